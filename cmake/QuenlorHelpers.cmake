@@ -1,0 +1,96 @@
+include(GenerateExportHeader)
+
+# quenlor_library(<Name> [STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...]
+#                 [INCLUDE_DIRS ...] [PCH])
+# A shared library (unless STATIC) with a generated <name>_export.h that
+# defines <NAME>_EXPORT. Headers are included by their path from the top of
+# the tree ("platform/corelib/RLog.h", "foundation/config/ZQIniConfig.h"), so
+# INCLUDE_DIRS default to the source root.
+function(quenlor_library name)
+  cmake_parse_arguments(A "STATIC;PCH" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS;INCLUDE_DIRS" ${ARGN})
+  if(A_STATIC)
+    add_library(${name} STATIC ${A_SOURCES})
+  else()
+    add_library(${name} SHARED ${A_SOURCES})
+  endif()
+  string(TOLOWER ${name} lower)
+  generate_export_header(${name} BASE_NAME ${name}
+    EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/export/${lower}_export.h)
+  if(NOT A_INCLUDE_DIRS)
+    set(A_INCLUDE_DIRS ${CMAKE_SOURCE_DIR})
+  endif()
+  target_include_directories(${name} PUBLIC ${A_INCLUDE_DIRS} ${CMAKE_CURRENT_BINARY_DIR}/export)
+  if(A_PUBLIC_LIBS)
+    target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS})
+  endif()
+  if(A_PRIVATE_LIBS)
+    target_link_libraries(${name} PRIVATE ${A_PRIVATE_LIBS})
+  endif()
+  if(A_PCH)
+    quenlor_qt_pch(${name})
+  endif()
+endfunction()
+
+# Precompiled Qt headers for the Qt-heavy targets.
+function(quenlor_qt_pch target)
+  target_precompile_headers(${target} PRIVATE
+    $<$<COMPILE_LANGUAGE:CXX>:<QtCore>>
+    $<$<COMPILE_LANGUAGE:CXX>:<QtGui>>
+    $<$<COMPILE_LANGUAGE:CXX>:<QtWidgets>>)
+endfunction()
+
+# quenlor_test(<Name> SOURCES ... [LIBS ...] [GL] [WIDGETS] [SANITIZE] [NO_MAIN]
+#              [TIMEOUT seconds])
+# A GoogleTest executable, discovered at test time.
+#   WIDGETS  runs with QT_QPA_PLATFORM=offscreen
+#   GL       labelled "gl": scripts/test.sh runs these under xvfb-run
+#   SANITIZE also built and run in the sanitizer builds of scripts/test.sh
+#   NO_MAIN  the test brings its own main (otherwise gtest_main)
+function(quenlor_test name)
+  if(NOT QUENLOR_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "GL;WIDGETS;SANITIZE;NO_MAIN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock Threads::Threads)
+  if(NOT A_NO_MAIN)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set(labels unit)
+  set(env "QUENLOR_TEST_BIN=${CMAKE_BINARY_DIR}/bin")
+  if(A_WIDGETS OR A_GL)
+    list(APPEND labels widgets)
+  endif()
+  if(A_WIDGETS AND NOT A_GL)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(A_GL)
+    set(labels gl)
+  endif()
+  if(A_SANITIZE)
+    list(APPEND labels sanitize)
+    if(NOT TARGET sanitize_tests)
+      add_custom_target(sanitize_tests)
+    endif()
+    add_dependencies(sanitize_tests ${name})
+  endif()
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}" TIMEOUT ${A_TIMEOUT})
+endfunction()
+
+# quenlor_benchmark(<Name> SOURCES ... [LIBS ...])
+function(quenlor_benchmark name)
+  if(NOT QUENLOR_BUILD_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark Threads::Threads)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project builds, tests and runs with.
+# Idempotent: quiet when everything is present; uses sudo only when not root.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  g++ cmake ninja-build ccache pkg-config python3 git
+  # Qt 5
+  qtbase5-dev libqt5websockets5-dev libqt5sql5-sqlite libqt5opengl5-dev
+  qtmultimedia5-dev libqt5serialport5-dev libqt5svg5-dev qttools5-dev
+  qttools5-dev-tools
+  # libraries
+  libboost-all-dev libwebsocketpp-dev libssl-dev libcurl4-openssl-dev
+  libjsoncpp-dev rapidjson-dev libfmt-dev libspdlog-dev libyuv-dev
+  libturbojpeg0-dev libavformat-dev libavcodec-dev libavutil-dev
+  libswscale-dev libswresample-dev libsdl2-dev libgoogle-glog-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # a display and software OpenGL for the widget and OpenGL tests
+  xvfb xauth libgl1-mesa-dri fonts-wqy-microhei openssl
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

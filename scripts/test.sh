@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds everything in build/ and runs every test:
+# unit and widget tests (offscreen), OpenGL tests under xvfb-run, then the
+# sanitizer builds of the tests that ask for them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+start=$(date +%s)
+bash scripts/install-deps.sh
+
+export CCACHE_DIR=${CCACHE_DIR:-$PWD/.ccache}
+jobs=$(nproc)
+bash scripts/build.sh
+built=$(date +%s)
+
+status=0
+ctest --test-dir build --output-on-failure -j "$jobs" -LE gl || status=1
+if ctest --test-dir build -N -L gl | grep -q "Total Tests: [1-9]"; then
+  xvfb-run -a -s "-screen 0 1920x1080x24" \
+    ctest --test-dir build --output-on-failure -j "$jobs" -L gl || status=1
+fi
+tested=$(date +%s)
+
+# Sanitizer builds: only the tests labelled "sanitize" are built and run.
+for san in address,undefined thread; do
+  dir=build-san-${san%%,*}
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=$san \
+      -DQUENLOR_BUILD_BENCH=OFF >/dev/null
+  fi
+  if ninja -C "$dir" -t targets all 2>/dev/null | grep -q '^sanitize_tests:'; then
+    cmake --build "$dir" --parallel "$jobs" --target sanitize_tests
+    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1" \
+      ctest --test-dir "$dir" --output-on-failure -j "$jobs" -L sanitize -LE gl || status=1
+  fi
+done
+finished=$(date +%s)
+
+echo "build: $((built - start)) s (install included), tests: $((tested - built)) s," \
+     "sanitizer builds and tests: $((finished - tested)) s, total: $((finished - start)) s"
+exit $status
