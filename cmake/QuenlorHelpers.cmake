@@ -94,3 +94,23 @@ function(quenlor_benchmark name)
   target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+# quenlor_glob_library(<Name> [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [PCH])
+# A library of every .cpp/.h below the current folder except tests/ folders,
+# for deliverables whose subsystems are written side by side in subfolders.
+# Every tests/CMakeLists.txt below the folder is added too.
+function(quenlor_glob_library name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  list(FILTER sources EXCLUDE REGEX "/tests/")
+  if(NOT sources)
+    return()
+  endif()
+  quenlor_library(${name} SOURCES ${sources} ${ARGN})
+  file(GLOB_RECURSE test_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt
+    ${CMAKE_CURRENT_SOURCE_DIR}/*/tests/CMakeLists.txt)
+  foreach(f IN LISTS test_lists)
+    get_filename_component(d ${f} DIRECTORY)
+    add_subdirectory(${d})
+  endforeach()
+endfunction()
