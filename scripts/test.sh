@@ -14,7 +14,8 @@ built=$(date +%s)
 
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" -LE gl || status=1
-if ctest --test-dir build -N -L gl | grep -q "Total Tests: [1-9]"; then
+gl_tests=$(ctest --test-dir build -N -L gl || true)
+if grep -q "Total Tests: [1-9]" <<<"$gl_tests"; then
   xvfb-run -a -s "-screen 0 1920x1080x24" \
     ctest --test-dir build --output-on-failure -j "$jobs" -L gl || status=1
 fi
@@ -27,7 +28,8 @@ for san in address,undefined thread; do
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=$san \
       -DQUENLOR_BUILD_BENCH=OFF >/dev/null
   fi
-  if ninja -C "$dir" -t targets all 2>/dev/null | grep -q '^sanitize_tests:'; then
+  targets=$(ninja -C "$dir" -t targets all 2>/dev/null || true)
+  if grep -q '^sanitize_tests:' <<<"$targets"; then
     cmake --build "$dir" --parallel "$jobs" --target sanitize_tests
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1" \

@@ -1,0 +1,107 @@
+// Trace lines per second: rtraceLog (formatting, level check, flush per line,
+// our rolling sink) against plain spdlog over its own rotating file sink, with
+// and without a flush per line, in the same run. Prints the ratios at the end.
+#include "platform/corelib/RLog.h"
+
+#include <benchmark/benchmark.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr std::uint32_t kFileSize = 64u << 20;
+
+std::string g_dir;
+
+void BM_rtraceLog(benchmark::State &state)
+{
+    Zq::RLog::quit();
+    Zq::RLog::init(g_dir + "/rtrace");
+    Zq::RLog::CreateTraceCache(kFileSize, 2, g_dir + "/rtrace");
+    Zq::RLog::setTraceLevel(2);
+    long i = 0;
+    for (auto _ : state)
+        rtraceLog(2, "RBench::run::index:{0}, name:{1}", ++i, "participant");
+    state.SetItemsProcessed(state.iterations());
+    Zq::RLog::quit();
+}
+
+std::shared_ptr<spdlog::logger> plainLogger(const std::string &name)
+{
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(g_dir + "/" + name + ".log",
+                                                                       kFileSize, 1);
+    auto logger = std::make_shared<spdlog::logger>(name, sink);
+    logger->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] [%t] %v");
+    return logger;
+}
+
+void BM_spdlogNoFlush(benchmark::State &state)
+{
+    auto logger = plainLogger("plain");
+    long i = 0;
+    for (auto _ : state)
+        logger->info("RBench::run::index:{0}, name:{1}", ++i, "participant");
+    logger->flush();
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_spdlogFlushEachLine(benchmark::State &state)
+{
+    auto logger = plainLogger("flushed");
+    long i = 0;
+    for (auto _ : state) {
+        logger->info("RBench::run::index:{0}, name:{1}", ++i, "participant");
+        logger->flush();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_rtraceLog);
+BENCHMARK(BM_spdlogNoFlush);
+BENCHMARK(BM_spdlogFlushEachLine);
+
+// Keeps each benchmark's lines per second for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs) {
+            const auto it = r.counters.find("items_per_second");
+            if (it != r.counters.end())
+                rates[r.benchmark_name()] = it->second.value;
+        }
+    }
+    std::map<std::string, double> rates;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    char tmpl[] = "/tmp/abrevo-logbench-XXXXXX";
+    if (!::mkdtemp(tmpl))
+        return 1;
+    g_dir = tmpl;
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const double ours = reporter.rates["BM_rtraceLog"];
+    const double plain = reporter.rates["BM_spdlogNoFlush"];
+    const double flushed = reporter.rates["BM_spdlogFlushEachLine"];
+    if (ours > 0 && plain > 0 && flushed > 0) {
+        std::printf("rtraceLog / spdlog without flush: %.2f\n", ours / plain);
+        std::printf("rtraceLog / spdlog with a flush per line: %.2f\n", ours / flushed);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(g_dir, ec);
+    return 0;
+}

@@ -1,0 +1,368 @@
+#include "platform/corelib/RSecretMask.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cctype>
+#include <utility>
+#include <vector>
+
+namespace Zq {
+
+namespace {
+
+// JSON held in string values is unpacked at most this many levels deep.
+constexpr int kMaxNesting = 8;
+// Documents nested deeper than this are masked by the text scan.
+constexpr int kMaxDepth = 256;
+
+bool endsWith(const std::string &s, const char *suffix)
+{
+    const std::string::size_type n = std::char_traits<char>::length(suffix);
+    return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+}
+
+// Lower case, without '_' and '-'.
+std::string normalizedKey(const std::string &key)
+{
+    std::string k;
+    k.reserve(key.size());
+    for (char c : key) {
+        if (c == '_' || c == '-')
+            continue;
+        k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return k;
+}
+
+bool isWordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool looksLikeJson(const std::string &text)
+{
+    for (char c : text) {
+        if (isBlank(c))
+            continue;
+        return c == '{' || c == '[';
+    }
+    return false;
+}
+
+// The end of a bracketed value starting at `pos` ('{' or '['), skipping
+// quoted text; text.size() when it never closes.
+std::string::size_type matchingBracket(const std::string &text, std::string::size_type pos)
+{
+    int depth = 0;
+    bool inString = false;
+    for (std::string::size_type i = pos; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if (c == '{' || c == '[')
+            ++depth;
+        else if ((c == '}' || c == ']') && --depth == 0)
+            return i + 1;
+    }
+    return text.size();
+}
+
+std::string maskTextScan(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::string::size_type i = 0;
+    const std::string::size_type n = text.size();
+    while (i < n) {
+        if (!isWordChar(text[i]) || (i > 0 && isWordChar(text[i - 1]))) {
+            out += text[i++];
+            continue;
+        }
+        std::string::size_type j = i;
+        while (j < n && isWordChar(text[j]))
+            ++j;
+        const std::string word = text.substr(i, j - i);
+        out.append(text, i, j - i);
+        i = j;
+        if (!RSecretMask::isSecretKey(word))
+            continue;
+
+        // Closing quote of the key (possibly escaped), blanks, then ':' or '='.
+        std::string::size_type k = j;
+        while (k < n && (text[k] == '"' || text[k] == '\'' || text[k] == '\\'))
+            ++k;
+        while (k < n && isBlank(text[k]))
+            ++k;
+        if (k >= n || (text[k] != ':' && text[k] != '='))
+            continue;
+        ++k;
+        while (k < n && isBlank(text[k]))
+            ++k;
+        out.append(text, j, k - j);
+        i = k;
+        if (k >= n)
+            break;
+
+        // Quoted value: the opening quote with its escaping backslashes must
+        // be matched by the same sequence, not preceded by one more backslash.
+        std::string::size_type q = k;
+        while (q < n && text[q] == '\\')
+            ++q;
+        if (q < n && (text[q] == '"' || text[q] == '\'')) {
+            const std::string quote = text.substr(k, q - k + 1);
+            std::string::size_type start = q + 1;
+            std::string::size_type end = start;
+            while (true) {
+                end = text.find(quote, end);
+                if (end == std::string::npos || end == start || text[end - 1] != '\\')
+                    break;
+                ++end;
+            }
+            out += quote;
+            out += RSecretMask::placeholder();
+            if (end == std::string::npos) {
+                i = n; // never closed: everything after the key is masked
+                break;
+            }
+            out += quote;
+            i = end + quote.size();
+            continue;
+        }
+        if (text[k] == '{' || text[k] == '[') {
+            out += RSecretMask::placeholder();
+            i = matchingBracket(text, k);
+            continue;
+        }
+        // Unquoted value: up to the next delimiter. An authorization value
+        // ("Bearer …") may hold blanks, so it runs to the line's end.
+        const bool wholeLine = normalizedKey(word) == "authorization";
+        std::string::size_type e = k;
+        while (e < n) {
+            const char c = text[e];
+            if (c == '\r' || c == '\n' || c == '&' || c == '"' || c == '\'' || c == ',' ||
+                c == ';' || c == '}' || c == ']' || c == '\\')
+                break;
+            if (!wholeLine && (c == ' ' || c == '\t' || c == ')' || c == '>'))
+                break;
+            ++e;
+        }
+        if (e > k)
+            out += RSecretMask::placeholder();
+        i = e;
+    }
+    return out;
+}
+
+std::string maskJsonLevel(const std::string &json, int nesting, bool *parsed);
+
+// A string value that is not under a secret key may hold JSON or key=value
+// text of its own.
+bool maskStringValue(rapidjson::Value &v, rapidjson::Document::AllocatorType &alloc, int nesting)
+{
+    const std::string s(v.GetString(), v.GetStringLength());
+    std::string masked;
+    if (nesting < kMaxNesting && looksLikeJson(s)) {
+        bool parsed = false;
+        masked = maskJsonLevel(s, nesting + 1, &parsed);
+    } else {
+        masked = maskTextScan(s);
+    }
+    if (masked == s)
+        return false;
+    v.SetString(masked.data(), static_cast<rapidjson::SizeType>(masked.size()), alloc);
+    return true;
+}
+
+std::string maskJsonLevel(const std::string &json, int nesting, bool *parsed)
+{
+    rapidjson::Document doc;
+    doc.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag |
+              rapidjson::kParseNanAndInfFlag>(json.data(), json.size());
+    if (doc.HasParseError()) {
+        *parsed = false;
+        return maskTextScan(json);
+    }
+    *parsed = true;
+    auto &alloc = doc.GetAllocator();
+    bool changed = false;
+    // Iterative walk: deep documents must not exhaust the stack. Writing is
+    // recursive, so a document deeper than kMaxDepth goes to the text scan.
+    std::vector<std::pair<rapidjson::Value *, int>> stack{{&doc, 0}};
+    while (!stack.empty()) {
+        rapidjson::Value *v = stack.back().first;
+        const int depth = stack.back().second;
+        stack.pop_back();
+        if (depth > kMaxDepth)
+            return maskTextScan(json);
+        if (v->IsObject()) {
+            for (auto m = v->MemberBegin(); m != v->MemberEnd(); ++m) {
+                const std::string name(m->name.GetString(), m->name.GetStringLength());
+                if (RSecretMask::isSecretKey(name)) {
+                    m->value.SetString(RSecretMask::placeholder(), alloc);
+                    changed = true;
+                } else if (m->value.IsString()) {
+                    changed = maskStringValue(m->value, alloc, nesting) || changed;
+                } else if (m->value.IsObject() || m->value.IsArray()) {
+                    stack.emplace_back(&m->value, depth + 1);
+                }
+            }
+        } else if (v->IsArray()) {
+            for (auto &e : v->GetArray()) {
+                if (e.IsString())
+                    changed = maskStringValue(e, alloc, nesting) || changed;
+                else if (e.IsObject() || e.IsArray())
+                    stack.emplace_back(&e, depth + 1);
+            }
+        }
+    }
+    if (!changed)
+        return json; // keep the caller's formatting when there is nothing to hide
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>,
+                      rapidjson::CrtAllocator, rapidjson::kWriteNanAndInfFlag>
+        writer(buf);
+    if (!doc.Accept(writer))
+        return maskTextScan(json);
+    return std::string(buf.GetString(), buf.GetSize());
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string percentDecoded(const std::string &s)
+{
+    std::string out;
+    for (std::string::size_type i = 0; i < s.size(); ++i) {
+        if (s[i] == '+') {
+            out += ' ';
+        } else if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 &&
+                   hexValue(s[i + 2]) >= 0) {
+            out += static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2]));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool RSecretMask::isSecretKey(const std::string &key)
+{
+    try {
+        const std::string k = normalizedKey(key);
+        if (k.empty())
+            return false;
+        static const char *const exact[] = {"password", "pwd",        "token",   "secrectkey",
+                                            "tak",      "verifycode", "smscode", "authorization"};
+        for (const char *e : exact) {
+            if (k == e)
+                return true;
+        }
+        if (k.compare(0, 6, "secret") == 0)
+            return true;
+        return endsWith(k, "pwd") || endsWith(k, "passwd") || endsWith(k, "password") ||
+               endsWith(k, "token");
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string RSecretMask::maskValue(const std::string &key, const std::string &value)
+{
+    try {
+        return isSecretKey(key) ? std::string(placeholder()) : value;
+    } catch (...) {
+        return std::string(placeholder());
+    }
+}
+
+std::string RSecretMask::maskJson(const std::string &json)
+{
+    try {
+        bool parsed = false;
+        return maskJsonLevel(json, 0, &parsed);
+    } catch (...) {
+        return std::string(placeholder());
+    }
+}
+
+std::string RSecretMask::maskQuery(const std::string &query)
+{
+    try {
+        std::string::size_type begin = query.find('?');
+        begin = begin == std::string::npos ? 0 : begin + 1;
+        std::string::size_type stop = query.find('#', begin);
+        if (stop == std::string::npos)
+            stop = query.size();
+        std::string out = query.substr(0, begin);
+        std::string::size_type pos = begin;
+        while (pos <= stop) {
+            std::string::size_type amp = query.find('&', pos);
+            if (amp == std::string::npos || amp > stop)
+                amp = stop;
+            const std::string pair = query.substr(pos, amp - pos);
+            const std::string::size_type eq = pair.find('=');
+            if (eq != std::string::npos && isSecretKey(percentDecoded(pair.substr(0, eq)))) {
+                out += pair.substr(0, eq + 1);
+                out += placeholder();
+            } else {
+                out += maskTextScan(pair);
+            }
+            if (amp >= stop)
+                break;
+            out += '&';
+            pos = amp + 1;
+        }
+        out += query.substr(stop);
+        return out;
+    } catch (...) {
+        return std::string(placeholder());
+    }
+}
+
+std::string RSecretMask::mask(const std::string &text)
+{
+    try {
+        if (looksLikeJson(text))
+            return maskJson(text);
+        return maskTextScan(text);
+    } catch (...) {
+        return std::string(placeholder());
+    }
+}
+
+std::string RSecretMask::maskText(const std::string &text)
+{
+    try {
+        return maskTextScan(text);
+    } catch (...) {
+        return std::string(placeholder());
+    }
+}
+
+} // namespace Zq

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "abrevo_export.h"
+
+#include <string>
+#include <vector>
+
+namespace Zq {
+
+class ABREVO_EXPORT RStringUtil
+{
+public:
+    // The parts of `text` between delimiters, empty parts included
+    // ("a::b" gives "a", "", "b"); an empty text gives no parts; an empty
+    // delimiter gives the whole text as one part.
+    static std::vector<std::string> split(const std::string &text, char delimiter);
+    static std::vector<std::string> split(const std::string &text, const std::string &delimiter);
+
+    // Decimal text to int the way strtol reads it: leading blanks and a sign
+    // are accepted, reading stops at the first non-digit, text without a
+    // leading number gives 0; values beyond int are clamped. Never throws.
+    static int stringToint(const std::string &text);
+};
+
+} // namespace Zq

@@ -1,0 +1,75 @@
+#include "platform/corelib/RCriticalSectionScoped.h"
+#include "platform/corelib/RCriticalSectionWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(RCriticalSectionTest, TheHoldingThreadMayEnterAgain)
+{
+    std::unique_ptr<Zq::RCriticalSectionWrapper> cs(
+        Zq::RCriticalSectionWrapper::CreateCriticalSection());
+    ASSERT_NE(cs, nullptr);
+    {
+        Zq::RCriticalSectionScoped outer(cs.get());
+        Zq::RCriticalSectionScoped inner(cs.get()); // would deadlock on a plain mutex
+        cs->Enter();
+        cs->Leave();
+    }
+    // Fully left: another thread gets it.
+    std::thread other([&] { Zq::RCriticalSectionScoped lock(cs.get()); });
+    other.join();
+}
+
+TEST(RCriticalSectionTest, OneLeaveOfTwoEntersStillHoldsTheLock)
+{
+    std::unique_ptr<Zq::RCriticalSectionWrapper> cs(
+        Zq::RCriticalSectionWrapper::CreateCriticalSection());
+    std::atomic<bool> acquired{false};
+    cs->Enter();
+    cs->Enter();
+    cs->Leave();
+    std::thread other([&] {
+        cs->Enter();
+        acquired = true;
+        cs->Leave();
+    });
+    for (int i = 0; i < 1000; ++i)
+        std::this_thread::yield();
+    EXPECT_FALSE(acquired.load());
+    cs->Leave();
+    other.join();
+    EXPECT_TRUE(acquired.load());
+}
+
+TEST(RCriticalSectionTest, ExcludesOtherThreads)
+{
+    std::unique_ptr<Zq::RCriticalSectionWrapper> cs(
+        Zq::RCriticalSectionWrapper::CreateCriticalSection());
+    long counter = 0; // deliberately unsynchronised but for the lock
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 6; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 5000; ++i) {
+                Zq::RCriticalSectionScoped outer(cs.get());
+                Zq::RCriticalSectionScoped inner(cs.get());
+                ++counter;
+            }
+        });
+    }
+    for (auto &th : threads)
+        th.join();
+    EXPECT_EQ(counter, 6 * 5000);
+}
+
+TEST(RCriticalSectionTest, ScopedWithoutLockDoesNothing)
+{
+    EXPECT_NO_FATAL_FAILURE({ Zq::RCriticalSectionScoped none(nullptr); });
+}
+
+} // namespace

@@ -1,0 +1,373 @@
+#include "platform/corelib/RLog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RLogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Zq::RLog::quit();
+        Zq::RLog::setTraceLevel(2);
+        char tmpl[] = "/tmp/rlogtest-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        m_root = tmpl;
+        m_dir = m_root + "/logs";
+    }
+
+    void TearDown() override
+    {
+        Zq::RLog::quit();
+        Zq::RLog::setTraceLevel(2);
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+
+    std::string start(std::uint32_t size = 1 << 20, std::uint32_t count = 2)
+    {
+        EXPECT_TRUE(Zq::RLog::init(m_dir));
+        const std::string path = Zq::RLog::CreateTraceCache(size, count, m_dir);
+        EXPECT_FALSE(path.empty());
+        return path;
+    }
+
+    static std::vector<std::string> readLines(const std::string &path)
+    {
+        std::ifstream in(path);
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);)
+            lines.push_back(l);
+        return lines;
+    }
+
+    // The text of a line without the time, level and thread columns.
+    static std::string body(const std::string &line)
+    {
+        std::string::size_type pos = 0;
+        for (int i = 0; i < 3; ++i) {
+            pos = line.find("] ", pos);
+            if (pos == std::string::npos)
+                return line;
+            pos += 2;
+        }
+        return line.substr(pos);
+    }
+
+    std::vector<std::string> bodies()
+    {
+        std::vector<std::string> out;
+        for (const std::string &l : readLines(Zq::RLog::currentLogFile()))
+            out.push_back(body(l));
+        return out;
+    }
+
+    std::vector<std::string> logFilesSorted() const
+    {
+        std::vector<std::string> names;
+        for (const auto &e : fs::directory_iterator(m_dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string m_root;
+    std::string m_dir;
+};
+
+TEST_F(RLogTest, WithoutLoggerPrintsTheFailureLineAndDropsTheText)
+{
+    ASSERT_EQ(Zq::RLog::traceLogger(), nullptr);
+    testing::internal::CaptureStdout();
+    rtraceLog(2, "RTest::noLogger::{0}", 42);
+    rtraceLog(4, "plain");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "rtrace logger init failed!\nrtrace logger init failed!\n");
+}
+
+TEST_F(RLogTest, PlaceMarkersAreFilledFromTheArguments)
+{
+    start();
+    struct Case
+    {
+        const char *name;
+        std::function<void()> log;
+        std::string expected;
+    };
+    const std::string text = "abc";
+    const std::vector<Case> cases = {
+        {"one int", [] { rtraceLog(2, "RA::b::{0}", 5); }, "RA::b::5"},
+        {"order by number", [] { rtraceLog(2, "{1} then {0}", "a", "b"); }, "b then a"},
+        {"repeated marker", [] { rtraceLog(2, "{0}-{0}", 'x'); }, "x-x"},
+        {"std::string and double", [&] { rtraceLog(2, "{0}:{1}", text, 1.5); }, "abc:1.5"},
+        {"bool and 64-bit", [] { rtraceLog(2, "{0} {1}", true, 1ULL << 40); },
+         "true 1099511627776"},
+        {"more arguments than markers", [] { rtraceLog(2, "only {0}", 1, 2); }, "only 1"},
+        {"no arguments: braces stay", [] { rtraceLog(2, "{\"a\":{0}}"); }, "{\"a\":{0}}"},
+        {"escaped braces", [] { rtraceLog(2, "{{{0}}}", 3); }, "{3}"},
+    };
+    for (const Case &c : cases) {
+        c.log();
+        const auto lines = bodies();
+        ASSERT_FALSE(lines.empty()) << c.name;
+        EXPECT_EQ(lines.back(), c.expected) << c.name;
+    }
+}
+
+TEST_F(RLogTest, ThreadIdsCanBeLogged)
+{
+    start();
+    rtraceLog(2, "main::threadId:{0}", std::this_thread::get_id());
+    std::ostringstream id;
+    id << std::this_thread::get_id();
+    EXPECT_EQ(bodies().back(), "main::threadId:" + id.str());
+}
+
+TEST_F(RLogTest, BadFormatTextsNeverThrowAndKeepTextAndArguments)
+{
+    start();
+    struct Case
+    {
+        const char *name;
+        std::function<void()> log;
+        std::string text;
+        std::string args;
+    };
+    const std::vector<Case> cases = {
+        {"missing argument", [] { rtraceLog(2, "RA::b {0} {1}", 7); }, "RA::b {0} {1}", "7"},
+        {"named field", [] { rtraceLog(2, "x {name}", 1); }, "x {name}", "1"},
+        {"unclosed brace", [] { rtraceLog(2, "x {0", 1); }, "x {0", "1"},
+        {"stray closing brace", [] { rtraceLog(2, "x } {0}", "s"); }, "x } {0}", "s"},
+        {"mixed automatic and numbered", [] { rtraceLog(2, "{} {0}", 1, 2); }, "{} {0}", "1, 2"},
+        {"format type unfit for the argument", [] { rtraceLog(2, "{0:d}", "text"); }, "{0:d}",
+         "text"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_NO_THROW(c.log()) << c.name;
+        const std::string line = bodies().back();
+        EXPECT_EQ(line.rfind(c.text, 0), 0u) << c.name << ": " << line;
+        EXPECT_NE(line.find("log format error"), std::string::npos) << c.name << ": " << line;
+        EXPECT_NE(line.find("args: " + c.args + "]"), std::string::npos) << c.name << ": " << line;
+    }
+}
+
+TEST_F(RLogTest, LevelsDropLinesBelowTheSetLevel)
+{
+    start();
+    struct Case
+    {
+        int level;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {1, {"debug", "info", "error"}},
+        {2, {"info", "error"}},
+        {4, {"error"}},
+        {6, {}},
+    };
+    for (const Case &c : cases) {
+        Zq::RLog::setTraceLevel(c.level);
+        EXPECT_EQ(Zq::RLog::traceLevel(), c.level);
+        const std::size_t before = bodies().size();
+        rtraceLog(1, "debug");
+        rtraceLog(2, "info");
+        rtraceLog(4, "error");
+        const auto all = bodies();
+        const std::vector<std::string> added(all.begin() + static_cast<long>(before), all.end());
+        EXPECT_EQ(added, c.expected) << "level " << c.level;
+    }
+}
+
+TEST_F(RLogTest, LevelSetBeforeInitHoldsForTheNewLogger)
+{
+    Zq::RLog::setTraceLevel(6);
+    start();
+    rtraceLog(4, "hidden");
+    EXPECT_TRUE(bodies().empty());
+}
+
+TEST_F(RLogTest, InitCreatesTheFolderPrivateWithItsParents)
+{
+    const std::string path = start();
+    struct stat st;
+    ASSERT_EQ(::stat(m_dir.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(fs::path(path).parent_path().string(), m_dir);
+    EXPECT_TRUE(fs::exists(path)); // exists before any line: the start-up prunes right away
+}
+
+TEST_F(RLogTest, InitFailsWhereNoFolderCanBeMade)
+{
+    std::ofstream(m_root + "/file").put('x');
+    EXPECT_FALSE(Zq::RLog::init(m_root + "/file/logs"));
+    EXPECT_EQ(Zq::RLog::traceLogger(), nullptr);
+    EXPECT_EQ(Zq::RLog::CreateTraceCache(100, 1, m_root + "/file/logs"), "");
+}
+
+TEST_F(RLogTest, EmptyFolderTextReinitialisesInPlace)
+{
+    const std::string path = start();
+    Zq::RLog::setTraceLevel(2);
+    rtraceLog(2, "before");
+    const auto first = Zq::RLog::traceLogger();
+    ASSERT_TRUE(Zq::RLog::init(""));
+    const auto second = Zq::RLog::traceLogger();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    rtraceLog(2, "after");
+    EXPECT_EQ(Zq::RLog::currentLogFile(), path);
+    EXPECT_EQ(bodies(), (std::vector<std::string>{"before", "after"}));
+    EXPECT_EQ(logFilesSorted().size(), 1u);
+}
+
+TEST_F(RLogTest, EmptyFolderTextWithoutEarlierFolderSetsUpNothing)
+{
+    EXPECT_FALSE(Zq::RLog::init(""));
+    EXPECT_EQ(Zq::RLog::traceLogger(), nullptr);
+    EXPECT_EQ(Zq::RLog::CreateTraceCache(100, 1, ""), "");
+}
+
+TEST_F(RLogTest, CreateTraceCacheWithEmptyFolderUsesTheInitFolder)
+{
+    ASSERT_TRUE(Zq::RLog::init(m_dir));
+    const std::string path = Zq::RLog::CreateTraceCache(1000, 2, "");
+    EXPECT_EQ(fs::path(path).parent_path().string(), m_dir);
+}
+
+TEST_F(RLogTest, NothingIsWrittenAfterQuit)
+{
+    const std::string path = start();
+    rtraceLog(2, "last");
+    const auto held = Zq::RLog::traceLogger();
+    Zq::RLog::quit();
+    EXPECT_EQ(Zq::RLog::traceLogger(), nullptr);
+    EXPECT_EQ(Zq::RLog::currentLogFile(), "");
+    held->info("from a logger held across quit");
+    held->flush();
+    testing::internal::CaptureStdout();
+    rtraceLog(2, "after quit");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "rtrace logger init failed!\n");
+    std::vector<std::string> lines;
+    for (const auto &l : readLines(path))
+        lines.push_back(body(l));
+    EXPECT_EQ(lines, (std::vector<std::string>{"last"}));
+}
+
+TEST_F(RLogTest, FilesRollAtTheSizeLimitAndOnlyCountRemain)
+{
+    const std::uint32_t limit = 600;
+    start(limit, 3);
+    for (int i = 0; i < 200; ++i)
+        rtraceLog(2, "line {0:03} with some padding text", i);
+
+    const auto names = logFilesSorted();
+    ASSERT_EQ(names.size(), 3u);
+    const std::regex pattern(R"(rtrace_\d{8}_\d{6}_\d{3}\.log)");
+    int previous = -1;
+    for (const std::string &n : names) {
+        EXPECT_TRUE(std::regex_match(n, pattern)) << n;
+        EXPECT_LE(fs::file_size(m_dir + "/" + n), limit) << n;
+        // Name order is age order: the lines run on from one file to the next.
+        for (const std::string &l : readLines(m_dir + "/" + n)) {
+            const int index = std::stoi(body(l).substr(5, 3));
+            EXPECT_EQ(index, previous < 0 ? index : previous + 1) << n;
+            previous = index;
+        }
+    }
+    EXPECT_EQ(previous, 199);
+    EXPECT_EQ(fs::path(Zq::RLog::currentLogFile()).filename().string(), names.back());
+}
+
+TEST_F(RLogTest, LineLongerThanTheLimitGetsAFileOfItsOwn)
+{
+    start(100, 5);
+    rtraceLog(2, "short");
+    rtraceLog(2, "{0}", std::string(300, 'x'));
+    rtraceLog(2, "short again");
+    const auto names = logFilesSorted();
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(body(readLines(m_dir + "/" + names[1]).at(0)), std::string(300, 'x'));
+    EXPECT_EQ(readLines(m_dir + "/" + names[1]).size(), 1u);
+}
+
+TEST_F(RLogTest, ZeroCountKeepsOneFile)
+{
+    start(200, 0);
+    for (int i = 0; i < 30; ++i)
+        rtraceLog(2, "line {0}", i);
+    EXPECT_EQ(logFilesSorted().size(), 1u);
+    EXPECT_EQ(bodies().back(), "line 29");
+}
+
+TEST_F(RLogTest, ALaterRunsFileSortsAfterTheEarlierOnes)
+{
+    const std::string first = start();
+    rtraceLog(2, "run one");
+    Zq::RLog::quit();
+    const std::string second = start();
+    ASSERT_NE(first, second);
+    const auto names = logFilesSorted();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(m_dir + "/" + names[0], first);
+    EXPECT_EQ(m_dir + "/" + names[1], second);
+}
+
+TEST_F(RLogTest, ConcurrentLinesStayWholeAndInOrderPerThread)
+{
+    start(64u << 20, 2);
+    constexpr int kThreads = 8;
+    constexpr int kLines = 400;
+    std::vector<std::thread> threads;
+    std::atomic<bool> go{false};
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &go] {
+            while (!go.load())
+                std::this_thread::yield();
+            for (int n = 0; n < kLines; ++n)
+                rtraceLog(2, "t{0} n{1} end", t, n);
+        });
+    }
+    // One thread re-initialises and changes the level while the others log.
+    threads.emplace_back([&go] {
+        while (!go.load())
+            std::this_thread::yield();
+        for (int i = 0; i < 50; ++i) {
+            Zq::RLog::init("");
+            Zq::RLog::setTraceLevel(2);
+        }
+    });
+    go = true;
+    for (auto &th : threads)
+        th.join();
+
+    std::map<int, int> next;
+    const std::regex pattern(R"(t(\d+) n(\d+) end)");
+    const auto lines = bodies();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kThreads * kLines));
+    for (const std::string &l : lines) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l, m, pattern)) << l;
+        const int t = std::stoi(m[1]);
+        const int n = std::stoi(m[2]);
+        EXPECT_EQ(n, next[t]) << l;
+        next[t] = n + 1;
+    }
+}
+
+} // namespace

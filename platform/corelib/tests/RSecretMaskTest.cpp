@@ -1,0 +1,126 @@
+#include "platform/corelib/RSecretMask.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Zq::RSecretMask;
+
+TEST(RSecretMaskTest, SecretKeys)
+{
+    for (const char *k :
+         {"password",     "PassWord",     "pwd",         "oldpwd",     "token",   "secret",
+          "secretKey",    "secret_id",    "secrectkey",  "confPwd",    "ctrlPwd", "livePwd",
+          "paasToken",    "TAK",          "casToken",    "verifyCode", "smsCode", "Authorization",
+          "access_token", "restfulToken", "X-Auth-Token"})
+        EXPECT_TRUE(RSecretMask::isSecretKey(k)) << k;
+    for (const char *k :
+         {"", "account", "nickname", "tokenExpire", "take", "codec", "id", "passage", "secre"})
+        EXPECT_FALSE(RSecretMask::isSecretKey(k)) << k;
+}
+
+TEST(RSecretMaskTest, SingleValue)
+{
+    EXPECT_EQ(RSecretMask::maskValue("Token", "abc"), "***");
+    EXPECT_EQ(RSecretMask::maskValue("account", "bob"), "bob");
+}
+
+struct Case
+{
+    const char *name;
+    std::string input;
+    std::string expected;
+};
+
+TEST(RSecretMaskTest, Json)
+{
+    const std::vector<Case> cases = {
+        {"flat", R"({"account":"bob","password":"p4ss"})", R"({"account":"bob","password":"***"})"},
+        {"nested and in arrays", R"({"data":{"list":[{"token":"t1"},{"u":{"smsCode":1234}}]}})",
+         R"({"data":{"list":[{"token":"***"},{"u":{"smsCode":"***"}}]}})"},
+        {"key case", R"({"PaasToken":"x","AUTHORIZATION":"Bearer y"})",
+         R"({"PaasToken":"***","AUTHORIZATION":"***"})"},
+        {"object under a secret key", R"({"secret":{"a":"b"},"n":1})", R"({"secret":"***","n":1})"},
+        {"json inside a string value",
+         R"({"endpoint":"restfuls:login","data":"{\"account\":\"bob\",\"pwd\":\"p\"}"})",
+         R"({"endpoint":"restfuls:login","data":"{\"account\":\"bob\",\"pwd\":\"***\"}"})"},
+        {"json inside json inside a string",
+         R"({"data":"{\"inner\":\"{\\\"token\\\":\\\"t\\\"}\"}"})",
+         R"({"data":"{\"inner\":\"{\\\"token\\\":\\\"***\\\"}\"}"})"},
+        {"query inside a string value", R"({"url":"https://h/p?a=1&token=abc&b=2"})",
+         R"({"url":"https://h/p?a=1&token=***&b=2"})"},
+        {"nothing secret keeps the text as it is", "{ \"a\" : 1 }", "{ \"a\" : 1 }"},
+        {"top-level array", R"([{"pwd":"1"},"x"])", R"([{"pwd":"***"},"x"])"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RSecretMask::maskJson(c.input), c.expected) << c.name;
+}
+
+TEST(RSecretMaskTest, MalformedJsonIsStillMasked)
+{
+    const std::vector<Case> cases = {
+        {"truncated after the value", R"({"account":"bob","password":"p4ss)",
+         R"({"account":"bob","password":"***)"},
+        {"missing brace", R"({"token":"abc","n":1)", R"({"token":"***","n":1)"},
+        {"unquoted value", R"({"pwd":12345,"a":2)", R"({"pwd":***,"a":2)"},
+        {"escaped quote in the value", R"({"pwd":"a\"b","x":1,)", R"({"pwd":"***","x":1,)"},
+        {"secret key at the very end", R"({"token":)", R"({"token":)"},
+        {"escaped json inside a broken document", R"({"data":"{\"casToken\":\"zz\"}")",
+         R"({"data":"{\"casToken\":\"***\"}")"},
+        {"empty", "", ""},
+        {"garbage", "\x01\xff{", "\x01\xff{"},
+    };
+    for (const Case &c : cases) {
+        std::string out;
+        EXPECT_NO_THROW(out = RSecretMask::maskJson(c.input)) << c.name;
+        EXPECT_EQ(out, c.expected) << c.name;
+    }
+}
+
+TEST(RSecretMaskTest, DeepJsonDoesNotExhaustTheStack)
+{
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "[";
+    deep += R"({"token":"t"})";
+    for (int i = 0; i < 100000; ++i)
+        deep += "]";
+    const std::string out = RSecretMask::maskJson(deep);
+    EXPECT_EQ(out.find("\"t\""), std::string::npos);
+    EXPECT_NE(out.find("\"***\""), std::string::npos);
+}
+
+TEST(RSecretMaskTest, QueryStringsAndFormBodies)
+{
+    const std::vector<Case> cases = {
+        {"form body", "a=1&token=x", "a=1&token=***"},
+        {"url", "https://h/api?account=bob&PWD=secret#frag",
+         "https://h/api?account=bob&PWD=***#frag"},
+        {"encoded key", "pass%77ord=x&b=2", "pass%77ord=***&b=2"},
+        {"empty value", "token=&a=1", "token=***&a=1"},
+        {"no pairs", "https://h/api", "https://h/api"},
+        {"pair without value", "flag&smsCode=1234", "flag&smsCode=***"},
+        {"first pair", "?verifyCode=99", "?verifyCode=***"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RSecretMask::maskQuery(c.input), c.expected) << c.name;
+}
+
+TEST(RSecretMaskTest, FreeText)
+{
+    const std::vector<Case> cases = {
+        {"key=value in a sentence", "login with account=bob password=p4ss now",
+         "login with account=bob password=*** now"},
+        {"header", "Authorization: Bearer abc.def\r\nHost: h", "Authorization: ***\r\nHost: h"},
+        {"word without separator", "the password is wrong", "the password is wrong"},
+        {"suffix is not a key", "mytokens=3", "mytokens=3"},
+        {"json looking text", R"({"token":"t"})", R"({"token":"***"})"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RSecretMask::mask(c.input), c.expected) << c.name;
+}
+
+} // namespace
