@@ -1,0 +1,249 @@
+// Benchmarks of the engine's worker path and frame input, each next to its
+// reference; the ratios are printed after the runs.
+
+#include "engine/jobs/ZQJobBase.h"
+#include "engine/managers/ZQEngineTypes.h"
+#include "engine/workcentre/MediaEngine.h"
+#include "engine/workcentre/ShareWorkCenter.h"
+#include "platform/webrtckit/ThreadWrapper.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace VimoroRtc;
+
+namespace {
+
+// A finished-job counter the posting thread waits on.
+struct Done
+{
+    std::mutex m;
+    std::condition_variable cv;
+    long count = 0;
+    void add()
+    {
+        std::lock_guard<std::mutex> g(m);
+        ++count;
+        cv.notify_one();
+    }
+    void waitFor(long n)
+    {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return count >= n; });
+    }
+};
+
+class DoneJob : public ZQJobBase
+{
+public:
+    DoneJob(ShareWorkCenter *wc, Done &done)
+        : ZQJobBase(wc)
+        , done_(done)
+    {}
+    int Execute() override
+    {
+        done_.add();
+        return 0;
+    }
+
+private:
+    Done &done_;
+};
+
+// The engine's worker: the work centre's queue, its wake-up event and the
+// repeating worker thread.
+struct EngineWorker
+{
+    ZQEngineContext config;
+    ShareWorkCenter wc{nullptr, &config};
+    std::unique_ptr<webrtc::ThreadWrapper> thread;
+    EngineWorker()
+    {
+        config.fake_engine = true;
+        wc.Initialize(nullptr, nullptr);
+        thread = webrtc::ThreadWrapper::CreateThread(
+            [](void *o) { return static_cast<ShareWorkCenter *>(o)->Iterate(); }, &wc,
+            webrtc::kNormalPriority, "ZQengineIterate");
+        thread->Start();
+    }
+    ~EngineWorker()
+    {
+        thread->SetNotAlive();
+        wc.Wake();
+        thread->Stop();
+        wc.Release();
+    }
+};
+
+// The reference: a bare mutex, deque and condition variable with one worker.
+struct BareWorker
+{
+    std::mutex m;
+    std::condition_variable cv;
+    std::deque<std::function<void()>> q;
+    bool stop = false;
+    std::thread t;
+    BareWorker()
+        : t([this] {
+            std::unique_lock<std::mutex> lock(m);
+            for (;;) {
+                cv.wait(lock, [this] { return stop || !q.empty(); });
+                if (stop)
+                    return;
+                auto fn = std::move(q.front());
+                q.pop_front();
+                lock.unlock();
+                fn();
+                lock.lock();
+            }
+        })
+    {}
+    void post(std::function<void()> fn)
+    {
+        {
+            std::lock_guard<std::mutex> g(m);
+            q.push_back(std::move(fn));
+        }
+        cv.notify_one();
+    }
+    ~BareWorker()
+    {
+        {
+            std::lock_guard<std::mutex> g(m);
+            stop = true;
+        }
+        cv.notify_one();
+        t.join();
+    }
+};
+
+void BM_EngineQueueLatency(benchmark::State &state)
+{
+    EngineWorker w;
+    Done done;
+    long n = 0;
+    for (auto _ : state) {
+        w.wc.PostUserJob(new DoneJob(&w.wc, done), true);
+        done.waitFor(++n);
+    }
+}
+
+void BM_BareQueueLatency(benchmark::State &state)
+{
+    BareWorker w;
+    Done done;
+    long n = 0;
+    for (auto _ : state) {
+        w.post([&done] { done.add(); });
+        done.waitFor(++n);
+    }
+}
+
+constexpr int kBurst = 1000;
+
+void BM_EngineQueueThroughput(benchmark::State &state)
+{
+    EngineWorker w;
+    Done done;
+    long n = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kBurst; ++i)
+            w.wc.PostSessionJob(new DoneJob(&w.wc, done), true);
+        n += kBurst;
+        done.waitFor(n);
+    }
+    state.SetItemsProcessed(state.iterations() * kBurst);
+}
+
+void BM_BareQueueThroughput(benchmark::State &state)
+{
+    BareWorker w;
+    Done done;
+    long n = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kBurst; ++i)
+            w.post([&done] { done.add(); });
+        n += kBurst;
+        done.waitFor(n);
+    }
+    state.SetItemsProcessed(state.iterations() * kBurst);
+}
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kFrameBytes = kWidth * kHeight * 3 / 2;
+
+void BM_MediaRawFrameInput(benchmark::State &state)
+{
+    ZQEngineContext config;
+    MediaEngine media;
+    media.MediaInit(nullptr, MediaSetup(), &config);
+    std::vector<uint8_t> frame(kFrameBytes, 0x40);
+    ZQFrameDesc desc;
+    desc.kind = 1;
+    desc.width = kWidth;
+    desc.height = kHeight;
+    for (auto _ : state) {
+        media.SendMediaRawData(0, frame.data(), kFrameBytes, desc);
+        benchmark::ClobberMemory();
+    }
+    media.MediaUninit();
+    state.SetBytesProcessed(state.iterations() * kFrameBytes);
+}
+
+void BM_FrameMemcpy(benchmark::State &state)
+{
+    std::vector<uint8_t> frame(kFrameBytes, 0x40), copy(kFrameBytes);
+    for (auto _ : state) {
+        std::memcpy(copy.data(), frame.data(), kFrameBytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kFrameBytes);
+}
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto &r : runs)
+            times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+BENCHMARK(BM_EngineQueueLatency)->UseRealTime();
+BENCHMARK(BM_BareQueueLatency)->UseRealTime();
+BENCHMARK(BM_EngineQueueThroughput)->UseRealTime();
+BENCHMARK(BM_BareQueueThroughput)->UseRealTime();
+BENCHMARK(BM_MediaRawFrameInput)->UseRealTime();
+BENCHMARK(BM_FrameMemcpy)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ratio = [&](const char *a, const char *b) {
+        auto ia = reporter.times.find(std::string(a) + "/real_time");
+        auto ib = reporter.times.find(std::string(b) + "/real_time");
+        if (ia == reporter.times.end() || ib == reporter.times.end() || ib->second <= 0)
+            return;
+        std::printf("%s / %s = %.2f\n", a, b, ia->second / ib->second);
+    };
+    ratio("BM_EngineQueueLatency", "BM_BareQueueLatency");
+    ratio("BM_EngineQueueThroughput", "BM_BareQueueThroughput");
+    ratio("BM_MediaRawFrameInput", "BM_FrameMemcpy");
+    return 0;
+}

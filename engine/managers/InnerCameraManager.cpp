@@ -1,0 +1,35 @@
+#include "engine/managers/InnerCameraManager.h"
+
+#include "engine/workcentre/MediaBase.h"
+#include "engine/workcentre/ZQLog.h"
+
+namespace VimoroRtc {
+
+InnerCameraManager::InnerCameraManager(MediaBase *media)
+    : media_(media)
+{}
+
+void InnerCameraManager::AddChannel(int srcid)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    channels_[srcid] = true;
+}
+
+bool InnerCameraManager::HasChannel(int srcid) const
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    return channels_.count(srcid) != 0;
+}
+
+void InnerCameraManager::AccordingSrcidToRemoveAllChannel()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    for (const auto &c : channels_) {
+        ZQ_INFO("remove send channel srcid:%d ", c.first);
+        if (media_)
+            media_->MediaOpenCamera(false, c.first);
+    }
+    channels_.clear();
+}
+
+} // namespace VimoroRtc

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/managers/ZQEngine.h"
+
+#include <atomic>
+#include <memory>
+
+namespace IFOSTREL {
+class IFostrel;
+}
+namespace webrtc {
+class ThreadWrapper;
+class EventWrapper;
+} // namespace webrtc
+
+namespace VimoroRtc {
+
+class ShareWorkCenter;
+
+class FEROLIN_EXPORT ZQEngineImp : public ZQEngine
+{
+public:
+    ZQEngineImp();
+
+    void setCallback(ZQEngineCallback *callback) override;
+    int initialize(const ZentrolConfig *config, ZentrolInitOptions *options) override;
+    int setMediaStatsObserver(ZQMediaStatsObserver *observer) override;
+    void destroy() override;
+
+    void setLocalSharing(bool sharing) { localSharing_ = sharing; }
+    bool isLocalSharing() const { return localSharing_.load(); }
+    IFOSTREL::IFostrel *getFostrelClient() const;
+    ShareWorkCenter *getWorkCenter() const { return m_pWorkcenter; }
+    ZQEngineContext *getContext() const { return context_.get(); }
+
+    // The engine log set-up: prunes the log folders below the log root and
+    // opens the engine log; withVc also prunes the capture library's folder.
+    void CreateEngineLog(bool withVc);
+
+private:
+    ~ZQEngineImp() override;
+    static bool IterateThread(void *obj);
+    static bool TimerThread(void *obj);
+    void readIni();
+
+    ShareWorkCenter *m_pWorkcenter = nullptr;
+    std::unique_ptr<ZQEngineContext> context_;
+    std::unique_ptr<webrtc::ThreadWrapper> workerThread_;
+    std::atomic<bool> localSharing_{false};
+    std::unique_ptr<webrtc::ThreadWrapper> timerThread_;
+    std::unique_ptr<webrtc::EventWrapper> timerEvent_;
+};
+
+} // namespace VimoroRtc

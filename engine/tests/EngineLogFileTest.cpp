@@ -1,0 +1,130 @@
+#include "engine/workcentre/EngineLogFile.h"
+#include "engine/workcentre/ZQLog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+using namespace VimoroRtc;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class EngineLogFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("zqlog-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        prefix = (dir / "zqengine_log").string();
+    }
+    void TearDown() override
+    {
+        EngineLogClose();
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+    std::string prefix;
+};
+
+} // namespace
+
+TEST_F(EngineLogFileTest, OpensNamedFileAndWritesInfoAndRecordFormat)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    EXPECT_TRUE(std::regex_match(
+        fs::path(path).filename().string(),
+        std::regex(R"(zqengine_log-\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3}\.log)")));
+    ZQ_INFO("hello %d", 42);
+    ZQ_ERROR("initialize first... !");
+    const std::string text = readAll(path);
+    EXPECT_TRUE(std::regex_search(
+        text, std::regex(R"(^\[\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3}\]   \*INFO: hello 42\n)")));
+    // A record carries the time stamp only ahead of its first line.
+    EXPECT_NE(
+        text.find(
+            "]   ***ERROR: function: "
+            "\"EngineLogFileTest_OpensNamedFileAndWritesInfoAndRecordFormat_Test::TestBody()\" \n"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("()\" \nfile: \"tests\\EngineLogFileTest\" \nline: \""), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\" \nMSG: initialize first... !\n"), std::string::npos) << text;
+    EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(text.size()));
+}
+
+TEST_F(EngineLogFileTest, LevelBelowSeverityWritesNothing)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), DEBUG_LEVEL_WARN), 0);
+    ZQ_INFO("not written");
+    ZQ_WARN("written");
+    const std::string text = readAll(EngineLogCurrentPath());
+    EXPECT_EQ(text.find("not written"), std::string::npos);
+    EXPECT_NE(text.find("MSG: written"), std::string::npos);
+    tsk_debug_set_level(DEBUG_LEVEL_INFO);
+}
+
+TEST_F(EngineLogFileTest, RollsOnlyAfterTheLimitHasBeenPassed)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    ZQ_INFO("first");
+    // Exactly at the limit: no roll.
+    EngineLogSetWrittenBytes(kEngineLogRollBytes);
+    ZQ_INFO("at limit");
+    std::string text = readAll(path);
+    EXPECT_NE(text.find("first"), std::string::npos);
+    EXPECT_NE(text.find("at limit"), std::string::npos);
+    // Past it: the file is emptied and the line starts it again.
+    EngineLogSetWrittenBytes(kEngineLogRollBytes + 1);
+    ZQ_INFO("after roll");
+    text = readAll(path);
+    EXPECT_EQ(text.find("first"), std::string::npos);
+    EXPECT_EQ(text.find("at limit"), std::string::npos);
+    EXPECT_EQ(text.rfind('[', 0), 0u);
+    EXPECT_NE(text.find("*INFO: after roll\n"), std::string::npos);
+    EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(text.size()));
+}
+
+TEST_F(EngineLogFileTest, CutsLongMessagesTo4095Characters)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string longText(6000, 'x');
+    EXPECT_EQ(EngineLogWrite(nullptr, "%s", longText.c_str()), 0);
+    const std::string text = readAll(EngineLogCurrentPath());
+    const size_t start = text.find("]   ") + 4;
+    EXPECT_EQ(text.size() - start, 4095u);
+}
+
+TEST_F(EngineLogFileTest, ClosedLogDropsLinesAndMissingFolderFails)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    const std::string path = EngineLogCurrentPath();
+    EngineLogClose();
+    EXPECT_EQ(EngineLogWrite(nullptr, "%s", "dropped"), -1);
+    EXPECT_EQ(readAll(path).find("dropped"), std::string::npos);
+    EXPECT_EQ(EngineLogFile((dir / "missing" / "zqengine_log").string().c_str(), 4), -1);
+    EXPECT_EQ(EngineLogWrite(nullptr, "%s", "still dropped"), -1);
+}
+
+TEST(EngineLogTimeText, HasTheFixedLayout)
+{
+    EXPECT_TRUE(std::regex_match(EngineLogTimeText(),
+                                 std::regex(R"(\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3})")));
+}

@@ -1,0 +1,400 @@
+#include "engine/workcentre/ShareWorkCenter.h"
+
+#include "engine/jobs/ZQJobBase.h"
+#include "engine/jobs/ZQJobQueue.h"
+#include "engine/managers/InnerCameraManager.h"
+#include "engine/managers/RudvaneCallback.h"
+#include "engine/managers/TermCache.h"
+#include "engine/workcentre/EngineUtils.h"
+#include "engine/workcentre/FakeMediaEngine.h"
+#include "engine/workcentre/MediaEngine.h"
+#include "engine/workcentre/SecretMask.h"
+#include "engine/workcentre/ZQFostrelEvent.h"
+#include "engine/workcentre/ZQLog.h"
+#include "platform/callserver/IFostrel.h"
+#include "platform/webrtckit/EventWrapper.h"
+
+namespace VimoroRtc {
+
+namespace {
+
+int qualityLevel(int status)
+{
+    switch (status) {
+    case 1:
+        return 1;
+    case 2:
+        return 3;
+    case 3:
+        return 4;
+    default:
+        return 0; // 0 and anything unknown; level 2 is never produced
+    }
+}
+
+} // namespace
+
+ShareWorkCenter::ShareWorkCenter(RudvaneCallback *callback, ZQEngineContext *config)
+    : event_conference_callback(callback)
+    , config_(config)
+    , ConferenceTerms(new TermInfo[kMaxTerms])
+{
+    for (int i = 0; i < kMaxTerms; ++i) {
+        termIdList[i] = -1;
+        audioRecvChannelOpend[i] = -1;
+    }
+}
+
+ShareWorkCenter::~ShareWorkCenter()
+{
+    Release();
+}
+
+int ShareWorkCenter::GetAudioSampleRate() const
+{
+    return config_ ? config_->audioSampleRate : 48000;
+}
+
+int ShareWorkCenter::Initialize(const ZentrolConfig *config, const ZentrolInitOptions *options)
+{
+    ZQ_INFO("%s Start", "VimoroRtc::ShareWorkCenter::Initialize");
+    try {
+        if (config_ && config_->fake_engine)
+            media_.reset(new FakeMediaEngine());
+        else
+            media_.reset(new MediaEngine());
+
+        platform_type = options && options->platform_type != 0 ? options->platform_type : 1;
+        ZQ_INFO("re platform_type :%d.", platform_type);
+
+        MediaSetup setup;
+        setup.log = config_ && config_->en_log == 1 ? 1 : 0;
+        const int codec = config ? config->hardwareCodec : 0;
+        setup.useHardEncode = (codec == 1 || codec == 3) ? 1 : 0;
+        setup.useHardDecode = (codec == 2 || codec == 3) ? 1 : 0;
+        ZQ_INFO("Config useHardEncode:%d,useHardDecode:%d.", setup.useHardEncode,
+                setup.useHardDecode);
+        setup.bUseInsideCaputer = options && options->bUseInsideCaputer ? 1 : 0;
+        setup.bUseInsideCreateSrcid = options ? (options->bUseInsideCreateSrcid ? 1 : 0) : 1;
+        setup.platform_type = platform_type;
+        ZQ_INFO("Config bUseInsideCaputer:%d,bUseInsideCreateSrcid:%d.", setup.bUseInsideCaputer,
+                setup.bUseInsideCreateSrcid);
+
+        ZQ_INFO("MediaInit start..");
+        if (media_->MediaInit(this, setup, config_) != 0) {
+            ZQ_ERROR("%s %d Media already init !.", "VimoroRtc::ShareWorkCenter::Initialize",
+                     __LINE__);
+            media_.reset();
+            Release();
+            return -1;
+        }
+        ZQ_INFO("MediaInit End..");
+
+        fostrelEvent_.reset(new ZQFostrelEvent(this));
+        if (!fostrelEvent_->GetClient()) {
+            ZQ_ERROR("Call %s  error .", "IFOSTREL::CreateIFostrel");
+            Release();
+            return -1;
+        }
+        termCache_.reset(new TermCache());
+        jobq_.reset(new ZQJobQueue());
+        if (!wakeEvent_)
+            wakeEvent_ = webrtc::EventWrapper::Create();
+        cameraManager_.reset(new InnerCameraManager(media_.get()));
+    } catch (...) {
+        ZQ_ERROR("Unknown exception");
+        Release();
+        return -1;
+    }
+    ZQ_INFO("%s End", "VimoroRtc::ShareWorkCenter::Initialize");
+    return 0;
+}
+
+int ShareWorkCenter::Release()
+{
+    // The engine stops the worker before it calls this, so no job is inside
+    // the media engine, the sink or the queue while they go away.
+    if (wakeEvent_)
+        wakeEvent_->Set();
+    if (media_) {
+        media_->MediaUninit();
+        media_.reset();
+    }
+    fostrelEvent_.reset();
+    jobq_.reset();
+    termCache_.reset();
+    cameraManager_.reset();
+    wakeEvent_.reset();
+    config_ = nullptr;
+    return 0;
+}
+
+void ShareWorkCenter::Wake()
+{
+    if (wakeEvent_)
+        wakeEvent_->Set();
+}
+
+void ShareWorkCenter::SetWakeEvent(std::unique_ptr<webrtc::EventWrapper> event)
+{
+    wakeEvent_ = std::move(event);
+}
+
+void ShareWorkCenter::PostUserJob(ZQJobBase *job, bool wake)
+{
+    if (!jobq_) {
+        delete job;
+        return;
+    }
+    jobq_->PushUserJob(job);
+    if (wake)
+        Wake();
+}
+
+void ShareWorkCenter::PostSessionJob(ZQJobBase *job, bool wake)
+{
+    if (!jobq_) {
+        delete job;
+        return;
+    }
+    jobq_->PushSessionJob(job);
+    if (wake)
+        Wake();
+}
+
+bool ShareWorkCenter::Iterate()
+{
+    if (!jobq_)
+        return true;
+    bool woken = false;
+    if (jobq_->Count() < 2 && wakeEvent_)
+        woken = wakeEvent_->Wait(kWorkerWaitMs) == webrtc::kEventSignaled;
+    jobq_->RunOne();
+    // One set releases one wait, and the wait may have taken the set of a job
+    // that is still queued while it ran an older one: pass the wake on, so a
+    // posted job never sits out the whole wait.
+    if (woken && jobq_->Count() > 0)
+        wakeEvent_->Set();
+    return true;
+}
+
+void ShareWorkCenter::SetSecondsClock(std::function<uint32_t()> clock)
+{
+    std::lock_guard<std::mutex> guard(clockLock_);
+    clock_ = std::move(clock);
+}
+
+uint32_t ShareWorkCenter::NowSeconds() const
+{
+    std::lock_guard<std::mutex> guard(clockLock_);
+    return clock_ ? clock_() : GetTickSeconds();
+}
+
+void ShareWorkCenter::ResetHeartbeatForJoin()
+{
+    if (heartbeatInterval_.load() < 1)
+        heartbeatInterval_ = 3;
+    lastHeartbeat_ = NowSeconds();
+}
+
+int ShareWorkCenter::OnTimer()
+{
+    HeartBeat();
+    const uint32_t now = NowSeconds();
+    if (now - lastQualityReport_ < 1 || GetEngStatus() != GSTATUS_INCONF)
+        return 0;
+    int a = 0, b = 0;
+    if (media_)
+        media_->MediaGetNetworkStatus(&a, &b);
+    if (event_conference_callback)
+        event_conference_callback->onNetworkQuality(0, qualityLevel(a), qualityLevel(b));
+    lastQualityReport_ = now;
+    return 0;
+}
+
+int ShareWorkCenter::HeartBeat()
+{
+    const int state = GetEngStatus();
+    if (state != GSTATUS_INCONF && state != GSTATUS_CALLWAITING && state != GSTATUS_INCAS)
+        return 0;
+    const uint32_t now = NowSeconds();
+    const uint32_t since = now - lastHeartbeat_.load();
+    if (since < heartbeatInterval_.load() || !fostrelEvent_)
+        return 0;
+    IFOSTREL::IFostrel *client = fostrelEvent_->GetClient();
+    if (!client)
+        return 0;
+    if (state == GSTATUS_INCONF) {
+        ZQ_INFO("send conference heartbeat.. %lu", static_cast<unsigned long>(since));
+        lastHeartbeat_ = now;
+        client->ConfHeartBeat(GetConfId(), GetOwnTermId());
+    } else if (state == GSTATUS_CALLWAITING) {
+        ZQ_INFO("send callwaiting heartbeat.. %lu", static_cast<unsigned long>(since));
+        lastHeartbeat_ = now;
+        IFOSTREL::CallWaitingTerm term;
+        term.uid = GetOwnUserId();
+        term.a = callWaitingA_;
+        term.b = callWaitingB_;
+        IFOSTREL::SelfAddress self;
+        if (config_ && !config_->stun_server_addrs.empty() &&
+            config_->relayserveraddrs_with_public_addr.empty() && media_) {
+            media_->MediaGetP2pAddress();
+            const EmvP2pEntry &e = media_->GetMediaState()->p2pAddress.entries[0];
+            if (e.ip != 0) {
+                self.valid = 1;
+                self.type = 0;
+                self.addr = IpIntToString(e.ip);
+                self.port = e.port;
+                ZQ_INFO("callwaiting Need Get Self Mapped Addr..ip:%s port:%d", self.addr.c_str(),
+                        self.port);
+            }
+        }
+        client->WaitingHeartBeat(GetConfId(), term, self);
+    } else {
+        ZQ_INFO("cas send conference heartbeat.. %lu", static_cast<unsigned long>(since));
+        lastHeartbeat_ = now;
+        client->CasHeartBeat(GetConfId(), GetOwnTermId());
+    }
+    return 0;
+}
+
+void ShareWorkCenter::SetDisconnectLeave(bool leave)
+{
+    // Leaving the conference when the flag turns on comes with the join and
+    // exit operations; until then the flag is only kept.
+    disconnectLeave = leave;
+}
+
+TermInfo *ShareWorkCenter::TermAt(int termId)
+{
+    if (termId < 0 || termId >= kMaxTerms)
+        return nullptr;
+    return &ConferenceTerms[termId];
+}
+
+TermInfo *ShareWorkCenter::FindTermByUserId(uint64_t userId)
+{
+    if ((userId >> 32) != 0)
+        return nullptr;
+    const uint32_t suid = static_cast<uint32_t>(userId);
+    for (int i = 0; i < kMaxTerms; ++i) {
+        TermInfo &t = ConferenceTerms[i];
+        if (t.termid > 0 && t.suid == suid)
+            return &t;
+    }
+    return nullptr;
+}
+
+int ShareWorkCenter::TermIdOfUser(uint64_t userId)
+{
+    TermInfo *t = FindTermByUserId(userId);
+    return t ? t->termid : -1;
+}
+
+uint32_t ShareWorkCenter::UserIdOfTerm(int termId)
+{
+    TermInfo *t = TermAt(termId);
+    return t ? t->suid : 0;
+}
+
+bool ShareWorkCenter::IsOwnUser(uint64_t userId)
+{
+    TermInfo *t = FindTermByUserId(userId);
+    return t && t->termid == GetOwnTermId();
+}
+
+int ShareWorkCenter::ApiIdToTermId(int id)
+{
+    if (!idMappingEnabled)
+        return id;
+    return TermIdOfUser(static_cast<uint32_t>(id));
+}
+
+int ShareWorkCenter::TermIdToApiId(int termId)
+{
+    if (!idMappingEnabled)
+        return termId;
+    return static_cast<int>(UserIdOfTerm(termId));
+}
+
+void ShareWorkCenter::SetStreamSubscription(int termId, int streamIndex, bool subscribed,
+                                            ZQRenderSink *sink)
+{
+    TermInfo *t = TermAt(termId);
+    if (!t)
+        return;
+    if (streamIndex >= 0 && streamIndex < TermInfo::kSourceSlots) {
+        TermSourceSlot &slot = t->sources[streamIndex];
+        slot.subscribed = subscribed;
+        slot.sink = subscribed ? sink : nullptr;
+    } else if (streamIndex == -1) {
+        if (!subscribed || !sink) {
+            for (auto &slot : t->sources)
+                slot.subscribed = false;
+        } else {
+            // Every stream at once with one subscriber.
+            for (auto &slot : t->sources) {
+                slot.subscribed = true;
+                slot.sink = sink;
+            }
+        }
+    }
+}
+
+void ShareWorkCenter::ClearScreenSubscription(uint64_t userId)
+{
+    if (TermInfo *t = FindTermByUserId(userId))
+        t->screen.subscribed = false;
+}
+
+void ShareWorkCenter::ClearStreamSubscriptions(uint64_t userId)
+{
+    if (TermInfo *t = FindTermByUserId(userId))
+        for (auto &slot : t->sources)
+            slot.subscribed = false;
+}
+
+void ShareWorkCenter::SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeetingInfo &info,
+                                         const std::string &rawReply)
+{
+    auto flag = [](const std::string &t) { return LeadingInt(t) != 0; };
+    GroupMeetingRoomInfo &j = joinMeetingInfo;
+    j.audioEnable = flag(info.audioEnable);
+    j.videoEnable = flag(info.videoEnable);
+    j.micAutoEnable = flag(info.micAutoEnable);
+    j.camaraAutoEnable = flag(info.camaraAutoEnable);
+    j.encrypted = flag(info.encryptAlg);
+    j.confCategory = flag(info.confCategory);
+    j.userId = static_cast<int32_t>(LeadingInt(info.userId));
+    j.ownUserId = config_ ? config_->termUId : 0;
+    j.thirdConfId = info.thirdConfId;
+    j.confIdText = info.confId;
+    j.confName = info.confName;
+    j.startTime = info.startTime;
+    j.endTime = info.endTime;
+    j.confKind = info.confType == "5" ? 1 : 0;
+    j.isAudient = info.isAudient == 1;
+    ZQ_INFO("joinMeetingInfo.isAudient %d.", j.isAudient ? 1 : 0);
+    j.askForPresidium = info.askForPresidium;
+    j.playAddrPrefix = info.playAddrPrefix;
+    j.pullAddrPrefix = info.pullAddrPrefix;
+    // The reply travels up to the application: its credentials stay here.
+    j.rawReply = MaskJsonSecrets(rawReply);
+}
+
+void ShareWorkCenter::SetTerminalMd5(const std::string &md5)
+{
+    std::lock_guard<std::mutex> guard(md5Lock_);
+    if (terminalmd5_.empty() && !md5.empty()) {
+        terminalmd5_ = md5;
+        ZQ_INFO("set first terminalmd5 %s", terminalmd5_.c_str());
+    }
+}
+
+std::string ShareWorkCenter::GetTerminalMd5() const
+{
+    std::lock_guard<std::mutex> guard(md5Lock_);
+    return terminalmd5_;
+}
+
+} // namespace VimoroRtc

@@ -1,0 +1,217 @@
+#pragma once
+
+#include "engine/managers/ZQEngineTypes.h"
+#include "engine/managers/ZQRoomControlMgr.h"
+#include "engine/workcentre/ConfereceRestfulTool.h"
+#include "ferolin_export.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace webrtc {
+class EventWrapper;
+}
+
+namespace VimoroRtc {
+
+class MediaBase;
+class ZQFostrelEvent;
+class ZQJobBase;
+class ZQJobQueue;
+class TermCache;
+class InnerCameraManager;
+class ZQEngineImp;
+class ZQEngineCallback;
+class ZQMediaStatsObserver;
+class ZQVideSteamCallback;
+
+enum {
+    GSTATUS_RELEASED = 0,
+    GSTATUS_READY = 1,
+    GSTATUS_IDLE = 2,
+    GSTATUS_JOINING = 3,
+    GSTATUS_INCONF = 4,
+    GSTATUS_CALLWAITING = 5,
+    GSTATUS_INCAS = 6,
+};
+
+// The engine's central state: the conference record, the terminal table,
+// the media engine, the call-server sink with its client, the job queue and
+// the worker's wake-up event. Jobs change it on the worker thread; the timer
+// thread reads the state, the conference id and the heartbeat fields.
+class FEROLIN_EXPORT ShareWorkCenter
+{
+public:
+    static constexpr int kMaxTerms = 1024;
+    static constexpr unsigned long kWorkerWaitMs = 150;
+
+    ShareWorkCenter(RudvaneCallback *callback, ZQEngineContext *config);
+    ~ShareWorkCenter();
+    ShareWorkCenter(const ShareWorkCenter &) = delete;
+    ShareWorkCenter &operator=(const ShareWorkCenter &) = delete;
+
+    int Initialize(const ZentrolConfig *config, const ZentrolInitOptions *options);
+    int Release();
+
+    int GetEngStatus() const { return eng_status.load(); }
+    int SetEngStatus(int state)
+    {
+        eng_status = state;
+        return 0;
+    }
+    ZQEngineImp *GetEngine() const { return engine_; }
+    void SetEngine(ZQEngineImp *engine) { engine_ = engine; }
+
+    // Jobs.
+    void PostUserJob(ZQJobBase *job, bool wake);
+    void PostSessionJob(ZQJobBase *job, bool wake);
+    bool Iterate();
+    // The worker's event; Release and the engine's destroy set it.
+    void Wake();
+
+    // Timer thread.
+    int OnTimer();
+    int HeartBeat();
+    // What the join operations do to the heartbeat: interval at least 3
+    // seconds, counted from now.
+    void ResetHeartbeatForJoin();
+
+    // Objects.
+    MediaBase *GetMedia() const { return media_.get(); }
+    ZQFostrelEvent *GetFostrelEvent() const { return fostrelEvent_.get(); }
+    ZQJobQueue *GetJobQueue() const { return jobq_.get(); }
+    TermCache *GetTermCache() const { return termCache_.get(); }
+    InnerCameraManager *GetCameraManager() const { return cameraManager_.get(); }
+    ZQEngineContext *GetConfig() const { return config_; }
+
+    // Callbacks (not owned).
+    RudvaneCallback *GetConferenceCallback() const { return event_conference_callback; }
+    void SetEngineCallBack(ZQEngineCallback *cb) { engineCallback_ = cb; }
+    ZQEngineCallback *getEngineCallBack() const { return engineCallback_; }
+    int SetRoomCallBack(ZQRoomControlMgr::ZQCallBack *cb)
+    {
+        event_conference_callback_old = cb;
+        return 0;
+    }
+    ZQRoomControlMgr::ZQCallBack *getRoomCallBack() const { return event_conference_callback_old; }
+    int SetStreamCallBack(ZQVideSteamCallback *cb)
+    {
+        event_stream_callback = cb;
+        return 0;
+    }
+    int SetMediaStatsObserver(ZQMediaStatsObserver *observer)
+    {
+        m_pMediaStatObserver = observer;
+        return 0;
+    }
+    ZQMediaStatsObserver *GetMediaStatsObserver() const { return m_pMediaStatObserver; }
+
+    // Conference record.
+    uint32_t GetOwnUserId() const { return ownUserId_; }
+    void SetOwnUserId(uint32_t id) { ownUserId_ = id; }
+    int GetOwnTermId() const { return ownTermId_.load(); }
+    void SetOwnTermId(int id) { ownTermId_ = id; }
+    uint64_t GetConfId() const { return confId_.load(); }
+    void SetConfId(uint64_t id) { confId_ = id; }
+    void SetCallWaitingData(int a, int b)
+    {
+        callWaitingA_ = a;
+        callWaitingB_ = b;
+    }
+    bool IsAudient() const { return joinMeetingInfo.isAudient; }
+    int GetAudioSampleRate() const;
+
+    void SetDisconnectLeave(bool leave);
+    bool IsDisconnectLeave() const { return disconnectLeave.load(); }
+    bool GetIsAutoReqTerm() const { return isAutoReqTerm.load(); }
+    void SetIsAutoReqTerm(bool v) { isAutoReqTerm = v; }
+
+    // Terminal table.
+    TermInfo *TermAt(int termId);
+    TermInfo *FindTermByUserId(uint64_t userId);
+    int TermIdOfUser(uint64_t userId);
+    uint32_t UserIdOfTerm(int termId);
+    bool IsOwnUser(uint64_t userId);
+    int ApiIdToTermId(int id);
+    int TermIdToApiId(int termId);
+    void SetIdMappingEnabled(bool enabled) { idMappingEnabled = enabled; }
+    void SetStreamSubscription(int termId, int streamIndex, bool subscribed, ZQRenderSink *sink);
+    void ClearScreenSubscription(uint64_t userId);
+    void ClearStreamSubscriptions(uint64_t userId);
+
+    // Copies the join or start reply into joinMeetingInfo.
+    void SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeetingInfo &info,
+                            const std::string &rawReply);
+
+    void SetTerminalMd5(const std::string &md5);
+    std::string GetTerminalMd5() const;
+
+    // Test seams: the clock in seconds that the timer step reads, and the
+    // worker's event (a test may stand in one that records the waits).
+    void SetSecondsClock(std::function<uint32_t()> clock);
+    uint32_t NowSeconds() const;
+    void SetWakeEvent(std::unique_ptr<webrtc::EventWrapper> event);
+
+    // State read and written by the jobs and the engine.
+    std::atomic<int> eng_status{GSTATUS_IDLE};
+    std::atomic<bool> isUserExit{false};
+    std::atomic<bool> exitPending{false};
+    std::atomic<bool> sameJoinTwice{false};
+    std::atomic<bool> disconnectLeave{false};
+    std::atomic<bool> isAutoReqTerm{true};
+    std::atomic<bool> idMappingEnabled{false};
+    std::atomic<bool> NativeCallbackEnable{true};
+    std::atomic<bool> stackReady{false};
+
+    GroupMeetingRoomInfo joinMeetingInfo;
+    int chairtermid = 0;
+    int termIdList[kMaxTerms];
+    int selectedStreamCount = 0;
+    int audioRecvChannelOpend[kMaxTerms];
+    bool ismuted = false;
+    bool isSpeaker = true;
+    int platform_type = 1;
+    int countNum = 6;
+    int reconnectInterval = 5;
+    int m_iCurrentConnectNum = 0;
+    std::string companyid, channelPwd, userName, channelId;
+    uint64_t joinUserId = 0;
+
+private:
+    RudvaneCallback *event_conference_callback;
+    ZQRoomControlMgr::ZQCallBack *event_conference_callback_old = nullptr;
+    ZQVideSteamCallback *event_stream_callback = nullptr;
+    ZQMediaStatsObserver *m_pMediaStatObserver = nullptr;
+    ZQEngineCallback *engineCallback_ = nullptr;
+    ZQEngineContext *config_;
+    ZQEngineImp *engine_ = nullptr;
+
+    std::unique_ptr<MediaBase> media_;
+    std::unique_ptr<ZQFostrelEvent> fostrelEvent_;
+    std::unique_ptr<TermCache> termCache_;
+    std::unique_ptr<ZQJobQueue> jobq_;
+    std::unique_ptr<webrtc::EventWrapper> wakeEvent_;
+    std::unique_ptr<InnerCameraManager> cameraManager_;
+    std::unique_ptr<TermInfo[]> ConferenceTerms;
+
+    std::atomic<uint32_t> ownUserId_{0};
+    std::atomic<int> ownTermId_{0};
+    std::atomic<uint64_t> confId_{0};
+    std::atomic<int> callWaitingA_{0};
+    std::atomic<int> callWaitingB_{0};
+
+    std::atomic<uint32_t> heartbeatInterval_{0};
+    std::atomic<uint32_t> lastHeartbeat_{0};
+    uint32_t lastQualityReport_ = 0; // timer thread only
+
+    mutable std::mutex clockLock_;
+    std::function<uint32_t()> clock_;
+    mutable std::mutex md5Lock_;
+    std::string terminalmd5_;
+};
+
+} // namespace VimoroRtc

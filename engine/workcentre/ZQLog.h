@@ -1,0 +1,53 @@
+#pragma once
+
+// The engine's log statements. Each goes to the installed callback of its
+// severity when the debug level allows it, else to the standard error
+// stream. Warnings, errors and fatal errors are four-line records naming the
+// qualified function, the source file and the line.
+
+#include "ferolin_export.h"
+#include "platform/webrtckit/tsk_debug.h"
+
+#include <cstdio>
+#include <string>
+
+namespace VimoroRtc {
+namespace zqlog {
+
+// "VimoroRtc::ZQEngineImp::initialize" from a __PRETTY_FUNCTION__ text.
+FEROLIN_EXPORT std::string qualifiedName(const char *prettyFunction);
+// "workcentre\\ShareWorkCenter" from a __FILE__ path.
+FEROLIN_EXPORT std::string sourceName(const char *file);
+
+inline void formatCheck(const char *, ...) __attribute__((format(printf, 1, 2)));
+inline void formatCheck(const char *, ...) {}
+
+} // namespace zqlog
+} // namespace VimoroRtc
+
+#define ZQ_LOG_DISPATCH_(level, getcb, fmt, ...)                                                   \
+    do {                                                                                           \
+        if (false)                                                                                 \
+            ::VimoroRtc::zqlog::formatCheck(fmt, ##__VA_ARGS__);                                   \
+        if (tsk_debug_get_level() >= (level)) {                                                    \
+            if (tsk_debug_f zq_cb_ = getcb())                                                      \
+                zq_cb_(tsk_debug_get_arg_data(), fmt, ##__VA_ARGS__);                              \
+            else                                                                                   \
+                std::fprintf(stderr, fmt, ##__VA_ARGS__);                                          \
+        }                                                                                          \
+    } while (0)
+
+#define ZQ_RECORD_(level, getcb, prefix, fmt, ...)                                                 \
+    ZQ_LOG_DISPATCH_(                                                                              \
+        level, getcb, prefix "function: \"%s()\" \nfile: \"%s\" \nline: \"%u\" \nMSG: " fmt "\n",  \
+        ::VimoroRtc::zqlog::qualifiedName(__PRETTY_FUNCTION__).c_str(),                            \
+        ::VimoroRtc::zqlog::sourceName(__FILE__).c_str(), (unsigned)__LINE__, ##__VA_ARGS__)
+
+#define ZQ_INFO(fmt, ...)                                                                          \
+    ZQ_LOG_DISPATCH_(DEBUG_LEVEL_INFO, tsk_debug_get_info_cb, "*INFO: " fmt "\n", ##__VA_ARGS__)
+#define ZQ_WARN(fmt, ...)                                                                          \
+    ZQ_RECORD_(DEBUG_LEVEL_WARN, tsk_debug_get_warn_cb, "**WARN: ", fmt, ##__VA_ARGS__)
+#define ZQ_ERROR(fmt, ...)                                                                         \
+    ZQ_RECORD_(DEBUG_LEVEL_ERROR, tsk_debug_get_error_cb, "***ERROR: ", fmt, ##__VA_ARGS__)
+#define ZQ_FATAL(fmt, ...)                                                                         \
+    ZQ_RECORD_(DEBUG_LEVEL_FATAL, tsk_debug_get_fatal_cb, "****FATAL: ", fmt, ##__VA_ARGS__)

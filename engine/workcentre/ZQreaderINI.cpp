@@ -1,0 +1,239 @@
+#include "engine/workcentre/ZQreaderINI.h"
+
+#include "engine/workcentre/EngineUtils.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace VimoroRtc {
+
+namespace {
+
+std::string trimLine(std::string s)
+{
+    size_t b = s.find_first_not_of(' ');
+    s = b == std::string::npos ? std::string() : s.substr(b);
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    while (!s.empty() && (s.back() == '\r' || s.back() == '\b'))
+        s.pop_back();
+    while (!s.empty() && s.back() == '\n')
+        s.pop_back();
+    return s;
+}
+
+bool splitFirst(const std::string &text, char sep, std::string &first, std::string &second)
+{
+    size_t pos = text.find(sep);
+    if (pos == std::string::npos) {
+        first = trimLine(text);
+        second.clear();
+        return false;
+    }
+    first = trimLine(text.substr(0, pos));
+    second = trimLine(text.substr(pos + 1));
+    return true;
+}
+
+} // namespace
+
+ZQreaderINI::~ZQreaderINI() = default;
+
+void ZQreaderINI::clear()
+{
+    path_.clear();
+    sections_.clear();
+    trailing_.clear();
+}
+
+int ZQreaderINI::readINI(const std::string &path)
+{
+    clear();
+    path_ = path;
+    std::ifstream in(path, std::ios::in | std::ios::binary);
+    if (!in) {
+        std::printf("file (%s) not exit\n", path.c_str());
+        return -1;
+    }
+    Section *current = nullptr;
+    std::string comment, rightComment;
+    std::string line;
+    while (std::getline(in, line)) {
+        line = trimLine(line);
+        if (line.size() > 2 && static_cast<unsigned char>(line[0]) == 0xEF &&
+            static_cast<unsigned char>(line[1]) == 0xBB &&
+            static_cast<unsigned char>(line[2]) == 0xBF)
+            line.erase(0, 3);
+        if (line.empty()) {
+            comment += "\n";
+            continue;
+        }
+        if (line[0] == '#' || line[0] == ';') {
+            comment += line + "\n";
+            continue;
+        }
+        std::string content;
+        splitFirst(line, '#', content, rightComment);
+        if (!content.empty() && content[0] == '[') {
+            current = UpdateSection(content, comment, rightComment);
+            if (!current)
+                return -1;
+        } else if (current) {
+            int rc = AddKeyValuePair(content, comment, rightComment, current);
+            if (rc != 0)
+                return rc;
+        } else {
+            // A key before the first header is not read, but it is kept
+            // (as comment text above the first section) so that writing the
+            // file back loses nothing.
+            comment += line + "\n";
+            continue;
+        }
+        comment.clear();
+        rightComment.clear();
+    }
+    trailing_ = comment;
+    return 0;
+}
+
+ZQreaderINI::Section *ZQreaderINI::UpdateSection(const std::string &header,
+                                                 const std::string &comment,
+                                                 const std::string &rightComment)
+{
+    size_t close = header.find(']');
+    if (close == std::string::npos) {
+        std::printf("%s %d  (%s)no matched ] found\n", "ZQreaderINI::UpdateSection", __LINE__,
+                    header.c_str());
+        return nullptr;
+    }
+    std::string name = trimLine(header.substr(1, close - 1));
+    if (name.empty()) {
+        std::printf("%s %d  (%s)section name is empty\n", "ZQreaderINI::UpdateSection", __LINE__,
+                    header.c_str());
+        return nullptr;
+    }
+    for (auto &s : sections_) {
+        if (s->name == name) {
+            std::printf("%s %d  (%s)already exist\n", "ZQreaderINI::UpdateSection", __LINE__,
+                        header.c_str());
+            return s.get();
+        }
+    }
+    auto section = std::make_unique<Section>();
+    section->name = name;
+    section->comment = comment;
+    section->rightComment = rightComment;
+    sections_.push_back(std::move(section));
+    return sections_.back().get();
+}
+
+int ZQreaderINI::AddKeyValuePair(const std::string &line, const std::string &comment,
+                                 const std::string &rightComment, Section *section)
+{
+    std::string key, value;
+    if (!splitFirst(line, '=', key, value)) {
+        std::printf("%s %d  (%s)parse line failed\n", "ZQreaderINI::AddKeyValuePair", __LINE__,
+                    line.c_str());
+        return -1;
+    }
+    if (!section)
+        return -1;
+    section->entries.push_back(Entry{key, value, comment, rightComment});
+    return 0;
+}
+
+const ZQreaderINI::Section *ZQreaderINI::findSection(const std::string &name) const
+{
+    for (const auto &s : sections_)
+        if (s->name == name)
+            return s.get();
+    return nullptr;
+}
+
+ZQreaderINI::Entry *ZQreaderINI::findEntry(const std::string &section, const std::string &key)
+{
+    auto *s = const_cast<Section *>(findSection(section));
+    if (!s)
+        return nullptr;
+    for (auto &e : s->entries)
+        if (e.key == key)
+            return &e;
+    return nullptr;
+}
+
+int ZQreaderINI::getValue(const std::string &section, const std::string &key, std::string &value,
+                          std::string &comment) const
+{
+    const Section *s = findSection(section);
+    if (!s) {
+        std::printf("%s %d  (%s)not find the section\n", "ZQreaderINI::getValue", __LINE__,
+                    section.c_str());
+        return -1;
+    }
+    for (const auto &e : s->entries) {
+        if (e.key == key) {
+            value = e.value;
+            comment = e.comment;
+            return 0;
+        }
+    }
+    std::printf("%s %d  (%s)not find the key\n", "ZQreaderINI::getValue", __LINE__, key.c_str());
+    return -1;
+}
+
+int ZQreaderINI::getValue(const std::string &section, const std::string &key,
+                          std::string &value) const
+{
+    std::string comment;
+    return getValue(section, key, value, comment);
+}
+
+int ZQreaderINI::getValue(const std::string &section, const std::string &key, int &value) const
+{
+    std::string text;
+    int rc = getValue(section, key, text);
+    if (rc != 0)
+        return rc;
+    if (!text.empty())
+        value = static_cast<int>(LeadingInt(text));
+    return 0;
+}
+
+void ZQreaderINI::getValue(const std::string &section, const std::string &key, int &value,
+                           int defaultValue) const
+{
+    if (getValue(section, key, value) != 0)
+        value = defaultValue;
+}
+
+void ZQreaderINI::setValue(const std::string &key, int value, const std::string &section)
+{
+    setValue(key, std::to_string(value), section);
+}
+
+void ZQreaderINI::setValue(const std::string &key, const std::string &value,
+                           const std::string &section)
+{
+    if (Entry *e = findEntry(section, key))
+        e->value = value;
+}
+
+int ZQreaderINI::writeINI() const
+{
+    std::ofstream out(path_, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!out)
+        return 0;
+    auto rightComment = [](const std::string &rc) {
+        return rc.empty() ? std::string() : " # " + rc;
+    };
+    for (const auto &s : sections_) {
+        out << s->comment << "[" << s->name << "]" << rightComment(s->rightComment) << "\n";
+        for (const auto &e : s->entries)
+            out << e.comment << e.key << "=" << e.value << rightComment(e.rightComment) << "\n";
+    }
+    out << trailing_;
+    out.flush();
+    return out ? 1 : 0;
+}
+
+} // namespace VimoroRtc

@@ -1,0 +1,242 @@
+#include "platform/callserver/LoopbackFostrel.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace IFOSTREL;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Records what the scripted MC answers, and on which thread.
+class Sink : public IFostrelInfoSink
+{
+public:
+    void OnInitStack(int32_t isok) override { note("OnInitStack", isok); }
+    void OnRspJoinConf(bool isok, const ReasonInfo &reason) override
+    {
+        note("OnRspJoinConf-failure", isok ? 1 : 0, reason.errorcode);
+    }
+    void OnRspJoinConf(bool isok, const JoinConfRsp &rsp) override
+    {
+        note("OnRspJoinConf", isok ? 1 : 0, rsp.sTermId);
+        std::lock_guard<std::mutex> g(m);
+        ports = rsp.ports;
+    }
+    void OnRspJoinCAS(bool isok, const JoinCasRsp &rsp) override
+    {
+        note("OnRspJoinCAS", isok ? 1 : 0, static_cast<int>(rsp.mps.size()));
+    }
+    void OnRspConfTermList(bool isok, uint64_t, int32_t termid, int32_t chairid, int32_t,
+                           const std::vector<TermRecord> &terms) override
+    {
+        note("OnRspConfTermList", isok ? 1 : 0, static_cast<int>(terms.size()));
+        (void)termid;
+        (void)chairid;
+    }
+    void OnRspConfTermList(bool isok, const ReasonInfo &) override
+    {
+        note("OnRspConfTermList-failure", isok ? 1 : 0);
+    }
+    void OnRspConfStatus(bool isok, uint64_t, const ConfStatusRecord &st,
+                         const ReasonInfo &) override
+    {
+        note("OnRspConfStatus", isok ? 1 : 0, static_cast<int>(st.participants.size()));
+    }
+    void OnIndNewTerJoinConf(uint64_t, int32_t termid, const TermRecord &t) override
+    {
+        note("OnIndNewTerJoinConf", termid, static_cast<int>(t.suid));
+    }
+    void OnIndTerLeaveConf(uint64_t, int32_t termid, int32_t, const ReasonInfo &) override
+    {
+        note("OnIndTerLeaveConf", termid);
+    }
+    void OnFiniStack(int32_t type) override { note("OnFiniStack", type); }
+    void OnRspSendAssistantVideo(bool isok, uint64_t, int32_t, const ReasonInfo &) override
+    {
+        note("OnRspSendAssistantVideo", isok ? 1 : 0);
+    }
+
+    struct Event
+    {
+        std::string name;
+        int a = 0, b = 0;
+        std::thread::id thread;
+    };
+    std::vector<Event> events()
+    {
+        std::lock_guard<std::mutex> g(m);
+        return list;
+    }
+    std::thread::id commandThread;
+    std::atomic<bool> insideCommand{false};
+    std::atomic<bool> eventInsideCommand{false};
+    MediaPortInfo ports;
+
+private:
+    void note(const char *name, int a = 0, int b = 0)
+    {
+        if (insideCommand)
+            eventInsideCommand = true;
+        std::lock_guard<std::mutex> g(m);
+        list.push_back({name, a, b, std::this_thread::get_id()});
+    }
+    std::mutex m;
+    std::vector<Event> list;
+};
+
+class LoopbackFostrelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        raw = CreateIFostrel(&sink);
+        client = LoopbackFostrel::of(raw);
+        ASSERT_NE(client, nullptr);
+    }
+    void TearDown() override { DeleteIFostrel(raw); }
+    void command(const std::function<void()> &fn)
+    {
+        sink.insideCommand = true;
+        fn();
+        sink.insideCommand = false;
+    }
+    Sink::Event lastEvent()
+    {
+        EXPECT_TRUE(client->drain(5s));
+        auto e = sink.events();
+        return e.empty() ? Sink::Event{} : e.back();
+    }
+    void startAndJoin()
+    {
+        initstack_context ctx;
+        ctx.uid = 5001;
+        ctx.relayMcInfos = {"127.0.0.1:7000:1"};
+        command([&] { EXPECT_EQ(raw->InitStack(ctx), 1); });
+        joinconf_context join;
+        join.termUName = "me";
+        join.termUID = "5001";
+        command([&] { raw->ReqJoinConf(42, join); });
+        ASSERT_TRUE(client->drain(5s));
+    }
+    Sink sink;
+    IFostrel *raw = nullptr;
+    LoopbackFostrel *client = nullptr;
+};
+
+} // namespace
+
+TEST_F(LoopbackFostrelTest, StackStartAndAdmittedJoinAnswerFromTheEventThread)
+{
+    startAndJoin();
+    auto events = sink.events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].name, "OnInitStack");
+    EXPECT_EQ(events[0].a, 1);
+    EXPECT_EQ(events[1].name, "OnRspJoinConf");
+    EXPECT_EQ(events[1].a, 1);
+    EXPECT_GT(events[1].b, 0);
+    EXPECT_NE(events[0].thread, std::this_thread::get_id());
+    EXPECT_EQ(sink.ports.netmp_ip, "127.0.0.1");
+    EXPECT_EQ(client->ownTermId(), events[1].b);
+    EXPECT_EQ(client->count("InitStack"), 1);
+    EXPECT_EQ(client->commands()[1].confid, 42u);
+}
+
+TEST_F(LoopbackFostrelTest, StackStartWithoutAnMcFails)
+{
+    command([&] { raw->InitStack(initstack_context{}); });
+    auto e = lastEvent();
+    EXPECT_EQ(e.name, "OnInitStack");
+    EXPECT_EQ(e.a, 0);
+}
+
+TEST_F(LoopbackFostrelTest, JoinAnswersFollowTheScript)
+{
+    struct Case
+    {
+        LoopbackFostrel::JoinAnswer answer;
+        const char *event;
+        int b;
+    } cases[] = {
+        {LoopbackFostrel::JoinAnswer::Wait, "OnRspJoinConf", 0},
+        {LoopbackFostrel::JoinAnswer::Refuse, "OnRspJoinConf-failure", 0x40010},
+    };
+    for (const auto &c : cases) {
+        client->setJoinAnswer(c.answer, 0x40010);
+        command([&] { raw->ReqJoinConf(1, joinconf_context{}); });
+        auto e = lastEvent();
+        EXPECT_EQ(e.name, c.event);
+        EXPECT_EQ(e.b, c.b);
+    }
+}
+
+TEST_F(LoopbackFostrelTest, RoomWithSimulatedTerminals)
+{
+    startAndJoin();
+    const int bot = client->addBot(6001, "bot");
+    EXPECT_EQ(lastEvent().name, "OnIndNewTerJoinConf");
+    command([&] { raw->EnableReqConfTermList(42, client->ownTermId()); });
+    auto e = lastEvent();
+    EXPECT_EQ(e.name, "OnRspConfTermList");
+    EXPECT_EQ(e.b, 2);
+    command([&] { raw->ReqZQConfStatus(42, client->ownTermId(), 0); });
+    EXPECT_EQ(lastEvent().b, 2);
+    client->removeBot(bot);
+    e = lastEvent();
+    EXPECT_EQ(e.name, "OnIndTerLeaveConf");
+    EXPECT_EQ(e.a, bot);
+    client->setShareAllowed(false);
+    command([&] { raw->ReqSendAssistantVideo(42, client->ownTermId()); });
+    e = lastEvent();
+    EXPECT_EQ(e.name, "OnRspSendAssistantVideo");
+    EXPECT_EQ(e.a, 0);
+    client->failTermList();
+    EXPECT_EQ(lastEvent().name, "OnRspConfTermList-failure");
+    client->dropSession(3);
+    e = lastEvent();
+    EXPECT_EQ(e.name, "OnFiniStack");
+    EXPECT_EQ(e.a, 3);
+}
+
+TEST_F(LoopbackFostrelTest, CommandsAreRecordedAndFiniStackIsSilent)
+{
+    startAndJoin();
+    const size_t before = sink.events().size();
+    command([&] {
+        raw->ConfHeartBeat(42, 1);
+        raw->MuteAudio(42, 1, 3, 1);
+        raw->FiniStack(true);
+    });
+    ASSERT_TRUE(client->drain(5s));
+    EXPECT_EQ(sink.events().size(), before);
+    auto cmds = client->commands();
+    ASSERT_GE(cmds.size(), 3u);
+    EXPECT_EQ(cmds[cmds.size() - 2].name, "MuteAudio");
+    EXPECT_EQ(cmds[cmds.size() - 2].ints, (std::vector<int64_t>{3, 1}));
+    EXPECT_TRUE(client->waitFor("ConfHeartBeat", 1, 0ms));
+}
+
+TEST_F(LoopbackFostrelTest, InjectedEventsAndNoEventAfterDelete)
+{
+    std::atomic<int> ran{0};
+    client->inject([&](IFostrelInfoSink &s) {
+        ++ran;
+        s.OnIndChairEndConf(1, 2, 0, 0, ReasonInfo{});
+    });
+    ASSERT_TRUE(client->drain(5s));
+    EXPECT_EQ(ran, 1);
+    for (int i = 0; i < 50; ++i)
+        client->inject([&](IFostrelInfoSink &) { ++ran; });
+    DeleteIFostrel(raw); // queued events are dropped, the event thread is joined
+    const int after = ran;
+    raw = CreateIFostrel(&sink);
+    client = LoopbackFostrel::of(raw);
+    EXPECT_EQ(ran, after);
+}

@@ -1,0 +1,316 @@
+#ifndef PLATFORM_MEDIASDK_EMVARIN_H
+#define PLATFORM_MEDIASDK_EMVARIN_H
+
+/* The media SDK: audio, video and data-share send and receive, devices,
+ * transport and statistics, as plain C functions. Records use natural field
+ * widths. The SDK may be called from several threads; no callback arrives
+ * after UnInitMediaCore has returned. */
+
+#include "emvarin_export.h"
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define EMV_MAX_DEVICES 16
+#define EMV_NAME_LEN 256
+#define EMV_MAX_STATUS_STREAMS 64
+
+/* Frame formats of raw video: 0 planar YUV 4:2:0 (I420); the others name
+ * packed or compressed formats, which this SDK does not move. */
+enum { EMV_FORMAT_I420 = 0 };
+
+/* Video kinds of MediaCoreInRawVideo. */
+enum { EMV_KIND_SCREEN = 0, EMV_KIND_CAMERA = 1 };
+
+/* Talk id of the own camera preview in the render callback. */
+#define EMV_LOCAL_PREVIEW_TALKID 1500
+/* Terminal id of the mixed audio of all terminals. */
+#define EMV_MIXED_AUDIO_TERMID 4095
+
+typedef void (*EmvRenderCallback)(int talkId, int streamIdx, int format, int flags,
+                                  const uint8_t *y, const uint8_t *u, const uint8_t *v, int width,
+                                  int height, void *user);
+
+typedef struct EmvActiveVoice
+{
+    int talkId;
+    int energy;
+} EmvActiveVoice;
+typedef void (*EmvActiveVoiceCallback)(const EmvActiveVoice *voices, int count, void *user);
+
+typedef struct EmvAudioFormat
+{
+    int sampleRate;
+    int channels;
+    int bytesPerSample;
+    int samplesPerFrame;
+    void *samples;
+    int reserved;
+} EmvAudioFormat;
+
+typedef struct EmvCameraDevice
+{
+    int srcid;
+    int index;
+    int kind; /* 40 local camera, 42 network camera, 44 virtual camera */
+    uint8_t supportsH264;
+    char name[EMV_NAME_LEN];
+    char uniqueId[EMV_NAME_LEN];
+    char hwUniqueId[EMV_NAME_LEN];
+} EmvCameraDevice;
+
+typedef int (*EmvAudioNotifyCallback)(int type, void *user, EmvAudioFormat *format);
+typedef void (*EmvCameraPlugCallback)(int type, const EmvCameraDevice *camera, void *reserved,
+                                      void *user);
+typedef void (*EmvAudioPlugCallback)(int type, const char *recordName, const char *playoutName,
+                                     void *user);
+typedef void (*EmvStreamTimeOutCallback)(int state, void *user);
+typedef void (*EmvP2pStateCallback)(int state, void *user);
+typedef void (*EmvAudioFrameCallback)(int kind, int on, EmvAudioFormat *format, void *user);
+typedef void (*EmvAudioQualityCallback)(int *level, void *user);
+typedef void (*EmvAIServerCallback)(int kind, const char *text, void *user);
+
+typedef struct EmvInitRecord
+{
+    int reserved;
+    uint8_t writeLog;
+    int platformType;
+    uint8_t hardDecode;
+    uint8_t hardEncode;
+    uint8_t useOwnCapture;
+    const char *logPath;
+    const char *confPath;
+    const char *startTime; /* "%Y-%m-%d-%H-%M-%S" */
+    EmvRenderCallback render;
+    void *user;
+    uint8_t createSrcid;
+} EmvInitRecord;
+
+typedef struct EmvStreamInitRecord
+{
+    uint8_t enabled;
+    int mediaSwitch;
+    int localTermId;
+    uint8_t audioSwitch2;
+    uint8_t audioSwitch1;
+    int sampleRate;
+    int encodeWidth;
+    int encodeHeight;
+    int encodeStartBitrate;
+    int encodeMinBitrate;
+    int encodeMaxBitrate;
+    int encodeFrameRate;
+    uint64_t confId;
+} EmvStreamInitRecord;
+
+typedef struct EmvRawVideoFrame
+{
+    int format;
+    int rotation; /* 0, 90, 180 or 270 */
+    uint8_t mirror;
+    int width;
+    int height;
+    int size0; /* for a non-YUV format: the length of the data */
+    int size1;
+    int size2;
+    const uint8_t *plane0;
+    const uint8_t *plane1;
+    const uint8_t *plane2;
+} EmvRawVideoFrame;
+
+typedef struct EmvRemoteAddress
+{
+    int id;
+    char *addr1; /* 64-byte buffer */
+    int port1;
+    char *addr2; /* 64-byte buffer */
+    int port2;
+} EmvRemoteAddress;
+
+/* Point-to-point addresses: no pointers, so the byte form is kept. */
+#pragma pack(push, 1)
+typedef struct EmvP2pEntry
+{
+    uint32_t ip; /* most significant byte is the first octet */
+    char text[100];
+    uint16_t port;
+    uint8_t type; /* 0 none, 1 IPv4, 2 IPv6 */
+    uint8_t pad;
+} EmvP2pEntry;
+typedef struct EmvP2pAddress
+{
+    uint8_t header[8];
+    EmvP2pEntry entries[10];
+} EmvP2pAddress;
+#pragma pack(pop)
+
+typedef struct EmvRecvStreamStatus
+{
+    int termId;
+    int srcId;
+    int type;
+    int width;
+    int height;
+    int fps;
+    int bitrate;
+    int lossFraction;
+} EmvRecvStreamStatus;
+
+typedef struct EmvStatus
+{
+    int recvCount;
+    EmvRecvStreamStatus recv[EMV_MAX_STATUS_STREAMS];
+    int sendWidth;
+    int sendHeight;
+    int sendFps;
+    int sendBitrate;
+    int audioSendBitrate;
+    int sendBandwidth;
+    int recvBandwidth;
+} EmvStatus;
+
+typedef struct EmvDeviceList
+{
+    int count;
+    char names[EMV_MAX_DEVICES][EMV_NAME_LEN];
+} EmvDeviceList;
+
+typedef struct EmvPtzCommand
+{
+    int srcid;
+    int command;
+    int speed;
+    int preset;
+} EmvPtzCommand;
+
+typedef struct EmvSendSizeLimit
+{
+    int level;
+    int count;
+    int codec;
+} EmvSendSizeLimit;
+
+/* ---- lifecycle ---- */
+EMVARIN_EXPORT int InitMediaCore(const EmvInitRecord *rec);
+EMVARIN_EXPORT int UnInitMediaCore(void);
+EMVARIN_EXPORT int MediaCoreRegisterAudioAndVedioPluged(EmvCameraPlugCallback camera,
+                                                        EmvAudioPlugCallback audioPlug,
+                                                        EmvAudioFrameCallback audioFrame,
+                                                        void *user);
+EMVARIN_EXPORT int MediaCoreRegisterAudioQualityObserver(EmvAudioQualityCallback cb, void *user);
+EMVARIN_EXPORT int MediaCoreRegisterAudioNotifyCallback(EmvAudioNotifyCallback cb, void *user);
+EMVARIN_EXPORT int SetStreamTimeOutStateCallback(EmvStreamTimeOutCallback cb, void *user);
+EMVARIN_EXPORT int SetP2pStateCallback(EmvP2pStateCallback cb, void *user);
+EMVARIN_EXPORT int MediaCoreMulTalkRegisterActiveVoiceCallBack(EmvActiveVoiceCallback cb,
+                                                               void *user);
+EMVARIN_EXPORT int MediaCoreMulTalkAIServerRegisterCallback(EmvAIServerCallback cb, void *user);
+EMVARIN_EXPORT int MediaCoreMulTalkInit(const EmvStreamInitRecord *rec);
+EMVARIN_EXPORT int MediaCoreMulTalkStart(void);
+EMVARIN_EXPORT int MediaCoreMulTalkStop(void);
+EMVARIN_EXPORT int MediaCoreSetSecret(int type, const uint8_t *key16);
+EMVARIN_EXPORT int MediaCoreMulTalkSetRemoteAddress(const EmvRemoteAddress *entries, int count);
+
+/* ---- streams ---- */
+EMVARIN_EXPORT int MediaCoreMulTalkOpenCamera(int open, int srcid);
+EMVARIN_EXPORT int MediaCoreMulTalkAddRecStream(int termId, int srcId, int type, void *forward,
+                                                int reserved);
+EMVARIN_EXPORT int MediacoreMulTalkRemoveRecStream(int termId, int srcId, int type);
+EMVARIN_EXPORT int MediaCoreMulTalkStartDataShareSend(int streamId, int source, int mode, int flag,
+                                                      int a, int b, int sendVideo);
+EMVARIN_EXPORT int MediaCoreMulTalkStopDataShareSend(int streamId);
+EMVARIN_EXPORT int MediaCoreMulTalkStartDataShareReceive(int streamId, int a, int b, int c,
+                                                         int mode);
+EMVARIN_EXPORT int MediaCoreMulTalkStopDataShareReceive(int streamId);
+EMVARIN_EXPORT int MediaCoreMulTalkSetSendAudio(int enable);
+EMVARIN_EXPORT int MediaCoreMulTalkSetPlayOutAudio(int enable);
+EMVARIN_EXPORT int MediaCoreMulTalkSetSendDesktopSharedVideo(int a, int b, int send);
+EMVARIN_EXPORT int SetReqSendVideo(int a);
+EMVARIN_EXPORT int SetSendVideoSizeLimit(int termId, int srcId, const EmvSendSizeLimit *limits,
+                                         int count);
+EMVARIN_EXPORT int MediaCoreMultalkSetRecStreamForwardInfo(void *info);
+EMVARIN_EXPORT int MediaCoreRequestKeyFrame(int termId, int srcId);
+EMVARIN_EXPORT int MediaCoreMulTalkStartPlayingFileAsMicrophone(int talkId, const char *file);
+EMVARIN_EXPORT int MediaCoreMulTalkStopPlayingFileAsMicrophone(int talkId);
+EMVARIN_EXPORT int MediaCoreMultalkOpenAudioSendChannel(void);
+EMVARIN_EXPORT int MediaCoreMultalkCloseAudioSendChannel(void);
+
+/* ---- frames in ---- */
+EMVARIN_EXPORT int MediaCoreInRawVideo(int kind, const EmvRawVideoFrame *frame);
+EMVARIN_EXPORT int MediaCoreInRawVideoWithSrcid(int kind, const EmvRawVideoFrame *frame, int srcid);
+EMVARIN_EXPORT int MediaCoreInRawAudio(const EmvAudioFormat *format);
+
+/* ---- audio devices and tests ---- */
+EMVARIN_EXPORT int TestSpeakerStart(int reserved, const char *file, int loop);
+EMVARIN_EXPORT int TestSpeakerStop(int reserved);
+EMVARIN_EXPORT int MediaCoreGetPlayoutDataLevel(void);
+EMVARIN_EXPORT int TestMicStart(int reserved, const char *out, int a, int b);
+EMVARIN_EXPORT int TestMicStop(int reserved);
+EMVARIN_EXPORT int MediaCoreGetAudioOutputDevices(EmvDeviceList *list);
+EMVARIN_EXPORT const char *MediaCoreGetCurrentAudioOutputDev(void);
+EMVARIN_EXPORT int MediaCoreSetAudioOutputDev(const char *name);
+EMVARIN_EXPORT int GetSpeakerLevel(void);
+EMVARIN_EXPORT int SetSpeakerLevel(int volume);
+EMVARIN_EXPORT int MediaCoreGetAudioCaptureDevices(EmvDeviceList *list);
+EMVARIN_EXPORT const char *MediaCoreGetCurrentAudioCaptureDev(void);
+EMVARIN_EXPORT int MediaCoreSetAudioCaptureDev(const char *name);
+EMVARIN_EXPORT int GetMicLevel(void);
+EMVARIN_EXPORT int SetMicLevel(int volume);
+EMVARIN_EXPORT int MediaCoreMulTalkRunningChgAudioRecordDev(const char *name);
+EMVARIN_EXPORT int MediaCoreMulTalkRunningChgAudioPlayoutDev(const char *name);
+EMVARIN_EXPORT int MediaCoreMultalkSetSpeakerMode(int mode);
+EMVARIN_EXPORT int MediaCoreSetLoudspeakerStatus(int enable);
+EMVARIN_EXPORT int MediaCoreResetAudioDevice(void);
+EMVARIN_EXPORT int MediaCoreMultalkApmNsMode(int mode);
+EMVARIN_EXPORT int MediaCoreMultalkApmWritePCMEnable(int enable);
+EMVARIN_EXPORT int MediaCoreSetLocalRecordAudioCallbackStatus(int on, EmvAudioFormat *format);
+EMVARIN_EXPORT int MediaCoreSetLocalPlayOutAudioCallbackStatus(int on, EmvAudioFormat *format);
+
+/* ---- video devices ---- */
+EMVARIN_EXPORT int MediaCoreGetCameraDevicesInThisComputer(EmvCameraDevice *items, int *count);
+EMVARIN_EXPORT int MediaCoreUserGetCameraPresets(int a, int b, void *c);
+EMVARIN_EXPORT int MediaCoreOpenVideoDeviceWithSrcid(const EmvCameraDevice *device, int wantSrcid);
+EMVARIN_EXPORT int MediaCoreOpenVideoDevice(const EmvCameraDevice *device);
+EMVARIN_EXPORT int MediaCoreCloseVideoDevice(const EmvCameraDevice *device);
+EMVARIN_EXPORT int MediaCoreCloseVideoDevices(int a, int b);
+EMVARIN_EXPORT int MediaCoreChangeVideoDeviceStatus(int a, int b);
+EMVARIN_EXPORT int MediaCoreGetVideoDevicesStatus(int a, int b);
+EMVARIN_EXPORT int RegisterNetCamera(const EmvCameraDevice *camera);
+EMVARIN_EXPORT int UnRegisterNetCamera(const EmvCameraDevice *camera);
+EMVARIN_EXPORT int RegisterCamera(const EmvCameraDevice *camera, int b);
+EMVARIN_EXPORT int UnRegisterCamera(const EmvCameraDevice *camera);
+EMVARIN_EXPORT int MediaCoreUserCtrlCameraPTZ(const EmvPtzCommand *command);
+EMVARIN_EXPORT int MediaCoreCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *device,
+                                                            int angle, int flag1, int flag2);
+EMVARIN_EXPORT int MediaCoreSetSendCodecResolution(int a, int b, int c, int d, int e, int f);
+
+/* ---- transport and P2P ---- */
+EMVARIN_EXPORT const EmvStatus *MediaCoreMulTalkGetStatus(void);
+EMVARIN_EXPORT int SetP2pAvailable(int available);
+EMVARIN_EXPORT int GetP2pAddress(EmvP2pAddress *out);
+EMVARIN_EXPORT int SetPeerP2pAddress(const EmvP2pAddress *address);
+EMVARIN_EXPORT int StartTransportRelay(int a, int b);
+EMVARIN_EXPORT int StopTransportRelay(void);
+EMVARIN_EXPORT int DelSocketTransportLater(void);
+EMVARIN_EXPORT int CleanTransportrRun(void);
+EMVARIN_EXPORT int SetStunRelayServerAddress(const char *address);
+EMVARIN_EXPORT int SetInsideRelayServerNoPublicAddress(const char *address);
+EMVARIN_EXPORT int SetInsideRelayServerWithPublicAddress(const char *address);
+EMVARIN_EXPORT int MediaCoreMulTalkAIServerConfig(const char *config);
+EMVARIN_EXPORT int MediaCoreMulTalkAIVideoEnable(int enable);
+EMVARIN_EXPORT int MediaCoreMulTalkAIVideoMixerConfig(const char *config);
+EMVARIN_EXPORT int MediaCoreCmdLog(int on);
+EMVARIN_EXPORT int MediaCoreTransportCmdLog(int on);
+EMVARIN_EXPORT int MediaCoreCpuLoadNotify(int packed);
+EMVARIN_EXPORT int MediaCoreSetNetworkType(int a, int b, int c);
+EMVARIN_EXPORT int MediaCoreNetWordChange(int a);
+EMVARIN_EXPORT int MediaCoreMulTalkGetNetworkStatus(int *a, int *b);
+EMVARIN_EXPORT int MediaCoreSetNetworkMtuSize(int size);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

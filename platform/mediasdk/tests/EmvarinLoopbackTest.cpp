@@ -1,0 +1,179 @@
+#include "platform/mediasdk/EmvarinLoopback.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Seen
+{
+    std::mutex m;
+    std::vector<int> talkIds;
+    std::vector<int> flags;
+    std::thread::id thread;
+    std::atomic<int> timeouts{0};
+    std::atomic<int> qualities{0};
+    std::atomic<int> cameraPlugs{0};
+    std::atomic<int> afterUninit{0};
+    std::atomic<bool> uninitialised{false};
+};
+Seen *g_seen = nullptr;
+
+void render(int talkId, int, int format, int flags, const uint8_t *y, const uint8_t *,
+            const uint8_t *, int w, int h, void *user)
+{
+    auto *s = static_cast<Seen *>(user);
+    if (s->uninitialised)
+        ++s->afterUninit;
+    std::lock_guard<std::mutex> g(s->m);
+    s->talkIds.push_back(talkId);
+    s->flags.push_back(flags);
+    s->thread = std::this_thread::get_id();
+    EXPECT_EQ(format, EMV_FORMAT_I420);
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 18);
+    EXPECT_EQ(y[0], 0x10);
+}
+
+class EmvarinTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_seen = &seen;
+        emvarin::clearCalls();
+        EmvInitRecord rec{};
+        rec.render = render;
+        rec.user = &seen;
+        ASSERT_EQ(InitMediaCore(&rec), 0);
+        SetStreamTimeOutStateCallback([](int, void *u) { ++static_cast<Seen *>(u)->timeouts; },
+                                      &seen);
+        MediaCoreRegisterAudioQualityObserver(
+            [](int *l, void *u) {
+                EXPECT_EQ(*l, 3);
+                ++static_cast<Seen *>(u)->qualities;
+            },
+            &seen);
+        MediaCoreRegisterAudioAndVedioPluged([](int, const EmvCameraDevice *, void *,
+                                                void *u) { ++static_cast<Seen *>(u)->cameraPlugs; },
+                                             nullptr, nullptr, &seen);
+    }
+    void TearDown() override
+    {
+        UnInitMediaCore();
+        emvarin::removeLoopbackPeer(5);
+    }
+    void sendCameraFrame(int srcid)
+    {
+        frame.assign(32 * 18 * 3 / 2, 0x10);
+        EmvRawVideoFrame f{};
+        f.format = EMV_FORMAT_I420;
+        f.width = 32;
+        f.height = 18;
+        f.size0 = 32 * 18;
+        f.size1 = f.size2 = 16 * 9;
+        f.plane0 = frame.data();
+        f.plane1 = frame.data() + 32 * 18;
+        f.plane2 = frame.data() + 32 * 18 + 16 * 9;
+        MediaCoreInRawVideoWithSrcid(EMV_KIND_CAMERA, &f, srcid);
+    }
+    Seen seen;
+    std::vector<uint8_t> frame;
+};
+
+} // namespace
+
+TEST_F(EmvarinTest, SecondInitIsRefused)
+{
+    EXPECT_EQ(InitMediaCore(nullptr), -1);
+}
+
+TEST_F(EmvarinTest, OwnPreviewAndLoopbackPeerGetTheFrameOnTheMediaThread)
+{
+    emvarin::addLoopbackPeer(5);
+    MediaCoreMulTalkAddRecStream(5, 2, 3, nullptr, 0);
+    MediaCoreMulTalkAddRecStream(6, 2, 3, nullptr, 0); // not a loopback peer
+    sendCameraFrame(2);
+    ASSERT_TRUE(emvarin::drain(5s));
+    std::lock_guard<std::mutex> g(seen.m);
+    EXPECT_EQ(seen.talkIds, (std::vector<int>{EMV_LOCAL_PREVIEW_TALKID, 5}));
+    EXPECT_EQ(seen.flags, (std::vector<int>{1, 0}));
+    EXPECT_NE(seen.thread, std::this_thread::get_id());
+}
+
+TEST_F(EmvarinTest, ClosedStreamsGetNothing)
+{
+    emvarin::addLoopbackPeer(5);
+    MediaCoreMulTalkAddRecStream(5, 2, 3, nullptr, 0);
+    MediacoreMulTalkRemoveRecStream(5, 2, 3);
+    sendCameraFrame(2);
+    ASSERT_TRUE(emvarin::drain(5s));
+    EXPECT_EQ(emvarin::deliveredFrames(5), 0);
+    EXPECT_EQ(emvarin::deliveredFrames(EMV_LOCAL_PREVIEW_TALKID), 1);
+}
+
+TEST_F(EmvarinTest, InconsistentFramesAreNotMoved)
+{
+    EmvRawVideoFrame f{};
+    f.format = EMV_FORMAT_I420;
+    f.width = 32;
+    f.height = 18;
+    f.size0 = 10; // shorter than the plane
+    std::vector<uint8_t> data(100);
+    f.plane0 = f.plane1 = f.plane2 = data.data();
+    MediaCoreInRawVideo(EMV_KIND_CAMERA, &f);
+    f.format = 3;
+    MediaCoreInRawVideo(EMV_KIND_CAMERA, &f);
+    ASSERT_TRUE(emvarin::drain(5s));
+    EXPECT_EQ(emvarin::deliveredFrames(EMV_LOCAL_PREVIEW_TALKID), 0);
+    EXPECT_EQ(emvarin::frameRecords().size(), 2u);
+}
+
+TEST_F(EmvarinTest, HooksDeliverTheirEvents)
+{
+    emvarin::injectStreamTimeout(1);
+    emvarin::injectAudioQuality(3);
+    emvarin::injectCameraPlug(1, EmvCameraDevice{});
+    ASSERT_TRUE(emvarin::drain(5s));
+    EXPECT_EQ(seen.timeouts, 1);
+    EXPECT_EQ(seen.qualities, 1);
+    EXPECT_EQ(seen.cameraPlugs, 1);
+    int a = -1, b = -1;
+    emvarin::setNetworkStatus(2, 3);
+    MediaCoreMulTalkGetNetworkStatus(&a, &b);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 3);
+    emvarin::setNetworkStatus(0, 0);
+}
+
+TEST_F(EmvarinTest, StatusListsTheOpenReceiveStreams)
+{
+    MediaCoreMulTalkAddRecStream(4095, 0, 0, nullptr, 0);
+    MediaCoreMulTalkAddRecStream(5, 1, 3, nullptr, 0);
+    const EmvStatus *st = MediaCoreMulTalkGetStatus();
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(st->recvCount, 2);
+}
+
+TEST_F(EmvarinTest, NoCallbackAfterUninitReturns)
+{
+    emvarin::addLoopbackPeer(5);
+    MediaCoreMulTalkAddRecStream(5, 2, 3, nullptr, 0);
+    for (int i = 0; i < 20; ++i)
+        sendCameraFrame(2);
+    EXPECT_EQ(UnInitMediaCore(), 0);
+    seen.uninitialised = true;
+    emvarin::injectStreamTimeout(1); // dropped: not initialised
+    sendCameraFrame(2);
+    EXPECT_EQ(seen.afterUninit, 0);
+    EXPECT_EQ(UnInitMediaCore(), -1);
+    EmvInitRecord rec{};
+    ASSERT_EQ(InitMediaCore(&rec), 0); // for TearDown
+}

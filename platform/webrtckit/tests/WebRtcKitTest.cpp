@@ -1,0 +1,128 @@
+#include "platform/webrtckit/CriticalSectionWrapper.h"
+#include "platform/webrtckit/EventWrapper.h"
+#include "platform/webrtckit/ThreadWrapper.h"
+#include "platform/webrtckit/TickTime.h"
+#include "platform/webrtckit/tsk_debug.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <pthread.h>
+#include <regex>
+#include <string>
+
+using namespace webrtc;
+
+TEST(EventWrapper, OneSetReleasesOneWaitAndIsKeptUntilThen)
+{
+    auto ev = EventWrapper::Create();
+    EXPECT_EQ(ev->Wait(0), kEventTimeout);
+    ev->Set();
+    ev->Set(); // not counted twice
+    EXPECT_EQ(ev->Wait(0), kEventSignaled);
+    EXPECT_EQ(ev->Wait(1), kEventTimeout);
+}
+
+TEST(EventWrapper, WakesAWaiterOnAnotherThread)
+{
+    auto ev = EventWrapper::Create();
+    std::atomic<int> result{0};
+    std::thread t([&] { result = ev->Wait(WEBRTC_EVENT_INFINITE); });
+    ev->Set();
+    t.join();
+    EXPECT_EQ(result, kEventSignaled);
+}
+
+namespace {
+struct Loop
+{
+    std::atomic<int> calls{0};
+    std::string name;
+    int stopAfter = -1;
+    static bool run(void *obj)
+    {
+        auto *l = static_cast<Loop *>(obj);
+        if (l->calls == 0) {
+            char buf[32] = {0};
+            pthread_getname_np(pthread_self(), buf, sizeof(buf));
+            l->name = buf;
+        }
+        ++l->calls;
+        return l->stopAfter < 0 || l->calls < l->stopAfter;
+    }
+};
+} // namespace
+
+TEST(ThreadWrapper, RepeatsTheFunctionUntilItReturnsFalse)
+{
+    Loop loop;
+    loop.stopAfter = 5;
+    auto t = ThreadWrapper::CreateThread(Loop::run, &loop, kNormalPriority, "ZQengineIterate");
+    ASSERT_TRUE(t->Start());
+    while (t->IsAlive())
+        std::this_thread::yield();
+    EXPECT_TRUE(t->Stop());
+    EXPECT_EQ(loop.calls, 5);
+    EXPECT_EQ(loop.name, "ZQengineIterate");
+}
+
+TEST(ThreadWrapper, StopJoinsARunningLoop)
+{
+    Loop loop;
+    auto t = ThreadWrapper::CreateThread(Loop::run, &loop, kNormalPriority, "ZQengineTimer");
+    ASSERT_TRUE(t->Start());
+    while (loop.calls < 3)
+        std::this_thread::yield();
+    EXPECT_TRUE(t->Stop());
+    const int calls = loop.calls;
+    EXPECT_FALSE(t->IsAlive());
+    EXPECT_EQ(loop.calls, calls);
+    EXPECT_EQ(ThreadWrapper::CreateThread(nullptr, nullptr, kNormalPriority, "x"), nullptr);
+}
+
+TEST(CriticalSection, IsReentrant)
+{
+    auto cs = CriticalSectionWrapper::CreateCriticalSection();
+    CriticalSectionScoped outer(cs.get());
+    CriticalSectionScoped inner(cs.get());
+    SUCCEED();
+}
+
+TEST(TickTime, Monotonic)
+{
+    const int64_t a = TickTime::MillisecondTimestamp();
+    const int64_t b = TickTime::MillisecondTimestamp();
+    EXPECT_LE(a, b);
+    EXPECT_EQ(static_cast<uint32_t>(b),
+              TickTime::TickCount32() - (TickTime::TickCount32() - static_cast<uint32_t>(b)));
+}
+
+namespace {
+int g_seen = 0;
+int countingCallback(const void *, const char *, ...)
+{
+    return ++g_seen;
+}
+} // namespace
+
+TEST(TskDebug, CallbacksLevelAndHelpers)
+{
+    EXPECT_EQ(tsk_debug_get_level(), DEBUG_LEVEL_INFO);
+    tsk_debug_f cb = countingCallback;
+    tsk_debug_set_warn_cb(cb);
+    EXPECT_EQ(tsk_debug_get_warn_cb(), cb);
+    tsk_debug_get_warn_cb()(tsk_debug_get_arg_data(), "x");
+    EXPECT_EQ(g_seen, 1);
+    tsk_debug_set_warn_cb(nullptr);
+
+    char *text = nullptr;
+    EXPECT_EQ(tsk_sprintf(&text, "%s-%s.%s", "a", "b", "log"), 7);
+    EXPECT_STREQ(text, "a-b.log");
+    tsk_free(reinterpret_cast<void **>(&text));
+    EXPECT_EQ(text, nullptr);
+
+    char uuid[37];
+    ASSERT_EQ(tsk_uuidgenerate(&uuid), 0);
+    EXPECT_TRUE(std::regex_match(
+        uuid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+}
