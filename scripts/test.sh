@@ -13,11 +13,13 @@ bash scripts/build.sh
 built=$(date +%s)
 
 status=0
-ctest --test-dir build --output-on-failure -j "$jobs" -LE gl || status=1
+# Test programs list their tests at ctest time; without a display the Qt
+# ones need the offscreen platform even to list them.
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" -LE gl || status=1
 gl_tests=$(ctest --test-dir build -N -L gl || true)
 if grep -q "Total Tests: [1-9]" <<<"$gl_tests"; then
   xvfb-run -a -s "-screen 0 1920x1080x24" \
-    ctest --test-dir build --output-on-failure -j "$jobs" -L gl || status=1
+    env -u QT_QPA_PLATFORM ctest --test-dir build --output-on-failure -j "$jobs" -L gl || status=1
 fi
 tested=$(date +%s)
 
@@ -33,7 +35,7 @@ for san in address,undefined thread; do
     cmake --build "$dir" --parallel "$jobs" --target sanitize_tests
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1" \
-      ctest --test-dir "$dir" --output-on-failure -j "$jobs" -L sanitize -LE gl || status=1
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$jobs" -L sanitize -LE gl || status=1
   fi
 done
 finished=$(date +%s)

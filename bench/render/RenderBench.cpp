@@ -1,0 +1,226 @@
+#include "platform/corelib/RApp.h"
+#include "platform/corelib/RCriticalSectionWrapper.h"
+#include "render/ROpenglBaseRenderWidget.h"
+#include "render/ROpenglChannel.h"
+#include "render/ROpenglRenderWidget_570.h"
+#include "render/RRazUvodaRender.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr std::size_t kLuma = std::size_t(kWidth) * kHeight;
+constexpr std::size_t kChroma = kLuma / 4;
+constexpr std::size_t kFrameBytes = kLuma + 2 * kChroma; // 3,110,400
+constexpr int kSources = 16;                             // rotated, so caches do not flatter
+
+struct Sources
+{
+    Sources()
+    {
+        for (int i = 0; i < kSources; ++i) {
+            y.emplace_back(kLuma, std::uint8_t(16 + i));
+            u.emplace_back(kChroma, std::uint8_t(128));
+            v.emplace_back(kChroma, std::uint8_t(128));
+        }
+    }
+    std::vector<std::vector<std::uint8_t>> y, u, v;
+};
+
+Sources &sources()
+{
+    static Sources s;
+    return s;
+}
+
+// The reference: the same three planes copied with memcpy.
+void BM_MemcpyPlanes(benchmark::State &state)
+{
+    Sources &s = sources();
+    std::vector<std::uint8_t> y(kLuma), u(kChroma), v(kChroma);
+    int i = 0;
+    for (auto _ : state) {
+        std::memcpy(y.data(), s.y[i].data(), kLuma);
+        std::memcpy(u.data(), s.u[i].data(), kChroma);
+        std::memcpy(v.data(), s.v[i].data(), kChroma);
+        benchmark::DoNotOptimize(y.data());
+        i = (i + 1) % kSources;
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Delivery into one render channel on this (producer) thread, as a decoder
+// does: the channel takes the widget lock and copies the planes.
+void BM_ChannelDelivery(benchmark::State &state)
+{
+    Sources &s = sources();
+    std::unique_ptr<Zq::RCriticalSectionWrapper> lock(
+        Zq::RCriticalSectionWrapper::CreateCriticalSection());
+    Zq::ROpenglBaseRenderWidget widget; // render flag 0, no painting
+    Zq::ROpenglChannel channel(&widget, lock.get(), 1);
+    int i = 0;
+    for (auto _ : state) {
+        channel.renderFrame(s.y[i].data(), s.u[i].data(), s.v[i].data(), kWidth, kHeight);
+        i = (i + 1) % kSources;
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFrameBytes));
+    state.SetItemsProcessed(state.iterations());
+}
+
+// One stream shown in k rectangles of one OpenGL widget through the RTC
+// adapter: every rectangle's channel copies the picture.
+void BM_AdapterFanOut(benchmark::State &state)
+{
+    const int k = int(state.range(0));
+    Sources &s = sources();
+    Zq::ROpenglRenderWidget_570 widget;
+    widget.resize(1920, 1080);
+    Zq::RRazUvodaRender adapter(&widget);
+    std::list<RRenderRect> rects;
+    const int side = k == 4 ? 2 : 3;
+    for (int r = 0; r < k; ++r)
+        rects.push_back(RRenderRect(
+            100 + r,
+            RRectF(double(r % side) / side, double(r / side) / side, 1.0 / side, 1.0 / side),
+            RRect(0, 0, 1920 / side, 1080 / side)));
+    adapter.addChannel(1, rects, false);
+    int i = 0;
+    for (auto _ : state) {
+        adapter.videoDataReceieved(1, s.y[i].data(), s.u[i].data(), s.v[i].data(), kWidth, kHeight);
+        i = (i + 1) % kSources;
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * k * std::int64_t(kFrameBytes));
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Collects the mean time per iteration of each benchmark for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                nsPerIteration[run.benchmark_name()] =
+                    run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond   ? 1e6
+                                                 : run.time_unit == benchmark::kMicrosecond ? 1e3
+                                                                                            : 1.0);
+        }
+    }
+    std::map<std::string, double> nsPerIteration;
+};
+
+// Painted frames per second of one widget fed at 30 fps by a producer thread,
+// with the stream in the whole widget or in one cell of a 2 x 2 grid.
+void paintedFramesPerSecond(bool grid)
+{
+    Zq::ROpenglRenderWidget_570 widget;
+    widget.resize(1280, 720);
+    widget.show();
+    if (!QTest::qWaitForWindowExposed(&widget) || !widget.context() ||
+        !widget.context()->isValid()) {
+        std::printf("painted fps: no OpenGL display (run under xvfb-run to measure)\n");
+        return;
+    }
+    Zq::RAbstractRenderCallback *sink = widget.addIncomingRenderStream(
+        1, 0,
+        grid ? RRenderRect(1, RRectF(0, 0, 0.5, 0.5), RRect(0, 0, 640, 360))
+             : RRenderRect(1, RRectF(0, 0, 1, 1), RRect(0, 0, 1280, 720)));
+    Sources &s = sources();
+    std::atomic<bool> stop{false};
+    std::atomic<int> delivered{0};
+    std::thread producer([&] {
+        const auto period = std::chrono::microseconds(33333);
+        auto next = std::chrono::steady_clock::now();
+        int i = 0;
+        while (!stop.load()) {
+            sink->renderFrame(s.y[i].data(), s.u[i].data(), s.v[i].data(), kWidth, kHeight);
+            delivered.fetch_add(1);
+            i = (i + 1) % kSources;
+            next += period;
+            std::this_thread::sleep_until(next);
+        }
+    });
+    QApplication::processEvents();
+    const int paintsBefore = widget.paintCount();
+    const int deliveredBefore = delivered.load();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    stop = true;
+    producer.join();
+    const double seconds = clock.elapsed() / 1000.0;
+    const double painted = (widget.paintCount() - paintsBefore) / seconds;
+    const double source = (delivered.load() - deliveredBefore) / seconds;
+    std::printf("painted fps (%s): %.1f painted against a %.1f fps source: ratio %.2f\n",
+                grid ? "2x2 grid cell" : "full widget", painted, source, painted / source);
+}
+
+} // namespace
+
+BENCHMARK(BM_MemcpyPlanes);
+BENCHMARK(BM_ChannelDelivery);
+BENCHMARK(BM_AdapterFanOut)->Arg(4)->Arg(9);
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    setenv(Zq::RApp::appDirEnvName(), dir.path().toLocal8Bit().constData(), 1);
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QSurfaceFormat format;
+    format.setVersion(2, 1);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    QSurfaceFormat::setDefaultFormat(format);
+    QApplication app(argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const auto &t = reporter.nsPerIteration;
+    const auto ref = t.find("BM_MemcpyPlanes");
+    if (ref != t.end()) {
+        std::printf("\nReference: memcpy of one 1080p I420 frame (%zu bytes): %.0f ns\n",
+                    kFrameBytes, ref->second);
+        for (const auto &entry : t) {
+            if (entry.first == "BM_MemcpyPlanes")
+                continue;
+            double copies = 1;
+            if (entry.first == "BM_AdapterFanOut/4")
+                copies = 4;
+            else if (entry.first == "BM_AdapterFanOut/9")
+                copies = 9;
+            std::printf("%-22s %8.0f ns/frame, %7.1f fps, ratio to %g x memcpy: %.2f "
+                        "(goal <= 1.5)\n",
+                        entry.first.c_str(), entry.second, 1e9 / entry.second, copies,
+                        entry.second / (copies * ref->second));
+        }
+    }
+    paintedFramesPerSecond(false);
+    paintedFramesPerSecond(true);
+    benchmark::Shutdown();
+    return 0;
+}

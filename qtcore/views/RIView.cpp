@@ -1,0 +1,6 @@
+#include "qtcore/views/RIView.h"
+
+RIView::RIView() = default;
+RIView::~RIView() = default;
+
+void RIView::setDisplayedWidgetTop() {}

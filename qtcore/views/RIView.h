@@ -1,0 +1,33 @@
+#pragma once
+
+#include <boost/signals2/signal.hpp>
+
+#include "qtcore/reflect/RReflectBase.h"
+#include "wendrill_export.h"
+
+#ifndef _WIN32
+// A top-level window handle as the view interfaces carry it (the native
+// window id of the window, as a pointer-sized value).
+typedef void *HWND;
+#endif
+
+// Base of every meeting view interface. A view tells its presenters what the
+// user did through its signals (connected slots run inside the emission, on
+// the GUI thread); presenters drive the view through the interface's virtual
+// operations. Derived interfaces add their own signals and operations.
+class WENDRILL_EXPORT RIView : public RReflectBase
+{
+public:
+    RIView();
+    ~RIView() override;
+
+    // Puts the panel window the view currently shows above all other
+    // top-level windows. Views without such a panel ignore it.
+    virtual void setDisplayedWidgetTop();
+
+    // A window of the view is to be left out of (true) or put back into
+    // (false) the picture captured for screen sharing.
+    boost::signals2::signal<void(HWND, bool)> signal_excludedWindowListChanged;
+    // The user acted while the room is still being entered.
+    boost::signals2::signal<void()> signal_showReconnectWidget;
+};

@@ -1,0 +1,178 @@
+#include "render/RI420VideoFrame.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+namespace Zq {
+
+namespace {
+
+constexpr std::size_t kAlignment = 64;
+
+bool planeBytes(int stride, int rows, long long *out)
+{
+    const long long bytes = static_cast<long long>(stride) * rows;
+    if (bytes <= 0 || bytes > std::numeric_limits<int>::max())
+        return false;
+    *out = bytes;
+    return true;
+}
+
+} // namespace
+
+RI420VideoFrame::RI420VideoFrame() = default;
+
+RI420VideoFrame::~RI420VideoFrame()
+{
+    for (Plane &p : m_planes)
+        std::free(p.data);
+}
+
+bool RI420VideoFrame::checkDimensions(int width, int height, int strideY, int strideU, int strideV)
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    const int cw = chromaSize(width);
+    return strideY >= width && strideU >= cw && strideV >= cw;
+}
+
+bool RI420VideoFrame::grow(Plane &plane, int size)
+{
+    if (size <= plane.allocated)
+        return true;
+    const std::size_t rounded =
+        (static_cast<std::size_t>(size) + kAlignment - 1) / kAlignment * kAlignment;
+    auto *data = static_cast<std::uint8_t *>(std::aligned_alloc(kAlignment, rounded));
+    if (!data)
+        return false;
+    if (plane.data && plane.used > 0)
+        std::memcpy(data, plane.data, static_cast<std::size_t>(plane.used));
+    std::free(plane.data);
+    plane.data = data;
+    plane.allocated = static_cast<int>(rounded);
+    return true;
+}
+
+int RI420VideoFrame::CreateEmptyFrame(int width, int height, int strideY, int strideU, int strideV)
+{
+    if (!checkDimensions(width, height, strideY, strideU, strideV))
+        return -1;
+    const int ch = chromaSize(height);
+    long long sizes[kNumPlanes];
+    if (!planeBytes(strideY, height, &sizes[0]) || !planeBytes(strideU, ch, &sizes[1]) ||
+        !planeBytes(strideV, ch, &sizes[2]))
+        return -1;
+    const int strides[kNumPlanes] = {strideY, strideU, strideV};
+    for (int i = 0; i < kNumPlanes; ++i) {
+        if (!grow(m_planes[i], static_cast<int>(sizes[i])))
+            return -1;
+    }
+    for (int i = 0; i < kNumPlanes; ++i) {
+        m_planes[i].used = static_cast<int>(sizes[i]);
+        m_planes[i].stride = strides[i];
+    }
+    m_width = width;
+    m_height = height;
+    return 0;
+}
+
+int RI420VideoFrame::CreateFrame(int sizeY, const std::uint8_t *y, int sizeU, const std::uint8_t *u,
+                                 int sizeV, const std::uint8_t *v, int width, int height,
+                                 int strideY, int strideU, int strideV)
+{
+    if (sizeY <= 0 || sizeU <= 0 || sizeV <= 0 || !y || !u || !v)
+        return -1;
+    if (!checkDimensions(width, height, strideY, strideU, strideV))
+        return -1;
+    const int cw = chromaSize(width);
+    const int ch = chromaSize(height);
+    // The bytes a row-by-row copy reads from each source plane.
+    const long long needY = static_cast<long long>(strideY) * (height - 1) + width;
+    const long long needU = static_cast<long long>(strideU) * (ch - 1) + cw;
+    const long long needV = static_cast<long long>(strideV) * (ch - 1) + cw;
+    if (sizeY < needY || sizeU < needU || sizeV < needV)
+        return -1;
+    if (CreateEmptyFrame(width, height, strideY, strideU, strideV) != 0)
+        return -1;
+    const std::uint8_t *src[kNumPlanes] = {y, u, v};
+    const int rows[kNumPlanes] = {height, ch, ch};
+    const int rowBytes[kNumPlanes] = {width, cw, cw};
+    for (int i = 0; i < kNumPlanes; ++i) {
+        const int stride = m_planes[i].stride;
+        if (src[i] == m_planes[i].data)
+            continue; // the picture is already in place
+        for (int r = 0; r < rows[i]; ++r)
+            std::memcpy(m_planes[i].data + static_cast<std::ptrdiff_t>(r) * stride,
+                        src[i] + static_cast<std::ptrdiff_t>(r) * stride,
+                        static_cast<std::size_t>(rowBytes[i]));
+    }
+    return 0;
+}
+
+int RI420VideoFrame::CopyFrame(const RI420VideoFrame &other)
+{
+    if (&other == this)
+        return 0;
+    if (other.IsZeroSize())
+        return -1;
+    const int ch = chromaSize(other.m_height);
+    const int needU = other.m_planes[1].stride * ch;
+    const int needV = other.m_planes[2].stride * ch;
+    if (CreateFrame(other.m_planes[0].used, other.m_planes[0].data, needU, other.m_planes[1].data,
+                    needV, other.m_planes[2].data, other.m_width, other.m_height,
+                    other.m_planes[0].stride, other.m_planes[1].stride,
+                    other.m_planes[2].stride) != 0)
+        return -1;
+    m_fullRange = other.m_fullRange;
+    m_timestamp = other.m_timestamp;
+    return 0;
+}
+
+void RI420VideoFrame::SwapFrame(RI420VideoFrame *other)
+{
+    if (!other || other == this)
+        return;
+    for (int i = 0; i < kNumPlanes; ++i)
+        std::swap(m_planes[i], other->m_planes[i]);
+    std::swap(m_width, other->m_width);
+    std::swap(m_height, other->m_height);
+    std::swap(m_fullRange, other->m_fullRange);
+    std::swap(m_timestamp, other->m_timestamp);
+}
+
+std::uint8_t *RI420VideoFrame::buffer(PlaneType plane)
+{
+    if (plane < kYPlane || plane >= kNumPlanes)
+        return nullptr;
+    return m_planes[plane].data;
+}
+
+const std::uint8_t *RI420VideoFrame::buffer(PlaneType plane) const
+{
+    if (plane < kYPlane || plane >= kNumPlanes)
+        return nullptr;
+    return m_planes[plane].data;
+}
+
+int RI420VideoFrame::stride(PlaneType plane) const
+{
+    if (plane < kYPlane || plane >= kNumPlanes)
+        return 0;
+    return m_planes[plane].stride;
+}
+
+int RI420VideoFrame::allocated_size(PlaneType plane) const
+{
+    if (plane < kYPlane || plane >= kNumPlanes)
+        return 0;
+    return m_planes[plane].allocated;
+}
+
+bool RI420VideoFrame::IsZeroSize() const
+{
+    return m_width == 0 || m_height == 0 || !m_planes[0].data;
+}
+
+} // namespace Zq

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "dorvash_export.h"
+
+namespace Zq {
+
+// The plane store beneath a render frame: one I420 picture (a full-size luma
+// plane and two chroma planes of ceil(width/2) x ceil(height/2) samples) with
+// the stride of each plane. Buffers are 64-byte aligned, grow when a larger
+// size is needed and never shrink, so pictures of one size reuse them.
+// Status results: 0 success, -1 failure (the store is then unchanged).
+class DORVASH_EXPORT RI420VideoFrame
+{
+public:
+    enum PlaneType { kYPlane = 0, kUPlane = 1, kVPlane = 2, kNumPlanes = 3 };
+
+    RI420VideoFrame();
+    ~RI420VideoFrame();
+    RI420VideoFrame(const RI420VideoFrame &) = delete;
+    RI420VideoFrame &operator=(const RI420VideoFrame &) = delete;
+
+    // Sizes the planes for a picture; sample values are not cleared.
+    int CreateEmptyFrame(int width, int height, int strideY, int strideU, int strideV);
+    // Copies three planes laid out with the given strides. Each size must
+    // cover the rows the copy reads (stride x (rows - 1) + row width), so a
+    // caller's wrong size can never make it read or write past a plane.
+    int CreateFrame(int sizeY, const std::uint8_t *y, int sizeU, const std::uint8_t *u, int sizeV,
+                    const std::uint8_t *v, int width, int height, int strideY, int strideU,
+                    int strideV);
+    // Deep copy of another store; -1 when that one holds no picture.
+    int CopyFrame(const RI420VideoFrame &other);
+    // Exchanges everything with another store; copies nothing.
+    void SwapFrame(RI420VideoFrame *other);
+
+    // First byte of a plane; null for another plane value or before any picture.
+    std::uint8_t *buffer(PlaneType plane);
+    const std::uint8_t *buffer(PlaneType plane) const;
+    int stride(PlaneType plane) const;
+    // Bytes allocated for a plane.
+    int allocated_size(PlaneType plane) const;
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool IsZeroSize() const;
+
+    // Whether the samples use the full 0-255 range; pictures are limited range
+    // (luma 16-235) unless their producer says otherwise.
+    bool fullRange() const { return m_fullRange; }
+    void setFullRange(bool full) { m_fullRange = full; }
+
+    std::int64_t timestamp() const { return m_timestamp; }
+    void set_timestamp(std::int64_t t) { m_timestamp = t; }
+
+    // Chroma sample count along a side of the given length.
+    static int chromaSize(int length) { return (length + 1) / 2; }
+
+private:
+    struct Plane
+    {
+        std::uint8_t *data = nullptr;
+        int allocated = 0;
+        int used = 0;
+        int stride = 0;
+    };
+
+    static bool checkDimensions(int width, int height, int strideY, int strideU, int strideV);
+    static bool grow(Plane &plane, int size);
+
+    Plane m_planes[kNumPlanes];
+    int m_width = 0;
+    int m_height = 0;
+    bool m_fullRange = false;
+    std::int64_t m_timestamp = 0;
+};
+
+} // namespace Zq

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "render/ROpenglBaseRenderWidget.h"
+#include "render/ROpenglChannel.h"
+#include "render/RRenderConfiguration.h"
+
+#include <QElapsedTimer>
+#include <QFont>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+
+#include <climits>
+#include <map>
+
+#include "dorvash_export.h"
+
+class QOpenGLShader;
+class QOpenGLShaderProgram;
+class QTimer;
+
+namespace Zq {
+
+class RCriticalSectionWrapper;
+class ROpenglChannel;
+class ROpenglRenderLabel;
+typedef int rint32;
+
+// One OpenGL surface showing many streams, each in a rectangle given as
+// fractions of the widget. Each stream has a frame channel (fed from any
+// thread) and an overlay label; pictures go to the GPU as three 8-bit planes
+// and a shader converts them to RGB.
+//
+// One recursive lock guards the widget and all its channels. The stream
+// tables are changed on the GUI thread only; producers touch only their
+// channel, under the lock. Painting is on the GUI thread, driven by a 33 ms
+// poll and by repaint requests of large streams.
+class DORVASH_EXPORT ROpenglRenderWidget_570 : public QOpenGLWidget,
+                                               protected QOpenGLFunctions,
+                                               public ROpenglBaseRenderWidget
+{
+    Q_OBJECT
+public:
+    explicit ROpenglRenderWidget_570(QWidget *parent = nullptr);
+    ~ROpenglRenderWidget_570() override;
+
+    int init() override;
+    int setConfiguration(const RRenderConfiguration &configuration) override;
+    // Streams are accepted whether or not the widget has been shown yet, so a
+    // layout set up before the window appears loses no video.
+    RAbstractRenderCallback *addIncomingRenderStream(unsigned int streamId, unsigned int zOrder,
+                                                     RRenderRect rect) override;
+    int updateIncomingRenderRect(unsigned int streamId, const RRenderRect &rect) override;
+    int deleteIncomingRenderStream(unsigned int streamId) override;
+    int startRender() override;
+    int stopRender() override;
+    int renderSizeChanged(int width, int height) override;
+    int changeWindow(void *window) override;
+    void updateVideoBuffer(RAbstractVideoBuffer *buffer) override;
+    int changeSelectShowType(int type) override;
+    int updateStreamState(unsigned int streamId, RenderItem::eType type,
+                          const RenderItem &item) override;
+    int updateFont(const std::string &font) override;
+
+    QWidget *widget() override;
+    void setRenderItemVisible(unsigned int streamId, bool visible) override;
+    QRect getRenderRect(unsigned int streamId) override;
+    void setRenderFlag(eRenderFlag flag) override;
+    eRenderFlag renderFlag() const override;
+    void updateRender(ROpenglChannel *channel, const unsigned char *y, const unsigned char *u,
+                      const unsigned char *v, int width, int height) override;
+    void updateRender() override;
+    void initRender() override;
+
+    static QFont nickNameFont();
+    int videoWidth() const { return 0; }
+    int videoHeigth() const { return 0; }
+    int renderableType() const { return _renderableType; }
+    // The overlay label of a stream, or null (for tests and tools).
+    ROpenglRenderLabel *label(unsigned int streamId) const;
+    bool hasStream(unsigned int streamId) const;
+    // Paints counted since construction (GUI thread).
+    int paintCount() const { return _paintCount; }
+
+    // The aspect fit of a w x h picture into a cell of a W x H widget, in
+    // logical pixels with the origin at the top left.
+    static RRect fitRect(int widgetWidth, int widgetHeight, const RRectF &cell, int videoWidth,
+                         int videoHeight);
+    // The final adjustment of a fitted rectangle: a one-pixel inset, or the
+    // picture's own size once its rectangle has been more than `maxScale`
+    // times larger than it for longer than `windowMs`. `restartTimer` says
+    // whether the caller's timer is to start again.
+    static RRect scaleRectFor(bool fullRect, int frameWidth, int frameHeight, double maxScale,
+                              unsigned int windowMs, std::int64_t elapsedMs, const RRect &r,
+                              bool *restartTimer);
+
+    static bool _isInit;
+
+signals:
+    void signal_update();
+
+public slots:
+    rint32 updateRenderSurface(int width, int height) override;
+    void slot_update(ROpenglChannel *pChannel) override;
+    void slot_update() override;
+    void slot_q_update() override;
+    void slot_text() override;
+    void slot_timeout_render() override;
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int width, int height) override;
+    void paintGL() override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QString configFileName() const;
+    const char *getFSrc();
+    const char *getFSrc_default();
+    const char *getFSrc_openGLES();
+    void paintGL_default();
+    void paintGL_openGLES();
+    void renderFrame(ROpenglChannel *channel);
+    void renderFrame_default(ROpenglChannel *channel);
+    void renderFrame_openGLES(ROpenglChannel *channel);
+    void renderFrame_new(ROpenglChannel *channel);
+    void updateRender_default(ROpenglChannel *channel, const unsigned char *y,
+                              const unsigned char *u, const unsigned char *v, int width,
+                              int height);
+    void updateRender_openGLES(ROpenglChannel *channel, const unsigned char *y,
+                               const unsigned char *u, const unsigned char *v, int width,
+                               int height);
+    int updateStreamState_default(unsigned int streamId, RenderItem::eType type,
+                                  const RenderItem &item);
+    int updateStreamState_openGLES(unsigned int streamId, RenderItem::eType type,
+                                   const RenderItem &item);
+    int updateStreamStateImpl(unsigned int streamId, RenderItem::eType type, const RenderItem &item,
+                              bool setFullRect);
+    RRect viewPortRect(RRectF rectF, int videoWidth, int videoHeight, bool);
+    RRect scaleRect(ROpenglChannel *channel, RRect r);
+    // Draws one channel's picture into its cell; with `upload` the picture
+    // goes to the textures first.
+    void drawChannel(ROpenglChannel *channel, bool upload, bool luminance, bool nearest);
+    void uploadPlane(int unit, GLuint texture, const unsigned char *data, int width, int height,
+                     int stride, bool luminance);
+    QRect labelGeometry(const RRectF &rf, int width, int height) const;
+    void releaseChannelTextures(ROpenglChannel *channel);
+    bool isMinimised() const;
+
+    RRenderConfiguration _configuration;
+    RCriticalSectionWrapper *_pLock;
+    std::map<unsigned int, ROpenglChannel *> _channels;
+    // Channels of deleted streams, kept so a producer still holding the sink
+    // never touches freed memory; revived when the stream id returns.
+    std::map<unsigned int, ROpenglChannel *> _retired;
+    std::map<unsigned int, int> _streamTerIds;
+    std::map<unsigned int, ROpenglRenderLabel *> _labels;
+    std::map<unsigned int, bool> _itemVisible;
+    unsigned int _selectedStreamId = UINT_MAX;
+    QOpenGLShader *_pVertexShader = nullptr;
+    QOpenGLShader *_pFragmentShader = nullptr;
+    QOpenGLShaderProgram *_pProgram = nullptr;
+    bool hasBeenShow = false;
+    QElapsedTimer _paintTimer;
+    int _uniformY = 0;
+    int _uniformU = 0;
+    int _uniformV = 0;
+    int _uniformFullRange = -1;
+    QTimer *_pRenderTimer = nullptr;
+    eRenderFlag _renderFlag = eRenderScale;
+    RAbstractVideoBuffer *_pVideoBuffer = nullptr;
+    int _selectShowType = 0;
+    int _renderableType = 0;
+    bool _unpackRowLength = true;
+    int _paintCount = 0;
+
+    static QFont *_pNicknameFont;
+};
+
+} // namespace Zq

@@ -1,0 +1,238 @@
+#include "platform/corelib/RCriticalSectionWrapper.h"
+#include "render/ROpenglBaseRenderWidget.h"
+#include "render/ROpenglChannel.h"
+#include "render/tests/TestPlanes.h"
+
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Zq::ROpenglBaseRenderWidget;
+using Zq::ROpenglChannel;
+using Zq::RRenderFrame;
+
+// A widget that records what its channels ask of it.
+class RecordingWidget : public ROpenglBaseRenderWidget
+{
+public:
+    eRenderFlag renderFlag() const override { return flag; }
+    void updateRender(ROpenglChannel *, const unsigned char *, const unsigned char *,
+                      const unsigned char *, int width, int height) override
+    {
+        ++directUploads;
+        lastDirect = std::to_string(width) + "x" + std::to_string(height);
+    }
+    void updateRender() override { ++frameUpdates; }
+    void slot_update(ROpenglChannel *) override { ++repaintRequests; }
+
+    eRenderFlag flag = eRenderScale;
+    int directUploads = 0, frameUpdates = 0, repaintRequests = 0;
+    std::string lastDirect;
+};
+
+int g_warnings = 0;
+void countWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg && text == "renderFrame createFrame fatal")
+        ++g_warnings;
+}
+
+struct Channel : ::testing::Test
+{
+    Channel()
+        : lock(Zq::RCriticalSectionWrapper::CreateCriticalSection())
+        , channel(&widget, lock.get(), 7)
+    {
+        previous = qInstallMessageHandler(countWarnings);
+        g_warnings = 0;
+    }
+    ~Channel() override { qInstallMessageHandler(previous); }
+
+    std::string frameSize()
+    {
+        RRenderFrame *f = channel.frame();
+        return std::to_string(f->width()) + "x" + std::to_string(f->height());
+    }
+
+    RecordingWidget widget;
+    std::unique_ptr<Zq::RCriticalSectionWrapper> lock;
+    ROpenglChannel channel;
+    QtMessageHandler previous = nullptr;
+};
+
+TEST(ChannelWidening, Rule)
+{
+    struct Case
+    {
+        int w, h, aw, ah;
+    } cases[] = {{1280, 720, 1280, 720}, {642, 360, 656, 368},     {176, 144, 176, 144},
+                 {641, 360, 656, 368},   {1918, 1080, 1920, 1082}, {1, 1, 16, 17}};
+    for (const Case &c : cases) {
+        int aw = 0, ah = 0;
+        ASSERT_TRUE(ROpenglChannel::widenedSize(c.w, c.h, &aw, &ah));
+        EXPECT_EQ(aw, c.aw) << c.w << "x" << c.h;
+        EXPECT_EQ(ah, c.ah) << c.w << "x" << c.h;
+    }
+    int aw, ah;
+    EXPECT_FALSE(ROpenglChannel::widenedSize(0, 10, &aw, &ah));
+    EXPECT_FALSE(ROpenglChannel::widenedSize(-2, 2, &aw, &ah));
+    EXPECT_FALSE(ROpenglChannel::widenedSize(16, 0, &aw, &ah));
+}
+
+// Every size through every hand-over, from exactly-sized source planes.
+TEST_F(Channel, PlaneSizeTable)
+{
+    struct Case
+    {
+        int w, h;
+        const char *scaled; // flag 0 and the frame deliveries
+        const char *copied; // flag 2: as it is
+        bool usable;
+    } cases[] = {
+        {1280, 720, "1280x720", "1280x720", true},
+        {642, 360, "656x368", "642x360", true},
+        {176, 144, "176x144", "176x144", true},
+        {641, 360, "656x368", "641x360", true},
+        {640, 361, "640x361", "640x361", true},
+        {3, 3, "16x17", "3x3", true},
+        {16, 0, "0x0", "0x0", false},
+        {0, 0, "0x0", "0x0", false},
+        {-2, 2, "0x0", "0x0", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        TestPlanes p(c.w, c.h, 200, 60, 190);
+        const std::string none = "0x0";
+
+        // Flag 0: widened copy, no repaint request.
+        {
+            RecordingWidget w;
+            ROpenglChannel ch(&w, lock.get(), 1);
+            g_warnings = 0;
+            EXPECT_EQ(ch.renderFrame(p.y.data(), p.u.data(), p.v.data(), c.w, c.h), 0);
+            EXPECT_EQ(std::to_string(ch.frame()->width()) + "x" +
+                          std::to_string(ch.frame()->height()),
+                      c.scaled);
+            EXPECT_EQ(g_warnings, c.usable ? 0 : 1);
+            EXPECT_EQ(w.repaintRequests, 0);
+            EXPECT_EQ(ch.width(), c.usable ? c.w : 0);
+            EXPECT_TRUE(ch.hasNewFrame());
+            if (c.usable) {
+                RRenderFrame *f = ch.frame();
+                EXPECT_EQ(f->buffer(RRenderFrame::eYPlane)[0], 200);
+                const int last = f->stride(RRenderFrame::eVPlane) * ((f->height() + 1) / 2 - 1);
+                EXPECT_EQ(f->buffer(RRenderFrame::eVPlane)[last], 190);
+            }
+        }
+        // Flag 2: copied as it is (odd sizes included), repaint requested.
+        {
+            RecordingWidget w;
+            w.flag = ROpenglBaseRenderWidget::eRenderCopy;
+            ROpenglChannel ch(&w, lock.get(), 1);
+            ch.renderFrame(p.y.data(), p.u.data(), p.v.data(), c.w, c.h);
+            EXPECT_EQ(std::to_string(ch.frame()->width()) + "x" +
+                          std::to_string(ch.frame()->height()),
+                      c.copied);
+            EXPECT_EQ(w.repaintRequests, 1);
+        }
+        // By reference and by pointer: copied (widened), sized, repainted.
+        {
+            RRenderFrame source;
+            const bool made =
+                source.CreatePackedFrame(p.y.data(), p.u.data(), p.v.data(), c.w, c.h) == 0;
+            EXPECT_EQ(made, c.usable);
+            RecordingWidget w;
+            ROpenglChannel byRef(&w, lock.get(), 1), byPtr(&w, lock.get(), 2);
+            byRef.renderFrame(source);
+            byPtr.renderFrame(&source);
+            EXPECT_EQ(std::to_string(byRef.frame()->width()) + "x" +
+                          std::to_string(byRef.frame()->height()),
+                      c.scaled);
+            EXPECT_EQ(std::to_string(byPtr.frame()->width()) + "x" +
+                          std::to_string(byPtr.frame()->height()),
+                      c.scaled);
+            EXPECT_EQ(byRef.width(), c.usable ? c.w : 0);
+            EXPECT_EQ(byPtr.height(), c.usable ? c.h : 0);
+            EXPECT_EQ(w.repaintRequests, 1); // the pointer delivery
+        }
+    }
+}
+
+TEST_F(Channel, DirectHandOverLeavesTheFrameToTheWidget)
+{
+    widget.flag = ROpenglBaseRenderWidget::eRenderDirect;
+    TestPlanes p(642, 360);
+    channel.renderFrame(p.y.data(), p.u.data(), p.v.data(), 642, 360);
+    channel.renderFrame(p.y.data(), p.u.data(), p.v.data(), 642, 360);
+    EXPECT_EQ(widget.directUploads, 2);
+    EXPECT_EQ(widget.lastDirect, "642x360");
+    EXPECT_EQ(widget.repaintRequests, 2);
+    EXPECT_EQ(frameSize(), "0x0");
+    EXPECT_EQ(channel.width(), 642);
+}
+
+TEST_F(Channel, NullPointerOnlyAsksForARepaint)
+{
+    TestPlanes p(320, 180, 90);
+    channel.renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180);
+    channel.clearNewFrame();
+    channel.renderFrame(static_cast<RRenderFrame *>(nullptr));
+    EXPECT_EQ(widget.repaintRequests, 1);
+    EXPECT_FALSE(channel.hasNewFrame());
+    EXPECT_EQ(frameSize(), "320x180");
+}
+
+TEST_F(Channel, NewestPictureWins)
+{
+    TestPlanes a(1280, 720, 50), b(320, 180, 150);
+    channel.renderFrame(a.y.data(), a.u.data(), a.v.data(), 1280, 720);
+    channel.renderFrame(b.y.data(), b.u.data(), b.v.data(), 320, 180);
+    EXPECT_EQ(frameSize(), "320x180");
+    EXPECT_EQ(channel.frame()->buffer(RRenderFrame::eYPlane)[0], 150);
+    EXPECT_EQ(channel.width(), 320);
+}
+
+TEST_F(Channel, RectanglesAndTimer)
+{
+    RRenderRect r(3, RRectF(0.5, 0, 0.5, 0.5), RRect(640, 0, 640, 360));
+    channel.init(r);
+    EXPECT_EQ(channel.renderRect().id, 3);
+    EXPECT_EQ(channel.pixelRect(), QRect(640, 0, 640, 360));
+    EXPECT_TRUE(channel.isFullRect());
+    channel.setFullRect(false);
+    EXPECT_FALSE(channel.isFullRect());
+    channel.resetElapsed();
+    EXPECT_LT(channel.elapsed(), 1000);
+}
+
+TEST_F(Channel, WithoutWidgetNoTexturesAndFlagZero)
+{
+    ROpenglChannel lone(nullptr, lock.get(), 9);
+    EXPECT_FALSE(lone.ensureTextures());
+    EXPECT_EQ(lone.textures()[0].texture, nullptr);
+    TestPlanes p(642, 360);
+    lone.renderFrame(p.y.data(), p.u.data(), p.v.data(), 642, 360);
+    EXPECT_EQ(lone.frame()->width(), 656u);
+}
+
+TEST_F(Channel, RetiredChannelDropsDeliveriesUntilRevived)
+{
+    TestPlanes p(320, 180, 90);
+    channel.renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180);
+    channel.retire();
+    EXPECT_TRUE(channel.isRetired());
+    EXPECT_EQ(frameSize(), "0x0"); // the picture's memory is given back
+    EXPECT_EQ(channel.renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180), 0);
+    EXPECT_EQ(frameSize(), "0x0");
+    EXPECT_EQ(channel.width(), 0);
+    channel.revive(&widget);
+    channel.renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180);
+    EXPECT_EQ(frameSize(), "320x180");
+}
+
+} // namespace

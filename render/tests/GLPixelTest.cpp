@@ -1,0 +1,378 @@
+#include "render/ROpenglRenderWidget.h"
+#include "render/ROpenglRenderWidget_570.h"
+#include "render/RRazUvodaRender.h"
+#include "render/tests/TestPlanes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+extern QString g_appDir;
+
+namespace {
+
+using Zq::RAbstractRenderCallback;
+using Zq::ROpenglRenderWidget_570;
+using Zq::RRenderFrame;
+
+struct Rgb
+{
+    int r, g, b;
+};
+
+// BT.601 from the standard weights (Kr 0.299, Kb 0.114), in double precision.
+Rgb expectedRgb(int y, int u, int v, bool fullRange)
+{
+    const double kr = 0.299, kb = 0.114, kg = 1.0 - kr - kb;
+    const double yy = fullRange ? y / 255.0 : (y - 16) / 219.0;
+    const double pb = fullRange ? (u - 128) / 255.0 : (u - 128) / 224.0;
+    const double pr = fullRange ? (v - 128) / 255.0 : (v - 128) / 224.0;
+    const double r = yy + 2 * (1 - kr) * pr;
+    const double b = yy + 2 * (1 - kb) * pb;
+    const double g = (yy - kr * r - kb * b) / kg;
+    auto to8 = [](double c) { return int(std::lround(std::clamp(c, 0.0, 1.0) * 255)); };
+    return {to8(r), to8(g), to8(b)};
+}
+
+// The limited-range YUV of an RGB colour.
+void limitedYuv(int r, int g, int b, int *y, int *u, int *v)
+{
+    const double kr = 0.299, kb = 0.114, kg = 1.0 - kr - kb;
+    const double rr = r / 255.0, gg = g / 255.0, bb = b / 255.0;
+    const double yy = kr * rr + kg * gg + kb * bb;
+    *y = int(std::lround(16 + 219 * yy));
+    *u = int(std::lround(128 + 224 * (bb - yy) / (2 * (1 - kb))));
+    *v = int(std::lround(128 + 224 * (rr - yy) / (2 * (1 - kr))));
+}
+
+::testing::AssertionResult near(const QImage &image, int x, int y, Rgb want, int tolerance = 3)
+{
+    const QColor c = image.pixelColor(x, y);
+    if (std::abs(c.red() - want.r) <= tolerance && std::abs(c.green() - want.g) <= tolerance &&
+        std::abs(c.blue() - want.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "pixel (" << x << "," << y << ") is " << c.red() << "," << c.green() << ","
+           << c.blue() << ", expected " << want.r << "," << want.g << "," << want.b;
+}
+
+bool isBlack(const QImage &image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    return c.red() < 4 && c.green() < 4 && c.blue() < 4;
+}
+
+// A picture made of flat blocks: fill(x, y) gives the YUV of a luma sample's
+// position; chroma takes the value at its block's top-left luma sample.
+template <typename F> TestPlanes makePicture(int w, int h, F fill)
+{
+    TestPlanes p(w, h);
+    const int cw = (w + 1) / 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int Y, U, V;
+            fill(x, y, &Y, &U, &V);
+            p.y[std::size_t(y * w + x)] = std::uint8_t(Y);
+            if (x % 2 == 0 && y % 2 == 0) {
+                p.u[std::size_t((y / 2) * cw + x / 2)] = std::uint8_t(U);
+                p.v[std::size_t((y / 2) * cw + x / 2)] = std::uint8_t(V);
+            }
+        }
+    return p;
+}
+
+TestPlanes flat(int w, int h, int r, int g, int b)
+{
+    int Y, U, V;
+    limitedYuv(r, g, b, &Y, &U, &V);
+    return makePicture(w, h, [=](int, int, int *y, int *u, int *v) {
+        *y = Y;
+        *u = U;
+        *v = V;
+    });
+}
+
+RRenderRect cell(int id, double x, double y, double w, double h)
+{
+    return RRenderRect(id, RRectF(x, y, w, h), RRect(0, 0, int(640 * w), int(360 * h)));
+}
+
+struct GLWidget : ::testing::Test
+{
+    GLWidget()
+    {
+        widget.resize(640, 360);
+        widget.show();
+        exposed = QTest::qWaitForWindowExposed(&widget);
+    }
+    QImage grab()
+    {
+        QImage image = widget.grabFramebuffer();
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(exposed);
+        ASSERT_NE(widget.context(), nullptr) << "no OpenGL context for the widget";
+        ASSERT_TRUE(widget.context()->isValid());
+    }
+
+    ROpenglRenderWidget_570 widget;
+    bool exposed = false;
+};
+
+// Runs first in a plain run: prints the renderer so a CI log shows what drew
+// the pictures, and fails outright when no OpenGL context can be made.
+TEST(GLProbe, RendererAndContext)
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    ASSERT_TRUE(context.create()) << "cannot create an OpenGL context";
+    ASSERT_TRUE(context.makeCurrent(&surface)) << "cannot make the OpenGL context current";
+    QOpenGLFunctions *gl = context.functions();
+    const char *renderer = reinterpret_cast<const char *>(gl->glGetString(GL_RENDERER));
+    const char *version = reinterpret_cast<const char *>(gl->glGetString(GL_VERSION));
+    ASSERT_NE(renderer, nullptr);
+    std::printf("GL_RENDERER: %s\nGL_VERSION: %s\n", renderer, version ? version : "?");
+    EXPECT_GT(std::strlen(renderer), 0u);
+    context.doneCurrent();
+}
+
+TEST_F(GLWidget, ColourBarsInLimitedRange)
+{
+    const int bars[8][3] = {{255, 255, 255}, {255, 255, 0}, {0, 255, 255}, {0, 255, 0},
+                            {255, 0, 255},   {255, 0, 0},   {0, 0, 255},   {0, 0, 0}};
+    int yuv[8][3];
+    for (int i = 0; i < 8; ++i)
+        limitedYuv(bars[i][0], bars[i][1], bars[i][2], &yuv[i][0], &yuv[i][1], &yuv[i][2]);
+    const TestPlanes p = makePicture(640, 360, [&](int x, int, int *y, int *u, int *v) {
+        const int i = x / 80;
+        *y = yuv[i][0];
+        *u = yuv[i][1];
+        *v = yuv[i][2];
+    });
+    RAbstractRenderCallback *sink = widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1));
+    ASSERT_NE(sink, nullptr);
+    sink->renderFrame(p.y.data(), p.u.data(), p.v.data(), 640, 360);
+    const QImage image = grab();
+    ASSERT_EQ(image.width(), 640);
+    for (int i = 0; i < 8; ++i) {
+        const Rgb want = expectedRgb(yuv[i][0], yuv[i][1], yuv[i][2], false);
+        EXPECT_TRUE(near(image, 40 + 80 * i, 180, want)) << "bar " << i;
+    }
+    // Never an undrawn surface: white must be white, not black.
+    EXPECT_FALSE(isBlack(image, 40, 180));
+    EXPECT_TRUE(near(image, 40, 180, {255, 255, 255}));
+}
+
+TEST_F(GLWidget, FullRangePicturesKeepTheirBlackLevel)
+{
+    TestPlanes p = makePicture(64, 64, [](int, int, int *y, int *u, int *v) {
+        *y = 16;
+        *u = 128;
+        *v = 128;
+    });
+    RRenderFrame frame;
+    ASSERT_EQ(frame.CreatePackedFrame(p.y.data(), p.u.data(), p.v.data(), 64, 64), 0);
+    RAbstractRenderCallback *limited = widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 0.5, 1));
+    RAbstractRenderCallback *full = widget.addIncomingRenderStream(2, 0, cell(2, 0.5, 0, 0.5, 1));
+    limited->renderFrame(frame);
+    frame.i420Frame().setFullRange(true);
+    full->renderFrame(frame);
+    const QImage image = grab();
+    EXPECT_TRUE(near(image, 160, 180, {0, 0, 0}));
+    EXPECT_TRUE(near(image, 480, 180, {16, 16, 16}, 2));
+}
+
+TEST_F(GLWidget, OrientationByQuadrants)
+{
+    int y[4], u[4], v[4];
+    const int colours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    for (int i = 0; i < 4; ++i)
+        limitedYuv(colours[i][0], colours[i][1], colours[i][2], &y[i], &u[i], &v[i]);
+    const TestPlanes p = makePicture(640, 360, [&](int x, int row, int *Y, int *U, int *V) {
+        const int i = (row < 180 ? 0 : 2) + (x < 320 ? 0 : 1);
+        *Y = y[i];
+        *U = u[i];
+        *V = v[i];
+    });
+    widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1))
+        ->renderFrame(p.y.data(), p.u.data(), p.v.data(), 640, 360);
+    const QImage image = grab();
+    EXPECT_TRUE(near(image, 160, 90, expectedRgb(y[0], u[0], v[0], false)));  // top left
+    EXPECT_TRUE(near(image, 480, 90, expectedRgb(y[1], u[1], v[1], false)));  // top right
+    EXPECT_TRUE(near(image, 160, 270, expectedRgb(y[2], u[2], v[2], false))); // bottom left
+    EXPECT_TRUE(near(image, 480, 270, expectedRgb(y[3], u[3], v[3], false))); // bottom right
+}
+
+TEST_F(GLWidget, AspectFitAndNoBleedingBetweenCells)
+{
+    // Left cell 320 x 360 with a 4:3 picture: letter-boxed to (0, 60, 320, 240),
+    // drawn one pixel inset. Right cell with a 16:9 picture: (320, 90, 320, 180).
+    const TestPlanes white = flat(160, 120, 255, 255, 255);
+    const TestPlanes red = flat(320, 180, 255, 0, 0);
+    widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 0.5, 1))
+        ->renderFrame(white.y.data(), white.u.data(), white.v.data(), 160, 120);
+    widget.addIncomingRenderStream(2, 0, cell(2, 0.5, 0, 0.5, 1))
+        ->renderFrame(red.y.data(), red.u.data(), red.v.data(), 320, 180);
+    const QImage image = grab();
+    const Rgb w = {255, 255, 255};
+    const Rgb r = expectedRgb(81, 90, 240, false);
+    EXPECT_TRUE(near(image, 160, 180, w));
+    EXPECT_TRUE(near(image, 160, 62, w, 6));
+    EXPECT_TRUE(isBlack(image, 160, 59));
+    EXPECT_TRUE(isBlack(image, 160, 302));
+    EXPECT_TRUE(near(image, 317, 180, w, 6));
+    EXPECT_TRUE(isBlack(image, 319, 180));
+    EXPECT_TRUE(isBlack(image, 320, 180));
+    EXPECT_TRUE(near(image, 322, 180, r, 8));
+    EXPECT_TRUE(near(image, 480, 180, r));
+    EXPECT_TRUE(isBlack(image, 480, 88));
+    EXPECT_TRUE(isBlack(image, 480, 272));
+    EXPECT_EQ(widget.getRenderRect(1), QRect(0, 60, 320, 240));
+}
+
+TEST_F(GLWidget, NewestFrameIsShownAndUnfedStreamsStayBlack)
+{
+    RAbstractRenderCallback *sink = widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 0.5, 1));
+    widget.addIncomingRenderStream(2, 0, cell(2, 0.5, 0, 0.5, 1)); // never fed
+    const TestPlanes green = flat(320, 180, 0, 255, 0);
+    const TestPlanes blue = flat(320, 180, 0, 0, 255);
+    sink->renderFrame(green.y.data(), green.u.data(), green.v.data(), 320, 180);
+    EXPECT_TRUE(near(grab(), 160, 180, expectedRgb(145, 54, 34, false), 4));
+    sink->renderFrame(blue.y.data(), blue.u.data(), blue.v.data(), 320, 180);
+    const QImage image = grab();
+    int Y, U, V;
+    limitedYuv(0, 0, 255, &Y, &U, &V);
+    EXPECT_TRUE(near(image, 160, 180, expectedRgb(Y, U, V, false)));
+    EXPECT_TRUE(isBlack(image, 480, 180));
+}
+
+TEST_F(GLWidget, PaddedStridesDoNotShear)
+{
+    // 64 x 64, left half white and right half red, rows padded to 96 bytes.
+    int wy, wu, wv, ry, ru, rv;
+    limitedYuv(255, 255, 255, &wy, &wu, &wv);
+    limitedYuv(255, 0, 0, &ry, &ru, &rv);
+    const int stride = 96, cstride = 48;
+    std::vector<std::uint8_t> y(std::size_t(stride * 64), 0), u(std::size_t(cstride * 32), 0),
+        v(std::size_t(cstride * 32), 0);
+    for (int row = 0; row < 64; ++row)
+        for (int x = 0; x < 64; ++x)
+            y[std::size_t(row * stride + x)] = std::uint8_t(x < 32 ? wy : ry);
+    for (int row = 0; row < 32; ++row)
+        for (int x = 0; x < 32; ++x) {
+            u[std::size_t(row * cstride + x)] = std::uint8_t(x < 16 ? wu : ru);
+            v[std::size_t(row * cstride + x)] = std::uint8_t(x < 16 ? wv : rv);
+        }
+    RRenderFrame frame;
+    ASSERT_EQ(frame.CreateFrame(int(y.size()), y.data(), int(u.size()), u.data(), int(v.size()),
+                                v.data(), 64, 64, stride, cstride, cstride),
+              0);
+    widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1))->renderFrame(frame);
+    const QImage image = grab();
+    // Fit (140, 0, 360, 360): white on the left, red on the right, top to bottom.
+    for (int row : {10, 180, 350}) {
+        EXPECT_TRUE(near(image, 200, row, {255, 255, 255})) << row;
+        EXPECT_TRUE(near(image, 440, row, expectedRgb(ry, ru, rv, false))) << row;
+    }
+}
+
+TEST_F(GLWidget, OddSizedPicturesAreShown)
+{
+    const TestPlanes p = flat(641, 361, 255, 255, 255);
+    widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1))
+        ->renderFrame(p.y.data(), p.u.data(), p.v.data(), 641, 361);
+    const QImage image = grab();
+    EXPECT_TRUE(near(image, 320, 180, {255, 255, 255}));
+    EXPECT_TRUE(near(image, 630, 350, {255, 255, 255}, 6));
+}
+
+TEST(GLPlaceholder, ClosedVideoShowsThePictureFromTheSkinFile)
+{
+    // The closed-video placeholder is read from the skin's raw YUV file.
+    const QString folder = g_appDir + "/config/yuv/default/";
+    QDir().mkpath(folder);
+    int Y, U, V;
+    limitedYuv(255, 0, 255, &Y, &U, &V);
+    QFile f(folder + "640_360.yuv");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(640 * 360, char(Y)) + QByteArray(640 * 90, char(U)) +
+            QByteArray(640 * 90, char(V)));
+    f.close();
+
+    ROpenglRenderWidget_570 widget;
+    widget.resize(640, 360);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    Zq::RRazUvodaRender adapter(&widget);
+    adapter.addChannel(9, cell(3, 0, 0, 1, 1), false);
+    const TestPlanes green = flat(320, 180, 0, 255, 0);
+    adapter.videoDataReceieved(9, green.y.data(), green.u.data(), green.v.data(), 320, 180);
+    EXPECT_TRUE(near(widget.grabFramebuffer(), 320, 180, expectedRgb(145, 54, 34, false), 4));
+    adapter.videoStateChanged(9, 0);
+    adapter.videoDataReceieved(9, green.y.data(), green.u.data(), green.v.data(), 320, 180);
+    const QImage image = widget.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(near(image, 320, 180, expectedRgb(Y, U, V, false)));
+    EXPECT_FALSE(isBlack(image, 320, 180));
+}
+
+TEST(GLRenderType, SecondPainterDrawsTheSamePicture)
+{
+    const QString ini = g_appDir + "/config/davevo.ini";
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue("/VideoRender/rendertype", 1);
+    }
+    ROpenglRenderWidget_570 widget;
+    QFile::remove(ini);
+    ASSERT_EQ(widget.renderableType(), 1);
+    widget.resize(640, 360);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    const TestPlanes p = flat(320, 180, 255, 255, 0);
+    widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1))
+        ->renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180);
+    int Y, U, V;
+    limitedYuv(255, 255, 0, &Y, &U, &V);
+    const QImage first = widget.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(near(first, 320, 180, expectedRgb(Y, U, V, false)));
+    // Without a new frame nothing is uploaded and the picture stays.
+    EXPECT_TRUE(near(widget.grabFramebuffer(), 320, 180, expectedRgb(Y, U, V, false)));
+}
+
+TEST(GLContainer, LabelsAreDrawnOverThePicture)
+{
+    Zq::ROpenglRenderWidget container;
+    container.resize(640, 360);
+    container.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&container));
+    const TestPlanes p = flat(320, 180, 0, 0, 255);
+    container.addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1))
+        ->renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180);
+    container.updateStreamState(1, Zq::RenderItem::eNickName,
+                                Zq::RenderItem::defaultNickNameItem("Ann"));
+    QTest::qWait(50);
+    const QImage image = container.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int Y, U, V;
+    limitedYuv(0, 0, 255, &Y, &U, &V);
+    EXPECT_TRUE(near(image, 320, 100, expectedRgb(Y, U, V, false)));
+    // The nickname box (grey at alpha 150 over blue) sits at the bottom left.
+    const QColor box = image.pixelColor(6, 360 - 6);
+    EXPECT_GT(box.red(), 40);
+}
+
+} // namespace

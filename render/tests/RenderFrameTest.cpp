@@ -1,0 +1,148 @@
+#include "render/RRenderFrame.h"
+#include "render/tests/TestPlanes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Zq::RI420VideoFrame;
+using Zq::RRenderFrame;
+
+TEST(RenderFrameTest, ChromaPlanesRoundUpForOddSizes)
+{
+    struct Case
+    {
+        int w, h;
+        int cw, ch;
+    } cases[] = {{640, 360, 320, 180}, {641, 360, 321, 180}, {640, 361, 320, 181},
+                 {1, 1, 1, 1},         {3, 5, 2, 3},         {1919, 1079, 960, 540}};
+    for (const Case &c : cases) {
+        TestPlanes p(c.w, c.h, 40, 50, 60);
+        RRenderFrame f;
+        ASSERT_EQ(f.CreatePackedFrame(p.y.data(), p.u.data(), p.v.data(), c.w, c.h), 0)
+            << c.w << "x" << c.h;
+        EXPECT_EQ(f.width(), unsigned(c.w));
+        EXPECT_EQ(f.height(), unsigned(c.h));
+        EXPECT_EQ(f.stride(RRenderFrame::eUPlane), c.cw);
+        // The last chroma sample is copied too.
+        const int last = c.cw * (c.ch - 1) + c.cw - 1;
+        EXPECT_EQ(f.buffer(RRenderFrame::eVPlane)[last], 60);
+        EXPECT_EQ(f.buffer(RRenderFrame::eUPlane)[last], 50);
+        EXPECT_EQ(f.buffer(RRenderFrame::eYPlane)[c.w * c.h - 1], 40);
+    }
+}
+
+TEST(RenderFrameTest, SizesTooSmallForTheRowsAreRefused)
+{
+    // Callers that size chroma as (w * h) >> 2 under-state it for odd heights:
+    // a copy of ceil(h / 2) rows would read and write past the plane.
+    TestPlanes p(640, 361);
+    RRenderFrame f;
+    EXPECT_EQ(f.CreateFrame(640 * 361, p.y.data(), (640 * 361) >> 2, p.u.data(), (640 * 361) >> 2,
+                            p.v.data(), 640, 361, 640, 320, 320),
+              -1);
+    EXPECT_EQ(f.width(), 0u);
+    // An odd width with chroma strides of width >> 1 fails the stride check.
+    TestPlanes q(641, 360);
+    EXPECT_EQ(f.CreateFrame(641 * 360, q.y.data(), 320 * 180, q.u.data(), 320 * 180, q.v.data(),
+                            641, 360, 641, 641 >> 1, 641 >> 1),
+              -1);
+    EXPECT_EQ(f.width(), 0u);
+}
+
+TEST(RenderFrameTest, BadDimensionsLeaveTheFrameUnchanged)
+{
+    TestPlanes p(64, 32, 77);
+    RRenderFrame f;
+    ASSERT_EQ(f.CreatePackedFrame(p.y.data(), p.u.data(), p.v.data(), 64, 32), 0);
+    struct Case
+    {
+        int w, h, sy, su, sv;
+    } cases[] = {{0, 32, 64, 32, 32},  {64, 0, 64, 32, 32},  {-2, 2, 64, 32, 32},
+                 {64, 32, 63, 32, 32}, {64, 32, 64, 31, 32}, {64, 32, 64, 32, 31}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(f.CreateEmptyFrame(c.w, c.h, c.sy, c.su, c.sv), -1);
+        EXPECT_EQ(f.CreateFrame(4096, p.y.data(), 1024, p.u.data(), 1024, p.v.data(), c.w, c.h,
+                                c.sy, c.su, c.sv),
+                  -1);
+    }
+    EXPECT_EQ(f.CreateFrame(0, p.y.data(), 512, p.u.data(), 512, p.v.data(), 64, 32, 64, 32, 32),
+              -1);
+    EXPECT_EQ(f.width(), 64u);
+    EXPECT_EQ(f.height(), 32u);
+    EXPECT_EQ(f.buffer(RRenderFrame::eYPlane)[0], 77);
+}
+
+TEST(RenderFrameTest, PlanePointers)
+{
+    RRenderFrame f;
+    EXPECT_EQ(f.buffer(RRenderFrame::eYPlane), nullptr); // nothing allocated yet
+    EXPECT_TRUE(f.i420Frame().IsZeroSize());
+    ASSERT_EQ(f.CreateEmptyFrame(16, 16, 16, 8, 8), 0);
+    EXPECT_NE(f.buffer(RRenderFrame::eYPlane), nullptr);
+    EXPECT_NE(f.buffer(RRenderFrame::eVPlane), nullptr);
+    EXPECT_EQ(f.buffer(static_cast<RRenderFrame::ePlaneType>(3)), nullptr);
+    EXPECT_EQ(f.buffer(static_cast<RRenderFrame::ePlaneType>(-1)), nullptr);
+    EXPECT_EQ(f.type(), RRenderFrame::eVideoI420);
+}
+
+TEST(RenderFrameTest, BuffersAreReusedAndNeverShrink)
+{
+    RRenderFrame f;
+    TestPlanes big(1280, 720), small(320, 180);
+    ASSERT_EQ(f.CreatePackedFrame(big.y.data(), big.u.data(), big.v.data(), 1280, 720), 0);
+    const unsigned char *y = f.buffer(RRenderFrame::eYPlane);
+    const int allocated = f.i420Frame().allocated_size(RI420VideoFrame::kYPlane);
+    ASSERT_EQ(f.CreatePackedFrame(small.y.data(), small.u.data(), small.v.data(), 320, 180), 0);
+    ASSERT_EQ(f.CreatePackedFrame(big.y.data(), big.u.data(), big.v.data(), 1280, 720), 0);
+    EXPECT_EQ(f.buffer(RRenderFrame::eYPlane), y);
+    EXPECT_EQ(f.i420Frame().allocated_size(RI420VideoFrame::kYPlane), allocated);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(y) % 64, 0u);
+}
+
+TEST(RenderFrameTest, CopyAndSwap)
+{
+    RRenderFrame a, b, empty;
+    TestPlanes p(32, 16, 90, 91, 92);
+    ASSERT_EQ(a.CreatePackedFrame(p.y.data(), p.u.data(), p.v.data(), 32, 16), 0);
+    a.i420Frame().setFullRange(true);
+    a.setRendered(true);
+
+    EXPECT_EQ(b.CopyFrame(empty), -1);
+    EXPECT_EQ(b.width(), 0u);
+    ASSERT_EQ(b.CopyFrame(a), 0);
+    EXPECT_FALSE(b.isRendered()); // the mark is not copied
+    EXPECT_EQ(b.width(), 32u);
+    EXPECT_TRUE(b.i420Frame().fullRange());
+    EXPECT_NE(b.buffer(RRenderFrame::eYPlane), a.buffer(RRenderFrame::eYPlane));
+    EXPECT_EQ(b.buffer(RRenderFrame::eVPlane)[16 * 8 - 1], 92);
+
+    RRenderFrame c;
+    c.setRendered(false);
+    const unsigned char *aY = a.buffer(RRenderFrame::eYPlane);
+    EXPECT_EQ(c.SwapFrame(&a), 0);
+    EXPECT_TRUE(c.isRendered()); // takes the other's mark
+    EXPECT_TRUE(a.isRendered()); // which keeps its own
+    EXPECT_EQ(c.buffer(RRenderFrame::eYPlane), aY);
+    EXPECT_EQ(c.width(), 32u);
+    EXPECT_EQ(a.width(), 0u);
+}
+
+TEST(RenderFrameTest, PaddedStridesAreKept)
+{
+    // 10 x 4 with rows padded to 16 (luma) and 8 (chroma).
+    std::vector<std::uint8_t> y(16 * 3 + 10, 1), u(8 * 1 + 5, 2), v(8 * 1 + 5, 3);
+    y[16 * 3 + 9] = 200;
+    RRenderFrame f;
+    ASSERT_EQ(f.CreateFrame(int(y.size()), y.data(), int(u.size()), u.data(), int(v.size()),
+                            v.data(), 10, 4, 16, 8, 8),
+              0);
+    EXPECT_EQ(f.stride(RRenderFrame::eYPlane), 16);
+    EXPECT_EQ(f.buffer(RRenderFrame::eYPlane)[16 * 3 + 9], 200);
+    RRenderFrame g;
+    ASSERT_EQ(g.CopyFrame(f), 0);
+    EXPECT_EQ(g.stride(RRenderFrame::eUPlane), 8);
+    EXPECT_EQ(g.buffer(RRenderFrame::eYPlane)[16 * 3 + 9], 200);
+}
+
+} // namespace
