@@ -3,10 +3,17 @@
 #include "brokers/RBroker.h"
 #include "vordane_export.h"
 
+#include <string>
+
 namespace Zq {
+
+class RCameraBroker;
+class RCameraInfoBroker;
 
 // The camera broker factory, found under "RCameraFactory". A concrete factory
 // derives from this class and installs no identity of its own.
+//
+// The base offers no cameras (null / false).
 class VORDANE_EXPORT RCameraFactory : public RBroker
 {
 public:
@@ -14,6 +21,14 @@ public:
     ~RCameraFactory() override;
 
     static const char *getClassNameStatic();
+
+    // A new stopped camera for the device, owned by the factory; the integer is ignored.
+    virtual RCameraBroker *createCamera(const std::string &device, int unused);
+    virtual bool destroyCamera(RCameraBroker *camera);
+    // One shared object per factory, made on the first call.
+    virtual RCameraInfoBroker *cameraInfo();
+    // Always true; the shared object stays with the factory.
+    virtual bool destroyCameraInfo(RCameraInfoBroker *info);
 };
 
 } // namespace Zq

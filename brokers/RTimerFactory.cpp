@@ -14,4 +14,15 @@ const char *RTimerFactory::getClassNameStatic()
     return "RTimerFactory";
 }
 
+RTimerBroker *RTimerFactory::createTimer()
+{
+    return nullptr;
+}
+
+bool RTimerFactory::destroyTimer(RTimerBroker *timer)
+{
+    (void)timer;
+    return false;
+}
+
 } // namespace Zq

@@ -16,26 +16,32 @@ status=0
 # Test programs list their tests at ctest time; without a display the Qt
 # ones need the offscreen platform even to list them.
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" -LE gl || status=1
-gl_tests=$(ctest --test-dir build -N -L gl || true)
+gl_tests=$(QT_QPA_PLATFORM=offscreen ctest --test-dir build -N -L gl || true)
 if grep -q "Total Tests: [1-9]" <<<"$gl_tests"; then
   xvfb-run -a -s "-screen 0 1920x1080x24" \
     env -u QT_QPA_PLATFORM ctest --test-dir build --output-on-failure -j "$jobs" -L gl || status=1
 fi
 tested=$(date +%s)
 
-# Sanitizer builds: only the tests labelled "sanitize" are built and run.
+# Sanitizer builds: only the tests labelled "sanitize" (both builds) or
+# "sanitize-address" (the address build only) are built and run.
 for san in address,undefined thread; do
   dir=build-san-${san%%,*}
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=$san \
-      -DQUENLOR_BUILD_BENCH=OFF >/dev/null
-  fi
+  # Configured every time, so that the list of targets below is current.
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=$san \
+    -DQUENLOR_BUILD_BENCH=OFF >/dev/null
   targets=$(ninja -C "$dir" -t targets all 2>/dev/null || true)
-  if grep -q '^sanitize_tests:' <<<"$targets"; then
-    cmake --build "$dir" --parallel "$jobs" --target sanitize_tests
+  wanted=(); labels='^sanitize$'
+  grep -q '^sanitize_tests:' <<<"$targets" && wanted+=(sanitize_tests)
+  if [ "$san" = address,undefined ]; then
+    grep -q '^sanitize_address_tests:' <<<"$targets" && wanted+=(sanitize_address_tests)
+    labels='^sanitize(-address)?$'
+  fi
+  if [ ${#wanted[@]} -gt 0 ]; then
+    cmake --build "$dir" --parallel "$jobs" --target "${wanted[@]}"
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1" \
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$jobs" -L sanitize -LE gl || status=1
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$jobs" -L "$labels" -LE gl || status=1
   fi
 done
 finished=$(date +%s)

@@ -1,0 +1,7 @@
+#include "brokers/RDbBroker.h"
+
+namespace Zq {
+
+RDbBroker::~RDbBroker() = default;
+
+} // namespace Zq

@@ -1,0 +1,7 @@
+#include "brokers/RDbQuery.h"
+
+namespace Zq {
+
+RDbQuery::~RDbQuery() = default;
+
+} // namespace Zq

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "lomadex_export.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <functional>
+
+namespace ZQ {
+
+// Polls once a second whether the machine is online and reports every change.
+class LOMADEX_EXPORT ZQNetworkMonitor : public QObject
+{
+    Q_OBJECT
+public:
+    // Connection flags a probe may report beside "online".
+    enum ConnectionFlag : unsigned { FlagModem = 1, FlagLan = 2, FlagProxy = 4, FlagModemBusy = 8 };
+    // Answers whether the machine is online and fills in the flags of its connection.
+    using Probe = std::function<bool(unsigned &flags)>;
+
+    explicit ZQNetworkMonitor(QObject *parent = nullptr);
+    ~ZQNetworkMonitor() override;
+
+    // The probe asked on every poll; by default the network interfaces: online when one that
+    // is not the loopback is up, running and has an address.
+    void setProbe(Probe probe);
+    void setPollInterval(int ms) { m_pollMs = ms; }
+    static bool interfacesOnline(unsigned &flags);
+
+public slots:
+    void slot_onThreadStart();
+    void slot_onThreadFinished();
+
+signals:
+    void signal_networkStatusChange(const bool &bOnline);
+
+private:
+    std::atomic<bool> m_bRunning{false};
+    bool m_bOnline = true;
+    Probe m_probe;
+    int m_pollMs = 1000;
+};
+
+} // namespace ZQ

@@ -1,0 +1,101 @@
+#include "foundation/monitors/ZQNetworkMonitor.h"
+
+#include <QSignalSpy>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+using ZQ::ZQNetworkMonitor;
+
+namespace {
+
+// Answers from a script and stops the loop after the last answer.
+void script(ZQNetworkMonitor &monitor, std::vector<bool> answers)
+{
+    auto state = std::make_shared<std::pair<std::vector<bool>, size_t>>(std::move(answers), 0);
+    monitor.setPollInterval(0);
+    monitor.setProbe([&monitor, state](unsigned &flags) {
+        flags = ZQNetworkMonitor::FlagLan;
+        const bool online = state->first.at(state->second);
+        if (++state->second == state->first.size())
+            monitor.slot_onThreadFinished();
+        return online;
+    });
+}
+
+QList<bool> reported(QSignalSpy &spy)
+{
+    QList<bool> out;
+    for (const auto &args : spy)
+        out << args.at(0).toBool();
+    return out;
+}
+
+} // namespace
+
+TEST(ZQNetworkMonitor, ReportsChangesOnly)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<bool> answers;
+        QList<bool> expected;
+    } cases[] = {
+        {"online from the start", {true, true}, {}},
+        {"offline from the start", {false, false}, {false}},
+        {"back and forth", {false, true, true, false}, {false, true, false}},
+    };
+    for (const Case &c : cases) {
+        ZQNetworkMonitor monitor;
+        QSignalSpy spy(&monitor, &ZQNetworkMonitor::signal_networkStatusChange);
+        script(monitor, c.answers);
+        monitor.slot_onThreadStart();
+        EXPECT_EQ(reported(spy), c.expected) << c.name;
+    }
+}
+
+TEST(ZQNetworkMonitor, RestartKeepsTheStoredState)
+{
+    ZQNetworkMonitor monitor;
+    QSignalSpy spy(&monitor, &ZQNetworkMonitor::signal_networkStatusChange);
+    script(monitor, {false});
+    monitor.slot_onThreadStart();
+    script(monitor, {false, false});
+    monitor.slot_onThreadStart();
+    EXPECT_EQ(reported(spy), QList<bool>{false});
+}
+
+TEST(ZQNetworkMonitor, RunsOnItsOwnThread)
+{
+    auto *monitor = new ZQNetworkMonitor;
+    std::atomic<int> polls{0};
+    monitor->setPollInterval(5);
+    monitor->setProbe([&polls](unsigned &flags) {
+        flags = 0;
+        return ++polls < 3; // goes offline at the third poll
+    });
+    QThread thread;
+    QObject::connect(&thread, &QThread::started, monitor, &ZQNetworkMonitor::slot_onThreadStart,
+                     Qt::QueuedConnection);
+    QObject::connect(&thread, &QThread::finished, monitor,
+                     &ZQNetworkMonitor::slot_onThreadFinished);
+    QSignalSpy spy(monitor, &ZQNetworkMonitor::signal_networkStatusChange);
+    monitor->moveToThread(&thread);
+    thread.start(QThread::HighestPriority);
+    ASSERT_TRUE(spy.wait(5000));
+    EXPECT_EQ(reported(spy), QList<bool>{false});
+    monitor->slot_onThreadFinished();
+    thread.quit();
+    EXPECT_TRUE(thread.wait(5000));
+    delete monitor;
+}
+
+TEST(ZQNetworkMonitor, InterfaceProbeAnswers)
+{
+    unsigned flags = 99;
+    const bool online = ZQNetworkMonitor::interfacesOnline(flags);
+    EXPECT_EQ(flags, online ? unsigned(ZQNetworkMonitor::FlagLan) : 0u);
+}

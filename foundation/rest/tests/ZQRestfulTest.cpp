@@ -1,0 +1,280 @@
+#include "foundation/rest/ZQRestful.h"
+
+#include "TestWait.h"
+#include "platform/corelib/RLog.h"
+#include "testsupport/HttpServer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+using ZQ::ZQRestful;
+using ZQ::ZQRestfulRequest;
+
+namespace {
+
+class ZQRestfulTest : public ::testing::Test
+{
+protected:
+    ZQRestfulTest()
+    {
+        HttpResponse silent;
+        silent.silent = true;
+        server.route("GET", "/silent", silent);
+        server.route("POST", "/silent", silent);
+        server.route("GET", "/ok", HttpResponse::json(R"({"code":100})"));
+        server.route("GET", "/404", HttpResponse::json(R"({"e":1})", 404));
+        server.route("GET", "/500", HttpResponse::json(R"({"e":2})", 500));
+        server.route("GET", "/500empty", HttpResponse::text("", 500));
+        server.setDefault([silent](const HttpRequest &) { return silent; });
+        queue.setClock([this] { return now.isValid() ? now : QDateTime::currentDateTime(); });
+    }
+
+    ZQRestfulRequest *
+    make(const std::string &path,
+         QNetworkAccessManager::Operation op = QNetworkAccessManager::GetOperation)
+    {
+        return new ZQRestfulRequest(
+            QNetworkRequest(QUrl(QString::fromStdString(server.baseUrl() + path))), op, "a=1",
+            ZQRestfulRequest::eRestfulPlain, &owner);
+    }
+    // Moves the queue's clock to `ms` after the request's last send and runs one pass.
+    void tickAt(ZQRestfulRequest *request, int ms)
+    {
+        now = request->sendDt().addMSecs(ms);
+        queue.processTick();
+    }
+    static void flushDeletes()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    HttpServer server;
+    QObject owner;
+    ZQRestful queue;
+    QDateTime now;
+};
+
+} // namespace
+
+TEST_F(ZQRestfulTest, IdsAreSharedBetweenQueues)
+{
+    EXPECT_EQ(queue.send(nullptr), -1);
+    const int first = queue.send(make("/silent"));
+    ZQRestful other;
+    const int second = other.send(make("/silent"));
+    EXPECT_GE(first, 1);
+    EXPECT_EQ(second, first + 1);
+    EXPECT_EQ(queue.pendingIds(), QList<int>{first});
+}
+
+TEST_F(ZQRestfulTest, SuccessLeavesTheTableWithTheReplyUnread)
+{
+    ZQRestfulRequest *request = make("/ok");
+    QSignalSpy finished(&queue, &ZQRestful::signal_requestFinished);
+    const int id = queue.send(request);
+    EXPECT_EQ(queue.pendingIds(), QList<int>{id});
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(finished.at(0).at(0).value<ZQRestfulRequest *>(), request);
+    EXPECT_TRUE(queue.pendingIds().isEmpty());
+    EXPECT_EQ(request->replayPtr()->readAll(), R"({"code":100})");
+    request->releaseReplayPtr();
+}
+
+TEST_F(ZQRestfulTest, TimeOutIsStrictlyGreaterThanTheLimit)
+{
+    ZQRestfulRequest *request = make("/silent");
+    request->setTimeout(1000);
+    QSignalSpy timeouts(&queue, &ZQRestful::signal_timeout);
+    queue.send(request);
+    ASSERT_TRUE(waitForRequests(server, 1));
+
+    tickAt(request, 1000);
+    EXPECT_TRUE(timeouts.isEmpty());
+    EXPECT_EQ(queue.pendingIds().size(), 1);
+
+    tickAt(request, 1001);
+    ASSERT_EQ(timeouts.count(), 1);
+    EXPECT_EQ(timeouts.at(0).at(0).value<ZQRestfulRequest *>(), request);
+    EXPECT_TRUE(queue.pendingIds().isEmpty());
+    // The request still belongs to its creator, its reply stopped and finished.
+    ASSERT_NE(request->replayPtr(), nullptr);
+    EXPECT_TRUE(request->replayPtr()->isFinished());
+}
+
+TEST_F(ZQRestfulTest, NoSuccessFollowsATimeOut)
+{
+    HttpResponse late = HttpResponse::json("{}");
+    late.delayMs = 150;
+    server.route("GET", "/late", late);
+    ZQRestfulRequest *request = make("/late");
+    request->setTimeout(10);
+    QSignalSpy finished(&queue, &ZQRestful::signal_requestFinished);
+    QSignalSpy errors(&queue, &ZQRestful::signal_error);
+    QSignalSpy timeouts(&queue, &ZQRestful::signal_timeout);
+    queue.send(request);
+    ASSERT_TRUE(waitForRequests(server, 1));
+    tickAt(request, 11);
+    ASSERT_EQ(timeouts.count(), 1);
+    EXPECT_FALSE(finished.wait(400));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ZQRestfulTest, ResendFourTimesThenTimeOut)
+{
+    ZQRestfulRequest *request = make("/silent");
+    request->setAutoResend(true);
+    request->setTimeout(100);
+    QSignalSpy timeouts(&queue, &ZQRestful::signal_timeout);
+    QSignalSpy errors(&queue, &ZQRestful::signal_error);
+    const int id = queue.send(request, true);
+    for (size_t sent = 1; sent <= 4; ++sent) {
+        ASSERT_TRUE(waitForRequests(server, sent)) << sent;
+        EXPECT_TRUE(timeouts.isEmpty());
+        tickAt(request, 101);
+    }
+    EXPECT_EQ(request->resendCount(), 0);
+    ASSERT_EQ(timeouts.count(), 1);
+    EXPECT_EQ(server.requests().size(), 4u);
+    EXPECT_EQ(request->getId(), id);
+    // The first send joined the body directly; every resend puts "?" in between.
+    EXPECT_EQ(server.requests().at(0).path, "/silenta=1");
+    EXPECT_EQ(server.requests().at(1).path, "/silent");
+    EXPECT_EQ(server.requests().at(1).query, "a=1");
+    // The replaced replies were stopped without reporting anything.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ZQRestfulTest, LateAnswerOfAReplacedReplyIsNotJudged)
+{
+    std::atomic<int> calls{0};
+    server.route("GET", "/flaky", [&calls](const HttpRequest &) {
+        HttpResponse r =
+            HttpResponse::json(calls++ == 0 ? R"({"from":"old"})" : R"({"from":"new"})");
+        if (calls == 1)
+            r.delayMs = 150;
+        return r;
+    });
+    ZQRestfulRequest *request = make("/flaky");
+    request->setAutoResend(true);
+    request->setTimeout(10);
+    QSignalSpy finished(&queue, &ZQRestful::signal_requestFinished);
+    queue.send(request);
+    ASSERT_TRUE(waitForRequests(server, 1));
+    tickAt(request, 11);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(request->replayPtr()->readAll(), R"({"from":"new"})");
+    EXPECT_FALSE(finished.wait(300));
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(ZQRestfulTest, HttpErrors)
+{
+    struct Case
+    {
+        std::string path;
+        QNetworkReply::NetworkError code;
+        bool deletedAtNextTick;
+    } cases[] = {
+        {"/404", QNetworkReply::ContentNotFoundError, false},
+        {"/500", QNetworkReply::InternalServerError, false},
+        {"/500empty", QNetworkReply::InternalServerError, true},
+    };
+    for (const Case &c : cases) {
+        QPointer<ZQRestfulRequest> request = make(c.path);
+        QSignalSpy errors(&queue, &ZQRestful::signal_error);
+        QSignalSpy finished(&queue, &ZQRestful::signal_requestFinished);
+        const int id = queue.send(request);
+        ASSERT_TRUE(errors.wait(5000)) << c.path;
+        EXPECT_EQ(errors.at(0).at(1).value<QNetworkReply::NetworkError>(), c.code) << c.path;
+        if (!request->isFinished()) {
+            QSignalSpy done(request.data(), &ZQRestfulRequest::signal_finished);
+            ASSERT_TRUE(done.wait(5000));
+        }
+        EXPECT_TRUE(finished.isEmpty());
+        EXPECT_TRUE(queue.pendingIds().contains(id));
+        queue.processTick();
+        flushDeletes();
+        EXPECT_EQ(request.isNull(), c.deletedAtNextTick) << c.path;
+        EXPECT_EQ(queue.pendingIds().contains(id), !c.deletedAtNextTick) << c.path;
+        if (request) {
+            // Released replies are never read again; the request then waits for the queue's end.
+            request->releaseReplayPtr();
+            queue.processTick();
+            flushDeletes();
+            EXPECT_FALSE(request.isNull());
+        }
+    }
+}
+
+TEST_F(ZQRestfulTest, AbortReportsCancellation)
+{
+    ZQRestfulRequest *request = make("/silent", QNetworkAccessManager::PostOperation);
+    QSignalSpy errors(&queue, &ZQRestful::signal_error);
+    queue.send(request);
+    ASSERT_TRUE(waitForRequests(server, 1));
+    queue.toAbort(request);
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.at(0).at(1).value<QNetworkReply::NetworkError>(),
+              QNetworkReply::OperationCanceledError);
+    EXPECT_TRUE(queue.pendingIds().isEmpty());
+    queue.toAbort(nullptr);
+    queue.toAbort(request); // no longer listed: only its (finished) reply is touched
+}
+
+TEST_F(ZQRestfulTest, UnsupportedOperationStaysListed)
+{
+    auto *request = new ZQRestfulRequest(ZQRestfulRequest::eRestfulPlain, &owner);
+    const int id = queue.send(request);
+    EXPECT_EQ(request->replayPtr(), nullptr);
+    tickAt(request, 100000);
+    EXPECT_TRUE(queue.pendingIds().contains(id));
+}
+
+TEST_F(ZQRestfulTest, DestroyingTheQueueDeletesListedRequests)
+{
+    QPointer<ZQRestfulRequest> request = make("/silent");
+    {
+        ZQRestful local;
+        local.send(request);
+    }
+    flushDeletes();
+    EXPECT_TRUE(request.isNull());
+}
+
+TEST_F(ZQRestfulTest, BodiesAndQueriesNeverReachTheTraceLog)
+{
+    server.route("POST", "/login", HttpResponse::json("{}"));
+    auto *post = new ZQRestfulRequest(
+        QNetworkRequest(
+            QUrl(QString::fromStdString(server.baseUrl() + "/login?tokenq=query-secret"))),
+        QNetworkAccessManager::PostOperation, "account=a&password=body-secret",
+        ZQRestfulRequest::eRestfulPlain, &owner);
+    auto *get = new ZQRestfulRequest(
+        QNetworkRequest(QUrl(QString::fromStdString(server.baseUrl() + "/ok"))),
+        QNetworkAccessManager::GetOperation, "token=get-secret", ZQRestfulRequest::eRestfulPlain,
+        &owner);
+    get->setTimeout(0);
+    QSignalSpy finished(&queue, &ZQRestful::signal_requestFinished);
+    queue.send(post);
+    queue.send(get);
+    ASSERT_TRUE(waitFor([&] { return finished.count() == 2; }));
+    post->releaseReplayPtr();
+    queue.processTick();
+
+    QFile log(QString::fromStdString(Zq::RLog::currentLogFile()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("ZQRestfulRequest::send:strUrl:")) << text.constData();
+    for (const char *secret : {"query-secret", "body-secret", "get-secret"})
+        EXPECT_FALSE(text.contains(secret)) << secret;
+}

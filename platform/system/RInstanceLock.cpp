@@ -1,0 +1,119 @@
+#include "platform/system/RInstanceLock.h"
+
+#include "platform/system/RUserRuntimeDir.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace Zq {
+
+namespace {
+
+struct Held
+{
+    int fd = -1;
+    int users = 0;
+};
+
+// Never destroyed: a lock held by a static object is released at exit, after
+// ordinary statics may already be gone.
+std::mutex& registryMutex()
+{
+    static auto* m = new std::mutex;
+    return *m;
+}
+
+std::map<QString, Held>& registry()
+{
+    static auto* r = new std::map<QString, Held>;
+    return *r;
+}
+
+} // namespace
+
+RInstanceLock::RInstanceLock(const QString& name) : m_path(lockPath(name)) {}
+
+RInstanceLock::~RInstanceLock()
+{
+    unlock();
+}
+
+QString RInstanceLock::lockPath(const QString& name)
+{
+    const QString dir = RUserRuntimeDir::path();
+    if (dir.isEmpty())
+        return QString();
+    return dir + QLatin1Char('/') + RUserRuntimeDir::safeName(name) + QStringLiteral(".lock");
+}
+
+bool RInstanceLock::tryLock()
+{
+    if (m_locked)
+        return true;
+    if (m_path.isEmpty())
+        return false;
+    std::lock_guard<std::mutex> guard(registryMutex());
+    auto it = registry().find(m_path);
+    if (it != registry().end()) {
+        ++it->second.users;
+        m_locked = true;
+        return true;
+    }
+    const QByteArray native = QFile::encodeName(m_path);
+    // O_CLOEXEC: a child process (the meeting program) must not inherit the
+    // lock and keep "a primary runs" alive after we are gone.
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    registry()[m_path] = Held{fd, 1};
+    m_locked = true;
+    return true;
+}
+
+void RInstanceLock::unlock()
+{
+    if (!m_locked)
+        return;
+    m_locked = false;
+    std::lock_guard<std::mutex> guard(registryMutex());
+    auto it = registry().find(m_path);
+    if (it == registry().end())
+        return;
+    if (--it->second.users == 0) {
+        ::flock(it->second.fd, LOCK_UN);
+        ::close(it->second.fd);
+        registry().erase(it);
+    }
+}
+
+bool RInstanceLock::heldElsewhere(const QString& name)
+{
+    const QString path = lockPath(name);
+    if (path.isEmpty())
+        return false;
+    {
+        std::lock_guard<std::mutex> guard(registryMutex());
+        if (registry().count(path))
+            return false;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (!busy)
+        ::flock(fd, LOCK_UN);
+    ::close(fd);
+    return busy;
+}
+
+} // namespace Zq
