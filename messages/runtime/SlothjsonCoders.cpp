@@ -1,0 +1,210 @@
+#include "messages/runtime/SlothjsonCoders.h"
+
+#include <rapidjson/reader.h>
+
+#include <new>
+
+namespace slothjson {
+
+namespace {
+
+// Hands the reader's events to the document and refuses, by stopping the
+// parse, an array or object nested deeper than the limit.
+class DepthLimitedHandler
+{
+public:
+    explicit DepthLimitedHandler(rapidjson::Document &document)
+        : m_document(document)
+    {}
+
+    bool Null() { return m_document.Null(); }
+    bool Bool(bool b) { return m_document.Bool(b); }
+    bool Int(int i) { return m_document.Int(i); }
+    bool Uint(unsigned u) { return m_document.Uint(u); }
+    bool Int64(std::int64_t i) { return m_document.Int64(i); }
+    bool Uint64(std::uint64_t u) { return m_document.Uint64(u); }
+    bool Double(double d) { return m_document.Double(d); }
+    bool RawNumber(const char *s, rapidjson::SizeType n, bool copy)
+    {
+        return m_document.RawNumber(s, n, copy);
+    }
+    bool String(const char *s, rapidjson::SizeType n, bool copy)
+    {
+        return m_document.String(s, n, copy);
+    }
+    bool Key(const char *s, rapidjson::SizeType n, bool copy) { return m_document.Key(s, n, copy); }
+    bool StartObject() { return enter() && m_document.StartObject(); }
+    bool EndObject(rapidjson::SizeType n)
+    {
+        --m_depth;
+        return m_document.EndObject(n);
+    }
+    bool StartArray() { return enter() && m_document.StartArray(); }
+    bool EndArray(rapidjson::SizeType n)
+    {
+        --m_depth;
+        return m_document.EndArray(n);
+    }
+
+private:
+    bool enter() { return ++m_depth <= kMaxTextDepth; }
+
+    rapidjson::Document &m_document;
+    unsigned m_depth = 0;
+};
+
+struct BoundedParse
+{
+    const char *text;
+    bool parsed = false;
+
+    bool operator()(rapidjson::Document &document)
+    {
+        DepthLimitedHandler handler(document);
+        rapidjson::StringStream stream(text);
+        rapidjson::Reader reader;
+        // Iterative: the reader keeps its own stack instead of recursing.
+        parsed = !reader.Parse<rapidjson::kParseIterativeFlag>(stream, handler).IsError();
+        return parsed;
+    }
+};
+
+} // namespace
+
+bool parse_text(const std::string &text, rapidjson::Document &document)
+{
+    BoundedParse parse{text.c_str()};
+    document.SetNull();
+    document.Populate(parse);
+    return parse.parsed;
+}
+
+namespace detail {
+
+bool collect_members(const rapidjson::Value &value, const rapidjson::Value **found, unsigned count,
+                     int (*fieldOf)(const char *, unsigned))
+{
+    if (!value.IsObject())
+        return false;
+    for (unsigned i = 0; i < count; ++i)
+        found[i] = nullptr;
+    for (auto m = value.MemberBegin(); m != value.MemberEnd(); ++m) {
+        const int i = fieldOf(m->name.GetString(), m->name.GetStringLength());
+        if (i >= 0 && !found[i])
+            found[i] = &m->value;
+    }
+    return true;
+}
+
+void add_member(rapidjson::Value &object, const char *key, unsigned length, rapidjson::Value &item,
+                JsonAllocator &allocator)
+{
+    rapidjson::Value name(key, length, allocator);
+    object.AddMember(name, item, allocator);
+}
+
+void write_key(JsonWriter &w, const char *key, unsigned length)
+{
+    w.Key(key, length);
+}
+
+void write_start_object(JsonWriter &w)
+{
+    w.StartObject();
+}
+
+bool write_end_object(JsonWriter &w)
+{
+    return w.EndObject();
+}
+
+#define SLOTHJSON_PLAIN_MEMBER(Type)                                                               \
+    bool decode_member(const rapidjson::Value *found, Type &member, bool &has)                     \
+    {                                                                                              \
+        return decode_member<Type>(found, member, has);                                            \
+    }                                                                                              \
+    bool encode_member(rapidjson::Value &object, const char *key, unsigned length,                 \
+                       const Type &member, JsonAllocator &allocator)                               \
+    {                                                                                              \
+        return encode_member<Type>(object, key, length, member, allocator);                        \
+    }                                                                                              \
+    bool write_member(JsonWriter &w, const char *key, unsigned length, const Type &member)         \
+    {                                                                                              \
+        return write_member<Type>(w, key, length, member);                                         \
+    }
+SLOTHJSON_PLAIN_MEMBER(int)
+SLOTHJSON_PLAIN_MEMBER(unsigned)
+SLOTHJSON_PLAIN_MEMBER(std::int64_t)
+SLOTHJSON_PLAIN_MEMBER(std::uint64_t)
+SLOTHJSON_PLAIN_MEMBER(double)
+SLOTHJSON_PLAIN_MEMBER(bool)
+SLOTHJSON_PLAIN_MEMBER(std::string)
+SLOTHJSON_PLAIN_MEMBER(IntList)
+SLOTHJSON_PLAIN_MEMBER(UnsignedList)
+SLOTHJSON_PLAIN_MEMBER(Int64List)
+SLOTHJSON_PLAIN_MEMBER(Uint64List)
+SLOTHJSON_PLAIN_MEMBER(DoubleList)
+SLOTHJSON_PLAIN_MEMBER(BoolList)
+SLOTHJSON_PLAIN_MEMBER(StringList)
+SLOTHJSON_PLAIN_MEMBER(StringMap)
+SLOTHJSON_PLAIN_MEMBER(IntMap)
+#undef SLOTHJSON_PLAIN_MEMBER
+
+// Only allocation can throw here; running out of memory on a message is
+// reported like any other failure instead of leaving the library.
+bool load_text(const std::string &text, void *record,
+               bool (*decode)(void *record, const rapidjson::Value &root))
+{
+    try {
+        rapidjson::Document document;
+        parse_text(text, document);
+        return decode(record, document);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+}
+
+bool dump_text(const void *record, bool (*write)(const void *, JsonWriter &), std::string &text)
+{
+    try {
+        rapidjson::StringBuffer buffer;
+        JsonWriter writer(buffer);
+        if (!write(record, writer))
+            return false;
+        text.assign(buffer.GetString(), buffer.GetSize());
+        return true;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+}
+
+} // namespace detail
+
+bool write_value_to_string(const rapidjson::Value &value, std::string &text)
+{
+    rapidjson::StringBuffer buffer;
+    JsonWriter writer(buffer);
+    if (!value.Accept(writer))
+        return false;
+    text.assign(buffer.GetString(), buffer.GetSize());
+    return true;
+}
+
+void make_object(rapidjson::Value &value)
+{
+    value.SetObject();
+}
+
+bool copy_document_to_value(rapidjson::Document &document, rapidjson::Value &value)
+{
+    value = static_cast<rapidjson::Value &>(document);
+    return true;
+}
+
+bool copy_value_to_document(rapidjson::Value &value, rapidjson::Document &document)
+{
+    static_cast<rapidjson::Value &>(document) = value;
+    return true;
+}
+
+} // namespace slothjson
