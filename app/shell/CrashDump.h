@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <csignal>
+
+// Deletes the oldest "*.log*" files of a folder (smallest names first) until
+// `keep` remain. The log file in use is never deleted, and at least one file
+// is kept whatever `keep` says.
+void pruneLogFiles(QString folder, int keep, QString currentLogFile = QString());
+
+// The crash handler of the main program: writes a crash note (signal, code,
+// address, backtrace) into the log folder and lets the process end.
+void crashDumpFilter(int signo, siginfo_t* info, void* context);
+
+// Installs crashDumpFilter for the fatal signals, notes going to the folder.
+bool installCrashDumpFilter(const QString& logFolder);
+
+// Reports crash notes that an earlier run left in the folder (trace log and
+// diagnostic output), once per note; returns the notes reported.
+QStringList reportEarlierCrashes(const QString& logFolder);

@@ -1,0 +1,154 @@
+#include "app/shell/QuenlorStartup.h"
+
+#include "app/shell/CrashDump.h"
+#include "app/shell/MainManager.h"
+#include "app/shell/ROpenGLSetting.h"
+#include "app/shell/StartupSettings.h"
+#include "app/shell/ZQSingleApp.h"
+#include "app/shell/ZQXmlRead.h"
+#include "foundation/ui/UiHelpers.h"
+#include "platform/corelib/RApp.h"
+#include "platform/corelib/RLog.h"
+#include "platform/plugincore/RCmdParseManager.h"
+#include "platform/system/RInstanceLock.h"
+#include "platform/system/RModulePath.h"
+#include "qtcore/settings/RSettingData.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocale>
+#include <QNetworkProxyFactory>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <sstream>
+#include <thread>
+
+namespace Quenlor {
+
+namespace {
+
+std::string threadIdText()
+{
+    std::ostringstream out;
+    out << std::this_thread::get_id();
+    return out.str();
+}
+
+} // namespace
+
+int quenlorMain(int& argc, char** argv, const StartupHooks& hooks)
+{
+    // 1-3: program folder, configuration and application XML.
+    const QString programFolder = Zq::RModulePath::programFolder();
+    const QString configPath = programFolder + QStringLiteral("/config/davevo.ini");
+    ZQXmlRead::instance()->read(programFolder);
+    const QString programName = ZQXmlRead::instance()->programName();
+
+    // 4: a start without arguments never runs beside a primary. The lock is
+    // the system's, so it is gone as soon as its holder is, however it ended.
+    if (argc == 1) {
+        static Zq::RInstanceLock startLock(programName);
+        if (!startLock.tryLock() && Zq::RInstanceLock::heldElsewhere(programName)) {
+            std::fputs("对不起,程序已经启动一份了.这份即将关闭\r\n", stdout);
+            std::fflush(stdout);
+            ZQXmlRead::release();
+            return 0;
+        }
+    }
+
+    // 5: settings.
+    qDebug() << configPath;
+    QSettings settings(configPath, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    const bool traceOn = settings.value(QStringLiteral("/RLoggerLevel/level"), false).toBool();
+    const bool noSystemProxy = settings.value(QStringLiteral("/network/disablesystemnetprxxy"), false).toBool();
+
+    // 6: OpenGL before the application object.
+    ROpenGLSetting openGL(configPath, nullptr);
+    openGL.beforeApplication();
+
+    // 7-8: trace log.
+    const QString logFolder = getUserPath() + programName;
+    const std::string logFolderText = logFolder.toLocal8Bit().toStdString();
+    Zq::RLog::init(logFolderText);
+    const int cacheNum = settings.value(QStringLiteral("/log/logcachenum"), 2).toInt();
+    const qint64 cacheSize = settings.value(QStringLiteral("/log/logcachesize"), qint64(200000000)).toLongLong();
+    const std::string logFile = Zq::RLog::CreateTraceCache(static_cast<std::uint32_t>(cacheSize),
+                                                           static_cast<std::uint32_t>(cacheNum), logFolderText);
+    Zq::RApp::setLogDirEx(logFolderText);
+    // 9-10: keeping the display awake and DPI awareness have no counterpart here.
+
+    // 11: single instance.
+    ZQSingleApp app(programName, argc, argv);
+    if (app.isRunning()) {
+        qDebug() << "程序启动失败,需要重新启动!!!!";
+        app.quit();
+        return 0;
+    }
+    openGL.afterApplication();
+
+    if (noSystemProxy)
+        QNetworkProxyFactory::setUseSystemConfiguration(false);
+
+    // 14: skins.
+    {
+        QList<QString> sheets = styleSheetList(Lomadex::getAppUiStyleQss(), Lomadex::getAppUiStyleMeetQss(),
+                                               double(Lomadex::displayRadio()));
+        RSettingData::setMeetStyle(sheets);
+    }
+
+    // 15: language.
+    const LanguageChoice language =
+            chooseLanguage(settings.value(QStringLiteral("/Language/currentLanguage")).toString(),
+                           QLocale::system().name());
+    if (language.writeBack) {
+        settings.setValue(QStringLiteral("/Language/currentLanguage"), language.language);
+        settings.sync();
+    }
+    installTranslators(language.language, QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(),
+                       &app);
+
+    // 16-18: log pruning, trace level, crash handler.
+    const QString logFileQ = QString::fromLocal8Bit(logFile.c_str());
+    pruneLogFiles(logFileQ.isEmpty() ? logFolder : QFileInfo(logFileQ).absolutePath(),
+                  settings.value(QStringLiteral("/log/logFileNum"), 5).toInt(), logFileQ);
+    Zq::RLog::setTraceLevel(traceOn ? 2 : 6);
+    reportEarlierCrashes(logFolder);
+    installCrashDumpFilter(logFolder);
+
+    // 19-21: commands.
+    rtraceLog(2, "main::threadId:{0}", threadIdText());
+    QElapsedTimer timing;
+    timing.start();
+    ZQXmlRead::instance()->read(programFolder);
+    const std::string linkProtocol = ZQXmlRead::instance()->linkProtocolName();
+    RCmdParseManager parser(linkProtocol, argc, argv);
+    const slothjson::RCmds_t cmds = parser.cmds();
+
+    // 22: a quit command ends the start here.
+    for (const slothjson::RCmd_t& cmd : cmds.cmds) {
+        if (cmd.type == RCmdParseManager::eCmdQuitApp) {
+            rtraceLog(2, "main::receive quit message, now quit app isRunning:{0}", app.isRunning());
+            app.quit();
+            return 0;
+        }
+    }
+
+    // 23-24: the main manager.
+    QObject managerParent;
+    MainManager* manager = MainManager::getInstance(&managerParent);
+    manager->cmdmMnage(cmds, parser.cmdIs706());
+    rtraceLog(2, "maincpp: instance mainmanager use {0}ms---", timing.elapsed());
+    QObject::connect(&app, &ZQSingleApp::mouseKeyEvent, manager, &MainManager::slot_mouseKeyEvent);
+    rtraceLog(2, "maincpp: connect mouseKeyEvent signal use {0}ms---", timing.elapsed());
+
+    if (hooks.onFirstEventLoopTurn)
+        QTimer::singleShot(0, &app, hooks.onFirstEventLoopTurn);
+    return app.exec();
+}
+
+} // namespace Quenlor

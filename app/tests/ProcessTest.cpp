@@ -1,0 +1,256 @@
+// Real Quenlor processes against a program folder, a data folder and a
+// runtime folder of the test's own.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+QString quenlorBinary()
+{
+    return QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) + QStringLiteral("/Quenlor");
+}
+
+class QuenlorProcessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QFileInfo(quenlorBinary()).isExecutable()) << quenlorBinary().toStdString();
+        program = root.path() + QStringLiteral("/program");
+        runtime = root.path() + QStringLiteral("/runtime");
+        data = root.path() + QStringLiteral("/data");
+        QDir().mkpath(program + QStringLiteral("/config/xml/ui"));
+        QDir().mkpath(runtime);
+        QDir().mkpath(data);
+        ::chmod(QFile::encodeName(runtime).constData(), 0700);
+        write(program + QStringLiteral("/config/xml/ui/zqappconfig.xml"),
+              "<zqappconfig><app><item name=\"linkprotocolname\">dudizivev</item>"
+              "<item name=\"programname\">quenlortest</item></app></zqappconfig>");
+        write(program + QStringLiteral("/config/davevo.ini"),
+              "[RLoggerLevel]\nlevel=true\n[OpenGL]\ntype=0\n[Language]\ncurrentLanguage=en_CN\n");
+    }
+
+    void TearDown() override
+    {
+        for (QProcess* p : processes) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+            delete p;
+        }
+    }
+
+    static void write(const QString& path, const QByteArray& text)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+
+    QProcess* start(const QStringList& args)
+    {
+        auto* p = new QProcess();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUENLOR_APP_DIR"), program);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        env.insert(QStringLiteral("HOME"), root.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        p->setProcessEnvironment(env);
+        p->setReadChannel(QProcess::StandardError);
+        p->start(quenlorBinary(), args);
+        processes.append(p);
+        return p;
+    }
+
+    QString socketPath() const { return runtime + QStringLiteral("/quenlortest.sock"); }
+
+    // Waits (bounded) for a condition on what a process wrote; it wakes up
+    // whenever the process writes, so nothing sleeps for a fixed time.
+    template <typename F>
+    static bool waitFor(QProcess* p, F condition, int ms = 10000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!condition()) {
+            if (t.elapsed() > ms)
+                return false;
+            if (p->state() == QProcess::NotRunning)
+                return condition();
+            p->waitForReadyRead(50);
+        }
+        return true;
+    }
+
+    QProcess* startPrimary()
+    {
+        QProcess* primary = start({});
+        EXPECT_TRUE(primary->waitForStarted(5000));
+        // The primary is up once it listens; the socket is its last step before
+        // the command parser.
+        EXPECT_TRUE(waitFor(primary, [&] {
+            primaryErr += primary->readAllStandardError();
+            return primaryErr.contains("MainManager::cmdmMnage") || primary->state() == QProcess::NotRunning;
+        })) << primaryErr.constData();
+        EXPECT_EQ(primary->state(), QProcess::Running) << primaryErr.constData();
+        return primary;
+    }
+
+    // Collects the primary's diagnostic output until it holds `text`.
+    bool primarySays(QProcess* primary, const QByteArray& text)
+    {
+        return waitFor(primary, [&] {
+            primaryErr += primary->readAllStandardError();
+            return primaryErr.contains(text);
+        });
+    }
+
+    struct Outcome
+    {
+        int code = -1;
+        QByteArray out, err;
+    };
+    Outcome run(const QStringList& args)
+    {
+        QProcess* p = start(args);
+        Outcome o;
+        if (!p->waitForFinished(20000))
+            return o;
+        o.code = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -2;
+        o.out = p->readAllStandardOutput();
+        o.err = p->readAllStandardError();
+        return o;
+    }
+
+    QString logText() const
+    {
+        QString all;
+        QDir logs(data + QStringLiteral("/quenlortest"));
+        for (const QString& f : logs.entryList({QStringLiteral("*.log*")}, QDir::Files)) {
+            QFile file(logs.filePath(f));
+            if (file.open(QIODevice::ReadOnly))
+                all += QString::fromUtf8(file.readAll());
+        }
+        return all;
+    }
+
+    QTemporaryDir root;
+    QString program, runtime, data;
+    QList<QProcess*> processes;
+    QByteArray primaryErr;
+};
+
+TEST_F(QuenlorProcessTest, SecondStartWithoutArgumentsIsRefused)
+{
+    QProcess* primary = startPrimary();
+    const Outcome second = run({});
+    EXPECT_EQ(second.code, 0);
+    EXPECT_TRUE(second.out.contains("对不起,程序已经启动一份了.这份即将关闭\r\n")) << second.out.constData();
+    EXPECT_EQ(primary->state(), QProcess::Running);
+}
+
+TEST_F(QuenlorProcessTest, ArgumentsAreForwardedIntactAndSecretsStayOutOfLogs)
+{
+    QProcess* primary = startPrimary();
+    const Outcome second =
+            run({QStringLiteral("-login"), QStringLiteral("json"),
+                 QStringLiteral("{\"domain\":\"my server\",\"account\":\"ann\",\"password\":\"hunter2 x\","
+                                "\"restful\":{\"token\":\"tok-123\",\"secretKey\":\"sk-9\"}}")});
+    EXPECT_EQ(second.code, 0);
+    EXPECT_TRUE(second.err.contains("程序启动失败,需要重新启动!!!!")) << second.err.constData();
+    ASSERT_TRUE(primarySays(primary, "MainManager::cmdmMnage type: 1")) << primaryErr.constData();
+    ASSERT_TRUE(primarySays(primary, "my server")) << "the blank inside an argument survives";
+
+    const Outcome link = run({QStringLiteral("dudizivev://joinmeeting?meetid=8001&nickname=A%20B&token=tok-456")});
+    EXPECT_EQ(link.code, 0);
+    ASSERT_TRUE(primarySays(primary, "MainManager::cmdmMnage type: 2")) << primaryErr.constData();
+    EXPECT_TRUE(primaryErr.contains("\\\"nickname\\\":\\\"A B\\\"") || primaryErr.contains("\"nickname\":\"A B\""))
+            << primaryErr.constData();
+
+    for (const char* secret : {"hunter2", "tok-123", "sk-9", "tok-456"}) {
+        EXPECT_FALSE(primaryErr.contains(secret)) << secret;
+        EXPECT_FALSE(second.err.contains(secret)) << secret;
+        EXPECT_FALSE(link.err.contains(secret)) << secret;
+        EXPECT_FALSE(logText().contains(QString::fromLatin1(secret))) << secret;
+    }
+    EXPECT_TRUE(logText().contains(QStringLiteral("MainManager::cmdmMnage begin")));
+}
+
+TEST_F(QuenlorProcessTest, ForceQuitInAnyCaseEndsThePrimaryAndFreesItsName)
+{
+    QProcess* primary = startPrimary();
+    EXPECT_TRUE(QFileInfo::exists(socketPath()));
+    // "forcequit" with another argument is an ordinary message.
+    EXPECT_EQ(run({QStringLiteral("forcequit"), QStringLiteral("now")}).code, 0);
+    ASSERT_TRUE(primarySays(primary, "MainManager::cmdmMnage type: 9")) << primaryErr.constData();
+    EXPECT_EQ(primary->state(), QProcess::Running);
+
+    EXPECT_EQ(run({QStringLiteral("ForceQuit")}).code, 0);
+    ASSERT_TRUE(primary->waitForFinished(10000));
+    EXPECT_EQ(primary->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(primary->exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(socketPath())) << "the socket goes with the primary";
+
+    // The name is free again: the next start is a primary.
+    QProcess* next = startPrimary();
+    EXPECT_EQ(next->state(), QProcess::Running);
+}
+
+TEST_F(QuenlorProcessTest, StaleSocketOfACrashedPrimaryDoesNotBlock)
+{
+    // A socket file nobody listens on, as a killed primary leaves it.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    struct sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(socketPath());
+    ASSERT_LT(size_t(path.size()), sizeof addr.sun_path);
+    memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ::close(fd);
+    ASSERT_TRUE(QFileInfo::exists(socketPath()));
+
+    QProcess* primary = startPrimary();
+    EXPECT_EQ(primary->state(), QProcess::Running);
+    // And it really listens there: a forcequit reaches it.
+    EXPECT_EQ(run({QStringLiteral("forcequit")}).code, 0);
+    ASSERT_TRUE(primary->waitForFinished(10000));
+    EXPECT_EQ(primary->exitCode(), 0);
+}
+
+TEST_F(QuenlorProcessTest, AKilledPrimaryLeavesTheNextStartFree)
+{
+    QProcess* primary = startPrimary();
+    primary->kill(); // no clean-up at all
+    ASSERT_TRUE(primary->waitForFinished(5000));
+    EXPECT_TRUE(QFileInfo::exists(socketPath())) << "the socket file stays behind";
+    QProcess* next = startPrimary();
+    EXPECT_EQ(next->state(), QProcess::Running);
+}
+
+TEST_F(QuenlorProcessTest, QuitCommandEndsAStartBeforeTheMainManager)
+{
+    const Outcome o = run({QStringLiteral("-timerquit")});
+    EXPECT_EQ(o.code, 0);
+    EXPECT_FALSE(o.err.contains("MainManager::cmdmMnage")) << o.err.constData();
+    EXPECT_TRUE(logText().contains(QStringLiteral("main::receive quit message, now quit app isRunning:false")))
+            << logText().toStdString();
+}
+
+} // namespace

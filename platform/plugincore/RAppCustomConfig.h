@@ -1,0 +1,44 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "cadrimo_export.h"
+
+namespace Zq {
+namespace RAppBusiness {
+class RRazuvodaInterface;
+} // namespace RAppBusiness
+} // namespace Zq
+
+// The process-wide custom configuration of a branded build: the business
+// interface it reads from, the configuration group it reads, and the custom
+// configuration text handed to the meeting client with the account.
+class CADRIMO_EXPORT RAppCustomConfig
+{
+public:
+    static RAppCustomConfig* getInstance();
+
+    // The custom configuration text (empty until one is set).
+    virtual std::string customConfig() const;
+    virtual ~RAppCustomConfig();
+
+    void setRazuvodaInterface(Zq::RAppBusiness::RRazuvodaInterface* face);
+    Zq::RAppBusiness::RRazuvodaInterface* razuvodaInterface() const;
+    void setConfigGroupName(const std::string& groupName);
+    std::string configGroupName() const;
+    void setCustomConfig(const std::string& text);
+
+    std::string getTitleIcon() const;
+    std::string getWindowIcon() const;
+    std::string getAppTitle() const;
+    std::string getClientInd() const;
+
+private:
+    RAppCustomConfig();
+
+    mutable std::mutex m_mutex;
+    Zq::RAppBusiness::RRazuvodaInterface* m_face = nullptr;
+    std::string m_groupName;
+    std::string m_customConfig;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/plugincore/RAccountInfo.h"
+#include "platform/plugincore/RoomConfiguration.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "cadrimo_export.h"
+
+class VideoClientCallBack;
+
+// The process-wide meeting client. For now it keeps what it is told and
+// answers the state questions from that; driving the meeting program comes
+// with the meeting driver. Every call is recorded (secrets left out), so the
+// shell's command handling can be checked against it.
+class CADRIMO_EXPORT RDaveVOClient
+{
+public:
+    static RDaveVOClient* getInstance();
+    // Ends and frees the client; getInstance afterwards makes a new one.
+    static void destoryVideoClient();
+
+    void setCallBack(VideoClientCallBack* callback);
+    VideoClientCallBack* callBack() const;
+
+    // Both are answered later through the callback.
+    int joinMeeting(const std::string& meetNumber, const RoomConfiguration& config);
+    int startMeeting(const std::string& meetNumber, const RoomConfiguration& config);
+    void setLoginInfo(const RAccountInfo& account);
+    void setAccountName(const std::string& name);
+    void setTranscriptionDisplay(const std::string& text);
+    bool isMeetingRunning() const;
+    void leaveMeeting();
+    void logoutNotice();
+    void reset(int a, int b, int c, int d, int e);
+    std::string getConferenceID() const;
+
+    // State the meeting driver sets (and tests set in its place).
+    void setMeetingRunning(bool running, const std::string& conferenceId = std::string());
+
+    RAccountInfo loginInfo() const;
+    std::string accountName() const;
+    // The recorded calls, oldest first: "joinMeeting 123", "leaveMeeting" …
+    std::vector<std::string> calls() const;
+    void clearCalls();
+
+private:
+    RDaveVOClient();
+    ~RDaveVOClient();
+    void record(std::string call);
+
+    mutable std::mutex m_mutex;
+    VideoClientCallBack* m_callback = nullptr;
+    RAccountInfo m_account;
+    std::string m_accountName;
+    std::string m_transcription;
+    bool m_running = false;
+    std::string m_conferenceId;
+    std::vector<std::string> m_calls;
+};

@@ -1,0 +1,10 @@
+#include "platform/plugincore/RPluginConfig.h"
+
+RPluginConfig::RPluginConfig() = default;
+
+RPluginConfig::~RPluginConfig() = default;
+
+void* RPluginConfig::reserved()
+{
+    return nullptr;
+}

@@ -1,0 +1,3 @@
+#include "platform/plugincore/VideoClientCallBack.h"
+
+VideoClientCallBack::~VideoClientCallBack() = default;

@@ -1,0 +1,10 @@
+#include "platform/plugincore/ZQLoginConfig.h"
+
+ZQLoginConfig::ZQLoginConfig(const QString& fileName, const QString& folder, QObject* parent)
+    : ZQ::ZQIniConfig(fileName, folder, parent)
+{
+}
+
+ZQLoginConfig::~ZQLoginConfig() = default;
+
+void ZQLoginConfig::writeDefaultConfig() {}

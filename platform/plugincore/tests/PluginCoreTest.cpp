@@ -1,0 +1,74 @@
+#include "platform/plugincore/RAppCustomConfig.h"
+#include "platform/plugincore/RDaveVOClient.h"
+#include "platform/plugincore/RQtProcess.h"
+#include "platform/plugincore/VideoClientCallBack.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Callback : public VideoClientCallBack
+{
+};
+
+TEST(RDaveVOClientTest, RecordsCallsAndAnswersFromItsState)
+{
+    RDaveVOClient::destoryVideoClient();
+    RDaveVOClient* client = RDaveVOClient::getInstance();
+    EXPECT_EQ(client, RDaveVOClient::getInstance());
+    Callback cb;
+    client->setCallBack(&cb);
+    EXPECT_EQ(client->callBack(), &cb);
+    EXPECT_FALSE(client->isMeetingRunning());
+    EXPECT_EQ(client->getConferenceID(), "");
+
+    RoomConfiguration config;
+    config.muteAudio = true;
+    EXPECT_EQ(client->joinMeeting("8001", config), 0);
+    RAccountInfo account;
+    account.suid = 42;
+    account.serverAddress = "srv";
+    account.token = "secret-token";
+    client->setLoginInfo(account);
+    client->setAccountName("ann");
+    client->setMeetingRunning(true, "8001@srv");
+    EXPECT_TRUE(client->isMeetingRunning());
+    EXPECT_EQ(client->getConferenceID(), "8001@srv");
+    client->leaveMeeting();
+    EXPECT_FALSE(client->isMeetingRunning());
+    client->logoutNotice();
+    client->reset(0, 0, 0, 0, 0);
+
+    const std::vector<std::string> expected = {
+        "setCallBack", "joinMeeting 8001 muteAudio openVideo", "setLoginInfo 42 srv", "setAccountName",
+        "leaveMeeting", "logoutNotice", "reset 0 0 0 0 0"};
+    EXPECT_EQ(client->calls(), expected);
+    for (const std::string& call : client->calls())
+        EXPECT_EQ(call.find("secret-token"), std::string::npos) << "tokens stay out of the record";
+    EXPECT_EQ(client->accountName(), "") << "the logout notice forgets the account";
+
+    RDaveVOClient::destoryVideoClient();
+    EXPECT_TRUE(RDaveVOClient::getInstance()->calls().empty()) << "a new client after destruction";
+    RDaveVOClient::destoryVideoClient();
+}
+
+TEST(RAppCustomConfigTest, KeepsTheGroupAndTheText)
+{
+    RAppCustomConfig* config = RAppCustomConfig::getInstance();
+    EXPECT_EQ(config, RAppCustomConfig::getInstance());
+    EXPECT_EQ(config->razuvodaInterface(), nullptr);
+    config->setConfigGroupName("AppUI");
+    config->setCustomConfig("x");
+    EXPECT_EQ(config->configGroupName(), "AppUI");
+    EXPECT_EQ(config->customConfig(), "x");
+}
+
+TEST(RQtProcessTest, BaseAnswersNothing)
+{
+    RQtProcess process;
+    EXPECT_TRUE(process.sendMessage("{}").isEmpty());
+    const std::string text = "{}";
+    EXPECT_TRUE(process.notifyMessage(&text).isEmpty());
+}
+
+} // namespace
