@@ -177,11 +177,25 @@ bool ZQSingleApp::decodeArguments(QByteArray& buffer, QStringList* arguments, bo
     QDataStream in(body);
     in.setVersion(QDataStream::Qt_5_15);
     quint32 magic = 0;
-    QStringList list;
-    in >> magic >> list;
-    if (magic != kFrameMagic || in.status() != QDataStream::Ok) {
+    quint32 count = 0;
+    in >> magic >> count;
+    // Every argument takes at least its 4-byte length, so a count beyond what
+    // the body can hold is a broken frame. QDataStream's own list reader would
+    // reserve room for the claimed count first and throw on a huge one.
+    if (magic != kFrameMagic || in.status() != QDataStream::Ok || count > quint32(body.size() - 8) / 4) {
         *bad = true;
         return false;
+    }
+    QStringList list;
+    list.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        QString item;
+        in >> item;
+        if (in.status() != QDataStream::Ok) {
+            *bad = true;
+            return false;
+        }
+        list.append(item);
     }
     *arguments = list;
     return true;

@@ -1,5 +1,6 @@
 #include "app/shell/ZQSingleApp.h"
 
+#include <QDataStream>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -52,6 +53,22 @@ TEST(SingleAppFrameTest, PartialFramesWaitAndBrokenFramesAreRejected)
     QByteArray garbage = QByteArray::fromHex("00000004") + QByteArray("abcd");
     EXPECT_FALSE(ZQSingleApp::decodeArguments(garbage, &out, &bad));
     EXPECT_TRUE(bad);
+
+    // A small frame that claims a vast number of arguments (or a vast
+    // argument) is refused without reserving room for them.
+    for (const char* body : {"51554e4c7fffffff", "51554e4c40000000", "51554e4c000000017ffffffe"}) {
+        const QByteArray bytes = QByteArray::fromHex(body);
+        QByteArray claim;
+        {
+            QDataStream head(&claim, QIODevice::WriteOnly);
+            head << quint32(bytes.size());
+        }
+        claim.append(bytes);
+        out = QStringList{QStringLiteral("kept")};
+        EXPECT_FALSE(ZQSingleApp::decodeArguments(claim, &out, &bad)) << body;
+        EXPECT_TRUE(bad) << body;
+        EXPECT_EQ(out, QStringList{QStringLiteral("kept")}) << body;
+    }
 }
 
 TEST(SingleAppFrameTest, ServerPathIsInTheRuntimeFolder)
