@@ -98,6 +98,11 @@ TEST_F(ZQreaderINITest, MalformedLinesEndReading)
         ZQreaderINI ini;
         EXPECT_EQ(ini.readINI(path), -1) << c.text;
         EXPECT_EQ(ini.sections().size(), c.sectionsKept) << c.text;
+        // Only part of the file was read: writing it back must not cut the
+        // file down to that part.
+        ini.setValue("a", 5, "debug");
+        EXPECT_EQ(ini.writeINI(), 0) << c.text;
+        EXPECT_EQ(read(), c.text);
     }
     ZQreaderINI ini;
     EXPECT_EQ(ini.readINI(path + ".missing"), -1);

@@ -44,6 +44,7 @@ void ZQreaderINI::clear()
     path_.clear();
     sections_.clear();
     trailing_.clear();
+    complete_ = true;
 }
 
 int ZQreaderINI::readINI(const std::string &path)
@@ -76,12 +77,16 @@ int ZQreaderINI::readINI(const std::string &path)
         splitFirst(line, '#', content, rightComment);
         if (!content.empty() && content[0] == '[') {
             current = UpdateSection(content, comment, rightComment);
-            if (!current)
+            if (!current) {
+                complete_ = false;
                 return -1;
+            }
         } else if (current) {
             int rc = AddKeyValuePair(content, comment, rightComment, current);
-            if (rc != 0)
+            if (rc != 0) {
+                complete_ = false;
                 return rc;
+            }
         } else {
             // A key before the first header is not read, but it is kept
             // (as comment text above the first section) so that writing the
@@ -220,6 +225,11 @@ void ZQreaderINI::setValue(const std::string &key, const std::string &value,
 
 int ZQreaderINI::writeINI() const
 {
+    if (!complete_) {
+        std::printf("%s %d  (%s)not all of the file was read, not written\n",
+                    "ZQreaderINI::writeINI", __LINE__, path_.c_str());
+        return 0;
+    }
     std::ofstream out(path_, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!out)
         return 0;

@@ -57,6 +57,9 @@ private:
     std::string path_;
     std::vector<std::unique_ptr<Section>> sections_;
     std::string trailing_;
+    // False after a read that stopped at a malformed line: the sections hold
+    // only part of the file, so writing them back would drop the rest.
+    bool complete_ = true;
 };
 
 } // namespace VimoroRtc
