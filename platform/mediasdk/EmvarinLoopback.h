@@ -36,6 +36,10 @@ struct InitRecord
     std::string logPath, confPath, startTime;
 };
 
+// The call log keeps the most recent calls only: every captured frame is a
+// call, so a long meeting would otherwise grow it without end.
+constexpr size_t kCallLogLimit = 65536;
+
 EMVARIN_EXPORT std::vector<Call> calls();
 EMVARIN_EXPORT std::vector<Call> callsNamed(const std::string &name);
 EMVARIN_EXPORT void clearCalls();

@@ -96,6 +96,9 @@ void record(const char *name, std::vector<int64_t> ints = {}, std::vector<std::s
     c.ints = std::move(ints);
     c.texts = std::move(texts);
     std::lock_guard<std::mutex> lock(s.m);
+    // Oldest quarter dropped at once, so the cost stays amortised.
+    if (s.calls.size() >= emvarin::kCallLogLimit)
+        s.calls.erase(s.calls.begin(), s.calls.begin() + emvarin::kCallLogLimit / 4);
     s.calls.push_back(std::move(c));
 }
 

@@ -177,3 +177,20 @@ TEST_F(EmvarinTest, NoCallbackAfterUninitReturns)
     EmvInitRecord rec{};
     ASSERT_EQ(InitMediaCore(&rec), 0); // for TearDown
 }
+
+TEST_F(EmvarinTest, CallLogStaysBoundedAndKeepsTheNewestCalls)
+{
+    // One call per captured frame over a long meeting must not grow memory
+    // without end; the newest calls are the ones kept.
+    for (size_t i = 0; i < emvarin::kCallLogLimit + 100; ++i)
+        MediaCoreRequestKeyFrame(1, static_cast<int>(i));
+    MediaCoreMulTalkSetSendAudio(1);
+    const auto all = emvarin::calls();
+    EXPECT_LE(all.size(), emvarin::kCallLogLimit);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.back().name, "MediaCoreMulTalkSetSendAudio");
+    const auto &previous = all[all.size() - 2];
+    ASSERT_EQ(previous.name, "MediaCoreRequestKeyFrame");
+    ASSERT_EQ(previous.ints.size(), 2u);
+    EXPECT_EQ(previous.ints[1], static_cast<int64_t>(emvarin::kCallLogLimit + 99));
+}
