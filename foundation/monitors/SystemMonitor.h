@@ -79,7 +79,7 @@ protected:
 
 private:
     qint64 m_iProcessId = 0;
-    int m_iTimeInterval = 0;
+    std::atomic<int> m_iTimeInterval{0}; // set from any thread, read by the loop
     std::atomic<bool> m_bRunning{false};
     int m_iObserveTime = 0;
     int m_iSystemMaxLimit = 0;

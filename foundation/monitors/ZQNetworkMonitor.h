@@ -39,7 +39,7 @@ private:
     std::atomic<bool> m_bRunning{false};
     bool m_bOnline = true;
     Probe m_probe;
-    int m_pollMs = 1000;
+    std::atomic<int> m_pollMs{1000}; // set from any thread, read by the loop
 };
 
 } // namespace ZQ

@@ -210,7 +210,7 @@ void ZQRestfulRequest::abandonReply()
     if (!m_pReplay)
         return;
     // Disconnect first: abort() reports finish and cancellation synchronously.
-    disconnect(m_pReplay, nullptr, this, nullptr);
+    disconnect(m_pReplay.data(), nullptr, this, nullptr);
     if (!m_pReplay->isFinished())
         m_pReplay->abort();
 }

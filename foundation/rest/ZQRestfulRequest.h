@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QObject>
+#include <QPointer>
 #include <QSslError>
 #include <QUrl>
 #include <QVariant>
@@ -93,7 +94,8 @@ private:
     eRestfulType m_type = eRestfulPlain;
     QNetworkRequest m_request;
     QByteArray m_body;
-    QNetworkReply *m_pReplay = nullptr;
+    // Guarded: the reply dies with its network manager, which may go first.
+    QPointer<QNetworkReply> m_pReplay;
     QMap<eRestfulDataRole, QVariant> m_userData;
     bool m_autoResend = false;
     int m_resendCount = 3;

@@ -278,3 +278,20 @@ TEST_F(ZQRestfulTest, BodiesAndQueriesNeverReachTheTraceLog)
     for (const char *secret : {"query-secret", "body-secret", "get-secret"})
         EXPECT_FALSE(text.contains(secret)) << secret;
 }
+
+TEST_F(ZQRestfulTest, AFinishedRequestOutlivesItsQueue)
+{
+    // The reply belongs to the queue's network manager; a caller may keep the
+    // finished request after the queue is gone.
+    ZQRestfulRequest *request = make("/ok");
+    {
+        ZQRestful local;
+        QSignalSpy finished(&local, &ZQRestful::signal_requestFinished);
+        local.send(request);
+        ASSERT_TRUE(finished.wait(5000));
+    }
+    flushDeletes();
+    EXPECT_EQ(request->replayPtr(), nullptr);
+    EXPECT_TRUE(request->isFinished());
+    request->releaseReplayPtr();
+}
