@@ -115,6 +115,10 @@ ROpenglRenderWidget_570::ROpenglRenderWidget_570(QWidget *parent)
 
 ROpenglRenderWidget_570::~ROpenglRenderWidget_570()
 {
+    // The base class deletes the context after this destructor: the cleanup
+    // connected to it must not reach this half-destroyed object.
+    if (context())
+        disconnect(context(), nullptr, this, nullptr);
     _pLock->Enter();
     if (_pRenderTimer && _pRenderTimer->isActive())
         _pRenderTimer->stop();
@@ -560,6 +564,26 @@ const char *ROpenglRenderWidget_570::getFSrc_openGLES()
     return es ? kFragmentES : kFragmentDesktop;
 }
 
+void ROpenglRenderWidget_570::releaseContextResources()
+{
+    // Qt replaces the widget's context when the widget moves to another
+    // window; everything made in the old one goes with it, while it can still
+    // be made current, and initializeGL makes it again in the new one.
+    RCriticalSectionScoped guard(_pLock);
+    makeCurrent();
+    for (auto &entry : _channels)
+        entry.second->releaseTextures();
+    for (auto &entry : _retired)
+        entry.second->releaseTextures();
+    delete _pProgram;
+    _pProgram = nullptr;
+    delete _pFragmentShader;
+    _pFragmentShader = nullptr;
+    delete _pVertexShader;
+    _pVertexShader = nullptr;
+    doneCurrent();
+}
+
 void ROpenglRenderWidget_570::initializeGL()
 {
     rtraceLog(2, "ROpenglRenderWidget_570::initializeGL");
@@ -568,6 +592,8 @@ void ROpenglRenderWidget_570::initializeGL()
         qDebug() << "is visible" << Qt::endl;
     QOpenGLWidget::initializeGL();
     initializeOpenGLFunctions();
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
+            &ROpenglRenderWidget_570::releaseContextResources, Qt::DirectConnection);
     // Row lengths other than the width need desktop OpenGL or OpenGL ES 3.
     _unpackRowLength = !context()->isOpenGLES() || context()->format().majorVersion() >= 3;
 

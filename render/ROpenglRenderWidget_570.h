@@ -145,6 +145,7 @@ private:
                      int stride, bool luminance);
     QRect labelGeometry(const RRectF &rf, int width, int height) const;
     void releaseChannelTextures(ROpenglChannel *channel);
+    void releaseContextResources();
     bool isMinimised() const;
 
     RRenderConfiguration _configuration;

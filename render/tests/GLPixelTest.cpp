@@ -1,5 +1,6 @@
 #include "render/ROpenglRenderWidget.h"
 #include "render/ROpenglRenderWidget_570.h"
+#include "render/ROpenglChannel.h"
 #include "render/RRazUvodaRender.h"
 #include "render/tests/TestPlanes.h"
 
@@ -365,7 +366,8 @@ TEST(GLContainer, LabelsAreDrawnOverThePicture)
         ->renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180);
     container.updateStreamState(1, Zq::RenderItem::eNickName,
                                 Zq::RenderItem::defaultNickNameItem("Ann"));
-    QTest::qWait(50);
+    // The label takes items through a queued connection: deliver it.
+    QCoreApplication::processEvents();
     const QImage image = container.grab().toImage().convertToFormat(QImage::Format_RGB32);
     int Y, U, V;
     limitedYuv(0, 0, 255, &Y, &U, &V);
@@ -373,6 +375,46 @@ TEST(GLContainer, LabelsAreDrawnOverThePicture)
     // The nickname box (grey at alpha 150 over blue) sits at the bottom left.
     const QColor box = image.pixelColor(6, 360 - 6);
     EXPECT_GT(box.red(), 40);
+}
+
+} // namespace
+
+namespace {
+
+// Moving the widget into another window makes Qt replace its OpenGL context.
+// Every texture and the shader program belong to the old context: they must
+// be let go with it, and made again in the new one.
+TEST(GLContextChange, MovingToAnotherWindowRemakesTheTextures)
+{
+    QWidget first;
+    first.resize(640, 360);
+    auto *widget = new ROpenglRenderWidget_570(&first);
+    widget->resize(640, 360);
+    first.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+    auto *sink = static_cast<Zq::ROpenglChannel *>(
+        widget->addIncomingRenderStream(1, 0, cell(1, 0, 0, 1, 1)));
+    TestPlanes p = flat(320, 180, 255, 0, 0);
+    sink->renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180);
+    int Y, U, V;
+    limitedYuv(255, 0, 0, &Y, &U, &V);
+    EXPECT_TRUE(near(widget->grabFramebuffer(), 320, 180, expectedRgb(Y, U, V, false)));
+    ASSERT_NE(sink->textures()[0].texture, nullptr);
+
+    QWidget second;
+    second.resize(640, 360);
+    widget->setParent(&second);
+    widget->show();
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+
+    p = flat(320, 180, 0, 255, 0);
+    sink->renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180);
+    limitedYuv(0, 255, 0, &Y, &U, &V);
+    EXPECT_TRUE(near(widget->grabFramebuffer(), 320, 180, expectedRgb(Y, U, V, false)));
+    ASSERT_NE(sink->textures()[0].texture, nullptr);
+    EXPECT_EQ(widget->deleteIncomingRenderStream(1), 0);
+    delete widget;
 }
 
 } // namespace
