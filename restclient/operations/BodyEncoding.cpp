@@ -1,0 +1,92 @@
+#include "restclient/operations/BodyEncoding.h"
+
+namespace BodyEncoding {
+
+std::string encodeFormValue(const std::string &value)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(value.size() * 3);
+    for (const char ch : value) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+            c == '*' || c == '-' || c == '.' || c == '_') {
+            out += static_cast<char>(c);
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
+std::string formPair(const std::string &key, const std::string &value)
+{
+    return key + "=" + encodeFormValue(value) + "&";
+}
+
+std::string formPair(const std::string &key, std::int64_t value)
+{
+    return key + "=" + std::to_string(value) + "&";
+}
+
+void appendIfNotEmpty(std::string &form, const std::string &key, const std::string &value)
+{
+    if (!value.empty())
+        form += formPair(key, value);
+}
+
+std::string idList(const std::vector<std::int64_t> &ids)
+{
+    std::string out;
+    for (const std::int64_t id : ids)
+        out += std::to_string(id) + ",";
+    return out;
+}
+
+std::string jsonStringContent(const std::string &value)
+{
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(value.size() + 8);
+    for (const char ch : value) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 0x0F];
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace BodyEncoding

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "sandrip_export.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The two body forms of the REST requests.
+//
+// Form: "key=value&" pairs, every pair closed by "&"; values are encoded as
+// the application/x-www-form-urlencoded serializer does (UTF-8 bytes; ASCII
+// letters, digits and "*-._" kept; space as "+"; every other byte as %XX).
+//
+// JSON: one compact object built as text; string values are escaped, so no
+// value can close its string and add members of its own.
+namespace BodyEncoding {
+
+SANDRIP_EXPORT std::string encodeFormValue(const std::string &value);
+// One pair: key, "=", the encoded value, "&".
+SANDRIP_EXPORT std::string formPair(const std::string &key, const std::string &value);
+SANDRIP_EXPORT std::string formPair(const std::string &key, std::int64_t value);
+// Appends the pair only when the value is not empty.
+SANDRIP_EXPORT void appendIfNotEmpty(std::string &form, const std::string &key,
+                                     const std::string &value);
+// Decimal ids, each followed by "," (the last one too); empty for no ids.
+SANDRIP_EXPORT std::string idList(const std::vector<std::int64_t> &ids);
+
+// JSON string content: quotation mark and reverse solidus escaped, control
+// characters below U+0020 as escapes, everything else copied.
+SANDRIP_EXPORT std::string jsonStringContent(const std::string &value);
+
+} // namespace BodyEncoding

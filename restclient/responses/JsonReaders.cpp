@@ -1,0 +1,197 @@
+#include "restclient/responses/JsonReaders.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QString>
+#include <QVariant>
+
+#include <atomic>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString keyText(const std::string &key)
+{
+    return QString::fromUtf8(key.data(), static_cast<int>(key.size()));
+}
+
+std::string utf8(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::atomic<int> g_audientItemId{0};
+
+} // namespace
+
+void parse_json_text(const std::string &text, QJsonObject &object)
+{
+    const QByteArray bytes = QString::fromUtf8(text.data(), static_cast<int>(text.size())).toUtf8();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return;
+    object = document.isObject() ? document.object() : QJsonObject();
+}
+
+void parse_json_field(const QJsonObject &object, const std::string &key, int &out)
+{
+    out = 0;
+    const QString k = keyText(key);
+    if (!object.contains(k))
+        return;
+    const QJsonValue value = object.value(k);
+    if (!value.isDouble())
+        return;
+    const double d = value.toDouble();
+    if (std::isfinite(d) && std::floor(d) == d && d >= std::numeric_limits<int>::min() &&
+        d <= std::numeric_limits<int>::max())
+        out = static_cast<int>(d);
+}
+
+void parse_json_field(const QJsonObject &object, const std::string &key, std::string &out)
+{
+    out.clear();
+    const QString k = keyText(key);
+    if (!object.contains(k))
+        return;
+    const QJsonValue value = object.value(k);
+    if (value.isString())
+        out = utf8(value.toString());
+}
+
+void parse_json_field(const QJsonObject &object, const std::string &key,
+                      std::vector<std::string> &out)
+{
+    const QString k = keyText(key);
+    if (!object.contains(k))
+        return;
+    const QJsonValue value = object.value(k);
+    if (!value.isArray())
+        return;
+    const QJsonArray array = value.toArray();
+    for (const QJsonValue &element : array)
+        out.push_back(element.isString() ? utf8(element.toString()) : std::string());
+}
+
+void parse_json_field(const QJsonObject &object, const std::string &key, std::int64_t &out)
+{
+    out = 0;
+    const QString k = keyText(key);
+    if (!object.contains(k))
+        return;
+    const QJsonValue value = object.value(k);
+    if (value.isDouble()) {
+        const double d = std::round(value.toDouble());
+        // 2^63 itself is out of range; every smaller double converts exactly.
+        if (std::isfinite(d) && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+            out = static_cast<std::int64_t>(d);
+        return;
+    }
+    if (value.isString()) {
+        bool ok = false;
+        const qlonglong v = value.toString().toLongLong(&ok, 10);
+        out = ok ? v : 0;
+        return;
+    }
+    if (value.isBool())
+        out = value.toBool() ? 1 : 0;
+}
+
+void parse_json_field(const QJsonObject &object, const std::string &key, std::uint64_t &out)
+{
+    out = 0;
+    const QString k = keyText(key);
+    if (!object.contains(k))
+        return;
+    const QString text = object.value(k).toVariant().toString();
+    if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')))
+        return;
+    bool ok = false;
+    const qulonglong v = text.toULongLong(&ok, 10);
+    out = ok ? v : 0;
+}
+
+void parse_json_field(const QJsonObject &object, const std::string &key, bool &out)
+{
+    out = false;
+    const QString k = keyText(key);
+    if (!object.contains(k))
+        return;
+    out = object.value(k).toBool(false);
+}
+
+bool parse_json_field(const QJsonObject &object, const std::string &key, QJsonObject &out)
+{
+    const QString k = keyText(key);
+    if (!object.contains(k))
+        return false;
+    const QJsonValue value = object.value(k);
+    if (!value.isObject())
+        return false;
+    out = value.toObject();
+    return true;
+}
+
+bool parse_json_field(const QJsonObject &object, const std::string &key, QJsonArray &out)
+{
+    const QString k = keyText(key);
+    if (!object.contains(k))
+        return false;
+    const QJsonValue value = object.value(k);
+    if (!value.isArray())
+        return false;
+    out = value.toArray();
+    return true;
+}
+
+void parse_json_fieldSuccess(const QJsonObject &object, const std::string &key, bool &isSuccess,
+                             int &errorCode)
+{
+    parse_json_field(object, key, isSuccess);
+    if (!isSuccess)
+        parse_json_field(object, "errorCode", errorCode);
+}
+
+void parse_json_fieldSuccessCode(const QJsonObject &object, const std::string &key, bool &isSuccess,
+                                 int &errorCode, std::string &code)
+{
+    parse_json_fieldSuccess(object, key, isSuccess, errorCode);
+    code = isSuccess ? "200" : "404";
+}
+
+void has_json_field(const QJsonObject &object, const std::string &key, bool &out)
+{
+    out = object.contains(keyText(key));
+}
+
+int nextAudientItemId()
+{
+    int current = g_audientItemId.load();
+    int next = 0;
+    do {
+        next = current >= std::numeric_limits<int>::max() ? 1 : current + 1;
+    } while (!g_audientItemId.compare_exchange_weak(current, next));
+    return next;
+}
+
+std::string json_id_text(const QJsonObject &object, const std::string &key)
+{
+    const QString k = keyText(key);
+    const QJsonValue value = object.value(k);
+    if (!value.isDouble() && !value.isString())
+        return "0";
+    std::int64_t id = 0;
+    parse_json_field(object, key, id);
+    if (value.isDouble() && std::floor(value.toDouble()) != value.toDouble())
+        id = 0;
+    return std::to_string(id);
+}
+
+void seedAudientItemId(int value)
+{
+    g_audientItemId.store(value);
+}

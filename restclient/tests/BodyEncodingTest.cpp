@@ -1,0 +1,76 @@
+#include "restclient/operations/BodyEncoding.h"
+#include "restclient/operations/RJsonObjectText.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kHostile[] = {
+    "a&b=c",
+    "x\"}",
+    "\"},\"admin\":true,\"x\":\"",
+    "back\\slash",
+    std::string("nul\0in", 6),
+    "line\nbreak\ttab\x01\x1f",
+    "héllo 世界",
+    "a+b",
+    "100%",
+    "=&=&",
+    "#frag?q",
+};
+
+TEST(BodyEncoding, FormValuesFollowTheUrlencodedSerializer)
+{
+    EXPECT_EQ(BodyEncoding::encodeFormValue("a&b"), "a%26b");
+    EXPECT_EQ(BodyEncoding::encodeFormValue("a+b"), "a%2Bb");
+    EXPECT_EQ(BodyEncoding::encodeFormValue("A & B"), "A+%26+B");
+    EXPECT_EQ(BodyEncoding::encodeFormValue(","), "%2C");
+    EXPECT_EQ(BodyEncoding::encodeFormValue("*-._~"), "*-._%7E");
+    EXPECT_EQ(BodyEncoding::encodeFormValue("é"), "%C3%A9");
+    EXPECT_EQ(BodyEncoding::formPair("pwd", ""), "pwd=&");
+    EXPECT_EQ(BodyEncoding::formPair("type", -1), "type=-1&");
+    EXPECT_EQ(BodyEncoding::idList({7, 9}), "7,9,");
+    EXPECT_EQ(BodyEncoding::idList({}), "");
+}
+
+TEST(BodyEncoding, HostileFormValuesAddNoPairs)
+{
+    for (const std::string &value : kHostile) {
+        std::string form = BodyEncoding::formPair("k", value) + BodyEncoding::formPair("n", 1);
+        BodyEncoding::appendIfNotEmpty(form, "e", "");
+        const QUrlQuery query(QString::fromUtf8(form.data(), static_cast<int>(form.size())));
+        const auto items = query.queryItems(QUrl::FullyDecoded);
+        ASSERT_EQ(items.size(), 2) << form;
+        EXPECT_EQ(items[0].first, "k");
+        // QUrlQuery leaves "+" alone; the service decodes it as a blank.
+        const QString decoded = QString(items[0].second).replace('+', ' ');
+        const QByteArray raw = QByteArray::fromPercentEncoding(
+            QByteArray::fromStdString(BodyEncoding::encodeFormValue(value)).replace('+', ' '));
+        EXPECT_EQ(raw.toStdString(), value);
+        EXPECT_FALSE(decoded.isNull());
+        EXPECT_EQ(items[1], qMakePair(QString("n"), QString("1")));
+    }
+}
+
+TEST(BodyEncoding, HostileJsonValuesAddNoMembers)
+{
+    for (const std::string &value : kHostile) {
+        const std::string text =
+            RJsonObjectText().add("appId", value).addNumber("n", -5).add("type", "1").text();
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << text;
+        const QJsonObject o = doc.object();
+        EXPECT_EQ(o.keys(), (QStringList{"appId", "n", "type"})) << text;
+        EXPECT_EQ(o.value("appId").toString().toStdString(), value);
+        EXPECT_EQ(o.value("n").toInt(), -5);
+    }
+    EXPECT_EQ(RJsonObjectText().add("a", "x").addNumber("n", 5).text(), R"({"a":"x","n":5})");
+    EXPECT_EQ(RJsonObjectText().text(), "{}");
+}
+
+} // namespace

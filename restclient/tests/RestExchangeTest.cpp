@@ -1,0 +1,260 @@
+#include "restclient/operations/RRestExchange.h"
+
+#include "testsupport/HttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+
+namespace {
+
+RRestExchange::Call formCall(const std::string &domain, const std::string &path,
+                             const std::string &body = "a=1&")
+{
+    RRestExchange::Call call;
+    call.domain = domain;
+    call.path = path;
+    call.body = QByteArray::fromStdString(body);
+    call.formName = "test";
+    return call;
+}
+
+class RestExchangeTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { RRestExchange::setReplyTimeoutMs(6000); }
+    HttpServer https{HttpServer::Mode::Https};
+};
+
+struct OutcomeCase
+{
+    const char *name;
+    HttpResponse answer;
+    const char *code;
+    bool desIs404;
+    const char *body;
+};
+
+TEST_F(RestExchangeTest, OutcomeTable)
+{
+    HttpServer plain(HttpServer::Mode::Http);
+    plain.route("*", "/landing", HttpResponse::json("{\"leaked\":true}"));
+    const std::string httpTarget = plain.baseUrl() + "/landing";
+
+    HttpResponse late = HttpResponse::json("{}");
+    late.silent = true;
+
+    const OutcomeCase cases[] = {
+        {"ok", HttpResponse::json("{\"isSuccess\":true}"), "200", false, "{\"isSuccess\":true}"},
+        {"not found with body", HttpResponse::json("{\"x\":1}", 404), "404", true, "{\"x\":1}"},
+        {"server error", HttpResponse::json("{\"isSuccess\":true}", 500), "808", false,
+         "{\"isSuccess\":true}"},
+        {"created", HttpResponse::json("{}", 201), "808", false, "{}"},
+        {"redirect to http", HttpResponse::redirect(httpTarget, 302), "808", false, nullptr},
+        {"redirect 307 to http", HttpResponse::redirect(httpTarget, 307), "808", false, nullptr},
+        {"late answer", late, "408", false, ""},
+    };
+    RRestExchange::setReplyTimeoutMs(400);
+    for (const OutcomeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        https.route("POST", "/case", c.answer);
+        RRestExchange::Outcome outcome{"200", "stale"};
+        const std::string body = RRestExchange::run(formCall(https.baseUrl(), "/case"), outcome);
+        EXPECT_EQ(outcome.code, c.code);
+        if (std::string(c.code) == "200") {
+            EXPECT_EQ(outcome.des, "");
+        } else if (c.desIs404) {
+            EXPECT_EQ(outcome.des, "404");
+        } else if (std::string(c.code) == "408") {
+            EXPECT_EQ(outcome.des, "timeout");
+        } else {
+            EXPECT_FALSE(outcome.des.empty());
+        }
+        if (c.body) {
+            EXPECT_EQ(body, c.body);
+        }
+        EXPECT_NE(RRestExchange::codeValue(outcome.code) == 200, std::string(c.code) != "200");
+    }
+    EXPECT_EQ(plain.requestCount(), 0u) << "the form went to a plain-text host";
+}
+
+TEST_F(RestExchangeTest, TransportFailuresWithoutHttpStatus)
+{
+    HttpServer untrusted(HttpServer::Mode::HttpsUntrusted);
+    HttpServer wrongHost(HttpServer::Mode::HttpsWrongHost);
+    std::string refusedDomain;
+    {
+        HttpServer gone(HttpServer::Mode::Https);
+        refusedDomain = gone.baseUrl();
+    }
+    untrusted.route("*", "/x", HttpResponse::json("{}"));
+    wrongHost.route("*", "/x", HttpResponse::json("{}"));
+    for (const std::string &domain : {untrusted.baseUrl(), wrongHost.baseUrl(), refusedDomain}) {
+        SCOPED_TRACE(domain);
+        RRestExchange::Outcome outcome{"200", ""};
+        const std::string body = RRestExchange::run(formCall(domain, "/x"), outcome);
+        EXPECT_EQ(outcome.code, "808");
+        EXPECT_FALSE(outcome.des.empty());
+        EXPECT_EQ(body, "");
+    }
+}
+
+TEST_F(RestExchangeTest, CredentialsNeverLeaveTheServiceOrigin)
+{
+    HttpServer other(HttpServer::Mode::Https);
+    other.route("*", "/elsewhere", HttpResponse::json("{\"stolen\":true}"));
+    https.route("POST", "/moved", HttpResponse::redirect(other.baseUrl() + "/elsewhere", 307));
+    https.route("POST", "/same", HttpResponse::redirect(https.baseUrl() + "/final", 302));
+    https.route("*", "/final", HttpResponse::json("{\"ok\":1}"));
+
+    RRestExchange::Call call = formCall(https.baseUrl(), "/moved", "token=T&pwd=P&");
+    call.authorization = "secret-token";
+    RRestExchange::Outcome outcome;
+    RRestExchange::run(call, outcome);
+    EXPECT_EQ(outcome.code, "808");
+    EXPECT_EQ(other.requestCount(), 0u);
+
+    call.path = "/same";
+    EXPECT_EQ(RRestExchange::run(call, outcome), "{\"ok\":1}");
+    EXPECT_EQ(outcome.code, "200") << outcome.des;
+}
+
+TEST_F(RestExchangeTest, RefusesDomainsThatAreNotAnHttpsOrigin)
+{
+    https.route("*", "/x", HttpResponse::json("{}"));
+    HttpServer plain(HttpServer::Mode::Http);
+    plain.route("*", "/x", HttpResponse::json("{}"));
+    const std::string port = std::to_string(https.port());
+    const std::string bad[] = {
+        "",
+        plain.baseUrl(),
+        https.baseUrl() + "/",
+        https.baseUrl() + "/api",
+        https.baseUrl() + "?q=1",
+        "https://user:pw@127.0.0.1:" + port,
+        "ftp://127.0.0.1:" + port,
+        "127.0.0.1:" + port,
+    };
+    for (const std::string &domain : bad) {
+        SCOPED_TRACE(domain);
+        RRestExchange::Outcome outcome{"200", ""};
+        EXPECT_EQ(RRestExchange::run(formCall(domain, "/x"), outcome), "");
+        EXPECT_EQ(outcome.code, "808");
+    }
+    EXPECT_EQ(https.requestCount(), 0u);
+    EXPECT_EQ(plain.requestCount(), 0u);
+}
+
+TEST_F(RestExchangeTest, SendsBodyAndHeadersAsGiven)
+{
+    https.route("POST", "/form", HttpResponse::json("{}"));
+    RRestExchange::Call call = formCall(https.baseUrl(), "/form", "a=%26b&");
+    RRestExchange::Outcome outcome;
+    RRestExchange::run(call, outcome);
+    call.kind = RRestExchange::BodyKind::Json;
+    call.body = "{\"a\":1}";
+    call.authorization = "Tok en";
+    RRestExchange::run(call, outcome);
+
+    const std::vector<HttpRequest> requests = https.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].body, "a=%26b&");
+    EXPECT_EQ(requests[0].headers.at("content-type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(requests[0].headers.count("authorization"), 0u);
+    EXPECT_EQ(requests[1].body, "{\"a\":1}");
+    EXPECT_EQ(requests[1].headers.at("content-type"), "application/json");
+    EXPECT_EQ(requests[1].headers.at("authorization"), "Tok en");
+}
+
+TEST_F(RestExchangeTest, InvalidUtf8ComesBackWithReplacementCharacters)
+{
+    https.route("POST", "/bytes",
+                HttpResponse::text(std::string("a\xff"
+                                               "b",
+                                               3)));
+    RRestExchange::Outcome outcome;
+    EXPECT_EQ(RRestExchange::run(formCall(https.baseUrl(), "/bytes"), outcome), "a\xEF\xBF\xBD"
+                                                                                "b");
+}
+
+TEST(RestExchangeHelpers, Ipv6LiteralsGetBrackets)
+{
+    EXPECT_EQ(RRestExchange::ipv6StringTransitionForReq("https://::1"), "https://[::1]");
+    EXPECT_EQ(RRestExchange::ipv6StringTransitionForReq("https://::ffff:1.2.3.4:8443"),
+              "https://[::ffff:1.2.3.4]:8443");
+    EXPECT_EQ(RRestExchange::ipv6StringTransitionForReq("https://[::1]:8443"),
+              "https://[::1]:8443");
+    EXPECT_EQ(RRestExchange::ipv6StringTransitionForReq("https://a.example:443"),
+              "https://a.example:443");
+}
+
+TEST(RestExchangeHelpers, CodeValueReadsOnlyWholeDecimalText)
+{
+    EXPECT_EQ(RRestExchange::codeValue("200"), 200);
+    EXPECT_EQ(RRestExchange::codeValue(" 200 "), 200);
+    EXPECT_EQ(RRestExchange::codeValue("+200"), 200);
+    EXPECT_EQ(RRestExchange::codeValue("200abc"), 0);
+    EXPECT_EQ(RRestExchange::codeValue(""), 0);
+    EXPECT_EQ(RRestExchange::codeValue("timeout"), 0);
+}
+
+} // namespace
+
+#include "restclient/operations/ROperationFrame.h"
+
+#include <stdexcept>
+
+namespace {
+
+TEST(OperationFrame, ExceptionsBecomeAnErrorResultOrAreDropped)
+{
+    const auto answered = [](slothjson::RSandripResult_t &status) {
+        status.code = "200";
+        return std::string("{}");
+    };
+    int filled = 0;
+    slothjson::RSandripResult_t status;
+    status.isSuccess = true;
+    EXPECT_FALSE(OperationFrame::run(status, answered, [&](const std::string &) {
+        filled = 1;
+        throw std::runtime_error("parser gave up");
+    }));
+    EXPECT_EQ(status.code, "808");
+    EXPECT_EQ(status.des, "parser gave up");
+    EXPECT_FALSE(status.isSuccess);
+    EXPECT_EQ(filled, 1) << "what the parser filled before stays";
+
+    slothjson::RSandripResult_t odd;
+    EXPECT_FALSE(OperationFrame::run(odd, answered, [](const std::string &) { throw 7; }));
+    EXPECT_EQ(odd.code, "808");
+    EXPECT_EQ(odd.des, "Unknown exception");
+
+    slothjson::RSandripResult_t dropped;
+    OperationFrame::run(
+        dropped, answered, [](const std::string &) { throw std::runtime_error("x"); },
+        OperationFrame::OnException::Drop);
+    EXPECT_EQ(dropped.code, "200");
+
+    slothjson::RSandripResult_t notFound;
+    bool parsed = false;
+    EXPECT_FALSE(OperationFrame::run(
+        notFound,
+        [](slothjson::RSandripResult_t &s) {
+            s.code = "404";
+            return std::string("{\"isSuccess\":true}");
+        },
+        [&](const std::string &) { parsed = true; }));
+    EXPECT_FALSE(parsed) << "a 404 answer is not read";
+
+    slothjson::RResult_t caller;
+    caller.isok = true;
+    OperationFrame::markFailed(caller, notFound);
+    EXPECT_FALSE(caller.isok);
+    EXPECT_EQ(caller.error.cur_error, 404);
+}
+
+} // namespace
