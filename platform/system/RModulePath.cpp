@@ -1,5 +1,7 @@
 #include "platform/system/RModulePath.h"
 
+#include "platform/corelib/RApp.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
@@ -21,16 +23,12 @@ QString RModulePath::modulePath()
 
 QString RModulePath::programFolder()
 {
-    const QByteArray overrideDir = qgetenv("QUENLOR_APP_DIR");
-    if (!overrideDir.isEmpty())
-        return QDir::cleanPath(QDir(QString::fromLocal8Bit(overrideDir)).absolutePath());
-    const QString exe = modulePath();
-    if (exe.isEmpty())
+    // One answer for the whole process: the core library's application folder
+    // (which honours QUENLOR_APP_DIR), made absolute.
+    const std::string dir = Zq::RApp::appDir();
+    if (dir.empty())
         return QDir::currentPath();
-    const int slash = exe.lastIndexOf(QLatin1Char('/'));
-    if (slash <= 0)
-        return QStringLiteral("/");
-    return exe.left(slash);
+    return QDir::cleanPath(QDir(QString::fromStdString(dir)).absolutePath());
 }
 
 } // namespace Zq
