@@ -413,28 +413,41 @@ int MediaEngine::MediaSetApmNsMode(int mode)
 
 void MediaEngine::countFrame(FrameWindow &w, bool camera, int srcid, int width, int height)
 {
-    ++w.frames;
-    w.width = width;
-    w.height = height;
-    if (camera)
-        w.srcid = srcid;
-    const int64_t now = webrtc::TickTime::MillisecondTimestamp();
-    if (now - w.start >= 1000) {
-        if (w.counter % 5 == 0) {
-            if (camera)
-                ZQ_INFO("stream yuv %s srcid:%d  1:fps:%d w:%d h:%d",
-                        "MediaEngine::SendMediaRawData", w.srcid, w.frames, w.width, w.height);
-            else
-                ZQ_INFO("screen stream %s  1:fps:%d w:%d h:%d", "MediaEngine::SendMediaRawData",
-                        w.frames, w.width, w.height);
-            w.counter = 1;
-        } else {
-            ++w.counter;
+    bool report = false;
+    int32_t reportSrcid = 0, reportFrames = 0, reportWidth = 0, reportHeight = 0;
+    {
+        std::lock_guard<std::mutex> lock(w.mutex);
+        ++w.frames;
+        w.width = width;
+        w.height = height;
+        if (camera)
+            w.srcid = srcid;
+        const int64_t now = webrtc::TickTime::MillisecondTimestamp();
+        if (now - w.start >= 1000) {
+            if (w.counter % 5 == 0) {
+                report = true;
+                reportSrcid = w.srcid;
+                reportFrames = w.frames;
+                reportWidth = w.width;
+                reportHeight = w.height;
+                w.counter = 1;
+            } else {
+                ++w.counter;
+            }
+            w.start = now;
+            w.frames = 0;
+            w.width = 0;
+            w.height = 0;
         }
-        w.start = now;
-        w.frames = 0;
-        w.width = 0;
-        w.height = 0;
+    }
+    // Logged outside the lock: a slow log never holds up another camera's frames.
+    if (report) {
+        if (camera)
+            ZQ_INFO("stream yuv %s srcid:%d  1:fps:%d w:%d h:%d", "MediaEngine::SendMediaRawData",
+                    reportSrcid, reportFrames, reportWidth, reportHeight);
+        else
+            ZQ_INFO("screen stream %s  1:fps:%d w:%d h:%d", "MediaEngine::SendMediaRawData",
+                    reportFrames, reportWidth, reportHeight);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/workcentre/MediaBase.h"
 
+#include <mutex>
+
 namespace VimoroRtc {
 
 // The media engine over the media SDK: one operation per SDK function,
@@ -112,8 +114,11 @@ public:
     int MediaCloseAudioSendChannel() override;
 
 private:
+    // Frames of several cameras arrive on their own threads: each window has
+    // its own lock, held only while its counters are updated.
     struct FrameWindow
     {
+        std::mutex mutex;
         int32_t width = 0;
         int32_t height = 0;
         int32_t frames = 0;
