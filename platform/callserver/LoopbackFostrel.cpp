@@ -293,6 +293,8 @@ void LoopbackFostrel::describe(Command &c, const SelfAddress &v)
 void LoopbackFostrel::handle(Command &c)
 {
     std::unique_lock<std::mutex> lock(mutex_);
+    if (commands_.size() >= kCommandLogLimit)
+        commands_.erase(commands_.begin(), commands_.begin() + kCommandLogLimit / 4);
     commands_.push_back(c);
     std::vector<std::function<void(IFostrelInfoSink &)>> answers;
     const std::string &n = c.name;

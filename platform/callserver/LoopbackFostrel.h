@@ -54,7 +54,10 @@ public:
     // Runs fn with the sink on the event thread, after every event queued before.
     void inject(std::function<void(IFostrelInfoSink &)> fn);
 
-    // Recorder.
+    // Recorder. It keeps the newest commands only: heartbeats alone add one
+    // every few seconds, so a long meeting would otherwise grow it without
+    // end. When full, the oldest quarter is dropped at once.
+    static constexpr size_t kCommandLogLimit = 4096;
     std::vector<Command> commands() const;
     int count(const std::string &name) const;
     bool waitFor(const std::string &name, int atLeast, std::chrono::milliseconds timeout);

@@ -39,6 +39,8 @@ void RDaveVOClient::destoryVideoClient()
 
 void RDaveVOClient::record(std::string call)
 {
+    if (m_calls.size() >= kCallLogLimit)
+        m_calls.erase(m_calls.begin(), m_calls.begin() + kCallLogLimit / 4);
     m_calls.push_back(std::move(call));
 }
 

@@ -43,6 +43,9 @@ public:
     RAccountInfo loginInfo() const;
     std::string accountName() const;
     // The recorded calls, oldest first: "joinMeeting 123", "leaveMeeting" …
+    // Only the newest are kept, as the client lives as long as the process:
+    // when full, the oldest quarter is dropped at once.
+    static constexpr size_t kCallLogLimit = 4096;
     std::vector<std::string> calls() const;
     void clearCalls();
 

@@ -223,6 +223,30 @@ TEST_F(LoopbackFostrelTest, CommandsAreRecordedAndFiniStackIsSilent)
     EXPECT_TRUE(client->waitFor("ConfHeartBeat", 1, 0ms));
 }
 
+TEST_F(LoopbackFostrelTest, CommandLogKeepsTheNewestWhenFull)
+{
+    startAndJoin();
+    // A long meeting's heartbeats: more than the log holds.
+    const int beats = static_cast<int>(LoopbackFostrel::kCommandLogLimit) + 100;
+    for (int i = 0; i < beats; ++i)
+        raw->ConfHeartBeat(42, i);
+    auto cmds = client->commands();
+    ASSERT_LE(cmds.size(), LoopbackFostrel::kCommandLogLimit);
+    ASSERT_GE(cmds.size(), LoopbackFostrel::kCommandLogLimit * 3 / 4);
+    EXPECT_EQ(client->count("InitStack"), 0) << "the oldest commands were dropped";
+    // What is left is the newest run, in order, ending with the last call.
+    EXPECT_EQ(cmds.back().termid, beats - 1);
+    for (size_t i = 1; i < cmds.size(); ++i)
+        ASSERT_EQ(cmds[i].termid, cmds[i - 1].termid + 1) << i;
+    // Commands still answer as before once the log is trimmed.
+    initstack_context ctx;
+    ctx.uid = 5001;
+    ctx.relayMcInfos = {"127.0.0.1:7000:1"};
+    raw->InitStack(ctx);
+    EXPECT_TRUE(client->waitFor("InitStack", 1, 0ms));
+    EXPECT_EQ(client->commands().back().name, "InitStack");
+}
+
 TEST_F(LoopbackFostrelTest, InjectedEventsAndNoEventAfterDelete)
 {
     std::atomic<int> ran{0};

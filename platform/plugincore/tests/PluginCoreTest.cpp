@@ -52,6 +52,26 @@ TEST(RDaveVOClientTest, RecordsCallsAndAnswersFromItsState)
     RDaveVOClient::destoryVideoClient();
 }
 
+TEST(RDaveVOClientTest, CallLogKeepsTheNewestWhenFull)
+{
+    RDaveVOClient::destoryVideoClient();
+    RDaveVOClient* client = RDaveVOClient::getInstance();
+    client->setCallBack(nullptr);
+    const int n = static_cast<int>(RDaveVOClient::kCallLogLimit) + 100;
+    for (int i = 0; i < n; ++i)
+        client->setTranscriptionDisplay(std::to_string(i));
+    const std::vector<std::string> calls = client->calls();
+    ASSERT_LE(calls.size(), RDaveVOClient::kCallLogLimit);
+    ASSERT_GE(calls.size(), RDaveVOClient::kCallLogLimit * 3 / 4);
+    EXPECT_NE(calls.front(), "setCallBack") << "the oldest calls were dropped";
+    // The newest run is kept, in order, ending with the last call.
+    EXPECT_EQ(calls.back(), "setTranscriptionDisplay " + std::to_string(n - 1));
+    const int first = n - static_cast<int>(calls.size());
+    for (size_t i = 0; i < calls.size(); ++i)
+        ASSERT_EQ(calls[i], "setTranscriptionDisplay " + std::to_string(first + int(i))) << i;
+    RDaveVOClient::destoryVideoClient();
+}
+
 TEST(RAppCustomConfigTest, KeepsTheGroupAndTheText)
 {
     RAppCustomConfig* config = RAppCustomConfig::getInstance();
