@@ -149,16 +149,35 @@ void SystemMonitor::setProcessMinLimitPercent(int p)
     m_iProcessMinLimitPercent = clampPercent(p);
 }
 
+void SystemMonitor::prepareStart()
+{
+    QMutexLocker guard(&m_startLock);
+    ++m_iPendingStarts;
+}
+
 void SystemMonitor::slot_onThreadFinished()
 {
     qDebug() << "Thread has finished...ID is:" << QThread::currentThreadId();
+    QMutexLocker guard(&m_startLock);
+    m_iCancelledStarts = m_iPendingStarts;
     m_bRunning = false;
 }
 
 void SystemMonitor::slot_onThreadStart()
 {
     qDebug() << "Thread has started...ID is:" << QThread::currentThreadId();
-    m_bRunning = true;
+    {
+        QMutexLocker guard(&m_startLock);
+        // Queued starts run in the order they were announced, so the cancelled ones come first.
+        if (m_iPendingStarts > 0) {
+            --m_iPendingStarts;
+            if (m_iCancelledStarts > 0) {
+                --m_iCancelledStarts;
+                return;
+            }
+        }
+        m_bRunning = true;
+    }
     // The limits stay locked while a window is open, so a window is judged by one set of
     // limits; a setter called meanwhile takes effect from the next window.
     bool windowOpen = false;

@@ -53,6 +53,11 @@ public:
     // The clock windows are measured with; the local date and time by default.
     void setClock(std::function<QDateTime()> clock);
 
+    // Announces a slot_onThreadStart that is queued but has not run yet (the thread that runs
+    // it is being started). A stop requested before it runs cancels it, so the queued start
+    // can never undo that stop and keep the loop going.
+    void prepareStart();
+
 public slots:
     void slot_onThreadStart();
     void slot_onThreadFinished();
@@ -81,6 +86,11 @@ private:
     qint64 m_iProcessId = 0;
     std::atomic<int> m_iTimeInterval{0}; // set from any thread, read by the loop
     std::atomic<bool> m_bRunning{false};
+    // Announced starts whose slot has not run yet, and how many of them a stop has cancelled;
+    // the running flag is set under this lock too, so a stop and a start never cross.
+    QMutex m_startLock;
+    int m_iPendingStarts = 0;
+    int m_iCancelledStarts = 0;
     int m_iObserveTime = 0;
     int m_iSystemMaxLimit = 0;
     int m_iSystemMinLimit = 0;

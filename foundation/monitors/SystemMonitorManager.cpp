@@ -36,6 +36,9 @@ SystemMonitorManager::~SystemMonitorManager()
 
 void SystemMonitorManager::startThread()
 {
+    // Starting a running thread queues no new start slot.
+    if (!m_thread.isRunning())
+        m_pMonitor->prepareStart();
     m_pMonitor->moveToThread(&m_thread);
     m_thread.start(QThread::HighestPriority);
 }

@@ -46,6 +46,7 @@ public:
     using SystemMonitor::processBeyondMaxLimitCount;
     using SystemMonitor::systemBeyondMaxLimitCount;
     using SystemMonitor::systemNormalCount;
+    size_t samplesTaken() const { return m_index; }
 
     QDateTime now = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
     qint64 lastPid = 0;
@@ -195,6 +196,43 @@ TEST(SystemMonitor, ManagerRunsStopsAndForwardsWarnings)
     // It can be started again.
     manager.startSystemMonitor();
     EXPECT_TRUE(manager.isRunning());
+}
+
+TEST(SystemMonitor, AStopBeforeAQueuedStartRunsWins)
+{
+    ScriptedMonitor m;
+    m.script(repeat(50, 3), repeat(50, 3));
+    // A start is queued, then stopped before its slot ran: the slot must not run the loop.
+    m.prepareStart();
+    m.slot_onThreadFinished();
+    m.slot_onThreadStart();
+    EXPECT_EQ(m.samplesTaken(), 0u);
+    // The next announced start runs as usual.
+    m.prepareStart();
+    m.slot_onThreadStart();
+    EXPECT_EQ(m.samplesTaken(), 3u);
+    // A start that was never announced (a direct call) runs whatever stopped before.
+    m.script(repeat(50, 2), repeat(50, 2));
+    m.slot_onThreadFinished();
+    m.slot_onThreadStart();
+    EXPECT_EQ(m.samplesTaken(), 2u);
+}
+
+// A stop (or the destructor) right after a start must end the thread, however the queued start
+// and the stop interleave; a lost stop hangs here (and the test times out).
+TEST(SystemMonitor, ManagerStopRightAfterStartAlwaysEnds)
+{
+    for (int i = 0; i < 100; ++i) {
+        ZQ::SystemMonitorManager manager;
+        manager.setSampleTime(0);
+        manager.setTimeInterval(0, true);
+        manager.stopSystemMonitor();
+        ASSERT_FALSE(manager.isRunning()) << i;
+        manager.startSystemMonitor();
+        if (i % 2)
+            manager.stopSystemMonitor();
+        // otherwise the destructor stops it
+    }
 }
 
 namespace {
