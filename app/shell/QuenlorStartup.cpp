@@ -31,6 +31,9 @@ namespace Quenlor {
 
 namespace {
 
+constexpr int kLockAttempts = 5;
+constexpr int kLockBackoffMs = 10; // then 20, 40, 80: 150 ms at most
+
 std::string threadIdText()
 {
     std::ostringstream out;
@@ -52,7 +55,10 @@ int quenlorMain(int& argc, char** argv, const StartupHooks& hooks)
     // the system's, so it is gone as soon as its holder is, however it ended.
     if (argc == 1) {
         static Zq::RInstanceLock startLock(programName);
-        if (!startLock.tryLock() && Zq::RInstanceLock::heldElsewhere(programName)) {
+        // Taken for a moment is not taken: retry briefly before concluding a
+        // primary runs. Only when no lock file can be made at all does the
+        // start go on unguarded.
+        if (!startLock.tryLock(kLockAttempts, kLockBackoffMs) && !startLock.isUnavailable()) {
             std::fputs("对不起,程序已经启动一份了.这份即将关闭\r\n", stdout);
             std::fflush(stdout);
             ZQXmlRead::release();

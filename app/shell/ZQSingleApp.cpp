@@ -29,6 +29,8 @@ constexpr quint32 kFrameMagic = 0x51554E4C; // "QUNL"
 constexpr int kMaxFrame = 1 << 20;
 constexpr int kConnectWaitMs = 5000;
 constexpr int kReadWaitMs = 5000;
+constexpr int kLockAttempts = 5;
+constexpr int kLockBackoffMs = 10; // then 20, 40, 80: 150 ms at most
 const char* const kBufferProperty = "quenlorFrameBuffer";
 
 bool peerIsSameUser(QLocalSocket* socket)
@@ -96,11 +98,14 @@ QString ZQSingleApp::serverPath(const QString& serverName)
 bool ZQSingleApp::verifyRunningState(const QString& serverName)
 {
     m_lock = std::make_unique<Zq::RInstanceLock>(serverName);
-    if (m_lock->tryLock()) {
+    // A lock found taken is tried again for a moment: a primary that is
+    // exiting, or another start taking it at the same time, holds it only
+    // briefly.
+    if (m_lock->tryLock(kLockAttempts, kLockBackoffMs)) {
         rtraceLog(2, "ZQSingleApp::verifyRunningState bRet: {0}", false);
         return false;
     }
-    if (!Zq::RInstanceLock::heldElsewhere(serverName)) {
+    if (m_lock->isUnavailable()) {
         // No lock can be had at all (no private runtime folder): run alone
         // rather than never.
         rtraceLog(2, "ZQSingleApp::verifyRunningState no instance lock, running unguarded");
@@ -122,7 +127,7 @@ bool ZQSingleApp::verifyRunningState(const QString& serverName)
             break;
         }
         socket.abort();
-        if (!Zq::RInstanceLock::heldElsewhere(serverName) && m_lock->tryLock()) {
+        if (m_lock->tryLock()) {
             // The primary ended while we waited: we are the primary now.
             rtraceLog(2, "ZQSingleApp::verifyRunningState bRet: {0}", false);
             return false;

@@ -4,9 +4,12 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <chrono>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -55,8 +58,11 @@ bool RInstanceLock::tryLock()
 {
     if (m_locked)
         return true;
-    if (m_path.isEmpty())
+    m_unavailable = false;
+    if (m_path.isEmpty()) {
+        m_unavailable = true;
         return false;
+    }
     std::lock_guard<std::mutex> guard(registryMutex());
     auto it = registry().find(m_path);
     if (it != registry().end()) {
@@ -68,8 +74,10 @@ bool RInstanceLock::tryLock()
     // O_CLOEXEC: a child process (the meeting program) must not inherit the
     // lock and keep "a primary runs" alive after we are gone.
     const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
+    if (fd < 0) {
+        m_unavailable = true;
         return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;
@@ -77,6 +85,19 @@ bool RInstanceLock::tryLock()
     registry()[m_path] = Held{fd, 1};
     m_locked = true;
     return true;
+}
+
+bool RInstanceLock::tryLock(int attempts, int backoffMs)
+{
+    int wait = std::max(backoffMs, 0);
+    for (int attempt = 1;; ++attempt) {
+        if (tryLock())
+            return true;
+        if (m_unavailable || attempt >= attempts)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        wait *= 2;
+    }
 }
 
 void RInstanceLock::unlock()

@@ -25,7 +25,15 @@ public:
     // True when this object holds the lock (now or from an earlier call);
     // false when another process holds it or the lock file cannot be made.
     bool tryLock();
+    // As tryLock, but a lock found taken is tried again, up to `attempts` tries
+    // in all, waiting `backoffMs` before the second and twice as long before
+    // each next one: another start's momentary hold must not pass for a
+    // running primary.
+    bool tryLock(int attempts, int backoffMs);
     bool isLocked() const { return m_locked; }
+    // True when the last tryLock failed because the lock file cannot be made
+    // at all (no runtime folder), rather than because another process holds it.
+    bool isUnavailable() const { return m_unavailable; }
 
     // Whether another process holds the lock for this name; this process
     // holding it itself counts as "no".
@@ -39,6 +47,7 @@ public:
 private:
     QString m_path;
     bool m_locked = false;
+    bool m_unavailable = false;
 };
 
 } // namespace Zq

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -116,6 +118,54 @@ TEST_F(RuntimeDirFixture, LockOfADeadProcessIsFree)
     ASSERT_TRUE(WIFSIGNALED(status));
     Zq::RInstanceLock lock(QStringLiteral("deadlock"));
     EXPECT_TRUE(lock.tryLock());
+}
+
+// Another process holds the lock only for a moment (a start probing it, a
+// primary on its way out): a start that retries must get it, not conclude a
+// primary runs. One held throughout is reported as held, not as unavailable.
+TEST_F(RuntimeDirFixture, RetriedLockOutlastsAMomentaryHolder)
+{
+    const QString name = QStringLiteral("brieflock");
+    int toChild[2], toParent[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    ASSERT_EQ(::pipe(toParent), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Its own open file, so its lock is not shared with the parent's.
+        const int fd = ::open(QFile::encodeName(Zq::RInstanceLock::lockPath(name)).constData(),
+                              O_RDWR | O_CREAT, 0600);
+        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            ::_exit(1);
+        char c = 'h';
+        if (::write(toParent[1], &c, 1) != 1 || ::read(toChild[0], &c, 1) != 1)
+            ::_exit(2);
+        ::_exit(0); // ending releases the lock
+    }
+    char c = 0;
+    ASSERT_EQ(::read(toParent[0], &c, 1), 1);
+    Zq::RInstanceLock lock(name);
+    EXPECT_FALSE(lock.tryLock(1, 0)) << "held by the child";
+    EXPECT_FALSE(lock.isUnavailable());
+    ASSERT_EQ(::write(toChild[1], &c, 1), 1); // the child lets go now
+    EXPECT_TRUE(lock.tryLock(8, 5)) << "a momentary holder must not pass for a primary";
+    EXPECT_FALSE(lock.isUnavailable());
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]})
+        ::close(fd);
+}
+
+TEST_F(RuntimeDirFixture, LockFileThatCannotBeMadeIsUnavailableAndNotRetried)
+{
+    // A folder in the lock file's place: no lock file can be made.
+    const QString name = QStringLiteral("nolock");
+    ASSERT_TRUE(QDir().mkpath(Zq::RInstanceLock::lockPath(name)));
+    Zq::RInstanceLock lock(name);
+    EXPECT_FALSE(lock.tryLock(3, 10000)) << "returns at once, without waiting";
+    EXPECT_TRUE(lock.isUnavailable());
+    EXPECT_FALSE(lock.isLocked());
 }
 
 TEST(RCrashHandlerTest, ACrashingChildLeavesItsNoteInTheFolder)
