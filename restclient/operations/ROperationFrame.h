@@ -46,8 +46,9 @@ inline void markFailed(slothjson::RResult_t &result, const slothjson::RSandripRe
 }
 
 // Posts with `post` (a callable taking the status and returning the answer)
-// and, when the status code reads as 200, calls `parse(answer)`. Returns true
-// when the exchange succeeded and the parser ran to its end.
+// and, when the status code reads as 200, calls `parse(answer)`; an answer
+// that is not a JSON object then leaves the status failed with "808". Returns
+// true when the exchange succeeded and the parser ran to its end.
 template <typename Post, typename Parse>
 bool run(slothjson::RSandripResult_t &status, Post &&post, Parse &&parse,
          OnException mode = OnException::ErrorResult)
@@ -57,6 +58,12 @@ bool run(slothjson::RSandripResult_t &status, Post &&post, Parse &&parse,
         if (RRestExchange::codeValue(status.code) != 200)
             return false;
         parse(answer);
+        // Some replies carry no code of their own, so the transport's "200"
+        // would stand for an answer nobody could read.
+        if (!isJsonObjectText(answer)) {
+            setErrorResult(status, "unreadable answer");
+            return false;
+        }
         return true;
     } catch (const std::exception &e) {
         if (mode == OnException::ErrorResult)

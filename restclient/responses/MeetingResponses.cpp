@@ -26,10 +26,14 @@ bool detailOrListFlag(const QJsonObject &o, const char *key, bool detail)
     return detail ? flag(text(o, key)) : boolean(o, key);
 }
 
-// V6 sends the owner's id as a number; it is kept as its decimal text.
+// V6 sends the owner's id as a number; it is kept as its decimal text. Ids
+// of 2^31 and more keep their value instead of all reading as "0".
 std::string suidText(const QJsonObject &o, bool v6)
 {
-    return v6 ? std::to_string(integer(o, "suid")) : text(o, "suid");
+    if (!v6)
+        return text(o, "suid");
+    return o.value(QStringLiteral("suid")).isDouble() ? json_id_text(o, "suid")
+                                                       : std::string("0");
 }
 
 slothjson::RMeetListItem_t readEntry(const QJsonObject &o, EntryForm form,
@@ -88,10 +92,14 @@ slothjson::RMeetListItem_t readEntry(const QJsonObject &o, EntryForm form,
     if (detail)
         time.endWithDate = text(o, "endWithDate");
 
+    // An own id of 0 means the login answer gave none that could be read; it
+    // matches no entry, or every meeting with an unreadable owner id would
+    // become the user's own.
     const std::string own = std::to_string(login.suid);
-    if (other.confCategory == 1 && own == other.suid)
+    const bool mine = login.suid != 0 && own == other.suid;
+    if (other.confCategory == 1 && mine)
         option.meetingOwner = 0;
-    else if (own == other.suid)
+    else if (mine)
         option.meetingOwner = 1;
     else
         option.meetingOwner = 2;

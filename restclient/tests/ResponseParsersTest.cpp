@@ -182,6 +182,31 @@ TEST(ResponseParsers, MeetingEntries)
     EXPECT_EQ(v6.data.meetlist.othermessage.suid, "12345");
     EXPECT_EQ(v6.data.meetlist.meetoption.msgType.inviteTypeMsg, "");
 
+    // Owner ids the 32-bit reader cannot hold, and a login whose own id could
+    // not be read: nobody becomes the owner of someone else's meeting.
+    const struct
+    {
+        const char *name;
+        int ownSuid;
+        const char *reply;
+        const char *suid;
+        int owner;
+    } owners[] = {
+        {"id above 2^31", 1001, R"({"data":{"suid":4294968297}})", "4294968297", 2},
+        {"unknown own id, big entry id", 0, R"({"data":{"suid":4294967296}})", "4294967296", 2},
+        {"unknown own id, unreadable entry id", 0, R"({"data":{"suid":"x"}})", "0", 2},
+        {"own meeting", 1001, R"({"data":{"suid":1001}})", "1001", 1},
+    };
+    for (const auto &c : owners) {
+        SCOPED_TRACE(c.name);
+        slothjson::RSandripLoginRsp_t who;
+        who.suid = c.ownSuid;
+        slothjson::RMeetListDetialResponse_t entry;
+        parse_response_json2rmessageV6(c.reply, entry, status, who);
+        EXPECT_EQ(entry.data.meetlist.othermessage.suid, c.suid);
+        EXPECT_EQ(entry.data.meetlist.meetoption.meetingOwner, c.owner);
+    }
+
     slothjson::PelmarkLists_t page;
     parse_response_json2rmessageV6(
         R"({"isSuccess":true,"data":{"pageData":{"total":35,"currentPage":2,"pageSize":10,

@@ -117,7 +117,7 @@ TEST_F(RestOperationsTest, EveryFailedExchangeIsAFailure)
         {"404", HttpResponse::json(RestServiceFixture::meetingListReply(), 404), "404", 404},
         {"500", HttpResponse::json(RestServiceFixture::meetingListReply(), 500), "808", 808},
         {"time-out", silent, "408", 408},
-        {"not JSON", HttpResponse::text("<html>maintenance</html>"), "200", 808},
+        {"not JSON", HttpResponse::text("<html>maintenance</html>"), "808", 808},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,11 +126,7 @@ TEST_F(RestOperationsTest, EveryFailedExchangeIsAFailure)
             RRazUvodaRestfulMgr::update_loginV3Qt(loginRequest());
         EXPECT_FALSE(login.result.isSuccess);
         EXPECT_EQ(login.token, "");
-        if (std::string(c.code) != "200") {
-            EXPECT_EQ(login.result.code, c.code);
-        } else {
-            EXPECT_EQ(login.result.code, "") << "a non-JSON answer has no code";
-        }
+        EXPECT_EQ(login.result.code, c.code);
 
         service.answer("/api/v3/conference/list", c.answer);
         slothjson::RResult_t result;
@@ -181,6 +177,15 @@ TEST_F(RestOperationsTest, ConfigurationReplies)
     EXPECT_EQ(conf.isforce, "1");
     clientReq.serveraddress = "http://127.0.0.1:1";
     EXPECT_EQ(RRazUvodaRestfulMgr::getClientConfigInfo(clientReq).result.code, "808");
+
+    // This reply carries no code of its own: an unreadable answer must not
+    // keep the transport's "200".
+    service.answer("/tolvane4/v1/clientconf/path", HttpResponse::text("<html>maintenance</html>"));
+    clientReq.serveraddress = service.domain();
+    const slothjson::RSandripGetClientConfigRsp_t unreadable =
+        RRazUvodaRestfulMgr::getClientConfigInfo(clientReq);
+    EXPECT_EQ(unreadable.result.code, "808");
+    EXPECT_FALSE(unreadable.result.isSuccess);
 }
 
 TEST_F(RestOperationsTest, MeetingListDetailAndCreate)
