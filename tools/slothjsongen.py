@@ -67,6 +67,29 @@ unsigned using virtual void volatile wchar_t while xor xor_eq
 decode encode write
 '''.split())
 
+# Macros that the headers beneath every generated file (the C and C++
+# standard library, RapidJSON, the export header) may define: a member of such
+# a name would be expanded by the preprocessor and the record would not
+# compile, so it is renamed as a keyword is.
+MACROS = set('''
+errno assert offsetof setjmp va_arg va_copy va_end va_start NULL EOF BUFSIZ
+FILENAME_MAX FOPEN_MAX L_tmpnam TMP_MAX SEEK_SET SEEK_CUR SEEK_END stdin stdout
+stderr EXIT_SUCCESS EXIT_FAILURE RAND_MAX MB_CUR_MAX MB_LEN_MAX CHAR_BIT
+CHAR_MIN CHAR_MAX SCHAR_MIN SCHAR_MAX UCHAR_MAX SHRT_MIN SHRT_MAX USHRT_MAX
+INT_MIN INT_MAX UINT_MAX LONG_MIN LONG_MAX ULONG_MAX LLONG_MIN LLONG_MAX
+ULLONG_MAX SIZE_MAX PTRDIFF_MIN PTRDIFF_MAX SIG_ATOMIC_MIN SIG_ATOMIC_MAX
+WCHAR_MIN WCHAR_MAX WINT_MIN WINT_MAX WEOF HUGE_VAL HUGE_VALF HUGE_VALL
+INFINITY NAN CLOCKS_PER_SEC TIME_UTC
+'''.split())
+MACRO_PATTERN = re.compile(
+    r'(U?INT(8|16|32|64|MAX|PTR|_LEAST(8|16|32|64)|_FAST(8|16|32|64))_(C|MIN|MAX)'
+    r'|E[A-Z0-9]+|(RAPIDJSON|SLOTHJSON)_[A-Za-z0-9_]*|_[A-Z_][A-Za-z0-9_]*)\Z')
+
+
+def needs_rename(name):
+    return name in RESERVED or name in MACROS or MACRO_PATTERN.match(name) is not None
+
+
 IDENT = re.compile(r'[A-Za-z_][A-Za-z0-9_]*\Z')
 ORDINARY = {'', '-', '\u2014', '\u2013', '\u2212'}
 CHUNK = 12  # types per generated .cpp file
@@ -352,7 +375,7 @@ class Schema:
             base = f.key.rstrip(' ')
             if not IDENT.match(base):
                 raise SchemaError(f.path, f.line, 'key "%s" does not give a C++ member name' % f.key)
-            f.name = base + '_' if base in RESERVED else base
+            f.name = base + '_' if needs_rename(base) else base
             if f.name == t.name:
                 raise SchemaError(f.path, f.line, 'member %s has the name of its type' % f.name)
         for f in t.fields:
