@@ -155,7 +155,12 @@ std::string maskTextScan(const std::string &text)
         while (e < n) {
             const char c = text[e];
             if (c == '\r' || c == '\n' || c == '&' || c == '"' || c == '\'' || c == ',' ||
-                c == ';' || c == '}' || c == ']' || c == '\\')
+                c == ';' || c == '}' || c == ']')
+                break;
+            // A backslash ends the value only where it escapes the quote that
+            // closes the string around it; elsewhere it is part of the value.
+            if (c == '\\' && e + 1 < n &&
+                (text[e + 1] == '"' || text[e + 1] == '\'' || text[e + 1] == '\\'))
                 break;
             if (!wholeLine && (c == ' ' || c == '\t' || c == ')' || c == '>'))
                 break;
@@ -338,7 +343,9 @@ std::string RSecretMask::maskQuery(const std::string &query)
             out += '&';
             pos = amp + 1;
         }
-        out += query.substr(stop);
+        // A fragment carries key=value pairs too (access_token=… of a sign-in
+        // redirect): it gets the text scan.
+        out += maskTextScan(query.substr(stop));
         return out;
     } catch (...) {
         return std::string(placeholder());

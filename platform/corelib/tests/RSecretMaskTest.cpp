@@ -104,6 +104,10 @@ TEST(RSecretMaskTest, QueryStringsAndFormBodies)
         {"no pairs", "https://h/api", "https://h/api"},
         {"pair without value", "flag&smsCode=1234", "flag&smsCode=***"},
         {"first pair", "?verifyCode=99", "?verifyCode=***"},
+        {"secret in the fragment", "https://h/cb?state=1#access_token=abc&x=1",
+         "https://h/cb?state=1#access_token=***&x=1"},
+        {"fragment without a query", "https://h/cb#access_token=abc",
+         "https://h/cb#access_token=***"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(RSecretMask::maskQuery(c.input), c.expected) << c.name;
@@ -118,6 +122,10 @@ TEST(RSecretMaskTest, FreeText)
         {"word without separator", "the password is wrong", "the password is wrong"},
         {"suffix is not a key", "mytokens=3", "mytokens=3"},
         {"json looking text", R"({"token":"t"})", R"({"token":"***"})"},
+        {"value starting with a backslash", R"(token=\abc next)", "token=*** next"},
+        {"backslash inside a value", R"(pwd=a\b\c next)", "pwd=*** next"},
+        {"escaped quote still ends the value", R"({\"data\":\"token=abc\"})",
+         R"({\"data\":\"token=***\"})"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(RSecretMask::mask(c.input), c.expected) << c.name;
