@@ -417,505 +417,280 @@ void LoopbackFostrel::handle(Command &c)
 
 int LoopbackFostrel::InitStack(const initstack_context &ctx)
 {
-    Command c;
-    c.name = "InitStack";
-    describe(c, ctx);
-    handle(c);
+    record({"InitStack"}, ctx);
     return 1;
 }
 
 int LoopbackFostrel::InitStackPresidium(int32_t uid, const char *casAddrs, bool log,
                                         const char *logPath)
 {
-    Command c;
-    c.name = "InitStackPresidium";
-    c.ints.push_back(static_cast<int64_t>(uid));
-    c.texts.push_back(casAddrs ? casAddrs : "");
-    c.ints.push_back(static_cast<int64_t>(log));
-    c.texts.push_back(logPath ? logPath : "");
-    handle(c);
+    record({"InitStackPresidium"}, uid, casAddrs, log, logPath);
     return 1;
 }
 
 int LoopbackFostrel::StartLog(const char *logRoot)
 {
-    Command c;
-    c.name = "StartLog";
-    c.texts.push_back(logRoot ? logRoot : "");
-    handle(c);
+    record({"StartLog"}, logRoot);
     return 0;
 }
 
 int LoopbackFostrel::StopLog()
 {
-    Command c;
-    c.name = "StopLog";
-
-    handle(c);
+    record({"StopLog"});
     return 0;
 }
 
 int LoopbackFostrel::FiniStack(bool quick)
 {
-    Command c;
-    c.name = "FiniStack";
-    c.ints.push_back(static_cast<int64_t>(quick));
-    handle(c);
+    record({"FiniStack"}, quick);
     return 0;
 }
 
 int LoopbackFostrel::ReqJoinConf(uint64_t confid, const joinconf_context &ctx)
 {
-    Command c;
-    c.name = "ReqJoinConf";
-    c.confid = confid;
-    describe(c, ctx);
-    handle(c);
+    record({"ReqJoinConf", confid}, ctx);
     return 0;
 }
 
 bool LoopbackFostrel::IndExitConf(uint64_t confid, int32_t termid, const char *reason)
 {
-    Command c;
-    c.name = "IndExitConf";
-    c.confid = confid;
-    c.termid = termid;
-    c.texts.push_back(reason ? reason : "");
-    handle(c);
+    record({"IndExitConf", confid, termid}, reason);
     return true;
 }
 
 int LoopbackFostrel::ReqJoinCAS(uint64_t confid, const joincas_context &ctx)
 {
-    Command c;
-    c.name = "ReqJoinCAS";
-    c.confid = confid;
-    describe(c, ctx);
-    handle(c);
+    record({"ReqJoinCAS", confid}, ctx);
     return 0;
 }
 
 bool LoopbackFostrel::IndTerExitCAS(uint64_t confid, int32_t termid, const char *reason)
 {
-    Command c;
-    c.name = "IndTerExitCAS";
-    c.confid = confid;
-    c.termid = termid;
-    c.texts.push_back(reason ? reason : "");
-    handle(c);
+    record({"IndTerExitCAS", confid, termid}, reason);
     return true;
 }
 
 int LoopbackFostrel::EnableReqConfTermList(uint64_t confid, int32_t termid)
 {
-    Command c;
-    c.name = "EnableReqConfTermList";
-    c.confid = confid;
-    c.termid = termid;
-    handle(c);
+    record({"EnableReqConfTermList", confid, termid});
     return 0;
 }
 
 int LoopbackFostrel::ReqZQConfStatus(uint64_t confid, int32_t termid, int32_t value)
 {
-    Command c;
-    c.name = "ReqZQConfStatus";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(value));
-    handle(c);
+    record({"ReqZQConfStatus", confid, termid}, value);
     return 0;
 }
 
 int LoopbackFostrel::CmdMCControlTranslation(uint64_t confid, int32_t termid, int32_t value,
                                              int32_t enable)
 {
-    Command c;
-    c.name = "CmdMCControlTranslation";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(value));
-    c.ints.push_back(static_cast<int64_t>(enable));
-    handle(c);
+    record({"CmdMCControlTranslation", confid, termid}, value, enable);
     return 0;
 }
 
 int LoopbackFostrel::ReqLayoutInfo(uint64_t confid, int32_t termid, int32_t layouttype,
                                    int32_t sponsortype)
 {
-    Command c;
-    c.name = "ReqLayoutInfo";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(layouttype));
-    c.ints.push_back(static_cast<int64_t>(sponsortype));
-    handle(c);
+    record({"ReqLayoutInfo", confid, termid}, layouttype, sponsortype);
     return 0;
 }
 
 int LoopbackFostrel::SetScreenLayout(uint64_t confid, int32_t termid, const LayoutRecord &layout,
                                      int32_t steplength)
 {
-    Command c;
-    c.name = "SetScreenLayout";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, layout);
-    c.ints.push_back(static_cast<int64_t>(steplength));
-    handle(c);
+    record({"SetScreenLayout", confid, termid}, layout, steplength);
     return 0;
 }
 
 int LoopbackFostrel::ReqSendAssistantVideo(uint64_t confid, int32_t termid)
 {
-    Command c;
-    c.name = "ReqSendAssistantVideo";
-    c.confid = confid;
-    c.termid = termid;
-    handle(c);
+    record({"ReqSendAssistantVideo", confid, termid});
     return 0;
 }
 
 int LoopbackFostrel::HandUp(uint64_t confid, int32_t termid, bool ishandup)
 {
-    Command c;
-    c.name = "HandUp";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(ishandup));
-    handle(c);
+    record({"HandUp", confid, termid}, ishandup);
     return 0;
 }
 
 int LoopbackFostrel::RspWhoHandUp(uint64_t confid, int32_t termid, int32_t handupterid,
                                   bool ispermission)
 {
-    Command c;
-    c.name = "RspWhoHandUp";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(handupterid));
-    c.ints.push_back(static_cast<int64_t>(ispermission));
-    handle(c);
+    record({"RspWhoHandUp", confid, termid}, handupterid, ispermission);
     return 0;
 }
 
 int LoopbackFostrel::PutAllHandDown(uint64_t confid, int32_t termid)
 {
-    Command c;
-    c.name = "PutAllHandDown";
-    c.confid = confid;
-    c.termid = termid;
-    handle(c);
+    record({"PutAllHandDown", confid, termid});
     return 0;
 }
 
 int LoopbackFostrel::IndOpenCamera(uint64_t confid, int32_t termid,
                                    const std::vector<int32_t> &srcids)
 {
-    Command c;
-    c.name = "IndOpenCamera";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, srcids);
-    handle(c);
+    record({"IndOpenCamera", confid, termid}, srcids);
     return 0;
 }
 
 int LoopbackFostrel::IndCloseCamera(uint64_t confid, int32_t termid,
                                     const std::vector<int32_t> &srcids)
 {
-    Command c;
-    c.name = "IndCloseCamera";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, srcids);
-    handle(c);
+    record({"IndCloseCamera", confid, termid}, srcids);
     return 0;
 }
 
 int LoopbackFostrel::IndAssistVideoOpen(uint64_t confid, int32_t termid, int32_t avtype,
                                         int32_t sharedaudio)
 {
-    Command c;
-    c.name = "IndAssistVideoOpen";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(avtype));
-    c.ints.push_back(static_cast<int64_t>(sharedaudio));
-    handle(c);
+    record({"IndAssistVideoOpen", confid, termid}, avtype, sharedaudio);
     return 0;
 }
 
 int LoopbackFostrel::IndConfStatusToMC(uint64_t confid, int32_t termid,
                                        const MCConfShareStatus &status)
 {
-    Command c;
-    c.name = "IndConfStatusToMC";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, status);
-    handle(c);
+    record({"IndConfStatusToMC", confid, termid}, status);
     return 0;
 }
 
 int LoopbackFostrel::IndConfStatusToMC2(uint64_t confid, int32_t termid, int32_t mask,
                                         const MCConfShareStatus &status)
 {
-    Command c;
-    c.name = "IndConfStatusToMC2";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(mask));
-    describe(c, status);
-    handle(c);
+    record({"IndConfStatusToMC2", confid, termid}, mask, status);
     return 0;
 }
 
 int LoopbackFostrel::CmdStopSendAssistVideo(uint64_t confid, int32_t termid, int32_t duovideoterid)
 {
-    Command c;
-    c.name = "CmdStopSendAssistVideo";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(duovideoterid));
-    handle(c);
+    record({"CmdStopSendAssistVideo", confid, termid}, duovideoterid);
     return 0;
 }
 
 int LoopbackFostrel::IndAssistVideoClose(uint64_t confid, int32_t termid)
 {
-    Command c;
-    c.name = "IndAssistVideoClose";
-    c.confid = confid;
-    c.termid = termid;
-    handle(c);
+    record({"IndAssistVideoClose", confid, termid});
     return 0;
 }
 
 int LoopbackFostrel::IndSendAssistVideoRelease(uint64_t confid, int32_t termid)
 {
-    Command c;
-    c.name = "IndSendAssistVideoRelease";
-    c.confid = confid;
-    c.termid = termid;
-    handle(c);
+    record({"IndSendAssistVideoRelease", confid, termid});
     return 0;
 }
 
 int LoopbackFostrel::ChairEndConf(uint64_t confid, int32_t termid, int32_t value)
 {
-    Command c;
-    c.name = "ChairEndConf";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(value));
-    handle(c);
+    record({"ChairEndConf", confid, termid}, value);
     return 0;
 }
 
 int LoopbackFostrel::ChangeConfMode(uint64_t confid, int32_t termid, int32_t newconfmode,
                                     int32_t value)
 {
-    Command c;
-    c.name = "ChangeConfMode";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(newconfmode));
-    c.ints.push_back(static_cast<int64_t>(value));
-    handle(c);
+    record({"ChangeConfMode", confid, termid}, newconfmode, value);
     return 0;
 }
 
 int LoopbackFostrel::MasterTransfer(uint64_t confid, int32_t termid, int32_t newchair,
                                     int32_t value)
 {
-    Command c;
-    c.name = "MasterTransfer";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(newchair));
-    c.ints.push_back(static_cast<int64_t>(value));
-    handle(c);
+    record({"MasterTransfer", confid, termid}, newchair, value);
     return 0;
 }
 
 int LoopbackFostrel::LockVideo(uint64_t confid, int32_t termid, int32_t lockid, int32_t value,
                                const std::vector<int32_t> &srcids)
 {
-    Command c;
-    c.name = "LockVideo";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(lockid));
-    c.ints.push_back(static_cast<int64_t>(value));
-    describe(c, srcids);
-    handle(c);
+    record({"LockVideo", confid, termid}, lockid, value, srcids);
     return 0;
 }
 
 int LoopbackFostrel::UnLockVideo(uint64_t confid, int32_t termid, int32_t unlockid, int32_t value,
                                  const std::vector<int32_t> &srcids)
 {
-    Command c;
-    c.name = "UnLockVideo";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(unlockid));
-    c.ints.push_back(static_cast<int64_t>(value));
-    describe(c, srcids);
-    handle(c);
+    record({"UnLockVideo", confid, termid}, unlockid, value, srcids);
     return 0;
 }
 
 int LoopbackFostrel::MuteAudio(uint64_t confid, int32_t termid, int32_t stermid, int32_t sponsorid)
 {
-    Command c;
-    c.name = "MuteAudio";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(stermid));
-    c.ints.push_back(static_cast<int64_t>(sponsorid));
-    handle(c);
+    record({"MuteAudio", confid, termid}, stermid, sponsorid);
     return 0;
 }
 
 int LoopbackFostrel::UnMuteAudio(uint64_t confid, int32_t termid, int32_t stermid,
                                  int32_t sponsorid)
 {
-    Command c;
-    c.name = "UnMuteAudio";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(stermid));
-    c.ints.push_back(static_cast<int64_t>(sponsorid));
-    handle(c);
+    record({"UnMuteAudio", confid, termid}, stermid, sponsorid);
     return 0;
 }
 
 int LoopbackFostrel::ForceMuteAudio(uint64_t confid, int32_t termid, int32_t sponsortype,
                                     int32_t isforcemute)
 {
-    Command c;
-    c.name = "ForceMuteAudio";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(sponsortype));
-    c.ints.push_back(static_cast<int64_t>(isforcemute));
-    handle(c);
+    record({"ForceMuteAudio", confid, termid}, sponsortype, isforcemute);
     return 0;
 }
 
 int LoopbackFostrel::ChangeFilterNoVideo(uint64_t confid, int32_t termid, int32_t filternovideo)
 {
-    Command c;
-    c.name = "ChangeFilterNoVideo";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(filternovideo));
-    handle(c);
+    record({"ChangeFilterNoVideo", confid, termid}, filternovideo);
     return 0;
 }
 
 int LoopbackFostrel::CmdMCChangeTranslationPermission(uint64_t confid, int32_t termid,
                                                       int32_t target, int32_t permission)
 {
-    Command c;
-    c.name = "CmdMCChangeTranslationPermission";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(target));
-    c.ints.push_back(static_cast<int64_t>(permission));
-    handle(c);
+    record({"CmdMCChangeTranslationPermission", confid, termid}, target, permission);
     return 0;
 }
 
 int LoopbackFostrel::AddSubtitle(uint64_t confid, int32_t termid, const std::string &msg,
                                  const SubtitleRecord &style)
 {
-    Command c;
-    c.name = "AddSubtitle";
-    c.confid = confid;
-    c.termid = termid;
-    c.texts.push_back(msg);
-    describe(c, style);
-    handle(c);
+    record({"AddSubtitle", confid, termid}, msg, style);
     return 0;
 }
 
 int LoopbackFostrel::StopSubtitle(uint64_t confid, int32_t termid, int32_t sponsortype)
 {
-    Command c;
-    c.name = "StopSubtitle";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(sponsortype));
-    handle(c);
+    record({"StopSubtitle", confid, termid}, sponsortype);
     return 0;
 }
 
 int LoopbackFostrel::DisplayTername(uint64_t confid, int32_t termid, const SubtitleRecord &style)
 {
-    Command c;
-    c.name = "DisplayTername";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, style);
-    handle(c);
+    record({"DisplayTername", confid, termid}, style);
     return 0;
 }
 
 int LoopbackFostrel::HideTername(uint64_t confid, int32_t termid)
 {
-    Command c;
-    c.name = "HideTername";
-    c.confid = confid;
-    c.termid = termid;
-    handle(c);
+    record({"HideTername", confid, termid});
     return 0;
 }
 
 int LoopbackFostrel::DelParticipants(uint64_t confid, int32_t termid, int32_t value,
                                      const std::vector<int32_t> &terms, int32_t joincasconf)
 {
-    Command c;
-    c.name = "DelParticipants";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(value));
-    describe(c, terms);
-    c.ints.push_back(static_cast<int64_t>(joincasconf));
-    handle(c);
+    record({"DelParticipants", confid, termid}, value, terms, joincasconf);
     return 0;
 }
 
 int LoopbackFostrel::StartMeetingRecord(uint64_t confid, int32_t termid, int32_t value,
                                         int32_t mode, int32_t stermid, const MPRecord &mp)
 {
-    Command c;
-    c.name = "StartMeetingRecord";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(value));
-    c.ints.push_back(static_cast<int64_t>(mode));
-    c.ints.push_back(static_cast<int64_t>(stermid));
-    describe(c, mp);
-    handle(c);
+    record({"StartMeetingRecord", confid, termid}, value, mode, stermid, mp);
     return 0;
 }
 
 int LoopbackFostrel::StopMeetingRecord(uint64_t confid, int32_t termid, int32_t value, int32_t mode,
                                        int32_t stermid, const MPRecord &mp)
 {
-    Command c;
-    c.name = "StopMeetingRecord";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(value));
-    c.ints.push_back(static_cast<int64_t>(mode));
-    c.ints.push_back(static_cast<int64_t>(stermid));
-    describe(c, mp);
-    handle(c);
+    record({"StopMeetingRecord", confid, termid}, value, mode, stermid, mp);
     return 0;
 }
 
@@ -923,72 +698,35 @@ int LoopbackFostrel::StartMeetingLive(uint64_t confid, int32_t termid, int32_t v
                                       int32_t stermid, const MPRecord &mp,
                                       const LiveSettingRecord &live)
 {
-    Command c;
-    c.name = "StartMeetingLive";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(value));
-    c.ints.push_back(static_cast<int64_t>(mode));
-    c.ints.push_back(static_cast<int64_t>(stermid));
-    describe(c, mp);
-    describe(c, live);
-    handle(c);
+    record({"StartMeetingLive", confid, termid}, value, mode, stermid, mp, live);
     return 0;
 }
 
 int LoopbackFostrel::StopMeetingLive(uint64_t confid, int32_t termid, int32_t value, int32_t mode,
                                      int32_t stermid, const MPRecord &mp)
 {
-    Command c;
-    c.name = "StopMeetingLive";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(value));
-    c.ints.push_back(static_cast<int64_t>(mode));
-    c.ints.push_back(static_cast<int64_t>(stermid));
-    describe(c, mp);
-    handle(c);
+    record({"StopMeetingLive", confid, termid}, value, mode, stermid, mp);
     return 0;
 }
 
 int LoopbackFostrel::ChangeLiveSetting(uint64_t confid, int32_t termid, int32_t value,
                                        const LiveSettingRecord &live)
 {
-    Command c;
-    c.name = "ChangeLiveSetting";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(value));
-    describe(c, live);
-    handle(c);
+    record({"ChangeLiveSetting", confid, termid}, value, live);
     return 0;
 }
 
 int LoopbackFostrel::UnMuteVideo(uint64_t confid, int32_t termid, int32_t target, int32_t sponsor,
                                  const std::vector<int32_t> &srcids)
 {
-    Command c;
-    c.name = "UnMuteVideo";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(target));
-    c.ints.push_back(static_cast<int64_t>(sponsor));
-    describe(c, srcids);
-    handle(c);
+    record({"UnMuteVideo", confid, termid}, target, sponsor, srcids);
     return 0;
 }
 
 int LoopbackFostrel::MuteVideo(uint64_t confid, int32_t termid, int32_t target, int32_t sponsor,
                                const std::vector<int32_t> &srcids)
 {
-    Command c;
-    c.name = "MuteVideo";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(target));
-    c.ints.push_back(static_cast<int64_t>(sponsor));
-    describe(c, srcids);
-    handle(c);
+    record({"MuteVideo", confid, termid}, target, sponsor, srcids);
     return 0;
 }
 
@@ -996,13 +734,7 @@ int LoopbackFostrel::IndNewVideoSourceJoined(uint64_t confid, int32_t termid,
                                              const std::vector<SourceRecord> &added,
                                              const std::vector<SourceRecord> &all)
 {
-    Command c;
-    c.name = "IndNewVideoSourceJoined";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, added);
-    describe(c, all);
-    handle(c);
+    record({"IndNewVideoSourceJoined", confid, termid}, added, all);
     return 0;
 }
 
@@ -1010,372 +742,203 @@ int LoopbackFostrel::IndVideoSourceLeave(uint64_t confid, int32_t termid,
                                          const std::vector<SourceRecord> &removed,
                                          const std::vector<SourceRecord> &all)
 {
-    Command c;
-    c.name = "IndVideoSourceLeave";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, removed);
-    describe(c, all);
-    handle(c);
+    record({"IndVideoSourceLeave", confid, termid}, removed, all);
     return 0;
 }
 
 int LoopbackFostrel::ChangeVideoSourceName(uint64_t confid, int32_t termid,
                                            const std::vector<SourceRecord> &sources)
 {
-    Command c;
-    c.name = "ChangeVideoSourceName";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, sources);
-    handle(c);
+    record({"ChangeVideoSourceName", confid, termid}, sources);
     return 0;
 }
 
 int LoopbackFostrel::ChangeVideoSourcePriority(uint64_t confid, int32_t termid,
                                                const std::vector<SourceRecord> &sources)
 {
-    Command c;
-    c.name = "ChangeVideoSourcePriority";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, sources);
-    handle(c);
+    record({"ChangeVideoSourcePriority", confid, termid}, sources);
     return 0;
 }
 
 int LoopbackFostrel::SelectVideo(uint64_t confid, int32_t termid,
                                  const std::vector<SelectVideoItem> &items)
 {
-    Command c;
-    c.name = "SelectVideo";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, items);
-    handle(c);
+    record({"SelectVideo", confid, termid}, items);
     return 0;
 }
 
 int LoopbackFostrel::CmdTermSelectAssistVideo(uint64_t confid, int32_t termid, int32_t a,
                                               int32_t type, int32_t sharedId, int32_t b)
 {
-    Command c;
-    c.name = "CmdTermSelectAssistVideo";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(a));
-    c.ints.push_back(static_cast<int64_t>(type));
-    c.ints.push_back(static_cast<int64_t>(sharedId));
-    c.ints.push_back(static_cast<int64_t>(b));
-    handle(c);
+    record({"CmdTermSelectAssistVideo", confid, termid}, a, type, sharedId, b);
     return 0;
 }
 
 int LoopbackFostrel::SelectCASVideo(uint64_t confid, int32_t termid,
                                     const std::vector<MCSelectVideoRecord> &items)
 {
-    Command c;
-    c.name = "SelectCASVideo";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, items);
-    handle(c);
+    record({"SelectCASVideo", confid, termid}, items);
     return 0;
 }
 
 int LoopbackFostrel::CmdTerControlTranslationToCAS(uint64_t confid, int32_t termid, int32_t value,
                                                    int32_t enable)
 {
-    Command c;
-    c.name = "CmdTerControlTranslationToCAS";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(value));
-    c.ints.push_back(static_cast<int64_t>(enable));
-    handle(c);
+    record({"CmdTerControlTranslationToCAS", confid, termid}, value, enable);
     return 0;
 }
 
 int LoopbackFostrel::ChangeTermName(uint64_t confid, int32_t termid, const char *name)
 {
-    Command c;
-    c.name = "ChangeTermName";
-    c.confid = confid;
-    c.termid = termid;
-    c.texts.push_back(name ? name : "");
-    handle(c);
+    record({"ChangeTermName", confid, termid}, name);
     return 0;
 }
 
 int LoopbackFostrel::CmdMCSetConfRollCallList(uint64_t confid, int32_t termid, int32_t optype,
                                               const RollCallListRecord &list)
 {
-    Command c;
-    c.name = "CmdMCSetConfRollCallList";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(optype));
-    describe(c, list);
-    handle(c);
+    record({"CmdMCSetConfRollCallList", confid, termid}, optype, list);
     return 0;
 }
 
 int LoopbackFostrel::ReqConfRollCallInfoStatus(uint64_t confid, int32_t termid)
 {
-    Command c;
-    c.name = "ReqConfRollCallInfoStatus";
-    c.confid = confid;
-    c.termid = termid;
-    handle(c);
+    record({"ReqConfRollCallInfoStatus", confid, termid});
     return 0;
 }
 
 int LoopbackFostrel::CmdMCSetConfRollCallState(uint64_t confid, int32_t termid, bool isrollcall,
                                                uint64_t rcid)
 {
-    Command c;
-    c.name = "CmdMCSetConfRollCallState";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(isrollcall));
-    c.ints.push_back(static_cast<int64_t>(rcid));
-    handle(c);
+    record({"CmdMCSetConfRollCallState", confid, termid}, isrollcall, rcid);
     return 0;
 }
 
 int LoopbackFostrel::CmdMCRollCallTer(uint64_t confid, int32_t termid,
                                       const RollCallTermRecord &term)
 {
-    Command c;
-    c.name = "CmdMCRollCallTer";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, term);
-    handle(c);
+    record({"CmdMCRollCallTer", confid, termid}, term);
     return 0;
 }
 
 int LoopbackFostrel::CmdMCRollCallTerResult(uint64_t confid, int32_t termid,
                                             const RollCallTermRecord &term, bool ispass)
 {
-    Command c;
-    c.name = "CmdMCRollCallTerResult";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, term);
-    c.ints.push_back(static_cast<int64_t>(ispass));
-    handle(c);
+    record({"CmdMCRollCallTerResult", confid, termid}, term, ispass);
     return 0;
 }
 
 int LoopbackFostrel::CmdMCSetRollCallBroadcast(uint64_t confid, int32_t termid, bool isbroadcast)
 {
-    Command c;
-    c.name = "CmdMCSetRollCallBroadcast";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(isbroadcast));
-    handle(c);
+    record({"CmdMCSetRollCallBroadcast", confid, termid}, isbroadcast);
     return 0;
 }
 
 int LoopbackFostrel::SendConfMessage(uint64_t confid, int32_t termid,
                                      const std::vector<int32_t> &terms, const char *text)
 {
-    Command c;
-    c.name = "SendConfMessage";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, terms);
-    c.texts.push_back(text ? text : "");
-    handle(c);
+    record({"SendConfMessage", confid, termid}, terms, text);
     return 0;
 }
 
 int LoopbackFostrel::SendIMMessage(uint64_t confid, int32_t termid,
                                    const std::vector<int32_t> &terms, const char *text)
 {
-    Command c;
-    c.name = "SendIMMessage";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, terms);
-    c.texts.push_back(text ? text : "");
-    handle(c);
+    record({"SendIMMessage", confid, termid}, terms, text);
     return 0;
 }
 
 int LoopbackFostrel::AddScreenLabel(uint64_t confid, int32_t termid, const ScreenLabelRecord &label)
 {
-    Command c;
-    c.name = "AddScreenLabel";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, label);
-    handle(c);
+    record({"AddScreenLabel", confid, termid}, label);
     return 0;
 }
 
 int LoopbackFostrel::ConfHeartBeat(uint64_t confid, int32_t termid)
 {
-    Command c;
-    c.name = "ConfHeartBeat";
-    c.confid = confid;
-    c.termid = termid;
-    handle(c);
+    record({"ConfHeartBeat", confid, termid});
     return 0;
 }
 
 int LoopbackFostrel::CasHeartBeat(uint64_t confid, int32_t termid)
 {
-    Command c;
-    c.name = "CasHeartBeat";
-    c.confid = confid;
-    c.termid = termid;
-    handle(c);
+    record({"CasHeartBeat", confid, termid});
     return 0;
 }
 
 int LoopbackFostrel::RspSendDualVideoProxy(uint64_t confid, int32_t termid, int32_t avterid,
                                            bool isok, const char *text)
 {
-    Command c;
-    c.name = "RspSendDualVideoProxy";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(avterid));
-    c.ints.push_back(static_cast<int64_t>(isok));
-    c.texts.push_back(text ? text : "");
-    handle(c);
+    record({"RspSendDualVideoProxy", confid, termid}, avterid, isok, text);
     return 0;
 }
 
 int LoopbackFostrel::MuteAudioAllTerm(uint64_t confid, int32_t termid, int32_t is_mute,
                                       int32_t value)
 {
-    Command c;
-    c.name = "MuteAudioAllTerm";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(is_mute));
-    c.ints.push_back(static_cast<int64_t>(value));
-    handle(c);
+    record({"MuteAudioAllTerm", confid, termid}, is_mute, value);
     return 0;
 }
 
 int LoopbackFostrel::LockConf(uint64_t confid, int32_t termid, bool is_lock, int32_t value)
 {
-    Command c;
-    c.name = "LockConf";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(is_lock));
-    c.ints.push_back(static_cast<int64_t>(value));
-    handle(c);
+    record({"LockConf", confid, termid}, is_lock, value);
     return 0;
 }
 
 int LoopbackFostrel::RunningStatusNotify(uint64_t confid, int32_t termid, int32_t status_id,
                                          int32_t status_sub_id, const char *status)
 {
-    Command c;
-    c.name = "RunningStatusNotify";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(status_id));
-    c.ints.push_back(static_cast<int64_t>(status_sub_id));
-    c.texts.push_back(status ? status : "");
-    handle(c);
+    record({"RunningStatusNotify", confid, termid}, status_id, status_sub_id, status);
     return 0;
 }
 
 int LoopbackFostrel::SetCallWaitingState(uint64_t confid, int32_t termid, bool biscallwaiting,
                                          bool ballallow)
 {
-    Command c;
-    c.name = "SetCallWaitingState";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(biscallwaiting));
-    c.ints.push_back(static_cast<int64_t>(ballallow));
-    handle(c);
+    record({"SetCallWaitingState", confid, termid}, biscallwaiting, ballallow);
     return 0;
 }
 
 int LoopbackFostrel::CmdTerJoinGroupMeetingRoom(uint64_t confid, int32_t termid, int32_t value,
                                                 const std::vector<GroupRoomMoveRecord> &moves)
 {
-    Command c;
-    c.name = "CmdTerJoinGroupMeetingRoom";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(value));
-    describe(c, moves);
-    handle(c);
+    record({"CmdTerJoinGroupMeetingRoom", confid, termid}, value, moves);
     return 0;
 }
 
 int LoopbackFostrel::ReqConfGMRTerLists(uint64_t confid, int32_t termid, int32_t value,
                                         const std::vector<GroupRoomRecord> &rooms)
 {
-    Command c;
-    c.name = "ReqConfGMRTerLists";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(value));
-    describe(c, rooms);
-    handle(c);
+    record({"ReqConfGMRTerLists", confid, termid}, value, rooms);
     return 0;
 }
 
 int LoopbackFostrel::IndExitGroupMeetingRoom(uint64_t confid, int32_t value,
                                              const GroupRoomMember &member, const char *reason)
 {
-    Command c;
-    c.name = "IndExitGroupMeetingRoom";
-    c.confid = confid;
-    c.ints.push_back(static_cast<int64_t>(value));
-    describe(c, member);
-    c.texts.push_back(reason ? reason : "");
-    handle(c);
+    record({"IndExitGroupMeetingRoom", confid}, value, member, reason);
     return 0;
 }
 
 int LoopbackFostrel::CtrlTerExitGroupMeetingRoom(uint64_t confid, int32_t termid, int32_t value,
                                                  const GroupRoomTermList &room)
 {
-    Command c;
-    c.name = "CtrlTerExitGroupMeetingRoom";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(value));
-    describe(c, room);
-    handle(c);
+    record({"CtrlTerExitGroupMeetingRoom", confid, termid}, value, room);
     return 0;
 }
 
 int LoopbackFostrel::WaitingHeartBeat(uint64_t confid, const CallWaitingTerm &term,
                                       const SelfAddress &self)
 {
-    Command c;
-    c.name = "WaitingHeartBeat";
-    c.confid = confid;
-    describe(c, term);
-    describe(c, self);
-    handle(c);
+    record({"WaitingHeartBeat", confid}, term, self);
     return 0;
 }
 
 int LoopbackFostrel::CmdSetCoHosts(uint64_t confid, int32_t termid, int32_t opttype,
                                    const std::vector<MCTermRecord> &terms)
 {
-    Command c;
-    c.name = "CmdSetCoHosts";
-    c.confid = confid;
-    c.termid = termid;
-    c.ints.push_back(static_cast<int64_t>(opttype));
-    describe(c, terms);
-    handle(c);
+    record({"CmdSetCoHosts", confid, termid}, opttype, terms);
     return 0;
 }
 
@@ -1383,13 +946,7 @@ int LoopbackFostrel::CmdBytesToOtherTer(uint64_t confid, int32_t termid,
                                         const std::vector<int32_t> &terms,
                                         const ByteMessageRecord &msg)
 {
-    Command c;
-    c.name = "CmdBytesToOtherTer";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, terms);
-    describe(c, msg);
-    handle(c);
+    record({"CmdBytesToOtherTer", confid, termid}, terms, msg);
     return 0;
 }
 
@@ -1397,13 +954,7 @@ int LoopbackFostrel::IndMCBytesToTers(uint64_t confid, int32_t termid,
                                       const std::vector<int32_t> &terms,
                                       const ByteMessageRecord &msg)
 {
-    Command c;
-    c.name = "IndMCBytesToTers";
-    c.confid = confid;
-    c.termid = termid;
-    describe(c, terms);
-    describe(c, msg);
-    handle(c);
+    record({"IndMCBytesToTers", confid, termid}, terms, msg);
     return 0;
 }
 } // namespace IFOSTREL

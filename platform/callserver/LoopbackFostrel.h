@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace IFOSTREL {
@@ -28,8 +29,8 @@ public:
         std::string name;
         uint64_t confid = 0;
         int32_t termid = 0;
-        std::vector<int64_t> ints;
-        std::vector<std::string> texts;
+        std::vector<int64_t> ints{};
+        std::vector<std::string> texts{};
     };
 
     enum class JoinAnswer { Admit, Wait, Refuse };
@@ -214,6 +215,25 @@ private:
         c.ints.push_back(static_cast<int64_t>(v.size()));
     }
     template <typename T> static void describe(Command &, const T &) {}
+
+    // Records a command: integers and flags go to its ints, texts to its
+    // texts, records through their describe, all in argument order.
+    template <typename... Args> void record(Command c, const Args &...args)
+    {
+        (describeArg(c, args), ...);
+        handle(c);
+    }
+    template <typename T> static void describeArg(Command &c, const T &v)
+    {
+        if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+            c.ints.push_back(static_cast<int64_t>(v));
+        else if constexpr (std::is_same_v<T, std::string>)
+            c.texts.push_back(v);
+        else if constexpr (std::is_convertible_v<T, const char *>)
+            c.texts.push_back(v ? v : "");
+        else
+            describe(c, v);
+    }
 
     IFostrelInfoSink *sink_;
     mutable std::mutex mutex_;
