@@ -1,5 +1,7 @@
 #include "foundation/options/ZQOptionManager.h"
 
+#include "foundation/ZQLazyInstance.h"
+
 #include "foundation/options/ZQCommnadlineParse.h"
 #include "foundation/options/ZQJsonParser.h"
 
@@ -37,12 +39,7 @@ QAtomicPointer<ZQOptionManager> ZQOptionManager::pInstance;
 
 ZQOptionManager *ZQOptionManager::instance()
 {
-    if (!pInstance.loadAcquire()) {
-        QMutexLocker guard(&mutex);
-        if (!pInstance.loadAcquire())
-            pInstance.storeRelease(new ZQOptionManager(nullptr));
-    }
-    return pInstance.loadAcquire();
+    return ZQ::Lazy::instance(pInstance, mutex, [] { return new ZQOptionManager(nullptr); });
 }
 
 ZQOptionManager::ZQOptionManager(QObject *parent)

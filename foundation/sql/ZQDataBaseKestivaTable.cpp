@@ -1,5 +1,7 @@
 #include "foundation/sql/ZQDataBaseKestivaTable.h"
 
+#include "foundation/ZQLazyInstance.h"
+
 #include <QDebug>
 #include <QMutexLocker>
 #include <QSqlError>
@@ -12,12 +14,6 @@ namespace {
 const QString kSharingId = QStringLiteral("SharingId");
 const QString kSharingGroup = QStringLiteral("SharingGroup");
 const QString kSharingTime = QStringLiteral("SharingTime");
-
-// Null texts would be stored as NULL; a row holds texts, empty ones included.
-QString text(const QString &value)
-{
-    return value.isNull() ? QString::fromLatin1("") : value;
-}
 
 SharingInfo toInfo(const QVariant &value)
 {
@@ -38,23 +34,12 @@ ZQDataBaseKestivaTable::ZQDataBaseKestivaTable(QObject *parent)
 
 ZQDataBaseKestivaTable *ZQDataBaseKestivaTable::instance()
 {
-    if (ZQDataBaseKestivaTable *table = pInstance.loadAcquire())
-        return table;
-    QMutexLocker guard(&mutex);
-    if (!pInstance.loadAcquire())
-        pInstance.storeRelease(new ZQDataBaseKestivaTable(nullptr));
-    return pInstance.loadAcquire();
+    return ZQ::Lazy::instance(pInstance, mutex, [] { return new ZQDataBaseKestivaTable(nullptr); });
 }
 
 void ZQDataBaseKestivaTable::release()
 {
-    if (!pInstance.loadAcquire())
-        return;
-    QMutexLocker guard(&mutex);
-    if (ZQDataBaseKestivaTable *table = pInstance.loadAcquire()) {
-        pInstance.storeRelease(nullptr);
-        delete table;
-    }
+    ZQ::Lazy::release(pInstance, mutex);
 }
 
 bool ZQDataBaseKestivaTable::createTable()
@@ -88,9 +73,9 @@ bool ZQDataBaseKestivaTable::addRecordInfo(const QVariant &value)
     QSqlQuery query(dataBase());
     bool ok = query.prepare(sql);
     if (ok) {
-        query.addBindValue(text(info.sharingId));
-        query.addBindValue(text(info.sharingGroup));
-        query.addBindValue(text(info.sharingTime));
+        query.addBindValue(zqStoredText(info.sharingId));
+        query.addBindValue(zqStoredText(info.sharingGroup));
+        query.addBindValue(zqStoredText(info.sharingTime));
         ok = query.exec();
     }
     if (ok)
@@ -137,11 +122,11 @@ bool ZQDataBaseKestivaTable::setRecord(unsigned long row, const QVariant &value)
         return false;
     const SharingInfo info = toInfo(value);
     QSqlRecord record = model()->record(static_cast<int>(row));
-    record.setValue(kSharingId, text(info.sharingId));
+    record.setValue(kSharingId, zqStoredText(info.sharingId));
     record.setGenerated(kSharingId, true);
-    record.setValue(kSharingGroup, text(info.sharingGroup));
+    record.setValue(kSharingGroup, zqStoredText(info.sharingGroup));
     record.setGenerated(kSharingGroup, true);
-    record.setValue(kSharingTime, text(info.sharingTime));
+    record.setValue(kSharingTime, zqStoredText(info.sharingTime));
     record.setGenerated(kSharingTime, true);
     qDebug() << "setRecord record" << info.sharingId;
     model()->setRecord(static_cast<int>(row), record);

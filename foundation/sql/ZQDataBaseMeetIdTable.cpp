@@ -1,5 +1,7 @@
 #include "foundation/sql/ZQDataBaseMeetIdTable.h"
 
+#include "foundation/ZQLazyInstance.h"
+
 #include "platform/corelib/RLog.h"
 #include "platform/system/DataProtection.h"
 
@@ -16,12 +18,6 @@ const QString kMeetNo = QStringLiteral("MeetNo");
 const QString kUserGuid = QStringLiteral("UserGuid");
 const QString kPassword = QStringLiteral("Password");
 const QString kLastUseTime = QStringLiteral("LastUseTime");
-
-// Null texts would be stored as NULL; a row holds texts, empty ones included.
-QString text(const QString &value)
-{
-    return value.isNull() ? QString::fromLatin1("") : value;
-}
 
 ZQMeetIdInfo toInfo(const QVariant &value)
 {
@@ -42,23 +38,12 @@ ZQDataBaseMeetIdTable::ZQDataBaseMeetIdTable(QObject *parent)
 
 ZQDataBaseMeetIdTable *ZQDataBaseMeetIdTable::instance()
 {
-    if (ZQDataBaseMeetIdTable *table = pInstance.loadAcquire())
-        return table;
-    QMutexLocker guard(&mutex);
-    if (!pInstance.loadAcquire())
-        pInstance.storeRelease(new ZQDataBaseMeetIdTable(nullptr));
-    return pInstance.loadAcquire();
+    return ZQ::Lazy::instance(pInstance, mutex, [] { return new ZQDataBaseMeetIdTable(nullptr); });
 }
 
 void ZQDataBaseMeetIdTable::release()
 {
-    if (!pInstance.loadAcquire())
-        return;
-    QMutexLocker guard(&mutex);
-    if (ZQDataBaseMeetIdTable *table = pInstance.loadAcquire()) {
-        pInstance.storeRelease(nullptr);
-        delete table;
-    }
+    ZQ::Lazy::release(pInstance, mutex);
 }
 
 bool ZQDataBaseMeetIdTable::protectPassword(const QString &clear, QString &stored)
@@ -129,10 +114,10 @@ bool ZQDataBaseMeetIdTable::addRecordInfo(const QVariant &value)
     QSqlQuery query(dataBase());
     bool ok = query.prepare(sql);
     if (ok) {
-        query.addBindValue(text(info.meetNo));
-        query.addBindValue(text(info.userGuid));
-        query.addBindValue(text(password));
-        query.addBindValue(text(info.lastUseTime));
+        query.addBindValue(zqStoredText(info.meetNo));
+        query.addBindValue(zqStoredText(info.userGuid));
+        query.addBindValue(zqStoredText(password));
+        query.addBindValue(zqStoredText(info.lastUseTime));
         ok = query.exec();
     }
     if (ok)
@@ -184,13 +169,13 @@ bool ZQDataBaseMeetIdTable::setRecord(unsigned long row, const QVariant &value)
     if (!protectPassword(info.password, password))
         return false;
     QSqlRecord record = model()->record(static_cast<int>(row));
-    record.setValue(kMeetNo, text(info.meetNo));
+    record.setValue(kMeetNo, zqStoredText(info.meetNo));
     record.setGenerated(kMeetNo, true);
-    record.setValue(kUserGuid, text(info.userGuid));
+    record.setValue(kUserGuid, zqStoredText(info.userGuid));
     record.setGenerated(kUserGuid, true);
-    record.setValue(kPassword, text(password));
+    record.setValue(kPassword, zqStoredText(password));
     record.setGenerated(kPassword, true);
-    record.setValue(kLastUseTime, text(info.lastUseTime));
+    record.setValue(kLastUseTime, zqStoredText(info.lastUseTime));
     record.setGenerated(kLastUseTime, true);
     qDebug() << "setRecord record" << info.meetNo;
     model()->setRecord(static_cast<int>(row), record);

@@ -2,6 +2,12 @@
 
 #include <QString>
 
+// A row holds texts, empty ones included: a null text would be stored as NULL.
+inline QString zqStoredText(const QString &value)
+{
+    return value.isNull() ? QString::fromLatin1("") : value;
+}
+
 // Driver types: the number selects the Qt SQL driver; any other number selects SQLite.
 enum ZQDataBaseDriverType : unsigned int {
     ZQ_DB_SQLITE = 0,
