@@ -4,7 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-export CCACHE_DIR=${CCACHE_DIR:-$PWD/.ccache}
 bash scripts/build.sh
 program=build/bin/Quenlor
 if [ ! -x "$program" ]; then

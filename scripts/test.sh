@@ -7,9 +7,10 @@ cd "$(dirname "$0")/.."
 start=$(date +%s)
 bash scripts/install-deps.sh
 
-export CCACHE_DIR=${CCACHE_DIR:-$PWD/.ccache}
 jobs=$(nproc)
 bash scripts/build.sh
+export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quenlor-ccache}
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 built=$(date +%s)
 
 status=0
@@ -28,8 +29,14 @@ tested=$(date +%s)
 for san in address,undefined thread; do
   dir=build-san-${san%%,*}
   # Configured every time, so that the list of targets below is current.
+  # The thread build is made with clang, which also checks the thread-safety
+  # annotations and fails on a violation.
+  compilers=()
+  if [ "$san" = thread ]; then
+    compilers=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQUENLOR_THREAD_SAFETY_ERRORS=ON)
+  fi
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=$san \
-    -DQUENLOR_BUILD_BENCH=OFF >/dev/null
+    -DQUENLOR_BUILD_BENCH=OFF "${compilers[@]}" >/dev/null
   targets=$(ninja -C "$dir" -t targets all 2>/dev/null || true)
   wanted=(); labels='^sanitize$'
   grep -q '^sanitize_tests:' <<<"$targets" && wanted+=(sanitize_tests)
