@@ -188,8 +188,8 @@ def emit(types, header_includes, out_path, parts=1):
 def load_types(schema_paths, import_paths, settings):
     """Parse the schemas with the generator's own parser."""
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    import slothjsongen
-    schema = slothjsongen.Schema()
+    import slothjsonschema
+    schema = slothjsonschema.Schema()
     for p in import_paths:
         schema.parse_file(p, imported=True)
     for p in schema_paths:
