@@ -17,6 +17,7 @@ SCALARS = {
     'int64': 'std::int64_t',
     'uint64': 'std::uint64_t',
     'double': 'double',
+    'float': 'float',
     'bool': 'bool',
     'string': 'std::string',
 }
@@ -489,6 +490,17 @@ class Schema:
             if not re.search(r'[.e]', r):
                 r += '.0'
             return r
+        if kind == 'float':
+            if not re.fullmatch(r'[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?', text):
+                raise SchemaError(f.path, f.line, 'malformed float default %s' % text)
+            # The decoder's rule: what rounds to a finite float is in range.
+            if abs(float(text)) >= 2.0 ** 128 - 2.0 ** 103:
+                raise SchemaError(f.path, f.line, 'float default %s is out of the float range'
+                                  % text)
+            r = repr(float(text))
+            if not re.search(r'[.e]', r):
+                r += '.0'
+            return r + 'f'
         if not re.fullmatch(r'[-+]?\d+', text):
             raise SchemaError(f.path, f.line, 'malformed %s default %s' % (kind, text))
         value = int(text)

@@ -89,6 +89,8 @@ def write_expr(kind, value, level=0):
     if isinstance(kind, str):
         if kind == 'string':
             return ['w.String(%s.c_str());' % value]
+        if kind == 'float':
+            return ['writeFloat(w, %s);' % value]
         return ['w.%s(%s);' % (SCALARS[kind], value)]
     tag = kind[0]
     if tag == 'record':

@@ -103,6 +103,8 @@ TEST_F(SlothjsonGenerator, RefusesBadSchemasNamingFileAndLine)
         {"type A_t\n| a | unsigned | -1 |\n", 2, "out of the range of unsigned"},
         {"type A_t\n| a | int | 1.5 |\n", 2, "malformed int default"},
         {"type A_t\n| a | double | nan |\n", 2, "malformed double default"},
+        {"type A_t\n| a | float | 1e39 |\n", 2, "out of the float range"},
+        {"type A_t\n| a | float | inf |\n", 2, "malformed float default"},
         {"type A_t\n| a | bool | yes |\n", 2, "a bool default is true or false"},
         {"type A_t\n| a | string | hello |\n", 2, "a string default is"},
         {"type A_t\n| a | string | \"bad \\x\" |\n", 2, "malformed string default"},
