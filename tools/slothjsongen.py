@@ -105,6 +105,8 @@ def main(argv):
         return 2
     for t in schema.order:
         write_if_changed(os.path.join(args.out, w.header_path(t.name)), w.header(t))
+    for t in schema.usings:
+        write_if_changed(os.path.join(args.out, w.header_path(t.name)), w.using_header(t))
     for path in schema.files:
         for name, text in w.sources(path):
             write_if_changed(os.path.join(args.out, name), text)

@@ -125,6 +125,7 @@ class Type:
         self.option_lines = {}
         self.equal = None
         self.alias_of = None
+        self.using_of = None     # another name of that type (a C++ using)
         self.scc = None
         self.recursive = False
 
@@ -178,6 +179,7 @@ class Schema:
         self.types = {}        # name -> Type
         self.order = []        # defined (not imported) types in file order
         self.aliases = []      # (Type, target name)
+        self.usings = []       # defined (not imported) other names of a type
         self.files = {}        # path -> [Type]
 
     # ---------------------------------------------------------------- parsing
@@ -263,6 +265,18 @@ class Schema:
                 current.alias_of = unquote_name(m.group(2))
                 self.aliases.append(current)
                 continue
+            if words[0] == 'using':
+                m = re.fullmatch(r'using\s+(\S+)\s*=\s*(\S+)', stripped)
+                if not m:
+                    raise SchemaError(path, number,
+                                      'malformed using line (expected "using <Name> = <Type>")')
+                t = self.new_type(unquote_name(m.group(1)), path, number, True)
+                t.imported = imported
+                t.using_of = unquote_name(m.group(2))
+                if not imported:
+                    self.usings.append(t)
+                current = None
+                continue
             if words[0] == 'option':
                 if current is None or current.alias_of is not None:
                     raise SchemaError(path, number, 'option line outside a type block')
@@ -294,6 +308,7 @@ class Schema:
     # -------------------------------------------------------------- resolving
 
     def resolve(self, settings):
+        self.resolve_usings()
         self.resolve_aliases()
         for t in self.types.values():
             for f in t.fields:
@@ -308,6 +323,27 @@ class Schema:
         for t in self.order:
             self.check_coders(t)
 
+    def resolve_usings(self):
+        for t in self.types.values():
+            if t.using_of is None:
+                continue
+            seen = [t.name]
+            target = t
+            while target.using_of is not None:
+                name = target.using_of
+                if name not in self.types:
+                    raise SchemaError(t.path, t.line, 'using of unknown type %s' % name)
+                if name in seen:
+                    raise SchemaError(t.path, t.line, 'using cycle through %s' % name)
+                seen.append(name)
+                target = self.types[name]
+            t.target = target.name
+
+    def real_name(self, name):
+        """The type that a name stands for, looking through using lines."""
+        t = self.types.get(name)
+        return t.target if t is not None and t.using_of is not None else name
+
     def resolve_aliases(self):
         for t in self.aliases:
             seen = [t.name]
@@ -319,7 +355,7 @@ class Schema:
                 if name in seen:
                     raise SchemaError(t.path, t.line, 'alias cycle through %s' % name)
                 seen.append(name)
-                target = self.types[name]
+                target = self.types[self.real_name(name)]
             t.fields = [f.copy() for f in target.fields]
             t.options = set(target.options)
             t.option_lines = dict(target.option_lines)
@@ -341,7 +377,7 @@ class Schema:
             return Kind('scalar', text)
         if IDENT.match(text) and text not in RESERVED:
             if text in self.types:
-                return Kind('record', text)
+                return Kind('record', self.real_name(text))
             if text[0].isupper() or text.endswith('_t'):
                 raise SchemaError(f.path, f.line, 'unknown nested type %s' % text)
         raise SchemaError(f.path, f.line, 'unknown kind "%s"%s' % (
