@@ -321,6 +321,7 @@ TEST(SysInfoFactory, SharedBrokersAndTheirRelease)
     EXPECT_FALSE(factory.destroyAppProcessInfo(&otherProcess));
     EXPECT_TRUE(factory.destroyAppProcessInfo(process));
     setting.removeBroker(&factory);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(SysInfoFactory, ReleasedBrokersAreDeletedByTheEventLoop)
