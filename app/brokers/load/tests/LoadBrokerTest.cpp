@@ -321,6 +321,7 @@ TEST(SysInfoFactory, SharedBrokersAndTheirRelease)
     EXPECT_FALSE(factory.destroyAppProcessInfo(&otherProcess));
     EXPECT_TRUE(factory.destroyAppProcessInfo(process));
     setting.removeBroker(&factory);
+    EXPECT_TRUE(factory.destroySysInfo(b));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
