@@ -15,7 +15,7 @@ PACKAGES=(
   # libraries
   libboost-all-dev libwebsocketpp-dev libssl-dev libcurl4-openssl-dev
   libjsoncpp-dev rapidjson-dev libfmt-dev libspdlog-dev libyuv-dev
-  libturbojpeg0-dev libavformat-dev libavcodec-dev libavutil-dev
+  libturbojpeg0-dev zlib1g-dev libavformat-dev libavcodec-dev libavutil-dev
   libswscale-dev libswresample-dev libsdl2-dev libgoogle-glog-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
