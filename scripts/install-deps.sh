@@ -20,7 +20,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # a display and software OpenGL for the widget and OpenGL tests
-  xvfb xauth libgl1-mesa-dri fonts-wqy-microhei openssl
+  xvfb xauth x11-utils libgl1-mesa-dri fonts-wqy-microhei openssl
 )
 
 missing=()
