@@ -293,8 +293,9 @@ TEST_F(AddressBookOperationsTest, RawAnswersCarryTheServicesRefusal)
             ops[i](slothjson::RRosterGroupItemNew_Request_t(), answer, outcome);
             EXPECT_EQ(answer, c.answer);
             EXPECT_EQ(outcome.code, decodes[i] ? c.code : c.plainCode);
-            if (decodes[i])
+            if (decodes[i]) {
                 EXPECT_EQ(outcome.des, c.des);
+            }
         }
     }
 

@@ -238,8 +238,9 @@ TEST(RecordParsersTest, OwnListEntriesAndTheirIds)
     for (const auto &id : ids) {
         std::int64_t value = 0;
         EXPECT_EQ(recordIdValue(id.text, value), id.ok) << id.text;
-        if (id.ok)
+        if (id.ok) {
             EXPECT_EQ(value, id.value);
+        }
     }
     EXPECT_EQ(recordStartTimeMs("2024-01-02T03:04:05"), 0);
     EXPECT_EQ(recordStartTimeMs("2024-01-02 03:04"), 0);
