@@ -475,7 +475,7 @@ const RSeedUser *RLocalService::userLocked(std::int64_t suid) const
 RSeedMeeting *RLocalService::meetingLocked(const QString &confId, const QString &thirdConfId)
 {
     for (RSeedMeeting &m : m_meetings)
-        if ((!confId.isEmpty() && m.confId == confId) ||
+        if ((!confId.isEmpty() && (m.confId == confId || m.thirdConfId == confId)) ||
             (!thirdConfId.isEmpty() && m.thirdConfId == thirdConfId))
             return &m;
     return nullptr;
@@ -660,9 +660,12 @@ void RLocalService::addRoutes()
         const RSeedBook *book = findBook(m_seed, c.value("bookId"));
         if (!book)
             return refusal(40004, QStringLiteral("no such address book"));
-        return answer(ok({{"bookId", c.value("bookId")},
-                          {"count", static_cast<int>(book->members.size())},
-                          {"list", QJsonArray()}}));
+        return answer(
+            ok({{"bookId", c.value("bookId")},
+                {"count", static_cast<int>(book->members.size())},
+                {"list", QJsonArray{QJsonObject{{"type", 1},
+                                                {"count", static_cast<int>(book->members.size())},
+                                                {"invisibleAmount", 0}}}}}));
     });
     route("/api/v3/addrbook/allGroups", true, [this](Call &c) {
         const RSeedBook *book = findBook(m_seed, c.value("bookId"));

@@ -21,8 +21,13 @@ RPushServer::RPushServer(TokenCheck check, QObject *parent)
 RPushServer::~RPushServer()
 {
     ZQ_RUN_ON(m_thread);
-    for (QWebSocket *socket : m_sockets)
+    // Aborting emits the disconnection at once, whose handler edits the map.
+    const QList<QWebSocket *> sockets = m_sockets.values();
+    m_sockets.clear();
+    for (QWebSocket *socket : sockets) {
+        socket->disconnect(this);
         socket->abort();
+    }
     if (m_server)
         m_server->close();
 }
