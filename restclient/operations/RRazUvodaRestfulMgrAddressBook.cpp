@@ -26,51 +26,6 @@ using slothjson::RSandripResult_t;
 
 namespace {
 
-// Response and status: the parser fills the record and the caller's status;
-// a failed exchange gives a new record and a failed status.
-template <typename Rsp, typename Parse>
-Rsp responseAndStatus(const std::string &path, const std::string &body, RResult_t &result,
-                      Parse &&parse)
-{
-    Rsp rsp;
-    RSandripResult_t status;
-    std::string answer;
-    const bool ok = OperationFrame::run(status, formPost(path, body), [&](const std::string &text) {
-        answer = text;
-        parse(text, rsp, result);
-    });
-    if (!ok)
-        rsp = Rsp();
-    settle(ok, answer, result, status);
-    return rsp;
-}
-
-enum class Decode { StatusOfAnswer, None };
-
-// Raw answer: the caller gets the text whatever the status, and the outcome.
-void rawAnswer(const std::string &path, const std::string &body, std::string &answer,
-               slothjson::RMessageResult_t &outcome, Decode decode)
-{
-    RSandripResult_t status;
-    try {
-        answer = ZQSandripParmMake::postRestful(RRazUvodaRestfulMgr::restfulDomain(), path, body,
-                                                status);
-    } catch (const std::exception &e) {
-        OperationFrame::setErrorResult(status, e.what());
-    } catch (...) {
-        OperationFrame::setErrorResult(status, "Unknown exception");
-    }
-    if (decode == Decode::StatusOfAnswer && status.code == RRestExchange::okCode()) {
-        // The service's own refusal reaches the caller; its "100" and "200"
-        // both mean the page is there.
-        RSandripResult_t own;
-        if (slothjson::load_from_string(answer, own) && own.code != "100" && own.code != "200")
-            status = own;
-    }
-    outcome.code = static_cast<unsigned>(std::atoi(status.code.c_str()));
-    outcome.des = status.des;
-}
-
 template <typename Req> std::string formOf(const std::string &path, const Req &req)
 {
     return ZQSandripParmMake::make_path_query_fragment(path, req);
@@ -108,18 +63,11 @@ namespace {
 template <typename Rsp, typename Req>
 Rsp dictionaryCall(const std::string &path, const Req &req, RResult_t &result)
 {
-    Rsp rsp;
-    // The reply's verdict is the service's to give, and the operation reads
-    // it into a status of its own; the caller's status hears only of a failed
-    // exchange or an unreadable answer.
-    RResult_t own;
-    const bool ok = OperationFrame::run(
-        rsp.result, formPost(path, ZQSandripParmMake::make_path_query_fragment(path, req)),
-        [&](const std::string &text) { parse_response_json2rmessage(text, rsp, own); },
-        OperationFrame::OnException::Drop);
-    if (!ok)
-        OperationFrame::markFailed(result, rsp.result);
-    return rsp;
+    return OperationSteps::dictionaryCall<Rsp>(
+        formPost(path, ZQSandripParmMake::make_path_query_fragment(path, req)), result,
+        [](const std::string &text, Rsp &rsp, RResult_t &own) {
+            parse_response_json2rmessage(text, rsp, own);
+        });
 }
 
 } // namespace
@@ -147,8 +95,8 @@ RRazUvodaRestfulMgr::get_AllTerminalGroupsInfoV3(const slothjson::RRosterGroupIt
                                                  RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::terminalAllGroups();
-    return responseAndStatus<slothjson::RGroupList_t>(
-        path, ZQSandripParmMake::make_path_query_fragment_paged(path, req), result,
+    return OperationSteps::responseAndStatus<slothjson::RGroupList_t>(
+        formPost(path, ZQSandripParmMake::make_path_query_fragment_paged(path, req)), result,
         [](const std::string &text, slothjson::RGroupList_t &rsp, RResult_t &r) {
             parse_allgroups_json2rmessage(text, rsp, r);
         });
@@ -159,8 +107,8 @@ RRazUvodaRestfulMgr::get_AllTerminalRoomsInfoV3(const slothjson::RRosterGroupIte
                                                 RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::terminalAllRooms();
-    return responseAndStatus<slothjson::RMemberList_t>(
-        path, ZQSandripParmMake::make_path_query_fragment_paged(path, req), result,
+    return OperationSteps::responseAndStatus<slothjson::RMemberList_t>(
+        formPost(path, ZQSandripParmMake::make_path_query_fragment_paged(path, req)), result,
         [](const std::string &text, slothjson::RMemberList_t &rsp, RResult_t &r) {
             parse_allrooms_json2rmessage(text, rsp, r);
         });
@@ -171,8 +119,8 @@ RRazUvodaRestfulMgr::get_TerminalGroupsInfoV3(const slothjson::RRosterGroupItem_
                                               RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::terminalGroups();
-    return responseAndStatus<slothjson::RGroupList_t>(path, formOf(path, req), result,
-                                                      groupsParser(false));
+    return OperationSteps::responseAndStatus<slothjson::RGroupList_t>(
+        formPost(path, formOf(path, req)), result, groupsParser(false));
 }
 
 slothjson::RGroupList_t
@@ -180,8 +128,8 @@ RRazUvodaRestfulMgr::get_TerminalGroupsInfoDevV3(const slothjson::RRosterGroupIt
                                                  RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::terminalGroupDev();
-    return responseAndStatus<slothjson::RGroupList_t>(path, formOf(path, req), result,
-                                                      groupsParser(true));
+    return OperationSteps::responseAndStatus<slothjson::RGroupList_t>(
+        formPost(path, formOf(path, req)), result, groupsParser(true));
 }
 
 slothjson::RMemberList_t
@@ -189,8 +137,8 @@ RRazUvodaRestfulMgr::get_TerminalRoomsInfoV3(const slothjson::RRosterGroupItem_R
                                              RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::terminalRooms();
-    return responseAndStatus<slothjson::RMemberList_t>(path, formOf(path, req), result,
-                                                       membersParser(false));
+    return OperationSteps::responseAndStatus<slothjson::RMemberList_t>(
+        formPost(path, formOf(path, req)), result, membersParser(false));
 }
 
 slothjson::RMemberList_t
@@ -198,8 +146,8 @@ RRazUvodaRestfulMgr::get_TerminalRoomsInfoDevV3(const slothjson::RRosterGroupIte
                                                 RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::terminalRoomDev();
-    return responseAndStatus<slothjson::RMemberList_t>(path, formOf(path, req), result,
-                                                       membersParser(true));
+    return OperationSteps::responseAndStatus<slothjson::RMemberList_t>(
+        formPost(path, formOf(path, req)), result, membersParser(true));
 }
 
 // ---- address books ----
@@ -209,8 +157,8 @@ RRazUvodaRestfulMgr::get_GroupsInfoV3(const slothjson::RRosterGroupItem_Request_
                                       RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::addrbookSubgroups();
-    return responseAndStatus<slothjson::RGroupList_t>(path, formOf(path, req), result,
-                                                      groupsParser(false));
+    return OperationSteps::responseAndStatus<slothjson::RGroupList_t>(
+        formPost(path, formOf(path, req)), result, groupsParser(false));
 }
 
 slothjson::RGroupList_t
@@ -218,8 +166,8 @@ RRazUvodaRestfulMgr::get_GroupDevV3(const slothjson::RRosterGroupItem_Request_t 
                                     RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::addrbookGroupDev();
-    return responseAndStatus<slothjson::RGroupList_t>(path, formOf(path, req), result,
-                                                      groupsParser(true));
+    return OperationSteps::responseAndStatus<slothjson::RGroupList_t>(
+        formPost(path, formOf(path, req)), result, groupsParser(true));
 }
 
 slothjson::RMemberList_t
@@ -227,8 +175,8 @@ RRazUvodaRestfulMgr::get_MembersInfoV3(const slothjson::RRosterGroupItem_Request
                                        RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::addrbookSubmembers();
-    return responseAndStatus<slothjson::RMemberList_t>(path, formOf(path, req), result,
-                                                       membersParser(false));
+    return OperationSteps::responseAndStatus<slothjson::RMemberList_t>(
+        formPost(path, formOf(path, req)), result, membersParser(false));
 }
 
 slothjson::RMemberList_t
@@ -236,15 +184,16 @@ RRazUvodaRestfulMgr::get_MemberDevV3(const slothjson::RRosterGroupItem_Request_t
                                      RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::addrbookMemberDev();
-    return responseAndStatus<slothjson::RMemberList_t>(path, formOf(path, req), result,
-                                                       membersParser(true));
+    return OperationSteps::responseAndStatus<slothjson::RMemberList_t>(
+        formPost(path, formOf(path, req)), result, membersParser(true));
 }
 
 slothjson::RRoster_t RRazUvodaRestfulMgr::get_GroupsAndMembersFromGroupV3(
     const slothjson::RRosterGroupItem_Request_t &req, RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::addrbookGroup();
-    return responseAndStatus<slothjson::RRoster_t>(path, formOf(path, req), result, plainParser());
+    return OperationSteps::responseAndStatus<slothjson::RRoster_t>(
+        formPost(path, formOf(path, req)), result, plainParser());
 }
 
 slothjson::RRoster_t
@@ -252,15 +201,16 @@ RRazUvodaRestfulMgr::get_GroupsAndMembersFromRosterV3(const slothjson::RRosterIt
                                                       RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::addrbookRoot();
-    return responseAndStatus<slothjson::RRoster_t>(path, formOf(path, req), result, plainParser());
+    return OperationSteps::responseAndStatus<slothjson::RRoster_t>(
+        formPost(path, formOf(path, req)), result, plainParser());
 }
 
 slothjson::RRosterList_t
 RRazUvodaRestfulMgr::get_BooksIdInfoV3(const slothjson::RRosters_Request_t &req, RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::addrbookList();
-    return responseAndStatus<slothjson::RRosterList_t>(path, formOf(path, req), result,
-                                                       plainParser());
+    return OperationSteps::responseAndStatus<slothjson::RRosterList_t>(
+        formPost(path, formOf(path, req)), result, plainParser());
 }
 
 slothjson::RRosterGroupMember_Response_t
@@ -268,8 +218,8 @@ RRazUvodaRestfulMgr::get_MemberInfoV3(const slothjson::RRosterMember_Request_t &
                                       RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::addrbookDetail();
-    return responseAndStatus<slothjson::RRosterGroupMember_Response_t>(
-        path, formOf(path, req), result,
+    return OperationSteps::responseAndStatus<slothjson::RRosterGroupMember_Response_t>(
+        formPost(path, formOf(path, req)), result,
         [](const std::string &text, slothjson::RRosterGroupMember_Response_t &rsp, RResult_t &r) {
             // The exchange's own success, whatever code the answer carries.
             rsp.result.code = RRestExchange::okCode();
@@ -284,7 +234,8 @@ void RRazUvodaRestfulMgr::get_BooksIdInfoV3_V2(const slothjson::RRostersNew_Requ
                                                slothjson::RMessageResult_t &outcome)
 {
     const std::string path = RestfulPaths::V3::addrbookList();
-    rawAnswer(path, formOf(path, req), answer, outcome, Decode::StatusOfAnswer);
+    OperationSteps::rawAnswer(formPost(path, formOf(path, req)), answer, outcome,
+                              OperationSteps::Decode::StatusOfAnswer);
 }
 
 void RRazUvodaRestfulMgr::get_BooksIdCountV3(const slothjson::RRosterItemNew_Request_t &req,
@@ -292,7 +243,8 @@ void RRazUvodaRestfulMgr::get_BooksIdCountV3(const slothjson::RRosterItemNew_Req
                                              slothjson::RMessageResult_t &outcome)
 {
     const std::string path = RestfulPaths::V3::addrbookCount();
-    rawAnswer(path, formOf(path, req), answer, outcome, Decode::StatusOfAnswer);
+    OperationSteps::rawAnswer(formPost(path, formOf(path, req)), answer, outcome,
+                              OperationSteps::Decode::StatusOfAnswer);
 }
 
 void RRazUvodaRestfulMgr::get_GroupDevV3_V2(const slothjson::RRosterGroupItemNew_Request_t &req,
@@ -300,7 +252,8 @@ void RRazUvodaRestfulMgr::get_GroupDevV3_V2(const slothjson::RRosterGroupItemNew
                                             slothjson::RMessageResult_t &outcome)
 {
     const std::string path = RestfulPaths::V3::addrbookGroupDev();
-    rawAnswer(path, formOf(path, req), answer, outcome, Decode::StatusOfAnswer);
+    OperationSteps::rawAnswer(formPost(path, formOf(path, req)), answer, outcome,
+                              OperationSteps::Decode::StatusOfAnswer);
 }
 
 void RRazUvodaRestfulMgr::get_MemberDevV3_V2(const slothjson::RRosterGroupItemNew_Request_t &req,
@@ -308,7 +261,8 @@ void RRazUvodaRestfulMgr::get_MemberDevV3_V2(const slothjson::RRosterGroupItemNe
                                              slothjson::RMessageResult_t &outcome)
 {
     const std::string path = RestfulPaths::V3::addrbookMemberDev();
-    rawAnswer(path, formOf(path, req), answer, outcome, Decode::StatusOfAnswer);
+    OperationSteps::rawAnswer(formPost(path, formOf(path, req)), answer, outcome,
+                              OperationSteps::Decode::StatusOfAnswer);
 }
 
 void RRazUvodaRestfulMgr::get_membersByPageV3(const slothjson::RRosterGroupItemNew_Request_t &req,
@@ -316,7 +270,8 @@ void RRazUvodaRestfulMgr::get_membersByPageV3(const slothjson::RRosterGroupItemN
                                               slothjson::RMessageResult_t &outcome)
 {
     const std::string path = RestfulPaths::V3::addrbookAllMembers();
-    rawAnswer(path, formOf(path, req), answer, outcome, Decode::StatusOfAnswer);
+    OperationSteps::rawAnswer(formPost(path, formOf(path, req)), answer, outcome,
+                              OperationSteps::Decode::StatusOfAnswer);
 }
 
 void RRazUvodaRestfulMgr::get_groupsByPageV3(const slothjson::RRosterGroupItemNew_Request_t &req,
@@ -324,7 +279,8 @@ void RRazUvodaRestfulMgr::get_groupsByPageV3(const slothjson::RRosterGroupItemNe
                                              slothjson::RMessageResult_t &outcome)
 {
     const std::string path = RestfulPaths::V3::addrbookAllGroups();
-    rawAnswer(path, formOf(path, req), answer, outcome, Decode::None);
+    OperationSteps::rawAnswer(formPost(path, formOf(path, req)), answer, outcome,
+                              OperationSteps::Decode::None);
 }
 
 void RRazUvodaRestfulMgr::get_BooksAuthorityV3(const slothjson::RRostersNew_Request_t &req,
@@ -332,5 +288,6 @@ void RRazUvodaRestfulMgr::get_BooksAuthorityV3(const slothjson::RRostersNew_Requ
                                                slothjson::RMessageResult_t &outcome)
 {
     const std::string path = RestfulPaths::V3::authority();
-    rawAnswer(path, formOf(path, req), answer, outcome, Decode::None);
+    OperationSteps::rawAnswer(formPost(path, formOf(path, req)), answer, outcome,
+                              OperationSteps::Decode::None);
 }

@@ -40,64 +40,6 @@ namespace {
 // The shared recordings come 100 to a page.
 constexpr int kSharePageSize = 100;
 
-// An operation whose response record is filled from the answer alone: the
-// transport's outcome never reaches it. A failed exchange gives a new record;
-// an exception leaves it as far as it was filled, marked unsuccessful.
-template <typename Rsp, typename Parse>
-Rsp answerOnly(const std::string &path, const std::string &body, Parse &&parse)
-{
-    Rsp rsp;
-    try {
-        RSandripResult_t status;
-        const std::string answer = formPost(path, body)(status);
-        if (RRestExchange::codeValue(status.code) == 200)
-            parse(answer, rsp);
-        else
-            rsp = Rsp();
-    } catch (...) {
-        rsp.result.isSuccess = false;
-    }
-    return rsp;
-}
-
-// A verdict-only operation: the returned status is the answer's verdict, or
-// failed with the transport's code.
-RResult_t verdictOnly(const std::string &path, const std::string &body, bool json)
-{
-    RResult_t own;
-    RSandripResult_t status;
-    std::string answer;
-    auto parse = [&](const std::string &text) {
-        answer = text;
-        parse_response_json2rmessage(text, own);
-    };
-    const bool ok = json ? OperationFrame::run(status, jsonPost(path, body), parse)
-                         : OperationFrame::run(status, formPost(path, body), parse);
-    settle(ok, answer, own, status);
-    return own;
-}
-
-// One JSON exchange whose parser fills the response and the caller's status
-// and says whether it read the answer to its end.
-template <typename Rsp, typename Parse>
-Rsp recordCall(const std::string &path, const std::string &json, RResult_t &result, Parse &&parse)
-{
-    Rsp rsp;
-    RSandripResult_t status;
-    std::string answer;
-    bool complete = true;
-    const bool ok = OperationFrame::run(status, jsonPost(path, json), [&](const std::string &text) {
-        answer = text;
-        complete = parse(text, rsp, result);
-    });
-    if (!ok)
-        rsp = Rsp();
-    settle(ok, answer, result, status);
-    if (ok && !complete)
-        markUnreadable(result);
-    return rsp;
-}
-
 std::int64_t remainingOf(const slothjson::RRecords_Response_t &page)
 {
     return static_cast<std::int64_t>(page.data.total) -
@@ -156,8 +98,8 @@ slothjson::RRecords_Response_t
 RRazUvodaRestfulMgr::get_RecordsInfo(const slothjson::RRecordRequest_t &req, RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::recordList();
-    return recordCall<slothjson::RRecords_Response_t>(
-        path, ZQSandripParmMake::make_path_query_fragment_json(req), result,
+    return OperationSteps::recordCall<slothjson::RRecords_Response_t>(
+        jsonPost(path, ZQSandripParmMake::make_path_query_fragment_json(req)), result,
         [](const std::string &text, slothjson::RRecords_Response_t &rsp, RResult_t &r) {
             return parse_response_json2rmessage(text, rsp, r);
         });
@@ -241,7 +183,8 @@ RRazUvodaRestfulMgr::update_RecordPermissionStateV3(slothjson::RRecordPermission
                                                     const slothjson::RRestfulRequestHead_t &head)
 {
     const std::string path = RestfulPaths::V3::recordSetPermission();
-    return verdictOnly(path, ZQSandripParmMake::make_path_query_fragment_json(req, head), true);
+    return OperationSteps::verdictOnly(
+        jsonPost(path, ZQSandripParmMake::make_path_query_fragment_json(req, head)));
 }
 
 slothjson::RRCreateRecorder_Response_t
@@ -249,8 +192,8 @@ RRazUvodaRestfulMgr::update_creteRecorder(const slothjson::RCreateRecorderReques
                                           RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::recordCreate();
-    return recordCall<slothjson::RRCreateRecorder_Response_t>(
-        path, ZQSandripParmMake::make_path_query_fragment_json(req), result,
+    return OperationSteps::recordCall<slothjson::RRCreateRecorder_Response_t>(
+        jsonPost(path, ZQSandripParmMake::make_path_query_fragment_json(req)), result,
         [](const std::string &text, slothjson::RRCreateRecorder_Response_t &rsp, RResult_t &r) {
             parse_response_json2rmessage(text, rsp, r);
             return true;
@@ -261,8 +204,8 @@ slothjson::RRecordPlayUrl_Response_t
 RRazUvodaRestfulMgr::getRecordSign(const slothjson::RRecordPlayUrlRequest_t &req, RResult_t &result)
 {
     const std::string path = RestfulPaths::V3::recordSign();
-    return recordCall<slothjson::RRecordPlayUrl_Response_t>(
-        path, ZQSandripParmMake::make_path_query_fragment_json(req), result,
+    return OperationSteps::recordCall<slothjson::RRecordPlayUrl_Response_t>(
+        jsonPost(path, ZQSandripParmMake::make_path_query_fragment_json(req)), result,
         [](const std::string &text, slothjson::RRecordPlayUrl_Response_t &rsp, RResult_t &r) {
             parse_response_json2rmessage(text, rsp, r);
             rsp.url = RRazUvodaRestfulMgr::restfulDomain();
@@ -289,8 +232,8 @@ slothjson::RAudientListRsp_t
 RRazUvodaRestfulMgr::get_audientList(const slothjson::RAudientListReq_t &req)
 {
     const std::string path = RestfulPaths::V3::audientList();
-    return answerOnly<slothjson::RAudientListRsp_t>(
-        path, ZQSandripParmMake::make_path_query_fragment(path, req),
+    return OperationSteps::answerOnly<slothjson::RAudientListRsp_t>(
+        formPost(path, ZQSandripParmMake::make_path_query_fragment(path, req)),
         [](const std::string &text, slothjson::RAudientListRsp_t &rsp) {
             parse_response_json2rmessage(text, rsp);
         });
@@ -300,8 +243,8 @@ slothjson::RAskForPresidiumRsp_t
 RRazUvodaRestfulMgr::get_askForPresidium_restfulRequest(const slothjson::RAskForPresidiumReq_t &req)
 {
     const std::string path = RestfulPaths::V3::askForPresidium();
-    return answerOnly<slothjson::RAskForPresidiumRsp_t>(
-        path, ZQSandripParmMake::make_path_query_fragment(path, req),
+    return OperationSteps::answerOnly<slothjson::RAskForPresidiumRsp_t>(
+        formPost(path, ZQSandripParmMake::make_path_query_fragment(path, req)),
         [](const std::string &text, slothjson::RAskForPresidiumRsp_t &rsp) {
             parse_response_json2rmessage(text, rsp);
         });
@@ -311,8 +254,8 @@ slothjson::RAskForPresidiumStatusRsp_t RRazUvodaRestfulMgr::get_askForPresidiumS
     const slothjson::RAskForPresidiumStatusReq_t &req)
 {
     const std::string path = RestfulPaths::V3::getAskForPresidiumStatus();
-    return answerOnly<slothjson::RAskForPresidiumStatusRsp_t>(
-        path, ZQSandripParmMake::make_path_query_fragment(path, req),
+    return OperationSteps::answerOnly<slothjson::RAskForPresidiumStatusRsp_t>(
+        formPost(path, ZQSandripParmMake::make_path_query_fragment(path, req)),
         [](const std::string &text, slothjson::RAskForPresidiumStatusRsp_t &rsp) {
             parse_response_json2rmessage(text, rsp);
         });
@@ -322,8 +265,8 @@ slothjson::RAskForPresidiumStatusRsp_t RRazUvodaRestfulMgr::update_askForPresidi
     const slothjson::RSetAskForPresidiumStatusReq_t &req)
 {
     const std::string path = RestfulPaths::V3::setAskForPresidiumStatus();
-    return answerOnly<slothjson::RAskForPresidiumStatusRsp_t>(
-        path, ZQSandripParmMake::make_path_query_fragment(path, req),
+    return OperationSteps::answerOnly<slothjson::RAskForPresidiumStatusRsp_t>(
+        formPost(path, ZQSandripParmMake::make_path_query_fragment(path, req)),
         [](const std::string &text, slothjson::RAskForPresidiumStatusRsp_t &rsp) {
             parse_response_json2rmessage(text, rsp);
         });
@@ -333,12 +276,14 @@ RResult_t RRazUvodaRestfulMgr::get_cancelForPresidium_restfulRequest(
     const slothjson::RCancelForPresidiumReq_t &req)
 {
     const std::string path = RestfulPaths::V3::cancelForPresidium();
-    return verdictOnly(path, ZQSandripParmMake::make_path_query_fragment(path, req), false);
+    return OperationSteps::verdictOnly(
+        formPost(path, ZQSandripParmMake::make_path_query_fragment(path, req)));
 }
 
 RResult_t RRazUvodaRestfulMgr::update_AcceptToPresidium(const slothjson::AcceptToPresidium_t &req)
 {
     const std::string path =
         req.bAccept ? RestfulPaths::V3::acceptToPresidium() : RestfulPaths::V3::refuseToPresidium();
-    return verdictOnly(path, ZQSandripParmMake::make_path_query_fragment(path, req), false);
+    return OperationSteps::verdictOnly(
+        formPost(path, ZQSandripParmMake::make_path_query_fragment(path, req)));
 }
