@@ -83,9 +83,11 @@ private:
         bool needsLogin = true;
         Handler handler;
     };
-    QHash<QString, Route> m_routes; // filled before the server starts, then read only
-
-    RServiceSeed m_seed; // the seed as read; fixed after start()
+    // Set on the owner's thread before the REST threads exist (start()) and
+    // only read while they run; stop() ends those threads before it clears
+    // anything.
+    QHash<QString, Route> m_routes;
+    RServiceSeed m_seed;
     RServiceIdentity m_identity;
     std::unique_ptr<testsupport::HttpServer> m_http;
     RPushServer *m_push = nullptr;

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -51,5 +52,5 @@ private:
     TokenCheck m_check;
     QWebSocketServer *m_server ZQ_GUARDED_BY(m_thread) = nullptr;
     QMultiMap<std::int64_t, QWebSocket *> m_sockets ZQ_GUARDED_BY(m_thread);
-    quint16 m_port = 0;
+    std::atomic<quint16> m_port{0}; // read by the REST threads for the login answer
 };

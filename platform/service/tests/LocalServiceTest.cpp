@@ -10,15 +10,23 @@
 #include "testsupport/QtWait.h"
 
 #include "messages/AcceptToPresidium_t.h"
+#include "messages/RAskForPresidiumReq_t.h"
+#include "messages/RAskForPresidiumStatusReq_t.h"
+#include "messages/RAudientListReq_t.h"
 #include "messages/RBooksAuthority_Response_t.h"
 #include "messages/RBooksCount_Response_t.h"
+#include "messages/RCancelForPresidiumReq_t.h"
+#include "messages/RConferenceCallInvite_t.h"
+#include "messages/RCreateRecorderRequest_t.h"
 #include "messages/RDictionaryGetRequest_t.h"
 #include "messages/RDictionaryRequest_t.h"
 #include "messages/RDownloadRecordRequest_t.h"
+#include "messages/RGetCheckCodeReq_t.h"
 #include "messages/RLivesRequest_t.h"
 #include "messages/RMeetListRequest_t.h"
 #include "messages/RMessageIntString_t.h"
 #include "messages/RModeMettingListRequest_t.h"
+#include "messages/RNamePlatUrl_t.h"
 #include "messages/ROperatorMettingListRequest_t.h"
 #include "messages/RRecordPermissionOption_t.h"
 #include "messages/RRecordPlayUrlRequest_t.h"
@@ -40,14 +48,21 @@
 #include "messages/RRtcScheduleListRequest_t.h"
 #include "messages/RRtcUpdateConferenceInfoReq_t.h"
 #include "messages/RSandripADLoginReq_t.h"
+#include "messages/RSandripGetCertCodeReq_t.h"
 #include "messages/RSandripGetClientConfigReq_t.h"
 #include "messages/RSandripGetLiveUrlRsp_t.h"
+#include "messages/RSandripGetPasswordCheckConfigReq_t.h"
 #include "messages/RSandripGetSystemConfigReq_t.h"
 #include "messages/RSandripGetVersionReq_t.h"
 #include "messages/RSandripInviteOnLineReq_t.h"
+#include "messages/RSandripInviteReq_t.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripMeetinghasPwsReq_t.h"
+#include "messages/RSandripModifyUserReq_t.h"
+#include "messages/RSandripResetPasswordReq_t.h"
+#include "messages/RSetAskForPresidiumStatusReq_t.h"
+#include "messages/RVideoWaterMarkRequest_t.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -533,6 +548,117 @@ TEST_F(LocalServiceTest, ConfigurationDictionaryRecordingsAndLives)
     slothjson::AcceptToPresidium_t accept;
     accept.token = alice.token;
     EXPECT_TRUE(RRazUvodaRestfulMgr::update_AcceptToPresidium(accept).isok);
+}
+
+TEST_F(LocalServiceTest, EveryOtherOperationIsServed)
+{
+    const auto alice = login();
+    const std::string token = alice.token;
+    const slothjson::RRestfulRequestHead_t h = head(alice);
+    slothjson::RResult_t result;
+
+    EXPECT_TRUE(
+        RRazUvodaRestfulMgr::update_loginV2Qt(loginRequest("bob", "bob-local-2")).result.isSuccess);
+    slothjson::RGetCheckCodeReq_t sms;
+    sms.account = "alice";
+    EXPECT_EQ(RRazUvodaRestfulMgr::getCheckCodeV3Qt(sms).code, "200");
+    EXPECT_TRUE(
+        RRazUvodaRestfulMgr::getCertCode(slothjson::RSandripGetCertCodeReq_t()).result.isSuccess);
+    slothjson::RNamePlatUrl_t names;
+    names.token = token;
+    EXPECT_EQ(RRazUvodaRestfulMgr::_get_NamePlatUrl(names).value, "https://127.0.0.1/names");
+    slothjson::RSandripGetPasswordCheckConfigReq_t rules;
+    EXPECT_EQ(RRazUvodaRestfulMgr::get_pwdCheckConfigV3(rules).passwordCheckConfig.maxLength, 32);
+    slothjson::RVideoWaterMarkRequest_t watermark;
+    watermark.head = h;
+    result = slothjson::RResult_t();
+    RRazUvodaRestfulMgr::get_WaterMarkInfoV3(watermark, result);
+    EXPECT_TRUE(result.isok);
+
+    slothjson::RSandripModifyUserReq_t modify;
+    modify.token = token;
+    modify.nickname = "Alice B.";
+    const auto modified = RRazUvodaRestfulMgr::update_modifyuserinfoV3Qt(modify);
+    EXPECT_TRUE(modified.result.isSuccess);
+    EXPECT_EQ(modified.nickname, "Alice B.");
+    slothjson::RSandripResetPasswordReq_t reset;
+    reset.token = token;
+    reset.oldpwd = "not-hers";
+    reset.pwd = "alice-local-9";
+    EXPECT_NE(RRazUvodaRestfulMgr::update_resetpasswordV3Qt(reset).result.code, "200");
+    reset.oldpwd = "alice-local-1";
+    EXPECT_EQ(RRazUvodaRestfulMgr::update_resetpasswordV3Qt(reset).result.code, "200");
+    EXPECT_TRUE(login("alice", "alice-local-9").result.isSuccess);
+    EXPECT_FALSE(login("alice", "alice-local-1").result.isSuccess);
+
+    slothjson::RSandripInviteReq_t invite;
+    invite.invite_t.token = token;
+    invite.invite_t.confId = "80018001";
+    EXPECT_EQ(RRazUvodaRestfulMgr::update_inviteV3(invite).result.code, "200");
+    slothjson::RConferenceCallInvite_t call;
+    call.token = token;
+    call.confrenceid = "5001";
+    EXPECT_EQ(RRazUvodaRestfulMgr::update_inviteCallonlineV3(call), 200);
+    slothjson::RSandripJoinMeetingReq_t join;
+    join.token = token;
+    join.thirdconfid = "90001001"; // her personal conference
+    const auto personal = RRazUvodaRestfulMgr::update_joinmeetingV2(join);
+    EXPECT_TRUE(personal.result.isSuccess);
+    EXPECT_EQ(personal.confCategory, "1");
+
+    slothjson::RCreateRecorderRequest_t recorder;
+    recorder.head = h;
+    const auto created = RRazUvodaRestfulMgr::update_creteRecorder(recorder, result);
+    EXPECT_TRUE(result.isok);
+    EXPECT_FALSE(created.data.recordId.empty());
+
+    slothjson::RAudientOption_t option;
+    option.token = token;
+    option.confId = "5001";
+    slothjson::RAudientListReq_t audience;
+    audience.audientlistoption = option;
+    EXPECT_EQ(RRazUvodaRestfulMgr::get_audientList(audience).result.code, "200");
+    slothjson::RAskForPresidiumReq_t ask;
+    ask.askoption = option;
+    EXPECT_TRUE(RRazUvodaRestfulMgr::get_askForPresidium_restfulRequest(ask).result.isSuccess);
+    slothjson::RAskForPresidiumStatusReq_t state;
+    state.stateoption = option;
+    EXPECT_TRUE(RRazUvodaRestfulMgr::get_askForPresidiumStatusRestful(state).result.isSuccess);
+    slothjson::RSetAskForPresidiumStatusReq_t set;
+    set.refuseoption = option;
+    set.askForPresidiumStatus = "2";
+    EXPECT_EQ(RRazUvodaRestfulMgr::update_askForPresidiumStatusRestful(set).askForPresidiumStatus,
+              2);
+    slothjson::RCancelForPresidiumReq_t cancel;
+    cancel.canceloption = option;
+    EXPECT_TRUE(RRazUvodaRestfulMgr::get_cancelForPresidium_restfulRequest(cancel).isok);
+
+    slothjson::RRosterGroupItem_Request_t terminals;
+    terminals.head = h;
+    terminals.groupid = "30";
+    terminals.request_type = 1;
+    EXPECT_EQ(RRazUvodaRestfulMgr::get_TerminalGroupsInfoV3(terminals, result).group_list.size(),
+              0u);
+    EXPECT_EQ(RRazUvodaRestfulMgr::get_TerminalRoomsInfoV3(terminals, result).member_list.size(),
+              2u);
+    terminals.request_type = 2;
+    terminals.timestamp_group = "0";
+    EXPECT_EQ(RRazUvodaRestfulMgr::get_TerminalGroupsInfoDevV3(terminals, result).group_list.size(),
+              1u);
+    terminals.request_type = 3;
+    terminals.timestamp_member = "0";
+    EXPECT_EQ(RRazUvodaRestfulMgr::get_TerminalRoomsInfoDevV3(terminals, result).member_list.size(),
+              2u);
+    EXPECT_TRUE(result.isok);
+    slothjson::RRosterGroupItem_Request_t book;
+    book.head = h;
+    book.roster_id = "3";
+    book.request_type = 2;
+    book.timestamp_group = "1700000000000";
+    EXPECT_EQ(RRazUvodaRestfulMgr::get_GroupDevV3(book, result).group_list.size(), 1u);
+    book.request_type = 3;
+    book.timestamp_member = "1700000001000";
+    EXPECT_EQ(RRazUvodaRestfulMgr::get_MemberDevV3(book, result).member_list.size(), 2u);
 }
 
 TEST_F(LocalServiceTest, InvitationsArriveOnThePushChannel)
