@@ -571,7 +571,7 @@ void RLocalService::addRoutes()
     });
     for (const char *path : {"/api/v3/user/login", "/api/v2/user/login"})
         route(path, false, [this](Call &c) { return login(c, "companyID"); });
-    route("/api/v3/user/sendSmsCode", false, [this](Call &c) {
+    route("/api/v3/user/sendSmsCode", false, [](Call &c) {
         rtraceLog(2, "RLocalService::sendSmsCode::account {0}", c.value("account").toStdString());
         return answer(ok());
     });
