@@ -67,6 +67,17 @@ public:
     // it cannot listen, listening() is false, port() is 0 and errorText() says why.
     explicit HttpServer(Mode mode = Mode::Http);
     HttpServer(Mode mode, Family family);
+
+    // HTTPS on 127.0.0.1 with a certificate of the caller's own (for a stand-in service that
+    // keeps its CA between runs) on `port` (0: ephemeral). caCertificatePem()/File() then
+    // give `caPem`.
+    struct Identity
+    {
+        std::string certificatePem;
+        std::string privateKeyPem;
+        std::string caPem;
+    };
+    HttpServer(const Identity &identity, uint16_t port);
     ~HttpServer(); // stops, closes connections, joins
 
     HttpServer(const HttpServer &) = delete;
