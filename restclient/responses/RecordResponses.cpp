@@ -3,6 +3,7 @@
 #include "restclient/responses/ParserHelpers.h"
 
 #include "messages/RRCreateRecorder_Response_t.h"
+#include "messages/RParticipant_t.h"
 #include "messages/RRecordPerminnionMember_t.h"
 #include "messages/RRecordPlayUrl_Response_t.h"
 #include "messages/RRecords_Response_t.h"
@@ -130,10 +131,10 @@ void readPermission(const std::string &text, slothjson::RRecordPerminnionMember_
     const QJsonObject data = object(o, "data");
     const bool v6 = version == Version::V6;
     forEachObject(data, v6 ? "users" : "user", [&](const QJsonObject &e) {
-        slothjson::RRecordPermissionUser_t user;
-        user.userId = integer(e, v6 ? "id" : "userId");
-        user.userName = ParserHelpers::text(e, v6 ? "name" : "userName");
-        rsp.permission.users.push_back(user);
+        slothjson::RParticipant_t user;
+        user.id = integer(e, v6 ? "id" : "userId");
+        user.nickName = ParserHelpers::text(e, v6 ? "name" : "userName");
+        rsp.member.participants.push_back(user);
     });
 }
 

@@ -265,13 +265,13 @@ TEST(RecordParsersTest, SharedListPermissionsAndSmallReplies)
     parse_response_json2rmessage(
         R"({"code":"200","isSuccess":true,"data":{"user":[{"userId":4,"userName":"U"}],"users":[{"id":5}]}})",
         v3);
-    ASSERT_EQ(v3.permission.users.size(), 1u);
-    EXPECT_EQ(v3.permission.users[0].userId, 4);
+    ASSERT_EQ(v3.member.participants.size(), 1u);
+    EXPECT_EQ(v3.member.participants[0].id, 4);
     slothjson::RRecordPerminnionMember_t v6;
     parse_response_json2rmessageV6(
         R"({"code":"200","data":{"user":[{"userId":4}],"users":[{"id":5,"name":"N"}]}})", v6);
-    ASSERT_EQ(v6.permission.users.size(), 1u);
-    EXPECT_EQ(v6.permission.users[0].userName, "N");
+    ASSERT_EQ(v6.member.participants.size(), 1u);
+    EXPECT_EQ(v6.member.participants[0].nickName, "N");
     EXPECT_EQ(v6.result.code, "");
 
     slothjson::RRtcLiveUrl_t live;
@@ -404,7 +404,7 @@ TEST_F(RecordOperationsTest, RecordOperations)
     EXPECT_EQ(members.result.code, "404");
     EXPECT_EQ(members.result.des, "404");
     EXPECT_FALSE(members.result.isSuccess);
-    EXPECT_TRUE(members.permission.users.empty());
+    EXPECT_TRUE(members.member.participants.empty());
 
     slothjson::RDownloadRecordRequest_t download;
     download.head = head();

@@ -499,14 +499,14 @@ TEST_F(LocalServiceTest, ConfigurationDictionaryRecordingsAndLives)
     slothjson::RMessageIntString_t which;
     which.svalue = "700000000000000001";
     auto members = RRazUvodaRestfulMgr::get_RecordPermissionV3(which, h);
-    ASSERT_EQ(members.permission.users.size(), 1u);
-    EXPECT_EQ(members.permission.users[0].userName, "Bob");
+    ASSERT_EQ(members.member.participants.size(), 1u);
+    EXPECT_EQ(members.member.participants[0].nickName, "Bob");
     slothjson::RRecordPermissionOption_t change;
     change.recordId = which.svalue;
     change.userIds = "1002,1003,";
     EXPECT_TRUE(RRazUvodaRestfulMgr::update_RecordPermissionStateV3(change, h).isok);
     EXPECT_FALSE(RRazUvodaRestfulMgr::update_RecordPermissionStateV3(change, head(bob)).isok);
-    EXPECT_EQ(RRazUvodaRestfulMgr::get_RecordPermissionV3(which, h).permission.users.size(), 2u);
+    EXPECT_EQ(RRazUvodaRestfulMgr::get_RecordPermissionV3(which, h).member.participants.size(), 2u);
 
     slothjson::RRecordPlayUrlRequest_t play;
     play.head = h;
