@@ -7,6 +7,7 @@
 #include "testsupport/HttpServer.h"
 
 #include <QElapsedTimer>
+#include <QSslConfiguration>
 #include <QThread>
 #include <QTimer>
 
@@ -253,6 +254,25 @@ TEST_F(HostileAnswers, ConnectionsAreKeptAndReopenedWhenTheServerDropsThem)
     const auto requests = https.requests();
     ASSERT_GE(requests.size(), 2u);
     EXPECT_EQ(requests[0].connection, requests[1].connection);
+}
+
+// A change of the process's trust is never served by a connection made
+// under the old one.
+TEST_F(HostileAnswers, AChangedTrustOpensANewConnection)
+{
+    https.route("POST", "/ok", HttpResponse::json("{}"));
+    RRestExchange::Outcome outcome;
+    run("/ok", outcome);
+    run("/ok", outcome);
+    EXPECT_EQ(https.connectionCount(), 1u);
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration changed = before;
+    changed.setPeerVerifyDepth(7);
+    QSslConfiguration::setDefaultConfiguration(changed);
+    run("/ok", outcome);
+    QSslConfiguration::setDefaultConfiguration(before);
+    EXPECT_EQ(outcome.code, "200");
+    EXPECT_EQ(https.connectionCount(), 2u);
 }
 
 // Another thread has connections of its own.
