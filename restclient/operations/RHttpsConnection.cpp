@@ -138,6 +138,14 @@ RHttpsConnection::Result RHttpsConnection::attempt(const QByteArray &request,
     m_errorText.clear();
     m_reused =
         m_socket && m_socket->state() == QAbstractSocket::ConnectedState && m_socket->isEncrypted();
+    // A kept connection must be quiet: bytes the server sent while it was
+    // idle (an answer nobody asked for) would be read as this call's reply,
+    // and a close it sent is better seen before the request goes out.
+    if (m_reused && (m_socket->bytesAvailable() > 0 || m_socket->waitForReadyRead(0) ||
+                     m_socket->state() != QAbstractSocket::ConnectedState)) {
+        close();
+        m_reused = false;
+    }
     if (!m_reused)
         open(deadline);
     if (deadline.hasExpired())
@@ -169,8 +177,6 @@ RHttpsConnection::Result RHttpsConnection::attempt(const QByteArray &request,
             if (parser.state() == RHttpReplyParser::State::Failed) {
                 end(Result::Rejected, QString::fromStdString(parser.errorText()));
             } else if (parser.done()) {
-                // Bytes beyond the reply mean the connection cannot be
-                // trusted for another request.
                 if (used < std::size_t(n))
                     spoiled = true;
                 end(Result::Replied, QString());
@@ -232,6 +238,10 @@ RHttpsConnection::Result RHttpsConnection::attempt(const QByteArray &request,
     // delete the objects of the caller that is blocked in this call.
     if (!over)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Bytes beyond the reply, read or still waiting, mean the connection
+    // cannot be trusted for another request.
+    if (result == Result::Replied && m_socket && m_socket->bytesAvailable() > 0)
+        spoiled = true;
     if (spoiled)
         close();
     if (result == Result::TransportFailed && m_errorText.isEmpty())
