@@ -34,8 +34,8 @@ done
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-echo "Installing ${#missing[@]} Debian packages (a first install downloads about 1 GB" \
-     "and takes several minutes): ${missing[*]}"
+echo "Installing ${#missing[@]} Debian packages (a first install downloads several" \
+     "hundred megabytes and takes some minutes): ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 echo "--- apt-get update"
 $SUDO apt-get update
