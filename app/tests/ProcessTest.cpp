@@ -242,6 +242,22 @@ TEST_F(QuenlorProcessTest, StartFailedIsSaidOnlyWhenTheStartFailed)
     EXPECT_TRUE(unreached.err.contains(failed)) << unreached.err.constData();
 }
 
+// Listing the shell's tests (ctest -N, test discovery) makes no
+// single-instance application: it would take the per-user lock and listen.
+TEST(ShellTestListing, ListingMakesNoApplication)
+{
+    QProcess list;
+    list.setProgram(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
+                    QStringLiteral("/../tests/QuenlorShellTests"));
+    list.setArguments({QStringLiteral("--gtest_list_tests")});
+    list.start();
+    ASSERT_TRUE(list.waitForFinished(20000));
+    EXPECT_EQ(list.exitCode(), 0);
+    EXPECT_TRUE(list.readAllStandardOutput().contains("SingleApp")) << "the tests are listed";
+    EXPECT_FALSE(list.readAllStandardError().contains("localsocket m_bIsRunning"))
+            << "the application was made";
+}
+
 TEST_F(QuenlorProcessTest, StaleSocketOfACrashedPrimaryDoesNotBlock)
 {
     // A socket file nobody listens on, as a killed primary leaves it.
