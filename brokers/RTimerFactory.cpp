@@ -14,15 +14,4 @@ const char *RTimerFactory::getClassNameStatic()
     return "RTimerFactory";
 }
 
-RTimerBroker *RTimerFactory::createTimer()
-{
-    return nullptr;
-}
-
-bool RTimerFactory::destroyTimer(RTimerBroker *timer)
-{
-    (void)timer;
-    return false;
-}
-
 } // namespace Zq

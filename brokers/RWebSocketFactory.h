@@ -13,7 +13,8 @@ class RWebsocketServerBroker;
 // The websocket broker factory, found under "RWebSocketFactory". A concrete factory
 // derives from this class and installs no identity of its own.
 //
-// The base offers neither clients nor servers (null / false).
+// Every operation is the concrete factory's to implement: one that forgets
+// an override does not compile.
 class VORDANE_EXPORT RWebSocketFactory : public RBroker
 {
 public:
@@ -27,12 +28,12 @@ public:
 
     // A new unconnected client owned by the factory.
     virtual RWebSocketBroker *createWebSocket(const std::string &origin, int version,
-                                              int transport);
-    virtual bool destroyWebSocket(RWebSocketBroker *socket);
+                                              int transport) = 0;
+    virtual bool destroyWebSocket(RWebSocketBroker *socket) = 0;
     // A new server that is not listening; null where the factory offers no servers.
     virtual RWebsocketServerBroker *createWebSocketServer(const std::string &serverName,
-                                                          int secureMode);
-    virtual bool destroyWebSocketServer(RWebsocketServerBroker *server);
+                                                          int secureMode) = 0;
+    virtual bool destroyWebSocketServer(RWebsocketServerBroker *server) = 0;
 };
 
 } // namespace Zq

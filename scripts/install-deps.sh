@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project builds, tests and runs with.
 # Idempotent: quiet when everything is present; uses sudo only when not root.
+# When something is missing, apt's output is shown as it goes.
 set -euo pipefail
 
 PACKAGES=(
@@ -33,7 +34,13 @@ done
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-echo "Installing: ${missing[*]}"
+echo "Installing ${#missing[@]} Debian packages (a first install downloads several" \
+     "hundred megabytes and takes some minutes): ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "--- apt-get update"
+$SUDO apt-get update
+echo "--- apt-get install"
+# apt's own progress lines stay visible, so a long install does not look
+# like a hang.
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+echo "--- installed"

@@ -32,6 +32,11 @@ if grep -q "Total Tests: [1-9]" <<<"$gl_tests"; then
 fi
 tested=$(date +%s)
 
+# Fuzz targets: a small tree of their own, each target a few seconds on its
+# seed corpus.
+bash scripts/fuzz.sh 3 "$jobs" || status=1
+fuzzed=$(date +%s)
+
 # Sanitizer builds: only the tests labelled "sanitize" (both builds) or
 # "sanitize-address" (the address build only) are built and run.
 for san in address,undefined thread; do
@@ -62,5 +67,6 @@ done
 finished=$(date +%s)
 
 echo "build: $((built - start)) s (install included), tests: $((tested - built)) s," \
-     "sanitizer builds and tests: $((finished - tested)) s, total: $((finished - start)) s"
+     "fuzz build and runs: $((fuzzed - tested)) s," \
+     "sanitizer builds and tests: $((finished - fuzzed)) s, total: $((finished - start)) s"
 exit $status

@@ -91,7 +91,10 @@ int quenlorMain(int& argc, char** argv, const StartupHooks& hooks)
     // 11: single instance.
     ZQSingleApp app(programName, argc, argv);
     if (app.isRunning()) {
-        qDebug() << "程序启动失败,需要重新启动!!!!";
+        // Handing the arguments to the primary is this start's whole job;
+        // only when they did not get there did the start fail.
+        if (!app.handedOver())
+            qDebug() << "程序启动失败,需要重新启动!!!!";
         app.quit();
         return 0;
     }

@@ -88,6 +88,11 @@ bool ZQSingleApp::isRunning() const
     return m_bIsRunning;
 }
 
+bool ZQSingleApp::handedOver() const
+{
+    return m_bHandedOver;
+}
+
 QString ZQSingleApp::serverPath(const QString& serverName)
 {
     const QString dir = Zq::RUserRuntimeDir::path();
@@ -212,11 +217,15 @@ void ZQSingleApp::connectSuccessed(QLocalSocket* socket)
     QStringList args = arguments();
     if (!args.isEmpty())
         args.removeFirst();
-    socket->write(encodeArguments(args));
+    const QByteArray frame = encodeArguments(args);
+    const bool queued = socket->write(frame) == frame.size();
     socket->flush();
     qDebug() << " Connect server , program will quit ";
     while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(30000)) {
     }
+    // Everything written is handed over, even when the primary has already
+    // read it and closed its end.
+    m_bHandedOver = queued && socket->bytesToWrite() == 0;
 }
 
 void ZQSingleApp::newLocalConnection()

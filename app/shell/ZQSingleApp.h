@@ -32,6 +32,9 @@ public:
     ~ZQSingleApp() override;
 
     bool isRunning() const;
+    // With isRunning: whether this start's arguments reached the primary.
+    // False when the primary could not be reached (that start failed).
+    bool handedOver() const;
     bool notify(QObject* receiver, QEvent* event) override;
 
     // The socket of a program name: "<runtime folder>/<name>.sock".
@@ -61,6 +64,7 @@ private:
     void handleArguments(const QStringList& arguments);
 
     bool m_bIsRunning = false;
+    bool m_bHandedOver = false;
     QLocalServer* m_pServer = nullptr;
     std::unique_ptr<Zq::RInstanceLock> m_lock;
 };

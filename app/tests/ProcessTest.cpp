@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -173,7 +176,8 @@ TEST_F(QuenlorProcessTest, ArgumentsAreForwardedIntactAndSecretsStayOutOfLogs)
                  QStringLiteral("{\"domain\":\"my server\",\"account\":\"ann\",\"password\":\"hunter2 x\","
                                 "\"restful\":{\"token\":\"tok-123\",\"secretKey\":\"sk-9\"}}")});
     EXPECT_EQ(second.code, 0);
-    EXPECT_TRUE(second.err.contains("程序启动失败,需要重新启动!!!!")) << second.err.constData();
+    // A hand-over is not a failed start.
+    EXPECT_FALSE(second.err.contains("程序启动失败,需要重新启动!!!!")) << second.err.constData();
     ASSERT_TRUE(primarySays(primary, "MainManager::cmdmMnage type: 1")) << primaryErr.constData();
     ASSERT_TRUE(primarySays(primary, "my server")) << "the blank inside an argument survives";
 
@@ -210,6 +214,48 @@ TEST_F(QuenlorProcessTest, ForceQuitInAnyCaseEndsThePrimaryAndFreesItsName)
     // The name is free again: the next start is a primary.
     QProcess* next = startPrimary();
     EXPECT_EQ(next->state(), QProcess::Running);
+}
+
+// The words of a failed start ("start failed, needs restarting") are for a
+// start that really failed: not after a hand-over to the primary, forcequit
+// included, and always when the primary cannot be reached.
+TEST_F(QuenlorProcessTest, StartFailedIsSaidOnlyWhenTheStartFailed)
+{
+    const QByteArray failed = QStringLiteral("程序启动失败,需要重新启动").toUtf8();
+    QProcess* primary = startPrimary();
+    const Outcome message = run({QStringLiteral("x")});
+    EXPECT_EQ(message.code, 0);
+    EXPECT_FALSE(message.err.contains(failed)) << message.err.constData();
+    const Outcome quit = run({QStringLiteral("forcequit")});
+    EXPECT_EQ(quit.code, 0);
+    EXPECT_FALSE(quit.err.contains(failed)) << quit.err.constData();
+    ASSERT_TRUE(primary->waitForFinished(10000));
+
+    // The lock held by a process that does not listen: nobody takes the
+    // arguments (the start waits for the primary a few seconds first).
+    const QByteArray lock = QFile::encodeName(runtime + QStringLiteral("/quenlortest.lock"));
+    const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    const Outcome unreached = run({QStringLiteral("x")});
+    ::close(fd);
+    EXPECT_TRUE(unreached.err.contains(failed)) << unreached.err.constData();
+}
+
+// Listing the shell's tests (ctest -N, test discovery) makes no
+// single-instance application: it would take the per-user lock and listen.
+TEST(ShellTestListing, ListingMakesNoApplication)
+{
+    QProcess list;
+    list.setProgram(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
+                    QStringLiteral("/../tests/QuenlorShellTests"));
+    list.setArguments({QStringLiteral("--gtest_list_tests")});
+    list.start();
+    ASSERT_TRUE(list.waitForFinished(20000));
+    EXPECT_EQ(list.exitCode(), 0);
+    EXPECT_TRUE(list.readAllStandardOutput().contains("SingleApp")) << "the tests are listed";
+    EXPECT_FALSE(list.readAllStandardError().contains("localsocket m_bIsRunning"))
+            << "the application was made";
 }
 
 TEST_F(QuenlorProcessTest, StaleSocketOfACrashedPrimaryDoesNotBlock)

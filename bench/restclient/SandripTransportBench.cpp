@@ -133,8 +133,8 @@ void ReusedConnectionPerCall(benchmark::State &state)
     g_reusedMs = std::chrono::duration<double, std::milli>(end - start).count() / double(calls);
 }
 
-BENCHMARK(ReusedConnectionPerCall)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(OperationFramePerCall)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(ReusedConnectionPerCall)->Unit(benchmark::kMillisecond)->Iterations(2000);
+BENCHMARK(OperationFramePerCall)->Unit(benchmark::kMillisecond)->Iterations(2000);
 BENCHMARK(FirstCallOfAThread)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace

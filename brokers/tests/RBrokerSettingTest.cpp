@@ -3,6 +3,7 @@
 #include "brokers/RDataBaseFactory.h"
 #include "brokers/RTimerFactory.h"
 #include "brokers/RWebSocketFactory.h"
+#include "brokers/tests/RNullFactories.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,12 @@ namespace {
 class RBrokerSettingTest : public ::testing::Test
 {
 protected:
-    Zq::RTimerFactory timerA;
-    Zq::RTimerFactory timerB;
-    Zq::RTimerFactory timerC;
-    Zq::RDataBaseFactory database;
-    Zq::RWebSocketFactory websocket;
-    Zq::RCameraFactory camera;
+    RNullFactories::Timer timerA;
+    RNullFactories::Timer timerB;
+    RNullFactories::Timer timerC;
+    RNullFactories::DataBase database;
+    RNullFactories::WebSocket websocket;
+    RNullFactories::Camera camera;
 
     static Zq::RBroker *timer(const Zq::RBrokerSetting &s)
     {
@@ -150,7 +151,7 @@ TEST_F(RBrokerSettingTest, SelfAssignmentKeepsTheList)
 
 TEST_F(RBrokerSettingTest, NeverDestroysWhatItLists)
 {
-    auto *owned = new Zq::RTimerFactory;
+    auto *owned = new RNullFactories::Timer;
     {
         Zq::RBrokerSetting s;
         s.appendBroker(owned);

@@ -6,6 +6,7 @@
 #include "brokers/RSysInfoBrokerFactory.h"
 #include "brokers/RTimerFactory.h"
 #include "brokers/RWebSocketFactory.h"
+#include "brokers/tests/RNullFactories.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(RObjectTest, WithoutIdentityTheNameIsRObject)
 }
 
 // A factory of elsewhere, like the main program's, installing nothing.
-class RLocalTimerFactory : public Zq::RTimerFactory
+class RLocalTimerFactory : public RNullFactories::Timer
 {
 };
 
@@ -51,15 +52,15 @@ TEST(RObjectTest, EachClassCarriesItsKey)
          "RBroker"},
         {[] { return std::make_unique<Zq::RIdBroker>(); }, Zq::RIdBroker::getClassNameStatic(),
          "RIdBroker"},
-        {[] { return std::make_unique<Zq::RCameraFactory>(); },
+        {[] { return std::make_unique<RNullFactories::Camera>(); },
          Zq::RCameraFactory::getClassNameStatic(), "RCameraFactory"},
-        {[] { return std::make_unique<Zq::RDataBaseFactory>(); },
+        {[] { return std::make_unique<RNullFactories::DataBase>(); },
          Zq::RDataBaseFactory::getClassNameStatic(), "RDataBaseFactory"},
-        {[] { return std::make_unique<Zq::RTimerFactory>(); },
+        {[] { return std::make_unique<RNullFactories::Timer>(); },
          Zq::RTimerFactory::getClassNameStatic(), "RTimerFactory"},
-        {[] { return std::make_unique<Zq::RWebSocketFactory>(); },
+        {[] { return std::make_unique<RNullFactories::WebSocket>(); },
          Zq::RWebSocketFactory::getClassNameStatic(), "RWebSocketFactory"},
-        {[] { return std::make_unique<Zq::RSysInfoBrokerFactory>(); },
+        {[] { return std::make_unique<RNullFactories::SysInfo>(); },
          Zq::RSysInfoBrokerFactory::getClassNameStatic(), "RSysInfoBrokerFactory"},
         {[] { return std::make_unique<RLocalTimerFactory>(); }, "RTimerFactory", "RTimerFactory"},
         {[] { return std::make_unique<RReplacingBroker>(); }, "RReplacingBroker",

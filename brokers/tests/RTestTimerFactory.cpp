@@ -8,6 +8,8 @@ namespace {
 class RTestTimerFactory final : public Zq::RTimerFactory
 {
 public:
+    Zq::RTimerBroker *createTimer() override { return nullptr; }
+    bool destroyTimer(Zq::RTimerBroker *) override { return false; }
     int marker = 4711;
 };
 

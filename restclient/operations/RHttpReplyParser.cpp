@@ -157,6 +157,9 @@ void RHttpReplyParser::fail(Error error)
     m_state = State::Failed;
     m_error = error;
     m_keepAlive = false;
+    // A failed reply has no body: what was decoded before the failure
+    // depends only on how the bytes happened to arrive.
+    m_body.clear();
 }
 
 std::string RHttpReplyParser::header(const std::string &lowerName) const

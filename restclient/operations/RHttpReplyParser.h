@@ -51,7 +51,7 @@ public:
     int status() const { return m_status; }
     // The first value of a field, by its lower-case name; empty if absent.
     std::string header(const std::string &lowerName) const;
-    // The decoded body so far (all of it once done).
+    // The decoded body so far (all of it once done; nothing once failed).
     const QByteArray &body() const { return m_body; }
     // Whether the connection may carry another request after this reply.
     bool keepAlive() const { return m_keepAlive; }

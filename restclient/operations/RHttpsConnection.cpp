@@ -26,11 +26,15 @@ const std::size_t kMaxKeptPerThread = 8;
 
 } // namespace
 
-RHttpsConnection::RHttpsConnection(const QString &host, quint16 port, const QSslConfiguration &tls)
+RHttpsConnection::RHttpsConnection(const QString &host, quint16 port, const QSslConfiguration &base)
     : m_host(host)
     , m_port(port)
-    , m_tls(tls)
-{}
+    , m_base(base)
+    , m_tls(base)
+{
+    m_tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    m_tls.setProtocol(QSsl::SecureProtocols);
+}
 
 RHttpsConnection::~RHttpsConnection()
 {
@@ -38,7 +42,7 @@ RHttpsConnection::~RHttpsConnection()
 }
 
 RHttpsConnection *RHttpsConnection::forThread(const QString &host, quint16 port,
-                                              const QSslConfiguration &tls)
+                                              const QSslConfiguration &base)
 {
     if (!g_threadConnections.hasLocalData())
         g_threadConnections.setLocalData(new ThreadConnections);
@@ -49,7 +53,7 @@ RHttpsConnection *RHttpsConnection::forThread(const QString &host, quint16 port,
         // slot) gets a connection of its own.
         if (c->m_busy || c->m_host.compare(host, Qt::CaseInsensitive) != 0 || c->m_port != port)
             continue;
-        if (!(c->m_tls == tls)) {
+        if (!(c->m_base == base)) {
             // Another trust or protocol rule: never reuse a connection made
             // under the old one.
             kept.erase(it);
@@ -60,7 +64,7 @@ RHttpsConnection *RHttpsConnection::forThread(const QString &host, quint16 port,
         kept.push_back(std::move(mine));
         return kept.back().get();
     }
-    kept.emplace_back(new RHttpsConnection(host, port, tls));
+    kept.emplace_back(new RHttpsConnection(host, port, base));
     for (auto it = kept.begin(); kept.size() > kMaxKeptPerThread && it != kept.end();) {
         if ((*it)->m_busy)
             ++it;
@@ -134,6 +138,14 @@ RHttpsConnection::Result RHttpsConnection::attempt(const QByteArray &request,
     m_errorText.clear();
     m_reused =
         m_socket && m_socket->state() == QAbstractSocket::ConnectedState && m_socket->isEncrypted();
+    // A kept connection must be quiet: bytes the server sent while it was
+    // idle (an answer nobody asked for) would be read as this call's reply,
+    // and a close it sent is better seen before the request goes out.
+    if (m_reused && (m_socket->bytesAvailable() > 0 || m_socket->waitForReadyRead(0) ||
+                     m_socket->state() != QAbstractSocket::ConnectedState)) {
+        close();
+        m_reused = false;
+    }
     if (!m_reused)
         open(deadline);
     if (deadline.hasExpired())
@@ -165,8 +177,6 @@ RHttpsConnection::Result RHttpsConnection::attempt(const QByteArray &request,
             if (parser.state() == RHttpReplyParser::State::Failed) {
                 end(Result::Rejected, QString::fromStdString(parser.errorText()));
             } else if (parser.done()) {
-                // Bytes beyond the reply mean the connection cannot be
-                // trusted for another request.
                 if (used < std::size_t(n))
                     spoiled = true;
                 end(Result::Replied, QString());
@@ -176,10 +186,14 @@ RHttpsConnection::Result RHttpsConnection::attempt(const QByteArray &request,
         }
     };
     auto send = [socket, &request] {
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         socket->write(request);
+        // Out now, not at the next turn of the loop.
+        socket->flush();
     };
-    QObject::connect(socket, &QSslSocket::encrypted, &loop, send);
+    QObject::connect(socket, &QSslSocket::encrypted, &loop, [socket, &send] {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        send();
+    });
     QObject::connect(socket, &QIODevice::readyRead, &loop, take);
     QObject::connect(socket, &QAbstractSocket::disconnected, &loop, [&] {
         take();
@@ -224,6 +238,10 @@ RHttpsConnection::Result RHttpsConnection::attempt(const QByteArray &request,
     // delete the objects of the caller that is blocked in this call.
     if (!over)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Bytes beyond the reply, read or still waiting, mean the connection
+    // cannot be trusted for another request.
+    if (result == Result::Replied && m_socket && m_socket->bytesAvailable() > 0)
+        spoiled = true;
     if (spoiled)
         close();
     if (result == Result::TransportFailed && m_errorText.isEmpty())

@@ -34,16 +34,19 @@ public:
         Rejected,        // the parser refused the reply (malformed, too large)
     };
 
-    RHttpsConnection(const QString &host, quint16 port, const QSslConfiguration &tls);
+    RHttpsConnection(const QString &host, quint16 port, const QSslConfiguration &base);
     ~RHttpsConnection();
     RHttpsConnection(const RHttpsConnection &) = delete;
     RHttpsConnection &operator=(const RHttpsConnection &) = delete;
 
-    // The calling thread's connection to host:port with this TLS
-    // configuration, made (or remade) as needed. Owned by the thread: valid
-    // until the thread's next call for the same host and port, or its end.
+    // The calling thread's connection to host:port under this base TLS
+    // configuration (the process default: its trusted authorities), made or
+    // remade as needed; the peer is always verified, with TLS 1.2 or later.
+    // A changed base never reuses a connection made under the old one. Owned
+    // by the thread: valid until the thread's next call for the same host and
+    // port, or its end.
     static RHttpsConnection *forThread(const QString &host, quint16 port,
-                                       const QSslConfiguration &tls);
+                                       const QSslConfiguration &base);
     // Closes the calling thread's kept connections (tests; after a change of
     // trust).
     static void closeThreadConnections();
@@ -71,6 +74,9 @@ private:
 
     QString m_host;
     quint16 m_port;
+    // The base as given: an unchanged default shares its data with it, so
+    // comparing the two is cheap even with the system's many authorities.
+    QSslConfiguration m_base;
     QSslConfiguration m_tls;
     std::unique_ptr<QSslSocket> m_socket;
     QString m_errorText;

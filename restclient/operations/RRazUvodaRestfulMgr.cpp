@@ -524,15 +524,20 @@ RRazUvodaRestfulMgr::getScheduleListV3(const slothjson::RRtcScheduleListRequest_
     const std::string path = RestfulPaths::V3::scheduleList();
     slothjson::RRtcScheduleListResponse_t rsp;
     std::string answer;
-    // The caller's status takes the reply's verdict, and a failed exchange
-    // marks it failed: an earlier success never survives this call.
+    // The caller's status is written only on failure: a failed exchange, an
+    // unreadable answer or a reply that says it failed. A success leaves the
+    // record as the caller had it.
+    slothjson::RResult_t verdict;
+    verdict.isok = true;
     const bool ok = OperationFrame::run(
         rsp.result, formPost(path, ZQSandripParmMake::make_path_query_fragment(path, req)),
         [&](const std::string &text) {
             answer = text;
-            parse_response_json2rmessage(text, rsp, result);
+            parse_response_json2rmessage(text, rsp, verdict);
         },
         OnException::Drop);
     settle(ok, answer, result, rsp.result);
+    if (ok && OperationFrame::isJsonObjectText(answer) && !verdict.isok)
+        result = verdict;
     return rsp;
 }

@@ -149,11 +149,9 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
         return std::string();
     }
 
-    // TLS 1.2 or later with the peer and its host name verified, on top of
-    // the process's trust.
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    tls.setProtocol(QSsl::SecureProtocols);
+    // TLS 1.2 or later with the peer and its host name verified (the
+    // connection's own rule), on top of the process's trust.
+    const QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
 
     // One bound for the whole exchange: connecting, redirects, and every
     // byte of the reply however it arrives.

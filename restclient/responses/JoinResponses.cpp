@@ -13,11 +13,18 @@ using namespace ParserHelpers;
 namespace {
 
 // The presidium status travels as text. An empty text counts as "0", and so
-// does text without a number: a join the service accepted is not turned into
+// does text without a number or with one out of range (which would otherwise
+// saturate and read as asked): a join the service accepted is not turned into
 // a failure by an unreadable side flag.
 int presidiumStatus(const std::string &value)
 {
-    return value.empty() ? 0 : leadingInt(value);
+    if (value.empty())
+        return 0;
+    errno = 0;
+    const long long v = std::strtoll(value.c_str(), nullptr, 10);
+    if (errno == ERANGE || v > INT_MAX || v < INT_MIN)
+        return 0;
+    return static_cast<int>(v);
 }
 
 void meetListResult(const QJsonObject &o, slothjson::RSandripMeetListResponse_t &rsp,

@@ -7,6 +7,7 @@
 #include "testsupport/HttpServer.h"
 
 #include <QElapsedTimer>
+#include <QSslConfiguration>
 #include <QThread>
 #include <QTimer>
 
@@ -253,6 +254,68 @@ TEST_F(HostileAnswers, ConnectionsAreKeptAndReopenedWhenTheServerDropsThem)
     const auto requests = https.requests();
     ASSERT_GE(requests.size(), 2u);
     EXPECT_EQ(requests[0].connection, requests[1].connection);
+}
+
+// Bytes after a complete reply on a connection that stays open, in the same
+// piece or arriving later: the next call does not read them as its answer,
+// it gets a new connection.
+TEST_F(HostileAnswers, BytesBeyondTheReplyRetireTheConnection)
+{
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later ? "arriving later" : "in the same piece");
+        https.clearRequests();
+        RHttpsConnection::closeThreadConnections();
+        const std::uint64_t connectionsBefore = https.connectionCount();
+        std::atomic<bool> sent{false};
+        HttpResponse extra;
+        extra.raw = [&, later](const std::function<bool(const std::string &)> &write) {
+            const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}";
+            const std::string unasked = "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n{\"x\":666}";
+            if (later) {
+                if (!write(reply))
+                    return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (!write(unasked))
+                    return;
+            } else if (!write(reply + unasked)) {
+                return;
+            }
+            sent = true;
+            while (write(std::string()))
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        };
+        https.route("POST", "/extra", extra);
+        https.route("POST", "/ok", HttpResponse::json("{\"n\":1}"));
+        RRestExchange::Outcome outcome;
+        EXPECT_EQ(run("/extra", outcome), "{}");
+        EXPECT_EQ(outcome.code, "200");
+        QElapsedTimer waited;
+        waited.start();
+        while (!sent && waited.elapsed() < 5000)
+            std::this_thread::yield();
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(run("/ok", outcome), "{\"n\":1}");
+        EXPECT_EQ(https.connectionCount() - connectionsBefore, 2u);
+    }
+}
+
+// A change of the process's trust is never served by a connection made
+// under the old one.
+TEST_F(HostileAnswers, AChangedTrustOpensANewConnection)
+{
+    https.route("POST", "/ok", HttpResponse::json("{}"));
+    RRestExchange::Outcome outcome;
+    run("/ok", outcome);
+    run("/ok", outcome);
+    EXPECT_EQ(https.connectionCount(), 1u);
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration changed = before;
+    changed.setPeerVerifyDepth(7);
+    QSslConfiguration::setDefaultConfiguration(changed);
+    run("/ok", outcome);
+    QSslConfiguration::setDefaultConfiguration(before);
+    EXPECT_EQ(outcome.code, "200");
+    EXPECT_EQ(https.connectionCount(), 2u);
 }
 
 // Another thread has connections of its own.

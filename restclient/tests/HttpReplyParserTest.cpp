@@ -42,6 +42,8 @@ void check(const ParseCase &c, bool closeAtEnd)
             p.endOfStream();
         EXPECT_EQ(p.state(), c.state);
         EXPECT_EQ(p.error(), c.error);
+        if (c.state == State::Failed)
+            EXPECT_TRUE(p.body().isEmpty());
         if (c.state == State::Done) {
             EXPECT_EQ(p.status(), c.status);
             EXPECT_EQ(std::string(p.body().constData(), std::size_t(p.body().size())), c.body);
@@ -135,6 +137,20 @@ TEST(HttpReplyParser, TheCloseEndsOnlyABodyThatRunsToIt)
                            "",
                            false};
     check(beyond, true);
+    // Found by the fuzzer: a gzip body whose trailer is broken, read to the
+    // close, came out decoded part of the way when cut in pieces.
+    const ParseCase brokenGzip{
+        "gzip with a broken trailer, to the close",
+        "HTTP/1.0 200 OK\r\nContent-Encoding: gzip\r\n\r\n" +
+            std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\xcb\x48\xcd\xc9\xc9\x07\x00",
+                        17) +
+            "eda6",
+        State::Failed,
+        Error::BadCoding,
+        0,
+        "",
+        false};
+    check(brokenGzip, true);
 }
 
 TEST(HttpReplyParser, BytesAfterTheReplyAreLeft)

@@ -214,7 +214,9 @@ TEST(RequestBodies, WatermarkJsonHasExactlyItsFourMembers)
     EXPECT_EQ(o.keys(), (QStringList{"appId", "secretKey", "token", "type"})) << json;
     EXPECT_EQ(o.value("type").toString(), "1");
     EXPECT_EQ(o.value("appId").toString().toStdString(), req.head.appId);
-    EXPECT_EQ(json.find(' '), std::string::npos);
+    // The members in their order, on one line: the object's keys above come
+    // back sorted and cannot show it.
+    EXPECT_EQ(json, R"({"appId":"a\",\"type\":\"9","secretKey":"","token":"T\n","type":"1"})");
 }
 
 } // namespace

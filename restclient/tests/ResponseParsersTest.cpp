@@ -285,6 +285,18 @@ TEST(ResponseParsers, JoinAndSmallMeetingReplies)
     slothjson::RAskForPresidiumStatusRsp_t unreadable;
     parse_response_json2rmessage(R"({"data":{"askForPresidiumStatus":"x"}})", unreadable);
     EXPECT_EQ(unreadable.askForPresidiumStatus, 0);
+    // Out of range reads as 0 in both replies, never as a saturated "asked".
+    for (const char *huge : {"99999999999", "-99999999999", "99999999999999999999999"}) {
+        SCOPED_TRACE(huge);
+        slothjson::RAskForPresidiumStatusRsp_t status;
+        parse_response_json2rmessage(
+            std::string(R"({"data":{"askForPresidiumStatus":")") + huge + "\"}}", status);
+        EXPECT_EQ(status.askForPresidiumStatus, 0);
+        slothjson::RSandripJoinMeetingRsp_t join;
+        parse_response_json2rmessage(std::string(R"({"askForPresidiumStatus":")") + huge + "\"}",
+                                     join);
+        EXPECT_FALSE(join.askForPresidiumStatus);
+    }
 
     slothjson::RAudientListRsp_t list;
     parse_response_json2rmessage(R"({"data":{"list":[{"terName":"a"},{}],"count":2}})", list);

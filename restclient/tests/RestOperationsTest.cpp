@@ -15,6 +15,8 @@
 #include "messages/ROperatorMettingListRequest_t.h"
 #include "messages/RRestfulRequestHead_t.h"
 #include "messages/RRtcClientCheckConfigReq_t.h"
+#include "messages/RRtcScheduleListRequest_t.h"
+#include "messages/RRtcScheduleListResponse_t.h"
 #include "messages/RRtcUpdateConferenceInfoReq_t.h"
 #include "messages/RSandripGetClientConfigReq_t.h"
 #include "messages/RSandripGetSystemConfigReq_t.h"
@@ -100,6 +102,51 @@ TEST_F(RestOperationsTest, LoginPostsTheFormAndReadsTheUser)
     EXPECT_FALSE(refused.result.isSuccess);
     EXPECT_EQ(refused.result.errorCode, 30004);
     EXPECT_EQ(refused.result.code, "");
+}
+
+// The schedule list writes the caller's status record only when something
+// failed; a success leaves the record as the caller had it.
+TEST_F(RestOperationsTest, ScheduleListWritesTheStatusOnlyOnFailure)
+{
+    const std::string path = RestfulPaths::V3::scheduleList();
+    RRestExchange::setReplyTimeoutMs(300);
+    HttpResponse silent = HttpResponse::json("{}");
+    silent.silent = true;
+    const struct
+    {
+        const char *name;
+        HttpResponse answer;
+        bool written;
+        int error;
+    } cases[] = {
+        {"success",
+         HttpResponse::json(
+             R"({"isSuccess":true,"code":"200","data":{"list":[{"availableCount":3}]}})"),
+         false, 0},
+        // Without a verdict the reply reads as not successful, as everywhere.
+        {"no verdict", HttpResponse::json(R"({"code":"200","data":{}})"), true, 0},
+        {"refused", HttpResponse::json(R"({"isSuccess":false,"errorCode":30011})"), true, 30011},
+        {"not JSON", HttpResponse::text("<html>"), true, 808},
+        {"server error", HttpResponse::json("{}", 500), true, 808},
+        {"late", silent, true, 408},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        service.answer(path, c.answer);
+        // The caller's own record, from some earlier failure of its own: a
+        // success must not overwrite it.
+        slothjson::RResult_t status;
+        status.isok = false;
+        status.error.cur_error = 4242;
+        const slothjson::RRtcScheduleListResponse_t rsp =
+            RRazUvodaRestfulMgr::getScheduleListV3(slothjson::RRtcScheduleListRequest_t(), status);
+        EXPECT_FALSE(status.isok);
+        EXPECT_EQ(status.error.cur_error, c.written ? c.error : 4242);
+        if (std::string(c.name) == "success") {
+            ASSERT_EQ(rsp.data.schedulelist.size(), 1u);
+            EXPECT_EQ(rsp.data.schedulelist[0].availableCount, 3);
+        }
+    }
 }
 
 TEST_F(RestOperationsTest, EveryFailedExchangeIsAFailure)

@@ -4,138 +4,207 @@
 #include "brokers/RDataBaseFactory.h"
 #include "brokers/RProcessorCounters.h"
 #include "brokers/RSysInfoBrokerFactory.h"
-#include "brokers/RTimerBroker.h"
-#include "brokers/RTimerBrokerCallback.h"
 #include "brokers/RTimerFactory.h"
 #include "brokers/RWebSocketFactory.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
+#include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
-// The least timer a business library could be handed: callbacks fire on a manual expiry.
-class ManualTimer final : public Zq::RTimerBroker
-{
-public:
-    void addCallback(Zq::RTimerBrokerCallback *c) override
-    {
-        if (std::find(callbacks.begin(), callbacks.end(), c) == callbacks.end())
-            callbacks.push_back(c);
-    }
-    void removeCallback(Zq::RTimerBrokerCallback *c) override
-    {
-        callbacks.erase(std::remove(callbacks.begin(), callbacks.end(), c), callbacks.end());
-    }
-    int r_interval() override { return interval; }
-    bool r_isActive() override { return active; }
-    bool r_isSingleShot() override { return singleShot; }
-    int r_remainingTime() override { return active ? interval : -1; }
-    void r_setInterval(int msec) override { interval = msec; }
-    void r_setSingleShot(bool s) override { singleShot = s; }
-    void r_setTimerType(int t) override { type = t; }
-    int r_timerId() override { return active ? 1 : -1; }
-    int r_timerType() override { return type; }
-    void r_start() override { active = true; }
-    void r_start(int msec) override
-    {
-        interval = msec;
-        active = true;
-    }
-    void r_stop() override { active = false; }
-    void expire()
-    {
-        for (auto *c : callbacks)
-            c->r_timeout();
-        if (singleShot)
-            active = false;
-    }
+// A factory that forgets an operation does not compile: every operation of
+// every factory interface is pure.
+static_assert(std::is_abstract<Zq::RTimerFactory>::value, "timer factory operations are pure");
+static_assert(std::is_abstract<Zq::RWebSocketFactory>::value,
+              "websocket factory operations are pure");
+static_assert(std::is_abstract<Zq::RDataBaseFactory>::value,
+              "database factory operations are pure");
+static_assert(std::is_abstract<Zq::RCameraFactory>::value, "camera factory operations are pure");
+static_assert(std::is_abstract<Zq::RSysInfoBrokerFactory>::value,
+              "system information factory operations are pure");
 
-    std::vector<Zq::RTimerBrokerCallback *> callbacks;
-    int interval = 0, type = 0;
-    bool active = false, singleShot = false;
+// The least concrete factory of each interface; each records which
+// operation reached it, so a call through the interface is seen to arrive.
+struct Calls
+{
+    std::vector<std::string> names;
 };
 
-class ManualTimerFactory final : public Zq::RTimerFactory
+struct TimerFactory final : Zq::RTimerFactory
 {
-public:
+    explicit TimerFactory(Calls &c)
+        : calls(c)
+    {}
     Zq::RTimerBroker *createTimer() override
     {
-        timers.push_back(std::make_unique<ManualTimer>());
-        return timers.back().get();
+        return calls.names.push_back("createTimer"), nullptr;
     }
-    bool destroyTimer(Zq::RTimerBroker *timer) override
+    bool destroyTimer(Zq::RTimerBroker *) override
     {
-        auto *mine = dynamic_cast<ManualTimer *>(timer);
-        if (!mine)
-            return false;
-        timers.erase(std::remove_if(timers.begin(), timers.end(),
-                                    [mine](const auto &t) { return t.get() == mine; }),
-                     timers.end());
-        return true;
+        return calls.names.push_back("destroyTimer"), true;
     }
-    std::vector<std::unique_ptr<ManualTimer>> timers;
+    Calls &calls;
 };
 
-struct Counter : Zq::RTimerBrokerCallback
+struct WebSocketFactory final : Zq::RWebSocketFactory
 {
-    void r_timeout() override { ++count; }
-    int count = 0;
+    explicit WebSocketFactory(Calls &c)
+        : calls(c)
+    {}
+    Zq::RWebSocketBroker *createWebSocket(const std::string &, int, int) override
+    {
+        return calls.names.push_back("createWebSocket"), nullptr;
+    }
+    bool destroyWebSocket(Zq::RWebSocketBroker *) override
+    {
+        return calls.names.push_back("destroyWebSocket"), true;
+    }
+    Zq::RWebsocketServerBroker *createWebSocketServer(const std::string &, int) override
+    {
+        return calls.names.push_back("createWebSocketServer"), nullptr;
+    }
+    bool destroyWebSocketServer(Zq::RWebsocketServerBroker *) override
+    {
+        return calls.names.push_back("destroyWebSocketServer"), true;
+    }
+    Calls &calls;
 };
+
+struct DataBaseFactory final : Zq::RDataBaseFactory
+{
+    explicit DataBaseFactory(Calls &c)
+        : calls(c)
+    {}
+    Zq::RDbBroker *createDataBase(const std::string &, const std::string &) override
+    {
+        return calls.names.push_back("createDataBase"), nullptr;
+    }
+    void destroyDataBase(Zq::RDbBroker *) override { calls.names.push_back("destroyDataBase"); }
+    Calls &calls;
+};
+
+struct CameraFactory final : Zq::RCameraFactory
+{
+    explicit CameraFactory(Calls &c)
+        : calls(c)
+    {}
+    Zq::RCameraBroker *createCamera(const std::string &, int) override
+    {
+        return calls.names.push_back("createCamera"), nullptr;
+    }
+    bool destroyCamera(Zq::RCameraBroker *) override
+    {
+        return calls.names.push_back("destroyCamera"), true;
+    }
+    Zq::RCameraInfoBroker *cameraInfo() override
+    {
+        return calls.names.push_back("cameraInfo"), nullptr;
+    }
+    bool destroyCameraInfo(Zq::RCameraInfoBroker *) override
+    {
+        return calls.names.push_back("destroyCameraInfo"), true;
+    }
+    Calls &calls;
+};
+
+struct SysInfoFactory final : Zq::RSysInfoBrokerFactory
+{
+    explicit SysInfoFactory(Calls &c)
+        : calls(c)
+    {}
+    Zq::RSysInfoBroker *createSysInfo(const std::string &) override
+    {
+        return calls.names.push_back("createSysInfo"), nullptr;
+    }
+    bool destroySysInfo(Zq::RSysInfoBroker *) override
+    {
+        return calls.names.push_back("destroySysInfo"), true;
+    }
+    Zq::RProcessorInfoBroker *createProcessorInfo() override
+    {
+        return calls.names.push_back("createProcessorInfo"), nullptr;
+    }
+    bool destroyProcessorInfo(Zq::RProcessorInfoBroker *) override
+    {
+        return calls.names.push_back("destroyProcessorInfo"), true;
+    }
+    Zq::RAppProcessInfoBroker *createAppProcessInfo() override
+    {
+        return calls.names.push_back("createAppProcessInfo"), nullptr;
+    }
+    bool destroyAppProcessInfo(Zq::RAppProcessInfoBroker *) override
+    {
+        return calls.names.push_back("destroyAppProcessInfo"), true;
+    }
+    Calls &calls;
+};
+
+template <class Interface> Interface *lookUp(const Zq::RBrokerSetting &setting)
+{
+    return dynamic_cast<Interface *>(setting.getBroker(Interface::getClassNameStatic()));
+}
 
 } // namespace
 
-TEST(BrokerInterfaces, TimerFoundByKeyAndDrivenThroughTheInterface)
+// A business library holds only the setting and the interface names: each
+// concrete factory is found under its interface's key, as that interface,
+// and its operations are reached through the interface's table.
+TEST(BrokerInterfaces, ConcreteFactoriesAreFoundByTheirInterfaceKey)
 {
-    ManualTimerFactory factory;
+    Calls calls;
+    TimerFactory timers(calls);
+    WebSocketFactory sockets(calls);
+    DataBaseFactory databases(calls);
+    CameraFactory cameras(calls);
+    SysInfoFactory sysInfo(calls);
     Zq::RBrokerSetting setting;
-    setting.appendBroker(&factory);
+    for (Zq::RBroker *b :
+         std::initializer_list<Zq::RBroker *>{&timers, &sockets, &databases, &cameras, &sysInfo})
+        setting.appendBroker(b);
 
-    auto *found = dynamic_cast<Zq::RTimerFactory *>(
-        setting.getBroker(Zq::RTimerFactory::getClassNameStatic()));
-    ASSERT_EQ(found, &factory);
-    Zq::RTimerBroker *timer = found->createTimer();
-    Counter counter;
-    timer->addCallback(&counter);
-    timer->addCallback(&counter);
-    timer->r_setSingleShot(true);
-    timer->r_start(250);
-    EXPECT_EQ(timer->r_interval(), 250);
-    static_cast<ManualTimer *>(timer)->expire();
-    EXPECT_EQ(counter.count, 1);
-    EXPECT_FALSE(timer->r_isActive());
-    timer->removeCallback(&counter);
-    EXPECT_TRUE(found->destroyTimer(timer));
-    EXPECT_TRUE(factory.timers.empty());
-}
-
-TEST(BrokerInterfaces, BaseFactoriesOfferNothing)
-{
-    Zq::RTimerFactory timers;
-    Zq::RWebSocketFactory sockets;
-    Zq::RDataBaseFactory databases;
-    Zq::RCameraFactory cameras;
-    Zq::RSysInfoBrokerFactory sysInfo;
-    EXPECT_EQ(timers.createTimer(), nullptr);
-    EXPECT_FALSE(timers.destroyTimer(nullptr));
-    EXPECT_EQ(sockets.createWebSocket("", -1, Zq::RWebSocketFactory::TransportSecure), nullptr);
-    EXPECT_EQ(sockets.createWebSocketServer("name", 0), nullptr);
-    EXPECT_FALSE(sockets.destroyWebSocketServer(nullptr));
-    EXPECT_EQ(databases.createDataBase("QSQLITE", "c"), nullptr);
-    databases.destroyDataBase(nullptr);
-    EXPECT_EQ(cameras.createCamera("cam", 0), nullptr);
-    EXPECT_EQ(cameras.cameraInfo(), nullptr);
-    EXPECT_TRUE(cameras.destroyCameraInfo(nullptr));
-    EXPECT_EQ(sysInfo.createSysInfo("_Total"), nullptr);
-    EXPECT_FALSE(sysInfo.destroyProcessorInfo(nullptr));
-    EXPECT_FALSE(sysInfo.destroyAppProcessInfo(nullptr));
-    // The identities are untouched by the added operations.
+    Zq::RTimerFactory *t = lookUp<Zq::RTimerFactory>(setting);
+    Zq::RWebSocketFactory *w = lookUp<Zq::RWebSocketFactory>(setting);
+    Zq::RDataBaseFactory *d = lookUp<Zq::RDataBaseFactory>(setting);
+    Zq::RCameraFactory *c = lookUp<Zq::RCameraFactory>(setting);
+    Zq::RSysInfoBrokerFactory *s = lookUp<Zq::RSysInfoBrokerFactory>(setting);
+    ASSERT_EQ(t, &timers);
+    ASSERT_EQ(w, &sockets);
+    ASSERT_EQ(d, &databases);
+    ASSERT_EQ(c, &cameras);
+    ASSERT_EQ(s, &sysInfo);
+    // The concrete classes install no identity of their own.
     EXPECT_STREQ(sockets.getClassName(), "RWebSocketFactory");
     EXPECT_STREQ(sysInfo.getClassName(), "RSysInfoBrokerFactory");
+
+    t->createTimer();
+    t->destroyTimer(nullptr);
+    w->createWebSocket("", -1, Zq::RWebSocketFactory::TransportSecure);
+    w->destroyWebSocket(nullptr);
+    w->createWebSocketServer("name", 0);
+    w->destroyWebSocketServer(nullptr);
+    d->createDataBase("QSQLITE", "c");
+    d->destroyDataBase(nullptr);
+    c->createCamera("cam", 0);
+    c->destroyCamera(nullptr);
+    c->cameraInfo();
+    c->destroyCameraInfo(nullptr);
+    s->createSysInfo("_Total");
+    s->destroySysInfo(nullptr);
+    s->createProcessorInfo();
+    s->destroyProcessorInfo(nullptr);
+    s->createAppProcessInfo();
+    s->destroyAppProcessInfo(nullptr);
+    EXPECT_EQ(calls.names,
+              (std::vector<std::string>{
+                  "createTimer", "destroyTimer", "createWebSocket", "destroyWebSocket",
+                  "createWebSocketServer", "destroyWebSocketServer", "createDataBase",
+                  "destroyDataBase", "createCamera", "destroyCamera", "cameraInfo",
+                  "destroyCameraInfo", "createSysInfo", "destroySysInfo", "createProcessorInfo",
+                  "destroyProcessorInfo", "createAppProcessInfo", "destroyAppProcessInfo"}));
 }
 
 TEST(BrokerInterfaces, CounterRecordsHoldTwentyEightValuesInOrder)

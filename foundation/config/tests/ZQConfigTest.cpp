@@ -1,6 +1,7 @@
 #include "foundation/config/ZQConfig.h"
 #include "MessageCapture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -30,10 +31,20 @@ QString dataDir()
 
 } // namespace
 
+// The folders are the user's own data folder of this program, as the
+// platform defines it: $XDG_DATA_HOME/<organisation>/<program> (the test
+// main points XDG_DATA_HOME at a private folder and names the program).
+// Worked out here from those settings, not from the code's own helper.
 TEST(ZQConfig, DirectoriesFollowTheUserDataFolder)
 {
-    EXPECT_EQ(ZQ::ZQConfig::appDataDir(), dataDir());
-    EXPECT_EQ(ZQ::ZQConfig::configDir(), dataDir() + "/config/");
+    const QString user = qEnvironmentVariable("XDG_DATA_HOME") + "/" +
+                         QCoreApplication::organizationName() + "/" +
+                         QCoreApplication::applicationName();
+    ASSERT_FALSE(qEnvironmentVariable("XDG_DATA_HOME").isEmpty());
+    EXPECT_EQ(ZQ::ZQConfig::appDataDir(), user);
+    EXPECT_EQ(ZQ::ZQConfig::configDir(), user + "/config/");
+    PlainConfig config(QStringLiteral("b.ini"), nullptr);
+    EXPECT_EQ(config.fullFileName(), user + "/config/b.ini");
 }
 
 TEST(ZQConfig, SecondConstructorTextDoesNotMoveTheFile)

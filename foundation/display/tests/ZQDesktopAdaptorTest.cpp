@@ -34,6 +34,8 @@ TEST(ZQDesktopAdaptor, NewSizeTable)
     }
 }
 
+// The live forms read the primary screen: the whole virtual desktop and its
+// physical density, worked out here from the screen itself.
 TEST(ZQDesktopAdaptor, RatiosAndTheLiveDesktop)
 {
     double x = 0, y = 0;
@@ -41,14 +43,21 @@ TEST(ZQDesktopAdaptor, RatiosAndTheLiveDesktop)
     EXPECT_DOUBLE_EQ(x, 2.0);
     EXPECT_DOUBLE_EQ(y, 1.0);
 
-    const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QSize desktop = screen->virtualGeometry().size();
+    const int dpi = int(screen->physicalDotsPerInchX());
     ZQDesktopAdaptor::getRation(x, y);
     EXPECT_DOUBLE_EQ(x, desktop.width() / 1920.0);
-    EXPECT_GT(ZQDesktopAdaptor::getDpiRation(), 0.0);
-    int w = 400, h = 300;
-    ZQDesktopAdaptor::getNewSize(w, h);
-    EXPECT_GT(w, 0);
-    EXPECT_GT(h, 0);
+    EXPECT_DOUBLE_EQ(y, desktop.height() / 1080.0);
+    EXPECT_DOUBLE_EQ(ZQDesktopAdaptor::getDpiRation(), dpi > 0 ? 72.0 / dpi : 1.0);
+    for (const QSize designed : {QSize(400, 300), QSize(1920, 1080), QSize(1, 1)}) {
+        int w = designed.width(), h = designed.height();
+        ZQDesktopAdaptor::getNewSize(w, h);
+        int ew = designed.width(), eh = designed.height();
+        ZQDesktopAdaptor::getNewSize(ew, eh, desktop, dpi);
+        EXPECT_EQ(QSize(w, h), QSize(ew, eh)) << designed.width() << "x" << designed.height();
+    }
     EXPECT_EQ(ZQDesktopAdaptor::instance(), ZQDesktopAdaptor::instance());
 }
 

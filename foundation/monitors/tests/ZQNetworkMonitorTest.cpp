@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
 #include <atomic>
 #include <vector>
 
@@ -93,9 +97,22 @@ TEST(ZQNetworkMonitor, RunsOnItsOwnThread)
     delete monitor;
 }
 
+// The default probe against the kernel's own list (getifaddrs): online
+// exactly when an interface other than loopback is up, running and has an
+// address; then the LAN flag, otherwise no flag (whatever came in).
 TEST(ZQNetworkMonitor, InterfaceProbeAnswers)
 {
+    bool expected = false;
+    ifaddrs *list = nullptr;
+    ASSERT_EQ(::getifaddrs(&list), 0);
+    for (const ifaddrs *a = list; a; a = a->ifa_next) {
+        const unsigned f = a->ifa_flags;
+        if (a->ifa_addr && (f & IFF_UP) && (f & IFF_RUNNING) && !(f & IFF_LOOPBACK) &&
+            (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6))
+            expected = true;
+    }
+    ::freeifaddrs(list);
     unsigned flags = 99;
-    const bool online = ZQNetworkMonitor::interfacesOnline(flags);
-    EXPECT_EQ(flags, online ? unsigned(ZQNetworkMonitor::FlagLan) : 0u);
+    EXPECT_EQ(ZQNetworkMonitor::interfacesOnline(flags), expected);
+    EXPECT_EQ(flags, expected ? unsigned(ZQNetworkMonitor::FlagLan) : 0u);
 }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -67,9 +68,23 @@ TEST(RCriticalSectionTest, ExcludesOtherThreads)
     EXPECT_EQ(counter, 6 * 5000);
 }
 
-TEST(RCriticalSectionTest, ScopedWithoutLockDoesNothing)
+// The guard enters once when made and leaves once when it goes, in that
+// order; with no lock it does nothing at all (and does not crash).
+TEST(RCriticalSectionTest, ScopedEntersOnceLeavesOnceAndWithoutLockDoesNothing)
 {
-    EXPECT_NO_FATAL_FAILURE({ Zq::RCriticalSectionScoped none(nullptr); });
+    struct Recording : Zq::RCriticalSectionWrapper
+    {
+        void Enter() override { events.push_back('E'); }
+        void Leave() override { events.push_back('L'); }
+        std::string events;
+    };
+    Recording lock;
+    {
+        Zq::RCriticalSectionScoped guard(&lock);
+        EXPECT_EQ(lock.events, "E");
+        Zq::RCriticalSectionScoped none(nullptr);
+    }
+    EXPECT_EQ(lock.events, "EL");
 }
 
 } // namespace

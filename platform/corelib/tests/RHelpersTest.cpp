@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -161,15 +161,21 @@ TEST(RConfigManagerTest, StoredValuesOrDefaultsPerTableGroupAndKey)
     EXPECT_TRUE(config.appBoolValue("plugin", "addressbook", true));
 }
 
-TEST(RConfigDictionaryTest, NamesAreNonEmptyAndDistinct)
+// These names are looked up in configuration that the service and earlier
+// versions stored: a renamed text finds nothing there any more. Each is the
+// stored text exactly, case included.
+TEST(RConfigDictionaryTest, NamesAreTheTextsOfTheStoredConfiguration)
 {
     namespace DD = Zq::Cadrimo::Config::DD;
-    const std::set<std::string> names = {
-        DD::RAppConfig::group_name(), DD::RConfigDictionary::rtcConfigGroupName(),
-        DD::RTC::group_name(), DD::RTC::LurmontModule::module_name(),
-        DD::RTC::LurmontModule::module_version()};
-    EXPECT_EQ(names.size(), 5u);
-    EXPECT_EQ(names.count(""), 0u);
+    const std::pair<std::string, const char *> cases[] = {
+        {DD::RAppConfig::group_name(), "AppUI"},
+        {DD::RConfigDictionary::rtcConfigGroupName(), "RTCConfig"},
+        {DD::RTC::group_name(), "RTC"},
+        {DD::RTC::LurmontModule::module_name(), "Lurmont"},
+        {DD::RTC::LurmontModule::module_version(), "version"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.first, c.second);
 }
 
 } // namespace

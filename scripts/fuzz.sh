@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets in build-fuzz/ (clang, address and
+# undefined-behaviour sanitizers) and runs each for a few seconds on its seed
+# corpus in fuzz/corpus/<Target>/ (new inputs go to a scratch folder, the
+# corpus in the tree is only read). A crash leaves its input as
+# build-fuzz/<Target>-crash-* and fails the run.
+#   fuzz.sh [seconds per target, default 3] [jobs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-3}
+jobs=${2:-$(nproc)}
+dir=build-fuzz
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSANITIZE=address,undefined \
+  -DQUENLOR_BUILD_FUZZ=ON -DQUENLOR_BUILD_TESTS=OFF -DQUENLOR_BUILD_BENCH=OFF >/dev/null
+cmake --build "$dir" --parallel "$jobs" --target fuzz_targets
+
+status=0
+for target in "$dir"/fuzz/*Fuzz; do
+  name=$(basename "$target")
+  corpus=fuzz/corpus/$name
+  scratch=$(mktemp -d)
+  if [ ! -d "$corpus" ]; then
+    echo "fuzz: $name has no seed corpus ($corpus)" >&2
+    status=1
+  elif "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -artifact_prefix="$dir/$name-" "$scratch" "$corpus" >"$dir/$name.log" 2>&1; then
+    echo "fuzz: $name ok ($(grep -c . "$dir/$name.log") log lines)"
+  else
+    echo "fuzz: $name FAILED; its log, $dir/$name.log, ends:" >&2
+    tail -40 "$dir/$name.log" >&2
+    status=1
+  fi
+  rm -rf "$scratch"
+done
+exit $status
