@@ -47,14 +47,8 @@ bool peerIsSameUser(QLocalSocket* socket)
 
 ZQSingleApp::ZQSingleApp(const QString& serverName, int& argc, char** argv)
     : QApplication(argc, argv)
+    , m_bIsRunning(startUp(serverName))
 {
-    rtraceLog(2, ">>>>>>>>>>>>>>>>>>>>>>>>>>>> app start {0}",
-              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toStdString());
-    const QStringList args = arguments();
-    rtraceLog(2, "ZQSingleApp::ZQSingleApp+++++++++ {0}",
-              args.isEmpty() ? std::string() : Quenlor::redactArgument(args.first()).toStdString());
-
-    m_bIsRunning = verifyRunningState(serverName);
     rtraceLog(2, "ZQSingleApp::ZQSingleApp isrunning:{0}", m_bIsRunning);
     qDebug() << "localsocket m_bIsRunning:" << m_bIsRunning;
 
@@ -95,8 +89,19 @@ QString ZQSingleApp::serverPath(const QString& serverName)
     return dir.isEmpty() ? name : dir + QLatin1Char('/') + name;
 }
 
+bool ZQSingleApp::startUp(const QString& serverName)
+{
+    rtraceLog(2, ">>>>>>>>>>>>>>>>>>>>>>>>>>>> app start {0}",
+              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toStdString());
+    const QStringList args = arguments();
+    rtraceLog(2, "ZQSingleApp::ZQSingleApp+++++++++ {0}",
+              args.isEmpty() ? std::string() : Quenlor::redactArgument(args.first()).toStdString());
+    return verifyRunningState(serverName);
+}
+
 bool ZQSingleApp::verifyRunningState(const QString& serverName)
 {
+    ZQ_RUN_ON(m_guiThread);
     m_lock = std::make_unique<Zq::RInstanceLock>(serverName);
     // A lock found taken is tried again for a moment: a primary that is
     // exiting, or another start taking it at the same time, holds it only
@@ -221,6 +226,7 @@ void ZQSingleApp::connectSuccessed(QLocalSocket* socket)
 
 void ZQSingleApp::newLocalConnection()
 {
+    ZQ_RUN_ON(m_guiThread);
     if (!m_pServer)
         return;
     while (m_pServer->hasPendingConnections()) {

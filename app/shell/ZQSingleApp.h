@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/corelib/RThreadChecker.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
@@ -24,6 +26,10 @@ class RInstanceLock;
 //
 // Messages between instances are framed (length, then the argument list), so
 // arguments with blanks arrive intact and are read without blocking.
+//
+// Threads: the object, its server and its sockets belong to the GUI thread
+// (m_guiThread); whether a primary runs is settled in the constructor and
+// read-only afterwards.
 class ZQSingleApp : public QApplication
 {
     Q_OBJECT
@@ -55,12 +61,16 @@ protected:
     virtual void receiveNewConnect(QStringList arguments);
 
 private:
+    // The log lines of a start, then verifyRunningState.
+    bool startUp(const QString& serverName);
     bool verifyRunningState(const QString& serverName);
     void connectSuccessed(QLocalSocket* socket);
     void readConnection(QLocalSocket* socket);
     void handleArguments(const QStringList& arguments);
 
-    bool m_bIsRunning = false;
-    QLocalServer* m_pServer = nullptr;
-    std::unique_ptr<Zq::RInstanceLock> m_lock;
+    Zq::RThreadChecker m_guiThread;
+    // Made by verifyRunningState while the constructor settles m_bIsRunning.
+    std::unique_ptr<Zq::RInstanceLock> m_lock ZQ_GUARDED_BY(m_guiThread);
+    const bool m_bIsRunning;
+    QLocalServer* m_pServer ZQ_GUARDED_BY(m_guiThread) = nullptr;
 };

@@ -22,25 +22,25 @@ ZQRestfulInfo::~ZQRestfulInfo() = default;
 
 void ZQRestfulInfo::setDomain(ZQRestfulDomain domain, const QString &text)
 {
-    QWriteLocker guard(&m_lock);
+    Zq::RMutexLocker guard(m_lock);
     m_domains.insert(domain, text);
 }
 
 void ZQRestfulInfo::setModule(ZQRestfulModule module, const QString &text)
 {
-    QWriteLocker guard(&m_lock);
+    Zq::RMutexLocker guard(m_lock);
     m_modules.insert(module, text);
 }
 
 void ZQRestfulInfo::setVersion(ZQRestfulVersion version, const QString &text)
 {
-    QWriteLocker guard(&m_lock);
+    Zq::RMutexLocker guard(m_lock);
     m_versions.insert(version, text);
 }
 
 void ZQRestfulInfo::setFunc(ZQRestfulFunc func, const QString &text)
 {
-    QWriteLocker guard(&m_lock);
+    Zq::RMutexLocker guard(m_lock);
     m_functions.insert(func, text);
 }
 
@@ -49,7 +49,7 @@ QString ZQRestfulInfo::funcUrl(ZQRestfulDomain domain, ZQRestfulModule module, Z
 {
     QStringList parts;
     {
-        QReadLocker guard(&m_lock);
+        Zq::RMutexLocker guard(m_lock);
         parts << m_domains.value(domain);
         if (version != eVersionNone)
             parts << m_versions.value(version);
@@ -63,7 +63,7 @@ QString ZQRestfulInfo::fromfuncUrl(ZQRestfulModule module, ZQRestfulFunc func,
 {
     QStringList parts;
     {
-        QReadLocker guard(&m_lock);
+        Zq::RMutexLocker guard(m_lock);
         if (version != eVersionNone)
             parts << m_versions.value(version);
         parts << m_modules.value(module) << m_functions.value(func);
@@ -73,7 +73,7 @@ QString ZQRestfulInfo::fromfuncUrl(ZQRestfulModule module, ZQRestfulFunc func,
 
 void ZQRestfulInfo::clear()
 {
-    QWriteLocker guard(&m_lock);
+    Zq::RMutexLocker guard(m_lock);
     m_domains.clear();
     m_modules.clear();
     m_versions.clear();
@@ -104,7 +104,7 @@ void ZQRestfulInfo::fromConfig(const QString &path)
     fromSection(2, root.value(QStringLiteral("Module")).toObject());
     fromSection(3, root.value(QStringLiteral("Function")).toObject());
 
-    QReadLocker guard(&m_lock);
+    Zq::RMutexLocker guard(m_lock);
     qDebug() << "ZQPaasRestfulInfo::fromConfig" << m_domains << m_versions << m_modules
              << m_functions;
 }
