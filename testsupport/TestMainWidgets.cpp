@@ -1,3 +1,8 @@
 #include "testsupport/TestMain.h"
 
-int main(int argc, char **argv) { return testsupport::runTests(argc, argv, {testsupport::TestApp::Widgets}); }
+int main(int argc, char **argv)
+{
+    testsupport::TestMainOptions options;
+    options.app = testsupport::TestApp::Widgets;
+    return testsupport::runTests(argc, argv, options);
+}

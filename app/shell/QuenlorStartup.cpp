@@ -9,6 +9,7 @@
 #include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/helpers/QtMessageLog.h"
 #include "platform/plugincore/RCmdParseManager.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
@@ -45,6 +46,9 @@ std::string threadIdText()
 
 int quenlorMain(int& argc, char** argv, const StartupHooks& hooks)
 {
+    // Qt's messages go masked into the trace log from its start on.
+    Wendrill::installQtMessageLog();
+
     // 1-3: program folder, configuration and application XML.
     const QString programFolder = Zq::RModulePath::programFolder();
     const QString configPath = programFolder + QStringLiteral("/config/davevo.ini");

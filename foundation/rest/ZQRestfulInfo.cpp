@@ -1,5 +1,7 @@
 #include "foundation/rest/ZQRestfulInfo.h"
 
+#include "foundation/config/ZQJsonFile.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
@@ -7,15 +9,6 @@
 #include <QStringList>
 
 namespace ZQ {
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ZQ::ZQRestfulInfo", text);
-}
-
-} // namespace
 
 ZQRestfulInfo::ZQRestfulInfo() = default;
 ZQRestfulInfo::~ZQRestfulInfo() = default;
@@ -82,24 +75,10 @@ void ZQRestfulInfo::clear()
 
 void ZQRestfulInfo::fromConfig(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << tr("Restful配置文件打开失败：%1").arg(path);
+    QJsonObject root;
+    if (!readJsonObjectFile(path, &root, "ZQ::ZQRestfulInfo"))
         return;
-    }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
-    if (error.error != QJsonParseError::NoError) {
-        qDebug() << tr("Restful配置文件不是正确的Json文件");
-        return;
-    }
-    if (!doc.isObject()) {
-        qDebug() << tr("Restful配置文件内容不是正确的JsonObject");
-        return;
-    }
     clear();
-    const QJsonObject root = doc.object();
     fromSection(0, root.value(QStringLiteral("Domain")).toObject());
     fromSection(2, root.value(QStringLiteral("Module")).toObject());
     fromSection(3, root.value(QStringLiteral("Function")).toObject());

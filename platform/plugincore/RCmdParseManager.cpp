@@ -1,5 +1,7 @@
 #include "platform/plugincore/RCmdParseManager.h"
 
+#include "platform/corelib/RStringUtil.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -197,30 +199,8 @@ bool RCmdParseManager::cmdIs706() const
 
 std::string RCmdParseManager::percentDecode(const std::string& text)
 {
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%') {
-            const int hi = i + 1 < text.size() ? hex(text[i + 1]) : -1;
-            const int lo = i + 2 < text.size() ? hex(text[i + 2]) : -1;
-            if (hi >= 0 && lo >= 0) {
-                out.push_back(char(hi * 16 + lo));
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(text[i]);
-    }
-    return out;
+    // A link's '+' is its own character, not a blank.
+    return Zq::RStringUtil::percentDecode(text, Zq::RStringUtil::Plus::Kept);
 }
 
 void RCmdParseManager::parse(const std::string& protocol, int argc, char** argv)
