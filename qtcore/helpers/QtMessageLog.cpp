@@ -36,10 +36,14 @@ int qtMessageTraceLevel(QtMsgType type)
 {
     switch (type) {
     case QtDebugMsg:
-    case QtInfoMsg: return 2;
-    case QtWarningMsg: return 3;
-    case QtCriticalMsg: return 4;
-    case QtFatalMsg: return 5;
+    case QtInfoMsg:
+        return 2;
+    case QtWarningMsg:
+        return 3;
+    case QtCriticalMsg:
+        return 4;
+    case QtFatalMsg:
+        return 5;
     }
     return 2;
 }

@@ -1,6 +1,7 @@
 #include "restclient/operations/RRestExchange.h"
 
 #include "platform/corelib/RLog.h"
+#include "platform/tls/RTlsPolicyQt.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -124,10 +125,7 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
     manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 
     QNetworkRequest request(QUrl(fromUtf8(urlText), QUrl::TolerantMode));
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    tls.setProtocol(QSsl::SecureProtocols);
-    request.setSslConfiguration(tls);
+    request.setSslConfiguration(Zq::Tls::qtConfiguration());
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       call.kind == BodyKind::Json
                           ? QByteArrayLiteral("application/json")

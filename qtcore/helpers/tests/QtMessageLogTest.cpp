@@ -41,7 +41,8 @@ TEST(QtMessageLogTest, QtMessagesReachTheTraceLogMaskedAndGoOnMasked)
     qDebug().noquote() << "qtlog-debug login {\"password\":\"hunter2\",\"user\":\"ann\"}";
     qWarning().noquote() << "qtlog-warning https://svc.example/api?token=abc123&x=1";
     EXPECT_EQ(g_forwarded - before, 2);
-    EXPECT_FALSE(g_lastForwarded.contains(QLatin1String("abc123"))) << g_lastForwarded.toStdString();
+    EXPECT_FALSE(g_lastForwarded.contains(QLatin1String("abc123")))
+        << g_lastForwarded.toStdString();
 
     const QString log = logText();
     EXPECT_TRUE(log.contains(QLatin1String("qtlog-debug"))) << log.toStdString();
