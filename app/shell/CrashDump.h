@@ -12,11 +12,11 @@ void pruneLogFiles(QString folder, int keep, QString currentLogFile = QString())
 
 // The crash handler of the main program: writes a crash note (signal, code,
 // address, backtrace) into the log folder and lets the process end.
-void crashDumpFilter(int signo, siginfo_t* info, void* context);
+void crashDumpFilter(int signo, siginfo_t *info, void *context);
 
 // Installs crashDumpFilter for the fatal signals, notes going to the folder.
-bool installCrashDumpFilter(const QString& logFolder);
+bool installCrashDumpFilter(const QString &logFolder);
 
 // Reports crash notes that an earlier run left in the folder (trace log and
 // diagnostic output), once per note; returns the notes reported.
-QStringList reportEarlierCrashes(const QString& logFolder);
+QStringList reportEarlierCrashes(const QString &logFolder);

@@ -34,24 +34,24 @@ class ZQSingleApp : public QApplication
 {
     Q_OBJECT
 public:
-    ZQSingleApp(const QString& serverName, int& argc, char** argv);
+    ZQSingleApp(const QString &serverName, int &argc, char **argv);
     ~ZQSingleApp() override;
 
     bool isRunning() const;
-    bool notify(QObject* receiver, QEvent* event) override;
+    bool notify(QObject *receiver, QEvent *event) override;
 
     // The socket of a program name: "<runtime folder>/<name>.sock".
-    static QString serverPath(const QString& serverName);
+    static QString serverPath(const QString &serverName);
 
     // The frame one start sends to the primary.
-    static QByteArray encodeArguments(const QStringList& arguments);
+    static QByteArray encodeArguments(const QStringList &arguments);
     // Takes one complete frame off the front of buffer into arguments; false
     // while the frame is incomplete. A broken frame sets *bad.
-    static bool decodeArguments(QByteArray& buffer, QStringList* arguments, bool* bad);
+    static bool decodeArguments(QByteArray &buffer, QStringList *arguments, bool *bad);
 
 Q_SIGNALS:
     void signal_new_connection(QString strArguments);
-    void mouseKeyEvent(QObject* receiver, QEvent* event);
+    void mouseKeyEvent(QObject *receiver, QEvent *event);
 
 public Q_SLOTS:
     void newLocalConnection();
@@ -62,15 +62,15 @@ protected:
 
 private:
     // The log lines of a start, then verifyRunningState.
-    bool startUp(const QString& serverName);
-    bool verifyRunningState(const QString& serverName);
-    void connectSuccessed(QLocalSocket* socket);
-    void readConnection(QLocalSocket* socket);
-    void handleArguments(const QStringList& arguments);
+    bool startUp(const QString &serverName);
+    bool verifyRunningState(const QString &serverName);
+    void connectSuccessed(QLocalSocket *socket);
+    void readConnection(QLocalSocket *socket);
+    void handleArguments(const QStringList &arguments);
 
     Zq::RThreadChecker m_guiThread;
     // Made by verifyRunningState while the constructor settles m_bIsRunning.
     std::unique_ptr<Zq::RInstanceLock> m_lock ZQ_GUARDED_BY(m_guiThread);
     const bool m_bIsRunning;
-    QLocalServer* m_pServer ZQ_GUARDED_BY(m_guiThread) = nullptr;
+    QLocalServer *m_pServer ZQ_GUARDED_BY(m_guiThread) = nullptr;
 };

@@ -77,7 +77,8 @@ bool ZQJsonConfig::copyJsonFile()
         return false;
     // A copy keeps the source's permissions, and files of the built-in resources are
     // read-only: the copy must stay writable for setValue.
-    QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(target,
+                          QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
     return true;
 }
 

@@ -306,7 +306,8 @@ std::string RSecretMask::maskQuery(const std::string &query)
                 amp = stop;
             const std::string pair = query.substr(pos, amp - pos);
             const std::string::size_type eq = pair.find('=');
-            if (eq != std::string::npos && isSecretKey(RStringUtil::percentDecode(pair.substr(0, eq), RStringUtil::Plus::AsSpace))) {
+            if (eq != std::string::npos && isSecretKey(RStringUtil::percentDecode(
+                                               pair.substr(0, eq), RStringUtil::Plus::AsSpace))) {
                 out += pair.substr(0, eq + 1);
                 out += placeholder();
             } else {

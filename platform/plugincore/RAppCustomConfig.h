@@ -17,17 +17,17 @@ class RRazuvodaInterface;
 class CADRIMO_EXPORT RAppCustomConfig
 {
 public:
-    static RAppCustomConfig* getInstance();
+    static RAppCustomConfig *getInstance();
 
     // The custom configuration text (empty until one is set).
     virtual std::string customConfig() const;
     virtual ~RAppCustomConfig();
 
-    void setRazuvodaInterface(Zq::RAppBusiness::RRazuvodaInterface* face);
-    Zq::RAppBusiness::RRazuvodaInterface* razuvodaInterface() const;
-    void setConfigGroupName(const std::string& groupName);
+    void setRazuvodaInterface(Zq::RAppBusiness::RRazuvodaInterface *face);
+    Zq::RAppBusiness::RRazuvodaInterface *razuvodaInterface() const;
+    void setConfigGroupName(const std::string &groupName);
     std::string configGroupName() const;
-    void setCustomConfig(const std::string& text);
+    void setCustomConfig(const std::string &text);
 
     std::string getTitleIcon() const;
     std::string getWindowIcon() const;
@@ -38,7 +38,7 @@ private:
     RAppCustomConfig();
 
     mutable std::mutex m_mutex;
-    Zq::RAppBusiness::RRazuvodaInterface* m_face = nullptr;
+    Zq::RAppBusiness::RRazuvodaInterface *m_face = nullptr;
     std::string m_groupName;
     std::string m_customConfig;
 };

@@ -2,15 +2,15 @@
 
 namespace {
 
-std::mutex& instanceMutex()
+std::mutex &instanceMutex()
 {
     static std::mutex m;
     return m;
 }
 
-RDaveVOClient*& instancePointer()
+RDaveVOClient *&instancePointer()
 {
-    static RDaveVOClient* client = nullptr;
+    static RDaveVOClient *client = nullptr;
     return client;
 }
 
@@ -20,10 +20,10 @@ RDaveVOClient::RDaveVOClient() = default;
 
 RDaveVOClient::~RDaveVOClient() = default;
 
-RDaveVOClient* RDaveVOClient::getInstance()
+RDaveVOClient *RDaveVOClient::getInstance()
 {
     std::lock_guard<std::mutex> lock(instanceMutex());
-    RDaveVOClient*& client = instancePointer();
+    RDaveVOClient *&client = instancePointer();
     if (!client)
         client = new RDaveVOClient();
     return client;
@@ -32,7 +32,7 @@ RDaveVOClient* RDaveVOClient::getInstance()
 void RDaveVOClient::destoryVideoClient()
 {
     std::lock_guard<std::mutex> lock(instanceMutex());
-    RDaveVOClient*& client = instancePointer();
+    RDaveVOClient *&client = instancePointer();
     delete client;
     client = nullptr;
 }
@@ -44,36 +44,36 @@ void RDaveVOClient::record(std::string call)
     m_calls.push_back(std::move(call));
 }
 
-void RDaveVOClient::setCallBack(VideoClientCallBack* callback)
+void RDaveVOClient::setCallBack(VideoClientCallBack *callback)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_callback = callback;
     record("setCallBack");
 }
 
-VideoClientCallBack* RDaveVOClient::callBack() const
+VideoClientCallBack *RDaveVOClient::callBack() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_callback;
 }
 
-int RDaveVOClient::joinMeeting(const std::string& meetNumber, const RoomConfiguration& config)
+int RDaveVOClient::joinMeeting(const std::string &meetNumber, const RoomConfiguration &config)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    record("joinMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "")
-           + (config.openVideo ? " openVideo" : ""));
+    record("joinMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "") +
+           (config.openVideo ? " openVideo" : ""));
     return 0;
 }
 
-int RDaveVOClient::startMeeting(const std::string& meetNumber, const RoomConfiguration& config)
+int RDaveVOClient::startMeeting(const std::string &meetNumber, const RoomConfiguration &config)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    record("startMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "")
-           + (config.openVideo ? " openVideo" : ""));
+    record("startMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "") +
+           (config.openVideo ? " openVideo" : ""));
     return 0;
 }
 
-void RDaveVOClient::setLoginInfo(const RAccountInfo& account)
+void RDaveVOClient::setLoginInfo(const RAccountInfo &account)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_account = account;
@@ -81,14 +81,14 @@ void RDaveVOClient::setLoginInfo(const RAccountInfo& account)
     record("setLoginInfo " + std::to_string(account.suid) + " " + account.serverAddress);
 }
 
-void RDaveVOClient::setAccountName(const std::string& name)
+void RDaveVOClient::setAccountName(const std::string &name)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_accountName = name;
     record("setAccountName");
 }
 
-void RDaveVOClient::setTranscriptionDisplay(const std::string& text)
+void RDaveVOClient::setTranscriptionDisplay(const std::string &text)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_transcription = text;
@@ -120,8 +120,8 @@ void RDaveVOClient::logoutNotice()
 void RDaveVOClient::reset(int a, int b, int c, int d, int e)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    record("reset " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " "
-           + std::to_string(d) + " " + std::to_string(e));
+    record("reset " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " +
+           std::to_string(d) + " " + std::to_string(e));
 }
 
 std::string RDaveVOClient::getConferenceID() const
@@ -130,7 +130,7 @@ std::string RDaveVOClient::getConferenceID() const
     return m_conferenceId;
 }
 
-void RDaveVOClient::setMeetingRunning(bool running, const std::string& conferenceId)
+void RDaveVOClient::setMeetingRunning(bool running, const std::string &conferenceId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_running = running;

@@ -18,19 +18,19 @@ class VideoClientCallBack;
 class CADRIMO_EXPORT RDaveVOClient
 {
 public:
-    static RDaveVOClient* getInstance();
+    static RDaveVOClient *getInstance();
     // Ends and frees the client; getInstance afterwards makes a new one.
     static void destoryVideoClient();
 
-    void setCallBack(VideoClientCallBack* callback);
-    VideoClientCallBack* callBack() const;
+    void setCallBack(VideoClientCallBack *callback);
+    VideoClientCallBack *callBack() const;
 
     // Both are answered later through the callback.
-    int joinMeeting(const std::string& meetNumber, const RoomConfiguration& config);
-    int startMeeting(const std::string& meetNumber, const RoomConfiguration& config);
-    void setLoginInfo(const RAccountInfo& account);
-    void setAccountName(const std::string& name);
-    void setTranscriptionDisplay(const std::string& text);
+    int joinMeeting(const std::string &meetNumber, const RoomConfiguration &config);
+    int startMeeting(const std::string &meetNumber, const RoomConfiguration &config);
+    void setLoginInfo(const RAccountInfo &account);
+    void setAccountName(const std::string &name);
+    void setTranscriptionDisplay(const std::string &text);
     bool isMeetingRunning() const;
     void leaveMeeting();
     void logoutNotice();
@@ -38,7 +38,7 @@ public:
     std::string getConferenceID() const;
 
     // State the meeting driver sets (and tests set in its place).
-    void setMeetingRunning(bool running, const std::string& conferenceId = std::string());
+    void setMeetingRunning(bool running, const std::string &conferenceId = std::string());
 
     RAccountInfo loginInfo() const;
     std::string accountName() const;
@@ -55,7 +55,7 @@ private:
     void record(std::string call);
 
     mutable std::mutex m_mutex;
-    VideoClientCallBack* m_callback = nullptr;
+    VideoClientCallBack *m_callback = nullptr;
     RAccountInfo m_account;
     std::string m_accountName;
     std::string m_transcription;

@@ -9,8 +9,8 @@
 #include <fcntl.h>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Zq {
@@ -25,28 +25,30 @@ struct Held
 
 // Never destroyed: a lock held by a static object is released at exit, after
 // ordinary statics may already be gone.
-std::mutex& registryMutex()
+std::mutex &registryMutex()
 {
-    static auto* m = new std::mutex;
+    static auto *m = new std::mutex;
     return *m;
 }
 
-std::map<QString, Held>& registry()
+std::map<QString, Held> &registry()
 {
-    static auto* r = new std::map<QString, Held>;
+    static auto *r = new std::map<QString, Held>;
     return *r;
 }
 
 } // namespace
 
-RInstanceLock::RInstanceLock(const QString& name) : m_path(lockPath(name)) {}
+RInstanceLock::RInstanceLock(const QString &name)
+    : m_path(lockPath(name))
+{}
 
 RInstanceLock::~RInstanceLock()
 {
     unlock();
 }
 
-QString RInstanceLock::lockPath(const QString& name)
+QString RInstanceLock::lockPath(const QString &name)
 {
     const QString dir = RUserRuntimeDir::path();
     if (dir.isEmpty())
@@ -116,7 +118,7 @@ void RInstanceLock::unlock()
     }
 }
 
-bool RInstanceLock::heldElsewhere(const QString& name)
+bool RInstanceLock::heldElsewhere(const QString &name)
 {
     const QString path = lockPath(name);
     if (path.isEmpty())

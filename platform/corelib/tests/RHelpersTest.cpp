@@ -57,8 +57,8 @@ TEST(RStringUtilTest, PercentDecodeKeepsOrBlanksPlusAsAsked)
         {"a%2Bb", "a+b", "a+b"}, // an encoded plus is a plus either way
         {"%41%6a%4A", "AjJ", "AjJ"},
         {"x%20y+z", "x y+z", "x y z"},
-        {"100%", "100%", "100%"},    // a '%' at the end stays
-        {"%4", "%4", "%4"},          // one digit is no escape
+        {"100%", "100%", "100%"}, // a '%' at the end stays
+        {"%4", "%4", "%4"},       // one digit is no escape
         {"%zz+%4g", "%zz+%4g", "%zz %4g"},
         {"%%41", "%A", "%A"},
         {"", "", ""},
