@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 start=$(date +%s)
 bash scripts/install-deps.sh
 
-jobs=$(nproc)
+# CMAKE_BUILD_PARALLEL_LEVEL limits builds and test runs on a shared machine.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 # Every C++ file in the clone is formatted by .clang-format. The folders in
 # FORMAT_PENDING are being rewritten elsewhere and join the check once landed.
