@@ -12,37 +12,37 @@ RAppCustomConfig *RAppCustomConfig::getInstance()
 
 std::string RAppCustomConfig::customConfig() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    Zq::RMutexLocker lock(m_mutex);
     return m_customConfig;
 }
 
 void RAppCustomConfig::setRazuvodaInterface(Zq::RAppBusiness::RRazuvodaInterface *face)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    Zq::RMutexLocker lock(m_mutex);
     m_face = face;
 }
 
 Zq::RAppBusiness::RRazuvodaInterface *RAppCustomConfig::razuvodaInterface() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    Zq::RMutexLocker lock(m_mutex);
     return m_face;
 }
 
 void RAppCustomConfig::setConfigGroupName(const std::string &groupName)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    Zq::RMutexLocker lock(m_mutex);
     m_groupName = groupName;
 }
 
 std::string RAppCustomConfig::configGroupName() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    Zq::RMutexLocker lock(m_mutex);
     return m_groupName;
 }
 
 void RAppCustomConfig::setCustomConfig(const std::string &text)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    Zq::RMutexLocker lock(m_mutex);
     m_customConfig = text;
 }
 

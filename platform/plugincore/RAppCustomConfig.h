@@ -1,6 +1,6 @@
 #pragma once
 
-#include <mutex>
+#include "platform/corelib/RMutex.h"
 #include <string>
 
 #include "cadrimo_export.h"
@@ -37,8 +37,9 @@ public:
 private:
     RAppCustomConfig();
 
-    mutable std::mutex m_mutex;
-    Zq::RAppBusiness::RRazuvodaInterface *m_face = nullptr;
-    std::string m_groupName;
-    std::string m_customConfig;
+    // Set and read from any thread.
+    mutable Zq::RMutex m_mutex;
+    Zq::RAppBusiness::RRazuvodaInterface *m_face ZQ_GUARDED_BY(m_mutex) = nullptr;
+    std::string m_groupName ZQ_GUARDED_BY(m_mutex);
+    std::string m_customConfig ZQ_GUARDED_BY(m_mutex);
 };

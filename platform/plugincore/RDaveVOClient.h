@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/corelib/RMutex.h"
 #include "platform/plugincore/RAccountInfo.h"
 #include "platform/plugincore/RoomConfiguration.h"
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -52,14 +52,15 @@ public:
 private:
     RDaveVOClient();
     ~RDaveVOClient();
-    void record(std::string call);
+    void record(std::string call) ZQ_REQUIRES(m_mutex);
 
-    mutable std::mutex m_mutex;
-    VideoClientCallBack *m_callback = nullptr;
-    RAccountInfo m_account;
-    std::string m_accountName;
-    std::string m_transcription;
-    bool m_running = false;
-    std::string m_conferenceId;
-    std::vector<std::string> m_calls;
+    // The GUI thread drives the client; the meeting driver reports from its own.
+    mutable Zq::RMutex m_mutex;
+    VideoClientCallBack *m_callback ZQ_GUARDED_BY(m_mutex) = nullptr;
+    RAccountInfo m_account ZQ_GUARDED_BY(m_mutex);
+    std::string m_accountName ZQ_GUARDED_BY(m_mutex);
+    std::string m_transcription ZQ_GUARDED_BY(m_mutex);
+    bool m_running ZQ_GUARDED_BY(m_mutex) = false;
+    std::string m_conferenceId ZQ_GUARDED_BY(m_mutex);
+    std::vector<std::string> m_calls ZQ_GUARDED_BY(m_mutex);
 };
