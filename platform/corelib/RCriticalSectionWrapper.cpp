@@ -10,8 +10,8 @@ namespace {
 class RRecursiveCriticalSection final : public RCriticalSectionWrapper
 {
 public:
-    void Enter() override ZQ_ACQUIRE() { m_mutex.lock(); }
-    void Leave() override ZQ_RELEASE() { m_mutex.unlock(); }
+    void Enter() override { m_mutex.lock(); }
+    void Leave() override { m_mutex.unlock(); }
 
 private:
     std::recursive_mutex m_mutex;
