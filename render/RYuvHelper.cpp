@@ -219,8 +219,10 @@ void RYuvHelper::getStopShareFrame(RI420VideoFrame &out)
 
 void RYuvHelper::getPauseShareFrame(RI420VideoFrame &out)
 {
-    // The pause picture of the stop-share frame's size.
-    copyOut(kPause320, out);
+    // The kit-frame form answers with the stop-share frame, as its callers
+    // (the share window's kit-frame path) expect; the pause picture of a
+    // given size is the sized form above.
+    copyOut(kStopShare, out);
 }
 
 RRenderFrame *RYuvHelper::getVoiceStimulusBgFrame(int, int)
