@@ -1,6 +1,6 @@
 #include "app/shell/QuenlorStartup.h"
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     return Quenlor::quenlorMain(argc, argv);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/corelib/RThreadAnnotations.h"
 #include "platform/corelib/RTimer.h"
 #include "render/RAbstractRenderCallback.h"
 #include "render/RRenderFrame.h"
@@ -97,22 +98,23 @@ public:
 private:
     int copyPlanes(const unsigned char *y, int strideY, const unsigned char *u, int strideU,
                    const unsigned char *v, int strideV, int width, int height, bool widen,
-                   bool fullRange);
+                   bool fullRange) ZQ_REQUIRES(m_lock);
 
-    RCriticalSectionWrapper *m_lock;
-    unsigned int m_streamId;
-    bool m_initialised = false;
-    bool m_newFrame = false;
-    bool m_retired = false;
-    ROpenglBaseRenderWidget *m_widget;
+    RCriticalSectionWrapper *const m_lock;
+    const unsigned int m_streamId;
+    bool m_initialised ZQ_GUARDED_BY(m_lock) = false;
+    bool m_newFrame ZQ_GUARDED_BY(m_lock) = false;
+    bool m_retired ZQ_GUARDED_BY(m_lock) = false;
+    ROpenglBaseRenderWidget *m_widget ZQ_GUARDED_BY(m_lock);
+    // Made, used and freed on the GUI thread with the context current.
     RTexture m_textures[3];
-    RRenderRect m_rect;
-    QRect m_pixelRect;
-    RRenderFrame m_frame;
-    int m_width = 0;
-    int m_height = 0;
-    RTimer m_timer;
-    bool m_fullRect = true;
+    RRenderRect m_rect ZQ_GUARDED_BY(m_lock);
+    QRect m_pixelRect ZQ_GUARDED_BY(m_lock);
+    RRenderFrame m_frame ZQ_GUARDED_BY(m_lock);
+    int m_width ZQ_GUARDED_BY(m_lock) = 0;
+    int m_height ZQ_GUARDED_BY(m_lock) = 0;
+    RTimer m_timer ZQ_GUARDED_BY(m_lock);
+    bool m_fullRect ZQ_GUARDED_BY(m_lock) = true;
 };
 
 } // namespace Zq

@@ -152,7 +152,6 @@ ROpenglRenderWidget_570::~ROpenglRenderWidget_570()
     _labels.clear();
     _pLock->Leave();
     delete _pLock;
-    _pLock = nullptr;
 }
 
 QString ROpenglRenderWidget_570::configFileName() const
@@ -417,6 +416,7 @@ ROpenglRenderLabel *ROpenglRenderWidget_570::label(unsigned int streamId) const
 
 bool ROpenglRenderWidget_570::hasStream(unsigned int streamId) const
 {
+    RCriticalSectionScoped guard(_pLock);
     return _channels.count(streamId) != 0;
 }
 

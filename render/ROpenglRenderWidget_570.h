@@ -166,14 +166,16 @@ private:
     void retireChannel(unsigned int streamId, ROpenglChannel *channel);
 
     RRenderConfiguration _configuration;
-    RCriticalSectionWrapper *_pLock;
-    std::map<unsigned int, ROpenglChannel *> _channels;
+    // Shared with every channel; producers deliver on their own threads.
+    // Everything else below is the GUI thread's.
+    RCriticalSectionWrapper *const _pLock;
+    std::map<unsigned int, ROpenglChannel *> _channels ZQ_GUARDED_BY(_pLock);
     // Channels of deleted streams, kept so a producer still holding the sink
     // never touches freed memory; revived when the stream id returns.
-    std::map<unsigned int, ROpenglChannel *> _retired;
+    std::map<unsigned int, ROpenglChannel *> _retired ZQ_GUARDED_BY(_pLock);
     // Retirement order of the stream ids in _retired, oldest first.
-    std::deque<unsigned int> _retiredOrder;
-    std::map<unsigned int, int> _streamTerIds;
+    std::deque<unsigned int> _retiredOrder ZQ_GUARDED_BY(_pLock);
+    std::map<unsigned int, int> _streamTerIds ZQ_GUARDED_BY(_pLock);
     std::map<unsigned int, ROpenglRenderLabel *> _labels;
     std::map<unsigned int, bool> _itemVisible;
     unsigned int _selectedStreamId = UINT_MAX;

@@ -8,8 +8,8 @@
 namespace Zq {
 
 RRazUvodaRender::RRazUvodaRender(RAbstractRender *render)
-    : m_render(render)
-    , m_lock(RCriticalSectionWrapper::CreateCriticalSection())
+    : m_lock(RCriticalSectionWrapper::CreateCriticalSection())
+    , m_render(render)
 {}
 
 RRazUvodaRender::~RRazUvodaRender()
@@ -185,16 +185,19 @@ void RRazUvodaRender::updateState(int id, RenderItem::eType type, const RenderIt
 
 RAbstractRender *RRazUvodaRender::render()
 {
+    RCriticalSectionScoped guard(m_lock);
     return m_render;
 }
 
 void RRazUvodaRender::updateRender(RAbstractRender *render)
 {
+    RCriticalSectionScoped guard(m_lock);
     m_render = render;
 }
 
 void RRazUvodaRender::updateLayoutStyle(int style)
 {
+    RCriticalSectionScoped guard(m_lock);
     m_layoutStyle = style;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/corelib/RThreadAnnotations.h"
 #include "render/RRenderRect.h"
 #include "render/RenderItem.h"
 
@@ -54,15 +55,15 @@ protected:
     virtual int removeRect(const RRenderRect &rect, RRazUvodaRenderChannel *except);
 
 private:
-    RRazUvodaRenderChannel *find(int id);
+    RRazUvodaRenderChannel *find(int id) ZQ_REQUIRES(m_lock);
 
-    RAbstractRender *m_render;
-    std::map<int, RRazUvodaRenderChannel *> m_channels;
+    RCriticalSectionWrapper *const m_lock;
+    RAbstractRender *m_render ZQ_GUARDED_BY(m_lock);
+    std::map<int, RRazUvodaRenderChannel *> m_channels ZQ_GUARDED_BY(m_lock);
     // Channels of removed streams (see RRazUvodaRenderChannel::retire).
-    std::map<int, RRazUvodaRenderChannel *> m_retired;
-    RCriticalSectionWrapper *m_lock;
-    bool m_enabled = true;
-    int m_layoutStyle = 0;
+    std::map<int, RRazUvodaRenderChannel *> m_retired ZQ_GUARDED_BY(m_lock);
+    bool m_enabled ZQ_GUARDED_BY(m_lock) = true;
+    int m_layoutStyle ZQ_GUARDED_BY(m_lock) = 0;
 };
 
 } // namespace Zq

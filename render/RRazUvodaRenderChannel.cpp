@@ -158,7 +158,8 @@ RRect RRazUvodaRenderChannel::pixelSize(int rectId) const
 
 void RRazUvodaRenderChannel::showVoiceStimulus()
 {
-    // The adapter calls this holding the lock already.
+    // The adapter calls this holding the lock already; the lock is recursive.
+    RCriticalSectionScoped guard(m_lock);
     for (auto &entry : m_sinks) {
         if (m_render)
             m_render->setStopIncomingRenderStream(static_cast<unsigned int>(entry.first), true);
@@ -192,6 +193,7 @@ bool RRazUvodaRenderChannel::isSharePaused()
 
 void RRazUvodaRenderChannel::setLayoutStyle(int style)
 {
+    RCriticalSectionScoped guard(m_lock);
     m_layoutStyle = style;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/corelib/RThreadAnnotations.h"
 #include "render/RAbstractRenderCallback.h"
 #include "render/RRenderRect.h"
 
@@ -55,19 +56,19 @@ public:
     void revive(RAbstractRender *render);
 
 private:
-    void pushPlanes(RAbstractRenderCallback *sink, RRenderFrame *frame);
-    void changeOpen(bool open, bool background);
-    RRect pixelSize(int rectId) const;
+    void pushPlanes(RAbstractRenderCallback *sink, RRenderFrame *frame) ZQ_REQUIRES(m_lock);
+    void changeOpen(bool open, bool background) ZQ_REQUIRES(m_lock);
+    RRect pixelSize(int rectId) const ZQ_REQUIRES(m_lock);
 
-    RCriticalSectionWrapper *m_lock;
-    RAbstractRender *m_render;
-    int m_streamId;
-    std::map<int, RRenderRect> m_rects;
-    std::map<int, RAbstractRenderCallback *> m_sinks;
-    bool m_videoOpen = true;
-    bool m_sharePaused = false;
-    int m_layoutStyle = 0;
-    bool m_retired = false;
+    RCriticalSectionWrapper *const m_lock;
+    RAbstractRender *m_render ZQ_GUARDED_BY(m_lock);
+    const int m_streamId;
+    std::map<int, RRenderRect> m_rects ZQ_GUARDED_BY(m_lock);
+    std::map<int, RAbstractRenderCallback *> m_sinks ZQ_GUARDED_BY(m_lock);
+    bool m_videoOpen ZQ_GUARDED_BY(m_lock) = true;
+    bool m_sharePaused ZQ_GUARDED_BY(m_lock) = false;
+    int m_layoutStyle ZQ_GUARDED_BY(m_lock) = 0;
+    bool m_retired ZQ_GUARDED_BY(m_lock) = false;
 };
 
 } // namespace Zq

@@ -56,6 +56,7 @@ RYuvHelper::RYuvHelper()
 
 void RYuvHelper::initEmptyFrame()
 {
+    RMutexLocker lock(m_mutex);
     for (int i = 0; i < kCount; ++i) {
         const Placeholder &p = kPlaceholders[i];
         RRenderFrame &f = m_frames[i];
@@ -97,9 +98,12 @@ void RYuvHelper::loadFolder(const std::string &skin)
         // the placeholder, whose buffers are reused.
         RRenderFrame loaded;
         loaded.CreateEmptyFrame(p.width, p.height, p.width, p.width / 2, p.width / 2);
-        loaded.i420Frame().CopyFrame(m_frames[i].i420Frame());
+        {
+            RMutexLocker lock(m_mutex);
+            loaded.i420Frame().CopyFrame(m_frames[i].i420Frame());
+        }
         readYuvFromFile(path + p.file, loaded);
-        std::lock_guard<std::mutex> lock(m_mutex);
+        RMutexLocker lock(m_mutex);
         m_frames[i].CopyFrame(loaded);
     }
 }
@@ -131,34 +135,44 @@ void RYuvHelper::readYuvFromFile(std::string path, RRenderFrame &frame)
                       static_cast<int>(cSize), last + ySize + cSize, w, h, w, w >> 1, w >> 1);
 }
 
-RRenderFrame &RYuvHelper::videoPlaceholder(int width, int height)
+int RYuvHelper::videoIndex(int width, int height)
 {
     const long long a = area(width, height);
     if (a < 14400)
-        return m_frames[kSmall];
+        return kSmall;
     if (a < 57600)
-        return m_frames[kMedium];
-    return m_frames[kLarge];
+        return kMedium;
+    return kLarge;
+}
+
+int RYuvHelper::pauseIndex(int width, int height)
+{
+    const long long a = area(width, height);
+    if (a <= 14400)
+        return kPause160;
+    if (a <= 57600)
+        return kPause320;
+    if (a <= 230400)
+        return kPause640;
+    if (a <= 2073600)
+        return kPause1080;
+    return kPause4K;
+}
+
+RRenderFrame &RYuvHelper::videoPlaceholder(int width, int height)
+{
+    return m_frames[videoIndex(width, height)];
 }
 
 RRenderFrame &RYuvHelper::pausePlaceholder(int width, int height)
 {
-    const long long a = area(width, height);
-    if (a <= 14400)
-        return m_frames[kPause160];
-    if (a <= 57600)
-        return m_frames[kPause320];
-    if (a <= 230400)
-        return m_frames[kPause640];
-    if (a <= 2073600)
-        return m_frames[kPause1080];
-    return m_frames[kPause4K];
+    return m_frames[pauseIndex(width, height)];
 }
 
-void RYuvHelper::copyOut(RRenderFrame &from, RI420VideoFrame &out)
+void RYuvHelper::copyOut(int index, RI420VideoFrame &out)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    out.CopyFrame(from.i420Frame());
+    RMutexLocker lock(m_mutex);
+    out.CopyFrame(m_frames[index].i420Frame());
 }
 
 RRenderFrame *RYuvHelper::getFramePtr(int width, int height)
@@ -168,13 +182,13 @@ RRenderFrame *RYuvHelper::getFramePtr(int width, int height)
 
 void RYuvHelper::getFrame(int width, int height, RRenderFrame &out)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    RMutexLocker lock(m_mutex);
     out.CopyFrame(videoPlaceholder(width, height));
 }
 
 void RYuvHelper::getFrame(int width, int height, RI420VideoFrame &out)
 {
-    copyOut(videoPlaceholder(width, height), out);
+    copyOut(videoIndex(width, height), out);
 }
 
 RRenderFrame *RYuvHelper::getPauseShareFrame(int width, int height)
@@ -189,18 +203,18 @@ RRenderFrame *RYuvHelper::getBackgroundFrame()
 
 void RYuvHelper::getBackgroundFrame(RI420VideoFrame &out)
 {
-    copyOut(m_frames[kBackground], out);
+    copyOut(kBackground, out);
 }
 
 void RYuvHelper::getStopShareFrame(RRenderFrame &out)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    RMutexLocker lock(m_mutex);
     out.CopyFrame(m_frames[kStopShare]);
 }
 
 void RYuvHelper::getStopShareFrame(RI420VideoFrame &out)
 {
-    copyOut(m_frames[kStopShare], out);
+    copyOut(kStopShare, out);
 }
 
 void RYuvHelper::getPauseShareFrame(RI420VideoFrame &out)
@@ -208,7 +222,7 @@ void RYuvHelper::getPauseShareFrame(RI420VideoFrame &out)
     // The kit-frame form answers with the stop-share frame, as its callers
     // (the share window's kit-frame path) expect; the pause picture of a
     // given size is the sized form above.
-    copyOut(m_frames[kStopShare], out);
+    copyOut(kStopShare, out);
 }
 
 RRenderFrame *RYuvHelper::getVoiceStimulusBgFrame(int, int)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/corelib/RMutex.h"
 #include "render/RI420VideoFrame.h"
 #include "render/RRenderFrame.h"
 
-#include <mutex>
 #include <string>
 
 #include "dorvash_export.h"
@@ -60,13 +60,17 @@ private:
     void initEmptyFrame();
     void initFrameFromFile();
     void loadFolder(const std::string &skin);
+    static int videoIndex(int width, int height);
+    static int pauseIndex(int width, int height);
     RRenderFrame &videoPlaceholder(int width, int height);
     RRenderFrame &pausePlaceholder(int width, int height);
-    void copyOut(RRenderFrame &from, RI420VideoFrame &out);
+    void copyOut(int index, RI420VideoFrame &out) ZQ_EXCLUDES(m_mutex);
 
-    RRenderFrame m_frames[kCount];
-    // Serialises reloads with the copying getters.
-    std::mutex m_mutex;
+    // Serialises reloads with the copying getters. The pointer getters hand
+    // out frames whose buffers stay where they are; a reload rewrites their
+    // pixels in place under this lock.
+    RMutex m_mutex;
+    RRenderFrame m_frames[kCount] ZQ_GUARDED_BY(m_mutex);
 };
 
 } // namespace Zq

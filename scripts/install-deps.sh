@@ -9,6 +9,8 @@ PACKAGES=(
   g++ cmake ninja-build ccache pkg-config python3 git
   # clang builds the thread-sanitizer tree and checks the thread-safety annotations
   clang libclang-rt-14-dev
+  # the format check of scripts/test.sh
+  clang-format
   # Qt 5
   qtbase5-dev libqt5websockets5-dev libqt5sql5-sqlite libqt5opengl5-dev
   qtmultimedia5-dev libqt5serialport5-dev libqt5svg5-dev qttools5-dev

@@ -8,13 +8,27 @@ cd "$(dirname "$0")/.."
 start=$(date +%s)
 bash scripts/install-deps.sh
 
-jobs=$(nproc)
-bash scripts/build.sh
+# CMAKE_BUILD_PARALLEL_LEVEL limits builds and test runs on a shared machine.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+
+# Every C++ file in the clone is formatted by .clang-format. The folders in
+# FORMAT_PENDING are being rewritten elsewhere and join the check once landed.
+FORMAT_PENDING='^(engine|platform/callserver|platform/mediasdk|platform/webrtckit)/'
+unformatted=$(git ls-files '*.cpp' '*.h' | grep -Ev "$FORMAT_PENDING" |
+  xargs -r clang-format --dry-run 2>&1 | grep -E '^[^:]+:[0-9]+:[0-9]+: warning' | cut -d: -f1 | sort -u || true)
+status=0
+if [ -n "$unformatted" ]; then
+  echo "Not formatted by .clang-format (run clang-format -i on them):"
+  echo "$unformatted"
+  status=1
+fi
+
+# Warnings are errors in CI builds.
+bash scripts/build.sh -DQUENLOR_WARNINGS_AS_ERRORS=ON
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quenlor-ccache}
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 built=$(date +%s)
 
-status=0
 # Test programs list their tests at ctest time; without a display the Qt
 # ones need the offscreen platform even to list them.
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" -LE gl || status=1
@@ -49,7 +63,7 @@ for san in address,undefined thread; do
     compilers=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQUENLOR_THREAD_SAFETY_ERRORS=ON)
   fi
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=$san \
-    -DQUENLOR_BUILD_BENCH=OFF "${compilers[@]}" >/dev/null
+    -DQUENLOR_BUILD_BENCH=OFF -DQUENLOR_WARNINGS_AS_ERRORS=ON "${compilers[@]}" >/dev/null
   targets=$(ninja -C "$dir" -t targets all 2>/dev/null || true)
   wanted=(); labels='^sanitize$'
   grep -q '^sanitize_tests:' <<<"$targets" && wanted+=(sanitize_tests)

@@ -1,5 +1,6 @@
 #include "testsupport/HttpServer.h"
 
+#include "platform/corelib/RMutex.h"
 #include "testsupport/TestCertificates.h"
 
 #include <openssl/bio.h>
@@ -307,22 +308,25 @@ public:
     std::string caFile;
     std::thread acceptor;
 
-    mutable std::mutex routeMutex;
-    std::map<std::pair<std::string, std::string>, Handler> routes;
-    Handler fallback;
+    // The test's thread sets routes and listeners and reads what arrived; the
+    // connection threads serve and record.
+    mutable Zq::RMutex routeMutex;
+    std::map<std::pair<std::string, std::string>, Handler> routes ZQ_GUARDED_BY(routeMutex);
+    Handler fallback ZQ_GUARDED_BY(routeMutex);
 
-    std::mutex listenerMutex; // held while listeners run, so removal waits for a running one
-    std::map<uint64_t, RequestListener> listeners;
-    uint64_t nextListener = 0;
+    Zq::RMutex listenerMutex; // held while listeners run, so removal waits for a running one
+    std::map<uint64_t, RequestListener> listeners ZQ_GUARDED_BY(listenerMutex);
+    uint64_t nextListener ZQ_GUARDED_BY(listenerMutex) = 0;
 
-    mutable std::mutex requestMutex;
+    mutable Zq::RMutex requestMutex;
     mutable std::condition_variable requestCv;
-    std::vector<HttpRequest> received;
+    std::vector<HttpRequest> received ZQ_GUARDED_BY(requestMutex);
 
-    std::mutex connectionMutex;
+    Zq::RMutex connectionMutex;
     std::condition_variable stopCv;
-    bool stopping = false;
-    std::list<Connection> connections; // node addresses stay valid for their threads
+    bool stopping ZQ_GUARDED_BY(connectionMutex) = false;
+    // Node addresses stay valid for their threads.
+    std::list<Connection> connections ZQ_GUARDED_BY(connectionMutex);
     std::atomic<uint64_t> accepted{0};
 };
 
@@ -469,7 +473,7 @@ void HttpServer::Impl::fail(const std::string &what)
 void HttpServer::Impl::stop()
 {
     {
-        std::lock_guard<std::mutex> lock(connectionMutex);
+        Zq::RMutexLocker lock(connectionMutex);
         if (stopping)
             return;
         stopping = true;
@@ -488,10 +492,17 @@ void HttpServer::Impl::stop()
     if (acceptor.joinable())
         acceptor.join();
     // The acceptor is gone, so the list no longer changes shape; threads only touch their own
-    // node under the lock.
-    for (Connection &c : connections) {
-        if (c.thread.joinable())
-            c.thread.join();
+    // node under the lock, and never its thread handle, which is joined without the lock (a
+    // thread finishing takes it).
+    std::vector<std::thread *> threads;
+    {
+        Zq::RMutexLocker lock(connectionMutex);
+        for (Connection &c : connections)
+            threads.push_back(&c.thread);
+    }
+    for (std::thread *t : threads) {
+        if (t->joinable())
+            t->join();
     }
 }
 
@@ -515,7 +526,7 @@ void HttpServer::Impl::acceptLoop()
         const int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 
-        std::lock_guard<std::mutex> lock(connectionMutex);
+        Zq::RMutexLocker lock(connectionMutex);
         for (auto it = connections.begin(); it != connections.end();) {
             if (it->done) {
                 it->thread.join(); // it has left the lock for good and only returns
@@ -538,12 +549,14 @@ void HttpServer::Impl::acceptLoop()
 
 bool HttpServer::Impl::waitForStop(int ms)
 {
-    std::unique_lock<std::mutex> lock(connectionMutex);
+    Zq::RUniqueLock lock(connectionMutex);
+    // The predicates run with the lock held (RUniqueLock's waits hold it on entry and return).
+    const auto stopped = [this]() ZQ_REQUIRES(connectionMutex) { return stopping; };
     if (ms < 0) {
-        stopCv.wait(lock, [this] { return stopping; });
+        lock.wait(stopCv, stopped);
         return true;
     }
-    return stopCv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping; });
+    return lock.wait_for(stopCv, std::chrono::milliseconds(ms), stopped);
 }
 
 void HttpServer::Impl::serve(Connection *c)
@@ -573,12 +586,12 @@ void HttpServer::Impl::serve(Connection *c)
             }
             req.request.connection = c->id;
             {
-                std::lock_guard<std::mutex> lock(requestMutex);
+                Zq::RMutexLocker lock(requestMutex);
                 received.push_back(req.request);
             }
             requestCv.notify_all();
             {
-                std::lock_guard<std::mutex> lock(listenerMutex);
+                Zq::RMutexLocker lock(listenerMutex);
                 for (const auto &l : listeners) {
                     try {
                         l.second();
@@ -632,7 +645,7 @@ void HttpServer::Impl::serve(Connection *c)
     ERR_clear_error();
     if (orderlyClose)
         lingeringClose(c->fd);
-    std::lock_guard<std::mutex> lock(connectionMutex);
+    Zq::RMutexLocker lock(connectionMutex);
     ::close(c->fd);
     c->fd = -1;
     c->done = true;
@@ -760,7 +773,7 @@ HttpResponse HttpServer::Impl::dispatch(const HttpRequest &request)
 {
     Handler handler;
     {
-        std::lock_guard<std::mutex> lock(routeMutex);
+        Zq::RMutexLocker lock(routeMutex);
         auto it = routes.find({request.method, request.path});
         if (it == routes.end())
             it = routes.find({"*", request.path});
@@ -842,7 +855,7 @@ HttpServer::~HttpServer() = default;
 
 void HttpServer::route(const std::string &method, const std::string &path, Handler handler)
 {
-    std::lock_guard<std::mutex> lock(d->routeMutex);
+    Zq::RMutexLocker lock(d->routeMutex);
     d->routes[{method, path}] = std::move(handler);
 }
 
@@ -853,7 +866,7 @@ void HttpServer::route(const std::string &method, const std::string &path, HttpR
 
 void HttpServer::setDefault(Handler handler)
 {
-    std::lock_guard<std::mutex> lock(d->routeMutex);
+    Zq::RMutexLocker lock(d->routeMutex);
     d->fallback = std::move(handler);
 }
 
@@ -881,25 +894,25 @@ std::string HttpServer::baseUrl() const
 
 std::vector<HttpRequest> HttpServer::requests() const
 {
-    std::lock_guard<std::mutex> lock(d->requestMutex);
+    Zq::RMutexLocker lock(d->requestMutex);
     return d->received;
 }
 
 void HttpServer::clearRequests()
 {
-    std::lock_guard<std::mutex> lock(d->requestMutex);
+    Zq::RMutexLocker lock(d->requestMutex);
     d->received.clear();
 }
 
 size_t HttpServer::requestCount() const
 {
-    std::lock_guard<std::mutex> lock(d->requestMutex);
+    Zq::RMutexLocker lock(d->requestMutex);
     return d->received.size();
 }
 
 uint64_t HttpServer::addRequestListener(RequestListener listener)
 {
-    std::lock_guard<std::mutex> lock(d->listenerMutex);
+    Zq::RMutexLocker lock(d->listenerMutex);
     const uint64_t id = ++d->nextListener;
     d->listeners.emplace(id, std::move(listener));
     return id;
@@ -907,15 +920,16 @@ uint64_t HttpServer::addRequestListener(RequestListener listener)
 
 void HttpServer::removeRequestListener(uint64_t id)
 {
-    std::lock_guard<std::mutex> lock(d->listenerMutex);
+    Zq::RMutexLocker lock(d->listenerMutex);
     d->listeners.erase(id);
 }
 
 bool HttpServer::waitForRequests(size_t count, int timeoutMs) const
 {
-    std::unique_lock<std::mutex> lock(d->requestMutex);
-    return d->requestCv.wait_for(lock, std::chrono::milliseconds(std::max(0, timeoutMs)),
-                                 [&] { return d->received.size() >= count; });
+    Zq::RUniqueLock lock(d->requestMutex);
+    return lock.wait_for(d->requestCv, std::chrono::milliseconds(std::max(0, timeoutMs)),
+                         [&]()
+                             ZQ_REQUIRES(d->requestMutex) { return d->received.size() >= count; });
 }
 
 uint64_t HttpServer::connectionCount() const

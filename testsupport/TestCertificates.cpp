@@ -1,5 +1,7 @@
 #include "testsupport/TestCertificates.h"
 
+#include "platform/corelib/RMutex.h"
+
 #include <openssl/bio.h>
 #include <openssl/bn.h>
 #include <openssl/evp.h>
@@ -9,7 +11,6 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -139,14 +140,10 @@ std::vector<std::pair<int, const char *>> serverExtensions(const char *names)
             {NID_subject_alt_name, names}};
 }
 
-std::mutex &cacheMutex()
-{
-    static std::mutex m;
-    return m;
-}
+// Test threads ask for certificates at the same time.
+Zq::RMutex g_cacheMutex;
 
-// Caller holds cacheMutex().
-Authority &authority()
+Authority &authority() ZQ_REQUIRES(g_cacheMutex)
 {
     static Authority ca;
     if (!ca.cert) {
@@ -164,7 +161,7 @@ Authority &authority()
     return ca;
 }
 
-ServerIdentity makeIdentity(ServerCertificateKind kind)
+ServerIdentity makeIdentity(ServerCertificateKind kind) ZQ_REQUIRES(g_cacheMutex)
 {
     Authority &ca = authority();
     KeyPtr key = makeKey();
@@ -200,13 +197,13 @@ ServerIdentity makeIdentity(ServerCertificateKind kind)
 
 std::string testCaCertificatePem()
 {
-    std::lock_guard<std::mutex> lock(cacheMutex());
+    Zq::RMutexLocker lock(g_cacheMutex);
     return authority().pem;
 }
 
 ServerIdentity serverIdentity(ServerCertificateKind kind)
 {
-    std::lock_guard<std::mutex> lock(cacheMutex());
+    Zq::RMutexLocker lock(g_cacheMutex);
     static std::map<ServerCertificateKind, ServerIdentity> cache;
     auto it = cache.find(kind);
     if (it != cache.end())

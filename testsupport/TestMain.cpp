@@ -33,6 +33,11 @@ void pointAt(const char *variable, const QTemporaryDir &dir, const char *sub)
 int runTests(int argc, char **argv, const TestMainOptions &options)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Test discovery only lists the tests: no folders, no display.
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+    if (options.offscreenUnlessSet && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QTemporaryDir folders;
     if (options.privateUserFolders) {
@@ -43,22 +48,33 @@ int runTests(int argc, char **argv, const TestMainOptions &options)
     if (options.traceLog) {
         Zq::RLog::init((folders.path() + QStringLiteral("/log")).toStdString());
         Zq::RLog::CreateTraceCache(0, 1, "");
-        Zq::RLog::setTraceLevel(0);
+        Zq::RLog::setTraceLevel(options.traceLevel);
     }
+    if (options.beforeApp)
+        options.beforeApp(folders.path());
 
     std::unique_ptr<QCoreApplication> app;
-    switch (options.app) {
-    case TestApp::None:
-        break;
-    case TestApp::Core:
-        app = std::make_unique<QCoreApplication>(argc, argv);
-        break;
-    case TestApp::Gui:
-        app = std::make_unique<QGuiApplication>(argc, argv);
-        break;
-    case TestApp::Widgets:
-        app = std::make_unique<QApplication>(argc, argv);
-        break;
+    if (options.makeApp) {
+        app = options.makeApp(argc, argv);
+        if (!app) {
+            if (options.traceLog)
+                Zq::RLog::quit();
+            return 2;
+        }
+    } else {
+        switch (options.app) {
+        case TestApp::None:
+            break;
+        case TestApp::Core:
+            app = std::make_unique<QCoreApplication>(argc, argv);
+            break;
+        case TestApp::Gui:
+            app = std::make_unique<QGuiApplication>(argc, argv);
+            break;
+        case TestApp::Widgets:
+            app = std::make_unique<QApplication>(argc, argv);
+            break;
+        }
     }
     if (options.trustTestCa)
         QSslConfiguration::setDefaultConfiguration(testCaConfiguration());

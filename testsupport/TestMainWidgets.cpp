@@ -2,5 +2,7 @@
 
 int main(int argc, char **argv)
 {
-    return testsupport::runTests(argc, argv, {testsupport::TestApp::Widgets});
+    testsupport::TestMainOptions options;
+    options.app = testsupport::TestApp::Widgets;
+    return testsupport::runTests(argc, argv, options);
 }

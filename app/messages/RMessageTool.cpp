@@ -28,8 +28,8 @@ void RMessageTool::set_last_id_for_test(int id)
     g_lastId.store(static_cast<std::uint32_t>(id), std::memory_order_relaxed);
 }
 
-slothjson::RMessageHeader_t RMessageTool::make_msg_header(const char* sign, const char* endpoint,
-                                                          const char* to, const char* from,
+slothjson::RMessageHeader_t RMessageTool::make_msg_header(const char *sign, const char *endpoint,
+                                                          const char *to, const char *from,
                                                           eMessageSchema schema, int action)
 {
     slothjson::RMessageHeader_t header;
@@ -44,7 +44,8 @@ slothjson::RMessageHeader_t RMessageTool::make_msg_header(const char* sign, cons
     return header;
 }
 
-slothjson::RMessage_t RMessageTool::make_msg(const slothjson::RMessageHeader_t& header, const std::string& data)
+slothjson::RMessage_t RMessageTool::make_msg(const slothjson::RMessageHeader_t &header,
+                                             const std::string &data)
 {
     slothjson::RMessage_t message;
     message.header = header;
@@ -52,7 +53,7 @@ slothjson::RMessage_t RMessageTool::make_msg(const slothjson::RMessageHeader_t& 
     return message;
 }
 
-slothjson::RMessageHeader_t RMessageTool::make_davevo_msg_header(const char* endpoint, int action,
+slothjson::RMessageHeader_t RMessageTool::make_davevo_msg_header(const char *endpoint, int action,
                                                                  eMessageSchema schema)
 {
     return make_msg_header("davevo", endpoint, "razuvoda", "davevo", schema, action);
@@ -60,18 +61,35 @@ slothjson::RMessageHeader_t RMessageTool::make_davevo_msg_header(const char* end
 
 std::string RMessageTool::code_text(int code)
 {
-    static const char* const texts[] = {
-        "noerror", "unableprocess", "unknow", "nonsupport", "paramerror", "enterconf", "rtcengine",
-        "razuvoda", "leaveconf", "conferenc", "maxcount", "fix", "lock", "unknow", "notinmeeting",
-        "modemgr_toset", "modemgr_notmaster", "ter_id<=0", "notmaster", "camera_removed",
+    static const char *const texts[] = {
+        "noerror",
+        "unableprocess",
+        "unknow",
+        "nonsupport",
+        "paramerror",
+        "enterconf",
+        "rtcengine",
+        "razuvoda",
+        "leaveconf",
+        "conferenc",
+        "maxcount",
+        "fix",
+        "lock",
+        "unknow",
+        "notinmeeting",
+        "modemgr_toset",
+        "modemgr_notmaster",
+        "ter_id<=0",
+        "notmaster",
+        "camera_removed",
     };
     if (code < 100 || code > 119)
         return std::string();
     return texts[code - 100];
 }
 
-slothjson::RMessageResponse_t RMessageTool::make_code_response(const slothjson::RMessage_t& request, int code,
-                                                               const std::string& data)
+slothjson::RMessageResponse_t RMessageTool::make_code_response(const slothjson::RMessage_t &request,
+                                                               int code, const std::string &data)
 {
     slothjson::RMessageResponse_t response;
     response.header = request.header;
@@ -83,18 +101,20 @@ slothjson::RMessageResponse_t RMessageTool::make_code_response(const slothjson::
     return response;
 }
 
-slothjson::RMessageHeader_t RMessageTool::make_davevo_plain_msg_header(const char* endpoint, int action)
+slothjson::RMessageHeader_t RMessageTool::make_davevo_plain_msg_header(const char *endpoint,
+                                                                       int action)
 {
     return make_msg_header("davevo", endpoint, "razuvoda", "davevo", eMessageSchemaPlain, action);
 }
 
-slothjson::RMessageHeader_t RMessageTool::make_signed_client_msg_header(const char* sign, const char* endpoint,
-                                                                        int action)
+slothjson::RMessageHeader_t
+RMessageTool::make_signed_client_msg_header(const char *sign, const char *endpoint, int action)
 {
     return make_msg_header(sign, endpoint, "razuvoda", "client", eMessageSchemaPlain, action);
 }
 
-slothjson::RMessageHeader_t RMessageTool::make_razuvoda_davevo_msg_header(const char* endpoint, int action,
+slothjson::RMessageHeader_t RMessageTool::make_razuvoda_davevo_msg_header(const char *endpoint,
+                                                                          int action,
                                                                           eMessageSchema schema)
 {
     return make_msg_header("razuvoda", endpoint, "davevo", "davevo", schema, action);

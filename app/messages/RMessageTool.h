@@ -21,21 +21,22 @@ enum eMessageSchema {
 class RMessageTool
 {
 public:
-    static slothjson::RMessageHeader_t make_msg_header(const char* sign, const char* endpoint,
-                                                        const char* to, const char* from,
-                                                        eMessageSchema schema, int action);
-    static slothjson::RMessage_t make_msg(const slothjson::RMessageHeader_t& header,
-                                          const std::string& data);
-    static slothjson::RMessageHeader_t make_davevo_msg_header(const char* endpoint, int action,
-                                                               eMessageSchema schema);
-    static slothjson::RMessageResponse_t make_code_response(const slothjson::RMessage_t& request,
-                                                            int code, const std::string& data);
+    static slothjson::RMessageHeader_t make_msg_header(const char *sign, const char *endpoint,
+                                                       const char *to, const char *from,
+                                                       eMessageSchema schema, int action);
+    static slothjson::RMessage_t make_msg(const slothjson::RMessageHeader_t &header,
+                                          const std::string &data);
+    static slothjson::RMessageHeader_t make_davevo_msg_header(const char *endpoint, int action,
+                                                              eMessageSchema schema);
+    static slothjson::RMessageResponse_t make_code_response(const slothjson::RMessage_t &request,
+                                                            int code, const std::string &data);
 
-    static slothjson::RMessageHeader_t make_davevo_plain_msg_header(const char* endpoint, int action);
-    static slothjson::RMessageHeader_t make_signed_client_msg_header(const char* sign,
-                                                                      const char* endpoint, int action);
-    static slothjson::RMessageHeader_t make_razuvoda_davevo_msg_header(const char* endpoint, int action,
-                                                                        eMessageSchema schema);
+    static slothjson::RMessageHeader_t make_davevo_plain_msg_header(const char *endpoint,
+                                                                    int action);
+    static slothjson::RMessageHeader_t
+    make_signed_client_msg_header(const char *sign, const char *endpoint, int action);
+    static slothjson::RMessageHeader_t
+    make_razuvoda_davevo_msg_header(const char *endpoint, int action, eMessageSchema schema);
 
     static bool is_noerror_code(int code);
     static bool is_paramerror_code(int code);

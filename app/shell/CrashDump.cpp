@@ -17,19 +17,18 @@ void pruneLogFiles(QString folder, int keep, QString currentLogFile)
     QDir dir(folder);
     if (!dir.exists())
         return;
-    const QStringList names = dir.entryList({QStringLiteral("*.log*")},
-                                            QDir::Files | QDir::NoSymLinks);
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.log*")}, QDir::Files | QDir::NoSymLinks);
     QStringList paths;
-    for (const QString& name : names)
+    for (const QString &name : names)
         paths.append(dir.absoluteFilePath(name));
     std::sort(paths.begin(), paths.end()); // ordinal, case-sensitive: the log names sort by age
 
     const int kept = std::max(keep, 1);
     int surplus = paths.size() - kept;
-    const QString current = currentLogFile.isEmpty()
-            ? QString()
-            : QFileInfo(currentLogFile).absoluteFilePath();
-    for (const QString& path : paths) {
+    const QString current =
+        currentLogFile.isEmpty() ? QString() : QFileInfo(currentLogFile).absoluteFilePath();
+    for (const QString &path : paths) {
         if (surplus <= 0)
             break;
         if (path == current)
@@ -40,7 +39,7 @@ void pruneLogFiles(QString folder, int keep, QString currentLogFile)
     }
 }
 
-void crashDumpFilter(int signo, siginfo_t* info, void*)
+void crashDumpFilter(int signo, siginfo_t *info, void *)
 {
     // Nothing here may allocate, lock or show a window: the process is broken
     // and this may be any thread. The user is told at the next start.
@@ -48,16 +47,16 @@ void crashDumpFilter(int signo, siginfo_t* info, void*)
     Zq::RCrashHandler::dieWith(signo);
 }
 
-bool installCrashDumpFilter(const QString& logFolder)
+bool installCrashDumpFilter(const QString &logFolder)
 {
     return Zq::RCrashHandler::install(logFolder, &crashDumpFilter);
 }
 
-QStringList reportEarlierCrashes(const QString& logFolder)
+QStringList reportEarlierCrashes(const QString &logFolder)
 {
     QStringList reported;
     QDir dir(logFolder);
-    for (const QString& note : Zq::RCrashHandler::crashNotes(logFolder)) {
+    for (const QString &note : Zq::RCrashHandler::crashNotes(logFolder)) {
         const QString path = dir.absoluteFilePath(note);
         rtraceLog(4, " creat dmp : {0} start", note.toStdString());
         qDebug() << "应用程序崩溃,对于发生的错误，表示诚挚的歉意" << path;

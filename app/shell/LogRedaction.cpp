@@ -4,7 +4,7 @@
 
 namespace Quenlor {
 
-QString redactArgument(const QString& argument)
+QString redactArgument(const QString &argument)
 {
     if (argument.contains(QLatin1String("://"))) {
         const int query = argument.indexOf(QLatin1Char('?'));
@@ -13,16 +13,16 @@ QString redactArgument(const QString& argument)
     return QString::fromStdString(Zq::RSecretMask::mask(argument.toStdString()));
 }
 
-QString redactArguments(const QStringList& arguments)
+QString redactArguments(const QStringList &arguments)
 {
     QStringList out;
     out.reserve(arguments.size());
-    for (const QString& a : arguments)
+    for (const QString &a : arguments)
         out.append(redactArgument(a));
     return out.join(QLatin1Char(' '));
 }
 
-std::string redactForLog(const std::string& text)
+std::string redactForLog(const std::string &text)
 {
     return redactArgument(QString::fromStdString(text)).toStdString();
 }

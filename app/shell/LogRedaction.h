@@ -10,8 +10,8 @@ namespace Quenlor {
 // What of a command-line argument may reach a log: a link only up to its
 // query (links carry tokens and keys), anything else with its secret values
 // masked.
-QString redactArgument(const QString& argument);
-QString redactArguments(const QStringList& arguments);
-std::string redactForLog(const std::string& text);
+QString redactArgument(const QString &argument);
+QString redactArguments(const QStringList &arguments);
+std::string redactForLog(const std::string &text);
 
 } // namespace Quenlor

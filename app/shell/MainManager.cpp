@@ -7,10 +7,12 @@
 #include <QDebug>
 
 namespace {
-MainManager* g_instance = nullptr;
+MainManager *g_instance = nullptr;
 }
 
-MainManager::MainManager(QObject* parent) : QObject(parent) {}
+MainManager::MainManager(QObject *parent)
+    : QObject(parent)
+{}
 
 MainManager::~MainManager()
 {
@@ -18,7 +20,7 @@ MainManager::~MainManager()
         g_instance = nullptr;
 }
 
-MainManager* MainManager::getInstance(QObject* parent)
+MainManager *MainManager::getInstance(QObject *parent)
 {
     if (!g_instance)
         g_instance = new MainManager(parent);
@@ -28,11 +30,11 @@ MainManager* MainManager::getInstance(QObject* parent)
 void MainManager::cmdmMnage(slothjson::RCmds_t cmds, bool is706Cmd)
 {
     const int firstType = cmds.cmds.empty() ? 0 : cmds.cmds.front().type;
-    rtraceLog(2, "MainManager::cmdmMnage begin cmd.size:{0}, is706Cmd: {1} type{2}", cmds.cmds.size(),
-              is706Cmd, firstType);
+    rtraceLog(2, "MainManager::cmdmMnage begin cmd.size:{0}, is706Cmd: {1} type{2}",
+              cmds.cmds.size(), is706Cmd, firstType);
     qDebug().noquote() << "MainManager::cmdmMnage begin cmd.size:" << cmds.cmds.size();
     m_bIs706Cmd = is706Cmd;
-    for (const slothjson::RCmd_t& cmd : cmds.cmds) {
+    for (const slothjson::RCmd_t &cmd : cmds.cmds) {
         // The data carries accounts, passwords and tokens: masked before it
         // is written anywhere.
         const std::string data = Zq::RSecretMask::maskJson(cmd.data);
@@ -43,7 +45,7 @@ void MainManager::cmdmMnage(slothjson::RCmds_t cmds, bool is706Cmd)
                            << "data:" << QString::fromStdString(data);
     }
     m_cmds = cmds;
-    for (const slothjson::RCmd_t& cmd : m_cmds.cmds) {
+    for (const slothjson::RCmd_t &cmd : m_cmds.cmds) {
         if (cmd.type == 0) {
             resetCmdState();
             break;
@@ -56,4 +58,4 @@ void MainManager::resetCmdState()
     m_cmds = slothjson::RCmds_t();
 }
 
-void MainManager::slot_mouseKeyEvent(QObject*, QEvent*) {}
+void MainManager::slot_mouseKeyEvent(QObject *, QEvent *) {}

@@ -15,19 +15,19 @@ class MainManager : public QObject
     Q_OBJECT
 public:
     // The singleton, created with parent on the first call.
-    static MainManager* getInstance(QObject* parent = nullptr);
+    static MainManager *getInstance(QObject *parent = nullptr);
     ~MainManager() override;
 
     void cmdmMnage(slothjson::RCmds_t cmds, bool is706Cmd);
 
-    const slothjson::RCmds_t& currentCmds() const { return m_cmds; }
+    const slothjson::RCmds_t &currentCmds() const { return m_cmds; }
     bool is706Cmd() const { return m_bIs706Cmd; }
 
 public Q_SLOTS:
-    void slot_mouseKeyEvent(QObject* receiver, QEvent* event);
+    void slot_mouseKeyEvent(QObject *receiver, QEvent *event);
 
 private:
-    explicit MainManager(QObject* parent);
+    explicit MainManager(QObject *parent);
     void resetCmdState();
 
     slothjson::RCmds_t m_cmds;

@@ -12,6 +12,7 @@
 #include "platform/plugincore/RCmdParseManager.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
+#include "qtcore/helpers/QtMessageLog.h"
 #include "qtcore/settings/RSettingData.h"
 
 #include <QDebug>
@@ -43,8 +44,11 @@ std::string threadIdText()
 
 } // namespace
 
-int quenlorMain(int& argc, char** argv, const StartupHooks& hooks)
+int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
 {
+    // Qt's messages go masked into the trace log from its start on.
+    Wendrill::installQtMessageLog();
+
     // 1-3: program folder, configuration and application XML.
     const QString programFolder = Zq::RModulePath::programFolder();
     const QString configPath = programFolder + QStringLiteral("/config/davevo.ini");
@@ -71,7 +75,8 @@ int quenlorMain(int& argc, char** argv, const StartupHooks& hooks)
     QSettings settings(configPath, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     const bool traceOn = settings.value(QStringLiteral("/RLoggerLevel/level"), false).toBool();
-    const bool noSystemProxy = settings.value(QStringLiteral("/network/disablesystemnetprxxy"), false).toBool();
+    const bool noSystemProxy =
+        settings.value(QStringLiteral("/network/disablesystemnetprxxy"), false).toBool();
 
     // 6: OpenGL before the application object.
     ROpenGLSetting openGL(configPath, nullptr);
@@ -82,9 +87,10 @@ int quenlorMain(int& argc, char** argv, const StartupHooks& hooks)
     const std::string logFolderText = logFolder.toLocal8Bit().toStdString();
     Zq::RLog::init(logFolderText);
     const int cacheNum = settings.value(QStringLiteral("/log/logcachenum"), 2).toInt();
-    const qint64 cacheSize = settings.value(QStringLiteral("/log/logcachesize"), qint64(200000000)).toLongLong();
-    const std::string logFile = Zq::RLog::CreateTraceCache(static_cast<std::uint32_t>(cacheSize),
-                                                           static_cast<std::uint32_t>(cacheNum), logFolderText);
+    const qint64 cacheSize =
+        settings.value(QStringLiteral("/log/logcachesize"), qint64(200000000)).toLongLong();
+    const std::string logFile = Zq::RLog::CreateTraceCache(
+        static_cast<std::uint32_t>(cacheSize), static_cast<std::uint32_t>(cacheNum), logFolderText);
     Zq::RApp::setLogDirEx(logFolderText);
     // 9-10: keeping the display awake and DPI awareness have no counterpart here.
 
@@ -105,21 +111,22 @@ int quenlorMain(int& argc, char** argv, const StartupHooks& hooks)
 
     // 14: skins.
     {
-        QList<QString> sheets = styleSheetList(Lomadex::getAppUiStyleQss(), Lomadex::getAppUiStyleMeetQss(),
-                                               double(Lomadex::displayRadio()));
+        QList<QString> sheets =
+            styleSheetList(Lomadex::getAppUiStyleQss(), Lomadex::getAppUiStyleMeetQss(),
+                           double(Lomadex::displayRadio()));
         RSettingData::setMeetStyle(sheets);
     }
 
     // 15: language.
     const LanguageChoice language =
-            chooseLanguage(settings.value(QStringLiteral("/Language/currentLanguage")).toString(),
-                           QLocale::system().name());
+        chooseLanguage(settings.value(QStringLiteral("/Language/currentLanguage")).toString(),
+                       QLocale::system().name());
     if (language.writeBack) {
         settings.setValue(QStringLiteral("/Language/currentLanguage"), language.language);
         settings.sync();
     }
-    installTranslators(language.language, QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(),
-                       &app);
+    installTranslators(language.language,
+                       QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(), &app);
 
     // 16-18: log pruning, trace level, crash handler.
     const QString logFileQ = QString::fromLocal8Bit(logFile.c_str());
@@ -139,7 +146,7 @@ int quenlorMain(int& argc, char** argv, const StartupHooks& hooks)
     const slothjson::RCmds_t cmds = parser.cmds();
 
     // 22: a quit command ends the start here.
-    for (const slothjson::RCmd_t& cmd : cmds.cmds) {
+    for (const slothjson::RCmd_t &cmd : cmds.cmds) {
         if (cmd.type == RCmdParseManager::eCmdQuitApp) {
             rtraceLog(2, "main::receive quit message, now quit app isRunning:{0}", app.isRunning());
             app.quit();
@@ -149,7 +156,7 @@ int quenlorMain(int& argc, char** argv, const StartupHooks& hooks)
 
     // 23-24: the main manager.
     QObject managerParent;
-    MainManager* manager = MainManager::getInstance(&managerParent);
+    MainManager *manager = MainManager::getInstance(&managerParent);
     manager->cmdmMnage(cmds, parser.cmdIs706());
     rtraceLog(2, "maincpp: instance mainmanager use {0}ms---", timing.elapsed());
     QObject::connect(&app, &ZQSingleApp::mouseKeyEvent, manager, &MainManager::slot_mouseKeyEvent);

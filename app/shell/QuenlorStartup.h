@@ -12,6 +12,6 @@ struct StartupHooks
 };
 
 // The main program's start-up and event loop; returns the exit code.
-int quenlorMain(int& argc, char** argv, const StartupHooks& hooks = StartupHooks());
+int quenlorMain(int &argc, char **argv, const StartupHooks &hooks = StartupHooks());
 
 } // namespace Quenlor

@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 #include <QSettings>
 
-ROpenGLSetting::ROpenGLSetting(QString settingsPath, QObject* parent)
-    : QObject(parent), m_settingsPath(std::move(settingsPath))
-{
-}
+ROpenGLSetting::ROpenGLSetting(QString settingsPath, QObject *parent)
+    : QObject(parent)
+    , m_settingsPath(std::move(settingsPath))
+{}
 
 ROpenGLSetting::~ROpenGLSetting() = default;
 

@@ -16,7 +16,7 @@ class ROpenGLSetting : public QObject
 public:
     using RendererProbe = std::function<std::string()>;
 
-    explicit ROpenGLSetting(QString settingsPath, QObject* parent = nullptr);
+    explicit ROpenGLSetting(QString settingsPath, QObject *parent = nullptr);
     ~ROpenGLSetting() override;
 
     void beforeApplication();

@@ -14,20 +14,20 @@ QString getUserPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QDir::separator();
 }
 
-QString skinFolder(const QString& skin)
+QString skinFolder(const QString &skin)
 {
     return skin == QLatin1String("blue") ? QStringLiteral("default") : skin;
 }
 
-QStringList styleSheetList(const QString& appSkin, const QString& meetSkin, double displayFactor)
+QStringList styleSheetList(const QString &appSkin, const QString &meetSkin, double displayFactor)
 {
     const QString a = skinFolder(appSkin);
     const QString m = skinFolder(meetSkin);
     const bool hd = displayFactor != 1.0;
     struct Entry
     {
-        const char* normal;
-        const char* high;
+        const char *normal;
+        const char *high;
         char skin; // 0 none, 'M' meeting skin, 'A' application skin
     };
     static const Entry entries[] = {
@@ -48,10 +48,10 @@ QStringList styleSheetList(const QString& appSkin, const QString& meetSkin, doub
          ":/%1QssHD/Resources/image/skin/%2/qssHD/RimWidgetHD.qss", 'A'},
     };
     QStringList list;
-    for (const Entry& e : entries) {
+    for (const Entry &e : entries) {
         QString path = QString::fromLatin1(hd ? e.high : e.normal);
         if (e.skin) {
-            const QString& skin = e.skin == 'M' ? m : a;
+            const QString &skin = e.skin == 'M' ? m : a;
             path = path.arg(skin, skin);
         }
         list.append(path);
@@ -59,7 +59,7 @@ QStringList styleSheetList(const QString& appSkin, const QString& meetSkin, doub
     return list;
 }
 
-LanguageChoice chooseLanguage(const QString& stored, const QString& systemLocaleName)
+LanguageChoice chooseLanguage(const QString &stored, const QString &systemLocaleName)
 {
     LanguageChoice choice;
     const bool zh = stored.contains(QLatin1String("zh"));
@@ -74,12 +74,12 @@ LanguageChoice chooseLanguage(const QString& stored, const QString& systemLocale
     return choice;
 }
 
-QList<QTranslator*> installTranslators(const QString& language, const QString& programFolder,
-                                       QObject* parent)
+QList<QTranslator *> installTranslators(const QString &language, const QString &programFolder,
+                                        QObject *parent)
 {
-    QList<QTranslator*> installed;
+    QList<QTranslator *> installed;
     const QString folder = QDir(programFolder).absolutePath() + QStringLiteral("/translations/");
-    auto* appTranslator = new QTranslator(parent);
+    auto *appTranslator = new QTranslator(parent);
     if (!appTranslator->load(QStringLiteral("Mivarex_") + language, folder)) {
         delete appTranslator;
         return installed;
@@ -97,8 +97,8 @@ QList<QTranslator*> installTranslators(const QString& language, const QString& p
     }
     QCoreApplication::installTranslator(appTranslator);
     installed.append(appTranslator);
-    for (const QString& file : files) {
-        auto* translator = new QTranslator(parent);
+    for (const QString &file : files) {
+        auto *translator = new QTranslator(parent);
         if (translator->load(file, qtFolder)) {
             QCoreApplication::installTranslator(translator);
             installed.append(translator);

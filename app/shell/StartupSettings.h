@@ -16,11 +16,11 @@ namespace Quenlor {
 QString getUserPath();
 
 // "blue" is the default skin's old name.
-QString skinFolder(const QString& skin);
+QString skinFolder(const QString &skin);
 
 // The ordered style-sheet list for the application skin and the meeting
 // skin: the normal list at a display factor of exactly 1.0, the HD one else.
-QStringList styleSheetList(const QString& appSkin, const QString& meetSkin, double displayFactor);
+QStringList styleSheetList(const QString &appSkin, const QString &meetSkin, double displayFactor);
 
 struct LanguageChoice
 {
@@ -29,12 +29,12 @@ struct LanguageChoice
 };
 
 // The language from the stored choice and the system locale's name.
-LanguageChoice chooseLanguage(const QString& stored, const QString& systemLocaleName);
+LanguageChoice chooseLanguage(const QString &stored, const QString &systemLocaleName);
 
 // Loads "Mivarex_<language>" from "<programFolder>/translations/" and, when
 // that works, Qt's own translations of the language. Installs them on the
 // application and returns the translators (owned by parent).
-QList<QTranslator*> installTranslators(const QString& language, const QString& programFolder,
-                                       QObject* parent);
+QList<QTranslator *> installTranslators(const QString &language, const QString &programFolder,
+                                        QObject *parent);
 
 } // namespace Quenlor

@@ -31,9 +31,9 @@ constexpr int kConnectWaitMs = 5000;
 constexpr int kReadWaitMs = 5000;
 constexpr int kLockAttempts = 5;
 constexpr int kLockBackoffMs = 10; // then 20, 40, 80: 150 ms at most
-const char* const kBufferProperty = "quenlorFrameBuffer";
+const char *const kBufferProperty = "quenlorFrameBuffer";
 
-bool peerIsSameUser(QLocalSocket* socket)
+bool peerIsSameUser(QLocalSocket *socket)
 {
     struct ucred cred;
     socklen_t len = sizeof cred;
@@ -45,16 +45,10 @@ bool peerIsSameUser(QLocalSocket* socket)
 
 } // namespace
 
-ZQSingleApp::ZQSingleApp(const QString& serverName, int& argc, char** argv)
+ZQSingleApp::ZQSingleApp(const QString &serverName, int &argc, char **argv)
     : QApplication(argc, argv)
+    , m_bIsRunning(startUp(serverName))
 {
-    rtraceLog(2, ">>>>>>>>>>>>>>>>>>>>>>>>>>>> app start {0}",
-              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toStdString());
-    const QStringList args = arguments();
-    rtraceLog(2, "ZQSingleApp::ZQSingleApp+++++++++ {0}",
-              args.isEmpty() ? std::string() : Quenlor::redactArgument(args.first()).toStdString());
-
-    m_bIsRunning = verifyRunningState(serverName);
     rtraceLog(2, "ZQSingleApp::ZQSingleApp isrunning:{0}", m_bIsRunning);
     qDebug() << "localsocket m_bIsRunning:" << m_bIsRunning;
 
@@ -90,18 +84,32 @@ bool ZQSingleApp::isRunning() const
 
 bool ZQSingleApp::handedOver() const
 {
+    ZQ_RUN_ON(m_guiThread);
     return m_bHandedOver;
 }
 
-QString ZQSingleApp::serverPath(const QString& serverName)
+QString ZQSingleApp::serverPath(const QString &serverName)
 {
     const QString dir = Zq::RUserRuntimeDir::path();
     const QString name = Zq::RUserRuntimeDir::safeName(serverName) + QStringLiteral(".sock");
     return dir.isEmpty() ? name : dir + QLatin1Char('/') + name;
 }
 
-bool ZQSingleApp::verifyRunningState(const QString& serverName)
+bool ZQSingleApp::startUp(const QString &serverName)
 {
+    rtraceLog(2, ">>>>>>>>>>>>>>>>>>>>>>>>>>>> app start {0}",
+              QDateTime::currentDateTime()
+                  .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))
+                  .toStdString());
+    const QStringList args = arguments();
+    rtraceLog(2, "ZQSingleApp::ZQSingleApp+++++++++ {0}",
+              args.isEmpty() ? std::string() : Quenlor::redactArgument(args.first()).toStdString());
+    return verifyRunningState(serverName);
+}
+
+bool ZQSingleApp::verifyRunningState(const QString &serverName)
+{
+    ZQ_RUN_ON(m_guiThread);
     m_lock = std::make_unique<Zq::RInstanceLock>(serverName);
     // A lock found taken is tried again for a moment: a primary that is
     // exiting, or another start taking it at the same time, holds it only
@@ -142,8 +150,10 @@ bool ZQSingleApp::verifyRunningState(const QString& serverName)
     if (connected) {
         connectSuccessed(&socket);
     } else {
-        rtraceLog(2, "ZQSingleApp::verifyRunningState_________ waitForConnected failed!!!!!: {0}, error:{1}",
-                  socket.errorString().toStdString(), int(socket.error()));
+        rtraceLog(
+            2,
+            "ZQSingleApp::verifyRunningState_________ waitForConnected failed!!!!!: {0}, error:{1}",
+            socket.errorString().toStdString(), int(socket.error()));
         qDebug() << "verifyRunningState socket error " << socket.errorString();
     }
     rtraceLog(2, "ZQSingleApp::verifyRunningState bRet: {0}", true);
@@ -151,7 +161,7 @@ bool ZQSingleApp::verifyRunningState(const QString& serverName)
     return true;
 }
 
-QByteArray ZQSingleApp::encodeArguments(const QStringList& arguments)
+QByteArray ZQSingleApp::encodeArguments(const QStringList &arguments)
 {
     QByteArray body;
     {
@@ -166,7 +176,7 @@ QByteArray ZQSingleApp::encodeArguments(const QStringList& arguments)
     return frame;
 }
 
-bool ZQSingleApp::decodeArguments(QByteArray& buffer, QStringList* arguments, bool* bad)
+bool ZQSingleApp::decodeArguments(QByteArray &buffer, QStringList *arguments, bool *bad)
 {
     *bad = false;
     if (buffer.size() < 4)
@@ -192,7 +202,8 @@ bool ZQSingleApp::decodeArguments(QByteArray& buffer, QStringList* arguments, bo
     // Every argument takes at least its 4-byte length, so a count beyond what
     // the body can hold is a broken frame. QDataStream's own list reader would
     // reserve room for the claimed count first and throw on a huge one.
-    if (magic != kFrameMagic || in.status() != QDataStream::Ok || count > quint32(body.size() - 8) / 4) {
+    if (magic != kFrameMagic || in.status() != QDataStream::Ok ||
+        count > quint32(body.size() - 8) / 4) {
         *bad = true;
         return false;
     }
@@ -211,7 +222,7 @@ bool ZQSingleApp::decodeArguments(QByteArray& buffer, QStringList* arguments, bo
     return true;
 }
 
-void ZQSingleApp::connectSuccessed(QLocalSocket* socket)
+void ZQSingleApp::connectSuccessed(QLocalSocket *socket)
 {
     qDebug() << "localSck connected!!!!";
     QStringList args = arguments();
@@ -230,10 +241,11 @@ void ZQSingleApp::connectSuccessed(QLocalSocket* socket)
 
 void ZQSingleApp::newLocalConnection()
 {
+    ZQ_RUN_ON(m_guiThread);
     if (!m_pServer)
         return;
     while (m_pServer->hasPendingConnections()) {
-        QLocalSocket* socket = m_pServer->nextPendingConnection();
+        QLocalSocket *socket = m_pServer->nextPendingConnection();
         if (!socket)
             return;
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -245,13 +257,16 @@ void ZQSingleApp::newLocalConnection()
         }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readConnection(socket); });
         // A start that connects and never sends is dropped after a while.
-        QTimer::singleShot(kReadWaitMs, socket, [socket] { socket->abort(); socket->deleteLater(); });
+        QTimer::singleShot(kReadWaitMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
         if (socket->bytesAvailable() > 0)
             readConnection(socket);
     }
 }
 
-void ZQSingleApp::readConnection(QLocalSocket* socket)
+void ZQSingleApp::readConnection(QLocalSocket *socket)
 {
     QByteArray buffer = socket->property(kBufferProperty).toByteArray();
     buffer.append(socket->readAll());
@@ -273,10 +288,11 @@ void ZQSingleApp::readConnection(QLocalSocket* socket)
     handleArguments(list);
 }
 
-void ZQSingleApp::handleArguments(const QStringList& list)
+void ZQSingleApp::handleArguments(const QStringList &list)
 {
     qDebug().noquote() << "The value is: " << Quenlor::redactArguments(list);
-    if (list.size() == 1 && list.first().compare(QLatin1String("forcequit"), Qt::CaseInsensitive) == 0) {
+    if (list.size() == 1 &&
+        list.first().compare(QLatin1String("forcequit"), Qt::CaseInsensitive) == 0) {
         qDebug() << " Connect server , program will force quit! ";
         QCoreApplication::exit(0);
         return;
@@ -293,14 +309,15 @@ void ZQSingleApp::receiveNewConnect(QStringList arguments)
         return;
     std::vector<QByteArray> bytes;
     bytes.reserve(size_t(arguments.size()));
-    for (const QString& a : arguments)
+    for (const QString &a : arguments)
         bytes.push_back(a.toUtf8());
-    std::vector<char*> argv;
-    for (QByteArray& b : bytes)
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
         argv.push_back(b.data());
     argv.push_back(nullptr);
     int argc = arguments.size();
-    qDebug().noquote() << "ZQSingleApp::receiveNewConnect:::" << Quenlor::redactArguments(arguments);
+    qDebug().noquote() << "ZQSingleApp::receiveNewConnect:::"
+                       << Quenlor::redactArguments(arguments);
 
     RCmdParseManager parser(ZQXmlRead::instance()->linkProtocolName(), argc, argv.data());
     const slothjson::RCmds_t cmds = parser.cmds();
@@ -308,19 +325,20 @@ void ZQSingleApp::receiveNewConnect(QStringList arguments)
         MainManager::getInstance(nullptr)->cmdmMnage(cmds, parser.cmdIs706());
 }
 
-bool ZQSingleApp::notify(QObject* receiver, QEvent* event)
+bool ZQSingleApp::notify(QObject *receiver, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         emit mouseKeyEvent(receiver, event);
         return QApplication::notify(receiver, event);
     }
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
-        static const char* const tabWidgets[] = {
-            "DUDizivevMainWindowWindow", "accountLineEdit", "pwdLineEdit",
-            "loginServerAddrLineEdit", "proxyServerAddrLineEdit", "corporateLogoLineEdit",
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab) {
+        static const char *const tabWidgets[] = {
+            "DUDizivevMainWindowWindow", "accountLineEdit",         "pwdLineEdit",
+            "loginServerAddrLineEdit",   "proxyServerAddrLineEdit", "corporateLogoLineEdit",
         };
         const QString name = receiver ? receiver->objectName() : QString();
-        for (const char* allowed : tabWidgets) {
+        for (const char *allowed : tabWidgets) {
             if (name == QLatin1String(allowed))
                 return QApplication::notify(receiver, event);
         }

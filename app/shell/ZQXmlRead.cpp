@@ -5,12 +5,14 @@
 #include <QFile>
 
 namespace {
-ZQXmlRead* g_instance = nullptr;
+ZQXmlRead *g_instance = nullptr;
 }
 
-ZQXmlRead::ZQXmlRead(QObject* parent) : QObject(parent) {}
+ZQXmlRead::ZQXmlRead(QObject *parent)
+    : QObject(parent)
+{}
 
-ZQXmlRead* ZQXmlRead::instance()
+ZQXmlRead *ZQXmlRead::instance()
 {
     if (!g_instance)
         g_instance = new ZQXmlRead(nullptr);
@@ -26,8 +28,8 @@ void ZQXmlRead::release()
 void ZQXmlRead::read(QString folder)
 {
     const QChar sep = QDir::separator();
-    m_path = folder + sep + QStringLiteral("config") + sep + QStringLiteral("xml") + sep
-            + QStringLiteral("ui") + sep + QStringLiteral("zqappconfig.xml");
+    m_path = folder + sep + QStringLiteral("config") + sep + QStringLiteral("xml") + sep +
+             QStringLiteral("ui") + sep + QStringLiteral("zqappconfig.xml");
     parse();
 }
 

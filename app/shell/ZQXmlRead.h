@@ -12,7 +12,7 @@ class ZQXmlRead : public QObject
 {
     Q_OBJECT
 public:
-    static ZQXmlRead* instance();
+    static ZQXmlRead *instance();
     static void release();
 
     // Reads "<folder>/config/xml/ui/zqappconfig.xml". Values the file does not
@@ -26,7 +26,7 @@ public:
     QString path() const;
 
 private:
-    explicit ZQXmlRead(QObject* parent = nullptr);
+    explicit ZQXmlRead(QObject *parent = nullptr);
     void parse();
 
     QString m_path;

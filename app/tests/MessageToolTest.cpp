@@ -19,17 +19,21 @@ TEST(RMessageToolTest, HeaderBuildersFillTheirFixedWords)
         int schema, action;
     };
     const Case cases[] = {
-        {RMessageTool::make_msg_header("app", "app:state", "app", "app", Zq::RMessage::eMessageSchemaPlain, 1),
+        {RMessageTool::make_msg_header("app", "app:state", "app", "app",
+                                       Zq::RMessage::eMessageSchemaPlain, 1),
          "app", "app:state", "app", "app", 0, 1},
-        {RMessageTool::make_davevo_msg_header("e:1", 2, static_cast<Zq::RMessage::eMessageSchema>(3)), "davevo",
-         "e:1", "razuvoda", "davevo", 3, 2},
-        {RMessageTool::make_davevo_plain_msg_header("e:2", 0), "davevo", "e:2", "razuvoda", "davevo", 0, 0},
-        {RMessageTool::make_signed_client_msg_header("conference", "e:3", 1), "conference", "e:3", "razuvoda",
-         "client", 0, 1},
-        {RMessageTool::make_razuvoda_davevo_msg_header("e:4", 2, static_cast<Zq::RMessage::eMessageSchema>(1)),
+        {RMessageTool::make_davevo_msg_header("e:1", 2,
+                                              static_cast<Zq::RMessage::eMessageSchema>(3)),
+         "davevo", "e:1", "razuvoda", "davevo", 3, 2},
+        {RMessageTool::make_davevo_plain_msg_header("e:2", 0), "davevo", "e:2", "razuvoda",
+         "davevo", 0, 0},
+        {RMessageTool::make_signed_client_msg_header("conference", "e:3", 1), "conference", "e:3",
+         "razuvoda", "client", 0, 1},
+        {RMessageTool::make_razuvoda_davevo_msg_header(
+             "e:4", 2, static_cast<Zq::RMessage::eMessageSchema>(1)),
          "razuvoda", "e:4", "davevo", "davevo", 1, 2},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         EXPECT_EQ(c.header.sign, c.sign);
         EXPECT_EQ(c.header.endpoint, c.endpoint);
         EXPECT_EQ(c.header.to, c.to);
@@ -80,9 +84,10 @@ TEST(RMessageToolTest, ThreadsDrawingIdsNeverShareOne)
 
 TEST(RMessageToolTest, MessagesAndResponsesRoundTrip)
 {
-    const auto msg = RMessageTool::make_msg(RMessageTool::make_msg_header("app", "app:state", "app", "client",
-                                                                          Zq::RMessage::eMessageSchemaPlain, 0),
-                                            "{\"value\":2}");
+    const auto msg =
+        RMessageTool::make_msg(RMessageTool::make_msg_header("app", "app:state", "app", "client",
+                                                             Zq::RMessage::eMessageSchemaPlain, 0),
+                               "{\"value\":2}");
     std::string text;
     ASSERT_TRUE(slothjson::dump_to_string(msg, text));
     slothjson::RMessage_t back;

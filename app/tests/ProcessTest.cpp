@@ -49,7 +49,7 @@ protected:
 
     void TearDown() override
     {
-        for (QProcess* p : processes) {
+        for (QProcess *p : processes) {
             if (p->state() != QProcess::NotRunning) {
                 p->kill();
                 p->waitForFinished(5000);
@@ -58,16 +58,16 @@ protected:
         }
     }
 
-    static void write(const QString& path, const QByteArray& text)
+    static void write(const QString &path, const QByteArray &text)
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
 
-    QProcess* start(const QStringList& args)
+    QProcess *start(const QStringList &args)
     {
-        auto* p = new QProcess();
+        auto *p = new QProcess();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QUENLOR_APP_DIR"), program);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
@@ -86,8 +86,7 @@ protected:
 
     // Waits (bounded) for a condition on what a process wrote; it wakes up
     // whenever the process writes, so nothing sleeps for a fixed time.
-    template <typename F>
-    static bool waitFor(QProcess* p, F condition, int ms = 10000)
+    template <typename F> static bool waitFor(QProcess *p, F condition, int ms = 10000)
     {
         QElapsedTimer t;
         t.start();
@@ -101,22 +100,23 @@ protected:
         return true;
     }
 
-    QProcess* startPrimary()
+    QProcess *startPrimary()
     {
-        QProcess* primary = start({});
+        QProcess *primary = start({});
         EXPECT_TRUE(primary->waitForStarted(5000));
         // The primary is up once it listens; the socket is its last step before
         // the command parser.
         EXPECT_TRUE(waitFor(primary, [&] {
             primaryErr += primary->readAllStandardError();
-            return primaryErr.contains("MainManager::cmdmMnage") || primary->state() == QProcess::NotRunning;
+            return primaryErr.contains("MainManager::cmdmMnage") ||
+                   primary->state() == QProcess::NotRunning;
         })) << primaryErr.constData();
         EXPECT_EQ(primary->state(), QProcess::Running) << primaryErr.constData();
         return primary;
     }
 
     // Collects the primary's diagnostic output until it holds `text`.
-    bool primarySays(QProcess* primary, const QByteArray& text)
+    bool primarySays(QProcess *primary, const QByteArray &text)
     {
         return waitFor(primary, [&] {
             primaryErr += primary->readAllStandardError();
@@ -129,9 +129,9 @@ protected:
         int code = -1;
         QByteArray out, err;
     };
-    Outcome run(const QStringList& args)
+    Outcome run(const QStringList &args)
     {
-        QProcess* p = start(args);
+        QProcess *p = start(args);
         Outcome o;
         if (!p->waitForFinished(20000))
             return o;
@@ -145,7 +145,7 @@ protected:
     {
         QString all;
         QDir logs(data + QStringLiteral("/quenlortest"));
-        for (const QString& f : logs.entryList({QStringLiteral("*.log*")}, QDir::Files)) {
+        for (const QString &f : logs.entryList({QStringLiteral("*.log*")}, QDir::Files)) {
             QFile file(logs.filePath(f));
             if (file.open(QIODevice::ReadOnly))
                 all += QString::fromUtf8(file.readAll());
@@ -155,39 +155,42 @@ protected:
 
     QTemporaryDir root;
     QString program, runtime, data;
-    QList<QProcess*> processes;
+    QList<QProcess *> processes;
     QByteArray primaryErr;
 };
 
 TEST_F(QuenlorProcessTest, SecondStartWithoutArgumentsIsRefused)
 {
-    QProcess* primary = startPrimary();
+    QProcess *primary = startPrimary();
     const Outcome second = run({});
     EXPECT_EQ(second.code, 0);
-    EXPECT_TRUE(second.out.contains("对不起,程序已经启动一份了.这份即将关闭\r\n")) << second.out.constData();
+    EXPECT_TRUE(second.out.contains("对不起,程序已经启动一份了.这份即将关闭\r\n"))
+        << second.out.constData();
     EXPECT_EQ(primary->state(), QProcess::Running);
 }
 
 TEST_F(QuenlorProcessTest, ArgumentsAreForwardedIntactAndSecretsStayOutOfLogs)
 {
-    QProcess* primary = startPrimary();
-    const Outcome second =
-            run({QStringLiteral("-login"), QStringLiteral("json"),
-                 QStringLiteral("{\"domain\":\"my server\",\"account\":\"ann\",\"password\":\"hunter2 x\","
-                                "\"restful\":{\"token\":\"tok-123\",\"secretKey\":\"sk-9\"}}")});
+    QProcess *primary = startPrimary();
+    const Outcome second = run(
+        {QStringLiteral("-login"), QStringLiteral("json"),
+         QStringLiteral("{\"domain\":\"my server\",\"account\":\"ann\",\"password\":\"hunter2 x\","
+                        "\"restful\":{\"token\":\"tok-123\",\"secretKey\":\"sk-9\"}}")});
     EXPECT_EQ(second.code, 0);
     // A hand-over is not a failed start.
     EXPECT_FALSE(second.err.contains("程序启动失败,需要重新启动!!!!")) << second.err.constData();
     ASSERT_TRUE(primarySays(primary, "MainManager::cmdmMnage type: 1")) << primaryErr.constData();
     ASSERT_TRUE(primarySays(primary, "my server")) << "the blank inside an argument survives";
 
-    const Outcome link = run({QStringLiteral("dudizivev://joinmeeting?meetid=8001&nickname=A%20B&token=tok-456")});
+    const Outcome link =
+        run({QStringLiteral("dudizivev://joinmeeting?meetid=8001&nickname=A%20B&token=tok-456")});
     EXPECT_EQ(link.code, 0);
     ASSERT_TRUE(primarySays(primary, "MainManager::cmdmMnage type: 2")) << primaryErr.constData();
-    EXPECT_TRUE(primaryErr.contains("\\\"nickname\\\":\\\"A B\\\"") || primaryErr.contains("\"nickname\":\"A B\""))
-            << primaryErr.constData();
+    EXPECT_TRUE(primaryErr.contains("\\\"nickname\\\":\\\"A B\\\"") ||
+                primaryErr.contains("\"nickname\":\"A B\""))
+        << primaryErr.constData();
 
-    for (const char* secret : {"hunter2", "tok-123", "sk-9", "tok-456"}) {
+    for (const char *secret : {"hunter2", "tok-123", "sk-9", "tok-456"}) {
         EXPECT_FALSE(primaryErr.contains(secret)) << secret;
         EXPECT_FALSE(second.err.contains(secret)) << secret;
         EXPECT_FALSE(link.err.contains(secret)) << secret;
@@ -198,7 +201,7 @@ TEST_F(QuenlorProcessTest, ArgumentsAreForwardedIntactAndSecretsStayOutOfLogs)
 
 TEST_F(QuenlorProcessTest, ForceQuitInAnyCaseEndsThePrimaryAndFreesItsName)
 {
-    QProcess* primary = startPrimary();
+    QProcess *primary = startPrimary();
     EXPECT_TRUE(QFileInfo::exists(socketPath()));
     // "forcequit" with another argument is an ordinary message.
     EXPECT_EQ(run({QStringLiteral("forcequit"), QStringLiteral("now")}).code, 0);
@@ -212,7 +215,7 @@ TEST_F(QuenlorProcessTest, ForceQuitInAnyCaseEndsThePrimaryAndFreesItsName)
     EXPECT_FALSE(QFileInfo::exists(socketPath())) << "the socket goes with the primary";
 
     // The name is free again: the next start is a primary.
-    QProcess* next = startPrimary();
+    QProcess *next = startPrimary();
     EXPECT_EQ(next->state(), QProcess::Running);
 }
 
@@ -268,11 +271,11 @@ TEST_F(QuenlorProcessTest, StaleSocketOfACrashedPrimaryDoesNotBlock)
     const QByteArray path = QFile::encodeName(socketPath());
     ASSERT_LT(size_t(path.size()), sizeof addr.sun_path);
     memcpy(addr.sun_path, path.constData(), size_t(path.size()));
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
     ::close(fd);
     ASSERT_TRUE(QFileInfo::exists(socketPath()));
 
-    QProcess* primary = startPrimary();
+    QProcess *primary = startPrimary();
     EXPECT_EQ(primary->state(), QProcess::Running);
     // And it really listens there: a forcequit reaches it.
     EXPECT_EQ(run({QStringLiteral("forcequit")}).code, 0);
@@ -282,11 +285,11 @@ TEST_F(QuenlorProcessTest, StaleSocketOfACrashedPrimaryDoesNotBlock)
 
 TEST_F(QuenlorProcessTest, AKilledPrimaryLeavesTheNextStartFree)
 {
-    QProcess* primary = startPrimary();
+    QProcess *primary = startPrimary();
     primary->kill(); // no clean-up at all
     ASSERT_TRUE(primary->waitForFinished(5000));
     EXPECT_TRUE(QFileInfo::exists(socketPath())) << "the socket file stays behind";
-    QProcess* next = startPrimary();
+    QProcess *next = startPrimary();
     EXPECT_EQ(next->state(), QProcess::Running);
 }
 
@@ -295,8 +298,9 @@ TEST_F(QuenlorProcessTest, QuitCommandEndsAStartBeforeTheMainManager)
     const Outcome o = run({QStringLiteral("-timerquit")});
     EXPECT_EQ(o.code, 0);
     EXPECT_FALSE(o.err.contains("MainManager::cmdmMnage")) << o.err.constData();
-    EXPECT_TRUE(logText().contains(QStringLiteral("main::receive quit message, now quit app isRunning:false")))
-            << logText().toStdString();
+    EXPECT_TRUE(logText().contains(
+        QStringLiteral("main::receive quit message, now quit app isRunning:false")))
+        << logText().toStdString();
 }
 
 } // namespace

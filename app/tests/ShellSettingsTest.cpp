@@ -17,7 +17,7 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& content)
+void writeFile(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
@@ -31,35 +31,39 @@ TEST(ZQXmlReadTest, ReadsItemsOfGroupsAndKeepsWhatTheFileLacks)
 {
     struct Case
     {
-        const char* name;
-        const char* xml; // null: no file
-        const char* link;
-        const char* program;
-        const char* version;
+        const char *name;
+        const char *xml; // null: no file
+        const char *link;
+        const char *program;
+        const char *version;
     };
     const Case cases[] = {
         {"no file", nullptr, "quenlor", "quenlor", ""},
         {"malformed", "<root><g><item name=\"programname\">x</item>", "quenlor", "quenlor", ""},
         {"all three",
-         "<root><g><item name=\"linkprotocolname\">dudizivev</item><item name=\"programname\">zq</item>"
+         "<root><g><item name=\"linkprotocolname\">dudizivev</item><item "
+         "name=\"programname\">zq</item>"
          "<item name=\"tolvaneversion\">cloud</item></g></root>",
          "dudizivev", "zq", "cloud"},
         {"item directly under the root is not read",
-         "<root><item name=\"programname\">top</item><g><x name=\"other\">1</x></g></root>", "quenlor",
-         "quenlor", ""},
-        {"empty text sets empty", "<root><g><i name=\"programname\"></i></g></root>", "quenlor", "", ""},
+         "<root><item name=\"programname\">top</item><g><x name=\"other\">1</x></g></root>",
+         "quenlor", "quenlor", ""},
+        {"empty text sets empty", "<root><g><i name=\"programname\"></i></g></root>", "quenlor", "",
+         ""},
         {"last group wins",
-         "<root><a><i name=\"tolvaneversion\">one</i></a><b><i name=\"tolvaneversion\">two</i></b></root>",
+         "<root><a><i name=\"tolvaneversion\">one</i></a><b><i "
+         "name=\"tolvaneversion\">two</i></b></root>",
          "quenlor", "quenlor", "two"},
-        {"tag names are not examined", "<r><any><whatever name=\"linkprotocolname\">zz</whatever></any></r>",
-         "zz", "quenlor", ""},
+        {"tag names are not examined",
+         "<r><any><whatever name=\"linkprotocolname\">zz</whatever></any></r>", "zz", "quenlor",
+         ""},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         QTemporaryDir dir;
         if (c.xml)
             writeFile(dir.path() + QStringLiteral("/config/xml/ui/zqappconfig.xml"), c.xml);
         ZQXmlRead::release();
-        ZQXmlRead* xml = ZQXmlRead::instance();
+        ZQXmlRead *xml = ZQXmlRead::instance();
         xml->read(dir.path());
         EXPECT_EQ(xml->linkProtocolName(), c.link) << c.name;
         EXPECT_EQ(xml->programName(), QString::fromUtf8(c.program)) << c.name;
@@ -86,7 +90,8 @@ TEST(ZQXmlReadTest, ALaterReadKeepsValuesTheNewFileDoesNotSet)
 // --- OpenGL choice -----------------------------------------------------------
 
 const Qt::ApplicationAttribute kGlAttributes[] = {Qt::AA_UseOpenGLES, Qt::AA_ShareOpenGLContexts,
-                                                  Qt::AA_UseDesktopOpenGL, Qt::AA_UseSoftwareOpenGL};
+                                                  Qt::AA_UseDesktopOpenGL,
+                                                  Qt::AA_UseSoftwareOpenGL};
 
 void clearGlAttributes()
 {
@@ -99,10 +104,10 @@ TEST(ROpenGLSettingTest, ChoiceTableWithTheRendererRule)
 {
     struct Case
     {
-        const char* name;
-        int type;     // -1: key absent
-        int showtip;  // -1: key absent
-        const char* renderer;
+        const char *name;
+        int type;    // -1: key absent
+        int showtip; // -1: key absent
+        const char *renderer;
         int applied;
         int showtipAfter;
         bool es, share, desktop, software;
@@ -119,7 +124,7 @@ TEST(ROpenGLSettingTest, ChoiceTableWithTheRendererRule)
         {"softpipe is generic too", 4, 0, "softpipe", 3, 1, false, false, false, true},
         {"no context keeps the choice", 2, 2, "", 2, 0, false, false, true, false},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         clearGlAttributes();
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("davevo.ini"));
@@ -138,7 +143,8 @@ TEST(ROpenGLSettingTest, ChoiceTableWithTheRendererRule)
         QSettings s(ini, QSettings::IniFormat);
         EXPECT_EQ(s.value(QStringLiteral("/OpenGL/showtip")).toInt(), c.showtipAfter) << c.name;
         if (c.type >= 0) {
-            EXPECT_EQ(s.value(QStringLiteral("/OpenGL/type")).toInt(), c.type) << c.name << ": the stored type stays";
+            EXPECT_EQ(s.value(QStringLiteral("/OpenGL/type")).toInt(), c.type)
+                << c.name << ": the stored type stays";
         }
         EXPECT_EQ(QCoreApplication::testAttribute(Qt::AA_UseOpenGLES), c.es) << c.name;
         EXPECT_EQ(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts), c.share) << c.name;
@@ -153,36 +159,47 @@ TEST(ROpenGLSettingTest, ChoiceTableWithTheRendererRule)
 
 TEST(StartupSettingsTest, SkinListsNormalAndHd)
 {
-    const QStringList normal = Quenlor::styleSheetList(QStringLiteral("blue"), QStringLiteral("green"), 1.0);
+    const QStringList normal =
+        Quenlor::styleSheetList(QStringLiteral("blue"), QStringLiteral("green"), 1.0);
     ASSERT_EQ(normal.size(), 8);
     EXPECT_EQ(normal.at(0), QStringLiteral(":/qss/Resources/mivarexview.qss"));
-    EXPECT_EQ(normal.at(1), QStringLiteral(":/greenQss/Resources/image/skin/green/qss/RMainWindow.qss"));
-    EXPECT_EQ(normal.at(2), QStringLiteral(":/greenQss/Resources/image/skin/green/qss/PelmarkShare.qss"));
-    EXPECT_EQ(normal.at(5), QStringLiteral(":/defaultQss/Resources/image/skin/default/qss/layout.qss"));
-    EXPECT_EQ(normal.at(7), QStringLiteral(":/defaultQss/Resources/image/skin/default/qss/RimWidget.qss"));
+    EXPECT_EQ(normal.at(1),
+              QStringLiteral(":/greenQss/Resources/image/skin/green/qss/RMainWindow.qss"));
+    EXPECT_EQ(normal.at(2),
+              QStringLiteral(":/greenQss/Resources/image/skin/green/qss/PelmarkShare.qss"));
+    EXPECT_EQ(normal.at(5),
+              QStringLiteral(":/defaultQss/Resources/image/skin/default/qss/layout.qss"));
+    EXPECT_EQ(normal.at(7),
+              QStringLiteral(":/defaultQss/Resources/image/skin/default/qss/RimWidget.qss"));
 
-    const QStringList hd = Quenlor::styleSheetList(QStringLiteral("white"), QStringLiteral("blue"), 1.5);
+    const QStringList hd =
+        Quenlor::styleSheetList(QStringLiteral("white"), QStringLiteral("blue"), 1.5);
     ASSERT_EQ(hd.size(), 8);
     EXPECT_EQ(hd.at(0), QStringLiteral(":/qss/Resources/mivarexviewHD.qss"));
-    EXPECT_EQ(hd.at(1), QStringLiteral(":/defaultQssHD/Resources/image/skin/default/qssHD/RMainWindowHD.qss"));
-    EXPECT_EQ(hd.at(3), QStringLiteral(":/whiteQssHD/Resources/image/skin/white/qssHD/RPanelLeaveMeetingHD.qss"));
-    EXPECT_EQ(hd.at(6), QStringLiteral(":/whiteQssHD/Resources/image/skin/white/qssHD/systemsettingHD.qss"));
+    EXPECT_EQ(hd.at(1), QStringLiteral(
+                            ":/defaultQssHD/Resources/image/skin/default/qssHD/RMainWindowHD.qss"));
+    EXPECT_EQ(
+        hd.at(3),
+        QStringLiteral(":/whiteQssHD/Resources/image/skin/white/qssHD/RPanelLeaveMeetingHD.qss"));
+    EXPECT_EQ(hd.at(6),
+              QStringLiteral(":/whiteQssHD/Resources/image/skin/white/qssHD/systemsettingHD.qss"));
 
     EXPECT_EQ(Quenlor::styleSheetList(QStringLiteral("a"), QStringLiteral("b"), 1.25).at(0),
               QStringLiteral(":/qss/Resources/mivarexviewHD.qss"))
-            << "only exactly 1.0 is the normal list";
+        << "only exactly 1.0 is the normal list";
 }
 
 TEST(StartupSettingsTest, SkinNameBlueBecomesDefaultOnlyExactly)
 {
     struct Case
     {
-        const char* in;
-        const char* out;
+        const char *in;
+        const char *out;
     };
-    for (const Case& c : {Case{"blue", "default"}, Case{"Blue", "Blue"}, Case{"green", "green"},
+    for (const Case &c : {Case{"blue", "default"}, Case{"Blue", "Blue"}, Case{"green", "green"},
                           Case{"blue2", "blue2"}, Case{"", ""}}) {
-        EXPECT_EQ(Quenlor::skinFolder(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+        EXPECT_EQ(Quenlor::skinFolder(QString::fromLatin1(c.in)), QString::fromLatin1(c.out))
+            << c.in;
     }
 }
 
@@ -190,17 +207,18 @@ TEST(StartupSettingsTest, LanguageChoice)
 {
     struct Case
     {
-        const char* stored;
-        const char* system;
-        const char* language;
+        const char *stored;
+        const char *system;
+        const char *language;
         bool writeBack;
     };
-    for (const Case& c : {Case{"", "zh_CN", "zh_CN", true}, Case{"", "en_US", "en_CN", true},
-                          Case{"fr", "zh_TW", "zh_CN", true}, Case{"fr", "de_DE", "en_CN", true},
-                          Case{"zh_TW", "en_US", "zh_CN", false}, Case{"en_US", "zh_CN", "en_CN", false},
-                          Case{"zh", "C", "zh_CN", false}, Case{"ZH_CN", "C", "en_CN", true}}) {
+    for (const Case &c :
+         {Case{"", "zh_CN", "zh_CN", true}, Case{"", "en_US", "en_CN", true},
+          Case{"fr", "zh_TW", "zh_CN", true}, Case{"fr", "de_DE", "en_CN", true},
+          Case{"zh_TW", "en_US", "zh_CN", false}, Case{"en_US", "zh_CN", "en_CN", false},
+          Case{"zh", "C", "zh_CN", false}, Case{"ZH_CN", "C", "en_CN", true}}) {
         const Quenlor::LanguageChoice choice =
-                Quenlor::chooseLanguage(QString::fromLatin1(c.stored), QString::fromLatin1(c.system));
+            Quenlor::chooseLanguage(QString::fromLatin1(c.stored), QString::fromLatin1(c.system));
         EXPECT_EQ(choice.language, QString::fromLatin1(c.language)) << c.stored << "/" << c.system;
         EXPECT_EQ(choice.writeBack, c.writeBack) << c.stored << "/" << c.system;
     }
@@ -209,7 +227,8 @@ TEST(StartupSettingsTest, LanguageChoice)
 TEST(StartupSettingsTest, MissingTranslationsInstallNothing)
 {
     QTemporaryDir dir;
-    EXPECT_TRUE(Quenlor::installTranslators(QStringLiteral("zh_CN"), dir.path(), nullptr).isEmpty());
+    EXPECT_TRUE(
+        Quenlor::installTranslators(QStringLiteral("zh_CN"), dir.path(), nullptr).isEmpty());
 }
 
 TEST(StartupSettingsTest, UserPathEndsWithASeparator)
@@ -223,33 +242,43 @@ TEST(PruneLogFilesTest, Table)
 {
     struct Case
     {
-        const char* name;
+        const char *name;
         QStringList files;
         int keep;
-        const char* current;
+        const char *current;
         QStringList left;
     };
     const QStringList five = {"a.log", "a.log.1", "a.log.2", "a.log.3", "a.log.4"};
     const Case cases[] = {
         {"keep two of five", five, 2, nullptr, {"a.log.3", "a.log.4"}},
-        {"keep five of three", {"a.log", "b.log", "c.log"}, 5, nullptr, {"a.log", "b.log", "c.log"}},
+        {"keep five of three",
+         {"a.log", "b.log", "c.log"},
+         5,
+         nullptr,
+         {"a.log", "b.log", "c.log"}},
         {"the file in use survives", five, 2, "a.log", {"a.log", "a.log.4"}},
         {"zero keeps one", five, 0, nullptr, {"a.log.4"}},
         {"negative keeps one", five, -3, nullptr, {"a.log.4"}},
         {"zero keeps the one in use", five, 0, "a.log.2", {"a.log.2"}},
-        {"other files are never touched", {"x.txt", "old.log", "new.log"}, 1, nullptr, {"old.log", "x.txt"}},
+        {"other files are never touched",
+         {"x.txt", "old.log", "new.log"},
+         1,
+         nullptr,
+         {"old.log", "x.txt"}},
         {"time-stamped names by age",
-         {"quenlor_20240101-000000.log", "quenlor_20240301-000000.log", "quenlor_20240201-000000.log"},
+         {"quenlor_20240101-000000.log", "quenlor_20240301-000000.log",
+          "quenlor_20240201-000000.log"},
          1,
          "quenlor_20240301-000000.log",
          {"quenlor_20240301-000000.log"}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         QTemporaryDir dir;
-        for (const QString& f : c.files)
+        for (const QString &f : c.files)
             writeFile(dir.filePath(f), "x");
         QDir().mkpath(dir.filePath(QStringLiteral("y.log"))); // a folder named like a log
-        pruneLogFiles(dir.path(), c.keep, c.current ? dir.filePath(QString::fromLatin1(c.current)) : QString());
+        pruneLogFiles(dir.path(), c.keep,
+                      c.current ? dir.filePath(QString::fromLatin1(c.current)) : QString());
         QStringList left = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
         EXPECT_EQ(left, c.left) << c.name;
         EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("y.log"))).exists()) << c.name;
@@ -287,7 +316,7 @@ TEST(CrashDumpTest, ACrashLeavesANoteThatTheNextStartReportsOnce)
     EXPECT_TRUE(reportEarlierCrashes(logs.path()).isEmpty()) << "each note is reported once";
     pruneLogFiles(logs.path(), 0);
     EXPECT_TRUE(QFile::exists(logs.filePath(reported.first() + QStringLiteral(".reported"))))
-            << "pruning leaves crash notes alone";
+        << "pruning leaves crash notes alone";
 }
 
 // Reported notes are kept, but only the newest few: the folder does not grow
@@ -295,7 +324,7 @@ TEST(CrashDumpTest, ACrashLeavesANoteThatTheNextStartReportsOnce)
 TEST(CrashDumpTest, ReportedNotesAreBoundedNewestKept)
 {
     QTemporaryDir logs;
-    auto touch = [&](const QString& name) {
+    auto touch = [&](const QString &name) {
         QFile f(logs.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("note");
@@ -305,13 +334,14 @@ TEST(CrashDumpTest, ReportedNotesAreBoundedNewestKept)
         touch(QStringLiteral("2026-01-%1-crash.dmp.reported").arg(i + 10));
     touch(QStringLiteral("2026-02-01-crash.dmp")); // this start's new note
     touch(QStringLiteral("other.log"));
-    EXPECT_EQ(reportEarlierCrashes(logs.path()), QStringList{QStringLiteral("2026-02-01-crash.dmp")});
-    const QStringList left = QDir(logs.path()).entryList({QStringLiteral("*.reported")}, QDir::Files,
-                                                         QDir::Name);
+    EXPECT_EQ(reportEarlierCrashes(logs.path()),
+              QStringList{QStringLiteral("2026-02-01-crash.dmp")});
+    const QStringList left =
+        QDir(logs.path()).entryList({QStringLiteral("*.reported")}, QDir::Files, QDir::Name);
     ASSERT_EQ(left.size(), kKeptReportedCrashNotes);
     EXPECT_EQ(left.last(), QStringLiteral("2026-02-01-crash.dmp.reported"));
-    EXPECT_EQ(left.first(),
-              QStringLiteral("2026-01-%1-crash.dmp.reported").arg(total + 10 - kKeptReportedCrashNotes + 1));
+    EXPECT_EQ(left.first(), QStringLiteral("2026-01-%1-crash.dmp.reported")
+                                .arg(total + 10 - kKeptReportedCrashNotes + 1));
     EXPECT_TRUE(QFile::exists(logs.filePath(QStringLiteral("other.log"))));
 }
 

@@ -1,30 +1,21 @@
 #include "app/shell/ZQSingleApp.h"
-
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include "testsupport/TestMain.h"
 
 // One application object for the whole test program: the shell's own, made
-// primary in a private runtime folder so no other instance is involved.
-int main(int argc, char** argv)
+// primary in the test main's private runtime folder so no other instance is
+// involved.
+int main(int argc, char **argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    // Listing the tests (ctest -N, test discovery) needs no application: it
-    // would take the single-instance lock and listen for nothing.
-    if (::testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();
-    QTemporaryDir runtime;
-    ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    char* appArgv[] = {argv[0], nullptr};
-    ZQSingleApp app(QStringLiteral("shelltests"), appArgc, appArgv);
-    if (app.isRunning())
-        return 2;
-    return RUN_ALL_TESTS();
+    testsupport::TestMainOptions options;
+    options.offscreenUnlessSet = true;
+    options.makeApp = [](int &, char **argv) -> std::unique_ptr<QCoreApplication> {
+        // Only the program name: the test flags are not the shell's arguments.
+        static int appArgc = 1;
+        static char *appArgv[] = {argv[0], nullptr};
+        auto app = std::make_unique<ZQSingleApp>(QStringLiteral("shelltests"), appArgc, appArgv);
+        if (app->isRunning())
+            return nullptr;
+        return app;
+    };
+    return testsupport::runTests(argc, argv, options);
 }

@@ -9,15 +9,17 @@
 
 namespace {
 
-ZQSingleApp* app()
+ZQSingleApp *app()
 {
-    return static_cast<ZQSingleApp*>(QCoreApplication::instance());
+    return static_cast<ZQSingleApp *>(QCoreApplication::instance());
 }
 
 TEST(SingleAppFrameTest, ArgumentsSurviveTheFrameIntact)
 {
-    const QStringList args = {QStringLiteral("-login"), QStringLiteral("json"),
-                              QStringLiteral("{\"nickname\":\"A B\",\"x\":\"\"}"), QString(),
+    const QStringList args = {QStringLiteral("-login"),
+                              QStringLiteral("json"),
+                              QStringLiteral("{\"nickname\":\"A B\",\"x\":\"\"}"),
+                              QString(),
                               QStringLiteral("dudizivev://joinmeeting?nickname=%E4%BC%9A%20x"),
                               QStringLiteral("会议 室")};
     QByteArray buffer = ZQSingleApp::encodeArguments(args);
@@ -56,7 +58,7 @@ TEST(SingleAppFrameTest, PartialFramesWaitAndBrokenFramesAreRejected)
 
     // A small frame that claims a vast number of arguments (or a vast
     // argument) is refused without reserving room for them.
-    for (const char* body : {"51554e4c7fffffff", "51554e4c40000000", "51554e4c000000017ffffffe"}) {
+    for (const char *body : {"51554e4c7fffffff", "51554e4c40000000", "51554e4c000000017ffffffe"}) {
         const QByteArray bytes = QByteArray::fromHex(body);
         QByteArray claim;
         {
@@ -74,7 +76,8 @@ TEST(SingleAppFrameTest, PartialFramesWaitAndBrokenFramesAreRejected)
 TEST(SingleAppFrameTest, ServerPathIsInTheRuntimeFolder)
 {
     const QString path = ZQSingleApp::serverPath(QStringLiteral("a/../b"));
-    EXPECT_EQ(path, QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/a_.._b.sock"));
+    EXPECT_EQ(path,
+              QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/a_.._b.sock"));
     EXPECT_FALSE(app()->isRunning());
 }
 
@@ -84,7 +87,7 @@ public:
     int keys = 0;
 
 protected:
-    bool event(QEvent* e) override
+    bool event(QEvent *e) override
     {
         if (e->type() == QEvent::KeyPress)
             ++keys;
@@ -96,13 +99,14 @@ TEST(SingleAppNotifyTest, TabOnlyReachesTheNamedFields)
 {
     struct Case
     {
-        const char* objectName;
+        const char *objectName;
         bool reaches;
     };
-    for (const Case& c : {Case{"accountLineEdit", true}, Case{"pwdLineEdit", true},
-                          Case{"loginServerAddrLineEdit", true}, Case{"proxyServerAddrLineEdit", true},
-                          Case{"corporateLogoLineEdit", true}, Case{"DUDizivevMainWindowWindow", true},
-                          Case{"searchLineEdit", false}, Case{"AccountLineEdit", false}, Case{"", false}}) {
+    for (const Case &c :
+         {Case{"accountLineEdit", true}, Case{"pwdLineEdit", true},
+          Case{"loginServerAddrLineEdit", true}, Case{"proxyServerAddrLineEdit", true},
+          Case{"corporateLogoLineEdit", true}, Case{"DUDizivevMainWindowWindow", true},
+          Case{"searchLineEdit", false}, Case{"AccountLineEdit", false}, Case{"", false}}) {
         KeyRecorder widget;
         widget.setObjectName(QString::fromLatin1(c.objectName));
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
@@ -123,10 +127,10 @@ class PressRecorder : public QWidget
 public:
     bool announcedFirst = false;
     bool pressed = false;
-    QSignalSpy* spy = nullptr;
+    QSignalSpy *spy = nullptr;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override
+    void mousePressEvent(QMouseEvent *) override
     {
         pressed = true;
         announcedFirst = spy && spy->count() == 1;
@@ -144,7 +148,7 @@ TEST(SingleAppNotifyTest, MousePressIsAnnouncedBeforeItArrives)
     EXPECT_TRUE(widget.pressed);
     EXPECT_TRUE(widget.announcedFirst);
     ASSERT_GE(spy.count(), 1);
-    EXPECT_EQ(spy.first().at(0).value<QObject*>(), static_cast<QObject*>(&widget));
+    EXPECT_EQ(spy.first().at(0).value<QObject *>(), static_cast<QObject *>(&widget));
 }
 
 } // namespace

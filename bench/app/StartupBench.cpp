@@ -19,17 +19,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
+extern char **environ;
 
 namespace {
 
 std::string g_self;
 std::string g_tmp;
 
-double runChild(const char* mode)
+double runChild(const char *mode)
 {
     const auto start = std::chrono::steady_clock::now();
-    char* argv[] = {const_cast<char*>(g_self.c_str()), const_cast<char*>(mode), nullptr};
+    char *argv[] = {const_cast<char *>(g_self.c_str()), const_cast<char *>(mode), nullptr};
     pid_t pid = 0;
     if (::posix_spawn(&pid, g_self.c_str(), nullptr, nullptr, argv, environ) != 0)
         return -1;
@@ -41,7 +41,7 @@ double runChild(const char* mode)
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-void StartupToFirstEventLoopTurn(benchmark::State& state)
+void StartupToFirstEventLoopTurn(benchmark::State &state)
 {
     double quenlor = 0, bare = 0;
     for (auto _ : state) {
@@ -59,22 +59,25 @@ void StartupToFirstEventLoopTurn(benchmark::State& state)
     state.counters["quenlor_ms"] = quenlor / n;
     state.counters["bare_qapplication_ms"] = bare / n;
     state.counters["ratio"] = bare > 0 ? quenlor / bare : 0;
-    std::printf("Quenlor start-up %.1f ms, bare QApplication %.1f ms, ratio %.2f\n", quenlor / n, bare / n,
-                bare > 0 ? quenlor / bare : 0.0);
+    std::printf("Quenlor start-up %.1f ms, bare QApplication %.1f ms, ratio %.2f\n", quenlor / n,
+                bare / n, bare > 0 ? quenlor / bare : 0.0);
 }
-BENCHMARK(StartupToFirstEventLoopTurn)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupToFirstEventLoopTurn)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-int childQuenlor(char* self)
+int childQuenlor(char *self)
 {
     int argc = 1;
-    char* argv[] = {self, nullptr};
+    char *argv[] = {self, nullptr};
     return Quenlor::quenlorMain(argc, argv, {[] { QCoreApplication::exit(0); }});
 }
 
-int childBare(char* self)
+int childBare(char *self)
 {
     int argc = 1;
-    char* argv[] = {self, nullptr};
+    char *argv[] = {self, nullptr};
     QApplication app(argc, argv);
     QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
@@ -82,7 +85,7 @@ int childBare(char* self)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--child-quenlor") == 0)
         return childQuenlor(argv[0]);

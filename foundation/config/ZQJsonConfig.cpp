@@ -1,5 +1,7 @@
 #include "foundation/config/ZQJsonConfig.h"
 
+#include "foundation/config/ZQJsonFile.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -8,8 +10,6 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSaveFile>
 
 #include <memory>
@@ -20,15 +20,16 @@ namespace {
 
 // Writes of one file are serialised across every object and thread of the process, so two
 // writers never interleave their temporaries.
-QMutex *fileWriteLock(const QString &path)
+Zq::RMutex registryLock;
+QHash<QString, std::shared_ptr<Zq::RMutex>> writeLocks ZQ_GUARDED_BY(registryLock);
+
+Zq::RMutex &fileWriteLock(const QString &path)
 {
-    static QMutex registryLock;
-    static QHash<QString, std::shared_ptr<QMutex>> locks;
-    QMutexLocker guard(&registryLock);
-    auto &slot = locks[QFileInfo(path).absoluteFilePath()];
+    Zq::RMutexLocker guard(registryLock);
+    auto &slot = writeLocks[QFileInfo(path).absoluteFilePath()];
     if (!slot)
-        slot = std::make_shared<QMutex>();
-    return slot.get();
+        slot = std::make_shared<Zq::RMutex>();
+    return *slot;
 }
 
 } // namespace
@@ -76,30 +77,18 @@ bool ZQJsonConfig::copyJsonFile()
         return false;
     // A copy keeps the source's permissions, and files of the built-in resources are
     // read-only: the copy must stay writable for setValue.
-    QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(target,
+                          QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
     return true;
 }
 
 void ZQJsonConfig::loadConfig()
 {
-    QFile file(fullFileName());
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << tr("Restful配置文件打开失败：%1").arg(fullFileName());
+    QJsonObject root;
+    if (!readJsonObjectFile(fullFileName(), &root, staticMetaObject.className()))
         return;
-    }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
-    if (error.error != QJsonParseError::NoError) {
-        qDebug() << tr("Restful配置文件不是正确的Json文件");
-        return;
-    }
-    if (!doc.isObject()) {
-        qDebug() << tr("Restful配置文件内容不是正确的JsonObject");
-        return;
-    }
-    QWriteLocker guard(&m_lock);
-    m_values = doc.object().toVariantMap();
+    Zq::RMutexLocker guard(m_lock);
+    m_values = root.toVariantMap();
     qDebug() << "ZQJsonConfig::value" << m_values;
 }
 
@@ -107,7 +96,7 @@ QVariant ZQJsonConfig::value(const QString &key, const QVariant &defaultValue, b
 {
     Q_UNUSED(defaultValue)
     Q_UNUSED(flag)
-    QReadLocker guard(&m_lock);
+    Zq::RMutexLocker guard(m_lock);
     return getMapValue(key, m_values);
 }
 
@@ -151,33 +140,20 @@ void ZQJsonConfig::setValue(const QString &key, const QVariant &value, bool flag
 {
     Q_UNUSED(flag)
     {
-        QWriteLocker guard(&m_lock);
+        Zq::RMutexLocker guard(m_lock);
         setMapValue(key, value, m_values);
     }
 
     const QString path = fullFileName();
-    QMutexLocker writeGuard(fileWriteLock(path));
+    Zq::RMutexLocker writeGuard(fileWriteLock(path));
 
-    QFile current(path);
-    if (!current.open(QIODevice::ReadOnly)) {
-        qDebug() << tr("Restful配置文件打开失败：%1").arg(path);
+    // A file that cannot be read as one object is left as it is, not overwritten.
+    if (!readJsonObjectFile(path, nullptr, staticMetaObject.className()))
         return;
-    }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(current.readAll(), &error);
-    current.close();
-    if (error.error != QJsonParseError::NoError) {
-        qDebug() << tr("Restful配置文件不是正确的Json文件");
-        return;
-    }
-    if (!doc.isObject()) {
-        qDebug() << tr("Restful配置文件内容不是正确的JsonObject");
-        return;
-    }
 
     QByteArray text;
     {
-        QReadLocker guard(&m_lock);
+        Zq::RMutexLocker guard(m_lock);
         text = QJsonDocument(QJsonObject::fromVariantMap(m_values)).toJson(QJsonDocument::Indented);
     }
     if (!text.endsWith('\n'))

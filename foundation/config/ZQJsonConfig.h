@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/config/ZQConfig.h"
+#include "platform/corelib/RMutex.h"
 
 #include <QMap>
-#include <QReadWriteLock>
 #include <QVariant>
 
 namespace ZQ {
@@ -34,8 +34,9 @@ private:
     void setMapValue(const QString &key, const QVariant &value, QVariantMap &map);
 
     QString m_strDefaultFilePath;
-    QVariantMap m_values;
-    mutable QReadWriteLock m_lock;
+    // Read and set from any thread.
+    mutable Zq::RMutex m_lock;
+    QVariantMap m_values ZQ_GUARDED_BY(m_lock);
 };
 
 } // namespace ZQ

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <algorithm>
@@ -22,10 +21,10 @@ int clampPercent(int p)
 
 SystemMonitor::SystemMonitor(QObject *parent)
     : QObject(nullptr)
-    , m_iProcessId(QCoreApplication::applicationPid())
-    , m_clock([] { return QDateTime::currentDateTime(); })
 {
     Q_UNUSED(parent)
+    setProcessPId(QCoreApplication::applicationPid());
+    setClock([] { return QDateTime::currentDateTime(); });
     SystemMonitorConfig *config = SystemMonitorConfig::instance();
     setTimeInterval(config->value(QString(), QStringLiteral("CaptureTimeInterval")));
     setObserveTime(config->value(QString(), QStringLiteral("WarningObserveTime")));
@@ -56,109 +55,111 @@ int SystemMonitor::getProcessCpu(qint64 processId)
 
 void SystemMonitor::setClock(std::function<QDateTime()> clock)
 {
-    if (clock)
-        m_clock = std::move(clock);
+    if (!clock)
+        return;
+    Zq::RMutexLocker guard(m_observeLock);
+    m_clock = std::move(clock);
 }
 
 int SystemMonitor::observeTime() const
 {
-    QMutexLocker guard(&m_observeLock);
+    Zq::RMutexLocker guard(m_observeLock);
     return m_iObserveTime;
 }
 
 void SystemMonitor::setObserveTime(int seconds)
 {
-    QMutexLocker guard(&m_observeLock);
+    Zq::RMutexLocker guard(m_observeLock);
     // A negative window would be evaluated before any sample was counted.
     m_iObserveTime = std::max(seconds, 0);
 }
 
 qint64 SystemMonitor::processPId() const
 {
-    QMutexLocker guard(&m_processIdLock);
+    Zq::RMutexLocker guard(m_processIdLock);
     return m_iProcessId;
 }
 
 void SystemMonitor::setProcessPId(qint64 id)
 {
-    QMutexLocker guard(&m_processIdLock);
+    Zq::RMutexLocker guard(m_processIdLock);
     m_iProcessId = id;
 }
 
 #define ZQ_LIMIT_GETTER(name, member)                                                              \
     int SystemMonitor::name() const                                                                \
     {                                                                                              \
-        QMutexLocker guard(&m_limitsLock);                                                         \
-        return member;                                                                             \
+        Zq::RMutexLocker guard(m_limitsLock);                                                      \
+        return m_limits.member;                                                                    \
     }
-ZQ_LIMIT_GETTER(systemMaxLimit, m_iSystemMaxLimit)
-ZQ_LIMIT_GETTER(systemMinLimit, m_iSystemMinLimit)
-ZQ_LIMIT_GETTER(systemMaxLimitPercent, m_iSystemMaxLimitPercent)
-ZQ_LIMIT_GETTER(systemMinLimitPercent, m_iSystemMinLimitPercent)
-ZQ_LIMIT_GETTER(processMaxLimit, m_iProcessMaxLimit)
-ZQ_LIMIT_GETTER(processMinLimit, m_iProcessMinLimit)
-ZQ_LIMIT_GETTER(processMaxLimitPercent, m_iProcessMaxLimitPercent)
-ZQ_LIMIT_GETTER(processMinLimitPercent, m_iProcessMinLimitPercent)
+ZQ_LIMIT_GETTER(systemMaxLimit, systemMax)
+ZQ_LIMIT_GETTER(systemMinLimit, systemMin)
+ZQ_LIMIT_GETTER(systemMaxLimitPercent, systemMaxPercent)
+ZQ_LIMIT_GETTER(systemMinLimitPercent, systemMinPercent)
+ZQ_LIMIT_GETTER(processMaxLimit, processMax)
+ZQ_LIMIT_GETTER(processMinLimit, processMin)
+ZQ_LIMIT_GETTER(processMaxLimitPercent, processMaxPercent)
+ZQ_LIMIT_GETTER(processMinLimitPercent, processMinPercent)
 #undef ZQ_LIMIT_GETTER
 
 void SystemMonitor::setSystemMaxLimit(int v)
 {
-    QMutexLocker guard(&m_limitsLock);
-    m_iSystemMaxLimit = std::max(v, m_iSystemMinLimit);
+    Zq::RMutexLocker guard(m_limitsLock);
+    m_limits.systemMax = std::max(v, m_limits.systemMin);
 }
 
 void SystemMonitor::setSystemMinLimit(int v)
 {
-    QMutexLocker guard(&m_limitsLock);
-    m_iSystemMinLimit = std::min(v, m_iSystemMaxLimit);
+    Zq::RMutexLocker guard(m_limitsLock);
+    m_limits.systemMin = std::min(v, m_limits.systemMax);
 }
 
 void SystemMonitor::setProcessMaxLimit(int v)
 {
-    QMutexLocker guard(&m_limitsLock);
-    m_iProcessMaxLimit = std::max(v, m_iProcessMinLimit);
+    Zq::RMutexLocker guard(m_limitsLock);
+    m_limits.processMax = std::max(v, m_limits.processMin);
 }
 
 void SystemMonitor::setProcessMinLimit(int v)
 {
-    QMutexLocker guard(&m_limitsLock);
-    m_iProcessMinLimit = std::min(v, m_iProcessMaxLimit);
+    Zq::RMutexLocker guard(m_limitsLock);
+    m_limits.processMin = std::min(v, m_limits.processMax);
 }
 
 void SystemMonitor::setSystemMaxLimitPercent(int p)
 {
-    QMutexLocker guard(&m_limitsLock);
-    m_iSystemMaxLimitPercent = clampPercent(p);
+    Zq::RMutexLocker guard(m_limitsLock);
+    m_limits.systemMaxPercent = clampPercent(p);
 }
 
 void SystemMonitor::setSystemMinLimitPercent(int p)
 {
-    QMutexLocker guard(&m_limitsLock);
-    m_iSystemMinLimitPercent = clampPercent(p);
+    Zq::RMutexLocker guard(m_limitsLock);
+    m_limits.systemMinPercent = clampPercent(p);
 }
 
 void SystemMonitor::setProcessMaxLimitPercent(int p)
 {
-    QMutexLocker guard(&m_limitsLock);
-    m_iProcessMaxLimitPercent = clampPercent(p);
+    Zq::RMutexLocker guard(m_limitsLock);
+    m_limits.processMaxPercent = clampPercent(p);
 }
 
 void SystemMonitor::setProcessMinLimitPercent(int p)
 {
-    QMutexLocker guard(&m_limitsLock);
-    m_iProcessMinLimitPercent = clampPercent(p);
+    Zq::RMutexLocker guard(m_limitsLock);
+    m_limits.processMinPercent = clampPercent(p);
 }
 
 void SystemMonitor::prepareStart()
 {
-    QMutexLocker guard(&m_startLock);
+    Zq::RMutexLocker guard(m_startLock);
     ++m_iPendingStarts;
 }
 
 void SystemMonitor::slot_onThreadFinished()
 {
     qDebug() << "Thread has finished...ID is:" << QThread::currentThreadId();
-    QMutexLocker guard(&m_startLock);
+    Zq::RMutexLocker guard(m_startLock);
     m_iCancelledStarts = m_iPendingStarts;
     m_bRunning = false;
 }
@@ -167,7 +168,7 @@ void SystemMonitor::slot_onThreadStart()
 {
     qDebug() << "Thread has started...ID is:" << QThread::currentThreadId();
     {
-        QMutexLocker guard(&m_startLock);
+        Zq::RMutexLocker guard(m_startLock);
         // Queued starts run in the order they were announced, so the cancelled ones come first.
         if (m_iPendingStarts > 0) {
             --m_iPendingStarts;
@@ -178,8 +179,19 @@ void SystemMonitor::slot_onThreadStart()
         }
         m_bRunning = true;
     }
-    // The limits stay locked while a window is open, so a window is judged by one set of
-    // limits; a setter called meanwhile takes effect from the next window.
+    std::function<QDateTime()> clock;
+    {
+        Zq::RMutexLocker guard(m_observeLock);
+        clock = m_clock;
+    }
+    // The counters now belong to this thread.
+    m_loopThread.attach();
+    runLoop(std::move(clock));
+}
+
+void SystemMonitor::runLoop(std::function<QDateTime()> clock)
+{
+    ZQ_RUN_ON(m_loopThread);
     bool windowOpen = false;
     while (m_bRunning) {
         const int observe = observeTime();
@@ -188,21 +200,23 @@ void SystemMonitor::slot_onThreadStart()
         const qint64 pid = processPId();
         const int process = getProcessCpu(static_cast<qint64>(static_cast<qint32>(pid)));
         if (m_iSampleCount == 1) {
-            m_limitsLock.lock();
+            Zq::RMutexLocker guard(m_limitsLock);
+            m_windowLimits = m_limits;
             windowOpen = true;
-            m_windowStart = m_clock();
+            m_windowStart = clock();
         }
-        const qint64 elapsed = m_windowStart.secsTo(m_clock());
+        const Limits &limits = m_windowLimits;
+        const qint64 elapsed = m_windowStart.secsTo(clock());
         if (elapsed <= observe) {
-            if (system >= m_iSystemMaxLimit)
+            if (system >= limits.systemMax)
                 ++m_systemBeyond;
-            else if (system <= m_iSystemMinLimit)
+            else if (system <= limits.systemMin)
                 ++m_systemLess;
             else
                 ++m_systemNormal;
-            if (process >= m_iProcessMaxLimit)
+            if (process >= limits.processMax)
                 ++m_processBeyond;
-            else if (process <= m_iProcessMinLimit)
+            else if (process <= limits.processMin)
                 ++m_processLess;
             else
                 ++m_processNormal;
@@ -214,13 +228,12 @@ void SystemMonitor::slot_onThreadStart()
             const int systemDown = systemSum ? m_systemLess * 100 / systemSum : 0;
             const int processUp = processSum ? m_processBeyond * 100 / processSum : 0;
             const int processDown = processSum ? m_processLess * 100 / processSum : 0;
-            m_bSystemUp = systemUp > m_iSystemMaxLimitPercent;
-            m_bSystemDown = systemDown > m_iSystemMinLimitPercent;
-            m_bProcessUp = processUp > m_iProcessMaxLimitPercent;
-            m_bProcessDown = processDown > m_iProcessMinLimitPercent;
+            m_bSystemUp = systemUp > limits.systemMaxPercent;
+            m_bSystemDown = systemDown > limits.systemMinPercent;
+            m_bProcessUp = processUp > limits.processMaxPercent;
+            m_bProcessDown = processDown > limits.processMinPercent;
             m_iSampleCount = 0;
             windowOpen = false;
-            m_limitsLock.unlock();
             if (m_bSystemUp)
                 emit signal_systemCpuUpWarnning(system);
             if (m_bSystemDown)
@@ -233,10 +246,8 @@ void SystemMonitor::slot_onThreadStart()
         if (m_iTimeInterval > 0)
             QThread::msleep(static_cast<unsigned long>(m_iTimeInterval));
     }
-    if (windowOpen) {
+    if (windowOpen)
         m_iSampleCount = 0;
-        m_limitsLock.unlock();
-    }
 }
 
 } // namespace ZQ

@@ -1,17 +1,16 @@
 #include "foundation/monitors/SystemMonitorConfig.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QSettings>
 
 namespace ZQ {
 
-QMutex SystemMonitorConfig::mutex;
+Zq::RMutex SystemMonitorConfig::mutex;
 SystemMonitorConfig *SystemMonitorConfig::pInstance = nullptr;
 
 SystemMonitorConfig *SystemMonitorConfig::instance()
 {
-    QMutexLocker guard(&mutex);
+    Zq::RMutexLocker guard(mutex);
     if (!pInstance)
         pInstance = new SystemMonitorConfig;
     return pInstance;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMutex>
+#include "platform/corelib/RMutex.h"
+
 #include <QString>
 
 namespace ZQ {
@@ -17,8 +18,8 @@ public:
 
 private:
     SystemMonitorConfig() = default;
-    static QMutex mutex;
-    static SystemMonitorConfig *pInstance;
+    static Zq::RMutex mutex;
+    static SystemMonitorConfig *pInstance ZQ_GUARDED_BY(mutex);
 };
 
 } // namespace ZQ

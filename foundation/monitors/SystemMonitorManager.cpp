@@ -8,9 +8,9 @@ namespace ZQ {
 
 SystemMonitorManager::SystemMonitorManager(QObject *parent)
     : QObject(parent)
+    , m_pMonitor(new WindowsSystemMonitor)
 {
     qDebug() << "SystemMonitorManager thread ID is:" << QThread::currentThreadId();
-    m_pMonitor = new WindowsSystemMonitor;
     connect(&m_thread, &QThread::started, m_pMonitor, &SystemMonitor::slot_onThreadStart,
             Qt::QueuedConnection);
     connect(&m_thread, &QThread::finished, m_pMonitor, &SystemMonitor::slot_onThreadFinished,
@@ -31,7 +31,6 @@ SystemMonitorManager::~SystemMonitorManager()
     // The monitor lives in the (now ended) thread: delete it here rather than through an
     // event loop that no longer runs.
     delete m_pMonitor;
-    m_pMonitor = nullptr;
 }
 
 void SystemMonitorManager::startThread()
@@ -61,6 +60,7 @@ void SystemMonitorManager::stopSystemMonitor()
 
 void SystemMonitorManager::setTimeInterval(int ms, bool start)
 {
+    ZQ_RUN_ON(m_ownerThread);
     m_pMonitor->setTimeInterval(ms);
     m_bStart = start;
     if (start && !m_thread.isRunning())

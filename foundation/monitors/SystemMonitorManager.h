@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lomadex_export.h"
+#include "platform/corelib/RThreadChecker.h"
 
 #include <QObject>
 #include <QThread>
@@ -57,8 +58,11 @@ private:
     void startThread();
 
     QThread m_thread;
-    WindowsSystemMonitor *m_pMonitor = nullptr;
-    bool m_bStart = false;
+    // Made with the manager and deleted with it; its settings lock themselves.
+    WindowsSystemMonitor *const m_pMonitor;
+    // The manager is driven from the thread that owns it.
+    Zq::RThreadChecker m_ownerThread;
+    bool m_bStart ZQ_GUARDED_BY(m_ownerThread) = false;
 };
 
 } // namespace ZQ

@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <cmath>
@@ -57,7 +56,7 @@ float WindowsSystemMonitor::GetProcessCpuPercent(qint64 processId, int ms)
 
 int WindowsSystemMonitor::getProcessCpu(qint64 processId)
 {
-    QMutexLocker guard(&m_measureLock);
+    Zq::RMutexLocker guard(m_measureLock);
     const float percent = GetProcessCpuPercent(processId, m_sampleMs);
     const int result = static_cast<int>(std::ceil(percent));
     qDebug() << "getProcessCpu iPid = " << processId;

@@ -2,7 +2,9 @@
 
 #include "foundation/monitors/SystemMonitor.h"
 
-#include <QMutex>
+#include "platform/corelib/RMutex.h"
+
+#include <atomic>
 
 namespace ZQ {
 
@@ -28,9 +30,10 @@ protected:
     float GetProcessCpuPercent(qint64 processId, int ms);
 
 private:
-    QMutex m_measureLock;
-    QMutex m_reserved;
-    int m_sampleMs = 1000;
+    // One measurement at a time, whichever thread asks.
+    Zq::RMutex m_measureLock;
+    Zq::RMutex m_reserved;
+    std::atomic<int> m_sampleMs{1000}; // set from any thread, read by the loop
 };
 
 } // namespace ZQ

@@ -15,6 +15,7 @@ ZQNetworkMonitor::~ZQNetworkMonitor() = default;
 
 void ZQNetworkMonitor::setProbe(Probe probe)
 {
+    Zq::RMutexLocker guard(m_probeLock);
     m_probe = probe ? std::move(probe) : Probe(&ZQNetworkMonitor::interfacesOnline);
 }
 
@@ -43,9 +44,16 @@ void ZQNetworkMonitor::slot_onThreadFinished()
 void ZQNetworkMonitor::slot_onThreadStart()
 {
     m_bRunning = true;
+    m_loopThread.attach();
+    ZQ_RUN_ON(m_loopThread);
     while (m_bRunning) {
         unsigned flags = 0;
-        const bool online = m_probe(flags);
+        Probe probe;
+        {
+            Zq::RMutexLocker guard(m_probeLock);
+            probe = m_probe;
+        }
+        const bool online = probe(flags);
         if (online != m_bOnline) {
             emit signal_networkStatusChange(online);
             m_bOnline = online;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lomadex_export.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadChecker.h"
 
 #include <QObject>
 
@@ -24,7 +26,7 @@ public:
 
     // The probe asked on every poll; by default the network interfaces: online when one that
     // is not the loopback is up, running and has an address.
-    void setProbe(Probe probe);
+    void setProbe(Probe probe) ZQ_EXCLUDES(m_probeLock);
     void setPollInterval(int ms) { m_pollMs = ms; }
     static bool interfacesOnline(unsigned &flags);
 
@@ -37,9 +39,13 @@ signals:
 
 private:
     std::atomic<bool> m_bRunning{false};
-    bool m_bOnline = true;
-    Probe m_probe;
     std::atomic<int> m_pollMs{1000}; // set from any thread, read by the loop
+    // Set from any thread, asked by the loop.
+    Zq::RMutex m_probeLock;
+    Probe m_probe ZQ_GUARDED_BY(m_probeLock);
+    // The thread running the loop (each start attaches it).
+    Zq::RThreadChecker m_loopThread;
+    bool m_bOnline ZQ_GUARDED_BY(m_loopThread) = true;
 };
 
 } // namespace ZQ

@@ -36,16 +36,19 @@ bool isOption(const std::string &arg)
 } // namespace
 
 RCommandlineParseManager::RCommandlineParseManager(const std::string &linkProtocol)
-    : m_linkScheme(linkProtocol + "://")
-    , m_lock(RCriticalSectionWrapper::CreateCriticalSection())
+    : m_lock(RCriticalSectionWrapper::CreateCriticalSection())
+    , m_linkScheme(linkProtocol + "://")
 {}
 
 RCommandlineParseManager::RCommandlineParseManager(const RCommandlineParseManager &other)
-    : m_current(other.m_current)
-    , m_cmdMap(other.m_cmdMap)
+    : m_lock(RCriticalSectionWrapper::CreateCriticalSection())
     , m_linkScheme(other.m_linkScheme)
-    , m_lock(RCriticalSectionWrapper::CreateCriticalSection())
-{}
+{
+    // The other parser may be in use on another thread.
+    RCriticalSectionScoped guard(other.m_lock);
+    m_current = other.m_current;
+    m_cmdMap = other.m_cmdMap;
+}
 
 RCommandlineParseManager::~RCommandlineParseManager()
 {
@@ -138,12 +141,14 @@ int RCommandlineParseManager::processCommandLine(int argc, const char *const *ar
 
 RCommandlineParseManager::CmdMap RCommandlineParseManager::cmdMap() const
 {
+    RCriticalSectionScoped guard(m_lock);
     return m_cmdMap;
 }
 
 RCommandlineParseManager::Params
 RCommandlineParseManager::key2ValueMap(const std::string &cmd) const
 {
+    RCriticalSectionScoped guard(m_lock);
     const auto it = m_cmdMap.find(cmd);
     return it == m_cmdMap.end() ? Params() : it->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lomadex_export.h"
+#include "platform/corelib/RThreadAnnotations.h"
 
 #include <list>
 #include <map>
@@ -39,22 +40,23 @@ public:
     Params key2ValueMap(const std::string &cmd) const;
 
 private:
-    int parseUrl(std::string text);
-    int parseJson(std::string text);
-    int parseJsonFile(std::string path, bool &multipleRegions);
-    int parseIniFile(std::string text);
+    int parseUrl(std::string text) ZQ_REQUIRES(m_lock);
+    int parseJson(std::string text) ZQ_REQUIRES(m_lock);
+    int parseJsonFile(std::string path, bool &multipleRegions) ZQ_REQUIRES(m_lock);
+    int parseIniFile(std::string text) ZQ_REQUIRES(m_lock);
     void split(const std::string &text, const std::string &keyValueSep, const std::string &pairSep,
                Params &out) const;
     void split(const std::string &text, const std::string &separators,
                std::list<std::string> &out) const;
     void splitRegion(const std::string &text, std::list<std::string> &out) const;
     std::string trim(const std::string &text) const;
-    int updateItemAutoCreate(const std::string &cmd, const Params &params);
+    int updateItemAutoCreate(const std::string &cmd, const Params &params) ZQ_REQUIRES(m_lock);
 
-    Params m_current;
-    CmdMap m_cmdMap;
-    std::string m_linkScheme;
-    RCriticalSectionWrapper *m_lock = nullptr;
+    // Parsed and read from any thread.
+    RCriticalSectionWrapper *const m_lock;
+    Params m_current ZQ_GUARDED_BY(m_lock);
+    CmdMap m_cmdMap ZQ_GUARDED_BY(m_lock);
+    const std::string m_linkScheme;
 };
 
 } // namespace Zq

@@ -1,4 +1,5 @@
 #include "foundation/rest/RDownLoader.h"
+#include "platform/tls/RTlsPolicyQt.h"
 
 #include <QDebug>
 #include <QDir>
@@ -86,9 +87,7 @@ void RDownLoader::startRequest(QUrl url)
         connect(m_pManager, &QNetworkAccessManager::sslErrors, this, &RDownLoader::sslErrors);
     }
     QNetworkRequest request(url);
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    request.setSslConfiguration(tls);
+    request.setSslConfiguration(Zq::Tls::qtConfiguration());
     // Redirects are followed here, one by one, so each hop can be checked.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QTimerEvent>
 
+#include <atomic>
 #include <cstdlib>
 
 namespace ZQ {
@@ -34,19 +35,21 @@ ZQRestful::~ZQRestful()
 
 int ZQRestful::getId()
 {
-    // One sequence for every queue of the process; all queues live on one thread.
-    static int counter = 0;
+    // One sequence for every queue of the process, whichever threads they live on.
+    static std::atomic<int> counter{0};
     return ++counter;
 }
 
 void ZQRestful::setClock(std::function<QDateTime()> clock)
 {
+    ZQ_RUN_ON(m_ownerThread);
     if (clock)
         m_clock = std::move(clock);
 }
 
 int ZQRestful::send(ZQRestfulRequest *request, bool directJoin)
 {
+    ZQ_RUN_ON(m_ownerThread);
     if (!request) {
         qDebug() << QStringLiteral(" File:%1 Fun:%2 Line:%3 , pRequest is NULL")
                         .arg(QString::fromLatin1(__FILE__), QStringLiteral("ZQ::ZQRestful::send"))
@@ -72,6 +75,7 @@ int ZQRestful::send(ZQRestfulRequest *request, bool directJoin)
 
 void ZQRestful::processSendList(ZQRestfulRequest *request)
 {
+    ZQ_RUN_ON(m_ownerThread);
     if (!m_sendList.contains(request->getId()))
         m_sendList.insert(request->getId(), request);
     qDebug() << "ZQRestful::processSendList count" << m_sendList.size();
@@ -79,6 +83,7 @@ void ZQRestful::processSendList(ZQRestfulRequest *request)
 
 int ZQRestful::resend(ZQRestfulRequest *request)
 {
+    ZQ_RUN_ON(m_ownerThread);
     // The replaced reply is cut off and aborted first, so its late answer can neither report
     // success after the resend nor be judged in place of the new reply.
     QNetworkReply *old = request->replayPtr();
@@ -92,6 +97,7 @@ int ZQRestful::resend(ZQRestfulRequest *request)
 
 void ZQRestful::toAbort(ZQRestfulRequest *request)
 {
+    ZQ_RUN_ON(m_ownerThread);
     if (!request)
         return;
     request->toAbort();
@@ -106,11 +112,13 @@ void ZQRestful::timerEvent(QTimerEvent *event)
 
 void ZQRestful::processTick()
 {
+    ZQ_RUN_ON(m_ownerThread);
     timeoutProcess(m_sendList);
 }
 
 void ZQRestful::timeoutProcess(QMap<int, ZQRestfulRequest *> snapshot)
 {
+    ZQ_RUN_ON(m_ownerThread);
     for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it) {
         ZQRestfulRequest *request = it.value();
         // An earlier step of this pass may have settled it.
@@ -143,6 +151,7 @@ void ZQRestful::timeoutProcess(QMap<int, ZQRestfulRequest *> snapshot)
 
 void ZQRestful::slot_finished()
 {
+    ZQ_RUN_ON(m_ownerThread);
     auto *request = qobject_cast<ZQRestfulRequest *>(sender());
     if (!request)
         return;

@@ -3,6 +3,7 @@
 #include "lomadex_export.h"
 
 #include "foundation/rest/ZQRestfulRequest.h"
+#include "platform/corelib/RThreadChecker.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -15,6 +16,9 @@ namespace ZQ {
 // Sends ZQRestfulRequest objects on one network access manager of its own, numbers them,
 // keeps those in flight, looks at them every 200 ms for time-outs (resending where allowed)
 // and reports each outcome through four signals. Callers read the replies themselves.
+//
+// Threads: a queue, its manager and its requests belong to one thread (m_ownerThread, the
+// first to use it, normally the one it was made on); the requests' signals reach it directly.
 class LOMADEX_EXPORT ZQRestful : public QObject
 {
     Q_OBJECT
@@ -31,7 +35,11 @@ public:
     // The clock time-outs are measured with; the local date and time by default.
     void setClock(std::function<QDateTime()> clock);
     // Requests in flight, in ascending id order.
-    QList<int> pendingIds() const { return m_sendList.keys(); }
+    QList<int> pendingIds() const
+    {
+        ZQ_RUN_ON(m_ownerThread);
+        return m_sendList.keys();
+    }
 
 signals:
     void signal_requestFinished(ZQ::ZQRestfulRequest *request);
@@ -54,10 +62,11 @@ private:
     void processSendList(ZQRestfulRequest *request);
     void timeoutProcess(QMap<int, ZQRestfulRequest *> snapshot);
 
-    QMap<int, ZQRestfulRequest *> m_sendList;
-    QNetworkAccessManager *m_pManager = nullptr;
+    Zq::RThreadChecker m_ownerThread;
+    QMap<int, ZQRestfulRequest *> m_sendList ZQ_GUARDED_BY(m_ownerThread);
+    QNetworkAccessManager *const m_pManager;
     int m_timerId = 0;
-    std::function<QDateTime()> m_clock;
+    std::function<QDateTime()> m_clock ZQ_GUARDED_BY(m_ownerThread);
 };
 
 } // namespace ZQ

@@ -1,5 +1,7 @@
 #include "foundation/rest/ZQRestfulInfo.h"
 
+#include "foundation/config/ZQJsonFile.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
@@ -8,39 +10,30 @@
 
 namespace ZQ {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ZQ::ZQRestfulInfo", text);
-}
-
-} // namespace
-
 ZQRestfulInfo::ZQRestfulInfo() = default;
 ZQRestfulInfo::~ZQRestfulInfo() = default;
 
 void ZQRestfulInfo::setDomain(ZQRestfulDomain domain, const QString &text)
 {
-    QWriteLocker guard(&m_lock);
+    Zq::RMutexLocker guard(m_lock);
     m_domains.insert(domain, text);
 }
 
 void ZQRestfulInfo::setModule(ZQRestfulModule module, const QString &text)
 {
-    QWriteLocker guard(&m_lock);
+    Zq::RMutexLocker guard(m_lock);
     m_modules.insert(module, text);
 }
 
 void ZQRestfulInfo::setVersion(ZQRestfulVersion version, const QString &text)
 {
-    QWriteLocker guard(&m_lock);
+    Zq::RMutexLocker guard(m_lock);
     m_versions.insert(version, text);
 }
 
 void ZQRestfulInfo::setFunc(ZQRestfulFunc func, const QString &text)
 {
-    QWriteLocker guard(&m_lock);
+    Zq::RMutexLocker guard(m_lock);
     m_functions.insert(func, text);
 }
 
@@ -49,7 +42,7 @@ QString ZQRestfulInfo::funcUrl(ZQRestfulDomain domain, ZQRestfulModule module, Z
 {
     QStringList parts;
     {
-        QReadLocker guard(&m_lock);
+        Zq::RMutexLocker guard(m_lock);
         parts << m_domains.value(domain);
         if (version != eVersionNone)
             parts << m_versions.value(version);
@@ -63,7 +56,7 @@ QString ZQRestfulInfo::fromfuncUrl(ZQRestfulModule module, ZQRestfulFunc func,
 {
     QStringList parts;
     {
-        QReadLocker guard(&m_lock);
+        Zq::RMutexLocker guard(m_lock);
         if (version != eVersionNone)
             parts << m_versions.value(version);
         parts << m_modules.value(module) << m_functions.value(func);
@@ -73,7 +66,7 @@ QString ZQRestfulInfo::fromfuncUrl(ZQRestfulModule module, ZQRestfulFunc func,
 
 void ZQRestfulInfo::clear()
 {
-    QWriteLocker guard(&m_lock);
+    Zq::RMutexLocker guard(m_lock);
     m_domains.clear();
     m_modules.clear();
     m_versions.clear();
@@ -82,29 +75,15 @@ void ZQRestfulInfo::clear()
 
 void ZQRestfulInfo::fromConfig(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << tr("Restful配置文件打开失败：%1").arg(path);
+    QJsonObject root;
+    if (!readJsonObjectFile(path, &root, "ZQ::ZQRestfulInfo"))
         return;
-    }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
-    if (error.error != QJsonParseError::NoError) {
-        qDebug() << tr("Restful配置文件不是正确的Json文件");
-        return;
-    }
-    if (!doc.isObject()) {
-        qDebug() << tr("Restful配置文件内容不是正确的JsonObject");
-        return;
-    }
     clear();
-    const QJsonObject root = doc.object();
     fromSection(0, root.value(QStringLiteral("Domain")).toObject());
     fromSection(2, root.value(QStringLiteral("Module")).toObject());
     fromSection(3, root.value(QStringLiteral("Function")).toObject());
 
-    QReadLocker guard(&m_lock);
+    Zq::RMutexLocker guard(m_lock);
     qDebug() << "ZQPaasRestfulInfo::fromConfig" << m_domains << m_versions << m_modules
              << m_functions;
 }

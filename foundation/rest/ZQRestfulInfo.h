@@ -1,10 +1,10 @@
 #pragma once
 
 #include "lomadex_export.h"
+#include "platform/corelib/RMutex.h"
 
 #include <QJsonObject>
 #include <QMap>
-#include <QReadWriteLock>
 #include <QString>
 
 namespace ZQ {
@@ -43,13 +43,14 @@ protected:
     virtual void fromSection(int kind, const QJsonObject &section) = 0;
 
 private:
-    void clear();
+    void clear() ZQ_EXCLUDES(m_lock);
 
-    QMap<ZQRestfulDomain, QString> m_domains;
-    QMap<ZQRestfulModule, QString> m_modules;
-    QMap<ZQRestfulVersion, QString> m_versions;
-    QMap<ZQRestfulFunc, QString> m_functions;
-    QReadWriteLock m_lock;
+    // Filled and read from any thread.
+    Zq::RMutex m_lock;
+    QMap<ZQRestfulDomain, QString> m_domains ZQ_GUARDED_BY(m_lock);
+    QMap<ZQRestfulModule, QString> m_modules ZQ_GUARDED_BY(m_lock);
+    QMap<ZQRestfulVersion, QString> m_versions ZQ_GUARDED_BY(m_lock);
+    QMap<ZQRestfulFunc, QString> m_functions ZQ_GUARDED_BY(m_lock);
 };
 
 } // namespace ZQ

@@ -2,6 +2,7 @@
 #include "foundation/ui/UiHelpers.h"
 
 #include "platform/corelib/RLog.h"
+#include "platform/tls/RTlsPolicyQt.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -105,10 +106,10 @@ void ZQRestfulRequest::applyTls(QNetworkRequest &request) const
         settings
             .value(QStringLiteral("Restful/SslProtocol"), static_cast<int>(QSsl::TlsV1_2OrLater))
             .toInt();
-    // The process default carries the trusted authorities; the peer is always verified.
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    // The one TLS policy (the process default's authorities plus the extra CA file, the peer
+    // always verified); a configured TLS 1.2 or newer is kept.
+    QSslConfiguration tls = Zq::Tls::qtConfiguration();
     tls.setProtocol(effectiveSslProtocol(configured));
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     request.setSslConfiguration(tls);
 }
 
@@ -149,10 +150,7 @@ void ZQRestfulRequest::send(QNetworkAccessManager *manager, bool directJoin)
         QNetworkRequest get(stored);
         get.setUrl(QUrl(full, QUrl::TolerantMode));
         if (m_type != eRestfulSecure) {
-            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-            tls.setProtocol(QSsl::TlsV1_2OrLater);
-            tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-            get.setSslConfiguration(tls);
+            get.setSslConfiguration(Zq::Tls::qtConfiguration());
         }
         qDebug() << "ZQRestfulRequest::send" << QString::fromStdString(loggableUrl(get.url()));
         rtraceLog(2, "ZQRestfulRequest::send:strUrl:{0}", loggableUrl(get.url()));

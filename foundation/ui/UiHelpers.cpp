@@ -22,7 +22,7 @@ namespace Lomadex {
 
 namespace {
 
-QVariant iniValue(const QString& file, const QString& key, const QVariant& def)
+QVariant iniValue(const QString &file, const QString &key, const QVariant &def)
 {
     QSettings settings(file, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
@@ -36,19 +36,19 @@ QString davevoIni()
 
 // A settings file named relative to the configuration folder, never to the
 // working folder (which is wherever the program was started from).
-QString configFile(const QString& name)
+QString configFile(const QString &name)
 {
     if (name.isEmpty() || QDir::isAbsolutePath(name))
         return name;
     return getAppConfigPath() + name;
 }
 
-QString stringSetting(const QString& file, const QString& key, const QString& def)
+QString stringSetting(const QString &file, const QString &key, const QString &def)
 {
     return iniValue(file, key, def).toString();
 }
 
-bool boolSetting(const QString& file, const QString& key, bool def)
+bool boolSetting(const QString &file, const QString &key, bool def)
 {
     return iniValue(file, key, def).toBool();
 }
@@ -59,14 +59,47 @@ int typeOfCharacter(unsigned char c)
     if (c >= 'A' && c <= 'Z')
         c = static_cast<unsigned char>(c - 'A' + 'a');
     switch (c) {
-    case 'b': case 'j': case 'r': case '1': return 1;
-    case 'c': case 'k': case 's': case '2': return 2;
-    case 'd': case 'l': case 't': case '3': case '8': return 3;
-    case 'e': case 'i': case 'o': case 'u': case '4': case '9': return 4;
-    case 'f': case 'm': case 'w': case '5': return 5;
-    case 'g': case 'n': case 'y': case '6': return 6;
-    case 'p': case 'v': case 'x': case 'z': case '7': return 7;
-    default: return 0;
+    case 'b':
+    case 'j':
+    case 'r':
+    case '1':
+        return 1;
+    case 'c':
+    case 'k':
+    case 's':
+    case '2':
+        return 2;
+    case 'd':
+    case 'l':
+    case 't':
+    case '3':
+    case '8':
+        return 3;
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+    case '4':
+    case '9':
+        return 4;
+    case 'f':
+    case 'm':
+    case 'w':
+    case '5':
+        return 5;
+    case 'g':
+    case 'n':
+    case 'y':
+    case '6':
+        return 6;
+    case 'p':
+    case 'v':
+    case 'x':
+    case 'z':
+    case '7':
+        return 7;
+    default:
+        return 0;
     }
 }
 
@@ -87,7 +120,7 @@ char pinyinInitial(unsigned code)
         {51387, 51445, 'r'}, {51446, 52208, 's'}, {52218, 52697, 't'}, {52698, 52979, 'w'},
         {52980, 53640, 'x'}, {53689, 54480, 'y'}, {54481, 55289, 'z'},
     };
-    for (const Range& r : ranges) {
+    for (const Range &r : ranges) {
         if (code >= r.first && code <= r.last)
             return r.initial;
     }
@@ -119,7 +152,8 @@ QString getUserPath()
 
 QString getUserConfigPath()
 {
-    const QString path = getUserPath() + QDir::separator() + QStringLiteral("config") + QDir::separator();
+    const QString path =
+        getUserPath() + QDir::separator() + QStringLiteral("config") + QDir::separator();
     createPath(path);
     return path;
 }
@@ -139,7 +173,8 @@ void copyFile(QString target, QString source)
         return;
     // A copy of a built-in (read-only) resource is the user's to edit.
     if (QFile::copy(source, target))
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::ReadOther);
 }
 
 void copyFileToLocalPath(QString name, QString source)
@@ -154,7 +189,8 @@ QString getAppUiStyleQss()
 
 QString getAppUiStyleMeetQss()
 {
-    return stringSetting(davevoIni(), QStringLiteral("/UiStyle/qssmeetfolder"), QStringLiteral("blue"));
+    return stringSetting(davevoIni(), QStringLiteral("/UiStyle/qssmeetfolder"),
+                         QStringLiteral("blue"));
 }
 
 bool getAppBackgroundImage()
@@ -169,7 +205,8 @@ bool getAppUiStyle(QString iniFile)
 
 QString getAppLanguage(QString iniFile)
 {
-    return stringSetting(configFile(iniFile), QStringLiteral("/Language/currentLanguage"), QString());
+    return stringSetting(configFile(iniFile), QStringLiteral("/Language/currentLanguage"),
+                         QString());
 }
 
 bool getAppLanguageIsChinese(QString iniFile)
@@ -184,9 +221,9 @@ float displayRadioForWidth(int width)
 
 float displayRadio()
 {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return 1.0f;
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return 1.0f;
     return displayRadioForWidth(screen->geometry().width());
@@ -194,7 +231,8 @@ float displayRadio()
 
 QString StringToMD5(QString text)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
 QString StringTobase64(QString text)
@@ -205,11 +243,11 @@ QString StringTobase64(QString text)
 QString UrlEncoder(QString text)
 {
     // The percent sign first, so the escapes made below are not escaped again.
-    static const char* const pairs[][2] = {
+    static const char *const pairs[][2] = {
         {"%", "%25"}, {"+", "%2B"}, {" ", "%20"}, {"#", "%23"},
         {"&", "%26"}, {"=", "%3D"}, {":", "%3A"}, {",", "%2C"},
     };
-    for (const auto& p : pairs)
+    for (const auto &p : pairs)
         text.replace(QLatin1String(p[0]), QLatin1String(p[1]));
     return text;
 }
@@ -222,7 +260,7 @@ int getAttendeeHeadType(QString name)
 
     // The initial table is one of GB2312 codes: encode as GBK whatever the
     // system's own 8-bit code page is (on Linux it is UTF-8).
-    QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
     if (!gbk)
         return 0;
     const QByteArray bytes = gbk->fromUnicode(name);
@@ -231,7 +269,7 @@ int getAttendeeHeadType(QString name)
     return typeOfCharacter(static_cast<unsigned char>(pinyinInitial((hi << 8) | lo)));
 }
 
-qint64 getDateFromMacro(const char* date)
+qint64 getDateFromMacro(const char *date)
 {
     if (!date)
         return 0;
@@ -241,7 +279,7 @@ qint64 getDateFromMacro(const char* date)
     if (std::sscanf(date, "%7s %d %d", month, &day, &year) != 3)
         return 0;
     static const char months[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
-    const char* found = std::strstr(months, month);
+    const char *found = std::strstr(months, month);
     struct tm t;
     std::memset(&t, 0, sizeof t);
     t.tm_mon = found ? int(found - months) / 3 : 0;

@@ -40,7 +40,7 @@ LOMADEX_EXPORT QString StringToMD5(QString text);
 LOMADEX_EXPORT QString StringTobase64(QString text);
 LOMADEX_EXPORT QString UrlEncoder(QString text);
 LOMADEX_EXPORT int getAttendeeHeadType(QString name);
-LOMADEX_EXPORT qint64 getDateFromMacro(const char* date);
+LOMADEX_EXPORT qint64 getDateFromMacro(const char *date);
 LOMADEX_EXPORT int getSystemVersion();
 LOMADEX_EXPORT bool needUpdate(QString current, QString candidate);
 LOMADEX_EXPORT QString ZQUtilsVersion();

@@ -5,7 +5,9 @@
 
 namespace Lomadex {
 
-ZQReadQssFile::ZQReadQssFile(QObject* parent) : QObject(parent) {}
+ZQReadQssFile::ZQReadQssFile(QObject *parent)
+    : QObject(parent)
+{}
 
 ZQReadQssFile::~ZQReadQssFile() = default;
 
@@ -14,11 +16,11 @@ QString ZQReadQssFile::readAllQssFile(QString folder)
     QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
         return QString();
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.qss")},
-                                                  QDir::Files | QDir::Hidden | QDir::NoSymLinks,
-                                                  QDir::Size | QDir::Reversed);
+    const QFileInfoList files =
+        dir.entryInfoList({QStringLiteral("*.qss")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                          QDir::Size | QDir::Reversed);
     QString result;
-    for (const QFileInfo& info : files) {
+    for (const QFileInfo &info : files) {
         QFile file(info.absoluteFilePath());
         if (!file.open(QIODevice::ReadOnly))
             continue;

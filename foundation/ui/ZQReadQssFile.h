@@ -13,7 +13,7 @@ class LOMADEX_EXPORT ZQReadQssFile : public QObject
 {
     Q_OBJECT
 public:
-    explicit ZQReadQssFile(QObject* parent = nullptr);
+    explicit ZQReadQssFile(QObject *parent = nullptr);
     ~ZQReadQssFile() override;
 
     QString readAllQssFile(QString folder);

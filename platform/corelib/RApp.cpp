@@ -1,16 +1,16 @@
 #include "platform/corelib/RApp.h"
+#include "platform/corelib/RMutex.h"
 
 #include <cstdlib>
 #include <limits.h>
-#include <mutex>
 #include <unistd.h>
 
 namespace Zq {
 
 namespace {
 
-std::mutex g_mutex;
-std::string g_logDir;
+RMutex g_mutex;
+std::string g_logDir ZQ_GUARDED_BY(g_mutex);
 
 std::string withoutTrailingSeparator(std::string dir)
 {
@@ -50,7 +50,7 @@ std::string RApp::appDir()
 void RApp::setLogDirEx(const std::string &folder)
 {
     try {
-        std::lock_guard<std::mutex> lock(g_mutex);
+        RMutexLocker lock(g_mutex);
         g_logDir = folder;
     } catch (...) {
     }
@@ -59,7 +59,7 @@ void RApp::setLogDirEx(const std::string &folder)
 std::string RApp::logDirEx()
 {
     try {
-        std::lock_guard<std::mutex> lock(g_mutex);
+        RMutexLocker lock(g_mutex);
         return g_logDir;
     } catch (...) {
         return std::string();

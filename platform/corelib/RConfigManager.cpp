@@ -20,7 +20,7 @@ bool RConfigManager::appBoolValue(const std::string &group, const std::string &k
                                   bool defaultValue) const
 {
     try {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        RMutexLocker lock(m_mutex);
         return lookup(m_appBools, group, key, defaultValue);
     } catch (...) {
         return defaultValue;
@@ -30,7 +30,7 @@ bool RConfigManager::appBoolValue(const std::string &group, const std::string &k
 void RConfigManager::saveAppBoolValue(const std::string &group, const std::string &key, bool value)
 {
     try {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        RMutexLocker lock(m_mutex);
         m_appBools[std::make_pair(group, key)] = value;
     } catch (...) {
     }
@@ -40,7 +40,7 @@ bool RConfigManager::rrtcBoolValue(const std::string &group, const std::string &
                                    bool defaultValue) const
 {
     try {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        RMutexLocker lock(m_mutex);
         return lookup(m_rtcBools, group, key, defaultValue);
     } catch (...) {
         return defaultValue;
@@ -50,7 +50,7 @@ bool RConfigManager::rrtcBoolValue(const std::string &group, const std::string &
 void RConfigManager::saveRrtcBoolValue(const std::string &group, const std::string &key, bool value)
 {
     try {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        RMutexLocker lock(m_mutex);
         m_rtcBools[std::make_pair(group, key)] = value;
     } catch (...) {
     }
@@ -58,7 +58,7 @@ void RConfigManager::saveRrtcBoolValue(const std::string &group, const std::stri
 
 void RConfigManager::clear()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    RMutexLocker lock(m_mutex);
     m_appBools.clear();
     m_rtcBools.clear();
 }

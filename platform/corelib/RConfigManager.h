@@ -1,9 +1,9 @@
 #pragma once
 
 #include "abrevo_export.h"
+#include "platform/corelib/RMutex.h"
 
 #include <map>
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -33,9 +33,10 @@ public:
 
 private:
     using Key = std::pair<std::string, std::string>;
-    mutable std::mutex m_mutex;
-    std::map<Key, bool> m_appBools;
-    std::map<Key, bool> m_rtcBools;
+    // Read and saved from any thread.
+    mutable RMutex m_mutex;
+    std::map<Key, bool> m_appBools ZQ_GUARDED_BY(m_mutex);
+    std::map<Key, bool> m_rtcBools ZQ_GUARDED_BY(m_mutex);
 };
 
 } // namespace Zq

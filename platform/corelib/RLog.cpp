@@ -1,11 +1,11 @@
 #include "platform/corelib/RLog.h"
 
 #include "platform/corelib/RDir.h"
+#include "platform/corelib/RMutex.h"
 #include "platform/corelib/RRollingFileSink.h"
 
 #include <atomic>
 #include <iostream>
-#include <mutex>
 
 namespace Zq {
 
@@ -15,12 +15,13 @@ namespace {
 constexpr std::uint64_t kDefaultSize = 200000000;
 constexpr std::uint32_t kDefaultCount = 2;
 
+// Set up and torn down from any thread while others log.
 struct LogState
 {
-    std::mutex mutex;
-    std::shared_ptr<spdlog::logger> logger;
-    std::shared_ptr<RRollingFileSink> sink;
-    std::string folder;
+    RMutex mutex;
+    std::shared_ptr<spdlog::logger> logger ZQ_GUARDED_BY(mutex);
+    std::shared_ptr<RRollingFileSink> sink ZQ_GUARDED_BY(mutex);
+    std::string folder ZQ_GUARDED_BY(mutex);
 };
 
 LogState &state()
@@ -37,7 +38,7 @@ int clampLevel(int level)
 }
 
 // Creates a new logger object over the state's sink; caller holds the mutex.
-void makeLogger(LogState &s)
+void makeLogger(LogState &s) ZQ_REQUIRES(s.mutex)
 {
     auto logger = std::make_shared<spdlog::logger>("rtrace", s.sink);
     logger->set_level(static_cast<spdlog::level::level_enum>(g_level.load()));
@@ -54,7 +55,7 @@ void makeLogger(LogState &s)
 std::shared_ptr<spdlog::logger> RLog::traceLogger()
 {
     LogState &s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    RMutexLocker lock(s.mutex);
     return s.logger;
 }
 
@@ -62,7 +63,7 @@ bool RLog::init(const std::string &folder)
 {
     try {
         LogState &s = state();
-        std::lock_guard<std::mutex> lock(s.mutex);
+        RMutexLocker lock(s.mutex);
         if (folder.empty()) {
             // Re-initialise in place: same sink, same file, a fresh logger.
             if (!s.sink)
@@ -94,7 +95,7 @@ std::string RLog::CreateTraceCache(std::uint32_t size, std::uint32_t count,
 {
     try {
         LogState &s = state();
-        std::lock_guard<std::mutex> lock(s.mutex);
+        RMutexLocker lock(s.mutex);
         const std::string target = folder.empty() ? s.folder : folder;
         if (target.empty())
             return std::string();
@@ -121,7 +122,7 @@ void RLog::setTraceLevel(int level)
     const int lvl = clampLevel(level);
     g_level.store(lvl);
     LogState &s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    RMutexLocker lock(s.mutex);
     if (s.logger)
         s.logger->set_level(static_cast<spdlog::level::level_enum>(lvl));
 }
@@ -135,7 +136,7 @@ void RLog::quit()
 {
     try {
         LogState &s = state();
-        std::lock_guard<std::mutex> lock(s.mutex);
+        RMutexLocker lock(s.mutex);
         if (s.logger)
             s.logger->flush();
         if (s.sink)
@@ -151,7 +152,7 @@ std::string RLog::currentLogFile()
 {
     try {
         LogState &s = state();
-        std::lock_guard<std::mutex> lock(s.mutex);
+        RMutexLocker lock(s.mutex);
         return s.sink ? s.sink->currentPath() : std::string();
     } catch (...) {
         return std::string();

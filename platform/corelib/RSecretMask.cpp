@@ -1,5 +1,7 @@
 #include "platform/corelib/RSecretMask.h"
 
+#include "platform/corelib/RStringUtil.h"
+
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
@@ -246,34 +248,6 @@ std::string maskJsonLevel(const std::string &json, int nesting, bool *parsed)
     return std::string(buf.GetString(), buf.GetSize());
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::string percentDecoded(const std::string &s)
-{
-    std::string out;
-    for (std::string::size_type i = 0; i < s.size(); ++i) {
-        if (s[i] == '+') {
-            out += ' ';
-        } else if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 &&
-                   hexValue(s[i + 2]) >= 0) {
-            out += static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2]));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 bool RSecretMask::isSecretKey(const std::string &key)
@@ -332,7 +306,8 @@ std::string RSecretMask::maskQuery(const std::string &query)
                 amp = stop;
             const std::string pair = query.substr(pos, amp - pos);
             const std::string::size_type eq = pair.find('=');
-            if (eq != std::string::npos && isSecretKey(percentDecoded(pair.substr(0, eq)))) {
+            if (eq != std::string::npos && isSecretKey(RStringUtil::percentDecode(
+                                               pair.substr(0, eq), RStringUtil::Plus::AsSpace))) {
                 out += pair.substr(0, eq + 1);
                 out += placeholder();
             } else {

@@ -46,4 +46,47 @@ int RStringUtil::stringToint(const std::string &text)
     return static_cast<int>(v);
 }
 
+namespace {
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::string RStringUtil::percentDecode(const std::string &text, Plus plus)
+{
+    std::string out;
+    try {
+        out.reserve(text.size());
+        for (std::string::size_type i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '+' && plus == Plus::AsSpace) {
+                out.push_back(' ');
+                continue;
+            }
+            if (c == '%' && i + 2 < text.size()) {
+                const int hi = hexDigit(text[i + 1]);
+                const int lo = hexDigit(text[i + 2]);
+                if (hi >= 0 && lo >= 0) {
+                    out.push_back(static_cast<char>(hi * 16 + lo));
+                    i += 2;
+                    continue;
+                }
+            }
+            out.push_back(c);
+        }
+    } catch (...) {
+        out.clear();
+    }
+    return out;
+}
+
 } // namespace Zq

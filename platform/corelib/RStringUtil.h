@@ -20,6 +20,13 @@ public:
     // are accepted, reading stops at the first non-digit, text without a
     // leading number gives 0; values beyond int are clamped. Never throws.
     static int stringToint(const std::string &text);
+
+    // How percentDecode treats '+': a form body or query written by a browser
+    // means a blank by it, a link's own text keeps it.
+    enum class Plus { Kept, AsSpace };
+    // "%41" → "A" (either case of hex digit); a '%' not followed by two hex
+    // digits stays as it is. Never throws.
+    static std::string percentDecode(const std::string &text, Plus plus);
 };
 
 } // namespace Zq

@@ -5,7 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-RConfirmBox::RConfirmBox(QWidget* parent) : QDialog(parent)
+RConfirmBox::RConfirmBox(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("RConfirmBox"));
     setModal(false);
@@ -22,11 +23,11 @@ RConfirmBox::RConfirmBox(QWidget* parent) : QDialog(parent)
     m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("confirmBoxCancel"));
 
-    auto* buttons = new QHBoxLayout();
+    auto *buttons = new QHBoxLayout();
     buttons->addStretch(1);
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_ok);
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_title);
     layout->addWidget(m_message, 1);
     layout->addLayout(buttons);
@@ -43,23 +44,23 @@ RConfirmBox::RConfirmBox(QWidget* parent) : QDialog(parent)
 
 RConfirmBox::~RConfirmBox() = default;
 
-void RConfirmBox::setTitleText(const QString& text)
+void RConfirmBox::setTitleText(const QString &text)
 {
     m_title->setText(text);
     setWindowTitle(text);
 }
 
-void RConfirmBox::setMessageText(const QString& text)
+void RConfirmBox::setMessageText(const QString &text)
 {
     m_message->setText(text);
 }
 
-void RConfirmBox::setOkButtonText(const QString& text)
+void RConfirmBox::setOkButtonText(const QString &text)
 {
     m_ok->setText(text);
 }
 
-void RConfirmBox::setCancleButtonText(const QString& text)
+void RConfirmBox::setCancleButtonText(const QString &text)
 {
     m_cancel->setText(text);
 }

@@ -15,13 +15,13 @@ class BELLQUIN_EXPORT RConfirmBox : public QDialog
 {
     Q_OBJECT
 public:
-    explicit RConfirmBox(QWidget* parent = nullptr);
+    explicit RConfirmBox(QWidget *parent = nullptr);
     ~RConfirmBox() override;
 
-    void setTitleText(const QString& text);
-    void setMessageText(const QString& text);
-    void setOkButtonText(const QString& text);
-    void setCancleButtonText(const QString& text);
+    void setTitleText(const QString &text);
+    void setMessageText(const QString &text);
+    void setOkButtonText(const QString &text);
+    void setCancleButtonText(const QString &text);
     void setCancleButtonVisible(bool visible);
 
     QString titleText() const;
@@ -36,8 +36,8 @@ protected:
     void reject() override;
 
 private:
-    QLabel* m_title = nullptr;
-    QLabel* m_message = nullptr;
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_cancel = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_message = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
 };

@@ -4,45 +4,45 @@ RAppCustomConfig::RAppCustomConfig() = default;
 
 RAppCustomConfig::~RAppCustomConfig() = default;
 
-RAppCustomConfig* RAppCustomConfig::getInstance()
+RAppCustomConfig *RAppCustomConfig::getInstance()
 {
-    static RAppCustomConfig* config = new RAppCustomConfig();
+    static RAppCustomConfig *config = new RAppCustomConfig();
     return config;
 }
 
 std::string RAppCustomConfig::customConfig() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    Zq::RMutexLocker lock(m_mutex);
     return m_customConfig;
 }
 
-void RAppCustomConfig::setRazuvodaInterface(Zq::RAppBusiness::RRazuvodaInterface* face)
+void RAppCustomConfig::setRazuvodaInterface(Zq::RAppBusiness::RRazuvodaInterface *face)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    Zq::RMutexLocker lock(m_mutex);
     m_face = face;
 }
 
-Zq::RAppBusiness::RRazuvodaInterface* RAppCustomConfig::razuvodaInterface() const
+Zq::RAppBusiness::RRazuvodaInterface *RAppCustomConfig::razuvodaInterface() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    Zq::RMutexLocker lock(m_mutex);
     return m_face;
 }
 
-void RAppCustomConfig::setConfigGroupName(const std::string& groupName)
+void RAppCustomConfig::setConfigGroupName(const std::string &groupName)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    Zq::RMutexLocker lock(m_mutex);
     m_groupName = groupName;
 }
 
 std::string RAppCustomConfig::configGroupName() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    Zq::RMutexLocker lock(m_mutex);
     return m_groupName;
 }
 
-void RAppCustomConfig::setCustomConfig(const std::string& text)
+void RAppCustomConfig::setCustomConfig(const std::string &text)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    Zq::RMutexLocker lock(m_mutex);
     m_customConfig = text;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <mutex>
+#include "platform/corelib/RMutex.h"
 #include <string>
 
 #include "cadrimo_export.h"
@@ -17,17 +17,17 @@ class RRazuvodaInterface;
 class CADRIMO_EXPORT RAppCustomConfig
 {
 public:
-    static RAppCustomConfig* getInstance();
+    static RAppCustomConfig *getInstance();
 
     // The custom configuration text (empty until one is set).
     virtual std::string customConfig() const;
     virtual ~RAppCustomConfig();
 
-    void setRazuvodaInterface(Zq::RAppBusiness::RRazuvodaInterface* face);
-    Zq::RAppBusiness::RRazuvodaInterface* razuvodaInterface() const;
-    void setConfigGroupName(const std::string& groupName);
+    void setRazuvodaInterface(Zq::RAppBusiness::RRazuvodaInterface *face);
+    Zq::RAppBusiness::RRazuvodaInterface *razuvodaInterface() const;
+    void setConfigGroupName(const std::string &groupName);
     std::string configGroupName() const;
-    void setCustomConfig(const std::string& text);
+    void setCustomConfig(const std::string &text);
 
     std::string getTitleIcon() const;
     std::string getWindowIcon() const;
@@ -37,8 +37,9 @@ public:
 private:
     RAppCustomConfig();
 
-    mutable std::mutex m_mutex;
-    Zq::RAppBusiness::RRazuvodaInterface* m_face = nullptr;
-    std::string m_groupName;
-    std::string m_customConfig;
+    // Set and read from any thread.
+    mutable Zq::RMutex m_mutex;
+    Zq::RAppBusiness::RRazuvodaInterface *m_face ZQ_GUARDED_BY(m_mutex) = nullptr;
+    std::string m_groupName ZQ_GUARDED_BY(m_mutex);
+    std::string m_customConfig ZQ_GUARDED_BY(m_mutex);
 };

@@ -1,5 +1,7 @@
 #include "platform/plugincore/RCmdParseManager.h"
 
+#include "platform/corelib/RStringUtil.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -14,16 +16,18 @@ constexpr std::size_t kMaxJsonFile = 1 << 20;
 
 std::string lower(std::string s)
 {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return s;
 }
 
-bool isBlank(const std::string& s)
+bool isBlank(const std::string &s)
 {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-slothjson::RCmd_t makeCmd(int type, const std::string& description, const std::string& data = std::string())
+slothjson::RCmd_t makeCmd(int type, const std::string &description,
+                          const std::string &data = std::string())
 {
     slothjson::RCmd_t cmd;
     cmd.type = type;
@@ -32,12 +36,12 @@ slothjson::RCmd_t makeCmd(int type, const std::string& description, const std::s
     return cmd;
 }
 
-slothjson::RCmd_t unknown(const std::string& why)
+slothjson::RCmd_t unknown(const std::string &why)
 {
     return makeCmd(RCmdParseManager::eCmdUnknown, why);
 }
 
-bool parseInt(const std::string& text, int* out)
+bool parseInt(const std::string &text, int *out)
 {
     if (text.empty() || text.size() > 11)
         return false;
@@ -59,7 +63,7 @@ bool parseInt(const std::string& text, int* out)
     return true;
 }
 
-bool parseBool(const std::string& text, bool* out)
+bool parseBool(const std::string &text, bool *out)
 {
     const std::string t = lower(text);
     if (t == "1" || t == "true") {
@@ -74,19 +78,28 @@ bool parseBool(const std::string& text, bool* out)
 }
 
 // A link's query into a conference record; false on a value that does not fit.
-bool confFromQuery(const std::string& query, slothjson::RCmdConfData_t* conf)
+bool confFromQuery(const std::string &query, slothjson::RCmdConfData_t *conf)
 {
-    std::map<std::string, std::string*> texts = {
-        {"domain", &conf->domain},     {"nickname", &conf->nickname}, {"suid", &conf->suid},
-        {"meetid", &conf->meetid},     {"meet_pwd", &conf->meet_pwd}, {"account", &conf->account},
-        {"password", &conf->password}, {"phone", &conf->phone},       {"email", &conf->email},
-        {"appId", &conf->restful.appId},         {"token", &conf->restful.token},
-        {"secretKey", &conf->restful.secretKey}, {"serviceId", &conf->restful.serviceId},
+    std::map<std::string, std::string *> texts = {
+        {"domain", &conf->domain},
+        {"nickname", &conf->nickname},
+        {"suid", &conf->suid},
+        {"meetid", &conf->meetid},
+        {"meet_pwd", &conf->meet_pwd},
+        {"account", &conf->account},
+        {"password", &conf->password},
+        {"phone", &conf->phone},
+        {"email", &conf->email},
+        {"appId", &conf->restful.appId},
+        {"token", &conf->restful.token},
+        {"secretKey", &conf->restful.secretKey},
+        {"serviceId", &conf->restful.serviceId},
     };
-    std::map<std::string, int*> ints = {{"start_video", &conf->start_video},
-                                        {"start_audio", &conf->start_audio}};
-    std::map<std::string, bool*> bools = {
-        {"isLink", &conf->isLink}, {"videoMute", &conf->videoMute}, {"audioMute", &conf->audioMute}};
+    std::map<std::string, int *> ints = {{"start_video", &conf->start_video},
+                                         {"start_audio", &conf->start_audio}};
+    std::map<std::string, bool *> bools = {{"isLink", &conf->isLink},
+                                           {"videoMute", &conf->videoMute},
+                                           {"audioMute", &conf->audioMute}};
 
     std::size_t pos = 0;
     while (pos <= query.size()) {
@@ -99,8 +112,9 @@ bool confFromQuery(const std::string& query, slothjson::RCmdConfData_t* conf)
             continue;
         const std::size_t eq = pair.find('=');
         const std::string key = RCmdParseManager::percentDecode(pair.substr(0, eq));
-        const std::string value =
-                eq == std::string::npos ? std::string() : RCmdParseManager::percentDecode(pair.substr(eq + 1));
+        const std::string value = eq == std::string::npos
+                                      ? std::string()
+                                      : RCmdParseManager::percentDecode(pair.substr(eq + 1));
         if (auto t = texts.find(key); t != texts.end()) {
             *t->second = value;
         } else if (auto n = ints.find(key); n != ints.end()) {
@@ -115,7 +129,7 @@ bool confFromQuery(const std::string& query, slothjson::RCmdConfData_t* conf)
     return true;
 }
 
-bool readFile(const std::string& path, std::string* out)
+bool readFile(const std::string &path, std::string *out)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -132,8 +146,7 @@ bool readFile(const std::string& path, std::string* out)
     return true;
 }
 
-template <typename Record>
-bool canonical(const std::string& json, std::string* out)
+template <typename Record> bool canonical(const std::string &json, std::string *out)
 {
     Record record;
     if (!slothjson::load_from_string(json, record))
@@ -141,7 +154,7 @@ bool canonical(const std::string& json, std::string* out)
     return slothjson::dump_to_string(record, *out);
 }
 
-slothjson::RCmd_t linkCommand(const std::string& protocol, const std::string& arg)
+slothjson::RCmd_t linkCommand(const std::string &protocol, const std::string &arg)
 {
     const std::size_t sep = arg.find("://");
     if (lower(arg.substr(0, sep)) != lower(protocol))
@@ -175,7 +188,7 @@ slothjson::RCmd_t linkCommand(const std::string& protocol, const std::string& ar
 
 } // namespace
 
-RCmdParseManager::RCmdParseManager(const std::string& linkProtocolName, int& argc, char** argv)
+RCmdParseManager::RCmdParseManager(const std::string &linkProtocolName, int &argc, char **argv)
 {
     try {
         parse(linkProtocolName, argc, argv);
@@ -195,35 +208,13 @@ bool RCmdParseManager::cmdIs706() const
     return m_is706;
 }
 
-std::string RCmdParseManager::percentDecode(const std::string& text)
+std::string RCmdParseManager::percentDecode(const std::string &text)
 {
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%') {
-            const int hi = i + 1 < text.size() ? hex(text[i + 1]) : -1;
-            const int lo = i + 2 < text.size() ? hex(text[i + 2]) : -1;
-            if (hi >= 0 && lo >= 0) {
-                out.push_back(char(hi * 16 + lo));
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(text[i]);
-    }
-    return out;
+    // A link's '+' is its own character, not a blank.
+    return Zq::RStringUtil::percentDecode(text, Zq::RStringUtil::Plus::Kept);
 }
 
-void RCmdParseManager::parse(const std::string& protocol, int argc, char** argv)
+void RCmdParseManager::parse(const std::string &protocol, int argc, char **argv)
 {
     std::vector<std::string> args;
     for (int i = 1; i < argc && argv && argv[i]; ++i) {
@@ -232,7 +223,7 @@ void RCmdParseManager::parse(const std::string& protocol, int argc, char** argv)
             args.push_back(std::move(a));
     }
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        const std::string &arg = args[i];
         if (arg.find("://") != std::string::npos && arg[0] != '-') {
             m_cmds.cmds.push_back(linkCommand(protocol, arg));
             continue;
@@ -243,15 +234,16 @@ void RCmdParseManager::parse(const std::string& protocol, int argc, char** argv)
         } else if (word == "-timerquit") {
             m_cmds.cmds.push_back(makeCmd(eCmdQuitApp, word.substr(1)));
         } else if (word == "-login" || word == "-joinmeeting" || word == "-startmeeting") {
-            const int type = word == "-login" ? eCmdLogin
-                                              : (word == "-joinmeeting" ? eCmdJoinMeeting : eCmdStartMeeting);
+            const int type = word == "-login"
+                                 ? eCmdLogin
+                                 : (word == "-joinmeeting" ? eCmdJoinMeeting : eCmdStartMeeting);
             if (i + 2 >= args.size()) {
                 m_cmds.cmds.push_back(unknown("format error"));
                 i = args.size();
                 continue;
             }
             const std::string kind = lower(args[i + 1]);
-            const std::string& value = args[i + 2];
+            const std::string &value = args[i + 2];
             i += 2;
             std::string json;
             if (kind == "json") {
@@ -268,7 +260,8 @@ void RCmdParseManager::parse(const std::string& protocol, int argc, char** argv)
             std::string data;
             const bool ok = type == eCmdLogin ? canonical<slothjson::RCmdLoginData_t>(json, &data)
                                               : canonical<slothjson::RCmdConfData_t>(json, &data);
-            m_cmds.cmds.push_back(ok ? makeCmd(type, word.substr(1), data) : unknown("format error"));
+            m_cmds.cmds.push_back(ok ? makeCmd(type, word.substr(1), data)
+                                     : unknown("format error"));
         } else {
             m_cmds.cmds.push_back(unknown("unknown command"));
         }

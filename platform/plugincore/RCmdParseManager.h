@@ -34,17 +34,17 @@ public:
         eCmdUnknown = 9,
     };
 
-    RCmdParseManager(const std::string& linkProtocolName, int& argc, char** argv);
+    RCmdParseManager(const std::string &linkProtocolName, int &argc, char **argv);
 
     slothjson::RCmds_t cmds() const;
     // Handed on unchanged by the callers; this parser never sets it.
     bool cmdIs706() const;
 
     // The percent-decoded text ("%20" → blank); a broken escape stays as it is.
-    static std::string percentDecode(const std::string& text);
+    static std::string percentDecode(const std::string &text);
 
 private:
-    void parse(const std::string& protocol, int argc, char** argv);
+    void parse(const std::string &protocol, int argc, char **argv);
 
     slothjson::RCmds_t m_cmds;
     bool m_is706 = false;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/corelib/RMutex.h"
 #include "platform/plugincore/RAccountInfo.h"
 #include "platform/plugincore/RoomConfiguration.h"
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,19 +18,19 @@ class VideoClientCallBack;
 class CADRIMO_EXPORT RDaveVOClient
 {
 public:
-    static RDaveVOClient* getInstance();
+    static RDaveVOClient *getInstance();
     // Ends and frees the client; getInstance afterwards makes a new one.
     static void destoryVideoClient();
 
-    void setCallBack(VideoClientCallBack* callback);
-    VideoClientCallBack* callBack() const;
+    void setCallBack(VideoClientCallBack *callback);
+    VideoClientCallBack *callBack() const;
 
     // Both are answered later through the callback.
-    int joinMeeting(const std::string& meetNumber, const RoomConfiguration& config);
-    int startMeeting(const std::string& meetNumber, const RoomConfiguration& config);
-    void setLoginInfo(const RAccountInfo& account);
-    void setAccountName(const std::string& name);
-    void setTranscriptionDisplay(const std::string& text);
+    int joinMeeting(const std::string &meetNumber, const RoomConfiguration &config);
+    int startMeeting(const std::string &meetNumber, const RoomConfiguration &config);
+    void setLoginInfo(const RAccountInfo &account);
+    void setAccountName(const std::string &name);
+    void setTranscriptionDisplay(const std::string &text);
     bool isMeetingRunning() const;
     void leaveMeeting();
     void logoutNotice();
@@ -38,7 +38,7 @@ public:
     std::string getConferenceID() const;
 
     // State the meeting driver sets (and tests set in its place).
-    void setMeetingRunning(bool running, const std::string& conferenceId = std::string());
+    void setMeetingRunning(bool running, const std::string &conferenceId = std::string());
 
     RAccountInfo loginInfo() const;
     std::string accountName() const;
@@ -52,14 +52,15 @@ public:
 private:
     RDaveVOClient();
     ~RDaveVOClient();
-    void record(std::string call);
+    void record(std::string call) ZQ_REQUIRES(m_mutex);
 
-    mutable std::mutex m_mutex;
-    VideoClientCallBack* m_callback = nullptr;
-    RAccountInfo m_account;
-    std::string m_accountName;
-    std::string m_transcription;
-    bool m_running = false;
-    std::string m_conferenceId;
-    std::vector<std::string> m_calls;
+    // The GUI thread drives the client; the meeting driver reports from its own.
+    mutable Zq::RMutex m_mutex;
+    VideoClientCallBack *m_callback ZQ_GUARDED_BY(m_mutex) = nullptr;
+    RAccountInfo m_account ZQ_GUARDED_BY(m_mutex);
+    std::string m_accountName ZQ_GUARDED_BY(m_mutex);
+    std::string m_transcription ZQ_GUARDED_BY(m_mutex);
+    bool m_running ZQ_GUARDED_BY(m_mutex) = false;
+    std::string m_conferenceId ZQ_GUARDED_BY(m_mutex);
+    std::vector<std::string> m_calls ZQ_GUARDED_BY(m_mutex);
 };

@@ -4,7 +4,7 @@ RPluginConfig::RPluginConfig() = default;
 
 RPluginConfig::~RPluginConfig() = default;
 
-void* RPluginConfig::reserved()
+void *RPluginConfig::reserved()
 {
     return nullptr;
 }

@@ -18,9 +18,9 @@ class CADRIMO_EXPORT RPluginConfig
 public:
     RPluginConfig();
 
-    virtual void* reserved();
-    virtual RQtProcess* messageProcess() = 0;
-    virtual Zq::RAppBusiness::RRtcAddressBookInterface* addressBookInterface() = 0;
+    virtual void *reserved();
+    virtual RQtProcess *messageProcess() = 0;
+    virtual Zq::RAppBusiness::RRtcAddressBookInterface *addressBookInterface() = 0;
 
 protected:
     virtual ~RPluginConfig();

@@ -7,19 +7,20 @@ namespace {
 const int kStdStringType = qRegisterMetaType<std::string>("std::string");
 } // namespace
 
-RQtProcess::RQtProcess(QObject* parent) : QObject(parent)
+RQtProcess::RQtProcess(QObject *parent)
+    : QObject(parent)
 {
     (void)kStdStringType;
 }
 
 RQtProcess::~RQtProcess() = default;
 
-QString RQtProcess::sendMessage(const std::string&)
+QString RQtProcess::sendMessage(const std::string &)
 {
     return QString();
 }
 
-QString RQtProcess::notifyMessage(const std::string*)
+QString RQtProcess::notifyMessage(const std::string *)
 {
     return QString();
 }

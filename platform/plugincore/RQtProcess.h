@@ -14,13 +14,13 @@ class CADRIMO_EXPORT RQtProcess : public QObject
 {
     Q_OBJECT
 public:
-    explicit RQtProcess(QObject* parent = nullptr);
+    explicit RQtProcess(QObject *parent = nullptr);
     ~RQtProcess() override;
 
     // The base answers nothing; the main program's bridge overrides both.
-    virtual QString sendMessage(const std::string& message);
-    virtual QString notifyMessage(const std::string* message);
+    virtual QString sendMessage(const std::string &message);
+    virtual QString notifyMessage(const std::string *message);
 
 Q_SIGNALS:
-    void messageReceived(const std::string& message);
+    void messageReceived(const std::string &message);
 };

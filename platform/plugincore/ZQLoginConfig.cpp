@@ -1,9 +1,8 @@
 #include "platform/plugincore/ZQLoginConfig.h"
 
-ZQLoginConfig::ZQLoginConfig(const QString& fileName, const QString& folder, QObject* parent)
+ZQLoginConfig::ZQLoginConfig(const QString &fileName, const QString &folder, QObject *parent)
     : ZQ::ZQIniConfig(fileName, folder, parent)
-{
-}
+{}
 
 ZQLoginConfig::~ZQLoginConfig() = default;
 

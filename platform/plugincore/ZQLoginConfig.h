@@ -10,7 +10,7 @@ class CADRIMO_EXPORT ZQLoginConfig : public ZQ::ZQIniConfig
 {
     Q_OBJECT
 public:
-    ZQLoginConfig(const QString& fileName, const QString& folder, QObject* parent = nullptr);
+    ZQLoginConfig(const QString &fileName, const QString &folder, QObject *parent = nullptr);
     ~ZQLoginConfig() override;
 
     // The login module owns the keys of this file and writes them itself.

@@ -27,7 +27,7 @@ volatile sig_atomic_t g_inHandler = 0;
 struct Out
 {
     int fd;
-    void str(const char* s) const
+    void str(const char *s) const
     {
         if (fd >= 0 && s)
             (void)!::write(fd, s, std::strlen(s));
@@ -68,7 +68,7 @@ struct Out
     }
 };
 
-void put2(char*& p, int v, int width)
+void put2(char *&p, int v, int width)
 {
     char tmp[4];
     for (int i = width - 1; i >= 0; --i) {
@@ -81,7 +81,7 @@ void put2(char*& p, int v, int width)
 
 // "hh.mm.ss.zzz" of the local time, from a UTC offset taken at install time
 // (localtime() may lock or allocate, so it is not called here).
-void makeNoteName(char* out)
+void makeNoteName(char *out)
 {
     struct timespec ts;
     ::clock_gettime(CLOCK_REALTIME, &ts);
@@ -89,7 +89,7 @@ void makeNoteName(char* out)
     long long day = secs % 86400;
     if (day < 0)
         day += 86400;
-    char* p = out;
+    char *p = out;
     put2(p, int(day / 3600), 2);
     *p++ = '.';
     put2(p, int((day / 60) % 60), 2);
@@ -100,25 +100,31 @@ void makeNoteName(char* out)
     std::memcpy(p, ".dmp", 5);
 }
 
-const char* signalName(int signo)
+const char *signalName(int signo)
 {
     switch (signo) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGFPE: return "SIGFPE";
-    case SIGILL: return "SIGILL";
-    case SIGABRT: return "SIGABRT";
-    default: return "signal";
+    case SIGSEGV:
+        return "SIGSEGV";
+    case SIGBUS:
+        return "SIGBUS";
+    case SIGFPE:
+        return "SIGFPE";
+    case SIGILL:
+        return "SIGILL";
+    case SIGABRT:
+        return "SIGABRT";
+    default:
+        return "signal";
     }
 }
 
-void defaultFilter(int signo, siginfo_t* info, void*)
+void defaultFilter(int signo, siginfo_t *info, void *)
 {
     RCrashHandler::writeCrashNote(signo, info);
     RCrashHandler::dieWith(signo);
 }
 
-void dispatch(int signo, siginfo_t* info, void* context)
+void dispatch(int signo, siginfo_t *info, void *context)
 {
     if (g_inHandler) // a fault inside the note writer: give up at once
         RCrashHandler::dieWith(signo);
@@ -132,7 +138,7 @@ void dispatch(int signo, siginfo_t* info, void* context)
 
 } // namespace
 
-bool RCrashHandler::install(const QString& folder, Filter filter)
+bool RCrashHandler::install(const QString &folder, Filter filter)
 {
     const QByteArray native = QFile::encodeName(QDir::cleanPath(folder));
     if (native.isEmpty() || size_t(native.size()) + 20 >= kPathMax)
@@ -148,10 +154,10 @@ bool RCrashHandler::install(const QString& folder, Filter filter)
 
     // backtrace() loads its unwinder on first use, which allocates: do that
     // now rather than in a broken process.
-    void* frames[4];
+    void *frames[4];
     (void)::backtrace(frames, 4);
 
-    static char* altStack = nullptr;
+    static char *altStack = nullptr;
     if (!altStack) {
         const size_t size = 64 * 1024;
         altStack = new char[size];
@@ -173,7 +179,7 @@ bool RCrashHandler::install(const QString& folder, Filter filter)
     return ok;
 }
 
-const char* RCrashHandler::writeCrashNote(int signo, const siginfo_t* info)
+const char *RCrashHandler::writeCrashNote(int signo, const siginfo_t *info)
 {
     makeNoteName(g_noteName);
     char path[kPathMax + 64];
@@ -199,7 +205,7 @@ const char* RCrashHandler::writeCrashNote(int signo, const siginfo_t* info)
     out.str("\npid: ");
     out.dec((long long)::getpid());
     out.str("\nbacktrace:\n");
-    void* frames[64];
+    void *frames[64];
     const int n = ::backtrace(frames, 64);
     ::backtrace_symbols_fd(frames, n, fd);
     ::fsync(fd);
@@ -222,7 +228,7 @@ void RCrashHandler::dieWith(int signo)
     ::_exit(128 + signo);
 }
 
-QStringList RCrashHandler::crashNotes(const QString& folder)
+QStringList RCrashHandler::crashNotes(const QString &folder)
 {
     QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())

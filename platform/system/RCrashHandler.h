@@ -18,22 +18,22 @@ namespace Zq {
 class QUENLORSYSTEM_EXPORT RCrashHandler
 {
 public:
-    using Filter = void (*)(int, siginfo_t*, void*);
+    using Filter = void (*)(int, siginfo_t *, void *);
 
     // Installs filter (or the plain note writer when null) for the fatal
     // signals, notes go to folder. Returns false when the folder name is too
     // long or the handlers cannot be set. Installing again replaces the folder.
-    static bool install(const QString& folder, Filter filter = nullptr);
+    static bool install(const QString &folder, Filter filter = nullptr);
 
     // Writes the note for a signal now; called from a filter. Returns the
     // note's file name (in a static buffer) or null when it could not be made.
-    static const char* writeCrashNote(int signo, const siginfo_t* info);
+    static const char *writeCrashNote(int signo, const siginfo_t *info);
 
     // Ends the process with the signal's default action.
     static void dieWith(int signo);
 
     // Crash notes ("*.dmp") lying in a folder, oldest name first.
-    static QStringList crashNotes(const QString& folder);
+    static QStringList crashNotes(const QString &folder);
 
     static QString folder();
 };

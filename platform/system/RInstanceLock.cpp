@@ -1,5 +1,6 @@
 #include "platform/system/RInstanceLock.h"
 
+#include "platform/corelib/RMutex.h"
 #include "platform/system/RUserRuntimeDir.h"
 
 #include <QFile>
@@ -8,9 +9,8 @@
 #include <chrono>
 #include <fcntl.h>
 #include <map>
-#include <mutex>
-#include <thread>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Zq {
@@ -23,30 +23,33 @@ struct Held
     int users = 0;
 };
 
+// The locks this process holds, by path; any thread may take or release one.
+struct Registry
+{
+    RMutex mutex;
+    std::map<QString, Held> held ZQ_GUARDED_BY(mutex);
+};
+
 // Never destroyed: a lock held by a static object is released at exit, after
 // ordinary statics may already be gone.
-std::mutex& registryMutex()
+Registry &registry()
 {
-    static auto* m = new std::mutex;
-    return *m;
-}
-
-std::map<QString, Held>& registry()
-{
-    static auto* r = new std::map<QString, Held>;
+    static auto *r = new Registry;
     return *r;
 }
 
 } // namespace
 
-RInstanceLock::RInstanceLock(const QString& name) : m_path(lockPath(name)) {}
+RInstanceLock::RInstanceLock(const QString &name)
+    : m_path(lockPath(name))
+{}
 
 RInstanceLock::~RInstanceLock()
 {
     unlock();
 }
 
-QString RInstanceLock::lockPath(const QString& name)
+QString RInstanceLock::lockPath(const QString &name)
 {
     const QString dir = RUserRuntimeDir::path();
     if (dir.isEmpty())
@@ -63,9 +66,10 @@ bool RInstanceLock::tryLock()
         m_unavailable = true;
         return false;
     }
-    std::lock_guard<std::mutex> guard(registryMutex());
-    auto it = registry().find(m_path);
-    if (it != registry().end()) {
+    Registry &r = registry();
+    RMutexLocker guard(r.mutex);
+    auto it = r.held.find(m_path);
+    if (it != r.held.end()) {
         ++it->second.users;
         m_locked = true;
         return true;
@@ -82,7 +86,7 @@ bool RInstanceLock::tryLock()
         ::close(fd);
         return false;
     }
-    registry()[m_path] = Held{fd, 1};
+    r.held[m_path] = Held{fd, 1};
     m_locked = true;
     return true;
 }
@@ -105,25 +109,27 @@ void RInstanceLock::unlock()
     if (!m_locked)
         return;
     m_locked = false;
-    std::lock_guard<std::mutex> guard(registryMutex());
-    auto it = registry().find(m_path);
-    if (it == registry().end())
+    Registry &r = registry();
+    RMutexLocker guard(r.mutex);
+    auto it = r.held.find(m_path);
+    if (it == r.held.end())
         return;
     if (--it->second.users == 0) {
         ::flock(it->second.fd, LOCK_UN);
         ::close(it->second.fd);
-        registry().erase(it);
+        r.held.erase(it);
     }
 }
 
-bool RInstanceLock::heldElsewhere(const QString& name)
+bool RInstanceLock::heldElsewhere(const QString &name)
 {
     const QString path = lockPath(name);
     if (path.isEmpty())
         return false;
     {
-        std::lock_guard<std::mutex> guard(registryMutex());
-        if (registry().count(path))
+        Registry &r = registry();
+        RMutexLocker guard(r.mutex);
+        if (r.held.count(path))
             return false;
     }
     const QByteArray native = QFile::encodeName(path);

@@ -16,11 +16,11 @@ namespace Zq {
 class QUENLORSYSTEM_EXPORT RInstanceLock
 {
 public:
-    explicit RInstanceLock(const QString& name);
+    explicit RInstanceLock(const QString &name);
     ~RInstanceLock();
 
-    RInstanceLock(const RInstanceLock&) = delete;
-    RInstanceLock& operator=(const RInstanceLock&) = delete;
+    RInstanceLock(const RInstanceLock &) = delete;
+    RInstanceLock &operator=(const RInstanceLock &) = delete;
 
     // True when this object holds the lock (now or from an earlier call);
     // false when another process holds it or the lock file cannot be made.
@@ -37,10 +37,10 @@ public:
 
     // Whether another process holds the lock for this name; this process
     // holding it itself counts as "no".
-    static bool heldElsewhere(const QString& name);
+    static bool heldElsewhere(const QString &name);
 
     // The lock file, "<runtime folder>/<name>.lock".
-    static QString lockPath(const QString& name);
+    static QString lockPath(const QString &name);
 
     void unlock();
 

@@ -19,7 +19,7 @@ public:
     // Whether a renderer is the generic, unaccelerated kind that is worse
     // than forcing the software rasteriser: "GDI Generic" on Windows, and
     // Mesa's reference renderers "softpipe" and the old "Software Rasterizer".
-    static bool isGenericRenderer(const std::string& renderer);
+    static bool isGenericRenderer(const std::string &renderer);
 
     // Makes Mesa use its software rasteriser (llvmpipe) for every OpenGL
     // context this process creates.

@@ -11,7 +11,7 @@ namespace Zq {
 
 namespace {
 
-bool isPrivateFolder(const QByteArray& path)
+bool isPrivateFolder(const QByteArray &path)
 {
     struct stat st;
     if (::lstat(path.constData(), &st) != 0)
@@ -35,14 +35,14 @@ QString RUserRuntimeDir::path()
     return QString::fromLocal8Bit(fallback);
 }
 
-QString RUserRuntimeDir::safeName(const QString& name)
+QString RUserRuntimeDir::safeName(const QString &name)
 {
     QString out;
     out.reserve(name.size());
     for (const QChar c : name) {
         const ushort u = c.unicode();
-        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
-                || u == '.' || u == '-' || u == '_';
+        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ||
+                        (u >= '0' && u <= '9') || u == '.' || u == '-' || u == '_';
         out.append(ok ? c : QLatin1Char('_'));
     }
     if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))

@@ -20,7 +20,7 @@ public:
     // A file name made from a program name: characters other than letters,
     // digits, '.', '-' and '_' become '_', so a name from a configuration
     // file can never leave the folder.
-    static QString safeName(const QString& name);
+    static QString safeName(const QString &name);
 };
 
 } // namespace Zq

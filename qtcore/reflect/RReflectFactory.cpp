@@ -15,15 +15,21 @@ void RReflectFactory::Register(std::string className, RReflectCreator creator)
 {
     if (!creator)
         return;
+    Zq::RMutexLocker guard(m_lock);
     m_creators.insert(std::make_pair(std::move(className), creator));
 }
 
 RReflectBase *RReflectFactory::getObject(std::string className)
 {
-    const auto it = m_creators.find(className);
-    if (it == m_creators.end())
-        return nullptr;
-    RReflectBase *object = it->second();
+    RReflectCreator creator = nullptr;
+    {
+        Zq::RMutexLocker guard(m_lock);
+        const auto it = m_creators.find(className);
+        if (it == m_creators.end())
+            return nullptr;
+        creator = it->second;
+    }
+    RReflectBase *object = creator();
     if (object)
         object->setClassName(className);
     return object;

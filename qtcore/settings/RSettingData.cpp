@@ -16,18 +16,18 @@ const QString RSettingData::m_skinList[8] = {
 
 RSettingData::RSettingData() = default;
 
-RSettingData* RSettingData::instance()
+RSettingData *RSettingData::instance()
 {
-    static RSettingData* data = new RSettingData();
+    static RSettingData *data = new RSettingData();
     return data;
 }
 
-const QString& RSettingData::localPath() const
+const QString &RSettingData::localPath() const
 {
     return m_localPath;
 }
 
-void RSettingData::setLocalPath(const QString& path)
+void RSettingData::setLocalPath(const QString &path)
 {
     m_localPath = path;
 }
@@ -42,7 +42,7 @@ void RSettingData::setSkinType(SKIN_TYPE type)
     m_skinType = type;
 }
 
-const QString& RSettingData::GetCurrentSkinPath() const
+const QString &RSettingData::GetCurrentSkinPath() const
 {
     static const QString none;
     const int index = static_cast<int>(m_skinType);
@@ -58,19 +58,19 @@ void RSettingData::applySkinType(SKIN_TYPE type)
                             QStringLiteral(":/qss/Resources/systool.qss"),
                             QStringLiteral(":/qss/Resources/emoji.qss")};
     // A type outside the list has no skin style sheet of its own.
-    const QString& skin = GetCurrentSkinPath();
+    const QString &skin = GetCurrentSkinPath();
     if (!skin.isEmpty())
         files.append(skin);
     setMeetStyle(files);
 }
 
-void RSettingData::setMeetStyle(QList<QString>& files)
+void RSettingData::setMeetStyle(QList<QString> &files)
 {
-    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!app)
         return;
     QString text;
-    for (const QString& name : files) {
+    for (const QString &name : files) {
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly))
             continue;

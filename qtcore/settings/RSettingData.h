@@ -22,13 +22,13 @@ enum SKIN_TYPE {
 class WENDRILL_EXPORT RSettingData
 {
 public:
-    static RSettingData* instance();
+    static RSettingData *instance();
 
-    RSettingData(const RSettingData& other) = default;
-    RSettingData& operator=(const RSettingData& other) = default;
+    RSettingData(const RSettingData &other) = default;
+    RSettingData &operator=(const RSettingData &other) = default;
 
-    const QString& localPath() const;
-    void setLocalPath(const QString& path);
+    const QString &localPath() const;
+    void setLocalPath(const QString &path);
 
     SKIN_TYPE getSkinType() const;
     void setSkinType(SKIN_TYPE type);
@@ -38,11 +38,11 @@ public:
     // Appends the contents of the listed files, in order and with nothing in
     // between, to the application's style sheet. Files that do not open are
     // skipped. Runs on the GUI thread, once the application object exists.
-    static void setMeetStyle(QList<QString>& files);
+    static void setMeetStyle(QList<QString> &files);
 
 private:
     RSettingData();
-    const QString& GetCurrentSkinPath() const;
+    const QString &GetCurrentSkinPath() const;
 
     static const QString m_skinList[8];
 

@@ -1,9 +1,5 @@
 #include "platform/corelib/RApp.h"
-#include "platform/corelib/RLog.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "testsupport/TestMain.h"
 
 #include <cstdlib>
 
@@ -13,14 +9,16 @@ QString g_appDir;
 // for the placeholders.
 void writePlaceholderFiles(const QString &appDir);
 
+// No application object: frames and channels need none. The program folder
+// is the test main's temporary folder.
 int main(int argc, char **argv)
 {
-    QTemporaryDir dir;
-    g_appDir = dir.path();
-    setenv(Zq::RApp::appDirEnvName(), dir.path().toLocal8Bit().constData(), 1);
-    Zq::RLog::init((dir.path() + "/log").toStdString());
-    Zq::RLog::CreateTraceCache(0, 1, std::string());
-    writePlaceholderFiles(dir.path());
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    testsupport::TestMainOptions options;
+    options.app = testsupport::TestApp::None;
+    options.beforeApp = [](const QString &folder) {
+        g_appDir = folder;
+        setenv(Zq::RApp::appDirEnvName(), folder.toLocal8Bit().constData(), 1);
+        writePlaceholderFiles(folder);
+    };
+    return testsupport::runTests(argc, argv, options);
 }

@@ -1,6 +1,6 @@
+#include "render/ROpenglChannel.h"
 #include "render/ROpenglRenderWidget.h"
 #include "render/ROpenglRenderWidget_570.h"
-#include "render/ROpenglChannel.h"
 #include "render/RRazUvodaRender.h"
 #include "render/tests/TestPlanes.h"
 

@@ -1,10 +1,5 @@
 #include "platform/corelib/RApp.h"
-#include "platform/corelib/RLog.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "testsupport/TestMain.h"
 
 #include <cstdlib>
 
@@ -18,18 +13,15 @@ extern "C" __attribute__((visibility("default"))) const char *__lsan_default_sup
     return "leak:libqoffscreen.so\n";
 }
 
+// The program folder is the test main's temporary folder.
 int main(int argc, char **argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS(); // discovery runs without a display
-    QTemporaryDir dir;
-    g_appDir = dir.path();
-    setenv(Zq::RApp::appDirEnvName(), dir.path().toLocal8Bit().constData(), 1);
-    Zq::RLog::init((dir.path() + "/log").toStdString());
-    Zq::RLog::CreateTraceCache(0, 1, std::string());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    testsupport::TestMainOptions options;
+    options.app = testsupport::TestApp::Widgets;
+    options.offscreenUnlessSet = true;
+    options.beforeApp = [](const QString &folder) {
+        g_appDir = folder;
+        setenv(Zq::RApp::appDirEnvName(), folder.toLocal8Bit().constData(), 1);
+    };
+    return testsupport::runTests(argc, argv, options);
 }

@@ -1,6 +1,7 @@
 #include "restclient/operations/RRestExchange.h"
 
 #include "platform/corelib/RLog.h"
+#include "platform/tls/RTlsPolicyQt.h"
 #include "restclient/operations/RHttpReplyParser.h"
 #include "restclient/operations/RHttpsConnection.h"
 
@@ -149,9 +150,9 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
         return std::string();
     }
 
-    // TLS 1.2 or later with the peer and its host name verified (the
-    // connection's own rule), on top of the process's trust.
-    const QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    // The one TLS policy: TLS 1.2 or later with the peer and its host name
+    // verified, on top of the process's trust and its extra CA file.
+    const QSslConfiguration tls = Zq::Tls::qtConfiguration();
 
     // One bound for the whole exchange: connecting, redirects, and every
     // byte of the reply however it arrives.

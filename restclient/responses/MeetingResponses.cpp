@@ -32,8 +32,7 @@ std::string suidText(const QJsonObject &o, bool v6)
 {
     if (!v6)
         return text(o, "suid");
-    return o.value(QStringLiteral("suid")).isDouble() ? json_id_text(o, "suid")
-                                                       : std::string("0");
+    return o.value(QStringLiteral("suid")).isDouble() ? json_id_text(o, "suid") : std::string("0");
 }
 
 slothjson::RMeetListItem_t readEntry(const QJsonObject &o, EntryForm form,
@@ -133,10 +132,12 @@ void readDetail(const QJsonObject &o, slothjson::RMeetListDetialResponse_t &rsp,
         p.type = integer(element, "type");
         return p;
     };
-    forEachObject(data, "participates",
-                  [&](const QJsonObject &e) { rsp.data.room.participants.push_back(participant(e)); });
-    forEachObject(data, "rooms",
-                  [&](const QJsonObject &e) { rsp.data.termit.participants.push_back(participant(e)); });
+    forEachObject(data, "participates", [&](const QJsonObject &e) {
+        rsp.data.room.participants.push_back(participant(e));
+    });
+    forEachObject(data, "rooms", [&](const QJsonObject &e) {
+        rsp.data.termit.participants.push_back(participant(e));
+    });
 }
 
 void readPersonal(const QJsonObject &o, slothjson::RRtcConfPersonalInfoRsp_t &rsp, bool v6)

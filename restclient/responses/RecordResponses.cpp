@@ -2,8 +2,8 @@
 
 #include "restclient/responses/ParserHelpers.h"
 
-#include "messages/RRCreateRecorder_Response_t.h"
 #include "messages/RParticipant_t.h"
+#include "messages/RRCreateRecorder_Response_t.h"
 #include "messages/RRecordPerminnionMember_t.h"
 #include "messages/RRecordPlayUrl_Response_t.h"
 #include "messages/RRecords_Response_t.h"

@@ -1,11 +1,4 @@
-#include "platform/corelib/RLog.h"
-#include "testsupport/QtTrust.h"
-
-#include <QCoreApplication>
-#include <QSslConfiguration>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "testsupport/TestMain.h"
 
 // The REST calls wait in a Qt event loop on the calling thread, so the tests
 // run with an application object; the test CA is the only trusted root and
@@ -13,14 +6,7 @@
 // that tests can check what was written to it.
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QSslConfiguration::setDefaultConfiguration(testsupport::testCaConfiguration());
-    QTemporaryDir logDir;
-    Zq::RLog::init(logDir.path().toStdString());
-    Zq::RLog::CreateTraceCache(0, 1, "");
-    Zq::RLog::setTraceLevel(0);
-    ::testing::InitGoogleTest(&argc, argv);
-    const int rc = RUN_ALL_TESTS();
-    Zq::RLog::quit();
-    return rc;
+    testsupport::TestMainOptions options;
+    options.trustTestCa = true;
+    return testsupport::runTests(argc, argv, options);
 }

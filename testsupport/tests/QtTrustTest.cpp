@@ -99,10 +99,3 @@ INSTANTIATE_TEST_SUITE_P(Modes, QtTrustRefuses,
                                                     ? "SelfSigned"
                                                     : "WrongHost");
                          });
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,21 +1,10 @@
-#include "platform/corelib/RLog.h"
+#include "testsupport/TestMain.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-// The parsers write trace lines; keep them in a private folder, at info level, so tests can
-// read what was logged.
+// The parsers write trace lines; the test main keeps them in a private folder, here at info
+// level, so tests can read what was logged.
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir logs;
-    Zq::RLog::init(logs.path().toStdString());
-    Zq::RLog::CreateTraceCache(0, 1, logs.path().toStdString());
-    Zq::RLog::setTraceLevel(2);
-    ::testing::InitGoogleTest(&argc, argv);
-    const int rc = RUN_ALL_TESTS();
-    Zq::RLog::quit();
-    return rc;
+    testsupport::TestMainOptions options;
+    options.traceLevel = 2;
+    return testsupport::runTests(argc, argv, options);
 }

@@ -1,12 +1,14 @@
 #include "foundation/rest/RDownLoader.h"
 
 #include "TestWait.h"
+#include "platform/tls/RTlsPolicy.h"
 #include "testsupport/HttpServer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -153,6 +155,32 @@ TEST_F(RDownLoaderTest, UntrustedPeerFails)
     ASSERT_TRUE(waitFor([this] { return !recorder.finished.isEmpty(); }));
     EXPECT_EQ(recorder.finished.at(0).second, "Download failed!");
     EXPECT_FALSE(QFile::exists(target()));
+}
+
+// The downloader's trust is the TLS policy's: with the process default trusting only the
+// system's roots, the policy's extra CA file decides.
+TEST_F(RDownLoaderTest, TrustComesFromTheTlsPolicy)
+{
+    HttpServer secure(HttpServer::Mode::Https);
+    secure.route("GET", "/file", HttpResponse::text("secure"));
+    const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration plain = saved;
+    plain.setCaCertificates(QSslConfiguration::systemCaCertificates());
+    QSslConfiguration::setDefaultConfiguration(plain);
+    for (const bool extraCa : {false, true}) {
+        Zq::Tls::setExtraCaFile(extraCa ? secure.caCertificateFile() : std::string());
+        // A loader of its own each time: its network manager keeps a connection's settings.
+        Recorder result;
+        RDownLoader fresh;
+        fresh.setDownCallBack(&result);
+        fresh.downloadFile(QString::fromStdString(secure.baseUrl() + "/file"), dir.path(),
+                           "out.bin");
+        ASSERT_TRUE(waitFor([&result] { return !result.finished.isEmpty(); }));
+        EXPECT_EQ(result.finished.at(0).second, extraCa ? "OK!" : "Download failed!") << extraCa;
+    }
+    EXPECT_EQ(read(target()), "secure");
+    QSslConfiguration::setDefaultConfiguration(saved);
+    Zq::Tls::setExtraCaFile({});
 }
 
 TEST_F(RDownLoaderTest, OnlyTheBaseNameOfTheTargetIsUsed)

@@ -1,10 +1,12 @@
 #include "foundation/rest/ZQRestfulRequest.h"
 
+#include "platform/tls/RTlsPolicy.h"
 #include "testsupport/HttpServer.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -258,4 +260,51 @@ TEST(ZQRestfulRequest, AbandonedReplyIsSilent)
     EXPECT_TRUE(request.isFinished());
     EXPECT_FALSE(finished.wait(300));
     EXPECT_TRUE(errors.isEmpty());
+}
+
+namespace {
+
+// The process default trusts only the system's roots (not the test CA) while it lives.
+class SystemRootsOnly
+{
+public:
+    SystemRootsOnly()
+        : m_saved(QSslConfiguration::defaultConfiguration())
+    {
+        QSslConfiguration plain = m_saved;
+        plain.setCaCertificates(QSslConfiguration::systemCaCertificates());
+        QSslConfiguration::setDefaultConfiguration(plain);
+    }
+    ~SystemRootsOnly()
+    {
+        QSslConfiguration::setDefaultConfiguration(m_saved);
+        Zq::Tls::setExtraCaFile({});
+    }
+
+private:
+    QSslConfiguration m_saved;
+};
+
+} // namespace
+
+// Both the secure request and the plain request's query form take their TLS settings from
+// the one TLS policy: its extra CA file is trusted, verification stays on.
+TEST(ZQRestfulRequest, TrustComesFromTheTlsPolicy)
+{
+    HttpServer server(HttpServer::Mode::Https);
+    server.route("GET", "/v", HttpResponse::json("{}"));
+    const SystemRootsOnly systemRoots;
+    for (const bool extraCa : {false, true}) {
+        Zq::Tls::setExtraCaFile(extraCa ? server.caCertificateFile() : std::string());
+        for (const auto type :
+             {ZQRestfulRequest::eRestfulSecure, ZQRestfulRequest::eRestfulPlain}) {
+            QNetworkAccessManager manager;
+            ZQRestfulRequest request(QNetworkRequest(url(server, "/v")),
+                                     QNetworkAccessManager::GetOperation, "x=1", type);
+            ASSERT_TRUE(sendAndWait(request, manager, false));
+            EXPECT_EQ(request.replayPtr()->error() == QNetworkReply::NoError, extraCa)
+                << "type " << type << " extra CA " << extraCa << " "
+                << request.replayPtr()->errorString().toStdString();
+        }
+    }
 }

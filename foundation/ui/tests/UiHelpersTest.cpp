@@ -32,13 +32,13 @@ protected:
         else
             qputenv("QUENLOR_APP_DIR", old);
     }
-    void writeIni(const QString& key, const QVariant& value)
+    void writeIni(const QString &key, const QVariant &value)
     {
         QSettings s(getAppConfigPath() + QStringLiteral("davevo.ini"), QSettings::IniFormat);
         s.setIniCodec("UTF-8");
         s.setValue(key, value);
     }
-    static void writeFile(const QString& path, const QByteArray& content)
+    static void writeFile(const QString &path, const QByteArray &content)
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -54,7 +54,8 @@ TEST_F(ProgramFolder, ConfigFolderIsBesideTheProgramAndCreated)
     const QString config = getAppConfigPath();
     EXPECT_EQ(config, dir.path() + QStringLiteral("/prog/config/"));
     EXPECT_TRUE(QDir(config).exists());
-    EXPECT_EQ(getAppConfigPath(QStringLiteral("xml")), dir.path() + QStringLiteral("/prog/config/xml/"));
+    EXPECT_EQ(getAppConfigPath(QStringLiteral("xml")),
+              dir.path() + QStringLiteral("/prog/config/xml/"));
     EXPECT_TRUE(QDir(dir.path() + QStringLiteral("/prog/config/xml")).exists());
 }
 
@@ -76,11 +77,11 @@ TEST_F(ProgramFolder, LanguageIsChineseWhenTheValueHoldsZh)
     const QString ini = dir.path() + QStringLiteral("/lang.ini");
     struct Case
     {
-        const char* value; // null: key missing
+        const char *value; // null: key missing
         bool chinese;
     };
-    for (const Case& c : {Case{"zh_CN", true}, Case{"zh", true}, Case{"en", false}, Case{"ZH_cn", false},
-                          Case{nullptr, false}}) {
+    for (const Case &c : {Case{"zh_CN", true}, Case{"zh", true}, Case{"en", false},
+                          Case{"ZH_cn", false}, Case{nullptr, false}}) {
         QFile::remove(ini);
         if (c.value) {
             QSettings s(ini, QSettings::IniFormat);
@@ -139,7 +140,8 @@ TEST_F(ProgramFolder, CopyFileNeverOverwrites)
     writeFile(readOnly, "ro");
     QFile::setPermissions(readOnly, QFile::ReadOwner);
     copyFile(dir.path() + QStringLiteral("/copy.txt"), readOnly);
-    EXPECT_TRUE(QFileInfo(dir.path() + QStringLiteral("/copy.txt")).permissions() & QFile::WriteOwner);
+    EXPECT_TRUE(QFileInfo(dir.path() + QStringLiteral("/copy.txt")).permissions() &
+                QFile::WriteOwner);
 }
 
 TEST_F(ProgramFolder, ReadAllQssFileJoinsSmallestFirst)
@@ -148,7 +150,7 @@ TEST_F(ProgramFolder, ReadAllQssFileJoinsSmallestFirst)
     QDir().mkpath(qss);
     writeFile(qss + QStringLiteral("/a.qss"), "AAAAAAAAAA"); // 10 bytes
     writeFile(qss + QStringLiteral("/b.qss"), "BBBBB");      // 5 bytes
-    writeFile(qss + QStringLiteral("/c.qss"), "CCCCC");      // 5 bytes: equal sizes, names descending
+    writeFile(qss + QStringLiteral("/c.qss"), "CCCCC"); // 5 bytes: equal sizes, names descending
     writeFile(qss + QStringLiteral("/x.txt"), "X");
     ZQReadQssFile reader;
     EXPECT_EQ(reader.readAllQssFile(qss), QStringLiteral("CCCCCBBBBBAAAAAAAAAA"));
@@ -159,12 +161,12 @@ TEST(UiHelpersTest, UrlEncoderEscapesItsEightCharactersOnce)
 {
     struct Case
     {
-        const char* in;
-        const char* out;
+        const char *in;
+        const char *out;
     };
-    for (const Case& c : {Case{"a b&c=d", "a%20b%26c%3Dd"}, Case{"%20", "%2520"},
-                          Case{"+#:,", "%2B%23%3A%2C"}, Case{"/path?x", "/path?x"},
-                          Case{"会议 1", "会议%201"}}) {
+    for (const Case &c :
+         {Case{"a b&c=d", "a%20b%26c%3Dd"}, Case{"%20", "%2520"}, Case{"+#:,", "%2B%23%3A%2C"},
+          Case{"/path?x", "/path?x"}, Case{"会议 1", "会议%201"}}) {
         EXPECT_EQ(UrlEncoder(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
     }
 }
@@ -173,40 +175,40 @@ TEST(UiHelpersTest, AttendeeHeadTypeByFirstCharacterOrPinyinInitial)
 {
     struct Case
     {
-        const char* name;
+        const char *name;
         int type;
     };
-    for (const Case& c : {
-                 Case{"", 0}, Case{"Alice", 0}, Case{"alice", 0}, Case{"Zed", 7}, Case{"9lives", 4},
-                 Case{"bob", 1}, Case{"Kim", 2}, Case{"8", 3}, Case{"Umar", 4}, Case{"Mia", 5},
-                 Case{"yan", 6}, Case{"Vic", 7}, Case{"#1", 0}, Case{"é", 0}, Case{"Ωmega", 0},
-                 // Chinese names by their first character's pinyin initial,
-                 // read through GBK whatever the system's code page.
-                 Case{"王伟", 5},  // w
-                 Case{"张三", 7},  // z
-                 Case{"李四", 3},  // l
-                 Case{"陈", 2},    // c
-                 Case{"刘", 3},    // l
-                 Case{"杨", 6},    // y
-                 Case{"黄", 0},    // h
-                 Case{"赵", 7},    // z
-                 Case{"吴", 5},    // w
-                 Case{"周", 7},    // z
-                 Case{"徐", 7},    // x
-                 Case{"孙", 2},    // s
-                 Case{"马", 5},    // m
-                 Case{"朱", 7},    // z
-                 Case{"胡", 0},    // h
-                 Case{"郭", 6},    // g
-                 Case{"何", 0},    // h
-                 Case{"高", 6},    // g
-                 Case{"林", 3},    // l
-                 Case{"罗", 3},    // l
-                 Case{"宋", 2},    // s
-                 Case{"欧", 4},    // o
-                 Case{"彭", 7},    // p
-                 Case{"任", 1},    // r
-                 Case{"丁", 3},    // d
+    for (const Case &c : {
+             Case{"", 0}, Case{"Alice", 0}, Case{"alice", 0}, Case{"Zed", 7}, Case{"9lives", 4},
+             Case{"bob", 1}, Case{"Kim", 2}, Case{"8", 3}, Case{"Umar", 4}, Case{"Mia", 5},
+             Case{"yan", 6}, Case{"Vic", 7}, Case{"#1", 0}, Case{"é", 0}, Case{"Ωmega", 0},
+             // Chinese names by their first character's pinyin initial,
+             // read through GBK whatever the system's code page.
+             Case{"王伟", 5}, // w
+             Case{"张三", 7}, // z
+             Case{"李四", 3}, // l
+             Case{"陈", 2},   // c
+             Case{"刘", 3},   // l
+             Case{"杨", 6},   // y
+             Case{"黄", 0},   // h
+             Case{"赵", 7},   // z
+             Case{"吴", 5},   // w
+             Case{"周", 7},   // z
+             Case{"徐", 7},   // x
+             Case{"孙", 2},   // s
+             Case{"马", 5},   // m
+             Case{"朱", 7},   // z
+             Case{"胡", 0},   // h
+             Case{"郭", 6},   // g
+             Case{"何", 0},   // h
+             Case{"高", 6},   // g
+             Case{"林", 3},   // l
+             Case{"罗", 3},   // l
+             Case{"宋", 2},   // s
+             Case{"欧", 4},   // o
+             Case{"彭", 7},   // p
+             Case{"任", 1},   // r
+             Case{"丁", 3},   // d
          }) {
         EXPECT_EQ(getAttendeeHeadType(QString::fromUtf8(c.name)), c.type) << c.name;
     }
@@ -218,17 +220,18 @@ TEST(UiHelpersTest, NeedUpdateIsDecidedByTheFirstDifferingPart)
 {
     struct Case
     {
-        const char* current;
-        const char* candidate;
+        const char *current;
+        const char *candidate;
         bool update;
     };
-    for (const Case& c : {Case{"1.9", "2.0", true}, Case{"2.0", "1.9", false}, Case{"1.2.3", "1.2.4", true},
-                          Case{"1.2.3", "1.2.3", false}, Case{"1.10", "1.9", false},
-                          Case{"1.9", "1.10", true}, Case{"1.2", "1.2.1", false},
-                          Case{"2.0.0", "1.9.9", false}, Case{"1.x", "1.1", true}, Case{"", "1", true},
-                          Case{"3.1.20", "3.2.0", true}}) {
-        EXPECT_EQ(needUpdate(QString::fromLatin1(c.current), QString::fromLatin1(c.candidate)), c.update)
-                << c.current << " -> " << c.candidate;
+    for (const Case &c :
+         {Case{"1.9", "2.0", true}, Case{"2.0", "1.9", false}, Case{"1.2.3", "1.2.4", true},
+          Case{"1.2.3", "1.2.3", false}, Case{"1.10", "1.9", false}, Case{"1.9", "1.10", true},
+          Case{"1.2", "1.2.1", false}, Case{"2.0.0", "1.9.9", false}, Case{"1.x", "1.1", true},
+          Case{"", "1", true}, Case{"3.1.20", "3.2.0", true}}) {
+        EXPECT_EQ(needUpdate(QString::fromLatin1(c.current), QString::fromLatin1(c.candidate)),
+                  c.update)
+            << c.current << " -> " << c.candidate;
     }
 }
 
@@ -243,7 +246,8 @@ TEST(UiHelpersTest, DisplayFactorByPrimaryScreenWidth)
 
 TEST(UiHelpersTest, TextEncodersAndVersion)
 {
-    EXPECT_EQ(StringToMD5(QStringLiteral("abc")), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
+    EXPECT_EQ(StringToMD5(QStringLiteral("abc")),
+              QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
     EXPECT_EQ(StringTobase64(QStringLiteral("hello")), QStringLiteral("aGVsbG8="));
     EXPECT_EQ(ZQUtilsVersion(), QStringLiteral("0.0.1"));
     EXPECT_EQ(getSystemVersion(), 2);

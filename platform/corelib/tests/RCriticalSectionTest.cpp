@@ -11,6 +11,15 @@
 
 namespace {
 
+// Takes the lock again from inside a holder, as nested calls do. (The thread-safety analysis
+// knows no re-entrant locks, so the second holder sits in a function of its own.)
+void holdAgain(Zq::RCriticalSectionWrapper *cs, long *counter = nullptr)
+{
+    Zq::RCriticalSectionScoped inner(cs);
+    if (counter)
+        ++*counter;
+}
+
 TEST(RCriticalSectionTest, TheHoldingThreadMayEnterAgain)
 {
     std::unique_ptr<Zq::RCriticalSectionWrapper> cs(
@@ -18,7 +27,7 @@ TEST(RCriticalSectionTest, TheHoldingThreadMayEnterAgain)
     ASSERT_NE(cs, nullptr);
     {
         Zq::RCriticalSectionScoped outer(cs.get());
-        Zq::RCriticalSectionScoped inner(cs.get()); // would deadlock on a plain mutex
+        holdAgain(cs.get()); // would deadlock on a plain mutex
         cs->Enter();
         cs->Leave();
     }
@@ -58,8 +67,7 @@ TEST(RCriticalSectionTest, ExcludesOtherThreads)
         threads.emplace_back([&] {
             for (int i = 0; i < 5000; ++i) {
                 Zq::RCriticalSectionScoped outer(cs.get());
-                Zq::RCriticalSectionScoped inner(cs.get());
-                ++counter;
+                holdAgain(cs.get(), &counter);
             }
         });
     }

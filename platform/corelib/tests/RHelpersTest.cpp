@@ -42,6 +42,34 @@ TEST(RStringUtilTest, Split)
     EXPECT_EQ(Zq::RStringUtil::split("x:y", ':'), (V{"x", "y"}));
 }
 
+// One decoder for links (a '+' is kept) and form text (a '+' is a blank).
+TEST(RStringUtilTest, PercentDecodeKeepsOrBlanksPlusAsAsked)
+{
+    using Plus = Zq::RStringUtil::Plus;
+    struct Case
+    {
+        std::string text;
+        std::string kept;    // Plus::Kept
+        std::string blanked; // Plus::AsSpace
+    };
+    const std::vector<Case> cases = {
+        {"a+b", "a+b", "a b"},
+        {"a%2Bb", "a+b", "a+b"}, // an encoded plus is a plus either way
+        {"%41%6a%4A", "AjJ", "AjJ"},
+        {"x%20y+z", "x y+z", "x y z"},
+        {"100%", "100%", "100%"}, // a '%' at the end stays
+        {"%4", "%4", "%4"},       // one digit is no escape
+        {"%zz+%4g", "%zz+%4g", "%zz %4g"},
+        {"%%41", "%A", "%A"},
+        {"", "", ""},
+        {std::string("a%00b", 5), std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Zq::RStringUtil::percentDecode(c.text, Plus::Kept), c.kept) << c.text;
+        EXPECT_EQ(Zq::RStringUtil::percentDecode(c.text, Plus::AsSpace), c.blanked) << c.text;
+    }
+}
+
 TEST(RStringUtilTest, StringToIntReadsTheLeadingDecimalNumber)
 {
     struct Case

@@ -9,14 +9,14 @@
 
 namespace {
 
-QApplication* app()
+QApplication *app()
 {
     static int argc = 1;
     static char name[] = "BellquinTests";
-    static char* argv[] = {name, nullptr};
+    static char *argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* a = new QApplication(argc, argv);
+    static QApplication *a = new QApplication(argc, argv);
     return a;
 }
 
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(RConfirmBoxTest, ShowsTheMessageAsPlainText)
 {
-    auto* message = box.findChild<QLabel*>(QStringLiteral("confirmBoxMessage"));
+    auto *message = box.findChild<QLabel *>(QStringLiteral("confirmBoxMessage"));
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->textFormat(), Qt::PlainText);
     EXPECT_EQ(box.messageText(), QStringLiteral("<b>join</b> meeting?"));
@@ -52,15 +52,15 @@ TEST_F(RConfirmBoxTest, EachButtonRaisesItsOwnSignalOnceAndHidesTheBox)
 {
     struct Case
     {
-        const char* button;
+        const char *button;
         int ok, cancel, close;
     };
-    for (const Case& c : {Case{"confirmBoxOk", 1, 0, 0}, Case{"confirmBoxCancel", 0, 1, 0}}) {
+    for (const Case &c : {Case{"confirmBoxOk", 1, 0, 0}, Case{"confirmBoxCancel", 0, 1, 0}}) {
         box.show();
         QSignalSpy ok(&box, &RConfirmBox::okButtonClicked);
         QSignalSpy cancel(&box, &RConfirmBox::cancleButtonClicked);
         QSignalSpy close(&box, &RConfirmBox::closeButtonClicked);
-        box.findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+        box.findChild<QPushButton *>(QString::fromLatin1(c.button))->click();
         EXPECT_EQ(ok.count(), c.ok) << c.button;
         EXPECT_EQ(cancel.count(), c.cancel) << c.button;
         EXPECT_EQ(close.count(), c.close) << c.button;
@@ -81,9 +81,10 @@ TEST_F(RConfirmBoxTest, CancelButtonCanBeHidden)
 {
     box.setCancleButtonVisible(false);
     box.setOkButtonText(QStringLiteral("Confirm"));
-    auto* cancel = box.findChild<QPushButton*>(QStringLiteral("confirmBoxCancel"));
+    auto *cancel = box.findChild<QPushButton *>(QStringLiteral("confirmBoxCancel"));
     EXPECT_FALSE(cancel->isVisible());
-    EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("confirmBoxOk"))->text(), QStringLiteral("Confirm"));
+    EXPECT_EQ(box.findChild<QPushButton *>(QStringLiteral("confirmBoxOk"))->text(),
+              QStringLiteral("Confirm"));
 }
 
 } // namespace

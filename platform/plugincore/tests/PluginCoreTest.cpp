@@ -14,7 +14,7 @@ class Callback : public VideoClientCallBack
 TEST(RDaveVOClientTest, RecordsCallsAndAnswersFromItsState)
 {
     RDaveVOClient::destoryVideoClient();
-    RDaveVOClient* client = RDaveVOClient::getInstance();
+    RDaveVOClient *client = RDaveVOClient::getInstance();
     EXPECT_EQ(client, RDaveVOClient::getInstance());
     Callback cb;
     client->setCallBack(&cb);
@@ -40,10 +40,12 @@ TEST(RDaveVOClientTest, RecordsCallsAndAnswersFromItsState)
     client->reset(0, 0, 0, 0, 0);
 
     const std::vector<std::string> expected = {
-        "setCallBack", "joinMeeting 8001 muteAudio openVideo", "setLoginInfo 42 srv", "setAccountName",
-        "leaveMeeting", "logoutNotice", "reset 0 0 0 0 0"};
+        "setCallBack",         "joinMeeting 8001 muteAudio openVideo",
+        "setLoginInfo 42 srv", "setAccountName",
+        "leaveMeeting",        "logoutNotice",
+        "reset 0 0 0 0 0"};
     EXPECT_EQ(client->calls(), expected);
-    for (const std::string& call : client->calls())
+    for (const std::string &call : client->calls())
         EXPECT_EQ(call.find("secret-token"), std::string::npos) << "tokens stay out of the record";
     EXPECT_EQ(client->accountName(), "") << "the logout notice forgets the account";
 
@@ -55,7 +57,7 @@ TEST(RDaveVOClientTest, RecordsCallsAndAnswersFromItsState)
 TEST(RDaveVOClientTest, CallLogKeepsTheNewestWhenFull)
 {
     RDaveVOClient::destoryVideoClient();
-    RDaveVOClient* client = RDaveVOClient::getInstance();
+    RDaveVOClient *client = RDaveVOClient::getInstance();
     client->setCallBack(nullptr);
     const int n = static_cast<int>(RDaveVOClient::kCallLogLimit) + 100;
     for (int i = 0; i < n; ++i)
@@ -74,7 +76,7 @@ TEST(RDaveVOClientTest, CallLogKeepsTheNewestWhenFull)
 
 TEST(RAppCustomConfigTest, KeepsTheGroupAndTheText)
 {
-    RAppCustomConfig* config = RAppCustomConfig::getInstance();
+    RAppCustomConfig *config = RAppCustomConfig::getInstance();
     EXPECT_EQ(config, RAppCustomConfig::getInstance());
     EXPECT_EQ(config->razuvodaInterface(), nullptr);
     config->setConfigGroupName("AppUI");

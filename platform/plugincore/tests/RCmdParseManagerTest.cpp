@@ -10,11 +10,11 @@
 
 namespace {
 
-slothjson::RCmds_t parse(std::vector<std::string> args, const std::string& protocol = "dudizivev")
+slothjson::RCmds_t parse(std::vector<std::string> args, const std::string &protocol = "dudizivev")
 {
     args.insert(args.begin(), "/opt/quenlor/Quenlor");
-    std::vector<char*> argv;
-    for (std::string& a : args)
+    std::vector<char *> argv;
+    for (std::string &a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     int argc = int(args.size());
@@ -23,10 +23,10 @@ slothjson::RCmds_t parse(std::vector<std::string> args, const std::string& proto
     return parser.cmds();
 }
 
-std::vector<int> types(const slothjson::RCmds_t& cmds)
+std::vector<int> types(const slothjson::RCmds_t &cmds)
 {
     std::vector<int> out;
-    for (const auto& c : cmds.cmds)
+    for (const auto &c : cmds.cmds)
         out.push_back(c.type);
     return out;
 }
@@ -35,7 +35,7 @@ TEST(RCmdParseManagerTest, CommandTypes)
 {
     struct Case
     {
-        const char* name;
+        const char *name;
         std::vector<std::string> args;
         std::vector<int> types;
     };
@@ -63,7 +63,7 @@ TEST(RCmdParseManagerTest, CommandTypes)
         {"several in order", {"-quitmeeting", "dudizivev://joinmeeting?meetid=2"}, {0, 2}},
         {"forcequit is no command", {"forcequit", "now"}, {9, 9}},
     };
-    for (const Case& c : cases)
+    for (const Case &c : cases)
         EXPECT_EQ(types(parse(c.args)), c.types) << c.name;
 }
 
@@ -91,8 +91,10 @@ TEST(RCmdParseManagerTest, LinkQueryIsPercentDecodedIntoTheConferenceRecord)
 
 TEST(RCmdParseManagerTest, LinkValuesThatDoNotFitAreAFormatError)
 {
-    for (const char* link : {"dudizivev://joinmeeting?start_video=abc", "dudizivev://joinmeeting?audioMute=maybe",
-                             "dudizivev://joinmeeting?start_audio=99999999999", "dudizivev://joinmeeting?start_video=2147483648"}) {
+    for (const char *link :
+         {"dudizivev://joinmeeting?start_video=abc", "dudizivev://joinmeeting?audioMute=maybe",
+          "dudizivev://joinmeeting?start_audio=99999999999",
+          "dudizivev://joinmeeting?start_video=2147483648"}) {
         EXPECT_EQ(types(parse({link})), std::vector<int>{9}) << link;
     }
     // Defaults stay where the link says nothing.
@@ -108,11 +110,12 @@ TEST(RCmdParseManagerTest, PercentDecoding)
 {
     struct Case
     {
-        const char* in;
-        const char* out;
+        const char *in;
+        const char *out;
     };
-    for (const Case& c : {Case{"a%20b", "a b"}, Case{"%E4%BC%9A", "会"}, Case{"100%", "100%"},
-                          Case{"%zz", "%zz"}, Case{"%4", "%4"}, Case{"a+b", "a+b"}, Case{"%2525", "%25"}}) {
+    for (const Case &c :
+         {Case{"a%20b", "a b"}, Case{"%E4%BC%9A", "会"}, Case{"100%", "100%"}, Case{"%zz", "%zz"},
+          Case{"%4", "%4"}, Case{"a+b", "a+b"}, Case{"%2525", "%25"}}) {
         EXPECT_EQ(RCmdParseManager::percentDecode(c.in), c.out) << c.in;
     }
 }
@@ -120,8 +123,8 @@ TEST(RCmdParseManagerTest, PercentDecoding)
 TEST(RCmdParseManagerTest, LoginDataFromJsonAndJsonFile)
 {
     const std::string json =
-            R"({"domain":"srv","account":"ann","password":"pw","suid":"7","restful":{"token":"tk"}})";
-    auto check = [](const slothjson::RCmds_t& cmds) {
+        R"({"domain":"srv","account":"ann","password":"pw","suid":"7","restful":{"token":"tk"}})";
+    auto check = [](const slothjson::RCmds_t &cmds) {
         ASSERT_EQ(cmds.cmds.size(), 1u);
         EXPECT_EQ(cmds.cmds[0].type, 1);
         slothjson::RCmdLoginData_t login;
@@ -142,7 +145,8 @@ TEST(RCmdParseManagerTest, LoginDataFromJsonAndJsonFile)
     f.write(json.c_str());
     f.close();
     check(parse({"-login", "jsonfile", path.toStdString()}));
-    EXPECT_EQ(types(parse({"-login", "jsonfile", dir.filePath(QStringLiteral("none.json")).toStdString()})),
+    EXPECT_EQ(types(parse(
+                  {"-login", "jsonfile", dir.filePath(QStringLiteral("none.json")).toStdString()})),
               std::vector<int>{9});
 }
 

@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <cstdlib>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,13 +71,14 @@ TEST(RUserRuntimeDirTest, SafeNameKeepsNamesInsideTheFolder)
 {
     struct Case
     {
-        const char* in;
-        const char* out;
+        const char *in;
+        const char *out;
     };
-    for (const Case& c : {Case{"quenlor", "quenlor"}, Case{"../../etc/x", ".._.._etc_x"},
-                          Case{"a b/c", "a_b_c"}, Case{"", "quenlor"}, Case{"..", "quenlor"},
-                          Case{"Quen-lor_1.2", "Quen-lor_1.2"}}) {
-        EXPECT_EQ(Zq::RUserRuntimeDir::safeName(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+    for (const Case &c :
+         {Case{"quenlor", "quenlor"}, Case{"../../etc/x", ".._.._etc_x"}, Case{"a b/c", "a_b_c"},
+          Case{"", "quenlor"}, Case{"..", "quenlor"}, Case{"Quen-lor_1.2", "Quen-lor_1.2"}}) {
+        EXPECT_EQ(Zq::RUserRuntimeDir::safeName(QString::fromUtf8(c.in)), QString::fromUtf8(c.out))
+            << c.in;
     }
 }
 
@@ -91,7 +92,8 @@ TEST_F(RuntimeDirFixture, LockIsSharedInProcessAndExclusiveAcrossProcesses)
 
     // Another process (not a fork, which would share our open lock) must
     // find the lock taken: flock(1) exits 42 when it cannot have it.
-    const QByteArray path = QFile::encodeName(Zq::RInstanceLock::lockPath(QStringLiteral("locktest")));
+    const QByteArray path =
+        QFile::encodeName(Zq::RInstanceLock::lockPath(QStringLiteral("locktest")));
     const QByteArray command = "flock -n -E 42 '" + path + "' true";
     EXPECT_EQ(WEXITSTATUS(std::system(command.constData())), 42);
 
@@ -176,7 +178,7 @@ TEST(RCrashHandlerTest, ACrashingChildLeavesItsNoteInTheFolder)
     ASSERT_GE(child, 0);
     if (child == 0) {
         Zq::RCrashHandler::install(logs.path());
-        volatile int* nowhere = nullptr;
+        volatile int *nowhere = nullptr;
         *nowhere = 42;
         ::_exit(0);
     }
@@ -187,8 +189,9 @@ TEST(RCrashHandlerTest, ACrashingChildLeavesItsNoteInTheFolder)
 
     const QStringList notes = Zq::RCrashHandler::crashNotes(logs.path());
     ASSERT_EQ(notes.size(), 1);
-    EXPECT_TRUE(QRegExp(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d\\d\\.\\d\\d\\d\\.dmp")).exactMatch(notes.first()))
-            << notes.first().toStdString();
+    EXPECT_TRUE(QRegExp(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d\\d\\.\\d\\d\\d\\.dmp"))
+                    .exactMatch(notes.first()))
+        << notes.first().toStdString();
     QFile note(logs.filePath(notes.first()));
     ASSERT_TRUE(note.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(note.readAll());
@@ -196,20 +199,21 @@ TEST(RCrashHandlerTest, ACrashingChildLeavesItsNoteInTheFolder)
     EXPECT_TRUE(text.contains(QStringLiteral("错误地址：0\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("backtrace:")));
     EXPECT_GT(text.count(QLatin1Char('\n')), 6) << "a backtrace of several frames";
-    EXPECT_EQ(note.permissions() & (QFile::ReadOther | QFile::ReadGroup), QFileDevice::Permissions());
+    EXPECT_EQ(note.permissions() & (QFile::ReadOther | QFile::ReadGroup),
+              QFileDevice::Permissions());
 }
 
 TEST(ROpenGLRendererProbeTest, GenericRenderersAreRecognised)
 {
     struct Case
     {
-        const char* renderer;
+        const char *renderer;
         bool generic;
     };
-    for (const Case& c : {Case{"GDI Generic", true}, Case{"softpipe", true},
-                          Case{"Software Rasterizer", true}, Case{"llvmpipe (LLVM 15.0.6, 256 bits)", false},
-                          Case{"", false}, Case{"GDI Generic ", false},
-                          Case{"Mesa Intel(R) UHD Graphics 620", false}}) {
+    for (const Case &c :
+         {Case{"GDI Generic", true}, Case{"softpipe", true}, Case{"Software Rasterizer", true},
+          Case{"llvmpipe (LLVM 15.0.6, 256 bits)", false}, Case{"", false},
+          Case{"GDI Generic ", false}, Case{"Mesa Intel(R) UHD Graphics 620", false}}) {
         EXPECT_EQ(Zq::ROpenGLRendererProbe::isGenericRenderer(c.renderer), c.generic) << c.renderer;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "testsupport/TestMain.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -23,11 +24,11 @@
 
 namespace {
 
-QTemporaryDir *g_appDir = nullptr;
+QString g_appDir;
 
 QString appDir()
 {
-    return g_appDir->path();
+    return g_appDir;
 }
 
 void writeIni(const QString &file, const QString &key, const QString &value)
@@ -313,20 +314,16 @@ TEST(UiHelpersTest, HelpersBindToThisLibrary)
 
 } // namespace
 
+// The program folder is the test main's temporary folder (which also holds
+// the private per-user folders and the trace log).
 int main(int argc, char **argv)
 {
-    QTemporaryDir dir;
-    g_appDir = &dir;
-    setenv(Zq::RApp::appDirEnvName(), dir.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_DATA_HOME", (dir.path() + "/xdg").toLocal8Bit().constData(), 1);
-    Zq::RLog::init((dir.path() + "/log").toStdString());
-    Zq::RLog::CreateTraceCache(0, 1, std::string());
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS(); // test discovery runs without a display
-    // Widget tests run offscreen, also when the runner passes no platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    testsupport::TestMainOptions options;
+    options.app = testsupport::TestApp::Widgets;
+    options.offscreenUnlessSet = true;
+    options.beforeApp = [](const QString &folder) {
+        g_appDir = folder;
+        setenv(Zq::RApp::appDirEnvName(), folder.toLocal8Bit().constData(), 1);
+    };
+    return testsupport::runTests(argc, argv, options);
 }

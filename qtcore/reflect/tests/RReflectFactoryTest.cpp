@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -102,6 +106,33 @@ TEST(RReflectFactoryTest, ClassNameIsCopiedWithTheObject)
     RReflectBase assigned;
     assigned = base;
     EXPECT_EQ(assigned.getClassName(), "RChatComponent");
+}
+
+// A plug-in loaded on one thread registers its classes while the GUI thread
+// keeps creating objects; ThreadSanitizer reports the registry's map if a
+// registration and a lookup ever touch it unguarded.
+TEST(RReflectFactoryTest, PluginLoadOnAnotherThreadCrossesLookups)
+{
+    std::atomic<bool> loaded{false};
+    void *handle = nullptr;
+    std::thread loader([&] {
+        handle = ::dlopen(REFLECT_TEST_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+        loaded = true;
+    });
+    int lookups = 0;
+    while (!loaded || lookups < 1000) {
+        EXPECT_NE(make("ReflectTestEarly"), nullptr);
+        make("ReflectTestPlugin" + std::to_string(lookups % 200));
+        ++lookups;
+    }
+    loader.join();
+    ASSERT_NE(handle, nullptr) << ::dlerror();
+    for (int i = 0; i < 200; ++i) {
+        auto o = make("ReflectTestPlugin" + std::to_string(i));
+        ASSERT_NE(o, nullptr) << i;
+        EXPECT_EQ(o->getClassName(), "ReflectTestPlugin" + std::to_string(i));
+    }
+    // The plug-in stays loaded: the registry keeps pointers into it.
 }
 
 } // namespace

@@ -8,14 +8,14 @@
 
 namespace {
 
-QApplication* app()
+QApplication *app()
 {
     static int argc = 1;
     static char name[] = "WendrillSettingsTests";
-    static char* argv[] = {name, nullptr};
+    static char *argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* a = new QApplication(argc, argv);
+    static QApplication *a = new QApplication(argc, argv);
     return a;
 }
 
@@ -29,7 +29,7 @@ protected:
         a = write(QStringLiteral("a.qss"), "QLabel{color:red;}");
         b = write(QStringLiteral("b.qss"), "QPushButton{color:blue;}");
     }
-    QString write(const QString& name, const QByteArray& text)
+    QString write(const QString &name, const QByteArray &text)
     {
         const QString path = dir.filePath(name);
         QFile f(path);
@@ -45,12 +45,13 @@ TEST_F(RSettingDataTest, SetMeetStyleAppendsReadableFilesInOrder)
 {
     QList<QString> files = {a, dir.filePath(QStringLiteral("missing.qss")), b};
     RSettingData::setMeetStyle(files);
-    EXPECT_EQ(app()->styleSheet(), QStringLiteral("QWidget{}QLabel{color:red;}QPushButton{color:blue;}"));
+    EXPECT_EQ(app()->styleSheet(),
+              QStringLiteral("QWidget{}QLabel{color:red;}QPushButton{color:blue;}"));
     RSettingData::setMeetStyle(files);
     EXPECT_EQ(app()->styleSheet(),
               QStringLiteral("QWidget{}QLabel{color:red;}QPushButton{color:blue;}"
                              "QLabel{color:red;}QPushButton{color:blue;}"))
-            << "a second call appends a second copy";
+        << "a second call appends a second copy";
 }
 
 TEST_F(RSettingDataTest, EmptyOrUnreadableListLeavesTheStyleSheet)
@@ -64,11 +65,12 @@ TEST_F(RSettingDataTest, EmptyOrUnreadableListLeavesTheStyleSheet)
 
 TEST_F(RSettingDataTest, SkinTypeAndLocalPath)
 {
-    RSettingData* data = RSettingData::instance();
+    RSettingData *data = RSettingData::instance();
     EXPECT_EQ(data, RSettingData::instance());
     data->setSkinType(SKIN_GREEN);
     EXPECT_EQ(data->getSkinType(), SKIN_GREEN);
-    EXPECT_EQ(app()->styleSheet(), QStringLiteral("QWidget{}")) << "storing a type installs nothing";
+    EXPECT_EQ(app()->styleSheet(), QStringLiteral("QWidget{}"))
+        << "storing a type installs nothing";
     data->applySkinType(SKIN_ORCHID); // the program ships none of the built-in skins
     EXPECT_EQ(data->getSkinType(), SKIN_ORCHID);
     EXPECT_EQ(app()->styleSheet(), QStringLiteral("QWidget{}"));

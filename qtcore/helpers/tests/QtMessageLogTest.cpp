@@ -1,0 +1,66 @@
+#include "qtcore/helpers/QtMessageLog.h"
+
+#include "platform/corelib/RLog.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+QString logText()
+{
+    if (auto logger = Zq::RLog::traceLogger())
+        logger->flush();
+    QFile file(QString::fromStdString(Zq::RLog::currentLogFile()));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// What reaches the handler that was installed before (Qt's own prints it on
+// stderr), in place of that handler for the test.
+std::atomic<int> g_forwarded{0};
+QString g_lastForwarded; // written by the test's own thread only
+void recordForwarded(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    ++g_forwarded;
+    g_lastForwarded = message;
+}
+
+TEST(QtMessageLogTest, QtMessagesReachTheTraceLogMaskedAndGoOnMasked)
+{
+    qInstallMessageHandler(&recordForwarded);
+    Wendrill::installQtMessageLog();
+    Wendrill::installQtMessageLog(); // a second install changes nothing
+    const int before = g_forwarded;
+    qDebug().noquote() << "qtlog-debug login {\"password\":\"hunter2\",\"user\":\"ann\"}";
+    qWarning().noquote() << "qtlog-warning https://svc.example/api?token=abc123&x=1";
+    EXPECT_EQ(g_forwarded - before, 2);
+    EXPECT_FALSE(g_lastForwarded.contains(QLatin1String("abc123")))
+        << g_lastForwarded.toStdString();
+
+    const QString log = logText();
+    EXPECT_TRUE(log.contains(QLatin1String("qtlog-debug"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("qtlog-warning"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("ann"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QLatin1String("hunter2"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QLatin1String("abc123"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("x=1"))) << log.toStdString();
+    qInstallMessageHandler(nullptr);
+}
+
+TEST(QtMessageLogTest, LevelsFollowTheMessageType)
+{
+    EXPECT_EQ(Wendrill::qtMessageTraceLevel(QtDebugMsg), 2);
+    EXPECT_EQ(Wendrill::qtMessageTraceLevel(QtInfoMsg), 2);
+    EXPECT_EQ(Wendrill::qtMessageTraceLevel(QtWarningMsg), 3);
+    EXPECT_EQ(Wendrill::qtMessageTraceLevel(QtCriticalMsg), 4);
+    EXPECT_EQ(Wendrill::qtMessageTraceLevel(QtFatalMsg), 5);
+}
+
+} // namespace
