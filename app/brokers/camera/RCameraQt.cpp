@@ -2,9 +2,10 @@
 
 #include "app/brokers/camera/RCaptureVideoFrame.h"
 #include "brokers/RVideoCaptureCallBack.h"
-#include "foundation/camera/ZQVideoCaptureWebrtc.h"
 
 #include <QCameraViewfinderSettings>
+
+#include <libyuv.h>
 
 #include <algorithm>
 
@@ -145,15 +146,17 @@ void RCameraQt::slot_frameAvailable(QImage image)
                 callback->onCameraError(7);
         return;
     }
-    // ARGB32 rows are width x 4 bytes, always 32-bit aligned: the converter's packed input.
-    const QImage flipped = image.convertToFormat(QImage::Format_ARGB32).mirrored(false, true);
-    const int w = flipped.width(), h = flipped.height(), cw = (w + 1) / 2, ch = (h + 1) / 2;
+    const QImage argb =
+        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32);
+    const int w = argb.width(), h = argb.height(), cw = (w + 1) / 2, ch = (h + 1) / 2;
     m_i420.resize(std::size_t(w) * h + 2 * std::size_t(cw) * ch);
     unsigned char *y = m_i420.data();
     unsigned char *u = y + std::size_t(w) * h;
     unsigned char *v = u + std::size_t(cw) * ch;
-    char *src[1] = {const_cast<char *>(reinterpret_cast<const char *>(flipped.constBits()))};
-    ZQ::ZQVideoCaptureWebrtc::argbToYUV(w, h, src, y, u, v);
+    // The vertical flip happens in the conversion: the last row first, read upwards.
+    libyuv::ARGBToI420(argb.constScanLine(h - 1), -argb.bytesPerLine(), y, w, u, cw, v, cw, w, h);
     for (RVideoCaptureCallBack *callback : m_callbacks)
         if (callback)
             callback->onVideoFrame(w, h, y, u, v, false);

@@ -35,15 +35,19 @@ bool RCaptureVideoFrame::present(const QVideoFrame &frame)
         return true;
     }
     const int width = copy.width(), height = copy.height(), stride = copy.bytesPerLine();
-    QImage image;
+    bool filled = false;
     if (width > 0 && height > 0 && stride >= width * 4 &&
         copy.mappedBytes() >= stride * (height - 1) + width * 4) {
-        image = QImage(width, height, QImage::Format_ARGB32);
+        if (m_image.size() != QSize(width, height))
+            m_image = QImage(width, height, QImage::Format_ARGB32);
+        uchar *bits = m_image.bits(); // detaches from a receiver that kept the last frame
+        const int out = m_image.bytesPerLine();
         for (int row = 0; row < height; ++row)
-            std::memcpy(image.scanLine(row), copy.bits() + std::size_t(row) * stride,
+            std::memcpy(bits + std::size_t(row) * out, copy.bits() + std::size_t(row) * stride,
                         std::size_t(width) * 4);
+        filled = true;
     }
     copy.unmap();
-    emit frameAvailable(image);
+    emit frameAvailable(filled ? m_image : QImage());
     return true;
 }

@@ -25,4 +25,9 @@ public:
 
 signals:
     void frameAvailable(QImage image);
+
+private:
+    // Reused while no receiver still holds the last frame (writing into a shared image
+    // detaches it), so a steady stream allocates nothing.
+    QImage m_image;
 };
