@@ -68,8 +68,18 @@ RWebSocketServerQt::RWebSocketServerQt(const QString &serverName, int secureMode
 
 RWebSocketServerQt::~RWebSocketServerQt()
 {
+    ZQ_RUN_ON(m_owner);
     close();
     m_server->disconnect(this);
+    // Accepted sockets belong to whoever takes them: the ones never taken, and the refused
+    // ones still closing, go now.
+    for (QWebSocket *socket : qAsConst(m_pending))
+        socket->deleteLater();
+    m_pending.clear();
+    for (const QPointer<QWebSocket> &socket : qAsConst(m_refused))
+        if (socket)
+            socket->deleteLater();
+    m_refused.clear();
     // Stops listening now; connections never taken go with the server, which is deleted when
     // the last socket handed out has gone too.
     m_server->close();
@@ -241,6 +251,8 @@ void RWebSocketServerQt::slot_newConnection()
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
                           QStringLiteral("access token required"));
             connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+            m_refused.removeAll(QPointer<QWebSocket>());
+            m_refused.append(socket);
             continue;
         }
         m_pending.enqueue(socket);

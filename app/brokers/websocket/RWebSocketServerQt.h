@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQueue>
 #include <QString>
 #include <QWebSocketProtocol>
@@ -84,6 +85,8 @@ private:
     QList<RWebSocketServerBrokerCallback *> m_callbacks ZQ_GUARDED_BY(m_owner);
     // Accepted connections that presented the token, oldest first.
     QQueue<QWebSocket *> m_pending ZQ_GUARDED_BY(m_owner);
+    // Refused connections, until their closing handshake ends (the server does not own them).
+    QList<QPointer<QWebSocket>> m_refused ZQ_GUARDED_BY(m_owner);
     QString m_refusal ZQ_GUARDED_BY(m_owner);
     RRecursiveMutex m_passLock;
     std::atomic<bool> m_closed{false};

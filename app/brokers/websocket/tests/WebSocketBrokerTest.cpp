@@ -93,6 +93,7 @@ public:
             }
         });
     }
+    ~PeerServer() { qDeleteAll(peers); } // taken connections are the taker's
     bool listen() { return server.listen(QHostAddress::LocalHost, 0); }
     std::string url(const char *scheme = "ws") const
     {
@@ -143,9 +144,13 @@ TEST(WebSocketClient, FramesMessagesUtf8AndBinaryIgnored)
     ASSERT_TRUE(QTest::qWaitFor([&] { return rec.disconnected == 1; }, kWaitMs));
     EXPECT_EQ(rec.states.back(), 0);
     ws->removeCallback(&rec);
+    QPointer<QObject> broker = dynamic_cast<RWebSocketQt *>(ws);
+    QPointer<QWebSocket> socket = dynamic_cast<RWebSocketQt *>(ws)->socket();
     EXPECT_TRUE(factory.destroyWebSocket(ws));
     EXPECT_FALSE(factory.destroyWebSocket(nullptr));
     flushDeletes();
+    EXPECT_TRUE(broker.isNull());
+    EXPECT_TRUE(socket.isNull());
 }
 
 TEST(WebSocketClient, CallbacksRemovedDuringAPass)
