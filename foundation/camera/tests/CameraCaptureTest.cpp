@@ -3,6 +3,7 @@
 // and the YUV file source.
 
 #include "foundation/camera/CCaptureVideoFrame.h"
+#include "foundation/camera/RCameraInfosThread.h"
 #include "foundation/camera/RYUVFileCapture.h"
 #include "foundation/camera/ZQFrameConversions.h"
 #include "foundation/camera/ZQVideoCaptureQt.h"
@@ -416,6 +417,62 @@ TEST(YuvFileCapture, MissingAndEmptyFiles)
     ASSERT_TRUE(QTest::qWaitFor([&] { return empty.steps() >= 20; }, kWaitMs));
     EXPECT_EQ(empty.stopCapture(), 0);
     EXPECT_EQ(frames.count(), 0u);
+}
+
+TEST(CameraInfosThread, ReportsEachChangeOfTheCameraSet)
+{
+    using Camera = ZQ::RCameraInfosThread::Camera;
+    std::mutex m;
+    std::vector<std::vector<Camera>> script = {
+        {},                         // none at start: no report
+        {{"Cam A", "/dev/video0"}}, // plugged in
+        {{"Cam A", "/dev/video0"}}, // unchanged
+        {{"Cam A", "/dev/video0"}, {"Cam B", "/dev/video2"}, {"Cam B2", "/dev/video2"}},
+        {{"Cam C", "/dev/video4"}, {"Cam B", "/dev/video2"}, {"Cam B2", "/dev/video2"}},
+    };
+    std::size_t turn = 0;
+    std::atomic<int> turns{0};
+    ZQ::RCameraInfosThread thread(
+        nullptr,
+        [&] {
+            std::lock_guard<std::mutex> lock(m);
+            const std::vector<Camera> now = script[std::min(turn, script.size() - 1)];
+            ++turn;
+            ++turns;
+            return now;
+        },
+        1);
+    std::vector<std::pair<std::list<std::string>, std::list<std::string>>> reports;
+    QObject::connect(
+        &thread, &ZQ::RCameraInfosThread::signal_camerasChanged, &thread,
+        [&](const std::list<std::string> &names, const std::list<std::string> &ids) {
+            std::lock_guard<std::mutex> lock(m);
+            reports.emplace_back(names, ids);
+        },
+        Qt::DirectConnection);
+    thread.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return turns.load() >= 8; }, kWaitMs));
+    thread.stopAndWait();
+    EXPECT_FALSE(thread.isRunning());
+    // The loop has ended: its data is this thread's now.
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0].second, (std::list<std::string>{"/dev/video0"}));
+    EXPECT_EQ(reports[1].first, (std::list<std::string>{"Cam A", "Cam B"})) << "one entry per id";
+    EXPECT_EQ(reports[1].second, (std::list<std::string>{"/dev/video0", "/dev/video2"}));
+    EXPECT_EQ(reports[2].first, (std::list<std::string>{"Cam C", "Cam B"}))
+        << "a replaced camera is a change at the same count";
+
+    int emitted = 0;
+    QObject::connect(
+        &thread, &ZQ::RCameraInfosThread::signal_camerasChanged, &thread,
+        [&](const std::list<std::string> &, const std::list<std::string> &) { ++emitted; },
+        Qt::DirectConnection);
+    reports.clear();
+    thread.slot_start();
+    thread.slot_start();
+    EXPECT_EQ(emitted, 2) << "the one-shot report emits every time";
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0], reports[1]);
 }
 
 } // namespace
