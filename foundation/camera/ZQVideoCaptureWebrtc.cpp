@@ -3,6 +3,7 @@
 #include "foundation/camera/ZQFrameConversions.h"
 #include "platform/corelib/RLog.h"
 #include "platform/videocapture/RSyntheticVideoSource.h"
+#include "platform/videocapture/RV4l2Capture.h"
 #include "platform/videocapture/RVideoDeviceList.h"
 #include "platform/videocapture/RVideoFrameConverter.h"
 
@@ -25,6 +26,7 @@ std::string threadId()
 
 ZQVideoCaptureWebrtc::ZQVideoCaptureWebrtc(int, int, int)
     : m_source(std::make_unique<Zq::Video::RSyntheticVideoSource>())
+    , m_device(std::make_unique<Zq::Video::RV4l2Capture>())
     , m_converter(std::make_unique<Zq::Video::RVideoFrameConverter>())
 {
     m_capability.width = 1280;
@@ -37,6 +39,7 @@ ZQVideoCaptureWebrtc::~ZQVideoCaptureWebrtc()
 {
     // No frame reaches a callback once the object goes.
     m_source->stop();
+    m_device->stop();
 }
 
 void ZQVideoCaptureWebrtc::argbToYUV(int width, int height, char *const *src, unsigned char *y,
@@ -127,12 +130,22 @@ ZQVideoCaptureWebrtc::startCapture(const std::string &device)
         return eVideoCapture_NoDevice;
     m_camStatus = eCamStarting;
     m_bDataReceived = false;
-    // Only the synthetic source streams here; a V4L2 device is listed but not yet opened.
-    const bool started =
-        device == Zq::Video::RVideoDeviceList::kSyntheticDeviceId &&
-        m_source->start(Zq::Video::RVideoFormat::YUY2, m_capability.width, m_capability.height,
-                        std::max(1, m_capability.maxFPS),
-                        [this](const Zq::Video::RVideoFrameView &frame) { onFrame(frame); });
+    const auto deliver = [this](const Zq::Video::RVideoFrameView &frame) { onFrame(frame); };
+    const int fps = std::max(1, m_capability.maxFPS);
+    bool started = false;
+    if (device == Zq::Video::RVideoDeviceList::kSyntheticDeviceId) {
+        started = m_source->start(Zq::Video::RVideoFormat::YUY2, m_capability.width,
+                                  m_capability.height, fps, deliver);
+    } else {
+        started = m_device->start(device, m_capability.width, m_capability.height, fps, deliver);
+        if (!started)
+            rtraceLog(3, "ZQVideoCaptureWebrtc::startCapture: {0}", m_device->error());
+        else {
+            // The driver decides the size.
+            m_capability.width = m_device->width();
+            m_capability.height = m_device->height();
+        }
+    }
     if (!started) {
         m_errorStatus = eVideoCapture_Failed;
         m_camStatus = eCamNone;
@@ -152,6 +165,7 @@ void ZQVideoCaptureWebrtc::stopCapture(bool bLeaveMeet, bool bUIStop)
     if (m_camStatus.load() == eCamRunning)
         m_camStatus = eCamQuiting;
     m_source->stop();
+    m_device->stop();
     m_currentDevice.clear();
     m_bDeviceLost = false;
     m_camStatus = eCamNone;
@@ -160,6 +174,7 @@ void ZQVideoCaptureWebrtc::stopCapture(bool bLeaveMeet, bool bUIStop)
 void ZQVideoCaptureWebrtc::pauseCapture()
 {
     m_source->stop();
+    m_device->stop();
     m_bDeviceLost = false;
     m_camStatus = eCamNone;
 }

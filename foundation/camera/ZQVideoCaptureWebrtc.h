@@ -16,6 +16,7 @@
 
 namespace Zq::Video {
 class RSyntheticVideoSource;
+class RV4l2Capture;
 class RVideoFrameConverter;
 struct RVideoFrameView;
 } // namespace Zq::Video
@@ -23,8 +24,8 @@ struct RVideoFrameView;
 namespace ZQ {
 
 // The camera capture over the video-capture stand-in: cameras are the V4L2 devices and the
-// synthetic pattern source; frames of every offered format arrive converted to I420 on the
-// source's thread, with a mirrored copy as well when asked.
+// synthetic pattern source (which streams YUY2); frames of every offered format arrive converted to
+// I420 on the source's thread, with a mirrored copy as well when asked.
 class LOMADEX_EXPORT ZQVideoCaptureWebrtc : public QObject, public ZQAbstractVideoCapture
 {
     Q_OBJECT
@@ -97,6 +98,7 @@ private:
     std::atomic<std::int64_t> m_lastFrameNs{0};
 
     std::unique_ptr<Zq::Video::RSyntheticVideoSource> m_source;
+    std::unique_ptr<Zq::Video::RV4l2Capture> m_device;
     // Frame path state: touched on the source's thread under the lock, and by the setters.
     Zq::RMutex m_lock;
     VideoCaptureCallBack *m_pCallBack ZQ_GUARDED_BY(m_lock) = nullptr;

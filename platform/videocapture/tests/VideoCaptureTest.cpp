@@ -4,6 +4,7 @@
 // devices.
 
 #include "platform/videocapture/RSyntheticVideoSource.h"
+#include "platform/videocapture/RV4l2Capture.h"
 #include "platform/videocapture/RVideoDeviceList.h"
 #include "platform/videocapture/RVideoFrameConverter.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -271,6 +273,39 @@ TEST(VideoDeviceList, WithoutDevicesOnlyTheSyntheticSource)
     EXPECT_TRUE(RVideoDeviceList::enumerate(false, dir + "/missing").empty());
     std::remove((dir + "/video0").c_str());
     rmdir(dir.c_str());
+}
+
+TEST(V4l2Capture, RefusesWhatIsNoCaptureDevice)
+{
+    RV4l2Capture capture;
+    const auto none = [](const RVideoFrameView &) {};
+    EXPECT_FALSE(capture.start("/nonexistent/video0", 640, 480, 30, none));
+    EXPECT_NE(capture.error().find("cannot open"), std::string::npos);
+    EXPECT_FALSE(capture.start("/dev/null", 640, 480, 30, none));
+    EXPECT_NE(capture.error().find("no V4L2 device"), std::string::npos);
+    EXPECT_FALSE(capture.isRunning());
+    EXPECT_FALSE(capture.start("/dev/null", 0, 480, 30, none));
+}
+
+// Streams from the first real camera when the machine has one.
+TEST(V4l2Capture, StreamsFromARealDevice)
+{
+    std::vector<RVideoDeviceInfo> devices = RVideoDeviceList::enumerate(false);
+    if (devices.empty())
+        GTEST_SKIP() << "no V4L2 capture device here";
+    RV4l2Capture capture;
+    std::atomic<int> converted{0};
+    RVideoFrameConverter converter;
+    ASSERT_TRUE(capture.start(devices[0].id, 640, 480, 30, [&](const RVideoFrameView &f) {
+        std::vector<std::uint8_t> out;
+        if (converter.toI420(f, out))
+            ++converted;
+    })) << capture.error();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (converted.load() < 3 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    capture.stop();
+    EXPECT_GE(converted.load(), 3);
 }
 
 TEST(VideoDeviceList, RealDevicesComeFirst)
