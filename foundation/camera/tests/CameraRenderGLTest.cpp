@@ -1,11 +1,15 @@
 // The synthetic camera of the capture over the video-capture stand-in delivers its frames
 // into a render channel of an OpenGL render widget; the widget shows the last of them.
 
+#include "foundation/camera/RRender.h"
 #include "foundation/camera/ZQVideoCaptureWebrtc.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/videocapture/RVideoDeviceList.h"
+#include "render/RAbstractRender.h"
 #include "render/RAbstractRenderCallback.h"
+#include "render/RAbstractRenderWindow.h"
+#include "render/ROpenglRenderWidget.h"
 #include "render/ROpenglRenderWidget_570.h"
 #include "render/RRenderRect.h"
 
@@ -96,6 +100,23 @@ TEST(CameraRender, SyntheticCameraFramesReachTheRenderChannel)
         }
     }
     EXPECT_GT(checked, 50);
+}
+
+TEST(RenderFactory, MakesOpenGlRenderWidgetsForItsTypes)
+{
+    using Zq::RRender;
+    for (int type : {1, 2, 3, 5}) {
+        Zq::RAbstractRender *render =
+            RRender::createRender(RRender::eRenderType(type), Zq::RAbstractRenderWindow());
+        ASSERT_NE(render, nullptr) << type;
+        EXPECT_NE(dynamic_cast<Zq::ROpenglRenderWidget *>(render), nullptr) << type;
+        RRender::destroyRender(render);
+    }
+    EXPECT_EQ(RRender::createRender(RRender::eRenderType4, Zq::RAbstractRenderWindow()), nullptr);
+    EXPECT_EQ(RRender::createRender(RRender::eRenderType(6), Zq::RAbstractRenderWindow()), nullptr);
+    RRender::destroyRender(nullptr);
+    EXPECT_EQ(Zq::RFoundationMultimedia::version(), "0.0.1");
+    EXPECT_EQ(RFoundation::version(), "0.0.1");
 }
 
 } // namespace
