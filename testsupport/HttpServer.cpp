@@ -274,7 +274,7 @@ HttpResponse HttpResponse::text(const std::string &body, int status)
 class HttpServer::Impl
 {
 public:
-    Impl(Mode mode, Family family);
+    Impl(Mode mode, Family family, const Identity *own, uint16_t port);
     ~Impl();
 
     void stop();
@@ -326,17 +326,23 @@ public:
     std::atomic<uint64_t> accepted{0};
 };
 
-HttpServer::Impl::Impl(Mode m, Family f)
+HttpServer::Impl::Impl(Mode m, Family f, const Identity *own, uint16_t port)
     : mode(m)
     , family(f)
 {
     if (mode != Mode::Http) {
-        caPem = testCaCertificatePem();
-        const ServerCertificateKind kind = mode == Mode::Https ? ServerCertificateKind::Trusted
-                                           : mode == Mode::HttpsUntrusted
-                                               ? ServerCertificateKind::SelfSigned
-                                               : ServerCertificateKind::WrongHost;
-        const ServerIdentity id = serverIdentity(kind);
+        ServerIdentity id;
+        if (own) {
+            caPem = own->caPem;
+            id = {own->certificatePem, own->privateKeyPem};
+        } else {
+            caPem = testCaCertificatePem();
+            const ServerCertificateKind kind = mode == Mode::Https ? ServerCertificateKind::Trusted
+                                               : mode == Mode::HttpsUntrusted
+                                                   ? ServerCertificateKind::SelfSigned
+                                                   : ServerCertificateKind::WrongHost;
+            id = serverIdentity(kind);
+        }
         if (caPem.empty() || id.certificatePem.empty()) {
             fail("could not make the test certificates");
             return;
@@ -407,13 +413,13 @@ HttpServer::Impl::Impl(Mode m, Family f)
         sockaddr_in6 addr{};
         addr.sin6_family = AF_INET6;
         addr.sin6_addr = in6addr_loopback;
-        addr.sin6_port = 0;
+        addr.sin6_port = htons(port);
         rc = ::bind(listenFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
     } else {
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
+        addr.sin_port = htons(port);
         rc = ::bind(listenFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
     }
     if (rc != 0 || ::listen(listenFd, 128) != 0) {
@@ -591,6 +597,12 @@ void HttpServer::Impl::serve(Connection *c)
             }
             if (resp.delayMs > 0 && waitForStop(resp.delayMs))
                 break;
+            if (resp.raw) {
+                resp.raw([&](const std::string &bytes) {
+                    return !waitForStop(0) && stream.writeAll(bytes);
+                });
+                break;
+            }
 
             // HTTP/1.1 keeps the connection unless asked to close; HTTP/1.0 only when asked to
             // keep it.
@@ -819,7 +831,11 @@ HttpServer::HttpServer(Mode mode)
 {}
 
 HttpServer::HttpServer(Mode mode, Family family)
-    : d(new Impl(mode, family))
+    : d(new Impl(mode, family, nullptr, 0))
+{}
+
+HttpServer::HttpServer(const Identity &identity, uint16_t port)
+    : d(new Impl(Mode::Https, Family::IPv4, &identity, port))
 {}
 
 HttpServer::~HttpServer() = default;

@@ -34,6 +34,11 @@ struct HttpResponse
     // Send the status line, the headers and this many body bytes, then stay silent until the
     // server stops (a transfer that stalls half-way). Negative: send everything.
     long long stallAfterBytes = -1;
+    // Instead of a formed answer, these bytes as they stand: the function writes through the
+    // writer it is given (false once the client has gone or the server stops) for as long as it
+    // likes; the connection closes when it returns. For hostile servers: floods, trickles,
+    // broken framing.
+    std::function<void(const std::function<bool(const std::string &)> &write)> raw;
 
     static HttpResponse json(const std::string &body, int status = 200);
     static HttpResponse redirect(const std::string &location, int status = 302);
@@ -62,6 +67,17 @@ public:
     // it cannot listen, listening() is false, port() is 0 and errorText() says why.
     explicit HttpServer(Mode mode = Mode::Http);
     HttpServer(Mode mode, Family family);
+
+    // HTTPS on 127.0.0.1 with a certificate of the caller's own (for a stand-in service that
+    // keeps its CA between runs) on `port` (0: ephemeral). caCertificatePem()/File() then
+    // give `caPem`.
+    struct Identity
+    {
+        std::string certificatePem;
+        std::string privateKeyPem;
+        std::string caPem;
+    };
+    HttpServer(const Identity &identity, uint16_t port);
     ~HttpServer(); // stops, closes connections, joins
 
     HttpServer(const HttpServer &) = delete;

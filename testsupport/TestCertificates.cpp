@@ -67,13 +67,14 @@ bool setRandomSerial(X509 *cert)
 // A certificate for key with the given common name, issued by issuer (nullptr: self-issued)
 // and signed by signer. extensions are (nid, value) pairs in OpenSSL's configuration syntax.
 CertPtr makeCertificate(EVP_PKEY *key, const char *commonName, X509 *issuer, EVP_PKEY *signer,
-                        const std::vector<std::pair<int, const char *>> &extensions)
+                        const std::vector<std::pair<int, const char *>> &extensions,
+                        long validDays = 30)
 {
     CertPtr cert(X509_new());
     if (!cert || X509_set_version(cert.get(), 2) != 1 || !setRandomSerial(cert.get()))
         return nullptr;
     if (!X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600) ||
-        !X509_gmtime_adj(X509_getm_notAfter(cert.get()), 30L * 24 * 3600))
+        !X509_gmtime_adj(X509_getm_notAfter(cert.get()), validDays * 24 * 3600))
         return nullptr;
     X509_NAME *name = X509_get_subject_name(cert.get());
     X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
@@ -119,6 +120,25 @@ std::string toPem(EVP_PKEY *key)
     return out;
 }
 
+std::vector<std::pair<int, const char *>> authorityExtensions()
+{
+    return {{NID_basic_constraints, "critical,CA:TRUE"},
+            {NID_key_usage, "critical,keyCertSign,cRLSign"},
+            {NID_subject_key_identifier, "hash"}};
+}
+
+const char *const kLocalNames = "IP:127.0.0.1,IP:::1,DNS:localhost";
+
+std::vector<std::pair<int, const char *>> serverExtensions(const char *names)
+{
+    return {{NID_basic_constraints, "critical,CA:FALSE"},
+            {NID_key_usage, "critical,digitalSignature"},
+            {NID_ext_key_usage, "serverAuth"},
+            {NID_subject_key_identifier, "hash"},
+            {NID_authority_key_identifier, "keyid:always"},
+            {NID_subject_alt_name, names}};
+}
+
 std::mutex &cacheMutex()
 {
     static std::mutex m;
@@ -134,9 +154,7 @@ Authority &authority()
         if (!key)
             return ca;
         CertPtr cert = makeCertificate(key.get(), "Quenlor Test CA", nullptr, key.get(),
-                                       {{NID_basic_constraints, "critical,CA:TRUE"},
-                                        {NID_key_usage, "critical,keyCertSign,cRLSign"},
-                                        {NID_subject_key_identifier, "hash"}});
+                                       authorityExtensions());
         if (!cert)
             return ca;
         ca.pem = toPem(cert.get());
@@ -152,7 +170,7 @@ ServerIdentity makeIdentity(ServerCertificateKind kind)
     KeyPtr key = makeKey();
     if (!key)
         return {};
-    const char *localNames = "IP:127.0.0.1,IP:::1,DNS:localhost";
+    const char *localNames = kLocalNames;
     CertPtr cert;
     switch (kind) {
     case ServerCertificateKind::Trusted:
@@ -162,12 +180,7 @@ ServerIdentity makeIdentity(ServerCertificateKind kind)
         const bool wrong = kind == ServerCertificateKind::WrongHost;
         cert = makeCertificate(key.get(), wrong ? "wrong.example" : "localhost", ca.cert.get(),
                                ca.key.get(),
-                               {{NID_basic_constraints, "critical,CA:FALSE"},
-                                {NID_key_usage, "critical,digitalSignature"},
-                                {NID_ext_key_usage, "serverAuth"},
-                                {NID_subject_key_identifier, "hash"},
-                                {NID_authority_key_identifier, "keyid:always"},
-                                {NID_subject_alt_name, wrong ? "DNS:wrong.example" : localNames}});
+                               serverExtensions(wrong ? "DNS:wrong.example" : localNames));
         break;
     }
     case ServerCertificateKind::SelfSigned:
@@ -202,6 +215,40 @@ ServerIdentity serverIdentity(ServerCertificateKind kind)
     if (!made.certificatePem.empty())
         cache.emplace(kind, made);
     return made;
+}
+
+AuthorityIdentity makeAuthority(const std::string &commonName, long validDays)
+{
+    KeyPtr key = makeKey();
+    if (!key)
+        return {};
+    CertPtr cert = makeCertificate(key.get(), commonName.c_str(), nullptr, key.get(),
+                                   authorityExtensions(), validDays);
+    if (!cert)
+        return {};
+    return {toPem(cert.get()), toPem(key.get())};
+}
+
+ServerIdentity issueLocalServerIdentity(const AuthorityIdentity &authority, long validDays)
+{
+    BIO *certBio = BIO_new_mem_buf(authority.certificatePem.data(),
+                                   static_cast<int>(authority.certificatePem.size()));
+    BIO *keyBio = BIO_new_mem_buf(authority.privateKeyPem.data(),
+                                  static_cast<int>(authority.privateKeyPem.size()));
+    CertPtr caCert(certBio ? PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr) : nullptr);
+    KeyPtr caKey(keyBio ? PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr) : nullptr);
+    BIO_free(certBio);
+    BIO_free(keyBio);
+    if (!caCert || !caKey)
+        return {};
+    KeyPtr key = makeKey();
+    if (!key)
+        return {};
+    CertPtr cert = makeCertificate(key.get(), "localhost", caCert.get(), caKey.get(),
+                                   serverExtensions(kLocalNames), validDays);
+    if (!cert)
+        return {};
+    return {toPem(cert.get()), toPem(key.get())};
 }
 
 } // namespace testsupport

@@ -24,4 +24,17 @@ struct ServerIdentity
 // Empty strings if OpenSSL failed.
 ServerIdentity serverIdentity(ServerCertificateKind kind);
 
+// A certificate authority of its own, not the process-wide test CA: for a local stand-in
+// service that keeps its CA between runs. Empty strings if OpenSSL failed.
+struct AuthorityIdentity
+{
+    std::string certificatePem;
+    std::string privateKeyPem;
+};
+AuthorityIdentity makeAuthority(const std::string &commonName, long validDays);
+
+// A server certificate for 127.0.0.1, ::1 and localhost issued by `authority`; empty strings
+// if the authority cannot be read or OpenSSL failed.
+ServerIdentity issueLocalServerIdentity(const AuthorityIdentity &authority, long validDays);
+
 } // namespace testsupport

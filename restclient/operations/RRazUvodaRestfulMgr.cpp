@@ -1,6 +1,7 @@
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 
 #include "restclient/operations/ROperationFrame.h"
+#include "restclient/operations/ROperationSteps.h"
 #include "restclient/operations/RRestExchange.h"
 #include "restclient/operations/RestfulPaths.h"
 #include "restclient/responses/ResponseParsers.h"
@@ -38,6 +39,8 @@
 #endif
 
 using OperationFrame::OnException;
+using OperationSteps::formPost;
+using OperationSteps::settle;
 using slothjson::RResult_t;
 using slothjson::RSandripResult_t;
 
@@ -45,15 +48,6 @@ namespace {
 
 std::mutex g_domainLock;
 std::string g_domain = SANDRIP_DEFAULT_REST_DOMAIN;
-
-// The form transport to the process-wide service address.
-auto formPost(const std::string &path, const std::string &body)
-{
-    return [path, body](RSandripResult_t &status) {
-        return ZQSandripParmMake::postRestful(RRazUvodaRestfulMgr::restfulDomain(), path, body,
-                                              status);
-    };
-}
 
 // Result-member operation: the response's own `result` is the status.
 template <typename Rsp>
@@ -77,20 +71,6 @@ template <typename Rsp> Rsp privateStatusCall(const std::string &path, const std
         parse_response_json2rmessage(answer, rsp);
     });
     return rsp;
-}
-
-// The caller's status after an operation whose exchange or reading failed.
-void settle(bool ok, const std::string &answer, RResult_t &result, const RSandripResult_t &status)
-{
-    if (!ok) {
-        OperationFrame::markFailed(result, status);
-        return;
-    }
-    if (!OperationFrame::isJsonObjectText(answer)) {
-        RSandripResult_t unreadable;
-        unreadable.code = RRestExchange::failureCode();
-        OperationFrame::markFailed(result, unreadable);
-    }
 }
 
 } // namespace

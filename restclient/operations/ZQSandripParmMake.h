@@ -35,6 +35,27 @@ struct RRtcUpdateConferenceInfoReq_t;
 struct RSandripInviteOnLineReq_t;
 struct RSandripInviteReq_t;
 struct RConferenceCallInvite_t;
+struct RRosterGroupItem_Request_t;
+struct RRosterGroupItemNew_Request_t;
+struct RRosterItem_Request_t;
+struct RRosterItemNew_Request_t;
+struct RRosterMember_Request_t;
+struct RRosters_Request_t;
+struct RRostersNew_Request_t;
+struct AcceptToPresidium_t;
+struct RAskForPresidiumReq_t;
+struct RAskForPresidiumStatusReq_t;
+struct RCancelForPresidiumReq_t;
+struct RAudientListReq_t;
+struct RSetAskForPresidiumStatusReq_t;
+struct RLivesRequest_t;
+struct RSandripGetLiveUrlRsp_t;
+struct RDownloadRecordRequest_t;
+struct RRecordRequest_t;
+struct RMessageIntString_t;
+struct RRecordPermissionOption_t;
+struct RCreateRecorderRequest_t;
+struct RRecordPlayUrlRequest_t;
 } // namespace slothjson
 
 // The V2/V3 parameter maker: the form and JSON transports of the V2/V3
@@ -136,4 +157,68 @@ public:
     static std::string
     make_path_query_fragment(const std::string &path,
                              const slothjson::RRtcUpdateConferenceInfoReq_t &req);
+
+    // Address-book and terminal bodies.
+    // The paged terminal body: token, appId, secretKey, bookId, currentPage,
+    // pageSize, whatever the request type.
+    static std::string
+    make_path_query_fragment_paged(const std::string &path,
+                                   const slothjson::RRosterGroupItem_Request_t &req);
+    // token, appId, bookId, then by request type: 0 or 1 the group, 2 the
+    // group time stamp, 3 the member time stamp and the page; no secretKey.
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RRosterGroupItem_Request_t &req);
+    static std::string
+    make_path_query_fragment(const std::string &path,
+                             const slothjson::RRosterGroupItemNew_Request_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RRosterItem_Request_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RRosterItemNew_Request_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RRosterMember_Request_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RRosters_Request_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RRostersNew_Request_t &req);
+
+    // Presidium, audience, live and recording bodies.
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::AcceptToPresidium_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RAskForPresidiumReq_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RAskForPresidiumStatusReq_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RCancelForPresidiumReq_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RAudientListReq_t &req);
+    static std::string
+    make_path_query_fragment(const std::string &path,
+                             const slothjson::RSetAskForPresidiumStatusReq_t &req);
+    // The live list always asks for protocol "0".
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RLivesRequest_t &req);
+    // The live password never travels: "signId" is the MD5 of liveId + "_" +
+    // livePwd in lower-case hexadecimal.
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RSandripGetLiveUrlRsp_t &req);
+    static std::string liveSignId(const std::string &liveId, const std::string &livePwd);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RDownloadRecordRequest_t &req);
+    // The shared-recordings body: no page size, the record type given.
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RRecordRequest_t &req,
+                                                int recordType);
+    static std::string make_path_query_fragment_json(const slothjson::RMessageIntString_t &req,
+                                                     const slothjson::RRestfulRequestHead_t &head);
+    // The permission type travels exchanged: "1" as "2", "2" as "1".
+    static std::string
+    make_path_query_fragment_json(const slothjson::RRecordPermissionOption_t &req,
+                                  const slothjson::RRestfulRequestHead_t &head);
+    static std::string
+    make_path_query_fragment_json(const slothjson::RCreateRecorderRequest_t &req);
+    static std::string make_path_query_fragment_json(const slothjson::RRecordPlayUrlRequest_t &req);
+    // The own-recordings body; a negative dateTime is left out.
+    static std::string make_path_query_fragment_json(const slothjson::RRecordRequest_t &req);
 };

@@ -2,6 +2,7 @@
 
 #include "sandrip_export.h"
 
+#include <cstdint>
 #include <string>
 
 namespace slothjson {
@@ -36,6 +37,13 @@ struct RMemberList_t;
 struct RRosterGroupMember_Response_t;
 struct RRosterList_t;
 struct RRoster_t;
+struct RDictionaryGetResponse_t;
+struct RDictionaryInfo_t;
+struct RRCreateRecorder_Response_t;
+struct RRecordPlayUrl_Response_t;
+struct RRecordPerminnionMember_t;
+struct RRecords_Response_t;
+struct RRtcLiveUrl_t;
 } // namespace slothjson
 
 // Reply parsers: one overload per record they fill. They read the reply text
@@ -161,3 +169,52 @@ SANDRIP_EXPORT void parse_response_json2rmessage(const std::string &text,
 SANDRIP_EXPORT void parse_response_json2rmessage(const std::string &text,
                                                  slothjson::RRoster_t &roster,
                                                  slothjson::RResult_t &result);
+
+// Dictionaries. The V6 options reader sets the result's code from the
+// verdict ("200" or "404"); neither reads the reply's "code".
+SANDRIP_EXPORT void parse_response_json2rmessage(const std::string &text,
+                                                 slothjson::RDictionaryGetResponse_t &rsp,
+                                                 slothjson::RResult_t &status);
+SANDRIP_EXPORT void parse_response_json2rmessageV6(const std::string &text,
+                                                   slothjson::RDictionaryGetResponse_t &rsp,
+                                                   slothjson::RResult_t &status);
+SANDRIP_EXPORT void parse_response_json2rmessage(const std::string &text,
+                                                 slothjson::RDictionaryInfo_t &rsp,
+                                                 slothjson::RResult_t &status);
+
+// Recordings and lives. The list readers return false when an entry's
+// recording id (or report id) is no decimal number: the entries before it
+// stay, it and the later ones are dropped, and the caller treats the answer
+// as failed.
+SANDRIP_EXPORT void parse_response_json2rmessage(const std::string &text,
+                                                 slothjson::RRCreateRecorder_Response_t &rsp,
+                                                 slothjson::RResult_t &status);
+SANDRIP_EXPORT void parse_response_json2rmessage(const std::string &text,
+                                                 slothjson::RRecordPlayUrl_Response_t &rsp,
+                                                 slothjson::RResult_t &status);
+SANDRIP_EXPORT void parse_response_json2rmessage(const std::string &text,
+                                                 slothjson::RRecordPerminnionMember_t &rsp);
+SANDRIP_EXPORT void parse_response_json2rmessageV6(const std::string &text,
+                                                   slothjson::RRecordPerminnionMember_t &rsp);
+SANDRIP_EXPORT bool parse_response_json2rmessage(const std::string &text,
+                                                 slothjson::RRecords_Response_t &rsp,
+                                                 slothjson::RResult_t &status);
+SANDRIP_EXPORT bool parse_response_json2rmessageV6(const std::string &text,
+                                                   slothjson::RRecords_Response_t &rsp,
+                                                   slothjson::RResult_t &status);
+SANDRIP_EXPORT bool parse_shared_records_json2rmessage(const std::string &text,
+                                                       slothjson::RRecords_Response_t &rsp,
+                                                       slothjson::RResult_t &status);
+SANDRIP_EXPORT bool parse_shared_records_json2rmessageV6(const std::string &text,
+                                                         slothjson::RRecords_Response_t &rsp,
+                                                         slothjson::RResult_t &status);
+SANDRIP_EXPORT void parse_response_json2rmessage(const std::string &text,
+                                                 slothjson::RRtcLiveUrl_t &rsp);
+
+// The local start time "yyyy-MM-dd hh:mm:ss" in milliseconds since 1970;
+// 0 for text of any other shape.
+SANDRIP_EXPORT std::int64_t recordStartTimeMs(const std::string &startTime);
+// A decimal text as a signed 64-bit value the way strtoll reads it (blanks,
+// sign, digits up to the first other character); false for text without
+// digits there or a value out of range.
+SANDRIP_EXPORT bool recordIdValue(const std::string &text, std::int64_t &value);

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "quenlorservicelib_export.h"
+
+#include "platform/corelib/RMutex.h"
+#include "platform/service/RServiceIdentity.h"
+#include "platform/service/RServiceSeed.h"
+
+#include "testsupport/HttpServer.h"
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class RPushServer;
+
+// A local stand-in for the cloud service, for tests and demonstrations on one
+// machine: the REST operations the client calls, over HTTPS with a CA of its
+// own, and a push websocket; all from the seed data, kept in memory (nothing
+// the clients change is written back). Every operation answers HTTP 200 with
+// JSON of the kinds the client's readers expect, except a malformed body
+// (400) and an unknown path (404). Requests are served on the HTTP server's
+// threads; the push endpoint lives on the thread that calls start().
+class QUENLORSERVICELIB_EXPORT RLocalService : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        QString dataDir;      // keeps the CA ("ca.pem", "ca-key.pem")
+        QString seedPath;     // the seed file
+        quint16 port = 0;     // REST port, 0 for an ephemeral one
+        quint16 pushPort = 0; // push port, 0 for an ephemeral one
+    };
+
+    explicit RLocalService(QObject *parent = nullptr);
+    ~RLocalService() override;
+
+    // Reads the seed, makes or loads the TLS identity and starts both
+    // endpoints; false with a reason otherwise.
+    bool start(const Options &options, QString &error);
+    bool start(const Options &options, const RServiceSeed &seed, QString &error);
+    void stop();
+
+    QString address() const;     // "https://127.0.0.1:<port>"
+    QString pushAddress() const; // "wss://127.0.0.1:<port>/"
+    QString caFile() const;
+    const RServiceSeed &seed() const { return m_seed; }
+    testsupport::HttpServer *http() { return m_http.get(); }
+    RPushServer *push() { return m_push; }
+
+    // The answer to one request; what the HTTP routes run.
+    testsupport::HttpResponse handle(const testsupport::HttpRequest &request);
+
+    // The user a login token belongs to, 0 when none.
+    std::int64_t userOfToken(const QString &token) const;
+
+    struct Call;
+    using Handler = std::function<testsupport::HttpResponse(Call &)>;
+
+private:
+    void addRoutes();
+    void route(const char *path, bool needsLogin, Handler handler);
+
+    testsupport::HttpResponse login(Call &call, const char *companyKey);
+    testsupport::HttpResponse joinOrStart(Call &call, bool start);
+    testsupport::HttpResponse updateConference(Call &call);
+    testsupport::HttpResponse createMeeting(Call &call);
+    testsupport::HttpResponse invite(Call &call);
+
+    const RSeedUser *userLocked(std::int64_t suid) const ZQ_REQUIRES(m_lock);
+    RSeedMeeting *meetingLocked(const QString &confId, const QString &thirdConfId)
+        ZQ_REQUIRES(m_lock);
+    QString newToken() const;
+
+    struct Route
+    {
+        bool needsLogin = true;
+        Handler handler;
+    };
+    // Set on the owner's thread before the REST threads exist (start()) and
+    // only read while they run; stop() ends those threads before it clears
+    // anything.
+    QHash<QString, Route> m_routes;
+    RServiceSeed m_seed;
+    RServiceIdentity m_identity;
+    std::unique_ptr<testsupport::HttpServer> m_http;
+    RPushServer *m_push = nullptr;
+
+    mutable Zq::RMutex m_lock;
+    QHash<QString, std::int64_t> m_sessions ZQ_GUARDED_BY(m_lock); // token -> user
+    QList<RSeedUser> m_users ZQ_GUARDED_BY(m_lock);
+    QList<RSeedMeeting> m_meetings ZQ_GUARDED_BY(m_lock);
+    QList<RSeedRecord> m_records ZQ_GUARDED_BY(m_lock);
+    int m_nextMeeting ZQ_GUARDED_BY(m_lock) = 6001;
+};

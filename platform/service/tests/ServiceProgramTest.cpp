@@ -1,0 +1,81 @@
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+QString program()
+{
+    return QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) + QStringLiteral("/QuenlorService");
+}
+
+// Reads the start lines, then stops the program with `signal`.
+void runAndStop(int signal)
+{
+    QTemporaryDir data;
+    QProcess service;
+    service.start(program(), {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--port"),
+                              QStringLiteral("0"), QStringLiteral("--seed"),
+                              QStringLiteral(QUENLOR_SERVICE_SEED)});
+    ASSERT_TRUE(service.waitForStarted(10000)) << qPrintable(program());
+    QByteArray out;
+    while (!out.contains("account:") && service.waitForReadyRead(10000))
+        out += service.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("account:")) << out.constData();
+    const QRegularExpression address(QStringLiteral("address: https://127\\.0\\.0\\.1:(\\d+)"));
+    const auto match = address.match(QString::fromUtf8(out));
+    ASSERT_TRUE(match.hasMatch()) << out.constData();
+    EXPECT_GT(match.captured(1).toInt(), 0);
+    EXPECT_TRUE(out.contains(("ca: " + data.path() + "/ca.pem").toUtf8()));
+    EXPECT_TRUE(QFile::exists(data.path() + QStringLiteral("/ca.pem")));
+    EXPECT_TRUE(out.contains("account: alice"));
+    EXPECT_FALSE(out.contains("alice-local-1")); // the password stays in the seed file
+
+    ::kill(static_cast<pid_t>(service.processId()), signal);
+    ASSERT_TRUE(service.waitForFinished(10000));
+    EXPECT_EQ(service.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(service.exitCode(), 0);
+    EXPECT_TRUE(service.readAllStandardOutput().contains("stopped"));
+}
+
+TEST(ServiceProgramTest, PrintsWhatAClientNeedsAndStopsOnSignals)
+{
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        runAndStop(signal);
+    }
+}
+
+TEST(ServiceProgramTest, RefusesABadSeedAndABadPort)
+{
+    QTemporaryDir data;
+    QFile seed(data.path() + QStringLiteral("/seed.json"));
+    ASSERT_TRUE(seed.open(QIODevice::WriteOnly));
+    seed.write("{\"users\":");
+    seed.close();
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+    } cases[] = {
+        {"bad seed", {QStringLiteral("--seed"), seed.fileName()}},
+        {"missing seed", {QStringLiteral("--seed"), data.path() + QStringLiteral("/none.json")}},
+        {"bad port", {QStringLiteral("--port"), QStringLiteral("70000")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess service;
+        service.start(program(),
+                      QStringList{QStringLiteral("--data-dir"), data.path()} + c.arguments);
+        ASSERT_TRUE(service.waitForFinished(10000));
+        EXPECT_NE(service.exitCode(), 0);
+        EXPECT_FALSE(service.readAllStandardError().isEmpty());
+    }
+}
+
+} // namespace
