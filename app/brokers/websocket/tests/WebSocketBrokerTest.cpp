@@ -43,7 +43,7 @@ void flushDeletes()
 }
 
 // Records every event of a client broker.
-class Recorder : public RWebSocketBrokerCallback
+class Recorder final : public RWebSocketBrokerCallback
 {
 public:
     void r_connected() override { ++connected; }
@@ -263,7 +263,7 @@ TEST(WebSocketClient, TlsPeerIsVerified)
 }
 
 // Records the events of a server broker and takes each connection as it is announced.
-class ServerRecorder : public RWebSocketServerBrokerCallback
+class ServerRecorder final : public RWebSocketServerBrokerCallback
 {
 public:
     explicit ServerRecorder(RWebsocketServerBroker *s)
