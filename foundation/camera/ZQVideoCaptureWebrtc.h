@@ -1,0 +1,111 @@
+#pragma once
+
+#include "foundation/camera/ZQAbstractVideoCapture.h"
+#include "lomadex_export.h"
+#include "platform/corelib/RMutex.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zq::Video {
+class RSyntheticVideoSource;
+class RV4l2Capture;
+class RVideoFrameConverter;
+struct RVideoFrameView;
+} // namespace Zq::Video
+
+namespace ZQ {
+
+// The camera capture over the video-capture stand-in: cameras are the V4L2 devices and the
+// synthetic pattern source (which streams YUY2); frames of every offered format arrive converted to
+// I420 on the source's thread, with a mirrored copy as well when asked.
+class LOMADEX_EXPORT ZQVideoCaptureWebrtc : public QObject, public ZQAbstractVideoCapture
+{
+    Q_OBJECT
+public:
+    // The arguments play no part: the requested mode starts at 1280 x 720, 24 fps.
+    ZQVideoCaptureWebrtc(int width = 1280, int height = 720, int fps = 30);
+    ~ZQVideoCaptureWebrtc() override;
+
+    // The frame conversions (one body each, ZQFrameConversions).
+    static void argbToYUV(int width, int height, char *const *src, unsigned char *y,
+                          unsigned char *u, unsigned char *v);
+    static void yuyvToYUV(int width, int height, unsigned char *const *src, unsigned char *y,
+                          unsigned char *u, unsigned char *v);
+
+    void setCallBack(VideoCaptureCallBack *callBack) override ZQ_EXCLUDES(m_lock);
+    void setFeedBack(ZQVideoCaptureFeedBack *feedBack) { m_pFeedBack = feedBack; }
+    void videoCaptureDevcieNames(std::list<std::string> &names,
+                                 std::list<std::string> &ids) override;
+    void setCustom_height(int height) override { m_nCustomHeight = height; }
+    void setCustom_wid(int width) override { m_nCustomWidth = width; }
+    void setCustom_fps(int fps) override { m_nCustomFps = fps; }
+    int getCustom_height() const { return m_nCustomHeight; }
+    int getCustom_wid() const { return m_nCustomWidth; }
+    int getCustom_fps() const { return m_nCustomFps; }
+    void setCaptureVideoSize(int width, int height, int fps, int, int, int, bool, int) override;
+    std::string currentDevice() override;
+    void setVideoCustomed(bool customed, int width, int height, int fps) override;
+    bool getVideoCustomed() const { return m_bVideoCustomed; }
+    VideoCaptureCapability getVdeoCaptureCapability() override;
+    eVideoCapture_Error startCapture(const std::string &device) override;
+    void stopCapture(bool bLeaveMeet, bool bUIStop) override;
+    void moveCamera(int command) override;
+    void pauseCapture() override;
+    void setNeedmirror(bool mirror) override { m_bNeedMirror = mirror; }
+    bool getNeedmirror() const { return m_bNeedMirror; }
+    bool bIsCurUsing() override { return m_bIsUsing; }
+    void setIsUsing(bool bUsing) override;
+    eVideoCaptureStatus getCamStatus() const { return m_camStatus.load(); }
+    eVideoCapture_Error getErrorStatus() const { return m_errorStatus; }
+    int ptzAxis() const { return m_nPtzAxis; }
+
+    // Compares a fresh device list with the stored one and reports a lost camera and a
+    // changed count to the callback (the periodic device watch calls it every 3000 ms).
+    void refreshDeviceList() ZQ_EXCLUDES(m_lock);
+
+protected:
+    void setSrFrameCallback(const std::function<void(ZQFrame)> &callback) ZQ_EXCLUDES(m_lock);
+    void timerEvent(QTimerEvent *event) override;
+    static void yuv_flip(const unsigned char *srcY, const unsigned char *srcU,
+                         const unsigned char *srcV, unsigned char **dst, int width, int height);
+
+private:
+    void onFrame(const Zq::Video::RVideoFrameView &frame) ZQ_EXCLUDES(m_lock);
+
+    VideoCaptureCapability m_capability;
+    bool m_bVideoCustomed = true;
+    std::atomic<eVideoCaptureStatus> m_camStatus{eCamNone};
+    eVideoCapture_Error m_errorStatus = eVideoCapture_Success;
+    int m_nCustomHeight = 0;
+    int m_nCustomWidth = 0;
+    int m_nCustomFps = 0;
+    ZQVideoCaptureFeedBack *m_pFeedBack = nullptr;
+    std::atomic<bool> m_bNeedMirror{false};
+    bool m_bIsUsing = false;
+    std::list<std::string> m_deviceIds;
+    std::list<std::string> m_deviceNames;
+    std::string m_currentDevice;
+    bool m_bDeviceLost = false;
+    std::atomic<bool> m_bDataReceived{false};
+    std::atomic<std::int64_t> m_lastFrameNs{0};
+
+    std::unique_ptr<Zq::Video::RSyntheticVideoSource> m_source;
+    std::unique_ptr<Zq::Video::RV4l2Capture> m_device;
+    // Frame path state: touched on the source's thread under the lock, and by the setters.
+    Zq::RMutex m_lock;
+    VideoCaptureCallBack *m_pCallBack ZQ_GUARDED_BY(m_lock) = nullptr;
+    std::function<void(ZQFrame)> m_frameCallback ZQ_GUARDED_BY(m_lock);
+    std::unique_ptr<Zq::Video::RVideoFrameConverter> m_converter ZQ_GUARDED_BY(m_lock);
+    std::vector<unsigned char> m_frame ZQ_GUARDED_BY(m_lock);
+    std::vector<unsigned char> m_mirror ZQ_GUARDED_BY(m_lock);
+};
+
+} // namespace ZQ

@@ -1,0 +1,478 @@
+// Camera capture: the interface's defaults, the frame conversions, the capture over the
+// video-capture stand-in (synthetic camera), the Qt camera's mode choice, the frame surface
+// and the YUV file source.
+
+#include "foundation/camera/CCaptureVideoFrame.h"
+#include "foundation/camera/RCameraInfosThread.h"
+#include "foundation/camera/RYUVFileCapture.h"
+#include "foundation/camera/ZQFrameConversions.h"
+#include "foundation/camera/ZQVideoCaptureQt.h"
+#include "foundation/camera/ZQVideoCaptureWebrtc.h"
+#include "platform/videocapture/RSyntheticVideoSource.h"
+#include "platform/videocapture/RVideoDeviceList.h"
+#include "render/RRenderFrame.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVideoSurfaceFormat>
+
+#include <libyuv.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+
+using namespace ZQ;
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+// Only the pure operations: the others keep their empty defaults.
+class MinimalCapture : public ZQAbstractVideoCapture
+{
+public:
+    void setCallBack(VideoCaptureCallBack *) override {}
+    void videoCaptureDevcieNames(std::list<std::string> &, std::list<std::string> &) override {}
+    std::string currentDevice() override { return {}; }
+    VideoCaptureCapability getVdeoCaptureCapability() override { return {}; }
+    eVideoCapture_Error startCapture(const std::string &) override { return eVideoCapture_Failed; }
+    void stopCapture(bool, bool) override {}
+    bool bIsCurUsing() override { return false; }
+    void setIsUsing(bool) override {}
+};
+
+TEST(CameraInterface, DefaultsDoNothing)
+{
+    MinimalCapture capture;
+    ZQAbstractVideoCapture &c = capture;
+    c.setCustom_height(1);
+    c.setCustom_wid(1);
+    c.setCustom_fps(1);
+    c.setCaptureVideoSize(1, 2, 3, 0, 0, 0, false, 0);
+    c.setVideoCustomed(true, 1, 1, 1);
+    c.moveCamera(0);
+    c.pauseCapture();
+    c.setNeedmirror(true);
+    const ZQAbstractVideoCapture::VideoCaptureCapability cap;
+    EXPECT_EQ(cap.width, 0);
+    EXPECT_EQ(cap.maxFPS, 0);
+    EXPECT_EQ(cap.reserved, -1);
+    EXPECT_TRUE(cap.rawType.empty());
+    EXPECT_FALSE(cap.interlaced);
+    VideoCaptureCallBack plain;
+    plain.onVideoFrameCaptured(1, 1, nullptr, nullptr, false);
+    plain.onCurrentVideoCaptureDeviceLosed();
+}
+
+TEST(FrameConversions, MirrorRowsAndChroma)
+{
+    const unsigned char y[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const unsigned char u[] = {9, 10};
+    const unsigned char v[] = {11, 12};
+    unsigned char oy[8], ou[2], ov[2];
+    unsigned char *dst[3] = {oy, ou, ov};
+    ZQFrameConversions::yuv_flip(y, u, v, dst, 4, 2);
+    EXPECT_EQ(std::vector<unsigned char>(oy, oy + 8),
+              (std::vector<unsigned char>{4, 3, 2, 1, 8, 7, 6, 5}));
+    EXPECT_EQ(std::vector<unsigned char>(ou, ou + 2), (std::vector<unsigned char>{10, 9}));
+    EXPECT_EQ(std::vector<unsigned char>(ov, ov + 2), (std::vector<unsigned char>{12, 11}));
+
+    // Odd width: chroma rows of (5 + 1) / 2 samples, every one kept.
+    const unsigned char y5[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const unsigned char u5[] = {20, 21, 22};
+    const unsigned char v5[] = {30, 31, 32};
+    unsigned char oy5[10], ou5[3], ov5[3];
+    unsigned char *dst5[3] = {oy5, ou5, ov5};
+    ZQFrameConversions::yuv_flip(y5, u5, v5, dst5, 5, 2);
+    EXPECT_EQ(std::vector<unsigned char>(oy5, oy5 + 10),
+              (std::vector<unsigned char>{5, 4, 3, 2, 1, 10, 9, 8, 7, 6}));
+    EXPECT_EQ(std::vector<unsigned char>(ou5, ou5 + 3), (std::vector<unsigned char>{22, 21, 20}));
+}
+
+TEST(FrameConversions, ArgbAndYuyvAgainstLibyuv)
+{
+    for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{17, 9}, std::pair{64, 36}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const int cw = (w + 1) / 2, ch = (h + 1) / 2;
+        std::vector<unsigned char> argb(std::size_t(w) * h * 4);
+        for (std::size_t i = 0; i < argb.size(); ++i)
+            argb[i] = static_cast<unsigned char>(i * 37 + 11);
+        std::vector<unsigned char> y(std::size_t(w) * h), u(std::size_t(cw) * ch), v(u.size());
+        std::vector<unsigned char> ry(y.size()), ru(u.size()), rv(v.size());
+        char *src[1] = {reinterpret_cast<char *>(argb.data())};
+        ZQVideoCaptureWebrtc::argbToYUV(w, h, src, y.data(), u.data(), v.data());
+        libyuv::ARGBToI420(argb.data(), w * 4, ry.data(), w, ru.data(), cw, rv.data(), cw, w, h);
+        EXPECT_EQ(y, ry);
+        EXPECT_EQ(u, ru);
+        EXPECT_EQ(v, rv);
+        ZQVideoCaptureQt::argbToYUV(w, h, src, y.data(), u.data(), v.data());
+        EXPECT_EQ(y, ry) << "one body under both names";
+
+        std::vector<unsigned char> yuy2 =
+            Zq::Video::RSyntheticVideoSource::pattern(Zq::Video::RVideoFormat::YUY2, w, h, 2);
+        unsigned char *ysrc[1] = {yuy2.data()};
+        ZQVideoCaptureWebrtc::yuyvToYUV(w, h, ysrc, y.data(), u.data(), v.data());
+        libyuv::YUY2ToI420(yuy2.data(), cw * 4, ry.data(), w, ru.data(), cw, rv.data(), cw, w, h);
+        EXPECT_EQ(y, ry);
+        EXPECT_EQ(v, rv);
+    }
+    unsigned char y = 7, u = 7, v = 7;
+    unsigned char *none[1] = {nullptr};
+    ZQVideoCaptureWebrtc::yuyvToYUV(1, 1, none, &y, &u, &v);
+    EXPECT_EQ(y, 7) << "a null source leaves the destination untouched";
+}
+
+class FrameRecorder : public VideoCaptureCallBack
+{
+public:
+    void onVideoFrameCaptured(int w, int h, unsigned char **planes, int *strides,
+                              bool mirrored) override
+    {
+        std::lock_guard<std::mutex> lock(m);
+        const int cw = (w + 1) / 2, ch = (h + 1) / 2;
+        EXPECT_EQ(strides[0], w);
+        EXPECT_EQ(strides[1], cw);
+        std::vector<unsigned char> f(planes[0], planes[0] + w * h);
+        f.insert(f.end(), planes[1], planes[1] + cw * ch);
+        f.insert(f.end(), planes[2], planes[2] + cw * ch);
+        (mirrored ? mirroredFrames : frames).push_back(std::move(f));
+        width = w;
+        height = h;
+        ++count;
+    }
+    std::mutex m;
+    std::vector<std::vector<unsigned char>> frames, mirroredFrames;
+    int width = 0, height = 0;
+    std::atomic<int> count{0};
+};
+
+TEST(WebrtcCapture, SyntheticCameraDeliversI420AndAMirroredCopy)
+{
+    ZQVideoCaptureWebrtc capture(640, 480, 15);
+    EXPECT_EQ(capture.getVdeoCaptureCapability().width, 1280);
+    EXPECT_EQ(capture.getVdeoCaptureCapability().maxFPS, 24);
+    std::list<std::string> names{"kept"}, ids{"kept-id"};
+    capture.videoCaptureDevcieNames(names, ids);
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ(ids.front(), "kept-id") << "appended, not cleared";
+    EXPECT_EQ(ids.back(), Zq::Video::RVideoDeviceList::kSyntheticDeviceId);
+    EXPECT_EQ(names.back(), "Synthetic camera");
+
+    EXPECT_EQ(capture.startCapture("/dev/none"), ZQAbstractVideoCapture::eVideoCapture_NoDevice);
+    capture.moveCamera(2);
+    EXPECT_EQ(capture.ptzAxis(), -1) << "no command while the camera is closed";
+
+    FrameRecorder rec;
+    capture.setCallBack(&rec);
+    capture.setNeedmirror(true);
+    capture.setCaptureVideoSize(33, 17, 100, 0, 0, 0, false, 0);
+    ASSERT_EQ(capture.startCapture(Zq::Video::RVideoDeviceList::kSyntheticDeviceId),
+              ZQAbstractVideoCapture::eVideoCapture_Success);
+    EXPECT_EQ(capture.getCamStatus(), eCamRunning);
+    EXPECT_EQ(capture.currentDevice(), Zq::Video::RVideoDeviceList::kSyntheticDeviceId);
+    EXPECT_EQ(capture.startCapture(Zq::Video::RVideoDeviceList::kSyntheticDeviceId),
+              ZQAbstractVideoCapture::eVideoCapture_Success);
+    EXPECT_EQ(capture.startCapture("other"), ZQAbstractVideoCapture::eVideoCapture_Opened);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.count.load() >= 6; }, kWaitMs));
+
+    capture.moveCamera(0);
+    EXPECT_EQ(capture.ptzAxis(), 1);
+    capture.moveCamera(8);
+    EXPECT_EQ(capture.ptzAxis(), 3);
+    capture.moveCamera(5); // ignored
+    EXPECT_EQ(capture.ptzAxis(), 3);
+
+    capture.stopCapture(false, true);
+    EXPECT_EQ(capture.getCamStatus(), eCamNone);
+    EXPECT_TRUE(capture.currentDevice().empty());
+    const int after = rec.count.load();
+    std::lock_guard<std::mutex> lock(rec.m);
+    EXPECT_EQ(rec.width, 33);
+    EXPECT_EQ(rec.height, 17);
+    ASSERT_FALSE(rec.frames.empty());
+    // The YUY2 frames of the pattern come back as the pattern's I420.
+    EXPECT_EQ(rec.frames[0], Zq::Video::RSyntheticVideoSource::patternI420(33, 17, 0));
+    ASSERT_FALSE(rec.mirroredFrames.empty());
+    std::vector<unsigned char> flipped(rec.frames[0].size());
+    unsigned char *dst[3] = {flipped.data(), flipped.data() + 33 * 17,
+                             flipped.data() + 33 * 17 + 17 * 9};
+    ZQFrameConversions::yuv_flip(rec.frames[0].data(), rec.frames[0].data() + 33 * 17,
+                                 rec.frames[0].data() + 33 * 17 + 17 * 9, dst, 33, 17);
+    EXPECT_EQ(rec.mirroredFrames[0], flipped);
+    EXPECT_EQ(rec.count.load(), after) << "no frame after stop";
+    capture.setCallBack(nullptr);
+}
+
+// Exposes the mode choice's members.
+class ModeChoice : public ZQVideoCaptureQt
+{
+public:
+    using ZQVideoCaptureQt::findCapability;
+    using ZQVideoCaptureQt::sortCapablitys_V2;
+    using ZQVideoCaptureQt::tryOtherCapability_V3;
+};
+
+QCameraViewfinderSettings mode(int w, int h, double fps,
+                               QVideoFrame::PixelFormat format = QVideoFrame::Format_YUYV)
+{
+    QCameraViewfinderSettings s;
+    s.setResolution(w, h);
+    s.setMaximumFrameRate(fps);
+    s.setMinimumFrameRate(fps);
+    s.setPixelFormat(format);
+    return s;
+}
+
+TEST(QtModeChoice, ModesGoToTheirAspectGroups)
+{
+    struct Case
+    {
+        int w, h;
+        double fps;
+        const char *group;
+    };
+    const Case cases[] = {
+        {1280, 720, 30, "16:9"},        {640, 480, 30, "other"},      {1280, 960, 30, "other_high"},
+        {1440, 1080, 30, "other_high"}, {1024, 640, 30, "4:3"},       {480, 640, 30, "other"},
+        {1920, 1080, 30, "16:9_high"},  {1280, 720, 60, "16:9_high"}, {1280, 800, 25, "4:3_high"},
+    };
+    for (const Case &c : cases) {
+        ModeChoice choice; // requested 1280 x 720 at 30
+        choice.GetMatchedCapbility({mode(c.w, c.h, c.fps)});
+        const std::pair<const char *, const QList<QCameraViewfinderSettings> *> groups[] = {
+            {"16:9", &choice.group16_9()},   {"16:9_high", &choice.group16_9High()},
+            {"4:3", &choice.group4_3()},     {"4:3_high", &choice.group4_3High()},
+            {"other", &choice.groupOther()}, {"other_high", &choice.groupOtherHigh()}};
+        for (const auto &[name, list] : groups)
+            EXPECT_EQ(list->size(), std::string(name) == c.group ? 1 : 0)
+                << c.w << "x" << c.h << "@" << c.fps << " in " << name;
+    }
+}
+
+TEST(QtModeChoice, OneEntryPerResolutionAndFormat)
+{
+    ModeChoice within;
+    within.GetMatchedCapbility({mode(1280, 720, 10), mode(1280, 720, 30)});
+    ASSERT_EQ(within.group16_9().size(), 1);
+    EXPECT_EQ(within.group16_9()[0].maximumFrameRate(), 30) << "the highest rate within";
+    ModeChoice reversed;
+    reversed.GetMatchedCapbility({mode(1280, 720, 30), mode(1280, 720, 10)});
+    EXPECT_EQ(reversed.group16_9()[0].maximumFrameRate(), 30);
+    ModeChoice above;
+    above.GetMatchedCapbility({mode(1280, 720, 60), mode(1280, 720, 50)});
+    ASSERT_EQ(above.group16_9High().size(), 1);
+    EXPECT_EQ(above.group16_9High()[0].maximumFrameRate(), 50) << "the lowest rate above";
+    ModeChoice formats;
+    formats.GetMatchedCapbility(
+        {mode(1280, 720, 30), mode(1280, 720, 30, QVideoFrame::Format_NV12)});
+    EXPECT_EQ(formats.group16_9().size(), 2);
+    ModeChoice unchanged;
+    unchanged.setDeviceChanged(false);
+    unchanged.GetMatchedCapbility({mode(1280, 720, 30)});
+    EXPECT_TRUE(unchanged.group16_9().isEmpty());
+}
+
+TEST(QtModeChoice, JpegLimitAndSortAndFind)
+{
+    ModeChoice jpeg;
+    ZQAbstractVideoCapture::VideoCaptureCapability max, min;
+    max.width = 1920, max.height = 1080, max.maxFPS = 30;
+    min.width = 640, min.height = 360, min.maxFPS = 15;
+    jpeg.setRequestedModes(max, min);
+    jpeg.setJpegLimit(true, 15);
+    jpeg.GetMatchedCapbility({mode(1920, 1080, 30, QVideoFrame::Format_Jpeg)});
+    EXPECT_TRUE(jpeg.group16_9().isEmpty()) << "JPEG above its cap is dropped";
+    QList<QCameraViewfinderSettings> group{mode(1920, 1080, 30, QVideoFrame::Format_Jpeg),
+                                           mode(1280, 720, 15, QVideoFrame::Format_Jpeg)};
+    const QCameraViewfinderSettings found =
+        jpeg.findCapability(30, 15, QSize(1920, 1080), QSize(640, 360), group, true);
+    EXPECT_EQ(found.resolution(), QSize(1280, 720)) << "limited JPEG judged by cap and size";
+    EXPECT_EQ(group.size(), 1);
+    EXPECT_TRUE(
+        jpeg.findCapability(30, 15, QSize(1920, 1080), QSize(640, 360), group, true).isNull());
+    EXPECT_EQ(group.size(), 1);
+
+    QList<QCameraViewfinderSettings> list{
+        mode(640, 360, 30), mode(1280, 720, 15, QVideoFrame::Format_Jpeg), mode(1280, 720, 30)};
+    ModeChoice::sortCapablitys_V2(list);
+    EXPECT_EQ(list[0], mode(1280, 720, 30));
+    EXPECT_EQ(list[1], mode(1280, 720, 15, QVideoFrame::Format_Jpeg));
+    EXPECT_EQ(list[2], mode(640, 360, 30));
+
+    ModeChoice empty;
+    QList<QCameraViewfinderSettings> none;
+    EXPECT_FALSE(empty.tryOtherCapability_V3(none));
+    EXPECT_TRUE(empty.currentViewfinder().isNull());
+}
+
+TEST(QtModeChoice, SixteenNineFirstThenTheMiddleBandAfterAnError)
+{
+    ModeChoice choice;
+    choice.GetMatchedCapbility(
+        {mode(1024, 640, 30), mode(640, 360, 30), mode(1280, 720, 25), mode(640, 480, 30)});
+    choice.sortCapablitys();
+    EXPECT_EQ(choice.chooseCapability().resolution(), QSize(1280, 720));
+    choice.removeCurrentFromGroups();
+    EXPECT_EQ(choice.chooseCapability().resolution(), QSize(640, 360));
+    choice.removeCurrentFromGroups();
+    EXPECT_EQ(choice.chooseCapability().resolution(), QSize(1024, 640)) << "4:3 group next";
+    choice.removeCurrentFromGroups();
+    EXPECT_TRUE(choice.chooseCapability().isNull()) << "the other group is never chosen";
+}
+
+TEST(FrameSurface, PresentsValidFramesMapped)
+{
+    CCaptureVideoFrame surface;
+    const QList<QVideoFrame::PixelFormat> formats =
+        surface.supportedPixelFormats(QAbstractVideoBuffer::GLTextureHandle);
+    EXPECT_EQ(formats.size(), 22);
+    EXPECT_EQ(formats.first(), QVideoFrame::Format_ARGB32);
+    EXPECT_EQ(formats.last(), QVideoFrame::Format_Jpeg);
+    EXPECT_EQ(formats, surface.supportedPixelFormats(QAbstractVideoBuffer::NoHandle));
+    EXPECT_FALSE(
+        surface.isFormatSupported(QVideoSurfaceFormat(QSize(4, 4), QVideoFrame::Format_NV12)));
+    EXPECT_TRUE(surface.start(QVideoSurfaceFormat()));
+
+    int emissions = 0;
+    bool mapped = false;
+    QObject::connect(&surface, &CCaptureVideoFrame::CaptureFrame, [&](QVideoFrame &f) {
+        ++emissions;
+        mapped = f.isMapped() && f.bits() != nullptr;
+    });
+    EXPECT_FALSE(surface.present(QVideoFrame()));
+    EXPECT_EQ(emissions, 0);
+    QImage image(8, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    EXPECT_TRUE(surface.present(QVideoFrame(image)));
+    EXPECT_EQ(emissions, 1);
+    EXPECT_TRUE(mapped);
+}
+
+class FileFrames : public Zq::RCaptureDataCallback
+{
+public:
+    int onCaptureData(unsigned int id, Zq::RRenderFrame &frame) override
+    {
+        std::lock_guard<std::mutex> lock(m);
+        ids.push_back(id);
+        firstBytes.push_back(frame.buffer(Zq::RRenderFrame::eYPlane)[0]);
+        sizes.push_back(frame.width() * 1000 + frame.height());
+        return 0;
+    }
+    std::size_t count()
+    {
+        std::lock_guard<std::mutex> lock(m);
+        return firstBytes.size();
+    }
+    std::mutex m;
+    std::vector<unsigned> ids;
+    std::vector<int> firstBytes, sizes;
+};
+
+TEST(YuvFileCapture, PlaysTheFileInALoopAndResumesAfterAStop)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("three.yuv");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int frame = 1; frame <= 3; ++frame)
+            f.write(QByteArray(8 * 4 * 3 / 2, char(frame)));
+        f.write(QByteArray(5, char(9))); // a short tail, never delivered
+    }
+    Zq::RYUVFileCapture capture(77, path.toLocal8Bit().constData(), 8, 4, 1);
+    FileFrames frames;
+    capture.registerCaptureDataCallback(&frames);
+    ASSERT_EQ(capture.startCapture(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() >= 2; }, kWaitMs));
+    ASSERT_EQ(capture.stopCapture(), 0);
+    const std::size_t atStop = frames.count();
+    ASSERT_EQ(capture.startCapture(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() >= atStop + 5; }, kWaitMs));
+    capture.deregisterCaptureDataCallback();
+    const std::size_t atDeregister = frames.count();
+    capture.stopCapture();
+    std::lock_guard<std::mutex> lock(frames.m);
+    EXPECT_EQ(frames.firstBytes.size(), atDeregister) << "nothing after deregistering";
+    for (std::size_t i = 0; i < frames.firstBytes.size(); ++i)
+        EXPECT_EQ(frames.firstBytes[i], int(i % 3) + 1) << "frame " << i << ": 1, 2, 3, then 1";
+    EXPECT_EQ(frames.ids.front(), 77u);
+    EXPECT_EQ(frames.sizes.front(), 8004);
+}
+
+TEST(YuvFileCapture, MissingAndEmptyFiles)
+{
+    Zq::RYUVFileCapture missing(1, "/nonexistent/file.yuv", 8, 4, 1);
+    EXPECT_EQ(missing.startCapture(), -1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("empty.yuv");
+    QFile(path).open(QIODevice::WriteOnly);
+    Zq::RYUVFileCapture empty(1, path.toLocal8Bit().constData(), 8, 4, 1);
+    FileFrames frames;
+    empty.registerCaptureDataCallback(&frames);
+    ASSERT_EQ(empty.startCapture(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return empty.steps() >= 20; }, kWaitMs));
+    EXPECT_EQ(empty.stopCapture(), 0);
+    EXPECT_EQ(frames.count(), 0u);
+}
+
+TEST(CameraInfosThread, ReportsEachChangeOfTheCameraSet)
+{
+    using Camera = ZQ::RCameraInfosThread::Camera;
+    std::mutex m;
+    std::vector<std::vector<Camera>> script = {
+        {},                         // none at start: no report
+        {{"Cam A", "/dev/video0"}}, // plugged in
+        {{"Cam A", "/dev/video0"}}, // unchanged
+        {{"Cam A", "/dev/video0"}, {"Cam B", "/dev/video2"}, {"Cam B2", "/dev/video2"}},
+        {{"Cam C", "/dev/video4"}, {"Cam B", "/dev/video2"}, {"Cam B2", "/dev/video2"}},
+    };
+    std::size_t turn = 0;
+    std::atomic<int> turns{0};
+    ZQ::RCameraInfosThread thread(
+        nullptr,
+        [&] {
+            std::lock_guard<std::mutex> lock(m);
+            const std::vector<Camera> now = script[std::min(turn, script.size() - 1)];
+            ++turn;
+            ++turns;
+            return now;
+        },
+        1);
+    std::vector<std::pair<std::list<std::string>, std::list<std::string>>> reports;
+    QObject::connect(
+        &thread, &ZQ::RCameraInfosThread::signal_camerasChanged, &thread,
+        [&](const std::list<std::string> &names, const std::list<std::string> &ids) {
+            std::lock_guard<std::mutex> lock(m);
+            reports.emplace_back(names, ids);
+        },
+        Qt::DirectConnection);
+    thread.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return turns.load() >= 8; }, kWaitMs));
+    thread.stopAndWait();
+    EXPECT_FALSE(thread.isRunning());
+    // The loop has ended: its data is this thread's now.
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0].second, (std::list<std::string>{"/dev/video0"}));
+    EXPECT_EQ(reports[1].first, (std::list<std::string>{"Cam A", "Cam B"})) << "one entry per id";
+    EXPECT_EQ(reports[1].second, (std::list<std::string>{"/dev/video0", "/dev/video2"}));
+    EXPECT_EQ(reports[2].first, (std::list<std::string>{"Cam C", "Cam B"}))
+        << "a replaced camera is a change at the same count";
+
+    int emitted = 0;
+    QObject::connect(
+        &thread, &ZQ::RCameraInfosThread::signal_camerasChanged, &thread,
+        [&](const std::list<std::string> &, const std::list<std::string> &) { ++emitted; },
+        Qt::DirectConnection);
+    reports.clear();
+    thread.slot_start();
+    thread.slot_start();
+    EXPECT_EQ(emitted, 2) << "the one-shot report emits every time";
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0], reports[1]);
+}
+
+} // namespace

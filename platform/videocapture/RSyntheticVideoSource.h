@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/corelib/RMutex.h"
+#include "platform/videocapture/RVideoFormat.h"
+#include "videocapture_export.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace Zq::Video {
+
+// A camera that needs no device: a moving test pattern (a diagonal gradient that shifts and
+// a bright bar that sweeps across, both by the frame index) in any RVideoFormat, delivered at
+// a fixed rate on a thread of its own.
+class VIDEOCAPTURE_EXPORT RSyntheticVideoSource
+{
+public:
+    using FrameCallback = std::function<void(const RVideoFrameView &)>;
+
+    RSyntheticVideoSource();
+    ~RSyntheticVideoSource();
+    RSyntheticVideoSource(const RSyntheticVideoSource &) = delete;
+    RSyntheticVideoSource &operator=(const RSyntheticVideoSource &) = delete;
+
+    // The I420 picture of frame `index` (tightly packed).
+    static std::vector<std::uint8_t> patternI420(int width, int height, std::int64_t index);
+    // Frame `index` in `format`, tightly packed (MJPG: one JPEG, 4:2:0); `stride` receives
+    // the first plane's row length.
+    static std::vector<std::uint8_t> pattern(RVideoFormat format, int width, int height,
+                                             std::int64_t index, int *stride = nullptr);
+
+    // Starts delivering; false when already running or the size or rate is not positive. The
+    // callback runs on the source's thread and must not call stop().
+    bool start(RVideoFormat format, int width, int height, int fps, FrameCallback callback)
+        ZQ_EXCLUDES(m_lock);
+    // Waits for the delivery thread; no callback runs after it returns.
+    void stop() ZQ_EXCLUDES(m_lock);
+    bool isRunning() const { return m_running.load(); }
+    std::int64_t framesDelivered() const { return m_delivered.load(); }
+
+private:
+    void run(RVideoFormat format, int width, int height, int fps) ZQ_EXCLUDES(m_lock);
+
+    RMutex m_lock;
+    std::condition_variable m_wake;
+    // Set under the lock (so a waiting delivery thread cannot miss it), read anywhere.
+    std::atomic<bool> m_stopRequested{false};
+    FrameCallback m_callback ZQ_GUARDED_BY(m_lock);
+    std::thread m_thread ZQ_GUARDED_BY(m_lock);
+    std::atomic<bool> m_running{false};
+    std::atomic<std::int64_t> m_delivered{0};
+};
+
+} // namespace Zq::Video
