@@ -20,7 +20,8 @@ RWebSocketFactoryPP::~RWebSocketFactoryPP()
         delete b;
 }
 
-RWebSocketBroker *RWebSocketFactoryPP::createWebSocket(const std::string &origin, int version, int type)
+RWebSocketBroker *RWebSocketFactoryPP::createWebSocket(const std::string &origin, int version,
+                                                       int type)
 {
     (void)origin;
     (void)version;

@@ -23,7 +23,8 @@ public:
     RWebSocketBroker *createWebSocket(const std::string &origin, int version, int type) override;
     // False for a broker of another kind; true otherwise, deleting it when this factory made it.
     bool destroyWebSocket(RWebSocketBroker *socket) override;
-    RWebsocketServerBroker *createWebSocketServer(const std::string &serverName, int secureMode) override;
+    RWebsocketServerBroker *createWebSocketServer(const std::string &serverName,
+                                                  int secureMode) override;
     bool destroyWebSocketServer(RWebsocketServerBroker *server) override;
 
 private:

@@ -17,7 +17,8 @@ const char kFailPrefix[] = "client_fail:";
 
 } // namespace
 
-RWebSocketPP::RWebSocketPP(int type) : m_socket(CreateRWebsocket(1, type == 2 ? 2 : 1))
+RWebSocketPP::RWebSocketPP(int type)
+    : m_socket(CreateRWebsocket(1, type == 2 ? 2 : 1))
 {
     if (m_socket)
         m_socket->SetCallback(&RWebSocketPP::onClientMsgCallBacl, this);
@@ -84,7 +85,8 @@ bool RWebSocketPP::r_isValid()
 long long RWebSocketPP::r_sendTextMessage(const std::string &message)
 {
     // Texts carry tokens and passwords: only their size is logged.
-    rtraceLog(2, "RWebSocketPP::r_sendTextMessage:msg:{0}", std::to_string(message.size()) + " bytes");
+    rtraceLog(2, "RWebSocketPP::r_sendTextMessage:msg:{0}",
+              std::to_string(message.size()) + " bytes");
     if (!m_socket) {
         rtraceLog(4, "RWebSocketPP::r_sendTextMessage:_pWebSocket = nullptr, send msg failed!");
         return -1;

@@ -11,11 +11,15 @@ RWebsocketBase::~RWebsocketBase() = default;
 class RWebsocket::Impl
 {
 public:
-    explicit Impl(int mode) : endpoint(mode, nullptr, nullptr, false) {}
+    explicit Impl(int mode)
+        : endpoint(mode, nullptr, nullptr, false)
+    {}
     RWebsocketEndpoint<websocketpp::config::asio_client> endpoint;
 };
 
-RWebsocket::RWebsocket(int mode) : m_impl(new Impl(mode)) {}
+RWebsocket::RWebsocket(int mode)
+    : m_impl(new Impl(mode))
+{}
 
 RWebsocket::~RWebsocket() = default;
 

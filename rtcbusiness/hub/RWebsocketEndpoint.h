@@ -21,8 +21,7 @@ namespace Zq {
 namespace RRtc {
 
 // Qt socket-error values carried in "client_fail:" events.
-enum RWebsocketFailure
-{
+enum RWebsocketFailure {
     kFailRefused = 0,
     kFailHostNotFound = 2,
     kFailTimeout = 5,
@@ -45,8 +44,11 @@ public:
     // `setup` completes a client endpoint and `connectionSetup` each new
     // connection before it starts (the TLS handlers); `silentAfterClose` makes
     // a close report the object's last until it connects again.
-    RWebsocketEndpoint(int mode, ClientSetup setup, ConnectionSetup connectionSetup, bool silentAfterClose)
-        : m_isClient(mode == 1), m_silentAfterClose(silentAfterClose), m_connectionSetup(connectionSetup)
+    RWebsocketEndpoint(int mode, ClientSetup setup, ConnectionSetup connectionSetup,
+                       bool silentAfterClose)
+        : m_isClient(mode == 1)
+        , m_silentAfterClose(silentAfterClose)
+        , m_connectionSetup(connectionSetup)
     {
         try {
             if (m_isClient) {
@@ -95,8 +97,6 @@ public:
         }
         if (m_server && m_serverInitialized) {
             try {
-                websocketpp::lib::error_code ec;
-                m_server->stop_listening(ec);
                 m_server->stop();
             } catch (...) {
             }
@@ -111,6 +111,11 @@ public:
             } else {
                 m_ioThread.join();
             }
+        }
+        if (m_server && m_serverInitialized) {
+            // The I/O thread has ended: nothing accepts any more.
+            websocketpp::lib::error_code ec;
+            m_server->stop_listening(ec);
         }
     }
 
@@ -224,6 +229,8 @@ public:
             if (!m_serverInitialized) {
                 m_server->init_asio();
                 m_serverInitialized = true;
+            } else {
+                m_server->reset(); // listening again after a stop
             }
             m_server->set_reuse_addr(true);
             m_server->set_open_handler([this](Hdl h) { onServerEvent(h, "sever_connect:"); });
@@ -231,9 +238,10 @@ public:
             m_server->set_message_handler(
                 [this](Hdl h, typename Server::message_ptr m) { onServerMessage(h, m); });
             websocketpp::lib::error_code ec;
-            m_server->listen(boost::asio::ip::tcp::endpoint(boost::asio::ip::address_v4::loopback(),
-                                                            static_cast<unsigned short>(m_serverPort)),
-                             ec);
+            m_server->listen(
+                boost::asio::ip::tcp::endpoint(boost::asio::ip::address_v4::loopback(),
+                                               static_cast<unsigned short>(m_serverPort)),
+                ec);
             if (ec)
                 return false;
             m_server->start_accept(ec);
@@ -254,12 +262,16 @@ public:
             return false;
         if (!m_serverInitialized)
             return true;
+        // The I/O service first, then the listener, so the accept handler
+        // never runs while the listener closes.
+        m_server->stop();
+        {
+            RMutexLocker hold(m_threadLock);
+            if (m_ioThread.joinable() && m_ioThread.get_id() != std::this_thread::get_id())
+                m_ioThread.join();
+        }
         websocketpp::lib::error_code ec;
         m_server->stop_listening(ec);
-        m_server->stop();
-        RMutexLocker hold(m_threadLock);
-        if (m_ioThread.joinable() && m_ioThread.get_id() != std::this_thread::get_id())
-            m_ioThread.join();
         return true;
     }
 
@@ -363,7 +375,8 @@ private:
         report(2, m->get_payload());
     }
 
-    static int classify(const websocketpp::lib::error_code &ec, const boost::system::error_code &transport)
+    static int classify(const websocketpp::lib::error_code &ec,
+                        const boost::system::error_code &transport)
     {
         namespace sock = websocketpp::transport::asio::socket;
         if (ec.category() == sock::get_socket_category()) {
@@ -385,7 +398,8 @@ private:
         if (transport == boost::asio::error::host_not_found ||
             transport == boost::asio::error::host_not_found_try_again)
             return kFailHostNotFound;
-        if (transport == boost::asio::error::timed_out || ec == websocketpp::error::open_handshake_timeout)
+        if (transport == boost::asio::error::timed_out ||
+            ec == websocketpp::error::open_handshake_timeout)
             return kFailTimeout;
         return kFailUnknown;
     }

@@ -62,11 +62,15 @@ void setupTlsConnection(const TlsClient::connection_ptr &connection)
 class RWebsocket_TLS::Impl
 {
 public:
-    explicit Impl(int mode) : endpoint(mode, &setupTls, &setupTlsConnection, true) {}
+    explicit Impl(int mode)
+        : endpoint(mode, &setupTls, &setupTlsConnection, true)
+    {}
     RWebsocketEndpoint<websocketpp::config::asio_tls_client> endpoint;
 };
 
-RWebsocket_TLS::RWebsocket_TLS(int mode) : m_impl(new Impl(mode)) {}
+RWebsocket_TLS::RWebsocket_TLS(int mode)
+    : m_impl(new Impl(mode))
+{}
 
 RWebsocket_TLS::~RWebsocket_TLS() = default;
 

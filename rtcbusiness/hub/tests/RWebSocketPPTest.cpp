@@ -125,8 +125,8 @@ TEST(RWebSocketPPTest, RefusedConnectionsReachTheOwnerAsErrors)
 TEST(RWebSocketPPTest, EventsReachTheBrokerTheyBelongTo)
 {
     hubtest::WsPlainServer server;
+    RecordingCallback first, second; // outlive the factory's brokers
     RWebSocketFactoryPP factory;
-    RecordingCallback first, second;
     Zq::RWebSocketBroker *a = factory.createWebSocket("", 13, 1);
     Zq::RWebSocketBroker *b = factory.createWebSocket("", 13, 1);
     a->addCallback(&first);

@@ -24,7 +24,8 @@ template <typename Config> class WsTestServerT
 public:
     using Server = websocketpp::server<Config>;
 
-    explicit WsTestServerT(testsupport::ServerCertificateKind kind = testsupport::ServerCertificateKind::Trusted)
+    explicit WsTestServerT(
+        testsupport::ServerCertificateKind kind = testsupport::ServerCertificateKind::Trusted)
         : m_identity(testsupport::serverIdentity(kind))
     {
         m_server.clear_access_channels(websocketpp::log::alevel::all);
@@ -34,7 +35,8 @@ public:
         setupTls(m_server);
         m_server.set_open_handler([this](websocketpp::connection_hdl) { ++m_opened; });
         m_server.set_close_handler([this](websocketpp::connection_hdl) { ++m_closed; });
-        m_server.set_message_handler([this](websocketpp::connection_hdl h, typename Server::message_ptr m) {
+        m_server.set_message_handler([this](websocketpp::connection_hdl h,
+                                            typename Server::message_ptr m) {
             {
                 std::lock_guard<std::mutex> hold(m_lock);
                 m_received.push_back(m->get_payload());
@@ -54,10 +56,12 @@ public:
 
     ~WsTestServerT()
     {
-        websocketpp::lib::error_code ec;
-        m_server.stop_listening(ec);
+        // Stopped before the listener is closed, so the accept handler and
+        // the close never run at the same time.
         m_server.stop();
         m_thread.join();
+        websocketpp::lib::error_code ec;
+        m_server.stop_listening(ec);
     }
 
     unsigned short port() const { return m_port; }
@@ -74,10 +78,12 @@ private:
     void setupTls(websocketpp::server<websocketpp::config::asio_tls> &server)
     {
         server.set_tls_init_handler([this](websocketpp::connection_hdl) {
-            auto ctx = std::make_shared<boost::asio::ssl::context>(boost::asio::ssl::context::tls_server);
-            ctx->use_certificate_chain(
-                boost::asio::buffer(m_identity.certificatePem.data(), m_identity.certificatePem.size()));
-            ctx->use_private_key(boost::asio::buffer(m_identity.privateKeyPem.data(), m_identity.privateKeyPem.size()),
+            auto ctx =
+                std::make_shared<boost::asio::ssl::context>(boost::asio::ssl::context::tls_server);
+            ctx->use_certificate_chain(boost::asio::buffer(m_identity.certificatePem.data(),
+                                                           m_identity.certificatePem.size()));
+            ctx->use_private_key(boost::asio::buffer(m_identity.privateKeyPem.data(),
+                                                     m_identity.privateKeyPem.size()),
                                  boost::asio::ssl::context::pem);
             return ctx;
         });
