@@ -26,11 +26,9 @@ RWebSocketPP::RWebSocketPP(int type)
 
 RWebSocketPP::~RWebSocketPP()
 {
-    if (m_socket) {
-        // Joins the I/O thread: no event reaches this object afterwards.
+    // Joins the I/O thread: no event reaches this object afterwards.
+    if (m_socket)
         DestroyRWebsocket(m_socket);
-        m_socket = nullptr;
-    }
     RRecursiveMutexLocker hold(m_callbackLock);
     m_callbacks.clear();
 }

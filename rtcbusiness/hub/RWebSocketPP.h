@@ -55,7 +55,8 @@ private:
     void dispatch(int type, const std::string &text);
     template <typename Fn> void forEachCallback(Fn &&fn);
 
-    RWebsocketBase *m_socket;
+    // Made by the constructor, released by the destructor; never changed between.
+    RWebsocketBase *const m_socket;
     // Held while events are delivered, so a removal waits for a delivery
     // running on the I/O thread; re-entrant for callbacks that add or remove.
     RRecursiveMutex m_callbackLock;

@@ -268,5 +268,15 @@ TEST(RWebsocketTest, ServerModeReportsItsClients)
     ASSERT_TRUE(serverLog.waitFor("2:to the server"));
     client.RWdisconnectClient();
     EXPECT_NE(serverLog.waitForPrefix("1:sever_disconnect:"), "");
+    // The server's close report silences nobody else: the client reports
+    // its next connection, and the server its next client.
+    ASSERT_TRUE(client.RWconnectClient());
+    ASSERT_TRUE(clientLog.waitFor("1:Client_connect", 2));
+    client.client_sendMsg("second round");
+    ASSERT_TRUE(serverLog.waitFor("2:second round"));
+    EXPECT_TRUE(server.RWdisconnectSever());
+    // Listening again after a stop.
+    ASSERT_TRUE(server.RWconnectSever());
+    EXPECT_NE(server.serverLocalPort(), 0);
     EXPECT_TRUE(server.RWdisconnectSever());
 }
