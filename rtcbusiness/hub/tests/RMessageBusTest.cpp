@@ -347,3 +347,27 @@ TEST(RMessageTopicsTest, ComposedTexts)
     for (const auto &c : cases)
         EXPECT_EQ(c.first, c.second);
 }
+
+// A request that arrives as envelope text reaches its processor through the
+// bus, and its answer goes back as text.
+TEST_F(RMessageBusTest, EnvelopeTextInAnswerTextOut)
+{
+    testing::internal::CaptureStdout();
+    RMessageBus bus(nullptr);
+    testing::internal::GetCapturedStdout();
+    const std::string text =
+        R"({"header":{"id":77,"sign":"davevo","endpoint":"v2:razuvoda:rooms:terms:id:name","to":"razuvoda",)"
+        R"("from":"davevo","traces":[],"schema":1,"action":1},"data":"{\"name\":\"n\"}"})";
+    slothjson::RMessage_t request;
+    ASSERT_TRUE(slothjson::load_from_string(text, request));
+    const slothjson::RMessageResponse_t response = bus.handleMessage(&request);
+    std::string answer;
+    ASSERT_TRUE(slothjson::dump_to_string(response, answer));
+    slothjson::RMessageResponse_t back;
+    ASSERT_TRUE(slothjson::load_from_string(answer, back));
+    EXPECT_EQ(back.header.id, 77u);
+    EXPECT_EQ(back.header.to, "davevo");
+    EXPECT_EQ(back.header.from, "razuvoda");
+    EXPECT_EQ(back.result.code, 100u);
+    EXPECT_EQ(back.data, "RMsgTermProcess");
+}

@@ -1,0 +1,159 @@
+#include "rtcbusiness/hub/RNetCameraThread.h"
+
+#include "messages/RDevice_t.h"
+#include "platform/corelib/RLog.h"
+#include "platform/corelib/RThreadWrapper.h"
+#include "rtcbusiness/hub/RNetCameraThreadCallBack.h"
+
+namespace Zq {
+namespace RRtc {
+
+namespace {
+
+constexpr int kNetCameraType = 42;
+
+} // namespace
+
+RNetCameraThread::RNetCameraThread()
+{
+    RThreadWrapper *thread = RThreadWrapper::CreateThread(&RNetCameraThread::threadProc, this,
+                                                          kRealtimePriority, "RNetCameraThread");
+    RRecursiveMutexLocker hold(m_lock);
+    m_thread = thread;
+}
+
+RNetCameraThread::~RNetCameraThread()
+{
+    shutdown();
+}
+
+void RNetCameraThread::shutdown()
+{
+    RThreadWrapper *thread = nullptr;
+    {
+        RRecursiveMutexLocker hold(m_lock);
+        thread = m_thread;
+        m_thread = nullptr;
+        m_cameras.clear(); // dropped, not registered
+    }
+    // Without the lock: the pass may need it for its last look at the queue.
+    if (thread && thread->Stop())
+        delete thread;
+}
+
+std::string RNetCameraThread::sign()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return "rnetcamerathread";
+}
+
+std::string RNetCameraThread::addressWithoutCredentials(const std::string &address)
+{
+    const std::string::size_type scheme = address.find("://");
+    const std::string::size_type hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::string::size_type pathStart = address.find('/', hostStart);
+    const std::string::size_type at =
+        address.rfind('@', pathStart == std::string::npos ? std::string::npos : pathStart);
+    if (at == std::string::npos || at < hostStart)
+        return address;
+    return address.substr(0, hostStart) + address.substr(at + 1);
+}
+
+int RNetCameraThread::registerNetCamera(const std::string &name, const std::string &address,
+                                        std::string &device)
+{
+    // The engine's video-device manager is reached through the engine
+    // bridge; until it is there, no manager means -1.
+    const int result = -1;
+    slothjson::RDevice_t record;
+    record.options.name = name;
+    // The address carries the camera's user name and password; the device
+    // record is shown and stored, so it names the camera without them.
+    record.options.uniqename = addressWithoutCredentials(address);
+    record.options.state = 1;
+    if (result >= 0) {
+        record.type = kNetCameraType;
+        record.options.id = result;
+        record.options.isOnline = true;
+    } else {
+        record.options.isOnline = false;
+    }
+    device.clear();
+    slothjson::dump_to_string(record, device);
+    return result;
+}
+
+void RNetCameraThread::setCallBack(RNetCameraThreadCallBack *callback)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_callback = callback;
+}
+
+void RNetCameraThread::addCamera(const std::string &name, const std::string &address)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_cameras.emplace(address, name); // an address already queued keeps its first name
+    if (!m_running)
+        start();
+}
+
+bool RNetCameraThread::isRunning()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_running;
+}
+
+bool RNetCameraThread::threadProc(void *object)
+{
+    return object ? static_cast<RNetCameraThread *>(object)->process() : false;
+}
+
+bool RNetCameraThread::process()
+{
+    for (;;) {
+        std::string address, name;
+        RNetCameraThreadCallBack *callback = nullptr;
+        {
+            RRecursiveMutexLocker hold(m_lock);
+            if (m_cameras.empty()) {
+                // Within the same hold: a camera added now finds the worker stopped and starts it.
+                stop();
+                return true;
+            }
+            auto first = m_cameras.begin();
+            address = first->first;
+            name = first->second;
+            m_cameras.erase(first);
+            callback = m_callback;
+        }
+        std::string device;
+        const int result = registerNetCamera(name, address, device);
+        if (callback)
+            callback->onCameraRegistered(result, device);
+    }
+}
+
+int RNetCameraThread::start()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    if (m_thread) {
+        // A thread still in its last pass is kept going instead of a second one.
+        m_thread->Start();
+        m_running = true;
+    }
+    rtraceLog(1, "RNetCameraThread::start running:{0}", m_running);
+    return 0;
+}
+
+int RNetCameraThread::stop()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_running = false;
+    if (m_thread)
+        m_thread->Stop();
+    rtraceLog(1, "RNetCameraThread::stop");
+    return 0;
+}
+
+} // namespace RRtc
+} // namespace Zq

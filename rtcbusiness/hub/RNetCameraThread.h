@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/corelib/RMutex.h"
+#include "rtcshared_export.h"
+
+#include <map>
+#include <string>
+
+namespace Zq {
+
+class RThreadWrapper;
+
+namespace RRtc {
+
+class RNetCameraThreadCallBack;
+
+// Registers network cameras with the media engine on a thread of its own, so
+// that the asking thread never waits for the engine. The thread runs only
+// while cameras wait: addCamera starts it and it stops itself when nothing is
+// left. Cameras queued together are registered in byte order of their
+// addresses, at most once per address while queued. The owner holds it by
+// value; destruction stops the worker (waiting for a registration in
+// progress) and drops what is still queued.
+class RTCSHARED_EXPORT RNetCameraThread
+{
+public:
+    RNetCameraThread();
+    RNetCameraThread(const RNetCameraThread &) = delete;
+    RNetCameraThread &operator=(const RNetCameraThread &) = delete;
+    ~RNetCameraThread();
+
+    virtual std::string sign();
+    // Registers one camera with the engine's video-device manager, fills
+    // `device` with the device record's JSON text and answers the engine's
+    // result; -1 while no video-device manager is reachable.
+    virtual int registerNetCamera(const std::string &name, const std::string &address,
+                                  std::string &device);
+
+    void setCallBack(RNetCameraThreadCallBack *callback);
+    void addCamera(const std::string &name, const std::string &address);
+
+    // Whether the worker is between a start and its stop.
+    bool isRunning();
+    // What the destructor does: drops the queue and stops the worker, waiting
+    // for a registration in progress. A subclass that overrides
+    // registerNetCamera calls it first in its own destructor.
+    void shutdown();
+
+    static bool threadProc(void *object);
+    bool process();
+    int start();
+    int stop();
+
+    // The address without a user name or password, as it may be shown and stored.
+    static std::string addressWithoutCredentials(const std::string &address);
+
+private:
+    RRecursiveMutex m_lock;
+    RThreadWrapper *m_thread ZQ_GUARDED_BY(m_lock) = nullptr;
+    RNetCameraThreadCallBack *m_callback ZQ_GUARDED_BY(m_lock) = nullptr;
+    bool m_running ZQ_GUARDED_BY(m_lock) = false;
+    std::map<std::string, std::string> m_cameras ZQ_GUARDED_BY(m_lock);
+};
+
+} // namespace RRtc
+} // namespace Zq
