@@ -2,16 +2,21 @@
 
 #include "abrevo_export.h"
 
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
+
 #include <map>
-#include <mutex>
 #include <string>
 #include <utility>
 
 namespace Zq {
 
-// Configuration values by group and key. This form keeps them in memory: the
-// owner fills the tables (from its configuration files) and readers get the
-// stored value or their default. Thread-safe.
+// Configuration values by group and key. The bool tables are kept in memory:
+// the owner fills them (from its configuration files) and readers get the
+// stored value or their default. Beside them the manager reads INI files of
+// its configuration folder (`setConfigDir`): "[group]" lines and "key=value"
+// lines, blanks around keys and values ignored, ";" and "#" start comments.
+// Thread-safe.
 class ABREVO_EXPORT RConfigManager
 {
 public:
@@ -28,14 +33,25 @@ public:
     bool rrtcBoolValue(const std::string &group, const std::string &key, bool defaultValue) const;
     void saveRrtcBoolValue(const std::string &group, const std::string &key, bool value);
 
-    // Forgets every stored value.
+    // The folder whose INI files the file readings below open.
+    void setConfigDir(const std::string &folder);
+    std::string configDir() const;
+
+    // The value of `key` in `group` of the INI file `file` of the
+    // configuration folder, read afresh; `defaultValue` when the folder is
+    // not set, or the file, group or key is missing or unreadable.
+    std::string customStringValue(const std::string &file, const std::string &group,
+                                  const std::string &key, const std::string &defaultValue) const;
+
+    // Forgets every stored value (the configuration folder stays).
     void clear();
 
 private:
     using Key = std::pair<std::string, std::string>;
-    mutable std::mutex m_mutex;
-    std::map<Key, bool> m_appBools;
-    std::map<Key, bool> m_rtcBools;
+    mutable RMutex m_mutex;
+    std::map<Key, bool> m_appBools ZQ_GUARDED_BY(m_mutex);
+    std::map<Key, bool> m_rtcBools ZQ_GUARDED_BY(m_mutex);
+    std::string m_configDir ZQ_GUARDED_BY(m_mutex);
 };
 
 } // namespace Zq

@@ -20,6 +20,11 @@ public:
     // are accepted, reading stops at the first non-digit, text without a
     // leading number gives 0; values beyond int are clamped. Never throws.
     static int stringToint(const std::string &text);
+
+    // Whether `text` holds `part`. Latin letters match in either case (a
+    // search for "ann" finds "Anna"); other bytes, UTF-8 included, must be
+    // equal. An empty part is held by every text.
+    static bool contain(const std::string &text, const std::string &part);
 };
 
 } // namespace Zq
