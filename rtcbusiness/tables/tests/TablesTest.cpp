@@ -1,0 +1,318 @@
+#include "rtcbusiness/layout/RRtcTitleOptionsTable.h"
+#include "rtcbusiness/tables/RAppOptionsTable.h"
+#include "rtcbusiness/tables/RAudientsTable.h"
+#include "rtcbusiness/tables/RCmdTable.h"
+#include "rtcbusiness/tables/RGroupTable.h"
+#include "rtcbusiness/tables/RInformationTable.h"
+#include "rtcbusiness/tables/RProductOptionsTable.h"
+#include "rtcbusiness/tables/RRtcCmdOptionsTable.h"
+#include "rtcbusiness/tables/RRtcConfigOptionsTable.h"
+#include "rtcbusiness/tables/RRtcControlbarOptionsTable.h"
+#include "rtcbusiness/tables/RRtcLayoutOptionsTable.h"
+
+#include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+using namespace Zq::RRtc;
+
+namespace {
+
+slothjson::RAudientStateChangeContent_t change(const std::string &user, const std::string &device,
+                                               int handup)
+{
+    slothjson::RAudientStateChangeContent_t c;
+    c.userId = user;
+    c.deviceInfo = device;
+    c.isHandup = handup;
+    c.terName = "n" + user;
+    return c;
+}
+
+} // namespace
+
+TEST(AudientsTable, StateChanges)
+{
+    RAudientsTable t;
+    EXPECT_EQ(t.changeItemState(change("", "pc", 0)), 1);
+    EXPECT_EQ(t.changeItemState(change("12", "pc", 0)), -1); // new member
+    EXPECT_TRUE(t.selectAudienceOnlineState(12, "pc"));
+    EXPECT_EQ(t.changeItemState(change("12", "pc", 1)), 0);
+    EXPECT_TRUE(t.selectAudienceHandupState(12, "pc"));
+    EXPECT_EQ(t.changeItemState(change("12", "pc", -1)), 0); // a negative value leaves the hand up
+    EXPECT_TRUE(t.selectAudienceHandupState(12, "pc"));
+    t.changeItemState(change("12", "pc", 1));
+    EXPECT_EQ(t.changeItemState(change("12", "pc", 0)), 0);
+    EXPECT_FALSE(t.selectAudienceHandupState(12, "pc"));
+    EXPECT_EQ(t.selectItemBySuid(12, "pc").state.isHandup, "0");
+    // Two devices of one user are two members; by user id the lower id wins.
+    t.changeItemState(change("12", "phone", 0));
+    EXPECT_EQ(t.onlineTerms().size(), 2u);
+    EXPECT_EQ(t.selectItemBySuid(12).state.deviceInfo, "pc");
+    EXPECT_EQ(t.getAudientsCount(4), 2);
+    EXPECT_EQ(t.remveItemsFromDeviceinfo(change("1", "", 0)), -1);
+    t.remveItemsFromDeviceinfo(change("1", "phone", 0));
+    EXPECT_EQ(t.onlineTerms().size(), 1u);
+    // A user id of digits then letters reads as its leading number.
+    t.changeItemState(change("34ab", "pc", 0));
+    EXPECT_TRUE(t.selectAudienceOnlineState(34, "pc"));
+}
+
+TEST(AudientsTable, ListAnswerMergesByUserAndDevice)
+{
+    RAudientsTable t;
+    slothjson::RAudientListRsp_t answer;
+    slothjson::RAudientItem_t a;
+    a.id = 7;
+    a.state.userId = "5";
+    a.state.deviceInfo = "pc";
+    a.state.terName = "first";
+    a.state.isHandup = "1";
+    answer.memberlist = {a};
+    t.updateItems(answer);
+    a.id = 9;
+    a.state.terName = "second";
+    answer.memberlist = {a};
+    t.updateItems(answer);
+    ASSERT_EQ(t.onlineTermsList().size(), 1u);
+    EXPECT_EQ(t.onlineTermsList().front().id, 7);
+    EXPECT_EQ(t.onlineTermsList().front().state.terName, "second");
+    EXPECT_EQ(t.selectSpeechAudientList().size(), 1u);
+    t.removeItem(7); // held by both lists: the online one goes
+    EXPECT_TRUE(t.onlineTerms().empty());
+    EXPECT_EQ(t.selectSpeechAudientVector().size(), 1u);
+}
+
+TEST(GroupTable, ItemsAndTerminals)
+{
+    RGroupTable t;
+    t.addGroupItem(RRtcGroupItem(1, 0, "a", "c1", "d1"));
+    t.updateGroupItem(RRtcGroupItem(1, 2, "b", "c2", "d2"));
+    const auto g = t.selectGroupItem(1);
+    EXPECT_EQ(g.groupName(), "b");
+    EXPECT_EQ(g.groupType(), 2);
+    EXPECT_EQ(g.confId(), "c2");
+    EXPECT_EQ(g.confDomain(), "d1");
+    t.addTermSuid2Group(5, 1);
+    t.addTermSuid2Group(3, 1);
+    t.addTermSuid2Group(5, 1);
+    EXPECT_EQ(t.selectTermSuidList(1), (std::list<int>{5, 3}));
+    EXPECT_EQ(t.removeGroupItem(1), 0);
+    EXPECT_EQ(t.removeGroupItem(1), -1);
+    EXPECT_EQ(t.selectTermSuidList(1).size(), 2u);
+    EXPECT_EQ(t.removeTermSuid2Group(5, 9), -1);
+    EXPECT_EQ(t.removeTermSuid2Group(9, 1), -1);
+    EXPECT_EQ(t.removeTermSuid2Group(5, 1), 0);
+    EXPECT_EQ(t.selectGroupItem(42).id(), -1);
+}
+
+TEST(OptionTables, Defaults)
+{
+    RRtcCmdOptionsTable cmd;
+    rapidjson::Document doc;
+    doc.Parse(cmd.selectCmdOptions().c_str());
+    ASSERT_TRUE(doc.IsObject());
+    ASSERT_EQ(doc["cmdLists"].Size(), 2u);
+    EXPECT_EQ(doc["cmdLists"][0]["itemList"].Size(), 7u);
+    EXPECT_EQ(doc["cmdLists"][1]["itemList"].Size(), 8u);
+    EXPECT_STREQ(doc["cmdLists"][1]["itemList"][7]["longName"].GetString(), "joinmeeting");
+    cmd.setCmdOptions("not json");
+    EXPECT_EQ(cmd.selectCmdOptions(), "not json");
+    cmd.clear();
+    EXPECT_NE(cmd.selectCmdOptions(), "not json");
+
+    RRtcLayoutOptionsTable layout;
+    EXPECT_EQ(layout.selectLayoutOptions(), "{\"layoutModeList\":[]}");
+
+    RRtcControlbarOptionsTable bar;
+    const std::string before = bar.selectControlbarOptions();
+    EXPECT_NE(before.find("\"text\":\"结束\""), std::string::npos);
+    EXPECT_NE(before.find("start_end_hover.png"), std::string::npos);
+    bar.setControlbarOptions("{broken");
+    EXPECT_EQ(bar.selectControlbarOptions(), before);
+
+    RRtcTitleOptionsTable title;
+    doc.Parse(title.selectTitlebarOptions().c_str());
+    ASSERT_TRUE(doc.IsObject());
+    EXPECT_EQ(doc["logoLabel"]["size"]["maxWidth"].GetInt(), 19);
+    EXPECT_STREQ(doc["titleLabel"]["text"]["color"].GetString(), "rgb(255,255,255)");
+    EXPECT_STREQ(doc["netLabel"]["text"]["color"].GetString(), "rgba(255,255,255,255)");
+    EXPECT_EQ(doc["closeBtn"]["size"]["minHeight"].GetInt(), 26);
+
+    RProductOptionsTable product;
+    EXPECT_EQ(product.getProductOptions().pdtype, 0);
+    EXPECT_TRUE(product.getFunctionOptions().speakerisvalid);
+    EXPECT_EQ(product.sign(), "RProductOptionsTable");
+}
+
+TEST(CmdTable, CommandData)
+{
+    RCmdTable t;
+    EXPECT_EQ(t.selctCmdLoginData().domain, "");
+    slothjson::RCmds_t cmds;
+    slothjson::RCmd_t a, b, c;
+    a.type = 2;
+    a.data = R"({"domain":"conf"})";
+    b.type = 1;
+    b.data = R"({"domain":"login"})";
+    c.type = 2;
+    c.data = "not json";
+    cmds.cmds = {a, b, c};
+    t.updateCmds(cmds);
+    EXPECT_EQ(t.selctCmdLoginData().domain, "login");
+    EXPECT_EQ(t.selctCmdConfData().domain, "conf");
+    EXPECT_EQ(t.selectCmdByType(2).data, a.data);
+    EXPECT_EQ(t.selectCmdByType(9).type, 0);
+}
+
+// Secrets stay inside: the JSON texts that bus callers get carry neither the
+// client secret nor the FTP password; the secret is kept sealed.
+TEST(OptionTables, SecretsNeverLeaveInTheClear)
+{
+    char pattern[] = "/tmp/option-secrets-XXXXXX";
+    const std::string home = mkdtemp(pattern);
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    {
+        RAppOptionsTable apps;
+        slothjson::RApp_t app;
+        app.appid = 3;
+        app.options.login.client_id = "id";
+        app.options.login.client_secret = "s3cr3t-value";
+        apps.setAppOptions(app);
+        EXPECT_EQ(apps.selectLoginOptionsStr(3).find("s3cr3t"), std::string::npos);
+        EXPECT_EQ(apps.selectAppOptionsStr(3).find("s3cr3t"), std::string::npos);
+        EXPECT_NE(apps.selectLoginOptionsStr(3).find("\"client_id\":\"id\""), std::string::npos);
+        EXPECT_EQ(apps.selectLoginClientSecret(3), "s3cr3t-value");
+        // Writing back what a read gave (no secret) keeps the stored one.
+        slothjson::RApp_t back;
+        ASSERT_TRUE(slothjson::load_from_string(apps.selectAppOptionsStr(3), back));
+        apps.setAppOptions(back);
+        EXPECT_EQ(apps.selectLoginClientSecret(3), "s3cr3t-value");
+        EXPECT_EQ(apps.selectLoginOptionsStr(99), "");
+        EXPECT_TRUE(apps.selectLocalScreenOptions(99).show_local);
+        // A partial setter for a new id stores the whole record given.
+        slothjson::RApp_t other;
+        other.appid = 4;
+        other.options.ftp.filetrans_fuc = true;
+        other.options.meeting = slothjson::RMeetOptions_t();
+        apps.setFtpOptions(other);
+        EXPECT_NE(apps.selectAppOptionsStr(4).find("\"login\""), std::string::npos);
+    }
+    RRtcConfigOptionsTable ftp;
+    slothjson::RFtpServerInfo_t info;
+    info.host = "ftp.example";
+    info.pwd = "ftp-pass";
+    ftp.updateFtpServerInfo(info);
+    EXPECT_EQ(ftp.selectFtpServerInfoStr().find("ftp-pass"), std::string::npos);
+    EXPECT_EQ(ftp.selectFtpServerInfo().pwd, "ftp-pass");
+    unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(home);
+}
+
+TEST(InformationTable, DefaultsAndDerivedSelections)
+{
+    RInformationTable t;
+    EXPECT_EQ(t.selectRejoinCount(), 5);
+    EXPECT_EQ(t.selectCurrentReJoinCount(), 0);
+    EXPECT_EQ(t.selectWaitReJoinMin(), 0);
+    EXPECT_EQ(t.selectShareMode(), -1);
+    EXPECT_TRUE(t.isChangedPollList());
+    EXPECT_TRUE(t.isAllChangedShareLayout());
+    EXPECT_EQ(t.gatewayLayout().layouttype, 1);
+    EXPECT_EQ(t.gatewayLayout().mpinfo.channelid, -1);
+    EXPECT_EQ(t.encodeParam().encodeParam.height, 0);
+
+    slothjson::RRtcSDKZQLayoutInfo_t layout;
+    slothjson::RTermVideoId_t a, b;
+    a.termid = 1;
+    b.termid = 2;
+    layout.terms = {a, b};
+    t.updateConfLayout(layout);
+    EXPECT_TRUE(t.isChangedPollList());
+    layout.terms = {b, a};
+    t.updateConfLayout(layout);
+    EXPECT_FALSE(t.isChangedPollList());
+    EXPECT_TRUE(t.selectAutoTerminals().empty());
+    EXPECT_EQ(t.selectAutoTermIdex(1), -1);
+
+    Zq::RRtcConfStatus status;
+    status.setConfMode(1);
+    t.setConfStatus(status);
+    slothjson::RRtcSDKZQPaneInfo_t p1, p2, p3;
+    p1.optype = 3;
+    p1.terid = 4;
+    p1.videopri = 31;
+    p2.optype = 3;
+    p2.terid = 5;
+    p2.tersuid = 55;
+    p3.optype = 1;
+    p3.terid = 4;
+    layout.panes = {p1, p2, p3};
+    t.updateConfLayout(layout);
+    EXPECT_EQ(t.selectAutoTermIdex(5), 1);
+    EXPECT_EQ(t.selectAutoTermIdex(4), 1); // the share pane is skipped
+    const auto autos = t.selectAutoTerminals();
+    ASSERT_EQ(autos.size(), 2u);
+    EXPECT_EQ(autos.front().suid(), 55);
+    EXPECT_EQ(t.selectWaitTerminals().size(), 2u);
+
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 8;
+    lock.islock = 0;
+    EXPECT_EQ(t.updateLockVideo(lock), 0);
+    EXPECT_EQ(t.selectConfTermIdByType(1), 0u);
+    EXPECT_EQ(t.removeLockVideo(), 0);
+    EXPECT_EQ(t.removeLockVideo(), -1);
+
+    slothjson::RSharePerConfigure_t share;
+    share.flags = 0x10;
+    share.allow_share_actor = 3;
+    share.is_pause = true;
+    t.updateShareConfigInfos(share);
+    EXPECT_EQ(t.selectSharePermission().allow_share_actor, 3);
+    EXPECT_FALSE(t.selectSharePermission().is_pause);
+    EXPECT_EQ(t.selectSharePermission().flags, 0x10);
+
+    slothjson::RBeforeJoiningOtherInfos_t other;
+    other.screentype = 2;
+    t.updateBeforeJoiningOtherInofs(other);
+    EXPECT_EQ(t.selectShareMode(), 10002);
+    other.screentype = 0;
+    t.updateBeforeJoiningOtherInofs(other);
+    EXPECT_EQ(t.selectShareMode(), 10002);
+
+    VimoroRtc::ZQMediaPInfo mp;
+    mp.channelid = 3;
+    mp.screens = {{1, 4}, {2, 1}};
+    t.updateMPInfo(mp);
+    const auto byType = t.selectMPInfoByScreenType(4);
+    EXPECT_EQ(byType.channelid, 3);
+    EXPECT_EQ(byType.screens.size(), 1u);
+    EXPECT_EQ(t.selectMPInfo(9).channelid, -1);
+}
+
+TEST(InformationTable, ClearKeepsWhatARejoinNeeds)
+{
+    RInformationTable t;
+    slothjson::RBeforeJoiningInfos_t infos;
+    infos.otherinfos.confid = "c";
+    t.updateBeforeJoiningInfos(infos);
+    Zq::ErrorInfo e;
+    e.texts[0] = "104";
+    t.updateErrorInfo({e});
+    t.updateConfTermIdByType(4, 7);
+    t.updateRequestRejoin(true);
+    t.clear();
+    EXPECT_EQ(t.beforeJoiningInfos().otherinfos.confid, "c");
+    EXPECT_EQ(t.selectErrorInfo().size(), 1u);
+    EXPECT_EQ(t.selectConfTermIdByType(4), 0u);
+    t.updateRequestRejoin(false);
+    t.clear();
+    EXPECT_EQ(t.beforeJoiningInfos().otherinfos.confid, "");
+    EXPECT_EQ(t.updateConfTermIdByType(3, 2), 0);
+    EXPECT_EQ(t.updateConfTermIdByType(3, 2), -1);
+}
