@@ -58,6 +58,21 @@ void RTerminalTable::List::put(RRazUvodaItem item)
     items.emplace(id, std::move(item));
 }
 
+void RTerminalTable::List::assign(uint32_t itemId, const RRazUvodaItemState &state)
+{
+    auto it = items.find(itemId);
+    if (it == items.end()) {
+        put(RRazUvodaItem(itemId, state));
+        return;
+    }
+    const auto &old = it->second.state();
+    if (old.terId() != state.terId() || old.suid() != state.suid()) {
+        put(RRazUvodaItem(itemId, state));
+        return;
+    }
+    it->second.setItemState(state);
+}
+
 bool RTerminalTable::List::erase(uint32_t itemId)
 {
     auto it = items.find(itemId);
@@ -244,13 +259,13 @@ int RTerminalTable::updateTermStateLocked(const RRazUvodaItem &item,
         m_wait.put(newItem);
         removeMainRoomTerm(item.id());
     } else if (state.groupType() == 0) {
-        updateMainRoomTerm(item, newItem, &finalId);
+        updateMainRoomTerm(item.id(), item.state(), state, &finalId);
         m_wait.erase(item.id());
     }
     // The speech lists are keyed by item id: a raised hand is stored under
     // the id the terminal now has, a lowered one removed by that key.
     if (state.isHandup())
-        putSpeech(RRazUvodaItem(finalId, state));
+        putSpeech(finalId, state);
     else
         removeFromSpeechById(finalId);
     return 0;
@@ -264,21 +279,25 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
     Zq::RRecursiveMutexLocker lock(m_lock);
     if (terId == 0)
         return -1;
-    const RRazUvodaItem found = selectItemByTermIdLocked(terId);
-    if (found.isValid()) {
-        RRazUvodaItem newItem(found.id(), state);
-        uint32_t finalId = found.id();
+    const RRazUvodaItem *found = m_online.findByTerId(terId);
+    if (!found)
+        found = m_special.findByTerId(terId);
+    if (found) {
+        const uint32_t id = found->id();
+        uint32_t finalId = id;
         if (state.groupType() == 1) {
             m_online.eraseByTerId(terId);
             m_special.eraseByTerId(terId);
             // A terminal sent to the waiting area is kept there, not lost.
-            m_wait.put(newItem);
+            m_wait.assign(id, state);
         } else if (state.groupType() == 0) {
-            updateMainRoomTerm(found, newItem, &finalId);
-            m_wait.erase(found.id());
+            // The old state is read before the lists change.
+            const RRazUvodaItemState &o = found->state();
+            updateMainRoomTerm(id, o, state, &finalId);
+            m_wait.erase(id);
         }
         if (state.isHandup()) {
-            putSpeech(RRazUvodaItem(finalId, state));
+            putSpeech(finalId, state);
         } else {
             m_speech.eraseByTerId(terId);
             m_speechNotShow.eraseByTerId(terId);
@@ -297,18 +316,16 @@ int RTerminalTable::changeTermState(uint32_t terId, const RRazUvodaItemState &st
     return -1;
 }
 
-int RTerminalTable::updateMainRoomTerm(const RRazUvodaItem &oldItem, const RRazUvodaItem &newItem,
-                                       uint32_t *finalId)
+int RTerminalTable::updateMainRoomTerm(uint32_t id, const RRazUvodaItemState &o,
+                                       const RRazUvodaItemState &n, uint32_t *finalId)
 {
-    const RRazUvodaItemState &o = oldItem.state();
-    const RRazUvodaItemState &n = newItem.state();
-    const uint32_t id = newItem.id();
-    *finalId = oldItem.id();
+    *finalId = id;
     if (o.suid() != n.suid())
         return -1;
     const int os = o.specialType();
     const int ns = n.specialType();
-    if (o.isOnline() && n.isOnline() && !((os == 0 || os == 1) && (ns == 0 || ns == 1)))
+    const bool oOnline = o.isOnline();
+    if (oOnline && n.isOnline() && !((os == 0 || os == 1) && (ns == 0 || ns == 1)))
         return 0;
 
     // Online and offline item ids come from disjoint ranges, so a terminal
@@ -316,37 +333,41 @@ int RTerminalTable::updateMainRoomTerm(const RRazUvodaItem &oldItem, const RRazU
     // other side (one that came by the waiting area) is replaced too.
     const bool idIsOnline = id >= RIdCounter::kOnlineFirst && id <= RIdCounter::kOnlineLast;
     uint32_t target = id;
-    if (n.isOnline() && !(o.isOnline() && idIsOnline))
+    if (n.isOnline() && !(oOnline && idIsOnline))
         target = RIdCounter::onlineItems().next();
-    else if (!n.isOnline() && !(!o.isOnline() && !idIsOnline))
+    else if (!n.isOnline() && !(!oOnline && !idIsOnline))
         target = RIdCounter::offlineItems().next();
 
-    // A terminal may sit in a list its old state does not name (an offline
-    // state with a terminal id is kept online); take it out of all three.
-    removeMainRoomTerm(id);
-    RRazUvodaItem moved(target, n);
-    if (!n.isOnline()) {
-        m_offline.put(moved);
-    } else if (ns == 0) {
-        if (traceOn(2)) {
-            if (!o.isOnline())
-                rtraceLog(2, "RTerminalTable::updateMainRoomTerm::updateItem_3::id:{0}, state:{1}",
-                          id, n.toString());
-            else if (os == 1)
-                rtraceLog(2, "RTerminalTable::updateMainRoomTerm::updateItem_1::state:{0}",
-                          n.toString());
-            else
-                rtraceLog(2,
-                          "RTerminalTable::updateMainRoomTerm::updateItem_2::id:{0}, "
-                          "nickName:{1},videoState:{2}",
-                          id, n.nickName(), static_cast<int>(n.videoState()));
-        }
-        m_online.put(moved);
-    } else {
-        m_special.put(moved);
+    if (traceOn(2) && n.isOnline() && ns == 0) {
+        if (!oOnline)
+            rtraceLog(2, "RTerminalTable::updateMainRoomTerm::updateItem_3::id:{0}, state:{1}", id,
+                      n.toString());
+        else if (os == 1)
+            rtraceLog(2, "RTerminalTable::updateMainRoomTerm::updateItem_1::state:{0}",
+                      n.toString());
+        else
+            rtraceLog(2,
+                      "RTerminalTable::updateMainRoomTerm::updateItem_2::id:{0}, "
+                      "nickName:{1},videoState:{2}",
+                      id, n.nickName(), static_cast<int>(n.videoState()));
     }
+    // `o` may live in one of the lists: it is not read below.
+    List &to = !n.isOnline() ? m_offline : ns == 0 ? m_online : m_special;
+    if (target == id && to.find(id)) {
+        // Same list, same id: changed in place. A terminal may also sit in
+        // a list its old state does not name; take it out of the others.
+        to.assign(id, n);
+        for (List *l : {&m_online, &m_special, &m_offline}) {
+            if (l != &to)
+                l->erase(id);
+        }
+        return 0;
+    }
+    const RRazUvodaItemState next = n; // `n` is the caller's; copied before erasing
+    removeMainRoomTerm(id);
+    to.assign(target, next);
     if (target != id)
-        rekeySpeech(id, moved);
+        rekeySpeech(id, RRazUvodaItem(target, next));
     *finalId = target;
     return 0;
 }
@@ -802,6 +823,12 @@ void RTerminalTable::putSpeech(const RRazUvodaItem &item)
 {
     m_speech.put(item);
     m_speechNotShow.put(item);
+}
+
+void RTerminalTable::putSpeech(uint32_t itemId, const RRazUvodaItemState &state)
+{
+    m_speech.assign(itemId, state);
+    m_speechNotShow.assign(itemId, state);
 }
 
 void RTerminalTable::removeFromSpeechById(uint32_t itemId)

@@ -117,6 +117,8 @@ private:
         std::unordered_map<int, std::set<uint32_t>> bySuid;
 
         void put(Zq::RRazUvodaItem item);
+        // Stores the state under the id: in place when the id is held.
+        void assign(uint32_t itemId, const Zq::RRazUvodaItemState &state);
         bool erase(uint32_t itemId);
         void clear();
         const Zq::RRazUvodaItem *find(uint32_t itemId) const;
@@ -130,11 +132,12 @@ private:
     void removeFromSpeechById(uint32_t itemId) ZQ_REQUIRES(m_lock);
     void rekeySpeech(uint32_t oldId, const Zq::RRazUvodaItem &newItem) ZQ_REQUIRES(m_lock);
     void putSpeech(const Zq::RRazUvodaItem &item) ZQ_REQUIRES(m_lock);
+    void putSpeech(uint32_t itemId, const Zq::RRazUvodaItemState &state) ZQ_REQUIRES(m_lock);
     int updateItemByTermId(const Zq::RRazUvodaItemState &state, List &list) ZQ_REQUIRES(m_lock);
     int updateTermStateLocked(const Zq::RRazUvodaItem &item, const Zq::RRazUvodaItemState &state)
         ZQ_REQUIRES(m_lock);
-    int updateMainRoomTerm(const Zq::RRazUvodaItem &oldItem, const Zq::RRazUvodaItem &newItem,
-                           uint32_t *finalId) ZQ_REQUIRES(m_lock);
+    int updateMainRoomTerm(uint32_t id, const Zq::RRazUvodaItemState &o,
+                           const Zq::RRazUvodaItemState &n, uint32_t *finalId) ZQ_REQUIRES(m_lock);
     void removeMainRoomTerm(uint32_t itemId) ZQ_REQUIRES(m_lock);
     Zq::RRazUvodaItem selectItemByAttendIdLocked(uint32_t itemId) const ZQ_REQUIRES(m_lock);
     Zq::RRazUvodaItem selectItemBySuidLocked(int suid) const ZQ_REQUIRES(m_lock);
