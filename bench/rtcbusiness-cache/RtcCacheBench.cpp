@@ -4,6 +4,8 @@
 // calculator for 1 to 25 panes. Prints the ratios at the end.
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/layout/LayoutXmlStore.h"
+#include "rtcbusiness/layout/RFixedCalculate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -155,6 +157,41 @@ void BM_lookupReference(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The fixed-layout calculator for 1 to 25 panes: a new geometry and the
+// rectangles read back, against scaling the same fractions in a plain loop.
+const RRect kGeometries[2] = {{0, 0, 1920, 1080}, {0, 0, 1280, 720}};
+
+void BM_fixedLayout(benchmark::State &state)
+{
+    RFixedCalculate calc(static_cast<int>(state.range(0)));
+    int i = 0;
+    for (auto _ : state) {
+        calc.setGeometry(kGeometries[i++ & 1]);
+        benchmark::DoNotOptimize(calc.renderRects());
+    }
+}
+
+void BM_fixedLayoutReference(benchmark::State &state)
+{
+    const LayoutDescription d =
+        LayoutXmlStore::instance()->layout(static_cast<int>(state.range(0)));
+    std::vector<RRectF> fractions;
+    for (const auto &item : d.items)
+        fractions.push_back(item.rect);
+    int i = 0;
+    for (auto _ : state) {
+        const RRect &g = kGeometries[i++ & 1];
+        std::list<RRect> out;
+        for (const auto &f : fractions)
+            out.push_back({static_cast<int>(f.x * g.width), static_cast<int>(f.y * g.height),
+                           static_cast<int>(f.w * g.width), static_cast<int>(f.h * g.height)});
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+BENCHMARK(BM_fixedLayout)->DenseRange(1, 25);
+BENCHMARK(BM_fixedLayoutReference)->DenseRange(1, 25);
+
 BENCHMARK(BM_changeTermState);
 BENCHMARK(BM_changeTermStateQuiet);
 BENCHMARK(BM_changeTermStateAudio);
@@ -202,6 +239,13 @@ int main(int argc, char **argv)
     ratio("BM_changeTermStateAudio", "BM_changeReference");
     ratio("BM_termStateLookup", "BM_lookupReference");
     ratio("BM_suidLookup", "BM_lookupReference");
+    double ours = 0, ref = 0;
+    for (int k = 1; k <= 25; ++k) {
+        ours += reporter.times["BM_fixedLayout/" + std::to_string(k)];
+        ref += reporter.times["BM_fixedLayoutReference/" + std::to_string(k)];
+    }
+    if (ours > 0 && ref > 0)
+        std::printf("fixed layout 1..25 panes / plain scaling: %.2f\n", ours / ref);
     Zq::RLog::quit();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
