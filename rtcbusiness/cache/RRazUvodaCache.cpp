@@ -1,11 +1,13 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
 #include "platform/corelib/RApp.h"
+#include "platform/corelib/RConfigDictionary.h"
 #include "platform/corelib/RDir.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringUtil.h"
 #include "rtcbusiness/cache/RDomainAllowList.h"
 #include "rtcbusiness/cache/RIdCounter.h"
+#include "rtcbusiness/conference/RRtcConfigGroup.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -65,22 +67,6 @@ const char *RRazUvodaCache::builtinWebAddress()
 
 RRazUvodaCache::RRazUvodaCache(Form form)
     : m_form(form)
-    , m_video(new RVideoTable)
-    , m_info(new RInformationTable)
-    , m_terminals(new RTerminalTable)
-    , m_audients(new RAudientsTable)
-    , m_selectOptions(new RRazuvodaOptionsTable)
-    , m_controlbarOptions(new RRtcControlbarOptionsTable)
-    , m_titleOptions(new RRtcTitleOptionsTable)
-    , m_cmdOptions(new RRtcCmdOptionsTable)
-    , m_layoutOptions(new RRtcLayoutOptionsTable)
-    , m_configOptions(new RRtcConfigOptionsTable)
-    , m_appOptions(new RAppOptionsTable)
-    , m_productOptions(new RProductOptionsTable)
-    , m_config(new Zq::RConfigManager)
-    , m_cmds(new RCmdTable)
-    , m_restful(new RRazuvodarRestfulTable)
-    , m_groups(new RGroupTable)
 {
     {
         Zq::RRecursiveMutexLocker lock(m_lock);
@@ -1280,20 +1266,42 @@ bool RRazUvodaCache::selectCurrentBoxVersion() const
                              2, 2);
 }
 
+namespace {
+
+namespace DD = Zq::Cadrimo::Config::DD;
+
+// The video module inside the layout module of the RTC group; missing
+// parts read as empty modules, missing values as 0.
+RRtcConfigModule videoModule(const RRtcAppConfigTable &table)
+{
+    const RRtcConfigGroup group(
+        table.getGroupConfigById(DD::RConfigDictionary::rtcConfigGroupName(), DD::RTC::group_name())
+            .group);
+    return group.findModule(DD::RTC::LurmontModule::module_name())
+        .findModule(DD::RTC::RRVideoModule::module_name());
+}
+
+} // namespace
+
 RInformationTable::RolePriorities RRazUvodaCache::getRVideoPri()
 {
     RInformationTable::RolePriorities list = m_info->selectRVideoPri();
     if (!list.empty())
         return list;
-    // The priorities of the application configuration; the configuration
-    // tree of this build reads every one as 0.
-    const int share = 0, lock = 0, speaker = 0, local = 0;
+    const RRtcConfigModule video = videoModule(*m_appConfig);
+    const auto pri = [&](const std::string &module) {
+        return video.findModule(module).findProp(DD::RTC::RRVideoModulePro::pri()).toInt();
+    };
+    const int share = pri(DD::RTC::RShareModule::module_name());
     m_info->updateConfTermPriByType(Zq::eTerminalType_Sharer, share);
     rtraceLog(2, "RRazUvodaCache::getRVideoPri::share::pri:{0}", share);
+    const int lock = pri(DD::RTC::RLockModule::module_name());
     m_info->updateConfTermPriByType(Zq::eTerminalType_LockFocus, lock);
     rtraceLog(2, "RRazUvodaCache::getRVideoPri::lock::pri:{0}", lock);
+    const int speaker = pri(DD::RTC::RSpeakerModule::module_name());
     m_info->updateConfTermPriByType(Zq::eTerminalType_Speaker, speaker);
     rtraceLog(2, "RRazUvodaCache::getRVideoPri::speaker::pri:{0}", speaker);
+    const int local = pri(DD::RTC::RLocalModule::module_name());
     m_info->updateConfTermPriByType(Zq::eTerminalType_Own, local);
     rtraceLog(2, "RRazUvodaCache::getRVideoPri::local::pri:{0}", local);
     return m_info->selectRVideoPri();
@@ -1301,14 +1309,20 @@ RInformationTable::RolePriorities RRazUvodaCache::getRVideoPri()
 
 int RRazUvodaCache::getOldSpeakerCount() const
 {
-    const int count = 0;
+    const int count = videoModule(*m_appConfig)
+                          .findModule(DD::RTC::RSpeakerModule::module_name())
+                          .findProp(DD::RTC::RSpeakerModule::historyMemberCount())
+                          .toInt();
     rtraceLog(2, "RRazUvodaCache::getOldSpeakerCount::{0}", count);
     return count;
 }
 
 int RRazUvodaCache::getLayoutRectConfig() const
 {
-    return 0;
+    return videoModule(*m_appConfig)
+        .findModule(DD::RTC::LurmontRectModule::module_name())
+        .findProp(DD::RTC::LurmontRectModule::defaultType())
+        .toInt();
 }
 
 bool RRazUvodaCache::is4K() const

@@ -24,13 +24,16 @@
 #include "rtcbusiness/tables/RCmdTable.h"
 #include "rtcbusiness/tables/RGroupTable.h"
 #include "rtcbusiness/tables/RInformationTable.h"
+#include "rtcbusiness/tables/RPageTable.h"
 #include "rtcbusiness/tables/RProductOptionsTable.h"
 #include "rtcbusiness/tables/RRazuvodaOptionsTable.h"
 #include "rtcbusiness/tables/RRazuvodarRestfulTable.h"
+#include "rtcbusiness/tables/RRtcAppConfigTable.h"
 #include "rtcbusiness/tables/RRtcCmdOptionsTable.h"
 #include "rtcbusiness/tables/RRtcConfigOptionsTable.h"
 #include "rtcbusiness/tables/RRtcControlbarOptionsTable.h"
 #include "rtcbusiness/tables/RRtcLayoutOptionsTable.h"
+#include "rtcbusiness/tables/RRtcRectModeTable.h"
 
 #include <cstdint>
 #include <list>
@@ -87,6 +90,69 @@ public:
     RRtcTitleOptionsTable *titlebarOptionsTable() { return m_titleOptions.get(); }
     RRazuvodaOptionsTable *optionsTable() { return m_selectOptions.get(); }
     RCmdTable *cmdTable() { return m_cmds.get(); }
+    RPageTable *pageTable() { return m_pages.get(); }
+    RRtcRectModeTable *rectModeTable() { return m_rectModes.get(); }
+    RRtcAppConfigTable *appConfigTable() { return m_appConfig.get(); }
+
+    // Pages of the display modes.
+    RRtcPageBean getPageBean(Zq::eRtcMode mode) const { return m_pages->pageBean(mode); }
+    void setPageBean(Zq::eRtcMode mode, const RRtcPageBean &bean)
+    {
+        m_pages->setPageBean(mode, bean);
+    }
+    void nextPage(Zq::eRtcMode mode) { m_pages->nextPage(mode); }
+    void prevPage(Zq::eRtcMode mode) { m_pages->prevPage(mode); }
+
+    // The application configuration tree.
+    slothjson::RAppConfigGroups_Response_t getGroupsConfig(const std::string &c) const
+    {
+        return m_appConfig->getGroupsConfig(c);
+    }
+    slothjson::RAppConfigGroup_Response_t getGroupConfigById(const std::string &c,
+                                                             const std::string &g) const
+    {
+        return m_appConfig->getGroupConfigById(c, g);
+    }
+    slothjson::RAppConfigModules_Response_t getModulesConfig(const std::string &c,
+                                                             const std::string &g) const
+    {
+        return m_appConfig->getModulesConfig(c, g);
+    }
+    slothjson::RAppConfigModule_Response_t
+    getModuleConfigById(const std::string &c, const std::string &g, const std::string &m) const
+    {
+        return m_appConfig->getModuleConfigById(c, g, m);
+    }
+    slothjson::RAppConfigModuleProps_Response_t
+    getModuleProps(const std::string &c, const std::string &g, const std::string &m) const
+    {
+        return m_appConfig->getModuleProps(c, g, m);
+    }
+    slothjson::RAppConfigModuleProp_Response_t getModulePropsById(const std::string &c,
+                                                                  const std::string &g,
+                                                                  const std::string &m,
+                                                                  const std::string &p) const
+    {
+        return m_appConfig->getModulePropsById(c, g, m, p);
+    }
+    void setAppGroupsConfig(const slothjson::RAppConfigGroups_t &groups)
+    {
+        m_appConfig->setAppGroupsConfig(groups);
+    }
+    void setAppXmlConfig(const std::map<std::string, slothjson::RAppConfigGroups_t> &config)
+    {
+        m_appConfig->setAppXmlConfig(config);
+    }
+    bool updateModulePropsById(const std::string &c, const std::string &g, const std::string &m,
+                               const std::string &p, const std::string &v)
+    {
+        return m_appConfig->updateModulePropsById(c, g, m, p, v);
+    }
+    bool updatetModuleProps(const std::string &c, const std::string &g, const std::string &m,
+                            const std::map<std::string, std::string> &props)
+    {
+        return m_appConfig->updatetModuleProps(c, g, m, props);
+    }
     Zq::RConfigManager *getPAllConfigTable() { return m_config.get(); }
 
     // ---- lifetime --------------------------------------------------------
@@ -678,23 +744,32 @@ private:
                              int direction, int &total);
 
     const Form m_form;
-    // Tables, in creation order.
-    std::unique_ptr<RVideoTable> m_video;
-    std::unique_ptr<RInformationTable> m_info;
-    std::unique_ptr<RTerminalTable> m_terminals;
-    std::unique_ptr<RAudientsTable> m_audients;
-    std::unique_ptr<RRazuvodaOptionsTable> m_selectOptions;
-    std::unique_ptr<RRtcControlbarOptionsTable> m_controlbarOptions;
-    std::unique_ptr<RRtcTitleOptionsTable> m_titleOptions;
-    std::unique_ptr<RRtcCmdOptionsTable> m_cmdOptions;
-    std::unique_ptr<RRtcLayoutOptionsTable> m_layoutOptions;
-    std::unique_ptr<RRtcConfigOptionsTable> m_configOptions;
-    std::unique_ptr<RAppOptionsTable> m_appOptions;
-    std::unique_ptr<RProductOptionsTable> m_productOptions;
-    std::unique_ptr<Zq::RConfigManager> m_config;
-    std::unique_ptr<RCmdTable> m_cmds;
-    std::unique_ptr<RRazuvodarRestfulTable> m_restful;
-    std::unique_ptr<RGroupTable> m_groups;
+    // Tables, created in this order (members are built in declaration order).
+    std::unique_ptr<RVideoTable> m_video = std::make_unique<RVideoTable>();
+    std::unique_ptr<RInformationTable> m_info = std::make_unique<RInformationTable>();
+    std::unique_ptr<RTerminalTable> m_terminals = std::make_unique<RTerminalTable>();
+    std::unique_ptr<RAudientsTable> m_audients = std::make_unique<RAudientsTable>();
+    std::unique_ptr<RPageTable> m_pages = std::make_unique<RPageTable>();
+    std::unique_ptr<RRtcRectModeTable> m_rectModes = std::make_unique<RRtcRectModeTable>();
+    std::unique_ptr<RRazuvodaOptionsTable> m_selectOptions =
+        std::make_unique<RRazuvodaOptionsTable>();
+    std::unique_ptr<RRtcControlbarOptionsTable> m_controlbarOptions =
+        std::make_unique<RRtcControlbarOptionsTable>();
+    std::unique_ptr<RRtcTitleOptionsTable> m_titleOptions =
+        std::make_unique<RRtcTitleOptionsTable>();
+    std::unique_ptr<RRtcCmdOptionsTable> m_cmdOptions = std::make_unique<RRtcCmdOptionsTable>();
+    std::unique_ptr<RRtcLayoutOptionsTable> m_layoutOptions =
+        std::make_unique<RRtcLayoutOptionsTable>();
+    std::unique_ptr<RRtcConfigOptionsTable> m_configOptions =
+        std::make_unique<RRtcConfigOptionsTable>();
+    std::unique_ptr<RAppOptionsTable> m_appOptions = std::make_unique<RAppOptionsTable>();
+    std::unique_ptr<RProductOptionsTable> m_productOptions =
+        std::make_unique<RProductOptionsTable>();
+    std::unique_ptr<Zq::RConfigManager> m_config = std::make_unique<Zq::RConfigManager>();
+    std::unique_ptr<RCmdTable> m_cmds = std::make_unique<RCmdTable>();
+    std::unique_ptr<RRtcAppConfigTable> m_appConfig = std::make_unique<RRtcAppConfigTable>();
+    std::unique_ptr<RRazuvodarRestfulTable> m_restful = std::make_unique<RRazuvodarRestfulTable>();
+    std::unique_ptr<RGroupTable> m_groups = std::make_unique<RGroupTable>();
 
     // Every plain member is guarded: copies leave the lock, never references.
     mutable Zq::RRecursiveMutex m_lock;

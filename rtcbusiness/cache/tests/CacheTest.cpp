@@ -534,3 +534,46 @@ TEST(Cache, DonquilForm)
     corvend.updateRestfulDomains(d);
     EXPECT_EQ(corvend.selectLoginRestfulVersion(), 0);
 }
+
+#include "platform/corelib/RConfigDictionary.h"
+
+TEST(Cache, RolePrioritiesAndHistoryFromTheConfiguration)
+{
+    namespace DD = Zq::Cadrimo::Config::DD;
+    slothjson::RAppConfigModule_t video;
+    const auto role = [](const std::string &pri) {
+        slothjson::RAppConfigModule_t m;
+        m.options.options[DD::RTC::RRVideoModulePro::pri()] = pri;
+        return m;
+    };
+    video.child[DD::RTC::RShareModule::module_name()] = role("4");
+    video.child[DD::RTC::RLockModule::module_name()] = role("3");
+    auto speaker = role("2");
+    speaker.options.options[DD::RTC::RSpeakerModule::historyMemberCount()] = "2";
+    video.child[DD::RTC::RSpeakerModule::module_name()] = speaker;
+    video.child[DD::RTC::RLocalModule::module_name()] = role("1");
+    slothjson::RAppConfigModule_t layout;
+    layout.child[DD::RTC::RRVideoModule::module_name()] = video;
+    slothjson::RAppConfigGroups_t groups;
+    groups.groups[DD::RTC::group_name()].modules[DD::RTC::LurmontModule::module_name()] = layout;
+    std::map<std::string, slothjson::RAppConfigGroups_t> xml;
+    xml[DD::RConfigDictionary::rtcConfigGroupName()] = groups;
+
+    RRazUvodaCache cache;
+    cache.setAppXmlConfig(xml);
+    EXPECT_EQ(cache.getRVideoPri(),
+              (RInformationTable::RolePriorities{{0, 4}, {1, 3}, {3, 2}, {4, 1}}));
+    EXPECT_EQ(cache.getOldSpeakerCount(), 2);
+    // History count 2: A, B, C, D give D, C, B; then B again gives B, D, C.
+    for (uint32_t t : {1u, 2u, 3u, 4u})
+        cache.updateOldSpeakerIdToInfo(RTermSrcId(t, 0));
+    std::vector<uint32_t> got;
+    for (const auto &s : cache.selectOldSpeakersFromInfo())
+        got.push_back(s.terId());
+    EXPECT_EQ(got, (std::vector<uint32_t>{4, 3, 2}));
+    cache.updateOldSpeakerIdToInfo(RTermSrcId(2, 0));
+    got.clear();
+    for (const auto &s : cache.selectOldSpeakersFromInfo())
+        got.push_back(s.terId());
+    EXPECT_EQ(got, (std::vector<uint32_t>{2, 4, 3}));
+}

@@ -316,3 +316,126 @@ TEST(InformationTable, ClearKeepsWhatARejoinNeeds)
     EXPECT_EQ(t.updateConfTermIdByType(3, 2), 0);
     EXPECT_EQ(t.updateConfTermIdByType(3, 2), -1);
 }
+
+#include "rtcbusiness/tables/RPageTable.h"
+#include "rtcbusiness/tables/RRtcRectModeTable.h"
+
+TEST(PageTable, BoundsWithAnyCount)
+{
+    RPageTable t;
+    EXPECT_EQ(t.pageCount(10001), 0u);
+    t.setPageCount(10001, 5); // no bean: nothing is created
+    EXPECT_EQ(t.pageBean(10001).count(), 0u);
+    t.setPageBean(10001, RRtcPageBean(1, 3, 0));
+    t.nextPage(10001);
+    EXPECT_EQ(t.pageId(10001), 2u);
+    t.nextPage(10001);
+    EXPECT_EQ(t.pageId(10001), 2u);
+    t.setPageId(10001, 1);
+    EXPECT_EQ(t.pageId(10001), 1u);
+    t.setPageId(10001, 2); // the last page can be chosen
+    EXPECT_EQ(t.pageId(10001), 2u);
+    t.setPageId(10001, 3);
+    EXPECT_EQ(t.pageId(10001), 2u);
+    // No pages: no page id is taken, none reached by stepping.
+    t.setPageBean(10002, RRtcPageBean(0, 0, 0));
+    t.setPageId(10002, 7);
+    t.nextPage(10002);
+    t.prevPage(10002);
+    EXPECT_EQ(t.pageId(10002), 0u);
+}
+
+TEST(RectModeTable, CurrentSetting)
+{
+    RRtcRectModeTable t;
+    Zq::RRtcModeBean bean;
+    bean.setDisplayid(1);
+    bean.setToSet(2);
+    bean.setSplitNumber(4);
+    EXPECT_TRUE(t.setCurrentDisplayMode(bean));
+    EXPECT_EQ(t.masterDisplayMode().splitNumber(), 4);
+    EXPECT_EQ(t.localDisplayMode().splitNumber(), 1);
+    bean.setDisplayid(2);
+    bean.setSplitNumber(9);
+    EXPECT_TRUE(t.setCurrentDisplayMode(bean));
+    EXPECT_EQ(t.masterDisplayMode().splitNumber(), 4);
+    EXPECT_EQ(t.currentDisplayMode(2, 1).splitNumber(), 4);
+    EXPECT_EQ(t.currentDisplayMode(2, 0).splitNumber(), 1);
+    EXPECT_EQ(t.currentDisplayMode(1, 1).splitNumber(), 1);
+}
+
+#include "rtcbusiness/conference/RRtcConfigGroup.h"
+#include "rtcbusiness/tables/RRtcAppConfigTable.h"
+
+namespace {
+
+slothjson::RAppConfigModule_t module(std::map<std::string, std::string> props)
+{
+    slothjson::RAppConfigModule_t m;
+    for (const auto &p : props)
+        m.options.options[p.first] = p.second;
+    return m;
+}
+
+} // namespace
+
+TEST(AppConfigTable, ModuleSearchAndUpdates)
+{
+    // Group "g": top-level "a" (with child "x") and "b" (with child "m" whose
+    // child is "deep"); "m" also directly at the top.
+    slothjson::RAppConfigModule_t a = module({{"k", "a"}});
+    slothjson::RAppConfigModule_t x = module({{"k", "x-under-a"}});
+    slothjson::RAppConfigModule_t deep = module({{"k", "deep"}});
+    slothjson::RAppConfigModule_t bm = module({{"k", "m-under-b"}});
+    bm.child["deep"] = deep;
+    a.child["x"] = x;
+    a.child["deep"] = module({{"k", "deep-under-a"}});
+    slothjson::RAppConfigModule_t b = module({{"k", "b"}});
+    b.child["m"] = bm;
+    slothjson::RAppConfigGroups_t groups;
+    groups.groups["g"].modules["a"] = a;
+    groups.groups["g"].modules["b"] = b;
+    groups.groups["g"].modules["m"] = module({{"k", "m-top"}});
+
+    RRtcAppConfigTable t;
+    t.setAppGroupsConfig(groups);
+    EXPECT_EQ(t.getModulePropsById("nosuch", "g", "m", "k").prop,
+              "m-top"); // unknown parent: app groups
+    EXPECT_EQ(t.getModulePropsById("", "g", "deep", "k").prop, "deep-under-a"); // first branch wins
+    EXPECT_EQ(t.getModulePropsById("", "none", "m", "k").prop, "");
+    EXPECT_TRUE(t.updateModulePropsById("", "g", "deep", "k", "new"));
+    EXPECT_EQ(t.getModulePropsById("", "g", "deep", "k").prop, "new");
+    EXPECT_TRUE(t.updateModulePropsById("", "g", "a", "absent", "v"));
+    EXPECT_EQ(t.getModuleProps("", "g", "a").props.options.count("absent"), 0u);
+    t.updatetModuleProps("", "g", "x", {{"k", "set"}, {"other", "no"}});
+    EXPECT_EQ(t.getModulePropsById("", "g", "x", "k").prop, "set");
+    EXPECT_EQ(t.getModuleProps("", "g", "x").props.options.size(), 1u);
+    std::map<std::string, slothjson::RAppConfigGroups_t> xml;
+    xml["ui"] = slothjson::RAppConfigGroups_t();
+    t.setAppXmlConfig(xml);
+    EXPECT_TRUE(t.getGroupsConfig("ui").groups.empty());
+    EXPECT_EQ(t.getGroupsConfig("").groups.size(), 1u);
+    EXPECT_EQ(t.sign(), "RRtcAppConfigTable");
+
+    const RRtcConfigGroup group(t.getGroupConfigById("", "g").group);
+    EXPECT_EQ(group.findModule("a").findModule("x").findProp("k").toString(), "set");
+    EXPECT_EQ(group.findModule("zz").findProp("k").toInt(), 0);
+}
+
+TEST(ConfigProp, Readings)
+{
+    bool error = false;
+    EXPECT_TRUE(RRtcConfigProp("1").toBool(&error));
+    EXPECT_FALSE(error);
+    EXPECT_TRUE(RRtcConfigProp("true").toBool());
+    EXPECT_FALSE(RRtcConfigProp("false").toBool(&error));
+    EXPECT_FALSE(error);
+    EXPECT_FALSE(RRtcConfigProp("yes").toBool(&error));
+    EXPECT_TRUE(error);
+    EXPECT_EQ(RRtcConfigProp("").toInt(), 0);
+    EXPECT_EQ(RRtcConfigProp("42x").toInt(), 42);
+    EXPECT_EQ(RRtcConfigProp("9000000000").toInt64(), 9000000000LL);
+    EXPECT_DOUBLE_EQ(RRtcConfigProp("2.5").toReal(), 2.5);
+    EXPECT_EQ(RRtcConfigProp("a,b,,c").toList().size(), 4u);
+    EXPECT_TRUE(RRtcConfigProp("").toList().empty());
+}
