@@ -42,9 +42,14 @@ std::uint64_t RMessageTool::next_msg_id()
     std::uint64_t current = g_msgId.load(std::memory_order_relaxed);
     std::uint64_t next = 0;
     do {
-        next = current >= kMaxMessageId ? 1 : current + 1;
+        next = following_msg_id(current);
     } while (!g_msgId.compare_exchange_weak(current, next, std::memory_order_relaxed));
     return next;
+}
+
+std::uint64_t RMessageTool::following_msg_id(std::uint64_t current)
+{
+    return current >= kMaxMessageId ? 1 : current + 1;
 }
 
 slothjson::RMessageHeader_t RMessageTool::make_msg_header(const char *sign, const char *endpoint,

@@ -60,6 +60,8 @@ public:
 
     // 1, 2, ... kMaxMessageId, then 1 again; distinct across threads until it wraps.
     static std::uint64_t next_msg_id();
+    // The id that follows `current`.
+    static std::uint64_t following_msg_id(std::uint64_t current);
 
     static slothjson::RMessageHeader_t make_msg_header(const char *sign, const char *endpoint,
                                                        const char *to, const char *from, int schema,
