@@ -22,6 +22,10 @@
 # CMake configures again when a schema file changes.
 set(QUENLOR_MESSAGEGEN ${CMAKE_CURRENT_LIST_DIR}/../tools/slothjsongen.py)
 get_filename_component(QUENLOR_MESSAGEGEN ${QUENLOR_MESSAGEGEN} ABSOLUTE)
+# The generator's own modules: a change to any of them runs it again.
+get_filename_component(QUENLOR_MESSAGEGEN_DIR ${QUENLOR_MESSAGEGEN} DIRECTORY)
+set(QUENLOR_MESSAGEGEN_FILES ${QUENLOR_MESSAGEGEN}
+  ${QUENLOR_MESSAGEGEN_DIR}/slothjsonschema.py ${QUENLOR_MESSAGEGEN_DIR}/slothjsonemit.py)
 
 function(quenlor_message_types)
   cmake_parse_arguments(A "" "TARGET;INCLUDE_PREFIX" "SCHEMAS;IMPORTS;SETTINGS" ${ARGN})
@@ -85,7 +89,7 @@ function(quenlor_message_types)
     message(WARNING "quenlor_message_types(${A_TARGET}):\n${list_errors}")
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    ${schemas} ${imports} ${QUENLOR_MESSAGEGEN})
+    ${schemas} ${imports} ${QUENLOR_MESSAGEGEN_FILES})
 
   string(REPLACE "\n" ";" listed "${listed}")
   set(outputs)
@@ -108,7 +112,7 @@ function(quenlor_message_types)
     BYPRODUCTS ${outputs}
     COMMAND ${Python3_EXECUTABLE} ${QUENLOR_MESSAGEGEN} ${args} --out ${gen} --stamp ${stamp}
             ${schemas}
-    DEPENDS ${schemas} ${imports} ${QUENLOR_MESSAGEGEN}
+    DEPENDS ${schemas} ${imports} ${QUENLOR_MESSAGEGEN_FILES}
     COMMENT "Generating message types of ${A_TARGET}"
     VERBATIM)
   # No Qt in record types: keep AUTOMOC from scanning (and so depending on)

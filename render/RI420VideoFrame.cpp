@@ -55,6 +55,21 @@ bool RI420VideoFrame::grow(Plane &plane, int size)
     return true;
 }
 
+bool RI420VideoFrame::overlapsStorage(const std::uint8_t *source, long long bytes) const
+{
+    const auto first = reinterpret_cast<std::uintptr_t>(source);
+    const auto last = first + static_cast<std::uintptr_t>(bytes);
+    for (const Plane &plane : m_planes) {
+        if (!plane.data)
+            continue;
+        const auto begin = reinterpret_cast<std::uintptr_t>(plane.data);
+        const auto end = begin + static_cast<std::uintptr_t>(plane.allocated);
+        if (first < end && begin < last)
+            return true;
+    }
+    return false;
+}
+
 int RI420VideoFrame::CreateEmptyFrame(int width, int height, int strideY, int strideU, int strideV)
 {
     if (!checkDimensions(width, height, strideY, strideU, strideV))
@@ -94,6 +109,23 @@ int RI420VideoFrame::CreateFrame(int sizeY, const std::uint8_t *y, int sizeU, co
     const long long needV = static_cast<long long>(strideV) * (ch - 1) + cw;
     if (sizeY < needY || sizeU < needU || sizeV < needV)
         return -1;
+    // A source inside this frame's own storage would be freed when a plane
+    // grows: build the picture in a frame of its own and take it over.
+    const std::uint8_t *sources[kNumPlanes] = {y, u, v};
+    const long long needs[kNumPlanes] = {needY, needU, needV};
+    for (int i = 0; i < kNumPlanes; ++i) {
+        if (!overlapsStorage(sources[i], needs[i]))
+            continue;
+        RI420VideoFrame built;
+        if (built.CreateFrame(sizeY, y, sizeU, u, sizeV, v, width, height, strideY, strideU,
+                              strideV) != 0)
+            return -1;
+        for (int p = 0; p < kNumPlanes; ++p)
+            std::swap(m_planes[p], built.m_planes[p]);
+        m_width = width;
+        m_height = height;
+        return 0;
+    }
     if (CreateEmptyFrame(width, height, strideY, strideU, strideV) != 0)
         return -1;
     const std::uint8_t *src[kNumPlanes] = {y, u, v};
@@ -101,8 +133,6 @@ int RI420VideoFrame::CreateFrame(int sizeY, const std::uint8_t *y, int sizeU, co
     const int rowBytes[kNumPlanes] = {width, cw, cw};
     for (int i = 0; i < kNumPlanes; ++i) {
         const int stride = m_planes[i].stride;
-        if (src[i] == m_planes[i].data)
-            continue; // the picture is already in place
         for (int r = 0; r < rows[i]; ++r)
             std::memcpy(m_planes[i].data + static_cast<std::ptrdiff_t>(r) * stride,
                         src[i] + static_cast<std::ptrdiff_t>(r) * stride,

@@ -68,6 +68,8 @@ private:
 
     static bool checkDimensions(int width, int height, int strideY, int strideU, int strideV);
     static bool grow(Plane &plane, int size);
+    // Whether [source, source + bytes) lies in any plane's storage.
+    bool overlapsStorage(const std::uint8_t *source, long long bytes) const;
 
     Plane m_planes[kNumPlanes];
     int m_width = 0;

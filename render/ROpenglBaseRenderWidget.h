@@ -20,7 +20,7 @@ class DORVASH_EXPORT ROpenglBaseRenderWidget : public RAbstractRender
 public:
     // How a channel hands a raw picture over.
     enum eRenderFlag {
-        eRenderScale = 0,  // copied, widened to a multiple of 16; painted on schedule
+        eRenderScale = 0,  // copied, widened to a multiple of 16; a repaint is requested
         eRenderDirect = 1, // handed to updateRender at once
         eRenderCopy = 2,   // copied unchanged; a repaint is requested
     };

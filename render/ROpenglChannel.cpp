@@ -90,6 +90,8 @@ int ROpenglChannel::renderFrame(const unsigned char *y, const unsigned char *u,
     if (flag == ROpenglBaseRenderWidget::eRenderScale) {
         if (copyPlanes(y, width, u, cw, v, cw, width, height, true, false) != 0)
             qWarning("renderFrame createFrame fatal");
+        if (m_widget)
+            m_widget->slot_update(this);
     } else if (flag == ROpenglBaseRenderWidget::eRenderDirect) {
         if (m_widget) {
             m_widget->updateRender(this, y, u, v, width, height);
@@ -120,8 +122,10 @@ int ROpenglChannel::renderFrame(RRenderFrame &source)
     m_width = s.width();
     m_height = s.height();
     m_newFrame = true;
-    if (m_widget)
+    if (m_widget) {
         m_widget->updateRender();
+        m_widget->slot_update(this);
+    }
     return 0;
 }
 
@@ -256,8 +260,7 @@ void ROpenglChannel::releaseTextures()
                 t.texture->destroy();
             delete t.texture;
         }
-        t.texture = nullptr;
-        t.textureId = 0;
+        t = RTexture();
     }
 }
 

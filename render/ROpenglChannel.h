@@ -23,11 +23,12 @@ class ROpenglBaseRenderWidget;
 // by the widget and all its channels, recursive) for its whole run.
 //
 // Removal: a producer may still hold the sink when its stream is deleted, and
-// may be inside a delivery at that moment. The widget therefore never frees a
-// channel while it lives: a deleted stream's channel is retired (its picture
-// and textures released, deliveries dropped) and revived if the stream id is
-// added again. Channels are freed with their widget, which its owner deletes
-// only after the producers have stopped.
+// may be inside a delivery at that moment. The widget therefore does not free
+// a deleted stream's channel at once: it is retired (its picture and textures
+// released, deliveries dropped) and revived if the stream id is added again.
+// Only the oldest retired channels beyond a bound are freed, under the lock
+// (so never during a delivery); the rest go with their widget, which its
+// owner deletes only after the producers have stopped.
 class DORVASH_EXPORT ROpenglChannel : public RAbstractRenderCallback
 {
 public:
@@ -35,6 +36,11 @@ public:
     {
         GLuint textureId = 0;
         QOpenGLTexture *texture = nullptr;
+        // The storage last given to the texture: a picture of the same size
+        // and format replaces its pixels without reallocating it.
+        int width = 0;
+        int height = 0;
+        GLenum format = 0;
     };
     enum { eY = 0, eU = 1, eV = 2 };
 
@@ -56,6 +62,7 @@ public:
     QRect pixelRect();
     RRenderFrame *frame();
     const RTexture *textures() const { return m_textures; }
+    RTexture *textures() { return m_textures; }
     int width();
     int height();
     bool hasNewFrame();

@@ -15,10 +15,12 @@
 #include <QOpenGLShader>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
+#include <QScreen>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -110,6 +112,10 @@ ROpenglRenderWidget_570::ROpenglRenderWidget_570(QWidget *parent)
     connect(this, &ROpenglRenderWidget_570::signal_update, this,
             &ROpenglRenderWidget_570::slot_q_update);
     _pRenderTimer->start(33);
+    _pRefreshTimer = new QTimer(this);
+    _pRefreshTimer->setSingleShot(true);
+    _pRefreshTimer->setTimerType(Qt::PreciseTimer);
+    connect(_pRefreshTimer, &QTimer::timeout, this, [this] { update(); });
     _paintTimer.start();
 }
 
@@ -124,6 +130,8 @@ ROpenglRenderWidget_570::~ROpenglRenderWidget_570()
         _pRenderTimer->stop();
     delete _pRenderTimer;
     _pRenderTimer = nullptr;
+    delete _pRefreshTimer;
+    _pRefreshTimer = nullptr;
     makeCurrent();
     for (auto &entry : _channels)
         delete entry.second;
@@ -131,6 +139,7 @@ ROpenglRenderWidget_570::~ROpenglRenderWidget_570()
     for (auto &entry : _retired)
         delete entry.second;
     _retired.clear();
+    _retiredOrder.clear();
     delete _pProgram;
     _pProgram = nullptr;
     delete _pFragmentShader;
@@ -187,6 +196,7 @@ RAbstractRenderCallback *ROpenglRenderWidget_570::addIncomingRenderStream(unsign
     if (retired != _retired.end()) {
         channel = retired->second;
         _retired.erase(retired);
+        _retiredOrder.erase(std::find(_retiredOrder.begin(), _retiredOrder.end(), streamId));
         channel->revive(this);
     } else {
         channel = new ROpenglChannel(this, _pLock, streamId);
@@ -243,9 +253,7 @@ int ROpenglRenderWidget_570::deleteIncomingRenderStream(unsigned int streamId)
         return -1;
     // A producer may still hold the sink: retire the channel instead of
     // freeing it (see ROpenglChannel).
-    channel->second->retire();
-    releaseChannelTextures(channel->second);
-    _retired[streamId] = channel->second;
+    retireChannel(streamId, channel->second);
     _channels.erase(channel);
     if (label->second) {
         label->second->hide();
@@ -453,7 +461,7 @@ void ROpenglRenderWidget_570::updateRender_default(ROpenglChannel *channel, cons
 {
     if (channel)
         channel->storePlanes(y, u, v, width, height);
-    emit signal_update();
+    requestPaint();
 }
 
 void ROpenglRenderWidget_570::updateRender_openGLES(ROpenglChannel *channel, const unsigned char *y,
@@ -462,7 +470,7 @@ void ROpenglRenderWidget_570::updateRender_openGLES(ROpenglChannel *channel, con
 {
     if (channel)
         channel->storePlanes(y, u, v, width, height);
-    emit signal_update();
+    requestPaint();
 }
 
 void ROpenglRenderWidget_570::updateRender() {}
@@ -471,11 +479,8 @@ void ROpenglRenderWidget_570::initRender()
 {
     // Forgets every stream; their channels are retired and their labels go.
     RCriticalSectionScoped guard(_pLock);
-    for (auto &entry : _channels) {
-        entry.second->retire();
-        releaseChannelTextures(entry.second);
-        _retired[entry.first] = entry.second;
-    }
+    for (auto &entry : _channels)
+        retireChannel(entry.first, entry.second);
     _channels.clear();
     for (auto &entry : _labels) {
         if (entry.second) {
@@ -488,13 +493,63 @@ void ROpenglRenderWidget_570::initRender()
     _itemVisible.clear();
 }
 
+void ROpenglRenderWidget_570::retireChannel(unsigned int streamId, ROpenglChannel *channel)
+{
+    channel->retire();
+    releaseChannelTextures(channel);
+    _retired[streamId] = channel;
+    _retiredOrder.push_back(streamId);
+    // A retired channel holds no picture, but each new stream id would keep
+    // one more for ever. The oldest go first: a producer stops delivering to
+    // a removed stream long before this many others have been removed.
+    while (_retiredOrder.size() > kMaxRetiredChannels) {
+        const auto oldest = _retired.find(_retiredOrder.front());
+        _retiredOrder.pop_front();
+        if (oldest != _retired.end()) {
+            delete oldest->second;
+            _retired.erase(oldest);
+        }
+    }
+}
+
+std::size_t ROpenglRenderWidget_570::retiredChannelCount() const
+{
+    RCriticalSectionScoped guard(_pLock);
+    return _retired.size();
+}
+
+int ROpenglRenderWidget_570::refreshIntervalMs() const
+{
+    const QScreen *s = screen();
+    const qreal rate = s ? s->refreshRate() : 60.0;
+    const int interval = rate > 0 ? int(1000.0 / rate) : 16;
+    return qBound(1, interval, 33);
+}
+
+void ROpenglRenderWidget_570::requestPaint()
+{
+    if (!_paintRequested.exchange(true))
+        emit signal_update();
+}
+
+void ROpenglRenderWidget_570::schedulePaint()
+{
+    const qint64 since = _paintTimer.elapsed();
+    const int interval = refreshIntervalMs();
+    if (since >= interval) {
+        update();
+        return;
+    }
+    if (!_pRefreshTimer->isActive())
+        _pRefreshTimer->start(int(interval - since));
+}
+
+// A channel has a new picture: every frame is painted, however small its
+// cell (the requests coalesce, see requestPaint).
 void ROpenglRenderWidget_570::slot_update(ROpenglChannel *pChannel)
 {
-    if (!pChannel)
-        return;
-    const RRectF rf = pChannel->renderRect().rectF;
-    if (rf.width > 0.55 || rf.height > 0.55)
-        emit signal_update();
+    if (pChannel)
+        requestPaint();
 }
 
 void ROpenglRenderWidget_570::slot_update()
@@ -505,7 +560,8 @@ void ROpenglRenderWidget_570::slot_update()
 
 void ROpenglRenderWidget_570::slot_q_update()
 {
-    update();
+    _paintRequested = false;
+    schedulePaint();
 }
 
 void ROpenglRenderWidget_570::slot_text()
@@ -663,6 +719,9 @@ void ROpenglRenderWidget_570::paintGL_default()
     // The frames are read under the lock, so an upload never reads a picture
     // that a producer is replacing.
     RCriticalSectionScoped guard(_pLock);
+    // Paints are spaced from their starts, so a slow paint does not push
+    // the next one a whole refresh later.
+    _paintTimer.restart();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
@@ -678,7 +737,6 @@ void ROpenglRenderWidget_570::paintGL_default()
     }
     glDisable(GL_SCISSOR_TEST);
     ++_paintCount;
-    _paintTimer.restart();
 }
 
 void ROpenglRenderWidget_570::paintGL_openGLES()
@@ -688,6 +746,7 @@ void ROpenglRenderWidget_570::paintGL_openGLES()
     if (!isVisible() || isMinimised())
         return;
     RCriticalSectionScoped guard(_pLock);
+    const qint64 sinceLast = _paintTimer.restart();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
@@ -701,8 +760,7 @@ void ROpenglRenderWidget_570::paintGL_openGLES()
     glDisable(GL_SCISSOR_TEST);
     ++_paintCount;
     rtraceLog(1, "ropenglrenderwidget paintGL end: threadId:{0} ,objName:{1}, timer elapsed:{2} ",
-              threadIdText(), name8(this), _paintTimer.elapsed());
-    _paintTimer.restart();
+              threadIdText(), name8(this), sinceLast);
 }
 
 void ROpenglRenderWidget_570::renderFrame(ROpenglChannel *channel)
@@ -733,11 +791,12 @@ void ROpenglRenderWidget_570::renderFrame_new(ROpenglChannel *channel)
         drawChannel(channel, true, false, false);
 }
 
-void ROpenglRenderWidget_570::uploadPlane(int unit, GLuint texture, const unsigned char *data,
-                                          int w, int h, int stride, bool luminance)
+void ROpenglRenderWidget_570::uploadPlane(int unit, ROpenglChannel::RTexture &texture,
+                                          const unsigned char *data, int w, int h, int stride,
+                                          bool luminance)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, texture.textureId);
     // Rows may be padded: tell the driver the stride, or repack where it
     // cannot be told.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -754,7 +813,14 @@ void ROpenglRenderWidget_570::uploadPlane(int unit, GLuint texture, const unsign
         }
     }
     const GLenum format = luminance ? GL_LUMINANCE : GL_RED;
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), w, h, 0, format, GL_UNSIGNED_BYTE, data);
+    if (texture.width == w && texture.height == h && texture.format == format) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, format, GL_UNSIGNED_BYTE, data);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), w, h, 0, format, GL_UNSIGNED_BYTE, data);
+        texture.width = w;
+        texture.height = h;
+        texture.format = format;
+    }
     if (stride != w && _unpackRowLength)
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -792,15 +858,15 @@ void ROpenglRenderWidget_570::drawChannel(ROpenglChannel *channel, bool upload, 
     glViewport(device(fit.x), deviceH - device(fit.y + fit.height), device(fit.width),
                device(fit.height));
 
-    const ROpenglChannel::RTexture *t = channel->textures();
+    ROpenglChannel::RTexture *t = channel->textures();
     const int cw = RI420VideoFrame::chromaSize(fw);
     const int ch = RI420VideoFrame::chromaSize(fh);
     if (upload || fresh) {
-        uploadPlane(0, t[0].textureId, store.buffer(RI420VideoFrame::kYPlane), fw, fh,
+        uploadPlane(0, t[0], store.buffer(RI420VideoFrame::kYPlane), fw, fh,
                     store.stride(RI420VideoFrame::kYPlane), luminance);
-        uploadPlane(1, t[1].textureId, store.buffer(RI420VideoFrame::kUPlane), cw, ch,
+        uploadPlane(1, t[1], store.buffer(RI420VideoFrame::kUPlane), cw, ch,
                     store.stride(RI420VideoFrame::kUPlane), luminance);
-        uploadPlane(2, t[2].textureId, store.buffer(RI420VideoFrame::kVPlane), cw, ch,
+        uploadPlane(2, t[2], store.buffer(RI420VideoFrame::kVPlane), cw, ch,
                     store.stride(RI420VideoFrame::kVPlane), luminance);
     }
     for (int i = 0; i < 3; ++i) {

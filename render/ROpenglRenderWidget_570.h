@@ -9,7 +9,9 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 
+#include <atomic>
 #include <climits>
+#include <deque>
 #include <map>
 
 #include "dorvash_export.h"
@@ -32,8 +34,9 @@ typedef int rint32;
 //
 // One recursive lock guards the widget and all its channels. The stream
 // tables are changed on the GUI thread only; producers touch only their
-// channel, under the lock. Painting is on the GUI thread, driven by a 33 ms
-// poll and by repaint requests of large streams.
+// channel, under the lock. Painting is on the GUI thread: every new frame
+// asks for a paint, and the requests are coalesced to at most one paint per
+// display refresh; a 33 ms poll repaints a widget left unpainted for 40 ms.
 class DORVASH_EXPORT ROpenglRenderWidget_570 : public QOpenGLWidget,
                                                protected QOpenGLFunctions,
                                                public ROpenglBaseRenderWidget
@@ -80,6 +83,13 @@ public:
     bool hasStream(unsigned int streamId) const;
     // Paints counted since construction (GUI thread).
     int paintCount() const { return _paintCount; }
+    // The shortest time between two paints: one display refresh, at most
+    // 33 ms so that a 30 fps source is never painted at less than its rate.
+    int refreshIntervalMs() const;
+    // Channels of deleted streams kept for producers that may still hold
+    // them, oldest first freed beyond this many.
+    static constexpr std::size_t kMaxRetiredChannels = 64;
+    std::size_t retiredChannelCount() const;
 
     // The aspect fit of a w x h picture into a cell of a W x H widget, in
     // logical pixels with the origin at the top left.
@@ -141,12 +151,19 @@ private:
     // Draws one channel's picture into its cell; with `upload` the picture
     // goes to the textures first.
     void drawChannel(ROpenglChannel *channel, bool upload, bool luminance, bool nearest);
-    void uploadPlane(int unit, GLuint texture, const unsigned char *data, int width, int height,
-                     int stride, bool luminance);
+    void uploadPlane(int unit, ROpenglChannel::RTexture &texture, const unsigned char *data,
+                     int width, int height, int stride, bool luminance);
     QRect labelGeometry(const RRectF &rf, int width, int height) const;
     void releaseChannelTextures(ROpenglChannel *channel);
     void releaseContextResources();
     bool isMinimised() const;
+    // Any thread: one queued paint request however many frames arrive
+    // before the GUI thread takes it.
+    void requestPaint();
+    // GUI thread: paint now, or at the next refresh when the last paint was
+    // less than one refresh ago.
+    void schedulePaint();
+    void retireChannel(unsigned int streamId, ROpenglChannel *channel);
 
     RRenderConfiguration _configuration;
     RCriticalSectionWrapper *_pLock;
@@ -154,6 +171,8 @@ private:
     // Channels of deleted streams, kept so a producer still holding the sink
     // never touches freed memory; revived when the stream id returns.
     std::map<unsigned int, ROpenglChannel *> _retired;
+    // Retirement order of the stream ids in _retired, oldest first.
+    std::deque<unsigned int> _retiredOrder;
     std::map<unsigned int, int> _streamTerIds;
     std::map<unsigned int, ROpenglRenderLabel *> _labels;
     std::map<unsigned int, bool> _itemVisible;
@@ -168,6 +187,11 @@ private:
     int _uniformV = 0;
     int _uniformFullRange = -1;
     QTimer *_pRenderTimer = nullptr;
+    // Single-shot, GUI thread: the paint deferred to the next refresh.
+    QTimer *_pRefreshTimer = nullptr;
+    // Set by the producer that posts a paint request, cleared by the GUI
+    // thread when it takes the request.
+    std::atomic<bool> _paintRequested{false};
     eRenderFlag _renderFlag = eRenderScale;
     RAbstractVideoBuffer *_pVideoBuffer = nullptr;
     int _selectShowType = 0;

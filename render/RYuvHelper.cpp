@@ -205,8 +205,10 @@ void RYuvHelper::getStopShareFrame(RI420VideoFrame &out)
 
 void RYuvHelper::getPauseShareFrame(RI420VideoFrame &out)
 {
-    // The pause picture of the stop-share frame's size.
-    copyOut(m_frames[kPause320], out);
+    // The kit-frame form answers with the stop-share frame, as its callers
+    // (the share window's kit-frame path) expect; the pause picture of a
+    // given size is the sized form above.
+    copyOut(m_frames[kStopShare], out);
 }
 
 RRenderFrame *RYuvHelper::getVoiceStimulusBgFrame(int, int)

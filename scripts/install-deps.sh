@@ -15,12 +15,12 @@ PACKAGES=(
   # libraries
   libboost-all-dev libwebsocketpp-dev libssl-dev libcurl4-openssl-dev
   libjsoncpp-dev rapidjson-dev libfmt-dev libspdlog-dev libyuv-dev
-  libturbojpeg0-dev libavformat-dev libavcodec-dev libavutil-dev
+  libturbojpeg0-dev zlib1g-dev libavformat-dev libavcodec-dev libavutil-dev
   libswscale-dev libswresample-dev libsdl2-dev libgoogle-glog-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # a display and software OpenGL for the widget and OpenGL tests
-  xvfb xauth libgl1-mesa-dri fonts-wqy-microhei openssl
+  xvfb xauth x11-utils libgl1-mesa-dri fonts-wqy-microhei openssl
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything in build/ and runs every test:
-# unit and widget tests (offscreen), OpenGL tests under xvfb-run, then the
+# unit and widget tests (offscreen), OpenGL tests on one Xvfb display, the
+# fuzz targets briefly on their seed corpora, then the
 # sanitizer builds of the tests that ask for them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,8 +20,15 @@ status=0
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" -LE gl || status=1
 gl_tests=$(QT_QPA_PLATFORM=offscreen ctest --test-dir build -N -L gl || true)
 if grep -q "Total Tests: [1-9]" <<<"$gl_tests"; then
-  xvfb-run -a -s "-screen 0 1920x1080x24" \
-    env -u QT_QPA_PLATFORM ctest --test-dir build --output-on-failure -j "$jobs" -L gl || status=1
+  # One X server for the whole OpenGL phase, started here and asked until it
+  # answers, so that no test meets a display that is not up yet.
+  if display=$(bash scripts/start-xvfb.sh); then
+    DISPLAY=$display env -u QT_QPA_PLATFORM \
+      ctest --test-dir build --output-on-failure -j "$jobs" -L gl || status=1
+    bash scripts/start-xvfb.sh --stop "$display"
+  else
+    status=1
+  fi
 fi
 tested=$(date +%s)
 

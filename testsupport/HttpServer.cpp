@@ -591,6 +591,12 @@ void HttpServer::Impl::serve(Connection *c)
             }
             if (resp.delayMs > 0 && waitForStop(resp.delayMs))
                 break;
+            if (resp.raw) {
+                resp.raw([&](const std::string &bytes) {
+                    return !waitForStop(0) && stream.writeAll(bytes);
+                });
+                break;
+            }
 
             // HTTP/1.1 keeps the connection unless asked to close; HTTP/1.0 only when asked to
             // keep it.

@@ -34,6 +34,11 @@ struct HttpResponse
     // Send the status line, the headers and this many body bytes, then stay silent until the
     // server stops (a transfer that stalls half-way). Negative: send everything.
     long long stallAfterBytes = -1;
+    // Instead of a formed answer, these bytes as they stand: the function writes through the
+    // writer it is given (false once the client has gone or the server stops) for as long as it
+    // likes; the connection closes when it returns. For hostile servers: floods, trickles,
+    // broken framing.
+    std::function<void(const std::function<bool(const std::string &)> &write)> raw;
 
     static HttpResponse json(const std::string &body, int status = 200);
     static HttpResponse redirect(const std::string &location, int status = 302);

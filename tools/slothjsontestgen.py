@@ -89,6 +89,8 @@ def write_expr(kind, value, level=0):
     if isinstance(kind, str):
         if kind == 'string':
             return ['w.String(%s.c_str());' % value]
+        if kind == 'float':
+            return ['writeFloat(w, %s);' % value]
         return ['w.%s(%s);' % (SCALARS[kind], value)]
     tag = kind[0]
     if tag == 'record':
@@ -188,8 +190,8 @@ def emit(types, header_includes, out_path, parts=1):
 def load_types(schema_paths, import_paths, settings):
     """Parse the schemas with the generator's own parser."""
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    import slothjsongen
-    schema = slothjsongen.Schema()
+    import slothjsonschema
+    schema = slothjsonschema.Schema()
     for p in import_paths:
         schema.parse_file(p, imported=True)
     for p in schema_paths:

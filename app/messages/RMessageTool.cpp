@@ -1,21 +1,39 @@
 #include "app/messages/RMessageTool.h"
 
+#include <atomic>
+#include <cstdint>
+
 namespace Zq {
 namespace RMessage {
 
 namespace {
-int g_lastId = 0;
+// Headers are built on the GUI, loader and REST threads: one atomic counter,
+// so no two messages share an id; it runs 1 .. 2147483647 and starts again at 1.
+std::atomic<std::uint32_t> g_lastId{0};
+constexpr std::uint32_t kLastId = 2147483647u;
+
+std::uint32_t nextId()
+{
+    std::uint32_t current = g_lastId.load(std::memory_order_relaxed);
+    std::uint32_t next;
+    do {
+        next = current >= kLastId ? 1u : current + 1u;
+    } while (!g_lastId.compare_exchange_weak(current, next, std::memory_order_relaxed));
+    return next;
+}
+} // namespace
+
+void RMessageTool::set_last_id_for_test(int id)
+{
+    g_lastId.store(static_cast<std::uint32_t>(id), std::memory_order_relaxed);
 }
 
 slothjson::RMessageHeader_t RMessageTool::make_msg_header(const char* sign, const char* endpoint,
                                                           const char* to, const char* from,
                                                           eMessageSchema schema, int action)
 {
-    if (g_lastId >= 2147483647)
-        g_lastId = 0;
-    ++g_lastId;
     slothjson::RMessageHeader_t header;
-    header.id = static_cast<decltype(header.id)>(g_lastId);
+    header.id = static_cast<decltype(header.id)>(nextId());
     header.sign = sign ? sign : "";
     header.endpoint = endpoint ? endpoint : "";
     header.to = to ? to : "";

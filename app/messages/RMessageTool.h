@@ -43,6 +43,8 @@ public:
     // The text of a bus result code ("noerror" for 100 …), empty for a code
     // outside the table.
     static std::string code_text(int code);
+    // Sets the id the next header follows on; for tests of the wrap only.
+    static void set_last_id_for_test(int id);
 };
 
 } // namespace RMessage

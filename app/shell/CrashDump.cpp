@@ -66,5 +66,10 @@ QStringList reportEarlierCrashes(const QString& logFolder)
         QFile::rename(path, path + QStringLiteral(".reported"));
         reported.append(note);
     }
+    // Note names start with their time, so name order is age order.
+    const QStringList old = dir.entryList({QStringLiteral("*.dmp.reported")},
+                                          QDir::Files | QDir::NoSymLinks, QDir::Name);
+    for (int i = 0; i + kKeptReportedCrashNotes < old.size(); ++i)
+        QFile::remove(dir.absoluteFilePath(old.at(i)));
     return reported;
 }

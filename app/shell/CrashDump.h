@@ -18,5 +18,8 @@ void crashDumpFilter(int signo, siginfo_t* info, void* context);
 bool installCrashDumpFilter(const QString& logFolder);
 
 // Reports crash notes that an earlier run left in the folder (trace log and
-// diagnostic output), once per note; returns the notes reported.
+// diagnostic output), once per note; returns the notes reported. Reported
+// notes are kept for whoever looks into them, the newest
+// kKeptReportedCrashNotes of them: the folder does not grow with every crash.
+constexpr int kKeptReportedCrashNotes = 10;
 QStringList reportEarlierCrashes(const QString& logFolder);

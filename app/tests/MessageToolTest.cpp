@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
+#include <vector>
+
 namespace {
 
 using Zq::RMessage::RMessageTool;
@@ -42,6 +46,36 @@ TEST(RMessageToolTest, IdsFollowOneCounter)
     const auto b = RMessageTool::make_signed_client_msg_header("s", "x", 0);
     EXPECT_EQ(b.id, a.id + 1);
     EXPECT_GT(a.id, 0u);
+}
+
+TEST(RMessageToolTest, IdsWrapToOneAfterTheLargestInt)
+{
+    RMessageTool::set_last_id_for_test(2147483646);
+    EXPECT_EQ(RMessageTool::make_davevo_plain_msg_header("x", 0).id, 2147483647u);
+    EXPECT_EQ(RMessageTool::make_davevo_plain_msg_header("x", 0).id, 1u);
+    EXPECT_EQ(RMessageTool::make_davevo_plain_msg_header("x", 0).id, 2u);
+}
+
+TEST(RMessageToolTest, ThreadsDrawingIdsNeverShareOne)
+{
+    RMessageTool::set_last_id_for_test(2147483647 - 5000);
+    constexpr int kThreads = 4;
+    constexpr int kEach = 5000;
+    std::vector<std::vector<uint64_t>> ids(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&ids, t] {
+            for (int i = 0; i < kEach; ++i)
+                ids[t].push_back(RMessageTool::make_davevo_plain_msg_header("x", 0).id);
+        });
+    for (std::thread &t : threads)
+        t.join();
+    std::set<uint64_t> all;
+    for (const auto &v : ids)
+        all.insert(v.begin(), v.end());
+    EXPECT_EQ(all.size(), size_t(kThreads * kEach)) << "an id was handed out twice";
+    EXPECT_EQ(all.count(0), 0u);
+    EXPECT_EQ(*all.rbegin(), 2147483647u);
 }
 
 TEST(RMessageToolTest, MessagesAndResponsesRoundTrip)

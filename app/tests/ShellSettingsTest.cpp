@@ -290,4 +290,29 @@ TEST(CrashDumpTest, ACrashLeavesANoteThatTheNextStartReportsOnce)
             << "pruning leaves crash notes alone";
 }
 
+// Reported notes are kept, but only the newest few: the folder does not grow
+// with every crash. Unreported notes are never pruned before their report.
+TEST(CrashDumpTest, ReportedNotesAreBoundedNewestKept)
+{
+    QTemporaryDir logs;
+    auto touch = [&](const QString& name) {
+        QFile f(logs.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("note");
+    };
+    const int total = kKeptReportedCrashNotes + 5;
+    for (int i = 0; i < total; ++i)
+        touch(QStringLiteral("2026-01-%1-crash.dmp.reported").arg(i + 10));
+    touch(QStringLiteral("2026-02-01-crash.dmp")); // this start's new note
+    touch(QStringLiteral("other.log"));
+    EXPECT_EQ(reportEarlierCrashes(logs.path()), QStringList{QStringLiteral("2026-02-01-crash.dmp")});
+    const QStringList left = QDir(logs.path()).entryList({QStringLiteral("*.reported")}, QDir::Files,
+                                                         QDir::Name);
+    ASSERT_EQ(left.size(), kKeptReportedCrashNotes);
+    EXPECT_EQ(left.last(), QStringLiteral("2026-02-01-crash.dmp.reported"));
+    EXPECT_EQ(left.first(),
+              QStringLiteral("2026-01-%1-crash.dmp.reported").arg(total + 10 - kKeptReportedCrashNotes + 1));
+    EXPECT_TRUE(QFile::exists(logs.filePath(QStringLiteral("other.log"))));
+}
+
 } // namespace

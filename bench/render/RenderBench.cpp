@@ -174,7 +174,8 @@ void paintedFramesPerSecond(bool grid)
     const double seconds = clock.elapsed() / 1000.0;
     const double painted = (widget.paintCount() - paintsBefore) / seconds;
     const double source = (delivered.load() - deliveredBefore) / seconds;
-    std::printf("painted fps (%s): %.1f painted against a %.1f fps source: ratio %.2f\n",
+    std::printf("painted fps (%s): %.1f painted against a %.1f fps source: ratio %.2f "
+                "(goal >= 0.95)\n",
                 grid ? "2x2 grid cell" : "full widget", painted, source, painted / source);
 }
 

@@ -1,14 +1,11 @@
-// Sequential HTTPS calls on loopback. The operation frame opens a new
-// connection (and TLS handshake) for every call; the reference posts the same
-// form over one TLS connection kept open for the whole run (keep-alive,
-// request sent in a single write, no Nagle delay). The ratio of the two
-// per-call times is reported.
-//
-// A reused QNetworkAccessManager is not the reference: on loopback it writes
-// headers and body separately and each call after the first waits for the
-// peer's delayed acknowledgement (about 40 ms), which measures the kernel, not
-// the transport.
+// Sequential HTTPS calls on loopback. The reference posts the same form over
+// one TLS connection kept open for the whole run (keep-alive, request sent in
+// a single write, no Nagle delay). The operation frame keeps its thread's
+// connection open between calls, so every call after the first is measured
+// against it (goal: at most 2 x the reference); the first call of a thread,
+// with its connection set-up and TLS handshake, is shown beside them.
 
+#include "restclient/operations/RHttpsConnection.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 #include "restclient/tests/fixture/RestServiceFixture.h"
 
@@ -34,6 +31,7 @@ namespace {
 
 double g_frameMs = 0;
 double g_reusedMs = 0;
+double g_firstMs = 0;
 
 slothjson::RSandripLoginReq_t loginRequest()
 {
@@ -58,6 +56,27 @@ void OperationFramePerCall(benchmark::State &state)
     }
     const auto end = std::chrono::steady_clock::now();
     g_frameMs = std::chrono::duration<double, std::milli>(end - start).count() / double(calls);
+}
+
+// Every call on a new connection: the thread's kept connections are closed
+// before each.
+void FirstCallOfAThread(benchmark::State &state)
+{
+    RestServiceFixture service;
+    const slothjson::RSandripLoginReq_t req = loginRequest();
+    std::int64_t calls = 0;
+    double ms = 0;
+    for (auto _ : state) {
+        RHttpsConnection::closeThreadConnections();
+        const auto start = std::chrono::steady_clock::now();
+        const slothjson::RSandripLoginRsp_t rsp = RRazUvodaRestfulMgr::update_loginV3Qt(req);
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                  .count();
+        if (rsp.result.code != "200")
+            state.SkipWithError("login failed");
+        ++calls;
+    }
+    g_firstMs = ms / double(calls);
 }
 
 // Reads one HTTP response (status line, headers, Content-Length body) from a
@@ -116,6 +135,7 @@ void ReusedConnectionPerCall(benchmark::State &state)
 
 BENCHMARK(ReusedConnectionPerCall)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(OperationFramePerCall)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(FirstCallOfAThread)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace
 
@@ -138,7 +158,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_frameMs > 0 && g_reusedMs > 0)
-        std::printf("operation frame per call: %.3f ms, reused connection: %.3f ms, ratio %.2f\n",
-                    g_frameMs, g_reusedMs, g_frameMs / g_reusedMs);
+        std::printf("operation frame per call: %.3f ms, reused connection: %.3f ms, ratio %.2f "
+                    "(goal <= 2); first call of a thread (new connection): %.3f ms\n",
+                    g_frameMs, g_reusedMs, g_frameMs / g_reusedMs, g_firstMs);
     return 0;
 }

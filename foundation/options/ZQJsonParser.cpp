@@ -1,4 +1,5 @@
 #include "foundation/options/ZQJsonParser.h"
+#include "foundation/ui/UiHelpers.h"
 
 #include <QDebug>
 #include <QDir>
@@ -12,17 +13,6 @@ namespace ZQ {
 namespace {
 
 const QString kBuiltInTable = QStringLiteral(":/config/Options.json");
-
-// Copies source to target unless something of the target's name is already there.
-void copyIfMissing(const QString &target, const QString &source)
-{
-    const QFileInfo info(target);
-    if (info.absoluteDir().exists(info.fileName()))
-        return;
-    if (QFile::copy(source, target))
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                          QFile::ReadOther);
-}
 
 } // namespace
 
@@ -40,7 +30,7 @@ bool ZQJsonParser::parseFile(const QString &path)
 bool ZQJsonParser::parseTable(const QString &path, const QString &tableFile)
 {
     m_table.clear();
-    copyIfMissing(path, kBuiltInTable);
+    Lomadex::copyFile(path, kBuiltInTable);
 
     QFile file(tableFile);
     if (!file.open(QIODevice::ReadOnly))

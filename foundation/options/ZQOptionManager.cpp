@@ -4,6 +4,7 @@
 
 #include "foundation/options/ZQCommnadlineParse.h"
 #include "foundation/options/ZQJsonParser.h"
+#include "foundation/ui/UiHelpers.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -15,17 +16,6 @@ namespace ZQ {
 namespace {
 
 const QString kLinkScheme = QStringLiteral("dudizivev://");
-
-// The program's "config/<sub>/" folder beside the executable, created when missing.
-QString programConfigPath(const QString &sub)
-{
-    QString path = QCoreApplication::applicationDirPath() + QDir::separator() +
-                   QStringLiteral("config") + QDir::separator();
-    if (!sub.isEmpty())
-        path += sub + QDir::separator();
-    QDir().mkpath(path);
-    return path;
-}
 
 QString withoutDash(const QString &name)
 {
@@ -50,7 +40,7 @@ ZQOptionManager::ZQOptionManager(QObject *parent)
     qRegisterMetaType<ZQ::eCommanlineType>("ZQ::eCommanlineType");
     qRegisterMetaType<ZQ::eOptionType>("ZQ::eOptionType");
     const QString path =
-        programConfigPath(QStringLiteral("restful")) + QStringLiteral("Options.json");
+        Lomadex::getAppConfigPath(QStringLiteral("restful")) + QStringLiteral("Options.json");
     setConfigFilePath(path);
     prepareForParser();
 }

@@ -1,4 +1,5 @@
 #include "foundation/rest/ZQRestfulRequest.h"
+#include "foundation/ui/UiHelpers.h"
 
 #include "platform/corelib/RLog.h"
 
@@ -92,11 +93,14 @@ QSsl::SslProtocol ZQRestfulRequest::effectiveSslProtocol(int configured)
     }
 }
 
+QString ZQRestfulRequest::settingsFile()
+{
+    return Lomadex::getAppConfigPath() + QStringLiteral("davevo.ini");
+}
+
 void ZQRestfulRequest::applyTls(QNetworkRequest &request) const
 {
-    const QSettings settings(QCoreApplication::applicationDirPath() +
-                                 QStringLiteral("/config/davevo.ini"),
-                             QSettings::IniFormat);
+    const QSettings settings(settingsFile(), QSettings::IniFormat);
     const int configured =
         settings
             .value(QStringLiteral("Restful/SslProtocol"), static_cast<int>(QSsl::TlsV1_2OrLater))

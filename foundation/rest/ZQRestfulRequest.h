@@ -74,6 +74,8 @@ public:
     // The TLS protocol actually used for a configured "Restful/SslProtocol" value: the
     // configured one when it is TLS 1.2 or newer, otherwise TLS 1.2 or later.
     static QSsl::SslProtocol effectiveSslProtocol(int configured);
+    // The settings file that holds "Restful/SslProtocol": the program's davevo.ini.
+    static QString settingsFile();
 
 signals:
     void signal_finished();

@@ -34,6 +34,15 @@ QString davevoIni()
     return getAppConfigPath() + QStringLiteral("davevo.ini");
 }
 
+// A settings file named relative to the configuration folder, never to the
+// working folder (which is wherever the program was started from).
+QString configFile(const QString& name)
+{
+    if (name.isEmpty() || QDir::isAbsolutePath(name))
+        return name;
+    return getAppConfigPath() + name;
+}
+
 QString stringSetting(const QString& file, const QString& key, const QString& def)
 {
     return iniValue(file, key, def).toString();
@@ -128,7 +137,9 @@ void copyFile(QString target, QString source)
     const QFileInfo info(target);
     if (info.dir().exists(info.fileName()))
         return;
-    QFile::copy(source, target);
+    // A copy of a built-in (read-only) resource is the user's to edit.
+    if (QFile::copy(source, target))
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 void copyFileToLocalPath(QString name, QString source)
@@ -153,12 +164,12 @@ bool getAppBackgroundImage()
 
 bool getAppUiStyle(QString iniFile)
 {
-    return boolSetting(iniFile, QStringLiteral("/UiStyle/isWenlor"), false);
+    return boolSetting(configFile(iniFile), QStringLiteral("/UiStyle/isWenlor"), false);
 }
 
 QString getAppLanguage(QString iniFile)
 {
-    return stringSetting(iniFile, QStringLiteral("/Language/currentLanguage"), QString());
+    return stringSetting(configFile(iniFile), QStringLiteral("/Language/currentLanguage"), QString());
 }
 
 bool getAppLanguageIsChinese(QString iniFile)

@@ -23,7 +23,8 @@ LOMADEX_EXPORT bool createPath(QString path);
 LOMADEX_EXPORT void copyFile(QString target, QString source);
 LOMADEX_EXPORT void copyFileToLocalPath(QString name, QString source);
 
-// Settings of "davevo.ini" in the configuration folder, or of a given INI file.
+// Settings of "davevo.ini" in the configuration folder, or of a given INI
+// file: a relative name is relative to the configuration folder.
 LOMADEX_EXPORT QString getAppUiStyleQss();
 LOMADEX_EXPORT QString getAppUiStyleMeetQss();
 LOMADEX_EXPORT bool getAppBackgroundImage();

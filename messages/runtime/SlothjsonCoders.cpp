@@ -2,6 +2,9 @@
 
 #include <rapidjson/reader.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <new>
 
 namespace slothjson {
@@ -137,6 +140,7 @@ SLOTHJSON_PLAIN_MEMBER(unsigned)
 SLOTHJSON_PLAIN_MEMBER(std::int64_t)
 SLOTHJSON_PLAIN_MEMBER(std::uint64_t)
 SLOTHJSON_PLAIN_MEMBER(double)
+SLOTHJSON_PLAIN_MEMBER(float)
 SLOTHJSON_PLAIN_MEMBER(bool)
 SLOTHJSON_PLAIN_MEMBER(std::string)
 SLOTHJSON_PLAIN_MEMBER(IntList)
@@ -144,11 +148,45 @@ SLOTHJSON_PLAIN_MEMBER(UnsignedList)
 SLOTHJSON_PLAIN_MEMBER(Int64List)
 SLOTHJSON_PLAIN_MEMBER(Uint64List)
 SLOTHJSON_PLAIN_MEMBER(DoubleList)
+SLOTHJSON_PLAIN_MEMBER(FloatList)
 SLOTHJSON_PLAIN_MEMBER(BoolList)
 SLOTHJSON_PLAIN_MEMBER(StringList)
 SLOTHJSON_PLAIN_MEMBER(StringMap)
 SLOTHJSON_PLAIN_MEMBER(IntMap)
 #undef SLOTHJSON_PLAIN_MEMBER
+
+unsigned format_float(float f, char *buffer)
+{
+    if (!std::isfinite(f))
+        return 0;
+    // std::to_chars is locale-free; the precision loop gives %g's layout
+    // with the fewest digits that read back as f (nine always do).
+    char *end = buffer;
+    for (int precision = 1; precision <= 9; ++precision) {
+        end = std::to_chars(buffer, buffer + 24, f, std::chars_format::general, precision).ptr;
+        float back = 0;
+        std::from_chars(buffer, end, back);
+        if (back == f)
+            break;
+    }
+    if (std::find_if(buffer, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return unsigned(end - buffer);
+}
+
+bool encode_value(float in, JsonAllocator &, rapidjson::Value &out)
+{
+    char buffer[32];
+    const unsigned length = format_float(in, buffer);
+    if (length == 0)
+        return false;
+    double nearest = 0;
+    std::from_chars(buffer, buffer + length, nearest);
+    out.SetDouble(nearest);
+    return true;
+}
 
 // Only allocation can throw here; running out of memory on a message is
 // reported like any other failure instead of leaving the library.

@@ -16,7 +16,10 @@
 // - Kinds, in RapidJSON's terms: int takes IsInt; unsigned takes IsInt or
 //   IsUint and keeps the low 32 bits (-1 gives 4294967295); int64 takes
 //   IsInt64; uint64 takes IsUint64, else IsInt sign-extended; double takes
-//   IsDouble only (5 is refused, 5.0 and 5e0 accepted); bool takes true and
+//   IsDouble only (5 is refused, 5.0 and 5e0 accepted); float takes what
+//   double takes, and refuses a value beyond the float range instead of
+//   narrowing it (1e39 fails; 3.4028235e38 rounds to the largest float);
+//   bool takes true and
 //   false, and IsInt (non-zero is true); string takes a string and keeps its
 //   text up to the first NUL. null is refused by every kind.
 // - A list takes an array and appends to what it holds; an element that is
@@ -28,9 +31,13 @@
 //   Encoding into a rapidjson::Value copies every string (keys and values)
 //   into the allocator, so the value stays valid whatever happens to the
 //   record afterwards.
-// - A double that is NaN or infinite cannot be written as JSON: encoding it
-//   fails, and so does the dump of the record that holds it (the text is left
-//   as it was).
+// - A double or float that is NaN or infinite cannot be written as JSON:
+//   encoding it fails, and so does the dump of the record that holds it (the
+//   text is left as it was).
+// - A float is written in the fewest significant digits that read back as
+//   the same float, laid out as printf's %g does, with ".0" added to a whole
+//   number so that it reads back as a float (0.1f gives 0.1, 1.0f gives 1.0,
+//   1e5f gives 1e+05); the C locale's decimal point whatever the process's.
 // - load_from_string parses strict JSON (up to the text's first NUL) without
 //   recursion and refuses text nested deeper than kMaxTextDepth; the decoders
 //   of self-nesting types stop at kMaxRecursionDepth. dump_to_string writes
@@ -128,6 +135,25 @@ inline bool decode_value(const rapidjson::Value &v, double &out)
     out = v.GetDouble();
     return true;
 }
+
+// Largest double that narrows to a finite float: halfway between the largest
+// float and the next power of two rounds to infinity.
+constexpr double kFloatLimit = 340282356779733661637539395458142568448.0; // 2^128 - 2^103
+
+inline bool decode_value(const rapidjson::Value &v, float &out)
+{
+    if (!v.IsDouble())
+        return false;
+    const double d = v.GetDouble();
+    if (!(d > -kFloatLimit && d < kFloatLimit))
+        return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+// Writes f in the shortest form described above into buffer (at least 32
+// bytes) and gives its length; 0 when f is not finite.
+SLOTHJSON_EXPORT unsigned format_float(float f, char *buffer);
 
 inline bool decode_value(const rapidjson::Value &v, bool &out)
 {
@@ -254,6 +280,10 @@ inline bool encode_value(double in, JsonAllocator &, rapidjson::Value &out)
     return true;
 }
 
+// The value holds the double nearest to the float's short text, so a value
+// written again gives that text, not the float's full binary expansion.
+SLOTHJSON_EXPORT bool encode_value(float in, JsonAllocator &, rapidjson::Value &out);
+
 inline bool encode_value(bool in, JsonAllocator &, rapidjson::Value &out)
 {
     out.SetBool(in);
@@ -354,6 +384,13 @@ inline bool write_value(JsonWriter &w, double in)
     return std::isfinite(in) && w.Double(in);
 }
 
+inline bool write_value(JsonWriter &w, float in)
+{
+    char buffer[32];
+    const unsigned length = format_float(in, buffer);
+    return length != 0 && w.RawValue(buffer, length, rapidjson::kNumberType);
+}
+
 inline bool write_value(JsonWriter &w, const std::string &in)
 {
     return w.String(in.data(), rapidjson::SizeType(cut_at_nul(in.data(), in.size())));
@@ -450,6 +487,7 @@ using UnsignedList = std::vector<unsigned>;
 using Int64List = std::vector<std::int64_t>;
 using Uint64List = std::vector<std::uint64_t>;
 using DoubleList = std::vector<double>;
+using FloatList = std::vector<float>;
 using BoolList = std::vector<bool>;
 using StringList = std::vector<std::string>;
 using StringMap = std::map<std::string, std::string>;
@@ -467,6 +505,7 @@ SLOTHJSON_PLAIN_MEMBER(unsigned)
 SLOTHJSON_PLAIN_MEMBER(std::int64_t)
 SLOTHJSON_PLAIN_MEMBER(std::uint64_t)
 SLOTHJSON_PLAIN_MEMBER(double)
+SLOTHJSON_PLAIN_MEMBER(float)
 SLOTHJSON_PLAIN_MEMBER(bool)
 SLOTHJSON_PLAIN_MEMBER(std::string)
 SLOTHJSON_PLAIN_MEMBER(IntList)
@@ -474,6 +513,7 @@ SLOTHJSON_PLAIN_MEMBER(UnsignedList)
 SLOTHJSON_PLAIN_MEMBER(Int64List)
 SLOTHJSON_PLAIN_MEMBER(Uint64List)
 SLOTHJSON_PLAIN_MEMBER(DoubleList)
+SLOTHJSON_PLAIN_MEMBER(FloatList)
 SLOTHJSON_PLAIN_MEMBER(BoolList)
 SLOTHJSON_PLAIN_MEMBER(StringList)
 SLOTHJSON_PLAIN_MEMBER(StringMap)

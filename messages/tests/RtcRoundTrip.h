@@ -8,8 +8,11 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdint>
+#include <locale>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,18 @@ public:
         // Multiples of 1/8: exact in binary and in a short decimal form.
         return double(int64_t(m_engine() % 2000001) - 1000000) / 8.0;
     }
+    // Floats whose shortest text is short (1/8 steps) and the ends of the
+    // range, whose shortest text needs all nine digits or an exponent.
+    float next_float()
+    {
+        const uint64_t r = m_engine();
+        if (r % 3 == 0) {
+            static const float edges[] = {0.1f,         -0.0f, FLT_MAX,     -FLT_MAX, FLT_MIN,
+                                          FLT_TRUE_MIN, 1e5f,  16777217.0f, 0.3f,     1.0f / 3.0f};
+            return edges[(r / 3) % (sizeof edges / sizeof edges[0])];
+        }
+        return float(int32_t(m_engine() % 200001) - 100000) / 8.0f;
+    }
     std::string next_string()
     {
         static const char *const fragments[] = {
@@ -63,6 +78,30 @@ private:
 
     std::mt19937_64 m_engine;
 };
+
+// A float in the fewest %g digits that read back as the same float, with
+// ".0" on a whole number: found by streams in the classic locale, apart from
+// the library's own formatter.
+inline void writeFloat(Writer &w, float f)
+{
+    std::string text;
+    for (int precision = 1; precision <= 9; ++precision) {
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out.precision(precision);
+        out << f;
+        text = out.str();
+        std::istringstream in(text);
+        in.imbue(std::locale::classic());
+        double back = 0; // a float stream read refuses subnormals
+        in >> back;
+        if (float(back) == f)
+            break;
+    }
+    if (text.find_first_of(".e") == std::string::npos)
+        text += ".0";
+    w.RawValue(text.data(), text.size(), rapidjson::kNumberType);
+}
 
 enum class Coders { both, encodeOnly, decodeOnly };
 

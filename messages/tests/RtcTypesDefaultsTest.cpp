@@ -243,6 +243,88 @@ const DefaultDumpCase kDefaultDumps[] = {
         R"j("normalImg":"top_close_normal.png","hoverImg":"top_close_hover.png","isVisible":true},)j"
         R"j("meetingInfoBtn":{"text":{"font":"16px Microsoft YaHei","color":"rgba(255,255,255,255)","text":""},)j"
         R"j("isVisible":true}})j"),
+    // The main program's records, written out from their tables by hand.
+    ROW(RPluginLoadedInfo_t,
+        R"j({"personalSettingDllIsLoader":false,"meetingDllIsLoader":false,"addressBookDllIsLoader":false,)j"
+        R"j("liveListDllIsLoader":false,"kestivaDllIsLoader":false,"systemSettingDllIsLoader":false,)j"
+        R"j("deviceDetectionDllIsLoader":false,"sorveniDllIsLoader":false,"versionUpdateDllIsLoader":false,)j"
+        R"j("callInDllIsLoader":false,"invitationDllIsLoader":false,"meetingSubPluginsInfo":{"defaultPage":"",)j"
+        R"j("joinMeetingIsLoader":false,"startMeetingIsLoader":false,"scheduleMeetingIsLoader":false,)j"
+        R"j("meetingListIsLoader":false},"addressBookPluginsInfo":{"addressBookDllIsLoader":false,)j"
+        R"j("rosterDataFinished":false}})j"),
+    ROW(RCursorPos_t, R"j({"cursorpos":{"x":0,"y":0}})j"),
+    ROW(RVersionCheckInfo_t,
+        R"j({"versionNum":"","downloadUrl":"","updateLog":"","releaseDate":"","isForce":false,)j"
+        R"j("networkerror":false,"relativePath":"","platInd":"","isIndMatch":-1,"isVerSupport":-1,)j"
+        R"j("isPlatMix":-1,"canLogin":-1,"downloadwithStartFuncUrl":"","unSupportInfo":"",)j"
+        R"j("installpackage":-1})j"),
+    ROW(RSandripStartMeetingReq_t,
+        R"j({"appid":"","secretkey":"","token":"","serviceid":"","confid":"","confpwd":"","livepwd":"",)j"
+        R"j("thirdconfid":"","starttime":"","endtime":"","conftype":1,"starttype":3,"version3":"","id3":"",)j"
+        R"j("anonymous":"","confname":"","maxterm":"","audioenable":"","videoenable":"",)j"
+        R"j("permanentenable":"","ctrluserid":"","ctrlpwd":"","participants":"","rooms":"",)j"
+        R"j("micautoenable":"1","cameraautoenable":"0","encryptalg":"","msgtype":"","companyid":"",)j"
+        R"j("usertype":"","clientip":"","serial":"","calloption":""})j"),
+    ROW(RSandripStartMeetingRsp_t,
+        R"j({"result":{"code":"","errorCode":0,"isSuccess":false,"des":""},"paastoken":"","confid":"",)j"
+        R"j("starttime":"","endtime":"","thirdconfid":"","conftype":"","confstarttype":"","mcaddr":"",)j"
+        R"j("relaymcaddr":"","relaymcinfo":"","relayserver":[],"timestamp":"","tak":"","oci":"",)j"
+        R"j("davevod":"","paasnickname":"","hasstarted":"","videoenable":"","audioenable":"",)j"
+        R"j("micautoenable":"","cameraautoenable":"","encryptalg":"","confpwd":"","usertype":"",)j"
+        R"j("mediagroupid":0,"playaddrprefix":"","pulladdrprefix":"","relaymcinfos":[],"level":1,)j"
+        R"j("stserver":[],"relatedcompanys":[],"subject":"","companyid":""})j"),
+    ROW(RServerDomainInfo_t,
+        R"j({"server_info":{"addr":"","proxyadd":"","addr_invite_url":"","proxyaddr_invite_url":"",)j"
+        R"j("confid":"","fullconfid":"","pwd":"","confcompanyid":"","isequallogincompanyid":false,)j"
+        R"j("confdomainversion":0,"fullinviteinfo":""},"domain_info":""})j"),
+    ROW(RDomainPriority_t, R"j({"addr":"","version":"","companyid":"","priority":9999})j"),
+    ROW(RAppGetPasswordCheckConfigReq_t, R"j({"appid":"","secretkey":"","token":"","type":1})j"),
+    ROW(RAppGetVersionReq_t, R"j({"secretkey":"","token":"","i18n":"","companyid":""})j"),
+    ROW(RConfInviteInfoReq_t,
+        R"j({"addId":"","secretKey":"","thirdConfId":"","token":"","companyID":"","jsonp":""})j"),
+    ROW(RConfPropertyInvite_t,
+        R"j({"confProperty":{"suid":"","nickname":"","chairmanName":"","confId":"","confName":"",)j"
+        R"j("confPwd":"","thirdConfId":"","confType":"","startTime":"","endTime":"","startType":"",)j"
+        R"j("anonymous":"","maxTerm":"","audioEnable":"","videoEnable":"","permanentEnable":"",)j"
+        R"j("ctrlUserId":"","ctrlPwd":"","micAutoEnable":"","camaraAutoEnable":"","encryptAlg":"",)j"
+        R"j("autoRec":"","confCategory":"","confStatus":"1","callwaitState":"1"},"livePwd":"",)j"
+        R"j("participants":"","rooms":"","msgType":""})j"),
+    ROW(RCompanyConfig_t,
+        R"j({"result":{"code":"","errorCode":0,"isSuccess":false,"des":""},"isShowWatermakrSpan":"",)j"
+        R"j("isShowTranscription":""})j"),
+    ROW(RMeetingPageConfSummary_t,
+        R"j({"confid":"","confname":"","starttime":"","companyid":"","ispeer":true})j"),
+    ROW(RStartMeetingParam_t,
+        R"j({"isUseMyConference":false,"appid":"","uid":"","token":"","nickname":"","conferenceId":"",)j"
+        R"j("pwd":"","domain":"","serverId":"","bstartvideo":true,"bstartaudio":true,"bdisconaudio":false})j"),
+    ROW(RNickNameState_t,
+        R"j({"fontsize":0,"fontcolorr":0,"fontcolorg":0,"fontcolorb":0,"backgroundcolorr":0,)j"
+        R"j("backgroundcolorg":0,"backgroundcolorb":0,"changecolor":0,"backgroundcolora":0,)j"
+        R"j("backgroundcoloral":0.0})j"),
+    ROW(RConfOptionRsp_t,
+        R"j({"result":{"code":"","errorCode":0,"isSuccess":false,"des":""},"configVoteFlag":"0",)j"
+        R"j("sysConfigSignEnable":"0"})j"),
+    ROW(RMemberListNew_t, R"j({"member_list":[],"total":0,"currentPage":1})j"),
+    ROW(RRostersTreeData_t, R"j({"datas":{},"mysuid":0,"rosters":{"list":[]}})j"),
+    ROW(RInviteRosterMemberList_t,
+        R"j({"rmemberlist_t":{"member_list":[],"total":0,"currentPage":1},"invitationuioption_t":)j"
+        R"j({"callinvitation":0,"parorter":0,"rpoint":{"x":0,"y":0},"rsize":{"w":0,"h":0},)j"
+        R"j("invisible":false}})j"),
+    ROW(RRosterItem_Request_t,
+        R"j({"head":{"appId":"","token":"","secretKey":"","serviceId":""},"domains":{"addr":"",)j"
+        R"j("proxyaddr":"","companyid":"","version":"","isusedcompanyid":0,"corporationcode":"",)j"
+        R"j("enterprisecode":""},"roster_id":"","request_type":0,"ui_Options":{"currentPage":"",)j"
+        R"j("pageSize":""}})j"),
+    ROW(RRosterMemberNew_Request_t,
+        R"j({"head":{"appId":"","token":"","secretKey":"","serviceId":""},"domains":{"addr":"",)j"
+        R"j("proxyaddr":"","companyid":"","version":"","isusedcompanyid":0,"corporationcode":"",)j"
+        R"j("enterprisecode":""},"roster_id":"","group_id":0,"member_id":0,"request_type":0,)j"
+        R"j("ui_Options":{"currentPage":-1,"pageSize":-1}})j"),
+    ROW(RTermVideoIdList_t, R"j({"termid":0,"videoids":[]})j"),
+    ROW(RShareCard_t, R"j({"iIndex":-1,"path":"","name":"","hardId":""})j"),
+    ROW(RAcquisitionCard_t,
+        R"j({"type":-1,"cardType":-1,"uniqename":"","controlTypes":0,"controlType":0,"protocolType":0,)j"
+        R"j("termid":0,"srcid":0,"priority":0,"acquisitionCardoptions":[]})j"),
 };
 
 INSTANTIATE_TEST_SUITE_P(UnusualDefaults, RtcTypesDefaultDump, ::testing::ValuesIn(kDefaultDumps),

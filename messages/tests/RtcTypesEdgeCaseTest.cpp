@@ -11,11 +11,19 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+// Names the main program gives to records of the RTC library.
+#include "messages/RConfProperty_t.h"
+#include "messages/RInviteUIOption_t.h"
+#include "messages/RRestfulHead_t.h"
+#include "messages/RRosterGroupsOptions_t.h"
+#include "messages/RRosterPageOptions_t.h"
+
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using rtctest::dumpOf;
@@ -565,6 +573,122 @@ TEST(RtcTypesEncoding, NonFiniteDoublesNeverGiveTruncatedText)
             EXPECT_TRUE(check.HasMember("network_download_status")) << text;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The main program's records beside the RTC library's.
+
+TEST(AppTypes, StartRequestIsTheJoinRequestsFirst33Members)
+{
+    rapidjson::Document start;
+    rapidjson::Document join;
+    ASSERT_FALSE(start.Parse(dumpOf(RSandripStartMeetingReq_t{}).c_str()).HasParseError());
+    ASSERT_FALSE(join.Parse(dumpOf(RSandripJoinMeetingReq_t{}).c_str()).HasParseError());
+    ASSERT_EQ(start.MemberCount(), 33u);
+    ASSERT_EQ(join.MemberCount(), 36u);
+    auto s = start.MemberBegin();
+    auto j = join.MemberBegin();
+    for (; s != start.MemberEnd(); ++s, ++j) {
+        EXPECT_STREQ(s->name.GetString(), j->name.GetString());
+        EXPECT_TRUE(s->value == j->value) << s->name.GetString();
+    }
+    const char *const rest[] = {"domains", "isReconnect", "supportAudientMode"};
+    for (const char *key : rest) {
+        ASSERT_NE(j, join.MemberEnd());
+        EXPECT_STREQ(j->name.GetString(), key);
+        ++j;
+    }
+}
+
+TEST(AppTypes, OtherNamesAreTheSameRecordType)
+{
+    static_assert(std::is_same_v<RRestfulHead_t, RRestfulRequestHead_t>);
+    static_assert(std::is_same_v<RConfProperty_t, RRtcConfProperty_t>);
+    static_assert(std::is_same_v<RInviteUIOption_t, RInviteUiOption_t>);
+    static_assert(std::is_same_v<RRosterGroupsOptions_t, RRosterGroups_t>);
+    static_assert(std::is_same_v<RRosterPageOptions_t, RPageOptionsText_t>);
+    // A record nesting the other name holds the RTC record itself.
+    RConfPropertyInvite_t invite;
+    RRtcConfProperty_t &property = invite.confProperty;
+    EXPECT_EQ(property.confStatus, "1");
+    RRosterGroupsList_t groups;
+    groups.list.emplace_back();
+    EXPECT_EQ(groups.list[0].rosterInfo.id, -1);
+}
+
+TEST(AppTypes, RenamedRecordsKeepTheirOwnSchemas)
+{
+    // Both summaries read one text under their own keys and kinds.
+    const std::string text = R"({"confid":"81","confname":"n","ispeer":false,"confmode":2})";
+    RMeetingPageConfSummary_t page;
+    ASSERT_TRUE(slothjson::load_from_string(text, page));
+    EXPECT_EQ(dumpOf(page), R"({"confid":"81","confname":"n","starttime":"","companyid":"",)"
+                            R"("ispeer":false})");
+    RConfSummary_t rtc;
+    ASSERT_TRUE(slothjson::load_from_string(text, rtc));
+    EXPECT_EQ(rtc.confmode, 2);
+    EXPECT_EQ(rtc.confid, "81");
+
+    RTermVideoIdList_t one;
+    EXPECT_TRUE(slothjson::load_from_string(R"({"termid":4,"videoids":[1]})", one));
+    RTermVideoIds_t terms;
+    EXPECT_TRUE(slothjson::load_from_string(R"({"terms":[{"termid":4}]})", terms));
+    EXPECT_EQ(terms.terms.size(), 1u);
+
+    RInviteRosterMemberList_t roster;
+    EXPECT_TRUE(slothjson::load_from_string(R"({"rmemberlist_t":{"total":3}})", roster));
+    EXPECT_EQ(roster.rmemberlist_t.total, 3);
+    RInviteMemberList_t participants;
+    EXPECT_FALSE(slothjson::load_from_string(R"({"rparticipants_t":[]})", participants));
+}
+
+TEST(AppTypes, RosterTreeOfThreeLevelsRoundTrips)
+{
+    RRostersTreeData_t tree;
+    tree.mysuid = 42;
+    tree.rosters.list.emplace_back();
+    tree.rosters.list.back().id = 7;
+    tree.rosters.list.back().name = "Company";
+    RRosterGroupsMembers_treeData_t &top = tree.datas["7"];
+    top.groups.group_list.emplace_back();
+    top.groups.group_list.back().id = 100;
+    RRosterGroupsMembers_treeData_t &middle = top.child["100"];
+    middle.members.total = 1;
+    middle.members.member_list.emplace_back();
+    middle.members.member_list.back().id = 5;
+    middle.members.member_list.back().options.name = "Ana \"A\"";
+    middle.members.member_list.back().timestamp = INT64_C(1700000000123);
+    RRosterGroupsMembers_treeData_t &bottom = middle.child["101"];
+    bottom.groups.group_map["101"].name = "Team";
+    bottom.members.currentPage = 3;
+
+    const std::string text = dumpOf(tree);
+    RRostersTreeData_t back;
+    ASSERT_TRUE(slothjson::load_from_string(text, back));
+    EXPECT_TRUE(back == tree);
+    EXPECT_EQ(dumpOf(back), text);
+    const RRosterGroupsMembers_treeData_t &b = back.datas.at("7").child.at("100").child.at("101");
+    EXPECT_EQ(b.groups.group_map.at("101").name, "Team");
+    EXPECT_EQ(b.members.currentPage, 3);
+    EXPECT_EQ(back.datas.at("7").child.at("100").members.member_list.at(0).timestamp,
+              INT64_C(1700000000123));
+}
+
+TEST(AppTypes, LoadFlagsAssignmentKeepsTheTargetsSkipFlags)
+{
+    RPluginLoadedInfo_t source;
+    source.meetingDllIsLoader = true;
+    RPluginLoadedInfo_t target;
+    target.skip_addressBookPluginsInfo = true;
+    target = source;
+    EXPECT_TRUE(target == source);
+    const std::string text = dumpOf(target);
+    EXPECT_EQ(text.find("addressBookPluginsInfo"), std::string::npos);
+    EXPECT_NE(text.find(R"("meetingDllIsLoader":true)"), std::string::npos);
 }
 
 } // namespace

@@ -525,6 +525,134 @@ const Case kLoads[] = {
                                          ASSERT_EQ(v.props.options.size(), 1u);
                                          EXPECT_EQ(v.props.options.at("a"), "1");
                                      }),
+    // The main program's records.
+    load<RSandripStartMeetingReq_t>(
+        "StartRequestConftypeIsInt", R"({"conftype":2})", true,
+        [](const RSandripStartMeetingReq_t &v) { EXPECT_EQ(v.conftype, 2); }),
+    load<RSandripStartMeetingReq_t>("StartRequestConftypeRefusesText", R"({"conftype":"2"})",
+                                    false),
+    load<RSandripStartMeetingRsp_t>(
+        "StartAnswerConftypeIsText", R"({"conftype":"2"})", true,
+        [](const RSandripStartMeetingRsp_t &v) { EXPECT_EQ(v.conftype, "2"); }),
+    load<RSandripStartMeetingRsp_t>("StartAnswerConftypeRefusesInt", R"({"conftype":1})", false),
+    load<RAppGetPasswordCheckConfigReq_t>("PasswordCheckTypeIsInt", R"({"type":1,"appId":"x"})",
+                                          true,
+                                          [](const RAppGetPasswordCheckConfigReq_t &v) {
+                                              EXPECT_EQ(v.type, 1);
+                                              EXPECT_FALSE(v.has_appid);
+                                          }),
+    load<RAppGetPasswordCheckConfigReq_t>("PasswordCheckTypeRefusesText", R"({"type":"1"})", false),
+    load<RConfOptionReq_t>("ConfOptionTypeIsText", R"({"type":"1"})", true,
+                           [](const RConfOptionReq_t &v) { EXPECT_EQ(v.type, "1"); }),
+    load<RConfOptionReq_t>("ConfOptionTypeRefusesInt", R"({"type":1})", false),
+    load<RConfOptionRsp_t>("ConfOptionFlagsAreText", R"({"configVoteFlag":1})", false),
+    load<RConfTokenReq_t>("ConfTokenAppIdCaseMatters", R"({"appid":"a","appId":"b"})", true,
+                          [](const RConfTokenReq_t &v) { EXPECT_EQ(v.appId, "b"); }),
+    load<RDomainPriority_t>("DomainPriorityKeepsDefault", R"({"addr":"h"})", true,
+                            [](const RDomainPriority_t &v) {
+                                EXPECT_EQ(v.priority, 9999);
+                                EXPECT_FALSE(v.has_priority);
+                            }),
+    load<RConfInviteInfoReq_t>(
+        "InviteRequestOnlyItsSpellings", R"({"thirdConfId":"7","appId":"a","companyId":"c"})", true,
+        [](const RConfInviteInfoReq_t &v) {
+            EXPECT_EQ(v.thirdConfId, "7");
+            EXPECT_TRUE(v.has_thirdConfId);
+            EXPECT_FALSE(v.has_addId);
+            EXPECT_FALSE(v.has_companyID);
+            EXPECT_EQ(dumpOf(v), R"({"addId":"","secretKey":"","thirdConfId":"7",)"
+                                 R"("token":"","companyID":"","jsonp":""})");
+        }),
+    load<RExclusiveConfId_t>("ExclusiveConfIdIsLowerCase", R"({"conferenceId":"1"})", true,
+                             [](const RExclusiveConfId_t &v) { EXPECT_FALSE(v.has_conferenceid); }),
+    load<RNickNameState_t>("CaptionAlphaRefusesInteger", R"({"fontsize":12,"backgroundcoloral":0})",
+                           false,
+                           [](const RNickNameState_t &v) {
+                               EXPECT_EQ(v.fontsize, 12);
+                               EXPECT_TRUE(v.has_backgroundcoloral);
+                           }),
+    load<RNickNameState_t>("CaptionAlphaRefusesBeyondFloat", R"({"backgroundcoloral":1e39})", false,
+                           [](const RNickNameState_t &v) { EXPECT_EQ(v.backgroundcoloral, 0.0f); }),
+    load<RNickNameState_t>(
+        "CaptionAlphaTakesFraction", R"({"backgroundcoloral":0.25})", true,
+        [](const RNickNameState_t &v) { EXPECT_EQ(v.backgroundcoloral, 0.25f); }),
+    load<RGeneralSetJoinInfo_t>("JoinInfoNestedStateMustBeObject", R"({"nickNameState":[]})",
+                                false),
+    load<RVersionCheckInfo_t>("VersionCheckIntRefusesFraction", R"({"isIndMatch":1.0})", false),
+    load<RPluginLoadedInfo_t>("LoadFlagsAboutBoxLowerCase",
+                              R"({"SorveniDllIsLoader":true,"sorveniDllIsLoader":false,)"
+                              R"("meetingSubPluginsInfo":{"meetingListIsLoader":1}})",
+                              true,
+                              [](const RPluginLoadedInfo_t &v) {
+                                  EXPECT_FALSE(v.sorveniDllIsLoader);
+                                  EXPECT_TRUE(v.has_sorveniDllIsLoader);
+                                  EXPECT_TRUE(v.meetingSubPluginsInfo.meetingListIsLoader);
+                              }),
+    load<RCursorPos_t>("CursorNegativeCoordinates", R"({"cursorpos":{"x":-1920,"y":-5}})", true,
+                       [](const RCursorPos_t &v) {
+                           EXPECT_EQ(v.cursorpos.x, -1920);
+                           EXPECT_EQ(v.cursorpos.y, -5);
+                       }),
+    load<RMaxParticipants_t>("MaxParticipantsIsText", R"({"maxParticipants":25})", false,
+                             [](const RMaxParticipants_t &v) {
+                                 EXPECT_TRUE(v.has_maxParticipants);
+                                 EXPECT_EQ(v.maxParticipants, "");
+                             }),
+    load<RMemberListInviteNew_t>(
+        "InviteCallOnlineFromInt", R"({"isCallOnLine":1})", true,
+        [](const RMemberListInviteNew_t &v) { EXPECT_TRUE(v.isCallOnLine); }),
+    load<RMemberListInvite_t>("InviteCallOnlineRefusesText", R"({"isCallOnLine":"true"})", false),
+    load<RMemberListNew_t>("MemberPageTotalBeyondInt", R"({"total":2147483648,"currentPage":4})",
+                           false,
+                           [](const RMemberListNew_t &v) {
+                               EXPECT_TRUE(v.has_total);
+                               EXPECT_EQ(v.currentPage, 1);
+                               EXPECT_FALSE(v.has_currentPage);
+                           }),
+    load<RRosterMemberNew_Request_t>("NewMemberRequestGroupIdIsInt", R"({"group_id":"4"})", false),
+    load<RRosterNew_t>("NewRosterIdIsInt", R"({"roster_options":{"id":"3"},"groups":[{}]})", false,
+                       [](const RRosterNew_t &v) {
+                           EXPECT_TRUE(v.has_roster_options);
+                           EXPECT_TRUE(v.groups.empty());
+                           EXPECT_FALSE(v.has_groups);
+                       }),
+    load<RRosterGroupOptions_t>("GroupTotalIsText", R"({"total":12})", false),
+    load<RRosterItem_Request_t>(
+        "RosterRequestPagingIsText",
+        R"({"roster_id":"r","request_type":2,"ui_Options":{"currentPage":2}})", false,
+        [](const RRosterItem_Request_t &v) {
+            EXPECT_EQ(v.roster_id, "r");
+            EXPECT_EQ(v.request_type, 2);
+            EXPECT_TRUE(v.has_ui_Options);
+        }),
+    load<RRosterItem_t>("RosterItemWithoutRoster", R"({})", true,
+                        [](const RRosterItem_t &v) { EXPECT_FALSE(v.has_roster); }),
+    load<RRecordPermissionOption_t>("RecordPermissionIdIsText", R"({"recordId":5,"type":"t"})",
+                                    false,
+                                    [](const RRecordPermissionOption_t &v) {
+                                        EXPECT_TRUE(v.has_recordId);
+                                        EXPECT_FALSE(v.has_type);
+                                        EXPECT_EQ(v.type, "");
+                                    }),
+    load<RRecordPerminnionMember_t>("RecordMembersOnlyResult", R"({"result":{"isSuccess":true}})",
+                                    true,
+                                    [](const RRecordPerminnionMember_t &v) {
+                                        EXPECT_TRUE(v.result.isSuccess);
+                                        EXPECT_FALSE(v.has_member);
+                                    }),
+    load<RRecordPerminnionMember_t>("RecordMembersNeedObject", R"({"member":[]})", false),
+    load<RTermVideoIdList_t>("TermVideoIdsInts", R"({"termid":3,"videoids":[1,2,"3"]})", false,
+                             [](const RTermVideoIdList_t &v) {
+                                 EXPECT_EQ(v.videoids, (std::vector<int>{1, 2}));
+                             }),
+    load<RShareCardList_t>("ShareCardsInOrder", R"({"shareCardList":[{"iIndex":2},{"name":"b"}]})",
+                           true,
+                           [](const RShareCardList_t &v) {
+                               ASSERT_EQ(v.shareCardList.size(), 2u);
+                               EXPECT_EQ(v.shareCardList[0].iIndex, 2);
+                               EXPECT_EQ(v.shareCardList[1].iIndex, -1);
+                               EXPECT_EQ(v.shareCardList[1].name, "b");
+                           }),
 };
 
 INSTANTIATE_TEST_SUITE_P(Schemas, RtcTypesLoad, ::testing::ValuesIn(kLoads), caseName);

@@ -109,7 +109,7 @@ TEST_F(Channel, PlaneSizeTable)
         TestPlanes p(c.w, c.h, 200, 60, 190);
         const std::string none = "0x0";
 
-        // Flag 0: widened copy, no repaint request.
+        // Flag 0: widened copy, repaint requested (every frame is painted).
         {
             RecordingWidget w;
             ROpenglChannel ch(&w, lock.get(), 1);
@@ -119,7 +119,7 @@ TEST_F(Channel, PlaneSizeTable)
                           std::to_string(ch.frame()->height()),
                       c.scaled);
             EXPECT_EQ(g_warnings, c.usable ? 0 : 1);
-            EXPECT_EQ(w.repaintRequests, 0);
+            EXPECT_EQ(w.repaintRequests, 1);
             EXPECT_EQ(ch.width(), c.usable ? c.w : 0);
             EXPECT_TRUE(ch.hasNewFrame());
             if (c.usable) {
@@ -158,7 +158,8 @@ TEST_F(Channel, PlaneSizeTable)
                       c.scaled);
             EXPECT_EQ(byRef.width(), c.usable ? c.w : 0);
             EXPECT_EQ(byPtr.height(), c.usable ? c.h : 0);
-            EXPECT_EQ(w.repaintRequests, 1); // the pointer delivery
+            // One per delivered picture, and the pointer form's own.
+            EXPECT_EQ(w.repaintRequests, c.usable ? 3 : 1);
         }
     }
 }
@@ -181,8 +182,9 @@ TEST_F(Channel, NullPointerOnlyAsksForARepaint)
     TestPlanes p(320, 180, 90);
     channel.renderFrame(p.y.data(), p.u.data(), p.v.data(), 320, 180);
     channel.clearNewFrame();
+    const int before = widget.repaintRequests;
     channel.renderFrame(static_cast<RRenderFrame *>(nullptr));
-    EXPECT_EQ(widget.repaintRequests, 1);
+    EXPECT_EQ(widget.repaintRequests, before + 1);
     EXPECT_FALSE(channel.hasNewFrame());
     EXPECT_EQ(frameSize(), "320x180");
 }

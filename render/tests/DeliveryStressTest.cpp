@@ -67,6 +67,9 @@ TEST(DeliveryStressTest, DeleteWhileDelivering)
 }
 
 // The same through the RTC adapter, which producers address by stream id.
+// A freed channel reached by a delivery shows only under the address
+// sanitizer (this program is in the address build); the end state is
+// checked in every build.
 TEST(DeliveryStressTest, AdapterRemoveWhileDelivering)
 {
     ROpenglRenderWidget_570 widget;
@@ -93,6 +96,19 @@ TEST(DeliveryStressTest, AdapterRemoveWhileDelivering)
     stop = true;
     for (auto &t : producers)
         t.join();
+    // After the churn every channel still reaches its own stream: a square
+    // picture is fitted as a square (the producers' pictures were 16:9).
+    TestPlanes square(480, 480, 200);
+    for (int id = 0; id < 3; ++id) {
+        ASSERT_TRUE(widget.hasStream(unsigned(100 + id)));
+        adapter.videoStateChanged(id, 1);
+        adapter.videoDataReceieved(id, square.y.data(), square.u.data(), square.v.data(), 480, 480);
+        const RRect fit =
+            ROpenglRenderWidget_570::fitRect(1280, 720, RRectF(0.3 * id, 0, 0.3, 1), 480, 480);
+        EXPECT_EQ(widget.getRenderRect(unsigned(100 + id)),
+                  QRect(fit.x, fit.y, fit.width, fit.height))
+            << "channel " << id;
+    }
 }
 
 } // namespace

@@ -126,8 +126,14 @@ TEST(PlaceholderTest, CopiesIntoFrames)
     EXPECT_NE(out.buffer(Zq::RRenderFrame::eYPlane),
               h->getFramePtr(100, 90)->buffer(Zq::RRenderFrame::eYPlane));
     Zq::RI420VideoFrame store;
-    h->getPauseShareFrame(store); // the pause picture, not the stop frame
-    EXPECT_EQ(store.buffer(Zq::RI420VideoFrame::kYPlane)[0], 62);
+    // The kit-frame form gives the stop-share frame (320 wide, black), not
+    // the pause picture of that size (luma 62).
+    h->getPauseShareFrame(store);
+    EXPECT_EQ(store.width(), 320);
+    EXPECT_EQ(store.buffer(Zq::RI420VideoFrame::kYPlane)[0], 16);
+    Zq::RI420VideoFrame stop;
+    h->getStopShareFrame(stop);
+    EXPECT_EQ(store.height(), stop.height());
     h->getBackgroundFrame(store);
     EXPECT_EQ(store.buffer(Zq::RI420VideoFrame::kYPlane)[0], 70);
 }

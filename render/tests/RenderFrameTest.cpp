@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 using Zq::RI420VideoFrame;
@@ -126,6 +129,36 @@ TEST(RenderFrameTest, CopyAndSwap)
     EXPECT_EQ(c.buffer(RRenderFrame::eYPlane), aY);
     EXPECT_EQ(c.width(), 32u);
     EXPECT_EQ(a.width(), 0u);
+}
+
+// A picture made from the frame's own storage: the planes grow, which frees
+// the storage the source points into (the address build shows a read of
+// freed memory); the picture must come out as the source held it.
+TEST(RenderFrameTest, SourceInsideTheFramesOwnPlanesSurvivesGrowth)
+{
+    RI420VideoFrame f;
+    TestPlanes p(64, 64);
+    ASSERT_EQ(f.CreateFrame(64 * 64, p.y.data(), 32 * 32, p.u.data(), 32 * 32, p.v.data(), 64, 64,
+                            64, 32, 32),
+              0);
+    std::uint8_t *y = f.buffer(RI420VideoFrame::kYPlane);
+    for (int i = 0; i < 64 * 64; ++i)
+        y[i] = std::uint8_t(i % 251);
+    const std::vector<std::uint8_t> before(y, y + 64 * 64);
+    // Two rows 4032 apart: the Y plane needs 8064 bytes and grows; the
+    // chroma planes are read from the Y plane too.
+    ASSERT_EQ(f.CreateFrame(64 * 64, y, 64 * 64, y + 64, 64 * 64, y + 128, 64, 2, 4032, 32, 32), 0);
+    const std::uint8_t *out = f.buffer(RI420VideoFrame::kYPlane);
+    for (int x = 0; x < 64; ++x) {
+        ASSERT_EQ(out[x], before[std::size_t(x)]) << x;
+        ASSERT_EQ(out[4032 + x], before[std::size_t(4032 + x)]) << x;
+    }
+    for (int x = 0; x < 32; ++x) {
+        ASSERT_EQ(f.buffer(RI420VideoFrame::kUPlane)[x], before[std::size_t(64 + x)]) << x;
+        ASSERT_EQ(f.buffer(RI420VideoFrame::kVPlane)[x], before[std::size_t(128 + x)]) << x;
+    }
+    EXPECT_EQ(f.width(), 64);
+    EXPECT_EQ(f.height(), 2);
 }
 
 TEST(RenderFrameTest, PaddedStridesAreKept)

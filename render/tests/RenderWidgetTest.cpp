@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 extern QString g_appDir;
 
 namespace {
@@ -179,14 +182,76 @@ TEST_F(RenderWidget, PollRepaintsOnlyAfterFortyMilliseconds)
 {
     QSignalSpy spy(&widget, &ROpenglRenderWidget_570::signal_update);
     widget.slot_update(); // just constructed: less than 40 ms since the start
-    // Large streams ask for a repaint per frame; small ones wait for the poll.
-    auto *big = widget.addIncomingRenderStream(1, 0, cell(1, 0, 0, 0.56, 0.3));
-    auto *small = widget.addIncomingRenderStream(2, 0, cell(2, 0, 0, 0.55, 0.55));
-    const int before = spy.count();
-    widget.slot_update(static_cast<Zq::ROpenglChannel *>(big));
-    EXPECT_EQ(spy.count(), before + 1);
-    widget.slot_update(static_cast<Zq::ROpenglChannel *>(small));
-    EXPECT_EQ(spy.count(), before + 1);
+    EXPECT_EQ(spy.count(), 0);
+}
+
+// Every delivered frame asks for a paint, whatever the size of its cell and
+// however it is handed over; frames arriving before the GUI thread takes the
+// request share it.
+TEST_F(RenderWidget, EveryNewFrameAsksForOnePaint)
+{
+    struct Case
+    {
+        const char *name;
+        RRenderRect rect;
+        ROpenglRenderWidget_570::eRenderFlag flag;
+        bool byFrame;
+    };
+    const Case cases[] = {
+        {"full widget", cell(1, 0, 0, 1, 1), ROpenglRenderWidget_570::eRenderScale, false},
+        {"grid cell", cell(1, 0.5, 0.5, 0.5, 0.5), ROpenglRenderWidget_570::eRenderScale, false},
+        {"small cell", cell(1, 0, 0, 0.2, 0.2), ROpenglRenderWidget_570::eRenderCopy, false},
+        {"direct", cell(1, 0, 0, 0.25, 0.25), ROpenglRenderWidget_570::eRenderDirect, false},
+        {"kit frame", cell(1, 0, 0, 0.25, 0.25), ROpenglRenderWidget_570::eRenderScale, true},
+    };
+    TestPlanes p(320, 180, 90);
+    Zq::RRenderFrame frame;
+    frame.CreatePackedFrame(p.y.data(), p.u.data(), p.v.data(), p.width, p.height);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ROpenglRenderWidget_570 w;
+        w.setRenderFlag(c.flag);
+        auto *sink = w.addIncomingRenderStream(1, 0, c.rect);
+        // Counted on a producer thread, as a decoder delivers: the request
+        // is queued to the GUI thread.
+        QSignalSpy spy(&w, &ROpenglRenderWidget_570::signal_update);
+        auto deliver = [&](int frames) {
+            std::thread producer([&] {
+                for (int i = 0; i < frames; ++i) {
+                    if (c.byFrame)
+                        sink->renderFrame(frame);
+                    else
+                        sink->renderFrame(p.y.data(), p.u.data(), p.v.data(), p.width, p.height);
+                }
+            });
+            producer.join();
+        };
+        deliver(5);
+        EXPECT_EQ(spy.count(), 1);
+        drain(); // the GUI thread takes the request
+        deliver(1);
+        EXPECT_EQ(spy.count(), 2);
+    }
+}
+
+// Deleted streams keep their channel for producers that may still hold it,
+// but not for ever: the oldest retired channels go beyond a bound, the
+// newest are still revived with the same sink.
+TEST_F(RenderWidget, RetiredChannelsAreBounded)
+{
+    const unsigned total = unsigned(ROpenglRenderWidget_570::kMaxRetiredChannels) + 40;
+    std::vector<Zq::RAbstractRenderCallback *> sinks;
+    for (unsigned id = 0; id < total; ++id) {
+        sinks.push_back(widget.addIncomingRenderStream(id, 0, cell(int(id), 0, 0, 1, 1)));
+        ASSERT_EQ(widget.deleteIncomingRenderStream(id), 0);
+    }
+    EXPECT_EQ(widget.retiredChannelCount(), ROpenglRenderWidget_570::kMaxRetiredChannels);
+    EXPECT_EQ(widget.addIncomingRenderStream(total - 1, 0, cell(1, 0, 0, 1, 1)), sinks.back());
+    EXPECT_EQ(widget.retiredChannelCount(), ROpenglRenderWidget_570::kMaxRetiredChannels - 1);
+    // Retiring it again and clearing everything keeps the bound too.
+    widget.addIncomingRenderStream(total, 0, cell(2, 0, 0, 1, 1));
+    widget.initRender();
+    EXPECT_EQ(widget.retiredChannelCount(), ROpenglRenderWidget_570::kMaxRetiredChannels);
 }
 
 TEST_F(RenderWidget, NotSupportedOperations)

@@ -2,16 +2,14 @@
 
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringIpVerify.h"
+#include "restclient/operations/RHttpReplyParser.h"
+#include "restclient/operations/RHttpsConnection.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
 #include <QSslConfiguration>
-#include <QTimer>
+#include <QSslSocket>
 #include <QUrl>
 
 #include <algorithm>
@@ -25,6 +23,46 @@ std::atomic<int> g_replyTimeoutMs{6000};
 QString fromUtf8(const std::string &text)
 {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+// As many as Qt's network access allowed before.
+const int kMaxRedirects = 50;
+
+// The request as it goes on the wire, head and body in one piece.
+QByteArray requestBytes(const QUrl &url, const QByteArray &method, const RRestExchange::Call &call,
+                        const QByteArray *body)
+{
+    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty())
+        target = "/";
+    if (url.hasQuery())
+        target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    if (url.port() > 0 && url.port() != 443)
+        host += ':' + QByteArray::number(url.port());
+    QByteArray out;
+    out.reserve(512 + (body ? body->size() : 0));
+    out += method + ' ' + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    out += "Connection: keep-alive\r\nAccept-Encoding: gzip, deflate\r\n"
+           "Accept-Language: en-US,*\r\nUser-Agent: Mozilla/5.0\r\n";
+    if (body) {
+        out += call.kind == RRestExchange::BodyKind::Json
+                   ? QByteArrayLiteral("Content-Type: application/json\r\n")
+                   : QByteArrayLiteral("Content-Type: application/x-www-form-urlencoded\r\n");
+        out += "Content-Length: " + QByteArray::number(body->size()) + "\r\n";
+    }
+    if (!call.authorization.empty()) {
+        // A line break in the value would start a header of its own.
+        QByteArray value(call.authorization.data(), static_cast<int>(call.authorization.size()));
+        value.replace('\r', QByteArray()).replace('\n', QByteArray());
+        out += "Authorization: " + value + "\r\n";
+    }
+    out += "\r\n";
+    if (body)
+        out += *body;
+    return out;
 }
 
 } // namespace
@@ -84,70 +122,94 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
         return std::string();
     }
 
-    std::unique_ptr<QNetworkAccessManager> manager(new QNetworkAccessManager);
-    if (call.kind == BodyKind::Form) {
-        // Try the request whatever the platform's network-state detection says.
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        manager->setNetworkAccessible(QNetworkAccessManager::Accessible);
-        QT_WARNING_POP
-    }
-    // Credentials (forms, JSON bodies, the Authorization header) may follow a
-    // redirect only to the same scheme, host and port.
-    manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-
-    QNetworkRequest request(QUrl(fromUtf8(urlText), QUrl::TolerantMode));
+    // TLS 1.2 or later with the peer and its host name verified, on top of
+    // the process's trust.
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     tls.setProtocol(QSsl::SecureProtocols);
-    request.setSslConfiguration(tls);
-    request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      call.kind == BodyKind::Json
-                          ? QByteArrayLiteral("application/json")
-                          : QByteArrayLiteral("application/x-www-form-urlencoded"));
-    if (!call.authorization.empty())
-        request.setRawHeader(
-            QByteArrayLiteral("Authorization"),
-            QByteArray(call.authorization.data(), static_cast<int>(call.authorization.size())));
 
-    QPointer<QNetworkReply> reply = manager->post(request, call.body);
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    if (reply)
-        QObject::connect(reply.data(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(replyTimeoutMs());
-    // User input stays queued while we wait: a click handled in here could
-    // delete the objects of the caller that is blocked in this call.
-    if (reply && !reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    QByteArray body;
+    // One bound for the whole exchange: connecting, redirects, and every
+    // byte of the reply however it arrives.
+    const QDeadlineTimer deadline(replyTimeoutMs(), Qt::PreciseTimer);
+    QUrl url(fromUtf8(urlText), QUrl::TolerantMode);
+    const QUrl origin = url;
+    QByteArray method = QByteArrayLiteral("POST");
+    QByteArray body = call.body;
+    bool withBody = true;
+    QByteArray replyBody;
     int status = 0;
-    if (reply && reply->isFinished()) {
-        timer.stop();
-        body = reply->readAll();
-        status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool transferOk = reply->error() == QNetworkReply::NoError;
-        if (status == 200 && transferOk) {
+    bool answered = false;
+    for (int redirects = 0;; ++redirects) {
+        RHttpReplyParser parser;
+        RHttpsConnection *connection =
+            RHttpsConnection::forThread(url.host(), static_cast<quint16>(url.port(443)), tls);
+        const RHttpsConnection::Result result = connection->exchange(
+            requestBytes(url, method, call, withBody ? &body : nullptr), parser, deadline);
+        if (result == RHttpsConnection::Result::TimedOut) {
+            outcome.code = timeoutCode();
+            outcome.des = "timeout";
+            break;
+        }
+        if (result == RHttpsConnection::Result::Rejected) {
+            const bool tooLarge = parser.error() == RHttpReplyParser::Error::BodyTooLarge ||
+                                  parser.error() == RHttpReplyParser::Error::HeadTooLarge;
+            outcome.code = tooLarge ? tooLargeCode() : failureCode();
+            outcome.des = parser.errorText();
+            break;
+        }
+        if (result == RHttpsConnection::Result::TransportFailed) {
+            outcome.code = failureCode();
+            outcome.des = connection->errorText().toStdString();
+            break;
+        }
+        connection->finish(parser.keepAlive());
+        status = parser.status();
+        const bool redirect =
+            status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+        const std::string location = parser.header("location");
+        if (redirect && !location.empty()) {
+            // Credentials (forms, JSON bodies, the Authorization header) may
+            // follow a redirect only to the same scheme, host and port.
+            const QUrl next = url.resolved(QUrl(fromUtf8(location), QUrl::TolerantMode));
+            if (next.scheme() != origin.scheme() ||
+                next.host().compare(origin.host(), Qt::CaseInsensitive) != 0 ||
+                next.port(443) != origin.port(443)) {
+                outcome.code = failureCode();
+                outcome.des = "redirect to another origin refused";
+                break;
+            }
+            if (redirects >= kMaxRedirects) {
+                outcome.code = failureCode();
+                outcome.des = "too many redirects";
+                break;
+            }
+            // As browsers do: 307 and 308 repeat the request, the others
+            // fetch the new place.
+            if (status != 307 && status != 308) {
+                method = QByteArrayLiteral("GET");
+                withBody = false;
+            }
+            url = next;
+            continue;
+        }
+        answered = true;
+        replyBody = parser.body();
+        break;
+    }
+    if (answered) {
+        if (status == 200) {
             outcome.code = okCode();
         } else if (status == 404) {
             outcome.code = notFoundCode();
             outcome.des = "404";
         } else {
             outcome.code = failureCode();
-            outcome.des = reply->errorString().toStdString();
+            outcome.des = "server replied " + std::to_string(status);
         }
-    } else {
-        if (reply)
-            reply->abort();
-        outcome.code = timeoutCode();
-        outcome.des = "timeout";
     }
     rtraceLog(2, "{0}::path:{1}, code:{2}, status:{3}", call.formName, call.path, outcome.code,
               status);
     // Invalid UTF-8 becomes the replacement character.
-    const QByteArray text = QString::fromUtf8(body).toUtf8();
+    const QByteArray text = QString::fromUtf8(replyBody).toUtf8();
     return std::string(text.constData(), static_cast<std::size_t>(text.size()));
 }

@@ -9,9 +9,9 @@
 // One HTTP POST over HTTPS to the service, waited for on the calling thread.
 //
 // The two parameter makers (V2/V3 and V6) differ only in what they put into
-// the request; the exchange itself — per-call network access manager,
-// verified TLS, redirect rule, bounded wait and the outcome codes — lives here
-// once.
+// the request; the exchange itself — a connection kept open per thread,
+// verified TLS, redirect rule, bounded wait, bounded reply and the outcome
+// codes — lives here once.
 class SANDRIP_EXPORT RRestExchange
 {
 public:
@@ -40,6 +40,8 @@ public:
     static const char *notFoundCode() { return "404"; }
     static const char *failureCode() { return "808"; }
     static const char *timeoutCode() { return "408"; }
+    // The reply passed its size bound (head, body on the wire or decoded).
+    static const char *tooLargeCode() { return "413"; }
 
     // Posts the call and returns the reply body decoded as UTF-8 (empty after
     // a time-out). Never throws for a network failure; every outcome lands in
@@ -47,7 +49,8 @@ public:
     static std::string run(const Call &call, Outcome &outcome);
 
     // The bound on the whole exchange, 6000 ms unless changed (tests shorten
-    // it so that a late server does not cost seconds).
+    // it so that a late server does not cost seconds): connecting, redirects
+    // and the whole reply, measured by a precise timer.
     static int replyTimeoutMs();
     static void setReplyTimeoutMs(int ms);
 

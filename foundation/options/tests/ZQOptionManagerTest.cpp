@@ -1,6 +1,9 @@
 #include "foundation/options/ZQOptionManager.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,32 @@ QVariantMap map(std::initializer_list<std::pair<QString, QStringList>> entries)
 }
 
 } // namespace
+
+// The option table is copied into the program's own configuration folder,
+// the one the whole process agrees on (it follows the program-folder
+// override), and the copy can be edited.
+TEST(ZQOptionManager, OptionTableGoesToTheProgramConfigurationFolder)
+{
+    struct Made : ZQ::ZQOptionManager
+    {
+        Made()
+            : ZQ::ZQOptionManager(nullptr)
+        {}
+    };
+    QTemporaryDir dir;
+    const QByteArray old = qgetenv("QUENLOR_APP_DIR");
+    qputenv("QUENLOR_APP_DIR", QFile::encodeName(dir.path()));
+    {
+        Made made;
+    }
+    if (old.isEmpty())
+        qunsetenv("QUENLOR_APP_DIR");
+    else
+        qputenv("QUENLOR_APP_DIR", old);
+    const QFileInfo table(dir.path() + QStringLiteral("/config/restful/Options.json"));
+    EXPECT_TRUE(table.exists());
+    EXPECT_TRUE(table.permissions() & QFile::WriteOwner);
+}
 
 TEST(ZQOptionManager, InstanceIsShared)
 {

@@ -2,8 +2,10 @@
 
 #include "testsupport/HttpServer.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,21 @@ TEST(ZQRestfulRequest, OtherOperations)
                                                                          : "DELETE";
         EXPECT_EQ(server.requests().front().method, method);
     }
+}
+
+// The protocol setting is read from the program's own folder, the one the
+// whole process agrees on (it follows the program-folder override).
+TEST(ZQRestfulRequest, SettingsFileIsInTheProgramFolder)
+{
+    QTemporaryDir dir;
+    const QByteArray old = qgetenv("QUENLOR_APP_DIR");
+    qputenv("QUENLOR_APP_DIR", QFile::encodeName(dir.path()));
+    const QString file = ZQRestfulRequest::settingsFile();
+    if (old.isEmpty())
+        qunsetenv("QUENLOR_APP_DIR");
+    else
+        qputenv("QUENLOR_APP_DIR", old);
+    EXPECT_EQ(file, dir.path() + QStringLiteral("/config/davevo.ini"));
 }
 
 TEST(ZQRestfulRequest, SslProtocolHasATls12Floor)

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -91,6 +92,31 @@ TEST_F(ProgramFolder, LanguageIsChineseWhenTheValueHoldsZh)
     EXPECT_FALSE(getAppUiStyle(ini));
 }
 
+// A bare file name is looked up in the configuration folder, whatever the
+// working folder holds under the same name.
+TEST_F(ProgramFolder, RelativeIniNamesAreInTheConfigurationFolder)
+{
+    QSettings inConfig(getAppConfigPath() + QStringLiteral("lang.ini"), QSettings::IniFormat);
+    inConfig.setValue(QStringLiteral("/Language/currentLanguage"), QStringLiteral("zh_CN"));
+    inConfig.setValue(QStringLiteral("/UiStyle/isWenlor"), true);
+    inConfig.sync();
+    const QString work = dir.path() + QStringLiteral("/work");
+    ASSERT_TRUE(QDir().mkpath(work));
+    QSettings decoy(work + QStringLiteral("/lang.ini"), QSettings::IniFormat);
+    decoy.setValue(QStringLiteral("/Language/currentLanguage"), QStringLiteral("en"));
+    decoy.setValue(QStringLiteral("/UiStyle/isWenlor"), false);
+    decoy.sync();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work));
+    const QString language = getAppLanguage(QStringLiteral("lang.ini"));
+    const bool chinese = getAppLanguageIsChinese(QStringLiteral("lang.ini"));
+    const bool style = getAppUiStyle(QStringLiteral("lang.ini"));
+    QDir::setCurrent(before);
+    EXPECT_EQ(language, QStringLiteral("zh_CN"));
+    EXPECT_TRUE(chinese);
+    EXPECT_TRUE(style);
+}
+
 TEST_F(ProgramFolder, CopyFileNeverOverwrites)
 {
     const QString source = dir.path() + QStringLiteral("/source.txt");
@@ -108,6 +134,12 @@ TEST_F(ProgramFolder, CopyFileNeverOverwrites)
     // The target's folder is not created.
     copyFile(dir.path() + QStringLiteral("/missing/x.txt"), source);
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/missing/x.txt")));
+    // A copy of a read-only file (a built-in resource) can be edited.
+    const QString readOnly = dir.path() + QStringLiteral("/ro.txt");
+    writeFile(readOnly, "ro");
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+    copyFile(dir.path() + QStringLiteral("/copy.txt"), readOnly);
+    EXPECT_TRUE(QFileInfo(dir.path() + QStringLiteral("/copy.txt")).permissions() & QFile::WriteOwner);
 }
 
 TEST_F(ProgramFolder, ReadAllQssFileJoinsSmallestFirst)

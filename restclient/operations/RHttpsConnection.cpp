@@ -1,0 +1,232 @@
+#include "restclient/operations/RHttpsConnection.h"
+
+#include "restclient/operations/RHttpReplyParser.h"
+
+#include <QEventLoop>
+#include <QSslSocket>
+#include <QThreadStorage>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The calling thread's kept connections, newest last. Owned by that thread
+// alone (QThreadStorage gives each thread its own and deletes it when the
+// thread ends), so nothing here is shared between threads.
+struct ThreadConnections
+{
+    std::vector<std::unique_ptr<RHttpsConnection>> kept;
+};
+QThreadStorage<ThreadConnections *> g_threadConnections;
+
+// A thread talks to one service; a few more cover tests and redirects.
+const std::size_t kMaxKeptPerThread = 8;
+
+} // namespace
+
+RHttpsConnection::RHttpsConnection(const QString &host, quint16 port, const QSslConfiguration &tls)
+    : m_host(host)
+    , m_port(port)
+    , m_tls(tls)
+{}
+
+RHttpsConnection::~RHttpsConnection()
+{
+    close();
+}
+
+RHttpsConnection *RHttpsConnection::forThread(const QString &host, quint16 port,
+                                              const QSslConfiguration &tls)
+{
+    if (!g_threadConnections.hasLocalData())
+        g_threadConnections.setLocalData(new ThreadConnections);
+    std::vector<std::unique_ptr<RHttpsConnection>> &kept = g_threadConnections.localData()->kept;
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        RHttpsConnection *c = it->get();
+        // A call made from inside another call's wait (a timer, a queued
+        // slot) gets a connection of its own.
+        if (c->m_busy || c->m_host.compare(host, Qt::CaseInsensitive) != 0 || c->m_port != port)
+            continue;
+        if (!(c->m_tls == tls)) {
+            // Another trust or protocol rule: never reuse a connection made
+            // under the old one.
+            kept.erase(it);
+            break;
+        }
+        std::unique_ptr<RHttpsConnection> mine = std::move(*it);
+        kept.erase(it);
+        kept.push_back(std::move(mine));
+        return kept.back().get();
+    }
+    kept.emplace_back(new RHttpsConnection(host, port, tls));
+    for (auto it = kept.begin(); kept.size() > kMaxKeptPerThread && it != kept.end();) {
+        if ((*it)->m_busy)
+            ++it;
+        else
+            it = kept.erase(it);
+    }
+    return kept.back().get();
+}
+
+void RHttpsConnection::closeThreadConnections()
+{
+    if (!g_threadConnections.hasLocalData())
+        return;
+    auto &kept = g_threadConnections.localData()->kept;
+    kept.erase(
+        std::remove_if(kept.begin(), kept.end(),
+                       [](const std::unique_ptr<RHttpsConnection> &c) { return !c->m_busy; }),
+        kept.end());
+}
+
+void RHttpsConnection::close()
+{
+    if (m_socket) {
+        m_socket->disconnect();
+        m_socket->abort();
+        m_socket.reset();
+    }
+}
+
+void RHttpsConnection::finish(bool keep)
+{
+    if (!keep)
+        close();
+}
+
+bool RHttpsConnection::open(const QDeadlineTimer &)
+{
+    close();
+    m_socket.reset(new QSslSocket);
+    m_socket->setSslConfiguration(m_tls);
+    m_socket->setPeerVerifyName(m_host);
+    m_socket->connectToHostEncrypted(m_host, m_port);
+    ++m_opened;
+    return true;
+}
+
+RHttpsConnection::Result RHttpsConnection::exchange(const QByteArray &request,
+                                                    RHttpReplyParser &parser,
+                                                    const QDeadlineTimer &deadline)
+{
+    m_busy = true;
+    Result result = attempt(request, parser, deadline);
+    if (result == Result::TransportFailed && m_reused && parser.untouched() &&
+        !deadline.hasExpired()) {
+        // The server closed the kept connection while it was idle: the
+        // request never reached it, so it goes again on a new one.
+        close();
+        parser.reset();
+        result = attempt(request, parser, deadline);
+    }
+    if (result != Result::Replied)
+        close();
+    m_busy = false;
+    return result;
+}
+
+RHttpsConnection::Result RHttpsConnection::attempt(const QByteArray &request,
+                                                   RHttpReplyParser &parser,
+                                                   const QDeadlineTimer &deadline)
+{
+    m_errorText.clear();
+    m_reused =
+        m_socket && m_socket->state() == QAbstractSocket::ConnectedState && m_socket->isEncrypted();
+    if (!m_reused)
+        open(deadline);
+    if (deadline.hasExpired())
+        return Result::TimedOut;
+
+    QSslSocket *socket = m_socket.get();
+    QEventLoop loop;
+    bool over = false;
+    bool spoiled = false; // closed after the loop, never inside a socket's signal
+    Result result = Result::TimedOut;
+    auto end = [&](Result r, const QString &why) {
+        if (over)
+            return;
+        over = true;
+        result = r;
+        if (!why.isEmpty())
+            m_errorText = why;
+        loop.quit();
+    };
+    // Takes what has arrived, a bounded piece at a time, checking the
+    // deadline between pieces: a flood cannot keep this thread here.
+    auto take = [&] {
+        char chunk[64 * 1024];
+        while (!over && socket->bytesAvailable() > 0) {
+            const qint64 n = socket->read(chunk, sizeof chunk);
+            if (n <= 0)
+                break;
+            const std::size_t used = parser.feed(chunk, std::size_t(n));
+            if (parser.state() == RHttpReplyParser::State::Failed) {
+                end(Result::Rejected, QString::fromStdString(parser.errorText()));
+            } else if (parser.done()) {
+                // Bytes beyond the reply mean the connection cannot be
+                // trusted for another request.
+                if (used < std::size_t(n))
+                    spoiled = true;
+                end(Result::Replied, QString());
+            } else if (deadline.hasExpired()) {
+                end(Result::TimedOut, QString());
+            }
+        }
+    };
+    auto send = [socket, &request] {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        socket->write(request);
+    };
+    QObject::connect(socket, &QSslSocket::encrypted, &loop, send);
+    QObject::connect(socket, &QIODevice::readyRead, &loop, take);
+    QObject::connect(socket, &QAbstractSocket::disconnected, &loop, [&] {
+        take();
+        if (over)
+            return;
+        parser.endOfStream();
+        if (parser.done())
+            end(Result::Replied, QString());
+        else
+            end(Result::TransportFailed, QStringLiteral("connection closed before the reply"));
+    });
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, &loop,
+                     [&](QAbstractSocket::SocketError error) {
+                         if (error == QAbstractSocket::RemoteHostClosedError) {
+                             take();
+                             if (over)
+                                 return;
+                             parser.endOfStream();
+                             if (parser.done()) {
+                                 end(Result::Replied, QString());
+                                 return;
+                             }
+                         }
+                         end(Result::TransportFailed, socket->errorString());
+                     });
+    QObject::connect(socket, qOverload<const QList<QSslError> &>(&QSslSocket::sslErrors), &loop,
+                     [&](const QList<QSslError> &errors) {
+                         QStringList texts;
+                         for (const QSslError &e : errors)
+                             texts << e.errorString();
+                         m_errorText = texts.join(QStringLiteral("; "));
+                     });
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] { end(Result::TimedOut, QString()); });
+
+    if (m_reused)
+        send();
+    timer.start(int(std::max<qint64>(0, deadline.remainingTime())));
+    // User input stays queued while we wait: a click handled in here could
+    // delete the objects of the caller that is blocked in this call.
+    if (!over)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (spoiled)
+        close();
+    if (result == Result::TransportFailed && m_errorText.isEmpty())
+        m_errorText = QStringLiteral("connection failed");
+    return result;
+}

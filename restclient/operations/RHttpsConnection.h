@@ -1,0 +1,80 @@
+#pragma once
+
+#include "sandrip_export.h"
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QSslConfiguration>
+#include <QString>
+
+#include <memory>
+
+class QSslSocket;
+class RHttpReplyParser;
+
+// One TLS connection to the service, kept open between calls of the thread
+// that made it (each thread has its own, see forThread): later calls skip
+// the connection set-up and the TLS handshake.
+//
+// A request goes out in one write with the socket's Nagle delay off, so a
+// kept-open connection does not wait for the peer's delayed acknowledgement
+// between the head and the body.
+//
+// Waiting runs a local event loop that leaves user input queued, bounded by
+// the caller's deadline however the reply arrives (slowly, in floods or not
+// at all): every turn of the loop takes what has arrived and checks the
+// deadline again.
+class SANDRIP_EXPORT RHttpsConnection
+{
+public:
+    enum class Result {
+        Replied,         // the parser has the whole reply
+        TransportFailed, // connection, TLS or peer failure; see errorText
+        TimedOut,        // the deadline passed first
+        Rejected,        // the parser refused the reply (malformed, too large)
+    };
+
+    RHttpsConnection(const QString &host, quint16 port, const QSslConfiguration &tls);
+    ~RHttpsConnection();
+    RHttpsConnection(const RHttpsConnection &) = delete;
+    RHttpsConnection &operator=(const RHttpsConnection &) = delete;
+
+    // The calling thread's connection to host:port with this TLS
+    // configuration, made (or remade) as needed. Owned by the thread: valid
+    // until the thread's next call for the same host and port, or its end.
+    static RHttpsConnection *forThread(const QString &host, quint16 port,
+                                       const QSslConfiguration &tls);
+    // Closes the calling thread's kept connections (tests; after a change of
+    // trust).
+    static void closeThreadConnections();
+
+    // Sends the request and feeds the reply to the parser until it is done,
+    // fails, the connection ends or the deadline passes. A kept connection
+    // that the server closed while idle is reopened once, provided nothing of
+    // the reply had arrived.
+    Result exchange(const QByteArray &request, RHttpReplyParser &parser,
+                    const QDeadlineTimer &deadline);
+    // After a reply: keep the connection for the next call, or close it.
+    void finish(bool keep);
+
+    QString errorText() const { return m_errorText; }
+    // Whether the last exchange went over a connection kept from before.
+    bool reused() const { return m_reused; }
+    // Connections opened by this object so far (tests count them).
+    int opened() const { return m_opened; }
+
+private:
+    Result attempt(const QByteArray &request, RHttpReplyParser &parser,
+                   const QDeadlineTimer &deadline);
+    bool open(const QDeadlineTimer &deadline);
+    void close();
+
+    QString m_host;
+    quint16 m_port;
+    QSslConfiguration m_tls;
+    std::unique_ptr<QSslSocket> m_socket;
+    QString m_errorText;
+    bool m_reused = false;
+    bool m_busy = false; // inside exchange(): not handed out again meanwhile
+    int m_opened = 0;
+};

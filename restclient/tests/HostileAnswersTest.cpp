@@ -1,0 +1,276 @@
+// The REST exchange against servers that misbehave on purpose: late, slow,
+// flooding, inflating. Each bound holds, and none reads as success.
+
+#include "restclient/operations/RHttpsConnection.h"
+#include "restclient/operations/RRestExchange.h"
+
+#include "testsupport/HttpServer.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+
+namespace {
+
+RRestExchange::Call formCall(const std::string &domain, const std::string &path)
+{
+    RRestExchange::Call call;
+    call.domain = domain;
+    call.path = path;
+    call.body = "a=1&";
+    call.formName = "test";
+    return call;
+}
+
+// gzip (or zlib, or raw deflate) of the text.
+std::string compressed(const std::string &text, int windowBits)
+{
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(deflateBound(&z, uLong(text.size())) + 64, '\0');
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.data()));
+    z.avail_in = uInt(text.size());
+    z.next_out = reinterpret_cast<Bytef *>(&out[0]);
+    z.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+HttpResponse coded(const std::string &body, const char *coding)
+{
+    HttpResponse r = HttpResponse::text(body);
+    r.headers.push_back({"Content-Encoding", coding});
+    return r;
+}
+
+class HostileAnswers : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        RRestExchange::setReplyTimeoutMs(6000);
+        RHttpsConnection::closeThreadConnections();
+    }
+    std::string run(const std::string &path, RRestExchange::Outcome &outcome)
+    {
+        return RRestExchange::run(formCall(https.baseUrl(), path), outcome);
+    }
+    HttpServer https{HttpServer::Mode::Https};
+};
+
+TEST_F(HostileAnswers, TheBoundIsSixSecondsAndNeverEndsEarly)
+{
+    EXPECT_EQ(RRestExchange::replyTimeoutMs(), 6000);
+    HttpResponse silent;
+    silent.silent = true;
+    https.route("POST", "/late", silent);
+    RRestExchange::setReplyTimeoutMs(1000);
+    QElapsedTimer clock;
+    clock.start();
+    RRestExchange::Outcome outcome;
+    EXPECT_EQ(run("/late", outcome), "");
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_EQ(outcome.code, RRestExchange::timeoutCode());
+    // A coarse timer may fire 5 % early; the bound is the bound.
+    EXPECT_GE(elapsed, 1000);
+    EXPECT_LT(elapsed, 1000 + 3000);
+}
+
+// Headers that keep coming, each line small, never ending the head: the
+// caller is released at the bound with a time-out, and the thread's event
+// loop kept running meanwhile.
+TEST_F(HostileAnswers, TrickledHeadersEndAtTheBound)
+{
+    HttpResponse trickle;
+    trickle.raw = [](const std::function<bool(const std::string &)> &write) {
+        if (!write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n"))
+            return;
+        for (int i = 0; write("X-Trickle-" + std::to_string(i) + ": x\r\n"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+    https.route("POST", "/trickle", trickle);
+    RRestExchange::setReplyTimeoutMs(800);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    RRestExchange::Outcome outcome;
+    run("/trickle", outcome);
+    EXPECT_EQ(outcome.code, RRestExchange::timeoutCode());
+    EXPECT_GE(clock.elapsed(), 800);
+    EXPECT_LT(clock.elapsed(), 800 + 3000);
+    EXPECT_GT(ticks, 0) << "the waiting thread's events did not run";
+}
+
+// A flood of headers as fast as the connection takes them, then a
+// well-formed body: refused once the head passes its bound, never a success.
+TEST_F(HostileAnswers, HeaderFloodIsRefusedNotReportedAsSuccess)
+{
+    HttpResponse flood;
+    flood.raw = [](const std::function<bool(const std::string &)> &write) {
+        if (!write("HTTP/1.1 200 OK\r\n"))
+            return;
+        const std::string block = [] {
+            std::string b;
+            for (int i = 0; i < 100; ++i)
+                b += "X-Flood: " + std::string(60, 'f') + "\r\n";
+            return b;
+        }();
+        for (int i = 0; i < 20000; ++i) { // about 140 MB if nobody stops it
+            if (!write(block))
+                return;
+        }
+        write("Content-Length: 2\r\n\r\n{}");
+    };
+    https.route("POST", "/flood", flood);
+    RRestExchange::Outcome outcome;
+    EXPECT_EQ(run("/flood", outcome), "");
+    EXPECT_EQ(outcome.code, RRestExchange::tooLargeCode());
+    EXPECT_EQ(outcome.des, "reply headers too large");
+}
+
+TEST_F(HostileAnswers, AnswersAreSizeCappedCompressedOrNot)
+{
+    const std::string big(40 * 1024 * 1024, 'z'); // beyond the 32 MB bound
+    const std::string bomb = compressed(big, 15 + 16);
+    ASSERT_LT(bomb.size(), 1024u * 1024u);
+    HttpResponse chunked;
+    chunked.raw = [](const std::function<bool(const std::string &)> &write) {
+        if (!write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"))
+            return;
+        const std::string chunk = "100000\r\n" + std::string(0x100000, 'c') + "\r\n";
+        for (int i = 0; i < 64 && write(chunk); ++i) {
+        }
+        write("0\r\n\r\n");
+    };
+    HttpResponse closeDelimited;
+    closeDelimited.raw = [](const std::function<bool(const std::string &)> &write) {
+        if (!write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"))
+            return;
+        const std::string piece(1024 * 1024, 'd');
+        for (int i = 0; i < 64 && write(piece); ++i) {
+        }
+    };
+    HttpResponse declared = HttpResponse::text("{}");
+    declared.headers.push_back({"Content-Length", "40000000000"});
+
+    const struct
+    {
+        const char *name;
+        HttpResponse answer;
+    } cases[] = {
+        {"plain", HttpResponse::text(big)},
+        {"gzip bomb", coded(bomb, "gzip")},
+        {"deflate bomb", coded(compressed(big, 15), "deflate")},
+        {"chunked", chunked},
+        {"until close", closeDelimited},
+        {"declared length", declared},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        https.route("POST", "/big", c.answer);
+        RRestExchange::Outcome outcome;
+        EXPECT_EQ(run("/big", outcome), "");
+        EXPECT_EQ(outcome.code, RRestExchange::tooLargeCode());
+        EXPECT_EQ(outcome.des, "reply too large");
+    }
+}
+
+TEST_F(HostileAnswers, CompressedAnswersWithinTheBoundAreDecoded)
+{
+    const std::string json = "{\"isSuccess\":true,\"data\":\"" + std::string(5000, 'x') + "\"}";
+    const struct
+    {
+        const char *name;
+        HttpResponse answer;
+        const char *code;
+    } cases[] = {
+        {"gzip", coded(compressed(json, 15 + 16), "gzip"), "200"},
+        {"zlib deflate", coded(compressed(json, 15), "deflate"), "200"},
+        {"raw deflate", coded(compressed(json, -15), "deflate"), "200"},
+        {"truncated gzip", coded(compressed(json, 15 + 16).substr(0, 30), "gzip"), "808"},
+        {"unknown coding", coded(json, "br"), "808"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        https.route("POST", "/coded", c.answer);
+        RRestExchange::Outcome outcome;
+        const std::string body = run("/coded", outcome);
+        EXPECT_EQ(outcome.code, c.code) << outcome.des;
+        EXPECT_EQ(body, outcome.code == "200" ? json : std::string());
+    }
+}
+
+// Calls of one thread to one host share a connection; one the server closed
+// while idle is replaced without the caller seeing a failure.
+TEST_F(HostileAnswers, ConnectionsAreKeptAndReopenedWhenTheServerDropsThem)
+{
+    https.route("POST", "/ok", HttpResponse::json("{\"n\":1}"));
+    RRestExchange::Outcome outcome;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(run("/ok", outcome), "{\"n\":1}");
+        EXPECT_EQ(outcome.code, "200");
+    }
+    EXPECT_EQ(https.connectionCount(), 1u);
+
+    // The server drops the kept connection on the next request, without an
+    // answer; the request goes again on a new connection.
+    std::atomic<int> seen{0};
+    https.route("POST", "/drop", [&](const testsupport::HttpRequest &) {
+        HttpResponse r = HttpResponse::json("{\"n\":2}");
+        r.closeWithoutAnswer = seen.fetch_add(1) == 0;
+        return r;
+    });
+    EXPECT_EQ(run("/drop", outcome), "{\"n\":2}");
+    EXPECT_EQ(outcome.code, "200") << outcome.des;
+    EXPECT_EQ(https.connectionCount(), 2u);
+
+    // "Connection: close" is honoured: the next call opens a new one.
+    HttpResponse closing = HttpResponse::json("{}");
+    closing.headers.push_back({"Connection", "close"});
+    https.route("POST", "/close", closing);
+    run("/close", outcome);
+    run("/ok", outcome);
+    EXPECT_EQ(outcome.code, "200");
+    EXPECT_EQ(https.connectionCount(), 3u);
+
+    const auto requests = https.requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(requests[0].connection, requests[1].connection);
+}
+
+// Another thread has connections of its own.
+TEST_F(HostileAnswers, ThreadsDoNotShareConnections)
+{
+    https.route("POST", "/ok", HttpResponse::json("{}"));
+    RRestExchange::Outcome outcome;
+    run("/ok", outcome);
+    std::string other;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        RRestExchange::Outcome o;
+        other = RRestExchange::run(formCall(https.baseUrl(), "/ok"), o);
+    }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(other, "{}");
+    run("/ok", outcome);
+    EXPECT_EQ(https.connectionCount(), 2u);
+}
+
+} // namespace
