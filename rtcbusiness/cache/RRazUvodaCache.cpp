@@ -1227,6 +1227,20 @@ void RRazUvodaCache::termLeave(uint32_t terId)
     m_video->nosee(src);
 }
 
+// ---- devices ------------------------------------------------------------
+
+int RRazUvodaCache::addDevice(const slothjson::RDevice_t &device)
+{
+    m_devices->addVideoDevice(device);
+    return static_cast<int>(m_devices->selectVideoSrcIds().size());
+}
+
+int RRazUvodaCache::updateVideoDevices(const slothjson::RDevices_t &d)
+{
+    m_devices->updateVideoDevices(d);
+    return static_cast<int>(d.devices.size());
+}
+
 // ---- configuration ------------------------------------------------------
 
 void RRazUvodaCache::setSelectVideoOptions(int pollduration, int bindVersion)

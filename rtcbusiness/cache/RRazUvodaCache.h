@@ -22,6 +22,7 @@
 #include "rtcbusiness/tables/RAppOptionsTable.h"
 #include "rtcbusiness/tables/RAudientsTable.h"
 #include "rtcbusiness/tables/RCmdTable.h"
+#include "rtcbusiness/tables/RDeviceTable.h"
 #include "rtcbusiness/tables/RGroupTable.h"
 #include "rtcbusiness/tables/RInformationTable.h"
 #include "rtcbusiness/tables/RPageTable.h"
@@ -91,6 +92,124 @@ public:
     RRazuvodaOptionsTable *optionsTable() { return m_selectOptions.get(); }
     RCmdTable *cmdTable() { return m_cmds.get(); }
     RPageTable *pageTable() { return m_pages.get(); }
+    RDeviceTable *deviceTable() { return m_devices.get(); }
+
+    // ---- devices ---------------------------------------------------------
+    // The new number of video devices.
+    int addDevice(const slothjson::RDevice_t &device);
+    int updateDevice(const slothjson::RDevice_t &device) { return m_devices->updateDevice(device); }
+    // The number of devices removed (0 or 1).
+    int removeDevice(int type, int srcId)
+    {
+        return m_devices->removeDevice(type, srcId) == 0 ? 1 : 0;
+    }
+    int removeVideoDevice(int srcId) { return removeDevice(1, srcId); }
+    slothjson::RDevices_t selectVideoDevices() { return m_devices->selectVideoDevices(); }
+    int updateVideoDevices(const slothjson::RDevices_t &d);
+    slothjson::RDevices_t selectConferenceVideoDevices() const
+    {
+        return m_devices->selectConferenceVideoDevices();
+    }
+    slothjson::RDevice_t selectVideoDevice(const std::string &name) const
+    {
+        return m_devices->selectVideoDevice(name);
+    }
+    slothjson::RDevice_t selectVideoDevice(int srcId) const
+    {
+        return m_devices->selectVideoDevice(srcId);
+    }
+    slothjson::RDevice_t selectLevelVideoDevice(int level) const
+    {
+        return m_devices->selectLevelVideoDevice(level);
+    }
+    std::list<int> selectVideoSrcIds() const { return m_devices->selectVideoSrcIds(); }
+    std::list<int> selectOpenVideoSrcIds() const { return m_devices->selectOpenVideoSrcIds(); }
+    std::list<int> selectCloseVideoSrcIds() const { return m_devices->selectCloseVideoSrcIds(); }
+    std::list<int> selectAudioSrcIds() const { return m_devices->selectAudioSrcIds(); }
+    int updateVideosState(int srcId, int state)
+    {
+        return m_devices->updateVideosState(state, srcId);
+    }
+    int updateVideosStates(int state, const std::list<int> &ids)
+    {
+        return m_devices->updateVideosStates(state, ids);
+    }
+    slothjson::RDevices_t selectAudioDevices() const { return m_devices->selectAudioDevices(); }
+    int updateAudioDevices(const slothjson::RDevices_t &d)
+    {
+        return m_devices->updateAudioDevices(d);
+    }
+    slothjson::RAudioDeviceInfos_t selectAudioDevicesInfo() const
+    {
+        return m_devices->selectAudioDevicesInfo();
+    }
+    int updateAudioDevices(const slothjson::RAudioDeviceInfos_t &i)
+    {
+        return m_devices->updateAudioDevices(i);
+    }
+    slothjson::RVideoOptions_t selectVideoOption() const { return m_devices->selectVideoOption(); }
+    void updateVideoOption(const slothjson::RVideoOptions_t &o) { m_devices->updateVideoOption(o); }
+    slothjson::RVideoOptions_t extrVideoinof(int srcId) const
+    {
+        return m_devices->extrVideoinof(srcId);
+    }
+    slothjson::RVideoOptions_t extrVideoinof(const std::string &name)
+    {
+        return m_devices->extrVideoinof(name);
+    }
+    int selectVideoDevicePri() const { return m_devices->selectVideoDevicePri(); }
+    void updateVideoDevicePri(int pri) { m_devices->updateVideoDevicePri(pri); }
+    int selectCamerasMirr() const { return m_devices->selectCamerasMirr(); }
+    void updateCamerasMirr(int m) { m_devices->updateCamerasMirr(m); }
+    int selectCamerasModel() const { return m_devices->selectCamerasModel(); }
+    int updateCamerasModel(int m) { return m_devices->updateCamerasModel(m); }
+    int selectDenoiseMode() const { return m_devices->selectDenoiseMode(); }
+    int updateDenoiseMode(int m) { return m_devices->updateDenoiseMode(m); }
+    slothjson::RDenoiseModeList_t selectDenoiseModeList() const
+    {
+        return m_devices->selectDenoiseModeList();
+    }
+    int updateDenoiseModeList(const slothjson::RDenoiseModeList_t &l)
+    {
+        return m_devices->updateDenoivseModeList(l);
+    }
+    std::list<slothjson::RNetScreen_t> allNetScreen() const { return m_devices->allNetScreen(); }
+    slothjson::RNetScreen_t selectNetScreenByUid(int uid) const
+    {
+        return m_devices->getNetScreen(uid);
+    }
+    slothjson::RNetScreen_t selectNetScreenByMode(int mode) const
+    {
+        return m_devices->getNetScreenByMode(mode);
+    }
+    void updateNetScreenModeByUid(int uid, int mode) { m_devices->changeModeId(uid, mode); }
+    slothjson::RNetCameraPresetposition_t selectPresetpositionsByHWUniqname(const std::string &hw)
+    {
+        return m_devices->selectPresetpositionsByHWUniqname(hw);
+    }
+    slothjson::RNetCameraPresetpositionOptions_t
+    selectPresetpositionByHWUniqnameId(const std::string &hw, int id) const
+    {
+        return m_devices->selectPresetpositionByHWUniqnameId(hw, id);
+    }
+    void updatePresetpositionsByHWUniqname(const std::string &hw, const RDeviceTable::Slots &slots)
+    {
+        m_devices->updatePresetpositionsByHWUniqname(hw, slots);
+    }
+    void
+    updatePresetpositionByHWUniqnameId(const std::string &hw, int id,
+                                       const slothjson::RNetCameraPresetpositionOptions_t &slot)
+    {
+        m_devices->updatePresetpositionByHWUniqnameId(hw, id, slot);
+    }
+    void removePresetpositionsByHWUniqname(const std::string &hw)
+    {
+        m_devices->removePresetpositionsByHWUniqname(hw);
+    }
+    void removePresetpositionByHWUniqnameId(const std::string &hw, int id)
+    {
+        m_devices->removePresetpositionByHWUniqnameId(hw, id);
+    }
     RRtcRectModeTable *rectModeTable() { return m_rectModes.get(); }
     RRtcAppConfigTable *appConfigTable() { return m_appConfig.get(); }
 
@@ -767,6 +886,7 @@ private:
         std::make_unique<RProductOptionsTable>();
     std::unique_ptr<Zq::RConfigManager> m_config = std::make_unique<Zq::RConfigManager>();
     std::unique_ptr<RCmdTable> m_cmds = std::make_unique<RCmdTable>();
+    std::unique_ptr<RDeviceTable> m_devices = std::make_unique<RDeviceTable>();
     std::unique_ptr<RRtcAppConfigTable> m_appConfig = std::make_unique<RRtcAppConfigTable>();
     std::unique_ptr<RRazuvodarRestfulTable> m_restful = std::make_unique<RRazuvodarRestfulTable>();
     std::unique_ptr<RGroupTable> m_groups = std::make_unique<RGroupTable>();

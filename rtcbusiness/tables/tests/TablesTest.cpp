@@ -439,3 +439,92 @@ TEST(ConfigProp, Readings)
     EXPECT_EQ(RRtcConfigProp("a,b,,c").toList().size(), 4u);
     EXPECT_TRUE(RRtcConfigProp("").toList().empty());
 }
+
+#include "rtcbusiness/tables/RDeviceTable.h"
+
+namespace {
+
+slothjson::RDevice_t device(int type, int id, int pri, const std::string &name, int state = 1)
+{
+    slothjson::RDevice_t d;
+    d.type = type;
+    d.options.id = id;
+    d.options.pri = pri;
+    d.options.uniqename = name;
+    d.options.state = state;
+    return d;
+}
+
+} // namespace
+
+TEST(DeviceTable, DevicesAndSettings)
+{
+    RDeviceTable t;
+    EXPECT_EQ(t.selectVideoDevicePri(), -1);
+    EXPECT_EQ(t.selectCamerasMirr(), 1);
+    EXPECT_EQ(t.selectCamerasModel(), 1);
+    EXPECT_EQ(t.selectDenoiseMode(), 2);
+    const auto option = t.selectVideoOption();
+    EXPECT_EQ(option.capture_options.resolution, 11);
+    EXPECT_EQ(option.capture_options.fps, 25);
+    EXPECT_EQ(option.capture_options.width, 1280);
+    EXPECT_TRUE(option.isSendConference);
+
+    t.addVideoDevice(device(1, 7, 2, "cam-b"));
+    t.addVideoDevice(device(1, 8, 0, "cam-a"));
+    t.addVideoDevice(device(1, 9, 3, "cam-c"));
+    t.addVideoDevice(device(1, 10, 1, ""));
+    t.updateDevice(device(0, 1, 0, "mic"));
+    EXPECT_EQ(t.selectAudioSrcIds(), std::list<int>{1});
+    t.selectVideoDevices();
+    EXPECT_EQ(t.selectVideoSrcIds(), (std::list<int>{8, 10, 7, 9}));
+    EXPECT_EQ(t.selectConferenceVideoDevices().devices.size(), 2u); // not priority 3, not unnamed
+    t.updateVideosStates(2, {7, 99});
+    EXPECT_EQ(t.selectOpenVideoSrcIds(), std::list<int>{7});
+    EXPECT_EQ(t.removeDevice(0, 1), 0);
+    EXPECT_EQ(t.removeDevice(5, 42), -1);
+    EXPECT_EQ(t.removeDevice(3), 0); // by priority level: removes source 9
+    EXPECT_LT(t.selectVideoDevice(9).options.id, 0);
+    EXPECT_EQ(t.selectVideoDevice("cam-a").options.id, 8);
+
+    EXPECT_EQ(t.extrVideoinof(std::string("cam-a")).editname, "");
+    slothjson::RVideoOptions_t ext;
+    ext.editname = "front";
+    t.updateExtrVideoinfo("cam-a", ext);
+    EXPECT_EQ(t.extrVideoinof(std::string("cam-a")).editname, "front");
+}
+
+TEST(DeviceTable, NetScreensAndPresets)
+{
+    RDeviceTable t;
+    t.updateDisNetScreen(4, false); // unknown screen: nothing
+    EXPECT_TRUE(t.disWorkNetScreen().empty());
+    slothjson::RNetScreen_t screen;
+    screen.uid = 4;
+    screen.modeid = 10001;
+    t.updateNetScreen(4, screen);
+    t.updateDisNetScreen(4, false);
+    screen.modeid = 10002;
+    t.updateNetScreen(4, screen);
+    t.updateDisNetScreen(4, false);
+    EXPECT_EQ(t.disWorkNetScreen().front().modeid, 10001); // the first copy stays
+    EXPECT_TRUE(t.changeModeId(9, 10003));
+    EXPECT_EQ(t.getNetScreen(9).uid, -1);
+    EXPECT_EQ(t.getNetScreenByMode(10003).uid, -1);
+
+    EXPECT_EQ(t.selectPresetpositionsByHWUniqname("hw").PresetpositionOption.size(), 10u);
+    EXPECT_EQ(t.selectPresetpositionsByHWUniqname("").hw_uniqname, "");
+    slothjson::RNetCameraPresetpositionOptions_t slot;
+    slot.presetid = 4;
+    slot.presetname = "door";
+    t.updatePresetpositionByHWUniqnameId("hw", 4, slot); // no slot carries 4: nothing stored
+    EXPECT_EQ(t.selectPresetpositionByHWUniqnameId("hw", 4).presetid, -1);
+    t.updatePresetpositionByHWUniqnameId("hw", -1, slot);
+    EXPECT_EQ(t.selectPresetpositionByHWUniqnameId("hw", 4).presetname, "door");
+    RDeviceTable::Slots three(3);
+    t.updatePresetpositionsByHWUniqname("hw2", three);
+    EXPECT_EQ(t.selectPresetpositionsByHWUniqname("hw2").PresetpositionOption.size(), 10u);
+    t.removePresetpositionByHWUniqnameId("hw", 4);
+    EXPECT_EQ(t.selectPresetpositionsByHWUniqname("hw").PresetpositionOption.size(), 10u);
+    EXPECT_EQ(t.selectPresetpositionByHWUniqnameId("hw", 4).presetname, "");
+}
