@@ -104,6 +104,7 @@ void RRazUvodaCache::leaveMeeting()
 {
     const bool rejoin = m_info->selectRequestRejoin();
     m_video->clear();
+    m_render->clear();
     m_info->clear();
     m_audients->clearItems();
     Zq::RRecursiveMutexLocker lock(m_lock);

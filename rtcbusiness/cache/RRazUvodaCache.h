@@ -29,6 +29,7 @@
 #include "rtcbusiness/tables/RProductOptionsTable.h"
 #include "rtcbusiness/tables/RRazuvodaOptionsTable.h"
 #include "rtcbusiness/tables/RRazuvodarRestfulTable.h"
+#include "rtcbusiness/tables/RRenderTable.h"
 #include "rtcbusiness/tables/RRtcAppConfigTable.h"
 #include "rtcbusiness/tables/RRtcCmdOptionsTable.h"
 #include "rtcbusiness/tables/RRtcConfigOptionsTable.h"
@@ -93,6 +94,47 @@ public:
     RCmdTable *cmdTable() { return m_cmds.get(); }
     RPageTable *pageTable() { return m_pages.get(); }
     RDeviceTable *deviceTable() { return m_devices.get(); }
+    RRenderTable *renderTable() { return m_render.get(); }
+
+    // Render records of the display modes.
+    RRtcModeRenderBean selectModeRenderBean(Zq::eRtcMode mode)
+    {
+        return m_render->selectModeRenderBean(mode);
+    }
+    void updateModeRenderBean(Zq::eRtcMode mode, const RRtcModeRenderBean &b)
+    {
+        m_render->updateModeRenderBean(mode, b);
+    }
+    void clearRenderBean() { m_render->clear(); }
+    void insertModeRenderRect2Term(Zq::eRtcMode mode, int rectId, const RTermSrcId &id)
+    {
+        m_render->insert(mode, rectId, id);
+    }
+    void removeModeRenderRect(Zq::eRtcMode mode, int rectId) { m_render->remove(mode, rectId); }
+    std::list<int> selectRectIdByModeAndTermId(Zq::eRtcMode mode, const RTermSrcId &id)
+    {
+        return m_render->selectRectIdsByTerId(mode, id);
+    }
+    RRtcStreamInfo selectTerminalReceiveStreamInfo(const RTermSrcId &id) const
+    {
+        return m_render->selectTerminalReceiveStreamInfo(id);
+    }
+    void updateTerminalReceiveStreamInfo(const RTermSrcId &id, const RRtcStreamInfo &info)
+    {
+        m_render->updateTerminalReceiveStreamInfo(id, info);
+    }
+    void removeTerminalReceiveStreamInfo(const RTermSrcId &id)
+    {
+        m_render->removeTerminalReceiveStreamInfo(id);
+    }
+    std::map<int, RTermSrcId> selectRectId2TerIdMapByMode(Zq::eRtcMode mode)
+    {
+        return m_render->selectModeRenderBean(mode).selectRectId2TerIdMap();
+    }
+    RTermSrcId selectTermIdByModeAndRectId(Zq::eRtcMode mode, int rectId)
+    {
+        return m_render->selectModeRenderBean(mode).selectTerIdByRectId(rectId);
+    }
 
     // ---- devices ---------------------------------------------------------
     // The new number of video devices.
@@ -887,6 +929,7 @@ private:
     std::unique_ptr<Zq::RConfigManager> m_config = std::make_unique<Zq::RConfigManager>();
     std::unique_ptr<RCmdTable> m_cmds = std::make_unique<RCmdTable>();
     std::unique_ptr<RDeviceTable> m_devices = std::make_unique<RDeviceTable>();
+    std::unique_ptr<RRenderTable> m_render = std::make_unique<RRenderTable>();
     std::unique_ptr<RRtcAppConfigTable> m_appConfig = std::make_unique<RRtcAppConfigTable>();
     std::unique_ptr<RRazuvodarRestfulTable> m_restful = std::make_unique<RRazuvodarRestfulTable>();
     std::unique_ptr<RGroupTable> m_groups = std::make_unique<RGroupTable>();

@@ -577,3 +577,32 @@ TEST(Cache, RolePrioritiesAndHistoryFromTheConfiguration)
         got.push_back(s.terId());
     EXPECT_EQ(got, (std::vector<uint32_t>{2, 4, 3}));
 }
+
+#include "rtcbusiness/cache/RRazUvodaCacheV2.h"
+
+#include <type_traits>
+
+// Neither the cache, its wrapper nor a table can be copied: a copy would
+// share the tables and free them twice.
+static_assert(!std::is_copy_constructible_v<RRazUvodaCache> &&
+              !std::is_copy_assignable_v<RRazUvodaCache>);
+static_assert(!std::is_copy_constructible_v<RRazUvodaCacheV2>);
+static_assert(!std::is_copy_constructible_v<RTerminalTable> &&
+              !std::is_copy_constructible_v<RVideoTable>);
+static_assert(!std::is_copy_constructible_v<RRazuvodarRestfulTable> &&
+              !std::is_copy_constructible_v<RAudientsTable>);
+
+TEST(Cache, RenderRecordsClearedOnLeaving)
+{
+    RRazUvodaCacheV2 wrapper;
+    RRazUvodaCache &cache = wrapper.cache();
+    cache.selectModeRenderBean(10001);
+    cache.insertModeRenderRect2Term(10001, 2, RTermSrcId(4, 0));
+    EXPECT_EQ(cache.selectTermIdByModeAndRectId(10001, 2).terId(), 4u);
+    cache.updateTerminalReceiveStreamInfo(RTermSrcId(4, 0), RRtcStreamInfo(4, 0, 640, 360));
+    cache.leaveMeeting();
+    EXPECT_EQ(cache.selectTermIdByModeAndRectId(10001, 2).terId(), 0u);
+    EXPECT_EQ(cache.selectTerminalReceiveStreamInfo(RTermSrcId(4, 0)).width(), 640);
+    EXPECT_EQ(cache.addDevice(slothjson::RDevice_t()), 1);
+    EXPECT_EQ(cache.removeVideoDevice(77), 0);
+}

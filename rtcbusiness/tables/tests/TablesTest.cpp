@@ -528,3 +528,39 @@ TEST(DeviceTable, NetScreensAndPresets)
     EXPECT_EQ(t.selectPresetpositionsByHWUniqname("hw").PresetpositionOption.size(), 10u);
     EXPECT_EQ(t.selectPresetpositionByHWUniqnameId("hw", 4).presetname, "");
 }
+
+#include "rtcbusiness/tables/RRenderTable.h"
+
+TEST(RenderTable, BindingsAndStreamInfos)
+{
+    RRenderTable t;
+    t.insert(10001, 1, RTermSrcId(5, 0));
+    EXPECT_TRUE(t.selectModeRenderBean(10001).selectRectId2TerIdMap().empty());
+    t.insert(10001, 1, RTermSrcId(5, 0));
+    t.insert(10001, 3, RTermSrcId(5, 0, 9, "other name"));
+    t.insert(10001, 1, RTermSrcId(6, 0));
+    EXPECT_EQ(t.selectRectIdsByTerId(10001, RTermSrcId(5, 0)), std::list<int>{3});
+    const auto none = t.selectTerminalReceiveStreamInfo(RTermSrcId(7, 2));
+    EXPECT_EQ(none.tId(), 7u);
+    EXPECT_EQ(none.width(), 0);
+    EXPECT_EQ(none.height(), -1);
+    EXPECT_EQ(none.flag(), -1);
+    t.updateTerminalReceiveStreamInfo(RTermSrcId(1, 5), RRtcStreamInfo(1, 0, 640, 360));
+    t.updateTerminalReceiveStreamInfo(RTermSrcId(2, 3), RRtcStreamInfo(2, 0, 320, 180));
+    EXPECT_EQ(t.selectTerminalReceiveStreamInfo(RTermSrcId(1, 5, 77)).width(), 640);
+    t.clear();
+    EXPECT_EQ(t.selectTerminalReceiveStreamInfo(RTermSrcId(2, 3)).width(), 320);
+    EXPECT_TRUE(t.selectModeRenderBean(10001).selectRectId2TerIdMap().empty());
+
+    RRtcModeRenderBean bean(10002);
+    bean.insert(1, RTermSrcId(5, 0), 6);
+    bean.insert(2, RTermSrcId(5, 0));
+    EXPECT_EQ(bean.selectRectIdsByTermIdandRectType(RTermSrcId(5, 0), 6), std::list<int>{1});
+    const auto d = RRtcModeRenderBean::diff(
+        {{1, RTermSrcId(5, 0)}, {4, RTermSrcId(1, 1)}},
+        {{1, RTermSrcId(5, 0)}, {2, RTermSrcId(6, 0)}, {4, RTermSrcId(1, 2)}});
+    EXPECT_EQ(d.at(1), RRtcModeRenderBean::Same);
+    EXPECT_EQ(d.at(2), RRtcModeRenderBean::OnlyInSecond);
+    EXPECT_EQ(d.at(4), RRtcModeRenderBean::Different);
+    EXPECT_EQ(d.size(), 3u);
+}
