@@ -564,3 +564,29 @@ TEST(RenderTable, BindingsAndStreamInfos)
     EXPECT_EQ(d.at(4), RRtcModeRenderBean::Different);
     EXPECT_EQ(d.size(), 3u);
 }
+
+#include "rtcbusiness/tables/RRtcRoomCache.h"
+
+TEST(KeyValueCaches, ValuesAndTheRoomRecord)
+{
+    slothjson::RRoomInfo_t room;
+    room.roomState = 3;
+    room.roomName = "r";
+    RRtcRoomCache cache(&room);
+    EXPECT_EQ(room.roomState, 0);
+    EXPECT_EQ(cache.roomInfo(), &room);
+    EXPECT_EQ(cache.cacheType(), -1);
+    EXPECT_EQ(cache.cacheSign(), "");
+    boost::any value = 5;
+    EXPECT_FALSE(cache.getValue("missing", value));
+    EXPECT_EQ(boost::any_cast<int>(value), 5);
+    cache.setValue("MsgHeader", std::string("a"));
+    cache.setValue("MsgHeader", std::string("b"));
+    ASSERT_TRUE(cache.getValue("MsgHeader", value));
+    EXPECT_EQ(boost::any_cast<std::string>(value), "b");
+    EXPECT_EQ(cache.typedValue<int>("MsgHeader"), nullptr); // another type reads as nothing
+    cache.removeValue("nothing");
+    cache.resetRoomInfo();
+    EXPECT_EQ(room.roomName, "");
+    EXPECT_EQ(cache.roomInfo(), &room);
+}
