@@ -29,6 +29,34 @@ ABREVO_EXPORT std::string module_name();
 ABREVO_EXPORT std::string module_version();
 } // namespace LurmontModule
 
+// Modules inside the layout module's video module ("RRVideo").
+namespace RRVideoModule {
+ABREVO_EXPORT std::string module_name();
+} // namespace RRVideoModule
+namespace RRVideoModulePro {
+// The priority property of the role modules: "pri".
+ABREVO_EXPORT std::string pri();
+} // namespace RRVideoModulePro
+namespace RShareModule {
+ABREVO_EXPORT std::string module_name(); // "RShare"
+} // namespace RShareModule
+namespace RLockModule {
+ABREVO_EXPORT std::string module_name(); // "RLock"
+} // namespace RLockModule
+namespace RSpeakerModule {
+ABREVO_EXPORT std::string module_name(); // "RSpeaker"
+// How many former speakers are remembered: "historyMemberCount".
+ABREVO_EXPORT std::string historyMemberCount();
+} // namespace RSpeakerModule
+namespace RLocalModule {
+ABREVO_EXPORT std::string module_name(); // "RLocal"
+} // namespace RLocalModule
+namespace LurmontRectModule {
+ABREVO_EXPORT std::string module_name(); // "LurmontRect"
+// The rect state of a rectangle nothing has set: "defaultType".
+ABREVO_EXPORT std::string defaultType();
+} // namespace LurmontRectModule
+
 } // namespace RTC
 
 } // namespace Zq::Cadrimo::Config::DD

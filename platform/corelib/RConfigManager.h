@@ -1,7 +1,9 @@
 #pragma once
 
 #include "abrevo_export.h"
+
 #include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
 
 #include <map>
 #include <string>
@@ -9,9 +11,12 @@
 
 namespace Zq {
 
-// Configuration values by group and key. This form keeps them in memory: the
-// owner fills the tables (from its configuration files) and readers get the
-// stored value or their default. Thread-safe.
+// Configuration values by group and key. The bool tables are kept in memory:
+// the owner fills them (from its configuration files) and readers get the
+// stored value or their default. Beside them the manager reads INI files of
+// its configuration folder (`setConfigDir`): "[group]" lines and "key=value"
+// lines, blanks around keys and values ignored, ";" and "#" start comments.
+// Thread-safe.
 class ABREVO_EXPORT RConfigManager
 {
 public:
@@ -28,7 +33,17 @@ public:
     bool rrtcBoolValue(const std::string &group, const std::string &key, bool defaultValue) const;
     void saveRrtcBoolValue(const std::string &group, const std::string &key, bool value);
 
-    // Forgets every stored value.
+    // The folder whose INI files the file readings below open.
+    void setConfigDir(const std::string &folder);
+    std::string configDir() const;
+
+    // The value of `key` in `group` of the INI file `file` of the
+    // configuration folder, read afresh; `defaultValue` when the folder is
+    // not set, or the file, group or key is missing or unreadable.
+    std::string customStringValue(const std::string &file, const std::string &group,
+                                  const std::string &key, const std::string &defaultValue) const;
+
+    // Forgets every stored value (the configuration folder stays).
     void clear();
 
 private:
@@ -37,6 +52,7 @@ private:
     mutable RMutex m_mutex;
     std::map<Key, bool> m_appBools ZQ_GUARDED_BY(m_mutex);
     std::map<Key, bool> m_rtcBools ZQ_GUARDED_BY(m_mutex);
+    std::string m_configDir ZQ_GUARDED_BY(m_mutex);
 };
 
 } // namespace Zq

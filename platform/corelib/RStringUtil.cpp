@@ -89,4 +89,22 @@ std::string RStringUtil::percentDecode(const std::string &text, Plus plus)
     return out;
 }
 
+bool RStringUtil::contain(const std::string &text, const std::string &part)
+{
+    if (part.empty())
+        return true;
+    if (part.size() > text.size())
+        return false;
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
+    for (size_t i = 0; i + part.size() <= text.size(); ++i) {
+        size_t j = 0;
+        while (j < part.size()
+               && lower(static_cast<unsigned char>(text[i + j])) == lower(static_cast<unsigned char>(part[j])))
+            ++j;
+        if (j == part.size())
+            return true;
+    }
+    return false;
+}
+
 } // namespace Zq

@@ -27,6 +27,11 @@ public:
     // "%41" → "A" (either case of hex digit); a '%' not followed by two hex
     // digits stays as it is. Never throws.
     static std::string percentDecode(const std::string &text, Plus plus);
+
+    // Whether `text` holds `part`. Latin letters match in either case (a
+    // search for "ann" finds "Anna"); other bytes, UTF-8 included, must be
+    // equal. An empty part is held by every text.
+    static bool contain(const std::string &text, const std::string &part);
 };
 
 } // namespace Zq

@@ -1,6 +1,7 @@
 #include "restclient/operations/RRestExchange.h"
 
 #include "platform/corelib/RLog.h"
+#include "platform/corelib/RStringIpVerify.h"
 #include "platform/tls/RTlsPolicyQt.h"
 #include "restclient/operations/RHttpReplyParser.h"
 #include "restclient/operations/RHttpsConnection.h"
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
-#include <QHostAddress>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QUrl>
@@ -78,33 +78,6 @@ void RRestExchange::setReplyTimeoutMs(int ms)
     g_replyTimeoutMs.store(ms > 0 ? ms : 6000);
 }
 
-std::string RRestExchange::ipv6StringTransitionForReq(const std::string &domain)
-{
-    std::string prefix;
-    std::string rest = domain;
-    const std::size_t sep = domain.find("://");
-    if (sep != std::string::npos) {
-        prefix = domain.substr(0, sep + 3);
-        rest = domain.substr(sep + 3);
-    }
-    // Only a bare IPv6 literal (two or more colons, no brackets) needs work.
-    if (rest.empty() || rest.front() == '[' || std::count(rest.begin(), rest.end(), ':') < 2)
-        return domain;
-    QHostAddress whole;
-    if (whole.setAddress(fromUtf8(rest)) && whole.protocol() == QAbstractSocket::IPv6Protocol)
-        return prefix + "[" + rest + "]";
-    const std::size_t lastColon = rest.rfind(':');
-    const std::string host = rest.substr(0, lastColon);
-    const std::string port = rest.substr(lastColon + 1);
-    QHostAddress address;
-    const bool portDigits =
-        !port.empty() && port.find_first_not_of("0123456789") == std::string::npos;
-    if (portDigits && address.setAddress(fromUtf8(host)) &&
-        address.protocol() == QAbstractSocket::IPv6Protocol)
-        return prefix + "[" + host + "]:" + port;
-    return domain;
-}
-
 bool RRestExchange::isServiceDomain(const std::string &domain)
 {
     if (domain.empty())
@@ -133,7 +106,7 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
     outcome.code = failureCode();
     outcome.des.clear();
 
-    const std::string domain = ipv6StringTransitionForReq(call.domain);
+    const std::string domain = Zq::RStringIpVerify::ipv6StringTransitionForReq(call.domain);
     const std::string urlText = domain + call.path;
     // Checked before anything is written: a text that is no bare origin may
     // carry a query with secrets, and nothing is sent to it either.

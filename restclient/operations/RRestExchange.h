@@ -54,11 +54,6 @@ public:
     static int replyTimeoutMs();
     static void setReplyTimeoutMs(int ms);
 
-    // The domain text in front of the path: an IPv6 literal host gets its
-    // brackets ("https://::1:8443" -> "https://[::1]:8443"); anything else is
-    // returned unchanged.
-    static std::string ipv6StringTransitionForReq(const std::string &domain);
-
     // True for "https://host" or "https://host:port" and nothing more (no user
     // information, path, query or fragment). Credentials go nowhere else.
     static bool isServiceDomain(const std::string &domain);

@@ -181,17 +181,6 @@ TEST_F(RestExchangeTest, InvalidUtf8ComesBackWithReplacementCharacters)
                                                                                 "b");
 }
 
-TEST(RestExchangeHelpers, Ipv6LiteralsGetBrackets)
-{
-    EXPECT_EQ(RRestExchange::ipv6StringTransitionForReq("https://::1"), "https://[::1]");
-    EXPECT_EQ(RRestExchange::ipv6StringTransitionForReq("https://::ffff:1.2.3.4:8443"),
-              "https://[::ffff:1.2.3.4]:8443");
-    EXPECT_EQ(RRestExchange::ipv6StringTransitionForReq("https://[::1]:8443"),
-              "https://[::1]:8443");
-    EXPECT_EQ(RRestExchange::ipv6StringTransitionForReq("https://a.example:443"),
-              "https://a.example:443");
-}
-
 TEST(RestExchangeHelpers, CodeValueReadsOnlyWholeDecimalText)
 {
     EXPECT_EQ(RRestExchange::codeValue("200"), 200);

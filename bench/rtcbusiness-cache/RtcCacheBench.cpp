@@ -1,0 +1,253 @@
+// The cache's per-event terminal work among 1,000 terminals (a state change
+// by terminal id, lookups by terminal id and by user id) against the same
+// work on a plain unordered_map of states in the same run; the fixed-layout
+// calculator for 1 to 25 panes. Prints the ratios at the end.
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/layout/LayoutXmlStore.h"
+#include "rtcbusiness/layout/RFixedCalculate.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+using namespace Zq;
+using namespace Zq::RRtc;
+
+namespace {
+
+constexpr uint32_t kTerminals = 1000;
+
+RRazUvodaItemState term(uint32_t terId)
+{
+    RRazUvodaItemState s;
+    s.setTerId(terId);
+    s.setSuid(static_cast<int>(50000 + terId));
+    s.setNickName("participant " + std::to_string(terId));
+    s.setOnline(true);
+    slothjson::RDevice_t cam;
+    cam.type = 1;
+    cam.options.id = 0;
+    cam.options.pri = 0;
+    cam.options.state = Zq::Open;
+    s.setVideos({cam});
+    return s;
+}
+
+RRazUvodaCache &seededCache()
+{
+    static RRazUvodaCache cache;
+    static bool seeded = false;
+    if (!seeded) {
+        for (uint32_t t = 1; t <= kTerminals; ++t)
+            cache.addItem(RRazUvodaCache::getNewItemId(), term(t));
+        seeded = true;
+    }
+    return cache;
+}
+
+std::unordered_map<uint32_t, RRazUvodaItemState> &referenceMap()
+{
+    static std::unordered_map<uint32_t, RRazUvodaItemState> map;
+    if (map.empty()) {
+        for (uint32_t t = 1; t <= kTerminals; ++t)
+            map.emplace(t, term(t));
+    }
+    return map;
+}
+
+void BM_changeTermState(benchmark::State &state)
+{
+    RRazUvodaCache &cache = seededCache();
+    std::vector<RRazUvodaItemState> states;
+    for (uint32_t t = 1; t <= kTerminals; ++t)
+        states.push_back(term(t));
+    uint32_t t = 0;
+    for (auto _ : state) {
+        RRazUvodaItemState &s = states[t];
+        s.setHandup(!s.isHandup());
+        benchmark::DoNotOptimize(cache.changeTermState(t + 1, s));
+        t = (t + 7) % kTerminals;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// A change that leaves the hand as it is (audio muted and unmuted): the
+// speech lists are not touched, the stored state is replaced in place.
+void BM_changeTermStateAudio(benchmark::State &state)
+{
+    Zq::RLog::setTraceLevel(3);
+    RRazUvodaCache &cache = seededCache();
+    std::vector<RRazUvodaItemState> states;
+    for (uint32_t t = 1; t <= kTerminals; ++t)
+        states.push_back(term(t));
+    uint32_t t = 0;
+    for (auto _ : state) {
+        RRazUvodaItemState &s = states[t];
+        s.setAudioState(s.isMute() ? Zq::UnMute : Zq::Mute);
+        benchmark::DoNotOptimize(cache.changeTermState(t + 1, s));
+        t = (t + 7) % kTerminals;
+    }
+    Zq::RLog::setTraceLevel(2);
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The same with the information-level lines of a state change left out
+// (trace level 3): the table's own cost.
+void BM_changeTermStateQuiet(benchmark::State &state)
+{
+    Zq::RLog::setTraceLevel(3);
+    BM_changeTermState(state);
+    Zq::RLog::setTraceLevel(2);
+}
+
+void BM_changeReference(benchmark::State &state)
+{
+    auto &map = referenceMap();
+    std::vector<RRazUvodaItemState> states;
+    for (uint32_t t = 1; t <= kTerminals; ++t)
+        states.push_back(term(t));
+    uint32_t t = 0;
+    for (auto _ : state) {
+        RRazUvodaItemState &s = states[t];
+        s.setHandup(!s.isHandup());
+        auto it = map.find(t + 1);
+        it->second = s;
+        benchmark::DoNotOptimize(it);
+        t = (t + 7) % kTerminals;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_termStateLookup(benchmark::State &state)
+{
+    RRazUvodaCache &cache = seededCache();
+    uint32_t t = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cache.termState(t + 1));
+        t = (t + 7) % kTerminals;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_suidLookup(benchmark::State &state)
+{
+    RRazUvodaCache &cache = seededCache();
+    uint32_t t = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cache.selectTermIdBySuid(static_cast<int>(50000 + t + 1)));
+        t = (t + 7) % kTerminals;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_lookupReference(benchmark::State &state)
+{
+    auto &map = referenceMap();
+    uint32_t t = 0;
+    for (auto _ : state) {
+        RRazUvodaItemState copy = map.find(t + 1)->second;
+        benchmark::DoNotOptimize(copy);
+        t = (t + 7) % kTerminals;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The fixed-layout calculator for 1 to 25 panes: a new geometry and the
+// rectangles read back, against scaling the same fractions in a plain loop.
+const RRect kGeometries[2] = {{0, 0, 1920, 1080}, {0, 0, 1280, 720}};
+
+void BM_fixedLayout(benchmark::State &state)
+{
+    RFixedCalculate calc(static_cast<int>(state.range(0)));
+    int i = 0;
+    for (auto _ : state) {
+        calc.setGeometry(kGeometries[i++ & 1]);
+        benchmark::DoNotOptimize(calc.renderRects());
+    }
+}
+
+void BM_fixedLayoutReference(benchmark::State &state)
+{
+    const LayoutDescription d =
+        LayoutXmlStore::instance()->layout(static_cast<int>(state.range(0)));
+    std::vector<RRectF> fractions;
+    for (const auto &item : d.items)
+        fractions.push_back(item.rect);
+    int i = 0;
+    for (auto _ : state) {
+        const RRect &g = kGeometries[i++ & 1];
+        std::list<RRect> out;
+        for (const auto &f : fractions)
+            out.push_back({static_cast<int>(f.x * g.width), static_cast<int>(f.y * g.height),
+                           static_cast<int>(f.w * g.width), static_cast<int>(f.h * g.height)});
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+BENCHMARK(BM_fixedLayout)->DenseRange(1, 25);
+BENCHMARK(BM_fixedLayoutReference)->DenseRange(1, 25);
+
+BENCHMARK(BM_changeTermState);
+BENCHMARK(BM_changeTermStateQuiet);
+BENCHMARK(BM_changeTermStateAudio);
+BENCHMARK(BM_changeReference);
+BENCHMARK(BM_termStateLookup);
+BENCHMARK(BM_suidLookup);
+BENCHMARK(BM_lookupReference);
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs)
+            times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A trace logger at the information level, as the program runs.
+    char tmpl[] = "/tmp/rtc-cachebench-XXXXXX";
+    if (!::mkdtemp(tmpl))
+        return 1;
+    const std::string dir = tmpl;
+    Zq::RLog::init(dir + "/rtrace");
+    Zq::RLog::CreateTraceCache(16u << 20, 1, dir + "/rtrace");
+    Zq::RLog::setTraceLevel(2);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto ratio = [&](const char *ours, const char *ref) {
+        const double a = reporter.times[ours];
+        const double b = reporter.times[ref];
+        if (a > 0 && b > 0)
+            std::printf("%s / %s: %.2f (goal <= 3)\n", ours, ref, a / b);
+    };
+    ratio("BM_changeTermState", "BM_changeReference");
+    ratio("BM_changeTermStateQuiet", "BM_changeReference");
+    ratio("BM_changeTermStateAudio", "BM_changeReference");
+    ratio("BM_termStateLookup", "BM_lookupReference");
+    ratio("BM_suidLookup", "BM_lookupReference");
+    double ours = 0, ref = 0;
+    for (int k = 1; k <= 25; ++k) {
+        ours += reporter.times["BM_fixedLayout/" + std::to_string(k)];
+        ref += reporter.times["BM_fixedLayoutReference/" + std::to_string(k)];
+    }
+    if (ours > 0 && ref > 0)
+        std::printf("fixed layout 1..25 panes / plain scaling: %.2f\n", ours / ref);
+    Zq::RLog::quit();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return 0;
+}

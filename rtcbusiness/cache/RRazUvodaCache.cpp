@@ -1,0 +1,1649 @@
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
+#include "platform/corelib/RApp.h"
+#include "platform/corelib/RConfigDictionary.h"
+#include "platform/corelib/RDir.h"
+#include "platform/corelib/RLog.h"
+#include "platform/corelib/RStringUtil.h"
+#include "rtcbusiness/cache/RDomainAllowList.h"
+#include "rtcbusiness/cache/RIdCounter.h"
+#include "rtcbusiness/conference/RRtcConfigGroup.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#ifndef QUENLOR_CACHE_APP_ID
+#define QUENLOR_CACHE_APP_ID "5f0e1c39a8d27b64e0c93f1a5d7b2e86"
+#endif
+#ifndef QUENLOR_CACHE_SERVICE_ID
+#define QUENLOR_CACHE_SERVICE_ID "907318"
+#endif
+#ifndef QUENLOR_CACHE_WEB_ADDRESS
+#define QUENLOR_CACHE_WEB_ADDRESS "ws://127.0.0.1:9898/ws"
+#endif
+
+namespace Zq::RRtc {
+
+using Zq::RRazUvodaItem;
+using Zq::RRazUvodaItemState;
+
+namespace {
+
+uint32_t idOf(const RRazUvodaItem &i)
+{
+    return i.id();
+}
+uint32_t idOf(const slothjson::RAudientItem_t &i)
+{
+    return static_cast<uint32_t>(i.id);
+}
+std::string nameOf(const RRazUvodaItem &i)
+{
+    return i.state().nickName();
+}
+std::string nameOf(const slothjson::RAudientItem_t &i)
+{
+    return i.state.terName;
+}
+
+} // namespace
+
+const char *RRazUvodaCache::builtinAppId()
+{
+    return QUENLOR_CACHE_APP_ID;
+}
+
+const char *RRazUvodaCache::builtinServiceId()
+{
+    return QUENLOR_CACHE_SERVICE_ID;
+}
+
+const char *RRazUvodaCache::builtinWebAddress()
+{
+    return QUENLOR_CACHE_WEB_ADDRESS;
+}
+
+// ---- lifetime -----------------------------------------------------------
+
+RRazUvodaCache::RRazUvodaCache(Form form)
+    : m_form(form)
+{
+    {
+        Zq::RRecursiveMutexLocker lock(m_lock);
+        m_appId = builtinAppId();
+        m_serviceId = builtinServiceId();
+    }
+    rtraceLog(2, "RRazUvodaCache setConfigDir start");
+    m_config->setConfigDir(Zq::RApp::appDir() + Zq::RDir::separator() + "config");
+    clearVideoAndAudioState();
+    rtraceLog(2, "RRazUvodaCache end");
+    clearGetMoreAudioFrameDataCount();
+}
+
+RRazUvodaCache::~RRazUvodaCache()
+{
+    clearGetMoreAudioFrameDataCount();
+}
+
+uint32_t RRazUvodaCache::getNewItemId()
+{
+    return RIdCounter::onlineItems().next();
+}
+
+uint32_t RRazUvodaCache::getNewAudientId()
+{
+    return RIdCounter::audiences().next();
+}
+
+uint32_t RRazUvodaCache::getNewOutlineItemId()
+{
+    return RIdCounter::offlineItems().next();
+}
+
+void RRazUvodaCache::leaveMeeting()
+{
+    const bool rejoin = m_info->selectRequestRejoin();
+    m_video->clear();
+    m_render->clear();
+    m_info->clear();
+    m_audients->clearItems();
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    if (!rejoin)
+        m_serviceId.clear();
+    m_pollStep = 1;
+    m_meetingRequestTerms = false;
+    m_info->updateMeetingShareMarkState(false);
+}
+
+void RRazUvodaCache::cancelRejoin()
+{
+    if (!selectVideoAndAudioState().empty())
+        clearVideoAndAudioState();
+    resetRejoinInfo();
+}
+
+void RRazUvodaCache::updateVideoAndAudioState(bool first, Zq::eVideoState videoState, bool second)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    if (!m_videoAndAudioState.empty())
+        return;
+    m_videoAndAudioState = {first, videoState == Zq::Open, second};
+}
+
+std::vector<bool> RRazUvodaCache::selectVideoAndAudioState() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_videoAndAudioState;
+}
+
+void RRazUvodaCache::clearVideoAndAudioState()
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_videoAndAudioState.clear();
+}
+
+// ---- roles --------------------------------------------------------------
+
+uint32_t RRazUvodaCache::selectConfTermIdByType(Zq::eTerminalType role) const
+{
+    return m_info->selectConfTermIdByType(role);
+}
+
+int RRazUvodaCache::removeConfTermIdByType(Zq::eTerminalType role)
+{
+    return m_info->removeConfTermIdByType(role);
+}
+
+int RRazUvodaCache::updateConfTermIdByType(Zq::eTerminalType role, uint32_t terId)
+{
+    // The whole decision is made under the cache's lock, so two callers do
+    // not interleave their reads and writes of the roles.
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    const uint32_t own = m_info->selectConfTermIdByType(Zq::eTerminalType_Own);
+    if (role == Zq::eTerminalType_Speaker || role == Zq::eTerminalType_Speaker2 ||
+        role == Zq::eTerminalType_SpeakerShown) {
+        if (terId != 0 && m_terminals->selectByTerminalId(terId).suid() == 0)
+            return -1;
+        if (terId == own)
+            return -1;
+    }
+    if (role == Zq::eTerminalType_Sharer)
+        rtraceLog(2, "RRazUvodaCache::updateConfTermIdByType::projectId:{0}, specialType:{1}",
+                  terId, m_terminals->selectByTerminalId(terId).specialType());
+    if (role == Zq::eTerminalType_Own) {
+        if (!isFilterNoVideo() || m_terminals->selectByTerminalId(terId).videoState() == Zq::Open) {
+            m_info->updateConfTermIdByType(Zq::eTerminalType_OwnShown, terId);
+        } else {
+            m_info->updateConfTermIdByType(Zq::eTerminalType_OwnShown, 0);
+            rtraceLog(2, "RRazUvodaCache::updateConfTermIdByType::local:{0}", 0);
+        }
+        const int result = m_info->updateConfTermIdByType(Zq::eTerminalType_Own, terId);
+        rtraceLog(2, "RRazUvodaCache::updateConfTermIdByType::local:{0}", terId);
+        return result;
+    }
+    return m_info->updateConfTermIdByType(role, terId);
+}
+
+bool RRazUvodaCache::isMaster() const
+{
+    const uint32_t chair = selectConfTermIdByType(Zq::eTerminalType_Chair);
+    return chair != 0 && chair == selectConfTermIdByType(Zq::eTerminalType_Own);
+}
+
+bool RRazUvodaCache::isProjector() const
+{
+    const uint32_t sharer = selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    return sharer != 0 && sharer == selectConfTermIdByType(Zq::eTerminalType_Own);
+}
+
+bool RRazUvodaCache::isSpecialType() const
+{
+    const RRazUvodaItemState own =
+        m_terminals->selectByTerminalId(selectConfTermIdByType(Zq::eTerminalType_Own));
+    return own.terId() != 0 && own.specialType() == 1;
+}
+
+// ---- terminals ----------------------------------------------------------
+
+int RRazUvodaCache::addItem(uint32_t itemId, const RRazUvodaItemState &state)
+{
+    return m_terminals->addItem(itemId, state);
+}
+
+int RRazUvodaCache::updateItemAutoCreate(uint32_t itemId, const RRazUvodaItemState &state)
+{
+    return m_terminals->updateItemAutoCreate(itemId, state);
+}
+
+int RRazUvodaCache::updateItems(const ItemList &items)
+{
+    return m_terminals->updateItems(items);
+}
+
+int RRazUvodaCache::changeTermState(uint32_t terId, const RRazUvodaItemState &state)
+{
+    const auto logger = Zq::RLog::traceLogger();
+    if (logger && logger->should_log(Zq::RLog::toSpdLevel(1)))
+        rtraceLog(1, "RRazUvodaCache::changeTermState:termId:{0},state:{1}", terId,
+                  state.toString());
+    return m_terminals->changeTermState(terId, state);
+}
+
+int RRazUvodaCache::changeTermStateBySuid(const RRazUvodaItemState &state)
+{
+    return m_terminals->changeTermStateBySuid(state);
+}
+
+void RRazUvodaCache::clearItems()
+{
+    m_terminals->clearItems();
+}
+
+int RRazUvodaCache::removeItem(uint32_t itemId)
+{
+    return m_terminals->removeItem(itemId);
+}
+
+int RRazUvodaCache::removeItemBySuid(int suid)
+{
+    return m_terminals->removeItemBySuid(suid);
+}
+
+uint32_t RRazUvodaCache::getItemId(int suid) const
+{
+    return m_terminals->getItemId(suid);
+}
+
+RRazUvodaItem RRazUvodaCache::selectItemBySuid(int suid) const
+{
+    return m_terminals->selectItemBySuid(suid);
+}
+
+RRazUvodaItem RRazUvodaCache::selectVideoItem(uint32_t terId) const
+{
+    return m_terminals->selectItemByTermId(terId);
+}
+
+RRazUvodaItemState RRazUvodaCache::termState(uint32_t terId) const
+{
+    return m_terminals->selectByTerminalId(terId);
+}
+
+RRazUvodaItemState RRazUvodaCache::termStatefromSuid(int suid) const
+{
+    return m_terminals->selectItemBySuid(suid).state();
+}
+
+RRazUvodaItemState RRazUvodaCache::termChairState() const
+{
+    return m_terminals->selectItemByTermId(selectConfTermIdByType(Zq::eTerminalType_Chair)).state();
+}
+
+uint32_t RRazUvodaCache::selectTermIdByItemId(uint32_t itemId) const
+{
+    return m_terminals->selectByItemId(itemId).terId();
+}
+
+uint32_t RRazUvodaCache::selectTermIdBySuid(int suid) const
+{
+    return m_terminals->selectBySuid(suid).terId();
+}
+
+int RRazUvodaCache::selectSuidByTerminalId(uint32_t terId) const
+{
+    return m_terminals->selectSuidByTerminalId(terId);
+}
+
+RRazUvodaCache::ItemMap RRazUvodaCache::select_items_all_info() const
+{
+    return m_terminals->items_all_info();
+}
+
+int RRazUvodaCache::updateWaitTerm(const RRazUvodaItem &item)
+{
+    return m_terminals->updateWaitTerm(item);
+}
+
+int RRazUvodaCache::removeWaitTerm(const RRazUvodaItem &item)
+{
+    return m_terminals->removeWaitTerm(item);
+}
+
+int RRazUvodaCache::removeWaitTerm(int suid)
+{
+    return m_terminals->removeWaitTerm(suid);
+}
+
+RRazUvodaCache::ItemMap RRazUvodaCache::select_waititems() const
+{
+    return m_terminals->selectWaitTermList_New();
+}
+
+RRazUvodaCache::StateList RRazUvodaCache::selectWaitTermList(int) const
+{
+    return m_terminals->selectWaitTermList();
+}
+
+RRazUvodaCache::ItemList RRazUvodaCache::selectWaitvideoTermList() const
+{
+    return m_terminals->selectWaitvideoTermList();
+}
+
+RRazUvodaItem RRazUvodaCache::waitItemBySuid(int suid) const
+{
+    return m_terminals->waitItemState(suid);
+}
+
+RRazUvodaItemState RRazUvodaCache::waitItemState(int suid) const
+{
+    return m_terminals->waitItemState(suid).state();
+}
+
+RRazUvodaCache::StateList RRazUvodaCache::selectSpeechTermList() const
+{
+    return m_terminals->selectSpeechTermList();
+}
+
+RRazUvodaCache::StateList RRazUvodaCache::selectSpeechShowTermList() const
+{
+    return m_terminals->selectSpeechShowTermList();
+}
+
+RRazUvodaCache::StateList RRazUvodaCache::selectSpeechNotShowTermList() const
+{
+    return m_terminals->selectSpeechNotShowTermList();
+}
+
+void RRazUvodaCache::clearSpeechTermList()
+{
+    m_terminals->clearSpeechItems();
+}
+
+void RRazUvodaCache::clearSpeechItems()
+{
+    m_terminals->clearSpeechItems();
+}
+
+int RRazUvodaCache::removeSpeechItem(const RRazUvodaItemState &state)
+{
+    return m_terminals->removeSpeechTerm(state);
+}
+
+int RRazUvodaCache::removeSpeechShowItem(const RRazUvodaItemState &state)
+{
+    return m_terminals->removeSpeechShowTerm(state);
+}
+
+int RRazUvodaCache::removeSpeechShowItem(uint32_t terId)
+{
+    return m_terminals->removeSpeechShowTerm(termState(terId));
+}
+
+int RRazUvodaCache::removeSpeechNotShowItem(const RRazUvodaItemState &state)
+{
+    return m_terminals->removeSpeechNotShowTerm(state);
+}
+
+int RRazUvodaCache::removeAllSpeechListItem(uint32_t terId)
+{
+    m_terminals->removeSpeechShowTerm(termState(terId));
+    m_terminals->removeSpeechTerm(termState(terId));
+    m_terminals->removeSpeechNotShowTerm(termState(terId));
+    return 1;
+}
+
+int RRazUvodaCache::updateSpeechTermItem(uint32_t terId, const RRazUvodaItemState &state)
+{
+    RRazUvodaItem item = m_terminals->selectItemByTermId(terId);
+    if (!item.isValid())
+        return -1;
+    item.setItemState(state);
+    return m_terminals->updateSpeechTerm(item);
+}
+
+int RRazUvodaCache::updateSpeechShowTermItem(uint32_t terId, const RRazUvodaItemState &state)
+{
+    RRazUvodaItem item = m_terminals->selectItemByTermId(terId);
+    if (!item.isValid())
+        return -1;
+    item.setItemState(state);
+    return m_terminals->updateSpeechShowTerm(item);
+}
+
+int RRazUvodaCache::updateSpeechNotShowTermItem(uint32_t terId, const RRazUvodaItemState &state)
+{
+    RRazUvodaItem item = m_terminals->selectItemByTermId(terId);
+    if (!item.isValid())
+        return -1;
+    item.setItemState(state);
+    return m_terminals->updateSpeechNotShowTerm(item);
+}
+
+slothjson::RRtcPollTables_t RRazUvodaCache::selectPollList() const
+{
+    return m_terminals->getPollList();
+}
+
+void RRazUvodaCache::updatePollList(const slothjson::RRtcPollTables_t &tables)
+{
+    m_terminals->updatePollList(tables);
+}
+
+bool RRazUvodaCache::nicknameVisible() const
+{
+    return m_terminals->bShowNickname();
+}
+
+void RRazUvodaCache::updateNicknameVisibled(bool visible)
+{
+    m_terminals->setNicknameVisble(visible);
+}
+
+// ---- ordered lists ------------------------------------------------------
+
+RRazUvodaItem RRazUvodaCache::roleItem(uint32_t terId) const
+{
+    const RRazUvodaItemState s = m_terminals->selectByTerminalId(terId);
+    if (s.suid() <= 0 || s.terId() == 0)
+        return RRazUvodaItem();
+    return RRazUvodaItem(m_terminals->getItemId(s.suid()), s);
+}
+
+RRazUvodaCache::ItemList RRazUvodaCache::orderedFront(ItemList base, bool withLocked) const
+{
+    if (isSpecialType())
+        return {};
+    const uint32_t own = selectConfTermIdByType(Zq::eTerminalType_Own);
+    const uint32_t chair = selectConfTermIdByType(Zq::eTerminalType_Chair);
+    const uint32_t lockedId = selectConfTermIdByType(Zq::eTerminalType_LockFocus);
+    ItemList front;
+    const auto take = [&](uint32_t terId) {
+        const RRazUvodaItem item = roleItem(terId);
+        RTerminalTable::removeByState(item, base);
+        if (item.state().terId() != 0)
+            front.push_back(item);
+    };
+    if (own != 0)
+        take(own);
+    if (chair != 0 && chair != own)
+        take(chair);
+    if (withLocked && lockedId != 0 && lockedId != chair && lockedId != own)
+        take(lockedId);
+    front.splice(front.end(), base);
+    return front;
+}
+
+RRazUvodaCache::ItemList RRazUvodaCache::selectOnlinevideoTermListOrdered() const
+{
+    return orderedFront(m_terminals->onlineVideoIterms_ordered(), true);
+}
+
+RRazUvodaCache::StateList RRazUvodaCache::selectOnlineTermListOrdered(int) const
+{
+    if (isSpecialType())
+        return {};
+    StateList base = m_terminals->onlineTermList_ordered();
+    const uint32_t own = selectConfTermIdByType(Zq::eTerminalType_Own);
+    const uint32_t chair = selectConfTermIdByType(Zq::eTerminalType_Chair);
+    const uint32_t lockedId = selectConfTermIdByType(Zq::eTerminalType_LockFocus);
+    StateList front;
+    const auto take = [&](uint32_t terId) {
+        const RRazUvodaItem item = roleItem(terId);
+        RTerminalTable::removeByState(item.state(), base);
+        if (item.state().terId() != 0)
+            front.push_back(item.state());
+    };
+    if (own != 0)
+        take(own);
+    if (chair != 0 && chair != own)
+        take(chair);
+    if (lockedId != 0 && lockedId != chair && lockedId != own)
+        take(lockedId);
+    front.splice(front.end(), base);
+    return front;
+}
+
+RRazUvodaCache::ItemList RRazUvodaCache::selectHandupvideoTermListOrdered() const
+{
+    return orderedFront(m_terminals->selectSpeechvideoTermList(), false);
+}
+
+RRazUvodaCache::ItemList RRazUvodaCache::selectUnMutevideoTermListOrdered() const
+{
+    return orderedFront(m_terminals->unmutevideoTerms_ordered(), false);
+}
+
+RRazUvodaCache::StateList RRazUvodaCache::selectHandupTermListOrdered(int) const
+{
+    return m_terminals->selectSpeechTermList();
+}
+
+RRazUvodaCache::ItemList RRazUvodaCache::selectAttendeesvideoTermListOrdered() const
+{
+    ItemList list = selectOnlinevideoTermListOrdered();
+    list.splice(list.end(), m_terminals->offlinevideoTerms_ordered());
+    return list;
+}
+
+RRazUvodaCache::StateList RRazUvodaCache::selectAttendeesTermListOrdered(int) const
+{
+    StateList list = selectOnlineTermListOrdered(0);
+    list.splice(list.end(), m_terminals->offlineTerms_ordered());
+    return list;
+}
+
+void RRazUvodaCache::selectTermListOrderedNoSpecialTem(ItemList &list, bool keepOut) const
+{
+    const uint32_t lockedId = selectConfTermIdByType(Zq::eTerminalType_LockFocus);
+    const uint32_t chair = selectConfTermIdByType(Zq::eTerminalType_Chair);
+    const uint32_t own = selectConfTermIdByType(Zq::eTerminalType_Own);
+    for (uint32_t id : {own, chair, lockedId}) {
+        if (id != 0)
+            RTerminalTable::removeByState(roleItem(id), list);
+    }
+    if (keepOut)
+        return;
+    const auto putFront = [&](uint32_t id) {
+        const RRazUvodaItem item = roleItem(id);
+        if (item.state().terId() != 0)
+            list.push_front(item);
+    };
+    if (lockedId != 0)
+        putFront(lockedId);
+    if (chair != 0 && chair != lockedId)
+        putFront(chair);
+    if (own != 0 && own != lockedId && own != chair)
+        putFront(own);
+}
+
+bool RRazUvodaCache::isInTermList(RTermSrcId id, std::list<RTermSrcId> list)
+{
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+bool RRazUvodaCache::isInTermList_containsNoSrcId(RTermSrcId id, std::list<RTermSrcId> list)
+{
+    return std::any_of(list.begin(), list.end(), [&](const RTermSrcId &e) {
+        return e.terId() == id.terId() &&
+               (e.srcId() == id.srcId() || e.srcId() == -1 || id.srcId() == -1);
+    });
+}
+
+bool RRazUvodaCache::isInTermList_onlyTermId(RTermSrcId id, std::list<RTermSrcId> list)
+{
+    return std::any_of(list.begin(), list.end(),
+                       [&](const RTermSrcId &e) { return e.terId() == id.terId(); });
+}
+
+std::list<RTermSrcId> RRazUvodaCache::selectLockIds() const
+{
+    const slothjson::RLockVideoOptions_t lock = m_info->selectLockVideo();
+    std::list<RTermSrcId> out;
+    if (lock.termid <= 0)
+        return out;
+    const uint32_t terId = static_cast<uint32_t>(lock.termid);
+    const RRazUvodaItemState s = termState(terId);
+    if (s.videos().empty()) {
+        out.emplace_back(terId, -1, s.suid());
+        return out;
+    }
+    for (int id : lock.videoids)
+        out.emplace_back(terId, id, s.suid());
+    return out;
+}
+
+std::list<RTermSrcId> RRazUvodaCache::selectLayoutTerms_openVideo() const
+{
+    std::list<RTermSrcId> out = m_terminals->selectVideoTerms_openVideo();
+    const slothjson::RLockVideoOptions_t lock = m_info->selectLockVideo();
+    if (lock.termid <= 0)
+        return out;
+    const uint32_t terId = static_cast<uint32_t>(lock.termid);
+    const RRazUvodaItemState s = termState(terId);
+    if (s.videos().empty()) {
+        out.emplace_back(terId, -1, 0);
+        return out;
+    }
+    for (int id : lock.videoids) {
+        RTermSrcId src(terId, id, s.suid());
+        if (id >= 0 && !isInTermList(src, out))
+            out.push_back(src);
+    }
+    return out;
+}
+
+std::list<RTermSrcId> RRazUvodaCache::selectRVideoTerms()
+{
+    std::list<RTermSrcId> out;
+    const uint32_t own = selectConfTermIdByType(Zq::eTerminalType_Own);
+    for (const auto &pair : getRVideoPri()) {
+        switch (pair.first) {
+        case Zq::eTerminalType_Sharer: {
+            const uint32_t sharer = selectConfTermIdByType(Zq::eTerminalType_Sharer);
+            if (sharer == 0)
+                break;
+            const RRazUvodaItemState s = termState(sharer);
+            RTermSrcId e(sharer, RTermSrcId::kShareSource, s.suid());
+            if (!isInTermList(e, out) && s.isOnline() && own != sharer)
+                out.push_back(e);
+            break;
+        }
+        case Zq::eTerminalType_LockFocus:
+            for (const auto &e : selectLockIds()) {
+                if (!isInTermList(e, out) && termState(e.terId()).isOnline())
+                    out.push_back(e);
+            }
+            break;
+        case Zq::eTerminalType_Speaker: {
+            const uint32_t speaker = selectConfTermIdByType(Zq::eTerminalType_Speaker);
+            if (speaker == 0)
+                break;
+            const RRazUvodaItemState s = termState(speaker);
+            RTermSrcId e(speaker, s.selectPrimryVideoId(), s.suid());
+            if (!isInTermList(e, out) && s.isOnline() && s.specialType() != 1)
+                out.push_back(e);
+            break;
+        }
+        case Zq::eTerminalType_Own: {
+            if (own == 0)
+                break;
+            const RRazUvodaItemState s = termState(own);
+            RTermSrcId e(own, s.selectPrimryVideoId(), s.suid());
+            if (!isInTermList(e, out) && s.isOnline())
+                out.push_back(e);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+std::list<RTermSrcId> RRazUvodaCache::selectRTerms_includeOldSpeakers()
+{
+    std::list<RTermSrcId> out = selectRVideoTerms();
+    for (const auto &s : selectOldSpeakersFromInfo()) {
+        if (termState(s.terId()).isOnline() && !isInTermList(s, out))
+            out.push_back(s);
+    }
+    return out;
+}
+
+std::list<RTermSrcId> RRazUvodaCache::selectValidLayoutTerms_ordered()
+{
+    const uint32_t sharer = selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const std::list<RTermSrcId> locks = selectLockIds();
+    const uint32_t speaker = selectConfTermIdByType(Zq::eTerminalType_Speaker);
+    const uint32_t own = selectConfTermIdByType(Zq::eTerminalType_Own);
+    const std::list<RTermSrcId> olds = selectOldSpeakersFromInfo();
+    const bool filter = isFilterNoVideo();
+    const std::list<RTermSrcId> base = filter ? m_terminals->selectVideoTerms_openVideo()
+                                              : m_terminals->layoutOnlineTermSrcs_ordered();
+    std::list<RTermSrcId> out;
+    for (const auto &e : base) {
+        if (isInTermList_onlyTermId(e, olds) || e.terId() == own || e.terId() == speaker ||
+            isInTermList_containsNoSrcId(e, locks))
+            continue;
+        out.push_back(e);
+    }
+    for (const auto &s : olds) {
+        const RRazUvodaItemState st = termState(s.terId());
+        if (st.isOnline() && (!filter || st.videoState(s.srcId()) == Zq::Open))
+            out.push_front(s);
+    }
+    const auto pri = getRVideoPri();
+    for (auto it = pri.rbegin(); it != pri.rend(); ++it) {
+        switch (it->first) {
+        case Zq::eTerminalType_Own:
+        case Zq::eTerminalType_Speaker: {
+            const uint32_t id = it->first == Zq::eTerminalType_Own ? own : speaker;
+            if (id == 0)
+                break;
+            const RRazUvodaItemState st = termState(id);
+            RTermSrcId e(id, st.selectPrimryVideoId(), st.suid());
+            if ((!filter || st.videoState(e.srcId()) == Zq::Open) && st.isOnline() &&
+                !isInTermList(e, out))
+                out.push_front(e);
+            break;
+        }
+        case Zq::eTerminalType_LockFocus:
+            for (const auto &e : locks) {
+                if (e.terId() != 0 && termState(e.terId()).isOnline() && !isInTermList(e, out))
+                    out.push_front(e);
+            }
+            break;
+        case Zq::eTerminalType_Sharer:
+            if (sharer != 0) {
+                const RRazUvodaItemState st = termState(sharer);
+                if (st.isOnline())
+                    out.push_front(RTermSrcId(sharer, RTermSrcId::kShareSource, st.suid()));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+std::list<RTermSrcId> RRazUvodaCache::selectAutoTerminals() const
+{
+    std::list<RTermSrcId> out = m_info->selectAutoTerminals();
+    for (auto &e : out)
+        e.setSrcId(termState(e.terId()).selectPrimryVideoId());
+    return out;
+}
+
+std::list<RTermSrcId> RRazUvodaCache::selectWaitTerminals() const
+{
+    std::list<RTermSrcId> out = m_info->selectWaitTerminals();
+    for (auto &e : out)
+        e.setSrcId(termState(e.terId()).selectPrimryVideoId());
+    return out;
+}
+
+std::list<RTermSrcId> RRazUvodaCache::layoutOnlineTermSrcs_ordered() const
+{
+    return m_terminals->layoutOnlineTermSrcs_ordered();
+}
+
+RRazUvodaCache::StateList RRazUvodaCache::selectOnlineTerms() const
+{
+    return m_terminals->onlineTerms();
+}
+
+std::list<uint32_t> RRazUvodaCache::selectOnlineTermsOrdered() const
+{
+    return m_terminals->layoutOnlineTerms_ordered();
+}
+
+std::list<uint32_t> RRazUvodaCache::selectVideoTerms() const
+{
+    return m_terminals->selectVideoTerms();
+}
+
+int RRazUvodaCache::selectAllOnlineTermCount() const
+{
+    return m_terminals->selectAllOnlineTermCount();
+}
+
+int RRazUvodaCache::getUserListCount(int listType) const
+{
+    return m_terminals->getUserListCount(listType);
+}
+
+int RRazUvodaCache::selectAllRenderTermCount() const
+{
+    const uint32_t sharer = selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const int count = static_cast<int>(selectVideoTerms().size());
+    return count + (sharer != 0 && sharer != selectConfTermIdByType(Zq::eTerminalType_Own) ? 1 : 0);
+}
+
+// ---- searches -----------------------------------------------------------
+
+template <typename T>
+std::list<T> RRazUvodaCache::page(std::list<T> candidates, const std::string &key, int bound,
+                                  int limit, int direction, int &total)
+{
+    const auto matches = [&](const T &e) {
+        return key.empty() || Zq::RStringUtil::contain(nameOf(e), key);
+    };
+    if (bound == 0 && limit == 0 && key.empty())
+        return candidates;
+    const uint32_t b = static_cast<uint32_t>(bound);
+    std::list<T> out;
+    int counter = 0;
+    bool taking = limit == 0;
+    if (direction == 0)
+        candidates.reverse();
+    for (const auto &e : candidates) {
+        if (!taking && counter < limit)
+            taking = true;
+        else if (taking && counter >= limit && limit != 0)
+            taking = false;
+        const bool beyond = direction != 0 ? idOf(e) > b : idOf(e) < b;
+        if (taking && beyond && matches(e)) {
+            out.push_back(e);
+            ++counter;
+        }
+    }
+    if (direction == 0)
+        out.reverse();
+    (void)total;
+    return out;
+}
+
+RRazUvodaCache::ItemList RRazUvodaCache::selectSearchTermListOrdered(const std::string &key,
+                                                                     int listType, int bound,
+                                                                     int limit, int direction,
+                                                                     int &total) const
+{
+    ItemList candidates;
+    switch (listType) {
+    case 0:
+        candidates = selectAttendeesvideoTermListOrdered();
+        break;
+    case 1:
+        candidates = selectUnMutevideoTermListOrdered();
+        break;
+    case 2:
+        candidates = selectHandupvideoTermListOrdered();
+        break;
+    case 3:
+    case 4:
+        candidates = selectOnlinevideoTermListOrdered();
+        break;
+    case 5:
+        candidates = selectWaitvideoTermList();
+        break;
+    default:
+        break;
+    }
+    total = key.empty() ? static_cast<int>(candidates.size())
+                        : static_cast<int>(std::count_if(
+                              candidates.begin(), candidates.end(), [&](const auto &e) {
+                                  return Zq::RStringUtil::contain(nameOf(e), key);
+                              }));
+    if (direction != 0 && key.empty() && bound > 0)
+        selectTermListOrderedNoSpecialTem(candidates, true);
+    ItemList result = page(candidates, key, bound, limit, direction, total);
+    if (direction == 0 && key.empty() && !(bound == 0 && limit == 0)) {
+        const ItemList online = m_terminals->onlineVideoIterms_ordered();
+        const bool holdsFirst = !online.empty() && online.front().id() != 0 && !result.empty() &&
+                                RTerminalTable::stateInVideoItemList(online.front(), result);
+        selectTermListOrderedNoSpecialTem(result, !holdsFirst);
+    }
+    return result;
+}
+
+RRazUvodaCache::StateList RRazUvodaCache::selectSearchTermListOrdered(const std::string &key,
+                                                                      int listType) const
+{
+    StateList candidates;
+    switch (listType) {
+    case 0:
+        candidates = selectAttendeesTermListOrdered(0);
+        break;
+    case 1:
+    case 4:
+        candidates = selectOnlineTermListOrdered(0);
+        break;
+    case 2:
+        candidates = selectHandupTermListOrdered(0);
+        break;
+    case 3:
+        candidates = selectWaitTermList(0);
+        break;
+    default:
+        // The co-hosts of the terminal component: the component of this
+        // build keeps no co-host list, so none are listed.
+        break;
+    }
+    if (key.empty())
+        return candidates;
+    StateList out;
+    for (const auto &s : candidates) {
+        if (Zq::RStringUtil::contain(s.nickName(), key))
+            out.push_back(s);
+    }
+    return out;
+}
+
+std::list<slothjson::RAudientItem_t>
+RRazUvodaCache::selectSearchAudientListOrdered(const std::string &key, int listType, int &total,
+                                               int bound, int direction, int limit) const
+{
+    std::list<slothjson::RAudientItem_t> candidates;
+    if (listType == 0)
+        candidates = selectAudientList();
+    else if (listType == 2)
+        candidates = selectHandupAudientListOrdereds(0);
+    total = key.empty() ? static_cast<int>(candidates.size())
+                        : static_cast<int>(std::count_if(
+                              candidates.begin(), candidates.end(), [&](const auto &e) {
+                                  return Zq::RStringUtil::contain(nameOf(e), key);
+                              }));
+    return page(candidates, key, bound, limit, direction, total);
+}
+
+// ---- audiences ----------------------------------------------------------
+
+void RRazUvodaCache::clearAudientList()
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_audients->clearItems();
+}
+
+void RRazUvodaCache::updateAudientList(const slothjson::RAudientListRsp_t &answer)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_audients->updateItems(answer);
+}
+
+void RRazUvodaCache::updateAudientState(const slothjson::RAudientStateChange_t &change)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    if (change.confid != m_restful->selectRestfulJoinMeetingRsp().confid)
+        return;
+    if (change.content.type == "1") {
+        m_audients->changeItemState(change.content);
+    } else if (change.content.type == "2" && !change.content.userId.empty()) {
+        m_audients->removeItemBySuid(std::atoi(change.content.userId.c_str()),
+                                     change.content.deviceInfo);
+    }
+}
+
+void RRazUvodaCache::remveAudientListFromDeviceinfo(const slothjson::RAudientStateChange_t &change)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    if (change.confid == m_restful->selectRestfulJoinMeetingRsp().confid)
+        m_audients->remveItemsFromDeviceinfo(change.content);
+}
+
+void RRazUvodaCache::remveAudientListFromUid(const std::string &userId)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    if (!userId.empty())
+        m_audients->removeItemBySuid(std::atoi(userId.c_str()));
+}
+
+std::list<slothjson::RAudientItem_t> RRazUvodaCache::selectAudientList() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_audients->onlineTermsList();
+}
+
+std::vector<slothjson::RAudientItem_t> RRazUvodaCache::selectAudientVector() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_audients->onlineTerms();
+}
+
+std::list<slothjson::RAudientItem_t> RRazUvodaCache::selectHandupAudientListOrdereds(int) const
+{
+    return m_audients->selectSpeechAudientList();
+}
+
+std::vector<slothjson::RAudientItem_t> RRazUvodaCache::selectHandupAudientListOrdered(int) const
+{
+    return m_audients->selectSpeechAudientVector();
+}
+
+int RRazUvodaCache::getAudientsCount(int listType) const
+{
+    return m_audients->getAudientsCount(listType);
+}
+
+bool RRazUvodaCache::selectAudienceHandupState(int suid, const std::string &deviceInfo) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_audients->selectAudienceHandupState(suid, deviceInfo);
+}
+
+bool RRazUvodaCache::selectAudienceOnlineState(int suid, const std::string &deviceInfo) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_audients->selectAudienceOnlineState(suid, deviceInfo);
+}
+
+bool RRazUvodaCache::selectAudienceSelectCas() const
+{
+    return m_audients->selectAudienceSelectCas();
+}
+
+void RRazUvodaCache::updateAudienceSelectCas(bool selected)
+{
+    if (m_audients)
+        m_audients->updateAudienceSelectCas(selected);
+}
+
+slothjson::ROtherTermShare_t RRazUvodaCache::selectROtherTermShareInfo() const
+{
+    return m_audients->selectROtherTermShareInfo();
+}
+
+void RRazUvodaCache::updateROtherTermShareInfo(const slothjson::ROtherTermShare_t &info)
+{
+    m_audients->updateROtherTermShareInfo(info);
+}
+
+bool RRazUvodaCache::isAudience() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_audience == "1";
+}
+
+void RRazUvodaCache::setAudience(const std::string &flag)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_audience = flag;
+}
+
+bool RRazUvodaCache::selectAudientHandupState() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return isAudience() ? m_audienceHandup : false;
+}
+
+void RRazUvodaCache::updateAudientHandupState(bool up)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_audienceHandup = up;
+}
+
+bool RRazUvodaCache::selectJoinMeetState() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_joinMeetState;
+}
+
+void RRazUvodaCache::updateJoinMeetState(bool state)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_joinMeetState = state;
+}
+
+slothjson::RRtcRspJoinCASConf_t RRazUvodaCache::getAudienceRspJoinCASConf() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_audienceJoinCas;
+}
+
+void RRazUvodaCache::updateAudienceRspJoinCASConf(const slothjson::RRtcRspJoinCASConf_t &answer)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_audienceJoinCas = answer;
+}
+
+std::string RRazUvodaCache::rosterAppid() const
+{
+    const std::string join = m_restful->selectRestfulJoinMeetingReq().appid;
+    return !join.empty() ? join : m_restful->selectLoginReq().appid;
+}
+
+std::string RRazUvodaCache::rosterToken() const
+{
+    const std::string join = m_restful->selectRestfulJoinMeetingReq().token;
+    return !join.empty() ? join : m_restful->selectLoginRsp().token;
+}
+
+// ---- groups -------------------------------------------------------------
+
+void RRazUvodaCache::updateOrCreatorGroupItem(const RRtcGroupItem &item)
+{
+    m_groups->addGroupItem(item);
+}
+
+int RRazUvodaCache::removeGroupItem(int groupId)
+{
+    return m_groups->removeGroupItem(groupId);
+}
+
+RRtcGroupItem RRazUvodaCache::selectGroupItem(int groupId) const
+{
+    return m_groups->selectGroupItem(groupId);
+}
+
+std::list<RRtcGroupItem> RRazUvodaCache::selectGroupList() const
+{
+    return m_groups->selectGroupList();
+}
+
+void RRazUvodaCache::addTermSuid2Group(int suid, int groupId)
+{
+    m_groups->addTermSuid2Group(suid, groupId);
+}
+
+int RRazUvodaCache::removeTermSuid2Group(int suid, int groupId)
+{
+    return m_groups->removeTermSuid2Group(suid, groupId);
+}
+
+std::list<int> RRazUvodaCache::selectTermSuidList(int groupId) const
+{
+    return m_groups->selectTermSuidList(groupId);
+}
+
+void RRazUvodaCache::clearGroups()
+{
+    m_terminals->clearWaitGroupItems();
+    m_groups->clearGroups();
+}
+
+// ---- other records ------------------------------------------------------
+
+slothjson::RLockVideoOptions_t RRazUvodaCache::selectLockVideo() const
+{
+    return m_info->selectLockVideo();
+}
+
+int RRazUvodaCache::updateLockVideo(const slothjson::RLockVideoOptions_t &options)
+{
+    return m_info->updateLockVideo(options);
+}
+
+int RRazUvodaCache::removeLockVideo()
+{
+    return m_info->removeLockVideo();
+}
+
+bool RRazUvodaCache::isSpeakerValid() const
+{
+    return m_productOptions->getFunctionOptions().speakerisvalid;
+}
+
+bool RRazUvodaCache::isSpecialEnterMeet() const
+{
+    return m_info->beforeJoiningInfos().otherinfos.specialtype == 1;
+}
+
+// ---- video selection ----------------------------------------------------
+
+void RRazUvodaCache::see(const RTermSrcId &id, const RRazUvodaSelectBean &bean)
+{
+    m_video->see(id, bean);
+}
+
+void RRazUvodaCache::see(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean)
+{
+    m_video->see(mode, bean);
+}
+
+void RRazUvodaCache::nosee(const RTermSrcId &id)
+{
+    m_video->nosee(id);
+}
+
+void RRazUvodaCache::nosee(Zq::eRtcMode mode, const RTermSrcId &id)
+{
+    m_video->nosee(mode, id);
+}
+
+void RRazUvodaCache::noseeAll(Zq::eRtcMode mode)
+{
+    m_video->noseeAll(mode);
+}
+
+void RRazUvodaCache::noseeAll()
+{
+    m_video->clear();
+}
+
+void RRazUvodaCache::noseeTermAllMode(const RTermSrcId &id)
+{
+    m_video->noseeTermAllMode(id);
+}
+
+RRazUvodaSelectBean RRazUvodaCache::selected(const RTermSrcId &id) const
+{
+    return m_video->selected(id);
+}
+
+RRazUvodaSelectBean RRazUvodaCache::selected(Zq::eRtcMode mode, const RTermSrcId &id) const
+{
+    return m_video->selected(mode, id);
+}
+
+RVideoTable::Selections RRazUvodaCache::selecteds() const
+{
+    return m_video->selecteds();
+}
+
+RVideoTable::Selections RRazUvodaCache::selecteds(Zq::eRtcMode mode) const
+{
+    return m_video->selecteds(mode);
+}
+
+RRazUvodaSelectBean RRazUvodaCache::maxSee(const RTermSrcId &id) const
+{
+    return m_video->maxSee(id);
+}
+
+bool RRazUvodaCache::cacheMaxVideoSelect(RRazUvodaSelectBean &kept,
+                                         const RRazUvodaSelectBean &candidate) const
+{
+    return m_video->cacheMaxVideoSelect(kept, candidate);
+}
+
+int RRazUvodaCache::maxSelectedLevel() const
+{
+    return m_video->maxSelectedLevel();
+}
+
+slothjson::RSelectStreams_t RRazUvodaCache::selectReceiveParams() const
+{
+    return m_video->selectReceiveParams();
+}
+
+void RRazUvodaCache::updateReceiveParams(const slothjson::RSelectStreams_t &params)
+{
+    m_video->updateReceiveParams(params);
+}
+
+void RRazUvodaCache::termLeave(uint32_t terId)
+{
+    const RTermSrcId src(terId, 0);
+    m_video->noseeTermAllMode(src);
+    m_video->nosee(src);
+}
+
+// ---- devices ------------------------------------------------------------
+
+int RRazUvodaCache::addDevice(const slothjson::RDevice_t &device)
+{
+    m_devices->addVideoDevice(device);
+    return static_cast<int>(m_devices->selectVideoSrcIds().size());
+}
+
+int RRazUvodaCache::updateVideoDevices(const slothjson::RDevices_t &d)
+{
+    m_devices->updateVideoDevices(d);
+    return static_cast<int>(d.devices.size());
+}
+
+// ---- configuration ------------------------------------------------------
+
+void RRazUvodaCache::setSelectVideoOptions(int pollduration, int bindVersion)
+{
+    slothjson::RSelectVideoOptions_t o;
+    o.pollduration = pollduration;
+    o.rrectbindfuncversion = bindVersion;
+    m_selectOptions->setSelectVideoOptions(o);
+}
+
+bool RRazUvodaCache::boxVersionAtLeast(const std::string &version, int major, int minor, int patch)
+{
+    // Part by part as integers, so 2.10.0 is above 2.2.2; a part that is
+    // missing or not a number makes the version unknown.
+    const auto parts = Zq::RStringUtil::split(version, '.');
+    if (parts.size() < 3)
+        return false;
+    int v[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::string &p = parts[static_cast<size_t>(i)];
+        if (p.empty() || p.size() > 9 || p.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        v[i] = std::atoi(p.c_str());
+    }
+    if (v[0] != major)
+        return v[0] > major;
+    if (v[1] != minor)
+        return v[1] > minor;
+    return v[2] >= patch;
+}
+
+bool RRazUvodaCache::selectCurrentBoxVersion() const
+{
+    Zq::RConfigManager scripts;
+    scripts.setConfigDir(Zq::RApp::appDir() + Zq::RDir::separator() + "scripts");
+    return boxVersionAtLeast(scripts.customStringValue("version.ini", "app", "boxVersion", ""), 2,
+                             2, 2);
+}
+
+namespace {
+
+namespace DD = Zq::Cadrimo::Config::DD;
+
+// The video module inside the layout module of the RTC group; missing
+// parts read as empty modules, missing values as 0.
+RRtcConfigModule videoModule(const RRtcAppConfigTable &table)
+{
+    const RRtcConfigGroup group(
+        table.getGroupConfigById(DD::RConfigDictionary::rtcConfigGroupName(), DD::RTC::group_name())
+            .group);
+    return group.findModule(DD::RTC::LurmontModule::module_name())
+        .findModule(DD::RTC::RRVideoModule::module_name());
+}
+
+} // namespace
+
+RInformationTable::RolePriorities RRazUvodaCache::getRVideoPri()
+{
+    RInformationTable::RolePriorities list = m_info->selectRVideoPri();
+    if (!list.empty())
+        return list;
+    const RRtcConfigModule video = videoModule(*m_appConfig);
+    const auto pri = [&](const std::string &module) {
+        return video.findModule(module).findProp(DD::RTC::RRVideoModulePro::pri()).toInt();
+    };
+    const int share = pri(DD::RTC::RShareModule::module_name());
+    m_info->updateConfTermPriByType(Zq::eTerminalType_Sharer, share);
+    rtraceLog(2, "RRazUvodaCache::getRVideoPri::share::pri:{0}", share);
+    const int lock = pri(DD::RTC::RLockModule::module_name());
+    m_info->updateConfTermPriByType(Zq::eTerminalType_LockFocus, lock);
+    rtraceLog(2, "RRazUvodaCache::getRVideoPri::lock::pri:{0}", lock);
+    const int speaker = pri(DD::RTC::RSpeakerModule::module_name());
+    m_info->updateConfTermPriByType(Zq::eTerminalType_Speaker, speaker);
+    rtraceLog(2, "RRazUvodaCache::getRVideoPri::speaker::pri:{0}", speaker);
+    const int local = pri(DD::RTC::RLocalModule::module_name());
+    m_info->updateConfTermPriByType(Zq::eTerminalType_Own, local);
+    rtraceLog(2, "RRazUvodaCache::getRVideoPri::local::pri:{0}", local);
+    return m_info->selectRVideoPri();
+}
+
+int RRazUvodaCache::getOldSpeakerCount() const
+{
+    const int count = videoModule(*m_appConfig)
+                          .findModule(DD::RTC::RSpeakerModule::module_name())
+                          .findProp(DD::RTC::RSpeakerModule::historyMemberCount())
+                          .toInt();
+    rtraceLog(2, "RRazUvodaCache::getOldSpeakerCount::{0}", count);
+    return count;
+}
+
+int RRazUvodaCache::getLayoutRectConfig() const
+{
+    return videoModule(*m_appConfig)
+        .findModule(DD::RTC::LurmontRectModule::module_name())
+        .findProp(DD::RTC::LurmontRectModule::defaultType())
+        .toInt();
+}
+
+bool RRazUvodaCache::is4K() const
+{
+    return m_productOptions->getProductOptions().pdtype == 1;
+}
+
+int RRazUvodaCache::maxSelect() const
+{
+    const int level = m_video->maxSelectLevel();
+    const int limit = m_video->maxSelectLimit();
+    return !is4K() && level >= limit ? limit : level;
+}
+
+bool RRazUvodaCache::isShowLocal() const
+{
+    return selectLocalScreenOptions(0).show_local;
+}
+
+bool RRazUvodaCache::isFilterNoVideo() const
+{
+    if (isShowLocalLayout())
+        return m_selectOptions->selectSelectVideoOptions().isfilterNoVideo;
+    return m_info->confStatus().filterNoVideoState() == 1;
+}
+
+void RRazUvodaCache::setPollduration(int ms)
+{
+    slothjson::RSelectVideoOptions_t o = m_selectOptions->selectSelectVideoOptions();
+    if (o.pollduration == ms)
+        return;
+    o.pollduration = ms;
+    m_selectOptions->setSelectVideoOptions(o);
+}
+
+void RRazUvodaCache::updateGetMoreAudioFrameDataCount(int n)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    if (n > 0)
+        ++m_moreAudioFrameCount;
+    else if (n < 0)
+        --m_moreAudioFrameCount;
+}
+
+int RRazUvodaCache::selectGetMoreAudioFrameDataCount() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_moreAudioFrameCount;
+}
+
+void RRazUvodaCache::clearGetMoreAudioFrameDataCount()
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_moreAudioFrameCount = 0;
+}
+
+std::string RRazUvodaCache::selectWebAdress() const
+{
+    return builtinWebAddress();
+}
+
+bool RRazUvodaCache::isShowLocalLayout() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_showLocalLayout;
+}
+
+void RRazUvodaCache::updateIsShowLocalLayout(bool show)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_showLocalLayout = show;
+}
+
+// ---- REST records -------------------------------------------------------
+
+eRestfulVersion RRazUvodaCache::selectLoginRestfulVersion() const
+{
+    const eRestfulVersion v = m_restful->selectLoginRestfulVersion();
+    if (m_form == Form::Donquil)
+        return v == 3 ? 3 : 6;
+    return v;
+}
+
+std::string RRazUvodaCache::applyDomainRule(const std::string &current,
+                                            const std::string &candidate) const
+{
+    if (candidate.empty())
+        return current;
+    // A domain from a link or the command line is taken only when it names,
+    // over https, exactly a host the service itself announced or the one
+    // already configured: credentials never go to a host a link picks.
+    std::vector<RDomainAllowList::Host> allowed =
+        RDomainAllowList::hostsOf(m_restful->selectSystemConfigRsp().configPlatformUrls);
+    RDomainAllowList::Host configured;
+    if (RDomainAllowList::parse(m_restful->selectDomains().addr, &configured))
+        allowed.push_back(configured);
+    if (RDomainAllowList::isAllowed(candidate, allowed))
+        return candidate;
+    rtraceLog(3, "RRazUvodaCache: a domain outside the allow-list is not used");
+    return current;
+}
+
+slothjson::RSandripDoamins_t RRazUvodaCache::selectRestfulDomains() const
+{
+    slothjson::RSandripDoamins_t result = m_restful->selectDomains();
+    const slothjson::RSandripDoamins_t url = m_restful->selectDomainsForUrl();
+    const auto urlAllowed = [&] {
+        return !url.addr.empty() && applyDomainRule(std::string(), url.addr) == url.addr;
+    };
+    if (selectLinkMeetingState() && urlAllowed())
+        result = url;
+    result.addr = applyDomainRule(result.addr, m_cmds->selctCmdLoginData().domain);
+    result.addr = applyDomainRule(result.addr, m_cmds->selctCmdConfData().domain);
+    if (result.addr.empty() && urlAllowed())
+        result = url;
+    return result;
+}
+
+std::string RRazUvodaCache::selectRestfulLoginDomain() const
+{
+    std::string result = m_restful->selectLoginDomain();
+    const std::string url = m_restful->selectDomainsForUrl().addr;
+    if (selectLinkMeetingState() && !url.empty())
+        result = applyDomainRule(result, url);
+    const std::string login = m_cmds->selctCmdLoginData().domain;
+    result = applyDomainRule(result, !login.empty() ? login : m_cmds->selctCmdConfData().domain);
+    return result;
+}
+
+std::string RRazUvodaCache::selectRestfulLoginDomainV2() const
+{
+    const std::string ctrl = selectCtrlDomain();
+    return !ctrl.empty() ? ctrl : selectRestfulLoginDomain();
+}
+
+slothjson::RSandripLoginRsp_t RRazUvodaCache::selectRestfulLoginRsp() const
+{
+    slothjson::RSandripLoginRsp_t rsp = m_restful->selectLoginRsp();
+    const slothjson::RCmdConfData_t conf = m_cmds->selctCmdConfData();
+    slothjson::RLoginOptions_t options;
+    slothjson::load_from_string(m_appOptions->selectLoginOptionsStr(0), options);
+    if (!options.ishavedbus && !conf.restful.token.empty())
+        rsp.token = conf.restful.token;
+    if (!conf.nickname.empty())
+        rsp.nickname = conf.nickname;
+    if (!conf.suid.empty() && conf.suid != "null" && conf.suid != "NULL")
+        rsp.suid = Zq::RStringUtil::stringToint(conf.suid);
+    return rsp;
+}
+
+std::string RRazUvodaCache::selectConfSubject() const
+{
+    std::string subject = m_restful->selectRestfulJoinMeetingRsp().subject;
+    const slothjson::RSandripJoinMeetingReq_t req = m_restful->selectRestfulJoinMeetingReq();
+    if (!req.thirdconfid.empty()) {
+        subject = m_restful->selectRestfulMeetingDaveVOInfo().isequallogincompanyid
+                      ? req.thirdconfid
+                      : req.thirdconfid + "@" + req.companyid;
+    }
+    return subject;
+}
+
+slothjson::RRosters_Response_t RRazUvodaCache::selectRostersRemoveAttendees() const
+{
+    if (m_form == Form::Donquil || selectConfActivity() != 2)
+        return slothjson::RRosters_Response_t();
+    return m_restful->selectRostersRemoveAttendees(selectAttendeesTermListOrdered(0));
+}
+
+// ---- conference information --------------------------------------------
+
+bool RRazUvodaCache::isChairMode() const
+{
+    return m_info->confStatus().isChairMode();
+}
+
+bool RRazUvodaCache::bStartRejoin()
+{
+    // Read and count up in one step, so two callers never both take the
+    // last attempt.
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    const int made = m_info->selectCurrentReJoinCount();
+    if (made >= m_info->selectRejoinCount())
+        return false;
+    m_info->updateCurrentReJoinCount(made + 1);
+    return true;
+}
+
+void RRazUvodaCache::resetRejoinInfo()
+{
+    m_info->updateCurrentReJoinCount(0);
+    m_info->updateRequestRejoin(false);
+}
+
+void RRazUvodaCache::updateOldSpeakerIdToInfo(const RTermSrcId &speaker)
+{
+    if (speaker.terId() == 0)
+        return;
+    const bool over = static_cast<int>(m_info->selectOldSpeakerIds().size()) > getOldSpeakerCount();
+    m_info->updateOldSpeakerId(speaker, over);
+}
+
+slothjson::RConferencesIndex_t RRazUvodaCache::slectConfIndex() const
+{
+    slothjson::RConferencesIndex_t index;
+    index.master = static_cast<int>(selectConfTermIdByType(Zq::eTerminalType_Chair));
+    index.myself = static_cast<int>(selectConfTermIdByType(Zq::eTerminalType_Own));
+    index.sharer = static_cast<int>(selectConfTermIdByType(Zq::eTerminalType_Sharer));
+    index.speaker1 = static_cast<int>(selectConfTermIdByType(Zq::eTerminalType_Speaker));
+    index.speaker2 = static_cast<int>(selectConfTermIdByType(Zq::eTerminalType_Speaker2));
+    index.focus = static_cast<int>(selectConfTermIdByType(Zq::eTerminalType_LockFocus));
+    index.select = static_cast<int>(selectConfTermIdByType(Zq::eTerminalType_Selected));
+    return index;
+}
+
+// ---- plain members ------------------------------------------------------
+
+#define ZQ_CACHE_PLAIN(Type, member, read, write)                                                  \
+    Type RRazUvodaCache::read() const                                                              \
+    {                                                                                              \
+        Zq::RRecursiveMutexLocker lock(m_lock);                                                    \
+        return member;                                                                             \
+    }                                                                                              \
+    void RRazUvodaCache::write(const Type &value)                                                  \
+    {                                                                                              \
+        Zq::RRecursiveMutexLocker lock(m_lock);                                                    \
+        member = value;                                                                            \
+    }
+
+#define ZQ_CACHE_PLAIN_BY_VALUE(Type, member, read, write)                                         \
+    Type RRazUvodaCache::read() const                                                              \
+    {                                                                                              \
+        Zq::RRecursiveMutexLocker lock(m_lock);                                                    \
+        return member;                                                                             \
+    }                                                                                              \
+    void RRazUvodaCache::write(Type value)                                                         \
+    {                                                                                              \
+        Zq::RRecursiveMutexLocker lock(m_lock);                                                    \
+        member = value;                                                                            \
+    }
+
+ZQ_CACHE_PLAIN_BY_VALUE(bool, m_languageChinese, languageChinese, setLanguageChinese)
+ZQ_CACHE_PLAIN(std::string, m_appId, selectAppId, updateAppId)
+ZQ_CACHE_PLAIN(std::string, m_serviceId, selectServiceId, updateServiceId)
+ZQ_CACHE_PLAIN_BY_VALUE(int, m_pollStep, selectPollStep, updatePollStep)
+ZQ_CACHE_PLAIN_BY_VALUE(int, m_appState, getAppState, updateAppState)
+ZQ_CACHE_PLAIN(slothjson::RCmdConfData_t, m_linkMeeting, selectLinkMeeting, updateLinkMeeting)
+ZQ_CACHE_PLAIN_BY_VALUE(bool, m_linkMeetingState, selectLinkMeetingState, updateLinkMeetingState)
+ZQ_CACHE_PLAIN_BY_VALUE(bool, m_meetingRequestTerms, selecMeetingRequestTerms,
+                        updateMeetingRequestTerms)
+ZQ_CACHE_PLAIN_BY_VALUE(int, m_profile, selectProfile, updateProfile)
+ZQ_CACHE_PLAIN_BY_VALUE(int, m_liveStreamId, liveStreamId, setLiveStreamId)
+ZQ_CACHE_PLAIN_BY_VALUE(int, m_videoPlayerState, videoPlayerState, setVideoPlayerState)
+ZQ_CACHE_PLAIN_BY_VALUE(bool, m_wsState, selectWSState, updateWSState)
+ZQ_CACHE_PLAIN_BY_VALUE(int, m_owerSuId, getOwerSuId, setOwerSuId)
+ZQ_CACHE_PLAIN(std::string, m_ctrlDomain, selectCtrlDomain, updateCtrlDomain)
+ZQ_CACHE_PLAIN(std::string, m_ctrlId, selectCtrlId, updateCtrlId)
+ZQ_CACHE_PLAIN(std::string, m_edgeId, selectEdgeId, updateEdgeId)
+ZQ_CACHE_PLAIN_BY_VALUE(bool, m_supportServer6, selectuppotServer6, updateSuppotServer6)
+ZQ_CACHE_PLAIN_BY_VALUE(bool, m_simpleLoginSingle, selectSimpleLoginSingleState,
+                        updateSimpleLoginSingleState)
+ZQ_CACHE_PLAIN_BY_VALUE(bool, m_fromGroup, isFromGroup, setIsFromGroup)
+ZQ_CACHE_PLAIN_BY_VALUE(bool, m_joinCasAfter, isJoinCasAfter, setIsJoinCasAfter)
+ZQ_CACHE_PLAIN_BY_VALUE(bool, m_acceptToGuest, selectAcceptToGuest, updateAcceptToGuest)
+ZQ_CACHE_PLAIN_BY_VALUE(bool, m_audienceToGuest, selectAudientToGuest, updateAudientToGuest)
+ZQ_CACHE_PLAIN_BY_VALUE(bool, m_kickAudience, selectKickAudientState, updateKickAudientState)
+ZQ_CACHE_PLAIN(slothjson::RAskForPresidiumStatusRsp_t, m_askForPresidium,
+               selectAskForPresidiumStatus, updateAskForPresidiumStatus)
+ZQ_CACHE_PLAIN(std::list<RTermSrcId>, m_oldSpeakers, oldSpeakers, updateOldSpeakers)
+ZQ_CACHE_PLAIN(std::list<RTermSrcId>, m_waitTerminals, waitTerminals, updateWaitTerminals)
+ZQ_CACHE_PLAIN_BY_VALUE(bool, m_localView, selectLocalView, updateLocalView)
+ZQ_CACHE_PLAIN_BY_VALUE(int, m_selectVideoType, selectVideoType, setSelectVideoType)
+ZQ_CACHE_PLAIN_BY_VALUE(bool, m_ipv6, isIpv6, isIpv6)
+ZQ_CACHE_PLAIN(std::string, m_netWorkCardName, netWorkCardName, netWorkCardName)
+ZQ_CACHE_PLAIN(slothjson::RMessageBoolString_t, m_aiStatus, getAIStatus, updateAIStatus)
+ZQ_CACHE_PLAIN(slothjson::ZQAIVideoCfgParameter_t, m_aiVideoConfig, selectAiVideoConfig,
+               updateAiVideoConfig)
+ZQ_CACHE_PLAIN_BY_VALUE(bool, m_audioStateToMac, getAudiStateToMac, updateAudioStateToMac)
+ZQ_CACHE_PLAIN_BY_VALUE(bool, m_openTableCards, getIsOpenTableCards, updateisOpenTableCards)
+
+#undef ZQ_CACHE_PLAIN
+#undef ZQ_CACHE_PLAIN_BY_VALUE
+
+std::string RRazUvodaCache::selectVideoConfigDeviceName(int kind) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return kind >= 0 && kind <= 2 ? m_videoDeviceNames[kind] : std::string();
+}
+
+void RRazUvodaCache::updateVideoConfigDeviceName(int kind, const std::string &name)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    if (kind >= 0 && kind <= 2)
+        m_videoDeviceNames[kind] = name;
+}
+
+VimoroRtc::ZQConferenceCtrlStartMeetingLive RRazUvodaCache::liveStartParameters() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_liveStart;
+}
+
+VimoroRtc::ZQConferenceCtrlMeetingRecord RRazUvodaCache::recordStartParameters() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_recordStart;
+}
+
+} // namespace Zq::RRtc

@@ -1,0 +1,986 @@
+#pragma once
+
+#include "rtcshared_export.h"
+
+#include "engine/managers/ZQEngineRecords.h"
+#include "messages/RAskForPresidiumStatusRsp_t.h"
+#include "messages/RAudientStateChange_t.h"
+#include "messages/RCmdConfData_t.h"
+#include "messages/RConferencesIndex_t.h"
+#include "messages/RMessageBoolString_t.h"
+#include "messages/RRtcRspJoinCASConf_t.h"
+#include "messages/ZQAIVideoCfgParameter_t.h"
+#include "platform/corelib/RConfigManager.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/cache/RRazUvodaItem.h"
+#include "rtcbusiness/cache/RTermSrcId.h"
+#include "rtcbusiness/cache/RTerminalTable.h"
+#include "rtcbusiness/cache/RVideoTable.h"
+#include "rtcbusiness/conference/RRtcGroupItem.h"
+#include "rtcbusiness/layout/RRtcTitleOptionsTable.h"
+#include "rtcbusiness/tables/RAppOptionsTable.h"
+#include "rtcbusiness/tables/RAudientsTable.h"
+#include "rtcbusiness/tables/RCmdTable.h"
+#include "rtcbusiness/tables/RDeviceTable.h"
+#include "rtcbusiness/tables/RGroupTable.h"
+#include "rtcbusiness/tables/RInformationTable.h"
+#include "rtcbusiness/tables/RPageTable.h"
+#include "rtcbusiness/tables/RProductOptionsTable.h"
+#include "rtcbusiness/tables/RRazuvodaOptionsTable.h"
+#include "rtcbusiness/tables/RRazuvodarRestfulTable.h"
+#include "rtcbusiness/tables/RRenderTable.h"
+#include "rtcbusiness/tables/RRtcAppConfigTable.h"
+#include "rtcbusiness/tables/RRtcCmdOptionsTable.h"
+#include "rtcbusiness/tables/RRtcConfigOptionsTable.h"
+#include "rtcbusiness/tables/RRtcControlbarOptionsTable.h"
+#include "rtcbusiness/tables/RRtcLayoutOptionsTable.h"
+#include "rtcbusiness/tables/RRtcRectModeTable.h"
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zq::RRtc {
+
+// The RTC library's one store of what it knows about the service, the user
+// and the running conference. It owns its tables (each guarding itself) and
+// guards its own members with its lock; it is neither copied nor assigned.
+// The application business builds the same class in its own form.
+class RTCSHARED_EXPORT RRazUvodaCache
+{
+public:
+    // Corvend: the meeting program's form. Donquil: the main program's form,
+    // whose REST versions are 3 or 6 and which lists no attendee rosters.
+    enum class Form { Corvend, Donquil };
+
+    // The built-in ids of the service; settings whose defaults ship.
+    static const char *builtinAppId();
+    static const char *builtinServiceId();
+    static const char *builtinWebAddress();
+
+    explicit RRazUvodaCache(Form form = Form::Corvend);
+    ~RRazUvodaCache();
+    RRazUvodaCache(const RRazUvodaCache &) = delete;
+    RRazUvodaCache &operator=(const RRazUvodaCache &) = delete;
+
+    Form form() const { return m_form; }
+
+    // Process-wide ids: online items 1..50000, offline items
+    // 50001..2147483647, audiences 1..2147483647, each range starting again
+    // at its first value; safe on any thread.
+    static uint32_t getNewItemId();
+    static uint32_t getNewAudientId();
+    static uint32_t getNewOutlineItemId();
+
+    // Tables, valid for the cache's life.
+    RTerminalTable *terminalTable() { return m_terminals.get(); }
+    RVideoTable *vTable() { return m_video.get(); }
+    RInformationTable *infoTable() { return m_info.get(); }
+    RAudientsTable *audientTable() { return m_audients.get(); }
+    RGroupTable *groupTable() { return m_groups.get(); }
+    RRazuvodarRestfulTable *restfulTable() { return m_restful.get(); }
+    RAppOptionsTable *appOptionTable() { return m_appOptions.get(); }
+    RProductOptionsTable *productOptionTable() { return m_productOptions.get(); }
+    RRtcConfigOptionsTable *configOptionTable() { return m_configOptions.get(); }
+    RRtcCmdOptionsTable *cmdOptionTable() { return m_cmdOptions.get(); }
+    RRtcLayoutOptionsTable *layoutOptionTable() { return m_layoutOptions.get(); }
+    RRtcControlbarOptionsTable *controlbarOptionsTable() { return m_controlbarOptions.get(); }
+    RRtcTitleOptionsTable *titlebarOptionsTable() { return m_titleOptions.get(); }
+    RRazuvodaOptionsTable *optionsTable() { return m_selectOptions.get(); }
+    RCmdTable *cmdTable() { return m_cmds.get(); }
+    RPageTable *pageTable() { return m_pages.get(); }
+    RDeviceTable *deviceTable() { return m_devices.get(); }
+    RRenderTable *renderTable() { return m_render.get(); }
+
+    // Render records of the display modes.
+    RRtcModeRenderBean selectModeRenderBean(Zq::eRtcMode mode)
+    {
+        return m_render->selectModeRenderBean(mode);
+    }
+    void updateModeRenderBean(Zq::eRtcMode mode, const RRtcModeRenderBean &b)
+    {
+        m_render->updateModeRenderBean(mode, b);
+    }
+    void clearRenderBean() { m_render->clear(); }
+    void insertModeRenderRect2Term(Zq::eRtcMode mode, int rectId, const RTermSrcId &id)
+    {
+        m_render->insert(mode, rectId, id);
+    }
+    void removeModeRenderRect(Zq::eRtcMode mode, int rectId) { m_render->remove(mode, rectId); }
+    std::list<int> selectRectIdByModeAndTermId(Zq::eRtcMode mode, const RTermSrcId &id)
+    {
+        return m_render->selectRectIdsByTerId(mode, id);
+    }
+    RRtcStreamInfo selectTerminalReceiveStreamInfo(const RTermSrcId &id) const
+    {
+        return m_render->selectTerminalReceiveStreamInfo(id);
+    }
+    void updateTerminalReceiveStreamInfo(const RTermSrcId &id, const RRtcStreamInfo &info)
+    {
+        m_render->updateTerminalReceiveStreamInfo(id, info);
+    }
+    void removeTerminalReceiveStreamInfo(const RTermSrcId &id)
+    {
+        m_render->removeTerminalReceiveStreamInfo(id);
+    }
+    std::map<int, RTermSrcId> selectRectId2TerIdMapByMode(Zq::eRtcMode mode)
+    {
+        return m_render->selectModeRenderBean(mode).selectRectId2TerIdMap();
+    }
+    RTermSrcId selectTermIdByModeAndRectId(Zq::eRtcMode mode, int rectId)
+    {
+        return m_render->selectModeRenderBean(mode).selectTerIdByRectId(rectId);
+    }
+
+    // ---- devices ---------------------------------------------------------
+    // The new number of video devices.
+    int addDevice(const slothjson::RDevice_t &device);
+    int updateDevice(const slothjson::RDevice_t &device) { return m_devices->updateDevice(device); }
+    // The number of devices removed (0 or 1).
+    int removeDevice(int type, int srcId)
+    {
+        return m_devices->removeDevice(type, srcId) == 0 ? 1 : 0;
+    }
+    int removeVideoDevice(int srcId) { return removeDevice(1, srcId); }
+    slothjson::RDevices_t selectVideoDevices() { return m_devices->selectVideoDevices(); }
+    int updateVideoDevices(const slothjson::RDevices_t &d);
+    slothjson::RDevices_t selectConferenceVideoDevices() const
+    {
+        return m_devices->selectConferenceVideoDevices();
+    }
+    slothjson::RDevice_t selectVideoDevice(const std::string &name) const
+    {
+        return m_devices->selectVideoDevice(name);
+    }
+    slothjson::RDevice_t selectVideoDevice(int srcId) const
+    {
+        return m_devices->selectVideoDevice(srcId);
+    }
+    slothjson::RDevice_t selectLevelVideoDevice(int level) const
+    {
+        return m_devices->selectLevelVideoDevice(level);
+    }
+    std::list<int> selectVideoSrcIds() const { return m_devices->selectVideoSrcIds(); }
+    std::list<int> selectOpenVideoSrcIds() const { return m_devices->selectOpenVideoSrcIds(); }
+    std::list<int> selectCloseVideoSrcIds() const { return m_devices->selectCloseVideoSrcIds(); }
+    std::list<int> selectAudioSrcIds() const { return m_devices->selectAudioSrcIds(); }
+    int updateVideosState(int srcId, int state)
+    {
+        return m_devices->updateVideosState(state, srcId);
+    }
+    int updateVideosStates(int state, const std::list<int> &ids)
+    {
+        return m_devices->updateVideosStates(state, ids);
+    }
+    slothjson::RDevices_t selectAudioDevices() const { return m_devices->selectAudioDevices(); }
+    int updateAudioDevices(const slothjson::RDevices_t &d)
+    {
+        return m_devices->updateAudioDevices(d);
+    }
+    slothjson::RAudioDeviceInfos_t selectAudioDevicesInfo() const
+    {
+        return m_devices->selectAudioDevicesInfo();
+    }
+    int updateAudioDevices(const slothjson::RAudioDeviceInfos_t &i)
+    {
+        return m_devices->updateAudioDevices(i);
+    }
+    slothjson::RVideoOptions_t selectVideoOption() const { return m_devices->selectVideoOption(); }
+    void updateVideoOption(const slothjson::RVideoOptions_t &o) { m_devices->updateVideoOption(o); }
+    slothjson::RVideoOptions_t extrVideoinof(int srcId) const
+    {
+        return m_devices->extrVideoinof(srcId);
+    }
+    slothjson::RVideoOptions_t extrVideoinof(const std::string &name)
+    {
+        return m_devices->extrVideoinof(name);
+    }
+    int selectVideoDevicePri() const { return m_devices->selectVideoDevicePri(); }
+    void updateVideoDevicePri(int pri) { m_devices->updateVideoDevicePri(pri); }
+    int selectCamerasMirr() const { return m_devices->selectCamerasMirr(); }
+    void updateCamerasMirr(int m) { m_devices->updateCamerasMirr(m); }
+    int selectCamerasModel() const { return m_devices->selectCamerasModel(); }
+    int updateCamerasModel(int m) { return m_devices->updateCamerasModel(m); }
+    int selectDenoiseMode() const { return m_devices->selectDenoiseMode(); }
+    int updateDenoiseMode(int m) { return m_devices->updateDenoiseMode(m); }
+    slothjson::RDenoiseModeList_t selectDenoiseModeList() const
+    {
+        return m_devices->selectDenoiseModeList();
+    }
+    int updateDenoiseModeList(const slothjson::RDenoiseModeList_t &l)
+    {
+        return m_devices->updateDenoivseModeList(l);
+    }
+    std::list<slothjson::RNetScreen_t> allNetScreen() const { return m_devices->allNetScreen(); }
+    slothjson::RNetScreen_t selectNetScreenByUid(int uid) const
+    {
+        return m_devices->getNetScreen(uid);
+    }
+    slothjson::RNetScreen_t selectNetScreenByMode(int mode) const
+    {
+        return m_devices->getNetScreenByMode(mode);
+    }
+    void updateNetScreenModeByUid(int uid, int mode) { m_devices->changeModeId(uid, mode); }
+    slothjson::RNetCameraPresetposition_t selectPresetpositionsByHWUniqname(const std::string &hw)
+    {
+        return m_devices->selectPresetpositionsByHWUniqname(hw);
+    }
+    slothjson::RNetCameraPresetpositionOptions_t
+    selectPresetpositionByHWUniqnameId(const std::string &hw, int id) const
+    {
+        return m_devices->selectPresetpositionByHWUniqnameId(hw, id);
+    }
+    void updatePresetpositionsByHWUniqname(const std::string &hw, const RDeviceTable::Slots &slots)
+    {
+        m_devices->updatePresetpositionsByHWUniqname(hw, slots);
+    }
+    void
+    updatePresetpositionByHWUniqnameId(const std::string &hw, int id,
+                                       const slothjson::RNetCameraPresetpositionOptions_t &slot)
+    {
+        m_devices->updatePresetpositionByHWUniqnameId(hw, id, slot);
+    }
+    void removePresetpositionsByHWUniqname(const std::string &hw)
+    {
+        m_devices->removePresetpositionsByHWUniqname(hw);
+    }
+    void removePresetpositionByHWUniqnameId(const std::string &hw, int id)
+    {
+        m_devices->removePresetpositionByHWUniqnameId(hw, id);
+    }
+    RRtcRectModeTable *rectModeTable() { return m_rectModes.get(); }
+    RRtcAppConfigTable *appConfigTable() { return m_appConfig.get(); }
+
+    // Pages of the display modes.
+    RRtcPageBean getPageBean(Zq::eRtcMode mode) const { return m_pages->pageBean(mode); }
+    void setPageBean(Zq::eRtcMode mode, const RRtcPageBean &bean)
+    {
+        m_pages->setPageBean(mode, bean);
+    }
+    void nextPage(Zq::eRtcMode mode) { m_pages->nextPage(mode); }
+    void prevPage(Zq::eRtcMode mode) { m_pages->prevPage(mode); }
+
+    // The application configuration tree.
+    slothjson::RAppConfigGroups_Response_t getGroupsConfig(const std::string &c) const
+    {
+        return m_appConfig->getGroupsConfig(c);
+    }
+    slothjson::RAppConfigGroup_Response_t getGroupConfigById(const std::string &c,
+                                                             const std::string &g) const
+    {
+        return m_appConfig->getGroupConfigById(c, g);
+    }
+    slothjson::RAppConfigModules_Response_t getModulesConfig(const std::string &c,
+                                                             const std::string &g) const
+    {
+        return m_appConfig->getModulesConfig(c, g);
+    }
+    slothjson::RAppConfigModule_Response_t
+    getModuleConfigById(const std::string &c, const std::string &g, const std::string &m) const
+    {
+        return m_appConfig->getModuleConfigById(c, g, m);
+    }
+    slothjson::RAppConfigModuleProps_Response_t
+    getModuleProps(const std::string &c, const std::string &g, const std::string &m) const
+    {
+        return m_appConfig->getModuleProps(c, g, m);
+    }
+    slothjson::RAppConfigModuleProp_Response_t getModulePropsById(const std::string &c,
+                                                                  const std::string &g,
+                                                                  const std::string &m,
+                                                                  const std::string &p) const
+    {
+        return m_appConfig->getModulePropsById(c, g, m, p);
+    }
+    void setAppGroupsConfig(const slothjson::RAppConfigGroups_t &groups)
+    {
+        m_appConfig->setAppGroupsConfig(groups);
+    }
+    void setAppXmlConfig(const std::map<std::string, slothjson::RAppConfigGroups_t> &config)
+    {
+        m_appConfig->setAppXmlConfig(config);
+    }
+    bool updateModulePropsById(const std::string &c, const std::string &g, const std::string &m,
+                               const std::string &p, const std::string &v)
+    {
+        return m_appConfig->updateModulePropsById(c, g, m, p, v);
+    }
+    bool updatetModuleProps(const std::string &c, const std::string &g, const std::string &m,
+                            const std::map<std::string, std::string> &props)
+    {
+        return m_appConfig->updatetModuleProps(c, g, m, props);
+    }
+    Zq::RConfigManager *getPAllConfigTable() { return m_config.get(); }
+
+    // ---- lifetime --------------------------------------------------------
+    void leaveMeeting();
+    void cancelRejoin();
+    void updateVideoAndAudioState(bool first, Zq::eVideoState videoState, bool second);
+    std::vector<bool> selectVideoAndAudioState() const;
+    void clearVideoAndAudioState();
+
+    // ---- roles -----------------------------------------------------------
+    uint32_t selectConfTermIdByType(Zq::eTerminalType role) const;
+    int removeConfTermIdByType(Zq::eTerminalType role);
+    int updateConfTermIdByType(Zq::eTerminalType role, uint32_t terId);
+    bool isMaster() const;
+    bool isProjector() const;
+    bool isSpecialType() const;
+
+    // ---- terminals -------------------------------------------------------
+    using ItemList = RTerminalTable::ItemList;
+    using StateList = RTerminalTable::StateList;
+    using ItemMap = RTerminalTable::ItemMap;
+    int addItem(uint32_t itemId, const Zq::RRazUvodaItemState &state);
+    int updateItemAutoCreate(uint32_t itemId, const Zq::RRazUvodaItemState &state);
+    int updateItems(const ItemList &items);
+    int changeTermState(uint32_t terId, const Zq::RRazUvodaItemState &state);
+    int changeTermStateBySuid(const Zq::RRazUvodaItemState &state);
+    void clearItems();
+    int removeItem(uint32_t itemId);
+    int removeItemBySuid(int suid);
+    uint32_t getItemId(int suid) const;
+    Zq::RRazUvodaItem selectItemBySuid(int suid) const;
+    Zq::RRazUvodaItem selectVideoItem(uint32_t terId) const;
+    Zq::RRazUvodaItemState termState(uint32_t terId) const;
+    Zq::RRazUvodaItemState termStatefromSuid(int suid) const;
+    Zq::RRazUvodaItemState termChairState() const;
+    uint32_t selectTermIdByItemId(uint32_t itemId) const;
+    uint32_t selectTermIdBySuid(int suid) const;
+    int selectSuidByTerminalId(uint32_t terId) const;
+    ItemMap select_items_all_info() const;
+    int updateWaitTerm(const Zq::RRazUvodaItem &item);
+    int removeWaitTerm(const Zq::RRazUvodaItem &item);
+    int removeWaitTerm(int suid);
+    ItemMap select_waititems() const;
+    StateList selectWaitTermList(int unused = 0) const;
+    ItemList selectWaitvideoTermList() const;
+    Zq::RRazUvodaItem waitItemBySuid(int suid) const;
+    Zq::RRazUvodaItemState waitItemState(int suid) const;
+    StateList selectSpeechTermList() const;
+    StateList selectSpeechShowTermList() const;
+    StateList selectSpeechNotShowTermList() const;
+    void clearSpeechTermList();
+    void clearSpeechItems();
+    int removeSpeechItem(const Zq::RRazUvodaItemState &state);
+    int removeSpeechShowItem(const Zq::RRazUvodaItemState &state);
+    int removeSpeechShowItem(uint32_t terId);
+    int removeSpeechNotShowItem(const Zq::RRazUvodaItemState &state);
+    int removeAllSpeechListItem(uint32_t terId);
+    int updateSpeechTermItem(uint32_t terId, const Zq::RRazUvodaItemState &state);
+    int updateSpeechShowTermItem(uint32_t terId, const Zq::RRazUvodaItemState &state);
+    int updateSpeechNotShowTermItem(uint32_t terId, const Zq::RRazUvodaItemState &state);
+    slothjson::RRtcPollTables_t selectPollList() const;
+    void updatePollList(const slothjson::RRtcPollTables_t &tables);
+    bool nicknameVisible() const;
+    void updateNicknameVisibled(bool visible);
+
+    // Ordered lists and terminal sources.
+    ItemList selectOnlinevideoTermListOrdered() const;
+    StateList selectOnlineTermListOrdered(int unused = 0) const;
+    ItemList selectHandupvideoTermListOrdered() const;
+    ItemList selectUnMutevideoTermListOrdered() const;
+    StateList selectHandupTermListOrdered(int unused = 0) const;
+    ItemList selectAttendeesvideoTermListOrdered() const;
+    StateList selectAttendeesTermListOrdered(int unused = 0) const;
+    void selectTermListOrderedNoSpecialTem(ItemList &list, bool keepOut) const;
+    std::list<RTermSrcId> selectRVideoTerms();
+    std::list<RTermSrcId> selectRTerms_includeOldSpeakers();
+    std::list<RTermSrcId> selectLockIds() const;
+    std::list<RTermSrcId> selectLayoutTerms_openVideo() const;
+    std::list<RTermSrcId> selectValidLayoutTerms_ordered();
+    std::list<RTermSrcId> selectAutoTerminals() const;
+    std::list<RTermSrcId> selectWaitTerminals() const;
+    std::list<RTermSrcId> layoutOnlineTermSrcs_ordered() const;
+    static bool isInTermList(RTermSrcId id, std::list<RTermSrcId> list);
+    static bool isInTermList_containsNoSrcId(RTermSrcId id, std::list<RTermSrcId> list);
+    static bool isInTermList_onlyTermId(RTermSrcId id, std::list<RTermSrcId> list);
+    StateList selectOnlineTerms() const;
+    std::list<uint32_t> selectOnlineTermsOrdered() const;
+    std::list<uint32_t> selectVideoTerms() const;
+    int selectAllOnlineTermCount() const;
+    int getUserListCount(int listType) const;
+    int selectAllRenderTermCount() const;
+
+    // Searches with paging.
+    ItemList selectSearchTermListOrdered(const std::string &key, int listType, int bound, int limit,
+                                         int direction, int &total) const;
+    StateList selectSearchTermListOrdered(const std::string &key, int listType) const;
+    std::list<slothjson::RAudientItem_t> selectSearchAudientListOrdered(const std::string &key,
+                                                                        int listType, int &total,
+                                                                        int bound, int direction,
+                                                                        int limit) const;
+
+    // ---- audiences -------------------------------------------------------
+    void clearAudientList();
+    void updateAudientList(const slothjson::RAudientListRsp_t &answer);
+    void updateAudientState(const slothjson::RAudientStateChange_t &change);
+    void remveAudientListFromDeviceinfo(const slothjson::RAudientStateChange_t &change);
+    void remveAudientListFromUid(const std::string &userId);
+    std::list<slothjson::RAudientItem_t> selectAudientList() const;
+    std::vector<slothjson::RAudientItem_t> selectAudientVector() const;
+    std::list<slothjson::RAudientItem_t> selectHandupAudientListOrdereds(int unused = 0) const;
+    std::vector<slothjson::RAudientItem_t> selectHandupAudientListOrdered(int unused = 0) const;
+    int getAudientsCount(int listType) const;
+    bool selectAudienceHandupState(int suid, const std::string &deviceInfo) const;
+    bool selectAudienceOnlineState(int suid, const std::string &deviceInfo) const;
+    bool selectAudienceSelectCas() const;
+    void updateAudienceSelectCas(bool selected);
+    slothjson::ROtherTermShare_t selectROtherTermShareInfo() const;
+    void updateROtherTermShareInfo(const slothjson::ROtherTermShare_t &info);
+    bool isAudience() const;
+    void setAudience(const std::string &flag);
+    bool selectAudientHandupState() const;
+    void updateAudientHandupState(bool up);
+    bool selectJoinMeetState() const;
+    void updateJoinMeetState(bool state);
+    slothjson::RRtcRspJoinCASConf_t getAudienceRspJoinCASConf() const;
+    void updateAudienceRspJoinCASConf(const slothjson::RRtcRspJoinCASConf_t &answer);
+    std::string rosterAppid() const;
+    std::string rosterToken() const;
+
+    // ---- groups ----------------------------------------------------------
+    void updateOrCreatorGroupItem(const RRtcGroupItem &item);
+    int removeGroupItem(int groupId);
+    RRtcGroupItem selectGroupItem(int groupId) const;
+    std::list<RRtcGroupItem> selectGroupList() const;
+    void addTermSuid2Group(int suid, int groupId);
+    int removeTermSuid2Group(int suid, int groupId);
+    std::list<int> selectTermSuidList(int groupId) const;
+    void clearGroups();
+
+    // ---- other records ---------------------------------------------------
+    slothjson::RLockVideoOptions_t selectLockVideo() const;
+    int updateLockVideo(const slothjson::RLockVideoOptions_t &options);
+    int removeLockVideo();
+    bool isSpeakerValid() const;
+    bool isSpecialEnterMeet() const;
+
+    // ---- video selection -------------------------------------------------
+    void see(const RTermSrcId &id, const RRazUvodaSelectBean &bean);
+    void see(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean);
+    void nosee(const RTermSrcId &id);
+    void nosee(Zq::eRtcMode mode, const RTermSrcId &id);
+    void noseeAll(Zq::eRtcMode mode);
+    void noseeAll();
+    void noseeTermAllMode(const RTermSrcId &id);
+    RRazUvodaSelectBean selected(const RTermSrcId &id) const;
+    RRazUvodaSelectBean selected(Zq::eRtcMode mode, const RTermSrcId &id) const;
+    RVideoTable::Selections selecteds() const;
+    RVideoTable::Selections selecteds(Zq::eRtcMode mode) const;
+    RRazUvodaSelectBean maxSee(const RTermSrcId &id) const;
+    bool cacheMaxVideoSelect(RRazUvodaSelectBean &kept, const RRazUvodaSelectBean &candidate) const;
+    int maxSelectedLevel() const;
+    slothjson::RSelectStreams_t selectReceiveParams() const;
+    void updateReceiveParams(const slothjson::RSelectStreams_t &params);
+    void termLeave(uint32_t terId);
+
+    // ---- configuration and options ---------------------------------------
+    std::string selectAppOptionsStr(int appId) const
+    {
+        return m_appOptions->selectAppOptionsStr(appId);
+    }
+    void setAppOptions(const slothjson::RApp_t &app) { m_appOptions->setAppOptions(app); }
+    std::string selectLoginOptionsStr(int appId) const
+    {
+        return m_appOptions->selectLoginOptionsStr(appId);
+    }
+    void setLoginOptions(const slothjson::RApp_t &app) { m_appOptions->setLoginOptions(app); }
+    std::string selectMeetOptionsStr(int appId) const
+    {
+        return m_appOptions->selectMeetOptionsStr(appId);
+    }
+    void setMeetOptions(const slothjson::RApp_t &app) { m_appOptions->setMeetOptions(app); }
+    std::string selectInviteOptionsStr(int appId) const
+    {
+        return m_appOptions->selectInviteOptionsStr(appId);
+    }
+    void setInviteOptions(const slothjson::RApp_t &app) { m_appOptions->setInviteOptions(app); }
+    std::string selectFtpOptionsStr(int appId) const
+    {
+        return m_appOptions->selectFtpOptionsStr(appId);
+    }
+    void setFtpOptions(const slothjson::RApp_t &app) { m_appOptions->setFtpOptions(app); }
+    slothjson::RLocalScreenOptions_t selectLocalScreenOptions(int appId) const
+    {
+        return m_appOptions->selectLocalScreenOptions(appId);
+    }
+    void updateLocalScreenInfo(const slothjson::RApp_t &app)
+    {
+        m_appOptions->setLocalScreenOptions(app);
+    }
+    std::string selectScreenThresholdStr(int appId) const
+    {
+        return m_appOptions->selectScreenThresholdStr(appId);
+    }
+    void setScreenThreshold(const slothjson::RApp_t &app) { m_appOptions->setScreenThreshold(app); }
+    std::string selectCmdOptions() const { return m_cmdOptions->selectCmdOptions(); }
+    void setCmdOptions(const std::string &text) { m_cmdOptions->setCmdOptions(text); }
+    std::string selectLayoutOptions() const { return m_layoutOptions->selectLayoutOptions(); }
+    void setLayoutOptions(const std::string &text) { m_layoutOptions->setLayoutOptions(text); }
+    std::string selectTitlebarOptions() const { return m_titleOptions->selectTitlebarOptions(); }
+    void setTitlebarOptions(const std::string &text) { m_titleOptions->setTitlebarOptions(text); }
+    std::string selectControlbarOptions() const
+    {
+        return m_controlbarOptions->selectControlbarOptions();
+    }
+    void setControlbarOptions(const std::string &text)
+    {
+        m_controlbarOptions->setControlbarOptions(text);
+    }
+    std::string selectFtpServerInfoStr() const { return m_configOptions->selectFtpServerInfoStr(); }
+    void updateFtpServerInfo(const slothjson::RFtpServerInfo_t &info)
+    {
+        m_configOptions->updateFtpServerInfo(info);
+    }
+    slothjson::RProductOptions_t getProductOptions() const
+    {
+        return m_productOptions->getProductOptions();
+    }
+    void setProductOptions(const slothjson::RProductOptions_t &o)
+    {
+        m_productOptions->setProductOptions(o);
+    }
+    slothjson::RFunctionOptions_t getFunctionOptions() const
+    {
+        return m_productOptions->getFunctionOptions();
+    }
+    void setFunctionOptions(const slothjson::RFunctionOptions_t &o)
+    {
+        m_productOptions->setFunctionOptions(o);
+    }
+    slothjson::RSelectVideoOptions_t selectSelectVideoOptions() const
+    {
+        return m_selectOptions->selectSelectVideoOptions();
+    }
+    void setSelectVideoOptions(const slothjson::RSelectVideoOptions_t &o)
+    {
+        m_selectOptions->setSelectVideoOptions(o);
+    }
+    void setSelectVideoOptions(int pollduration, int bindVersion);
+    void clearVideoOptions() { m_selectOptions->clear(); }
+    slothjson::RCmds_t selectCmds() const { return m_cmds->selectCmds(); }
+    void updateCmds(const slothjson::RCmds_t &cmds) { m_cmds->updateCmds(cmds); }
+    void clearCmds() { m_cmds->clearCmds(); }
+    slothjson::RCmd_t selectCmdByType(int type) const { return m_cmds->selectCmdByType(type); }
+    int maxSelectLevel() const { return m_video->maxSelectLevel(); }
+    void setMaxSelectLevel(int level) { m_video->setMaxSelectLevel(level); }
+    int maxSelectLimit() const { return m_video->maxSelectLimit(); }
+    void setMaxSelectLimit(int limit) { m_video->setMaxSelectLimit(limit); }
+    int newFrameReceive(const RTermSrcId &) { return 1; }
+    int setIdel(const RTermSrcId &) { return 1; }
+
+    // Whether the installed box software is at least 2.2.2: the
+    // "boxVersion" of group "app" of "version.ini" in the "scripts" folder,
+    // compared part by part as integers.
+    bool selectCurrentBoxVersion() const;
+    static bool boxVersionAtLeast(const std::string &version, int major, int minor, int patch);
+    RInformationTable::RolePriorities getRVideoPri();
+    int getOldSpeakerCount() const;
+    int getLayoutRectConfig() const;
+    bool is4K() const;
+    int maxSelect() const;
+    bool isShowLocal() const;
+    bool isFilterNoVideo() const;
+    void setPollduration(int ms);
+    void updateGetMoreAudioFrameDataCount(int n);
+    int selectGetMoreAudioFrameDataCount() const;
+    void clearGetMoreAudioFrameDataCount();
+    std::string selectWebAdress() const;
+    // The show-local-layout flag of the layout state.
+    bool isShowLocalLayout() const;
+    void updateIsShowLocalLayout(bool show);
+
+    // ---- REST records ----------------------------------------------------
+// cache write, cache read, table write, table read
+#define ZQ_CACHE_RESTFUL(X)                                                                        \
+    X(slothjson::RSandripDoamins_t, updateRestfulDomainsForUrl, selectRestfulDomainsForUrl,        \
+      updateDomainsForUrl, selectDomainsForUrl)                                                    \
+    X(slothjson::RSandripDoamins_t, updateRestfulConferenceDomain, selectRestfulConferenceDomain,  \
+      updateRestfulConferenceDomain, selectRestfulConferenceDomain)                                \
+    X(std::string, updateRestfulLoginDomainForUrl, selectRestfulLoginDomainForUrl,                 \
+      updateLoginDomainForUrl, selectLoginDomainForUrl)                                            \
+    X(slothjson::RSandripLoginReq_t, updateRestfulLoginReq, selectRestfulLoginReq, updateLoginReq, \
+      selectLoginReq)                                                                              \
+    X(slothjson::RSandripLoginReq_t, updateRestfulLoginReqForSingleSimpleLogin,                    \
+      selectRestfulLoginReqForSingleSimpleLogin, updateLoginReqForSingleSimpleLogin,               \
+      selectLoginReqForSingleSimpleLogin)                                                          \
+    X(slothjson::RSandripLoginRsp_t, updateRestfulLoginRspForSingleSimpleLogin,                    \
+      selectRestfulLoginRspForSingleSimpleLogin, updateLoginRspForSingleSimpleLogin,               \
+      selectLoginRspForSingleSimpleLogin)                                                          \
+    X(slothjson::RSandripJoinMeetingReq_t, updateRestfulJoinMeetingReq,                            \
+      selectRestfulJoinMeetingReq, updateRestfulJoinMeetingReq, selectRestfulJoinMeetingReq)       \
+    X(slothjson::RSandripJoinMeetingRsp_t, updateRestfulJoinMeetingRsp,                            \
+      selectRestfulJoinMeetingRsp, updateRestfulJoinMeetingRsp, selectRestfulJoinMeetingRsp)       \
+    X(slothjson::RSandripMeetingDaveVOInfo_t, updateRestfulMeetingDaveVOInfo,                      \
+      selectRestfulMeetingDaveVOInfo, updateRestfulMeetingDaveVOInfo,                              \
+      selectRestfulMeetingDaveVOInfo)                                                              \
+    X(slothjson::RSandripMeetingDaveVOInfo_t, updateRestfulMeetingDaveVOInfoForUrl,                \
+      selectRestfulMeetingDaveVOInfoForUrl, updateRestfulMeetingDaveVOInfoForUrl,                  \
+      selectRestfulMeetingDaveVOInfoForUrl)                                                        \
+    X(eRestfulVersion, updateRestfulMeetingRestfulVersion, selectRestfulMeetingRestfulVersion,     \
+      updateMeetingRestfulVersion, selectMeetingRestfulVersion)                                    \
+    X(slothjson::RSandripGetCertCodeReq_t, updateCertCodeReq, selectCertCodeReq,                   \
+      updateCertCodeReq, selectCertCodeReq)                                                        \
+    X(slothjson::RSandripGetClientConfigReq_t, updateClientConfigReq, selectClientConfigReq,       \
+      updateClientConfigReq, selectClientConfigReq)                                                \
+    X(slothjson::RSandripGetClientConfigRsp_t, updateClientConfigRsp, selectClientConfigRsp,       \
+      updateClientConfigRsp, selectClientConfigRsp)                                                \
+    X(slothjson::RRtcClientConfigRsp_t, updateClientConfigRsp_t, selectClientConfigRsp_t,          \
+      updateClientConfigRsp_t, selectClientConfigRsp_t)                                            \
+    X(slothjson::RRtcCompanyConfigInMeetingRsp_t, updateCompanyInfoRsp, selectCompanyInfoRsp,      \
+      updateCompanyInfoRsp, selectCompanyInfoRsp)                                                  \
+    X(slothjson::RDictionaryInfo_t, updateDictionaryInfoRsp, selectDictionaryInfoRsp,              \
+      updateDictionaryInfoRsp, selectDictionaryInfoRsp)                                            \
+    X(slothjson::RDialUpInvitedInfo_t, updateDialUpInvitedInfoRsp, selectDialUpInvitedInfo,        \
+      updateDialUpInvitedInfoRsp, selectDialUpInvitedInfoRsp)                                      \
+    X(slothjson::RSandripGetPasswordCheckConfigRsp_t, updatePasswordCheckConfigRsp,                \
+      selectPasswordCheckConfigRsp, updatePasswordCheckConfigRsp, selectPasswordCheckConfigRsp)    \
+    X(slothjson::RSandripGetSystemConfigRsp_t, updateSystemConfigRsp, selectSystemConfigRsp,       \
+      updateSystemConfigRsp, selectSystemConfigRsp)                                                \
+    X(slothjson::RVideoWaterMarkInfo_t, updateWaterMarkInfoRsp, selectWaterMarkInfoRsp,            \
+      updateWaterMarkInfoRsp, selectWaterMarkInfoRsp)                                              \
+    X(slothjson::RRtcConfPersonalInfoRsp_t, updateRestfulConfPersonalInfoRsp,                      \
+      selectRestfulConfPersonalInfo, updateRestfulConfPersonalInfoRsp,                             \
+      selectRestfulConfPersonalInfo)                                                               \
+    X(slothjson::RLives_Response_t, updateLiveList, selectLiveList, updateLiveList,                \
+      selectLiveList)                                                                              \
+    X(slothjson::PelmarkLists_t, updateMeetingLists, selectMeetingLists, updateMeetingLists,       \
+      selectMeetingLists)                                                                          \
+    X(slothjson::RRosters_Response_t, updateRosters, selectRosters, updateRosters, selectRosters)  \
+    X(std::list<slothjson::RRosterOptionsNew_t>, updateRostersV2, selectRostersV2,                 \
+      updateRostersV2, selectRostersV2)                                                            \
+    X(slothjson::RRosters_Response_t, updateTermitss, selectTermitss, updateTermitss,              \
+      selectTermitss)                                                                              \
+    X(slothjson::RRostersMapData_t, updateTermitsss_V2, selectTermitss_V2, updateTermitsss_V2,     \
+      selectTermitss_V2)                                                                           \
+    X(slothjson::RRosterGroupMember_Response_t, updateRosterGroupMemberRsp,                        \
+      selectRosterGroupMemberRsp, updateRosterGroupMemberRsp, selectRosterGroupMemberRsp)          \
+    X(slothjson::RCheckVersion_t, updateCheckVersion, getCheckVersion, setCheckVersion,            \
+      checkVersion)
+
+#define ZQ_CACHE_RESTFUL_FORWARD(Type, cacheWrite, cacheRead, tableWrite, tableRead)               \
+    void cacheWrite(const Type &value)                                                             \
+    {                                                                                              \
+        m_restful->tableWrite(value);                                                              \
+    }                                                                                              \
+    Type cacheRead() const                                                                         \
+    {                                                                                              \
+        return m_restful->tableRead();                                                             \
+    }
+    ZQ_CACHE_RESTFUL(ZQ_CACHE_RESTFUL_FORWARD)
+#undef ZQ_CACHE_RESTFUL_FORWARD
+
+    void updateRestfulDomains(const slothjson::RSandripDoamins_t &d)
+    {
+        m_restful->updateDomains(d);
+    }
+    void updateRestfulLoginDomain(const std::string &d)
+    {
+        m_restful->updateLoginDomain(d);
+    }
+    void updateRestfulLoginRsp(const slothjson::RSandripLoginRsp_t &r)
+    {
+        m_restful->updateLoginRsp(r);
+    }
+    void updateRestfulConfPersonalInfo(const slothjson::RRtcUpdateConferenceInfoReq_t &r)
+    {
+        m_restful->updateRestfulConfPersonalInfo(r);
+    }
+    std::string selectRestfulConferenceUrl() const
+    {
+        return m_restful->selectRestfulConferenceUrl();
+    }
+    void updateRestfulConferenceUrl(const std::string &url)
+    {
+        m_restful->updateRestfulConferenceUrl(url);
+    }
+    slothjson::RLiveOptionNew_t selectLiveOption(const std::string &id) const
+    {
+        return m_restful->selectLiveOption(id);
+    }
+    slothjson::RRosterList_t selectRostersList() const
+    {
+        return m_restful->selectRostersList();
+    }
+    void updateRosters(const slothjson::RRosterList_t &list)
+    {
+        m_restful->updateRosters(list);
+    }
+    eRestfulVersion selectLoginRestfulVersion() const;
+
+    // The derived reads: which domain the REST requests use, the login
+    // answer completed from the command line, the subject.
+    slothjson::RSandripDoamins_t selectRestfulDomains() const;
+    std::string selectRestfulLoginDomain() const;
+    std::string selectRestfulLoginDomainV2() const;
+    slothjson::RSandripLoginRsp_t selectRestfulLoginRsp() const;
+    std::string selectConfSubject() const;
+    slothjson::RRosters_Response_t selectRostersRemoveAttendees() const;
+
+    // ---- conference information -----------------------------------------
+    int selectConfActivity() const
+    {
+        return m_info->selectConfActivity();
+    }
+    void updateConfActivity(int a)
+    {
+        m_info->updateConfActivity(a);
+    }
+    slothjson::RConferences_t selectConfInfo() const
+    {
+        return m_info->confInfo();
+    }
+    Zq::RRtcConfStatus selectConfStatus() const
+    {
+        return m_info->confStatus();
+    }
+    void updateConfStatus(const Zq::RRtcConfStatus &s)
+    {
+        m_info->setConfStatus(s);
+    }
+    slothjson::RBeforeJoiningInfos_t beforeJoiningInfos() const
+    {
+        return m_info->beforeJoiningInfos();
+    }
+    void updateBeforeJoiningInofs(const slothjson::RBeforeJoiningInfos_t &i)
+    {
+        m_info->updateBeforeJoiningInfos(i);
+    }
+    void updateBeforeJoiningOtherInofs(const slothjson::RBeforeJoiningOtherInfos_t &i)
+    {
+        m_info->updateBeforeJoiningOtherInofs(i);
+    }
+    void updateBeforeJoiningSdkInofs(const slothjson::RBeforeJoiningSdkInfos_t &i)
+    {
+        m_info->updateBeforeJoiningSdkInofs(i);
+    }
+    std::list<RTermSrcId> selectOldSpeakersFromInfo() const
+    {
+        return m_info->selectOldSpeakerIds();
+    }
+    std::vector<Zq::ErrorInfo> selectErrorInfo() const
+    {
+        return m_info->selectErrorInfo();
+    }
+    void updateErrorInfo(const std::vector<Zq::ErrorInfo> &e)
+    {
+        m_info->updateErrorInfo(e);
+    }
+    bool selectRequestRejoin() const
+    {
+        return m_info->selectRequestRejoin();
+    }
+    void updateRequestRejoin(bool r)
+    {
+        m_info->updateRequestRejoin(r);
+    }
+    int selectRejoinCount() const
+    {
+        return m_info->selectRejoinCount();
+    }
+    void updateReJoinCount(int n)
+    {
+        m_info->updateReJoinCount(n);
+    }
+    int selectCurrentReJoinCount() const
+    {
+        return m_info->selectCurrentReJoinCount();
+    }
+    void updateCurrentReJoinCount(int n)
+    {
+        m_info->updateCurrentReJoinCount(n);
+    }
+    bool selectMeetingShareMarkState() const
+    {
+        return m_info->selectMeetingShareMarkState();
+    }
+    void updateMeetingShareMarkState(bool s)
+    {
+        m_info->updateMeetingShareMarkState(s);
+    }
+    bool isChairMode() const;
+    bool bStartRejoin();
+    void resetRejoinInfo();
+    void updateOldSpeakerIdToInfo(const RTermSrcId &speaker);
+    slothjson::RConferencesIndex_t slectConfIndex() const;
+
+    // ---- plain members ---------------------------------------------------
+    // The language of the application: true for Chinese (the default).
+    bool languageChinese() const;
+    void setLanguageChinese(bool chinese);
+    std::string selectAppId() const;
+    void updateAppId(const std::string &id);
+    std::string selectServiceId() const;
+    std::string selectWsServer() const
+    {
+        return selectServiceId();
+    }
+    void updateServiceId(const std::string &id);
+    void updateWsServer(const std::string &id)
+    {
+        updateServiceId(id);
+    }
+    int selectPollStep() const;
+    void updatePollStep(int step);
+    int getAppState() const;
+    void updateAppState(int state);
+    slothjson::RCmdConfData_t selectLinkMeeting() const;
+    void updateLinkMeeting(const slothjson::RCmdConfData_t &data);
+    bool selectLinkMeetingState() const;
+    void updateLinkMeetingState(bool state);
+    bool selecMeetingRequestTerms() const;
+    void updateMeetingRequestTerms(bool v);
+    int selectProfile() const;
+    void updateProfile(int profile);
+    int liveStreamId() const;
+    void setLiveStreamId(int id);
+    int videoPlayerState() const;
+    void setVideoPlayerState(int state);
+    bool selectWSState() const;
+    void updateWSState(bool connected);
+    int getZQengineVersion() const
+    {
+        return 1;
+    }
+    int getOwerSuId() const;
+    void setOwerSuId(int suid);
+    std::string selectCtrlDomain() const;
+    void updateCtrlDomain(const std::string &d);
+    std::string selectCtrlId() const;
+    void updateCtrlId(const std::string &id);
+    std::string selectEdgeId() const;
+    void updateEdgeId(const std::string &id);
+    bool selectuppotServer6() const;
+    void updateSuppotServer6(bool v);
+    bool selectSimpleLoginSingleState() const;
+    void updateSimpleLoginSingleState(bool v);
+    bool isFromGroup() const;
+    void setIsFromGroup(bool v);
+    bool isJoinCasAfter() const;
+    void setIsJoinCasAfter(bool v);
+    bool selectAcceptToGuest() const;
+    void updateAcceptToGuest(bool v);
+    bool selectAudientToGuest() const;
+    void updateAudientToGuest(bool v);
+    bool selectKickAudientState() const;
+    void updateKickAudientState(bool v);
+    slothjson::RAskForPresidiumStatusRsp_t selectAskForPresidiumStatus() const;
+    void updateAskForPresidiumStatus(const slothjson::RAskForPresidiumStatusRsp_t &s);
+    std::list<RTermSrcId> oldSpeakers() const;
+    void updateOldSpeakers(const std::list<RTermSrcId> &list);
+    std::list<RTermSrcId> waitTerminals() const;
+    void updateWaitTerminals(const std::list<RTermSrcId> &list);
+    bool selectLocalView() const;
+    void updateLocalView(bool v);
+    int selectVideoType() const;
+    void setSelectVideoType(int type);
+    bool isIpv6() const;
+    void isIpv6(bool v);
+    std::string netWorkCardName() const;
+    void netWorkCardName(const std::string &name);
+    slothjson::RMessageBoolString_t getAIStatus() const;
+    void updateAIStatus(const slothjson::RMessageBoolString_t &s);
+    slothjson::ZQAIVideoCfgParameter_t selectAiVideoConfig() const;
+    void updateAiVideoConfig(const slothjson::ZQAIVideoCfgParameter_t &c);
+    bool getAudiStateToMac() const;
+    void updateAudioStateToMac(bool v);
+    bool getIsOpenTableCards() const;
+    void updateisOpenTableCards(bool v);
+    std::string selectVideoConfigDeviceName(int kind) const;
+    void updateVideoConfigDeviceName(int kind, const std::string &name);
+    VimoroRtc::ZQConferenceCtrlStartMeetingLive liveStartParameters() const;
+    VimoroRtc::ZQConferenceCtrlMeetingRecord recordStartParameters() const;
+
+private:
+    ItemList orderedFront(ItemList base, bool withLocked) const;
+    Zq::RRazUvodaItem roleItem(uint32_t terId) const;
+    std::string applyDomainRule(const std::string &current, const std::string &candidate) const;
+    template <typename T>
+    static std::list<T> page(std::list<T> candidates, const std::string &key, int bound, int limit,
+                             int direction, int &total);
+
+    const Form m_form;
+    // Tables, created in this order (members are built in declaration order).
+    std::unique_ptr<RVideoTable> m_video = std::make_unique<RVideoTable>();
+    std::unique_ptr<RInformationTable> m_info = std::make_unique<RInformationTable>();
+    std::unique_ptr<RTerminalTable> m_terminals = std::make_unique<RTerminalTable>();
+    std::unique_ptr<RAudientsTable> m_audients = std::make_unique<RAudientsTable>();
+    std::unique_ptr<RPageTable> m_pages = std::make_unique<RPageTable>();
+    std::unique_ptr<RRtcRectModeTable> m_rectModes = std::make_unique<RRtcRectModeTable>();
+    std::unique_ptr<RRazuvodaOptionsTable> m_selectOptions =
+        std::make_unique<RRazuvodaOptionsTable>();
+    std::unique_ptr<RRtcControlbarOptionsTable> m_controlbarOptions =
+        std::make_unique<RRtcControlbarOptionsTable>();
+    std::unique_ptr<RRtcTitleOptionsTable> m_titleOptions =
+        std::make_unique<RRtcTitleOptionsTable>();
+    std::unique_ptr<RRtcCmdOptionsTable> m_cmdOptions = std::make_unique<RRtcCmdOptionsTable>();
+    std::unique_ptr<RRtcLayoutOptionsTable> m_layoutOptions =
+        std::make_unique<RRtcLayoutOptionsTable>();
+    std::unique_ptr<RRtcConfigOptionsTable> m_configOptions =
+        std::make_unique<RRtcConfigOptionsTable>();
+    std::unique_ptr<RAppOptionsTable> m_appOptions = std::make_unique<RAppOptionsTable>();
+    std::unique_ptr<RProductOptionsTable> m_productOptions =
+        std::make_unique<RProductOptionsTable>();
+    std::unique_ptr<Zq::RConfigManager> m_config = std::make_unique<Zq::RConfigManager>();
+    std::unique_ptr<RCmdTable> m_cmds = std::make_unique<RCmdTable>();
+    std::unique_ptr<RDeviceTable> m_devices = std::make_unique<RDeviceTable>();
+    std::unique_ptr<RRenderTable> m_render = std::make_unique<RRenderTable>();
+    std::unique_ptr<RRtcAppConfigTable> m_appConfig = std::make_unique<RRtcAppConfigTable>();
+    std::unique_ptr<RRazuvodarRestfulTable> m_restful = std::make_unique<RRazuvodarRestfulTable>();
+    std::unique_ptr<RGroupTable> m_groups = std::make_unique<RGroupTable>();
+
+    // Every plain member is guarded: copies leave the lock, never references.
+    mutable Zq::RRecursiveMutex m_lock;
+    bool m_languageChinese ZQ_GUARDED_BY(m_lock) = true;
+    VimoroRtc::ZQConferenceCtrlStartMeetingLive m_liveStart ZQ_GUARDED_BY(m_lock);
+    VimoroRtc::ZQConferenceCtrlMeetingRecord m_recordStart ZQ_GUARDED_BY(m_lock);
+    std::string m_appId ZQ_GUARDED_BY(m_lock);
+    std::string m_serviceId ZQ_GUARDED_BY(m_lock);
+    std::string m_videoDeviceNames[3] ZQ_GUARDED_BY(m_lock);
+    int m_pollStep ZQ_GUARDED_BY(m_lock) = 1;
+    int m_appState ZQ_GUARDED_BY(m_lock) = 0;
+    slothjson::RCmdConfData_t m_linkMeeting ZQ_GUARDED_BY(m_lock);
+    bool m_linkMeetingState ZQ_GUARDED_BY(m_lock) = false;
+    bool m_meetingRequestTerms ZQ_GUARDED_BY(m_lock) = false;
+    int m_profile ZQ_GUARDED_BY(m_lock) = 2;
+    std::vector<bool> m_videoAndAudioState ZQ_GUARDED_BY(m_lock);
+    bool m_audioStateToMac ZQ_GUARDED_BY(m_lock) = true;
+    bool m_ipv6 ZQ_GUARDED_BY(m_lock) = false;
+    std::string m_netWorkCardName ZQ_GUARDED_BY(m_lock);
+    slothjson::RMessageBoolString_t m_aiStatus ZQ_GUARDED_BY(m_lock);
+    bool m_openTableCards ZQ_GUARDED_BY(m_lock) = false;
+    slothjson::ZQAIVideoCfgParameter_t m_aiVideoConfig ZQ_GUARDED_BY(m_lock);
+    std::list<RTermSrcId> m_waitTerminals ZQ_GUARDED_BY(m_lock);
+    std::list<RTermSrcId> m_oldSpeakers ZQ_GUARDED_BY(m_lock);
+    bool m_simpleLoginSingle ZQ_GUARDED_BY(m_lock) = false;
+    int m_moreAudioFrameCount ZQ_GUARDED_BY(m_lock) = 0;
+    int m_videoPlayerState ZQ_GUARDED_BY(m_lock) = -1;
+    bool m_fromGroup ZQ_GUARDED_BY(m_lock) = false;
+    bool m_localView ZQ_GUARDED_BY(m_lock) = false;
+    std::string m_audience ZQ_GUARDED_BY(m_lock) = "0";
+    int m_liveStreamId ZQ_GUARDED_BY(m_lock) = -1;
+    slothjson::RRtcRspJoinCASConf_t m_audienceJoinCas ZQ_GUARDED_BY(m_lock);
+    bool m_joinCasAfter ZQ_GUARDED_BY(m_lock) = false;
+    std::vector<slothjson::RAudientItem_t> m_handupAudiences ZQ_GUARDED_BY(m_lock);
+    bool m_audienceToGuest ZQ_GUARDED_BY(m_lock) = false;
+    slothjson::RAskForPresidiumStatusRsp_t m_askForPresidium ZQ_GUARDED_BY(m_lock);
+    bool m_acceptToGuest ZQ_GUARDED_BY(m_lock) = false;
+    bool m_kickAudience ZQ_GUARDED_BY(m_lock) = false;
+    bool m_audienceHandup ZQ_GUARDED_BY(m_lock) = false;
+    bool m_joinMeetState ZQ_GUARDED_BY(m_lock) = false;
+    bool m_wsState ZQ_GUARDED_BY(m_lock) = false;
+    int m_owerSuId ZQ_GUARDED_BY(m_lock) = 0;
+    std::string m_ctrlDomain ZQ_GUARDED_BY(m_lock);
+    std::string m_ctrlId ZQ_GUARDED_BY(m_lock);
+    std::string m_edgeId ZQ_GUARDED_BY(m_lock);
+    bool m_supportServer6 ZQ_GUARDED_BY(m_lock) = false;
+    int m_selectVideoType ZQ_GUARDED_BY(m_lock) = 0;
+    bool m_showLocalLayout ZQ_GUARDED_BY(m_lock) = false;
+};
+
+} // namespace Zq::RRtc

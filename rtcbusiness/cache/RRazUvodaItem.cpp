@@ -1,0 +1,30 @@
+#include "rtcbusiness/cache/RRazUvodaItem.h"
+
+namespace Zq {
+
+RRazUvodaItem::RRazUvodaItem(uint32_t id, const RRazUvodaItemState &state)
+    : m_id(id)
+{
+    // An exact copy: assignment keeps every member as it is.
+    m_state = state;
+}
+
+bool RRazUvodaItem::compare(const RRazUvodaItem &a, const RRazUvodaItem &b)
+{
+    return a.m_state.sortValue() < b.m_state.sortValue();
+}
+
+int RRazUvodaItem::sort_value(const RRazUvodaItemState &state, uint32_t chairId, uint32_t ownId)
+{
+    if (state.terId() == chairId)
+        return 1000;
+    if (state.terId() == ownId)
+        return 10000;
+    if (state.specialType() == 1)
+        return 20000;
+    if (state.isOnline())
+        return 300000;
+    return 400000;
+}
+
+} // namespace Zq

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "rtcshared_export.h"
+
+#include "rtcbusiness/cache/RRazUvodaItemState.h"
+
+#include <cstdint>
+
+namespace Zq {
+
+// Roles of the conference; the cache keeps at most one terminal id per role.
+enum eTerminalType {
+    eTerminalType_Sharer = 0,
+    eTerminalType_LockFocus = 1,
+    eTerminalType_Selected = 2,
+    eTerminalType_Speaker = 3,
+    eTerminalType_Own = 4,
+    eTerminalType_Chair = 5,
+    eTerminalType_Speaker2 = 6,
+    eTerminalType_SpeakerShown = 7,
+    eTerminalType_OwnShown = 8,
+    eTerminalType_ShareApplicant = 9
+};
+
+// A terminal of the terminal table: its item id (the key of every list; 0
+// means no item) and its state.
+class RTCSHARED_EXPORT RRazUvodaItem
+{
+public:
+    RRazUvodaItem() = default;
+    RRazUvodaItem(uint32_t id, const RRazUvodaItemState &state);
+
+    uint32_t id() const { return m_id; }
+    const RRazUvodaItemState &state() const { return m_state; }
+    void setItemState(const RRazUvodaItemState &state) { m_state = state; }
+    RRazUvodaItemState vidoeItemStatus() const { return RRazUvodaItemState(m_state); }
+    bool isValid() const { return m_id != 0; }
+
+    bool operator<(const RRazUvodaItem &other) const { return compare(*this, other); }
+    static bool compare(const RRazUvodaItem &a, const RRazUvodaItem &b);
+    static int sort_value(const RRazUvodaItemState &state, uint32_t chairId, uint32_t ownId);
+
+private:
+    uint32_t m_id = 0;
+    RRazUvodaItemState m_state;
+};
+
+} // namespace Zq

@@ -1,0 +1,316 @@
+#include "rtcbusiness/cache/RRazUvodaItemState.h"
+
+#include "engine/managers/ZQEngineTypes.h"
+#include "platform/corelib/RLog.h"
+
+#include <algorithm>
+
+namespace Zq {
+
+namespace {
+
+const char *const kVideoStateNames[] = {"NoDevice", "Closed", "Open"};
+const char *const kAudioStateNames[] = {"NoAudioDevice", "Mute", "UnMute"};
+const char *const kVideoItemTypeNames[] = {"Default", "Share", "LocalPreview"};
+const char *const kTermTypeNames[] = {"Unknow", "PC",      "Pendix",        "Standara",
+                                      "3288",   "Monitor", "MonitorRecord", "Mobile",
+                                      "mac",    "webrtc"};
+
+template <size_t N> const char *nameOf(const char *const (&names)[N], int value)
+{
+    // Values outside the list are not valid input; answer an empty text
+    // rather than read past the table.
+    return value >= 0 && static_cast<size_t>(value) < N ? names[value] : "";
+}
+
+slothjson::RDevice_t *findSource(RRazUvodaItemState::Devices &list, int srcId)
+{
+    for (auto &d : list) {
+        if (d.options.id == srcId)
+            return &d;
+    }
+    return nullptr;
+}
+
+const slothjson::RDevice_t *findSource(const RRazUvodaItemState::Devices &list, int srcId)
+{
+    for (const auto &d : list) {
+        if (d.options.id == srcId)
+            return &d;
+    }
+    return nullptr;
+}
+
+eTermType termTypeFrom(const VimoroRtc::TermInfo &info)
+{
+    if (info.fromtype == 1) {
+        const int code = info.std_termtype;
+        return code == 0 || code == 0x100 || code == 0x200 ? TermType_Standara : TermType_Unknow;
+    }
+    switch (info.termtype) {
+    case 2:
+    case 0x112:
+    case 0x312:
+    case 0x512:
+    case 0x4012:
+    case 0x4112:
+    case 0x4322:
+    case 0x9022:
+        return TermType_PC;
+    case 1:
+    case 0x111:
+    case 0x311:
+    case 0x9021:
+    case 0x4011:
+    case 0x4111:
+    case 0x4321:
+    case 0x8121:
+        return TermType_Mobile;
+    case 0x8012:
+    case 0x8022:
+        return TermType_Mac;
+    default:
+        break;
+    }
+    return (info.termtype & 0xF) == 5 ? TermType_Webrtc : TermType_Unknow;
+}
+
+} // namespace
+
+RRazUvodaItemState::RRazUvodaItemState() = default;
+
+RRazUvodaItemState::RRazUvodaItemState(const RRazUvodaItemState &other)
+{
+    *this = other;
+    m_videoState = other.videoState();
+    setVideos(other.m_videos);
+}
+
+RRazUvodaItemState::RRazUvodaItemState(const std::string &nickName, eAudioState audioState,
+                                       bool handup, bool online, eVideoState videoState,
+                                       bool applyToGuest)
+    : m_videoState(videoState)
+    , m_audioState(audioState)
+    , m_handup(handup)
+    , m_online(online)
+    , m_nickName(nickName)
+    , m_applyToGuest(applyToGuest)
+{}
+
+RRazUvodaItemState::RRazUvodaItemState(const VimoroRtc::TermInfo &info)
+{
+    m_terId = static_cast<uint32_t>(info.termid);
+    m_nickName = info.term_name;
+    m_ip = info.ip;
+    m_handup = info.ishandup;
+    m_online = info.isonline;
+    m_suid = static_cast<int>(info.suid);
+    m_specialType = info.specialtype;
+    m_protocolType = info.protocoltype;
+    m_bandwidth = info.bandwidth;
+    m_userType = info.usertype;
+    m_fromType = info.fromtype;
+    m_deviceType = info.devicetype;
+    m_audioState = info.ismuted ? Mute : UnMute;
+    m_videoState = NoDevice;
+    m_videoDev = VideoDev_Present;
+
+    Devices videos;
+    Devices audios;
+    for (const auto &kind : info.devices) {
+        for (const auto &src : kind.sources) {
+            slothjson::RDevice_t d;
+            d.type = kind.kind;
+            d.options.id = src.srcid;
+            d.options.pri = src.priority;
+            d.options.name = src.name;
+            d.options.state = src.isOnLive ? Open : Closed;
+            if (kind.kind == 0) {
+                audios.push_back(d);
+            } else {
+                if (src.priority == 0)
+                    m_videoState = static_cast<eVideoState>(d.options.state);
+                videos.push_back(d);
+            }
+        }
+    }
+    setVideos(videos);
+    setAudios(audios);
+    m_termType = termTypeFrom(info);
+}
+
+RRazUvodaItemState &RRazUvodaItemState::operator=(const RRazUvodaItemState &other) = default;
+
+const char *RRazUvodaItemState::videosate_to_str(eVideoState state)
+{
+    return nameOf(kVideoStateNames, state);
+}
+
+const char *RRazUvodaItemState::audiostate_to_str(eAudioState state)
+{
+    return nameOf(kAudioStateNames, state);
+}
+
+const char *RRazUvodaItemState::videoitemtype_to_str(eVideoItemType type)
+{
+    return nameOf(kVideoItemTypeNames, type);
+}
+
+const char *RRazUvodaItemState::termType_to_str(eTermType type)
+{
+    return nameOf(kTermTypeNames, type);
+}
+
+eVideoState RRazUvodaItemState::videoState() const
+{
+    if (m_videos.empty())
+        return m_videoState;
+    return static_cast<eVideoState>(videoState(selectPrimryVideoId()));
+}
+
+eVideoDev RRazUvodaItemState::videoDev() const
+{
+    if (m_videos.empty())
+        return m_videoDev;
+    for (const auto &d : m_videos) {
+        if (d.options.state != 0)
+            return VideoDev_Present;
+    }
+    return VideoDev_None;
+}
+
+void RRazUvodaItemState::setVideos(const Devices &videos)
+{
+    m_videos = videos;
+    std::sort(m_videos.begin(), m_videos.end(),
+              [](const slothjson::RDevice_t &a, const slothjson::RDevice_t &b) {
+                  return a.options.pri < b.options.pri;
+              });
+    const bool hasPrimary =
+        std::any_of(m_videos.begin(), m_videos.end(),
+                    [](const slothjson::RDevice_t &d) { return d.options.pri == 0; });
+    if (hasPrimary)
+        return;
+    for (auto &d : m_videos) {
+        if (d.options.pri > 0) {
+            d.options.pri = 0;
+            break;
+        }
+    }
+}
+
+int RRazUvodaItemState::videoState(int srcId) const
+{
+    const auto *d = findSource(m_videos, srcId);
+    return d ? d->options.state : 0;
+}
+
+int RRazUvodaItemState::audioState(int srcId) const
+{
+    const auto *d = findSource(m_audios, srcId);
+    return d ? d->options.state : 0;
+}
+
+void RRazUvodaItemState::setVideoState(int srcId, int state)
+{
+    if (auto *d = findSource(m_videos, srcId)) {
+        d->options.state = state;
+        rtraceLog(2, "RRazUvodaItemState::setVideoDev::srcId:{0},state:{1}, pri:{2}", srcId, state,
+                  d->options.pri);
+    }
+}
+
+void RRazUvodaItemState::setAudioState(int srcId, int state)
+{
+    if (auto *d = findSource(m_audios, srcId)) {
+        d->options.state = state;
+        rtraceLog(2, "RRazUvodaItemState::setVideoDev::srcId:{0},state:{1}, pri:{2}", srcId, state,
+                  d->options.pri);
+    }
+}
+
+void RRazUvodaItemState::setVideoDev(int srcId, eVideoDev dev)
+{
+    if (auto *d = findSource(m_videos, srcId))
+        d->options.state = dev;
+}
+
+int RRazUvodaItemState::getVideoStatus(int) const
+{
+    return 0;
+}
+
+int RRazUvodaItemState::selectPrimryVideoId() const
+{
+    for (const auto &d : m_videos) {
+        if (d.options.pri == 0)
+            return d.options.id;
+    }
+    return -1;
+}
+
+void RRazUvodaItemState::setVideoPrimry(int srcId, int pri)
+{
+    if (auto *d = findSource(m_videos, srcId))
+        d->options.pri = pri;
+}
+
+std::list<int> RRazUvodaItemState::videoSrcIds() const
+{
+    std::list<int> ids;
+    for (const auto &d : m_videos)
+        ids.push_back(d.options.id);
+    if (ids.empty() && videoDev() == VideoDev_Present)
+        ids.push_back(0);
+    return ids;
+}
+
+std::list<int> RRazUvodaItemState::audioSrcIds() const
+{
+    std::list<int> ids;
+    for (const auto &d : m_audios)
+        ids.push_back(d.options.id);
+    if (ids.empty() && m_audioState != NoAudioDevice)
+        ids.push_back(0);
+    return ids;
+}
+
+int RRazUvodaItemState::updateVideosStates(int state, const std::list<int> &ids)
+{
+    for (int id : ids) {
+        if (auto *d = findSource(m_videos, id))
+            d->options.state = state;
+    }
+    return 0;
+}
+
+int RRazUvodaItemState::updateAudiosStates(int state, const std::list<int> &ids)
+{
+    for (int id : ids) {
+        if (auto *d = findSource(m_audios, id))
+            d->options.state = state;
+    }
+    return 0;
+}
+
+std::string RRazUvodaItemState::termSrcNickName(int srcId) const
+{
+    std::string name = m_nickName;
+    if (m_videos.size() > 1) {
+        if (const auto *d = findSource(m_videos, srcId))
+            name += "_" + d->options.name;
+    }
+    return name;
+}
+
+std::string RRazUvodaItemState::toString() const
+{
+    // Ids, flags and counts only: names stay out of the trace.
+    return "{terId:" + std::to_string(m_terId) + ",suid:" + std::to_string(m_suid) +
+           ",online:" + std::to_string(m_online) + ",special:" + std::to_string(m_specialType) +
+           ",group:" + std::to_string(m_groupType) + ",handup:" + std::to_string(m_handup) +
+           ",audio:" + std::to_string(m_audioState) + ",video:" + std::to_string(videoState()) +
+           ",videos:" + std::to_string(m_videos.size()) + "}";
+}
+
+} // namespace Zq

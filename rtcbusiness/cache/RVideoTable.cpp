@@ -1,0 +1,159 @@
+#include "rtcbusiness/cache/RVideoTable.h"
+
+#include <algorithm>
+
+namespace Zq::RRtc {
+
+namespace {
+
+// The map's order is terminal id then source id, the same fields equality
+// compares, so a lookup finds the one equal entry.
+void put(RVideoTable::Selections &map, const RTermSrcId &id, const RRazUvodaSelectBean &bean)
+{
+    auto it = map.find(id);
+    if (it != map.end())
+        it->second = bean;
+    else
+        map.emplace(id, bean);
+}
+
+bool keepStronger(RRazUvodaSelectBean &kept, const RRazUvodaSelectBean &candidate)
+{
+    if (candidate.streamClass() >= kept.streamClass()) {
+        kept = candidate;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+RVideoTable::RVideoTable()
+{
+    clear();
+}
+
+RVideoTable::~RVideoTable()
+{
+    clear();
+}
+
+void RVideoTable::clear()
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_modeSelections.clear();
+    m_currentSelections.clear();
+}
+
+void RVideoTable::see(const RTermSrcId &id, const RRazUvodaSelectBean &bean)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    put(m_currentSelections, id, bean);
+}
+
+void RVideoTable::see(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    put(m_modeSelections[mode], bean.tId(), bean);
+}
+
+void RVideoTable::nosee(const RTermSrcId &id)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_currentSelections.erase(id);
+}
+
+void RVideoTable::nosee(Zq::eRtcMode mode, const RTermSrcId &id)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    auto it = m_modeSelections.find(mode);
+    if (it != m_modeSelections.end())
+        it->second.erase(id);
+}
+
+void RVideoTable::noseeAll(Zq::eRtcMode mode)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    auto it = m_modeSelections.find(mode);
+    if (it != m_modeSelections.end())
+        it->second.clear();
+}
+
+void RVideoTable::noseeTermAllMode(const RTermSrcId &id)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    for (auto &kv : m_modeSelections)
+        kv.second.erase(id);
+}
+
+RRazUvodaSelectBean RVideoTable::selected(const RTermSrcId &id) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    auto it = m_currentSelections.find(id);
+    return it == m_currentSelections.end() ? RRazUvodaSelectBean() : it->second;
+}
+
+RRazUvodaSelectBean RVideoTable::selected(Zq::eRtcMode mode, const RTermSrcId &id) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    auto m = m_modeSelections.find(mode);
+    if (m == m_modeSelections.end())
+        return RRazUvodaSelectBean();
+    auto it = m->second.find(id);
+    return it == m->second.end() ? RRazUvodaSelectBean() : it->second;
+}
+
+RVideoTable::Selections RVideoTable::selecteds() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_currentSelections;
+}
+
+RVideoTable::Selections RVideoTable::selecteds(Zq::eRtcMode mode) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    auto m = m_modeSelections.find(mode);
+    return m == m_modeSelections.end() ? Selections() : m->second;
+}
+
+RRazUvodaSelectBean RVideoTable::maxSee(const RTermSrcId &id) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    RRazUvodaSelectBean kept;
+    for (const auto &kv : m_modeSelections) {
+        auto it = kv.second.find(id);
+        if (it != kv.second.end())
+            keepStronger(kept, it->second);
+    }
+    return kept;
+}
+
+bool RVideoTable::cacheMaxVideoSelect(RRazUvodaSelectBean &kept,
+                                      const RRazUvodaSelectBean &candidate) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return keepStronger(kept, candidate);
+}
+
+int RVideoTable::maxSelectedLevel() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    int level = 0;
+    for (const auto &kv : m_currentSelections)
+        level = std::max(level, kv.second.streamClass());
+    return level;
+}
+
+slothjson::RSelectStreams_t RVideoTable::selectReceiveParams() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_receiveParams;
+}
+
+void RVideoTable::updateReceiveParams(const slothjson::RSelectStreams_t &params)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_receiveParams = params;
+}
+
+} // namespace Zq::RRtc

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "rtcshared_export.h"
+
+#include "messages/RSelectStreams_t.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/cache/RRazUvodaSelectBean.h"
+
+#include <atomic>
+#include <map>
+
+namespace Zq::RRtc {
+
+// The video streams the library wants: per display mode the selections each
+// mode asks for, and the selections requested from the engine now; beside
+// them two stream-class ceilings and the receive parameters last stored.
+class RTCSHARED_EXPORT RVideoTable
+{
+public:
+    using Selections = std::map<RTermSrcId, RRazUvodaSelectBean>;
+
+    RVideoTable();
+    ~RVideoTable();
+    RVideoTable(const RVideoTable &) = delete;
+    RVideoTable &operator=(const RVideoTable &) = delete;
+
+    void clear();
+
+    int maxSelectLevel() const { return m_maxSelectLevel.load(); }
+    void setMaxSelectLevel(int level) { m_maxSelectLevel.store(level); }
+    int maxSelectLimit() const { return m_maxSelectLimit.load(); }
+    void setMaxSelectLimit(int limit) { m_maxSelectLimit.store(limit); }
+
+    void see(const RTermSrcId &id, const RRazUvodaSelectBean &bean);
+    void see(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean);
+    void nosee(const RTermSrcId &id);
+    void nosee(Zq::eRtcMode mode, const RTermSrcId &id);
+    void noseeAll(Zq::eRtcMode mode);
+    void noseeTermAllMode(const RTermSrcId &id);
+    RRazUvodaSelectBean selected(const RTermSrcId &id) const;
+    RRazUvodaSelectBean selected(Zq::eRtcMode mode, const RTermSrcId &id) const;
+    Selections selecteds() const;
+    Selections selecteds(Zq::eRtcMode mode) const;
+    RRazUvodaSelectBean maxSee(const RTermSrcId &id) const;
+    // Keeps the stronger of the two in `kept`; true when `kept` stayed.
+    bool cacheMaxVideoSelect(RRazUvodaSelectBean &kept, const RRazUvodaSelectBean &candidate) const;
+    int maxSelectedLevel() const;
+    slothjson::RSelectStreams_t selectReceiveParams() const;
+    void updateReceiveParams(const slothjson::RSelectStreams_t &params);
+
+private:
+    std::atomic<int> m_maxSelectLevel{14};
+    std::atomic<int> m_maxSelectLimit{12};
+    mutable Zq::RRecursiveMutex m_lock;
+    std::map<Zq::eRtcMode, Selections> m_modeSelections ZQ_GUARDED_BY(m_lock);
+    Selections m_currentSelections ZQ_GUARDED_BY(m_lock);
+    slothjson::RSelectStreams_t m_receiveParams ZQ_GUARDED_BY(m_lock);
+};
+
+} // namespace Zq::RRtc

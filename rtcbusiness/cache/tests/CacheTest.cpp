@@ -1,0 +1,608 @@
+#include "rtcbusiness/cache/RDomainAllowList.h"
+#include "rtcbusiness/cache/RIdCounter.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace Zq;
+using namespace Zq::RRtc;
+
+namespace {
+
+RRazUvodaItemState term(uint32_t terId, int suid, const std::string &name, bool online = true,
+                        bool handup = false)
+{
+    RRazUvodaItemState s;
+    s.setTerId(terId);
+    s.setSuid(suid);
+    s.setNickName(name);
+    s.setOnline(online);
+    s.setHandup(handup);
+    return s;
+}
+
+// Online terminals with terminal ids 1..n (user id 100 + id) under the item
+// ids the table gives them, and the roles given.
+struct Conference
+{
+    RRazUvodaCache cache;
+    std::map<uint32_t, uint32_t> itemOf; // terminal id -> item id
+
+    void join(uint32_t terId, bool online = true, bool handup = false,
+              const std::string &name = std::string())
+    {
+        const uint32_t id =
+            online ? RRazUvodaCache::getNewItemId() : RRazUvodaCache::getNewOutlineItemId();
+        cache.addItem(id, term(terId, static_cast<int>(100 + terId),
+                               name.empty() ? "t" + std::to_string(terId) : name, online, handup));
+        itemOf[terId] = id;
+    }
+};
+
+std::vector<uint32_t> terIds(const RRazUvodaCache::ItemList &items)
+{
+    std::vector<uint32_t> out;
+    for (const auto &i : items)
+        out.push_back(i.state().terId());
+    return out;
+}
+
+} // namespace
+
+TEST(Cache, StartsWithItsDefaults)
+{
+    RRazUvodaCache cache;
+    EXPECT_EQ(cache.selectPollStep(), 1);
+    EXPECT_EQ(cache.selectProfile(), 2);
+    EXPECT_EQ(cache.liveStreamId(), -1);
+    EXPECT_EQ(cache.videoPlayerState(), -1);
+    EXPECT_FALSE(cache.isAudience());
+    EXPECT_EQ(cache.getZQengineVersion(), 1);
+    EXPECT_EQ(cache.selectAppId(), RRazUvodaCache::builtinAppId());
+    EXPECT_EQ(cache.selectWsServer(), RRazUvodaCache::builtinServiceId());
+    EXPECT_TRUE(cache.selectOnlineTerms().empty());
+    EXPECT_TRUE(cache.selectAudientList().empty());
+    EXPECT_EQ(cache.maxSelect(), 12);
+    EXPECT_EQ(cache.vTable()->maxSelectLevel(), 14);
+    EXPECT_TRUE(cache.languageChinese());
+    EXPECT_EQ(cache.form(), RRazUvodaCache::Form::Corvend);
+}
+
+TEST(Cache, LeaveMeetingKeepsTerminalsAndTheServiceIdOnlyForARejoin)
+{
+    Conference c;
+    c.join(1);
+    c.cache.updateServiceId("svc");
+    c.cache.updatePollStep(4);
+    c.cache.updateRequestRejoin(true);
+    c.cache.leaveMeeting();
+    EXPECT_EQ(c.cache.selectServiceId(), "svc");
+    EXPECT_EQ(c.cache.selectPollStep(), 1);
+    EXPECT_EQ(c.cache.selectOnlineTerms().size(), 1u);
+    c.cache.updateRequestRejoin(false);
+    c.cache.leaveMeeting();
+    EXPECT_EQ(c.cache.selectServiceId(), "");
+    c.cache.updateVideoAndAudioState(true, Zq::Open, false);
+    c.cache.updateVideoAndAudioState(false, Zq::Closed, true); // first kept
+    EXPECT_EQ(c.cache.selectVideoAndAudioState(), (std::vector<bool>{true, true, false}));
+    c.cache.cancelRejoin();
+    EXPECT_TRUE(c.cache.selectVideoAndAudioState().empty());
+}
+
+TEST(Cache, RoleRules)
+{
+    Conference c;
+    c.join(1);
+    c.join(2);
+    EXPECT_EQ(c.cache.updateConfTermIdByType(eTerminalType_Speaker, 0), -1);  // no own terminal yet
+    EXPECT_EQ(c.cache.updateConfTermIdByType(eTerminalType_Speaker, 99), -1); // unknown terminal
+    EXPECT_EQ(c.cache.updateConfTermIdByType(eTerminalType_Own, 1), 0);
+    EXPECT_EQ(c.cache.selectConfTermIdByType(eTerminalType_OwnShown), 1u);
+    EXPECT_EQ(c.cache.updateConfTermIdByType(eTerminalType_Speaker, 1),
+              -1); // own never speaks here
+    EXPECT_EQ(c.cache.updateConfTermIdByType(eTerminalType_Chair, 2), 0);
+    EXPECT_EQ(c.cache.updateConfTermIdByType(eTerminalType_Chair, 2), -1);
+    EXPECT_FALSE(c.cache.isMaster());
+    c.cache.updateConfTermIdByType(eTerminalType_Chair, 1);
+    EXPECT_TRUE(c.cache.isMaster());
+    EXPECT_FALSE(c.cache.isProjector());
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 2;
+    lock.islock = 1;
+    c.cache.updateLockVideo(lock);
+    EXPECT_EQ(c.cache.selectConfTermIdByType(eTerminalType_LockFocus), 2u);
+    const auto index = c.cache.slectConfIndex();
+    EXPECT_EQ(index.myself, 1);
+    EXPECT_EQ(index.master, 1);
+    EXPECT_EQ(index.focus, 2);
+    EXPECT_EQ(index.sharer, 0);
+}
+
+TEST(Cache, OrderedListsPutRoleTerminalsFirst)
+{
+    Conference c;
+    for (uint32_t t = 1; t <= 6; ++t)
+        c.join(t, true, t == 3 || t == 6);
+    c.cache.updateConfTermIdByType(eTerminalType_Own, 5);
+    c.cache.updateConfTermIdByType(eTerminalType_Chair, 4);
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 2;
+    lock.islock = 1;
+    c.cache.updateLockVideo(lock);
+    EXPECT_EQ(terIds(c.cache.selectOnlinevideoTermListOrdered()),
+              (std::vector<uint32_t>{5, 4, 2, 1, 3, 6}));
+    // The chair heads the hand-up list after own although its hand is down.
+    EXPECT_EQ(terIds(c.cache.selectHandupvideoTermListOrdered()),
+              (std::vector<uint32_t>{5, 4, 3, 6}));
+    // Own equal to the chair: own once, then the locked terminal.
+    c.cache.updateConfTermIdByType(eTerminalType_Chair, 5);
+    EXPECT_EQ(terIds(c.cache.selectOnlinevideoTermListOrdered()),
+              (std::vector<uint32_t>{5, 2, 1, 3, 4, 6}));
+    c.join(7, false);
+    EXPECT_EQ(terIds(c.cache.selectAttendeesvideoTermListOrdered()).back(), 7u);
+    // A special own terminal empties the ordered lists.
+    auto own = c.cache.termState(5);
+    own.setSpecialType(1);
+    c.cache.changeTermState(5, own);
+    EXPECT_TRUE(c.cache.selectOnlinevideoTermListOrdered().empty());
+    EXPECT_EQ(terIds(c.cache.selectAttendeesvideoTermListOrdered()), (std::vector<uint32_t>{7}));
+}
+
+// The paging rules with ten online terminals whose item ids ascend with
+// their terminal ids.
+TEST(Cache, SearchWithPaging)
+{
+    Conference c;
+    for (uint32_t t = 1; t <= 10; ++t)
+        c.join(t, true, false, t % 2 ? "Room" + std::to_string(t) : "desk" + std::to_string(t));
+    c.cache.updateConfTermIdByType(eTerminalType_Own, 7);
+    const uint32_t first = c.itemOf[1];
+    int total = -1;
+
+    auto all = c.cache.selectSearchTermListOrdered("", 3, 0, 0, 1, total);
+    EXPECT_EQ(total, 10);
+    EXPECT_EQ(all.size(), 10u);
+    EXPECT_EQ(all.front().state().terId(), 7u);
+
+    auto page1 = c.cache.selectSearchTermListOrdered("", 3, 0, 4, 1, total);
+    EXPECT_EQ(terIds(page1), (std::vector<uint32_t>{7, 1, 2, 3}));
+    // The next page starts after the last item id of the first, without own.
+    auto page2 =
+        c.cache.selectSearchTermListOrdered("", 3, static_cast<int>(c.itemOf[3]), 4, 1, total);
+    EXPECT_EQ(terIds(page2), (std::vector<uint32_t>{4, 5, 6, 8}));
+    EXPECT_EQ(total, 10);
+
+    // Backwards from a bound just above the lowest ids, at most the limit,
+    // in list order, ending next to the bound.
+    auto back =
+        c.cache.selectSearchTermListOrdered("", 3, static_cast<int>(c.itemOf[5]), 3, 0, total);
+    EXPECT_EQ(terIds(back), (std::vector<uint32_t>{2, 3, 4}));
+    auto backFirst =
+        c.cache.selectSearchTermListOrdered("", 3, static_cast<int>(c.itemOf[3]), 3, 0, total);
+    EXPECT_EQ(terIds(backFirst),
+              (std::vector<uint32_t>{7, 1, 2})); // holds the first online item: roles in front
+    EXPECT_TRUE(c.cache.selectSearchTermListOrdered("", 3, 0, 3, 0, total).empty());
+
+    // A key: the total counts every match, the page holds at most the limit.
+    auto rooms = c.cache.selectSearchTermListOrdered("room", 3, 0, 2, 1, total);
+    EXPECT_EQ(total, 5);
+    EXPECT_EQ(terIds(rooms), (std::vector<uint32_t>{7, 1}));
+    EXPECT_EQ(c.cache.selectSearchTermListOrdered("room", 4).size(), 5u);
+    EXPECT_TRUE(c.cache.selectSearchTermListOrdered("", 7).empty());
+    (void)first;
+}
+
+TEST(Cache, AudiencesFollowTheJoinedConference)
+{
+    Conference c;
+    slothjson::RSandripJoinMeetingRsp_t joined;
+    joined.confid = "c1";
+    c.cache.updateRestfulJoinMeetingRsp(joined);
+    const auto change = [](const std::string &conf, const std::string &type,
+                           const std::string &user, int handup) {
+        slothjson::RAudientStateChange_t ch;
+        ch.confid = conf;
+        ch.content.type = type;
+        ch.content.userId = user;
+        ch.content.deviceInfo = "pc";
+        ch.content.terName = "aud" + user;
+        ch.content.isHandup = handup;
+        return ch;
+    };
+    c.cache.updateAudientState(change("other", "1", "12", 0));
+    EXPECT_TRUE(c.cache.selectAudientList().empty());
+    for (int u = 11; u <= 15; ++u)
+        c.cache.updateAudientState(change("c1", "1", std::to_string(u), u == 12 ? 1 : 0));
+    EXPECT_EQ(c.cache.selectAudientList().size(), 5u);
+    EXPECT_TRUE(c.cache.selectAudienceHandupState(12, "pc"));
+    int total = -1;
+    auto page = c.cache.selectSearchAudientListOrdered("", 0, total, 0, 1, 2);
+    EXPECT_EQ(total, 5);
+    ASSERT_EQ(page.size(), 2u);
+    EXPECT_EQ(page.front().state.userId, "11");
+    EXPECT_TRUE(c.cache.selectSearchAudientListOrdered("", 1, total, 0, 1, 2).empty());
+    EXPECT_EQ(total, 0);
+    c.cache.updateAudientState(change("c1", "2", "", 0));
+    EXPECT_EQ(c.cache.getAudientsCount(3), 5);
+    c.cache.remveAudientListFromUid("12");
+    EXPECT_FALSE(c.cache.selectAudienceOnlineState(12, "pc"));
+    EXPECT_FALSE(c.cache.selectAudienceHandupState(12, "pc"));
+    c.cache.setAudience("01");
+    c.cache.updateAudientHandupState(true);
+    EXPECT_FALSE(c.cache.selectAudientHandupState());
+    c.cache.setAudience("1");
+    EXPECT_TRUE(c.cache.selectAudientHandupState());
+}
+
+TEST(Cache, GroupsAndWaitingRoomClearTogether)
+{
+    Conference c;
+    auto waiting = term(9, 109, "w");
+    waiting.setGroupType(1);
+    c.cache.addItem(RRazUvodaCache::getNewItemId(), waiting);
+    c.cache.updateOrCreatorGroupItem(RRtcGroupItem(3, 1, "g", "conf", "dom"));
+    c.cache.addTermSuid2Group(109, 3);
+    c.cache.addTermSuid2Group(109, 3);
+    EXPECT_EQ(c.cache.selectTermSuidList(3), std::list<int>{109});
+    EXPECT_EQ(c.cache.selectWaitTermList().size(), 1u);
+    c.cache.clearGroups();
+    EXPECT_TRUE(c.cache.selectWaitTermList().empty());
+    EXPECT_TRUE(c.cache.selectGroupList().empty());
+    EXPECT_EQ(c.cache.selectGroupItem(3).id(), -1);
+    EXPECT_EQ(c.cache.updateSpeechTermItem(9, waiting), -1);
+    EXPECT_EQ(c.cache.removeAllSpeechListItem(42), 1);
+}
+
+TEST(Cache, BoxVersionsComparedPartByPart)
+{
+    struct Row
+    {
+        const char *version;
+        bool expected;
+    } rows[] = {{"2.2.2", true},  {"2.2.1", false}, {"3.0.0", true},  {"2.3.0", true},
+                {"1.9.9", false}, {"2.2", false},   {"2.10.0", true}, {"2.2.10", true},
+                {"", false},      {"2.x.2", false}};
+    for (const auto &r : rows)
+        EXPECT_EQ(RRazUvodaCache::boxVersionAtLeast(r.version, 2, 2, 2), r.expected) << r.version;
+}
+
+TEST(Cache, BoxVersionFromTheScriptsFolder)
+{
+    char pattern[] = "/tmp/cache-app-XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    std::filesystem::create_directories(dir + "/scripts");
+    setenv("QUENLOR_APP_DIR", dir.c_str(), 1);
+    RRazUvodaCache cache;
+    EXPECT_FALSE(cache.selectCurrentBoxVersion());
+    std::ofstream(dir + "/scripts/version.ini") << "[app]\nboxVersion=2.10.0\n";
+    EXPECT_TRUE(cache.selectCurrentBoxVersion());
+    unsetenv("QUENLOR_APP_DIR");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Cache, SelectionCeilingsAndOptions)
+{
+    RRazUvodaCache cache;
+    cache.setMaxSelectLevel(3);
+    cache.setMaxSelectLimit(2);
+    EXPECT_EQ(cache.maxSelect(), 2);
+    slothjson::RProductOptions_t product;
+    product.pdtype = 1;
+    cache.setProductOptions(product);
+    EXPECT_EQ(cache.maxSelect(), 3);
+    cache.setMaxSelectLevel(1);
+    EXPECT_EQ(cache.maxSelect(), 1);
+    cache.setSelectVideoOptions(5000, 2);
+    auto o = cache.selectSelectVideoOptions();
+    EXPECT_EQ(o.pollduration, 5000);
+    EXPECT_EQ(o.rrectbindfuncversion, 2);
+    EXPECT_EQ(o.layout_version, 2);
+    const auto pri = cache.getRVideoPri();
+    EXPECT_EQ(pri, (RInformationTable::RolePriorities{{0, 0}, {1, 0}, {3, 0}, {4, 0}}));
+    cache.updateGetMoreAudioFrameDataCount(5);
+    cache.updateGetMoreAudioFrameDataCount(5);
+    cache.updateGetMoreAudioFrameDataCount(-3);
+    cache.updateGetMoreAudioFrameDataCount(0);
+    EXPECT_EQ(cache.selectGetMoreAudioFrameDataCount(), 1);
+    EXPECT_EQ(cache.selectVideoConfigDeviceName(5), "");
+    cache.updateVideoConfigDeviceName(5, "x");
+    cache.updateVideoConfigDeviceName(1, "cam");
+    EXPECT_EQ(cache.selectVideoConfigDeviceName(1), "cam");
+}
+
+TEST(Cache, RejoinAttemptsAndFormerSpeakers)
+{
+    RRazUvodaCache cache;
+    cache.updateReJoinCount(3);
+    EXPECT_TRUE(cache.bStartRejoin());
+    EXPECT_TRUE(cache.bStartRejoin());
+    EXPECT_TRUE(cache.bStartRejoin());
+    EXPECT_FALSE(cache.bStartRejoin());
+    cache.resetRejoinInfo();
+    EXPECT_TRUE(cache.bStartRejoin());
+    // History count 2: A, B, C, D give D, C, B; B again gives B, D, C.
+    auto *info = cache.infoTable();
+    for (uint32_t t : {1u, 2u, 3u, 4u})
+        info->updateOldSpeakerId(RTermSrcId(t, 0), info->selectOldSpeakerIds().size() > 2);
+    info->updateOldSpeakerId(RTermSrcId(2, 0), info->selectOldSpeakerIds().size() > 2);
+    std::vector<uint32_t> got;
+    for (const auto &s : info->selectOldSpeakerIds())
+        got.push_back(s.terId());
+    EXPECT_EQ(got, (std::vector<uint32_t>{2, 4, 3}));
+    cache.updateOldSpeakerIdToInfo(RTermSrcId(0, 0));
+    EXPECT_EQ(info->selectOldSpeakerIds().size(), 3u);
+}
+
+TEST(Cache, VideoSelectionOperations)
+{
+    RRazUvodaCache cache;
+    VimoroRtc::RequestVideoParam p;
+    p.video_type = 7;
+    RRazUvodaSelectBean bean(RTermSrcId(5, 0), 640, 360, false, RTermSrcId(), p, 10001);
+    EXPECT_FALSE(bean.isClose());
+    cache.see(RTermSrcId(5, 0), bean);
+    cache.see(10001, bean);
+    p.video_type = 9;
+    RRazUvodaSelectBean other(RTermSrcId(5, 1), 640, 360, false, RTermSrcId(), p, 10002);
+    cache.see(10002, other);
+    cache.see(RTermSrcId(5, 1), other);
+    EXPECT_EQ(cache.maxSelectedLevel(), 9);
+    cache.termLeave(5);
+    EXPECT_FALSE(cache.selected(RTermSrcId(5, 0)).isValid());
+    EXPECT_TRUE(cache.selected(RTermSrcId(5, 1)).isValid()); // other sources stay
+    EXPECT_TRUE(cache.selecteds(10001).empty());
+    cache.noseeAll();
+    EXPECT_TRUE(cache.selecteds().empty());
+    EXPECT_TRUE(cache.selecteds(10002).empty());
+}
+
+// A link or command-line domain is used only when its host is exactly one
+// the service announced (or the configured one), over https.
+TEST(Cache, DomainAllowList)
+{
+    RRazUvodaCache cache;
+    slothjson::RSandripDoamins_t stored;
+    stored.addr = "https://a.example.com";
+    cache.updateRestfulDomains(stored);
+    slothjson::RSandripGetSystemConfigRsp_t system;
+    system.configPlatformUrls = "https://b.example.com,https://c.example.com:8443; d.example.com";
+    cache.updateSystemConfigRsp(system);
+    const auto withLoginDomain = [&](const std::string &domain) {
+        slothjson::RCmds_t cmds;
+        slothjson::RCmd_t cmd;
+        cmd.type = 1;
+        cmd.data = "{\"domain\":\"" + domain + "\"}";
+        cmds.cmds = {cmd};
+        cache.updateCmds(cmds);
+        return cache.selectRestfulDomains().addr;
+    };
+    struct Row
+    {
+        const char *domain;
+        const char *expected;
+    } rows[] = {
+        {"https://b.example.com", "https://b.example.com"},
+        {"https://B.Example.COM/path", "https://B.Example.COM/path"},
+        {"https://c.example.com:8443", "https://c.example.com:8443"},
+        {"d.example.com", "d.example.com"},
+        {"https://a.example.com", "https://a.example.com"},
+        {"http://b.example.com", "https://a.example.com"},
+        {"https://b.example.com.evil.net", "https://a.example.com"},
+        {"https://evil-b.example.com", "https://a.example.com"},
+        {"https://x.b.example.com", "https://a.example.com"},
+        {"https://b.example.co", "https://a.example.com"},
+        {"https://b.example.com@evil.net", "https://a.example.com"},
+        {"https://c.example.com", "https://a.example.com"},
+        {"https://b.example.com:8443", "https://a.example.com"},
+        {"ftp://b.example.com", "https://a.example.com"},
+        {"", "https://a.example.com"},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(withLoginDomain(r.domain), r.expected) << r.domain;
+
+    // Login-data domain "b" and conference-data domain "c", both allowed:
+    // the conference data wins for the domains, only "b" for the login domain.
+    slothjson::RCmds_t both;
+    slothjson::RCmd_t login, conf;
+    login.type = 0;
+    login.data = R"({"domain":"https://b.example.com"})";
+    conf.type = 2;
+    conf.data = R"({"domain":"https://c.example.com:8443"})";
+    both.cmds = {login, conf};
+    cache.updateCmds(both);
+    EXPECT_EQ(cache.selectRestfulDomains().addr, "https://c.example.com:8443");
+    cache.updateRestfulLoginDomain("https://a.example.com");
+    EXPECT_EQ(cache.selectRestfulLoginDomain(), "https://b.example.com");
+
+    // A meeting link's domain outside the list is not used, also when
+    // nothing is stored yet.
+    RRazUvodaCache fresh;
+    slothjson::RSandripDoamins_t link;
+    link.addr = "https://chosen-by-link.example";
+    fresh.updateRestfulDomainsForUrl(link);
+    fresh.updateLinkMeetingState(true);
+    EXPECT_EQ(fresh.selectRestfulDomains().addr, "");
+    EXPECT_EQ(fresh.selectRestfulLoginDomain(), "");
+}
+
+TEST(DomainAllowList, ParsesOnlyHttpsHosts)
+{
+    RDomainAllowList::Host h;
+    EXPECT_TRUE(RDomainAllowList::parse("https://[::1]:8443/x", &h));
+    EXPECT_EQ(h.name, "[::1]");
+    EXPECT_EQ(h.port, 8443);
+    EXPECT_FALSE(RDomainAllowList::parse("https://a.example:", &h));
+    EXPECT_FALSE(RDomainAllowList::parse("https://a.example:99999", &h));
+    EXPECT_FALSE(RDomainAllowList::parse("https://a_b.example", &h));
+    EXPECT_FALSE(RDomainAllowList::parse("https://.example", &h));
+    EXPECT_EQ(RDomainAllowList::hostsOf(" https://a.example , junk:// ;b.example:444").size(), 2u);
+}
+
+TEST(Cache, LoginAnswerCompletedFromTheCommandLine)
+{
+    RRazUvodaCache cache;
+    slothjson::RSandripLoginRsp_t stored;
+    stored.token = "stored-token";
+    stored.suid = 7;
+    stored.nickname = "me";
+    cache.updateRestfulLoginRsp(stored);
+    EXPECT_EQ(cache.rosterToken(), "stored-token");
+    const auto withConf = [&](const std::string &json) {
+        slothjson::RCmds_t cmds;
+        slothjson::RCmd_t cmd;
+        cmd.type = 2;
+        cmd.data = json;
+        cmds.cmds = {cmd};
+        cache.updateCmds(cmds);
+        return cache.selectRestfulLoginRsp();
+    };
+    auto r = withConf(R"({"suid":"NULL","nickname":"guest","restful":{"token":"cmd-token"}})");
+    EXPECT_EQ(r.suid, 7);
+    EXPECT_EQ(r.nickname, "guest");
+    EXPECT_EQ(r.token, "cmd-token");
+    r = withConf(R"({"suid":"42"})");
+    EXPECT_EQ(r.suid, 42);
+    EXPECT_EQ(r.token, "stored-token");
+    slothjson::RApp_t app;
+    app.appid = 0;
+    app.options.login.ishavedbus = true;
+    cache.setLoginOptions(app);
+    r = withConf(R"({"restful":{"token":"cmd-token"}})");
+    EXPECT_EQ(r.token, "stored-token");
+    EXPECT_EQ(cache.selectRestfulLoginRsp().suid, 7);
+    EXPECT_EQ(cache.restfulTable()->selectLoginRsp().nickname, "me"); // stored answer unchanged
+}
+
+TEST(Cache, ConferenceSubject)
+{
+    RRazUvodaCache cache;
+    slothjson::RSandripJoinMeetingRsp_t rsp;
+    rsp.subject = "weekly";
+    cache.updateRestfulJoinMeetingRsp(rsp);
+    EXPECT_EQ(cache.selectConfSubject(), "weekly");
+    slothjson::RSandripJoinMeetingReq_t req;
+    req.thirdconfid = "T";
+    req.companyid = "C";
+    cache.updateRestfulJoinMeetingReq(req);
+    EXPECT_EQ(cache.selectConfSubject(), "T@C");
+    slothjson::RSandripMeetingDaveVOInfo_t info;
+    info.isequallogincompanyid = true;
+    cache.updateRestfulMeetingDaveVOInfo(info);
+    EXPECT_EQ(cache.selectConfSubject(), "T");
+}
+
+TEST(Cache, RostersWithoutAttendeesOnlyInAMeeting)
+{
+    Conference c;
+    c.join(1);
+    slothjson::RRosters_Response_t rosters;
+    slothjson::RRoster_t book;
+    book.roster_options.roster_id = "r";
+    slothjson::RRosterMember_t m1, m2;
+    m1.member_id = "101";
+    m2.member_id = "555";
+    book.members = {m1, m2};
+    rosters.rosters.rosters = {book};
+    c.cache.updateRosters(rosters);
+    EXPECT_TRUE(c.cache.selectRostersRemoveAttendees().rosters.rosters.empty());
+    c.cache.updateConfActivity(2);
+    const auto out = c.cache.selectRostersRemoveAttendees();
+    ASSERT_EQ(out.rosters.rosters.size(), 1u);
+    ASSERT_EQ(out.rosters.rosters[0].members.size(), 1u);
+    EXPECT_EQ(out.rosters.rosters[0].members[0].member_id, "555");
+}
+
+// The main program builds the same cache in its own form.
+TEST(Cache, DonquilForm)
+{
+    RRazUvodaCache cache(RRazUvodaCache::Form::Donquil);
+    EXPECT_EQ(cache.selectLoginRestfulVersion(), 3);
+    slothjson::RSandripDoamins_t d;
+    d.version = "v6";
+    cache.updateRestfulDomains(d);
+    EXPECT_EQ(cache.selectLoginRestfulVersion(), 6);
+    cache.updateConfActivity(2);
+    EXPECT_TRUE(cache.selectRostersRemoveAttendees().rosters.rosters.empty());
+    cache.setLanguageChinese(false);
+    EXPECT_FALSE(cache.languageChinese());
+    RRazUvodaCache corvend;
+    corvend.updateRestfulDomains(d);
+    EXPECT_EQ(corvend.selectLoginRestfulVersion(), 0);
+}
+
+#include "platform/corelib/RConfigDictionary.h"
+
+TEST(Cache, RolePrioritiesAndHistoryFromTheConfiguration)
+{
+    namespace DD = Zq::Cadrimo::Config::DD;
+    slothjson::RAppConfigModule_t video;
+    const auto role = [](const std::string &pri) {
+        slothjson::RAppConfigModule_t m;
+        m.options.options[DD::RTC::RRVideoModulePro::pri()] = pri;
+        return m;
+    };
+    video.child[DD::RTC::RShareModule::module_name()] = role("4");
+    video.child[DD::RTC::RLockModule::module_name()] = role("3");
+    auto speaker = role("2");
+    speaker.options.options[DD::RTC::RSpeakerModule::historyMemberCount()] = "2";
+    video.child[DD::RTC::RSpeakerModule::module_name()] = speaker;
+    video.child[DD::RTC::RLocalModule::module_name()] = role("1");
+    slothjson::RAppConfigModule_t layout;
+    layout.child[DD::RTC::RRVideoModule::module_name()] = video;
+    slothjson::RAppConfigGroups_t groups;
+    groups.groups[DD::RTC::group_name()].modules[DD::RTC::LurmontModule::module_name()] = layout;
+    std::map<std::string, slothjson::RAppConfigGroups_t> xml;
+    xml[DD::RConfigDictionary::rtcConfigGroupName()] = groups;
+
+    RRazUvodaCache cache;
+    cache.setAppXmlConfig(xml);
+    EXPECT_EQ(cache.getRVideoPri(),
+              (RInformationTable::RolePriorities{{0, 4}, {1, 3}, {3, 2}, {4, 1}}));
+    EXPECT_EQ(cache.getOldSpeakerCount(), 2);
+    // History count 2: A, B, C, D give D, C, B; then B again gives B, D, C.
+    for (uint32_t t : {1u, 2u, 3u, 4u})
+        cache.updateOldSpeakerIdToInfo(RTermSrcId(t, 0));
+    std::vector<uint32_t> got;
+    for (const auto &s : cache.selectOldSpeakersFromInfo())
+        got.push_back(s.terId());
+    EXPECT_EQ(got, (std::vector<uint32_t>{4, 3, 2}));
+    cache.updateOldSpeakerIdToInfo(RTermSrcId(2, 0));
+    got.clear();
+    for (const auto &s : cache.selectOldSpeakersFromInfo())
+        got.push_back(s.terId());
+    EXPECT_EQ(got, (std::vector<uint32_t>{2, 4, 3}));
+}
+
+#include "rtcbusiness/cache/RRazUvodaCacheV2.h"
+
+#include <type_traits>
+
+// Neither the cache, its wrapper nor a table can be copied: a copy would
+// share the tables and free them twice.
+static_assert(!std::is_copy_constructible_v<RRazUvodaCache> &&
+              !std::is_copy_assignable_v<RRazUvodaCache>);
+static_assert(!std::is_copy_constructible_v<RRazUvodaCacheV2>);
+static_assert(!std::is_copy_constructible_v<RTerminalTable> &&
+              !std::is_copy_constructible_v<RVideoTable>);
+static_assert(!std::is_copy_constructible_v<RRazuvodarRestfulTable> &&
+              !std::is_copy_constructible_v<RAudientsTable>);
+
+TEST(Cache, RenderRecordsClearedOnLeaving)
+{
+    RRazUvodaCacheV2 wrapper;
+    RRazUvodaCache &cache = wrapper.cache();
+    cache.selectModeRenderBean(10001);
+    cache.insertModeRenderRect2Term(10001, 2, RTermSrcId(4, 0));
+    EXPECT_EQ(cache.selectTermIdByModeAndRectId(10001, 2).terId(), 4u);
+    cache.updateTerminalReceiveStreamInfo(RTermSrcId(4, 0), RRtcStreamInfo(4, 0, 640, 360));
+    cache.leaveMeeting();
+    EXPECT_EQ(cache.selectTermIdByModeAndRectId(10001, 2).terId(), 0u);
+    EXPECT_EQ(cache.selectTerminalReceiveStreamInfo(RTermSrcId(4, 0)).width(), 640);
+    EXPECT_EQ(cache.addDevice(slothjson::RDevice_t()), 1);
+    EXPECT_EQ(cache.removeVideoDevice(77), 0);
+}

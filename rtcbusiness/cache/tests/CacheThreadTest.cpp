@@ -1,0 +1,152 @@
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <random>
+#include <thread>
+#include <vector>
+
+using namespace Zq;
+using namespace Zq::RRtc;
+
+namespace {
+
+constexpr uint32_t kTerminals = 1000;
+
+RRazUvodaItemState term(uint32_t terId, bool online, bool handup)
+{
+    RRazUvodaItemState s;
+    s.setTerId(terId);
+    s.setSuid(static_cast<int>(10000 + terId));
+    s.setNickName("t" + std::to_string(terId));
+    s.setOnline(online);
+    s.setHandup(handup);
+    return s;
+}
+
+void seed(RRazUvodaCache &cache)
+{
+    Zq::RRtcConfStatus status;
+    status.setConfMode(1);
+    cache.updateConfStatus(status);
+    for (uint32_t t = 1; t <= kTerminals; ++t)
+        cache.addItem(RRazUvodaCache::getNewItemId(), term(t, true, t % 10 == 0));
+    cache.updateConfTermIdByType(eTerminalType_Own, 1);
+    cache.updateConfTermIdByType(eTerminalType_Chair, 2);
+    slothjson::RSandripJoinMeetingRsp_t joined;
+    joined.confid = "seed";
+    cache.updateRestfulJoinMeetingRsp(joined);
+    slothjson::RAudientListRsp_t audiences;
+    for (int a = 1; a <= 50; ++a) {
+        slothjson::RAudientItem_t item;
+        item.id = static_cast<int>(RRazUvodaCache::getNewAudientId());
+        item.state.userId = std::to_string(a);
+        item.state.deviceInfo = "pc";
+        item.state.terName = "aud" + std::to_string(a);
+        audiences.memberlist.push_back(item);
+    }
+    cache.updateAudientList(audiences);
+    for (int g = 1; g <= 5; ++g)
+        cache.updateOrCreatorGroupItem(RRtcGroupItem(g, 0, "g" + std::to_string(g), "seed", "d"));
+    slothjson::RApp_t app;
+    app.appid = 0;
+    cache.setAppOptions(app);
+    slothjson::RSandripDoamins_t domains;
+    domains.addr = "https://service.example";
+    cache.updateRestfulDomains(domains);
+}
+
+} // namespace
+
+// A seeded conference changed and read from several threads at once: every
+// reader sees whole records, and the lists stay consistent.
+TEST(CacheThreads, SeededConferenceFromSeveralThreads)
+{
+    RRazUvodaCache cache;
+    seed(cache);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    for (int w = 0; w < 2; ++w) {
+        threads.emplace_back([&, w] {
+            std::mt19937 rng(77 + w);
+            for (int i = 0; i < 2000; ++i) {
+                const uint32_t t = 3 + rng() % (kTerminals - 2);
+                auto s = cache.termState(t);
+                if (s.terId() == 0)
+                    continue;
+                s.setHandup(!s.isHandup());
+                s.setNickName("renamed" + std::to_string(i));
+                cache.changeTermState(t, s);
+                if (i % 50 == 0) {
+                    slothjson::RAudientStateChange_t ch;
+                    ch.confid = "seed";
+                    ch.content.type = "1";
+                    ch.content.userId = std::to_string(100 + i);
+                    ch.content.deviceInfo = "m";
+                    cache.updateAudientState(ch);
+                    cache.updateServiceId("svc" + std::to_string(i));
+                    cache.updateCtrlDomain("https://ctrl" + std::to_string(i) + ".example");
+                }
+            }
+        });
+    }
+    std::atomic<int> reads{0};
+    for (int r = 0; r < 3; ++r) {
+        threads.emplace_back([&] {
+            while (!stop.load()) {
+                int total = 0;
+                const auto page = cache.selectSearchTermListOrdered("", 3, 0, 20, 1, total);
+                EXPECT_EQ(total, static_cast<int>(kTerminals));
+                EXPECT_EQ(page.size(), 20u);
+                EXPECT_EQ(cache.selectAllOnlineTermCount(), static_cast<int>(kTerminals));
+                EXPECT_FALSE(cache.selectServiceId().empty());
+                EXPECT_EQ(cache.selectGroupList().size(), 5u);
+                cache.selectHandupvideoTermListOrdered();
+                cache.selectAudientList();
+                cache.selectRestfulLoginDomainV2();
+                reads.fetch_add(1);
+            }
+        });
+    }
+    threads[0].join();
+    threads[1].join();
+    stop.store(true);
+    for (size_t i = 2; i < threads.size(); ++i)
+        threads[i].join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(cache.getUserListCount(1), static_cast<int>(kTerminals));
+    // Every raised hand is in the speech list under the terminal's item id.
+    size_t raised = 0;
+    for (const auto &s : cache.selectOnlineTerms())
+        raised += s.isHandup() ? 1 : 0;
+    EXPECT_EQ(cache.selectSpeechTermList().size(), raised);
+}
+
+// Readers on other threads stop before the cache goes; the cache and its
+// tables are freed once, with nothing reading them afterwards.
+TEST(CacheThreads, LifetimeWithReadersOnOtherThreads)
+{
+    for (int round = 0; round < 3; ++round) {
+        auto cache = std::make_unique<RRazUvodaCache>();
+        seed(*cache);
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> readers;
+        for (int r = 0; r < 3; ++r) {
+            readers.emplace_back([&] {
+                while (!stop.load()) {
+                    cache->selectOnlinevideoTermListOrdered();
+                    cache->selectConfStatus();
+                    cache->selectRestfulDomains();
+                }
+            });
+        }
+        cache->leaveMeeting();
+        cache->clearItems();
+        stop.store(true);
+        for (auto &t : readers)
+            t.join();
+        cache.reset();
+    }
+}

@@ -1,0 +1,195 @@
+#include "engine/managers/ZQEngineTypes.h"
+#include "rtcbusiness/cache/RIdCounter.h"
+#include "rtcbusiness/cache/RRazUvodaItem.h"
+#include "rtcbusiness/cache/RTermSrcId.h"
+
+#include <gtest/gtest.h>
+
+using namespace Zq;
+using Zq::RRtc::RIdCounter;
+using Zq::RRtc::RTermSrcId;
+
+namespace {
+
+slothjson::RDevice_t video(int id, int pri, int state, const std::string &name = std::string())
+{
+    slothjson::RDevice_t d;
+    d.type = 1;
+    d.options.id = id;
+    d.options.pri = pri;
+    d.options.state = state;
+    d.options.name = name;
+    return d;
+}
+
+VimoroRtc::TermInfo infoWithCode(int fromType, int termType, int stdCode)
+{
+    VimoroRtc::TermInfo info;
+    info.termid = 7;
+    info.fromtype = fromType;
+    info.termtype = termType;
+    info.std_termtype = stdCode;
+    return info;
+}
+
+} // namespace
+
+TEST(TerminalRecords, StateFromEngineInfoTakesSourcesAndPrimary)
+{
+    VimoroRtc::TermInfo info;
+    info.termid = 12;
+    info.term_name = "room";
+    info.suid = 900;
+    info.ismuted = true;
+    info.isonline = true;
+    VimoroRtc::TermDeviceInfo cams;
+    cams.kind = 1;
+    cams.sources.push_back({4, "left", 3, true});
+    cams.sources.push_back({5, "right", 2, false});
+    VimoroRtc::TermDeviceInfo mics;
+    mics.kind = 0;
+    mics.sources.push_back({1, "mic", 0, true});
+    info.devices = {cams, mics};
+
+    RRazUvodaItemState s(info);
+    EXPECT_EQ(s.terId(), 12u);
+    EXPECT_EQ(s.suid(), 900);
+    EXPECT_TRUE(s.isMute());
+    ASSERT_EQ(s.videos().size(), 2u);
+    ASSERT_EQ(s.audio().size(), 1u);
+    // No source had priority 0: the lowest positive one becomes the primary.
+    EXPECT_EQ(s.selectPrimryVideoId(), 5);
+    EXPECT_EQ(s.videoState(), Closed);
+    EXPECT_EQ(s.videoState(4), Open);
+    EXPECT_EQ(s.termSrcNickName(4), "room_left");
+    EXPECT_EQ(s.termSrcNickName(99), "room");
+}
+
+TEST(TerminalRecords, TermTypeFromCodes)
+{
+    struct Row
+    {
+        int fromType, termType, stdCode;
+        eTermType expected;
+    } rows[] = {
+        {1, 0x4112, 0x200, TermType_Standara}, {1, 2, 0x300, TermType_Unknow},
+        {0, 0x4112, 0, TermType_PC},           {0, 0x8121, 0, TermType_Mobile},
+        {0, 0x8022, 0, TermType_Mac},          {0, 0x25, 0, TermType_Webrtc},
+        {0, 0x26, 0, TermType_Unknow},
+    };
+    for (const auto &r : rows) {
+        RRazUvodaItemState s(infoWithCode(r.fromType, r.termType, r.stdCode));
+        EXPECT_EQ(s.termType(), r.expected) << r.fromType << " " << r.termType << " " << r.stdCode;
+    }
+}
+
+TEST(TerminalRecords, StateWithoutVideoListUsesOverallMembers)
+{
+    RRazUvodaItemState s;
+    s.setVideoState(Open);
+    EXPECT_EQ(s.videoState(), Open);
+    EXPECT_EQ(s.videoSrcIds(), std::list<int>{0});
+    s.setVideoDev(VideoDev_None);
+    EXPECT_TRUE(s.videoSrcIds().empty());
+    EXPECT_EQ(s.audioSrcIds(), std::list<int>{0});
+    s.setAudioState(NoAudioDevice);
+    EXPECT_TRUE(s.audioSrcIds().empty());
+}
+
+TEST(TerminalRecords, CopyNormalisesAssignmentDoesNot)
+{
+    RRazUvodaItemState s;
+    s.setVideos({video(3, 0, Open)});
+    s.setVideoState(Closed); // overall member says closed, primary is open
+    RRazUvodaItemState copy(s);
+    RRazUvodaItemState assigned;
+    assigned = s;
+    copy.setVideos({});
+    assigned.setVideos({});
+    EXPECT_EQ(copy.videoState(), Open);
+    EXPECT_EQ(assigned.videoState(), Closed);
+}
+
+TEST(TerminalRecords, AllNegativePrioritiesKeepNoPrimary)
+{
+    RRazUvodaItemState s;
+    s.setVideos({video(1, -2, Open), video(2, -1, Open)});
+    EXPECT_EQ(s.selectPrimryVideoId(), -1);
+    s.updateVideosStates(Closed, {1, 77});
+    EXPECT_EQ(s.videoState(1), Closed);
+    EXPECT_EQ(s.videoState(2), Open);
+    EXPECT_EQ(s.videoDev(), VideoDev_Present);
+    s.updateVideosStates(NoDevice, {1, 2});
+    EXPECT_EQ(s.videoDev(), VideoDev_None);
+}
+
+TEST(TerminalRecords, NameTables)
+{
+    EXPECT_STREQ(RRazUvodaItemState::videosate_to_str(Open), "Open");
+    EXPECT_STREQ(RRazUvodaItemState::audiostate_to_str(NoAudioDevice), "NoAudioDevice");
+    EXPECT_STREQ(RRazUvodaItemState::videoitemtype_to_str(VideoItem_LocalPreview), "LocalPreview");
+    EXPECT_STREQ(RRazUvodaItemState::termType_to_str(TermType_Standara), "Standara");
+    EXPECT_STREQ(RRazUvodaItemState::termType_to_str(TermType_Webrtc), "webrtc");
+}
+
+TEST(TerminalRecords, SortValueAndCompareAgree)
+{
+    RRazUvodaItemState chair, own, special, online, offline;
+    chair.setTerId(1);
+    own.setTerId(2);
+    special.setTerId(3);
+    special.setSpecialType(1);
+    online.setTerId(4);
+    online.setOnline(true);
+    offline.setTerId(5);
+    EXPECT_EQ(RRazUvodaItem::sort_value(chair, 1, 2), 1000);
+    EXPECT_EQ(RRazUvodaItem::sort_value(own, 1, 2), 10000);
+    EXPECT_EQ(RRazUvodaItem::sort_value(special, 1, 2), 20000);
+    EXPECT_EQ(RRazUvodaItem::sort_value(online, 1, 2), 300000);
+    EXPECT_EQ(RRazUvodaItem::sort_value(offline, 1, 2), 400000);
+    std::vector<RRazUvodaItem> items;
+    int v = 0;
+    for (auto *s : {&chair, &own, &special, &online, &offline}) {
+        s->setSortValue(RRazUvodaItem::sort_value(*s, 1, 2) - (v++ % 2));
+        items.emplace_back(static_cast<uint32_t>(v), *s);
+    }
+    for (const auto &a : items)
+        for (const auto &b : items)
+            EXPECT_EQ(a < b, RRazUvodaItem::compare(a, b));
+}
+
+TEST(TerminalRecords, TermSrcIdComparesTerminalAndSourceOnly)
+{
+    RTermSrcId a(5, 1, 10, "x");
+    RTermSrcId b(5, 1, 11, "y");
+    RTermSrcId c(5, 2, 10, "x");
+    RTermSrcId d(6, 0);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    EXPECT_TRUE(a < c);
+    EXPECT_TRUE(c < d);
+    EXPECT_FALSE(a < b);
+    // The second constructor argument is the source id, the third the user id.
+    EXPECT_EQ(a.srcId(), 1);
+    EXPECT_EQ(a.suid(), 10);
+}
+
+TEST(IdCounter, RangesWrapAndStayDisjoint)
+{
+    RIdCounter online(RIdCounter::kOnlineFirst, RIdCounter::kOnlineLast);
+    EXPECT_EQ(online.next(), 1u);
+    EXPECT_EQ(online.next(), 2u);
+    online.setLast(49999);
+    EXPECT_EQ(online.next(), 50000u);
+    EXPECT_EQ(online.next(), 1u); // never reaches the offline range
+
+    RIdCounter offline(RIdCounter::kOfflineFirst, RIdCounter::kOfflineLast);
+    EXPECT_EQ(offline.next(), 50001u);
+    offline.setLast(2147483646);
+    EXPECT_EQ(offline.next(), 2147483647u);
+    EXPECT_EQ(offline.next(), 50001u);
+
+    RIdCounter audience(RIdCounter::kAudienceFirst, RIdCounter::kAudienceLast);
+    audience.setLast(2147483647);
+    EXPECT_EQ(audience.next(), 1u);
+}

@@ -1,0 +1,348 @@
+#include "rtcbusiness/cache/RIdCounter.h"
+#include "rtcbusiness/cache/RTerminalTable.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+
+using namespace Zq;
+using Zq::RRtc::RIdCounter;
+using Zq::RRtc::RTerminalTable;
+using Zq::RRtc::RTermSrcId;
+
+namespace {
+
+RRazUvodaItemState term(uint32_t terId, int suid, bool online, int special = 0, int group = 0,
+                        bool handup = false)
+{
+    RRazUvodaItemState s;
+    s.setTerId(terId);
+    s.setSuid(suid);
+    s.setOnline(online);
+    s.setSpecialType(special);
+    s.setGroupType(group);
+    s.setHandup(handup);
+    return s;
+}
+
+// Where a user id sits: list name -> item id.
+std::map<std::string, uint32_t> where(const RTerminalTable &t, int suid)
+{
+    std::map<std::string, uint32_t> at;
+    const auto scan = [&](const char *name, const RTerminalTable::ItemMap &m) {
+        for (const auto &kv : m)
+            if (kv.second.state().suid() == suid)
+                at[name] = kv.first;
+    };
+    RTerminalTable::ItemMap online, special, offline, speech;
+    for (const auto &i : t.onlineVideoIterms())
+        online[i.id()] = i;
+    for (const auto &i : t.onlineVideoIterms_ordered())
+        if (!online.count(i.id()))
+            special[i.id()] = i;
+    for (const auto &i : t.offlinevideoTerms_ordered())
+        offline[i.id()] = i;
+    for (const auto &i : t.selectSpeechvideoTermList())
+        speech[i.id()] = i;
+    scan("online", online);
+    scan("special", special);
+    scan("offline", offline);
+    scan("wait", t.selectWaitTermList_New());
+    scan("speech", speech);
+    return at;
+}
+
+bool isOnlineId(uint32_t id)
+{
+    return id >= RIdCounter::kOnlineFirst && id <= RIdCounter::kOnlineLast;
+}
+
+} // namespace
+
+// Each row: a main-room terminal starts in one list, its state changes by
+// item id (the general state change), and it must end in exactly the list
+// the new state implies, under an id from the right range.
+TEST(TerminalTable, StateChangeTransitions)
+{
+    struct Row
+    {
+        const char *name;
+        bool online0;
+        int special0;
+        bool online1;
+        int special1;
+        int group1;
+        bool handup1;
+        const char *list;
+        bool newId;
+    } rows[] = {
+        {"online stays", true, 0, true, 0, 0, false, "online", false},
+        {"online to special", true, 0, true, 1, 0, false, "special", false},
+        {"special to online", true, 1, true, 0, 0, false, "online", false},
+        {"special stays", true, 1, true, 1, 0, true, "special", false},
+        {"online goes offline", true, 0, false, 0, 0, false, "offline", true},
+        {"special goes offline", true, 1, false, 0, 0, true, "offline", true},
+        {"offline stays", false, 0, false, 0, 0, false, "offline", false},
+        {"offline comes back", false, 0, true, 0, 0, true, "online", true},
+        {"offline comes back special", false, 0, true, 1, 0, false, "special", true},
+        {"online to waiting", true, 0, true, 0, 1, false, "wait", false},
+        {"offline to waiting", false, 0, false, 0, 1, true, "wait", false},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        RTerminalTable t;
+        const uint32_t id0 =
+            r.online0 ? RIdCounter::onlineItems().next() : RIdCounter::offlineItems().next();
+        ASSERT_EQ(t.addItem(id0, term(10, 100, r.online0, r.special0)), 0);
+        ASSERT_EQ(t.changeItemState(id0, term(10, 100, r.online1, r.special1, r.group1, r.handup1)),
+                  0);
+        auto at = where(t, 100);
+        const bool inSpeech = at.erase("speech") > 0;
+        ASSERT_EQ(at.size(), 1u);
+        EXPECT_EQ(at.begin()->first, r.list);
+        const uint32_t id1 = at.begin()->second;
+        EXPECT_EQ(id1 != id0, r.newId);
+        EXPECT_EQ(isOnlineId(id1), std::string(r.list) == "online" ||
+                                       std::string(r.list) == "special" ||
+                                       (std::string(r.list) == "wait" && isOnlineId(id0)));
+        EXPECT_EQ(inSpeech, r.handup1);
+        if (inSpeech) {
+            EXPECT_EQ(where(t, 100)["speech"], id1) << "speech list keyed by the current id";
+        }
+    }
+}
+
+TEST(TerminalTable, ChangeByTerminalIdSendsToWaitingArea)
+{
+    RTerminalTable t;
+    const uint32_t id = RIdCounter::onlineItems().next();
+    t.addItem(id, term(10, 100, true));
+    ASSERT_EQ(t.changeTermState(10, term(10, 100, true, 0, 1)), 0);
+    const auto at = where(t, 100);
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_EQ(at.count("wait"), 1u);
+    EXPECT_EQ(t.waitItemState(100).id(), id);
+    // Not found by terminal id any more; the speech lists follow by terminal id.
+    EXPECT_EQ(t.changeTermState(10, term(10, 100, true, 0, 1, true)), -1);
+    EXPECT_EQ(t.changeTermState(0, term(0, 100, true)), -1);
+}
+
+TEST(TerminalTable, HandDownRemovesSpeechEntryAfterIdChange)
+{
+    RTerminalTable t;
+    const uint32_t id = RIdCounter::onlineItems().next();
+    t.addItem(id, term(10, 100, true, 0, 0, true));
+    ASSERT_EQ(t.selectSpeechTermList().size(), 1u);
+    t.changeItemState(id, term(10, 100, false, 0, 0, true)); // offline, new id
+    const uint32_t offId = t.selectItemBySuid(100).id();
+    ASSERT_NE(offId, id);
+    ASSERT_EQ(t.selectSpeechvideoTermList().front().id(), offId);
+    t.changeItemState(offId, term(10, 100, false, 0, 0, false));
+    EXPECT_TRUE(t.selectSpeechTermList().empty());
+    EXPECT_TRUE(t.selectSpeechNotShowTermList().empty());
+}
+
+TEST(TerminalTable, InsertionRoutes)
+{
+    RTerminalTable t;
+    t.addItem(1, term(1, 11, true, 0, 1, true)); // waiting with hand up: waiting only
+    EXPECT_EQ(where(t, 11), (std::map<std::string, uint32_t>{{"wait", 1}}));
+    t.updateItemAutoCreate(2, term(2, 12, false)); // offline but with a terminal id: online
+    EXPECT_EQ(where(t, 12), (std::map<std::string, uint32_t>{{"online", 2}}));
+    t.updateItemAutoCreate(3, term(0, 13, false));
+    EXPECT_EQ(where(t, 13), (std::map<std::string, uint32_t>{{"offline", 3}}));
+    // An existing id changes instead of inserting; coming online from an
+    // offline state draws an online id.
+    t.updateItemAutoCreate(2, term(2, 12, true, 1));
+    const auto at = where(t, 12);
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_EQ(at.count("special"), 1u);
+}
+
+TEST(TerminalTable, LookupsAndRemovals)
+{
+    RTerminalTable t;
+    t.addItem(5, term(50, 500, true));
+    t.addItem(4, term(50, 500, true));
+    t.addItem(60001, term(60, 600, false));
+    t.addItem(7, term(70, 700, true, 0, 1));
+    EXPECT_EQ(t.selectItemBySuid(500).id(), 4u);      // lower item id first
+    EXPECT_FALSE(t.selectItemByTermId(60).isValid()); // offline not found by terminal id
+    EXPECT_TRUE(t.selectItemBySuid(600).isValid());
+    EXPECT_FALSE(t.selectItemByTermId(70).isValid()); // nor waiting
+    EXPECT_EQ(t.selectItemByAttendId(7).state().suid(), 700);
+    EXPECT_EQ(t.selectSuidByTerminalId(50), 500);
+    EXPECT_EQ(t.getItemId(700), 7u);
+    EXPECT_EQ(t.removeTerm(60), -1);
+    EXPECT_TRUE(t.selectItemBySuid(600).isValid());
+    EXPECT_EQ(t.removeItemBySuid(500), 0);
+    EXPECT_EQ(t.selectItemBySuid(500).id(), 5u);
+    EXPECT_EQ(t.removeItem(60001), 0);
+    EXPECT_EQ(t.removeItem(60001), -1);
+    EXPECT_EQ(t.removeItem(7), -1); // waiting list is not touched
+    EXPECT_EQ(t.updateTermState(RRazUvodaItem(), term(1, 1, true)), -1);
+    RRazUvodaItem other(5, term(50, 501, false));
+    t.changeItemState(5, other.state()); // another user id: main lists unchanged
+    EXPECT_EQ(t.selectItemByAttendId(5).state().suid(), 500);
+    EXPECT_EQ(t.setNicknameVisble(true), -1);
+    EXPECT_EQ(t.setNicknameVisble(false), 0);
+    EXPECT_FALSE(t.bShowNickname());
+}
+
+TEST(TerminalTable, OrderedViews)
+{
+    RTerminalTable t;
+    t.addItem(1, term(7, 1, true));
+    t.addItem(2, term(3, 2, true));
+    t.addItem(3, term(9, 3, true, 1));
+    t.addItem(4, term(5, 4, true, 1));
+    t.addItem(60010, term(8, 5, false));
+    t.addItem(60005, term(2, 6, false));
+    std::vector<uint32_t> ids;
+    for (const auto &s : t.onlineTermList_ordered())
+        ids.push_back(s.terId());
+    EXPECT_EQ(ids, (std::vector<uint32_t>{9, 5, 3, 7}));
+    ids.clear();
+    for (const auto &i : t.onlineVideoIterms_ordered())
+        ids.push_back(i.state().terId());
+    EXPECT_EQ(ids, (std::vector<uint32_t>{3, 5, 7, 9}));
+    ids.clear();
+    for (const auto &s : t.offlineTerms_ordered())
+        ids.push_back(s.terId());
+    EXPECT_EQ(ids, (std::vector<uint32_t>{2, 8})); // key order
+    t.addItem(60001, term(3, 7, false));
+    EXPECT_EQ(t.items_all_info().size(), 7u);
+    EXPECT_EQ(t.getUserListCount(0), 5);
+    EXPECT_EQ(t.getUserListCount(1), 2);
+    EXPECT_EQ(t.getUserListCount(2), 3);
+    EXPECT_EQ(t.getUserListCount(9), 0);
+    EXPECT_EQ(t.selectAllOnlineTermCount(), 4);
+}
+
+TEST(TerminalTable, LayoutSources)
+{
+    RTerminalTable t;
+    auto withVideos = term(4, 40, true);
+    slothjson::RDevice_t a, b;
+    a.options.id = 1;
+    a.options.pri = 0;
+    a.options.state = Open;
+    b.options.id = 2;
+    b.options.pri = 1;
+    b.options.state = Closed;
+    withVideos.setVideos({a, b});
+    t.addItem(1, withVideos);
+    t.addItem(2, term(2, 20, true));
+    t.addItem(3, term(0, 30, true));
+    const auto srcs = t.layoutOnlineTermSrcs_ordered();
+    std::vector<std::pair<uint32_t, int>> got;
+    for (const auto &s : srcs)
+        got.emplace_back(s.terId(), s.srcId());
+    EXPECT_EQ(got, (std::vector<std::pair<uint32_t, int>>{{2, -1}, {4, 1}, {4, 2}}));
+    const auto open = t.selectVideoTerms_openVideo();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open.front(), RTermSrcId(4, 1));
+    EXPECT_EQ(t.getUserListCount(4), 1);
+}
+
+TEST(TerminalTable, PollingList)
+{
+    RTerminalTable t;
+    slothjson::RRtcPollTables_t in;
+    slothjson::RRtcPollTableOptons_t p;
+    p.id = 1;
+    p.name = "a";
+    p.optype = 1;
+    p.suids = {1, 2};
+    in.pollLists = {p};
+    t.updatePollList(in);
+    p.name = "b";
+    p.optype = 3;
+    slothjson::RRtcPollTableOptons_t gone;
+    gone.id = 9;
+    gone.optype = 2;
+    in.pollLists = {p, gone};
+    t.updatePollList(in);
+    auto out = t.getPollList();
+    ASSERT_EQ(out.pollLists.size(), 1u);
+    EXPECT_EQ(out.pollLists[0].name, "b");
+    EXPECT_EQ(out.pollLists[0].optype, 1);
+    gone.id = 1;
+    in.pollLists = {gone};
+    t.updatePollList(in);
+    EXPECT_TRUE(t.getPollList().pollLists.empty());
+}
+
+TEST(TerminalTable, SpeechListsByUserId)
+{
+    RTerminalTable t;
+    t.updateSpeechShowTerm(RRazUvodaItem(3, term(1, 9, true)));
+    t.updateSpeechShowTerm(RRazUvodaItem(2, term(2, 9, true)));
+    EXPECT_EQ(t.removeSpeechShowTerm(term(0, 9, true)), 0);
+    ASSERT_EQ(t.selectSpeechShowTermList().size(), 1u);
+    EXPECT_EQ(t.selectSpeechShowTermList().front().terId(), 1u);
+    EXPECT_EQ(t.removeSpeechTerm(term(0, 9, true)), -1);
+}
+
+// A seeded random run of joins, leaves, role, state, group and hand changes:
+// after every step each terminal sits in exactly the lists its state implies.
+TEST(TerminalTable, RandomSequenceKeepsListInvariant)
+{
+    std::mt19937 rng(20261219);
+    RTerminalTable t;
+    std::map<int, RRazUvodaItemState> model; // suid -> last state
+    for (int step = 0; step < 3000; ++step) {
+        const int suid = 1 + static_cast<int>(rng() % 40);
+        const int op = static_cast<int>(rng() % 5);
+        const auto known = model.find(suid);
+        if (known == model.end() || op == 0) {
+            if (known != model.end())
+                continue;
+            auto s = term(static_cast<uint32_t>(suid + 1000), suid, true);
+            t.addItem(RIdCounter::onlineItems().next(), s);
+            model[suid] = s;
+        } else if (op == 1) {
+            // leave
+            const auto item = t.selectItemBySuid(suid);
+            t.removeItem(item.id());
+            t.removeWaitTerm(suid);
+            model.erase(known);
+        } else {
+            auto s = known->second;
+            s.setOnline(rng() % 4 != 0);
+            s.setSpecialType(static_cast<int>(rng() % 2));
+            s.setGroupType(rng() % 5 == 0 ? 1 : 0);
+            s.setHandup(rng() % 2 == 0);
+            const auto item = t.selectItemBySuid(suid);
+            ASSERT_TRUE(item.isValid());
+            if (op == 2)
+                t.changeItemState(item.id(), s);
+            else if (op == 3)
+                t.changeTermStateBySuid(s);
+            else
+                t.updateTermState(item, s);
+            model[suid] = s;
+        }
+        for (const auto &kv : model) {
+            auto at = where(t, kv.first);
+            const auto &s = kv.second;
+            const bool speech = at.erase("speech") > 0;
+            ASSERT_EQ(at.size(), 1u) << "step " << step << " suid " << kv.first;
+            const std::string expected = s.groupType() == 1     ? "wait"
+                                         : !s.isOnline()        ? "offline"
+                                         : s.specialType() == 0 ? "online"
+                                                                : "special";
+            ASSERT_EQ(at.begin()->first, expected) << "step " << step;
+            ASSERT_EQ(speech, s.isHandup()) << "step " << step;
+            if (expected == "offline") {
+                ASSERT_FALSE(isOnlineId(at.begin()->second));
+            }
+            if (expected == "online" || expected == "special") {
+                ASSERT_TRUE(isOnlineId(at.begin()->second));
+            }
+        }
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "rtcshared_export.h"
+
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/layout/LayoutDescription.h"
+#include "rtcbusiness/layout/LayoutXmlBuiltins.h"
+
+#include <map>
+#include <memory>
+
+namespace Zq::RRtc {
+
+// The process-wide store of layout descriptions by layout key. This form
+// answers from the built-in templates; the layout folder's files come with
+// the layout engine.
+class RTCSHARED_EXPORT LayoutXmlStore
+{
+public:
+    static LayoutXmlStore *instance();
+
+    // A copy of the description of the key (empty when none).
+    LayoutDescription layout(int key);
+    // The rect state of a rectangle nothing has set.
+    int defaultRectState() const { return 5; }
+    // The largest rect type the store knows.
+    int maxCount() const { return 8; }
+
+private:
+    LayoutXmlStore() = default;
+
+    Zq::RMutex m_lock;
+    LayoutXmlBuiltins m_builtins;
+    std::map<int, std::unique_ptr<LayoutDescription>> m_layouts ZQ_GUARDED_BY(m_lock);
+};
+
+} // namespace Zq::RRtc

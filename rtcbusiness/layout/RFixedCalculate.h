@@ -1,0 +1,40 @@
+#pragma once
+
+#include "rtcshared_export.h"
+
+#include "rtcbusiness/layout/RAbstractLayoutCalculate.h"
+
+namespace Zq::RRtc {
+
+// Places the windows of a layout description (fixed or lecture) on a
+// geometry: each fractional rectangle scaled to the geometry's size.
+class RTCSHARED_EXPORT RFixedCalculate : public RAbstractLayoutCalculate
+{
+public:
+    explicit RFixedCalculate(int key);
+
+    int layoutKey() const { return m_key; }
+    void setGeometry(const RRect &area) override;
+    RRect geometry() const override { return m_geometry; }
+    // The windows are fixed: the count changes nothing.
+    int setItemCount(int) override { return 0; }
+    int setItemAndGemotry(const int &count, RRect area) override;
+    void setItemMinimumSize(RSize) override {}
+    std::list<RRenderRect> itemRects() const override { return m_rects; }
+    std::list<RRenderRect> renderRects() const override { return m_rects; }
+    int fixedCount() const override { return 0; }
+    // True once after the rectangles changed.
+    bool isItemChanged() override;
+    std::list<BigRectEntry> bigRects() const override { return m_bigRects; }
+
+private:
+    static RRect scaled(const RRectF &f, const RRect &geometry);
+
+    int m_key;
+    RRect m_geometry;
+    std::list<RRenderRect> m_rects;
+    std::list<BigRectEntry> m_bigRects;
+    bool m_itemChanged = false;
+};
+
+} // namespace Zq::RRtc

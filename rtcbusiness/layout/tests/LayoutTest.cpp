@@ -1,0 +1,109 @@
+#include "rtcbusiness/layout/LayoutXmlBuiltins.h"
+#include "rtcbusiness/layout/LayoutXmlStyleConfig.h"
+#include "rtcbusiness/layout/RFixedCalculate.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <vector>
+
+using namespace Zq::RRtc;
+
+TEST(LayoutBuiltins, LectureAndFixedTemplates)
+{
+    LayoutXmlBuiltins builtins;
+    const auto lecture = builtins.build(104);
+    ASSERT_EQ(lecture->items.size(), 5u);
+    std::vector<double> xs;
+    uint32_t index = 0;
+    for (const auto &i : lecture->items) {
+        if (index < 4) {
+            EXPECT_EQ(i.index, index);
+            EXPECT_FALSE(i.isBig);
+            xs.push_back(i.rect.x);
+        }
+        ++index;
+    }
+    EXPECT_EQ(xs, (std::vector<double>{0.25, 0.375, 0.5, 0.625}));
+    const auto &big = lecture->items.back();
+    EXPECT_EQ(big.index, 4u);
+    EXPECT_DOUBLE_EQ(big.rect.x, 0.06);
+    EXPECT_DOUBLE_EQ(big.rect.y, 0.128);
+    EXPECT_DOUBLE_EQ(big.rect.w, 0.866);
+    EXPECT_EQ(big.pri, 1);
+    EXPECT_TRUE(big.isBig);
+    EXPECT_EQ(lecture->zorders, (std::list<int>{0, 0, 0, 0}));
+
+    const auto three = builtins.build(3);
+    ASSERT_EQ(three->items.size(), 3u);
+    EXPECT_EQ(three->items.front().index, 1u);
+    EXPECT_EQ(three->items.back().index, 3u);
+    EXPECT_TRUE(builtins.build(11)->items.empty());
+    EXPECT_TRUE(builtins.build(109)->items.empty());
+    EXPECT_TRUE(builtins.build(0)->items.empty());
+    EXPECT_EQ(builtins.build(16)->items.size(), 16u);
+    EXPECT_EQ(builtins.build(10)->items.size(), 10u);
+}
+
+TEST(LayoutStyles, KeysAndFile)
+{
+    EXPECT_EQ(LayoutXmlStyleConfig::styleKey("auto"), 0);
+    EXPECT_EQ(LayoutXmlStyleConfig::styleKey("list"), 2000);
+    EXPECT_EQ(LayoutXmlStyleConfig::styleKey("lecture_6"), 106);
+    EXPECT_EQ(LayoutXmlStyleConfig::styleKey("fix_9"), 9);
+    EXPECT_EQ(LayoutXmlStyleConfig::styleKey("gallery"), -1);
+
+    char pattern[] = "/tmp/layout-styles-XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    const std::string file = dir + "/extensionalStyle.xml";
+    std::ofstream(file)
+        << "<root><style name=\"fix_4\" count=\"4\"><item pri=\"1\" style=\"lecture_2\"/>"
+           "<item pri=\"2\" style=\"auto\"/></style></root>";
+    LayoutXmlStyleConfig config(file);
+    const auto styles = config.styles();
+    ASSERT_EQ(styles.size(), 1u);
+    EXPECT_EQ(styles.front().key, 4);
+    EXPECT_EQ(styles.front().count, 4);
+    ASSERT_EQ(styles.front().items.size(), 2u);
+    EXPECT_EQ(styles.front().items.front().key, 102);
+    EXPECT_EQ(styles.front().items.back().pri, 2);
+    // A malformed file leaves no styles and does not throw.
+    std::ofstream(file) << "<root><style name=";
+    LayoutXmlStyleConfig broken(file);
+    EXPECT_TRUE(broken.styles().empty());
+    EXPECT_FALSE(LayoutXmlStyleConfig("").isLoaded());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(FixedCalculate, ScalesTheTemplateToTheGeometry)
+{
+    RFixedCalculate four(4);
+    auto rects = four.renderRects();
+    ASSERT_EQ(rects.size(), 4u);
+    EXPECT_EQ(rects.front().rect(), RRect());
+    EXPECT_EQ(four.setItemAndGemotry(0, RRect{0, 0, 1920, 1080}), 0);
+    rects = four.renderRects();
+    EXPECT_EQ(rects.front().rect(), (RRect{0, 0, 960, 540}));
+    EXPECT_EQ(rects.back().rect(), (RRect{960, 540, 960, 540}));
+    EXPECT_EQ(rects.front().rectType(), 6);
+    EXPECT_TRUE(four.isItemChanged());
+    EXPECT_FALSE(four.isItemChanged());
+    four.setGeometry(RRect{0, 0, 1920, 1080});
+    EXPECT_FALSE(four.isItemChanged());
+    EXPECT_EQ(four.indexOfPoint(1000, 100), 1);
+    EXPECT_EQ(four.indexOfPoint(5000, 100), -1);
+
+    RFixedCalculate six(6);
+    six.setGeometry(RRect{0, 0, 1920, 1080});
+    EXPECT_EQ(six.renderRects().front().rect(),
+              (RRect{0, 0, 1279, 719})); // 0.6666 truncated toward zero
+
+    RFixedCalculate lecture(102);
+    const auto big = lecture.bigRects();
+    ASSERT_EQ(big.size(), 1u);
+    EXPECT_EQ(big.front().rectId, 2);
+    EXPECT_EQ(big.front().priority, 1);
+    EXPECT_TRUE(RFixedCalculate(13).renderRects().empty());
+}

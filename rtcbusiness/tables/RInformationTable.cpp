@@ -1,0 +1,443 @@
+#include "rtcbusiness/tables/RInformationTable.h"
+
+#include "platform/corelib/RLog.h"
+
+#include <algorithm>
+
+namespace Zq::RRtc {
+
+namespace {
+
+// Replaces `stored` by `layout`, keeping the stored media processor when the
+// new one names none.
+void replaceKeepingMp(slothjson::RRtcSDKZQLayoutInfo_t &stored,
+                      const slothjson::RRtcSDKZQLayoutInfo_t &layout)
+{
+    const slothjson::RRtcSDKMPInfo_t mp = stored.mpinfo;
+    stored = layout;
+    if (layout.mpinfo.channelid <= 0)
+        stored.mpinfo = mp;
+}
+
+} // namespace
+
+RInformationTable::RInformationTable()
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_confLayout.layouttype = 0;
+    m_confLayout.layoutmode = 0;
+    m_gatewayLayout.layouttype = 1;
+    m_gatewayLayout.layoutmode = 0;
+    m_gatewayLayout.mpinfo.channelid = -1;
+    m_encodeParamValue.encodeParam.height = 0;
+}
+
+slothjson::RRtcSDKZQLayoutInfo_t RInformationTable::confLayout() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_confLayout;
+}
+
+void RInformationTable::updateConfLayout(const slothjson::RRtcSDKZQLayoutInfo_t &layout)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    auto before = m_confLayout.terms;
+    auto after = layout.terms;
+    const auto byTerm = [](const slothjson::RTermVideoId_t &a, const slothjson::RTermVideoId_t &b) {
+        return a.termid < b.termid;
+    };
+    std::stable_sort(before.begin(), before.end(), byTerm);
+    std::stable_sort(after.begin(), after.end(), byTerm);
+    m_pollListChanged = !(before == after);
+    for (const auto &t : layout.terms)
+        rtraceLog(2,
+                  "RInformationTable::updateConfLayout::termId:{0}, isChanged:{1}, isNextPoll:{2} ",
+                  t.termid, m_pollListChanged, m_nextPoll);
+    m_confLayout = layout;
+}
+
+slothjson::RRtcSDKZQLayoutInfo_t RInformationTable::gatewayLayout() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_gatewayLayout;
+}
+
+void RInformationTable::updateGatewayLayout(const slothjson::RRtcSDKZQLayoutInfo_t &layout)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    replaceKeepingMp(m_gatewayLayout, layout);
+}
+
+slothjson::RRtcSDKZQLayoutInfo_t RInformationTable::recordLiveLayout() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_recordLiveLayout;
+}
+
+void RInformationTable::upateRecordLiveLayout(const slothjson::RRtcSDKZQLayoutInfo_t &layout)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    replaceKeepingMp(m_recordLiveLayout, layout);
+}
+
+slothjson::RBeforeJoiningInfos_t RInformationTable::beforeJoiningInfos() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_beforeJoining;
+}
+
+void RInformationTable::updateBeforeJoiningInfos(const slothjson::RBeforeJoiningInfos_t &infos)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_beforeJoining = infos;
+}
+
+void RInformationTable::updateBeforeJoiningSdkInofs(
+    const slothjson::RBeforeJoiningSdkInfos_t &infos)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_beforeJoining.sdkinofs = infos;
+}
+
+void RInformationTable::updateBeforeJoiningOtherInofs(
+    const slothjson::RBeforeJoiningOtherInfos_t &infos)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_beforeJoining.otherinfos = infos;
+    if (infos.screentype >= 1 && infos.screentype <= 3)
+        m_shareMode = 10000 + infos.screentype;
+}
+
+int RInformationTable::selectConfActivity() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    rtraceLog(1, "RInformationTable::selectConfActivity::start:{0}", m_confActivity);
+    return m_confActivity;
+}
+
+void RInformationTable::updateConfActivity(int activity)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    rtraceLog(1, "RInformationTable::updateConfActivity::start:{0}", activity);
+    m_confActivity = activity;
+    rtraceLog(1, "RInformationTable::updateConfActivity::end:{0}", activity);
+}
+
+std::list<RTermSrcId> RInformationTable::selectAutoTerminals() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    std::list<RTermSrcId> out;
+    if (m_confStatusValue.confMode() != 1)
+        return out;
+    for (const auto &p : m_confLayout.panes) {
+        if (p.terid > 0 && p.videopri != 31)
+            out.emplace_back(static_cast<uint32_t>(p.terid), p.videopri, p.tersuid);
+    }
+    return out;
+}
+
+std::list<RTermSrcId> RInformationTable::selectWaitTerminals() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    std::list<RTermSrcId> out;
+    if (m_confStatusValue.confMode() != 1)
+        return out;
+    for (const auto &t : m_confLayout.terms)
+        out.emplace_back(static_cast<uint32_t>(t.termid), t.videoid);
+    return out;
+}
+
+int RInformationTable::selectAutoTermIdex(const uint32_t &terId) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    if (m_confStatusValue.confMode() != 1)
+        return -1;
+    int counter = -1;
+    for (const auto &p : m_confLayout.panes) {
+        if (p.optype == 3)
+            ++counter;
+        if (static_cast<uint32_t>(p.terid) == terId && p.videopri != 31)
+            return counter;
+    }
+    return -1;
+}
+
+void RInformationTable::updateAllMPInfo(const std::list<VimoroRtc::ZQMediaPInfo> &infos)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_mpInfos = infos;
+}
+
+void RInformationTable::updateMPInfo(const VimoroRtc::ZQMediaPInfo &info)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    for (auto &m : m_mpInfos) {
+        if (m.channelid == info.channelid) {
+            m.screens = info.screens;
+            return;
+        }
+    }
+    m_mpInfos.push_back(info);
+}
+
+void RInformationTable::removeMPInfo(int id)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    auto it = std::find_if(m_mpInfos.begin(), m_mpInfos.end(),
+                           [&](const VimoroRtc::ZQMediaPInfo &m) { return m.channelid == id; });
+    if (it != m_mpInfos.end())
+        m_mpInfos.erase(it);
+}
+
+std::list<VimoroRtc::ZQMediaPInfo> RInformationTable::selectAllMPInfo() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_mpInfos;
+}
+
+VimoroRtc::ZQMediaPInfo RInformationTable::selectMPInfo(int id) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    for (const auto &m : m_mpInfos) {
+        if (m.channelid == id)
+            return m;
+    }
+    VimoroRtc::ZQMediaPInfo none;
+    none.channelid = -1;
+    return none;
+}
+
+VimoroRtc::ZQMediaPInfo RInformationTable::selectMPInfoByScreenType(int screenType) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    for (const auto &m : m_mpInfos) {
+        VimoroRtc::ZQMediaPInfo reduced;
+        reduced.channelid = m.channelid;
+        for (const auto &s : m.screens) {
+            if (s.screentype == screenType)
+                reduced.screens.push_back(s);
+        }
+        if (!reduced.screens.empty())
+            return reduced;
+    }
+    VimoroRtc::ZQMediaPInfo none;
+    none.channelid = -1;
+    return none;
+}
+
+int RInformationTable::updateConfTermIdByType(int role, uint32_t terId)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    auto it = m_termIdByRole.find(role);
+    if (it != m_termIdByRole.end() && it->second == terId)
+        return -1;
+    m_termIdByRole[role] = terId;
+    return 0;
+}
+
+uint32_t RInformationTable::selectConfTermIdByType(int role) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    auto it = m_termIdByRole.find(role);
+    return it == m_termIdByRole.end() ? 0 : it->second;
+}
+
+int RInformationTable::removeConfTermIdByType(int role)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_termIdByRole.erase(role) ? 0 : -1;
+}
+
+int RInformationTable::updateConfTermPriByType(int role, int priority)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    for (auto &p : m_videoPri) {
+        if (p.first == role) {
+            p.second = priority;
+            return 0;
+        }
+    }
+    m_videoPri.emplace_back(role, priority);
+    return 0;
+}
+
+int RInformationTable::selectConfTermPriByType(int role) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    for (const auto &p : m_videoPri) {
+        if (p.first == role)
+            return p.second;
+    }
+    return -1;
+}
+
+int RInformationTable::removeConfTermPriByType(int role)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    auto it = std::find_if(m_videoPri.begin(), m_videoPri.end(),
+                           [&](const auto &p) { return p.first == role; });
+    if (it == m_videoPri.end())
+        return -1;
+    m_videoPri.erase(it);
+    return 0;
+}
+
+RInformationTable::RolePriorities RInformationTable::selectRVideoPri()
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    std::sort(m_videoPri.begin(), m_videoPri.end());
+    return m_videoPri;
+}
+
+int RInformationTable::updateLockVideo(const slothjson::RLockVideoOptions_t &options)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_lockVideos[1] = options;
+    m_termIdByRole[1] = options.islock ? static_cast<uint32_t>(options.termid) : 0;
+    return 0;
+}
+
+slothjson::RLockVideoOptions_t RInformationTable::selectLockVideo() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    auto it = m_lockVideos.find(1);
+    return it == m_lockVideos.end() ? slothjson::RLockVideoOptions_t() : it->second;
+}
+
+int RInformationTable::removeLockVideo()
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_lockVideos.erase(1) ? 0 : -1;
+}
+
+void RInformationTable::updateOldSpeakerId(const RTermSrcId &speaker, bool dropOldest)
+{
+    if (speaker.terId() == 0)
+        return;
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    auto it = std::find_if(m_oldSpeakers.begin(), m_oldSpeakers.end(), [&](const RTermSrcId &s) {
+        return s == speaker ||
+               (s.terId() == speaker.terId() && (s.srcId() == -1 || speaker.srcId() == -1));
+    });
+    if (it != m_oldSpeakers.end())
+        m_oldSpeakers.erase(it);
+    else if (dropOldest && !m_oldSpeakers.empty())
+        m_oldSpeakers.pop_back();
+    m_oldSpeakers.push_front(speaker);
+}
+
+void RInformationTable::updateRollCallState(bool isRollCall, bool isBroadcast, int mainTerId)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_rollCallStatus.rollcalloption.isrollcall = isRollCall;
+    m_rollCallStatus.rollcalloption.isbroadcast = isBroadcast;
+    m_rollCallStatus.rollcalloption.maintermid = mainTerId;
+}
+
+void RInformationTable::updateRollCallBroadcastState(bool isBroadcast)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_rollCallStatus.rollcalloption.isbroadcast = isBroadcast;
+}
+
+void RInformationTable::updateRollCallTermInfo(const slothjson::RRollCallTermOption_t &info)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_rollCallStatus.rollcalloption.curterinfo = info;
+}
+
+void RInformationTable::updateShareConfigInfos(const slothjson::RSharePerConfigure_t &config)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    auto &p = m_sharePermission;
+    if (config.flags & 0x04)
+        p.is_allow_mark = config.is_allow_mark;
+    if (config.flags & 0x08)
+        p.is_pause = config.is_pause;
+    if (config.flags & 0x10)
+        p.allow_share_actor = config.allow_share_actor;
+    if (config.flags & 0x20)
+        p.share_limit_times = config.share_limit_times;
+    if (config.flags & 0x40)
+        p.isWaterMark = config.isWaterMark;
+    p.flags = config.flags;
+}
+
+void RInformationTable::updateSharePermissionActor(int actor)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_sharePermission.allow_share_actor = actor;
+}
+
+void RInformationTable::updateSharePermissionTime(int times)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_sharePermission.share_limit_times = times;
+}
+
+void RInformationTable::updateSharePermissionWaterMark(const bool &on)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_sharePermission.isWaterMark = on;
+}
+
+slothjson::RSharePerConfigure_t RInformationTable::selectSharePermission() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_sharePermission;
+}
+
+int RInformationTable::setHideShareTip(bool hide)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    if (m_hideShareTip == hide)
+        return -1;
+    m_hideShareTip = hide;
+    return 0;
+}
+
+bool RInformationTable::bHideShareTip() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_hideShareTip;
+}
+
+void RInformationTable::updateIsNextPoll(bool next)
+{
+    rtraceLog(2, "RInformationTable::updateIsNextPoll::bNextPoll:{0}", next);
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_nextPoll = next;
+}
+
+bool RInformationTable::isNextPoll() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_nextPoll;
+}
+
+void RInformationTable::clear()
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_inWhiteList = false;
+    m_hideShareTip = false;
+    m_projectorState = 0;
+    m_confActivity = 0;
+    m_shareMode = -1;
+    m_shareWinId = 0;
+    m_shareScreenName.clear();
+    m_allShareLayoutChanged = true;
+    m_pollListChanged = true;
+    if (!m_requestRejoin)
+        m_beforeJoining = slothjson::RBeforeJoiningInfos_t();
+    m_mpInfos.clear();
+    m_termIdByRole.clear();
+    m_videoPri.clear();
+    m_oldSpeakers.clear();
+    m_speakerVolume = RSpeakekrVolume();
+    m_confLayout.terms.clear();
+    m_rollCallStatus = slothjson::RRtcRollCallStateOption_t();
+    m_rollCallBefore = slothjson::RRollCallBeforeInfo_t();
+    m_joinMeetReqState = false;
+}
+
+} // namespace Zq::RRtc

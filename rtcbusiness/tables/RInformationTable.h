@@ -1,0 +1,188 @@
+#pragma once
+
+#include "rtcshared_export.h"
+
+#include "engine/managers/ZQEngineRecords.h"
+#include "messages/RBeforeJoiningInfos_t.h"
+#include "messages/RConferences_t.h"
+#include "messages/REncodeParameter_t.h"
+#include "messages/RLockVideoOptions_t.h"
+#include "messages/RRecvStream_t.h"
+#include "messages/RRollCallBeforeInfo_t.h"
+#include "messages/RRollCallTermOption_t.h"
+#include "messages/RRtcRollCallStateOption_t.h"
+#include "messages/RRtcSDKZQLayoutInfo_t.h"
+#include "messages/RSendStream_t.h"
+#include "messages/RSharePerConfigure_t.h"
+#include "platform/corelib/ErrorInfo.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/cache/RTermSrcId.h"
+#include "rtcbusiness/conference/RRtcConfStatus.h"
+#include "rtcbusiness/layout/RRtcLayoutTypes.h"
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Zq::RRtc {
+
+// The speaker volumes.
+struct RSpeakekrVolume
+{
+    int first = 0;
+    int second = 0;
+};
+
+// The state of the running conference kept between engine callbacks, REST
+// results and requests of the user interface. Every operation runs whole
+// under the table's lock and hands out copies: no reference into the table
+// leaves it.
+class RTCSHARED_EXPORT RInformationTable
+{
+public:
+    using RolePriorities = std::vector<std::pair<int, int>>;
+
+// type, member, initial value, write, read
+#define ZQ_INFO_FIELDS(X)                                                                          \
+    X(Zq::RRtcConfStatus, confStatusValue, Zq::RRtcConfStatus(), setConfStatus, confStatus)        \
+    X(slothjson::RConferences_t, confInfoValue, slothjson::RConferences_t(), setConfInfo,          \
+      confInfo)                                                                                    \
+    X(bool, inWhiteList, false, setInWhiteList, isInWhiteList)                                     \
+    X(slothjson::REncodeParameter_t, encodeParamValue, slothjson::REncodeParameter_t(),            \
+      updateEncodeParam, encodeParam)                                                              \
+    X(slothjson::RSendStream_t, sendStream, slothjson::RSendStream_t(), updateSendStreamInfos,     \
+      sendStreamInfos)                                                                             \
+    X(slothjson::RRecvStream_t, recvStream, slothjson::RRecvStream_t(), updateRecvStreamInfos,     \
+      recvStreamInfos)                                                                             \
+    X(int, projectorState, 0, updateProjectorState, selectProjectorState)                          \
+    X(Zq::eRtcMode, shareMode, -1, updateShareScreen, selectShareMode)                             \
+    X(std::string, shareScreenName, std::string(), updateShareScreenName, selectShareScreenName)   \
+    X(RSpeakekrVolume, speakerVolume, RSpeakekrVolume(), updateSpeakekrVolume,                     \
+      selectSpeakerVolume)                                                                         \
+    X(std::vector<Zq::ErrorInfo>, errorInfos, std::vector<Zq::ErrorInfo>(), updateErrorInfo,       \
+      selectErrorInfo)                                                                             \
+    X(slothjson::RRtcRollCallStateOption_t, rollCallStatus,                                        \
+      slothjson::RRtcRollCallStateOption_t(), updateRollCallStatus, selectRollCallStatus)          \
+    X(slothjson::RRollCallBeforeInfo_t, rollCallBefore, slothjson::RRollCallBeforeInfo_t(),        \
+      updateRollCallBeforeInfo, selectRollCallBeforeInfo)                                          \
+    X(uint64_t, shareWinId, 0, updateShareWinId, selectShareWinId)                                 \
+    X(bool, requestRejoin, false, updateRequestRejoin, selectRequestRejoin)                        \
+    X(int, rejoinCount, 5, updateReJoinCount, selectRejoinCount)                                   \
+    X(int, currentRejoinCount, 0, updateCurrentReJoinCount, selectCurrentReJoinCount)              \
+    X(int, waitRejoinMin, 0, updateWaitReJoinMin, selectWaitReJoinMin)                             \
+    X(bool, startMeeting, false, updateStartMeeting, bStartMeeting)                                \
+    X(bool, cancelRejoin, false, updateCancelReJoin, selectCancelReJoin)                           \
+    X(bool, pollListChanged, true, updateIsChangedPollListState, isChangedPollList)                \
+    X(bool, meetingShareMark, false, updateMeetingShareMarkState, selectMeetingShareMarkState)     \
+    X(bool, allShareLayoutChanged, true, updateAllChangeShareLayout, isAllChangedShareLayout)      \
+    X(bool, joinMeetReqState, false, updateIsJoinMeetReqConfState, isJoinMeetReqConfState)         \
+    X(std::list<RTermSrcId>, oldSpeakers, std::list<RTermSrcId>(), updateOldSpeakerIds,            \
+      selectOldSpeakerIds)
+
+    RInformationTable();
+    ~RInformationTable() = default;
+    RInformationTable(const RInformationTable &) = delete;
+    RInformationTable &operator=(const RInformationTable &) = delete;
+
+#define ZQ_INFO_ACCESSORS(Type, member, init, write, read)                                         \
+    void write(const Type &value)                                                                  \
+    {                                                                                              \
+        Zq::RRecursiveMutexLocker lock(m_lock);                                                    \
+        m_##member = value;                                                                        \
+    }                                                                                              \
+    Type read() const                                                                              \
+    {                                                                                              \
+        Zq::RRecursiveMutexLocker lock(m_lock);                                                    \
+        return m_##member;                                                                         \
+    }
+    ZQ_INFO_FIELDS(ZQ_INFO_ACCESSORS)
+#undef ZQ_INFO_ACCESSORS
+
+    // A change of the conference information made whole under the lock.
+    template <typename Change> void modifyConfInfo(Change &&change)
+    {
+        Zq::RRecursiveMutexLocker lock(m_lock);
+        change(m_confInfoValue);
+    }
+
+    slothjson::RRtcSDKZQLayoutInfo_t confLayout() const;
+    void updateConfLayout(const slothjson::RRtcSDKZQLayoutInfo_t &layout);
+    slothjson::RRtcSDKZQLayoutInfo_t selectSysncLayoutInfo() const
+    {
+        return confLayout();
+    }
+    slothjson::RRtcSDKZQLayoutInfo_t gatewayLayout() const;
+    void updateGatewayLayout(const slothjson::RRtcSDKZQLayoutInfo_t &layout);
+    slothjson::RRtcSDKZQLayoutInfo_t recordLiveLayout() const;
+    void upateRecordLiveLayout(const slothjson::RRtcSDKZQLayoutInfo_t &layout);
+
+    slothjson::RBeforeJoiningInfos_t beforeJoiningInfos() const;
+    void updateBeforeJoiningInfos(const slothjson::RBeforeJoiningInfos_t &infos);
+    void updateBeforeJoiningSdkInofs(const slothjson::RBeforeJoiningSdkInfos_t &infos);
+    void updateBeforeJoiningOtherInofs(const slothjson::RBeforeJoiningOtherInfos_t &infos);
+
+    int selectConfActivity() const;
+    void updateConfActivity(int activity);
+    std::list<RTermSrcId> selectAutoTerminals() const;
+    std::list<RTermSrcId> selectWaitTerminals() const;
+    int selectAutoTermIdex(const uint32_t &terId) const;
+
+    void updateAllMPInfo(const std::list<VimoroRtc::ZQMediaPInfo> &infos);
+    void updateMPInfo(const VimoroRtc::ZQMediaPInfo &info);
+    void removeMPInfo(int id);
+    std::list<VimoroRtc::ZQMediaPInfo> selectAllMPInfo() const;
+    VimoroRtc::ZQMediaPInfo selectMPInfo(int id) const;
+    VimoroRtc::ZQMediaPInfo selectMPInfoByScreenType(int screenType) const;
+
+    int updateConfTermIdByType(int role, uint32_t terId);
+    uint32_t selectConfTermIdByType(int role) const;
+    int removeConfTermIdByType(int role);
+    int updateConfTermPriByType(int role, int priority);
+    int selectConfTermPriByType(int role) const;
+    int removeConfTermPriByType(int role);
+    RolePriorities selectRVideoPri();
+    int updateLockVideo(const slothjson::RLockVideoOptions_t &options);
+    slothjson::RLockVideoOptions_t selectLockVideo() const;
+    int removeLockVideo();
+
+    void updateOldSpeakerId(const RTermSrcId &speaker, bool dropOldest);
+    void updateRollCallState(bool isRollCall, bool isBroadcast, int mainTerId);
+    void updateRollCallBroadcastState(bool isBroadcast);
+    void updateRollCallTermInfo(const slothjson::RRollCallTermOption_t &info);
+    void updateShareConfigInfos(const slothjson::RSharePerConfigure_t &config);
+    void updateSharePermissionActor(int actor);
+    void updateSharePermissionTime(int times);
+    void updateSharePermissionWaterMark(const bool &on);
+    slothjson::RSharePerConfigure_t selectSharePermission() const;
+    int setHideShareTip(bool hide);
+    bool bHideShareTip() const;
+    void updateIsNextPoll(bool next);
+    bool isNextPoll() const;
+
+    void clear();
+
+private:
+#define ZQ_INFO_MEMBER(Type, member, init, write, read)                                            \
+    Type m_##member ZQ_GUARDED_BY(m_lock) = init;
+    mutable Zq::RRecursiveMutex m_lock;
+    ZQ_INFO_FIELDS(ZQ_INFO_MEMBER)
+#undef ZQ_INFO_MEMBER
+    slothjson::RRtcSDKZQLayoutInfo_t m_confLayout ZQ_GUARDED_BY(m_lock);
+    slothjson::RRtcSDKZQLayoutInfo_t m_gatewayLayout ZQ_GUARDED_BY(m_lock);
+    slothjson::RRtcSDKZQLayoutInfo_t m_recordLiveLayout ZQ_GUARDED_BY(m_lock);
+    std::list<VimoroRtc::ZQMediaPInfo> m_mpInfos ZQ_GUARDED_BY(m_lock);
+    bool m_hideShareTip ZQ_GUARDED_BY(m_lock) = false;
+    std::map<int, uint32_t> m_termIdByRole ZQ_GUARDED_BY(m_lock);
+    std::map<int, slothjson::RLockVideoOptions_t> m_lockVideos ZQ_GUARDED_BY(m_lock);
+    slothjson::RBeforeJoiningInfos_t m_beforeJoining ZQ_GUARDED_BY(m_lock);
+    int m_confActivity ZQ_GUARDED_BY(m_lock) = 0;
+    slothjson::RSharePerConfigure_t m_sharePermission ZQ_GUARDED_BY(m_lock);
+    RolePriorities m_videoPri ZQ_GUARDED_BY(m_lock);
+    bool m_nextPoll ZQ_GUARDED_BY(m_lock) = false;
+};
+
+} // namespace Zq::RRtc

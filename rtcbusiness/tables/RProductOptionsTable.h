@@ -1,0 +1,37 @@
+#pragma once
+
+#include "rtcshared_export.h"
+
+#include "messages/RFunctionOptions_t.h"
+#include "messages/RProductOptions_t.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
+
+#include <string>
+
+namespace Zq::RRtc {
+
+// The product options (product and client type) and the function options.
+// Reads hand out copies.
+class RTCSHARED_EXPORT RProductOptionsTable
+{
+public:
+    RProductOptionsTable();
+    virtual ~RProductOptionsTable();
+    RProductOptionsTable(const RProductOptionsTable &) = delete;
+    RProductOptionsTable &operator=(const RProductOptionsTable &) = delete;
+
+    virtual std::string sign() const;
+    void setProductOptions(const slothjson::RProductOptions_t &options);
+    void setFunctionOptions(const slothjson::RFunctionOptions_t &options);
+    slothjson::RProductOptions_t getProductOptions() const;
+    slothjson::RFunctionOptions_t getFunctionOptions() const;
+    void clear();
+
+private:
+    mutable Zq::RRecursiveMutex m_lock;
+    slothjson::RProductOptions_t m_product ZQ_GUARDED_BY(m_lock);
+    slothjson::RFunctionOptions_t m_function ZQ_GUARDED_BY(m_lock);
+};
+
+} // namespace Zq::RRtc
