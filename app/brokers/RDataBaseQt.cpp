@@ -89,6 +89,18 @@ RDataBaseQt::ThreadHandle *RDataBaseQt::handle()
     if (!m_added)
         return nullptr;
     const std::thread::id self = std::this_thread::get_id();
+    if (self != m_lastUser) {
+        auto last = m_handles.find(m_lastUser);
+        if (last != m_handles.end()) {
+            ThreadHandle &previous = *last->second;
+            for (auto &p : previous.prepared)
+                p.second->finish();
+            if (previous.direct)
+                previous.direct->finish();
+            previous.current = nullptr;
+        }
+        m_lastUser = self;
+    }
     auto it = m_handles.find(self);
     if (it == m_handles.end()) {
         auto h = std::make_unique<ThreadHandle>();

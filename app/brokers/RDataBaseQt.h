@@ -115,6 +115,11 @@ private:
     int m_nextSerial ZQ_GUARDED_BY(m_lock) = 0;
     std::map<std::thread::id, std::unique_ptr<ThreadHandle>> m_handles ZQ_GUARDED_BY(m_lock);
     std::unique_ptr<RDataBaseQueryQt> m_query ZQ_GUARDED_BY(m_lock);
+    // The thread that used the connection last. The interface has one query per connection,
+    // whose next statement discards the rows of the one before; so when another thread takes
+    // over, the statements of the last one are finished, and a read it left open holds no
+    // lock on the file against the new user's writes.
+    std::thread::id m_lastUser ZQ_GUARDED_BY(m_lock);
 };
 
 } // namespace Zq

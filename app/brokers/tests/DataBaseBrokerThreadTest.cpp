@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -62,6 +64,60 @@ TEST(DataBaseBrokerThreadTest, ThreadsShareOneConnectionObjectThroughTheirOwnCon
     ASSERT_TRUE(q->r_next());
     EXPECT_EQ(q->r_valueInt("c"), kThreads * kRounds);
     EXPECT_EQ(static_cast<Zq::RDataBaseQt *>(db.get())->threadConnectionCount(), kThreads + 1);
+}
+
+} // namespace
+
+namespace {
+
+// A read one thread left open (its rows not read to the end) must not keep another thread's
+// write waiting: the next user of the one query discards it, as a single query would.
+TEST(DataBaseBrokerThreadTest, ReadLeftOpenOnOneThreadDoesNotBlockAnotherThreadsWrite)
+{
+    QTemporaryDir dir;
+    Zq::RDataBaseFactoryQt factory;
+    std::unique_ptr<Zq::RDbBroker> db(factory.createDataBase("QSQLITE", "open-read"));
+    db->r_setDatabaseName((dir.path() + "/open.db").toStdString());
+    ASSERT_TRUE(db->r_open());
+    db->r_createQuery();
+    Zq::RDbQuery *q = db->r_query();
+    ASSERT_TRUE(q->r_exec("CREATE TABLE t (n integer)"));
+    ASSERT_TRUE(q->r_exec("INSERT INTO t VALUES (1), (2), (3)"));
+    // A short busy wait, so a lock still held shows as a failure rather than a slow pass.
+    db->r_setConnectOptions("QSQLITE_BUSY_TIMEOUT=100");
+    std::mutex m;
+    std::condition_variable cv;
+    int step = 0;
+    auto waitFor = [&](int n) {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return step >= n; });
+    };
+    auto advance = [&] {
+        {
+            std::lock_guard<std::mutex> lock(m);
+            ++step;
+        }
+        cv.notify_all();
+    };
+    std::thread reader([&] {
+        EXPECT_TRUE(q->r_exec("SELECT n FROM t"));
+        EXPECT_TRUE(q->r_next());
+        advance();  // 1: the read is open
+        waitFor(2); // the thread stays alive until the write is done
+    });
+    bool committed = false;
+    std::thread writer([&] {
+        waitFor(1);
+        EXPECT_TRUE(db->r_transaction());
+        EXPECT_TRUE(q->r_exec("INSERT INTO t VALUES (4)"));
+        committed = db->r_commit();
+        if (!committed)
+            db->r_rollback();
+        advance();
+    });
+    writer.join();
+    reader.join();
+    EXPECT_TRUE(committed) << db->r_lastError();
 }
 
 } // namespace

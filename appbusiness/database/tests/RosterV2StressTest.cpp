@@ -17,6 +17,12 @@
 #include <thread>
 #include <vector>
 
+#if DBTEST_QT_BROKER
+#define STRESS_SUITE RosterV2QtBrokerStressTest
+#else
+#define STRESS_SUITE RosterV2StressTest
+#endif
+
 namespace {
 
 using namespace slothjson;
@@ -36,7 +42,7 @@ RRosterMemberNewOptions_t member(int id, int groupId, const std::string &status)
 
 // The roster thread applies increments while query threads read the same store: every read
 // must see a whole state (each member of group 1 is listed with its name), never a torn one.
-TEST(RosterV2StressTest, QueryThreadsAgainstTheRosterWriteThread)
+TEST(STRESS_SUITE, QueryThreadsAgainstTheRosterWriteThread)
 {
     QTemporaryDir dir;
     ::setenv(Zq::RApp::appDirEnvName(), dir.path().toUtf8().constData(), 1);
