@@ -4,6 +4,7 @@
 #include "platform/corelib/RLog.h"
 
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QStringList>
 
 #include <cstring>
@@ -70,6 +71,7 @@ RDataBaseQt::~RDataBaseQt()
 void RDataBaseQt::dropQueries(ThreadHandle &h)
 {
     h.current = nullptr;
+    h.columns.clear();
     h.prepared.clear();
     h.direct.reset();
 }
@@ -400,6 +402,7 @@ QSqlQuery *RDataBaseQt::threadQuery(const QString &statement, bool prepared)
         if (!h->direct)
             h->direct = std::make_unique<QSqlQuery>(h->db);
         h->current = h->direct.get();
+        h->columns.erase(h->current); // a new text, new columns
         return h->current;
     }
     auto it = h->prepared.find(statement);
@@ -409,11 +412,15 @@ QSqlQuery *RDataBaseQt::threadQuery(const QString &statement, bool prepared)
     }
     // Statement texts are constants of the callers, so this stays small; a bound keeps an
     // odd caller from growing it without end.
-    if (h->prepared.size() >= 256)
+    if (h->prepared.size() >= 256) {
         h->prepared.clear();
+        h->columns.clear();
+    }
     auto q = std::make_unique<QSqlQuery>(h->db);
     if (!q->prepare(statement)) {
         // A failed preparation is not kept; its error stays readable until the next one.
+        if (h->direct)
+            h->columns.erase(h->direct.get());
         h->direct = std::move(q);
         h->current = h->direct.get();
         return nullptr;
@@ -428,6 +435,25 @@ QSqlQuery *RDataBaseQt::currentQuery()
     RMutexLocker lock(m_lock);
     ThreadHandle *h = handle();
     return h ? h->current : nullptr;
+}
+
+int RDataBaseQt::columnIndex(const std::string &name)
+{
+    RMutexLocker lock(m_lock);
+    ThreadHandle *h = handle();
+    if (!h || !h->current)
+        return -1;
+    std::map<std::string, int> &known = h->columns[h->current];
+    auto it = known.find(name);
+    if (it != known.end())
+        return it->second;
+    const QSqlRecord record = h->current->record();
+    // A statement that has not run has no columns yet; nothing is kept for it then.
+    if (record.isEmpty())
+        return -1;
+    const int index = record.indexOf(fromStd(name));
+    known.emplace(name, index);
+    return index;
 }
 
 int RDataBaseQt::threadConnectionCount()

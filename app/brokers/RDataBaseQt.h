@@ -70,6 +70,10 @@ public:
     // The calling thread's current query (the last one prepared or run), or null.
     QSqlQuery *currentQuery() ZQ_EXCLUDES(m_lock);
 
+    // The index of column `name` (any case) in the calling thread's current query, or -1.
+    // Kept per prepared statement, so reads by name do not rebuild the row's record each time.
+    int columnIndex(const std::string &name) ZQ_EXCLUDES(m_lock);
+
     // How many Qt connections this object holds (one per thread that used it).
     int threadConnectionCount() ZQ_EXCLUDES(m_lock);
 
@@ -94,6 +98,8 @@ private:
         std::map<QString, std::unique_ptr<QSqlQuery>> prepared;
         std::unique_ptr<QSqlQuery> direct;
         QSqlQuery *current = nullptr;
+        // Column indexes of each query's result by the names asked for, filled on first use.
+        std::map<const QSqlQuery *, std::map<std::string, int>> columns;
     };
 
     // The calling thread's handle brought up to the current settings and open state.

@@ -51,7 +51,8 @@ bool RDataBaseQueryQt::r_isActive()
 bool RDataBaseQueryQt::r_isNull(const std::string &name)
 {
     ZQ_WITH_QUERY(q, true)
-    return q->isNull(fromStd(name));
+    const int i = m_connection->columnIndex(name);
+    return i < 0 || q->isNull(i);
 }
 
 bool RDataBaseQueryQt::r_isNull(int field)
@@ -117,7 +118,8 @@ bool RDataBaseQueryQt::r_exec(const std::string &query)
 std::string RDataBaseQueryQt::r_value(const std::string &name)
 {
     ZQ_WITH_QUERY(q, std::string())
-    return toStd(q->value(fromStd(name)).toString());
+    const int i = m_connection->columnIndex(name);
+    return i < 0 ? std::string() : toStd(q->value(i).toString());
 }
 
 std::string RDataBaseQueryQt::r_value(int index)
@@ -129,7 +131,8 @@ std::string RDataBaseQueryQt::r_value(int index)
 int RDataBaseQueryQt::r_valueInt(const std::string &name)
 {
     ZQ_WITH_QUERY(q, 0)
-    return q->value(fromStd(name)).toInt();
+    const int i = m_connection->columnIndex(name);
+    return i < 0 ? 0 : q->value(i).toInt();
 }
 
 int RDataBaseQueryQt::r_valueInt(int index)
@@ -141,7 +144,8 @@ int RDataBaseQueryQt::r_valueInt(int index)
 long long RDataBaseQueryQt::r_valueInt64(const std::string &name)
 {
     ZQ_WITH_QUERY(q, 0)
-    return q->value(fromStd(name)).toLongLong();
+    const int i = m_connection->columnIndex(name);
+    return i < 0 ? 0 : q->value(i).toLongLong();
 }
 
 long long RDataBaseQueryQt::r_valueInt64(int index)

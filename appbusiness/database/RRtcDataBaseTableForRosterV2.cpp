@@ -1681,6 +1681,8 @@ RRostersTreeData_t RRtcDataBaseTableForRosterV2::getRostersTreeData()
     RRecursiveMutexLocker lock(_lock);
     RRostersTreeData_t tree;
     const RRosterListNew_t rosters = getRostersLocked();
+    for (const RRosterOptionsNew_t &roster : rosters.list)
+        prefillSubGroups(std::to_string(roster.id));
     rtraceLog(2, "RRtcDataBaseTableForRosterV2::getRostersTreeData::getAllMembers_V2::begin");
     if (_limitOptions.scope == 1 || _limitOptions.scope == 2)
         getAllMembers_V4();
@@ -1717,6 +1719,46 @@ RRostersTreeData_t RRtcDataBaseTableForRosterV2::getRostersTreeData()
     }
     rtraceLog(2, "RRtcDataBaseTableForRosterV2::getRostersTreeData:end");
     return tree;
+}
+
+void RRtcDataBaseTableForRosterV2::prefillSubGroups(const std::string &rid)
+{
+    Sql s = sql();
+    if (!s || _haveRealse.load())
+        return;
+    RDbQuery *q = s.query;
+    if (!s.connection->r_transaction())
+        return;
+    if (!RRtcStatement(q, sqlSelectRosterGroupsByRidV2()).bind(rid).exec()) {
+        rtraceLog(4, "RRtcDataBaseTableForRosterV2::prefillSubGroups failed!!!, rid: {0}, err: {1}",
+                  rid, q->r_lastError());
+        s.connection->r_rollback();
+        return;
+    }
+    std::map<int, RGroupMapNew_t> byParent;
+    byParent[0];
+    while (q->r_next()) {
+        RRosterGroupNew_t g;
+        g.id = q->r_valueInt(0);
+        g.parentId = q->r_valueInt(1);
+        g.name = q->r_value(2);
+        g.visibility = q->r_valueInt(3);
+        g.status = q->r_valueInt(4);
+        g.timestamp = q->r_valueInt64(5);
+        g.orderNo = q->r_valueInt(6);
+        byParent[g.id]; // a group without children is answered too
+        RGroupMapNew_t &children = byParent[g.parentId];
+        children.group_list.push_back(g);
+        children.group_map.emplace(std::to_string(g.id), g);
+    }
+    if (!s.connection->r_commit()) {
+        s.connection->r_rollback();
+        return;
+    }
+    for (auto &entry : byParent) {
+        sortGroups(entry.second.group_list);
+        _subGroupsNoMemberCache.emplace(rid + "-" + idText(entry.first), std::move(entry.second));
+    }
 }
 
 void RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers(
@@ -1805,8 +1847,12 @@ void RRtcDataBaseTableForRosterV2::getSubMembers(const std::string &rid, int &gi
 std::map<std::string, RMemberListNew_t> RRtcDataBaseTableForRosterV2::getAllMembers()
 {
     RRecursiveMutexLocker lock(_lock);
-    if (_limitOptions.scope == 1 || _limitOptions.scope == 2)
+    if (_limitOptions.scope == 1 || _limitOptions.scope == 2) {
+        if (_allMemberMap.empty())
+            for (const RRosterOptionsNew_t &roster : getRostersLocked().list)
+                prefillSubGroups(std::to_string(roster.id));
         return getAllMembers_V4();
+    }
     return getAllMembers_V2();
 }
 

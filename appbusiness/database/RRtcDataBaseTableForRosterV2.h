@@ -169,6 +169,9 @@ private:
     slothjson::RGroupMapNew_t subGroupsNoMemberLocked(const std::string &rid, int pid,
                                                       int upperMaxGid, bool onlyUpperMax)
         ZQ_REQUIRES(_lock);
+    // Reads every group of the roster in one statement and files the children of each group
+    // in the sub-group cache, so the walks that follow issue no statement per group.
+    void prefillSubGroups(const std::string &rid) ZQ_REQUIRES(_lock);
     void getSubGroupsAndMembers(
         const std::string &rid, int &gid,
         boost::container::map<std::string, slothjson::RRosterGroupsMembers_treeData_t> &nodes,

@@ -240,7 +240,7 @@ bool RRtcDataBaseTableForTerminal::getAllTerminalEnable()
         // in a transaction of its own, so the next load starts from a clean table.
         const std::vector<std::string> ids = m_rosterIds;
         for (const std::string &rid : ids)
-            removeTerminalRoster(rid);
+            removeTerminalRosterLocked(rid);
         m_rosterIds = ids;
     }
     return complete;
@@ -697,6 +697,11 @@ void RRtcDataBaseTableForTerminal::updateTerminalFinishes(const std::string &rid
 bool RRtcDataBaseTableForTerminal::removeTerminalRoster(const std::string &rid)
 {
     RRecursiveMutexLocker lock(m_lock);
+    return removeTerminalRosterLocked(rid);
+}
+
+bool RRtcDataBaseTableForTerminal::removeTerminalRosterLocked(const std::string &rid)
+{
     Sql s = sql();
     if (!s)
         return false;

@@ -79,6 +79,8 @@ private:
     bool deleteRosterRows(RDbQuery *q, const std::string &rid, const char *operation)
         ZQ_REQUIRES(m_lock);
 
+    bool removeTerminalRosterLocked(const std::string &rid) ZQ_REQUIRES(m_lock);
+
     RRecursiveMutex m_lock;
     std::vector<std::string> m_rosterIds ZQ_GUARDED_BY(m_lock);
 };
