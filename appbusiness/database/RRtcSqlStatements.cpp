@@ -623,6 +623,142 @@ const std::string &sqlSelectTerminalMembersJoined()
     return text;
 }
 
+const std::string &sqlInsertRoster()
+{
+    static const std::string text =
+        "INSERT INTO roster (rid, name, timestamp, \"update\") VALUES (?, ?, ?, ?)";
+    return text;
+}
+
+const std::string &sqlUpdateRoster()
+{
+    static const std::string text = "UPDATE roster SET name = ?, timestamp = ? WHERE rid = ?";
+    return text;
+}
+
+const std::string &sqlInsertRosterGroup()
+{
+    static const std::string text = "INSERT INTO rostergroup (gid, rid, pid, name, visibility, "
+                                    "status, timestamp, orderno) VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+    return text;
+}
+
+const std::string &sqlInsertRosterGroupWithoutOrderno()
+{
+    static const std::string text = "INSERT INTO rostergroup (gid, rid, pid, name, visibility, "
+                                    "status, timestamp) VALUES (?, ?, ?, ?, ?, ?, ?)";
+    return text;
+}
+
+const std::string &sqlUpdateRosterGroup()
+{
+    static const std::string text =
+        "UPDATE rostergroup SET pid = ?, name = ?, visibility = ?, status = ?, timestamp = ?, "
+        "orderno = ? WHERE rid = ? AND gid = ?";
+    return text;
+}
+
+const std::string &sqlUpdateRosterGroupWithoutOrderno()
+{
+    static const std::string text = "UPDATE rostergroup SET pid = ?, name = ?, visibility = ?, "
+                                    "status = ?, timestamp = ? WHERE rid = ? AND gid = ?";
+    return text;
+}
+
+const std::string &sqlDeleteRosterGroupByRidAndGid()
+{
+    static const std::string text = "DELETE FROM rostergroup WHERE rid = ? AND gid = ?";
+    return text;
+}
+
+const std::string &sqlSelectRosterGroupByRidAndGid()
+{
+    static const std::string text = "SELECT * FROM rostergroup WHERE rid = ? AND gid = ?";
+    return text;
+}
+
+const std::string &sqlInsertRosterMember()
+{
+    static const std::string text =
+        "INSERT INTO rostermember (mid, rid, name, account, type, phone, email, sculptureUrl, "
+        "createdata, currentPage, visibility, status, timestamp, orderno) VALUES (?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    return text;
+}
+
+const std::string &sqlUpdateRosterMember()
+{
+    static const std::string text =
+        "UPDATE rostermember SET name = ?, account = ?, type = ?, phone = ?, email = ?, "
+        "sculptureUrl = ?, createdata = ?, currentPage = ?, visibility = ?, status = ?, timestamp "
+        "= ?, orderno = ? WHERE rid = ? AND mid = ?";
+    return text;
+}
+
+const std::string &sqlDeleteRosterMemberByRidAndMid()
+{
+    static const std::string text = "DELETE FROM rostermember WHERE rid = ? AND mid = ?";
+    return text;
+}
+
+const std::string &sqlSelectRosterMemberByRidAndMid()
+{
+    static const std::string text = "SELECT * FROM rostermember WHERE rid = ? AND mid = ?";
+    return text;
+}
+
+const std::string &sqlInsertRosterGroupMember()
+{
+    static const std::string text =
+        "INSERT INTO rostergroupmember (rid, gid, mid) VALUES (?, ?, ?)";
+    return text;
+}
+
+const std::string &sqlDeleteRosterGroupMemberByRidAndMid()
+{
+    static const std::string text = "DELETE FROM rostergroupmember WHERE rid = ? AND mid = ?";
+    return text;
+}
+
+const std::string &sqlSelectRosterGroupMemberByRidAndMid()
+{
+    static const std::string text = "SELECT * FROM rostergroupmember WHERE rid = ? AND mid = ?";
+    return text;
+}
+
+const std::string &sqlSelectRosterGroupMemberMidByRidAndGid()
+{
+    static const std::string text = "SELECT mid FROM rostergroupmember WHERE rid = ? AND gid = ?";
+    return text;
+}
+
+const std::string &sqlSelectRosterMembersJoined()
+{
+    static const std::string text =
+        "SELECT rostermember.*, rostergroup.gid AS rostergid, rostergroup.rid AS rosterrid, "
+        "rostergroup.pid AS rosterpid, rostergroup.name AS rostername, rostergroup.visibility AS "
+        "rostervisibility, rostergroup.status AS rosterstatus, rostergroup.timestamp AS "
+        "rostertimestamp, rostergroup.orderno AS rosterorderno FROM rostermember LEFT JOIN "
+        "rostergroupmember ON rostermember.rid = rostergroupmember.rid AND rostermember.mid = "
+        "rostergroupmember.mid LEFT JOIN rostergroup ON rostergroupmember.rid = rostergroup.rid "
+        "AND rostergroupmember.gid = rostergroup.gid WHERE rostermember.rid = ? AND "
+        "rostermember.status <> 2 ORDER BY rostermember.orderno ASC";
+    return text;
+}
+
+const std::string &sqlSelectRosterMembersJoinedWithoutOrderno()
+{
+    static const std::string text =
+        "SELECT rostermember.*, rostergroup.gid AS rostergid, rostergroup.rid AS rosterrid, "
+        "rostergroup.pid AS rosterpid, rostergroup.name AS rostername, rostergroup.visibility AS "
+        "rostervisibility, rostergroup.status AS rosterstatus, rostergroup.timestamp AS "
+        "rostertimestamp FROM rostermember LEFT JOIN rostergroupmember ON rostermember.rid = "
+        "rostergroupmember.rid AND rostermember.mid = rostergroupmember.mid LEFT JOIN rostergroup "
+        "ON rostergroupmember.rid = rostergroup.rid AND rostergroupmember.gid = rostergroup.gid "
+        "WHERE rostermember.rid = ? AND rostermember.status <> 2 ORDER BY rostermember.orderno ASC";
+    return text;
+}
+
 std::string likePatternContaining(const std::string &key)
 {
     std::string out = "%";

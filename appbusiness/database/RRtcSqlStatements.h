@@ -175,6 +175,44 @@ RTCSHARED_EXPORT const std::string &sqlSelectTerminalMemberTreeByRid();
 // roster gets only its own members)
 RTCSHARED_EXPORT const std::string &sqlSelectTerminalMembersJoined();
 
+// roster.db: rid, name, timestamp, update
+RTCSHARED_EXPORT const std::string &sqlInsertRoster();
+// roster.db: name, timestamp, rid
+RTCSHARED_EXPORT const std::string &sqlUpdateRoster();
+// roster.db: gid, rid, pid, name, visibility, status, timestamp, orderno
+RTCSHARED_EXPORT const std::string &sqlInsertRosterGroup();
+// roster.db, a group table without orderno
+RTCSHARED_EXPORT const std::string &sqlInsertRosterGroupWithoutOrderno();
+// roster.db: pid, name, visibility, status, timestamp, orderno, rid, gid
+RTCSHARED_EXPORT const std::string &sqlUpdateRosterGroup();
+// roster.db, a group table without orderno
+RTCSHARED_EXPORT const std::string &sqlUpdateRosterGroupWithoutOrderno();
+// roster.db: rid, gid
+RTCSHARED_EXPORT const std::string &sqlDeleteRosterGroupByRidAndGid();
+// roster.db: rid, gid
+RTCSHARED_EXPORT const std::string &sqlSelectRosterGroupByRidAndGid();
+// roster.db: mid, rid, name, account, type, phone, email, sculptureUrl, createdata, currentPage,
+// visibility, status, timestamp, orderno
+RTCSHARED_EXPORT const std::string &sqlInsertRosterMember();
+// roster.db: name … orderno, rid, mid
+RTCSHARED_EXPORT const std::string &sqlUpdateRosterMember();
+// roster.db: rid, mid
+RTCSHARED_EXPORT const std::string &sqlDeleteRosterMemberByRidAndMid();
+// roster.db: rid, mid
+RTCSHARED_EXPORT const std::string &sqlSelectRosterMemberByRidAndMid();
+// roster.db: rid, gid, mid
+RTCSHARED_EXPORT const std::string &sqlInsertRosterGroupMember();
+// roster.db: rid, mid
+RTCSHARED_EXPORT const std::string &sqlDeleteRosterGroupMemberByRidAndMid();
+// roster.db: rid, mid
+RTCSHARED_EXPORT const std::string &sqlSelectRosterGroupMemberByRidAndMid();
+// roster.db: rid, gid
+RTCSHARED_EXPORT const std::string &sqlSelectRosterGroupMemberMidByRidAndGid();
+// roster.db, rid: the members of one roster (not 2) with the group of each link of that roster
+RTCSHARED_EXPORT const std::string &sqlSelectRosterMembersJoined();
+// the same for a group table without orderno
+RTCSHARED_EXPORT const std::string &sqlSelectRosterMembersJoinedWithoutOrderno();
+
 // The pattern for a LIKE ... ESCAPE '\' that finds `key` anywhere: "%", "_" and "\" in the
 // key match themselves.
 RTCSHARED_EXPORT std::string likePatternContaining(const std::string &key);
