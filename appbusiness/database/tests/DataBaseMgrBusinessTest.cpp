@@ -150,3 +150,36 @@ TEST_F(DataBaseMgrBusinessTest, WithoutFactoryOrCacheNothingChanges)
 }
 
 } // namespace
+
+namespace {
+
+// The road of a login: the databases open for the server, the roster manager stores a book
+// page by page, and the user interface's queries answer from it.
+TEST_F(DataBaseMgrBusinessTest, ScriptedLoginLoadsABookThatAnswersTheQueries)
+{
+    ASSERT_TRUE(business.initDataBaseManagerForLogin("", ""));
+    std::shared_ptr<RRtcDataBaseManager> manager = business.dataBaseManagerShared();
+    manager->setMySuid(42);
+    RRtcDataBaseTableForRosterV2 *store = manager->rosterDataBase()->getRosterTableV2();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->insertRosters(books({{7, "Company"}})));
+    ASSERT_TRUE(store->insertRosterGroups(
+        groupPage("7", {group(1, 0, "Head office"), group(2, 1, "Sales"), group(3, 1, "Support")})));
+    ASSERT_TRUE(store->insertRosterMembers(
+        memberPage("7", {member(42, 2, "Me"), member(43, 3, "Colleague"), member(44, 2, "Boss")})));
+    store->updateRosterFinishes("7", true, true, true);
+    EXPECT_TRUE(store->getAllRosterEnable());
+
+    const RRostersTreeData_t tree = store->getRostersTreeData();
+    EXPECT_EQ(tree.datas.at("7").child.at("1").child.at("2").members.member_list.size(), 2u);
+    const RSearchMembers_t found = store->searchMembers("coll");
+    ASSERT_EQ(found.searchInfos.size(), 1u);
+    ASSERT_EQ(found.searchInfos[0].members.size(), 1u);
+    EXPECT_EQ(found.searchInfos[0].members[0].groups.at(0).name, "Support");
+    const auto sub = store->getSubGroupsByRosterIdAndParentId("7", 1, true);
+    ASSERT_EQ(sub.at(0).subGroups.size(), 2u);
+    EXPECT_EQ(store->getMembersByRosterIdAndGroupId("7", 2, true).member_list.size(), 2u);
+    EXPECT_GT(store->getTimeStampByType(RRtcDataBaseTableForRosterV2::eTimeStampMember, "7"), 0);
+}
+
+} // namespace
