@@ -32,11 +32,13 @@ bool RRtcDataBaseForNoLogin::createDB(const std::string &folder)
 
 bool RRtcDataBaseForNoLogin::createTable()
 {
-    // Each statement's own result counts: a table that could not be made is a failure.
-    const bool ok = createTables(
-        {sqlCreateNetCameraTable(), sqlCreatePtzTable(), sqlCreateControlProtocolTable()},
-        "RRtcDataBaseForNoLogin::createTable:r_transaction",
-        "RRtcDataBaseForNoLogin::createTable:r_commit");
+    // Each statement's own result counts: a table that could not be made is a failure. The
+    // card table is made too, since the card statements address it.
+    const bool ok =
+        createTables({sqlCreateNetCameraTable(), sqlCreatePtzTable(),
+                      sqlCreateControlProtocolTable(), sqlCreateControlProtocolCardTable()},
+                     "RRtcDataBaseForNoLogin::createTable:r_transaction",
+                     "RRtcDataBaseForNoLogin::createTable:r_commit");
     if (ok && query())
         addTable(new RRtcDataBaseTableForDevice(this));
     return ok;

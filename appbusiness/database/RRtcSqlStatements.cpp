@@ -759,6 +759,166 @@ const std::string &sqlSelectRosterMembersJoinedWithoutOrderno()
     return text;
 }
 
+const std::string &sqlCreateControlProtocolCardTable()
+{
+    static const std::string text = "CREATE TABLE IF NOT EXISTS CONTROLPROTOCOLCARD (HWUNIQNAME "
+                                    "varchar(300), NAME varchar(300), EDITNAME varchar(300), TYPE "
+                                    "INTEGER, ISCURRENT INTEGER, CTROLADDESS INTEGER)";
+    return text;
+}
+
+const std::string &sqlInsertNetCamera()
+{
+    static const std::string text =
+        "INSERT INTO device (name, uniqname, url, ip, priorty) VALUES (?, ?, ?, ?, ?)";
+    return text;
+}
+
+const std::string &sqlUpdateNetCamera()
+{
+    static const std::string text =
+        "UPDATE device SET name = ?, url = ?, ip = ?, priorty = ? WHERE uniqname = ?";
+    return text;
+}
+
+const std::string &sqlSelectNetCamera()
+{
+    static const std::string text = "SELECT * FROM device WHERE uniqname = ?";
+    return text;
+}
+
+const std::string &sqlSelectNetCameras()
+{
+    static const std::string text = "SELECT * FROM device";
+    return text;
+}
+
+const std::string &sqlDeleteNetCamera()
+{
+    static const std::string text = "DELETE FROM device WHERE uniqname = ?";
+    return text;
+}
+
+const std::string &sqlDeleteAllNetCamera()
+{
+    static const std::string text = "DELETE FROM device WHERE 1 = 1";
+    return text;
+}
+
+const std::string &sqlDeleteNetCameraEarliest()
+{
+    static const std::string text = "DELETE FROM device WHERE id = (SELECT min(id) FROM device)";
+    return text;
+}
+
+const std::string &sqlInsertPtz()
+{
+    static const std::string text =
+        "INSERT INTO PRSETPOSITION (HWUNIQNAME, UNIQNAME, NAME, PADINDEX) VALUES (?, ?, ?, ?)";
+    return text;
+}
+
+const std::string &sqlInsertPtzCard()
+{
+    static const std::string text = "INSERT INTO PRSETPOSITION (HWUNIQNAME, UNIQNAME, NAME, "
+                                    "CARDNAME, CARDTYPE, PADINDEX) VALUES (?, ?, ?, ?, ?, ?)";
+    return text;
+}
+
+const std::string &sqlUpdatePtzCard()
+{
+    static const std::string text = "UPDATE PRSETPOSITION SET NAME = ?, UNIQNAME = ?, CARDNAME = ? "
+                                    "WHERE HWUNIQNAME = ? AND PADINDEX = ? AND CARDTYPE = ?";
+    return text;
+}
+
+const std::string &sqlSelectPtz()
+{
+    static const std::string text =
+        "SELECT * FROM PRSETPOSITION WHERE HWUNIQNAME = ? AND PADINDEX = ?";
+    return text;
+}
+
+const std::string &sqlSelectPtzCard()
+{
+    static const std::string text =
+        "SELECT * FROM PRSETPOSITION WHERE HWUNIQNAME = ? AND PADINDEX = ? AND CARDTYPE = ?";
+    return text;
+}
+
+const std::string &sqlSelectPtzByHWUniqname()
+{
+    static const std::string text = "SELECT * FROM PRSETPOSITION WHERE HWUNIQNAME = ?";
+    return text;
+}
+
+const std::string &sqlDeletePtz()
+{
+    static const std::string text =
+        "DELETE FROM PRSETPOSITION WHERE HWUNIQNAME = ? AND PADINDEX = ?";
+    return text;
+}
+
+const std::string &sqlDeletePtzCard()
+{
+    static const std::string text =
+        "DELETE FROM PRSETPOSITION WHERE HWUNIQNAME = ? AND PADINDEX = ? AND CARDTYPE = ?";
+    return text;
+}
+
+const std::string &sqlDeletePtzByHWUniqname()
+{
+    static const std::string text = "DELETE FROM PRSETPOSITION WHERE HWUNIQNAME = ?";
+    return text;
+}
+
+const std::string &sqlInsertControlProtocol()
+{
+    static const std::string text =
+        "INSERT INTO CONTROLPROTOCOL (HWUNIQNAME, CONTROLTYPLE, PROTOCOLTYPE) VALUES (?, ?, ?)";
+    return text;
+}
+
+const std::string &sqlUpdateControlProtocol()
+{
+    static const std::string text =
+        "UPDATE CONTROLPROTOCOL SET CONTROLTYPLE = ?, PROTOCOLTYPE = ? WHERE HWUNIQNAME = ?";
+    return text;
+}
+
+const std::string &sqlSelectControlProtocol()
+{
+    static const std::string text = "SELECT * FROM CONTROLPROTOCOL WHERE HWUNIQNAME = ?";
+    return text;
+}
+
+const std::string &sqlDeleteControlProtocol()
+{
+    static const std::string text = "DELETE FROM CONTROLPROTOCOL WHERE HWUNIQNAME = ?";
+    return text;
+}
+
+const std::string &sqlInsertControlProtocolCard()
+{
+    static const std::string text = "INSERT INTO CONTROLPROTOCOLCARD (HWUNIQNAME, NAME, EDITNAME, "
+                                    "TYPE, ISCURRENT, CTROLADDESS) VALUES (?, ?, ?, ?, ?, ?)";
+    return text;
+}
+
+const std::string &sqlUpdateControlProtocolCard()
+{
+    static const std::string text = "UPDATE CONTROLPROTOCOLCARD SET EDITNAME = ?, ISCURRENT = ?, "
+                                    "CTROLADDESS = ? WHERE HWUNIQNAME = ?";
+    return text;
+}
+
+const std::string &sqlSelectControlProtocolCard()
+{
+    static const std::string text =
+        "SELECT * FROM CONTROLPROTOCOLCARD WHERE HWUNIQNAME = ? AND TYPE = ?";
+    return text;
+}
+
 std::string likePatternContaining(const std::string &key)
 {
     std::string out = "%";

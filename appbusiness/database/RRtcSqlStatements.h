@@ -213,6 +213,52 @@ RTCSHARED_EXPORT const std::string &sqlSelectRosterMembersJoined();
 // the same for a group table without orderno
 RTCSHARED_EXPORT const std::string &sqlSelectRosterMembersJoinedWithoutOrderno();
 
+// user.db: user.db: the inputs of capture cards, which the card statements address
+RTCSHARED_EXPORT const std::string &sqlCreateControlProtocolCardTable();
+// user.db: name, uniqname, url, ip, priority
+RTCSHARED_EXPORT const std::string &sqlInsertNetCamera();
+// user.db: name, url, ip, priority, uniqname
+RTCSHARED_EXPORT const std::string &sqlUpdateNetCamera();
+// user.db: uniqname
+RTCSHARED_EXPORT const std::string &sqlSelectNetCamera();
+RTCSHARED_EXPORT const std::string &sqlSelectNetCameras();
+// user.db: uniqname
+RTCSHARED_EXPORT const std::string &sqlDeleteNetCamera();
+RTCSHARED_EXPORT const std::string &sqlDeleteAllNetCamera();
+RTCSHARED_EXPORT const std::string &sqlDeleteNetCameraEarliest();
+// user.db: hw, uniqname, name, index
+RTCSHARED_EXPORT const std::string &sqlInsertPtz();
+// user.db: hw, uniqname, name, card name, card type, index
+RTCSHARED_EXPORT const std::string &sqlInsertPtzCard();
+// user.db: name, uniqname, card name, hw, index, card type
+RTCSHARED_EXPORT const std::string &sqlUpdatePtzCard();
+// user.db: hw, index
+RTCSHARED_EXPORT const std::string &sqlSelectPtz();
+// user.db: hw, index, card type
+RTCSHARED_EXPORT const std::string &sqlSelectPtzCard();
+// user.db: hw
+RTCSHARED_EXPORT const std::string &sqlSelectPtzByHWUniqname();
+// user.db: hw, index
+RTCSHARED_EXPORT const std::string &sqlDeletePtz();
+// user.db: hw, index, card type
+RTCSHARED_EXPORT const std::string &sqlDeletePtzCard();
+// user.db: hw
+RTCSHARED_EXPORT const std::string &sqlDeletePtzByHWUniqname();
+// user.db: hw, control type, protocol type
+RTCSHARED_EXPORT const std::string &sqlInsertControlProtocol();
+// user.db: control type, protocol type, hw
+RTCSHARED_EXPORT const std::string &sqlUpdateControlProtocol();
+// user.db: hw
+RTCSHARED_EXPORT const std::string &sqlSelectControlProtocol();
+// user.db: hw
+RTCSHARED_EXPORT const std::string &sqlDeleteControlProtocol();
+// user.db: hw, name, edited name, type, current, control address
+RTCSHARED_EXPORT const std::string &sqlInsertControlProtocolCard();
+// user.db: edited name, current, control address, hw
+RTCSHARED_EXPORT const std::string &sqlUpdateControlProtocolCard();
+// user.db: hw, type
+RTCSHARED_EXPORT const std::string &sqlSelectControlProtocolCard();
+
 // The pattern for a LIKE ... ESCAPE '\' that finds `key` anywhere: "%", "_" and "\" in the
 // key match themselves.
 RTCSHARED_EXPORT std::string likePatternContaining(const std::string &key);

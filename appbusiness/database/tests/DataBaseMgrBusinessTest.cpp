@@ -163,8 +163,8 @@ TEST_F(DataBaseMgrBusinessTest, ScriptedLoginLoadsABookThatAnswersTheQueries)
     RRtcDataBaseTableForRosterV2 *store = manager->rosterDataBase()->getRosterTableV2();
     ASSERT_NE(store, nullptr);
     ASSERT_TRUE(store->insertRosters(books({{7, "Company"}})));
-    ASSERT_TRUE(store->insertRosterGroups(
-        groupPage("7", {group(1, 0, "Head office"), group(2, 1, "Sales"), group(3, 1, "Support")})));
+    ASSERT_TRUE(store->insertRosterGroups(groupPage(
+        "7", {group(1, 0, "Head office"), group(2, 1, "Sales"), group(3, 1, "Support")})));
     ASSERT_TRUE(store->insertRosterMembers(
         memberPage("7", {member(42, 2, "Me"), member(43, 3, "Colleague"), member(44, 2, "Boss")})));
     store->updateRosterFinishes("7", true, true, true);
