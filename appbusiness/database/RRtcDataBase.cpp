@@ -29,8 +29,11 @@ RRtcDataBase::RRtcDataBase(RDataBaseFactory *factory, const std::string &connect
 
 RRtcDataBase::~RRtcDataBase()
 {
-    m_tables.clear();
-    m_retired.clear();
+    {
+        RMutexLocker lock(m_tablesLock);
+        m_tables.clear();
+        m_retired.clear();
+    }
     if (m_connection && m_factory)
         m_factory->destroyDataBase(m_connection);
     delete m_connection;
@@ -55,6 +58,7 @@ bool RRtcDataBase::initNoLogin(const std::string &)
 
 RRtcDataBaseTable *RRtcDataBase::getTable(const std::string &name)
 {
+    RMutexLocker lock(m_tablesLock);
     rtraceLog(2, "RRtcDataBase::getTable size{0}: ", m_tables.size());
     for (const auto &entry : m_tables)
         rtraceLog(2, "RRtcDataBase::getTable table name {0}: ", entry.first);
@@ -66,6 +70,7 @@ void RRtcDataBase::addTable(RRtcDataBaseTable *table)
 {
     if (!table)
         return;
+    RMutexLocker lock(m_tablesLock);
     const std::string key = table->name();
     auto it = m_tables.find(key);
     if (it != m_tables.end()) {

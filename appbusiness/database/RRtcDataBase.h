@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/corelib/RMutex.h"
 #include "rtcshared_export.h"
 
 #include <map>
@@ -24,8 +25,8 @@ RTCSHARED_EXPORT std::string dataBaseDriverName(int type);
 // objects that work on it, found by name.
 //
 // The registry is written only while the database is initialised, on the initialising thread;
-// lookups come from the business threads afterwards. A table object replaced by a later
-// initialisation is not deleted at once but kept until the database goes, since another
+// lookups come from the business threads afterwards (both under a lock). A table object replaced by
+// a later initialisation is not deleted at once but kept until the database goes, since another
 // thread may still be inside one of its operations.
 class RTCSHARED_EXPORT RRtcDataBase
 {
@@ -40,9 +41,9 @@ public:
                       const std::string &account);
     virtual bool initNoLogin(const std::string &folder);
 
-    RRtcDataBaseTable *getTable(const std::string &name);
+    RRtcDataBaseTable *getTable(const std::string &name) ZQ_EXCLUDES(m_tablesLock);
     // Takes ownership; a null pointer is ignored.
-    void addTable(RRtcDataBaseTable *table);
+    void addTable(RRtcDataBaseTable *table) ZQ_EXCLUDES(m_tablesLock);
 
     RDbBroker *connection() const { return m_connection; }
     RDbQuery *query() const { return m_query; }
@@ -72,8 +73,10 @@ private:
     RDataBaseFactory *m_factory;
     RDbBroker *m_connection = nullptr;
     RDbQuery *m_query = nullptr;
-    std::map<std::string, std::unique_ptr<RRtcDataBaseTable>> m_tables;
-    std::vector<std::unique_ptr<RRtcDataBaseTable>> m_retired;
+    // Look-ups come from business threads while a meeting-link login may register again.
+    RMutex m_tablesLock;
+    std::map<std::string, std::unique_ptr<RRtcDataBaseTable>> m_tables ZQ_GUARDED_BY(m_tablesLock);
+    std::vector<std::unique_ptr<RRtcDataBaseTable>> m_retired ZQ_GUARDED_BY(m_tablesLock);
 };
 
 } // namespace RAppBusiness
