@@ -22,6 +22,8 @@ PACKAGES=(
   libswscale-dev libswresample-dev libsdl2-dev libgoogle-glog-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # sqlite3 itself: the local database benchmarks' reference and the sanitizer stress broker
+  libsqlite3-dev
   # a display and software OpenGL for the widget and OpenGL tests
   xvfb xauth x11-utils libgl1-mesa-dri fonts-wqy-microhei openssl
 )

@@ -1,0 +1,97 @@
+#include "appbusiness/database/RRtcDataBaseForRoster.h"
+
+#include "appbusiness/database/RRtcDataBaseTableForRoster.h"
+#include "appbusiness/database/RRtcDataBaseTableForRosterV2.h"
+#include "appbusiness/database/RRtcSqlStatements.h"
+#include "platform/corelib/RLog.h"
+
+namespace Zq {
+namespace RAppBusiness {
+
+RRtcDataBaseForRoster::RRtcDataBaseForRoster(RDataBaseFactory *factory,
+                                             const std::string &connectionName)
+    : RRtcDataBase(factory, connectionName)
+{}
+
+RRtcDataBaseForRoster::~RRtcDataBaseForRoster() = default;
+
+std::string RRtcDataBaseForRoster::name()
+{
+    return "RRtcDataBaseForRoster";
+}
+
+bool RRtcDataBaseForRoster::init(const std::string &folder, const std::string &appid,
+                                 const std::string &)
+{
+    if (m_version.empty())
+        return createDB(folder, appid) && createTable();
+    return createDB_V2(folder, appid) && createTable_V2();
+}
+
+void RRtcDataBaseForRoster::setVersion(const std::string &version)
+{
+    m_version = version;
+}
+
+RRtcDataBaseTableForRoster *RRtcDataBaseForRoster::getRosterTable()
+{
+    rtraceLog(1, "RRtcDataBaseForRoster::getRosterTable: start");
+    RRtcDataBaseTable *table = getTable("roster");
+    if (!table)
+        rtraceLog(4, "RRtcDataBaseForRoster::getRosterTable: not found");
+    rtraceLog(1, "RRtcDataBaseForRoster::getRosterTable: end");
+    return dynamic_cast<RRtcDataBaseTableForRoster *>(table);
+}
+
+RRtcDataBaseTableForRosterV2 *RRtcDataBaseForRoster::getRosterTableV2()
+{
+    return dynamic_cast<RRtcDataBaseTableForRosterV2 *>(getTable("rosterV2"));
+}
+
+void RRtcDataBaseForRoster::setMySuid(int suid)
+{
+    if (m_version.empty()) {
+        if (RRtcDataBaseTableForRoster *table = getRosterTable())
+            table->setMySuid(suid);
+    } else if (RRtcDataBaseTableForRosterV2 *table = getRosterTableV2()) {
+        table->setMySuid(suid);
+    }
+}
+
+bool RRtcDataBaseForRoster::createDB(const std::string &folder, const std::string &appid)
+{
+    return openDataBaseFile({folder, appid}, "roster.db", "RRtcDataBaseForRoster", "rosterdb",
+                            &m_currentPath);
+}
+
+bool RRtcDataBaseForRoster::createDB_V2(const std::string &folder, const std::string &appid)
+{
+    return openDataBaseFile({folder, appid}, "rosterV2.db", "RRtcDataBaseForRoster:createDB_V2",
+                            "rosterdb", &m_currentPath);
+}
+
+bool RRtcDataBaseForRoster::createTable()
+{
+    const bool ok = createTables({sqlCreateRosterTable(), sqlCreateRosterGroupTable(),
+                                  sqlCreateRosterMemberTable(), sqlCreateRosterGroupMemberTable()},
+                                 "RRtcDataBaseForRoster::createTable:r_transaction",
+                                 "RRtcDataBaseForRoster::createTable:r_commit");
+    if (ok)
+        addTable(new RRtcDataBaseTableForRoster(this));
+    return ok;
+}
+
+bool RRtcDataBaseForRoster::createTable_V2()
+{
+    const bool ok = createTables(
+        {sqlCreateRosterTableV2(), sqlCreateRosterGroupTableV2(), sqlCreateRosterMemberTableV2(),
+         sqlCreateRosterGroupMemberTableV2(), sqlCreateRosterGroupMemberByMidIndexV2()},
+        "RRtcDataBaseForRoster::createTable_V2:r_transaction",
+        "RRtcDataBaseForRoster::createTable_V2:r_commit");
+    if (ok)
+        addTable(new RRtcDataBaseTableForRosterV2(this));
+    return ok;
+}
+
+} // namespace RAppBusiness
+} // namespace Zq
