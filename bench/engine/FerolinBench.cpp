@@ -23,21 +23,29 @@ using namespace VimoroRtc;
 
 namespace {
 
-// A finished-job counter the posting thread waits on.
+// A finished-job counter the posting thread waits on. It wakes the waiter
+// only when the count it waits for is reached, so that a burst measures the
+// queue rather than a wake-up of the posting thread per job.
 struct Done
 {
     std::mutex m;
     std::condition_variable cv;
     long count = 0;
+    long target = 0;
     void add()
     {
-        std::lock_guard<std::mutex> g(m);
-        ++count;
-        cv.notify_one();
+        bool reached;
+        {
+            std::lock_guard<std::mutex> g(m);
+            reached = ++count >= target;
+        }
+        if (reached)
+            cv.notify_one();
     }
     void waitFor(long n)
     {
         std::unique_lock<std::mutex> lock(m);
+        target = n;
         cv.wait(lock, [&] { return count >= n; });
     }
 };

@@ -8,19 +8,19 @@ TermCache::TermCache()
 
 void TermCache::TermCacheClearHander()
 {
-    std::lock_guard<std::mutex> guard(lock_);
+    Zq::RMutexLocker guard(lock_);
     std::fill(entries_.begin(), entries_.end(), 0);
 }
 
 int TermCache::Get(int termId) const
 {
-    std::lock_guard<std::mutex> guard(lock_);
+    Zq::RMutexLocker guard(lock_);
     return termId >= 0 && termId < kSize ? entries_[static_cast<size_t>(termId)] : 0;
 }
 
 void TermCache::Set(int termId, int value)
 {
-    std::lock_guard<std::mutex> guard(lock_);
+    Zq::RMutexLocker guard(lock_);
     if (termId >= 0 && termId < kSize)
         entries_[static_cast<size_t>(termId)] = value;
 }

@@ -2,7 +2,8 @@
 
 #include "ferolin_export.h"
 
-#include <mutex>
+#include "platform/corelib/RMutex.h"
+
 #include <vector>
 
 namespace VimoroRtc {
@@ -18,8 +19,8 @@ public:
     void Set(int termId, int value);
 
 private:
-    mutable std::mutex lock_;
-    std::vector<int> entries_;
+    mutable Zq::RMutex lock_;
+    std::vector<int> entries_ ZQ_GUARDED_BY(lock_);
 };
 
 } // namespace VimoroRtc

@@ -416,7 +416,7 @@ void MediaEngine::countFrame(FrameWindow &w, bool camera, int srcid, int width, 
     bool report = false;
     int32_t reportSrcid = 0, reportFrames = 0, reportWidth = 0, reportHeight = 0;
     {
-        std::lock_guard<std::mutex> lock(w.mutex);
+        Zq::RMutexLocker lock(w.mutex);
         ++w.frames;
         w.width = width;
         w.height = height;

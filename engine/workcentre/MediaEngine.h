@@ -2,7 +2,7 @@
 
 #include "engine/workcentre/MediaBase.h"
 
-#include <mutex>
+#include "platform/corelib/RMutex.h"
 
 namespace VimoroRtc {
 
@@ -118,13 +118,13 @@ private:
     // its own lock, held only while its counters are updated.
     struct FrameWindow
     {
-        std::mutex mutex;
-        int32_t width = 0;
-        int32_t height = 0;
-        int32_t frames = 0;
-        int32_t srcid = 0;
-        int64_t start = 0;
-        int32_t counter = 0;
+        Zq::RMutex mutex;
+        int32_t width ZQ_GUARDED_BY(mutex) = 0;
+        int32_t height ZQ_GUARDED_BY(mutex) = 0;
+        int32_t frames ZQ_GUARDED_BY(mutex) = 0;
+        int32_t srcid ZQ_GUARDED_BY(mutex) = 0;
+        int64_t start ZQ_GUARDED_BY(mutex) = 0;
+        int32_t counter ZQ_GUARDED_BY(mutex) = 0;
     };
     void countFrame(FrameWindow &w, bool camera, int srcid, int width, int height);
     int sendRaw(int srcid, const ZQFrameDesc &desc, EmvRawVideoFrame &rec);

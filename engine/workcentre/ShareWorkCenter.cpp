@@ -116,6 +116,7 @@ int ShareWorkCenter::Release()
     // the media engine, the sink or the queue while they go away.
     if (wakeEvent_)
         wakeEvent_->Set();
+    wakePending_ = false;
     if (media_) {
         media_->MediaUninit();
         media_.reset();
@@ -131,7 +132,8 @@ int ShareWorkCenter::Release()
 
 void ShareWorkCenter::Wake()
 {
-    if (wakeEvent_)
+    // One outstanding set is enough: the event keeps it until the next wait.
+    if (wakeEvent_ && !wakePending_.exchange(true))
         wakeEvent_->Set();
 }
 
@@ -167,26 +169,31 @@ bool ShareWorkCenter::Iterate()
     if (!jobq_)
         return true;
     bool woken = false;
-    if (jobq_->Count() < 2 && wakeEvent_)
+    if (jobq_->Count() < 2 && wakeEvent_) {
         woken = wakeEvent_->Wait(kWorkerWaitMs) == webrtc::kEventSignaled;
+        // Taken back by an exchange, so the jobs of every post that skipped
+        // its set are seen by the count below.
+        if (woken)
+            wakePending_.exchange(false);
+    }
     jobq_->RunOne();
     // One set releases one wait, and the wait may have taken the set of a job
     // that is still queued while it ran an older one: pass the wake on, so a
     // posted job never sits out the whole wait.
     if (woken && jobq_->Count() > 0)
-        wakeEvent_->Set();
+        Wake();
     return true;
 }
 
 void ShareWorkCenter::SetSecondsClock(std::function<uint32_t()> clock)
 {
-    std::lock_guard<std::mutex> guard(clockLock_);
+    Zq::RMutexLocker guard(clockLock_);
     clock_ = std::move(clock);
 }
 
 uint32_t ShareWorkCenter::NowSeconds() const
 {
-    std::lock_guard<std::mutex> guard(clockLock_);
+    Zq::RMutexLocker guard(clockLock_);
     return clock_ ? clock_() : GetTickSeconds();
 }
 
@@ -384,7 +391,7 @@ void ShareWorkCenter::SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeeting
 
 void ShareWorkCenter::SetTerminalMd5(const std::string &md5)
 {
-    std::lock_guard<std::mutex> guard(md5Lock_);
+    Zq::RMutexLocker guard(md5Lock_);
     if (terminalmd5_.empty() && !md5.empty()) {
         terminalmd5_ = md5;
         ZQ_INFO("set first terminalmd5 %s", terminalmd5_.c_str());
@@ -393,7 +400,7 @@ void ShareWorkCenter::SetTerminalMd5(const std::string &md5)
 
 std::string ShareWorkCenter::GetTerminalMd5() const
 {
-    std::lock_guard<std::mutex> guard(md5Lock_);
+    Zq::RMutexLocker guard(md5Lock_);
     return terminalmd5_;
 }
 

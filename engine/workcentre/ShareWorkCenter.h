@@ -4,12 +4,12 @@
 #include "engine/managers/ZQRoomControlMgr.h"
 #include "engine/workcentre/ConfereceRestfulTool.h"
 #include "ferolin_export.h"
+#include "platform/corelib/RMutex.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace webrtc {
@@ -208,10 +208,15 @@ private:
     std::atomic<uint32_t> lastHeartbeat_{0};
     uint32_t lastQualityReport_ = 0; // timer thread only
 
-    mutable std::mutex clockLock_;
-    std::function<uint32_t()> clock_;
-    mutable std::mutex md5Lock_;
-    std::string terminalmd5_;
+    // Set by a post while no wake is outstanding; taken back by the worker
+    // when its wait ends. Posts while it is set skip the event: the worker is
+    // already woken or busy and passes a wake on to jobs still queued.
+    std::atomic<bool> wakePending_{false};
+
+    mutable Zq::RMutex clockLock_;
+    std::function<uint32_t()> clock_ ZQ_GUARDED_BY(clockLock_);
+    mutable Zq::RMutex md5Lock_;
+    std::string terminalmd5_ ZQ_GUARDED_BY(md5Lock_);
 };
 
 } // namespace VimoroRtc

@@ -48,6 +48,7 @@ protected:
     void SetUp() override
     {
         g_seen = &seen;
+        emvarin::setCallLogEnabled(true);
         emvarin::clearCalls();
         EmvInitRecord rec{};
         rec.render = render;
@@ -69,6 +70,7 @@ protected:
     {
         UnInitMediaCore();
         emvarin::removeLoopbackPeer(5);
+        emvarin::setCallLogEnabled(false);
     }
     void sendCameraFrame(int srcid)
     {
@@ -178,6 +180,21 @@ TEST_F(EmvarinTest, NoCallbackAfterUninitReturns)
     ASSERT_EQ(InitMediaCore(&rec), 0); // for TearDown
 }
 
+TEST_F(EmvarinTest, CallLogRecordsOnlyWhenSwitchedOnAndMasksSecrets)
+{
+    emvarin::setCallLogEnabled(false);
+    emvarin::clearCalls();
+    MediaCoreMulTalkSetSendAudio(1);
+    EXPECT_TRUE(emvarin::calls().empty());
+
+    emvarin::setCallLogEnabled(true);
+    SetStunRelayServerAddress("stun://127.0.0.1:3478?token=s3cr3t");
+    const auto stun = emvarin::callsNamed("SetStunRelayServerAddress");
+    ASSERT_EQ(stun.size(), 1u);
+    EXPECT_EQ(stun[0].str("text").find("s3cr3t"), std::string::npos) << stun[0].str("text");
+    EXPECT_NE(stun[0].str("text").find("127.0.0.1:3478"), std::string::npos);
+}
+
 TEST_F(EmvarinTest, CallLogStaysBoundedAndKeepsTheNewestCalls)
 {
     // One call per captured frame over a long meeting must not grow memory
@@ -191,6 +208,6 @@ TEST_F(EmvarinTest, CallLogStaysBoundedAndKeepsTheNewestCalls)
     EXPECT_EQ(all.back().name, "MediaCoreMulTalkSetSendAudio");
     const auto &previous = all[all.size() - 2];
     ASSERT_EQ(previous.name, "MediaCoreRequestKeyFrame");
-    ASSERT_EQ(previous.ints.size(), 2u);
-    EXPECT_EQ(previous.ints[1], static_cast<int64_t>(emvarin::kCallLogLimit + 99));
+    EXPECT_EQ(previous.num("termId"), 1);
+    EXPECT_EQ(previous.num("srcId"), static_cast<int64_t>(emvarin::kCallLogLimit + 99));
 }
