@@ -48,10 +48,17 @@ int runTests(int argc, char **argv, const TestMainOptions &options)
 
     std::unique_ptr<QCoreApplication> app;
     switch (options.app) {
-    case TestApp::None: break;
-    case TestApp::Core: app = std::make_unique<QCoreApplication>(argc, argv); break;
-    case TestApp::Gui: app = std::make_unique<QGuiApplication>(argc, argv); break;
-    case TestApp::Widgets: app = std::make_unique<QApplication>(argc, argv); break;
+    case TestApp::None:
+        break;
+    case TestApp::Core:
+        app = std::make_unique<QCoreApplication>(argc, argv);
+        break;
+    case TestApp::Gui:
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        break;
+    case TestApp::Widgets:
+        app = std::make_unique<QApplication>(argc, argv);
+        break;
     }
     if (options.trustTestCa)
         QSslConfiguration::setDefaultConfiguration(testCaConfiguration());

@@ -1,3 +1,6 @@
 #include "testsupport/TestMain.h"
 
-int main(int argc, char **argv) { return testsupport::runTests(argc, argv, {testsupport::TestApp::Core}); }
+int main(int argc, char **argv)
+{
+    return testsupport::runTests(argc, argv, {testsupport::TestApp::Core});
+}

@@ -43,11 +43,14 @@ private:
 };
 
 // Holds a lock for its scope.
-template <typename Mutex>
-class ZQ_SCOPED_CAPABILITY RLockGuardT
+template <typename Mutex> class ZQ_SCOPED_CAPABILITY RLockGuardT
 {
 public:
-    explicit RLockGuardT(Mutex &mutex) ZQ_ACQUIRE(mutex) : m_mutex(mutex) { m_mutex.lock(); }
+    explicit RLockGuardT(Mutex &mutex) ZQ_ACQUIRE(mutex)
+        : m_mutex(mutex)
+    {
+        m_mutex.lock();
+    }
     ~RLockGuardT() ZQ_RELEASE() { m_mutex.unlock(); }
     RLockGuardT(const RLockGuardT &) = delete;
     RLockGuardT &operator=(const RLockGuardT &) = delete;
@@ -63,21 +66,27 @@ using RRecursiveMutexLocker = RLockGuardT<RRecursiveMutex>;
 class ZQ_SCOPED_CAPABILITY RUniqueLock
 {
 public:
-    explicit RUniqueLock(RMutex &mutex) ZQ_ACQUIRE(mutex) : m_lock(mutex.native()) {}
+    explicit RUniqueLock(RMutex &mutex) ZQ_ACQUIRE(mutex)
+        : m_lock(mutex.native())
+    {}
     ~RUniqueLock() ZQ_RELEASE() {}
     RUniqueLock(const RUniqueLock &) = delete;
     RUniqueLock &operator=(const RUniqueLock &) = delete;
 
     // Waits are made with the lock held on entry and on return.
-    template <typename Pred>
-    void wait(std::condition_variable &cv, Pred pred) { cv.wait(m_lock, pred); }
+    template <typename Pred> void wait(std::condition_variable &cv, Pred pred)
+    {
+        cv.wait(m_lock, pred);
+    }
     template <typename Rep, typename Period, typename Pred>
-    bool wait_for(std::condition_variable &cv, const std::chrono::duration<Rep, Period> &d, Pred pred)
+    bool wait_for(std::condition_variable &cv, const std::chrono::duration<Rep, Period> &d,
+                  Pred pred)
     {
         return cv.wait_for(m_lock, d, pred);
     }
     template <typename Clock, typename Duration, typename Pred>
-    bool wait_until(std::condition_variable &cv, const std::chrono::time_point<Clock, Duration> &t, Pred pred)
+    bool wait_until(std::condition_variable &cv, const std::chrono::time_point<Clock, Duration> &t,
+                    Pred pred)
     {
         return cv.wait_until(m_lock, t, pred);
     }

@@ -14,15 +14,22 @@ bool RThreadChecker::isOwner() const
     return expected == self;
 }
 
-void RThreadChecker::attach() { m_owner.store(std::this_thread::get_id()); }
+void RThreadChecker::attach()
+{
+    m_owner.store(std::this_thread::get_id());
+}
 
-void RThreadChecker::detach() { m_owner.store(std::thread::id{}); }
+void RThreadChecker::detach()
+{
+    m_owner.store(std::thread::id{});
+}
 
 void RThreadChecker::assertOwner(const char *where) const
 {
 #if !defined(NDEBUG) || defined(QUENLOR_THREAD_CHECKS)
     if (!isOwner()) {
-        std::fprintf(stderr, "%s called on a thread that does not own its members\n", where ? where : "?");
+        std::fprintf(stderr, "%s called on a thread that does not own its members\n",
+                     where ? where : "?");
         std::abort();
     }
 #else

@@ -1,0 +1,133 @@
+#include "rtcbusiness/hub/RMessageBus.h"
+
+#include "rtcbusiness/hub/RMessageProcessorInterface.h"
+#include "rtcbusiness/hub/RMessageRouteInterface.h"
+#include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
+#include "rtcbusiness/hub/RReflectRegistry.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace Zq {
+namespace RRtc {
+
+using RMessage::RMessageTool;
+
+RMessageBusInterface::~RMessageBusInterface() = default;
+
+namespace {
+
+// The built-in routes, in this order.
+const std::pair<const std::string *, const char *> kRouteConfig[] = {
+    {&RTopic::kRoom, "RMsgRoomProcess"},    {&RTopic::kRoot, "RMsgRtcEnginesProcess"},
+    {&RTopic::kTerms, "RMsgTermProcess"},   {&RTopic::kAudios, "RMsgAudioProcess"},
+    {&RTopic::kVideos, "RMsgVideoProcess"},
+};
+
+} // namespace
+
+RMessageBus::RMessageBus(RRtcMasterControl *ctrl)
+    : m_ctrl(ctrl)
+{
+    initRoutes();
+    RMessageSubscriberRegistry::instance().setBus(this);
+}
+
+RMessageBus::~RMessageBus()
+{
+    RMessageSubscriberRegistry::instance().clearBus(this);
+    RMutexLocker hold(m_routeLock);
+    delete m_route;
+    m_route = nullptr;
+}
+
+RMessageRouteInterface *RMessageBus::defaultRoute()
+{
+    RMutexLocker hold(m_routeLock);
+    if (!m_route) {
+        RReflectBase *object = RReflectRegistry::instance().createObject("RMessageRoute");
+        m_route = dynamic_cast<RMessageRouteInterface *>(object);
+        if (!m_route)
+            delete object;
+    }
+    return m_route;
+}
+
+void RMessageBus::initRoutes()
+{
+    RMessageRouteInterface *route = defaultRoute();
+    for (const auto &entry : kRouteConfig) {
+        const int result = route ? route->addRoute(*entry.first, entry.second) : 0;
+        std::printf("%d\n", result);
+    }
+    std::fflush(stdout);
+}
+
+slothjson::RMessageResponse_t RMessageBus::handleMessage(slothjson::RMessage_t *msg)
+{
+    if (!msg)
+        return RMessageTool::make_code_response(slothjson::RMessage_t(), RMessage::eParamError,
+                                                std::string());
+    RMessageProcessorInterface *processor = getRoute(msg->header.endpoint);
+    if (!processor)
+        return RMessageTool::make_code_response(*msg, RMessage::eUnableProcess, std::string());
+    beforeNotify(msg);
+    bool notify = true;
+    slothjson::RMessageResponse_t response = processor->handleMessage(msg, notify);
+    if (notify)
+        afterNotify(msg);
+    return response;
+}
+
+void RMessageBus::addSubscriber(RMessageSubscriberInterface *subscriber)
+{
+    RMessageSubscriberRegistry::instance().addSubscriber(subscriber);
+}
+
+void RMessageBus::removeSubscriber(RMessageSubscriberInterface *subscriber)
+{
+    RMessageSubscriberRegistry::instance().removeSubscriber(subscriber);
+}
+
+void RMessageBus::addInterceptor(RMessageInterceptorInterface *interceptor)
+{
+    m_interceptor = interceptor;
+}
+
+RMessageProcessorInterface *RMessageBus::getRoute(const std::string &topic)
+{
+    RMessageRouteInterface *route = defaultRoute();
+    return route ? route->getRoute(topic) : nullptr;
+}
+
+int RMessageBus::addRoute(const std::string &topic, RMessageProcessorInterface *processor)
+{
+    RMessageRouteInterface *route = defaultRoute();
+    return route ? route->addRoute(topic, processor) : RMessage::eRouteNotAdded;
+}
+
+int RMessageBus::addRoute(const std::string &topic, const std::string &className)
+{
+    RMessageRouteInterface *route = defaultRoute();
+    return route ? route->addRoute(topic, className) : RMessage::eRouteNotAdded;
+}
+
+RRtcMasterControl *RMessageBus::masterControl()
+{
+    return m_ctrl;
+}
+
+void RMessageBus::beforeNotify(slothjson::RMessage_t *msg)
+{
+    RMessageSubscriberRegistry::instance().beforeNotify(msg);
+}
+
+void RMessageBus::afterNotify(slothjson::RMessage_t *msg)
+{
+    RMessageSubscriberRegistry::instance().afterNotify(msg);
+}
+
+} // namespace RRtc
+} // namespace Zq
