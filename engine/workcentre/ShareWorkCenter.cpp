@@ -2,6 +2,10 @@
 
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/jobs/ZQJobQueue.h"
+#include "engine/jobs/ZQJobUserEnableReqConfTermList.h"
+#include "engine/jobs/ZQJobUserExitConf.h"
+#include "engine/jobs/ZQJobUserReqJoinConf.h"
+#include "engine/jobs/ZQJobUserReqZQConfStatus.h"
 #include "engine/managers/InnerCameraManager.h"
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/TermCache.h"
@@ -402,6 +406,184 @@ std::string ShareWorkCenter::GetTerminalMd5() const
 {
     Zq::RMutexLocker guard(md5Lock_);
     return terminalmd5_;
+}
+
+bool ShareWorkCenter::IsTermIdInRange(int termId)
+{
+    return termId >= 1 && termId < kMaxTerms;
+}
+
+bool ShareWorkCenter::AcceptTermId(int termId, const char *where) const
+{
+    if (IsTermIdInRange(termId))
+        return true;
+    ZQ_ERROR("%s: terminal id %d from the call server is outside 1..%d, refused", where, termId,
+             kMaxTerms - 1);
+    return false;
+}
+
+int ShareWorkCenter::CleanConferenceTerms()
+{
+    for (int i = 0; i < kMaxTerms; ++i)
+        ConferenceTerms[i].clearAll();
+    return 0;
+}
+
+int ShareWorkCenter::JoinFirstClean(bool keepUserExit)
+{
+    ZQ_INFO("%s Start.", "VimoroRtc::ShareWorkCenter::JoinFirstClean");
+    const uint32_t now = NowSeconds();
+    lastHeartbeat_ = now;
+    lastQualityReport_ = now;
+    if (heartbeatInterval_.load() < 1)
+        heartbeatInterval_ = 3;
+    sharedep_status = 0;
+    if (termCache_)
+        termCache_->TermCacheClearHander();
+    exitPending = false;
+    if (!keepUserExit)
+        isUserExit = false;
+    sameJoinTwice = false;
+    ismuted = false;
+    isSpeaker = true;
+    CleanConferenceTerms();
+    ZQ_INFO("%s End.", "VimoroRtc::ShareWorkCenter::JoinFirstClean");
+    return 0;
+}
+
+int ShareWorkCenter::ReqJoinConfAtFostrelCallBack()
+{
+    ZQ_INFO("%s Start.", "VimoroRtc::ShareWorkCenter::ReqJoinConfAtFostrelCallBack");
+    if (GetEngStatus() != GSTATUS_IDLE) {
+        ZQ_ERROR("%s %d:eng status != GSTATUS_IDLE",
+                 "VimoroRtc::ShareWorkCenter::ReqJoinConfAtFostrelCallBack", __LINE__);
+        return -1;
+    }
+    if (!config_)
+        return -1;
+    const ZQEngineContext &c = *config_;
+    // The fingerprint identifies the device: only a short prefix is logged.
+    const std::string md5 = GetTerminalMd5();
+    ZQ_INFO("joinconf confid = %llu,termUId= %u,termUName=%s,producttype=0x%04x,userCorpId=%u,"
+            "ismuted=%s,specialtype=%d,terminalmd5=%.8s...",
+            static_cast<unsigned long long>(c.confId), static_cast<unsigned>(c.termUId),
+            c.termUName.c_str(), c.producttype, static_cast<unsigned>(c.userCorpId),
+            ismuted ? "true" : "false", c.specialtype, md5.c_str());
+    auto *job = new ZQJobUserReqJoinConf(this);
+    job->confId = c.confId;
+    job->confPwd = c.confPwd;
+    job->termUName = c.termUName;
+    job->termUID = static_cast<uint32_t>(c.termUId);
+    job->isRecMuted = ismuted;
+    job->termtype = c.termtype;
+    job->producttype = c.producttype;
+    job->userCorpId = c.userCorpId;
+    job->specialtype = c.specialtype;
+    job->usertype = c.usertype;
+    job->OCI = c.OCI;
+    job->mediagroupid = c.mediaGroupId;
+    job->terminalmd5 = md5;
+    for (const auto &d : c.m_devinfos) {
+        if (d.sources.empty())
+            ZQ_WARN("set devinfos in srcinfos is empty...");
+        for (const auto &src : d.sources) {
+            ZQ_INFO("joinconf_context.devinfos Device srcid:%d, name:%s,priority:%d,isOnLive:%s",
+                    src.srcid, src.name.c_str(), src.priority, src.isOnLive ? "true" : "false");
+            if (src.srcid < 0)
+                ZQ_ERROR(" Device srcid < 0 ");
+        }
+    }
+    job->srcinfos = c.m_devinfos;
+    PostUserJob(job, true);
+    ZQ_INFO("%s End.", "VimoroRtc::ShareWorkCenter::ReqJoinConfAtFostrelCallBack");
+    return 0;
+}
+
+void ShareWorkCenter::UnsubscribeAll()
+{
+    for (int i = 0; i < kMaxTerms; ++i) {
+        TermInfo &t = ConferenceTerms[i];
+        for (auto &slot : t.sources)
+            if (slot.subscribed)
+                slot.clear();
+        if (t.screen.subscribed)
+            t.screen.clear();
+    }
+}
+
+int ShareWorkCenter::ExitConf(const char *reason, int exitCode, bool quickExit)
+{
+    ZQ_INFO("%s Start.", "VimoroRtc::ShareWorkCenter::ExitConf");
+    if (reason)
+        ZQ_INFO("exit_reason %s", reason);
+    if (isUserExit) {
+        ZQ_ERROR("You have already called it ExitConf");
+        return -4;
+    }
+    if (GetEngStatus() == GSTATUS_INCAS) {
+        ZQ_ERROR("Call Error , You are in ExitCAS......., not Call ExitConf!!!");
+        return -4;
+    }
+    const bool waiting = reason && std::string(reason) == "exit main room then to waiting room";
+    preInfoSet = false;
+    UnsubscribeAll();
+    if (quickExit && jobq_) {
+        ZQ_INFO("Remove Job, quick exit...");
+        jobq_->ClearAll();
+    }
+    auto *job = new ZQJobUserExitConf(this);
+    const bool reconnecting = IsDisconnectLeave();
+    if (!waiting) {
+        job->callWaiting = false;
+        if (!reconnecting) {
+            isUserExit = true;
+            ZQ_INFO("change isUserExit true");
+        }
+        ismuted = false;
+        isSpeaker = true;
+        exitPending = true;
+        if (config_)
+            config_->stun_server_addrs.clear();
+    } else {
+        job->callWaiting = true;
+        if (!reconnecting) {
+            isUserExit = false;
+            ZQ_INFO("bCallWaiting true change isUserExit false");
+        }
+    }
+    job->confId = GetConfId();
+    job->termId = GetOwnTermId();
+    if (reason) {
+        job->reason = reason;
+        job->exitCode = exitCode;
+    }
+    PostUserJob(job, true);
+    ZQ_INFO("%s End.", "VimoroRtc::ShareWorkCenter::ExitConf");
+    return 0;
+}
+
+int ShareWorkCenter::EnableReqConfTermList()
+{
+    if (GetEngStatus() != GSTATUS_INCONF) {
+        ZQ_ERROR("%s !", "You are not in conference");
+        return -1;
+    }
+    PostUserJob(new ZQJobUserEnableReqConfTermList(this), true);
+    return 0;
+}
+
+int ShareWorkCenter::ReqZQConfStatus(const int *kind)
+{
+    if (GetEngStatus() != GSTATUS_INCONF) {
+        ZQ_ERROR("%s !", "You are not in conference");
+        return -1;
+    }
+    auto *job = new ZQJobUserReqZQConfStatus(this);
+    job->confId = GetConfId();
+    job->termId = GetOwnTermId();
+    job->kind = kind ? *kind : 0;
+    PostUserJob(job, true);
+    return 0;
 }
 
 } // namespace VimoroRtc

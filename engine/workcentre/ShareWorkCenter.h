@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/managers/ZQEngineRecords.h"
 #include "engine/managers/ZQEngineTypes.h"
+#include "engine/managers/ZQJoinOptions.h"
 #include "engine/managers/ZQRoomControlMgr.h"
 #include "engine/workcentre/ConfereceRestfulTool.h"
 #include "ferolin_export.h"
@@ -98,6 +100,7 @@ public:
         return 0;
     }
     ZQRoomControlMgr::ZQCallBack *getRoomCallBack() const { return event_conference_callback_old; }
+    ZQVideSteamCallback *getStreamCallBack() const { return event_stream_callback; }
     int SetStreamCallBack(ZQVideSteamCallback *cb)
     {
         event_stream_callback = cb;
@@ -129,6 +132,28 @@ public:
     bool IsDisconnectLeave() const { return disconnectLeave.load(); }
     bool GetIsAutoReqTerm() const { return isAutoReqTerm.load(); }
     void SetIsAutoReqTerm(bool v) { isAutoReqTerm = v; }
+
+    // Join and exit. Called on the caller's thread; each ends by posting the
+    // job that does the work on the worker.
+    int JoinFirstClean(bool keepUserExit);
+    int CleanConferenceTerms();
+    // The sink, once the stack reports it started: posts the join request.
+    int ReqJoinConfAtFostrelCallBack();
+    int ExitConf(const char *reason, int exitCode, bool quickExit);
+    int EnableReqConfTermList();
+    int ReqZQConfStatus(const int *kind);
+    // Clears every stream and screen subscription, so no frame reaches a
+    // sink once the conference is left.
+    void UnsubscribeAll();
+    // The ids the media controller names terminals and channels by are
+    // indices of the terminal table: anything outside 1..1023 is refused
+    // with an error line naming where it came from.
+    static bool IsTermIdInRange(int termId);
+    bool AcceptTermId(int termId, const char *where) const;
+    // The room-control callback's id for a terminal (the terminal-id to
+    // user-id rule) and the conference callback's user id of it.
+    int ReportId(int termId) { return TermIdToApiId(termId); }
+    uint64_t ReportUserId(int termId) { return UserIdOfTerm(termId); }
 
     // Terminal table.
     TermInfo *TermAt(int termId);
@@ -169,6 +194,15 @@ public:
 
     GroupMeetingRoomInfo joinMeetingInfo;
     int chairtermid = 0;
+    int sharedep_status = 0; // kDualStatusIdle 0, sending 1, receiving 2
+    int sharedId = 0;
+    bool bEnableCross = false;
+    bool preInfoSet = false;
+    bool m_bStartLocalScreen = false;
+    ConfStatus confStatus;          // the last status answer, worker thread
+    ZentrolJoinOptions joinOptions; // copy of the last join's options
+    ZQRoomPreInfo roomPreInfo;      // the last accepted pre-information
+    std::string joinToken;
     int termIdList[kMaxTerms];
     int selectedStreamCount = 0;
     int audioRecvChannelOpend[kMaxTerms];
@@ -182,11 +216,13 @@ public:
     uint64_t joinUserId = 0;
 
 private:
-    RudvaneCallback *event_conference_callback;
-    ZQRoomControlMgr::ZQCallBack *event_conference_callback_old = nullptr;
-    ZQVideSteamCallback *event_stream_callback = nullptr;
-    ZQMediaStatsObserver *m_pMediaStatObserver = nullptr;
-    ZQEngineCallback *engineCallback_ = nullptr;
+    // Installed from the application's threads, read by the worker, the
+    // timer and the media threads.
+    RudvaneCallback *const event_conference_callback;
+    std::atomic<ZQRoomControlMgr::ZQCallBack *> event_conference_callback_old{nullptr};
+    std::atomic<ZQVideSteamCallback *> event_stream_callback{nullptr};
+    std::atomic<ZQMediaStatsObserver *> m_pMediaStatObserver{nullptr};
+    std::atomic<ZQEngineCallback *> engineCallback_{nullptr};
     ZQEngineContext *config_;
     ZQEngineImp *engine_ = nullptr;
 
@@ -206,7 +242,7 @@ private:
 
     std::atomic<uint32_t> heartbeatInterval_{0};
     std::atomic<uint32_t> lastHeartbeat_{0};
-    uint32_t lastQualityReport_ = 0; // timer thread only
+    std::atomic<uint32_t> lastQualityReport_{0};
 
     // Set by a post while no wake is outstanding; taken back by the worker
     // when its wait ends. Posts while it is set skip the event: the worker is

@@ -38,6 +38,20 @@ public:
     void setJoinAnswer(JoinAnswer answer, int32_t refuseCode = 0x40001,
                        const std::string &refuseText = "refused");
     void setShareAllowed(bool allowed);
+    // The next stack starts answer failure.
+    void setStackStartFails(bool fails);
+    // The next n joins are refused (a reconnect series meeting a busy MC).
+    void failNextJoins(int n, int32_t code = 0x40001);
+    // What an admitted join answer carries for the media session.
+    void setMediaKey(int32_t encryptType, const std::string &key);
+    void setInsideRelay(const std::string &addr, int32_t port);
+    // Admits the terminal waiting in the waiting room: a second join answer
+    // with its terminal id.
+    void admitFromWaiting();
+    // The MC removes the own terminal with this reason.
+    void kick(const std::string &reason, int32_t code);
+    // Joins refused because no stack was started first.
+    int joinsBeforeStack() const;
     // Remote terminals of the simulated room; returns the new terminal id and
     // announces it when the own terminal is in the room.
     int32_t addBot(uint32_t suid, const std::string &name);
@@ -202,6 +216,7 @@ private:
     using Row = void (LoopbackFostrel::*)(const Command &, Answers &);
     static const std::map<std::string, Row> &script();
     void answerInitStack(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    Answer admittedAnswer() const ZQ_REQUIRES(mutex_);
     void answerInitStackPresidium(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void answerReqJoinConf(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void answerReqJoinCAS(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
@@ -277,6 +292,15 @@ private:
     int32_t refuseCode_ ZQ_GUARDED_BY(mutex_) = 0x40001;
     std::string refuseText_ ZQ_GUARDED_BY(mutex_) = "refused";
     bool shareAllowed_ ZQ_GUARDED_BY(mutex_) = true;
+    bool stackFails_ ZQ_GUARDED_BY(mutex_) = false;
+    int failJoins_ ZQ_GUARDED_BY(mutex_) = 0;
+    int32_t failJoinCode_ ZQ_GUARDED_BY(mutex_) = 0x40001;
+    int joinsBeforeStack_ ZQ_GUARDED_BY(mutex_) = 0;
+    bool waiting_ ZQ_GUARDED_BY(mutex_) = false;
+    int32_t encryptType_ ZQ_GUARDED_BY(mutex_) = 0;
+    std::string mediaKey_ ZQ_GUARDED_BY(mutex_);
+    std::string relayAddr_ ZQ_GUARDED_BY(mutex_);
+    int32_t relayPort_ ZQ_GUARDED_BY(mutex_) = 0;
     bool stackUp_ ZQ_GUARDED_BY(mutex_) = false;
     bool inRoom_ ZQ_GUARDED_BY(mutex_) = false;
     uint64_t confid_ ZQ_GUARDED_BY(mutex_) = 0;

@@ -27,7 +27,7 @@ const std::map<std::string, LoopbackFostrel::Row> &LoopbackFostrel::script()
 
 void LoopbackFostrel::answerInitStack(const Command &c, Answers &out)
 {
-    const int ok = c.num("mcCount") > 0 ? 1 : 0;
+    const int ok = c.num("mcCount") > 0 && !stackFails_ ? 1 : 0;
     stackUp_ = ok != 0;
     ownSuid_ = static_cast<uint32_t>(c.num("uid"));
     out.push_back([ok](IFostrelInfoSink &s) { s.OnInitStack(ok); });
@@ -40,35 +40,22 @@ void LoopbackFostrel::answerInitStackPresidium(const Command &c, Answers &out)
     out.push_back([](IFostrelInfoSink &s) { s.OnInitStack(1); });
 }
 
-void LoopbackFostrel::answerReqJoinConf(const Command &c, Answers &out)
+LoopbackFostrel::Answer LoopbackFostrel::admittedAnswer() const
 {
-    confid_ = c.confid;
-    ownName_ = c.str("termUName");
-    if (joinAnswer_ == JoinAnswer::Refuse) {
-        const int32_t code = refuseCode_;
-        const std::string text = refuseText_;
-        out.push_back([code, text](IFostrelInfoSink &s) {
-            ReasonInfo r;
-            r.errorcode = code;
-            r.reason = text;
-            s.OnRspJoinConf(false, r);
-        });
-        return;
-    }
-    const bool wait = joinAnswer_ == JoinAnswer::Wait;
-    if (!wait) {
-        ownTermId_ = nextTermId_++;
-        inRoom_ = true;
-        if (chairId_ == 0)
-            chairId_ = ownTermId_;
-    }
-    const int32_t tid = wait ? 0 : ownTermId_;
+    const int32_t tid = ownTermId_;
     const uint64_t confid = confid_;
-    out.push_back([tid, confid](IFostrelInfoSink &s) {
+    const int32_t type = encryptType_;
+    const std::string key = mediaKey_, relay = relayAddr_;
+    const int32_t relayPort = relayPort_;
+    return [tid, confid, type, key, relay, relayPort](IFostrelInfoSink &s) {
         JoinConfRsp rsp;
         rsp.confid = confid;
         rsp.sTermId = tid;
         rsp.success = 1;
+        rsp.encryptType = type;
+        rsp.key = key;
+        rsp.relayAddr = relay;
+        rsp.relayPort = relayPort;
         rsp.ports.netmp_ip = "127.0.0.1";
         int32_t *ports[] = {&rsp.ports.a_rtp,  &rsp.ports.a_rtcp,  &rsp.ports.v_rtp,
                             &rsp.ports.v_rtcp, &rsp.ports.v2_rtp,  &rsp.ports.v2_rtcp,
@@ -77,7 +64,53 @@ void LoopbackFostrel::answerReqJoinConf(const Command &c, Answers &out)
         for (int i = 0; i < 10; ++i)
             *ports[i] = 30000 + i;
         s.OnRspJoinConf(true, rsp);
-    });
+    };
+}
+
+void LoopbackFostrel::answerReqJoinConf(const Command &c, Answers &out)
+{
+    confid_ = c.confid;
+    ownName_ = c.str("termUName");
+    auto refuse = [&out](int32_t code, const std::string &text) {
+        out.push_back([code, text](IFostrelInfoSink &s) {
+            ReasonInfo r;
+            r.errorcode = code;
+            r.reason = text;
+            s.OnRspJoinConf(false, r);
+        });
+    };
+    // A real MC knows no terminal whose stack never connected.
+    if (!stackUp_) {
+        ++joinsBeforeStack_;
+        refuse(0x40003, "stack not started");
+        return;
+    }
+    if (failJoins_ > 0) {
+        --failJoins_;
+        refuse(failJoinCode_, "busy");
+        return;
+    }
+    if (joinAnswer_ == JoinAnswer::Refuse) {
+        refuse(refuseCode_, refuseText_);
+        return;
+    }
+    if (joinAnswer_ == JoinAnswer::Wait) {
+        waiting_ = true;
+        const uint64_t confid = confid_;
+        out.push_back([confid](IFostrelInfoSink &s) {
+            JoinConfRsp rsp;
+            rsp.confid = confid;
+            rsp.sTermId = 0;
+            rsp.success = 1;
+            s.OnRspJoinConf(true, rsp);
+        });
+        return;
+    }
+    ownTermId_ = nextTermId_++;
+    inRoom_ = true;
+    if (chairId_ == 0)
+        chairId_ = ownTermId_;
+    out.push_back(admittedAnswer());
 }
 
 void LoopbackFostrel::answerReqJoinCAS(const Command &c, Answers &out)
@@ -291,6 +324,74 @@ void LoopbackFostrel::failTermList(const std::string &reason)
         r.errorcode = 7000;
         r.reason = reason;
         s.OnRspConfTermList(false, r);
+    });
+}
+
+void LoopbackFostrel::setStackStartFails(bool fails)
+{
+    Zq::RMutexLocker lock(mutex_);
+    stackFails_ = fails;
+}
+
+void LoopbackFostrel::failNextJoins(int n, int32_t code)
+{
+    Zq::RMutexLocker lock(mutex_);
+    failJoins_ = n;
+    failJoinCode_ = code;
+}
+
+void LoopbackFostrel::setMediaKey(int32_t encryptType, const std::string &key)
+{
+    Zq::RMutexLocker lock(mutex_);
+    encryptType_ = encryptType;
+    mediaKey_ = key;
+}
+
+void LoopbackFostrel::setInsideRelay(const std::string &addr, int32_t port)
+{
+    Zq::RMutexLocker lock(mutex_);
+    relayAddr_ = addr;
+    relayPort_ = port;
+}
+
+int LoopbackFostrel::joinsBeforeStack() const
+{
+    Zq::RMutexLocker lock(mutex_);
+    return joinsBeforeStack_;
+}
+
+void LoopbackFostrel::admitFromWaiting()
+{
+    Answer answer;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        if (!waiting_)
+            return;
+        waiting_ = false;
+        ownTermId_ = nextTermId_++;
+        inRoom_ = true;
+        if (chairId_ == 0)
+            chairId_ = ownTermId_;
+        answer = admittedAnswer();
+    }
+    post(std::move(answer));
+}
+
+void LoopbackFostrel::kick(const std::string &reason, int32_t code)
+{
+    uint64_t confid;
+    int32_t own;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        confid = confid_;
+        own = ownTermId_;
+        inRoom_ = false;
+    }
+    post([confid, own, reason, code](IFostrelInfoSink &s) {
+        ReasonInfo r;
+        r.errorcode = code;
+        r.reason = reason;
+        s.OnIndTerLeaveConf(confid, own, own, r);
     });
 }
 

@@ -112,12 +112,16 @@ protected:
         auto e = sink.events();
         return e.empty() ? Sink::Event{} : e.back();
     }
-    void startAndJoin()
+    void startStack()
     {
         initstack_context ctx;
         ctx.uid = 5001;
         ctx.relayMcInfos = {"127.0.0.1:7000:1"};
         command([&] { EXPECT_EQ(raw->InitStack(ctx), 1); });
+    }
+    void startAndJoin()
+    {
+        startStack();
         joinconf_context join;
         join.termUName = "me";
         join.termUID = "5001";
@@ -167,6 +171,7 @@ TEST_F(LoopbackFostrelTest, JoinAnswersFollowTheScript)
         {LoopbackFostrel::JoinAnswer::Wait, "OnRspJoinConf", 0},
         {LoopbackFostrel::JoinAnswer::Refuse, "OnRspJoinConf-failure", 0x40010},
     };
+    startStack();
     for (const auto &c : cases) {
         client->setJoinAnswer(c.answer, 0x40010);
         command([&] { raw->ReqJoinConf(1, joinconf_context{}); });
@@ -174,6 +179,53 @@ TEST_F(LoopbackFostrelTest, JoinAnswersFollowTheScript)
         EXPECT_EQ(e.name, c.event);
         EXPECT_EQ(e.b, c.b);
     }
+}
+
+TEST_F(LoopbackFostrelTest, AJoinBeforeTheStackIsRefusedAndScriptedFailuresPlay)
+{
+    command([&] { raw->ReqJoinConf(1, joinconf_context{}); });
+    auto e = lastEvent();
+    EXPECT_EQ(e.name, "OnRspJoinConf-failure");
+    EXPECT_EQ(client->joinsBeforeStack(), 1);
+
+    client->setStackStartFails(true);
+    startStack();
+    e = lastEvent();
+    EXPECT_EQ(e.name, "OnInitStack");
+    EXPECT_EQ(e.a, 0);
+    command([&] { raw->ReqJoinConf(1, joinconf_context{}); });
+    EXPECT_EQ(lastEvent().name, "OnRspJoinConf-failure") << "a failed stack admits no join";
+
+    client->setStackStartFails(false);
+    startStack();
+    client->failNextJoins(2, 0x40020);
+    for (int i = 0; i < 2; ++i) {
+        command([&] { raw->ReqJoinConf(1, joinconf_context{}); });
+        e = lastEvent();
+        EXPECT_EQ(e.name, "OnRspJoinConf-failure");
+        EXPECT_EQ(e.b, 0x40020);
+    }
+    client->setMediaKey(1, "0123456789abcdef");
+    command([&] { raw->ReqJoinConf(1, joinconf_context{}); });
+    e = lastEvent();
+    EXPECT_EQ(e.name, "OnRspJoinConf");
+    EXPECT_GT(e.b, 0);
+    EXPECT_EQ(client->joinsBeforeStack(), 2);
+}
+
+TEST_F(LoopbackFostrelTest, WaitingRoomAdmission)
+{
+    startStack();
+    client->setJoinAnswer(LoopbackFostrel::JoinAnswer::Wait);
+    command([&] { raw->ReqJoinConf(1, joinconf_context{}); });
+    auto e = lastEvent();
+    EXPECT_EQ(e.name, "OnRspJoinConf");
+    EXPECT_EQ(e.b, 0);
+    client->admitFromWaiting();
+    e = lastEvent();
+    EXPECT_EQ(e.name, "OnRspJoinConf");
+    EXPECT_GT(e.b, 0);
+    EXPECT_EQ(client->ownTermId(), e.b);
 }
 
 TEST_F(LoopbackFostrelTest, RoomWithSimulatedTerminals)
@@ -285,7 +337,10 @@ TEST_F(LoopbackFostrelTest, InjectedEventsRunAndQueuedOnesAreDroppedByDelete)
 
 TEST_F(LoopbackFostrelTest, RecorderKeepsNothingUntilSwitchedOnAndMasksSecrets)
 {
+    startStack();
+    ASSERT_TRUE(client->drain(5s));
     LoopbackRecorder::setEnabled(false);
+    client->clearCommands();
     joinconf_context join;
     join.termUName = "me";
     join.pwd = "hunter2";

@@ -1,0 +1,599 @@
+// Whole meetings on one machine: the engine joins through the local HTTPS
+// service, the loopback call server plays a scene, and every callback the
+// application would see is checked in order with its arguments.
+
+#include "engine/jobs/ZQJobBase.h"
+#include "engine/jobs/ZQJobQueue.h"
+#include "engine/managers/RudvaneCallback.h"
+#include "engine/managers/ZQEngineCallback.h"
+#include "engine/managers/ZQEngineImp.h"
+#include "engine/managers/ZQRoomControlMgr.h"
+#include "engine/workcentre/MediaBase.h"
+#include "engine/workcentre/ShareWorkCenter.h"
+#include "platform/callserver/LoopbackFostrel.h"
+#include "platform/mediasdk/EmvarinLoopback.h"
+#include "testsupport/HttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace VimoroRtc;
+using IFOSTREL::LoopbackFostrel;
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr uint64_t kUserId = 5001;
+
+std::string joinReply(const std::string &relayMcInfos = R"(["127.0.0.1:7000:1"])")
+{
+    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
+        "relayMcInfos": )" +
+           relayMcInfos + R"(, "relatedCompanys": [], "relayServer": [], "stServer": [],
+        "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
+        "level": 0}})";
+}
+
+// Every callback of the three interfaces the scenes use, as one journal of
+// texts, in the order the engine made them.
+class Journal : public RudvaneCallback, public ZQEngineCallback, public ZQRoomControlMgr::ZQCallBack
+{
+public:
+    void add(std::string line)
+    {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            lines_.push_back(std::move(line));
+        }
+        cv_.notify_all();
+    }
+    std::vector<std::string> lines()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        return lines_;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        lines_.clear();
+    }
+    // Waits until a line starting with `prefix` has been written.
+    bool waitFor(const std::string &prefix, std::chrono::milliseconds bound = 10s)
+    {
+        std::unique_lock<std::mutex> lock(m_);
+        return cv_.wait_for(lock, bound, [&] {
+            for (const auto &l : lines_)
+                if (l.compare(0, prefix.size(), prefix) == 0)
+                    return true;
+            return false;
+        });
+    }
+
+    // Conference callback.
+    void onChannelJoinConfirm(ZQResult r) override
+    {
+        add("conf.onChannelJoinConfirm(" + n(r) + ")");
+    }
+    void onChannelLeaveIndication(int32_t code) override
+    {
+        add("conf.onChannelLeaveIndication(" + n(code) + ")");
+    }
+    void onTermListConfirm(int32_t r) override { add("conf.onTermListConfirm(" + n(r) + ")"); }
+    void onUserJoinIndication(uint64_t id, const char *name) override
+    {
+        add("conf.onUserJoinIndication(" + n(id) + "," + name + ")");
+    }
+    void onUserLeaveIndication(uint64_t id, int32_t r) override
+    {
+        add("conf.onUserLeaveIndication(" + n(id) + "," + n(r) + ")");
+    }
+    void onUserVideoStart(uint64_t id, int32_t p) override
+    {
+        add("conf.onUserVideoStart(" + n(id) + "," + n(p) + ")");
+    }
+    void onUserAudioMute(uint64_t id) override { add("conf.onUserAudioMute(" + n(id) + ")"); }
+    void onChannelFailover(ZQFailoverState s) override
+    {
+        add("conf.onChannelFailover(" + n(static_cast<int>(s)) + ")");
+    }
+
+    // Engine callback.
+    void onChannelJoinIndication(int32_t r, int32_t uid) override
+    {
+        add("engine.onChannelJoinIndication(" + n(r) + "," + n(uid) + ")");
+    }
+    void onChannelLeaveIndication(std::string reason, int32_t code) override
+    {
+        add("engine.onChannelLeaveIndication(" + reason + "," + n(code) + ")");
+    }
+
+    // Room-control callback.
+    void OnRspJoinConf(bool ok, const ZQConferenceAbnormal &r, int id,
+                       GroupMeetingRoomInfo &room) override
+    {
+        add("room.OnRspJoinConf(" + b(ok) + "," + n(r.errorcode) + "," + r.reason + "," + n(id) +
+            "," + room.confIdText + ")");
+    }
+    void OnRspConfStatus(bool ok, const ConfStatus &s, const ZQConferenceAbnormal &) override
+    {
+        add("room.OnRspConfStatus(" + b(ok) + "," + s.confname + "," +
+            n(static_cast<int>(s.participants.size())) + ")");
+    }
+    void OnRspConfTermList(bool ok, const ZQConferenceAbnormal &r, int chair, int share,
+                           std::deque<TermInfo> &terms) override
+    {
+        std::string ids;
+        for (const auto &t : terms)
+            ids += (ids.empty() ? "" : " ") + n(t.termid) + ":" + t.term_name;
+        add("room.OnRspConfTermList(" + b(ok) + "," + n(r.errorcode) + "," + n(chair) + "," +
+            n(share) + ",[" + ids + "])");
+    }
+    void OnNewTermJoinConf(const TermInfo &t) override
+    {
+        add("room.OnNewTermJoinConf(" + n(t.termid) + "," + t.term_name + ")");
+    }
+    void OnTermLeave(int id, const ZQConferenceAbnormal &r) override
+    {
+        add("room.OnTermLeave(" + n(id) + "," + n(r.errorcode) + ")");
+    }
+    void onServerError(int e) override { add("room.onServerError(" + n(e) + ")"); }
+
+private:
+    template <typename T> static std::string n(T v) { return std::to_string(v); }
+    static std::string b(bool v) { return v ? "true" : "false"; }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::vector<std::string> lines_;
+};
+
+class Marker : public ZQJobBase
+{
+public:
+    Marker(ShareWorkCenter *wc, std::atomic<int> &ran)
+        : ZQJobBase(wc)
+        , ran_(ran)
+    {}
+    int Execute() override
+    {
+        ++ran_;
+        return 0;
+    }
+
+private:
+    std::atomic<int> &ran_;
+};
+
+// One engine, initialised against the local HTTPS service that the engine
+// trusts through zqengine.ini [restful] caFile.
+class Meeting
+{
+public:
+    explicit Meeting(const std::string &reply = joinReply())
+        : server_(HttpServer::Mode::Https)
+    {
+        IFOSTREL::LoopbackRecorder::setEnabled(true);
+        emvarin::setCallLogEnabled(true);
+        emvarin::clearCalls();
+        dir_ = fs::temp_directory_path() /
+               ("zqscene-" + std::to_string(::getpid()) + "-" + std::to_string(++counter()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        std::ofstream(dir_ / "zqengine.ini")
+            << "[restful]\ncaFile=" << server_.caCertificateFile() << "\n";
+        server_.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(reply));
+        path_ = dir_.string();
+        url_ = server_.baseUrl();
+        config_.appId = "app";
+        config_.logPath = path_.c_str();
+        config_.confPath = path_.c_str();
+        config_.rtcServer = url_.c_str();
+        config_.eventCallback = &journal;
+        engine = static_cast<ZQEngineImp *>(createZQEngine());
+        initialised_ = engine->initialize(&config_, &options_) == 0;
+        if (!initialised_)
+            return;
+        engine->setCallback(&journal);
+        wc = engine->getWorkCenter();
+        wc->SetRoomCallBack(&journal);
+        mc = LoopbackFostrel::of(engine->getFostrelClient());
+    }
+    ~Meeting()
+    {
+        if (engine)
+            engine->destroy();
+        fs::remove_all(dir_);
+        emvarin::setCallLogEnabled(false);
+        IFOSTREL::LoopbackRecorder::setEnabled(false);
+    }
+    bool ready() const { return initialised_ && server_.listening() && mc; }
+
+    int join()
+    {
+        ZentrolJoinOptions options;
+        options.userName = "me";
+        ZQRoomPreInfo pre;
+        pre.termtype = 274;
+        return engine->joinChannel("token", "8001", kUserId, &options, &pre);
+    }
+    // Waits until the worker and the MC have nothing left to do: the MC's
+    // events are delivered, then a marker job in each queue has run (so
+    // every job queued before it has), a few times over for the jobs and
+    // answers that those jobs cause in turn.
+    bool settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            if (!mc->drain(5s))
+                return false;
+            std::atomic<int> ran{0};
+            wc->PostUserJob(new Marker(wc, ran), true);
+            wc->PostSessionJob(new Marker(wc, ran), true);
+            const auto until = std::chrono::steady_clock::now() + 5s;
+            while (ran < 2 && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            if (ran < 2)
+                return false;
+        }
+        return mc->drain(5s);
+    }
+    bool waitState(int state, std::chrono::milliseconds bound = 10s)
+    {
+        const auto until = std::chrono::steady_clock::now() + bound;
+        while (wc->GetEngStatus() != state && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        return wc->GetEngStatus() == state;
+    }
+
+    Journal journal;
+    ZQEngineImp *engine = nullptr;
+    ShareWorkCenter *wc = nullptr;
+    LoopbackFostrel *mc = nullptr;
+
+private:
+    static int &counter()
+    {
+        static int c = 0;
+        return c;
+    }
+    HttpServer server_;
+    fs::path dir_;
+    std::string path_, url_;
+    ZentrolConfig config_;
+    ZentrolInitOptions options_;
+    bool initialised_ = false;
+};
+
+const std::vector<std::string> kAdmitted = {
+    "engine.onChannelJoinIndication(0,5001)",
+    "conf.onChannelJoinConfirm(0)",
+    "room.OnRspJoinConf(true,0,sucess,1,900000000001)",
+    "room.OnRspConfStatus(true,loopback,1)",
+    "conf.onTermListConfirm(0)",
+    "room.OnRspConfTermList(true,7000,1,0,[1:me])",
+};
+
+void joinAndAdmit(Meeting &m)
+{
+    ASSERT_EQ(m.join(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
+}
+
+std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct Scene
+{
+    const char *name;
+    std::string reply;
+    std::function<void(Meeting &)> play;
+    std::vector<std::string> expected;
+    int finalState;
+};
+
+} // namespace
+
+TEST(EngineScenes, EachSceneReportsItsCallbacksInOrder)
+{
+    const Scene scenes[] = {
+        {"admitted join", joinReply(), [](Meeting &m) { joinAndAdmit(m); }, kAdmitted,
+         GSTATUS_INCONF},
+        {"waiting room, then admitted", joinReply(),
+         [](Meeting &m) {
+             m.mc->setJoinAnswer(LoopbackFostrel::JoinAnswer::Wait);
+             ASSERT_EQ(m.join(), 0);
+             ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
+             ASSERT_TRUE(m.settle());
+             EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_CALLWAITING);
+             m.mc->admitFromWaiting();
+             ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList"));
+             ASSERT_TRUE(m.settle());
+         },
+         concat({"engine.onChannelJoinIndication(0,5001)", "conf.onChannelJoinConfirm(0)",
+                 "room.OnRspJoinConf(true,0,sucess,0,900000000001)"},
+                kAdmitted),
+         GSTATUS_INCONF},
+        {"refused join",
+         joinReply(),
+         [](Meeting &m) {
+             m.mc->setJoinAnswer(LoopbackFostrel::JoinAnswer::Refuse, 0x40010, "refused");
+             ASSERT_EQ(m.join(), 0);
+             ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf"));
+             ASSERT_TRUE(m.settle());
+         },
+         {"conf.onChannelJoinConfirm(-1)",
+          "room.OnRspJoinConf(false,262160,refused,0,900000000001)"},
+         GSTATUS_READY},
+        {"refused while waiting",
+         joinReply(),
+         [](Meeting &m) {
+             m.mc->setJoinAnswer(LoopbackFostrel::JoinAnswer::Wait);
+             ASSERT_EQ(m.join(), 0);
+             ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
+             ASSERT_TRUE(m.settle());
+             m.journal.clear();
+             m.mc->inject([](IFOSTREL::IFostrelInfoSink &s) {
+                 IFOSTREL::ReasonInfo r;
+                 r.errorcode = 0x40011;
+                 r.reason = "not admitted";
+                 s.OnRspJoinConf(false, r);
+             });
+             ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(false"));
+             ASSERT_TRUE(m.settle());
+             EXPECT_EQ(m.mc->count("IndExitGroupMeetingRoom"), 1);
+             EXPECT_EQ(m.mc->count("FiniStack"), 1) << "the stack is wound down";
+         },
+         {"conf.onChannelJoinConfirm(-1)",
+          "room.OnRspJoinConf(false,262161,not admitted,0,900000000001)"},
+         GSTATUS_READY},
+        {"stack start failure",
+         joinReply(),
+         [](Meeting &m) {
+             m.mc->setStackStartFails(true);
+             ASSERT_EQ(m.join(), 0);
+             ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf"));
+             ASSERT_TRUE(m.settle());
+         },
+         {"conf.onChannelJoinConfirm(-1)",
+          "room.OnRspJoinConf(false,851976,Protocol stack error!!!,0,900000000001)"},
+         GSTATUS_READY},
+        {"empty MC list",
+         joinReply("[]"),
+         [](Meeting &m) {
+             ASSERT_EQ(m.join(), 0);
+             ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf"));
+             ASSERT_TRUE(m.settle());
+             EXPECT_EQ(m.mc->count("InitStack"), 0);
+         },
+         {"conf.onChannelJoinConfirm(-1)",
+          "room.OnRspJoinConf(false,851976,Protocol stack error!!!,0,900000000001)"},
+         GSTATUS_READY},
+        {"terminals join and leave",
+         joinReply(),
+         [](Meeting &m) {
+             joinAndAdmit(m);
+             m.journal.clear();
+             const int bob = m.mc->addBot(6001, "bob");
+             ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+             m.mc->removeBot(bob, 0x40001);
+             ASSERT_TRUE(m.journal.waitFor("room.OnTermLeave"));
+             ASSERT_TRUE(m.settle());
+         },
+         {"conf.onUserJoinIndication(6001,bob)", "conf.onUserVideoStart(6001,6)",
+          "room.OnNewTermJoinConf(2,bob)", "conf.onUserLeaveIndication(6001,0)",
+          "room.OnTermLeave(2,262145)"},
+         GSTATUS_INCONF},
+        {"the chair ends the meeting",
+         joinReply(),
+         [](Meeting &m) {
+             joinAndAdmit(m);
+             m.journal.clear();
+             m.mc->chairEnd(0x4004E);
+             ASSERT_TRUE(m.journal.waitFor("engine.onChannelLeaveIndication"));
+             m.mc->chairEnd(0);
+             ASSERT_TRUE(m.settle());
+         },
+         {"engine.onChannelLeaveIndication(chair close conf,262222)",
+          "engine.onChannelLeaveIndication(mc chair close conf,0)"},
+         GSTATUS_INCONF},
+        {"the user leaves",
+         joinReply(),
+         [](Meeting &m) {
+             joinAndAdmit(m);
+             m.journal.clear();
+             ASSERT_EQ(m.engine->leaveChannel(), 0);
+             ASSERT_TRUE(m.journal.waitFor("conf.onChannelLeaveIndication"));
+             ASSERT_TRUE(m.settle());
+             EXPECT_EQ(m.engine->leaveChannel(), -4) << "a second leave is refused";
+             EXPECT_EQ(m.mc->count("IndExitConf"), 1);
+             EXPECT_EQ(m.mc->count("FiniStack"), 1);
+         },
+         {"conf.onChannelLeaveIndication(-1)"},
+         GSTATUS_READY},
+    };
+    for (const Scene &scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        Meeting m(scene.reply);
+        ASSERT_TRUE(m.ready());
+        scene.play(m);
+        EXPECT_EQ(m.journal.lines(), scene.expected);
+        EXPECT_EQ(m.wc->GetEngStatus(), scene.finalState);
+        EXPECT_EQ(m.mc->joinsBeforeStack(), 0) << "a join request reached the MC before its stack";
+    }
+}
+
+TEST(EngineScenes, AdmissionStartsTheMediaSessionInOrder)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    m.mc->setMediaKey(1, "0123456789abcdef");
+    joinAndAdmit(m);
+    std::vector<std::string> sequence;
+    for (const auto &c : emvarin::calls()) {
+        static const char *const wanted[] = {"MediaCoreMulTalkInit",
+                                             "MediaCoreSetSecret",
+                                             "MediaCoreMulTalkSetRemoteAddress",
+                                             "MediaCoreMulTalkStart",
+                                             "MediaCoreMulTalkAddRecStream",
+                                             "MediaCoreMulTalkSetSendAudio",
+                                             "MediaCoreMulTalkSetPlayOutAudio"};
+        for (const char *w : wanted)
+            if (c.name == w)
+                sequence.push_back(c.name);
+    }
+    EXPECT_EQ(sequence,
+              (std::vector<std::string>{
+                  "MediaCoreMulTalkInit", "MediaCoreSetSecret", "MediaCoreMulTalkSetRemoteAddress",
+                  "MediaCoreMulTalkStart", "MediaCoreMulTalkAddRecStream",
+                  "MediaCoreMulTalkSetSendAudio", "MediaCoreMulTalkSetPlayOutAudio"}));
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreSetSecret").back().num("type"), 1);
+    const auto addresses = emvarin::callsNamed("MediaCoreMulTalkSetRemoteAddress");
+    EXPECT_EQ(addresses.back().num("count"), 5);
+    const auto mixed = emvarin::callsNamed("MediaCoreMulTalkAddRecStream");
+    EXPECT_EQ(mixed.back().num("termId"), 4095);
+    // The join reply marks the own audio muted, so sending starts off.
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreMulTalkSetSendAudio").back().num("value"), 0);
+    // The password went to the MC, and its recorder masked it.
+    const auto joins = m.mc->commands();
+    bool sawJoin = false;
+    for (const auto &c : joins)
+        if (c.name == "ReqJoinConf") {
+            sawJoin = true;
+            EXPECT_EQ(c.str("pwd"), "***");
+            EXPECT_EQ(c.str("termUName"), "me");
+        }
+    EXPECT_TRUE(sawJoin);
+}
+
+TEST(EngineScenes, TheLeaveCodeFollowsTheReasonTheMcGives)
+{
+    struct Case
+    {
+        const char *reason;
+        int code;
+        const char *reported;
+    } cases[] = {
+        {"ter Join Conf twice", 0x4004B, "ter Join Conf twice"},
+        {"ccs drop ter", 0x40048, "chair del participants"},
+        {"exit main room then to waiting room", 0, "exit main room then to waiting room"},
+        {"moved", 0x40084, "ccs del participants and join cas conf"},
+        {"something else", 7, "something else"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reason);
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        joinAndAdmit(m);
+        m.journal.clear();
+        m.mc->kick(c.reason, c.code);
+        ASSERT_TRUE(m.journal.waitFor("engine.onChannelLeaveIndication"));
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.journal.lines(),
+                  (std::vector<std::string>{std::string("engine.onChannelLeaveIndication(") +
+                                            c.reported + "," + std::to_string(c.code) + ")"}));
+    }
+}
+
+TEST(EngineScenes, IdsOutsideTheTableAreRefused)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    m.journal.clear();
+    for (int bad : {0, -1, 1024, 5000}) {
+        m.mc->inject([bad](IFOSTREL::IFostrelInfoSink &s) {
+            IFOSTREL::TermRecord t;
+            t.termid = bad;
+            t.suid = 7000;
+            t.termname = "ghost";
+            s.OnIndNewTerJoinConf(1, bad, t);
+            IFOSTREL::ReasonInfo r;
+            s.OnIndTerLeaveConf(1, bad, bad, r);
+        });
+    }
+    // A terminal list with one entry out of range keeps the others.
+    m.mc->inject([](IFOSTREL::IFostrelInfoSink &s) {
+        std::vector<IFOSTREL::TermRecord> terms(2);
+        terms[0].termid = 3;
+        terms[0].termname = "carol";
+        terms[1].termid = 4096;
+        terms[1].termname = "ghost";
+        s.OnRspConfTermList(true, 1, 1, 1, 0, terms);
+    });
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(
+        m.journal.lines(),
+        (std::vector<std::string>{"conf.onUserJoinIndication(0,carol)", "conf.onTermListConfirm(0)",
+                                  "room.OnRspConfTermList(true,7000,1,0,[3:carol])"}));
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
+}
+
+// Leaving or destroying the engine while the join is under way, or while
+// frames flow, must be clean under both sanitizers.
+TEST(EngineScenes, LeaveAndDestroyDuringAJoinAreClean)
+{
+    for (int round = 0; round < 3; ++round) {
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        ASSERT_EQ(m.join(), 0);
+        if (round == 0) {
+            EXPECT_EQ(m.engine->leaveChannel(), 0);
+            ASSERT_TRUE(m.settle());
+            EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_READY);
+        } else if (round == 1) {
+            // Leave once the join request is on its way to the MC.
+            ASSERT_TRUE(m.mc->waitFor("ReqJoinConf", 1, 10s));
+            m.engine->leaveChannel();
+        }
+        // round 2 destroys at once, with the join jobs still queued
+    }
+}
+
+TEST(EngineScenes, DestroyWhileFramesFlowIsClean)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    emvarin::addLoopbackPeer(2);
+    std::atomic<bool> stop{false};
+    std::thread camera([&] {
+        std::vector<uint8_t> frame(64 * 48 * 3 / 2, 0x50);
+        ZQFrameDesc desc;
+        desc.kind = 1;
+        desc.width = 64;
+        desc.height = 48;
+        MediaBase *media = m.wc->GetMedia();
+        while (!stop)
+            media->SendMediaRawData(0, frame.data(), static_cast<int>(frame.size()), desc);
+    });
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (emvarin::deliveredFrames(1500) < 5 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_GE(emvarin::deliveredFrames(1500), 5);
+    ASSERT_EQ(m.engine->leaveChannel(), 0);
+    stop = true;
+    camera.join();
+    emvarin::removeLoopbackPeer(2);
+}
