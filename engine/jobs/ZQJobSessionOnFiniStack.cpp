@@ -24,12 +24,13 @@ int ZQJobSessionOnFiniStack::Execute()
     wc->stackReady = false;
     ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack();
     RudvaneCallback *cb = wc->GetConferenceCallback();
+    // A lost session starts exactly one reconnect when either callback is set.
+    if (reason == 1 && (cb || room)) {
+        ZQ_INFO("call ReConnectProcessCallBack %d  GTIMEOUT_CONFERENCE_SESSION.", 3);
+        wc->ReConnectProcessCallBack(3);
+    }
     switch (reason) {
     case 1:
-        // The reconnect series is left for later; the application hears that
-        // the channel is lost and failing over.
-        if (cb)
-            cb->onChannelFailover(ZQFailoverReconnecting);
         break;
     case 2:
         if (room)

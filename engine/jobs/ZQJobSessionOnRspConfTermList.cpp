@@ -40,18 +40,38 @@ int ZQJobSessionOnRspConfTermList::Execute()
     if (chairid == 0 || ShareWorkCenter::IsTermIdInRange(chairid))
         wc->chairtermid = chairid;
     RudvaneCallback *cb = wc->GetConferenceCallback();
+    ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack();
+    const int shareId = ShareWorkCenter::IsTermIdInRange(duoTermId) ? wc->ReportId(duoTermId) : 0;
+    if (wc->IsDisconnectLeave()) {
+        // The list after a re-join ends the reconnect series.
+        wc->m_iCurrentConnectNum = 0;
+        wc->SetDisconnectLeave(false);
+        if (cb)
+            cb->onChannelFailover(Success);
+        if (room) {
+            ZQConferenceAbnormal r;
+            r.errorcode = 7000;
+            r.reason = "default";
+            ZQReConnectRoomInfo info;
+            info.ownId = wc->ReportId(wc->GetOwnTermId());
+            info.chairId = wc->ReportId(wc->chairtermid);
+            info.shareId = shareId;
+            info.room = wc->joinMeetingInfo;
+            info.status = wc->confStatus;
+            room->OnIndReConnectRoomInfo(true, r, info, reported);
+        }
+        return 0;
+    }
     if (cb && wc->NativeCallbackEnable) {
         for (const TermInfo &t : terms)
             if (ShareWorkCenter::IsTermIdInRange(t.termid) && t.termid != wc->GetOwnTermId())
                 cb->onUserJoinIndication(t.suid, t.term_name.c_str());
         cb->onTermListConfirm(0);
     }
-    if (ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack()) {
+    if (room) {
         ZQConferenceAbnormal r;
         r.errorcode = 7000;
         r.reason = "default";
-        const int shareId =
-            ShareWorkCenter::IsTermIdInRange(duoTermId) ? wc->ReportId(duoTermId) : 0;
         room->OnRspConfTermList(true, r, wc->ReportId(wc->chairtermid), shareId, reported);
     }
     ZQ_INFO("ZQJobSessionOnRspConfTermList %s End", "ZQJobSessionOnRspConfTermList::Execute");

@@ -2,10 +2,13 @@
 
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/ZQEngineCallback.h"
+#include "engine/managers/ZQEngineImp.h"
+
 #include "engine/workcentre/MediaBase.h"
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "engine/workcentre/ZQFostrelEvent.h"
 #include "engine/workcentre/ZQLog.h"
+#include <deque>
 
 #include <cstdio>
 
@@ -108,8 +111,9 @@ int ZQJobSessionOnRspJoinConf::Execute()
                         room->OnRspJoinConf(true, ok, id, wc->joinMeetingInfo);
                     }
                 }
-                // After admission the status and the terminal list follow.
-                if (wc->GetIsAutoReqTerm()) {
+                // After admission the status and the terminal list follow; a
+                // re-join learns the room from them.
+                if (wc->GetIsAutoReqTerm() || reconnecting) {
                     int kind = 0;
                     wc->ReqZQConfStatus(&kind);
                     wc->EnableReqConfTermList();
@@ -117,7 +121,22 @@ int ZQJobSessionOnRspJoinConf::Execute()
             }
         } else {
             wc->SetEngStatus(GSTATUS_CALLWAITING);
-            if (!reconnecting) {
+            if (reconnecting) {
+                wc->m_iCurrentConnectNum = 0;
+                wc->SetDisconnectLeave(false);
+                if (cb)
+                    cb->onChannelFailover(Success);
+                if (room) {
+                    ZQConferenceAbnormal r;
+                    r.errorcode = 7000;
+                    r.reason = "default";
+                    ZQReConnectRoomInfo info;
+                    info.room = wc->joinMeetingInfo;
+                    info.status = wc->confStatus;
+                    std::deque<TermInfo> none;
+                    room->OnIndReConnectRoomInfo(true, r, info, none);
+                }
+            } else {
                 if (engineCb)
                     engineCb->onChannelJoinIndication(0, ownUserId);
                 if (cb)
@@ -154,6 +173,9 @@ int ZQJobSessionOnRspJoinConf::Execute()
             if (room)
                 room->OnRspJoinConf(false, r, 0, wc->joinMeetingInfo);
         }
+        // A refused re-join leaves again; its exit job queues the next step.
+        if (reconnecting && wc->GetEngine())
+            wc->GetEngine()->disConnectLeaveChannel();
     }
     ZQ_INFO("ZQJobSessionOnRspJoinConf %s End", "ZQJobSessionOnRspJoinConf::Execute");
     return 0;

@@ -1,5 +1,6 @@
 #include "engine/jobs/ZQJobUserExitConf.h"
 
+#include "engine/jobs/ZQJobUserToReconnect.h"
 #include "engine/managers/InnerCameraManager.h"
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/workcentre/MediaBase.h"
@@ -110,6 +111,9 @@ int ZQJobUserExitConf::Execute()
             cb->onChannelLeaveIndication(known ? code : 0);
     }
     wc->sameJoinTwice = false;
+    // Left because the call server was lost: the reconnect series goes on.
+    if (wc->IsDisconnectLeave())
+        wc->PostUserJob(new ZQJobUserToReconnect(wc), true);
     ZQ_INFO("Call ZQJobUserExitConf %s End.", "ZQJobUserExitConf::Execute");
     return 0;
 }

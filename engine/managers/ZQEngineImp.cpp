@@ -1,6 +1,7 @@
 #include "engine/managers/ZQEngineImp.h"
 
 #include "engine/jobs/ZQJobUserInitMC.h"
+#include "engine/jobs/ZQJobUserToReconnect.h"
 #include "engine/workcentre/ConfereceRestfulTool.h"
 #include "engine/workcentre/EngineLogFile.h"
 #include "engine/workcentre/EngineUtils.h"
@@ -330,7 +331,8 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
             ZQ_ERROR("strUserName or strToken is empty  %s.", kName);
             return -3;
         }
-        wc->userName = options->userName;
+        ShareWorkCenter::JoinParameters kept;
+        kept.userName = options->userName;
         if (wc->GetEngStatus() == GSTATUS_INCONF) {
             ZQ_ERROR("in Conference  %s.", kName);
             return -4;
@@ -361,7 +363,7 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
             c.user_version = pre.user_version;
             c.user_appendinfo = pre.user_appendinfo;
             c.languageEnglish = pre.languageEnglish;
-            wc->roomPreInfo = pre;
+            kept.preInfo = pre;
         }
         wc->preInfoSet = false;
         if (options->rtcServer) {
@@ -380,13 +382,13 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
         rest.caFile = c.restCaFile;
         if (options->companyid) {
             rest.companyId = options->companyid;
-            wc->companyid = options->companyid;
+            kept.companyid = options->companyid;
         }
         ConfereceRestfulTool::Request request;
         request.meetingNumber = channelId;
         if (options->channelPwd) {
             request.password = options->channelPwd;
-            wc->channelPwd = options->channelPwd;
+            kept.channelPwd = options->channelPwd;
         }
         request.languageEnglish = c.languageEnglish;
         const int rest_result = rest.JoinMeeting(request, options->isStart);
@@ -457,10 +459,11 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
         job->relatedCompanys = c.relatedCompanys;
         wc->PostUserJob(job, true);
         wc->preInfoSet = false;
-        wc->joinUserId = userId;
-        wc->channelId = channelId;
-        wc->joinOptions = *options;
-        wc->joinToken = token;
+        kept.userId = userId;
+        kept.channelId = channelId;
+        kept.options = *options;
+        kept.token = token;
+        wc->KeepJoinParameters(kept);
         ZQ_INFO("%s end.", kName);
         return 0;
     } catch (...) {
@@ -605,6 +608,45 @@ bool ZQEngineImp::getChannelIng()
         return true;
     ZQ_ERROR("You are not in conference!!");
     return false;
+}
+
+int ZQEngineImp::GotoReConnect()
+{
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -11;
+    }
+    if (!wc->IsDisconnectLeave()) {
+        ZQ_ERROR("%s !", "You are not ReConnect");
+        return -4;
+    }
+    wc->m_iCurrentConnectNum = 0;
+    wc->PostUserJob(new ZQJobUserToReconnect(wc), true);
+    return 0;
+}
+
+bool ZQEngineImp::isDisconnectLeave() const
+{
+    return m_pWorkcenter && m_pWorkcenter->IsDisconnectLeave();
+}
+
+void ZQEngineImp::setReConnectInfo(const ZQReConnectInfo *info)
+{
+    if (!m_pWorkcenter || !info)
+        return;
+    m_pWorkcenter->countNum = info->countNum;
+    m_pWorkcenter->reconnectInterval = info->interval;
+}
+
+int ZQEngineImp::getReConnectCountNum() const
+{
+    return m_pWorkcenter ? m_pWorkcenter->countNum.load() : 0;
+}
+
+int ZQEngineImp::getReConnectCurrentNum() const
+{
+    return m_pWorkcenter ? m_pWorkcenter->m_iCurrentConnectNum.load() : 0;
 }
 
 } // namespace VimoroRtc

@@ -40,6 +40,12 @@ public:
     // The work centre's leave after losing the call server: as leaveChannel,
     // without the quick exit and without touching the reconnect flags.
     int disConnectLeaveChannel();
+    // Reconnect controls.
+    int GotoReConnect();
+    bool isDisconnectLeave() const;
+    void setReConnectInfo(const ZQReConnectInfo *info);
+    int getReConnectCountNum() const;
+    int getReConnectCurrentNum() const;
 
     void setLocalSharing(bool sharing) { localSharing_ = sharing; }
     bool isLocalSharing() const { return localSharing_.load(); }

@@ -114,6 +114,10 @@ public:
     {
         add("conf.onChannelFailover(" + n(static_cast<int>(s)) + ")");
     }
+    void onChannelReConnectNum(int32_t num, int32_t count) override
+    {
+        add("conf.onChannelReConnectNum(" + n(num) + "," + n(count) + ")");
+    }
 
     // Engine callback.
     void onChannelJoinIndication(int32_t r, int32_t uid) override
@@ -155,6 +159,13 @@ public:
         add("room.OnTermLeave(" + n(id) + "," + n(r.errorcode) + ")");
     }
     void onServerError(int e) override { add("room.onServerError(" + n(e) + ")"); }
+    void OnIndReConnectRoomInfo(bool ok, const ZQConferenceAbnormal &r,
+                                const ZQReConnectRoomInfo &info,
+                                std::deque<TermInfo> &terms) override
+    {
+        add("room.OnIndReConnectRoomInfo(" + b(ok) + "," + n(r.errorcode) + "," + n(info.ownId) +
+            "," + n(static_cast<int>(terms.size())) + ")");
+    }
 
 private:
     template <typename T> static std::string n(T v) { return std::to_string(v); }
@@ -596,4 +607,92 @@ TEST(EngineScenes, DestroyWhileFramesFlowIsClean)
     stop = true;
     camera.join();
     emvarin::removeLoopbackPeer(2);
+}
+
+namespace {
+
+// The reconnect series' clock: the sleep job moves it instead of waiting.
+struct FakeTime
+{
+    std::atomic<int64_t> now{1000000};
+    std::mutex m;
+    std::vector<int> sleeps;
+    void install(ShareWorkCenter *wc)
+    {
+        wc->SetMillisecondClock([this] { return now.load(); });
+        wc->SetSleeper([this](int ms) {
+            now += ms;
+            std::lock_guard<std::mutex> g(m);
+            sleeps.push_back(ms);
+        });
+    }
+    int slept()
+    {
+        std::lock_guard<std::mutex> g(m);
+        int total = 0;
+        for (int s : sleeps)
+            total += s;
+        return total;
+    }
+};
+
+} // namespace
+
+TEST(EngineReconnect, ALostSessionRejoinsAfterRefusedAttemptsSpacedByTheInterval)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    FakeTime time;
+    time.install(m.wc);
+    EXPECT_EQ(m.engine->GotoReConnect(), -4) << "no series is running";
+    joinAndAdmit(m);
+    m.journal.clear();
+    m.mc->failNextJoins(2);
+    m.mc->dropSession(1);
+    ASSERT_TRUE(m.journal.waitFor("room.OnIndReConnectRoomInfo", 20s));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{
+                  "conf.onChannelFailover(0)", "conf.onChannelReConnectNum(1,6)",
+                  "conf.onChannelReConnectNum(2,6)", "conf.onChannelReConnectNum(3,6)",
+                  "engine.onChannelJoinIndication(0,5001)", "room.OnRspConfStatus(true,loopback,1)",
+                  "conf.onChannelFailover(1)", "room.OnIndReConnectRoomInfo(true,7000,2,1)"}));
+    // The first attempt goes at once, each later one a full interval after
+    // the one before (nothing else moves the injected clock).
+    EXPECT_EQ(time.slept(), 2 * 5000);
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
+    EXPECT_FALSE(m.engine->isDisconnectLeave());
+    EXPECT_EQ(m.engine->getReConnectCurrentNum(), 0);
+}
+
+TEST(EngineReconnect, TheSeriesGivesUpAfterItsAttemptLimit)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    FakeTime time;
+    time.install(m.wc);
+    ZQReConnectInfo info;
+    info.countNum = 2;
+    info.interval = 1;
+    m.engine->setReConnectInfo(&info);
+    EXPECT_EQ(m.engine->getReConnectCountNum(), 2);
+    joinAndAdmit(m);
+    m.journal.clear();
+    m.mc->failNextJoins(100);
+    m.mc->dropSession(1);
+    ASSERT_TRUE(m.journal.waitFor("conf.onChannelFailover(2)", 20s));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(
+        m.journal.lines(),
+        (std::vector<std::string>{"conf.onChannelFailover(0)", "conf.onChannelReConnectNum(1,2)",
+                                  "conf.onChannelReConnectNum(2,2)", "conf.onChannelFailover(2)"}));
+    EXPECT_EQ(time.slept(), 1000);
+    EXPECT_TRUE(m.engine->isDisconnectLeave()) << "the flag stays until the user leaves";
+    // The user may start the series again, or leave, which ends it.
+    EXPECT_EQ(m.engine->GotoReConnect(), 0);
+    ASSERT_TRUE(m.journal.waitFor("conf.onChannelReConnectNum(1,2)"));
+    m.mc->failNextJoins(0);
+    EXPECT_EQ(m.engine->leaveChannel(), 0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_FALSE(m.engine->isDisconnectLeave());
 }

@@ -6,9 +6,13 @@
 #include "engine/jobs/ZQJobUserExitConf.h"
 #include "engine/jobs/ZQJobUserReqJoinConf.h"
 #include "engine/jobs/ZQJobUserReqZQConfStatus.h"
+#include "engine/jobs/ZQJobUserToReconnect.h"
+#include "engine/jobs/ZQJobUserToRetryJoin.h"
+#include "engine/jobs/ZQJobUserToTimeSleep.h"
 #include "engine/managers/InnerCameraManager.h"
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/TermCache.h"
+#include "engine/managers/ZQEngineImp.h"
 #include "engine/workcentre/EngineUtils.h"
 #include "engine/workcentre/FakeMediaEngine.h"
 #include "engine/workcentre/MediaEngine.h"
@@ -17,6 +21,10 @@
 #include "engine/workcentre/ZQLog.h"
 #include "platform/callserver/IFostrel.h"
 #include "platform/webrtckit/EventWrapper.h"
+#include "platform/webrtckit/TickTime.h"
+
+#include <chrono>
+#include <thread>
 
 namespace VimoroRtc {
 
@@ -271,9 +279,135 @@ int ShareWorkCenter::HeartBeat()
 
 void ShareWorkCenter::SetDisconnectLeave(bool leave)
 {
-    // Leaving the conference when the flag turns on comes with the join and
-    // exit operations; until then the flag is only kept.
-    disconnectLeave = leave;
+    const bool was = disconnectLeave.exchange(leave);
+    if (leave && !was && engine_)
+        engine_->disConnectLeaveChannel();
+}
+
+void ShareWorkCenter::SetMillisecondClock(std::function<int64_t()> clock)
+{
+    Zq::RMutexLocker guard(clockLock_);
+    msClock_ = std::move(clock);
+}
+
+int64_t ShareWorkCenter::NowMilliseconds() const
+{
+    Zq::RMutexLocker guard(clockLock_);
+    return msClock_ ? msClock_() : webrtc::TickTime::MillisecondTimestamp();
+}
+
+void ShareWorkCenter::SetSleeper(std::function<void(int)> sleeper)
+{
+    Zq::RMutexLocker guard(clockLock_);
+    sleeper_ = std::move(sleeper);
+}
+
+void ShareWorkCenter::SleepMilliseconds(int milliseconds) const
+{
+    std::function<void(int)> sleeper;
+    {
+        Zq::RMutexLocker guard(clockLock_);
+        sleeper = sleeper_;
+    }
+    if (sleeper)
+        sleeper(milliseconds);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void ShareWorkCenter::ReConnectProcessCallBack(int kind)
+{
+    static const char *const names[] = {"GTIMEOUT_CAS_SESSION", "GTIMEOUT_CAS_STREAM",
+                                        "GTIMEOUT_CONFERENCE_STREAM", "GTIMEOUT_CONFERENCE_SESSION",
+                                        "GTIMEOUT_MCSEND_SESSION"};
+    const char *name = kind >= 0 && kind <= 4 ? names[kind] : "GTIMEOUT_UNKNOWN";
+    if (event_conference_callback && !IsDisconnectLeave()) {
+        ZQ_INFO("%s: call event_conference_callback->onChannelFailover %s Reconnecting.",
+                "VimoroRtc::ShareWorkCenter::ReConnectProcessCallBack", name);
+        event_conference_callback->onChannelFailover(ZQFailoverReconnecting);
+    }
+    SetDisconnectLeave(true);
+}
+
+bool ShareWorkCenter::ReAutoConnectToWork()
+{
+    if (!IsDisconnectLeave())
+        return true;
+    RudvaneCallback *cb = event_conference_callback;
+    if (m_iCurrentConnectNum < countNum) {
+        if (m_iCurrentConnectNum == 0) {
+            lastRetryTick = 0;
+            PostUserJob(new ZQJobUserToRetryJoin(this), true);
+        } else {
+            const int64_t elapsed = NowMilliseconds() - lastRetryTick;
+            const int64_t interval = static_cast<int64_t>(reconnectInterval) * 1000;
+            const int64_t wait = elapsed > interval ? 0 : interval - elapsed;
+            if (wait != 0) {
+                auto *sleep = new ZQJobUserToTimeSleep(this);
+                sleep->count = static_cast<int>(wait / 100);
+                PostUserJob(sleep, true);
+            }
+            PostUserJob(new ZQJobUserToRetryJoin(this), true);
+        }
+        ++m_iCurrentConnectNum;
+        if (cb) {
+            ZQ_INFO("%s: call event_conference_callback->onChannelReConnectNum "
+                    "m_iCurrentConnectNum=%d,countNum=%d.",
+                    "VimoroRtc::ShareWorkCenter::ReAutoConnectToWork", m_iCurrentConnectNum.load(),
+                    countNum.load());
+            cb->onChannelReConnectNum(m_iCurrentConnectNum, countNum);
+        }
+    } else if (cb) {
+        ZQ_INFO("%s: call event_conference_callback->onChannelFailover Failed.",
+                "VimoroRtc::ShareWorkCenter::ReAutoConnectToWork");
+        cb->onChannelFailover(ZQFailoverFailed);
+    }
+    return true;
+}
+
+void ShareWorkCenter::KeepJoinParameters(const JoinParameters &parameters)
+{
+    Zq::RMutexLocker guard(joinLock_);
+    joinParameters_ = parameters;
+}
+
+ShareWorkCenter::JoinParameters ShareWorkCenter::KeptJoinParameters() const
+{
+    Zq::RMutexLocker guard(joinLock_);
+    return joinParameters_;
+}
+
+bool ShareWorkCenter::ReTryJoinConfence()
+{
+    // The kept options point at copies that live for the call.
+    const JoinParameters kept = KeptJoinParameters();
+    const std::string server = config_ ? config_->rtcServer : std::string();
+    ZQ_INFO("%s channelPwd=%s,rtcServer=%s,userName=%s,companyid=%s",
+            "VimoroRtc::ShareWorkCenter::ReTryJoinConfence", "***", server.c_str(),
+            kept.userName.c_str(), kept.companyid.c_str());
+    lastRetryTick = NowMilliseconds();
+    if (!engine_)
+        return true;
+    ZentrolJoinOptions options = kept.options;
+    options.channelPwd = kept.channelPwd.empty() ? nullptr : kept.channelPwd.c_str();
+    options.rtcServer = server.empty() ? nullptr : server.c_str();
+    options.userName = kept.userName.c_str();
+    options.companyid = kept.companyid.empty() ? nullptr : kept.companyid.c_str();
+    ZQRoomPreInfo pre = kept.preInfo;
+    const int result = engine_->joinChannel(kept.token.c_str(), kept.channelId.c_str(), kept.userId,
+                                            &options, &pre);
+    if (result == 0)
+        return true;
+    if (result == -13) {
+        if (event_conference_callback) {
+            ZQ_INFO("%s: call event_conference_callback->onChannelFailover Failed.",
+                    "VimoroRtc::ShareWorkCenter::ReTryJoinConfence");
+            event_conference_callback->onChannelFailover(ZQFailoverFailed);
+        }
+        return true;
+    }
+    PostUserJob(new ZQJobUserToReconnect(this), true);
+    return true;
 }
 
 TermInfo *ShareWorkCenter::TermAt(int termId)

@@ -128,7 +128,17 @@ public:
     bool IsAudient() const { return joinMeetingInfo.isAudient; }
     int GetAudioSampleRate() const;
 
+    // Turning the flag on leaves the conference without telling the user
+    // (the engine's disConnectLeaveChannel); the reconnect series follows.
     void SetDisconnectLeave(bool leave);
+
+    // The reconnect series: a lost session or stream of the given kind
+    // (GTIMEOUT_*: 0 cascade session, 1 cascade stream, 2 conference stream,
+    // 3 conference session, 4 MC heartbeat) starts it; each step makes one
+    // attempt, spaced by the interval, up to countNum.
+    void ReConnectProcessCallBack(int kind);
+    bool ReAutoConnectToWork();
+    bool ReTryJoinConfence();
     bool IsDisconnectLeave() const { return disconnectLeave.load(); }
     bool GetIsAutoReqTerm() const { return isAutoReqTerm.load(); }
     void SetIsAutoReqTerm(bool v) { isAutoReqTerm = v; }
@@ -168,6 +178,19 @@ public:
     void ClearScreenSubscription(uint64_t userId);
     void ClearStreamSubscriptions(uint64_t userId);
 
+    // What the last join was given, kept for the re-joins of the reconnect
+    // series. Written by joinChannel on its caller's thread (the worker's
+    // during a re-join), read by the worker: under one lock.
+    struct JoinParameters
+    {
+        std::string token, channelId, userName, companyid, channelPwd;
+        uint64_t userId = 0;
+        ZentrolJoinOptions options;
+        ZQRoomPreInfo preInfo;
+    };
+    void KeepJoinParameters(const JoinParameters &parameters);
+    JoinParameters KeptJoinParameters() const;
+
     // Copies the join or start reply into joinMeetingInfo.
     void SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeetingInfo &info,
                             const std::string &rawReply);
@@ -179,6 +202,12 @@ public:
     // worker's event (a test may stand in one that records the waits).
     void SetSecondsClock(std::function<uint32_t()> clock);
     uint32_t NowSeconds() const;
+    // The millisecond tick the reconnect series spaces its attempts by, and
+    // how the sleep job waits; tests stand in a clock they move themselves.
+    void SetMillisecondClock(std::function<int64_t()> clock);
+    int64_t NowMilliseconds() const;
+    void SetSleeper(std::function<void(int milliseconds)> sleeper);
+    void SleepMilliseconds(int milliseconds) const;
     void SetWakeEvent(std::unique_ptr<webrtc::EventWrapper> event);
 
     // State read and written by the jobs and the engine.
@@ -193,27 +222,26 @@ public:
     std::atomic<bool> stackReady{false};
 
     GroupMeetingRoomInfo joinMeetingInfo;
-    int chairtermid = 0;
-    int sharedep_status = 0; // kDualStatusIdle 0, sending 1, receiving 2
-    int sharedId = 0;
-    bool bEnableCross = false;
-    bool preInfoSet = false;
-    bool m_bStartLocalScreen = false;
-    ConfStatus confStatus;          // the last status answer, worker thread
-    ZentrolJoinOptions joinOptions; // copy of the last join's options
-    ZQRoomPreInfo roomPreInfo;      // the last accepted pre-information
-    std::string joinToken;
+    // Flags and ids the API threads and the worker both write.
+    std::atomic<int> chairtermid{0};
+    std::atomic<int> sharedep_status{0}; // idle 0, sending 1, receiving 2
+    std::atomic<int> sharedId{0};
+    std::atomic<bool> bEnableCross{false};
+    std::atomic<bool> preInfoSet{false};
+    std::atomic<bool> m_bStartLocalScreen{false};
+    ConfStatus confStatus; // the last status answer, worker thread
     int termIdList[kMaxTerms];
     int selectedStreamCount = 0;
     int audioRecvChannelOpend[kMaxTerms];
-    bool ismuted = false;
-    bool isSpeaker = true;
+    std::atomic<bool> ismuted{false};
+    std::atomic<bool> isSpeaker{true};
     int platform_type = 1;
-    int countNum = 6;
-    int reconnectInterval = 5;
-    int m_iCurrentConnectNum = 0;
-    std::string companyid, channelPwd, userName, channelId;
-    uint64_t joinUserId = 0;
+    // Reconnect settings and the series' count: set by the application's
+    // threads, read by the worker.
+    std::atomic<int> countNum{6};
+    std::atomic<int> reconnectInterval{5};
+    std::atomic<int> m_iCurrentConnectNum{0};
+    int64_t lastRetryTick = 0; // worker thread
 
 private:
     // Installed from the application's threads, read by the worker, the
@@ -251,6 +279,10 @@ private:
 
     mutable Zq::RMutex clockLock_;
     std::function<uint32_t()> clock_ ZQ_GUARDED_BY(clockLock_);
+    std::function<int64_t()> msClock_ ZQ_GUARDED_BY(clockLock_);
+    std::function<void(int)> sleeper_ ZQ_GUARDED_BY(clockLock_);
+    mutable Zq::RMutex joinLock_;
+    JoinParameters joinParameters_ ZQ_GUARDED_BY(joinLock_);
     mutable Zq::RMutex md5Lock_;
     std::string terminalmd5_ ZQ_GUARDED_BY(md5Lock_);
 };
