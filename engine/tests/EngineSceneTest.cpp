@@ -4,10 +4,13 @@
 
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/jobs/ZQJobQueue.h"
+#include "engine/jobs/ZQJobUserSelectVideo.h"
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/ZQEngineCallback.h"
 #include "engine/managers/ZQEngineImp.h"
+#include "engine/managers/ZQRenderSink.h"
 #include "engine/managers/ZQRoomControlMgr.h"
+#include "engine/managers/ZQVideSteamCallback.h"
 #include "engine/workcentre/MediaBase.h"
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "platform/callserver/LoopbackFostrel.h"
@@ -695,4 +698,134 @@ TEST(EngineReconnect, TheSeriesGivesUpAfterItsAttemptLimit)
     EXPECT_EQ(m.engine->leaveChannel(), 0);
     ASSERT_TRUE(m.settle());
     EXPECT_FALSE(m.engine->isDisconnectLeave());
+}
+
+namespace {
+
+// A render sink that keeps what it was given; it can hold the media thread
+// inside a frame until the test releases it.
+class TestSink : public ZQRenderSink
+{
+public:
+    void onYuvFrame(ZQMediaData frame, const ZQMediaFormat *info) override
+    {
+        std::unique_lock<std::mutex> lock(m);
+        ++frames;
+        width = info->width;
+        height = info->height;
+        luma = frame.y ? frame.y[0] : 0;
+        inside = true;
+        cv.notify_all();
+        cv.wait(lock, [this] { return !hold; });
+        inside = false;
+    }
+    void onEncodedFrame(const uint8_t *, int32_t, const ZQMediaFormat *) override {}
+    bool waitFrames(int n)
+    {
+        std::unique_lock<std::mutex> lock(m);
+        return cv.wait_for(lock, 10s, [&] { return frames >= n; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> g(m);
+        hold = false;
+        cv.notify_all();
+    }
+    std::mutex m;
+    std::condition_variable cv;
+    int frames = 0, width = 0, height = 0, luma = 0;
+    bool hold = false, inside = false;
+};
+
+class StreamJournal : public ZQVideSteamCallback
+{
+public:
+    void onUserVideoSubscribe(uint64_t id, int32_t stream, int32_t result) override
+    {
+        std::lock_guard<std::mutex> g(m);
+        subscribes.push_back(std::to_string(id) + ":" + std::to_string(stream) + "=" +
+                             std::to_string(result));
+    }
+    std::mutex m;
+    std::vector<std::string> subscribes;
+};
+
+void select(Meeting &m, uint64_t userId, bool on, ZQRenderSink *sink)
+{
+    auto *job = new ZQJobUserSelectVideo(m.wc);
+    VideoStreamRequest r;
+    r.userId = userId;
+    r.streamId = 0;
+    r.profileType = on ? kZQProfile1280x720 : kZQProfileClose;
+    job->items.push_back(r);
+    job->subscribe = on;
+    job->sink = sink;
+    m.wc->PostUserJob(job, true);
+}
+
+} // namespace
+
+TEST(EngineRender, ASubscribedRemoteStreamReachesItsSinkUntilUnsubscribed)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    StreamJournal streams;
+    m.wc->SetStreamCallBack(&streams);
+    joinAndAdmit(m);
+    const int bob = m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    TestSink sink;
+    select(m, 6001, true, &sink);
+    select(m, 7777, true, &sink); // nobody in the meeting has this id
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(streams.subscribes, (std::vector<std::string>{"6001:0=0", "7777:0=2"}));
+    EXPECT_EQ(m.mc->count("SelectVideo"), 1);
+    ASSERT_FALSE(emvarin::callsNamed("MediaCoreMulTalkAddRecStream").empty());
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreMulTalkAddRecStream").back().num("termId"), bob);
+
+    // Bob's own camera plays while the local camera is off.
+    emvarin::injectPeerFrame(bob, 0, 64, 48, 0x33);
+    ASSERT_TRUE(sink.waitFrames(1));
+    EXPECT_EQ(sink.width, 64);
+    EXPECT_EQ(sink.height, 48);
+    EXPECT_EQ(sink.luma, 0x33);
+
+    select(m, 6001, false, nullptr);
+    ASSERT_TRUE(m.settle());
+    emvarin::injectPeerFrame(bob, 0, 64, 48, 0x33);
+    ASSERT_TRUE(emvarin::drain(5s));
+    EXPECT_EQ(sink.frames, 1) << "no frame after the unsubscribe";
+    EXPECT_EQ(emvarin::callsNamed("MediacoreMulTalkRemoveRecStream").back().num("termId"), bob);
+}
+
+TEST(EngineRender, AnUnsubscribeWaitsForTheFrameInFlightSoTheSinkMayGo)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    const int bob = m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    auto *sink = new TestSink();
+    sink->hold = true;
+    select(m, 6001, true, sink);
+    ASSERT_TRUE(m.settle());
+    emvarin::injectPeerFrame(bob, 0, 16, 16, 0x20);
+    {
+        std::unique_lock<std::mutex> lock(sink->m);
+        ASSERT_TRUE(sink->cv.wait_for(lock, 10s, [&] { return sink->inside; }));
+    }
+    std::atomic<int> done{0};
+    select(m, 6001, false, nullptr);
+    m.wc->PostUserJob(new Marker(m.wc, done), true);
+    // While the media thread is inside the sink the unsubscribe cannot end.
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(done, 0);
+    sink->release();
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (done == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    ASSERT_EQ(done, 1);
+    delete sink; // the application's right once the unsubscribe has returned
+    emvarin::injectPeerFrame(bob, 0, 16, 16, 0x20);
+    ASSERT_TRUE(emvarin::drain(5s));
 }

@@ -279,6 +279,8 @@ TEST_F(MediaEngineTest, FrameFormatAndRotationCodes)
 TEST_F(MediaEngineTest, LocalFramesLoopBackToPeers)
 {
     init();
+    media.MediaStreamInit();
+    media.MediaStreamStart(); // peers receive only in a started talk
     emvarin::addLoopbackPeer(5);
     media.MediaAddRecStream(5, 0, 3, nullptr);
     std::vector<uint8_t> frame(64 * 36 * 3 / 2, 0x80);

@@ -6,6 +6,8 @@
 
 namespace VimoroRtc {
 
+class ShareWorkCenter;
+
 // The media engine over the media SDK: one operation per SDK function,
 // converting the engine's records into the SDK's. It takes no lock; the SDK
 // accepts calls from several threads.
@@ -112,6 +114,11 @@ public:
                          const ZQFrameDesc &desc) override;
     int MediaOpenAudioSendChannel() override;
     int MediaCloseAudioSendChannel() override;
+
+    // Where decoded frames go (the SDK's user value must be this work
+    // centre); cleared only by the target it names.
+    static void SetFrameTarget(ShareWorkCenter *target);
+    static void ClearFrameTarget(ShareWorkCenter *target);
 
 private:
     // Frames of several cameras arrive on their own threads: each window has

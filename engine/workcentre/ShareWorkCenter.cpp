@@ -13,6 +13,8 @@
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/TermCache.h"
 #include "engine/managers/ZQEngineImp.h"
+#include "engine/managers/ZQRenderSink.h"
+#include "engine/managers/ZQVideSteamCallback.h"
 #include "engine/workcentre/EngineUtils.h"
 #include "engine/workcentre/FakeMediaEngine.h"
 #include "engine/workcentre/MediaEngine.h"
@@ -101,6 +103,8 @@ int ShareWorkCenter::Initialize(const ZentrolConfig *config, const ZentrolInitOp
             return -1;
         }
         ZQ_INFO("MediaInit End..");
+        if (!(config_ && config_->fake_engine))
+            MediaEngine::SetFrameTarget(this);
 
         fostrelEvent_.reset(new ZQFostrelEvent(this));
         if (!fostrelEvent_->GetClient()) {
@@ -130,7 +134,8 @@ int ShareWorkCenter::Release()
         wakeEvent_->Set();
     wakePending_ = false;
     if (media_) {
-        media_->MediaUninit();
+        media_->MediaUninit(); // no frame arrives after it returns
+        MediaEngine::ClearFrameTarget(this);
         media_.reset();
     }
     fostrelEvent_.reset();
@@ -470,8 +475,12 @@ void ShareWorkCenter::SetStreamSubscription(int termId, int streamIndex, bool su
         return;
     if (streamIndex >= 0 && streamIndex < TermInfo::kSourceSlots) {
         TermSourceSlot &slot = t->sources[streamIndex];
-        slot.subscribed = subscribed;
-        slot.sink = subscribed ? sink : nullptr;
+        if (subscribed) {
+            slot.subscribed = true;
+            slot.sink = sink;
+        } else {
+            slot.clear();
+        }
     } else if (streamIndex == -1) {
         if (!subscribed || !sink) {
             for (auto &slot : t->sources)
@@ -718,6 +727,98 @@ int ShareWorkCenter::ReqZQConfStatus(const int *kind)
     job->kind = kind ? *kind : 0;
     PostUserJob(job, true);
     return 0;
+}
+
+namespace {
+
+// Counts a frame on its way to a slot's sink for the time of the call.
+class InFlight
+{
+public:
+    explicit InFlight(TermSourceSlot &slot)
+        : slot_(slot)
+    {
+        slot_.inFlight.fetch_add(1);
+    }
+    ~InFlight() { slot_.inFlight.fetch_sub(1); }
+    InFlight(const InFlight &) = delete;
+    InFlight &operator=(const InFlight &) = delete;
+
+private:
+    TermSourceSlot &slot_;
+};
+
+} // namespace
+
+void ShareWorkCenter::OnRenderFrame(int talkId, int streamIndex, int format, int flags,
+                                    const uint8_t *data, const uint8_t *plane1,
+                                    const uint8_t *plane2, int width, int height)
+{
+    ZQMediaData frame;
+    frame.y = const_cast<uint8_t *>(data);
+    int streamClass = flags & 0xFF;
+    int infoFormat = 0;
+    switch (format) {
+    case 0:
+        frame.u = const_cast<uint8_t *>(plane1);
+        frame.v = const_cast<uint8_t *>(plane2);
+        infoFormat = 0;
+        break;
+    case 1:
+        streamClass = flags & 128; // never a share
+        infoFormat = 9;
+        break;
+    case 2:
+        infoFormat = 7;
+        break;
+    case 3:
+        infoFormat = 8;
+        break;
+    default:
+        return;
+    }
+    ZQMediaFormat info;
+    info.kind = 1;
+    info.format = infoFormat;
+    info.width = width;
+    info.height = height;
+    info.length = flags >> 8;
+    ZQVideSteamCallback *streamCb = event_stream_callback;
+    if (talkId == 1500) {
+        if (streamCb) {
+            info.kind = 3;
+            streamCb->onUserVideoStream(GetOwnUserId(), streamIndex, frame, info);
+        }
+        return;
+    }
+    if (talkId < 0 || talkId >= kMaxTerms)
+        return;
+    TermInfo &t = ConferenceTerms[talkId];
+    if (streamClass == 4) {
+        info.kind = 2;
+        InFlight counted(t.screen);
+        if (!t.screen.subscribed)
+            return;
+        if (ZQRenderSink *sink = t.screen.sink)
+            sink->onYuvFrame(frame, &info);
+        else if (streamCb)
+            streamCb->onUserVideoStream(t.suid, streamIndex, frame, info);
+        return;
+    }
+    if (streamIndex < 0 || streamIndex >= TermInfo::kSourceSlots)
+        return;
+    TermSourceSlot &slot = t.sources[streamIndex];
+    InFlight counted(slot);
+    if (!slot.subscribed)
+        return;
+    if (streamCb)
+        streamCb->onUserVideoStream(t.suid, streamIndex, frame, info);
+    if (ZQRenderSink *sink = slot.sink) {
+        if (infoFormat == 0)
+            sink->onYuvFrame(frame, &info);
+        else
+            sink->onEncodedFrame(data, info.length, &info);
+    }
 }
 
 } // namespace VimoroRtc

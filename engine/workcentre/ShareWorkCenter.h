@@ -165,6 +165,13 @@ public:
     int ReportId(int termId) { return TermIdToApiId(termId); }
     uint64_t ReportUserId(int termId) { return UserIdOfTerm(termId); }
 
+    // A decoded frame from the media SDK (on its threads): the own preview
+    // goes to the stream callback, a subscribed remote stream or share to
+    // its render sink (and the stream callback). Reads only atomics of the
+    // terminal table and never allocates.
+    void OnRenderFrame(int talkId, int streamIndex, int format, int flags, const uint8_t *data,
+                       const uint8_t *plane1, const uint8_t *plane2, int width, int height);
+
     // Terminal table.
     TermInfo *TermAt(int termId);
     TermInfo *FindTermByUserId(uint64_t userId);

@@ -91,6 +91,28 @@ int deliveredFrames(int talkId)
     return it == s.delivered.end() ? 0 : it->second;
 }
 
+void injectPeerFrame(int termId, int srcId, int width, int height, uint8_t luma)
+{
+    if (termId <= 0 || width <= 0 || height <= 0 || width > 8192 || height > 8192)
+        return;
+    Frame f;
+    f.peer = termId;
+    f.kind = EMV_KIND_CAMERA;
+    f.srcid = srcId;
+    f.width = width;
+    f.height = height;
+    const size_t c = size_t((width + 1) / 2) * size_t((height + 1) / 2);
+    f.y.assign(size_t(width) * size_t(height), luma);
+    f.u.assign(c, 128);
+    f.v.assign(c, 128);
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    if (!s.initialised || s.stopping)
+        return;
+    s.frames.push_back(std::move(f));
+    s.cond.notify_all();
+}
+
 void addLoopbackPeer(int termId)
 {
     State &s = st();

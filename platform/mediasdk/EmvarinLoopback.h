@@ -97,6 +97,11 @@ EMVARIN_EXPORT EmvAudioFormat lastAudioFormat();
 // Frames the media thread delivered through the render callback.
 EMVARIN_EXPORT int deliveredFrames(int talkId);
 
+// A simulated peer's own camera: one I420 frame of the given size whose Y
+// plane holds `luma`, delivered to the local terminal's open receive stream
+// (termId, srcId) when the talk runs, whatever the local camera does.
+EMVARIN_EXPORT void injectPeerFrame(int termId, int srcId, int width, int height, uint8_t luma);
+
 EMVARIN_EXPORT void addLoopbackPeer(int termId);
 EMVARIN_EXPORT void removeLoopbackPeer(int termId);
 EMVARIN_EXPORT void setNetworkStatus(int a, int b);

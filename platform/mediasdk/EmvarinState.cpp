@@ -88,9 +88,14 @@ void deliver(State &s, const Frame &f)
         Zq::RMutexLocker lock(s.m);
         render = s.render;
         user = s.renderUser;
-        if (f.kind == EMV_KIND_CAMERA) {
+        // Remote streams play only in a started talk, as in the real SDK.
+        if (f.peer > 0) {
             for (const auto &r : s.recv)
-                if (s.peers.count(r.termId) && r.srcId == f.srcid && r.type != 0)
+                if (s.talking && r.termId == f.peer && r.srcId == f.srcid && r.type != 0)
+                    targets.push_back(r);
+        } else if (f.kind == EMV_KIND_CAMERA) {
+            for (const auto &r : s.recv)
+                if (s.talking && s.peers.count(r.termId) && r.srcId == f.srcid && r.type != 0)
                     targets.push_back(r);
         } else if (s.shareSendStream != 0) {
             toShare = true;
@@ -105,7 +110,10 @@ void deliver(State &s, const Frame &f)
         Zq::RMutexLocker lock(s.m);
         ++s.delivered[talkId];
     };
-    if (f.kind == EMV_KIND_CAMERA) {
+    if (f.peer > 0) {
+        for (const auto &r : targets)
+            call(r.termId, r.srcId, 0);
+    } else if (f.kind == EMV_KIND_CAMERA) {
         call(EMV_LOCAL_PREVIEW_TALKID, f.srcid, 1);
         for (const auto &r : targets)
             call(r.termId, r.srcId, 0);

@@ -26,6 +26,7 @@ using TextFields = std::vector<std::pair<std::string, std::string>>;
 
 struct Frame
 {
+    int peer = 0; // a simulated peer's own source; 0 for a local frame
     int kind = 0;
     int srcid = 0;
     int width = 0;

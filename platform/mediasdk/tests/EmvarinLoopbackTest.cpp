@@ -99,6 +99,7 @@ TEST_F(EmvarinTest, SecondInitIsRefused)
 
 TEST_F(EmvarinTest, OwnPreviewAndLoopbackPeerGetTheFrameOnTheMediaThread)
 {
+    MediaCoreMulTalkStart();
     emvarin::addLoopbackPeer(5);
     MediaCoreMulTalkAddRecStream(5, 2, 3, nullptr, 0);
     MediaCoreMulTalkAddRecStream(6, 2, 3, nullptr, 0); // not a loopback peer
@@ -119,6 +120,24 @@ TEST_F(EmvarinTest, ClosedStreamsGetNothing)
     ASSERT_TRUE(emvarin::drain(5s));
     EXPECT_EQ(emvarin::deliveredFrames(5), 0);
     EXPECT_EQ(emvarin::deliveredFrames(EMV_LOCAL_PREVIEW_TALKID), 1);
+}
+
+TEST_F(EmvarinTest, RemoteStreamsPlayOnlyInAStartedTalkFromThePeersOwnSource)
+{
+    MediaCoreMulTalkAddRecStream(7, 1, 3, nullptr, 0);
+    emvarin::injectPeerFrame(7, 1, 32, 18, 0x10);
+    ASSERT_TRUE(emvarin::drain(5s));
+    EXPECT_EQ(emvarin::deliveredFrames(7), 0) << "no remote frame before the talk starts";
+
+    MediaCoreMulTalkStart();
+    emvarin::injectPeerFrame(7, 1, 32, 18, 0x10); // the local camera stays off
+    emvarin::injectPeerFrame(7, 2, 32, 18, 0x10); // a stream not opened
+    emvarin::injectPeerFrame(8, 1, 32, 18, 0x10); // another peer
+    ASSERT_TRUE(emvarin::drain(5s));
+    EXPECT_EQ(emvarin::deliveredFrames(7), 1);
+    EXPECT_EQ(emvarin::deliveredFrames(8), 0);
+    EXPECT_EQ(emvarin::deliveredFrames(EMV_LOCAL_PREVIEW_TALKID), 0);
+    MediaCoreMulTalkStop();
 }
 
 TEST_F(EmvarinTest, InconsistentFramesAreNotMoved)
