@@ -162,6 +162,10 @@ public:
         add("room.OnTermLeave(" + n(id) + "," + n(r.errorcode) + ")");
     }
     void onServerError(int e) override { add("room.onServerError(" + n(e) + ")"); }
+    void OnMuteAudioAllTermNotify(bool mute) override
+    {
+        add("room.OnMuteAudioAllTermNotify(" + b(mute) + ")");
+    }
     void OnIndReConnectRoomInfo(bool ok, const ZQConferenceAbnormal &r,
                                 const ZQReConnectRoomInfo &info,
                                 std::deque<TermInfo> &terms) override
@@ -828,4 +832,69 @@ TEST(EngineRender, AnUnsubscribeWaitsForTheFrameInFlightSoTheSinkMayGo)
     delete sink; // the application's right once the unsubscribe has returned
     emvarin::injectPeerFrame(bob, 0, 16, 16, 0x20);
     ASSERT_TRUE(emvarin::drain(5s));
+}
+
+TEST(EngineMute, MuteIndicationsTable)
+{
+    struct Case
+    {
+        const char *name;
+        bool ownIsChair;
+        bool userMuted;
+        std::vector<int64_t> sendAudio; // the microphone switches after the join's
+        bool finalMuted;
+    } cases[] = {
+        {"participant", false, false, {0, 1}, false},
+        {"participant who muted himself", false, true, {0}, true},
+        {"chair", true, false, {}, false},
+        {"chair who muted himself", true, true, {}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        joinAndAdmit(m);
+        const int bob = m.mc->addBot(6001, "bob");
+        ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+        const int own = m.wc->GetOwnTermId();
+        if (!c.ownIsChair) {
+            // The MC names bob the chair.
+            m.mc->inject([bob, own](IFOSTREL::IFostrelInfoSink &s) {
+                std::vector<IFOSTREL::TermRecord> terms(2);
+                terms[0].termid = own;
+                terms[0].termname = "me";
+                terms[0].suid = 5001;
+                terms[1].termid = bob;
+                terms[1].termname = "bob";
+                terms[1].suid = 6001;
+                s.OnRspConfTermList(true, 1, own, bob, 0, terms);
+            });
+        }
+        ASSERT_TRUE(m.settle());
+        m.wc->userMuted = c.userMuted;
+        m.wc->ismuted = c.userMuted;
+        emvarin::clearCalls();
+        m.journal.clear();
+        IFOSTREL::IFostrel *client = m.engine->getFostrelClient();
+        client->MuteAudio(m.wc->GetConfId(), own, bob, own);
+        ASSERT_TRUE(m.journal.waitFor("conf.onUserAudioMute"));
+        client->MuteAudioAllTerm(m.wc->GetConfId(), own, 1, 0);
+        ASSERT_TRUE(m.journal.waitFor("room.OnMuteAudioAllTermNotify(true"));
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.wc->ismuted.load(), c.userMuted || !c.ownIsChair)
+            << "a mute-all forces every microphone but the chair's";
+        client->MuteAudioAllTerm(m.wc->GetConfId(), own, 0, 0);
+        ASSERT_TRUE(m.journal.waitFor("room.OnMuteAudioAllTermNotify(false"));
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.journal.lines(),
+                  (std::vector<std::string>{"conf.onUserAudioMute(6001)",
+                                            "room.OnMuteAudioAllTermNotify(true)",
+                                            "room.OnMuteAudioAllTermNotify(false)"}));
+        std::vector<int64_t> switches;
+        for (const auto &call : emvarin::callsNamed("MediaCoreMulTalkSetSendAudio"))
+            switches.push_back(call.num("value"));
+        EXPECT_EQ(switches, c.sendAudio);
+        EXPECT_EQ(m.wc->ismuted.load(), c.finalMuted);
+        EXPECT_FALSE(m.wc->TermAt(bob)->ismuted);
+    }
 }

@@ -241,6 +241,11 @@ public:
     int selectedStreamCount = 0;
     int audioRecvChannelOpend[kMaxTerms];
     std::atomic<bool> ismuted{false};
+    // The local microphone as the user set it (the application's mute) and
+    // as a mute-all of the chair forces it; ismuted is either.
+    std::atomic<bool> userMuted{false};
+    std::atomic<bool> forcedMute{false};
+    std::atomic<bool> ownIsCoHost{false};
     std::atomic<bool> isSpeaker{true};
     int platform_type = 1;
     // Reconnect settings and the series' count: set by the application's

@@ -4,6 +4,8 @@
 #include "engine/jobs/ZQJobSessionOnIndChairEndConf.h"
 #include "engine/jobs/ZQJobSessionOnIndNewTerJoinConf.h"
 #include "engine/jobs/ZQJobSessionOnIndTerLeaveConf.h"
+#include "engine/jobs/ZQJobSessionOnIndTerMute.h"
+#include "engine/jobs/ZQJobSessionOnIndTerMuteAll.h"
 #include "engine/jobs/ZQJobSessionOnInitStack.h"
 #include "engine/jobs/ZQJobSessionOnRspConfStatus.h"
 #include "engine/jobs/ZQJobSessionOnRspConfTermList.h"
@@ -241,6 +243,29 @@ void ZQFostrelEvent::OnIndTerLeaveConf(uint64_t confid, int32_t termid, int32_t 
     job->confid = confid;
     job->leaveid = leaveid;
     job->reason = toAbnormal(reason);
+    conference_->PostSessionJob(job, true);
+}
+
+void ZQFostrelEvent::OnIndTerMute(uint64_t confid, int32_t termid, int32_t a, int32_t muteid)
+{
+    if (userExited("ZQFostrelEvent::OnIndTerMute"))
+        return;
+    (void)termid;
+    (void)a;
+    auto *job = new ZQJobSessionOnIndTerMute(conference_);
+    job->confid = confid;
+    job->muteid = muteid;
+    conference_->PostSessionJob(job, true);
+}
+
+void ZQFostrelEvent::OnIndTerMuteAll(uint64_t confid, int32_t termid, int32_t is_mute)
+{
+    if (userExited("ZQFostrelEvent::OnIndTerMuteAll"))
+        return;
+    (void)termid;
+    auto *job = new ZQJobSessionOnIndTerMuteAll(conference_);
+    job->confid = confid;
+    job->is_mute = is_mute;
     conference_->PostSessionJob(job, true);
 }
 

@@ -46,6 +46,8 @@ public:
                              const IFOSTREL::TermRecord &term) override;
     void OnIndTerLeaveConf(uint64_t confid, int32_t termid, int32_t leaveid,
                            const IFOSTREL::ReasonInfo &reason) override;
+    void OnIndTerMute(uint64_t confid, int32_t termid, int32_t a, int32_t muteid) override;
+    void OnIndTerMuteAll(uint64_t confid, int32_t termid, int32_t is_mute) override;
     void OnIndChairEndConf(uint64_t confid, int32_t termid, int32_t a, int32_t b,
                            const IFOSTREL::ReasonInfo &reason) override;
 

@@ -227,6 +227,9 @@ private:
     void noteShareClose(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void noteExit(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void noteFiniStack(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    // Echo indications of the commands the MC tells every terminal about.
+    void echoMute(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoMuteAll(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
 
     void handle(Command &c);
     void post(Answer fn);

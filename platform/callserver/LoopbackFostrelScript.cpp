@@ -21,6 +21,8 @@ const std::map<std::string, LoopbackFostrel::Row> &LoopbackFostrel::script()
         {"IndExitConf", &LoopbackFostrel::noteExit},
         {"IndTerExitCAS", &LoopbackFostrel::noteExit},
         {"FiniStack", &LoopbackFostrel::noteFiniStack},
+        {"MuteAudio", &LoopbackFostrel::echoMute},
+        {"MuteAudioAllTerm", &LoopbackFostrel::echoMuteAll},
     };
     return rows;
 }
@@ -188,6 +190,25 @@ void LoopbackFostrel::noteExit(const Command &, Answers &)
     if (chairId_ == ownTermId_)
         chairId_ = 0;
     ownTermId_ = 0;
+}
+
+void LoopbackFostrel::echoMute(const Command &c, Answers &out)
+{
+    // The MC tells every terminal, the sender too.
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const int32_t target = static_cast<int32_t>(c.num("stermid"));
+    out.push_back(
+        [confid, own, target](IFostrelInfoSink &s) { s.OnIndTerMute(confid, own, 0, target); });
+}
+
+void LoopbackFostrel::echoMuteAll(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const int32_t isMute = static_cast<int32_t>(c.num("is_mute"));
+    out.push_back(
+        [confid, own, isMute](IFostrelInfoSink &s) { s.OnIndTerMuteAll(confid, own, isMute); });
 }
 
 void LoopbackFostrel::noteFiniStack(const Command &, Answers &)
