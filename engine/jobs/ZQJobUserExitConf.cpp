@@ -74,6 +74,7 @@ int ZQJobUserExitConf::Execute()
         }
         if (wc->GetCameraManager())
             wc->GetCameraManager()->AccordingSrcidToRemoveAllChannel();
+        wc->DualStreamSafeChangeStatusHander(0, 0);
         if (media) {
             media->MediaRemoveRecStream(4095, 0, 0);
             media->MediaStreamStop();

@@ -5,6 +5,8 @@
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/jobs/ZQJobQueue.h"
 #include "engine/jobs/ZQJobUserSelectVideo.h"
+#include "engine/jobs/ZQJobUserStartSendDualVideo.h"
+#include "engine/jobs/ZQJobUserStopSendDualVideo.h"
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/ZQEngineCallback.h"
 #include "engine/managers/ZQEngineImp.h"
@@ -113,6 +115,9 @@ public:
         add("conf.onUserVideoStart(" + n(id) + "," + n(p) + ")");
     }
     void onUserAudioMute(uint64_t id) override { add("conf.onUserAudioMute(" + n(id) + ")"); }
+    void onScreenStartResult(ZQResult r) override { add("conf.onScreenStartResult(" + n(r) + ")"); }
+    void onUserScreenStart(uint64_t id) override { add("conf.onUserScreenStart(" + n(id) + ")"); }
+    void onUserScreenStop(uint64_t id) override { add("conf.onUserScreenStop(" + n(id) + ")"); }
     void onChannelFailover(ZQFailoverState s) override
     {
         add("conf.onChannelFailover(" + n(static_cast<int>(s)) + ")");
@@ -162,6 +167,14 @@ public:
         add("room.OnTermLeave(" + n(id) + "," + n(r.errorcode) + ")");
     }
     void onServerError(int e) override { add("room.onServerError(" + n(e) + ")"); }
+    void OnRspSendDualVideo(bool ok, const ZQConferenceAbnormal &r) override
+    {
+        add("room.OnRspSendDualVideo(" + b(ok) + "," + n(r.errorcode) + "," + r.reason + ")");
+    }
+    void OnRecvDualVideoOpen(int id, const ZQConfigureDualVideo &p) override
+    {
+        add("room.OnRecvDualVideoOpen(" + n(id) + "," + n(p.avtype) + ")");
+    }
     void OnMuteAudioAllTermNotify(bool mute) override
     {
         add("room.OnMuteAudioAllTermNotify(" + b(mute) + ")");
@@ -896,5 +909,85 @@ TEST(EngineMute, MuteIndicationsTable)
         EXPECT_EQ(switches, c.sendAudio);
         EXPECT_EQ(m.wc->ismuted.load(), c.finalMuted);
         EXPECT_FALSE(m.wc->TermAt(bob)->ismuted);
+    }
+}
+
+TEST(EngineShare, LocalAndRemoteSharesStartAndStop)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Meeting &, int bob)> play;
+        std::vector<std::string> expected;
+        std::vector<std::string> commands; // share commands the MC saw, in order
+        std::vector<std::string> media;    // share calls the media SDK saw, in order
+    } cases[] = {
+        {"local share accepted, then stopped",
+         [](Meeting &m, int) {
+             auto *start = new ZQJobUserStartSendDualVideo(m.wc);
+             start->avtype = 1;
+             m.wc->PostUserJob(start, true);
+             ASSERT_TRUE(m.journal.waitFor("conf.onScreenStartResult"));
+             ASSERT_TRUE(m.settle());
+             EXPECT_EQ(m.wc->sharedep_status.load(), 1);
+             EXPECT_TRUE(m.engine->isLocalSharing());
+             m.wc->PostUserJob(new ZQJobUserStopSendDualVideo(m.wc), true);
+             ASSERT_TRUE(m.settle());
+             EXPECT_EQ(m.wc->sharedep_status.load(), 0);
+         },
+         {"room.OnRspSendDualVideo(true,0,default)", "conf.onScreenStartResult(0)"},
+         {"ReqSendAssistantVideo", "IndAssistVideoOpen", "IndAssistVideoClose",
+          "IndSendAssistVideoRelease"},
+         {"MediaCoreMulTalkStartDataShareSend", "MediaCoreMulTalkStopDataShareSend"}},
+        {"local share refused",
+         [](Meeting &m, int) {
+             m.mc->setShareAllowed(false);
+             m.wc->PostUserJob(new ZQJobUserStartSendDualVideo(m.wc), true);
+             ASSERT_TRUE(m.journal.waitFor("conf.onScreenStartResult"));
+             ASSERT_TRUE(m.settle());
+             EXPECT_EQ(m.wc->sharedep_status.load(), 0);
+         },
+         {"room.OnRspSendDualVideo(false,262161,share refused)", "conf.onScreenStartResult(-17)"},
+         {"ReqSendAssistantVideo"},
+         {}},
+        {"remote share starts and stops",
+         [](Meeting &m, int bob) {
+             m.mc->botShare(bob, true, 2);
+             ASSERT_TRUE(m.journal.waitFor("room.OnRecvDualVideoOpen"));
+             EXPECT_TRUE(m.wc->TermAt(bob)->sharing);
+             m.mc->botShare(bob, false);
+             ASSERT_TRUE(m.journal.waitFor("conf.onUserScreenStop"));
+             ASSERT_TRUE(m.settle());
+             EXPECT_FALSE(m.wc->TermAt(bob)->sharing);
+             EXPECT_EQ(m.wc->sharedId.load(), 0);
+         },
+         {"conf.onUserScreenStart(6001)", "room.OnRecvDualVideoOpen(2,2)",
+          "conf.onUserScreenStop(6001)"},
+         {},
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        joinAndAdmit(m);
+        const int bob = m.mc->addBot(6001, "bob");
+        ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+        ASSERT_TRUE(m.settle());
+        m.journal.clear();
+        m.mc->clearCommands();
+        emvarin::clearCalls();
+        c.play(m, bob);
+        EXPECT_EQ(m.journal.lines(), c.expected);
+        std::vector<std::string> commands;
+        for (const auto &cmd : m.mc->commands())
+            if (cmd.name.find("Assist") != std::string::npos)
+                commands.push_back(cmd.name);
+        EXPECT_EQ(commands, c.commands);
+        std::vector<std::string> media;
+        for (const auto &call : emvarin::calls())
+            if (call.name.find("DataShare") != std::string::npos)
+                media.push_back(call.name);
+        EXPECT_EQ(media, c.media);
     }
 }

@@ -821,4 +821,82 @@ void ShareWorkCenter::OnRenderFrame(int talkId, int streamIndex, int format, int
     }
 }
 
+int ShareWorkCenter::DualStreamSetIdleStatusHander()
+{
+    IFOSTREL::IFostrel *client = fostrelEvent_ ? fostrelEvent_->GetClient() : nullptr;
+    const int own = GetOwnTermId();
+    if (sharedep_status == 1) {
+        if (client)
+            client->IndAssistVideoClose(GetConfId(), own);
+        ZQ_INFO("MediaStopSendDeskShared start");
+        if (media_)
+            media_->MediaStopSendDeskShared(own);
+        ZQ_INFO("MediaStopSendDeskShared end");
+        if (!skipAssistRelease && client) {
+            ZQ_INFO("%s:%d IndSendAssistVideoRelease..",
+                    "VimoroRtc::ShareWorkCenter::DualStreamSetIdleStatusHander", __LINE__);
+            client->IndSendAssistVideoRelease(GetConfId(), own);
+        }
+        if (ismuted && shareProperties.sharedaudio && media_) {
+            ZQ_INFO("Call ZQJobUserStopSendDualVideo %s restore mute status.",
+                    "VimoroRtc::ShareWorkCenter::DualStreamSetIdleStatusHander");
+            media_->MediaSendAudioEnable(false);
+        }
+        sharedep_status = 0;
+    } else if (sharedep_status == 2 && sharedId >= 1) {
+        if (!sameJoinTwice) {
+            if (client)
+                client->CmdTermSelectAssistVideo(GetConfId(), own, 0, 0, sharedId, 0);
+        } else {
+            ZQ_INFO("Stop recv not CmdTermSelectAssistVideo because Same Join Twice ");
+        }
+        ZQ_INFO("MediaStopRecvDeskShared start");
+        if (media_)
+            media_->MediaStopRecvDeskShared(sharedId);
+        ZQ_INFO("MediaStopRecvDeskShared end");
+        sharedep_status = 0;
+    }
+    return 0;
+}
+
+int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int kind)
+{
+    const char *name = "VimoroRtc::ShareWorkCenter::DualStreamSafeChangeStatusHander";
+    if (status == 0) {
+        const int r = DualStreamSetIdleStatusHander();
+        ZQ_INFO("%s kDualStatusIdle.", name);
+        return r;
+    }
+    IFOSTREL::IFostrel *client = fostrelEvent_ ? fostrelEvent_->GetClient() : nullptr;
+    const int own = GetOwnTermId();
+    if (status == 1) {
+        DualStreamSetIdleStatusHander();
+        const bool audio = shareProperties.sharedaudio != 0;
+        if (audio && ismuted && media_)
+            media_->MediaSendAudioEnable(true);
+        if (client)
+            client->IndAssistVideoOpen(GetConfId(), own, static_cast<int>(shareProperties.avtype),
+                                       static_cast<int>(shareProperties.sharedaudio));
+        if (media_)
+            media_->MediaStartSendDeskShared(own, static_cast<int>(shareProperties.avtype),
+                                             static_cast<int>(shareProperties.sharedaudio));
+        sharedep_status = 1;
+        if (audio && ismuted && media_)
+            media_->MediaSendAudioEnable(false);
+        ZQ_INFO("%s kDualStatusSendingStream.", name);
+        return 0;
+    }
+    if (status == 2 && sharedId > 0) {
+        DualStreamSetIdleStatusHander();
+        if (media_)
+            media_->MediaStartRecvDeskShared(sharedId, 0, static_cast<int>(shareProperties.avtype),
+                                             static_cast<int>(shareProperties.sharedaudio),
+                                             kind ? 6 : 4);
+        sharedep_status = 2;
+        ZQ_INFO("%s Zqengine CmdTermSelectAssistVideo Send.", name);
+        return 0;
+    }
+    return -1;
+}
+
 } // namespace VimoroRtc

@@ -172,6 +172,12 @@ public:
     void OnRenderFrame(int talkId, int streamIndex, int format, int flags, const uint8_t *data,
                        const uint8_t *plane1, const uint8_t *plane2, int width, int height);
 
+    // The share state machine (worker thread): idle 0, sending the own
+    // share 1, receiving sharedId's share 2. Each change tells the MC and the
+    // media SDK what stopped and what started.
+    int DualStreamSafeChangeStatusHander(int status, int kind);
+    int DualStreamSetIdleStatusHander();
+
     // Terminal table.
     TermInfo *TermAt(int termId);
     TermInfo *FindTermByUserId(uint64_t userId);
@@ -246,6 +252,14 @@ public:
     std::atomic<bool> userMuted{false};
     std::atomic<bool> forcedMute{false};
     std::atomic<bool> ownIsCoHost{false};
+    // The current share's properties and the local share request; worker
+    // thread.
+    ZQConfigureDualVideo shareProperties;
+    uint32_t localShareAvtype = 0;
+    uint32_t localShareAudio = 0;
+    bool isShareVideo = false;
+    bool skipAssistRelease = false;
+    bool shareIdResetPending = false;
     std::atomic<bool> isSpeaker{true};
     int platform_type = 1;
     // Reconnect settings and the series' count: set by the application's

@@ -1,6 +1,8 @@
 #include "engine/workcentre/ZQFostrelEvent.h"
 
 #include "engine/jobs/ZQJobSessionOnFiniStack.h"
+#include "engine/jobs/ZQJobSessionOnIndAssistVideoOff.h"
+#include "engine/jobs/ZQJobSessionOnIndAssistVideoOn.h"
 #include "engine/jobs/ZQJobSessionOnIndChairEndConf.h"
 #include "engine/jobs/ZQJobSessionOnIndNewTerJoinConf.h"
 #include "engine/jobs/ZQJobSessionOnIndTerLeaveConf.h"
@@ -10,6 +12,7 @@
 #include "engine/jobs/ZQJobSessionOnRspConfStatus.h"
 #include "engine/jobs/ZQJobSessionOnRspConfTermList.h"
 #include "engine/jobs/ZQJobSessionOnRspJoinConf.h"
+#include "engine/jobs/ZQJobSessionOnRspSendAssistantVideo.h"
 #include "engine/managers/TermCache.h"
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "engine/workcentre/ZQLog.h"
@@ -266,6 +269,45 @@ void ZQFostrelEvent::OnIndTerMuteAll(uint64_t confid, int32_t termid, int32_t is
     auto *job = new ZQJobSessionOnIndTerMuteAll(conference_);
     job->confid = confid;
     job->is_mute = is_mute;
+    conference_->PostSessionJob(job, true);
+}
+
+void ZQFostrelEvent::OnRspSendAssistantVideo(bool isok, uint64_t confid, int32_t termid,
+                                             const IFOSTREL::ReasonInfo &reason)
+{
+    if (userExited("ZQFostrelEvent::OnRspSendAssistantVideo"))
+        return;
+    (void)confid;
+    auto *job = new ZQJobSessionOnRspSendAssistantVideo(conference_);
+    job->isok = isok;
+    job->termid = termid;
+    job->reasonCode = reason.errorcode;
+    job->reasonText = reason.reason;
+    conference_->PostSessionJob(job, true);
+}
+
+void ZQFostrelEvent::OnIndAssistVideoOn(uint64_t confid, int32_t termid, int32_t sharedid,
+                                        int32_t avtype, int32_t sharedaudio)
+{
+    if (userExited("ZQFostrelEvent::OnIndAssistVideoOn"))
+        return;
+    (void)confid;
+    (void)termid;
+    auto *job = new ZQJobSessionOnIndAssistVideoOn(conference_);
+    job->sharedid = sharedid;
+    job->avtype = static_cast<uint32_t>(avtype);
+    job->sharedaudio = static_cast<uint32_t>(sharedaudio);
+    conference_->PostSessionJob(job, true);
+}
+
+void ZQFostrelEvent::OnIndAssistVideoOff(uint64_t confid, int32_t termid, int32_t sharingtermid)
+{
+    if (userExited("ZQFostrelEvent::OnIndAssistVideoOff"))
+        return;
+    (void)confid;
+    (void)termid;
+    auto *job = new ZQJobSessionOnIndAssistVideoOff(conference_);
+    job->termid = sharingtermid;
     conference_->PostSessionJob(job, true);
 }
 

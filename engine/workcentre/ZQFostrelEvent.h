@@ -48,6 +48,11 @@ public:
                            const IFOSTREL::ReasonInfo &reason) override;
     void OnIndTerMute(uint64_t confid, int32_t termid, int32_t a, int32_t muteid) override;
     void OnIndTerMuteAll(uint64_t confid, int32_t termid, int32_t is_mute) override;
+    void OnRspSendAssistantVideo(bool isok, uint64_t confid, int32_t termid,
+                                 const IFOSTREL::ReasonInfo &reason) override;
+    void OnIndAssistVideoOn(uint64_t confid, int32_t termid, int32_t sharedid, int32_t avtype,
+                            int32_t sharedaudio) override;
+    void OnIndAssistVideoOff(uint64_t confid, int32_t termid, int32_t sharingtermid) override;
     void OnIndChairEndConf(uint64_t confid, int32_t termid, int32_t a, int32_t b,
                            const IFOSTREL::ReasonInfo &reason) override;
 

@@ -48,6 +48,8 @@ public:
     // Admits the terminal waiting in the waiting room: a second join answer
     // with its terminal id.
     void admitFromWaiting();
+    // A simulated terminal starts or stops sharing its screen.
+    void botShare(int32_t termid, bool on, int32_t avtype = 1, int32_t sharedaudio = 0);
     // The MC removes the own terminal with this reason.
     void kick(const std::string &reason, int32_t code);
     // Joins refused because no stack was started first.

@@ -416,4 +416,29 @@ void LoopbackFostrel::kick(const std::string &reason, int32_t code)
     });
 }
 
+void LoopbackFostrel::botShare(int32_t termid, bool on, int32_t avtype, int32_t sharedaudio)
+{
+    uint64_t confid;
+    int32_t own;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        if (!bots_.count(termid))
+            return;
+        if (on)
+            sharerId_ = termid;
+        else if (sharerId_ == termid)
+            sharerId_ = 0;
+        confid = confid_;
+        own = ownTermId_;
+    }
+    if (on)
+        post([confid, own, termid, avtype, sharedaudio](IFostrelInfoSink &s) {
+            s.OnIndAssistVideoOn(confid, own, termid, avtype, sharedaudio);
+        });
+    else
+        post([confid, own, termid](IFostrelInfoSink &s) {
+            s.OnIndAssistVideoOff(confid, own, termid);
+        });
+}
+
 } // namespace IFOSTREL
