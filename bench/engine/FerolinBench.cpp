@@ -2,10 +2,14 @@
 // reference; the ratios are printed after the runs.
 
 #include "engine/jobs/ZQJobBase.h"
+#include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/ZQEngineTypes.h"
 #include "engine/workcentre/MediaEngine.h"
 #include "engine/workcentre/ShareWorkCenter.h"
+#include "engine/workcentre/ZQFostrelEvent.h"
+#include "platform/callserver/IFostrel.h"
 #include "platform/webrtckit/ThreadWrapper.h"
+#include "platform/webrtckit/tsk_debug.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,21 +27,29 @@ using namespace VimoroRtc;
 
 namespace {
 
-// A finished-job counter the posting thread waits on.
+// A finished-job counter the posting thread waits on. It wakes the waiter
+// only when the count it waits for is reached, so that a burst measures the
+// queue rather than a wake-up of the posting thread per job.
 struct Done
 {
     std::mutex m;
     std::condition_variable cv;
     long count = 0;
+    long target = 0;
     void add()
     {
-        std::lock_guard<std::mutex> g(m);
-        ++count;
-        cv.notify_one();
+        bool reached;
+        {
+            std::lock_guard<std::mutex> g(m);
+            reached = ++count >= target;
+        }
+        if (reached)
+            cv.notify_one();
     }
     void waitFor(long n)
     {
         std::unique_lock<std::mutex> lock(m);
+        target = n;
         cv.wait(lock, [&] { return count >= n; });
     }
 };
@@ -178,6 +190,116 @@ void BM_BareQueueThroughput(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kBurst);
 }
 
+// The application's conference callback: counts the terminals it is told of.
+class CountingCallback : public RudvaneCallback
+{
+public:
+    explicit CountingCallback(Done &done)
+        : done_(done)
+    {}
+    void onUserJoinIndication(uint64_t, const char *) override { done_.add(); }
+
+private:
+    Done &done_;
+};
+
+// An indication as the call-server library delivers it: the sink copies it
+// into a session job, the worker runs the job, the job calls the
+// application's callback.
+struct IndicationPath
+{
+    Done done;
+    CountingCallback callback{done};
+    ZQEngineContext config;
+    ShareWorkCenter wc{&callback, &config};
+    std::unique_ptr<webrtc::ThreadWrapper> thread;
+    IFOSTREL::TermRecord term;
+    IndicationPath()
+    {
+        config.fake_engine = true;
+        wc.Initialize(nullptr, nullptr);
+        wc.SetEngStatus(GSTATUS_INCONF);
+        term.termid = 2;
+        term.suid = 6001;
+        term.termname = "bob";
+        thread = webrtc::ThreadWrapper::CreateThread(
+            [](void *o) { return static_cast<ShareWorkCenter *>(o)->Iterate(); }, &wc,
+            webrtc::kNormalPriority, "ZQengineIterate");
+        thread->Start();
+    }
+    ~IndicationPath()
+    {
+        thread->SetNotAlive();
+        wc.Wake();
+        thread->Stop();
+        wc.Release();
+    }
+    void inject() { wc.GetFostrelEvent()->OnIndNewTerJoinConf(1, term.termid, term); }
+};
+
+// The reference: the same callback reached through a bare mutex and
+// condition-variable hand-off to one worker.
+struct BareIndicationPath
+{
+    Done done;
+    CountingCallback callback{done};
+    BareWorker worker;
+    void inject()
+    {
+        worker.post([this] { callback.onUserJoinIndication(6001, "bob"); });
+    }
+};
+
+template <typename Path> void indicationLatency(benchmark::State &state)
+{
+    Path p;
+    long n = 0;
+    for (auto _ : state) {
+        p.inject();
+        p.done.waitFor(++n);
+    }
+}
+
+template <typename Path> void indicationBurst(benchmark::State &state)
+{
+    constexpr int kIndications = 10000;
+    Path p;
+    long n = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kIndications; ++i)
+            p.inject();
+        n += kIndications;
+        p.done.waitFor(n);
+    }
+    state.SetItemsProcessed(state.iterations() * kIndications);
+}
+
+void BM_IndicationToCallback(benchmark::State &state)
+{
+    indicationLatency<IndicationPath>(state);
+}
+void BM_BareIndicationHandOff(benchmark::State &state)
+{
+    indicationLatency<BareIndicationPath>(state);
+}
+void BM_IndicationBurst10000(benchmark::State &state)
+{
+    indicationBurst<IndicationPath>(state);
+}
+// The same burst with the engine's information lines off (level WARN): what
+// the per-job Start and End lines cost.
+void BM_IndicationBurst10000NoInfoLog(benchmark::State &state)
+{
+    const int level = tsk_debug_get_level();
+    tsk_debug_set_level(DEBUG_LEVEL_WARN);
+    indicationBurst<IndicationPath>(state);
+    tsk_debug_set_level(level);
+}
+void BM_BareIndicationBurst10000(benchmark::State &state)
+{
+    indicationBurst<BareIndicationPath>(state);
+}
+
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kFrameBytes = kWidth * kHeight * 3 / 2;
 
@@ -227,6 +349,11 @@ BENCHMARK(BM_EngineQueueLatency)->UseRealTime();
 BENCHMARK(BM_BareQueueLatency)->UseRealTime();
 BENCHMARK(BM_EngineQueueThroughput)->UseRealTime();
 BENCHMARK(BM_BareQueueThroughput)->UseRealTime();
+BENCHMARK(BM_IndicationToCallback)->UseRealTime();
+BENCHMARK(BM_BareIndicationHandOff)->UseRealTime();
+BENCHMARK(BM_IndicationBurst10000)->UseRealTime();
+BENCHMARK(BM_IndicationBurst10000NoInfoLog)->UseRealTime();
+BENCHMARK(BM_BareIndicationBurst10000)->UseRealTime();
 BENCHMARK(BM_MediaRawFrameInput)->UseRealTime();
 BENCHMARK(BM_FrameMemcpy)->UseRealTime();
 
@@ -244,6 +371,9 @@ int main(int argc, char **argv)
     };
     ratio("BM_EngineQueueLatency", "BM_BareQueueLatency");
     ratio("BM_EngineQueueThroughput", "BM_BareQueueThroughput");
+    ratio("BM_IndicationToCallback", "BM_BareIndicationHandOff");
+    ratio("BM_IndicationBurst10000", "BM_BareIndicationBurst10000");
+    ratio("BM_IndicationBurst10000NoInfoLog", "BM_BareIndicationBurst10000");
     ratio("BM_MediaRawFrameInput", "BM_FrameMemcpy");
     return 0;
 }

@@ -7,48 +7,61 @@ namespace VimoroRtc {
 
 ZQJobQueue::~ZQJobQueue()
 {
-    clear(userLock_, userJobs_);
-    clear(sessionLock_, sessionJobs_);
+    clear(user_);
+    clear(session_);
 }
 
 void ZQJobQueue::PushUserJob(ZQJobBase *job)
 {
-    std::lock_guard<std::mutex> lock(userLock_);
-    userJobs_.push_back(job);
+    Zq::RMutexLocker lock(user_.lock);
+    user_.jobs.push_back(job);
+    user_.size.fetch_add(1);
 }
 
 void ZQJobQueue::PushSessionJob(ZQJobBase *job)
 {
-    std::lock_guard<std::mutex> lock(sessionLock_);
-    sessionJobs_.push_back(job);
+    Zq::RMutexLocker lock(session_.lock);
+    session_.jobs.push_back(job);
+    session_.size.fetch_add(1);
 }
 
-void ZQJobQueue::clear(std::mutex &lock, std::deque<ZQJobBase *> &queue)
+void ZQJobQueue::clear(Lane &lane)
 {
-    std::deque<ZQJobBase *> taken;
+    std::deque<ZQJobBase *> dropped, more;
     {
-        std::lock_guard<std::mutex> guard(lock);
-        taken.swap(queue);
+        Zq::RMutexLocker taken(lane.takenLock);
+        Zq::RMutexLocker guard(lane.lock);
+        dropped.swap(lane.taken);
+        more.swap(lane.jobs);
+        lane.size.fetch_sub(static_cast<int>(dropped.size() + more.size()));
     }
-    // Deleted outside the lock: a job's destructor may post or log.
-    for (ZQJobBase *job : taken)
+    // Deleted outside the locks: a job's destructor may post or log.
+    for (ZQJobBase *job : dropped)
+        delete job;
+    for (ZQJobBase *job : more)
         delete job;
 }
 
 void ZQJobQueue::ClearAll()
 {
-    clear(userLock_, userJobs_);
-    clear(sessionLock_, sessionJobs_);
+    clear(user_);
+    clear(session_);
 }
 
-ZQJobBase *ZQJobQueue::takeFront(std::mutex &lock, std::deque<ZQJobBase *> &queue, bool &taken)
+ZQJobBase *ZQJobQueue::takeFront(Lane &lane)
 {
-    std::lock_guard<std::mutex> guard(lock);
-    taken = !queue.empty();
-    if (!taken)
+    if (lane.size.load() == 0)
+        return nullptr; // a job pushed meanwhile waits for the next run
+    Zq::RMutexLocker taken(lane.takenLock);
+    if (lane.taken.empty()) {
+        Zq::RMutexLocker guard(lane.lock);
+        lane.taken.swap(lane.jobs);
+    }
+    if (lane.taken.empty())
         return nullptr;
-    ZQJobBase *job = queue.front();
-    queue.pop_front();
+    ZQJobBase *job = lane.taken.front();
+    lane.taken.pop_front();
+    lane.size.fetch_sub(1);
     return job;
 }
 
@@ -66,23 +79,13 @@ void ZQJobQueue::runAndDelete(ZQJobBase *job)
 
 void ZQJobQueue::RunOne()
 {
-    bool taken = false;
-    runAndDelete(takeFront(userLock_, userJobs_, taken));
-    runAndDelete(takeFront(sessionLock_, sessionJobs_, taken));
+    runAndDelete(takeFront(user_));
+    runAndDelete(takeFront(session_));
 }
 
 int ZQJobQueue::Count()
 {
-    size_t n = 0;
-    {
-        std::lock_guard<std::mutex> guard(userLock_);
-        n += userJobs_.size();
-    }
-    {
-        std::lock_guard<std::mutex> guard(sessionLock_);
-        n += sessionJobs_.size();
-    }
-    return static_cast<int>(n);
+    return user_.size.load() + session_.size.load();
 }
 
 } // namespace VimoroRtc

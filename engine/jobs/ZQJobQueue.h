@@ -1,9 +1,10 @@
 #pragma once
 
 #include "ferolin_export.h"
+#include "platform/corelib/RMutex.h"
 
+#include <atomic>
 #include <deque>
-#include <mutex>
 
 namespace VimoroRtc {
 
@@ -11,7 +12,8 @@ class ZQJobBase;
 
 // Two first-in-first-out queues, each with its own lock: the user queue
 // (API commands and follow-up jobs) and the session queue (call-server and
-// media events). Jobs run outside the locks, so a job may post jobs.
+// media events). Jobs run outside the locks, so a job may post jobs. Any
+// thread may post; RunOne runs on the worker thread.
 class FEROLIN_EXPORT ZQJobQueue
 {
 public:
@@ -27,18 +29,30 @@ public:
     virtual void ClearAll();
     // Runs at most one user job, then at most one session job.
     virtual void RunOne();
-    // A hint: the two sizes are read under two locks.
+    // A hint: jobs queued in both queues, read without taking either lock.
     virtual int Count();
 
 private:
-    static ZQJobBase *takeFront(std::mutex &lock, std::deque<ZQJobBase *> &queue, bool &taken);
-    static void runAndDelete(ZQJobBase *job);
-    static void clear(std::mutex &lock, std::deque<ZQJobBase *> &queue);
+    // Posters append to `jobs`; the worker moves the whole of it to
+    // `taken` at once when `taken` runs dry and runs from there, so posters
+    // and the worker meet on `lock` once per batch, not once per job.
+    struct Lane
+    {
+        Zq::RMutex takenLock ZQ_ACQUIRED_BEFORE(lock);
+        std::deque<ZQJobBase *> taken ZQ_GUARDED_BY(takenLock);
+        Zq::RMutex lock;
+        std::deque<ZQJobBase *> jobs ZQ_GUARDED_BY(lock);
+        // Jobs in both lists; changed under a lock, read without one, so an
+        // empty lane is passed over without taking a lock.
+        std::atomic<int> size{0};
+    };
 
-    std::mutex userLock_;
-    std::deque<ZQJobBase *> userJobs_;
-    std::mutex sessionLock_;
-    std::deque<ZQJobBase *> sessionJobs_;
+    ZQJobBase *takeFront(Lane &lane);
+    static void runAndDelete(ZQJobBase *job);
+    void clear(Lane &lane);
+
+    Lane user_;
+    Lane session_;
 };
 
 } // namespace VimoroRtc

@@ -11,19 +11,19 @@ InnerCameraManager::InnerCameraManager(MediaBase *media)
 
 void InnerCameraManager::AddChannel(int srcid)
 {
-    std::lock_guard<std::mutex> guard(lock_);
+    Zq::RMutexLocker guard(lock_);
     channels_[srcid] = true;
 }
 
 bool InnerCameraManager::HasChannel(int srcid) const
 {
-    std::lock_guard<std::mutex> guard(lock_);
+    Zq::RMutexLocker guard(lock_);
     return channels_.count(srcid) != 0;
 }
 
 void InnerCameraManager::AccordingSrcidToRemoveAllChannel()
 {
-    std::lock_guard<std::mutex> guard(lock_);
+    Zq::RMutexLocker guard(lock_);
     for (const auto &c : channels_) {
         ZQ_INFO("remove send channel srcid:%d ", c.first);
         if (media_)

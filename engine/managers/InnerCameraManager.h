@@ -2,8 +2,8 @@
 
 #include "ferolin_export.h"
 
+#include "platform/corelib/RMutex.h"
 #include <map>
-#include <mutex>
 
 namespace VimoroRtc {
 
@@ -20,9 +20,9 @@ public:
     void AccordingSrcidToRemoveAllChannel();
 
 private:
-    MediaBase *media_;
-    mutable std::mutex lock_;
-    std::map<int, bool> channels_;
+    MediaBase *const media_;
+    mutable Zq::RMutex lock_;
+    std::map<int, bool> channels_ ZQ_GUARDED_BY(lock_);
 };
 
 } // namespace VimoroRtc

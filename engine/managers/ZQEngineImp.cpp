@@ -1,7 +1,11 @@
 #include "engine/managers/ZQEngineImp.h"
 
+#include "engine/jobs/ZQJobUserInitMC.h"
+#include "engine/jobs/ZQJobUserToReconnect.h"
+#include "engine/workcentre/ConfereceRestfulTool.h"
 #include "engine/workcentre/EngineLogFile.h"
 #include "engine/workcentre/EngineUtils.h"
+#include "engine/workcentre/MediaBase.h"
 #include "engine/workcentre/RemoveOldLogFile.h"
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "engine/workcentre/ZQFostrelEvent.h"
@@ -11,7 +15,10 @@
 #include "platform/webrtckit/ThreadWrapper.h"
 #include "platform/webrtckit/tsk_debug.h"
 
+#include "platform/callserver/IFostrel.h"
+
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <sys/stat.h>
 
@@ -168,9 +175,7 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
                 CreateEngineLog(true);
         }
         if (config->rtcServer) {
-            c.rtcServer = rtcServer;
-            if (rtcServer.size() > 7 && IsIPv6Address(rtcServer.substr(7)))
-                c.rtcServer = "http://[" + rtcServer.substr(7) + "]";
+            c.rtcServer = BracketIPv6Url(rtcServer);
             ZQ_INFO("Config rtcServer:%s.", c.rtcServer.c_str());
         }
 
@@ -263,6 +268,385 @@ void ZQEngineImp::destroy()
     ZQ_INFO("Free all Resource OK!.");
     context_.reset();
     delete this;
+}
+
+void ZQEngineImp::applyVideoProfile(int profile)
+{
+    ZQEngineContext &c = *context_;
+    struct Row
+    {
+        const char *line;
+        int w, h, rate, start, min, max;
+    };
+    static const Row rows[] = {
+        {"Encode540P--Encode (Width,Height,Fps)(%d, %d, %d)", 960, 540, 24, 500, 100, 1200},
+        {"Encode720P --Encode (Width,Height,Fps)(%d, %d, %d)", 1280, 720, 24, 500, 100, 4000},
+        {"Encode1080P -- Encode (Width,Height,Fps)(%d, %d, %d)", 1920, 1080, 24, 500, 100, 4000},
+    };
+    static const Row other = {
+        "default Encode (Width,Height,Fps)(%d, %d, %d)", 1920, 1080, 24, 1200, 100, 4000};
+    const Row &r = profile >= 0 && profile <= 2 ? rows[profile] : other;
+    c.encodeWidth = r.w;
+    c.encodeHeight = r.h;
+    c.encodeRate = r.rate;
+    c.startBitrate = r.start;
+    c.minBitrate = r.min;
+    c.maxBitrate = r.max;
+    char line[128];
+    std::snprintf(line, sizeof line, r.line, r.w, r.h, r.rate);
+    ZQ_INFO("%s", line);
+    ZQ_INFO("Encode (StartBitrate,MinBitrate,MaxBitrate)(%d, %d, %d)", r.start, r.min, r.max);
+}
+
+int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t userId,
+                             const ZentrolJoinOptions *options, ZQRoomPreInfo *preInfo)
+{
+    static const char *const kName = "VimoroRtc::ZQEngineImp::joinChannel";
+    try {
+        ZQ_INFO("%s Started.", kName);
+        ShareWorkCenter *wc = m_pWorkcenter;
+        if (!wc) {
+            ZQ_ERROR("m_pWorkcenter is null  %s.", kName);
+            return -11;
+        }
+        const bool reconnecting = wc->IsDisconnectLeave();
+        ZQ_INFO("%s", reconnecting ? "in Reconnting." : "not in Reconnting.");
+        if (!token) {
+            ZQ_ERROR("token is null  %s.", kName);
+            return -3;
+        }
+        if (!channelId) {
+            ZQ_ERROR("channelId is null  %s.", kName);
+            return -3;
+        }
+        if (userId == 0 && !wc->bEnableCross) {
+            ZQ_ERROR("userId <= 0  %s.", kName);
+            return -3;
+        }
+        if (!options || !options->userName) {
+            ZQ_ERROR("userName is null %s.", kName);
+            return -3;
+        }
+        if (!*token || !*options->userName) {
+            ZQ_ERROR("strUserName or strToken is empty  %s.", kName);
+            return -3;
+        }
+        ShareWorkCenter::JoinParameters kept;
+        kept.userName = options->userName;
+        if (wc->GetEngStatus() == GSTATUS_INCONF) {
+            ZQ_ERROR("in Conference  %s.", kName);
+            return -4;
+        }
+        ZQEngineContext &c = *context_;
+        c.relaymc_info_v3.clear();
+        c.relaymc_info_v2.clear();
+        c.mcAddr = 0;
+        c.mcIPv6.clear();
+        c.producttype = 0x10000;
+        c.confId = 0;
+        c.confPwd.clear();
+        c.relatedCompanys.clear();
+        c.stun_server_addrs.clear();
+        c.relayserveraddrs_with_public_addr.clear();
+        c.sdkUseIPv6 = false;
+        c.token = token;
+        ZQRoomPreInfo pre = preInfo ? *preInfo : ZQRoomPreInfo();
+        if (preInfo) {
+            // The room-control manager's SetRoomPreInfo comes with that
+            // manager; until then the values the join reads are taken here.
+            wc->bEnableCross = pre.bEnableCross;
+            if (!pre.devinfos.empty())
+                c.m_devinfos = pre.devinfos;
+            if (pre.producttype != 0)
+                c.producttype = pre.producttype;
+            c.specialtype = pre.specialtype;
+            c.user_version = pre.user_version;
+            c.user_appendinfo = pre.user_appendinfo;
+            c.languageEnglish = pre.languageEnglish;
+            kept.preInfo = pre;
+        }
+        wc->preInfoSet = false;
+        if (options->rtcServer) {
+            c.rtcServer = BracketIPv6Url(options->rtcServer);
+            ZQ_INFO("re Config rtcServer:%s.", c.rtcServer.c_str());
+        }
+        c.termUName = options->userName;
+        ZQ_INFO("re termUName :%s.", c.termUName.c_str());
+
+        ConfereceRestfulTool rest;
+        rest.baseUrl = c.rtcServer;
+        rest.token = token;
+        rest.appId = c.restAppId;
+        rest.secretKey = c.restSecretKey;
+        rest.serviceId = c.restServiceId;
+        rest.caFile = c.restCaFile;
+        if (options->companyid) {
+            rest.companyId = options->companyid;
+            kept.companyid = options->companyid;
+        }
+        ConfereceRestfulTool::Request request;
+        request.meetingNumber = channelId;
+        if (options->channelPwd) {
+            request.password = options->channelPwd;
+            kept.channelPwd = options->channelPwd;
+        }
+        request.languageEnglish = c.languageEnglish;
+        const int rest_result = rest.JoinMeeting(request, options->isStart);
+        if (rest_result != 0) {
+            ZQ_ERROR("JoinMeeting  error ConfereceRestfulTool::JoinMeeting: %d", rest_result);
+            return rest_result == -1 ? -301 : rest_result;
+        }
+        const ConfereceRestfulTool::JoinMeetingInfo &info = rest.info;
+        const bool started = LeadingInt(info.hasStarted) != 0;
+        ZQ_INFO(" Meeting  state:%d", started ? 1 : 0);
+        if (!started && c.specialtype == 1)
+            return 0x2030d;
+        wc->JoinFirstClean(reconnecting);
+        if (!wc->bEnableCross && static_cast<uint64_t>(static_cast<int64_t>(
+                                     static_cast<int32_t>(LeadingInt(info.daveVod)))) != userId) {
+            ZQ_ERROR("JoinMeeting  m_bEnableCross = %d", wc->bEnableCross ? 1 : 0);
+            return -3;
+        }
+        if (info.isAudient == 1 && c.specialtype == 1) {
+            ZQ_ERROR("JoinMeeting  specialtype not surport isAudient");
+            return -13;
+        }
+        c.termtype = pre.termtype;
+        ZQ_INFO("re termtype :%d.", c.termtype);
+        c.usertype = pre.usertype;
+        ZQ_INFO("re usertype :%d.", c.usertype);
+        if (applyAnswer(info, rest.rawReply) != 0) {
+            ZQ_ERROR("restful info is error..");
+            return -1;
+        }
+        ZQ_INFO("SetVideoEncodeType.....");
+        applyVideoProfile(options->videoProfile);
+        if (info.MTU > 0 && wc->GetMedia())
+            wc->GetMedia()->MediaSetNetworkMtuSize(info.MTU);
+        wc->isSpeaker = pre.speaker;
+        if (info.isAudient == 1) {
+            // The cascade (audience) join comes with the cascade Parts.
+            ZQ_ERROR("JoinMeeting  audience join is not supported by this engine yet");
+            return -13;
+        }
+        if (c.sdkUseIPv6 && !c.mcIPv6.empty()) {
+            const size_t colon = c.mcIPv6.rfind(':');
+            if (colon == std::string::npos || colon == 0 || colon + 1 >= c.mcIPv6.size()) {
+                ZQ_ERROR("mc_ipv6 address is not ip:port = %s", c.mcIPv6.c_str());
+                return -4;
+            }
+        }
+        ZQ_INFO("sdkUseIPv6=%s", c.sdkUseIPv6 ? "ture" : "false");
+        if (wc->GetMedia()) {
+            wc->GetMedia()->MediaStartTransportRelay(c.sdkUseIPv6 ? 1 : 0, 0);
+            if (c.relayserveraddrs_with_public_addr.empty() && !c.stun_server_addrs.empty()) {
+                ZQ_INFO("relayserveraddrs_with_public_addr is null, stun is not null, Set stun");
+                wc->GetMedia()->MediaSetStunRelayServerAddress(c.stun_server_addrs.c_str());
+            }
+        }
+        auto *job = new ZQJobUserInitMC(wc);
+        job->v2List = c.relaymc_info_v2;
+        job->v3List = c.relaymc_info_v3;
+        if (c.sdkUseIPv6 && !c.mcIPv6.empty()) {
+            const size_t colon = c.mcIPv6.rfind(':');
+            job->mcIPv6 = c.mcIPv6.substr(0, colon);
+            job->mcip_port = static_cast<uint64_t>(LeadingInt(c.mcIPv6.substr(colon + 1)));
+        } else {
+            job->mcip_port = c.mcAddr;
+        }
+        job->isUseIPv6 = c.sdkUseIPv6;
+        job->u_id = c.termUId;
+        job->relatedCompanys = c.relatedCompanys;
+        wc->PostUserJob(job, true);
+        wc->preInfoSet = false;
+        kept.userId = userId;
+        kept.channelId = channelId;
+        kept.options = *options;
+        kept.token = token;
+        wc->KeepJoinParameters(kept);
+        ZQ_INFO("%s end.", kName);
+        return 0;
+    } catch (...) {
+        ZQ_ERROR("Unknown exception");
+        return -1;
+    }
+}
+
+int ZQEngineImp::applyAnswer(const ConfereceRestfulTool::JoinMeetingInfo &info,
+                             const std::string &rawReply)
+{
+    ZQEngineContext &c = *context_;
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (info.isAudient != 1) {
+        if (info.mcAddr.empty()) {
+            c.mcIPv6 = info.mcIpPort;
+            c.sdkUseIPv6 = true;
+        } else {
+            c.mcAddr = static_cast<uint64_t>(LeadingInt(info.mcAddr));
+            c.sdkUseIPv6 = false;
+        }
+    }
+    c.mediaGroupId = info.mediaGroupId;
+    c.userCorpId = info.userCorpId;
+    c.termUId = static_cast<int32_t>(LeadingInt(info.daveVod));
+    c.usertype = static_cast<int32_t>(LeadingInt(info.userType));
+    if (c.producttype == 0)
+        c.producttype = 0x10000;
+    c.confId = static_cast<uint64_t>(std::strtoull(info.confId.c_str(), nullptr, 10));
+    wc->SetJoinMeetingInfo(info, rawReply);
+    c.confPwd = info.confPwd;
+    c.OCI = info.OCI;
+    wc->ismuted = true;
+    if (c.termtype == 0)
+        c.termtype = 274;
+    std::string relays;
+    for (const auto &r : info.relayServer)
+        relays += (relays.empty() ? "" : "/") + r;
+    c.relayserveraddrs_with_public_addr = relays;
+    if (!relays.empty())
+        ZQ_INFO("relayserveraddrs_with_public_addr %s ", relays.c_str());
+    if (!info.relayMcInfos.empty())
+        c.relaymc_info_v3 = info.relayMcInfos;
+    if (c.relaymc_info_v3.empty()) {
+        ZQ_INFO("relaymc_info_v3 is null ");
+    } else {
+        std::list<std::string> pieces;
+        SplitString(c.relaymc_info_v3.front(), ",", pieces);
+        for (const auto &piece : pieces) {
+            std::list<std::string> parts;
+            SplitFromRight(piece, ":", parts, 2);
+            if (parts.size() != 3) {
+                ZQ_ERROR("relaymc  addr incorrect, Please check...");
+                return -1;
+            }
+            c.sdkUseIPv6 = IsIPv6Address(parts.back());
+        }
+        for (const auto &e : c.relaymc_info_v3)
+            ZQ_INFO("relaymc v3 relay mc %s ", e.c_str());
+    }
+    std::string stun;
+    for (const auto &s : info.stServer)
+        stun += (stun.empty() ? "" : "/") + s;
+    c.stun_server_addrs = stun;
+    if (stun.empty())
+        ZQ_INFO("stun_server_addrs is null ");
+    else
+        ZQ_INFO("stun_server_addrs %s ", stun.c_str());
+    c.relatedCompanys = info.relatedCompanys;
+    return 0;
+}
+
+int ZQEngineImp::leaveChannel()
+{
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -11;
+    }
+    if (wc->isUserExit) {
+        ZQ_ERROR("%s !", "You have already called it ExitConf");
+        return -4;
+    }
+    localSharing_ = false;
+    if (wc->IsDisconnectLeave()) {
+        wc->SetDisconnectLeave(false);
+        wc->m_iCurrentConnectNum = 0;
+    }
+    wc->m_bStartLocalScreen = false;
+    return wc->ExitConf("user Exit", -1, true);
+}
+
+int ZQEngineImp::disConnectLeaveChannel()
+{
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -11;
+    }
+    if (wc->isUserExit) {
+        ZQ_ERROR("%s !", "You have already called it ExitConf");
+        return -4;
+    }
+    return wc->ExitConf("user Exit", -1, false);
+}
+
+int ZQEngineImp::endChannel()
+{
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -11;
+    }
+    const int state = wc->GetEngStatus();
+    if (state == GSTATUS_INCONF) {
+        if (wc->GetOwnTermId() != wc->chairtermid) {
+            ZQ_ERROR("You are not a chair man, no permission!!");
+            return -1;
+        }
+        if (IFOSTREL::IFostrel *client = getFostrelClient())
+            client->ChairEndConf(wc->GetConfId(), wc->GetOwnTermId(), 1);
+    } else {
+        ZQ_ERROR("endChannel %s:%d eng_sts err, eng->eng_status=%d",
+                 "VimoroRtc::ZQEngineImp::endChannel", __LINE__, state);
+    }
+    leaveChannel();
+    return 0;
+}
+
+bool ZQEngineImp::getChannelIng()
+{
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return false;
+    }
+    if (wc->isUserExit) {
+        ZQ_ERROR("You have already called it ExitConf");
+        return false;
+    }
+    if (wc->GetEngStatus() == GSTATUS_INCONF)
+        return true;
+    ZQ_ERROR("You are not in conference!!");
+    return false;
+}
+
+int ZQEngineImp::GotoReConnect()
+{
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -11;
+    }
+    if (!wc->IsDisconnectLeave()) {
+        ZQ_ERROR("%s !", "You are not ReConnect");
+        return -4;
+    }
+    wc->m_iCurrentConnectNum = 0;
+    wc->PostUserJob(new ZQJobUserToReconnect(wc), true);
+    return 0;
+}
+
+bool ZQEngineImp::isDisconnectLeave() const
+{
+    return m_pWorkcenter && m_pWorkcenter->IsDisconnectLeave();
+}
+
+void ZQEngineImp::setReConnectInfo(const ZQReConnectInfo *info)
+{
+    if (!m_pWorkcenter || !info)
+        return;
+    m_pWorkcenter->countNum = info->countNum;
+    m_pWorkcenter->reconnectInterval = info->interval;
+}
+
+int ZQEngineImp::getReConnectCountNum() const
+{
+    return m_pWorkcenter ? m_pWorkcenter->countNum.load() : 0;
+}
+
+int ZQEngineImp::getReConnectCurrentNum() const
+{
+    return m_pWorkcenter ? m_pWorkcenter->m_iCurrentConnectNum.load() : 0;
 }
 
 } // namespace VimoroRtc

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/managers/ZQEngine.h"
+#include "engine/managers/ZQJoinOptions.h"
+#include "engine/workcentre/ConfereceRestfulTool.h"
 
 #include <atomic>
 #include <memory>
@@ -27,6 +29,24 @@ public:
     int setMediaStatsObserver(ZQMediaStatsObserver *observer) override;
     void destroy() override;
 
+    // Conference operations. joinChannel blocks on the service's join reply
+    // and then posts the job that connects the MC; the outcome arrives
+    // through the callbacks.
+    int joinChannel(const char *token, const char *channelId, uint64_t userId,
+                    const ZentrolJoinOptions *options, ZQRoomPreInfo *preInfo);
+    int leaveChannel();
+    int endChannel();
+    bool getChannelIng();
+    // The work centre's leave after losing the call server: as leaveChannel,
+    // without the quick exit and without touching the reconnect flags.
+    int disConnectLeaveChannel();
+    // Reconnect controls.
+    int GotoReConnect();
+    bool isDisconnectLeave() const;
+    void setReConnectInfo(const ZQReConnectInfo *info);
+    int getReConnectCountNum() const;
+    int getReConnectCurrentNum() const;
+
     void setLocalSharing(bool sharing) { localSharing_ = sharing; }
     bool isLocalSharing() const { return localSharing_.load(); }
     IFOSTREL::IFostrel *getFostrelClient() const;
@@ -42,6 +62,8 @@ private:
     static bool IterateThread(void *obj);
     static bool TimerThread(void *obj);
     void readIni();
+    void applyVideoProfile(int profile);
+    int applyAnswer(const ConfereceRestfulTool::JoinMeetingInfo &info, const std::string &rawReply);
 
     ShareWorkCenter *m_pWorkcenter = nullptr;
     std::unique_ptr<ZQEngineContext> context_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <thread>
 
 namespace VimoroRtc {
 
@@ -35,20 +36,28 @@ struct CameraPresetInfo
 };
 typedef CameraPresetInfo ZQPresetInfo;
 
-// One remote stream subscription of a terminal. The flag is read for every
-// decoded frame on the media SDK's threads while the worker changes it.
+// One remote stream subscription of a terminal. The flag and the sink are
+// read for every decoded frame on the media SDK's threads while the worker
+// changes them. A frame being handed to the sink counts in inFlight, so an
+// unsubscribe can wait until no frame is on its way to a sink the
+// application may delete next.
 struct TermSourceSlot
 {
-    ZQRenderSink *sink = nullptr;
+    std::atomic<ZQRenderSink *> sink{nullptr};
     std::atomic<bool> subscribed{false};
+    std::atomic<int> inFlight{0};
     int32_t value = 0;
 
     TermSourceSlot() = default;
     TermSourceSlot(const TermSourceSlot &) = delete;
     TermSourceSlot &operator=(const TermSourceSlot &) = delete;
+    // Clears the flag first, waits for the frames already past it, then
+    // forgets the sink.
     void clear()
     {
         subscribed = false;
+        while (inFlight.load() != 0)
+            std::this_thread::yield();
         sink = nullptr;
         value = 0;
     }

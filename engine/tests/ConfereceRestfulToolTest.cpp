@@ -162,6 +162,24 @@ TEST_F(ConfereceRestfulToolTest, AReplyWithoutConferenceKeepsThoseMembers)
     EXPECT_EQ(tool.info.MTU, 0);
 }
 
+TEST(ConfereceRestfulToolParse, DeeplyNestedTextIsRefusedWithoutAnException)
+{
+    // Deeper than the JSON library's stack limit, where it throws.
+    std::string deep;
+    for (int i = 0; i < 5000; ++i)
+        deep += "{\"a\":";
+    deep += "1";
+    deep += std::string(5000, '}');
+    ConfereceRestfulTool::JoinMeetingInfo info;
+    info.thirdConfId = "kept";
+    bool parsed = true;
+    EXPECT_NO_THROW(parsed = ConfereceRestfulTool::ParseReply(deep, info));
+    EXPECT_FALSE(parsed);
+    EXPECT_EQ(info.thirdConfId, "kept");
+    EXPECT_NO_THROW(parsed = ConfereceRestfulTool::ParseReply(std::string(5000, '['), info));
+    EXPECT_FALSE(parsed);
+}
+
 TEST_F(ConfereceRestfulToolTest, PlainHttpOnlyToTheLoopbackAddress)
 {
     EXPECT_TRUE(ConfereceRestfulTool::IsAllowedServer("https://meet.example.com"));

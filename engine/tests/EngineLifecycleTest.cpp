@@ -125,11 +125,13 @@ protected:
         config.confPath = logPath.c_str();
         engine = static_cast<ZQEngineImp *>(createZQEngine());
         ASSERT_NE(engine, nullptr);
+        IFOSTREL::LoopbackRecorder::setEnabled(true);
     }
     void TearDown() override
     {
         if (engine)
             engine->destroy();
+        IFOSTREL::LoopbackRecorder::setEnabled(false);
         fs::remove_all(dir);
     }
     void writeIni(const std::string &text) { std::ofstream(dir / "zqengine.ini") << text; }
@@ -235,13 +237,23 @@ TEST_F(EngineLifecycleTest, DestroyWhileAJobRunsWaitsForIt)
     EXPECT_EQ(deleted, 20);
 }
 
-TEST(EngineFactory, TwoEnginesAreIndependent)
+TEST_F(EngineLifecycleTest, EnginesKeepTheirOwnStateAndDestroyFreesWhatTheNextNeeds)
 {
-    ZQEngine *a = createZQEngine();
-    ZQEngine *b = createZQEngine();
-    ASSERT_NE(a, nullptr);
-    ASSERT_NE(b, nullptr);
-    EXPECT_NE(a, b);
-    a->destroy();
-    b->destroy();
+    auto *other = static_cast<ZQEngineImp *>(createZQEngine());
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(engine->initialize(&config, &options), 0);
+    ShareWorkCenter *wc = engine->getWorkCenter();
+    wc->SetConfId(5);
+    wc->SetEngStatus(GSTATUS_INCONF);
+    // The second engine shares nothing with the first.
+    EXPECT_EQ(other->getWorkCenter(), nullptr);
+    EXPECT_EQ(other->getFostrelClient(), nullptr);
+    // Once the first is gone, the process-wide media SDK and engine log it
+    // held are free again for the second, which starts from a clean state.
+    engine->destroy();
+    engine = other;
+    ASSERT_EQ(engine->initialize(&config, &options), 0);
+    ASSERT_NE(engine->getWorkCenter(), nullptr);
+    EXPECT_EQ(engine->getWorkCenter()->GetConfId(), 0u);
+    EXPECT_EQ(engine->getWorkCenter()->GetEngStatus(), GSTATUS_READY);
 }

@@ -17,6 +17,7 @@ class MediaEngineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        emvarin::setCallLogEnabled(true);
         emvarin::clearCalls();
         config.logPath = "/tmp/logs";
         config.confPath = "/tmp/conf";
@@ -25,6 +26,7 @@ protected:
     {
         media.MediaUninit();
         emvarin::clearCalls();
+        emvarin::setCallLogEnabled(false);
     }
     void init(int platform = 1)
     {
@@ -136,7 +138,7 @@ TEST_F(MediaEngineTest, ValueConversions)
     for (auto &c : cases) {
         emvarin::clearCalls();
         c.call();
-        EXPECT_EQ(last(c.sdk).ints, c.args) << c.sdk;
+        EXPECT_EQ(last(c.sdk).ints(), c.args) << c.sdk;
     }
 }
 
@@ -147,7 +149,7 @@ TEST_F(MediaEngineTest, ShareSendPassesSevenValues)
     media.GetMediaState()->shareSendVideo = 1;
     config.shareSwitch1 = 1;
     media.MediaStartSendDeskShared(2, 10, 11);
-    EXPECT_EQ(last("MediaCoreMulTalkStartDataShareSend").ints,
+    EXPECT_EQ(last("MediaCoreMulTalkStartDataShareSend").ints(),
               (std::vector<int64_t>{2, 9, 3, 1, 10, 11, 1}));
     media.MediaStopSendDeskShared(2);
     EXPECT_EQ(media.GetMediaState()->shareSource, 0);
@@ -162,7 +164,7 @@ TEST_F(MediaEngineTest, RefusedCallsNeverReachTheSdk)
     EXPECT_EQ(media.MediaStopRecvDeskShared(0), -1);
     EXPECT_TRUE(emvarin::calls().empty());
     EXPECT_EQ(media.MediaRequestKeyFrame(1, 2), 0);
-    EXPECT_EQ(last("MediaCoreRequestKeyFrame").ints, (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(last("MediaCoreRequestKeyFrame").ints(), (std::vector<int64_t>{1, 2}));
 }
 
 TEST_F(MediaEngineTest, RemoteAddressesGetTwoTextBuffersEach)
@@ -240,10 +242,10 @@ TEST_F(MediaEngineTest, FrameFormatAndRotationCodes)
     planes.size[0] = 100;
     media.SendMediaRawData(7, planes, 100, screen);
     auto call = last("MediaCoreInRawVideo");
-    ASSERT_GE(call.ints.size(), 4u);
-    EXPECT_EQ(call.ints[0], EMV_KIND_SCREEN);
-    EXPECT_EQ(call.ints[2], 4); // screen format 9 reaches the SDK as 4
-    EXPECT_EQ(call.ints[3], 0); // rotation 45 as 0
+    ASSERT_TRUE(call.has("rotation"));
+    EXPECT_EQ(call.num("kind"), EMV_KIND_SCREEN);
+    EXPECT_EQ(call.num("format"), 4);   // screen format 9 reaches the SDK as 4
+    EXPECT_EQ(call.num("rotation"), 0); // rotation 45 as 0
 
     ZQFrameDesc camera = screen;
     camera.kind = 1;
@@ -251,10 +253,10 @@ TEST_F(MediaEngineTest, FrameFormatAndRotationCodes)
     emvarin::clearCalls();
     media.SendMediaRawData(7, planes, 100, camera);
     call = last("MediaCoreInRawVideoWithSrcid");
-    ASSERT_GE(call.ints.size(), 4u);
-    EXPECT_EQ(call.ints[1], 7);
-    EXPECT_EQ(call.ints[2], 9); // a camera's format is taken as given
-    EXPECT_EQ(call.ints[3], 270);
+    ASSERT_TRUE(call.has("rotation"));
+    EXPECT_EQ(call.num("srcid"), 7);
+    EXPECT_EQ(call.num("format"), 9); // a camera's format is taken as given
+    EXPECT_EQ(call.num("rotation"), 270);
 
     ZQFrameDesc other = camera;
     other.kind = 3;
@@ -277,6 +279,8 @@ TEST_F(MediaEngineTest, FrameFormatAndRotationCodes)
 TEST_F(MediaEngineTest, LocalFramesLoopBackToPeers)
 {
     init();
+    media.MediaStreamInit();
+    media.MediaStreamStart(); // peers receive only in a started talk
     emvarin::addLoopbackPeer(5);
     media.MediaAddRecStream(5, 0, 3, nullptr);
     std::vector<uint8_t> frame(64 * 36 * 3 / 2, 0x80);
@@ -291,15 +295,115 @@ TEST_F(MediaEngineTest, LocalFramesLoopBackToPeers)
     emvarin::removeLoopbackPeer(5);
 }
 
+// The fake stands in for the SDK in signalling tests: every one of its
+// operations must answer success (or no object) and reach nothing of the SDK,
+// with the SDK's call log on so that a call that slipped through would show.
 TEST(FakeMediaEngine, EveryOperationReturnsZeroAndSendsNothing)
 {
+    emvarin::setCallLogEnabled(true);
     emvarin::clearCalls();
     FakeMediaEngine fake;
     ZQEngineContext config;
     EXPECT_EQ(fake.MediaInit(nullptr, MediaSetup(), &config), 0);
-    EXPECT_EQ(fake.MediaRequestKeyFrame(0, 0), 0);
-    EXPECT_EQ(fake.MediaGetCurrentSpeakerDevice(), nullptr);
-    EXPECT_EQ(fake.MediaGetStatus(), nullptr);
+    EXPECT_EQ(fake.MediaStreamInit(), 0) << "MediaStreamInit";
+    EXPECT_EQ(fake.MediaStreamStart(), 0) << "MediaStreamStart";
+    EXPECT_EQ(fake.MediaOpenCamera(true, 1), 0) << "MediaOpenCamera";
+    EXPECT_EQ(fake.MediaStreamStop(), 0) << "MediaStreamStop";
+    EXPECT_EQ(fake.MediaAddRecStream(1, 1, 1, nullptr), 0) << "MediaAddRecStream";
+    EXPECT_EQ(fake.MediaRemoveRecStream(1, 1, 1), 0) << "MediaRemoveRecStream";
+    EXPECT_EQ(fake.MediaStartSendDeskShared(1, 1, 1), 0) << "MediaStartSendDeskShared";
+    EXPECT_EQ(fake.MediaStopSendDeskShared(1), 0) << "MediaStopSendDeskShared";
+    EXPECT_EQ(fake.MediaStartRecvDeskShared(1, 1, 1, 1, 1), 0) << "MediaStartRecvDeskShared";
+    EXPECT_EQ(fake.MediaStopRecvDeskShared(1), 0) << "MediaStopRecvDeskShared";
+    EXPECT_EQ(fake.MediaSendAudioEnable(true), 0) << "MediaSendAudioEnable";
+    EXPECT_EQ(fake.MediaPlayOutAudioEnable(true), 0) << "MediaPlayOutAudioEnable";
+    EXPECT_EQ(fake.MediaSendDesktopSharedVideo(1, 1, true), 0) << "MediaSendDesktopSharedVideo";
+    EXPECT_EQ(fake.MediaSetRemoteAddress(nullptr, 1), 0) << "MediaSetRemoteAddress";
+    EXPECT_EQ(fake.MediaTestSpeakerStart(1, nullptr, 1), 0) << "MediaTestSpeakerStart";
+    EXPECT_EQ(fake.MediaTestSpeakerStop(1), 0) << "MediaTestSpeakerStop";
+    EXPECT_EQ(fake.MediaGetPlayoutDataLevel(), 0) << "MediaGetPlayoutDataLevel";
+    EXPECT_EQ(fake.MediaTestMicStart(1, nullptr, 1, 1), 0) << "MediaTestMicStart";
+    EXPECT_EQ(fake.MediaTestMicStop(1), 0) << "MediaTestMicStop";
+    EXPECT_EQ(fake.MediaGetSpeakerDevices(nullptr), 0) << "MediaGetSpeakerDevices";
+    EXPECT_EQ(fake.MediaGetCurrentSpeakerDevice(), nullptr) << "MediaGetCurrentSpeakerDevice";
+    EXPECT_EQ(fake.MediaSetSpeakerDevice(nullptr), 0) << "MediaSetSpeakerDevice";
+    EXPECT_EQ(fake.MediaGetSpeakerLevel(), 0) << "MediaGetSpeakerLevel";
+    EXPECT_EQ(fake.MediaSetSpeakerLevel(1), 0) << "MediaSetSpeakerLevel";
+    EXPECT_EQ(fake.MediaGetMicDevices(nullptr), 0) << "MediaGetMicDevices";
+    EXPECT_EQ(fake.MediaGetCurrentMicDevice(), nullptr) << "MediaGetCurrentMicDevice";
+    EXPECT_EQ(fake.MediaSetMicDevice(nullptr), 0) << "MediaSetMicDevice";
+    EXPECT_EQ(fake.MediaGetMicLevel(), 0) << "MediaGetMicLevel";
+    EXPECT_EQ(fake.MediaSetMicLevel(1), 0) << "MediaSetMicLevel";
+    EXPECT_EQ(fake.MediaGetCameraDevices(nullptr, nullptr), 0) << "MediaGetCameraDevices";
+    EXPECT_EQ(fake.MediaGetCameraPresets(1, 1, nullptr), 0) << "MediaGetCameraPresets";
+    EXPECT_EQ(fake.MediaOpenVideoDeviceWithSrcid(nullptr, 1), 0) << "MediaOpenVideoDeviceWithSrcid";
+    EXPECT_EQ(fake.MediaOpenVideoDevice(nullptr), 0) << "MediaOpenVideoDevice";
+    EXPECT_EQ(fake.MediaCloseVideoDevice(nullptr), 0) << "MediaCloseVideoDevice";
+    EXPECT_EQ(fake.MediaCloseVideoDevices(1, 1), 0) << "MediaCloseVideoDevices";
+    EXPECT_EQ(fake.MediaChangeVideoDeviceStatus(1, 1), 0) << "MediaChangeVideoDeviceStatus";
+    EXPECT_EQ(fake.MediaGetVideoDevicesStatus(1, 1), 0) << "MediaGetVideoDevicesStatus";
+    EXPECT_EQ(fake.MediaRegisterNetCamera(nullptr), 0) << "MediaRegisterNetCamera";
+    EXPECT_EQ(fake.MediaUnRegisterNetCamera(nullptr), 0) << "MediaUnRegisterNetCamera";
+    EXPECT_EQ(fake.MediaRegisterCamera(nullptr, 1), 0) << "MediaRegisterCamera";
+    EXPECT_EQ(fake.MediaUnRegisterCamera(nullptr), 0) << "MediaUnRegisterCamera";
+    EXPECT_EQ(fake.MediaUserCtrlCameraPTZ(nullptr), 0) << "MediaUserCtrlCameraPTZ";
+    EXPECT_EQ(fake.MediaCtrlVideoDeviceRotationOrMirror(nullptr, 1, 1, 1), 0)
+        << "MediaCtrlVideoDeviceRotationOrMirror";
+    EXPECT_EQ(fake.MediaRunningChgAudioCapDev(nullptr), 0) << "MediaRunningChgAudioCapDev";
+    EXPECT_EQ(fake.MediaRunningChgAudioOutDev(nullptr), 0) << "MediaRunningChgAudioOutDev";
+    EXPECT_EQ(fake.MediaGetStatus(), nullptr) << "MediaGetStatus";
+    EXPECT_EQ(fake.MediaSetP2pAvailable(true), 0) << "MediaSetP2pAvailable";
+    EXPECT_EQ(fake.MediaGetP2pAddress(), 0) << "MediaGetP2pAddress";
+    EXPECT_EQ(fake.MediaSetPeerP2pAddress(nullptr), 0) << "MediaSetPeerP2pAddress";
+    EXPECT_EQ(fake.MediaSetStreamTimeOutStateCallback(nullptr, nullptr), 0)
+        << "MediaSetStreamTimeOutStateCallback";
+    EXPECT_EQ(fake.MediaSetP2pStateCallback(nullptr, nullptr), 0) << "MediaSetP2pStateCallback";
+    EXPECT_EQ(fake.MediaStartTransportRelay(1, 1), 0) << "MediaStartTransportRelay";
+    EXPECT_EQ(fake.MediaStopTransportRelay(), 0) << "MediaStopTransportRelay";
+    EXPECT_EQ(fake.MediaDelSocketTransportLater(), 0) << "MediaDelSocketTransportLater";
+    EXPECT_EQ(fake.MediaCleanTransportRun(), 0) << "MediaCleanTransportRun";
+    EXPECT_EQ(fake.MediaSetStunRelayServerAddress(nullptr), 0) << "MediaSetStunRelayServerAddress";
+    EXPECT_EQ(fake.MediaSetInsideRelayServerNoPublicAddress(nullptr), 0)
+        << "MediaSetInsideRelayServerNoPublicAddress";
+    EXPECT_EQ(fake.MediaSetInsideRelayServerWithPublicAddress(nullptr), 0)
+        << "MediaSetInsideRelayServerWithPublicAddress";
+    EXPECT_EQ(fake.MediaAIServerConfig(nullptr), 0) << "MediaAIServerConfig";
+    EXPECT_EQ(fake.MediaAIVideoEnable(true), 0) << "MediaAIVideoEnable";
+    EXPECT_EQ(fake.MediaAIVideoMixerConfig(nullptr), 0) << "MediaAIVideoMixerConfig";
+    EXPECT_EQ(fake.MediaSetReqSendVideo(1), 0) << "MediaSetReqSendVideo";
+    EXPECT_EQ(fake.MediaSetSendVideoSizeLimit(1, 1, nullptr, 1), 0) << "MediaSetSendVideoSizeLimit";
+    EXPECT_EQ(fake.MediaSetRecStreamForwardInfo(nullptr), 0) << "MediaSetRecStreamForwardInfo";
+    EXPECT_EQ(fake.MediaStartPlayingFileAsMicrophone(1, nullptr), 0)
+        << "MediaStartPlayingFileAsMicrophone";
+    EXPECT_EQ(fake.MediaStopPlayingFileAsMicrophone(1), 0) << "MediaStopPlayingFileAsMicrophone";
+    EXPECT_EQ(fake.MediaInRawVideoWithSrcid(1, nullptr, 1), 0) << "MediaInRawVideoWithSrcid";
+    EXPECT_EQ(fake.MediaInRawVideo(1, nullptr), 0) << "MediaInRawVideo";
+    EXPECT_EQ(fake.MediaInRawAudio(nullptr), 0) << "MediaInRawAudio";
+    EXPECT_EQ(fake.MediaApmWritePCMEnable(), 0) << "MediaApmWritePCMEnable";
+    EXPECT_EQ(fake.MediaSetSecret(1, nullptr), 0) << "MediaSetSecret";
+    EXPECT_EQ(fake.MediaCmdLog(1), 0) << "MediaCmdLog";
+    EXPECT_EQ(fake.MediaTransportCmdLog(true), 0) << "MediaTransportCmdLog";
+    EXPECT_EQ(fake.MediaSetSpeakerMode(1), 0) << "MediaSetSpeakerMode";
+    EXPECT_EQ(fake.MediaRequestKeyFrame(1, 1), 0) << "MediaRequestKeyFrame";
+    EXPECT_EQ(fake.MediaCpuLoadNotify(ZQCpuLoad{}), 0) << "MediaCpuLoadNotify";
+    EXPECT_EQ(fake.MediaSetNetworkType(ZQNetworkType{}), 0) << "MediaSetNetworkType";
+    EXPECT_EQ(fake.MediaNetWorkChange(1), 0) << "MediaNetWorkChange";
+    EXPECT_EQ(fake.MediaSetLoudspeakerStatus(true), 0) << "MediaSetLoudspeakerStatus";
+    EXPECT_EQ(fake.MediaResetAudioDevice(), 0) << "MediaResetAudioDevice";
+    EXPECT_EQ(fake.MediaSetSendCodecResolution(1, 1, 1, 1, 1, 1), 0)
+        << "MediaSetSendCodecResolution";
+    EXPECT_EQ(fake.MediaGetNetworkStatus(nullptr, nullptr), 0) << "MediaGetNetworkStatus";
+    EXPECT_EQ(fake.MediaSetNetworkMtuSize(1), 0) << "MediaSetNetworkMtuSize";
+    EXPECT_EQ(fake.MediaSetLocalRecordAudioCallbackStatus(true, ZQAudioCallbackFormat{}), 0)
+        << "MediaSetLocalRecordAudioCallbackStatus";
+    EXPECT_EQ(fake.MediaSetLocalPlayOutAudioCallbackStatus(true, ZQAudioCallbackFormat{}), 0)
+        << "MediaSetLocalPlayOutAudioCallbackStatus";
+    EXPECT_EQ(fake.MediaSetApmNsMode(1), 0) << "MediaSetApmNsMode";
+    EXPECT_EQ(fake.SendMediaRawData(1, ZQPlanes{}, 1, ZQFrameDesc{}), 0) << "SendMediaRawData";
+    EXPECT_EQ(fake.SendMediaRawData(1, nullptr, 1, ZQFrameDesc{}), 0) << "SendMediaRawData";
+    EXPECT_EQ(fake.MediaOpenAudioSendChannel(), 0) << "MediaOpenAudioSendChannel";
+    EXPECT_EQ(fake.MediaCloseAudioSendChannel(), 0) << "MediaCloseAudioSendChannel";
     EXPECT_EQ(fake.MediaUninit(), 0);
     EXPECT_TRUE(emvarin::calls().empty());
+    emvarin::setCallLogEnabled(false);
 }

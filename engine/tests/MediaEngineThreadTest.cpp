@@ -15,6 +15,7 @@ using namespace VimoroRtc;
 // stay consistent (ThreadSanitizer reports any unguarded update).
 TEST(MediaEngineThreads, FramesFromSeveralThreadsAreCountedSafely)
 {
+    emvarin::setCallLogEnabled(true);
     emvarin::clearCalls();
     ZQEngineContext config;
     config.logPath = "/tmp/logs";
@@ -55,4 +56,5 @@ TEST(MediaEngineThreads, FramesFromSeveralThreadsAreCountedSafely)
     EXPECT_EQ(sent, size_t(kThreads) * kFrames);
     media.MediaUninit();
     emvarin::clearCalls();
+    emvarin::setCallLogEnabled(false);
 }

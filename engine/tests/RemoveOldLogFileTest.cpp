@@ -112,9 +112,22 @@ TEST_F(RemoveOldLogFileTest, VcFolderHasTwoMarkers)
     EXPECT_FALSE(has("other.log"));
 }
 
-TEST_F(RemoveOldLogFileTest, MissingFolderDoesNothing)
+TEST_F(RemoveOldLogFileTest, AMissingFolderIsNeitherMadeNorTakenForItsParent)
 {
-    RemoveOldFostrelFile((dir / "absent").string().c_str(), 2);
-    RemoveOldMediaCoreFile((dir / "absent").string().c_str(), 2.0f);
-    SUCCEED();
+    // An unmarked file beside the missing folder: pruning the parent by
+    // mistake would delete it.
+    const fs::path stray = dir / "notes.txt";
+    std::ofstream(stray) << "keep";
+    const std::string absent = (dir / "absent").string();
+    RemoveOldZqengineLogFile(absent.c_str(), 2);
+    RemoveOldVCLogFile(absent.c_str(), 2);
+    RemoveOldTransportLogFile(absent.c_str(), 2);
+    RemoveOldFostrelFile(absent.c_str(), 2);
+    RemoveOldLinuxAuFile(absent.c_str(), 2);
+    RemoveOldMediaCoreFile(absent.c_str(), 2.0f);
+    RemoveOldVhdLogFile(absent.c_str(), 2);
+    RemoveOldFostrelFile(nullptr, 2);
+    RemoveOldMediaCoreFile("", 2.0f);
+    EXPECT_FALSE(fs::exists(absent));
+    EXPECT_TRUE(fs::exists(stray));
 }

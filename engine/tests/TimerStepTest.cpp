@@ -35,6 +35,7 @@ class TimerStepTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        IFOSTREL::LoopbackRecorder::setEnabled(true);
         wc.reset(new ShareWorkCenter(&callback, &config));
         ASSERT_EQ(wc->Initialize(nullptr, nullptr), 0);
         wc->SetSecondsClock([this] { return now.load(); });
@@ -47,6 +48,7 @@ protected:
     void TearDown() override
     {
         wc.reset();
+        IFOSTREL::LoopbackRecorder::setEnabled(false);
         emvarin::setNetworkStatus(0, 0);
         emvarin::setP2pAddress(EmvP2pAddress{});
     }
@@ -113,8 +115,9 @@ TEST_F(TimerStepTest, CallWaitingHeartbeatCarriesTheSelfAddressOnlyWithStun)
     auto cmd = client->commands().back();
     ASSERT_EQ(cmd.name, "WaitingHeartBeat");
     // ints: uid, a, b, then valid, type, port; texts: the address
-    EXPECT_EQ(cmd.ints, (std::vector<int64_t>{9001, 11, 12, 0, 0, 0}));
-    EXPECT_EQ(cmd.texts, (std::vector<std::string>{""}));
+    EXPECT_EQ(cmd.ints(), (std::vector<int64_t>{9001, 11, 12, 0, 0, 0}));
+    EXPECT_EQ(cmd.num("valid"), 0);
+    EXPECT_EQ(cmd.str("addr"), "");
 
     config.stun_server_addrs = "stun.example:3478";
     EmvP2pAddress p2p{};
@@ -125,8 +128,9 @@ TEST_F(TimerStepTest, CallWaitingHeartbeatCarriesTheSelfAddressOnlyWithStun)
     now += 3;
     wc->OnTimer();
     cmd = client->commands().back();
-    EXPECT_EQ(cmd.ints, (std::vector<int64_t>{9001, 11, 12, 1, 0, 40000}));
-    EXPECT_EQ(cmd.texts, (std::vector<std::string>{"10.0.2.5"}));
+    EXPECT_EQ(cmd.ints(), (std::vector<int64_t>{9001, 11, 12, 1, 0, 40000}));
+    EXPECT_EQ(cmd.num("port"), 40000);
+    EXPECT_EQ(cmd.str("addr"), "10.0.2.5");
 }
 
 TEST_F(TimerStepTest, NetworkQualityOncePerSecondInConference)

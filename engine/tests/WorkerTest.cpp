@@ -104,11 +104,21 @@ TEST_F(WorkerTest, TwoOrMoreQueuedJobsRunWithoutWaiting)
     EXPECT_EQ(runs, 3);
 }
 
-TEST_F(WorkerTest, PostingWithWakeSetsTheEvent)
+TEST_F(WorkerTest, PostingWithWakeSetsTheEventOnceUntilTheWorkerTakesIt)
 {
     wc->PostUserJob(new CountingJob(wc.get(), runs), true);
     wc->PostSessionJob(new CountingJob(wc.get(), runs), true);
-    EXPECT_EQ(event->sets, 2);
+    EXPECT_EQ(event->sets, 1); // the second post finds the wake outstanding
+    wc->Iterate();             // two queued: runs both without waiting
+    EXPECT_EQ(runs, 2);
+    wc->PostUserJob(new CountingJob(wc.get(), runs), true);
+    wc->Iterate(); // takes the outstanding set
+    EXPECT_EQ(runs, 3);
+    wc->PostUserJob(new CountingJob(wc.get(), runs), true);
+    EXPECT_EQ(event->sets, 2); // taken back by the wait: the next post sets again
+    wc->Iterate();
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(event->results.back(), webrtc::kEventSignaled);
 }
 
 TEST_F(WorkerTest, PostingAfterReleaseDropsTheJob)

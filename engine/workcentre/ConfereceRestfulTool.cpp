@@ -88,6 +88,18 @@ std::string ConfereceRestfulTool::BuildBody(const Request &request) const
 
 bool ConfereceRestfulTool::ParseReply(const std::string &body, JoinMeetingInfo &out)
 {
+    // Exported: the JSON library throws on some input (nesting beyond its
+    // stack limit, say), and nothing may leave through this boundary.
+    try {
+        return ParseReplyUnchecked(body, out);
+    } catch (...) {
+        ZQ_ERROR("join reply rejected: unreadable JSON of %zu bytes", body.size());
+        return false;
+    }
+}
+
+bool ConfereceRestfulTool::ParseReplyUnchecked(const std::string &body, JoinMeetingInfo &out)
+{
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;

@@ -56,7 +56,8 @@ public:
     // 0 on success, -1 on a refused address, an HTTP or parse failure or a
     // refusal without an error code, otherwise the reply's errorCode.
     int JoinMeeting(const Request &request, bool start);
-    // Fills info from a reply body; false when it is not a JSON object.
+    // Fills info from a reply body; false when it is not a JSON object or
+    // cannot be read at all. Never throws.
     static bool ParseReply(const std::string &body, JoinMeetingInfo &info);
     // The form body as sent, every value percent-encoded.
     std::string BuildBody(const Request &request) const;
@@ -75,6 +76,9 @@ public:
     std::string rawReply;
     JoinMeetingInfo info;
     long lastHttpStatus = 0;
+
+private:
+    static bool ParseReplyUnchecked(const std::string &body, JoinMeetingInfo &info);
 };
 
 } // namespace VimoroRtc

@@ -1,5 +1,7 @@
 #include "engine/workcentre/EngineLogFile.h"
 
+#include "platform/corelib/RMutex.h"
+
 #include "platform/webrtckit/tsk_debug.h"
 
 #include <chrono>
@@ -14,11 +16,11 @@ namespace {
 
 struct LogState
 {
-    std::mutex lock;
-    FILE *file = nullptr;
-    std::string path;
-    char *buffer = nullptr;
-    int written = 0;
+    Zq::RMutex lock;
+    FILE *file ZQ_GUARDED_BY(lock) = nullptr;
+    std::string path ZQ_GUARDED_BY(lock);
+    char *buffer ZQ_GUARDED_BY(lock) = nullptr;
+    int written ZQ_GUARDED_BY(lock) = 0;
 };
 
 LogState &state()
@@ -27,13 +29,13 @@ LogState &state()
     return *s;
 }
 
-void addWritten(LogState &s, int n)
+void addWritten(LogState &s, int n) ZQ_REQUIRES(s.lock)
 {
     if (n > 0)
         s.written += n;
 }
 
-int reopenLocked(LogState &s)
+int reopenLocked(LogState &s) ZQ_REQUIRES(s.lock)
 {
     if (s.file) {
         std::fclose(s.file);
@@ -71,7 +73,7 @@ std::string EngineLogTimeText()
 int EngineLogFile(const char *prefix, int level)
 {
     LogState &s = state();
-    std::lock_guard<std::mutex> guard(s.lock);
+    Zq::RMutexLocker guard(s.lock);
     if (s.file) {
         std::fclose(s.file);
         s.file = nullptr;
@@ -106,7 +108,7 @@ int EngineLogFile(const char *prefix, int level)
 int EngineLogWrite(const void *, const char *format, ...)
 {
     LogState &s = state();
-    std::lock_guard<std::mutex> guard(s.lock);
+    Zq::RMutexLocker guard(s.lock);
     if (!s.file || !s.buffer)
         return -1;
     if (s.written > kEngineLogRollBytes) {
@@ -130,14 +132,14 @@ int EngineLogWrite(const void *, const char *format, ...)
 int EngineLogReopen()
 {
     LogState &s = state();
-    std::lock_guard<std::mutex> guard(s.lock);
+    Zq::RMutexLocker guard(s.lock);
     return reopenLocked(s);
 }
 
 int EngineLogClose()
 {
     LogState &s = state();
-    std::lock_guard<std::mutex> guard(s.lock);
+    Zq::RMutexLocker guard(s.lock);
     if (s.file) {
         std::fclose(s.file);
         s.file = nullptr;
@@ -150,21 +152,21 @@ int EngineLogClose()
 std::string EngineLogCurrentPath()
 {
     LogState &s = state();
-    std::lock_guard<std::mutex> guard(s.lock);
+    Zq::RMutexLocker guard(s.lock);
     return s.path;
 }
 
 int EngineLogWrittenBytes()
 {
     LogState &s = state();
-    std::lock_guard<std::mutex> guard(s.lock);
+    Zq::RMutexLocker guard(s.lock);
     return s.written;
 }
 
 void EngineLogSetWrittenBytes(int count)
 {
     LogState &s = state();
-    std::lock_guard<std::mutex> guard(s.lock);
+    Zq::RMutexLocker guard(s.lock);
     s.written = count;
 }
 

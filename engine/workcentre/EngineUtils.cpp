@@ -1,5 +1,7 @@
 #include "engine/workcentre/EngineUtils.h"
 
+#include <cstring>
+
 #include "platform/webrtckit/TickTime.h"
 
 #include <arpa/inet.h>
@@ -100,6 +102,16 @@ bool IsIPv6Address(const std::string &text)
 {
     in6_addr addr{};
     return ::inet_pton(AF_INET6, text.c_str(), &addr) == 1;
+}
+
+std::string BracketIPv6Url(const std::string &url)
+{
+    for (const char *scheme : {"https://", "http://"}) {
+        const size_t n = std::strlen(scheme);
+        if (url.compare(0, n, scheme) == 0 && IsIPv6Address(url.substr(n)))
+            return std::string(scheme) + "[" + url.substr(n) + "]";
+    }
+    return url;
 }
 
 void SplitString(const std::string &text, const std::string &separator, std::list<std::string> &out)

@@ -20,6 +20,10 @@ FEROLIN_EXPORT std::string GetModulePath();
 FEROLIN_EXPORT uint32_t IpStringToInt(const std::string &text);
 FEROLIN_EXPORT std::string IpIntToString(uint32_t number);
 FEROLIN_EXPORT bool IsIPv6Address(const std::string &text);
+// A service address whose host is a bare IPv6 literal ("https://2001:db8::5")
+// gets the brackets a URL needs ("https://[2001:db8::5]"), for http and
+// https alike; anything else comes back unchanged.
+FEROLIN_EXPORT std::string BracketIPv6Url(const std::string &url);
 FEROLIN_EXPORT void SplitString(const std::string &text, const std::string &separator,
                                 std::list<std::string> &out);
 // Splits off at most maxPieces (1 or 2) pieces at the last of the separator

@@ -1,9 +1,12 @@
 #include "engine/workcentre/MediaEngine.h"
 
+#include "engine/workcentre/ShareWorkCenter.h"
+
 #include "engine/managers/ZQEngineTypes.h"
 #include "engine/workcentre/ZQLog.h"
 #include "platform/webrtckit/TickTime.h"
 
+#include <atomic>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -12,11 +15,21 @@ namespace VimoroRtc {
 
 namespace {
 
-// The media SDK's callbacks. What each delivers to the application is
-// built with the media callbacks; until then they take nothing.
-void onRender(int, int, int, int, const uint8_t *, const uint8_t *, const uint8_t *, int, int,
-              void *)
-{}
+// The work centre that frames go to: the SDK is one per process, so is the
+// target. Frames are handed on only when the SDK's user value is that work
+// centre (a wrapper started with another user value gets none).
+std::atomic<ShareWorkCenter *> g_frameTarget{nullptr};
+
+// The media SDK's callbacks. The others are built with the rest of the media
+// callbacks; until then they take nothing.
+void onRender(int talkId, int streamIndex, int format, int flags, const uint8_t *data,
+              const uint8_t *plane1, const uint8_t *plane2, int width, int height, void *user)
+{
+    ShareWorkCenter *target = g_frameTarget.load();
+    if (target && user == target)
+        target->OnRenderFrame(talkId, streamIndex, format, flags, data, plane1, plane2, width,
+                              height);
+}
 void onCameraPlug(int, const EmvCameraDevice *, void *, void *) {}
 void onAudioPlug(int, const char *, const char *, void *) {}
 void onAudioFrame(int, int, EmvAudioFormat *, void *) {}
@@ -50,6 +63,16 @@ MediaEngine::MediaEngine()
 }
 
 MediaEngine::~MediaEngine() = default;
+
+void MediaEngine::SetFrameTarget(ShareWorkCenter *target)
+{
+    g_frameTarget = target;
+}
+
+void MediaEngine::ClearFrameTarget(ShareWorkCenter *target)
+{
+    g_frameTarget.compare_exchange_strong(target, nullptr);
+}
 
 int MediaEngine::MediaInit(void *user, const MediaSetup &setup, ZQEngineContext *config)
 {
@@ -416,7 +439,7 @@ void MediaEngine::countFrame(FrameWindow &w, bool camera, int srcid, int width, 
     bool report = false;
     int32_t reportSrcid = 0, reportFrames = 0, reportWidth = 0, reportHeight = 0;
     {
-        std::lock_guard<std::mutex> lock(w.mutex);
+        Zq::RMutexLocker lock(w.mutex);
         ++w.frames;
         w.width = width;
         w.height = height;

@@ -2,9 +2,11 @@
 
 #include "engine/workcentre/MediaBase.h"
 
-#include <mutex>
+#include "platform/corelib/RMutex.h"
 
 namespace VimoroRtc {
+
+class ShareWorkCenter;
 
 // The media engine over the media SDK: one operation per SDK function,
 // converting the engine's records into the SDK's. It takes no lock; the SDK
@@ -113,18 +115,23 @@ public:
     int MediaOpenAudioSendChannel() override;
     int MediaCloseAudioSendChannel() override;
 
+    // Where decoded frames go (the SDK's user value must be this work
+    // centre); cleared only by the target it names.
+    static void SetFrameTarget(ShareWorkCenter *target);
+    static void ClearFrameTarget(ShareWorkCenter *target);
+
 private:
     // Frames of several cameras arrive on their own threads: each window has
     // its own lock, held only while its counters are updated.
     struct FrameWindow
     {
-        std::mutex mutex;
-        int32_t width = 0;
-        int32_t height = 0;
-        int32_t frames = 0;
-        int32_t srcid = 0;
-        int64_t start = 0;
-        int32_t counter = 0;
+        Zq::RMutex mutex;
+        int32_t width ZQ_GUARDED_BY(mutex) = 0;
+        int32_t height ZQ_GUARDED_BY(mutex) = 0;
+        int32_t frames ZQ_GUARDED_BY(mutex) = 0;
+        int32_t srcid ZQ_GUARDED_BY(mutex) = 0;
+        int64_t start ZQ_GUARDED_BY(mutex) = 0;
+        int32_t counter ZQ_GUARDED_BY(mutex) = 0;
     };
     void countFrame(FrameWindow &w, bool camera, int srcid, int width, int height);
     int sendRaw(int srcid, const ZQFrameDesc &desc, EmvRawVideoFrame &rec);

@@ -2,9 +2,19 @@
 
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/jobs/ZQJobQueue.h"
+#include "engine/jobs/ZQJobUserEnableReqConfTermList.h"
+#include "engine/jobs/ZQJobUserExitConf.h"
+#include "engine/jobs/ZQJobUserReqJoinConf.h"
+#include "engine/jobs/ZQJobUserReqZQConfStatus.h"
+#include "engine/jobs/ZQJobUserToReconnect.h"
+#include "engine/jobs/ZQJobUserToRetryJoin.h"
+#include "engine/jobs/ZQJobUserToTimeSleep.h"
 #include "engine/managers/InnerCameraManager.h"
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/TermCache.h"
+#include "engine/managers/ZQEngineImp.h"
+#include "engine/managers/ZQRenderSink.h"
+#include "engine/managers/ZQVideSteamCallback.h"
 #include "engine/workcentre/EngineUtils.h"
 #include "engine/workcentre/FakeMediaEngine.h"
 #include "engine/workcentre/MediaEngine.h"
@@ -13,6 +23,10 @@
 #include "engine/workcentre/ZQLog.h"
 #include "platform/callserver/IFostrel.h"
 #include "platform/webrtckit/EventWrapper.h"
+#include "platform/webrtckit/TickTime.h"
+
+#include <chrono>
+#include <thread>
 
 namespace VimoroRtc {
 
@@ -89,6 +103,8 @@ int ShareWorkCenter::Initialize(const ZentrolConfig *config, const ZentrolInitOp
             return -1;
         }
         ZQ_INFO("MediaInit End..");
+        if (!(config_ && config_->fake_engine))
+            MediaEngine::SetFrameTarget(this);
 
         fostrelEvent_.reset(new ZQFostrelEvent(this));
         if (!fostrelEvent_->GetClient()) {
@@ -116,8 +132,10 @@ int ShareWorkCenter::Release()
     // the media engine, the sink or the queue while they go away.
     if (wakeEvent_)
         wakeEvent_->Set();
+    wakePending_ = false;
     if (media_) {
-        media_->MediaUninit();
+        media_->MediaUninit(); // no frame arrives after it returns
+        MediaEngine::ClearFrameTarget(this);
         media_.reset();
     }
     fostrelEvent_.reset();
@@ -131,7 +149,8 @@ int ShareWorkCenter::Release()
 
 void ShareWorkCenter::Wake()
 {
-    if (wakeEvent_)
+    // One outstanding set is enough: the event keeps it until the next wait.
+    if (wakeEvent_ && !wakePending_.exchange(true))
         wakeEvent_->Set();
 }
 
@@ -167,26 +186,31 @@ bool ShareWorkCenter::Iterate()
     if (!jobq_)
         return true;
     bool woken = false;
-    if (jobq_->Count() < 2 && wakeEvent_)
+    if (jobq_->Count() < 2 && wakeEvent_) {
         woken = wakeEvent_->Wait(kWorkerWaitMs) == webrtc::kEventSignaled;
+        // Taken back by an exchange, so the jobs of every post that skipped
+        // its set are seen by the count below.
+        if (woken)
+            wakePending_.exchange(false);
+    }
     jobq_->RunOne();
     // One set releases one wait, and the wait may have taken the set of a job
     // that is still queued while it ran an older one: pass the wake on, so a
     // posted job never sits out the whole wait.
     if (woken && jobq_->Count() > 0)
-        wakeEvent_->Set();
+        Wake();
     return true;
 }
 
 void ShareWorkCenter::SetSecondsClock(std::function<uint32_t()> clock)
 {
-    std::lock_guard<std::mutex> guard(clockLock_);
+    Zq::RMutexLocker guard(clockLock_);
     clock_ = std::move(clock);
 }
 
 uint32_t ShareWorkCenter::NowSeconds() const
 {
-    std::lock_guard<std::mutex> guard(clockLock_);
+    Zq::RMutexLocker guard(clockLock_);
     return clock_ ? clock_() : GetTickSeconds();
 }
 
@@ -260,9 +284,135 @@ int ShareWorkCenter::HeartBeat()
 
 void ShareWorkCenter::SetDisconnectLeave(bool leave)
 {
-    // Leaving the conference when the flag turns on comes with the join and
-    // exit operations; until then the flag is only kept.
-    disconnectLeave = leave;
+    const bool was = disconnectLeave.exchange(leave);
+    if (leave && !was && engine_)
+        engine_->disConnectLeaveChannel();
+}
+
+void ShareWorkCenter::SetMillisecondClock(std::function<int64_t()> clock)
+{
+    Zq::RMutexLocker guard(clockLock_);
+    msClock_ = std::move(clock);
+}
+
+int64_t ShareWorkCenter::NowMilliseconds() const
+{
+    Zq::RMutexLocker guard(clockLock_);
+    return msClock_ ? msClock_() : webrtc::TickTime::MillisecondTimestamp();
+}
+
+void ShareWorkCenter::SetSleeper(std::function<void(int)> sleeper)
+{
+    Zq::RMutexLocker guard(clockLock_);
+    sleeper_ = std::move(sleeper);
+}
+
+void ShareWorkCenter::SleepMilliseconds(int milliseconds) const
+{
+    std::function<void(int)> sleeper;
+    {
+        Zq::RMutexLocker guard(clockLock_);
+        sleeper = sleeper_;
+    }
+    if (sleeper)
+        sleeper(milliseconds);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void ShareWorkCenter::ReConnectProcessCallBack(int kind)
+{
+    static const char *const names[] = {"GTIMEOUT_CAS_SESSION", "GTIMEOUT_CAS_STREAM",
+                                        "GTIMEOUT_CONFERENCE_STREAM", "GTIMEOUT_CONFERENCE_SESSION",
+                                        "GTIMEOUT_MCSEND_SESSION"};
+    const char *name = kind >= 0 && kind <= 4 ? names[kind] : "GTIMEOUT_UNKNOWN";
+    if (event_conference_callback && !IsDisconnectLeave()) {
+        ZQ_INFO("%s: call event_conference_callback->onChannelFailover %s Reconnecting.",
+                "VimoroRtc::ShareWorkCenter::ReConnectProcessCallBack", name);
+        event_conference_callback->onChannelFailover(ZQFailoverReconnecting);
+    }
+    SetDisconnectLeave(true);
+}
+
+bool ShareWorkCenter::ReAutoConnectToWork()
+{
+    if (!IsDisconnectLeave())
+        return true;
+    RudvaneCallback *cb = event_conference_callback;
+    if (m_iCurrentConnectNum < countNum) {
+        if (m_iCurrentConnectNum == 0) {
+            lastRetryTick = 0;
+            PostUserJob(new ZQJobUserToRetryJoin(this), true);
+        } else {
+            const int64_t elapsed = NowMilliseconds() - lastRetryTick;
+            const int64_t interval = static_cast<int64_t>(reconnectInterval) * 1000;
+            const int64_t wait = elapsed > interval ? 0 : interval - elapsed;
+            if (wait != 0) {
+                auto *sleep = new ZQJobUserToTimeSleep(this);
+                sleep->count = static_cast<int>(wait / 100);
+                PostUserJob(sleep, true);
+            }
+            PostUserJob(new ZQJobUserToRetryJoin(this), true);
+        }
+        ++m_iCurrentConnectNum;
+        if (cb) {
+            ZQ_INFO("%s: call event_conference_callback->onChannelReConnectNum "
+                    "m_iCurrentConnectNum=%d,countNum=%d.",
+                    "VimoroRtc::ShareWorkCenter::ReAutoConnectToWork", m_iCurrentConnectNum.load(),
+                    countNum.load());
+            cb->onChannelReConnectNum(m_iCurrentConnectNum, countNum);
+        }
+    } else if (cb) {
+        ZQ_INFO("%s: call event_conference_callback->onChannelFailover Failed.",
+                "VimoroRtc::ShareWorkCenter::ReAutoConnectToWork");
+        cb->onChannelFailover(ZQFailoverFailed);
+    }
+    return true;
+}
+
+void ShareWorkCenter::KeepJoinParameters(const JoinParameters &parameters)
+{
+    Zq::RMutexLocker guard(joinLock_);
+    joinParameters_ = parameters;
+}
+
+ShareWorkCenter::JoinParameters ShareWorkCenter::KeptJoinParameters() const
+{
+    Zq::RMutexLocker guard(joinLock_);
+    return joinParameters_;
+}
+
+bool ShareWorkCenter::ReTryJoinConfence()
+{
+    // The kept options point at copies that live for the call.
+    const JoinParameters kept = KeptJoinParameters();
+    const std::string server = config_ ? config_->rtcServer : std::string();
+    ZQ_INFO("%s channelPwd=%s,rtcServer=%s,userName=%s,companyid=%s",
+            "VimoroRtc::ShareWorkCenter::ReTryJoinConfence", "***", server.c_str(),
+            kept.userName.c_str(), kept.companyid.c_str());
+    lastRetryTick = NowMilliseconds();
+    if (!engine_)
+        return true;
+    ZentrolJoinOptions options = kept.options;
+    options.channelPwd = kept.channelPwd.empty() ? nullptr : kept.channelPwd.c_str();
+    options.rtcServer = server.empty() ? nullptr : server.c_str();
+    options.userName = kept.userName.c_str();
+    options.companyid = kept.companyid.empty() ? nullptr : kept.companyid.c_str();
+    ZQRoomPreInfo pre = kept.preInfo;
+    const int result = engine_->joinChannel(kept.token.c_str(), kept.channelId.c_str(), kept.userId,
+                                            &options, &pre);
+    if (result == 0)
+        return true;
+    if (result == -13) {
+        if (event_conference_callback) {
+            ZQ_INFO("%s: call event_conference_callback->onChannelFailover Failed.",
+                    "VimoroRtc::ShareWorkCenter::ReTryJoinConfence");
+            event_conference_callback->onChannelFailover(ZQFailoverFailed);
+        }
+        return true;
+    }
+    PostUserJob(new ZQJobUserToReconnect(this), true);
+    return true;
 }
 
 TermInfo *ShareWorkCenter::TermAt(int termId)
@@ -325,8 +475,12 @@ void ShareWorkCenter::SetStreamSubscription(int termId, int streamIndex, bool su
         return;
     if (streamIndex >= 0 && streamIndex < TermInfo::kSourceSlots) {
         TermSourceSlot &slot = t->sources[streamIndex];
-        slot.subscribed = subscribed;
-        slot.sink = subscribed ? sink : nullptr;
+        if (subscribed) {
+            slot.subscribed = true;
+            slot.sink = sink;
+        } else {
+            slot.clear();
+        }
     } else if (streamIndex == -1) {
         if (!subscribed || !sink) {
             for (auto &slot : t->sources)
@@ -384,7 +538,7 @@ void ShareWorkCenter::SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeeting
 
 void ShareWorkCenter::SetTerminalMd5(const std::string &md5)
 {
-    std::lock_guard<std::mutex> guard(md5Lock_);
+    Zq::RMutexLocker guard(md5Lock_);
     if (terminalmd5_.empty() && !md5.empty()) {
         terminalmd5_ = md5;
         ZQ_INFO("set first terminalmd5 %s", terminalmd5_.c_str());
@@ -393,8 +547,356 @@ void ShareWorkCenter::SetTerminalMd5(const std::string &md5)
 
 std::string ShareWorkCenter::GetTerminalMd5() const
 {
-    std::lock_guard<std::mutex> guard(md5Lock_);
+    Zq::RMutexLocker guard(md5Lock_);
     return terminalmd5_;
+}
+
+bool ShareWorkCenter::IsTermIdInRange(int termId)
+{
+    return termId >= 1 && termId < kMaxTerms;
+}
+
+bool ShareWorkCenter::AcceptTermId(int termId, const char *where) const
+{
+    if (IsTermIdInRange(termId))
+        return true;
+    ZQ_ERROR("%s: terminal id %d from the call server is outside 1..%d, refused", where, termId,
+             kMaxTerms - 1);
+    return false;
+}
+
+int ShareWorkCenter::CleanConferenceTerms()
+{
+    for (int i = 0; i < kMaxTerms; ++i)
+        ConferenceTerms[i].clearAll();
+    return 0;
+}
+
+int ShareWorkCenter::JoinFirstClean(bool keepUserExit)
+{
+    ZQ_INFO("%s Start.", "VimoroRtc::ShareWorkCenter::JoinFirstClean");
+    const uint32_t now = NowSeconds();
+    lastHeartbeat_ = now;
+    lastQualityReport_ = now;
+    if (heartbeatInterval_.load() < 1)
+        heartbeatInterval_ = 3;
+    sharedep_status = 0;
+    if (termCache_)
+        termCache_->TermCacheClearHander();
+    exitPending = false;
+    if (!keepUserExit)
+        isUserExit = false;
+    sameJoinTwice = false;
+    ismuted = false;
+    isSpeaker = true;
+    CleanConferenceTerms();
+    ZQ_INFO("%s End.", "VimoroRtc::ShareWorkCenter::JoinFirstClean");
+    return 0;
+}
+
+int ShareWorkCenter::ReqJoinConfAtFostrelCallBack()
+{
+    ZQ_INFO("%s Start.", "VimoroRtc::ShareWorkCenter::ReqJoinConfAtFostrelCallBack");
+    if (GetEngStatus() != GSTATUS_IDLE) {
+        ZQ_ERROR("%s %d:eng status != GSTATUS_IDLE",
+                 "VimoroRtc::ShareWorkCenter::ReqJoinConfAtFostrelCallBack", __LINE__);
+        return -1;
+    }
+    if (!config_)
+        return -1;
+    const ZQEngineContext &c = *config_;
+    // The fingerprint identifies the device: only a short prefix is logged.
+    const std::string md5 = GetTerminalMd5();
+    ZQ_INFO("joinconf confid = %llu,termUId= %u,termUName=%s,producttype=0x%04x,userCorpId=%u,"
+            "ismuted=%s,specialtype=%d,terminalmd5=%.8s...",
+            static_cast<unsigned long long>(c.confId), static_cast<unsigned>(c.termUId),
+            c.termUName.c_str(), c.producttype, static_cast<unsigned>(c.userCorpId),
+            ismuted ? "true" : "false", c.specialtype, md5.c_str());
+    auto *job = new ZQJobUserReqJoinConf(this);
+    job->confId = c.confId;
+    job->confPwd = c.confPwd;
+    job->termUName = c.termUName;
+    job->termUID = static_cast<uint32_t>(c.termUId);
+    job->isRecMuted = ismuted;
+    job->termtype = c.termtype;
+    job->producttype = c.producttype;
+    job->userCorpId = c.userCorpId;
+    job->specialtype = c.specialtype;
+    job->usertype = c.usertype;
+    job->OCI = c.OCI;
+    job->mediagroupid = c.mediaGroupId;
+    job->terminalmd5 = md5;
+    for (const auto &d : c.m_devinfos) {
+        if (d.sources.empty())
+            ZQ_WARN("set devinfos in srcinfos is empty...");
+        for (const auto &src : d.sources) {
+            ZQ_INFO("joinconf_context.devinfos Device srcid:%d, name:%s,priority:%d,isOnLive:%s",
+                    src.srcid, src.name.c_str(), src.priority, src.isOnLive ? "true" : "false");
+            if (src.srcid < 0)
+                ZQ_ERROR(" Device srcid < 0 ");
+        }
+    }
+    job->srcinfos = c.m_devinfos;
+    PostUserJob(job, true);
+    ZQ_INFO("%s End.", "VimoroRtc::ShareWorkCenter::ReqJoinConfAtFostrelCallBack");
+    return 0;
+}
+
+void ShareWorkCenter::UnsubscribeAll()
+{
+    for (int i = 0; i < kMaxTerms; ++i) {
+        TermInfo &t = ConferenceTerms[i];
+        for (auto &slot : t.sources)
+            if (slot.subscribed)
+                slot.clear();
+        if (t.screen.subscribed)
+            t.screen.clear();
+    }
+}
+
+int ShareWorkCenter::ExitConf(const char *reason, int exitCode, bool quickExit)
+{
+    ZQ_INFO("%s Start.", "VimoroRtc::ShareWorkCenter::ExitConf");
+    if (reason)
+        ZQ_INFO("exit_reason %s", reason);
+    if (isUserExit) {
+        ZQ_ERROR("You have already called it ExitConf");
+        return -4;
+    }
+    if (GetEngStatus() == GSTATUS_INCAS) {
+        ZQ_ERROR("Call Error , You are in ExitCAS......., not Call ExitConf!!!");
+        return -4;
+    }
+    const bool waiting = reason && std::string(reason) == "exit main room then to waiting room";
+    preInfoSet = false;
+    UnsubscribeAll();
+    if (quickExit && jobq_) {
+        ZQ_INFO("Remove Job, quick exit...");
+        jobq_->ClearAll();
+    }
+    auto *job = new ZQJobUserExitConf(this);
+    const bool reconnecting = IsDisconnectLeave();
+    if (!waiting) {
+        job->callWaiting = false;
+        if (!reconnecting) {
+            isUserExit = true;
+            ZQ_INFO("change isUserExit true");
+        }
+        ismuted = false;
+        isSpeaker = true;
+        exitPending = true;
+        if (config_)
+            config_->stun_server_addrs.clear();
+    } else {
+        job->callWaiting = true;
+        if (!reconnecting) {
+            isUserExit = false;
+            ZQ_INFO("bCallWaiting true change isUserExit false");
+        }
+    }
+    job->confId = GetConfId();
+    job->termId = GetOwnTermId();
+    if (reason) {
+        job->reason = reason;
+        job->exitCode = exitCode;
+    }
+    PostUserJob(job, true);
+    ZQ_INFO("%s End.", "VimoroRtc::ShareWorkCenter::ExitConf");
+    return 0;
+}
+
+int ShareWorkCenter::EnableReqConfTermList()
+{
+    if (GetEngStatus() != GSTATUS_INCONF) {
+        ZQ_ERROR("%s !", "You are not in conference");
+        return -1;
+    }
+    PostUserJob(new ZQJobUserEnableReqConfTermList(this), true);
+    return 0;
+}
+
+int ShareWorkCenter::ReqZQConfStatus(const int *kind)
+{
+    if (GetEngStatus() != GSTATUS_INCONF) {
+        ZQ_ERROR("%s !", "You are not in conference");
+        return -1;
+    }
+    auto *job = new ZQJobUserReqZQConfStatus(this);
+    job->confId = GetConfId();
+    job->termId = GetOwnTermId();
+    job->kind = kind ? *kind : 0;
+    PostUserJob(job, true);
+    return 0;
+}
+
+namespace {
+
+// Counts a frame on its way to a slot's sink for the time of the call.
+class InFlight
+{
+public:
+    explicit InFlight(TermSourceSlot &slot)
+        : slot_(slot)
+    {
+        slot_.inFlight.fetch_add(1);
+    }
+    ~InFlight() { slot_.inFlight.fetch_sub(1); }
+    InFlight(const InFlight &) = delete;
+    InFlight &operator=(const InFlight &) = delete;
+
+private:
+    TermSourceSlot &slot_;
+};
+
+} // namespace
+
+void ShareWorkCenter::OnRenderFrame(int talkId, int streamIndex, int format, int flags,
+                                    const uint8_t *data, const uint8_t *plane1,
+                                    const uint8_t *plane2, int width, int height)
+{
+    ZQMediaData frame;
+    frame.y = const_cast<uint8_t *>(data);
+    int streamClass = flags & 0xFF;
+    int infoFormat = 0;
+    switch (format) {
+    case 0:
+        frame.u = const_cast<uint8_t *>(plane1);
+        frame.v = const_cast<uint8_t *>(plane2);
+        infoFormat = 0;
+        break;
+    case 1:
+        streamClass = flags & 128; // never a share
+        infoFormat = 9;
+        break;
+    case 2:
+        infoFormat = 7;
+        break;
+    case 3:
+        infoFormat = 8;
+        break;
+    default:
+        return;
+    }
+    ZQMediaFormat info;
+    info.kind = 1;
+    info.format = infoFormat;
+    info.width = width;
+    info.height = height;
+    info.length = flags >> 8;
+    ZQVideSteamCallback *streamCb = event_stream_callback;
+    if (talkId == 1500) {
+        if (streamCb) {
+            info.kind = 3;
+            streamCb->onUserVideoStream(GetOwnUserId(), streamIndex, frame, info);
+        }
+        return;
+    }
+    if (talkId < 0 || talkId >= kMaxTerms)
+        return;
+    TermInfo &t = ConferenceTerms[talkId];
+    if (streamClass == 4) {
+        info.kind = 2;
+        InFlight counted(t.screen);
+        if (!t.screen.subscribed)
+            return;
+        if (ZQRenderSink *sink = t.screen.sink)
+            sink->onYuvFrame(frame, &info);
+        else if (streamCb)
+            streamCb->onUserVideoStream(t.suid, streamIndex, frame, info);
+        return;
+    }
+    if (streamIndex < 0 || streamIndex >= TermInfo::kSourceSlots)
+        return;
+    TermSourceSlot &slot = t.sources[streamIndex];
+    InFlight counted(slot);
+    if (!slot.subscribed)
+        return;
+    if (streamCb)
+        streamCb->onUserVideoStream(t.suid, streamIndex, frame, info);
+    if (ZQRenderSink *sink = slot.sink) {
+        if (infoFormat == 0)
+            sink->onYuvFrame(frame, &info);
+        else
+            sink->onEncodedFrame(data, info.length, &info);
+    }
+}
+
+int ShareWorkCenter::DualStreamSetIdleStatusHander()
+{
+    IFOSTREL::IFostrel *client = fostrelEvent_ ? fostrelEvent_->GetClient() : nullptr;
+    const int own = GetOwnTermId();
+    if (sharedep_status == 1) {
+        if (client)
+            client->IndAssistVideoClose(GetConfId(), own);
+        ZQ_INFO("MediaStopSendDeskShared start");
+        if (media_)
+            media_->MediaStopSendDeskShared(own);
+        ZQ_INFO("MediaStopSendDeskShared end");
+        if (!skipAssistRelease && client) {
+            ZQ_INFO("%s:%d IndSendAssistVideoRelease..",
+                    "VimoroRtc::ShareWorkCenter::DualStreamSetIdleStatusHander", __LINE__);
+            client->IndSendAssistVideoRelease(GetConfId(), own);
+        }
+        if (ismuted && shareProperties.sharedaudio && media_) {
+            ZQ_INFO("Call ZQJobUserStopSendDualVideo %s restore mute status.",
+                    "VimoroRtc::ShareWorkCenter::DualStreamSetIdleStatusHander");
+            media_->MediaSendAudioEnable(false);
+        }
+        sharedep_status = 0;
+    } else if (sharedep_status == 2 && sharedId >= 1) {
+        if (!sameJoinTwice) {
+            if (client)
+                client->CmdTermSelectAssistVideo(GetConfId(), own, 0, 0, sharedId, 0);
+        } else {
+            ZQ_INFO("Stop recv not CmdTermSelectAssistVideo because Same Join Twice ");
+        }
+        ZQ_INFO("MediaStopRecvDeskShared start");
+        if (media_)
+            media_->MediaStopRecvDeskShared(sharedId);
+        ZQ_INFO("MediaStopRecvDeskShared end");
+        sharedep_status = 0;
+    }
+    return 0;
+}
+
+int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int kind)
+{
+    const char *name = "VimoroRtc::ShareWorkCenter::DualStreamSafeChangeStatusHander";
+    if (status == 0) {
+        const int r = DualStreamSetIdleStatusHander();
+        ZQ_INFO("%s kDualStatusIdle.", name);
+        return r;
+    }
+    IFOSTREL::IFostrel *client = fostrelEvent_ ? fostrelEvent_->GetClient() : nullptr;
+    const int own = GetOwnTermId();
+    if (status == 1) {
+        DualStreamSetIdleStatusHander();
+        const bool audio = shareProperties.sharedaudio != 0;
+        if (audio && ismuted && media_)
+            media_->MediaSendAudioEnable(true);
+        if (client)
+            client->IndAssistVideoOpen(GetConfId(), own, static_cast<int>(shareProperties.avtype),
+                                       static_cast<int>(shareProperties.sharedaudio));
+        if (media_)
+            media_->MediaStartSendDeskShared(own, static_cast<int>(shareProperties.avtype),
+                                             static_cast<int>(shareProperties.sharedaudio));
+        sharedep_status = 1;
+        if (audio && ismuted && media_)
+            media_->MediaSendAudioEnable(false);
+        ZQ_INFO("%s kDualStatusSendingStream.", name);
+        return 0;
+    }
+    if (status == 2 && sharedId > 0) {
+        DualStreamSetIdleStatusHander();
+        if (media_)
+            media_->MediaStartRecvDeskShared(sharedId, 0, static_cast<int>(shareProperties.avtype),
+                                             static_cast<int>(shareProperties.sharedaudio),
+                                             kind ? 6 : 4);
+        sharedep_status = 2;
+        ZQ_INFO("%s Zqengine CmdTermSelectAssistVideo Send.", name);
+        return 0;
+    }
+    return -1;
 }
 
 } // namespace VimoroRtc

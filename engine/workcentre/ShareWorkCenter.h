@@ -1,15 +1,17 @@
 #pragma once
 
+#include "engine/managers/ZQEngineRecords.h"
 #include "engine/managers/ZQEngineTypes.h"
+#include "engine/managers/ZQJoinOptions.h"
 #include "engine/managers/ZQRoomControlMgr.h"
 #include "engine/workcentre/ConfereceRestfulTool.h"
 #include "ferolin_export.h"
+#include "platform/corelib/RMutex.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace webrtc {
@@ -98,6 +100,7 @@ public:
         return 0;
     }
     ZQRoomControlMgr::ZQCallBack *getRoomCallBack() const { return event_conference_callback_old; }
+    ZQVideSteamCallback *getStreamCallBack() const { return event_stream_callback; }
     int SetStreamCallBack(ZQVideSteamCallback *cb)
     {
         event_stream_callback = cb;
@@ -125,10 +128,55 @@ public:
     bool IsAudient() const { return joinMeetingInfo.isAudient; }
     int GetAudioSampleRate() const;
 
+    // Turning the flag on leaves the conference without telling the user
+    // (the engine's disConnectLeaveChannel); the reconnect series follows.
     void SetDisconnectLeave(bool leave);
+
+    // The reconnect series: a lost session or stream of the given kind
+    // (GTIMEOUT_*: 0 cascade session, 1 cascade stream, 2 conference stream,
+    // 3 conference session, 4 MC heartbeat) starts it; each step makes one
+    // attempt, spaced by the interval, up to countNum.
+    void ReConnectProcessCallBack(int kind);
+    bool ReAutoConnectToWork();
+    bool ReTryJoinConfence();
     bool IsDisconnectLeave() const { return disconnectLeave.load(); }
     bool GetIsAutoReqTerm() const { return isAutoReqTerm.load(); }
     void SetIsAutoReqTerm(bool v) { isAutoReqTerm = v; }
+
+    // Join and exit. Called on the caller's thread; each ends by posting the
+    // job that does the work on the worker.
+    int JoinFirstClean(bool keepUserExit);
+    int CleanConferenceTerms();
+    // The sink, once the stack reports it started: posts the join request.
+    int ReqJoinConfAtFostrelCallBack();
+    int ExitConf(const char *reason, int exitCode, bool quickExit);
+    int EnableReqConfTermList();
+    int ReqZQConfStatus(const int *kind);
+    // Clears every stream and screen subscription, so no frame reaches a
+    // sink once the conference is left.
+    void UnsubscribeAll();
+    // The ids the media controller names terminals and channels by are
+    // indices of the terminal table: anything outside 1..1023 is refused
+    // with an error line naming where it came from.
+    static bool IsTermIdInRange(int termId);
+    bool AcceptTermId(int termId, const char *where) const;
+    // The room-control callback's id for a terminal (the terminal-id to
+    // user-id rule) and the conference callback's user id of it.
+    int ReportId(int termId) { return TermIdToApiId(termId); }
+    uint64_t ReportUserId(int termId) { return UserIdOfTerm(termId); }
+
+    // A decoded frame from the media SDK (on its threads): the own preview
+    // goes to the stream callback, a subscribed remote stream or share to
+    // its render sink (and the stream callback). Reads only atomics of the
+    // terminal table and never allocates.
+    void OnRenderFrame(int talkId, int streamIndex, int format, int flags, const uint8_t *data,
+                       const uint8_t *plane1, const uint8_t *plane2, int width, int height);
+
+    // The share state machine (worker thread): idle 0, sending the own
+    // share 1, receiving sharedId's share 2. Each change tells the MC and the
+    // media SDK what stopped and what started.
+    int DualStreamSafeChangeStatusHander(int status, int kind);
+    int DualStreamSetIdleStatusHander();
 
     // Terminal table.
     TermInfo *TermAt(int termId);
@@ -143,6 +191,19 @@ public:
     void ClearScreenSubscription(uint64_t userId);
     void ClearStreamSubscriptions(uint64_t userId);
 
+    // What the last join was given, kept for the re-joins of the reconnect
+    // series. Written by joinChannel on its caller's thread (the worker's
+    // during a re-join), read by the worker: under one lock.
+    struct JoinParameters
+    {
+        std::string token, channelId, userName, companyid, channelPwd;
+        uint64_t userId = 0;
+        ZentrolJoinOptions options;
+        ZQRoomPreInfo preInfo;
+    };
+    void KeepJoinParameters(const JoinParameters &parameters);
+    JoinParameters KeptJoinParameters() const;
+
     // Copies the join or start reply into joinMeetingInfo.
     void SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeetingInfo &info,
                             const std::string &rawReply);
@@ -154,6 +215,12 @@ public:
     // worker's event (a test may stand in one that records the waits).
     void SetSecondsClock(std::function<uint32_t()> clock);
     uint32_t NowSeconds() const;
+    // The millisecond tick the reconnect series spaces its attempts by, and
+    // how the sleep job waits; tests stand in a clock they move themselves.
+    void SetMillisecondClock(std::function<int64_t()> clock);
+    int64_t NowMilliseconds() const;
+    void SetSleeper(std::function<void(int milliseconds)> sleeper);
+    void SleepMilliseconds(int milliseconds) const;
     void SetWakeEvent(std::unique_ptr<webrtc::EventWrapper> event);
 
     // State read and written by the jobs and the engine.
@@ -168,25 +235,48 @@ public:
     std::atomic<bool> stackReady{false};
 
     GroupMeetingRoomInfo joinMeetingInfo;
-    int chairtermid = 0;
+    // Flags and ids the API threads and the worker both write.
+    std::atomic<int> chairtermid{0};
+    std::atomic<int> sharedep_status{0}; // idle 0, sending 1, receiving 2
+    std::atomic<int> sharedId{0};
+    std::atomic<bool> bEnableCross{false};
+    std::atomic<bool> preInfoSet{false};
+    std::atomic<bool> m_bStartLocalScreen{false};
+    ConfStatus confStatus; // the last status answer, worker thread
     int termIdList[kMaxTerms];
     int selectedStreamCount = 0;
     int audioRecvChannelOpend[kMaxTerms];
-    bool ismuted = false;
-    bool isSpeaker = true;
+    std::atomic<bool> ismuted{false};
+    // The local microphone as the user set it (the application's mute) and
+    // as a mute-all of the chair forces it; ismuted is either.
+    std::atomic<bool> userMuted{false};
+    std::atomic<bool> forcedMute{false};
+    std::atomic<bool> ownIsCoHost{false};
+    // The current share's properties and the local share request; worker
+    // thread.
+    ZQConfigureDualVideo shareProperties;
+    uint32_t localShareAvtype = 0;
+    uint32_t localShareAudio = 0;
+    bool isShareVideo = false;
+    bool skipAssistRelease = false;
+    bool shareIdResetPending = false;
+    std::atomic<bool> isSpeaker{true};
     int platform_type = 1;
-    int countNum = 6;
-    int reconnectInterval = 5;
-    int m_iCurrentConnectNum = 0;
-    std::string companyid, channelPwd, userName, channelId;
-    uint64_t joinUserId = 0;
+    // Reconnect settings and the series' count: set by the application's
+    // threads, read by the worker.
+    std::atomic<int> countNum{6};
+    std::atomic<int> reconnectInterval{5};
+    std::atomic<int> m_iCurrentConnectNum{0};
+    int64_t lastRetryTick = 0; // worker thread
 
 private:
-    RudvaneCallback *event_conference_callback;
-    ZQRoomControlMgr::ZQCallBack *event_conference_callback_old = nullptr;
-    ZQVideSteamCallback *event_stream_callback = nullptr;
-    ZQMediaStatsObserver *m_pMediaStatObserver = nullptr;
-    ZQEngineCallback *engineCallback_ = nullptr;
+    // Installed from the application's threads, read by the worker, the
+    // timer and the media threads.
+    RudvaneCallback *const event_conference_callback;
+    std::atomic<ZQRoomControlMgr::ZQCallBack *> event_conference_callback_old{nullptr};
+    std::atomic<ZQVideSteamCallback *> event_stream_callback{nullptr};
+    std::atomic<ZQMediaStatsObserver *> m_pMediaStatObserver{nullptr};
+    std::atomic<ZQEngineCallback *> engineCallback_{nullptr};
     ZQEngineContext *config_;
     ZQEngineImp *engine_ = nullptr;
 
@@ -206,12 +296,21 @@ private:
 
     std::atomic<uint32_t> heartbeatInterval_{0};
     std::atomic<uint32_t> lastHeartbeat_{0};
-    uint32_t lastQualityReport_ = 0; // timer thread only
+    std::atomic<uint32_t> lastQualityReport_{0};
 
-    mutable std::mutex clockLock_;
-    std::function<uint32_t()> clock_;
-    mutable std::mutex md5Lock_;
-    std::string terminalmd5_;
+    // Set by a post while no wake is outstanding; taken back by the worker
+    // when its wait ends. Posts while it is set skip the event: the worker is
+    // already woken or busy and passes a wake on to jobs still queued.
+    std::atomic<bool> wakePending_{false};
+
+    mutable Zq::RMutex clockLock_;
+    std::function<uint32_t()> clock_ ZQ_GUARDED_BY(clockLock_);
+    std::function<int64_t()> msClock_ ZQ_GUARDED_BY(clockLock_);
+    std::function<void(int)> sleeper_ ZQ_GUARDED_BY(clockLock_);
+    mutable Zq::RMutex joinLock_;
+    JoinParameters joinParameters_ ZQ_GUARDED_BY(joinLock_);
+    mutable Zq::RMutex md5Lock_;
+    std::string terminalmd5_ ZQ_GUARDED_BY(md5Lock_);
 };
 
 } // namespace VimoroRtc

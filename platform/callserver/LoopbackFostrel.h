@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/callserver/IFostrel.h"
+#include "platform/callserver/LoopbackRecorder.h"
+#include "platform/corelib/RMutex.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -24,14 +25,7 @@ namespace IFOSTREL {
 class FOSTREL_EXPORT LoopbackFostrel : public IFostrel
 {
 public:
-    struct Command
-    {
-        std::string name;
-        uint64_t confid = 0;
-        int32_t termid = 0;
-        std::vector<int64_t> ints{};
-        std::vector<std::string> texts{};
-    };
+    using Command = LoopbackCommand;
 
     enum class JoinAnswer { Admit, Wait, Refuse };
 
@@ -44,6 +38,22 @@ public:
     void setJoinAnswer(JoinAnswer answer, int32_t refuseCode = 0x40001,
                        const std::string &refuseText = "refused");
     void setShareAllowed(bool allowed);
+    // The next stack starts answer failure.
+    void setStackStartFails(bool fails);
+    // The next n joins are refused (a reconnect series meeting a busy MC).
+    void failNextJoins(int n, int32_t code = 0x40001);
+    // What an admitted join answer carries for the media session.
+    void setMediaKey(int32_t encryptType, const std::string &key);
+    void setInsideRelay(const std::string &addr, int32_t port);
+    // Admits the terminal waiting in the waiting room: a second join answer
+    // with its terminal id.
+    void admitFromWaiting();
+    // A simulated terminal starts or stops sharing its screen.
+    void botShare(int32_t termid, bool on, int32_t avtype = 1, int32_t sharedaudio = 0);
+    // The MC removes the own terminal with this reason.
+    void kick(const std::string &reason, int32_t code);
+    // Joins refused because no stack was started first.
+    int joinsBeforeStack() const;
     // Remote terminals of the simulated room; returns the new terminal id and
     // announces it when the own terminal is in the room.
     int32_t addBot(uint32_t suid, const std::string &name);
@@ -55,16 +65,17 @@ public:
     // Runs fn with the sink on the event thread, after every event queued before.
     void inject(std::function<void(IFostrelInfoSink &)> fn);
 
-    // Recorder. It keeps the newest commands only: heartbeats alone add one
-    // every few seconds, so a long meeting would otherwise grow it without
-    // end. When full, the oldest quarter is dropped at once.
-    static constexpr size_t kCommandLogLimit = 4096;
+    // Recorder (see LoopbackRecorder: off until a test switches it on).
+    static constexpr size_t kCommandLogLimit = LoopbackRecorder::kLimit;
+    LoopbackRecorder &recorder() { return recorder_; }
     std::vector<Command> commands() const;
     int count(const std::string &name) const;
     bool waitFor(const std::string &name, int atLeast, std::chrono::milliseconds timeout);
     void clearCommands();
     // Waits until the event thread has delivered everything queued so far.
     bool drain(std::chrono::milliseconds timeout);
+    // Events queued and not yet delivered.
+    int pendingEvents() const;
     int32_t ownTermId() const;
 
     int InitStack(const initstack_context &ctx) override;
@@ -200,63 +211,111 @@ public:
                          const ByteMessageRecord &msg) override;
 
 private:
+    using Answer = std::function<void(IFostrelInfoSink &)>;
+    using Answers = std::vector<Answer>;
+    // The scripted MC: one row per command it answers or that changes its
+    // room. Rows run under the lock and return the events to send.
+    using Row = void (LoopbackFostrel::*)(const Command &, Answers &);
+    static const std::map<std::string, Row> &script();
+    void answerInitStack(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    Answer admittedAnswer() const ZQ_REQUIRES(mutex_);
+    void answerInitStackPresidium(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void answerReqJoinConf(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void answerReqJoinCAS(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void answerTermList(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void answerConfStatus(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void answerSendAssistantVideo(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void noteShareOpen(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void noteShareClose(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void noteExit(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void noteFiniStack(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    // Echo indications of the commands the MC tells every terminal about.
+    void echoMute(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoMuteAll(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+
     void handle(Command &c);
-    void post(std::function<void(IFostrelInfoSink &)> fn);
+    void post(Answer fn);
     void eventLoop();
-    std::vector<TermRecord> roomLocked() const;
+    std::vector<TermRecord> roomLocked() const ZQ_REQUIRES(mutex_);
+
+    template <typename T> struct Arg
+    {
+        const char *name;
+        const T &value;
+    };
+    template <typename T> static Arg<T> arg(const char *name, const T &value)
+    {
+        return Arg<T>{name, value};
+    }
 
     static void describe(Command &c, const initstack_context &v);
     static void describe(Command &c, const joinconf_context &v);
     static void describe(Command &c, const joincas_context &v);
     static void describe(Command &c, const CallWaitingTerm &v);
     static void describe(Command &c, const SelfAddress &v);
-    template <typename T> static void describe(Command &c, const std::vector<T> &v)
-    {
-        c.ints.push_back(static_cast<int64_t>(v.size()));
-    }
     template <typename T> static void describe(Command &, const T &) {}
 
-    // Records a command: integers and flags go to its ints, texts to its
-    // texts, records through their describe, all in argument order.
-    template <typename... Args> void record(Command c, const Args &...args)
+    // Decodes a command's arguments by name: integers and flags as numbers,
+    // texts as texts, lists by their size, records through their describe.
+    template <typename... Ts> void record(Command c, const Arg<Ts> &...args)
     {
-        (describeArg(c, args), ...);
+        (describeArg(c, args.name, args.value), ...);
         handle(c);
     }
-    template <typename T> static void describeArg(Command &c, const T &v)
+    template <typename T> static void describeArg(Command &c, const char *name, const T &v)
     {
         if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
-            c.ints.push_back(static_cast<int64_t>(v));
+            c.add(name, static_cast<int64_t>(v));
         else if constexpr (std::is_same_v<T, std::string>)
-            c.texts.push_back(v);
+            c.addText(name, v);
         else if constexpr (std::is_convertible_v<T, const char *>)
-            c.texts.push_back(v ? v : "");
+            c.addText(name, v ? v : "");
         else
-            describe(c, v);
+            describeRecord(c, name, v);
+    }
+    template <typename T> static void describeRecord(Command &c, const char *name, const T &v)
+    {
+        describe(c, v);
+        (void)name;
+    }
+    template <typename T>
+    static void describeRecord(Command &c, const char *name, const std::vector<T> &v)
+    {
+        c.add(name, static_cast<int64_t>(v.size()));
     }
 
-    IFostrelInfoSink *sink_;
-    mutable std::mutex mutex_;
+    IFostrelInfoSink *const sink_;
+    LoopbackRecorder recorder_;
+    mutable Zq::RMutex mutex_;
     std::condition_variable cond_;
-    std::deque<std::function<void(IFostrelInfoSink &)>> events_;
-    bool stopping_ = false;
-    bool busy_ = false;
-    std::vector<Command> commands_;
+    std::deque<Answer> events_ ZQ_GUARDED_BY(mutex_);
+    bool stopping_ ZQ_GUARDED_BY(mutex_) = false;
+    bool busy_ ZQ_GUARDED_BY(mutex_) = false;
 
-    JoinAnswer joinAnswer_ = JoinAnswer::Admit;
-    int32_t refuseCode_ = 0x40001;
-    std::string refuseText_ = "refused";
-    bool shareAllowed_ = true;
-    bool stackUp_ = false;
-    bool inRoom_ = false;
-    uint64_t confid_ = 0;
-    int32_t ownTermId_ = 0;
-    uint32_t ownSuid_ = 0;
-    std::string ownName_;
-    int32_t nextTermId_ = 1;
-    int32_t chairId_ = 0;
-    int32_t sharerId_ = 0;
-    std::map<int32_t, TermRecord> bots_;
+    // The scripted MC's room.
+    JoinAnswer joinAnswer_ ZQ_GUARDED_BY(mutex_) = JoinAnswer::Admit;
+    int32_t refuseCode_ ZQ_GUARDED_BY(mutex_) = 0x40001;
+    std::string refuseText_ ZQ_GUARDED_BY(mutex_) = "refused";
+    bool shareAllowed_ ZQ_GUARDED_BY(mutex_) = true;
+    bool stackFails_ ZQ_GUARDED_BY(mutex_) = false;
+    int failJoins_ ZQ_GUARDED_BY(mutex_) = 0;
+    int32_t failJoinCode_ ZQ_GUARDED_BY(mutex_) = 0x40001;
+    int joinsBeforeStack_ ZQ_GUARDED_BY(mutex_) = 0;
+    bool waiting_ ZQ_GUARDED_BY(mutex_) = false;
+    int32_t encryptType_ ZQ_GUARDED_BY(mutex_) = 0;
+    std::string mediaKey_ ZQ_GUARDED_BY(mutex_);
+    std::string relayAddr_ ZQ_GUARDED_BY(mutex_);
+    int32_t relayPort_ ZQ_GUARDED_BY(mutex_) = 0;
+    bool stackUp_ ZQ_GUARDED_BY(mutex_) = false;
+    bool inRoom_ ZQ_GUARDED_BY(mutex_) = false;
+    uint64_t confid_ ZQ_GUARDED_BY(mutex_) = 0;
+    int32_t ownTermId_ ZQ_GUARDED_BY(mutex_) = 0;
+    uint32_t ownSuid_ ZQ_GUARDED_BY(mutex_) = 0;
+    std::string ownName_ ZQ_GUARDED_BY(mutex_);
+    int32_t nextTermId_ ZQ_GUARDED_BY(mutex_) = 1;
+    int32_t chairId_ ZQ_GUARDED_BY(mutex_) = 0;
+    int32_t sharerId_ ZQ_GUARDED_BY(mutex_) = 0;
+    std::map<int32_t, TermRecord> bots_ ZQ_GUARDED_BY(mutex_);
 
     std::thread thread_;
 };

@@ -14,11 +14,52 @@
 
 namespace emvarin {
 
+// One recorded call: its name and its arguments by name, in argument order
+// (integers first, then texts).
 struct Call
 {
+    struct Field
+    {
+        std::string name;
+        int64_t value = 0;
+        std::string text;
+        bool isText = false;
+    };
     std::string name;
-    std::vector<int64_t> ints;
-    std::vector<std::string> texts;
+    std::vector<Field> fields;
+
+    bool has(const std::string &field) const
+    {
+        for (const auto &f : fields)
+            if (f.name == field)
+                return true;
+        return false;
+    }
+    // The named integer; -1 when the call has no such field.
+    int64_t num(const std::string &field) const
+    {
+        for (const auto &f : fields)
+            if (f.name == field && !f.isText)
+                return f.value;
+        return -1;
+    }
+    // The named text (masked where it was a secret); empty when absent.
+    std::string str(const std::string &field) const
+    {
+        for (const auto &f : fields)
+            if (f.name == field && f.isText)
+                return f.text;
+        return std::string();
+    }
+    // The integers in argument order, for tables that compare whole calls.
+    std::vector<int64_t> ints() const
+    {
+        std::vector<int64_t> out;
+        for (const auto &f : fields)
+            if (!f.isText)
+                out.push_back(f.value);
+        return out;
+    }
 };
 
 struct RemoteAddress
@@ -36,10 +77,13 @@ struct InitRecord
     std::string logPath, confPath, startTime;
 };
 
-// The call log keeps the most recent calls only: every captured frame is a
+// The call log is off until a test switches it on (every program linking the
+// stand-in would otherwise keep it). It keeps the most recent calls only: every captured frame is a
 // call, so a long meeting would otherwise grow it without end.
 constexpr size_t kCallLogLimit = 65536;
 
+EMVARIN_EXPORT void setCallLogEnabled(bool on);
+EMVARIN_EXPORT bool callLogEnabled();
 EMVARIN_EXPORT std::vector<Call> calls();
 EMVARIN_EXPORT std::vector<Call> callsNamed(const std::string &name);
 EMVARIN_EXPORT void clearCalls();
@@ -52,6 +96,11 @@ EMVARIN_EXPORT std::vector<RemoteAddress> lastRemoteAddresses();
 EMVARIN_EXPORT EmvAudioFormat lastAudioFormat();
 // Frames the media thread delivered through the render callback.
 EMVARIN_EXPORT int deliveredFrames(int talkId);
+
+// A simulated peer's own camera: one I420 frame of the given size whose Y
+// plane holds `luma`, delivered to the local terminal's open receive stream
+// (termId, srcId) when the talk runs, whatever the local camera does.
+EMVARIN_EXPORT void injectPeerFrame(int termId, int srcId, int width, int height, uint8_t luma);
 
 EMVARIN_EXPORT void addLoopbackPeer(int termId);
 EMVARIN_EXPORT void removeLoopbackPeer(int termId);

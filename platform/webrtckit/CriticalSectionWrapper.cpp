@@ -1,22 +1,31 @@
 #include "platform/webrtckit/CriticalSectionWrapper.h"
 
+#include "platform/corelib/RCriticalSectionWrapper.h"
+
 namespace webrtc {
 
 std::unique_ptr<CriticalSectionWrapper> CriticalSectionWrapper::CreateCriticalSection()
 {
-    return std::unique_ptr<CriticalSectionWrapper>(new CriticalSectionWrapper());
+    std::unique_ptr<CriticalSectionWrapper> cs(new CriticalSectionWrapper());
+    if (!cs->cs_)
+        return nullptr;
+    return cs;
 }
+
+CriticalSectionWrapper::CriticalSectionWrapper()
+    : cs_(Zq::RCriticalSectionWrapper::CreateCriticalSection())
+{}
 
 CriticalSectionWrapper::~CriticalSectionWrapper() = default;
 
 void CriticalSectionWrapper::Enter()
 {
-    mutex_.lock();
+    cs_->Enter();
 }
 
 void CriticalSectionWrapper::Leave()
 {
-    mutex_.unlock();
+    cs_->Leave();
 }
 
 } // namespace webrtc

@@ -3,11 +3,16 @@
 #include "webrtckit_export.h"
 
 #include <memory>
-#include <mutex>
+
+namespace Zq {
+class RCriticalSectionWrapper;
+}
 
 namespace webrtc {
 
-// A recursive lock, as the kit's critical section is re-entrant on its thread.
+// The kit's re-entrant lock, the core library's critical section under the
+// kit's name. Not annotated as a capability: the analysis cannot follow a
+// lock its holder takes again. New code guards members with Zq::RMutex.
 class WEBRTCKIT_EXPORT CriticalSectionWrapper
 {
 public:
@@ -18,8 +23,8 @@ public:
     void Leave();
 
 private:
-    CriticalSectionWrapper() = default;
-    std::recursive_mutex mutex_;
+    CriticalSectionWrapper();
+    std::unique_ptr<Zq::RCriticalSectionWrapper> cs_;
 };
 
 // Holds a critical section for the lifetime of the object.

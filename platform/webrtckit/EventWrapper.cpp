@@ -14,7 +14,7 @@ EventWrapper::~EventWrapper() = default;
 bool EventWrapper::Set()
 {
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        Zq::RMutexLocker lock(mutex_);
         signaled_ = true;
     }
     cond_.notify_one();
@@ -23,18 +23,19 @@ bool EventWrapper::Set()
 
 bool EventWrapper::Reset()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Zq::RMutexLocker lock(mutex_);
     signaled_ = false;
     return true;
 }
 
 EventTypeWrapper EventWrapper::Wait(unsigned long maxTimeMs)
 {
-    std::unique_lock<std::mutex> lock(mutex_);
+    Zq::RUniqueLock lock(mutex_);
+    // The predicates run with the lock held.
+    auto signaled = [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return signaled_; };
     if (maxTimeMs == WEBRTC_EVENT_INFINITE) {
-        cond_.wait(lock, [this] { return signaled_; });
-    } else if (!cond_.wait_for(lock, std::chrono::milliseconds(maxTimeMs),
-                               [this] { return signaled_; })) {
+        lock.wait(cond_, signaled);
+    } else if (!lock.wait_for(cond_, std::chrono::milliseconds(maxTimeMs), signaled)) {
         return kEventTimeout;
     }
     signaled_ = false;

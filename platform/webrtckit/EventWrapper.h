@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/corelib/RMutex.h"
 #include "webrtckit_export.h"
 
 #include <condition_variable>
 #include <memory>
-#include <mutex>
 
 namespace webrtc {
 
@@ -30,9 +30,9 @@ protected:
     EventWrapper() = default;
 
 private:
-    std::mutex mutex_;
+    Zq::RMutex mutex_;
     std::condition_variable cond_;
-    bool signaled_ = false;
+    bool signaled_ ZQ_GUARDED_BY(mutex_) = false;
 };
 
 } // namespace webrtc

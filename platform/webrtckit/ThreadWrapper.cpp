@@ -1,6 +1,6 @@
 #include "platform/webrtckit/ThreadWrapper.h"
 
-#include <pthread.h>
+#include "platform/corelib/RThreadWrapper.h"
 
 namespace webrtc {
 
@@ -9,20 +9,29 @@ std::unique_ptr<ThreadWrapper> ThreadWrapper::CreateThread(ThreadRunFunction fun
 {
     if (!func)
         return nullptr;
-    return std::unique_ptr<ThreadWrapper>(new ThreadWrapper(func, obj, prio, name));
+    std::unique_ptr<ThreadWrapper> t(new ThreadWrapper(func, obj, prio, name));
+    if (!t->thread_)
+        return nullptr;
+    return t;
 }
 
 ThreadWrapper::ThreadWrapper(ThreadRunFunction func, void *obj, ThreadPriority prio,
                              const char *name)
-    : func_(func)
-    , obj_(obj)
-    , prio_(prio)
-    , name_(name ? name : "")
-{}
+    : name_(name ? name : "")
+    , state_(std::make_shared<State>())
+{
+    state_->func = func;
+    state_->obj = obj;
+    thread_.reset(Zq::RThreadWrapper::CreateThread(&ThreadWrapper::Run, state_.get(), prio, name_));
+}
 
 ThreadWrapper::~ThreadWrapper()
 {
-    Stop();
+    // The core loop waits for the current call, or, on the thread itself,
+    // marks the loop to end after it; the state it reads stays alive through
+    // that call (see Run).
+    state_->alive = false;
+    thread_.reset();
 }
 
 bool ThreadWrapper::Start()
@@ -33,47 +42,43 @@ bool ThreadWrapper::Start()
 
 bool ThreadWrapper::Start(unsigned int &threadId)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (thread_.joinable())
+    if (state_->alive.exchange(true))
         return false;
-    alive_ = true;
-    try {
-        thread_ = std::thread(&ThreadWrapper::Run, this);
-    } catch (...) {
-        alive_ = false;
+    if (!thread_->Start(threadId)) {
+        state_->alive = false;
         return false;
     }
-    threadId = static_cast<unsigned int>(std::hash<std::thread::id>()(thread_.get_id()));
     return true;
 }
 
 void ThreadWrapper::SetNotAlive()
 {
-    alive_ = false;
+    state_->alive = false;
+    thread_->SetNotAlive();
 }
 
 bool ThreadWrapper::Stop()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    alive_ = false;
-    if (!thread_.joinable())
-        return true;
-    if (thread_.get_id() == std::this_thread::get_id())
-        return false;
-    thread_.join();
-    return true;
+    state_->alive = false;
+    return thread_->Stop();
 }
 
-void ThreadWrapper::Run()
+bool ThreadWrapper::Run(void *p)
 {
-    // Linux limits thread names to 15 characters; the engine's names fit.
-    pthread_setname_np(pthread_self(), name_.substr(0, 15).c_str());
-    (void)prio_;
-    while (alive_.load()) {
-        if (!func_(obj_))
-            break;
+    State *s = static_cast<State *>(p);
+    // The wrapper may be destroyed inside the call; the state may not.
+    std::shared_ptr<State> keep = s->shared_from_this();
+    if (!keep->alive.load())
+        return false;
+    bool again = false;
+    try {
+        again = keep->func(keep->obj);
+    } catch (...) {
+        again = false; // a throwing body ends its thread, not the process
     }
-    alive_ = false;
+    if (!again)
+        keep->alive = false;
+    return again && keep->alive.load();
 }
 
 } // namespace webrtc

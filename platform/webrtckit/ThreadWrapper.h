@@ -4,9 +4,11 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
+
+namespace Zq {
+class RThreadWrapper;
+}
 
 namespace webrtc {
 
@@ -22,8 +24,11 @@ enum ThreadPriority {
 // function keeps returning true.
 typedef bool (*ThreadRunFunction)(void *obj);
 
-// A named thread that repeats one function. Stop() marks it not alive and
-// joins it, so the function is never inside a call once Stop() returns.
+// The kit's named thread, a thin face on the core library's thread loop so
+// that both follow one set of rules: Stop() from another thread marks the
+// loop not alive and waits for the current call; from the thread itself it
+// only marks it. Destroying the object on its own thread, or a body that
+// throws, ends the loop without ending the process.
 class WEBRTCKIT_EXPORT ThreadWrapper
 {
 public:
@@ -40,20 +45,26 @@ public:
     // Marks the thread not alive and waits for it; false when called from the
     // thread itself (it cannot join itself).
     bool Stop();
-    bool IsAlive() const { return alive_.load(); }
+    // True from Start until the loop has ended.
+    bool IsAlive() const { return state_->alive.load(); }
     const std::string &Name() const { return name_; }
 
 private:
-    ThreadWrapper(ThreadRunFunction func, void *obj, ThreadPriority prio, const char *name);
-    void Run();
+    // Shared with the running loop, which may outlive this object when it is
+    // destroyed on its own thread.
+    struct State : std::enable_shared_from_this<State>
+    {
+        ThreadRunFunction func = nullptr;
+        void *obj = nullptr;
+        std::atomic<bool> alive{false};
+    };
 
-    ThreadRunFunction func_;
-    void *obj_;
-    ThreadPriority prio_;
+    ThreadWrapper(ThreadRunFunction func, void *obj, ThreadPriority prio, const char *name);
+    static bool Run(void *state);
+
     std::string name_;
-    std::atomic<bool> alive_{false};
-    std::mutex mutex_;
-    std::thread thread_;
+    std::shared_ptr<State> state_;
+    std::unique_ptr<Zq::RThreadWrapper> thread_;
 };
 
 } // namespace webrtc

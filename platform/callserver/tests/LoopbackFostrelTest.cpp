@@ -74,16 +74,11 @@ public:
         std::lock_guard<std::mutex> g(m);
         return list;
     }
-    std::thread::id commandThread;
-    std::atomic<bool> insideCommand{false};
-    std::atomic<bool> eventInsideCommand{false};
     MediaPortInfo ports;
 
 private:
     void note(const char *name, int a = 0, int b = 0)
     {
-        if (insideCommand)
-            eventInsideCommand = true;
         std::lock_guard<std::mutex> g(m);
         list.push_back({name, a, b, std::this_thread::get_id()});
     }
@@ -96,29 +91,37 @@ class LoopbackFostrelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        LoopbackRecorder::setEnabled(true);
         raw = CreateIFostrel(&sink);
         client = LoopbackFostrel::of(raw);
         ASSERT_NE(client, nullptr);
     }
-    void TearDown() override { DeleteIFostrel(raw); }
-    void command(const std::function<void()> &fn)
+    void TearDown() override
     {
-        sink.insideCommand = true;
-        fn();
-        sink.insideCommand = false;
+        DeleteIFostrel(raw);
+        LoopbackRecorder::setEnabled(false);
+        // No answer ever came from inside a command, that is on the thread
+        // that sent the commands.
+        for (const auto &e : sink.events())
+            EXPECT_NE(e.thread, std::this_thread::get_id()) << e.name;
     }
+    void command(const std::function<void()> &fn) { fn(); }
     Sink::Event lastEvent()
     {
         EXPECT_TRUE(client->drain(5s));
         auto e = sink.events();
         return e.empty() ? Sink::Event{} : e.back();
     }
-    void startAndJoin()
+    void startStack()
     {
         initstack_context ctx;
         ctx.uid = 5001;
         ctx.relayMcInfos = {"127.0.0.1:7000:1"};
         command([&] { EXPECT_EQ(raw->InitStack(ctx), 1); });
+    }
+    void startAndJoin()
+    {
+        startStack();
         joinconf_context join;
         join.termUName = "me";
         join.termUID = "5001";
@@ -168,6 +171,7 @@ TEST_F(LoopbackFostrelTest, JoinAnswersFollowTheScript)
         {LoopbackFostrel::JoinAnswer::Wait, "OnRspJoinConf", 0},
         {LoopbackFostrel::JoinAnswer::Refuse, "OnRspJoinConf-failure", 0x40010},
     };
+    startStack();
     for (const auto &c : cases) {
         client->setJoinAnswer(c.answer, 0x40010);
         command([&] { raw->ReqJoinConf(1, joinconf_context{}); });
@@ -175,6 +179,53 @@ TEST_F(LoopbackFostrelTest, JoinAnswersFollowTheScript)
         EXPECT_EQ(e.name, c.event);
         EXPECT_EQ(e.b, c.b);
     }
+}
+
+TEST_F(LoopbackFostrelTest, AJoinBeforeTheStackIsRefusedAndScriptedFailuresPlay)
+{
+    command([&] { raw->ReqJoinConf(1, joinconf_context{}); });
+    auto e = lastEvent();
+    EXPECT_EQ(e.name, "OnRspJoinConf-failure");
+    EXPECT_EQ(client->joinsBeforeStack(), 1);
+
+    client->setStackStartFails(true);
+    startStack();
+    e = lastEvent();
+    EXPECT_EQ(e.name, "OnInitStack");
+    EXPECT_EQ(e.a, 0);
+    command([&] { raw->ReqJoinConf(1, joinconf_context{}); });
+    EXPECT_EQ(lastEvent().name, "OnRspJoinConf-failure") << "a failed stack admits no join";
+
+    client->setStackStartFails(false);
+    startStack();
+    client->failNextJoins(2, 0x40020);
+    for (int i = 0; i < 2; ++i) {
+        command([&] { raw->ReqJoinConf(1, joinconf_context{}); });
+        e = lastEvent();
+        EXPECT_EQ(e.name, "OnRspJoinConf-failure");
+        EXPECT_EQ(e.b, 0x40020);
+    }
+    client->setMediaKey(1, "0123456789abcdef");
+    command([&] { raw->ReqJoinConf(1, joinconf_context{}); });
+    e = lastEvent();
+    EXPECT_EQ(e.name, "OnRspJoinConf");
+    EXPECT_GT(e.b, 0);
+    EXPECT_EQ(client->joinsBeforeStack(), 2);
+}
+
+TEST_F(LoopbackFostrelTest, WaitingRoomAdmission)
+{
+    startStack();
+    client->setJoinAnswer(LoopbackFostrel::JoinAnswer::Wait);
+    command([&] { raw->ReqJoinConf(1, joinconf_context{}); });
+    auto e = lastEvent();
+    EXPECT_EQ(e.name, "OnRspJoinConf");
+    EXPECT_EQ(e.b, 0);
+    client->admitFromWaiting();
+    e = lastEvent();
+    EXPECT_EQ(e.name, "OnRspJoinConf");
+    EXPECT_GT(e.b, 0);
+    EXPECT_EQ(client->ownTermId(), e.b);
 }
 
 TEST_F(LoopbackFostrelTest, RoomWithSimulatedTerminals)
@@ -218,8 +269,11 @@ TEST_F(LoopbackFostrelTest, CommandsAreRecordedAndFiniStackIsSilent)
     EXPECT_EQ(sink.events().size(), before);
     auto cmds = client->commands();
     ASSERT_GE(cmds.size(), 3u);
-    EXPECT_EQ(cmds[cmds.size() - 2].name, "MuteAudio");
-    EXPECT_EQ(cmds[cmds.size() - 2].ints, (std::vector<int64_t>{3, 1}));
+    const auto &mute = cmds[cmds.size() - 2];
+    EXPECT_EQ(mute.name, "MuteAudio");
+    EXPECT_EQ(mute.num("stermid"), 3);
+    EXPECT_EQ(mute.num("sponsorid"), 1);
+    EXPECT_EQ(mute.ints(), (std::vector<int64_t>{3, 1}));
     EXPECT_TRUE(client->waitFor("ConfHeartBeat", 1, 0ms));
 }
 
@@ -247,7 +301,7 @@ TEST_F(LoopbackFostrelTest, CommandLogKeepsTheNewestWhenFull)
     EXPECT_EQ(client->commands().back().name, "InitStack");
 }
 
-TEST_F(LoopbackFostrelTest, InjectedEventsAndNoEventAfterDelete)
+TEST_F(LoopbackFostrelTest, InjectedEventsRunAndQueuedOnesAreDroppedByDelete)
 {
     std::atomic<int> ran{0};
     client->inject([&](IFostrelInfoSink &s) {
@@ -256,11 +310,51 @@ TEST_F(LoopbackFostrelTest, InjectedEventsAndNoEventAfterDelete)
     });
     ASSERT_TRUE(client->drain(5s));
     EXPECT_EQ(ran, 1);
+
+    // The event thread is held inside one event while 50 more wait behind
+    // it; delete must drop those 50 rather than deliver them.
+    std::atomic<bool> held{false};
+    std::atomic<bool> cleared{false};
+    LoopbackFostrel *dying = client;
+    client->inject([&](IFostrelInfoSink &) {
+        held = true;
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (dying->pendingEvents() != 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        cleared = dying->pendingEvents() == 0;
+    });
     for (int i = 0; i < 50; ++i)
         client->inject([&](IFostrelInfoSink &) { ++ran; });
-    DeleteIFostrel(raw); // queued events are dropped, the event thread is joined
-    const int after = ran;
+    while (!held)
+        std::this_thread::yield();
+    EXPECT_EQ(client->pendingEvents(), 50);
+    DeleteIFostrel(raw); // clears the queue, then joins the event thread
+    EXPECT_TRUE(cleared.load());
+    EXPECT_EQ(ran, 1) << "queued events were delivered after delete";
     raw = CreateIFostrel(&sink);
     client = LoopbackFostrel::of(raw);
-    EXPECT_EQ(ran, after);
+}
+
+TEST_F(LoopbackFostrelTest, RecorderKeepsNothingUntilSwitchedOnAndMasksSecrets)
+{
+    startStack();
+    ASSERT_TRUE(client->drain(5s));
+    LoopbackRecorder::setEnabled(false);
+    client->clearCommands();
+    joinconf_context join;
+    join.termUName = "me";
+    join.pwd = "hunter2";
+    raw->ReqJoinConf(7, join);
+    ASSERT_TRUE(client->drain(5s));
+    EXPECT_TRUE(client->commands().empty());
+    EXPECT_EQ(sink.events().back().name, "OnRspJoinConf") << "the script answers all the same";
+
+    LoopbackRecorder::setEnabled(true);
+    raw->ReqJoinConf(7, join);
+    auto cmds = client->commands();
+    ASSERT_EQ(cmds.size(), 1u);
+    EXPECT_EQ(cmds[0].str("termUName"), "me");
+    EXPECT_EQ(cmds[0].str("pwd"), "***");
+    for (const auto &t : cmds[0].texts())
+        EXPECT_EQ(t.find("hunter2"), std::string::npos);
 }

@@ -48,6 +48,7 @@ protected:
     void SetUp() override
     {
         g_seen = &seen;
+        emvarin::setCallLogEnabled(true);
         emvarin::clearCalls();
         EmvInitRecord rec{};
         rec.render = render;
@@ -69,6 +70,7 @@ protected:
     {
         UnInitMediaCore();
         emvarin::removeLoopbackPeer(5);
+        emvarin::setCallLogEnabled(false);
     }
     void sendCameraFrame(int srcid)
     {
@@ -97,6 +99,7 @@ TEST_F(EmvarinTest, SecondInitIsRefused)
 
 TEST_F(EmvarinTest, OwnPreviewAndLoopbackPeerGetTheFrameOnTheMediaThread)
 {
+    MediaCoreMulTalkStart();
     emvarin::addLoopbackPeer(5);
     MediaCoreMulTalkAddRecStream(5, 2, 3, nullptr, 0);
     MediaCoreMulTalkAddRecStream(6, 2, 3, nullptr, 0); // not a loopback peer
@@ -117,6 +120,24 @@ TEST_F(EmvarinTest, ClosedStreamsGetNothing)
     ASSERT_TRUE(emvarin::drain(5s));
     EXPECT_EQ(emvarin::deliveredFrames(5), 0);
     EXPECT_EQ(emvarin::deliveredFrames(EMV_LOCAL_PREVIEW_TALKID), 1);
+}
+
+TEST_F(EmvarinTest, RemoteStreamsPlayOnlyInAStartedTalkFromThePeersOwnSource)
+{
+    MediaCoreMulTalkAddRecStream(7, 1, 3, nullptr, 0);
+    emvarin::injectPeerFrame(7, 1, 32, 18, 0x10);
+    ASSERT_TRUE(emvarin::drain(5s));
+    EXPECT_EQ(emvarin::deliveredFrames(7), 0) << "no remote frame before the talk starts";
+
+    MediaCoreMulTalkStart();
+    emvarin::injectPeerFrame(7, 1, 32, 18, 0x10); // the local camera stays off
+    emvarin::injectPeerFrame(7, 2, 32, 18, 0x10); // a stream not opened
+    emvarin::injectPeerFrame(8, 1, 32, 18, 0x10); // another peer
+    ASSERT_TRUE(emvarin::drain(5s));
+    EXPECT_EQ(emvarin::deliveredFrames(7), 1);
+    EXPECT_EQ(emvarin::deliveredFrames(8), 0);
+    EXPECT_EQ(emvarin::deliveredFrames(EMV_LOCAL_PREVIEW_TALKID), 0);
+    MediaCoreMulTalkStop();
 }
 
 TEST_F(EmvarinTest, InconsistentFramesAreNotMoved)
@@ -178,6 +199,21 @@ TEST_F(EmvarinTest, NoCallbackAfterUninitReturns)
     ASSERT_EQ(InitMediaCore(&rec), 0); // for TearDown
 }
 
+TEST_F(EmvarinTest, CallLogRecordsOnlyWhenSwitchedOnAndMasksSecrets)
+{
+    emvarin::setCallLogEnabled(false);
+    emvarin::clearCalls();
+    MediaCoreMulTalkSetSendAudio(1);
+    EXPECT_TRUE(emvarin::calls().empty());
+
+    emvarin::setCallLogEnabled(true);
+    SetStunRelayServerAddress("stun://127.0.0.1:3478?token=s3cr3t");
+    const auto stun = emvarin::callsNamed("SetStunRelayServerAddress");
+    ASSERT_EQ(stun.size(), 1u);
+    EXPECT_EQ(stun[0].str("text").find("s3cr3t"), std::string::npos) << stun[0].str("text");
+    EXPECT_NE(stun[0].str("text").find("127.0.0.1:3478"), std::string::npos);
+}
+
 TEST_F(EmvarinTest, CallLogStaysBoundedAndKeepsTheNewestCalls)
 {
     // One call per captured frame over a long meeting must not grow memory
@@ -191,6 +227,6 @@ TEST_F(EmvarinTest, CallLogStaysBoundedAndKeepsTheNewestCalls)
     EXPECT_EQ(all.back().name, "MediaCoreMulTalkSetSendAudio");
     const auto &previous = all[all.size() - 2];
     ASSERT_EQ(previous.name, "MediaCoreRequestKeyFrame");
-    ASSERT_EQ(previous.ints.size(), 2u);
-    EXPECT_EQ(previous.ints[1], static_cast<int64_t>(emvarin::kCallLogLimit + 99));
+    EXPECT_EQ(previous.num("termId"), 1);
+    EXPECT_EQ(previous.num("srcId"), static_cast<int64_t>(emvarin::kCallLogLimit + 99));
 }

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <pthread.h>
 #include <regex>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 using namespace webrtc;
 
@@ -80,12 +83,78 @@ TEST(ThreadWrapper, StopJoinsARunningLoop)
     EXPECT_EQ(ThreadWrapper::CreateThread(nullptr, nullptr, kNormalPriority, "x"), nullptr);
 }
 
-TEST(CriticalSection, IsReentrant)
+namespace {
+// Deletes its own thread object from inside the body.
+struct SelfDeleting
+{
+    std::unique_ptr<ThreadWrapper> thread;
+    std::atomic<bool> started{false}; // Start has returned on the test thread
+    std::atomic<bool> deleted{false};
+    static bool run(void *obj)
+    {
+        auto *s = static_cast<SelfDeleting *>(obj);
+        if (!s->started)
+            return true;
+        s->thread.reset();
+        s->deleted = true;
+        return true;
+    }
+};
+
+bool throwingBody(void *obj)
+{
+    ++*static_cast<std::atomic<int> *>(obj);
+    throw std::runtime_error("body failed");
+}
+} // namespace
+
+TEST(ThreadWrapper, DestroyedOnItsOwnThreadEndsTheLoopWithoutEndingTheProcess)
+{
+    SelfDeleting s;
+    s.thread = ThreadWrapper::CreateThread(SelfDeleting::run, &s, kNormalPriority, "ZQselfdelete");
+    ASSERT_TRUE(s.thread->Start());
+    s.started = true;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!s.deleted && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_TRUE(s.deleted.load());
+}
+
+TEST(ThreadWrapper, AThrowingBodyEndsOnlyItsThread)
+{
+    std::atomic<int> calls{0};
+    auto t = ThreadWrapper::CreateThread(throwingBody, &calls, kNormalPriority, "ZQthrow");
+    ASSERT_TRUE(t->Start());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (t->IsAlive() && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_FALSE(t->IsAlive());
+    EXPECT_TRUE(t->Stop());
+    EXPECT_EQ(calls, 1);
+    // It can be started again after such an end.
+    ASSERT_TRUE(t->Start());
+    while (calls < 2 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(CriticalSection, IsReentrantOnItsThreadAndExcludesOthers)
 {
     auto cs = CriticalSectionWrapper::CreateCriticalSection();
-    CriticalSectionScoped outer(cs.get());
-    CriticalSectionScoped inner(cs.get());
-    SUCCEED();
+    std::atomic<bool> otherEntered{false};
+    std::thread other;
+    {
+        CriticalSectionScoped outer(cs.get());
+        CriticalSectionScoped inner(cs.get()); // would deadlock if not re-entrant
+        other = std::thread([&] {
+            CriticalSectionScoped l(cs.get());
+            otherEntered = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(otherEntered.load());
+    }
+    other.join();
+    EXPECT_TRUE(otherEntered.load());
 }
 
 TEST(TickTime, Monotonic)

@@ -1,0 +1,51 @@
+#include "engine/jobs/ZQJobSessionOnIndAssistVideoOn.h"
+
+#include "engine/managers/RudvaneCallback.h"
+#include "engine/managers/ZQEngineImp.h"
+#include "engine/workcentre/MediaBase.h"
+#include "engine/workcentre/ShareWorkCenter.h"
+#include "engine/workcentre/ZQFostrelEvent.h"
+#include "engine/workcentre/ZQLog.h"
+
+namespace VimoroRtc {
+
+ZQJobSessionOnIndAssistVideoOn::ZQJobSessionOnIndAssistVideoOn(ShareWorkCenter *conference)
+    : ZQJobBase(conference)
+{
+    jobType = 4015;
+}
+
+int ZQJobSessionOnIndAssistVideoOn::Execute()
+{
+    ShareWorkCenter *wc = conference;
+    if (wc->isUserExit) {
+        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnIndAssistVideoOn %s ",
+                "ZQJobSessionOnIndAssistVideoOn::Execute");
+        return 0;
+    }
+    if (wc->GetEngStatus() != GSTATUS_INCONF)
+        return 0;
+    ZQ_INFO("ZQJobSessionOnIndAssistVideoOn %s:%d sharedid=%d",
+            "ZQJobSessionOnIndAssistVideoOn::Execute", __LINE__, sharedid);
+    if (sharedid == wc->GetOwnTermId())
+        return 0;
+    if (!wc->AcceptTermId(sharedid, "ZQJobSessionOnIndAssistVideoOn"))
+        return -1;
+    wc->sharedId = sharedid;
+    wc->shareIdResetPending = false;
+    wc->shareProperties.avtype = avtype;
+    wc->shareProperties.sharedaudio = sharedaudio;
+    wc->shareProperties.isPauseSendDualVideo = false;
+    wc->shareProperties.isAllowMark = false;
+    TermInfo *t = wc->TermAt(sharedid);
+    t->sharing = true;
+    if (wc->GetEngine())
+        wc->GetEngine()->setLocalSharing(true);
+    if (RudvaneCallback *cb = wc->GetConferenceCallback())
+        cb->onUserScreenStart(t->suid);
+    if (ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack())
+        room->OnRecvDualVideoOpen(wc->ReportId(sharedid), wc->shareProperties);
+    return 0;
+}
+
+} // namespace VimoroRtc

@@ -1,0 +1,51 @@
+#include "engine/jobs/ZQJobSessionOnIndNewTerJoinConf.h"
+
+#include "engine/managers/RudvaneCallback.h"
+#include "engine/managers/TermCache.h"
+#include "engine/workcentre/ShareWorkCenter.h"
+#include "engine/workcentre/ZQLog.h"
+
+namespace VimoroRtc {
+
+ZQJobSessionOnIndNewTerJoinConf::ZQJobSessionOnIndNewTerJoinConf(ShareWorkCenter *conference)
+    : ZQJobBase(conference)
+{
+    jobType = 4007;
+}
+
+int ZQJobSessionOnIndNewTerJoinConf::Execute()
+{
+    ZQ_INFO("ZQJobSessionOnIndNewTerJoinConf %s Start", "ZQJobSessionOnIndNewTerJoinConf::Execute");
+    ShareWorkCenter *wc = conference;
+    if (wc->isUserExit) {
+        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnIndNewTerJoinConf %s ",
+                "ZQJobSessionOnIndNewTerJoinConf::Execute");
+        return 0;
+    }
+    if (wc->GetEngStatus() != GSTATUS_INCONF)
+        return 0;
+    if (!wc->AcceptTermId(term.termid, "ZQJobSessionOnIndNewTerJoinConf"))
+        return -1;
+    *wc->TermAt(term.termid) = term;
+    if (wc->GetTermCache())
+        wc->GetTermCache()->TermCacheAddTermHander(term.termid);
+    if (RudvaneCallback *cb = wc->GetConferenceCallback()) {
+        cb->onUserJoinIndication(term.suid, term.term_name.c_str());
+        if (term.ismuted)
+            cb->onUserAudioMute(term.suid);
+        bool video = false;
+        for (const auto &d : term.devices)
+            video = video || (d.kind != 0 && !d.sources.empty());
+        if (video)
+            cb->onUserVideoStart(term.suid, 6);
+    }
+    if (ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack()) {
+        TermInfo copy = term;
+        copy.termid = wc->ReportId(term.termid);
+        room->OnNewTermJoinConf(copy);
+    }
+    ZQ_INFO("ZQJobSessionOnIndNewTerJoinConf %s End", "ZQJobSessionOnIndNewTerJoinConf::Execute");
+    return 0;
+}
+
+} // namespace VimoroRtc

@@ -1,0 +1,81 @@
+#include "engine/jobs/ZQJobSessionOnRspConfTermList.h"
+
+#include "engine/managers/RudvaneCallback.h"
+#include "engine/managers/TermCache.h"
+#include "engine/workcentre/ShareWorkCenter.h"
+#include "engine/workcentre/ZQLog.h"
+
+#include <deque>
+
+namespace VimoroRtc {
+
+ZQJobSessionOnRspConfTermList::ZQJobSessionOnRspConfTermList(ShareWorkCenter *conference)
+    : ZQJobBase(conference)
+{
+    jobType = 4005;
+}
+
+int ZQJobSessionOnRspConfTermList::Execute()
+{
+    ZQ_INFO("ZQJobSessionOnRspConfTermList %s Start", "ZQJobSessionOnRspConfTermList::Execute");
+    ShareWorkCenter *wc = conference;
+    if (wc->isUserExit) {
+        ZQ_INFO("User exit conference, ignore this  ZQJobSessionOnRspConfTermList %s ",
+                "ZQJobSessionOnRspConfTermList::Execute");
+        return 0;
+    }
+    if (wc->GetEngStatus() != GSTATUS_INCONF)
+        return 0;
+    std::deque<TermInfo> reported;
+    for (const TermInfo &t : terms) {
+        if (!wc->AcceptTermId(t.termid, "ZQJobSessionOnRspConfTermList"))
+            continue;
+        *wc->TermAt(t.termid) = t;
+        if (wc->GetTermCache())
+            wc->GetTermCache()->TermCacheAddTermHander(t.termid);
+        TermInfo copy = t;
+        copy.termid = wc->ReportId(t.termid);
+        reported.push_back(copy);
+    }
+    if (chairid == 0 || ShareWorkCenter::IsTermIdInRange(chairid))
+        wc->chairtermid = chairid;
+    RudvaneCallback *cb = wc->GetConferenceCallback();
+    ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack();
+    const int shareId = ShareWorkCenter::IsTermIdInRange(duoTermId) ? wc->ReportId(duoTermId) : 0;
+    if (wc->IsDisconnectLeave()) {
+        // The list after a re-join ends the reconnect series.
+        wc->m_iCurrentConnectNum = 0;
+        wc->SetDisconnectLeave(false);
+        if (cb)
+            cb->onChannelFailover(Success);
+        if (room) {
+            ZQConferenceAbnormal r;
+            r.errorcode = 7000;
+            r.reason = "default";
+            ZQReConnectRoomInfo info;
+            info.ownId = wc->ReportId(wc->GetOwnTermId());
+            info.chairId = wc->ReportId(wc->chairtermid);
+            info.shareId = shareId;
+            info.room = wc->joinMeetingInfo;
+            info.status = wc->confStatus;
+            room->OnIndReConnectRoomInfo(true, r, info, reported);
+        }
+        return 0;
+    }
+    if (cb && wc->NativeCallbackEnable) {
+        for (const TermInfo &t : terms)
+            if (ShareWorkCenter::IsTermIdInRange(t.termid) && t.termid != wc->GetOwnTermId())
+                cb->onUserJoinIndication(t.suid, t.term_name.c_str());
+        cb->onTermListConfirm(0);
+    }
+    if (room) {
+        ZQConferenceAbnormal r;
+        r.errorcode = 7000;
+        r.reason = "default";
+        room->OnRspConfTermList(true, r, wc->ReportId(wc->chairtermid), shareId, reported);
+    }
+    ZQ_INFO("ZQJobSessionOnRspConfTermList %s End", "ZQJobSessionOnRspConfTermList::Execute");
+    return 0;
+}
+
+} // namespace VimoroRtc

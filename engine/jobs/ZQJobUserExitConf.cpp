@@ -1,0 +1,122 @@
+#include "engine/jobs/ZQJobUserExitConf.h"
+
+#include "engine/jobs/ZQJobUserToReconnect.h"
+#include "engine/managers/InnerCameraManager.h"
+#include "engine/managers/RudvaneCallback.h"
+#include "engine/workcentre/MediaBase.h"
+#include "engine/workcentre/ShareWorkCenter.h"
+#include "engine/workcentre/ZQFostrelEvent.h"
+#include "engine/workcentre/ZQLog.h"
+
+namespace VimoroRtc {
+
+ZQJobUserExitConf::ZQJobUserExitConf(ShareWorkCenter *conference)
+    : ZQJobBase(conference)
+{
+    jobType = 5004;
+}
+
+int ZQJobUserExitConf::LeaveCode(const std::string &reason, int exitCode, bool *known)
+{
+    static const struct
+    {
+        const char *reason;
+        int code;
+    } table[] = {
+        {"ter Join Conf twice", 0x4004B},
+        {"chair del participants", 0x40048},
+        {"chair close conf", 0x4004E},
+        {"mc chair close conf", 0x4004C},
+    };
+    for (const auto &row : table) {
+        if (reason == row.reason) {
+            if (known)
+                *known = true;
+            return row.code;
+        }
+    }
+    if (known)
+        *known = false;
+    return exitCode;
+}
+
+int ZQJobUserExitConf::Execute()
+{
+    ZQ_INFO("Call ZQJobUserExitConf %s Start.", "ZQJobUserExitConf::Execute");
+    ShareWorkCenter *wc = conference;
+    if (reason.empty())
+        reason = "user default";
+    ZQFostrelEvent *sink = wc->GetFostrelEvent();
+    IFOSTREL::IFostrel *client = sink ? sink->GetClient() : nullptr;
+    MediaBase *media = wc->GetMedia();
+    RudvaneCallback *cb = wc->GetConferenceCallback();
+    ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack();
+    const bool reconnecting = wc->IsDisconnectLeave();
+    bool known = false;
+    const int code = LeaveCode(reason, exitCode, &known);
+    const bool toAudience = reason == "ccs del participants and join cas conf";
+    const bool toWaiting = reason == "exit main room then to waiting room";
+    if (wc->GetEngStatus() == GSTATUS_INCONF) {
+        wc->SetEngStatus(GSTATUS_IDLE);
+        if (media)
+            media->MediaSetP2pAvailable(false);
+        if (!callWaiting && !reconnecting && client)
+            client->IndExitConf(confId, termId, reason.c_str());
+        if (sink)
+            sink->UserUnInitMC(callWaiting);
+        if (media) {
+            if (callWaiting) {
+                media->MediaCleanTransportRun();
+            } else {
+                media->MediaSendAudioEnable(false);
+                media->MediaStopTransportRelay();
+            }
+        }
+        if (wc->GetCameraManager())
+            wc->GetCameraManager()->AccordingSrcidToRemoveAllChannel();
+        wc->DualStreamSafeChangeStatusHander(0, 0);
+        if (media) {
+            media->MediaRemoveRecStream(4095, 0, 0);
+            media->MediaStreamStop();
+        }
+        if (!callWaiting)
+            wc->exitPending = false;
+        wc->CleanConferenceTerms();
+        if (cb && !reconnecting) {
+            if (toAudience) {
+                if (room)
+                    room->OnGuestToAudientConfirm();
+                else
+                    cb->onChannelLeaveIndication(0);
+            } else if (toWaiting) {
+                if (room)
+                    room->OnMainRoomToWaitArea();
+                else
+                    cb->onChannelLeaveIndication(0);
+            } else {
+                cb->onChannelLeaveIndication(code);
+            }
+        }
+    } else {
+        ZQ_INFO("Has not been fully added Conference %d", wc->GetEngStatus());
+        if (!callWaiting && client)
+            client->IndExitConf(confId, termId, reason.c_str());
+        if (sink)
+            sink->UserUnInitMC(callWaiting);
+        if (!callWaiting) {
+            if (media)
+                media->MediaStopTransportRelay();
+            wc->exitPending = false;
+        }
+        if (cb && !reconnecting && !toAudience && !toWaiting)
+            cb->onChannelLeaveIndication(known ? code : 0);
+    }
+    wc->sameJoinTwice = false;
+    // Left because the call server was lost: the reconnect series goes on.
+    if (wc->IsDisconnectLeave())
+        wc->PostUserJob(new ZQJobUserToReconnect(wc), true);
+    ZQ_INFO("Call ZQJobUserExitConf %s End.", "ZQJobUserExitConf::Execute");
+    return 0;
+}
+
+} // namespace VimoroRtc

@@ -1,0 +1,92 @@
+#include "engine/jobs/ZQJobUserSelectVideo.h"
+
+#include "engine/managers/ZQVideSteamCallback.h"
+#include "engine/workcentre/MediaBase.h"
+#include "engine/workcentre/ShareWorkCenter.h"
+#include "engine/workcentre/ZQFostrelEvent.h"
+#include "engine/workcentre/ZQLog.h"
+
+#include <vector>
+
+namespace VimoroRtc {
+
+ZQJobUserSelectVideo::ZQJobUserSelectVideo(ShareWorkCenter *conference)
+    : ZQJobBase(conference)
+{
+    jobType = 5006;
+}
+
+int ZQJobUserSelectVideo::ConvertVideoType(int apiType)
+{
+    if (apiType >= 1 && apiType <= 13)
+        return apiType + 1;
+    if (apiType == 14)
+        return 0;
+    return 1;
+}
+
+int ZQJobUserSelectVideo::Execute()
+{
+    ZQ_INFO("ZQJobUserSelectVideo %s Start", "ZQJobUserSelectVideo::Execute");
+    ShareWorkCenter *wc = conference;
+    if (wc->GetEngStatus() != GSTATUS_INCONF || wc->isUserExit)
+        return 0;
+    ZQVideSteamCallback *streamCb = wc->getStreamCallBack();
+    MediaBase *media = wc->GetMedia();
+    std::vector<IFOSTREL::SelectVideoItem> selection;
+    for (const VideoStreamRequest &r : items) {
+        const int termId = wc->TermIdOfUser(r.userId);
+        if (termId <= 0 || r.streamId < 0 || r.streamId >= TermInfo::kSourceSlots) {
+            if (subscribe && streamCb)
+                streamCb->onUserVideoSubscribe(r.userId, r.streamId, 2);
+            continue;
+        }
+        if (termId == wc->GetOwnTermId())
+            continue; // the own terminal is never selected
+        const bool on = subscribe && r.profileType != kZQProfileClose;
+        const int key = termId << 8 | r.streamId;
+        if (on) {
+            wc->SetStreamSubscription(termId, r.streamId, true, sink);
+            bool open = false;
+            for (int i = 0; i < ShareWorkCenter::kMaxTerms && !open; ++i)
+                open = wc->termIdList[i] == key;
+            if (!open && media) {
+                for (int i = 0; i < ShareWorkCenter::kMaxTerms; ++i) {
+                    if (wc->termIdList[i] == -1) {
+                        wc->termIdList[i] = key;
+                        ++wc->selectedStreamCount;
+                        media->MediaAddRecStream(termId, r.streamId, r.streamType == 1 ? 6 : 3,
+                                                 nullptr);
+                        break;
+                    }
+                }
+            }
+        } else {
+            // The slot waits for frames in flight before it lets the sink go.
+            wc->SetStreamSubscription(termId, r.streamId, false, nullptr);
+            for (int i = 0; i < ShareWorkCenter::kMaxTerms; ++i) {
+                if (wc->termIdList[i] == key) {
+                    wc->termIdList[i] = -1;
+                    --wc->selectedStreamCount;
+                    if (media)
+                        media->MediaRemoveRecStream(termId, r.streamId, 3);
+                    break;
+                }
+            }
+        }
+        IFOSTREL::SelectVideoItem item;
+        item.termid = termId;
+        item.srcid = r.streamId;
+        item.videotype = on ? ConvertVideoType(r.profileType) : 0;
+        selection.push_back(item);
+        if (subscribe && streamCb)
+            streamCb->onUserVideoSubscribe(r.userId, r.streamId, 0);
+    }
+    ZQFostrelEvent *sinkEvents = wc->GetFostrelEvent();
+    if (!selection.empty() && !wc->sameJoinTwice && sinkEvents && sinkEvents->GetClient())
+        sinkEvents->GetClient()->SelectVideo(wc->GetConfId(), wc->GetOwnTermId(), selection);
+    ZQ_INFO("ZQJobUserSelectVideo %s End", "ZQJobUserSelectVideo::Execute");
+    return 0;
+}
+
+} // namespace VimoroRtc

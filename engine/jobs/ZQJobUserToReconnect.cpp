@@ -1,0 +1,25 @@
+#include "engine/jobs/ZQJobUserToReconnect.h"
+
+#include "engine/workcentre/ShareWorkCenter.h"
+#include "engine/workcentre/ZQLog.h"
+
+namespace VimoroRtc {
+
+ZQJobUserToReconnect::ZQJobUserToReconnect(ShareWorkCenter *conference)
+    : ZQJobBase(conference)
+{
+    jobType = 5088;
+}
+
+int ZQJobUserToReconnect::Execute()
+{
+    if (conference->isUserExit) {
+        ZQ_INFO("User exit conference, ignore this  ZQJobUserToReconnect %s ",
+                "ZQJobUserToReconnect::Execute");
+        return 0;
+    }
+    conference->ReAutoConnectToWork();
+    return 0;
+}
+
+} // namespace VimoroRtc

@@ -1,0 +1,126 @@
+#pragma once
+
+// The records only the room-control callback passes: group-room moves, the
+// cascade-join answer, the roll-call status, polling tables, layout
+// templates, same-account changes, translation, audio requests and the room
+// after a reconnection.
+
+#include "engine/managers/ZQEngineRecords.h"
+#include "engine/managers/ZQEngineTypes.h"
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <utility>
+
+namespace VimoroRtc {
+
+// One member's move into or out of a group meeting room.
+struct TermGroupInfo
+{
+    int32_t gmrid = 0;
+    int32_t gmrtype = 0;
+    std::string gmrname;
+    uint32_t suid = 0;
+    std::string userDomain;
+    std::string tername;
+    int32_t producttype = 0;
+};
+
+// The cascade-join answer.
+struct RspJoinCasContent
+{
+    int32_t sTermId = 0;
+    std::string netmp_ip;
+    int32_t audio_rtp = 0, audio_rtcp = 0;
+    int32_t video_rtp = 0, video_rtcp = 0;
+    int32_t video2_rtp = 0, video2_rtcp = 0;
+    int32_t video3_rtp = 0, video3_rtcp = 0;
+    int32_t data_rtp = 0, data_rtcp = 0;
+    int32_t mpChannel = 0;
+    std::string key;
+};
+
+struct ZQConfRollCallStatus
+{
+    bool isrollcall = false;
+    bool isbroadcast = false;
+    int32_t maintermid = 0;
+    ZQRollCallInfo rollcall;
+    ZQRollCallTerInfo currcterinfo;                  // suid 0: nobody called yet
+    std::list<std::pair<uint32_t, int32_t>> results; // called suid, pass type
+};
+
+struct ZQAutoPollInfoTable
+{
+    int32_t tableid = 0;
+    std::list<int32_t> terms;
+};
+
+struct ZQTemplateLayout
+{
+    uint64_t templateid = 0;
+    int32_t layoutmode = 0;
+    std::string templatename;
+    std::list<ZQPaneInfo> panes;
+};
+
+struct SameTermChangeInfo
+{
+    int32_t fromtype = 0;
+    int32_t termtype = 0;
+    int32_t std_termtype = 0;
+    int32_t producttype = 0;
+};
+
+struct SameTermChangeVideoDeviceInfo
+{
+    std::list<ZQSourceInfo> oldSources;
+    std::list<ZQSourceInfo> newSources;
+    std::list<CameraPresetInfo> oldPresets;
+    std::list<CameraPresetInfo> newPresets;
+};
+
+struct ZQTransPowerInfo
+{
+    uint64_t roomId = 0;
+    int32_t termid = 0;
+    int32_t permission = 0;
+};
+
+enum ZQEngineTranEnableType : int32_t {
+    kZQTranDisabled = 0,
+    kZQTranEnabled = 1,
+};
+
+struct AudioQualityObserver
+{
+    int32_t quality_level = 0;
+};
+
+// The room after a reconnection; ids converted as every id of the callback.
+struct ZQReConnectRoomInfo
+{
+    int32_t ownId = 0;
+    int32_t chairId = 0;
+    int32_t shareId = 0; // 0 when nobody shares
+    GroupMeetingRoomInfo room;
+    ConfStatus status;
+};
+
+struct ZQParticipantOrder
+{
+    std::list<std::pair<uint32_t, uint32_t>> orders; // suid, orderno
+};
+
+struct ZQAudioDataRequest
+{
+    int32_t values[5] = {0, 0, 0, 0, 0};
+};
+
+struct ZQMediaPlugInfo
+{
+    int32_t values[6] = {0, 0, 0, 0, 0, 0};
+};
+
+} // namespace VimoroRtc

@@ -1,0 +1,993 @@
+// Whole meetings on one machine: the engine joins through the local HTTPS
+// service, the loopback call server plays a scene, and every callback the
+// application would see is checked in order with its arguments.
+
+#include "engine/jobs/ZQJobBase.h"
+#include "engine/jobs/ZQJobQueue.h"
+#include "engine/jobs/ZQJobUserSelectVideo.h"
+#include "engine/jobs/ZQJobUserStartSendDualVideo.h"
+#include "engine/jobs/ZQJobUserStopSendDualVideo.h"
+#include "engine/managers/RudvaneCallback.h"
+#include "engine/managers/ZQEngineCallback.h"
+#include "engine/managers/ZQEngineImp.h"
+#include "engine/managers/ZQRenderSink.h"
+#include "engine/managers/ZQRoomControlMgr.h"
+#include "engine/managers/ZQVideSteamCallback.h"
+#include "engine/workcentre/MediaBase.h"
+#include "engine/workcentre/ShareWorkCenter.h"
+#include "platform/callserver/LoopbackFostrel.h"
+#include "platform/mediasdk/EmvarinLoopback.h"
+#include "testsupport/HttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace VimoroRtc;
+using IFOSTREL::LoopbackFostrel;
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr uint64_t kUserId = 5001;
+
+std::string joinReply(const std::string &relayMcInfos = R"(["127.0.0.1:7000:1"])")
+{
+    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
+        "relayMcInfos": )" +
+           relayMcInfos + R"(, "relatedCompanys": [], "relayServer": [], "stServer": [],
+        "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
+        "level": 0}})";
+}
+
+// Every callback of the three interfaces the scenes use, as one journal of
+// texts, in the order the engine made them.
+class Journal : public RudvaneCallback, public ZQEngineCallback, public ZQRoomControlMgr::ZQCallBack
+{
+public:
+    void add(std::string line)
+    {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            lines_.push_back(std::move(line));
+        }
+        cv_.notify_all();
+    }
+    std::vector<std::string> lines()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        return lines_;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        lines_.clear();
+    }
+    // Waits until a line starting with `prefix` has been written.
+    bool waitFor(const std::string &prefix, std::chrono::milliseconds bound = 10s)
+    {
+        std::unique_lock<std::mutex> lock(m_);
+        return cv_.wait_for(lock, bound, [&] {
+            for (const auto &l : lines_)
+                if (l.compare(0, prefix.size(), prefix) == 0)
+                    return true;
+            return false;
+        });
+    }
+
+    // Conference callback.
+    void onChannelJoinConfirm(ZQResult r) override
+    {
+        add("conf.onChannelJoinConfirm(" + n(r) + ")");
+    }
+    void onChannelLeaveIndication(int32_t code) override
+    {
+        add("conf.onChannelLeaveIndication(" + n(code) + ")");
+    }
+    void onTermListConfirm(int32_t r) override { add("conf.onTermListConfirm(" + n(r) + ")"); }
+    void onUserJoinIndication(uint64_t id, const char *name) override
+    {
+        add("conf.onUserJoinIndication(" + n(id) + "," + name + ")");
+    }
+    void onUserLeaveIndication(uint64_t id, int32_t r) override
+    {
+        add("conf.onUserLeaveIndication(" + n(id) + "," + n(r) + ")");
+    }
+    void onUserVideoStart(uint64_t id, int32_t p) override
+    {
+        add("conf.onUserVideoStart(" + n(id) + "," + n(p) + ")");
+    }
+    void onUserAudioMute(uint64_t id) override { add("conf.onUserAudioMute(" + n(id) + ")"); }
+    void onScreenStartResult(ZQResult r) override { add("conf.onScreenStartResult(" + n(r) + ")"); }
+    void onUserScreenStart(uint64_t id) override { add("conf.onUserScreenStart(" + n(id) + ")"); }
+    void onUserScreenStop(uint64_t id) override { add("conf.onUserScreenStop(" + n(id) + ")"); }
+    void onChannelFailover(ZQFailoverState s) override
+    {
+        add("conf.onChannelFailover(" + n(static_cast<int>(s)) + ")");
+    }
+    void onChannelReConnectNum(int32_t num, int32_t count) override
+    {
+        add("conf.onChannelReConnectNum(" + n(num) + "," + n(count) + ")");
+    }
+
+    // Engine callback.
+    void onChannelJoinIndication(int32_t r, int32_t uid) override
+    {
+        add("engine.onChannelJoinIndication(" + n(r) + "," + n(uid) + ")");
+    }
+    void onChannelLeaveIndication(std::string reason, int32_t code) override
+    {
+        add("engine.onChannelLeaveIndication(" + reason + "," + n(code) + ")");
+    }
+
+    // Room-control callback.
+    void OnRspJoinConf(bool ok, const ZQConferenceAbnormal &r, int id,
+                       GroupMeetingRoomInfo &room) override
+    {
+        add("room.OnRspJoinConf(" + b(ok) + "," + n(r.errorcode) + "," + r.reason + "," + n(id) +
+            "," + room.confIdText + ")");
+    }
+    void OnRspConfStatus(bool ok, const ConfStatus &s, const ZQConferenceAbnormal &) override
+    {
+        add("room.OnRspConfStatus(" + b(ok) + "," + s.confname + "," +
+            n(static_cast<int>(s.participants.size())) + ")");
+    }
+    void OnRspConfTermList(bool ok, const ZQConferenceAbnormal &r, int chair, int share,
+                           std::deque<TermInfo> &terms) override
+    {
+        std::string ids;
+        for (const auto &t : terms)
+            ids += (ids.empty() ? "" : " ") + n(t.termid) + ":" + t.term_name;
+        add("room.OnRspConfTermList(" + b(ok) + "," + n(r.errorcode) + "," + n(chair) + "," +
+            n(share) + ",[" + ids + "])");
+    }
+    void OnNewTermJoinConf(const TermInfo &t) override
+    {
+        add("room.OnNewTermJoinConf(" + n(t.termid) + "," + t.term_name + ")");
+    }
+    void OnTermLeave(int id, const ZQConferenceAbnormal &r) override
+    {
+        add("room.OnTermLeave(" + n(id) + "," + n(r.errorcode) + ")");
+    }
+    void onServerError(int e) override { add("room.onServerError(" + n(e) + ")"); }
+    void OnRspSendDualVideo(bool ok, const ZQConferenceAbnormal &r) override
+    {
+        add("room.OnRspSendDualVideo(" + b(ok) + "," + n(r.errorcode) + "," + r.reason + ")");
+    }
+    void OnRecvDualVideoOpen(int id, const ZQConfigureDualVideo &p) override
+    {
+        add("room.OnRecvDualVideoOpen(" + n(id) + "," + n(p.avtype) + ")");
+    }
+    void OnMuteAudioAllTermNotify(bool mute) override
+    {
+        add("room.OnMuteAudioAllTermNotify(" + b(mute) + ")");
+    }
+    void OnIndReConnectRoomInfo(bool ok, const ZQConferenceAbnormal &r,
+                                const ZQReConnectRoomInfo &info,
+                                std::deque<TermInfo> &terms) override
+    {
+        add("room.OnIndReConnectRoomInfo(" + b(ok) + "," + n(r.errorcode) + "," + n(info.ownId) +
+            "," + n(static_cast<int>(terms.size())) + ")");
+    }
+
+private:
+    template <typename T> static std::string n(T v) { return std::to_string(v); }
+    static std::string b(bool v) { return v ? "true" : "false"; }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::vector<std::string> lines_;
+};
+
+class Marker : public ZQJobBase
+{
+public:
+    Marker(ShareWorkCenter *wc, std::atomic<int> &ran)
+        : ZQJobBase(wc)
+        , ran_(ran)
+    {}
+    int Execute() override
+    {
+        ++ran_;
+        return 0;
+    }
+
+private:
+    std::atomic<int> &ran_;
+};
+
+// One engine, initialised against the local HTTPS service that the engine
+// trusts through zqengine.ini [restful] caFile.
+class Meeting
+{
+public:
+    explicit Meeting(const std::string &reply = joinReply())
+        : server_(HttpServer::Mode::Https)
+    {
+        IFOSTREL::LoopbackRecorder::setEnabled(true);
+        emvarin::setCallLogEnabled(true);
+        emvarin::clearCalls();
+        dir_ = fs::temp_directory_path() /
+               ("zqscene-" + std::to_string(::getpid()) + "-" + std::to_string(++counter()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        std::ofstream(dir_ / "zqengine.ini")
+            << "[restful]\ncaFile=" << server_.caCertificateFile() << "\n";
+        server_.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(reply));
+        path_ = dir_.string();
+        url_ = server_.baseUrl();
+        config_.appId = "app";
+        config_.logPath = path_.c_str();
+        config_.confPath = path_.c_str();
+        config_.rtcServer = url_.c_str();
+        config_.eventCallback = &journal;
+        engine = static_cast<ZQEngineImp *>(createZQEngine());
+        initialised_ = engine->initialize(&config_, &options_) == 0;
+        if (!initialised_)
+            return;
+        engine->setCallback(&journal);
+        wc = engine->getWorkCenter();
+        wc->SetRoomCallBack(&journal);
+        mc = LoopbackFostrel::of(engine->getFostrelClient());
+    }
+    ~Meeting()
+    {
+        if (engine)
+            engine->destroy();
+        fs::remove_all(dir_);
+        emvarin::setCallLogEnabled(false);
+        IFOSTREL::LoopbackRecorder::setEnabled(false);
+    }
+    bool ready() const { return initialised_ && server_.listening() && mc; }
+
+    int join()
+    {
+        ZentrolJoinOptions options;
+        options.userName = "me";
+        ZQRoomPreInfo pre;
+        pre.termtype = 274;
+        return engine->joinChannel("token", "8001", kUserId, &options, &pre);
+    }
+    // Waits until the worker and the MC have nothing left to do: the MC's
+    // events are delivered, then a marker job in each queue has run (so
+    // every job queued before it has), a few times over for the jobs and
+    // answers that those jobs cause in turn.
+    bool settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            if (!mc->drain(5s))
+                return false;
+            std::atomic<int> ran{0};
+            wc->PostUserJob(new Marker(wc, ran), true);
+            wc->PostSessionJob(new Marker(wc, ran), true);
+            const auto until = std::chrono::steady_clock::now() + 5s;
+            while (ran < 2 && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            if (ran < 2)
+                return false;
+        }
+        return mc->drain(5s);
+    }
+    bool waitState(int state, std::chrono::milliseconds bound = 10s)
+    {
+        const auto until = std::chrono::steady_clock::now() + bound;
+        while (wc->GetEngStatus() != state && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        return wc->GetEngStatus() == state;
+    }
+
+    Journal journal;
+    ZQEngineImp *engine = nullptr;
+    ShareWorkCenter *wc = nullptr;
+    LoopbackFostrel *mc = nullptr;
+
+private:
+    static int &counter()
+    {
+        static int c = 0;
+        return c;
+    }
+    HttpServer server_;
+    fs::path dir_;
+    std::string path_, url_;
+    ZentrolConfig config_;
+    ZentrolInitOptions options_;
+    bool initialised_ = false;
+};
+
+const std::vector<std::string> kAdmitted = {
+    "engine.onChannelJoinIndication(0,5001)",
+    "conf.onChannelJoinConfirm(0)",
+    "room.OnRspJoinConf(true,0,sucess,1,900000000001)",
+    "room.OnRspConfStatus(true,loopback,1)",
+    "conf.onTermListConfirm(0)",
+    "room.OnRspConfTermList(true,7000,1,0,[1:me])",
+};
+
+void joinAndAdmit(Meeting &m)
+{
+    ASSERT_EQ(m.join(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
+}
+
+std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct Scene
+{
+    const char *name;
+    std::string reply;
+    std::function<void(Meeting &)> play;
+    std::vector<std::string> expected;
+    int finalState;
+};
+
+} // namespace
+
+TEST(EngineScenes, EachSceneReportsItsCallbacksInOrder)
+{
+    const Scene scenes[] = {
+        {"admitted join", joinReply(), [](Meeting &m) { joinAndAdmit(m); }, kAdmitted,
+         GSTATUS_INCONF},
+        {"waiting room, then admitted", joinReply(),
+         [](Meeting &m) {
+             m.mc->setJoinAnswer(LoopbackFostrel::JoinAnswer::Wait);
+             ASSERT_EQ(m.join(), 0);
+             ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
+             ASSERT_TRUE(m.settle());
+             EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_CALLWAITING);
+             m.mc->admitFromWaiting();
+             ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList"));
+             ASSERT_TRUE(m.settle());
+         },
+         concat({"engine.onChannelJoinIndication(0,5001)", "conf.onChannelJoinConfirm(0)",
+                 "room.OnRspJoinConf(true,0,sucess,0,900000000001)"},
+                kAdmitted),
+         GSTATUS_INCONF},
+        {"refused join",
+         joinReply(),
+         [](Meeting &m) {
+             m.mc->setJoinAnswer(LoopbackFostrel::JoinAnswer::Refuse, 0x40010, "refused");
+             ASSERT_EQ(m.join(), 0);
+             ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf"));
+             ASSERT_TRUE(m.settle());
+         },
+         {"conf.onChannelJoinConfirm(-1)",
+          "room.OnRspJoinConf(false,262160,refused,0,900000000001)"},
+         GSTATUS_READY},
+        {"refused while waiting",
+         joinReply(),
+         [](Meeting &m) {
+             m.mc->setJoinAnswer(LoopbackFostrel::JoinAnswer::Wait);
+             ASSERT_EQ(m.join(), 0);
+             ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
+             ASSERT_TRUE(m.settle());
+             m.journal.clear();
+             m.mc->inject([](IFOSTREL::IFostrelInfoSink &s) {
+                 IFOSTREL::ReasonInfo r;
+                 r.errorcode = 0x40011;
+                 r.reason = "not admitted";
+                 s.OnRspJoinConf(false, r);
+             });
+             ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(false"));
+             ASSERT_TRUE(m.settle());
+             EXPECT_EQ(m.mc->count("IndExitGroupMeetingRoom"), 1);
+             EXPECT_EQ(m.mc->count("FiniStack"), 1) << "the stack is wound down";
+         },
+         {"conf.onChannelJoinConfirm(-1)",
+          "room.OnRspJoinConf(false,262161,not admitted,0,900000000001)"},
+         GSTATUS_READY},
+        {"stack start failure",
+         joinReply(),
+         [](Meeting &m) {
+             m.mc->setStackStartFails(true);
+             ASSERT_EQ(m.join(), 0);
+             ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf"));
+             ASSERT_TRUE(m.settle());
+         },
+         {"conf.onChannelJoinConfirm(-1)",
+          "room.OnRspJoinConf(false,851976,Protocol stack error!!!,0,900000000001)"},
+         GSTATUS_READY},
+        {"empty MC list",
+         joinReply("[]"),
+         [](Meeting &m) {
+             ASSERT_EQ(m.join(), 0);
+             ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf"));
+             ASSERT_TRUE(m.settle());
+             EXPECT_EQ(m.mc->count("InitStack"), 0);
+         },
+         {"conf.onChannelJoinConfirm(-1)",
+          "room.OnRspJoinConf(false,851976,Protocol stack error!!!,0,900000000001)"},
+         GSTATUS_READY},
+        {"terminals join and leave",
+         joinReply(),
+         [](Meeting &m) {
+             joinAndAdmit(m);
+             m.journal.clear();
+             const int bob = m.mc->addBot(6001, "bob");
+             ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+             m.mc->removeBot(bob, 0x40001);
+             ASSERT_TRUE(m.journal.waitFor("room.OnTermLeave"));
+             ASSERT_TRUE(m.settle());
+         },
+         {"conf.onUserJoinIndication(6001,bob)", "conf.onUserVideoStart(6001,6)",
+          "room.OnNewTermJoinConf(2,bob)", "conf.onUserLeaveIndication(6001,0)",
+          "room.OnTermLeave(2,262145)"},
+         GSTATUS_INCONF},
+        {"the chair ends the meeting",
+         joinReply(),
+         [](Meeting &m) {
+             joinAndAdmit(m);
+             m.journal.clear();
+             m.mc->chairEnd(0x4004E);
+             ASSERT_TRUE(m.journal.waitFor("engine.onChannelLeaveIndication"));
+             m.mc->chairEnd(0);
+             ASSERT_TRUE(m.settle());
+         },
+         {"engine.onChannelLeaveIndication(chair close conf,262222)",
+          "engine.onChannelLeaveIndication(mc chair close conf,0)"},
+         GSTATUS_INCONF},
+        {"the user leaves",
+         joinReply(),
+         [](Meeting &m) {
+             joinAndAdmit(m);
+             m.journal.clear();
+             ASSERT_EQ(m.engine->leaveChannel(), 0);
+             ASSERT_TRUE(m.journal.waitFor("conf.onChannelLeaveIndication"));
+             ASSERT_TRUE(m.settle());
+             EXPECT_EQ(m.engine->leaveChannel(), -4) << "a second leave is refused";
+             EXPECT_EQ(m.mc->count("IndExitConf"), 1);
+             EXPECT_EQ(m.mc->count("FiniStack"), 1);
+         },
+         {"conf.onChannelLeaveIndication(-1)"},
+         GSTATUS_READY},
+    };
+    for (const Scene &scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        Meeting m(scene.reply);
+        ASSERT_TRUE(m.ready());
+        scene.play(m);
+        EXPECT_EQ(m.journal.lines(), scene.expected);
+        EXPECT_EQ(m.wc->GetEngStatus(), scene.finalState);
+        EXPECT_EQ(m.mc->joinsBeforeStack(), 0) << "a join request reached the MC before its stack";
+    }
+}
+
+TEST(EngineScenes, AdmissionStartsTheMediaSessionInOrder)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    m.mc->setMediaKey(1, "0123456789abcdef");
+    joinAndAdmit(m);
+    std::vector<std::string> sequence;
+    for (const auto &c : emvarin::calls()) {
+        static const char *const wanted[] = {"MediaCoreMulTalkInit",
+                                             "MediaCoreSetSecret",
+                                             "MediaCoreMulTalkSetRemoteAddress",
+                                             "MediaCoreMulTalkStart",
+                                             "MediaCoreMulTalkAddRecStream",
+                                             "MediaCoreMulTalkSetSendAudio",
+                                             "MediaCoreMulTalkSetPlayOutAudio"};
+        for (const char *w : wanted)
+            if (c.name == w)
+                sequence.push_back(c.name);
+    }
+    EXPECT_EQ(sequence,
+              (std::vector<std::string>{
+                  "MediaCoreMulTalkInit", "MediaCoreSetSecret", "MediaCoreMulTalkSetRemoteAddress",
+                  "MediaCoreMulTalkStart", "MediaCoreMulTalkAddRecStream",
+                  "MediaCoreMulTalkSetSendAudio", "MediaCoreMulTalkSetPlayOutAudio"}));
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreSetSecret").back().num("type"), 1);
+    const auto addresses = emvarin::callsNamed("MediaCoreMulTalkSetRemoteAddress");
+    EXPECT_EQ(addresses.back().num("count"), 5);
+    const auto mixed = emvarin::callsNamed("MediaCoreMulTalkAddRecStream");
+    EXPECT_EQ(mixed.back().num("termId"), 4095);
+    // The join reply marks the own audio muted, so sending starts off.
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreMulTalkSetSendAudio").back().num("value"), 0);
+    // The password went to the MC, and its recorder masked it.
+    const auto joins = m.mc->commands();
+    bool sawJoin = false;
+    for (const auto &c : joins)
+        if (c.name == "ReqJoinConf") {
+            sawJoin = true;
+            EXPECT_EQ(c.str("pwd"), "***");
+            EXPECT_EQ(c.str("termUName"), "me");
+        }
+    EXPECT_TRUE(sawJoin);
+}
+
+TEST(EngineScenes, TheLeaveCodeFollowsTheReasonTheMcGives)
+{
+    struct Case
+    {
+        const char *reason;
+        int code;
+        const char *reported;
+    } cases[] = {
+        {"ter Join Conf twice", 0x4004B, "ter Join Conf twice"},
+        {"ccs drop ter", 0x40048, "chair del participants"},
+        {"exit main room then to waiting room", 0, "exit main room then to waiting room"},
+        {"moved", 0x40084, "ccs del participants and join cas conf"},
+        {"something else", 7, "something else"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reason);
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        joinAndAdmit(m);
+        m.journal.clear();
+        m.mc->kick(c.reason, c.code);
+        ASSERT_TRUE(m.journal.waitFor("engine.onChannelLeaveIndication"));
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.journal.lines(),
+                  (std::vector<std::string>{std::string("engine.onChannelLeaveIndication(") +
+                                            c.reported + "," + std::to_string(c.code) + ")"}));
+    }
+}
+
+TEST(EngineScenes, IdsOutsideTheTableAreRefused)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    m.journal.clear();
+    for (int bad : {0, -1, 1024, 5000}) {
+        m.mc->inject([bad](IFOSTREL::IFostrelInfoSink &s) {
+            IFOSTREL::TermRecord t;
+            t.termid = bad;
+            t.suid = 7000;
+            t.termname = "ghost";
+            s.OnIndNewTerJoinConf(1, bad, t);
+            IFOSTREL::ReasonInfo r;
+            s.OnIndTerLeaveConf(1, bad, bad, r);
+        });
+    }
+    // A terminal list with one entry out of range keeps the others.
+    m.mc->inject([](IFOSTREL::IFostrelInfoSink &s) {
+        std::vector<IFOSTREL::TermRecord> terms(2);
+        terms[0].termid = 3;
+        terms[0].termname = "carol";
+        terms[1].termid = 4096;
+        terms[1].termname = "ghost";
+        s.OnRspConfTermList(true, 1, 1, 1, 0, terms);
+    });
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(
+        m.journal.lines(),
+        (std::vector<std::string>{"conf.onUserJoinIndication(0,carol)", "conf.onTermListConfirm(0)",
+                                  "room.OnRspConfTermList(true,7000,1,0,[3:carol])"}));
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
+}
+
+// Leaving or destroying the engine while the join is under way, or while
+// frames flow, must be clean under both sanitizers.
+TEST(EngineScenes, LeaveAndDestroyDuringAJoinAreClean)
+{
+    for (int round = 0; round < 3; ++round) {
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        ASSERT_EQ(m.join(), 0);
+        if (round == 0) {
+            EXPECT_EQ(m.engine->leaveChannel(), 0);
+            ASSERT_TRUE(m.settle());
+            EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_READY);
+        } else if (round == 1) {
+            // Leave once the join request is on its way to the MC.
+            ASSERT_TRUE(m.mc->waitFor("ReqJoinConf", 1, 10s));
+            m.engine->leaveChannel();
+        }
+        // round 2 destroys at once, with the join jobs still queued
+    }
+}
+
+TEST(EngineScenes, DestroyWhileFramesFlowIsClean)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    emvarin::addLoopbackPeer(2);
+    std::atomic<bool> stop{false};
+    std::thread camera([&] {
+        std::vector<uint8_t> frame(64 * 48 * 3 / 2, 0x50);
+        ZQFrameDesc desc;
+        desc.kind = 1;
+        desc.width = 64;
+        desc.height = 48;
+        MediaBase *media = m.wc->GetMedia();
+        while (!stop)
+            media->SendMediaRawData(0, frame.data(), static_cast<int>(frame.size()), desc);
+    });
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (emvarin::deliveredFrames(1500) < 5 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_GE(emvarin::deliveredFrames(1500), 5);
+    ASSERT_EQ(m.engine->leaveChannel(), 0);
+    stop = true;
+    camera.join();
+    emvarin::removeLoopbackPeer(2);
+}
+
+namespace {
+
+// The reconnect series' clock: the sleep job moves it instead of waiting.
+struct FakeTime
+{
+    std::atomic<int64_t> now{1000000};
+    std::mutex m;
+    std::vector<int> sleeps;
+    void install(ShareWorkCenter *wc)
+    {
+        wc->SetMillisecondClock([this] { return now.load(); });
+        wc->SetSleeper([this](int ms) {
+            now += ms;
+            std::lock_guard<std::mutex> g(m);
+            sleeps.push_back(ms);
+        });
+    }
+    int slept()
+    {
+        std::lock_guard<std::mutex> g(m);
+        int total = 0;
+        for (int s : sleeps)
+            total += s;
+        return total;
+    }
+};
+
+} // namespace
+
+TEST(EngineReconnect, ALostSessionRejoinsAfterRefusedAttemptsSpacedByTheInterval)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    FakeTime time;
+    time.install(m.wc);
+    EXPECT_EQ(m.engine->GotoReConnect(), -4) << "no series is running";
+    joinAndAdmit(m);
+    m.journal.clear();
+    m.mc->failNextJoins(2);
+    m.mc->dropSession(1);
+    ASSERT_TRUE(m.journal.waitFor("room.OnIndReConnectRoomInfo", 20s));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{
+                  "conf.onChannelFailover(0)", "conf.onChannelReConnectNum(1,6)",
+                  "conf.onChannelReConnectNum(2,6)", "conf.onChannelReConnectNum(3,6)",
+                  "engine.onChannelJoinIndication(0,5001)", "room.OnRspConfStatus(true,loopback,1)",
+                  "conf.onChannelFailover(1)", "room.OnIndReConnectRoomInfo(true,7000,2,1)"}));
+    // The first attempt goes at once, each later one a full interval after
+    // the one before (nothing else moves the injected clock).
+    EXPECT_EQ(time.slept(), 2 * 5000);
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
+    EXPECT_FALSE(m.engine->isDisconnectLeave());
+    EXPECT_EQ(m.engine->getReConnectCurrentNum(), 0);
+}
+
+TEST(EngineReconnect, TheSeriesGivesUpAfterItsAttemptLimit)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    FakeTime time;
+    time.install(m.wc);
+    ZQReConnectInfo info;
+    info.countNum = 2;
+    info.interval = 1;
+    m.engine->setReConnectInfo(&info);
+    EXPECT_EQ(m.engine->getReConnectCountNum(), 2);
+    joinAndAdmit(m);
+    m.journal.clear();
+    m.mc->failNextJoins(100);
+    m.mc->dropSession(1);
+    ASSERT_TRUE(m.journal.waitFor("conf.onChannelFailover(2)", 20s));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(
+        m.journal.lines(),
+        (std::vector<std::string>{"conf.onChannelFailover(0)", "conf.onChannelReConnectNum(1,2)",
+                                  "conf.onChannelReConnectNum(2,2)", "conf.onChannelFailover(2)"}));
+    EXPECT_EQ(time.slept(), 1000);
+    EXPECT_TRUE(m.engine->isDisconnectLeave()) << "the flag stays until the user leaves";
+    // The user may start the series again, or leave, which ends it.
+    EXPECT_EQ(m.engine->GotoReConnect(), 0);
+    ASSERT_TRUE(m.journal.waitFor("conf.onChannelReConnectNum(1,2)"));
+    m.mc->failNextJoins(0);
+    EXPECT_EQ(m.engine->leaveChannel(), 0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_FALSE(m.engine->isDisconnectLeave());
+}
+
+namespace {
+
+// A render sink that keeps what it was given; it can hold the media thread
+// inside a frame until the test releases it.
+class TestSink : public ZQRenderSink
+{
+public:
+    void onYuvFrame(ZQMediaData frame, const ZQMediaFormat *info) override
+    {
+        std::unique_lock<std::mutex> lock(m);
+        ++frames;
+        width = info->width;
+        height = info->height;
+        luma = frame.y ? frame.y[0] : 0;
+        inside = true;
+        cv.notify_all();
+        cv.wait(lock, [this] { return !hold; });
+        inside = false;
+    }
+    void onEncodedFrame(const uint8_t *, int32_t, const ZQMediaFormat *) override {}
+    bool waitFrames(int n)
+    {
+        std::unique_lock<std::mutex> lock(m);
+        return cv.wait_for(lock, 10s, [&] { return frames >= n; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> g(m);
+        hold = false;
+        cv.notify_all();
+    }
+    std::mutex m;
+    std::condition_variable cv;
+    int frames = 0, width = 0, height = 0, luma = 0;
+    bool hold = false, inside = false;
+};
+
+class StreamJournal : public ZQVideSteamCallback
+{
+public:
+    void onUserVideoSubscribe(uint64_t id, int32_t stream, int32_t result) override
+    {
+        std::lock_guard<std::mutex> g(m);
+        subscribes.push_back(std::to_string(id) + ":" + std::to_string(stream) + "=" +
+                             std::to_string(result));
+    }
+    std::mutex m;
+    std::vector<std::string> subscribes;
+};
+
+void select(Meeting &m, uint64_t userId, bool on, ZQRenderSink *sink)
+{
+    auto *job = new ZQJobUserSelectVideo(m.wc);
+    VideoStreamRequest r;
+    r.userId = userId;
+    r.streamId = 0;
+    r.profileType = on ? kZQProfile1280x720 : kZQProfileClose;
+    job->items.push_back(r);
+    job->subscribe = on;
+    job->sink = sink;
+    m.wc->PostUserJob(job, true);
+}
+
+} // namespace
+
+TEST(EngineRender, ASubscribedRemoteStreamReachesItsSinkUntilUnsubscribed)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    StreamJournal streams;
+    m.wc->SetStreamCallBack(&streams);
+    joinAndAdmit(m);
+    const int bob = m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    TestSink sink;
+    select(m, 6001, true, &sink);
+    select(m, 7777, true, &sink); // nobody in the meeting has this id
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(streams.subscribes, (std::vector<std::string>{"6001:0=0", "7777:0=2"}));
+    EXPECT_EQ(m.mc->count("SelectVideo"), 1);
+    ASSERT_FALSE(emvarin::callsNamed("MediaCoreMulTalkAddRecStream").empty());
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreMulTalkAddRecStream").back().num("termId"), bob);
+
+    // Bob's own camera plays while the local camera is off.
+    emvarin::injectPeerFrame(bob, 0, 64, 48, 0x33);
+    ASSERT_TRUE(sink.waitFrames(1));
+    EXPECT_EQ(sink.width, 64);
+    EXPECT_EQ(sink.height, 48);
+    EXPECT_EQ(sink.luma, 0x33);
+
+    select(m, 6001, false, nullptr);
+    ASSERT_TRUE(m.settle());
+    emvarin::injectPeerFrame(bob, 0, 64, 48, 0x33);
+    ASSERT_TRUE(emvarin::drain(5s));
+    EXPECT_EQ(sink.frames, 1) << "no frame after the unsubscribe";
+    EXPECT_EQ(emvarin::callsNamed("MediacoreMulTalkRemoveRecStream").back().num("termId"), bob);
+}
+
+TEST(EngineRender, AnUnsubscribeWaitsForTheFrameInFlightSoTheSinkMayGo)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    const int bob = m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    auto *sink = new TestSink();
+    sink->hold = true;
+    select(m, 6001, true, sink);
+    ASSERT_TRUE(m.settle());
+    emvarin::injectPeerFrame(bob, 0, 16, 16, 0x20);
+    {
+        std::unique_lock<std::mutex> lock(sink->m);
+        ASSERT_TRUE(sink->cv.wait_for(lock, 10s, [&] { return sink->inside; }));
+    }
+    std::atomic<int> done{0};
+    select(m, 6001, false, nullptr);
+    m.wc->PostUserJob(new Marker(m.wc, done), true);
+    // While the media thread is inside the sink the unsubscribe cannot end.
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(done, 0);
+    sink->release();
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (done == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    ASSERT_EQ(done, 1);
+    delete sink; // the application's right once the unsubscribe has returned
+    emvarin::injectPeerFrame(bob, 0, 16, 16, 0x20);
+    ASSERT_TRUE(emvarin::drain(5s));
+}
+
+TEST(EngineMute, MuteIndicationsTable)
+{
+    struct Case
+    {
+        const char *name;
+        bool ownIsChair;
+        bool userMuted;
+        std::vector<int64_t> sendAudio; // the microphone switches after the join's
+        bool finalMuted;
+    } cases[] = {
+        {"participant", false, false, {0, 1}, false},
+        {"participant who muted himself", false, true, {0}, true},
+        {"chair", true, false, {}, false},
+        {"chair who muted himself", true, true, {}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        joinAndAdmit(m);
+        const int bob = m.mc->addBot(6001, "bob");
+        ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+        const int own = m.wc->GetOwnTermId();
+        if (!c.ownIsChair) {
+            // The MC names bob the chair.
+            m.mc->inject([bob, own](IFOSTREL::IFostrelInfoSink &s) {
+                std::vector<IFOSTREL::TermRecord> terms(2);
+                terms[0].termid = own;
+                terms[0].termname = "me";
+                terms[0].suid = 5001;
+                terms[1].termid = bob;
+                terms[1].termname = "bob";
+                terms[1].suid = 6001;
+                s.OnRspConfTermList(true, 1, own, bob, 0, terms);
+            });
+        }
+        ASSERT_TRUE(m.settle());
+        m.wc->userMuted = c.userMuted;
+        m.wc->ismuted = c.userMuted;
+        emvarin::clearCalls();
+        m.journal.clear();
+        IFOSTREL::IFostrel *client = m.engine->getFostrelClient();
+        client->MuteAudio(m.wc->GetConfId(), own, bob, own);
+        ASSERT_TRUE(m.journal.waitFor("conf.onUserAudioMute"));
+        client->MuteAudioAllTerm(m.wc->GetConfId(), own, 1, 0);
+        ASSERT_TRUE(m.journal.waitFor("room.OnMuteAudioAllTermNotify(true"));
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.wc->ismuted.load(), c.userMuted || !c.ownIsChair)
+            << "a mute-all forces every microphone but the chair's";
+        client->MuteAudioAllTerm(m.wc->GetConfId(), own, 0, 0);
+        ASSERT_TRUE(m.journal.waitFor("room.OnMuteAudioAllTermNotify(false"));
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.journal.lines(),
+                  (std::vector<std::string>{"conf.onUserAudioMute(6001)",
+                                            "room.OnMuteAudioAllTermNotify(true)",
+                                            "room.OnMuteAudioAllTermNotify(false)"}));
+        std::vector<int64_t> switches;
+        for (const auto &call : emvarin::callsNamed("MediaCoreMulTalkSetSendAudio"))
+            switches.push_back(call.num("value"));
+        EXPECT_EQ(switches, c.sendAudio);
+        EXPECT_EQ(m.wc->ismuted.load(), c.finalMuted);
+        EXPECT_FALSE(m.wc->TermAt(bob)->ismuted);
+    }
+}
+
+TEST(EngineShare, LocalAndRemoteSharesStartAndStop)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Meeting &, int bob)> play;
+        std::vector<std::string> expected;
+        std::vector<std::string> commands; // share commands the MC saw, in order
+        std::vector<std::string> media;    // share calls the media SDK saw, in order
+    } cases[] = {
+        {"local share accepted, then stopped",
+         [](Meeting &m, int) {
+             auto *start = new ZQJobUserStartSendDualVideo(m.wc);
+             start->avtype = 1;
+             m.wc->PostUserJob(start, true);
+             ASSERT_TRUE(m.journal.waitFor("conf.onScreenStartResult"));
+             ASSERT_TRUE(m.settle());
+             EXPECT_EQ(m.wc->sharedep_status.load(), 1);
+             EXPECT_TRUE(m.engine->isLocalSharing());
+             m.wc->PostUserJob(new ZQJobUserStopSendDualVideo(m.wc), true);
+             ASSERT_TRUE(m.settle());
+             EXPECT_EQ(m.wc->sharedep_status.load(), 0);
+         },
+         {"room.OnRspSendDualVideo(true,0,default)", "conf.onScreenStartResult(0)"},
+         {"ReqSendAssistantVideo", "IndAssistVideoOpen", "IndAssistVideoClose",
+          "IndSendAssistVideoRelease"},
+         {"MediaCoreMulTalkStartDataShareSend", "MediaCoreMulTalkStopDataShareSend"}},
+        {"local share refused",
+         [](Meeting &m, int) {
+             m.mc->setShareAllowed(false);
+             m.wc->PostUserJob(new ZQJobUserStartSendDualVideo(m.wc), true);
+             ASSERT_TRUE(m.journal.waitFor("conf.onScreenStartResult"));
+             ASSERT_TRUE(m.settle());
+             EXPECT_EQ(m.wc->sharedep_status.load(), 0);
+         },
+         {"room.OnRspSendDualVideo(false,262161,share refused)", "conf.onScreenStartResult(-17)"},
+         {"ReqSendAssistantVideo"},
+         {}},
+        {"remote share starts and stops",
+         [](Meeting &m, int bob) {
+             m.mc->botShare(bob, true, 2);
+             ASSERT_TRUE(m.journal.waitFor("room.OnRecvDualVideoOpen"));
+             EXPECT_TRUE(m.wc->TermAt(bob)->sharing);
+             m.mc->botShare(bob, false);
+             ASSERT_TRUE(m.journal.waitFor("conf.onUserScreenStop"));
+             ASSERT_TRUE(m.settle());
+             EXPECT_FALSE(m.wc->TermAt(bob)->sharing);
+             EXPECT_EQ(m.wc->sharedId.load(), 0);
+         },
+         {"conf.onUserScreenStart(6001)", "room.OnRecvDualVideoOpen(2,2)",
+          "conf.onUserScreenStop(6001)"},
+         {},
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        joinAndAdmit(m);
+        const int bob = m.mc->addBot(6001, "bob");
+        ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+        ASSERT_TRUE(m.settle());
+        m.journal.clear();
+        m.mc->clearCommands();
+        emvarin::clearCalls();
+        c.play(m, bob);
+        EXPECT_EQ(m.journal.lines(), c.expected);
+        std::vector<std::string> commands;
+        for (const auto &cmd : m.mc->commands())
+            if (cmd.name.find("Assist") != std::string::npos)
+                commands.push_back(cmd.name);
+        EXPECT_EQ(commands, c.commands);
+        std::vector<std::string> media;
+        for (const auto &call : emvarin::calls())
+            if (call.name.find("DataShare") != std::string::npos)
+                media.push_back(call.name);
+        EXPECT_EQ(media, c.media);
+    }
+}

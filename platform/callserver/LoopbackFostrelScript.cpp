@@ -1,0 +1,444 @@
+// The loopback client's scripted MC: its room, its answers to the commands of
+// the main road, and the control a test has over it.
+
+#include "platform/callserver/LoopbackFostrel.h"
+
+namespace IFOSTREL {
+
+const std::map<std::string, LoopbackFostrel::Row> &LoopbackFostrel::script()
+{
+    static const std::map<std::string, Row> rows = {
+        {"InitStack", &LoopbackFostrel::answerInitStack},
+        {"InitStackPresidium", &LoopbackFostrel::answerInitStackPresidium},
+        {"ReqJoinConf", &LoopbackFostrel::answerReqJoinConf},
+        {"ReqJoinCAS", &LoopbackFostrel::answerReqJoinCAS},
+        {"EnableReqConfTermList", &LoopbackFostrel::answerTermList},
+        {"ReqZQConfStatus", &LoopbackFostrel::answerConfStatus},
+        {"ReqSendAssistantVideo", &LoopbackFostrel::answerSendAssistantVideo},
+        {"IndAssistVideoOpen", &LoopbackFostrel::noteShareOpen},
+        {"IndAssistVideoClose", &LoopbackFostrel::noteShareClose},
+        {"IndSendAssistVideoRelease", &LoopbackFostrel::noteShareClose},
+        {"IndExitConf", &LoopbackFostrel::noteExit},
+        {"IndTerExitCAS", &LoopbackFostrel::noteExit},
+        {"FiniStack", &LoopbackFostrel::noteFiniStack},
+        {"MuteAudio", &LoopbackFostrel::echoMute},
+        {"MuteAudioAllTerm", &LoopbackFostrel::echoMuteAll},
+    };
+    return rows;
+}
+
+void LoopbackFostrel::answerInitStack(const Command &c, Answers &out)
+{
+    const int ok = c.num("mcCount") > 0 && !stackFails_ ? 1 : 0;
+    stackUp_ = ok != 0;
+    ownSuid_ = static_cast<uint32_t>(c.num("uid"));
+    out.push_back([ok](IFostrelInfoSink &s) { s.OnInitStack(ok); });
+}
+
+void LoopbackFostrel::answerInitStackPresidium(const Command &c, Answers &out)
+{
+    stackUp_ = true;
+    ownSuid_ = static_cast<uint32_t>(c.num("uid"));
+    out.push_back([](IFostrelInfoSink &s) { s.OnInitStack(1); });
+}
+
+LoopbackFostrel::Answer LoopbackFostrel::admittedAnswer() const
+{
+    const int32_t tid = ownTermId_;
+    const uint64_t confid = confid_;
+    const int32_t type = encryptType_;
+    const std::string key = mediaKey_, relay = relayAddr_;
+    const int32_t relayPort = relayPort_;
+    return [tid, confid, type, key, relay, relayPort](IFostrelInfoSink &s) {
+        JoinConfRsp rsp;
+        rsp.confid = confid;
+        rsp.sTermId = tid;
+        rsp.success = 1;
+        rsp.encryptType = type;
+        rsp.key = key;
+        rsp.relayAddr = relay;
+        rsp.relayPort = relayPort;
+        rsp.ports.netmp_ip = "127.0.0.1";
+        int32_t *ports[] = {&rsp.ports.a_rtp,  &rsp.ports.a_rtcp,  &rsp.ports.v_rtp,
+                            &rsp.ports.v_rtcp, &rsp.ports.v2_rtp,  &rsp.ports.v2_rtcp,
+                            &rsp.ports.v3_rtp, &rsp.ports.v3_rtcp, &rsp.ports.d_rtp,
+                            &rsp.ports.d_rtcp};
+        for (int i = 0; i < 10; ++i)
+            *ports[i] = 30000 + i;
+        s.OnRspJoinConf(true, rsp);
+    };
+}
+
+void LoopbackFostrel::answerReqJoinConf(const Command &c, Answers &out)
+{
+    confid_ = c.confid;
+    ownName_ = c.str("termUName");
+    auto refuse = [&out](int32_t code, const std::string &text) {
+        out.push_back([code, text](IFostrelInfoSink &s) {
+            ReasonInfo r;
+            r.errorcode = code;
+            r.reason = text;
+            s.OnRspJoinConf(false, r);
+        });
+    };
+    // A real MC knows no terminal whose stack never connected.
+    if (!stackUp_) {
+        ++joinsBeforeStack_;
+        refuse(0x40003, "stack not started");
+        return;
+    }
+    if (failJoins_ > 0) {
+        --failJoins_;
+        refuse(failJoinCode_, "busy");
+        return;
+    }
+    if (joinAnswer_ == JoinAnswer::Refuse) {
+        refuse(refuseCode_, refuseText_);
+        return;
+    }
+    if (joinAnswer_ == JoinAnswer::Wait) {
+        waiting_ = true;
+        const uint64_t confid = confid_;
+        out.push_back([confid](IFostrelInfoSink &s) {
+            JoinConfRsp rsp;
+            rsp.confid = confid;
+            rsp.sTermId = 0;
+            rsp.success = 1;
+            s.OnRspJoinConf(true, rsp);
+        });
+        return;
+    }
+    ownTermId_ = nextTermId_++;
+    inRoom_ = true;
+    if (chairId_ == 0)
+        chairId_ = ownTermId_;
+    out.push_back(admittedAnswer());
+}
+
+void LoopbackFostrel::answerReqJoinCAS(const Command &c, Answers &out)
+{
+    confid_ = c.confid;
+    ownTermId_ = nextTermId_++;
+    inRoom_ = true;
+    const int32_t tid = ownTermId_;
+    const uint64_t casid = c.confid;
+    out.push_back([tid, casid](IFostrelInfoSink &s) {
+        JoinCasRsp rsp;
+        rsp.casid = casid;
+        rsp.sTermId = tid;
+        rsp.success = 1;
+        MPRecord mp;
+        mp.channelid = 900;
+        mp.screens.push_back(MPScreenRecord{1, 0});
+        rsp.mps.push_back(mp);
+        rsp.castoken = "loopback";
+        rsp.ports.netmp_ip = "127.0.0.1";
+        s.OnRspJoinCAS(true, rsp);
+    });
+}
+
+void LoopbackFostrel::answerTermList(const Command &, Answers &out)
+{
+    const auto room = roomLocked();
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_, chair = chairId_, duo = sharerId_;
+    out.push_back(
+        [=](IFostrelInfoSink &s) { s.OnRspConfTermList(true, confid, own, chair, duo, room); });
+}
+
+void LoopbackFostrel::answerConfStatus(const Command &, Answers &out)
+{
+    ConfStatusRecord st;
+    st.confname = "loopback";
+    for (const auto &t : roomLocked())
+        st.participants.push_back(t.suid);
+    st.chairmansuid = ownSuid_;
+    st.duovideoterid = sharerId_;
+    st.isduovideostart = sharerId_ != 0;
+    const uint64_t confid = confid_;
+    out.push_back(
+        [st, confid](IFostrelInfoSink &s) { s.OnRspConfStatus(true, confid, st, ReasonInfo{}); });
+}
+
+void LoopbackFostrel::answerSendAssistantVideo(const Command &, Answers &out)
+{
+    const bool ok = shareAllowed_;
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    out.push_back([ok, confid, own](IFostrelInfoSink &s) {
+        ReasonInfo r;
+        r.errorcode = ok ? 0 : 0x40011;
+        r.reason = ok ? "" : "share refused";
+        s.OnRspSendAssistantVideo(ok, confid, own, r);
+    });
+}
+
+void LoopbackFostrel::noteShareOpen(const Command &c, Answers &)
+{
+    sharerId_ = c.termid;
+}
+
+void LoopbackFostrel::noteShareClose(const Command &c, Answers &)
+{
+    if (sharerId_ == c.termid)
+        sharerId_ = 0;
+}
+
+void LoopbackFostrel::noteExit(const Command &, Answers &)
+{
+    inRoom_ = false;
+    if (chairId_ == ownTermId_)
+        chairId_ = 0;
+    ownTermId_ = 0;
+}
+
+void LoopbackFostrel::echoMute(const Command &c, Answers &out)
+{
+    // The MC tells every terminal, the sender too.
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const int32_t target = static_cast<int32_t>(c.num("stermid"));
+    out.push_back(
+        [confid, own, target](IFostrelInfoSink &s) { s.OnIndTerMute(confid, own, 0, target); });
+}
+
+void LoopbackFostrel::echoMuteAll(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const int32_t isMute = static_cast<int32_t>(c.num("is_mute"));
+    out.push_back(
+        [confid, own, isMute](IFostrelInfoSink &s) { s.OnIndTerMuteAll(confid, own, isMute); });
+}
+
+void LoopbackFostrel::noteFiniStack(const Command &, Answers &)
+{
+    stackUp_ = false;
+    inRoom_ = false;
+    ownTermId_ = 0;
+    sharerId_ = 0;
+}
+
+void LoopbackFostrel::setJoinAnswer(JoinAnswer answer, int32_t refuseCode,
+                                    const std::string &refuseText)
+{
+    Zq::RMutexLocker lock(mutex_);
+    joinAnswer_ = answer;
+    refuseCode_ = refuseCode;
+    refuseText_ = refuseText;
+}
+
+void LoopbackFostrel::setShareAllowed(bool allowed)
+{
+    Zq::RMutexLocker lock(mutex_);
+    shareAllowed_ = allowed;
+}
+
+int32_t LoopbackFostrel::ownTermId() const
+{
+    Zq::RMutexLocker lock(mutex_);
+    return ownTermId_;
+}
+
+std::vector<TermRecord> LoopbackFostrel::roomLocked() const
+{
+    std::vector<TermRecord> room;
+    if (inRoom_ && ownTermId_ > 0) {
+        TermRecord own;
+        own.termid = ownTermId_;
+        own.suid = ownSuid_;
+        own.termname = ownName_;
+        room.push_back(own);
+    }
+    for (const auto &b : bots_)
+        room.push_back(b.second);
+    return room;
+}
+
+std::vector<TermRecord> LoopbackFostrel::bots() const
+{
+    Zq::RMutexLocker lock(mutex_);
+    std::vector<TermRecord> out;
+    for (const auto &b : bots_)
+        out.push_back(b.second);
+    return out;
+}
+
+int32_t LoopbackFostrel::addBot(uint32_t suid, const std::string &name)
+{
+    TermRecord t;
+    uint64_t confid = 0;
+    bool announce = false;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        t.termid = nextTermId_++;
+        t.suid = suid;
+        t.termname = name;
+        DeviceRecord camera;
+        camera.type = 1;
+        SourceRecord src;
+        src.srcid = 0;
+        src.name = name + " camera";
+        src.isOnLive = true;
+        camera.sources.push_back(src);
+        t.devices.push_back(camera);
+        bots_[t.termid] = t;
+        confid = confid_;
+        announce = inRoom_;
+    }
+    if (announce)
+        post([confid, t](IFostrelInfoSink &s) { s.OnIndNewTerJoinConf(confid, t.termid, t); });
+    return t.termid;
+}
+
+void LoopbackFostrel::removeBot(int32_t termid, int32_t leaveid)
+{
+    uint64_t confid = 0;
+    bool announce = false;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        if (!bots_.erase(termid))
+            return;
+        confid = confid_;
+        announce = inRoom_;
+    }
+    if (announce)
+        post([confid, termid, leaveid](IFostrelInfoSink &s) {
+            ReasonInfo r;
+            r.errorcode = leaveid;
+            r.reason = "leave";
+            s.OnIndTerLeaveConf(confid, termid, termid, r);
+        });
+}
+
+void LoopbackFostrel::dropSession(int32_t type)
+{
+    {
+        Zq::RMutexLocker lock(mutex_);
+        stackUp_ = false;
+        inRoom_ = false;
+    }
+    post([type](IFostrelInfoSink &s) { s.OnFiniStack(type); });
+}
+
+void LoopbackFostrel::chairEnd(int32_t code)
+{
+    uint64_t confid;
+    int32_t own;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        confid = confid_;
+        own = ownTermId_;
+    }
+    post([confid, own, code](IFostrelInfoSink &s) {
+        ReasonInfo r;
+        r.errorcode = code;
+        r.reason = "chair end";
+        s.OnIndChairEndConf(confid, own, 0, 0, r);
+    });
+}
+
+void LoopbackFostrel::failTermList(const std::string &reason)
+{
+    post([reason](IFostrelInfoSink &s) {
+        ReasonInfo r;
+        r.errorcode = 7000;
+        r.reason = reason;
+        s.OnRspConfTermList(false, r);
+    });
+}
+
+void LoopbackFostrel::setStackStartFails(bool fails)
+{
+    Zq::RMutexLocker lock(mutex_);
+    stackFails_ = fails;
+}
+
+void LoopbackFostrel::failNextJoins(int n, int32_t code)
+{
+    Zq::RMutexLocker lock(mutex_);
+    failJoins_ = n;
+    failJoinCode_ = code;
+}
+
+void LoopbackFostrel::setMediaKey(int32_t encryptType, const std::string &key)
+{
+    Zq::RMutexLocker lock(mutex_);
+    encryptType_ = encryptType;
+    mediaKey_ = key;
+}
+
+void LoopbackFostrel::setInsideRelay(const std::string &addr, int32_t port)
+{
+    Zq::RMutexLocker lock(mutex_);
+    relayAddr_ = addr;
+    relayPort_ = port;
+}
+
+int LoopbackFostrel::joinsBeforeStack() const
+{
+    Zq::RMutexLocker lock(mutex_);
+    return joinsBeforeStack_;
+}
+
+void LoopbackFostrel::admitFromWaiting()
+{
+    Answer answer;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        if (!waiting_)
+            return;
+        waiting_ = false;
+        ownTermId_ = nextTermId_++;
+        inRoom_ = true;
+        if (chairId_ == 0)
+            chairId_ = ownTermId_;
+        answer = admittedAnswer();
+    }
+    post(std::move(answer));
+}
+
+void LoopbackFostrel::kick(const std::string &reason, int32_t code)
+{
+    uint64_t confid;
+    int32_t own;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        confid = confid_;
+        own = ownTermId_;
+        inRoom_ = false;
+    }
+    post([confid, own, reason, code](IFostrelInfoSink &s) {
+        ReasonInfo r;
+        r.errorcode = code;
+        r.reason = reason;
+        s.OnIndTerLeaveConf(confid, own, own, r);
+    });
+}
+
+void LoopbackFostrel::botShare(int32_t termid, bool on, int32_t avtype, int32_t sharedaudio)
+{
+    uint64_t confid;
+    int32_t own;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        if (!bots_.count(termid))
+            return;
+        if (on)
+            sharerId_ = termid;
+        else if (sharerId_ == termid)
+            sharerId_ = 0;
+        confid = confid_;
+        own = ownTermId_;
+    }
+    if (on)
+        post([confid, own, termid, avtype, sharedaudio](IFostrelInfoSink &s) {
+            s.OnIndAssistVideoOn(confid, own, termid, avtype, sharedaudio);
+        });
+    else
+        post([confid, own, termid](IFostrelInfoSink &s) {
+            s.OnIndAssistVideoOff(confid, own, termid);
+        });
+}
+
+} // namespace IFOSTREL

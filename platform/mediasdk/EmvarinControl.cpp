@@ -1,0 +1,252 @@
+// Test control of the media SDK stand-in.
+
+#include "platform/mediasdk/EmvarinState.h"
+
+using namespace emvarin::detail;
+
+namespace emvarin {
+
+void setCallLogEnabled(bool on)
+{
+    setRecordingOn(on);
+}
+
+bool callLogEnabled()
+{
+    return recordingOn();
+}
+
+std::vector<Call> calls()
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    return s.calls;
+}
+
+std::vector<Call> callsNamed(const std::string &name)
+{
+    std::vector<Call> out;
+    for (auto &c : calls())
+        if (c.name == name)
+            out.push_back(c);
+    return out;
+}
+
+void clearCalls()
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    s.calls.clear();
+    s.frameRecords.clear();
+    s.delivered.clear();
+}
+
+bool initialised()
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    return s.initialised;
+}
+
+InitRecord lastInitRecord()
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    return s.init;
+}
+
+EmvStreamInitRecord lastStreamInitRecord()
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    return s.stream;
+}
+
+std::vector<EmvRawVideoFrame> frameRecords()
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    return s.frameRecords;
+}
+
+std::vector<RemoteAddress> lastRemoteAddresses()
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    return s.remote;
+}
+
+EmvAudioFormat lastAudioFormat()
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    return s.audio;
+}
+
+int deliveredFrames(int talkId)
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    auto it = s.delivered.find(talkId);
+    return it == s.delivered.end() ? 0 : it->second;
+}
+
+void injectPeerFrame(int termId, int srcId, int width, int height, uint8_t luma)
+{
+    if (termId <= 0 || width <= 0 || height <= 0 || width > 8192 || height > 8192)
+        return;
+    Frame f;
+    f.peer = termId;
+    f.kind = EMV_KIND_CAMERA;
+    f.srcid = srcId;
+    f.width = width;
+    f.height = height;
+    const size_t c = size_t((width + 1) / 2) * size_t((height + 1) / 2);
+    f.y.assign(size_t(width) * size_t(height), luma);
+    f.u.assign(c, 128);
+    f.v.assign(c, 128);
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    if (!s.initialised || s.stopping)
+        return;
+    s.frames.push_back(std::move(f));
+    s.cond.notify_all();
+}
+
+void addLoopbackPeer(int termId)
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    s.peers.insert(termId);
+}
+
+void removeLoopbackPeer(int termId)
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    s.peers.erase(termId);
+}
+
+void setNetworkStatus(int a, int b)
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    s.netA = a;
+    s.netB = b;
+}
+
+void setP2pAddress(const EmvP2pAddress &address)
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    s.p2p = address;
+}
+
+void injectStreamTimeout(int state)
+{
+    post([state] {
+        State &s = st();
+        EmvStreamTimeOutCallback cb;
+        void *user;
+        {
+            Zq::RMutexLocker lock(s.m);
+            cb = s.timeout;
+            user = s.timeoutUser;
+        }
+        if (cb)
+            cb(state, user);
+    });
+}
+
+void injectCameraPlug(int type, const EmvCameraDevice &camera)
+{
+    post([type, camera] {
+        State &s = st();
+        EmvCameraPlugCallback cb;
+        void *user;
+        {
+            Zq::RMutexLocker lock(s.m);
+            cb = s.cameraPlug;
+            user = s.plugUser;
+        }
+        if (cb)
+            cb(type, &camera, nullptr, user);
+    });
+}
+
+void injectAudioPlug(int type, const std::string &rec, const std::string &play)
+{
+    post([type, rec, play] {
+        State &s = st();
+        EmvAudioPlugCallback cb;
+        void *user;
+        {
+            Zq::RMutexLocker lock(s.m);
+            cb = s.audioPlug;
+            user = s.plugUser;
+        }
+        if (cb)
+            cb(type, rec.c_str(), play.c_str(), user);
+    });
+}
+
+void injectAudioQuality(int level)
+{
+    post([level] {
+        State &s = st();
+        EmvAudioQualityCallback cb;
+        void *user;
+        {
+            Zq::RMutexLocker lock(s.m);
+            cb = s.quality;
+            user = s.qualityUser;
+        }
+        int l = level;
+        if (cb)
+            cb(&l, user);
+    });
+}
+
+void injectAudioNotify(int type)
+{
+    post([type] {
+        State &s = st();
+        EmvAudioNotifyCallback cb;
+        void *user;
+        {
+            Zq::RMutexLocker lock(s.m);
+            cb = s.notify;
+            user = s.notifyUser;
+        }
+        EmvAudioFormat f{48000, 2, 1, 480, nullptr, 0};
+        if (cb)
+            cb(type, user, &f);
+    });
+}
+
+void injectActiveVoice(const std::vector<EmvActiveVoice> &voices)
+{
+    post([voices] {
+        State &s = st();
+        EmvActiveVoiceCallback cb;
+        void *user;
+        {
+            Zq::RMutexLocker lock(s.m);
+            cb = s.voice;
+            user = s.voiceUser;
+        }
+        if (cb)
+            cb(voices.data(), static_cast<int>(voices.size()), user);
+    });
+}
+
+bool drain(std::chrono::milliseconds timeout)
+{
+    State &s = st();
+    Zq::RUniqueLock lock(s.m);
+    return lock.wait_for(s.cond, timeout, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+        return !s.initialised || (s.tasks.empty() && s.frames.empty() && !s.busy);
+    });
+}
+
+} // namespace emvarin

@@ -1,0 +1,90 @@
+// The media SDK stand-in: raw video and audio frames handed in.
+
+#include "platform/mediasdk/EmvarinState.h"
+
+using namespace emvarin::detail;
+
+namespace {
+
+// Copies an I420 frame of consistent sizes; anything else is not moved.
+bool copyFrame(int kind, const EmvRawVideoFrame *f, int srcid, Frame &out)
+{
+    if (!f || f->format != EMV_FORMAT_I420 || f->width <= 0 || f->height <= 0 || f->width > 8192 ||
+        f->height > 8192 || !f->plane0 || !f->plane1 || !f->plane2)
+        return false;
+    const int64_t y = int64_t(f->width) * f->height;
+    const int64_t c = int64_t((f->width + 1) / 2) * ((f->height + 1) / 2);
+    if (f->size0 < y || f->size1 < c || f->size2 < c)
+        return false;
+    out.kind = kind;
+    out.srcid = srcid;
+    out.width = f->width;
+    out.height = f->height;
+    out.y.assign(f->plane0, f->plane0 + y);
+    out.u.assign(f->plane1, f->plane1 + c);
+    out.v.assign(f->plane2, f->plane2 + c);
+    return true;
+}
+
+int inRawVideo(const char *name, int kind, const EmvRawVideoFrame *frame, int srcid)
+{
+    State &s = st();
+    Fields fields{{"kind", kind}, {"srcid", srcid}};
+    if (frame) {
+        fields.insert(fields.end(), {{"format", frame->format},
+                                     {"rotation", frame->rotation},
+                                     {"mirror", frame->mirror},
+                                     {"width", frame->width},
+                                     {"height", frame->height},
+                                     {"size0", frame->size0},
+                                     {"size1", frame->size1},
+                                     {"size2", frame->size2}});
+    }
+    record(name, fields);
+    if (!frame)
+        return -1;
+    Frame copy;
+    const bool ok = copyFrame(kind, frame, srcid, copy);
+    Zq::RMutexLocker lock(s.m);
+    s.frameRecords.push_back(*frame);
+    if (s.frameRecords.size() > 64)
+        s.frameRecords.erase(s.frameRecords.begin());
+    if (ok && s.initialised && !s.stopping && (kind == EMV_KIND_CAMERA || s.shareSendStream)) {
+        if (s.frames.size() >= 3)
+            s.frames.pop_front();
+        s.frames.push_back(std::move(copy));
+        s.cond.notify_all();
+    }
+    return 0;
+}
+
+} // namespace
+
+extern "C" {
+
+int MediaCoreInRawVideo(int kind, const EmvRawVideoFrame *frame)
+{
+    return inRawVideo("MediaCoreInRawVideo", kind, frame, 0);
+}
+
+int MediaCoreInRawVideoWithSrcid(int kind, const EmvRawVideoFrame *frame, int srcid)
+{
+    return inRawVideo("MediaCoreInRawVideoWithSrcid", kind, frame, srcid);
+}
+
+int MediaCoreInRawAudio(const EmvAudioFormat *format)
+{
+    State &s = st();
+    record("MediaCoreInRawAudio", format ? Fields{{"sampleRate", format->sampleRate},
+                                                  {"channels", format->channels},
+                                                  {"bytesPerSample", format->bytesPerSample},
+                                                  {"samplesPerFrame", format->samplesPerFrame},
+                                                  {"reserved", format->reserved}}
+                                         : Fields{});
+    Zq::RMutexLocker lock(s.m);
+    if (format)
+        s.audio = *format;
+    return 0;
+}
+
+} // extern "C"

@@ -1,0 +1,186 @@
+// The in-process media SDK's shared state, call log and media thread: one
+// media thread, started by InitMediaCore and joined by UnInitMediaCore,
+// delivers the own preview and loops local camera and screen frames back to
+// the open receive streams of simulated peers.
+
+#include "platform/mediasdk/EmvarinState.h"
+
+#include "platform/corelib/RSecretMask.h"
+
+#include <atomic>
+#include <cstring>
+
+namespace emvarin {
+namespace detail {
+
+namespace {
+std::atomic<bool> g_recording{false};
+} // namespace
+
+bool recordingOn()
+{
+    return g_recording.load();
+}
+
+void setRecordingOn(bool on)
+{
+    g_recording = on;
+}
+
+State &st()
+{
+    static State *s = new State(); // never destroyed: calls may come during process exit
+    return *s;
+}
+
+void record(const char *name, Fields ints, TextFields texts)
+{
+    // Every program that links the stand-in runs it: only a test that reads
+    // the log switches it on, and secrets never reach it in the clear.
+    if (!recordingOn())
+        return;
+    State &s = st();
+    emvarin::Call c;
+    c.name = name;
+    for (auto &f : ints)
+        c.fields.push_back({std::move(f.first), f.second, std::string(), false});
+    for (auto &t : texts)
+        c.fields.push_back({t.first, 0,
+                            Zq::RSecretMask::mask(Zq::RSecretMask::maskValue(t.first, t.second)),
+                            true});
+    Zq::RMutexLocker lock(s.m);
+    // Oldest quarter dropped at once, so the cost stays amortised.
+    if (s.calls.size() >= emvarin::kCallLogLimit)
+        s.calls.erase(s.calls.begin(), s.calls.begin() + emvarin::kCallLogLimit / 4);
+    s.calls.push_back(std::move(c));
+}
+
+std::string text(const char *t)
+{
+    return t ? std::string(t) : std::string();
+}
+
+void postLocked(State &s, std::function<void()> fn) ZQ_REQUIRES(s.m)
+{
+    if (!s.initialised || s.stopping)
+        return;
+    s.tasks.push_back(std::move(fn));
+    s.cond.notify_all();
+}
+
+void post(std::function<void()> fn)
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    postLocked(s, std::move(fn));
+}
+
+void deliver(State &s, const Frame &f)
+{
+    // Called on the media thread without the lock; the callback pointers and
+    // the stream set are read under it.
+    EmvRenderCallback render;
+    void *user;
+    std::vector<RecvStream> targets;
+    bool toShare = false;
+    std::vector<int> shareTargets;
+    {
+        Zq::RMutexLocker lock(s.m);
+        render = s.render;
+        user = s.renderUser;
+        // Remote streams play only in a started talk, as in the real SDK.
+        if (f.peer > 0) {
+            for (const auto &r : s.recv)
+                if (s.talking && r.termId == f.peer && r.srcId == f.srcid && r.type != 0)
+                    targets.push_back(r);
+        } else if (f.kind == EMV_KIND_CAMERA) {
+            for (const auto &r : s.recv)
+                if (s.talking && s.peers.count(r.termId) && r.srcId == f.srcid && r.type != 0)
+                    targets.push_back(r);
+        } else if (s.shareSendStream != 0) {
+            toShare = true;
+            shareTargets.assign(s.shareRecv.begin(), s.shareRecv.end());
+        }
+    }
+    if (!render)
+        return;
+    auto call = [&](int talkId, int idx, int flags) {
+        render(talkId, idx, EMV_FORMAT_I420, flags, f.y.data(), f.u.data(), f.v.data(), f.width,
+               f.height, user);
+        Zq::RMutexLocker lock(s.m);
+        ++s.delivered[talkId];
+    };
+    if (f.peer > 0) {
+        for (const auto &r : targets)
+            call(r.termId, r.srcId, 0);
+    } else if (f.kind == EMV_KIND_CAMERA) {
+        call(EMV_LOCAL_PREVIEW_TALKID, f.srcid, 1);
+        for (const auto &r : targets)
+            call(r.termId, r.srcId, 0);
+    } else if (toShare) {
+        for (int id : shareTargets)
+            call(id, 0, 4);
+    }
+}
+
+void mediaLoop()
+{
+    State &s = st();
+    for (;;) {
+        std::function<void()> task;
+        Frame frame;
+        bool haveFrame = false;
+        {
+            Zq::RUniqueLock lock(s.m);
+            // The predicate runs with the lock held.
+            lock.wait(s.cond, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                return s.stopping || !s.tasks.empty() || !s.frames.empty();
+            });
+            if (s.stopping)
+                return;
+            if (!s.tasks.empty()) {
+                task = std::move(s.tasks.front());
+                s.tasks.pop_front();
+            } else {
+                frame = std::move(s.frames.front());
+                s.frames.pop_front();
+                haveFrame = true;
+            }
+            s.busy = true;
+        }
+        if (task)
+            task();
+        if (haveFrame)
+            deliver(s, frame);
+        Zq::RMutexLocker lock(s.m);
+        s.busy = false;
+        s.cond.notify_all();
+    }
+}
+
+void refreshStatusLocked(State &s) ZQ_REQUIRES(s.m)
+{
+    std::memset(&s.status, 0, sizeof(s.status));
+    for (const auto &r : s.recv) {
+        if (s.status.recvCount >= EMV_MAX_STATUS_STREAMS)
+            break;
+        EmvRecvStreamStatus &e = s.status.recv[s.status.recvCount++];
+        e.termId = r.termId;
+        e.srcId = r.srcId;
+        e.type = r.type;
+        e.width = 1280;
+        e.height = 720;
+        e.fps = 24;
+        e.bitrate = r.type == 0 ? 48 : 1500;
+    }
+    s.status.sendWidth = s.stream.encodeWidth;
+    s.status.sendHeight = s.stream.encodeHeight;
+    s.status.sendFps = s.stream.encodeFrameRate;
+    s.status.sendBitrate = s.stream.encodeStartBitrate;
+    s.status.audioSendBitrate = 48;
+    s.status.sendBandwidth = 4000;
+    s.status.recvBandwidth = 4000;
+}
+
+} // namespace detail
+} // namespace emvarin

@@ -1,0 +1,125 @@
+#pragma once
+
+// What the parts of the in-process media SDK share: its one state under one
+// lock, the call log, and the task queue of the media thread. Private to the
+// library.
+
+#include "platform/corelib/RMutex.h"
+#include "platform/mediasdk/EmvarinLoopback.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace emvarin {
+namespace detail {
+
+using Fields = std::vector<std::pair<std::string, int64_t>>;
+using TextFields = std::vector<std::pair<std::string, std::string>>;
+
+struct Frame
+{
+    int peer = 0; // a simulated peer's own source; 0 for a local frame
+    int kind = 0;
+    int srcid = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> y, u, v;
+};
+
+struct RecvStream
+{
+    int termId, srcId, type;
+    bool operator<(const RecvStream &o) const
+    {
+        return std::tie(termId, srcId, type) < std::tie(o.termId, o.srcId, o.type);
+    }
+};
+
+struct State
+{
+    Zq::RMutex m;
+    std::condition_variable cond;
+    bool initialised ZQ_GUARDED_BY(m) = false;
+    bool stopping ZQ_GUARDED_BY(m) = false;
+    bool busy ZQ_GUARDED_BY(m) = false;
+    std::thread thread ZQ_GUARDED_BY(m);
+    std::deque<std::function<void()>> tasks ZQ_GUARDED_BY(m);
+    std::deque<Frame> frames ZQ_GUARDED_BY(m); // at most 3, the oldest dropped
+
+    std::vector<emvarin::Call> calls ZQ_GUARDED_BY(m);
+    emvarin::InitRecord init ZQ_GUARDED_BY(m);
+    EmvStreamInitRecord stream ZQ_GUARDED_BY(m){};
+    std::vector<EmvRawVideoFrame> frameRecords ZQ_GUARDED_BY(m);
+    std::vector<emvarin::RemoteAddress> remote ZQ_GUARDED_BY(m);
+    EmvAudioFormat audio ZQ_GUARDED_BY(m){};
+
+    EmvRenderCallback render ZQ_GUARDED_BY(m) = nullptr;
+    void *renderUser ZQ_GUARDED_BY(m) = nullptr;
+    EmvCameraPlugCallback cameraPlug ZQ_GUARDED_BY(m) = nullptr;
+    EmvAudioPlugCallback audioPlug ZQ_GUARDED_BY(m) = nullptr;
+    EmvAudioFrameCallback audioFrame ZQ_GUARDED_BY(m) = nullptr;
+    void *plugUser ZQ_GUARDED_BY(m) = nullptr;
+    EmvAudioQualityCallback quality ZQ_GUARDED_BY(m) = nullptr;
+    void *qualityUser ZQ_GUARDED_BY(m) = nullptr;
+    EmvAudioNotifyCallback notify ZQ_GUARDED_BY(m) = nullptr;
+    void *notifyUser ZQ_GUARDED_BY(m) = nullptr;
+    EmvStreamTimeOutCallback timeout ZQ_GUARDED_BY(m) = nullptr;
+    void *timeoutUser ZQ_GUARDED_BY(m) = nullptr;
+    EmvActiveVoiceCallback voice ZQ_GUARDED_BY(m) = nullptr;
+    void *voiceUser ZQ_GUARDED_BY(m) = nullptr;
+
+    std::set<RecvStream> recv ZQ_GUARDED_BY(m);
+    std::set<int> peers ZQ_GUARDED_BY(m);
+    std::map<int, int> delivered ZQ_GUARDED_BY(m);
+    int shareSendStream ZQ_GUARDED_BY(m) = 0;
+    std::set<int> shareRecv ZQ_GUARDED_BY(m);
+    bool talking ZQ_GUARDED_BY(m) = false;
+    int netA ZQ_GUARDED_BY(m) = 0;
+    int netB ZQ_GUARDED_BY(m) = 0;
+    EmvP2pAddress p2p ZQ_GUARDED_BY(m){};
+    EmvStatus status ZQ_GUARDED_BY(m){};
+    std::string speaker ZQ_GUARDED_BY(m) = "Loopback Speaker";
+    std::string mic ZQ_GUARDED_BY(m) = "Loopback Microphone";
+};
+
+State &st();
+// Keeps a call in the log when recording is on; secret texts are masked.
+void record(const char *name, Fields ints = {}, TextFields texts = {});
+bool recordingOn();
+void setRecordingOn(bool on);
+std::string text(const char *t);
+void postLocked(State &s, std::function<void()> fn) ZQ_REQUIRES(s.m);
+void post(std::function<void()> fn);
+// The media thread's body.
+void mediaLoop();
+void refreshStatusLocked(State &s) ZQ_REQUIRES(s.m);
+
+} // namespace detail
+} // namespace emvarin
+
+#define EMV_RECORD_INT(fn)                                                                         \
+    int fn(int a)                                                                                  \
+    {                                                                                              \
+        record(#fn, {{"value", a}});                                                               \
+        return 0;                                                                                  \
+    }
+#define EMV_RECORD_VOID(fn)                                                                        \
+    int fn(void)                                                                                   \
+    {                                                                                              \
+        record(#fn);                                                                               \
+        return 0;                                                                                  \
+    }
+#define EMV_RECORD_TEXT(fn)                                                                        \
+    int fn(const char *t)                                                                          \
+    {                                                                                              \
+        record(#fn, {}, {{"text", text(t)}});                                                      \
+        return 0;                                                                                  \
+    }
