@@ -225,7 +225,7 @@ TEST_F(QuenlorProcessTest, ForceQuitInAnyCaseEndsThePrimaryAndFreesItsName)
 TEST_F(QuenlorProcessTest, StartFailedIsSaidOnlyWhenTheStartFailed)
 {
     const QByteArray failed = QStringLiteral("程序启动失败,需要重新启动").toUtf8();
-    QProcess* primary = startPrimary();
+    QProcess *primary = startPrimary();
     const Outcome message = run({QStringLiteral("x")});
     EXPECT_EQ(message.code, 0);
     EXPECT_FALSE(message.err.contains(failed)) << message.err.constData();
@@ -258,7 +258,7 @@ TEST(ShellTestListing, ListingMakesNoApplication)
     EXPECT_EQ(list.exitCode(), 0);
     EXPECT_TRUE(list.readAllStandardOutput().contains("SingleApp")) << "the tests are listed";
     EXPECT_FALSE(list.readAllStandardError().contains("localsocket m_bIsRunning"))
-            << "the application was made";
+        << "the application was made";
 }
 
 TEST_F(QuenlorProcessTest, StaleSocketOfACrashedPrimaryDoesNotBlock)

@@ -95,11 +95,13 @@ bool RStringUtil::contain(const std::string &text, const std::string &part)
         return true;
     if (part.size() > text.size())
         return false;
-    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
+    const auto lower = [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+    };
     for (size_t i = 0; i + part.size() <= text.size(); ++i) {
         size_t j = 0;
-        while (j < part.size()
-               && lower(static_cast<unsigned char>(text[i + j])) == lower(static_cast<unsigned char>(part[j])))
+        while (j < part.size() && lower(static_cast<unsigned char>(text[i + j])) ==
+                                      lower(static_cast<unsigned char>(part[j])))
             ++j;
         if (j == part.size())
             return true;

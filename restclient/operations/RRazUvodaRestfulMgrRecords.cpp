@@ -1,6 +1,7 @@
 // The recording, live and audience operations of the V2/V3 API.
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 
+#include "platform/corelib/RStringIpVerify.h"
 #include "restclient/operations/ROperationFrame.h"
 #include "restclient/operations/ROperationSteps.h"
 #include "restclient/operations/RRestExchange.h"
@@ -8,6 +9,7 @@
 #include "restclient/responses/ResponseParsers.h"
 
 #include "platform/corelib/RLog.h"
+#include "platform/corelib/RStringIpVerify.h"
 
 #include "messages/AcceptToPresidium_t.h"
 #include "messages/RAskForPresidiumReq_t.h"
@@ -221,7 +223,7 @@ RRazUvodaRestfulMgr::getRecordDownloadUrl(const slothjson::RDownloadRecordReques
     slothjson::RSingleValue_string_t address;
     // The service takes the download's credentials only in the query, so the
     // address is a secret of its own: it is returned, never logged.
-    address.value = RRestExchange::ipv6StringTransitionForReq(restfulDomain()) + path + "?" +
+    address.value = Zq::RStringIpVerify::ipv6StringTransitionForReq(restfulDomain()) + path + "?" +
                     ZQSandripParmMake::make_path_query_fragment(path, req);
     return address;
 }

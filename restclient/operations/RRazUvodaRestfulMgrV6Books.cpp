@@ -3,6 +3,7 @@
 // its own.
 #include "restclient/operations/RRazUvodaRestfulMgrV6.h"
 
+#include "platform/corelib/RStringIpVerify.h"
 #include "restclient/operations/ROperationFrame.h"
 #include "restclient/operations/ROperationSteps.h"
 #include "restclient/operations/RRestExchange.h"
@@ -12,6 +13,7 @@
 #include "restclient/responses/ResponseParsers.h"
 
 #include "platform/corelib/RLog.h"
+#include "platform/corelib/RStringIpVerify.h"
 
 #include "messages/RCreateRecorderRequest_t.h"
 #include "messages/RDownloadRecordRequest_t.h"
@@ -359,7 +361,7 @@ RRazUvodaRestfulMgrV6::getRecordDownloadUrl(const slothjson::RDownloadRecordRequ
     rtraceLog(2, "RRazUvodaRestfulMgrV6::getRecordDownloadUrl:req_t:{0}", req.taskId);
     const std::string path = Paths::recordDownload();
     slothjson::RSingleValue_string_t address;
-    address.value = RRestExchange::ipv6StringTransitionForReq(restfulDomain()) + path + "?" +
+    address.value = Zq::RStringIpVerify::ipv6StringTransitionForReq(restfulDomain()) + path + "?" +
                     ZQSandripParmMake::make_path_query_fragment(path, req);
     return address;
 }

@@ -42,8 +42,9 @@ void check(const ParseCase &c, bool closeAtEnd)
             p.endOfStream();
         EXPECT_EQ(p.state(), c.state);
         EXPECT_EQ(p.error(), c.error);
-        if (c.state == State::Failed)
+        if (c.state == State::Failed) {
             EXPECT_TRUE(p.body().isEmpty());
+        }
         if (c.state == State::Done) {
             EXPECT_EQ(p.status(), c.status);
             EXPECT_EQ(std::string(p.body().constData(), std::size_t(p.body().size())), c.body);
