@@ -163,7 +163,7 @@ private:
     // GUI thread: paint now, or at the next refresh when the last paint was
     // less than one refresh ago.
     void schedulePaint();
-    void retireChannel(unsigned int streamId, ROpenglChannel *channel);
+    void retireChannel(unsigned int streamId, ROpenglChannel *channel) ZQ_REQUIRES(_pLock);
 
     RRenderConfiguration _configuration;
     // Shared with every channel; producers deliver on their own threads.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -203,14 +205,16 @@ TEST_F(EngineLifecycleTest, TimerHeartbeatsReachTheCallServer)
 {
     ASSERT_EQ(engine->initialize(&config, &options), 0);
     ShareWorkCenter *wc = engine->getWorkCenter();
-    std::atomic<uint32_t> now{500};
-    wc->SetSecondsClock([&now] { return now.load(); });
+    // The timer thread reads the clock until the fixture destroys the engine,
+    // after this body has returned: the clock owns its value.
+    auto now = std::make_shared<std::atomic<uint32_t>>(500);
+    wc->SetSecondsClock([now] { return now->load(); });
     wc->SetConfId(77);
     wc->SetOwnTermId(3);
     wc->ResetHeartbeatForJoin();
     wc->SetEngStatus(GSTATUS_INCONF);
     auto *client = LoopbackFostrel::of(engine->getFostrelClient());
-    now += 3;
+    *now += 3;
     ASSERT_TRUE(client->waitFor("ConfHeartBeat", 1, std::chrono::seconds(5)));
     auto cmds = client->commands();
     EXPECT_EQ(cmds.back().confid, 77u);

@@ -97,6 +97,12 @@ void RNetCameraThread::addCamera(const std::string &name, const std::string &add
         start();
 }
 
+bool RNetCameraThread::hasQueuedCameras()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return !m_cameras.empty();
+}
+
 bool RNetCameraThread::isRunning()
 {
     RRecursiveMutexLocker hold(m_lock);

@@ -45,6 +45,8 @@ public:
     // for a registration in progress. A subclass that overrides
     // registerNetCamera calls it first in its own destructor.
     void shutdown();
+    // Whether cameras wait in the queue (not counting one being registered).
+    bool hasQueuedCameras();
 
     static bool threadProc(void *object);
     bool process();

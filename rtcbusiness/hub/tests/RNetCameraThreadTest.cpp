@@ -53,8 +53,13 @@ public:
     }
     ~RecordingWorker()
     {
+        // The held registration is let go only once the stop has dropped the
+        // queue, so what a test queued behind it is never registered.
+        std::thread stopper([this] { shutdown(); });
+        for (int i = 0; i < 100000 && hasQueuedCameras(); ++i)
+            std::this_thread::yield();
         holdRegistrations(false);
-        shutdown();
+        stopper.join();
     }
 
     std::vector<std::string> registered;
