@@ -5,8 +5,6 @@
 #include "messages/RRoomInfo_t.h"
 #include "rtcbusiness/tables/RRtcAbstractCache.h"
 
-#include <cstdint>
-
 namespace Zq::RRtc {
 
 // The room component's cache: the address of its room record under
@@ -19,10 +17,6 @@ public:
     // The room record back at its defaults, in place.
     virtual void resetRoomInfo();
     slothjson::RRoomInfo_t *roomInfo() const;
-
-private:
-    int64_t m_value = 0;
-    bool m_flag = false;
 };
 
 } // namespace Zq::RRtc
