@@ -314,11 +314,16 @@ TEST_F(LoopbackFostrelTest, InjectedEventsRunAndQueuedOnesAreDroppedByDelete)
     // The event thread is held inside one event while 50 more wait behind
     // it; delete must drop those 50 rather than deliver them.
     std::atomic<bool> held{false};
+    std::atomic<bool> allQueued{false};
     std::atomic<bool> cleared{false};
     LoopbackFostrel *dying = client;
     client->inject([&](IFostrelInfoSink &) {
         held = true;
+        // Held until the 50 are queued behind this event, then until the
+        // delete has cleared them.
         const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!allQueued && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
         while (dying->pendingEvents() != 0 && std::chrono::steady_clock::now() < until)
             std::this_thread::yield();
         cleared = dying->pendingEvents() == 0;
@@ -327,6 +332,7 @@ TEST_F(LoopbackFostrelTest, InjectedEventsRunAndQueuedOnesAreDroppedByDelete)
         client->inject([&](IFostrelInfoSink &) { ++ran; });
     while (!held)
         std::this_thread::yield();
+    allQueued = true;
     EXPECT_EQ(client->pendingEvents(), 50);
     DeleteIFostrel(raw); // clears the queue, then joins the event thread
     EXPECT_TRUE(cleared.load());
