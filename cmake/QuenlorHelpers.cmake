@@ -127,7 +127,8 @@ endfunction()
 # quenlor_glob_library(<Name> [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [PCH])
 # A library of every .cpp/.h below the current folder except tests/ folders,
 # for deliverables whose subsystems are written side by side in subfolders.
-# Every tests/CMakeLists.txt below the folder is added too.
+# Every tests/CMakeLists.txt below the folder is added too, when tests are
+# built.
 function(quenlor_glob_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -136,6 +137,9 @@ function(quenlor_glob_library name)
     return()
   endif()
   quenlor_library(${name} SOURCES ${sources} ${ARGN})
+  if(NOT QUENLOR_BUILD_TESTS)
+    return()
+  endif()
   file(GLOB_RECURSE test_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt
     ${CMAKE_CURRENT_SOURCE_DIR}/*/tests/CMakeLists.txt)
   foreach(f IN LISTS test_lists)
