@@ -3,6 +3,9 @@
 #include "rtcshared_export.h"
 
 #include "engine/managers/ZQEngineRecords.h"
+#include "messages/LurmontOptionsList_t.h"
+#include "messages/Lurmont_t.h"
+#include "messages/Lurmonts_t.h"
 #include "messages/RAskForPresidiumStatusRsp_t.h"
 #include "messages/RAudientStateChange_t.h"
 #include "messages/RCmdConfData_t.h"
@@ -19,6 +22,8 @@
 #include "rtcbusiness/cache/RVideoTable.h"
 #include "rtcbusiness/conference/RRtcGroupItem.h"
 #include "rtcbusiness/layout/RRtcTitleOptionsTable.h"
+#include "rtcbusiness/layout/RScreenTable.h"
+#include "rtcbusiness/tables/LurmontTable.h"
 #include "rtcbusiness/tables/RAppOptionsTable.h"
 #include "rtcbusiness/tables/RAudientsTable.h"
 #include "rtcbusiness/tables/RCmdTable.h"
@@ -135,6 +140,185 @@ public:
     {
         return m_render->selectModeRenderBean(mode).selectTerIdByRectId(rectId);
     }
+
+    // ---- layouts: display modes, rectangle bindings, screens ------------
+    LurmontTable *layoutTable() { return m_layout.get(); }
+    RScreenTable *screenTable() { return m_screens.get(); }
+    void clearLayoutTable() { m_layout->clear(); }
+    Zq::eRtcMode selectDisplayMode(Zq::eRtcScreen screen) const
+    {
+        return m_layout->findDisplayMode(screen);
+    }
+    std::map<Zq::eRtcMode, RRazUvodaModeBean> modesInLayoutTable() const
+    {
+        return m_layout->modes();
+    }
+    RRazUvodaModeBean selectVideoModeBean(Zq::eRtcMode mode) const
+    {
+        return m_layout->selectVideoModeBean(mode);
+    }
+    void updateVideoModeBean(Zq::eRtcMode mode, const RRazUvodaModeBean &bean)
+    {
+        m_layout->updateVideoModeBean(mode, bean);
+    }
+    void deleteModeBeanByMode(Zq::eRtcMode mode) { m_layout->deleteModeBeanByMode(mode); }
+    Zq::eRtcLayoutStyle selectModeLayoutStyle(Zq::eRtcMode mode) const
+    {
+        return m_layout->selectModeLayoutStyle(mode);
+    }
+    void updateModeLayoutStyle(Zq::eRtcMode mode, Zq::eRtcLayoutStyle style)
+    {
+        m_layout->updateModeLayoutStyle(mode, style);
+    }
+    bool isModeLayoutStyleChanged(Zq::eRtcMode mode) const
+    {
+        return m_layout->isModeLayoutStyleChanged(mode);
+    }
+    bool isModeLayoutStyleChanged() { return m_layout->isModeLayoutStyleChanged(); }
+    // Sets the changed flag of every shown mode; the mode is not used.
+    void updateModeLayoutStyleChanged(Zq::eRtcMode mode, bool changed);
+    LurmontTable::RectSelects selectRect(Zq::eRtcMode mode) const
+    {
+        return m_layout->findselectRectMode(mode);
+    }
+    RRtcRectSelectBean findRectSelectByRectId(Zq::eRtcMode mode, int rectId) const
+    {
+        return m_layout->findRectSelectModeByRectId(mode, rectId);
+    }
+    RRtcRectSelectBean findRectSelectModeByTermId(Zq::eRtcMode mode, uint32_t terId) const
+    {
+        return m_layout->findRectSelectModeByTermId(mode, terId);
+    }
+    LurmontTable::RectSelects findRectSelectsByRectMode(Zq::eRtcMode mode,
+                                                        Zq::eRtcRectState state) const
+    {
+        return m_layout->findRectSelectsByRectMode(mode, state);
+    }
+    void initRectSelectBeans(Zq::eRtcMode mode, const LurmontTable::RectSelects &beans)
+    {
+        m_layout->initRectSelectBeans(mode, beans);
+    }
+    void updateRectSelectBeans(Zq::eRtcMode mode, const LurmontTable::RectSelects &beans)
+    {
+        m_layout->updateRectSelectBeans(mode, beans);
+    }
+    void updateRectSelectBean(Zq::eRtcMode mode, const RRtcRectSelectBean &bean)
+    {
+        m_layout->updateRectSelectBean(mode, bean);
+    }
+    void deleteRectSelectBeanByMode(Zq::eRtcMode mode)
+    {
+        m_layout->deleteRectSelectBeanByMode(mode);
+    }
+    LurmontTable::RectSelects selectChangedRectSelect(Zq::eRtcMode mode)
+    {
+        return m_layout->selectChangedRectSelect(mode);
+    }
+    LurmontTable::RectSelects selectAllChangedRectSelect()
+    {
+        return m_layout->selectAllChangedRectSelect();
+    }
+    std::list<RRtcModeRectSelect> selectBigRectsByMode(Zq::eRtcMode mode) const
+    {
+        return m_layout->selectBigRectsByMode(mode);
+    }
+    std::list<RRtcModeRectSelect> selectBigRectsByPriority(int pri) const
+    {
+        return m_layout->selectBigRectsByPriority(pri);
+    }
+    RRtcModeRectSelect selectBigRectByModeAndPri(Zq::eRtcMode mode, int pri) const
+    {
+        return m_layout->selectBigRectByModeAndPri(mode, pri);
+    }
+    RRtcModeRectSelect selectBigRectByAllPriority(int position) const
+    {
+        return m_layout->selectBigRectByAllPriority(position);
+    }
+    std::list<RRtcModeRectSelect> selectAllBigRectsInOrder() const
+    {
+        return m_layout->selectAllBigRectsInOrder();
+    }
+    std::map<Zq::eRtcMode, LurmontTable::RectSelects> selectShowModeRects() const
+    {
+        return m_layout->selectShowModeRects();
+    }
+    void updateShowMode(const std::list<Zq::eRtcMode> &modes) { m_layout->updateShowMode(modes); }
+    // Empty while a special entry is being made, else the shown modes.
+    std::list<Zq::eRtcMode> selectShowMode() const;
+    std::vector<RRtcModeRectSelect> selectShowModeRectsOrdered() const;
+    std::list<RRenderRect> selectRenderRectList(Zq::eRtcMode mode) const
+    {
+        return m_layout->selectRenderRectList(mode);
+    }
+    RRenderRect selectModeRenderRect(Zq::eRtcMode mode, int rectId) const
+    {
+        return m_layout->selectVideoModeBean(mode).findRectF(rectId);
+    }
+    std::vector<RRtcModeRectSelect> modeRectSelectBean() const;
+    void updateModeRectSelectBean(const std::vector<RRtcModeRectSelect> &selects);
+
+    slothjson::RScreens_t selectScreens() const { return m_screens->selectScreens(); }
+    slothjson::RScreen_t selectScreenById(int id) const { return m_screens->selectScreenById(id); }
+    slothjson::RScreen_t selectScreenByModeId(int modeId) const
+    {
+        return m_screens->selectScreenByModeId(modeId);
+    }
+    int selectScreenCount() const { return m_screens->selectScreenCount(); }
+    slothjson::RRtcPadScreenInfos_t selectScreenInfos() const
+    {
+        return m_screens->selectScreenInfos();
+    }
+    std::string selectScreensStr() const { return m_screens->selectScreensStr(); }
+    slothjson::RModes_t selectModes() const { return m_screens->selectModes(); }
+    slothjson::RMode_t selectModeByModeId(int modeId) const
+    {
+        return m_screens->selectModeByModeId(modeId);
+    }
+    slothjson::RMode_t selectModeByPri(int pri) const { return m_screens->selectModeByPri(pri); }
+    slothjson::RViewOptions_t selectViewByModeAndPri(int modeId, int pri) const
+    {
+        return m_screens->selectViewByModeAndPri(modeId, pri);
+    }
+    int removeScreen(int modeId) { return m_screens->removeScreen(modeId); }
+    void updateScreen(const slothjson::RScreen_t &screen) { m_screens->updateScreen(screen); }
+    void updateAllScreens(const slothjson::RScreens_t &screens)
+    {
+        m_screens->updateAllScreens(screens);
+    }
+    void updateAllModes(const slothjson::RModes_t &modes) { m_screens->updateAllModes(modes); }
+    void updateModeByPri(int pri, const slothjson::RMode_t &mode)
+    {
+        m_screens->updateModeByPri(pri, mode);
+    }
+    void updateModeStyleByModeId(int modeId, Zq::eRtcLayoutStyle style)
+    {
+        m_screens->updateModeStyleByModeId(modeId, style);
+    }
+    void updateScreenInfos(const slothjson::RRtcPadScreenInfos_t &infos)
+    {
+        m_screens->updateScreenInfos(infos);
+    }
+    // The mode ids of the screens that are not hidden, in screen order.
+    std::list<int> modes() const;
+    // The screen table's modes less, for each hidden screen, the first mode
+    // of that screen's mode id.
+    slothjson::RModes_t selectShowModes() const;
+
+    std::map<Zq::eRtcMode, slothjson::Lurmonts_t> selectGeometry() const;
+    void updateGeometryByModeID(Zq::eRtcMode mode, const slothjson::Lurmont_t &layout);
+    slothjson::RRect_t selectGeometryByModel(Zq::eRtcMode mode, int pri) const;
+
+    // Layout style and the engine's conference layout mode; false, with the
+    // output untouched, for a value without a counterpart.
+    static bool getZqConfLayoutByELayoutSytle(Zq::eRtcLayoutStyle style, int &zqMode);
+    static bool getELayoutSytleByZqConfLayout(int zqMode, Zq::eRtcLayoutStyle &style);
+
+    slothjson::Lurmont_t getLayoutRectsByMode(int modeId) const;
+    // The layouts of every screen that shows at least one rectangle. Filter
+    // 0 takes every rectangle, 1 all but type 6, 2 types 6 and 7 only.
+    slothjson::LurmontOptionsList_t selectAllLayoutList(int filter) const;
+    slothjson::LurmontOptionsList_t selectAllLayoutList_V2(int filter) const;
+    slothjson::LurmontOptions_t selectLayoutByModeId(int modeId, int filter) const;
 
     // ---- devices ---------------------------------------------------------
     // The new number of video devices.
@@ -899,6 +1083,9 @@ public:
 private:
     ItemList orderedFront(ItemList base, bool withLocked) const;
     Zq::RRazUvodaItem roleItem(uint32_t terId) const;
+    enum class LayoutRules { V1, V2, OneScreen };
+    bool buildScreenLayout(const slothjson::RScreen_t &screen, int filter, LayoutRules rules,
+                           slothjson::LurmontOptions_t &out) const;
     std::string applyDomainRule(const std::string &current, const std::string &candidate) const;
     template <typename T>
     static std::list<T> page(std::list<T> candidates, const std::string &key, int bound, int limit,
@@ -907,7 +1094,9 @@ private:
     const Form m_form;
     // Tables, created in this order (members are built in declaration order).
     std::unique_ptr<RVideoTable> m_video = std::make_unique<RVideoTable>();
+    std::unique_ptr<LurmontTable> m_layout = std::make_unique<LurmontTable>();
     std::unique_ptr<RInformationTable> m_info = std::make_unique<RInformationTable>();
+    std::unique_ptr<RScreenTable> m_screens = std::make_unique<RScreenTable>();
     std::unique_ptr<RTerminalTable> m_terminals = std::make_unique<RTerminalTable>();
     std::unique_ptr<RAudientsTable> m_audients = std::make_unique<RAudientsTable>();
     std::unique_ptr<RPageTable> m_pages = std::make_unique<RPageTable>();
@@ -980,7 +1169,8 @@ private:
     std::string m_edgeId ZQ_GUARDED_BY(m_lock);
     bool m_supportServer6 ZQ_GUARDED_BY(m_lock) = false;
     int m_selectVideoType ZQ_GUARDED_BY(m_lock) = 0;
-    bool m_showLocalLayout ZQ_GUARDED_BY(m_lock) = false;
+    std::map<Zq::eRtcMode, slothjson::Lurmonts_t> m_geometry ZQ_GUARDED_BY(m_lock);
+    std::vector<RRtcModeRectSelect> m_modeRectSelects ZQ_GUARDED_BY(m_lock);
 };
 
 } // namespace Zq::RRtc

@@ -24,8 +24,10 @@ public:
     LayoutDescription layout(int key);
     // The rect state of a rectangle nothing has set.
     int defaultRectState() const { return 5; }
-    // The largest rect type the store knows.
-    int maxCount() const { return 8; }
+    // The rect type of the magic layout configuration, which serves as the
+    // default rectangle state; this store holds no such configuration, so
+    // it answers the plain default.
+    int maxCount() const { return defaultRectState(); }
 
 private:
     LayoutXmlStore() = default;
