@@ -3,12 +3,18 @@
 // and the layout table.
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 #include "rtcbusiness/layout/RFixedCalculate.h"
+#include "rtcbusiness/layout/RListLayoutModel.h"
 #include "rtcbusiness/layout/RRazUvodaModeBean.h"
 #include "rtcbusiness/layout/RRtcModeRectSelect.h"
 #include "rtcbusiness/layout/RScreenTable.h"
+#include "rtcbusiness/layout/RVerticalCalculate.h"
 #include "rtcbusiness/tables/LurmontTable.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using namespace Zq::RRtc;
 
@@ -384,4 +390,58 @@ TEST(LurmontTable, ClearResetsFirstOwnBindingOnly)
     EXPECT_EQ(it->mode(), 4);
     EXPECT_EQ(it->termId().terId(), 3u);
     EXPECT_EQ(t.selectShowMode().size(), 1u);
+}
+
+TEST(ListLayoutModel, OneVerticalCalculatorPerPlacingStyle)
+{
+    char tmpl[] = "/tmp/rtc-liststyles-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    LayoutXmlStore *store = LayoutXmlStore::instance();
+
+    // Without a style configuration: one calculator under 0.
+    EXPECT_FALSE(store->loadStyles(dir + "/missing.xml"));
+    {
+        RListLayoutModel model(10001, 102);
+        EXPECT_EQ(model.calculateKeys(), std::list<int>{0});
+        EXPECT_NE(dynamic_cast<RVerticalCalculate *>(model.calculate(0)), nullptr);
+        EXPECT_EQ(model.displayMode(), 10001);
+        EXPECT_EQ(model.layoutStyle(), 102);
+    }
+
+    const std::string file = dir + "/extensionalStyle.xml";
+    std::ofstream(file) << "<root>"
+                           "<style name=\"fix_4\" count=\"4\"><item pri=\"1\" style=\"lecture_2\"/>"
+                           "<item pri=\"5\" style=\"lecture_2\"/></style>"
+                           "<style name=\"fix_6\" count=\"6\"><item pri=\"2\" style=\"auto\"/>"
+                           "<item pri=\"3\" style=\"lecture_2\"/></style>"
+                           "</root>";
+    ASSERT_TRUE(store->loadStyles(file));
+    {
+        // The first placing item of each record gives the key.
+        RListLayoutModel model(10002, 102);
+        EXPECT_EQ(model.calculateKeys(), (std::list<int>{1, 3}));
+        RListLayoutModel other(10002, 2000);
+        EXPECT_EQ(other.calculateKeys(), std::list<int>{0});
+    }
+
+    // A malformed file leaves the store without styles.
+    std::ofstream(file) << "<root><style name=";
+    EXPECT_FALSE(store->loadStyles(file));
+    EXPECT_TRUE(store->styles().empty());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(VerticalCalculate, KeepsGeometryAndCount)
+{
+    RVerticalCalculate calc;
+    EXPECT_FALSE(calc.isItemChanged());
+    calc.setItemAndGemotry(3, {0, 0, 320, 1080});
+    EXPECT_TRUE(calc.isItemChanged());
+    EXPECT_FALSE(calc.isItemChanged());
+    calc.setGeometry({0, 0, 320, 1080});
+    EXPECT_FALSE(calc.isItemChanged());
+    EXPECT_EQ(calc.itemCount(), 3);
+    EXPECT_EQ(calc.geometry().width, 320);
+    EXPECT_EQ(calc.fixedCount(), 4);
 }
