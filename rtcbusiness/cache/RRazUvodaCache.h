@@ -562,6 +562,8 @@ public:
     void updatePollList(const slothjson::RRtcPollTables_t &tables);
     bool nicknameVisible() const;
     void updateNicknameVisibled(bool visible);
+    // Reads the ordered online list and changes nothing.
+    void updateSelectVideo() const { (void)m_terminals->onlineTermList_ordered(); }
 
     // Ordered lists and terminal sources.
     ItemList selectOnlinevideoTermListOrdered() const;
@@ -986,6 +988,224 @@ public:
     void updateMeetingShareMarkState(bool s)
     {
         m_info->updateMeetingShareMarkState(s);
+    }
+    // The information table's records, forwarded one to one; every read is
+    // a copy.
+    slothjson::REncodeParameter_t encodeParam() const
+    {
+        return m_info->encodeParam();
+    }
+    void updateEncodeParam(const slothjson::REncodeParameter_t &p)
+    {
+        m_info->updateEncodeParam(p);
+    }
+    slothjson::RRecvStream_t recvStreamInfos() const
+    {
+        return m_info->recvStreamInfos();
+    }
+    void updateRecvStreamInfos(const slothjson::RRecvStream_t &s)
+    {
+        m_info->updateRecvStreamInfos(s);
+    }
+    slothjson::RSendStream_t sendStreamInfos() const
+    {
+        return m_info->sendStreamInfos();
+    }
+    void updateSendStreamInfos(const slothjson::RSendStream_t &s)
+    {
+        m_info->updateSendStreamInfos(s);
+    }
+    std::list<VimoroRtc::ZQMediaPInfo> selectAllMPInfo() const
+    {
+        return m_info->selectAllMPInfo();
+    }
+    void updateAllMPInfo(const std::list<VimoroRtc::ZQMediaPInfo> &infos)
+    {
+        m_info->updateAllMPInfo(infos);
+    }
+    VimoroRtc::ZQMediaPInfo selectMPInfo(int id) const
+    {
+        return m_info->selectMPInfo(id);
+    }
+    void updateMPInfo(const VimoroRtc::ZQMediaPInfo &info)
+    {
+        m_info->updateMPInfo(info);
+    }
+    void removeMPInfo(int screenType)
+    {
+        m_info->removeMPInfo(screenType);
+    }
+    VimoroRtc::ZQMediaPInfo selectMPInfoByScreenType(int screenType) const
+    {
+        return m_info->selectMPInfoByScreenType(screenType);
+    }
+    slothjson::RRtcSDKZQLayoutInfo_t selectGatewayLayout() const
+    {
+        return m_info->gatewayLayout();
+    }
+    void updateGatewayLayout(const slothjson::RRtcSDKZQLayoutInfo_t &l)
+    {
+        m_info->updateGatewayLayout(l);
+    }
+    slothjson::RRtcSDKZQLayoutInfo_t selectRecordLiveLayout() const
+    {
+        return m_info->recordLiveLayout();
+    }
+    void updateRecordLibeLayout(const slothjson::RRtcSDKZQLayoutInfo_t &l)
+    {
+        m_info->upateRecordLiveLayout(l);
+    }
+    slothjson::RRtcSDKZQLayoutInfo_t selectSysncLayoutInfo() const
+    {
+        return m_info->selectSysncLayoutInfo();
+    }
+    void updateConfLayout(const slothjson::RRtcSDKZQLayoutInfo_t &l)
+    {
+        m_info->updateConfLayout(l);
+    }
+    Zq::eRtcMode selectShareMode() const
+    {
+        return m_info->selectShareMode();
+    }
+    void updateShareMode(Zq::eRtcMode mode)
+    {
+        m_info->updateShareScreen(mode);
+    }
+    slothjson::RSharePerConfigure_t selectSharePermission() const
+    {
+        return m_info->selectSharePermission();
+    }
+    void updateShareConfigInfos(const slothjson::RSharePerConfigure_t &c)
+    {
+        m_info->updateShareConfigInfos(c);
+    }
+    void updateSharePermissionActor(int actor)
+    {
+        m_info->updateSharePermissionActor(actor);
+    }
+    void updateSharePermissionTime(int times)
+    {
+        m_info->updateSharePermissionTime(times);
+    }
+    void updateSharePermissionWaterMark(bool on)
+    {
+        m_info->updateSharePermissionWaterMark(on);
+    }
+    std::string selectShareScreenName() const
+    {
+        return m_info->selectShareScreenName();
+    }
+    void updateShareScreenName(const std::string &n)
+    {
+        m_info->updateShareScreenName(n);
+    }
+    uint64_t selectShareWinId() const
+    {
+        return m_info->selectShareWinId();
+    }
+    void updateShareWinId(uint64_t id)
+    {
+        m_info->updateShareWinId(id);
+    }
+    bool selectIsAllowChangeLayoutInSharing() const
+    {
+        return m_info->isAllChangedShareLayout();
+    }
+    void updateIsAllowChangeLayoutInSharing(bool allow)
+    {
+        m_info->updateAllChangeShareLayout(allow);
+    }
+    slothjson::RRtcRollCallStateOption_t selectRollCallStatus() const
+    {
+        return m_info->selectRollCallStatus();
+    }
+    void updateRollCallStatus(const slothjson::RRtcRollCallStateOption_t &s)
+    {
+        m_info->updateRollCallStatus(s);
+    }
+    slothjson::RRollCallBeforeInfo_t selectRollCallBeforeInfo() const
+    {
+        return m_info->selectRollCallBeforeInfo();
+    }
+    void updateRollCallBeforeInfo(const slothjson::RRollCallBeforeInfo_t &i)
+    {
+        m_info->updateRollCallBeforeInfo(i);
+    }
+    void updateRollCallTermInfo(const slothjson::RRollCallTermOption_t &i)
+    {
+        m_info->updateRollCallTermInfo(i);
+    }
+    void updateRollCallBroadcastState(bool broadcast)
+    {
+        m_info->updateRollCallBroadcastState(broadcast);
+    }
+    void updateRollCallState(bool isRollCall, bool isBroadcast, int mainTerId)
+    {
+        m_info->updateRollCallState(isRollCall, isBroadcast, mainTerId);
+    }
+    int selectProjectorState() const
+    {
+        return m_info->selectProjectorState();
+    }
+    void updateProjectorState(int state)
+    {
+        m_info->updateProjectorState(state);
+    }
+    RSpeakekrVolume selectSpeakerVolume() const
+    {
+        return m_info->selectSpeakerVolume();
+    }
+    void updateSpeakerVolume(const RSpeakekrVolume &v)
+    {
+        m_info->updateSpeakekrVolume(v);
+    }
+    bool isChangedPollList() const
+    {
+        return m_info->isChangedPollList();
+    }
+    void updateIsChangedPollListState(bool changed)
+    {
+        m_info->updateIsChangedPollListState(changed);
+    }
+    bool isNextPoll() const
+    {
+        return m_info->isNextPoll();
+    }
+    void updateIsNextPoll(bool next)
+    {
+        m_info->updateIsNextPoll(next);
+    }
+    bool isJoinMeetReqConfState() const
+    {
+        return m_info->isJoinMeetReqConfState();
+    }
+    void updateIsJoinMeetReqConfState(bool s)
+    {
+        m_info->updateIsJoinMeetReqConfState(s);
+    }
+    bool bStartMeeting() const
+    {
+        return m_info->bStartMeeting();
+    }
+    void updateStartMeeting(bool start)
+    {
+        m_info->updateStartMeeting(start);
+    }
+    bool selectCancelReJoin() const
+    {
+        return m_info->selectCancelReJoin();
+    }
+    void updateCancelReJoin(bool cancel)
+    {
+        m_info->updateCancelReJoin(cancel);
+    }
+    int selectWaitReJoinMin() const
+    {
+        return m_info->selectWaitReJoinMin();
+    }
+    void updateWaitReJoinMin(int minutes)
+    {
+        m_info->updateWaitReJoinMin(minutes);
     }
     bool isChairMode() const;
     bool bStartRejoin();

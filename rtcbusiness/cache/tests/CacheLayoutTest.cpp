@@ -314,3 +314,29 @@ TEST(CacheLayout, LeavingKeepsScreensAndResetsOwnBinding)
     EXPECT_EQ(l.cache.selectRect(kMode).front().termId().terId(), 0u);
     EXPECT_EQ(l.cache.selectRect(kMode).back().mode(), 4) << "only the first state-4 binding";
 }
+
+TEST(CacheInformation, ForwardersReachTheInformationTable)
+{
+    RRazUvodaCache cache;
+    // Names differ between the cache and the table for these; each write is
+    // read back through the cache.
+    EXPECT_TRUE(cache.selectIsAllowChangeLayoutInSharing());
+    cache.updateIsAllowChangeLayoutInSharing(false);
+    EXPECT_FALSE(cache.infoTable()->isAllChangedShareLayout());
+    cache.updateShareMode(10002);
+    EXPECT_EQ(cache.selectShareMode(), 10002);
+    RSpeakekrVolume v;
+    v.first = 3;
+    v.second = 4;
+    cache.updateSpeakerVolume(v);
+    EXPECT_EQ(cache.selectSpeakerVolume().second, 4);
+    slothjson::RRtcSDKZQLayoutInfo_t layout;
+    layout.layoutmode = 7;
+    cache.updateRecordLibeLayout(layout);
+    EXPECT_EQ(cache.selectRecordLiveLayout().layoutmode, 7);
+    EXPECT_NE(cache.selectGatewayLayout().layoutmode, 7);
+    cache.updateWaitReJoinMin(3);
+    EXPECT_EQ(cache.selectWaitReJoinMin(), 3);
+    cache.updateCancelReJoin(true);
+    EXPECT_TRUE(cache.selectCancelReJoin());
+}
