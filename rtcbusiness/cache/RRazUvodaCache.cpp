@@ -223,8 +223,7 @@ int RRazUvodaCache::updateItems(const ItemList &items)
 
 int RRazUvodaCache::changeTermState(uint32_t terId, const RRazUvodaItemState &state)
 {
-    const auto logger = Zq::RLog::traceLogger();
-    if (logger && logger->should_log(Zq::RLog::toSpdLevel(1)))
+    if (Zq::RLog::traceLevel() <= 1)
         rtraceLog(1, "RRazUvodaCache::changeTermState:termId:{0},state:{1}", terId,
                   state.toString());
     return m_terminals->changeTermState(terId, state);
