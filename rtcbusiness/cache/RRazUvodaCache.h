@@ -418,9 +418,10 @@ public:
     {
         return m_devices->selectPresetpositionByHWUniqnameId(hw, id);
     }
-    void updatePresetpositionsByHWUniqname(const std::string &hw, const RDeviceTable::Slots &slots)
+    void updatePresetpositionsByHWUniqname(const std::string &hw,
+                                           const RDeviceTable::Slots &positions)
     {
-        m_devices->updatePresetpositionsByHWUniqname(hw, slots);
+        m_devices->updatePresetpositionsByHWUniqname(hw, positions);
     }
     void
     updatePresetpositionByHWUniqnameId(const std::string &hw, int id,
