@@ -1995,4 +1995,37 @@ slothjson::LurmontOptions_t RRazUvodaCache::selectLayoutByModeId(int modeId, int
     return layout;
 }
 
+// ---- the application business's records ---------------------------------
+
+slothjson::RRecords_Response_t RRazUvodaCache::selectRecordList() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_recordList;
+}
+
+void RRazUvodaCache::updateRecordList(const slothjson::RRecords_Response_t &records)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_recordList = records;
+}
+
+std::list<std::string> RRazUvodaCache::getRosterIsLoadFailedList() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_rosterFailed;
+}
+
+void RRazUvodaCache::setRosterIsLoadFailed(const std::string &rosterId)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    if (std::find(m_rosterFailed.begin(), m_rosterFailed.end(), rosterId) == m_rosterFailed.end())
+        m_rosterFailed.push_back(rosterId);
+}
+
+void RRazUvodaCache::clearRosterFailedList()
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_rosterFailed.clear();
+}
+
 } // namespace Zq::RRtc

@@ -11,6 +11,7 @@
 #include "messages/RCmdConfData_t.h"
 #include "messages/RConferencesIndex_t.h"
 #include "messages/RMessageBoolString_t.h"
+#include "messages/RRecords_Response_t.h"
 #include "messages/RRtcRspJoinCASConf_t.h"
 #include "messages/ZQAIVideoCfgParameter_t.h"
 #include "platform/corelib/RConfigManager.h"
@@ -42,6 +43,7 @@
 #include "rtcbusiness/tables/RRtcLayoutOptionsTable.h"
 #include "rtcbusiness/tables/RRtcRectModeTable.h"
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -908,6 +910,54 @@ public:
     slothjson::RSandripLoginRsp_t selectRestfulLoginRsp() const;
     std::string selectConfSubject() const;
     slothjson::RRosters_Response_t selectRostersRemoveAttendees() const;
+    slothjson::RGroupList_t selectAllGroups() const
+    {
+        return m_restful->selectAllGroups();
+    }
+    slothjson::RMemberList_t selectAllMembers() const
+    {
+        return m_restful->selectAllMembers();
+    }
+    // The members whose own (first) group is the group, in every source.
+    slothjson::RMemberList_t selectMembersByGroupId(const std::string &rosterId,
+                                                    const std::string &groupId,
+                                                    int source = 0) const
+    {
+        return m_restful->selectMembersByGroupId(rosterId, groupId, source);
+    }
+    // The application business's recording list.
+    slothjson::RRecords_Response_t selectRecordList() const;
+    void updateRecordList(const slothjson::RRecords_Response_t &records);
+
+    // ---- roster load state (the application business's address book) ----
+    int getRosterLoadPercent() const
+    {
+        return m_rosterLoadPercent.load();
+    }
+    void setRosterLoadPercent(int percent)
+    {
+        m_rosterLoadPercent.store(percent);
+    }
+    bool getIsRosterLoadError() const
+    {
+        return m_rosterLoadError.load();
+    }
+    void setIsRosterLoadError(bool error)
+    {
+        m_rosterLoadError.store(error);
+    }
+    bool getIsRosterDataBaseExist() const
+    {
+        return m_rosterDataBaseExist.load();
+    }
+    void setIsRosterDataBaseExist(bool exists)
+    {
+        m_rosterDataBaseExist.store(exists);
+    }
+    std::list<std::string> getRosterIsLoadFailedList() const;
+    // Appends the roster id unless the list already holds it.
+    void setRosterIsLoadFailed(const std::string &rosterId);
+    void clearRosterFailedList();
 
     // ---- conference information -----------------------------------------
     int selectConfActivity() const
@@ -1392,6 +1442,13 @@ private:
     int m_selectVideoType ZQ_GUARDED_BY(m_lock) = 0;
     std::map<Zq::eRtcMode, slothjson::Lurmonts_t> m_geometry ZQ_GUARDED_BY(m_lock);
     std::vector<RRtcModeRectSelect> m_modeRectSelects ZQ_GUARDED_BY(m_lock);
+    slothjson::RRecords_Response_t m_recordList ZQ_GUARDED_BY(m_lock);
+    std::list<std::string> m_rosterFailed ZQ_GUARDED_BY(m_lock);
+    // Written on the roster manager's threads, read by the main program at
+    // any time: each a whole value.
+    std::atomic<int> m_rosterLoadPercent{0};
+    std::atomic<bool> m_rosterLoadError{false};
+    std::atomic<bool> m_rosterDataBaseExist{true};
 };
 
 } // namespace Zq::RRtc

@@ -535,6 +535,28 @@ TEST(Cache, DonquilForm)
     EXPECT_EQ(corvend.selectLoginRestfulVersion(), 0);
 }
 
+// The roster-load state the main program reads while the address book
+// loads, and the failed-roster list the reload retries.
+TEST(Cache, RosterLoadState)
+{
+    RRazUvodaCache cache(RRazUvodaCache::Form::Donquil);
+    EXPECT_EQ(cache.getRosterLoadPercent(), 0);
+    EXPECT_FALSE(cache.getIsRosterLoadError());
+    EXPECT_TRUE(cache.getIsRosterDataBaseExist());
+    cache.setRosterLoadPercent(40);
+    cache.setIsRosterLoadError(true);
+    cache.setIsRosterDataBaseExist(false);
+    EXPECT_EQ(cache.getRosterLoadPercent(), 40);
+    EXPECT_TRUE(cache.getIsRosterLoadError());
+    EXPECT_FALSE(cache.getIsRosterDataBaseExist());
+    cache.setRosterIsLoadFailed("b");
+    cache.setRosterIsLoadFailed("a");
+    cache.setRosterIsLoadFailed("b");
+    EXPECT_EQ(cache.getRosterIsLoadFailedList(), (std::list<std::string>{"b", "a"}));
+    cache.clearRosterFailedList();
+    EXPECT_TRUE(cache.getRosterIsLoadFailedList().empty());
+}
+
 #include "platform/corelib/RConfigDictionary.h"
 
 TEST(Cache, RolePrioritiesAndHistoryFromTheConfiguration)
