@@ -910,6 +910,42 @@ public:
     slothjson::RSandripLoginRsp_t selectRestfulLoginRsp() const;
     std::string selectConfSubject() const;
     slothjson::RRosters_Response_t selectRostersRemoveAttendees() const;
+    // Address-book records, forwarded in the results table's argument order
+    // (roster id first, then group or member id, then the source).
+    void updateRosterGroups(const std::string &rosterId,
+                            const std::list<slothjson::RRosterGroup_t> &groups)
+    {
+        m_restful->updateRosterGroups(rosterId, groups);
+    }
+    void updateRosterMembers(const std::string &rosterId, const slothjson::RMemberList_t &members)
+    {
+        m_restful->updateRosterMembers(rosterId, members);
+    }
+    void updateMember(const std::string &rosterId, const slothjson::RRosterMember_t &member,
+                      int source)
+    {
+        m_restful->updateMember(rosterId, member, source);
+    }
+    void removeMember(const std::string &rosterId, const std::string &memberId, int source)
+    {
+        m_restful->removeMember(rosterId, memberId, source);
+    }
+    std::list<slothjson::RRosterMember_t> selectAllMembersByGroupId(const std::string &rosterId,
+                                                                    const std::string &groupId,
+                                                                    int source) const
+    {
+        return m_restful->selectAllMembersByGroupId(rosterId, groupId, source);
+    }
+    std::list<slothjson::RRosterMember_t> selectAllMembersByGroupIdTop(const std::string &rosterId,
+                                                                       const std::string &groupId,
+                                                                       int source) const
+    {
+        return m_restful->selectAllMembersByGroupIdTop(rosterId, groupId, source);
+    }
+    slothjson::RRosterMember_t selectMemebeGroupByMemberId(const std::string &memberId) const
+    {
+        return m_restful->selectMemebeGroupByMemberId(memberId);
+    }
     slothjson::RGroupList_t selectAllGroups() const
     {
         return m_restful->selectAllGroups();
