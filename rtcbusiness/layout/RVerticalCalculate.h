@@ -6,11 +6,11 @@
 
 namespace Zq::RRtc {
 
-// The calculator of a vertical strip of video windows. This form keeps the
-// geometry, the item count and the minimum size and answers the box's
-// default count; the box layout that places the windows, configured from
-// the layout folder's box file, comes with the layout engine, and until
-// then the strip lays out no rectangles.
+// The calculator of a vertical strip of video windows. It places its
+// windows with a box layout configured from the layout folder's box file;
+// this form has no box yet (the box layout comes with the layout engine),
+// so it answers as the calculator does without a box: no geometry, no
+// rectangles, counts refused, and the box file's default count.
 class RTCSHARED_EXPORT RVerticalCalculate : public RAbstractLayoutCalculate
 {
 public:
@@ -18,25 +18,21 @@ public:
 
     RVerticalCalculate() = default;
 
-    void setGeometry(const RRect &area) override;
-    RRect geometry() const override { return m_geometry; }
-    int setItemCount(int count) override;
-    int setItemAndGemotry(const int &count, RRect area) override;
-    void setItemMinimumSize(RSize size) override { m_minSize = size; }
+    void setGeometry(const RRect &) override {}
+    RRect geometry() const override { return RRect(); }
+    int setItemCount(int) override { return -1; }
+    int setItemAndGemotry(const int &, RRect) override { return -1; }
+    // A size counts when its width and height are both non-zero.
+    void setItemMinimumSize(RSize size) override;
     std::list<RRenderRect> itemRects() const override { return {}; }
     std::list<RRenderRect> renderRects() const override { return {}; }
     int fixedCount() const override { return kDefaultMaxCount; }
-    bool isItemChanged() override;
-    int maxItemCount() const override { return kDefaultMaxCount; }
+    bool isItemChanged() override { return false; }
 
     RSize minimumSize() const { return m_minSize; }
-    int itemCount() const { return m_count; }
 
 private:
-    RRect m_geometry;
-    int m_count = 0;
     RSize m_minSize;
-    bool m_changed = false;
 };
 
 } // namespace Zq::RRtc

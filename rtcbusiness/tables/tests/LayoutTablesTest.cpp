@@ -432,16 +432,18 @@ TEST(ListLayoutModel, OneVerticalCalculatorPerPlacingStyle)
     std::filesystem::remove_all(dir);
 }
 
-TEST(VerticalCalculate, KeepsGeometryAndCount)
+TEST(VerticalCalculate, AnswersAsWithoutItsBox)
 {
     RVerticalCalculate calc;
+    EXPECT_EQ(calc.setItemAndGemotry(3, {0, 0, 320, 1080}), -1);
+    EXPECT_EQ(calc.setItemCount(2), -1);
+    EXPECT_EQ(calc.geometry(), RRect());
     EXPECT_FALSE(calc.isItemChanged());
-    calc.setItemAndGemotry(3, {0, 0, 320, 1080});
-    EXPECT_TRUE(calc.isItemChanged());
-    EXPECT_FALSE(calc.isItemChanged());
-    calc.setGeometry({0, 0, 320, 1080});
-    EXPECT_FALSE(calc.isItemChanged());
-    EXPECT_EQ(calc.itemCount(), 3);
-    EXPECT_EQ(calc.geometry().width, 320);
+    EXPECT_TRUE(calc.renderRects().empty());
     EXPECT_EQ(calc.fixedCount(), 4);
+    EXPECT_EQ(calc.maxItemCount(), 0);
+    calc.setItemMinimumSize({0, 100});
+    EXPECT_EQ(calc.minimumSize().height, 0) << "a size with a zero side does not count";
+    calc.setItemMinimumSize({244, 548});
+    EXPECT_EQ(calc.minimumSize().width, 244);
 }
