@@ -14,7 +14,8 @@ namespace Zq::RRtc {
 // The layout of one display mode: one calculator per screen index (the
 // calculator key), owned by the mode. This is the part the list layout mode
 // stands on; the mode managers' paging and binding come with the layout
-// engine.
+// engine. A mode is owned by its mode manager and used only under that
+// manager's lock, as its calculators are.
 class RTCSHARED_EXPORT RAbstractLayoutMode
 {
 public:
