@@ -96,6 +96,25 @@ void BM_changeTermStateAudio(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The audio change with the information-level line of a state change
+// written, as the program runs: the line's cost against the table's own.
+void BM_changeTermStateAudioLogged(benchmark::State &state)
+{
+    Zq::RLog::setTraceLevel(2);
+    RRazUvodaCache &cache = seededCache();
+    std::vector<RRazUvodaItemState> states;
+    for (uint32_t t = 1; t <= kTerminals; ++t)
+        states.push_back(term(t));
+    uint32_t t = 0;
+    for (auto _ : state) {
+        RRazUvodaItemState &s = states[t];
+        s.setAudioState(s.isMute() ? Zq::UnMute : Zq::Mute);
+        benchmark::DoNotOptimize(cache.changeTermState(t + 1, s));
+        t = (t + 7) % kTerminals;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 // The same with the information-level lines of a state change left out
 // (trace level 3): the table's own cost.
 void BM_changeTermStateQuiet(benchmark::State &state)
@@ -195,6 +214,7 @@ BENCHMARK(BM_fixedLayoutReference)->DenseRange(1, 25);
 BENCHMARK(BM_changeTermState);
 BENCHMARK(BM_changeTermStateQuiet);
 BENCHMARK(BM_changeTermStateAudio);
+BENCHMARK(BM_changeTermStateAudioLogged);
 BENCHMARK(BM_changeReference);
 BENCHMARK(BM_termStateLookup);
 BENCHMARK(BM_suidLookup);
@@ -237,6 +257,7 @@ int main(int argc, char **argv)
     ratio("BM_changeTermState", "BM_changeReference");
     ratio("BM_changeTermStateQuiet", "BM_changeReference");
     ratio("BM_changeTermStateAudio", "BM_changeReference");
+    ratio("BM_changeTermStateAudioLogged", "BM_changeReference");
     ratio("BM_termStateLookup", "BM_lookupReference");
     ratio("BM_suidLookup", "BM_lookupReference");
     double ours = 0, ref = 0;

@@ -107,6 +107,7 @@ void RRazUvodaCache::leaveMeeting()
     m_render->clear();
     m_info->clear();
     m_audients->clearItems();
+    m_screens->clear();
     Zq::RRecursiveMutexLocker lock(m_lock);
     if (!rejoin)
         m_serviceId.clear();
@@ -222,8 +223,7 @@ int RRazUvodaCache::updateItems(const ItemList &items)
 
 int RRazUvodaCache::changeTermState(uint32_t terId, const RRazUvodaItemState &state)
 {
-    const auto logger = Zq::RLog::traceLogger();
-    if (logger && logger->should_log(Zq::RLog::toSpdLevel(1)))
+    if (Zq::RLog::traceLevel() <= 1)
         rtraceLog(1, "RRazUvodaCache::changeTermState:termId:{0},state:{1}", terId,
                   state.toString());
     return m_terminals->changeTermState(terId, state);
@@ -1401,14 +1401,12 @@ std::string RRazUvodaCache::selectWebAdress() const
 
 bool RRazUvodaCache::isShowLocalLayout() const
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
-    return m_showLocalLayout;
+    return m_layout->isShowLocalLayout();
 }
 
 void RRazUvodaCache::updateIsShowLocalLayout(bool show)
 {
-    Zq::RRecursiveMutexLocker lock(m_lock);
-    m_showLocalLayout = show;
+    m_layout->updateIsShowLocalLayout(show);
 }
 
 // ---- REST records -------------------------------------------------------
@@ -1644,6 +1642,390 @@ VimoroRtc::ZQConferenceCtrlMeetingRecord RRazUvodaCache::recordStartParameters()
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
     return m_recordStart;
+}
+
+// ---- layouts ------------------------------------------------------------
+
+void RRazUvodaCache::updateModeLayoutStyleChanged(Zq::eRtcMode, bool changed)
+{
+    for (Zq::eRtcMode shown : m_layout->selectShowMode())
+        m_layout->updateModeLayoutStyleChanged(shown, changed);
+}
+
+std::list<Zq::eRtcMode> RRazUvodaCache::selectShowMode() const
+{
+    if (isSpecialEnterMeet())
+        return {};
+    return m_layout->selectShowMode();
+}
+
+std::vector<RRtcModeRectSelect> RRazUvodaCache::selectShowModeRectsOrdered() const
+{
+    if (isSpecialEnterMeet())
+        return {};
+    return m_layout->selectShowModeRectsOrdered();
+}
+
+std::vector<RRtcModeRectSelect> RRazUvodaCache::modeRectSelectBean() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_modeRectSelects;
+}
+
+void RRazUvodaCache::updateModeRectSelectBean(const std::vector<RRtcModeRectSelect> &selects)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_modeRectSelects = selects;
+}
+
+std::list<int> RRazUvodaCache::modes() const
+{
+    std::list<int> out;
+    for (const auto &screen : m_screens->selectScreens().screens) {
+        if (!screen.options.is_hidden)
+            out.push_back(screen.options.modeid);
+    }
+    return out;
+}
+
+slothjson::RModes_t RRazUvodaCache::selectShowModes() const
+{
+    slothjson::RModes_t modes = m_screens->selectModes();
+    for (const auto &screen : m_screens->selectScreens().screens) {
+        if (!screen.options.is_hidden)
+            continue;
+        const auto it = std::find_if(modes.modes.begin(), modes.modes.end(), [&](const auto &m) {
+            return m.options.modeId == screen.options.modeid;
+        });
+        if (it != modes.modes.end())
+            modes.modes.erase(it);
+    }
+    return modes;
+}
+
+std::map<Zq::eRtcMode, slothjson::Lurmonts_t> RRazUvodaCache::selectGeometry() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_geometry;
+}
+
+void RRazUvodaCache::updateGeometryByModeID(Zq::eRtcMode mode, const slothjson::Lurmont_t &layout)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    auto it = m_geometry.find(mode);
+    if (it == m_geometry.end()) {
+        slothjson::Lurmonts_t layouts;
+        layouts.layouts.push_back(layout);
+        m_geometry.emplace(mode, layouts);
+        return;
+    }
+    for (auto &stored : it->second.layouts) {
+        if (stored.pri == layout.pri) {
+            stored = layout;
+            return;
+        }
+    }
+    it->second.layouts.push_back(layout);
+}
+
+slothjson::RRect_t RRazUvodaCache::selectGeometryByModel(Zq::eRtcMode mode, int pri) const
+{
+    {
+        Zq::RRecursiveMutexLocker lock(m_lock);
+        const auto it = m_geometry.find(mode);
+        if (it != m_geometry.end()) {
+            for (const auto &layout : it->second.layouts) {
+                if (layout.pri == pri)
+                    return layout.geo;
+            }
+        }
+    }
+    const slothjson::RViewOptions_t view = m_screens->selectViewByModeAndPri(mode, pri);
+    if (view.is_valid)
+        return view.geo;
+    slothjson::RRect_t empty;
+    empty.top_left.x = 0;
+    empty.top_left.y = 0;
+    empty.size.w = 0;
+    empty.size.h = 0;
+    return empty;
+}
+
+bool RRazUvodaCache::getZqConfLayoutByELayoutSytle(Zq::eRtcLayoutStyle style, int &zqMode)
+{
+    if (style >= 0 && style <= 10)
+        zqMode = style;
+    else if (style == 13)
+        zqMode = 11;
+    else if (style == 16)
+        zqMode = 12;
+    else if (style == 25)
+        zqMode = 15;
+    else if (style >= 100 && style <= 108)
+        zqMode = 16;
+    else
+        return false;
+    return true;
+}
+
+bool RRazUvodaCache::getELayoutSytleByZqConfLayout(int zqMode, Zq::eRtcLayoutStyle &style)
+{
+    if (zqMode >= 0 && zqMode <= 10)
+        style = zqMode;
+    else if (zqMode == 12)
+        style = 16;
+    else if (zqMode == 15)
+        style = 25;
+    else if (zqMode == 16)
+        style = 104;
+    else
+        return false;
+    return true;
+}
+
+namespace {
+
+slothjson::RRect_t toRect(const RRect &r)
+{
+    slothjson::RRect_t out;
+    out.top_left.x = r.x;
+    out.top_left.y = r.y;
+    out.size.w = r.width;
+    out.size.h = r.height;
+    return out;
+}
+
+slothjson::RRectF_t toRectF(const RRectF &r)
+{
+    slothjson::RRectF_t out;
+    out.top_left.x = r.x;
+    out.top_left.y = r.y;
+    out.size.w = r.w;
+    out.size.h = r.h;
+    return out;
+}
+
+slothjson::LurmontRect_t toLayoutRect(const RRenderRect &r)
+{
+    slothjson::LurmontRect_t out;
+    out.rectid = r.rectId();
+    out.rectF = toRectF(r.rectF());
+    out.rect = toRect(r.rect());
+    out.recttype = r.rectType();
+    return out;
+}
+
+bool passesFilter(int filter, int rectType)
+{
+    switch (filter) {
+    case 0:
+        return true;
+    case 1:
+        return rectType != 6;
+    case 2:
+        return rectType == 6 || rectType == 7;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+slothjson::Lurmont_t RRazUvodaCache::getLayoutRectsByMode(int modeId) const
+{
+    slothjson::Lurmont_t out;
+    out.modeid = modeId;
+    const slothjson::RMode_t mode = m_screens->selectModeByModeId(modeId);
+    out.pri = mode.options.pri;
+    out.layoutstyle = mode.options.style;
+    const RRazUvodaModeBean bean = m_layout->selectVideoModeBean(modeId);
+    out.geo = toRect(bean.geometry(0));
+    for (const RRenderRect &r : bean.rects())
+        out.rects.push_back(toLayoutRect(bean.findRectF(r.rectId())));
+    return out;
+}
+
+// The layout of one screen. The bean's own state is its rectangle type;
+// the terminal shown comes from the render bindings of the mode.
+bool RRazUvodaCache::buildScreenLayout(const slothjson::RScreen_t &screen, int filter,
+                                       LayoutRules rules, slothjson::LurmontOptions_t &out) const
+{
+    if (screen.options.is_hidden)
+        return false;
+    const uint32_t lockId = selectConfTermIdByType(Zq::eTerminalType_LockFocus);
+    const uint32_t speakerId = selectConfTermIdByType(Zq::eTerminalType_Speaker);
+    const uint32_t sharerId = selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const uint32_t ownId = selectConfTermIdByType(Zq::eTerminalType_Own);
+    const bool placeHolder = m_info->confStatus().placeHolderState() == 1;
+
+    const int modeId = screen.options.modeid;
+    out.modeid = modeId;
+    out.layoutstyle = m_screens->selectModeByModeId(modeId).options.style;
+    out.speaker_rectid = -1;
+    out.share_rectid = -1;
+    out.lock_rectid = -1;
+    out.local_rectids.clear();
+    out.rects.clear();
+
+    const std::list<RRenderRect> renderRects = m_layout->selectRenderRectList(modeId);
+    const RRtcModeRenderBean renderBean = m_render->selectModeRenderBean(modeId);
+    for (const RRtcRectSelectBean &bean : m_layout->findselectRectMode(modeId)) {
+        if (!passesFilter(filter, bean.mode()))
+            continue;
+        slothjson::LurmontRectOptions_t rect;
+        rect.rectid = bean.rectId();
+        rect.recttype = bean.mode();
+        rect.isR = bean.isBigRect() ? 1 : 0;
+        const RTermSrcId source = renderBean.selectTerIdByRectId(bean.rectId());
+        rect.termid = static_cast<int>(source.terId());
+        rect.videoid = source.srcId();
+        const Zq::RRazUvodaItemState state = termState(source.terId());
+        rect.nickname = state.nickName();
+        rect.audio_option = state.audioState();
+        rect.video_option =
+            rules == LayoutRules::V2 ? state.videoState() : state.videoState(source.srcId());
+        const auto render =
+            std::find_if(renderRects.begin(), renderRects.end(),
+                         [&](const RRenderRect &r) { return r.rectId() == bean.rectId(); });
+        if (render != renderRects.end()) {
+            rect.rect_options.rectid = render->rectId();
+            rect.rect_options.rect = toRect(render->rect());
+            rect.rect_options.rectF = toRectF(render->rectF());
+            if (rules == LayoutRules::OneScreen)
+                rect.rect_options.recttype = render->rectType();
+        }
+        const bool share = source.srcId() == RTermSrcId::kShareSource;
+        bool dropped = false;
+        if (rect.termid != 0) {
+            const uint32_t terId = source.terId();
+            if (terId == ownId)
+                out.local_rectids.push_back(rect.rectid);
+            const auto wantedHere = [&]() {
+                const RRazUvodaSelectBean wanted = m_video->maxSee(source);
+                return !wanted.isValid() || wanted.mode() == modeId;
+            };
+            if (terId == speakerId && !(rules == LayoutRules::V2 && share) && wantedHere())
+                out.speaker_rectid = rect.rectid;
+            if (terId == lockId && wantedHere())
+                out.lock_rectid = rect.rectid;
+            if (share) {
+                if (rules != LayoutRules::V2) {
+                    out.share_rectid = rect.rectid;
+                    rect.termid = static_cast<int>(sharerId);
+                    rect.nickname = termState(sharerId).nickName();
+                    rect.video_option = sharerId != 0 ? 2 : 1;
+                } else if (sharerId != 0) {
+                    const uint32_t sharerNow = selectConfTermIdByType(Zq::eTerminalType_Sharer);
+                    if (sharerNow == 0) {
+                        rtraceLog(2,
+                                  "RRazUvodaCache::selectAllLayoutList:projectId:{0}, current "
+                                  "share error",
+                                  sharerId);
+                        dropped = true;
+                    } else {
+                        out.share_rectid = rect.rectid;
+                        rect.termid = static_cast<int>(sharerNow);
+                        rect.nickname = termState(sharerNow).nickName();
+                        rect.video_option = 2;
+                    }
+                }
+            }
+            if (rules == LayoutRules::V2 && !dropped && rect.termid != 0)
+                rect.termid = selectVideoItem(static_cast<uint32_t>(rect.termid)).state().suid();
+        }
+        if (dropped)
+            continue;
+        const RTermSrcId bound = bean.termId();
+        bool take = rect.termid != 0;
+        switch (rules) {
+        case LayoutRules::V1:
+            if (!take && placeHolder && bound.suid() >= 1)
+                take = true;
+            break;
+        case LayoutRules::V2:
+            if (rect.termid == 0 && bound.terId() == 0 && bound.suid() > 0 && placeHolder) {
+                rect.termid = bound.suid();
+                rect.nickname = bound.name();
+                rect.video_option = 2;
+            }
+            take = rect.termid != 0 || rect.videoid == 100;
+            break;
+        case LayoutRules::OneScreen:
+            if (!take && bean.mode() == 7 && bound.suid() >= 1) {
+                take = true;
+                rect.nickname = bound.name();
+            }
+            break;
+        }
+        if (take)
+            out.rects.push_back(rect);
+    }
+    return true;
+}
+
+slothjson::LurmontOptionsList_t RRazUvodaCache::selectAllLayoutList(int filter) const
+{
+    slothjson::LurmontOptionsList_t list;
+    for (const auto &screen : m_screens->selectScreens().screens) {
+        slothjson::LurmontOptions_t layout;
+        if (buildScreenLayout(screen, filter, LayoutRules::V1, layout) && !layout.rects.empty())
+            list.layouts.push_back(layout);
+    }
+    return list;
+}
+
+slothjson::LurmontOptionsList_t RRazUvodaCache::selectAllLayoutList_V2(int filter) const
+{
+    slothjson::LurmontOptionsList_t list;
+    for (const auto &screen : m_screens->selectScreens().screens) {
+        slothjson::LurmontOptions_t layout;
+        if (buildScreenLayout(screen, filter, LayoutRules::V2, layout) && !layout.rects.empty())
+            list.layouts.push_back(layout);
+    }
+    return list;
+}
+
+slothjson::LurmontOptions_t RRazUvodaCache::selectLayoutByModeId(int modeId, int filter) const
+{
+    slothjson::LurmontOptions_t layout;
+    const slothjson::RScreen_t screen = m_screens->selectScreenByModeId(modeId);
+    slothjson::LurmontOptions_t built;
+    if (buildScreenLayout(screen, filter, LayoutRules::OneScreen, built))
+        layout = built;
+    return layout;
+}
+
+// ---- the application business's records ---------------------------------
+
+slothjson::RRecords_Response_t RRazUvodaCache::selectRecordList() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_recordList;
+}
+
+void RRazUvodaCache::updateRecordList(const slothjson::RRecords_Response_t &records)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_recordList = records;
+}
+
+std::list<std::string> RRazUvodaCache::getRosterIsLoadFailedList() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_rosterFailed;
+}
+
+void RRazUvodaCache::setRosterIsLoadFailed(const std::string &rosterId)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    if (std::find(m_rosterFailed.begin(), m_rosterFailed.end(), rosterId) == m_rosterFailed.end())
+        m_rosterFailed.push_back(rosterId);
+}
+
+void RRazUvodaCache::clearRosterFailedList()
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_rosterFailed.clear();
 }
 
 } // namespace Zq::RRtc

@@ -3,11 +3,15 @@
 #include "rtcshared_export.h"
 
 #include "engine/managers/ZQEngineRecords.h"
+#include "messages/LurmontOptionsList_t.h"
+#include "messages/Lurmont_t.h"
+#include "messages/Lurmonts_t.h"
 #include "messages/RAskForPresidiumStatusRsp_t.h"
 #include "messages/RAudientStateChange_t.h"
 #include "messages/RCmdConfData_t.h"
 #include "messages/RConferencesIndex_t.h"
 #include "messages/RMessageBoolString_t.h"
+#include "messages/RRecords_Response_t.h"
 #include "messages/RRtcRspJoinCASConf_t.h"
 #include "messages/ZQAIVideoCfgParameter_t.h"
 #include "platform/corelib/RConfigManager.h"
@@ -19,6 +23,8 @@
 #include "rtcbusiness/cache/RVideoTable.h"
 #include "rtcbusiness/conference/RRtcGroupItem.h"
 #include "rtcbusiness/layout/RRtcTitleOptionsTable.h"
+#include "rtcbusiness/layout/RScreenTable.h"
+#include "rtcbusiness/tables/LurmontTable.h"
 #include "rtcbusiness/tables/RAppOptionsTable.h"
 #include "rtcbusiness/tables/RAudientsTable.h"
 #include "rtcbusiness/tables/RCmdTable.h"
@@ -37,6 +43,7 @@
 #include "rtcbusiness/tables/RRtcLayoutOptionsTable.h"
 #include "rtcbusiness/tables/RRtcRectModeTable.h"
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -136,6 +143,185 @@ public:
         return m_render->selectModeRenderBean(mode).selectTerIdByRectId(rectId);
     }
 
+    // ---- layouts: display modes, rectangle bindings, screens ------------
+    LurmontTable *layoutTable() { return m_layout.get(); }
+    RScreenTable *screenTable() { return m_screens.get(); }
+    void clearLayoutTable() { m_layout->clear(); }
+    Zq::eRtcMode selectDisplayMode(Zq::eRtcScreen screen) const
+    {
+        return m_layout->findDisplayMode(screen);
+    }
+    std::map<Zq::eRtcMode, RRazUvodaModeBean> modesInLayoutTable() const
+    {
+        return m_layout->modes();
+    }
+    RRazUvodaModeBean selectVideoModeBean(Zq::eRtcMode mode) const
+    {
+        return m_layout->selectVideoModeBean(mode);
+    }
+    void updateVideoModeBean(Zq::eRtcMode mode, const RRazUvodaModeBean &bean)
+    {
+        m_layout->updateVideoModeBean(mode, bean);
+    }
+    void deleteModeBeanByMode(Zq::eRtcMode mode) { m_layout->deleteModeBeanByMode(mode); }
+    Zq::eRtcLayoutStyle selectModeLayoutStyle(Zq::eRtcMode mode) const
+    {
+        return m_layout->selectModeLayoutStyle(mode);
+    }
+    void updateModeLayoutStyle(Zq::eRtcMode mode, Zq::eRtcLayoutStyle style)
+    {
+        m_layout->updateModeLayoutStyle(mode, style);
+    }
+    bool isModeLayoutStyleChanged(Zq::eRtcMode mode) const
+    {
+        return m_layout->isModeLayoutStyleChanged(mode);
+    }
+    bool isModeLayoutStyleChanged() { return m_layout->isModeLayoutStyleChanged(); }
+    // Sets the changed flag of every shown mode; the mode is not used.
+    void updateModeLayoutStyleChanged(Zq::eRtcMode mode, bool changed);
+    LurmontTable::RectSelects selectRect(Zq::eRtcMode mode) const
+    {
+        return m_layout->findselectRectMode(mode);
+    }
+    RRtcRectSelectBean findRectSelectByRectId(Zq::eRtcMode mode, int rectId) const
+    {
+        return m_layout->findRectSelectModeByRectId(mode, rectId);
+    }
+    RRtcRectSelectBean findRectSelectModeByTermId(Zq::eRtcMode mode, uint32_t terId) const
+    {
+        return m_layout->findRectSelectModeByTermId(mode, terId);
+    }
+    LurmontTable::RectSelects findRectSelectsByRectMode(Zq::eRtcMode mode,
+                                                        Zq::eRtcRectState state) const
+    {
+        return m_layout->findRectSelectsByRectMode(mode, state);
+    }
+    void initRectSelectBeans(Zq::eRtcMode mode, const LurmontTable::RectSelects &beans)
+    {
+        m_layout->initRectSelectBeans(mode, beans);
+    }
+    void updateRectSelectBeans(Zq::eRtcMode mode, const LurmontTable::RectSelects &beans)
+    {
+        m_layout->updateRectSelectBeans(mode, beans);
+    }
+    void updateRectSelectBean(Zq::eRtcMode mode, const RRtcRectSelectBean &bean)
+    {
+        m_layout->updateRectSelectBean(mode, bean);
+    }
+    void deleteRectSelectBeanByMode(Zq::eRtcMode mode)
+    {
+        m_layout->deleteRectSelectBeanByMode(mode);
+    }
+    LurmontTable::RectSelects selectChangedRectSelect(Zq::eRtcMode mode)
+    {
+        return m_layout->selectChangedRectSelect(mode);
+    }
+    LurmontTable::RectSelects selectAllChangedRectSelect()
+    {
+        return m_layout->selectAllChangedRectSelect();
+    }
+    std::list<RRtcModeRectSelect> selectBigRectsByMode(Zq::eRtcMode mode) const
+    {
+        return m_layout->selectBigRectsByMode(mode);
+    }
+    std::list<RRtcModeRectSelect> selectBigRectsByPriority(int pri) const
+    {
+        return m_layout->selectBigRectsByPriority(pri);
+    }
+    RRtcModeRectSelect selectBigRectByModeAndPri(Zq::eRtcMode mode, int pri) const
+    {
+        return m_layout->selectBigRectByModeAndPri(mode, pri);
+    }
+    RRtcModeRectSelect selectBigRectByAllPriority(int position) const
+    {
+        return m_layout->selectBigRectByAllPriority(position);
+    }
+    std::list<RRtcModeRectSelect> selectAllBigRectsInOrder() const
+    {
+        return m_layout->selectAllBigRectsInOrder();
+    }
+    std::map<Zq::eRtcMode, LurmontTable::RectSelects> selectShowModeRects() const
+    {
+        return m_layout->selectShowModeRects();
+    }
+    void updateShowMode(const std::list<Zq::eRtcMode> &modes) { m_layout->updateShowMode(modes); }
+    // Empty while a special entry is being made, else the shown modes.
+    std::list<Zq::eRtcMode> selectShowMode() const;
+    std::vector<RRtcModeRectSelect> selectShowModeRectsOrdered() const;
+    std::list<RRenderRect> selectRenderRectList(Zq::eRtcMode mode) const
+    {
+        return m_layout->selectRenderRectList(mode);
+    }
+    RRenderRect selectModeRenderRect(Zq::eRtcMode mode, int rectId) const
+    {
+        return m_layout->selectVideoModeBean(mode).findRectF(rectId);
+    }
+    std::vector<RRtcModeRectSelect> modeRectSelectBean() const;
+    void updateModeRectSelectBean(const std::vector<RRtcModeRectSelect> &selects);
+
+    slothjson::RScreens_t selectScreens() const { return m_screens->selectScreens(); }
+    slothjson::RScreen_t selectScreenById(int id) const { return m_screens->selectScreenById(id); }
+    slothjson::RScreen_t selectScreenByModeId(int modeId) const
+    {
+        return m_screens->selectScreenByModeId(modeId);
+    }
+    int selectScreenCount() const { return m_screens->selectScreenCount(); }
+    slothjson::RRtcPadScreenInfos_t selectScreenInfos() const
+    {
+        return m_screens->selectScreenInfos();
+    }
+    std::string selectScreensStr() const { return m_screens->selectScreensStr(); }
+    slothjson::RModes_t selectModes() const { return m_screens->selectModes(); }
+    slothjson::RMode_t selectModeByModeId(int modeId) const
+    {
+        return m_screens->selectModeByModeId(modeId);
+    }
+    slothjson::RMode_t selectModeByPri(int pri) const { return m_screens->selectModeByPri(pri); }
+    slothjson::RViewOptions_t selectViewByModeAndPri(int modeId, int pri) const
+    {
+        return m_screens->selectViewByModeAndPri(modeId, pri);
+    }
+    int removeScreen(int modeId) { return m_screens->removeScreen(modeId); }
+    void updateScreen(const slothjson::RScreen_t &screen) { m_screens->updateScreen(screen); }
+    void updateAllScreens(const slothjson::RScreens_t &screens)
+    {
+        m_screens->updateAllScreens(screens);
+    }
+    void updateAllModes(const slothjson::RModes_t &modes) { m_screens->updateAllModes(modes); }
+    void updateModeByPri(int pri, const slothjson::RMode_t &mode)
+    {
+        m_screens->updateModeByPri(pri, mode);
+    }
+    void updateModeStyleByModeId(int modeId, Zq::eRtcLayoutStyle style)
+    {
+        m_screens->updateModeStyleByModeId(modeId, style);
+    }
+    void updateScreenInfos(const slothjson::RRtcPadScreenInfos_t &infos)
+    {
+        m_screens->updateScreenInfos(infos);
+    }
+    // The mode ids of the screens that are not hidden, in screen order.
+    std::list<int> modes() const;
+    // The screen table's modes less, for each hidden screen, the first mode
+    // of that screen's mode id.
+    slothjson::RModes_t selectShowModes() const;
+
+    std::map<Zq::eRtcMode, slothjson::Lurmonts_t> selectGeometry() const;
+    void updateGeometryByModeID(Zq::eRtcMode mode, const slothjson::Lurmont_t &layout);
+    slothjson::RRect_t selectGeometryByModel(Zq::eRtcMode mode, int pri) const;
+
+    // Layout style and the engine's conference layout mode; false, with the
+    // output untouched, for a value without a counterpart.
+    static bool getZqConfLayoutByELayoutSytle(Zq::eRtcLayoutStyle style, int &zqMode);
+    static bool getELayoutSytleByZqConfLayout(int zqMode, Zq::eRtcLayoutStyle &style);
+
+    slothjson::Lurmont_t getLayoutRectsByMode(int modeId) const;
+    // The layouts of every screen that shows at least one rectangle. Filter
+    // 0 takes every rectangle, 1 all but type 6, 2 types 6 and 7 only.
+    slothjson::LurmontOptionsList_t selectAllLayoutList(int filter) const;
+    slothjson::LurmontOptionsList_t selectAllLayoutList_V2(int filter) const;
+    slothjson::LurmontOptions_t selectLayoutByModeId(int modeId, int filter) const;
+
     // ---- devices ---------------------------------------------------------
     // The new number of video devices.
     int addDevice(const slothjson::RDevice_t &device);
@@ -234,9 +420,10 @@ public:
     {
         return m_devices->selectPresetpositionByHWUniqnameId(hw, id);
     }
-    void updatePresetpositionsByHWUniqname(const std::string &hw, const RDeviceTable::Slots &slots)
+    void updatePresetpositionsByHWUniqname(const std::string &hw,
+                                           const RDeviceTable::Slots &positions)
     {
-        m_devices->updatePresetpositionsByHWUniqname(hw, slots);
+        m_devices->updatePresetpositionsByHWUniqname(hw, positions);
     }
     void
     updatePresetpositionByHWUniqnameId(const std::string &hw, int id,
@@ -378,6 +565,8 @@ public:
     void updatePollList(const slothjson::RRtcPollTables_t &tables);
     bool nicknameVisible() const;
     void updateNicknameVisibled(bool visible);
+    // Reads the ordered online list and changes nothing.
+    void updateSelectVideo() const { (void)m_terminals->onlineTermList_ordered(); }
 
     // Ordered lists and terminal sources.
     ItemList selectOnlinevideoTermListOrdered() const;
@@ -721,6 +910,90 @@ public:
     slothjson::RSandripLoginRsp_t selectRestfulLoginRsp() const;
     std::string selectConfSubject() const;
     slothjson::RRosters_Response_t selectRostersRemoveAttendees() const;
+    // Address-book records, forwarded in the results table's argument order
+    // (roster id first, then group or member id, then the source).
+    void updateRosterGroups(const std::string &rosterId,
+                            const std::list<slothjson::RRosterGroup_t> &groups)
+    {
+        m_restful->updateRosterGroups(rosterId, groups);
+    }
+    void updateRosterMembers(const std::string &rosterId, const slothjson::RMemberList_t &members)
+    {
+        m_restful->updateRosterMembers(rosterId, members);
+    }
+    void updateMember(const std::string &rosterId, const slothjson::RRosterMember_t &member,
+                      int source)
+    {
+        m_restful->updateMember(rosterId, member, source);
+    }
+    void removeMember(const std::string &rosterId, const std::string &memberId, int source)
+    {
+        m_restful->removeMember(rosterId, memberId, source);
+    }
+    std::list<slothjson::RRosterMember_t> selectAllMembersByGroupId(const std::string &rosterId,
+                                                                    const std::string &groupId,
+                                                                    int source) const
+    {
+        return m_restful->selectAllMembersByGroupId(rosterId, groupId, source);
+    }
+    std::list<slothjson::RRosterMember_t> selectAllMembersByGroupIdTop(const std::string &rosterId,
+                                                                       const std::string &groupId,
+                                                                       int source) const
+    {
+        return m_restful->selectAllMembersByGroupIdTop(rosterId, groupId, source);
+    }
+    slothjson::RRosterMember_t selectMemebeGroupByMemberId(const std::string &memberId) const
+    {
+        return m_restful->selectMemebeGroupByMemberId(memberId);
+    }
+    slothjson::RGroupList_t selectAllGroups() const
+    {
+        return m_restful->selectAllGroups();
+    }
+    slothjson::RMemberList_t selectAllMembers() const
+    {
+        return m_restful->selectAllMembers();
+    }
+    // The members whose own (first) group is the group, in every source.
+    slothjson::RMemberList_t selectMembersByGroupId(const std::string &rosterId,
+                                                    const std::string &groupId,
+                                                    int source = 0) const
+    {
+        return m_restful->selectMembersByGroupId(rosterId, groupId, source);
+    }
+    // The application business's recording list.
+    slothjson::RRecords_Response_t selectRecordList() const;
+    void updateRecordList(const slothjson::RRecords_Response_t &records);
+
+    // ---- roster load state (the application business's address book) ----
+    int getRosterLoadPercent() const
+    {
+        return m_rosterLoadPercent.load();
+    }
+    void setRosterLoadPercent(int percent)
+    {
+        m_rosterLoadPercent.store(percent);
+    }
+    bool getIsRosterLoadError() const
+    {
+        return m_rosterLoadError.load();
+    }
+    void setIsRosterLoadError(bool error)
+    {
+        m_rosterLoadError.store(error);
+    }
+    bool getIsRosterDataBaseExist() const
+    {
+        return m_rosterDataBaseExist.load();
+    }
+    void setIsRosterDataBaseExist(bool exists)
+    {
+        m_rosterDataBaseExist.store(exists);
+    }
+    std::list<std::string> getRosterIsLoadFailedList() const;
+    // Appends the roster id unless the list already holds it.
+    void setRosterIsLoadFailed(const std::string &rosterId);
+    void clearRosterFailedList();
 
     // ---- conference information -----------------------------------------
     int selectConfActivity() const
@@ -802,6 +1075,224 @@ public:
     void updateMeetingShareMarkState(bool s)
     {
         m_info->updateMeetingShareMarkState(s);
+    }
+    // The information table's records, forwarded one to one; every read is
+    // a copy.
+    slothjson::REncodeParameter_t encodeParam() const
+    {
+        return m_info->encodeParam();
+    }
+    void updateEncodeParam(const slothjson::REncodeParameter_t &p)
+    {
+        m_info->updateEncodeParam(p);
+    }
+    slothjson::RRecvStream_t recvStreamInfos() const
+    {
+        return m_info->recvStreamInfos();
+    }
+    void updateRecvStreamInfos(const slothjson::RRecvStream_t &s)
+    {
+        m_info->updateRecvStreamInfos(s);
+    }
+    slothjson::RSendStream_t sendStreamInfos() const
+    {
+        return m_info->sendStreamInfos();
+    }
+    void updateSendStreamInfos(const slothjson::RSendStream_t &s)
+    {
+        m_info->updateSendStreamInfos(s);
+    }
+    std::list<VimoroRtc::ZQMediaPInfo> selectAllMPInfo() const
+    {
+        return m_info->selectAllMPInfo();
+    }
+    void updateAllMPInfo(const std::list<VimoroRtc::ZQMediaPInfo> &infos)
+    {
+        m_info->updateAllMPInfo(infos);
+    }
+    VimoroRtc::ZQMediaPInfo selectMPInfo(int id) const
+    {
+        return m_info->selectMPInfo(id);
+    }
+    void updateMPInfo(const VimoroRtc::ZQMediaPInfo &info)
+    {
+        m_info->updateMPInfo(info);
+    }
+    void removeMPInfo(int screenType)
+    {
+        m_info->removeMPInfo(screenType);
+    }
+    VimoroRtc::ZQMediaPInfo selectMPInfoByScreenType(int screenType) const
+    {
+        return m_info->selectMPInfoByScreenType(screenType);
+    }
+    slothjson::RRtcSDKZQLayoutInfo_t selectGatewayLayout() const
+    {
+        return m_info->gatewayLayout();
+    }
+    void updateGatewayLayout(const slothjson::RRtcSDKZQLayoutInfo_t &l)
+    {
+        m_info->updateGatewayLayout(l);
+    }
+    slothjson::RRtcSDKZQLayoutInfo_t selectRecordLiveLayout() const
+    {
+        return m_info->recordLiveLayout();
+    }
+    void updateRecordLibeLayout(const slothjson::RRtcSDKZQLayoutInfo_t &l)
+    {
+        m_info->upateRecordLiveLayout(l);
+    }
+    slothjson::RRtcSDKZQLayoutInfo_t selectSysncLayoutInfo() const
+    {
+        return m_info->selectSysncLayoutInfo();
+    }
+    void updateConfLayout(const slothjson::RRtcSDKZQLayoutInfo_t &l)
+    {
+        m_info->updateConfLayout(l);
+    }
+    Zq::eRtcMode selectShareMode() const
+    {
+        return m_info->selectShareMode();
+    }
+    void updateShareMode(Zq::eRtcMode mode)
+    {
+        m_info->updateShareScreen(mode);
+    }
+    slothjson::RSharePerConfigure_t selectSharePermission() const
+    {
+        return m_info->selectSharePermission();
+    }
+    void updateShareConfigInfos(const slothjson::RSharePerConfigure_t &c)
+    {
+        m_info->updateShareConfigInfos(c);
+    }
+    void updateSharePermissionActor(int actor)
+    {
+        m_info->updateSharePermissionActor(actor);
+    }
+    void updateSharePermissionTime(int times)
+    {
+        m_info->updateSharePermissionTime(times);
+    }
+    void updateSharePermissionWaterMark(bool on)
+    {
+        m_info->updateSharePermissionWaterMark(on);
+    }
+    std::string selectShareScreenName() const
+    {
+        return m_info->selectShareScreenName();
+    }
+    void updateShareScreenName(const std::string &n)
+    {
+        m_info->updateShareScreenName(n);
+    }
+    uint64_t selectShareWinId() const
+    {
+        return m_info->selectShareWinId();
+    }
+    void updateShareWinId(uint64_t id)
+    {
+        m_info->updateShareWinId(id);
+    }
+    bool selectIsAllowChangeLayoutInSharing() const
+    {
+        return m_info->isAllChangedShareLayout();
+    }
+    void updateIsAllowChangeLayoutInSharing(bool allow)
+    {
+        m_info->updateAllChangeShareLayout(allow);
+    }
+    slothjson::RRtcRollCallStateOption_t selectRollCallStatus() const
+    {
+        return m_info->selectRollCallStatus();
+    }
+    void updateRollCallStatus(const slothjson::RRtcRollCallStateOption_t &s)
+    {
+        m_info->updateRollCallStatus(s);
+    }
+    slothjson::RRollCallBeforeInfo_t selectRollCallBeforeInfo() const
+    {
+        return m_info->selectRollCallBeforeInfo();
+    }
+    void updateRollCallBeforeInfo(const slothjson::RRollCallBeforeInfo_t &i)
+    {
+        m_info->updateRollCallBeforeInfo(i);
+    }
+    void updateRollCallTermInfo(const slothjson::RRollCallTermOption_t &i)
+    {
+        m_info->updateRollCallTermInfo(i);
+    }
+    void updateRollCallBroadcastState(bool broadcast)
+    {
+        m_info->updateRollCallBroadcastState(broadcast);
+    }
+    void updateRollCallState(bool isRollCall, bool isBroadcast, int mainTerId)
+    {
+        m_info->updateRollCallState(isRollCall, isBroadcast, mainTerId);
+    }
+    int selectProjectorState() const
+    {
+        return m_info->selectProjectorState();
+    }
+    void updateProjectorState(int state)
+    {
+        m_info->updateProjectorState(state);
+    }
+    RSpeakekrVolume selectSpeakerVolume() const
+    {
+        return m_info->selectSpeakerVolume();
+    }
+    void updateSpeakerVolume(const RSpeakekrVolume &v)
+    {
+        m_info->updateSpeakekrVolume(v);
+    }
+    bool isChangedPollList() const
+    {
+        return m_info->isChangedPollList();
+    }
+    void updateIsChangedPollListState(bool changed)
+    {
+        m_info->updateIsChangedPollListState(changed);
+    }
+    bool isNextPoll() const
+    {
+        return m_info->isNextPoll();
+    }
+    void updateIsNextPoll(bool next)
+    {
+        m_info->updateIsNextPoll(next);
+    }
+    bool isJoinMeetReqConfState() const
+    {
+        return m_info->isJoinMeetReqConfState();
+    }
+    void updateIsJoinMeetReqConfState(bool s)
+    {
+        m_info->updateIsJoinMeetReqConfState(s);
+    }
+    bool bStartMeeting() const
+    {
+        return m_info->bStartMeeting();
+    }
+    void updateStartMeeting(bool start)
+    {
+        m_info->updateStartMeeting(start);
+    }
+    bool selectCancelReJoin() const
+    {
+        return m_info->selectCancelReJoin();
+    }
+    void updateCancelReJoin(bool cancel)
+    {
+        m_info->updateCancelReJoin(cancel);
+    }
+    int selectWaitReJoinMin() const
+    {
+        return m_info->selectWaitReJoinMin();
+    }
+    void updateWaitReJoinMin(int minutes)
+    {
+        m_info->updateWaitReJoinMin(minutes);
     }
     bool isChairMode() const;
     bool bStartRejoin();
@@ -899,6 +1390,9 @@ public:
 private:
     ItemList orderedFront(ItemList base, bool withLocked) const;
     Zq::RRazUvodaItem roleItem(uint32_t terId) const;
+    enum class LayoutRules { V1, V2, OneScreen };
+    bool buildScreenLayout(const slothjson::RScreen_t &screen, int filter, LayoutRules rules,
+                           slothjson::LurmontOptions_t &out) const;
     std::string applyDomainRule(const std::string &current, const std::string &candidate) const;
     template <typename T>
     static std::list<T> page(std::list<T> candidates, const std::string &key, int bound, int limit,
@@ -907,7 +1401,9 @@ private:
     const Form m_form;
     // Tables, created in this order (members are built in declaration order).
     std::unique_ptr<RVideoTable> m_video = std::make_unique<RVideoTable>();
+    std::unique_ptr<LurmontTable> m_layout = std::make_unique<LurmontTable>();
     std::unique_ptr<RInformationTable> m_info = std::make_unique<RInformationTable>();
+    std::unique_ptr<RScreenTable> m_screens = std::make_unique<RScreenTable>();
     std::unique_ptr<RTerminalTable> m_terminals = std::make_unique<RTerminalTable>();
     std::unique_ptr<RAudientsTable> m_audients = std::make_unique<RAudientsTable>();
     std::unique_ptr<RPageTable> m_pages = std::make_unique<RPageTable>();
@@ -980,7 +1476,15 @@ private:
     std::string m_edgeId ZQ_GUARDED_BY(m_lock);
     bool m_supportServer6 ZQ_GUARDED_BY(m_lock) = false;
     int m_selectVideoType ZQ_GUARDED_BY(m_lock) = 0;
-    bool m_showLocalLayout ZQ_GUARDED_BY(m_lock) = false;
+    std::map<Zq::eRtcMode, slothjson::Lurmonts_t> m_geometry ZQ_GUARDED_BY(m_lock);
+    std::vector<RRtcModeRectSelect> m_modeRectSelects ZQ_GUARDED_BY(m_lock);
+    slothjson::RRecords_Response_t m_recordList ZQ_GUARDED_BY(m_lock);
+    std::list<std::string> m_rosterFailed ZQ_GUARDED_BY(m_lock);
+    // Written on the roster manager's threads, read by the main program at
+    // any time: each a whole value.
+    std::atomic<int> m_rosterLoadPercent{0};
+    std::atomic<bool> m_rosterLoadError{false};
+    std::atomic<bool> m_rosterDataBaseExist{true};
 };
 
 } // namespace Zq::RRtc

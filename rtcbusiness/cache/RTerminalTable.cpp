@@ -15,10 +15,11 @@ namespace {
 
 // Building the state text costs more than the table operation it describes;
 // build it only when the line will be written.
+// The level test without taking the logger's lock: the per-event paths
+// format their lines only when they will be written.
 bool traceOn(int level)
 {
-    const auto logger = Zq::RLog::traceLogger();
-    return logger && logger->should_log(Zq::RLog::toSpdLevel(level));
+    return level >= Zq::RLog::traceLevel();
 }
 
 template <typename List> void sortByTerId(List &list)
@@ -35,8 +36,9 @@ template <typename List> void sortByTerId(List &list)
 void RTerminalTable::List::put(RRazUvodaItem item)
 {
     const uint32_t id = item.id();
-    auto it = items.find(id);
-    if (it != items.end()) {
+    const auto found = byId.find(id);
+    if (found != byId.end()) {
+        const auto it = found->second;
         const auto &old = it->second.state();
         if (old.terId() != item.state().terId()) {
             auto t = byTerId.find(old.terId());
@@ -55,16 +57,17 @@ void RTerminalTable::List::put(RRazUvodaItem item)
     }
     byTerId[item.state().terId()].insert(id);
     bySuid[item.state().suid()].insert(id);
-    items.emplace(id, std::move(item));
+    byId.emplace(id, items.emplace(id, std::move(item)).first);
 }
 
 void RTerminalTable::List::assign(uint32_t itemId, const RRazUvodaItemState &state)
 {
-    auto it = items.find(itemId);
-    if (it == items.end()) {
+    const auto found = byId.find(itemId);
+    if (found == byId.end()) {
         put(RRazUvodaItem(itemId, state));
         return;
     }
+    const auto it = found->second;
     const auto &old = it->second.state();
     if (old.terId() != state.terId() || old.suid() != state.suid()) {
         put(RRazUvodaItem(itemId, state));
@@ -75,9 +78,11 @@ void RTerminalTable::List::assign(uint32_t itemId, const RRazUvodaItemState &sta
 
 bool RTerminalTable::List::erase(uint32_t itemId)
 {
-    auto it = items.find(itemId);
-    if (it == items.end())
+    const auto found = byId.find(itemId);
+    if (found == byId.end())
         return false;
+    const auto it = found->second;
+    byId.erase(found);
     auto t = byTerId.find(it->second.state().terId());
     if (t != byTerId.end() && (t->second.erase(itemId), t->second.empty()))
         byTerId.erase(t);
@@ -91,14 +96,15 @@ bool RTerminalTable::List::erase(uint32_t itemId)
 void RTerminalTable::List::clear()
 {
     items.clear();
+    byId.clear();
     byTerId.clear();
     bySuid.clear();
 }
 
 const RRazUvodaItem *RTerminalTable::List::find(uint32_t itemId) const
 {
-    auto it = items.find(itemId);
-    return it == items.end() ? nullptr : &it->second;
+    const auto it = byId.find(itemId);
+    return it == byId.end() ? nullptr : &it->second->second;
 }
 
 const RRazUvodaItem *RTerminalTable::List::findByTerId(uint32_t terId) const

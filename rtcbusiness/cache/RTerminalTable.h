@@ -112,9 +112,18 @@ private:
     // match with the lowest item id, as a walk in key order would.
     struct List
     {
+        // Ordered by item id for the lists; `byId` finds an item without a
+        // walk of the tree (map iterators stay valid across other inserts
+        // and erases).
         ItemMap items;
+        std::unordered_map<uint32_t, ItemMap::iterator> byId;
         std::unordered_map<uint32_t, std::set<uint32_t>> byTerId;
         std::unordered_map<int, std::set<uint32_t>> bySuid;
+
+        List() = default;
+        // The index holds iterators into this list's own map.
+        List(const List &) = delete;
+        List &operator=(const List &) = delete;
 
         void put(Zq::RRazUvodaItem item);
         // Stores the state under the id: in place when the id is held.

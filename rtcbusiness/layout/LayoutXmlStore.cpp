@@ -17,4 +17,19 @@ LayoutDescription LayoutXmlStore::layout(int key)
     return *it->second;
 }
 
+bool LayoutXmlStore::loadStyles(const std::string &path)
+{
+    LayoutXmlStyleConfig config(path);
+    const bool loaded = config.isLoaded() && !config.styles().empty();
+    Zq::RMutexLocker lock(m_lock);
+    m_styles = loaded ? config.styles() : std::list<LayoutXmlStyleConfig::Style>();
+    return loaded;
+}
+
+std::list<LayoutXmlStyleConfig::Style> LayoutXmlStore::styles() const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_styles;
+}
+
 } // namespace Zq::RRtc

@@ -10,5 +10,7 @@ using eRtcRectState = int;
 // A layout style (layout key): 0 automatic, 1 to 25 fixed, 101 to 108
 // lecture, 2000 list, -1 none.
 using eRtcLayoutStyle = int;
+// A local screen, 1 to 3.
+using eRtcScreen = int;
 
 } // namespace Zq

@@ -416,10 +416,10 @@ std::list<slothjson::RNetScreen_t> RDeviceTable::disWorkNetScreen() const
     return out;
 }
 
-void RDeviceTable::fillSlots(Slots &slots)
+void RDeviceTable::fillSlots(Slots &positions)
 {
-    while (slots.size() < 10)
-        slots.push_back(slothjson::RNetCameraPresetpositionOptions_t());
+    while (positions.size() < 10)
+        positions.push_back(slothjson::RNetCameraPresetpositionOptions_t());
 }
 
 slothjson::RNetCameraPresetposition_t *RDeviceTable::presetOf(const std::string &hwName)
@@ -431,22 +431,22 @@ slothjson::RNetCameraPresetposition_t *RDeviceTable::presetOf(const std::string 
     return nullptr;
 }
 
-void RDeviceTable::updatePresetsLocked(const std::string &hwName, const Slots &slots)
+void RDeviceTable::updatePresetsLocked(const std::string &hwName, const Slots &positions)
 {
     if (auto *p = presetOf(hwName)) {
-        p->PresetpositionOption = slots;
+        p->PresetpositionOption = positions;
         return;
     }
     slothjson::RNetCameraPresetposition_t entry;
     entry.hw_uniqname = hwName;
-    entry.PresetpositionOption = slots;
+    entry.PresetpositionOption = positions;
     m_presets.push_back(entry);
 }
 
-void RDeviceTable::updatePresetpositionsByHWUniqname(const std::string &hwName, Slots slots)
+void RDeviceTable::updatePresetpositionsByHWUniqname(const std::string &hwName, Slots positions)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    updatePresetsLocked(hwName, slots);
+    updatePresetsLocked(hwName, positions);
 }
 
 slothjson::RNetCameraPresetposition_t
@@ -456,16 +456,16 @@ RDeviceTable::selectPresetpositionsByHWUniqname(const std::string &hwName)
     if (hwName.empty())
         return slothjson::RNetCameraPresetposition_t();
     if (auto *p = presetOf(hwName)) {
-        Slots slots(p->PresetpositionOption.begin(), p->PresetpositionOption.end());
-        fillSlots(slots);
-        p->PresetpositionOption = slots;
+        Slots positions(p->PresetpositionOption.begin(), p->PresetpositionOption.end());
+        fillSlots(positions);
+        p->PresetpositionOption = positions;
         return *p;
     }
     slothjson::RNetCameraPresetposition_t entry;
     entry.hw_uniqname = hwName;
-    Slots slots;
-    fillSlots(slots);
-    entry.PresetpositionOption = slots;
+    Slots positions;
+    fillSlots(positions);
+    entry.PresetpositionOption = positions;
     return entry;
 }
 
@@ -488,14 +488,14 @@ void RDeviceTable::updatePresetpositionByHWUniqnameId(
     const std::string &hwName, int presetId, slothjson::RNetCameraPresetpositionOptions_t slot)
 {
     Zq::RRecursiveMutexLocker lock(m_lock);
-    Slots slots;
+    Slots positions;
     if (auto *p = presetOf(hwName))
-        slots.assign(p->PresetpositionOption.begin(), p->PresetpositionOption.end());
-    fillSlots(slots);
-    for (auto &s : slots) {
+        positions.assign(p->PresetpositionOption.begin(), p->PresetpositionOption.end());
+    fillSlots(positions);
+    for (auto &s : positions) {
         if (s.presetid == presetId) {
             s = slot;
-            updatePresetsLocked(hwName, slots);
+            updatePresetsLocked(hwName, positions);
             return;
         }
     }

@@ -81,7 +81,7 @@ public:
     std::list<slothjson::RNetScreen_t> allNetScreen() const;
     std::list<slothjson::RNetScreen_t> disWorkNetScreen() const;
 
-    void updatePresetpositionsByHWUniqname(const std::string &hwName, Slots slots);
+    void updatePresetpositionsByHWUniqname(const std::string &hwName, Slots positions);
     slothjson::RNetCameraPresetposition_t
     selectPresetpositionsByHWUniqname(const std::string &hwName);
     slothjson::RNetCameraPresetpositionOptions_t
@@ -95,8 +95,8 @@ private:
     void clearLocked() ZQ_REQUIRES(m_lock);
     void initVideoOption() ZQ_REQUIRES(m_lock);
     slothjson::RNetCameraPresetposition_t *presetOf(const std::string &hwName) ZQ_REQUIRES(m_lock);
-    void updatePresetsLocked(const std::string &hwName, const Slots &slots) ZQ_REQUIRES(m_lock);
-    static void fillSlots(Slots &slots);
+    void updatePresetsLocked(const std::string &hwName, const Slots &positions) ZQ_REQUIRES(m_lock);
+    static void fillSlots(Slots &positions);
     static std::list<int> idsOf(const slothjson::RDevices_t &devices, int state);
     static void setStates(slothjson::RDevices_t &devices, int state, const std::list<int> &ids);
 

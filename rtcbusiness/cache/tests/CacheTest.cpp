@@ -535,6 +535,53 @@ TEST(Cache, DonquilForm)
     EXPECT_EQ(corvend.selectLoginRestfulVersion(), 0);
 }
 
+// The address book through the cache: the roster id comes first, as in
+// the results table.
+TEST(Cache, AddressBookThroughTheCache)
+{
+    RRazUvodaCache cache(RRazUvodaCache::Form::Donquil);
+    slothjson::RRosters_Response_t rosters;
+    slothjson::RRoster_t r;
+    r.roster_options.roster_id = "r1";
+    slothjson::RRosterGroup_t a;
+    a.groupId = "A";
+    r.groups = {a};
+    rosters.rosters.rosters = {r};
+    cache.updateRosters(rosters);
+    slothjson::RRosterMember_t m;
+    m.member_id = "m1";
+    m.options.status = 1;
+    m.groups = {a};
+    cache.updateMember("r1", m, 0);
+    EXPECT_EQ(cache.selectMembersByGroupId("r1", "A").member_list.size(), 1u);
+    EXPECT_EQ(cache.selectAllMembersByGroupId("r1", "A", 0).size(), 1u);
+    EXPECT_EQ(cache.selectMemebeGroupByMemberId("m1").member_id, "m1");
+    cache.removeMember("r1", "m1", 0);
+    EXPECT_TRUE(cache.selectAllMembers().member_list.empty());
+}
+
+// The roster-load state the main program reads while the address book
+// loads, and the failed-roster list the reload retries.
+TEST(Cache, RosterLoadState)
+{
+    RRazUvodaCache cache(RRazUvodaCache::Form::Donquil);
+    EXPECT_EQ(cache.getRosterLoadPercent(), 0);
+    EXPECT_FALSE(cache.getIsRosterLoadError());
+    EXPECT_TRUE(cache.getIsRosterDataBaseExist());
+    cache.setRosterLoadPercent(40);
+    cache.setIsRosterLoadError(true);
+    cache.setIsRosterDataBaseExist(false);
+    EXPECT_EQ(cache.getRosterLoadPercent(), 40);
+    EXPECT_TRUE(cache.getIsRosterLoadError());
+    EXPECT_FALSE(cache.getIsRosterDataBaseExist());
+    cache.setRosterIsLoadFailed("b");
+    cache.setRosterIsLoadFailed("a");
+    cache.setRosterIsLoadFailed("b");
+    EXPECT_EQ(cache.getRosterIsLoadFailedList(), (std::list<std::string>{"b", "a"}));
+    cache.clearRosterFailedList();
+    EXPECT_TRUE(cache.getRosterIsLoadFailedList().empty());
+}
+
 #include "platform/corelib/RConfigDictionary.h"
 
 TEST(Cache, RolePrioritiesAndHistoryFromTheConfiguration)

@@ -92,6 +92,41 @@ TEST(CacheThreads, SeededConferenceFromSeveralThreads)
             }
         });
     }
+    // The mode managers write the layout state while the selection threads
+    // and the layout messages read it.
+    threads.emplace_back([&] {
+        slothjson::RScreens_t screens;
+        slothjson::RScreen_t screen;
+        screen.id = 1;
+        screen.options.modeid = 10001;
+        screen.options.is_hidden = false;
+        screens.screens = {screen};
+        cache.updateAllScreens(screens);
+        for (int i = 0; i < 500; ++i) {
+            std::list<RRtcRectSelectBean> beans;
+            for (int r = 0; r < 4; ++r)
+                beans.emplace_back(r, 4, RTermSrcId(3 + (i + r) % 10, 0), r == 0, r);
+            cache.initRectSelectBeans(10001, beans);
+            cache.updateRectSelectBean(10001, RRtcRectSelectBean(1, 4, RTermSrcId(5, 0), false, 1));
+            cache.updateShowMode({10001});
+            cache.updateModeLayoutStyle(10001, i % 3);
+            slothjson::Lurmont_t geo;
+            geo.pri = i % 2;
+            cache.updateGeometryByModeID(10001, geo);
+            cache.updateModeByPri(1, slothjson::RMode_t());
+        }
+    });
+    threads.emplace_back([&] {
+        for (int i = 0; i < 500; ++i) {
+            cache.selectAllLayoutList(0);
+            cache.selectShowModeRectsOrdered();
+            cache.selectAllChangedRectSelect();
+            cache.isModeLayoutStyleChanged();
+            cache.selectGeometryByModel(10001, 1);
+            cache.selectScreensStr();
+        }
+    });
+    const size_t writers = threads.size();
     std::atomic<int> reads{0};
     for (int r = 0; r < 3; ++r) {
         threads.emplace_back([&] {
@@ -110,10 +145,10 @@ TEST(CacheThreads, SeededConferenceFromSeveralThreads)
             }
         });
     }
-    threads[0].join();
-    threads[1].join();
+    for (size_t i = 0; i < writers; ++i)
+        threads[i].join();
     stop.store(true);
-    for (size_t i = 2; i < threads.size(); ++i)
+    for (size_t i = writers; i < threads.size(); ++i)
         threads[i].join();
     EXPECT_GT(reads.load(), 0);
     EXPECT_EQ(cache.getUserListCount(1), static_cast<int>(kTerminals));

@@ -1,0 +1,342 @@
+// The cache's layout family: layout style mappings, the per-mode geometry,
+// shown modes, and the layout descriptions built from the screens, the
+// rectangle bindings, the render bindings and the terminals' states.
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
+#include <gtest/gtest.h>
+
+using namespace Zq;
+using namespace Zq::RRtc;
+
+namespace {
+
+constexpr int kMode = 10001;
+
+slothjson::RScreen_t screen(int id, int modeId, bool hidden)
+{
+    slothjson::RScreen_t s;
+    s.id = id;
+    s.options.id = id;
+    s.options.modeid = modeId;
+    s.options.is_hidden = hidden;
+    return s;
+}
+
+slothjson::RMode_t mode(int modeId, int pri, int style)
+{
+    slothjson::RMode_t m;
+    m.modeid = modeId;
+    m.options.modeId = modeId;
+    m.options.pri = pri;
+    m.options.style = style;
+    return m;
+}
+
+RRazUvodaItemState term(uint32_t terId, const std::string &name)
+{
+    RRazUvodaItemState s;
+    s.setTerId(terId);
+    s.setSuid(static_cast<int>(500 + terId));
+    s.setNickName(name);
+    s.setOnline(true);
+    slothjson::RDevice_t cam;
+    cam.type = 1;
+    cam.options.id = 0;
+    cam.options.pri = 0;
+    cam.options.state = Zq::Open;
+    s.setVideos({cam});
+    return s;
+}
+
+// One shown screen with four rectangles: 0 type 4 bound to terminal 1,
+// 1 type 6 bound to terminal 2, 2 type 7 without a terminal, 3 type 4
+// showing the shared content of terminal 3.
+struct LaidOut
+{
+    RRazUvodaCache cache;
+
+    LaidOut()
+    {
+        slothjson::RScreens_t screens;
+        screens.screens = {screen(1, kMode, false), screen(2, 10002, true)};
+        cache.updateAllScreens(screens);
+        slothjson::RModes_t modes;
+        modes.modes = {mode(kMode, 1, 4), mode(10002, 2, 1)};
+        cache.updateAllModes(modes);
+        for (uint32_t t = 1; t <= 3; ++t)
+            cache.addItem(RRazUvodaCache::getNewItemId(), term(t, "t" + std::to_string(t)));
+
+        RRazUvodaModeBean bean;
+        std::map<int, RRenderRect> rects;
+        for (int id = 0; id < 4; ++id)
+            rects[id] = RRenderRect(id, {0.25 * id, 0, 0.25, 1}, {480 * id, 0, 480, 1080}, 0, 3);
+        bean.setRects(rects);
+        bean.setGeometry({0, 0, 1920, 1080}, 0);
+        cache.updateVideoModeBean(kMode, bean);
+        cache.initRectSelectBeans(
+            kMode, {RRtcRectSelectBean(0, 4, RTermSrcId(1, 0), true, 1),
+                    RRtcRectSelectBean(1, 6, RTermSrcId(2, 0), false, 0),
+                    RRtcRectSelectBean(2, 7, RTermSrcId(0, 0, 42, "guest"), false, 0),
+                    RRtcRectSelectBean(3, 4, RTermSrcId(3, 31), false, 0)});
+        cache.updateModeRenderBean(kMode, RRtcModeRenderBean(kMode));
+        cache.insertModeRenderRect2Term(kMode, 0, RTermSrcId(1, 0));
+        cache.insertModeRenderRect2Term(kMode, 1, RTermSrcId(2, 0));
+        cache.insertModeRenderRect2Term(kMode, 3, RTermSrcId(3, 31));
+    }
+};
+
+std::vector<int> rectIds(const slothjson::LurmontOptions_t &layout)
+{
+    std::vector<int> out;
+    for (const auto &r : layout.rects)
+        out.push_back(r.rectid);
+    return out;
+}
+
+} // namespace
+
+TEST(CacheLayout, StyleAndEngineModeMappings)
+{
+    struct Case
+    {
+        int style;
+        bool known;
+        int zqMode;
+    };
+    for (const Case &c :
+         {Case{0, true, 0}, Case{10, true, 10}, Case{13, true, 11}, Case{16, true, 12},
+          Case{25, true, 15}, Case{100, true, 16}, Case{104, true, 16}, Case{108, true, 16},
+          Case{11, false, -7}, Case{109, false, -7}, Case{-1, false, -7}}) {
+        int out = -7;
+        EXPECT_EQ(RRazUvodaCache::getZqConfLayoutByELayoutSytle(c.style, out), c.known) << c.style;
+        EXPECT_EQ(out, c.zqMode) << c.style;
+    }
+    for (const Case &c :
+         {Case{104, true, 16}, Case{16, true, 12}, Case{25, true, 15}, Case{7, true, 7},
+          Case{-7, false, 11}, Case{-7, false, 13}, Case{-7, false, 14}}) {
+        int style = -7;
+        EXPECT_EQ(RRazUvodaCache::getELayoutSytleByZqConfLayout(c.zqMode, style), c.known)
+            << c.zqMode;
+        EXPECT_EQ(style, c.style) << c.zqMode;
+    }
+}
+
+TEST(CacheLayout, GeometryPerModeAndPriority)
+{
+    RRazUvodaCache cache;
+    slothjson::Lurmont_t a;
+    a.pri = 1;
+    a.geo.size.w = 100;
+    cache.updateGeometryByModeID(kMode, a);
+    a.geo.size.w = 200;
+    cache.updateGeometryByModeID(kMode, a);
+    ASSERT_EQ(cache.selectGeometry()[kMode].layouts.size(), 1u);
+    EXPECT_EQ(cache.selectGeometryByModel(kMode, 1).size.w, 200);
+    slothjson::Lurmont_t b;
+    b.pri = 2;
+    b.geo.size.w = 300;
+    cache.updateGeometryByModeID(kMode, b);
+    EXPECT_EQ(cache.selectGeometry()[kMode].layouts.size(), 2u);
+
+    // Without a stored layout the mode's valid view answers, else nothing.
+    slothjson::RModes_t modes;
+    slothjson::RMode_t m = mode(10002, 1, 0);
+    slothjson::RViewOptions_t view;
+    view.pri = 5;
+    view.is_valid = true;
+    view.geo.size.w = 640;
+    m.options.views = {view};
+    modes.modes = {m};
+    cache.updateAllModes(modes);
+    EXPECT_EQ(cache.selectGeometryByModel(10002, 5).size.w, 640);
+    const slothjson::RRect_t none = cache.selectGeometryByModel(10002, 6);
+    EXPECT_EQ(none.size.w, 0);
+    EXPECT_EQ(none.size.h, 0);
+    EXPECT_EQ(none.top_left.x, 0);
+}
+
+TEST(CacheLayout, ShownModesAndSpecialEntry)
+{
+    LaidOut l;
+    EXPECT_TRUE(l.cache.isShowLocalLayout());
+    l.cache.updateShowMode({kMode});
+    EXPECT_EQ(l.cache.selectShowMode(), std::list<int>{kMode});
+    EXPECT_FALSE(l.cache.selectShowModeRectsOrdered().empty());
+    EXPECT_EQ(l.cache.modes(), std::list<int>{kMode}) << "the hidden screen's mode is left out";
+    const auto shown = l.cache.selectShowModes();
+    ASSERT_EQ(shown.modes.size(), 1u);
+    EXPECT_EQ(shown.modes.front().options.modeId, kMode);
+
+    slothjson::RBeforeJoiningInfos_t special;
+    special.otherinfos.specialtype = 1;
+    l.cache.updateBeforeJoiningInofs(special);
+    EXPECT_TRUE(l.cache.selectShowMode().empty());
+    EXPECT_TRUE(l.cache.selectShowModeRectsOrdered().empty());
+
+    l.cache.updateModeLayoutStyle(kMode, 4);
+    l.cache.updateModeLayoutStyleChanged(12345, false);
+    EXPECT_FALSE(l.cache.isModeLayoutStyleChanged(kMode)) << "every shown mode takes the flag";
+}
+
+TEST(CacheLayout, LayoutListFilters)
+{
+    LaidOut l;
+    // No sharer known: the shared-content rectangle loses its terminal and
+    // is dropped; the unbound rectangle has no terminal either.
+    struct Case
+    {
+        int filter;
+        std::vector<int> rects;
+    };
+    for (const Case &c : {Case{0, {0, 1}}, Case{1, {0}}, Case{2, {1}}, Case{5, {}}}) {
+        const auto list = l.cache.selectAllLayoutList(c.filter);
+        if (c.rects.empty()) {
+            EXPECT_TRUE(list.layouts.empty()) << c.filter;
+            continue;
+        }
+        ASSERT_EQ(list.layouts.size(), 1u) << c.filter;
+        EXPECT_EQ(list.layouts.front().modeid, kMode);
+        EXPECT_EQ(list.layouts.front().layoutstyle, 4);
+        EXPECT_EQ(rectIds(list.layouts.front()), c.rects) << c.filter;
+    }
+    ASSERT_FALSE(l.cache.selectAllLayoutList(0).layouts.empty());
+    const auto first = l.cache.selectAllLayoutList(0).layouts.front().rects.front();
+    EXPECT_EQ(first.termid, 1);
+    EXPECT_EQ(first.nickname, "t1");
+    EXPECT_EQ(first.isR, 1);
+    EXPECT_EQ(first.video_option, Zq::Open);
+    EXPECT_EQ(first.rect_options.rect.size.w, 480);
+}
+
+TEST(CacheLayout, RoleRectangles)
+{
+    LaidOut l;
+    l.cache.updateConfTermIdByType(eTerminalType_Own, 2);
+    l.cache.updateConfTermIdByType(eTerminalType_Speaker, 1);
+    ASSERT_EQ(l.cache.selectAllLayoutList(0).layouts.size(), 1u);
+    const auto layout = l.cache.selectAllLayoutList(0).layouts.front();
+    EXPECT_EQ(layout.speaker_rectid, 0);
+    EXPECT_EQ(layout.local_rectids, std::vector<int>{1});
+    EXPECT_EQ(layout.lock_rectid, -1);
+
+    // A speaker wanted more strongly by another mode keeps its role there.
+    RRazUvodaSelectBean wanted(RTermSrcId(1, 0), 1920, 1080, false, RTermSrcId(), {}, 10002);
+    VimoroRtc::RequestVideoParam p;
+    p.video_type = 11;
+    wanted.setVideoParam(p);
+    l.cache.see(10002, wanted);
+    EXPECT_EQ(l.cache.selectAllLayoutList(0).layouts.front().speaker_rectid, -1);
+}
+
+TEST(CacheLayout, SharedContentRectangle)
+{
+    LaidOut l;
+    l.cache.updateConfTermIdByType(eTerminalType_Sharer, 3);
+    ASSERT_EQ(l.cache.selectAllLayoutList(0).layouts.size(), 1u);
+    const auto v1 = l.cache.selectAllLayoutList(0).layouts.front();
+    EXPECT_EQ(rectIds(v1), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(v1.share_rectid, 3);
+    EXPECT_EQ(v1.rects.back().termid, 3);
+    EXPECT_EQ(v1.rects.back().nickname, "t3");
+    EXPECT_EQ(v1.rects.back().video_option, 2);
+
+    // Version 2 reports user ids rather than terminal ids.
+    ASSERT_EQ(l.cache.selectAllLayoutList_V2(0).layouts.size(), 1u);
+    const auto v2 = l.cache.selectAllLayoutList_V2(0).layouts.front();
+    EXPECT_EQ(rectIds(v2), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(v2.rects.front().termid, 501);
+    EXPECT_EQ(v2.rects.back().termid, 503);
+    EXPECT_EQ(v2.share_rectid, 3);
+
+    // Version 2 with no sharer known keeps the sharing terminal's own id.
+    l.cache.removeConfTermIdByType(eTerminalType_Sharer);
+    const auto v2none = l.cache.selectAllLayoutList_V2(0).layouts.front();
+    EXPECT_EQ(rectIds(v2none), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(v2none.share_rectid, -1);
+    EXPECT_EQ(v2none.rects.back().termid, 503);
+    EXPECT_EQ(rectIds(l.cache.selectAllLayoutList(0).layouts.front()), (std::vector<int>{0, 1}));
+}
+
+TEST(CacheLayout, OneScreenLayout)
+{
+    LaidOut l;
+    const auto one = l.cache.selectLayoutByModeId(kMode, 0);
+    // The unbound type-7 rectangle with a user id is taken, named by its
+    // binding.
+    EXPECT_EQ(rectIds(one), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(one.rects[2].termid, 0);
+    EXPECT_EQ(one.rects[2].nickname, "guest");
+    EXPECT_EQ(one.rects[0].rect_options.recttype, 3);
+
+    // A mode without bindings: no entry in the list, but a record here.
+    slothjson::RScreens_t screens = l.cache.selectScreens();
+    screens.screens.push_back(screen(3, 10003, false));
+    l.cache.updateAllScreens(screens);
+    slothjson::RModes_t modes = l.cache.selectModes();
+    modes.modes.push_back(mode(10003, 3, 9));
+    l.cache.updateAllModes(modes);
+    EXPECT_EQ(l.cache.selectAllLayoutList(0).layouts.size(), 1u);
+    const auto empty = l.cache.selectLayoutByModeId(10003, 0);
+    EXPECT_EQ(empty.modeid, 10003);
+    EXPECT_EQ(empty.layoutstyle, 9);
+    EXPECT_EQ(empty.speaker_rectid, -1);
+    EXPECT_EQ(empty.share_rectid, -1);
+    EXPECT_EQ(empty.lock_rectid, -1);
+    EXPECT_TRUE(empty.rects.empty());
+
+    // A hidden screen gives the default record.
+    EXPECT_EQ(l.cache.selectLayoutByModeId(10002, 0).modeid, 0);
+}
+
+TEST(CacheLayout, LayoutRectsOfMode)
+{
+    LaidOut l;
+    const slothjson::Lurmont_t layout = l.cache.getLayoutRectsByMode(kMode);
+    EXPECT_EQ(layout.modeid, kMode);
+    EXPECT_EQ(layout.pri, 1);
+    EXPECT_EQ(layout.layoutstyle, 4);
+    EXPECT_EQ(layout.geo.size.w, 1920);
+    ASSERT_EQ(layout.rects.size(), 4u);
+    EXPECT_EQ(layout.rects[1].rectid, 1);
+    EXPECT_EQ(layout.rects[1].rect.top_left.x, 480);
+    EXPECT_DOUBLE_EQ(layout.rects[1].rectF.top_left.x, 0.25);
+    EXPECT_EQ(l.cache.selectModeRenderRect(kMode, 2).rect().x, 960);
+    EXPECT_EQ(l.cache.selectModeRenderRect(kMode, 9).rectId(), -1);
+}
+
+TEST(CacheLayout, LeavingKeepsScreensAndResetsOwnBinding)
+{
+    LaidOut l;
+    l.cache.leaveMeeting();
+    EXPECT_EQ(l.cache.selectScreens().screens.size(), 2u);
+    l.cache.clearLayoutTable();
+    EXPECT_EQ(l.cache.selectRect(kMode).front().mode(), 5);
+    EXPECT_EQ(l.cache.selectRect(kMode).front().termId().terId(), 0u);
+    EXPECT_EQ(l.cache.selectRect(kMode).back().mode(), 4) << "only the first state-4 binding";
+}
+
+TEST(CacheInformation, ForwardersReachTheInformationTable)
+{
+    RRazUvodaCache cache;
+    // Names differ between the cache and the table for these; each write is
+    // read back through the cache.
+    EXPECT_TRUE(cache.selectIsAllowChangeLayoutInSharing());
+    cache.updateIsAllowChangeLayoutInSharing(false);
+    EXPECT_FALSE(cache.infoTable()->isAllChangedShareLayout());
+    cache.updateShareMode(10002);
+    EXPECT_EQ(cache.selectShareMode(), 10002);
+    RSpeakekrVolume v;
+    v.first = 3;
+    v.second = 4;
+    cache.updateSpeakerVolume(v);
+    EXPECT_EQ(cache.selectSpeakerVolume().second, 4);
+    slothjson::RRtcSDKZQLayoutInfo_t layout;
+    layout.layoutmode = 7;
+    cache.updateRecordLibeLayout(layout);
+    EXPECT_EQ(cache.selectRecordLiveLayout().layoutmode, 7);
+    EXPECT_NE(cache.selectGatewayLayout().layoutmode, 7);
+    cache.updateWaitReJoinMin(3);
+    EXPECT_EQ(cache.selectWaitReJoinMin(), 3);
+    cache.updateCancelReJoin(true);
+    EXPECT_TRUE(cache.selectCancelReJoin());
+}

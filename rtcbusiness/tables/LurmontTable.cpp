@@ -1,0 +1,376 @@
+#include "rtcbusiness/tables/LurmontTable.h"
+
+#include "rtcbusiness/layout/LayoutXmlStore.h"
+
+#include <algorithm>
+
+namespace Zq::RRtc {
+
+namespace {
+constexpr Zq::eRtcMode kNoMode = 10000;
+} // namespace
+
+LurmontTable::LurmontTable()
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    iniMode();
+}
+
+void LurmontTable::iniMode()
+{
+    m_displayModes[1] = 10001;
+    m_displayModes[2] = 10002;
+    m_displayModes[3] = 10003;
+}
+
+bool LurmontTable::updateDisplayMode(Zq::eRtcScreen screen, Zq::eRtcMode mode)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_displayModes[screen] = mode;
+    return true;
+}
+
+Zq::eRtcMode LurmontTable::findDisplayMode(Zq::eRtcScreen screen) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    const auto it = m_displayModes.find(screen);
+    return it == m_displayModes.end() ? kNoMode : it->second;
+}
+
+void LurmontTable::updateVideoModeBean(Zq::eRtcMode mode, const RRazUvodaModeBean &bean)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_videoModeBeans[mode] = bean;
+}
+
+RRazUvodaModeBean LurmontTable::selectVideoModeBean(Zq::eRtcMode mode) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    const auto it = m_videoModeBeans.find(mode);
+    return it == m_videoModeBeans.end() ? RRazUvodaModeBean() : it->second;
+}
+
+void LurmontTable::deleteModeBeanByMode(Zq::eRtcMode mode)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_videoModeBeans.erase(mode);
+}
+
+std::map<Zq::eRtcMode, RRazUvodaModeBean> LurmontTable::modes() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_videoModeBeans;
+}
+
+std::list<RRenderRect> LurmontTable::selectRenderRectList(Zq::eRtcMode mode) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    const auto it = m_videoModeBeans.find(mode);
+    return it == m_videoModeBeans.end() ? std::list<RRenderRect>() : it->second.rects();
+}
+
+void LurmontTable::setBigRectSelectOrderList(Zq::eRtcMode mode)
+{
+    m_bigRects.remove_if([mode](const RRtcModeRectSelect &s) { return s.mode() == mode; });
+    for (const RRtcRectSelectBean &bean : m_rectSelects[mode]) {
+        if (bean.isBigRect())
+            m_bigRects.emplace_back(mode, bean);
+    }
+    // Higher display mode first, then higher priority; equal ones keep
+    // their order (list::sort is stable).
+    m_bigRects.sort([](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
+        if (a.mode() != b.mode())
+            return a.mode() > b.mode();
+        return a.rectSelectBean().priority() > b.rectSelectBean().priority();
+    });
+}
+
+void LurmontTable::initRectSelectBeans(Zq::eRtcMode mode, const RectSelects &beans)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_rectSelects[mode] = beans;
+    setBigRectSelectOrderList(mode);
+}
+
+void LurmontTable::updateRectSelectBean(Zq::eRtcMode mode, const RRtcRectSelectBean &bean)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    RectSelects &beans = m_rectSelects[mode];
+    for (RRtcRectSelectBean &stored : beans) {
+        if (stored.rectId() == bean.rectId()) {
+            RectSelects &changes = m_changedRectSelects[mode];
+            changes.push_back(stored);
+            changes.push_back(bean);
+            stored = bean;
+            break;
+        }
+    }
+    setBigRectSelectOrderList(mode);
+}
+
+void LurmontTable::updateRectSelectBeans(Zq::eRtcMode mode, const RectSelects &beans)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    for (const RRtcRectSelectBean &bean : beans)
+        updateRectSelectBean(mode, bean);
+}
+
+void LurmontTable::deleteRectSelectBeanByMode(Zq::eRtcMode mode)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_rectSelects.erase(mode);
+    setBigRectSelectOrderList(mode);
+}
+
+LurmontTable::RectSelects LurmontTable::findselectRectMode(Zq::eRtcMode mode) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    const auto it = m_rectSelects.find(mode);
+    return it == m_rectSelects.end() ? RectSelects() : it->second;
+}
+
+RRtcRectSelectBean LurmontTable::findRectSelectModeByRectId(Zq::eRtcMode mode, int rectId) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    const auto it = m_rectSelects.find(mode);
+    if (it != m_rectSelects.end()) {
+        for (const auto &bean : it->second) {
+            if (bean.rectId() == rectId)
+                return bean;
+        }
+    }
+    return RRtcRectSelectBean();
+}
+
+RRtcRectSelectBean LurmontTable::findRectSelectModeByTermId(Zq::eRtcMode mode, uint32_t terId) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    const auto it = m_rectSelects.find(mode);
+    if (it != m_rectSelects.end()) {
+        for (const auto &bean : it->second) {
+            if (bean.termId().terId() == terId)
+                return bean;
+        }
+    }
+    return RRtcRectSelectBean();
+}
+
+LurmontTable::RectSelects LurmontTable::findRectSelectsByRectMode(Zq::eRtcMode mode,
+                                                                  Zq::eRtcRectState state) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    RectSelects out;
+    const auto it = m_rectSelects.find(mode);
+    if (it == m_rectSelects.end())
+        return out;
+    for (const auto &bean : it->second) {
+        if (bean.mode() != state)
+            continue;
+        if (state == 5 && bean.isBigRect())
+            continue;
+        out.push_back(bean);
+    }
+    return out;
+}
+
+LurmontTable::RectSelects LurmontTable::selectChangedRectSelect(Zq::eRtcMode mode)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    const auto it = m_changedRectSelects.find(mode);
+    if (it == m_changedRectSelects.end())
+        return RectSelects();
+    RectSelects out = std::move(it->second);
+    m_changedRectSelects.erase(it);
+    return out;
+}
+
+LurmontTable::RectSelects LurmontTable::selectAllChangedRectSelect()
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    RectSelects out;
+    for (auto &[mode, changes] : m_changedRectSelects)
+        out.splice(out.end(), changes);
+    m_changedRectSelects.clear();
+    return out;
+}
+
+std::list<RRtcModeRectSelect> LurmontTable::selectAllBigRectsInOrder() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_bigRects;
+}
+
+RRtcModeRectSelect LurmontTable::selectBigRectByAllPriority(int position) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    if (position < 0 || position >= static_cast<int>(m_bigRects.size()))
+        return RRtcModeRectSelect();
+    return *std::next(m_bigRects.begin(), position);
+}
+
+RRtcModeRectSelect LurmontTable::selectBigRectByModeAndPri(Zq::eRtcMode mode, int priority) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    for (const auto &s : m_bigRects) {
+        if (s.mode() == mode && s.rectSelectBean().priority() == priority)
+            return s;
+    }
+    return RRtcModeRectSelect();
+}
+
+std::list<RRtcModeRectSelect> LurmontTable::selectBigRectsByMode(Zq::eRtcMode mode) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    std::list<RRtcModeRectSelect> out;
+    for (const auto &s : m_bigRects) {
+        if (s.mode() == mode)
+            out.push_back(s);
+    }
+    return out;
+}
+
+std::list<RRtcModeRectSelect> LurmontTable::selectBigRectsByPriority(int priority) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    std::list<RRtcModeRectSelect> out;
+    for (const auto &s : m_bigRects) {
+        if (s.rectSelectBean().priority() == priority)
+            out.push_back(s);
+    }
+    return out;
+}
+
+void LurmontTable::updateShowMode(const std::list<Zq::eRtcMode> &modes)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_showModes = modes;
+}
+
+std::list<Zq::eRtcMode> LurmontTable::selectShowMode() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_showModes;
+}
+
+std::map<Zq::eRtcMode, LurmontTable::RectSelects> LurmontTable::selectShowModeRects() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    std::map<Zq::eRtcMode, RectSelects> out;
+    for (Zq::eRtcMode mode : m_showModes) {
+        const auto it = m_rectSelects.find(mode);
+        if (it != m_rectSelects.end())
+            out[mode] = it->second;
+    }
+    return out;
+}
+
+std::vector<RRtcModeRectSelect> LurmontTable::selectShowModeRectsOrdered() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    std::list<Zq::eRtcMode> shown = m_showModes;
+    shown.sort();
+    std::vector<RRtcModeRectSelect> out;
+    for (Zq::eRtcMode mode : shown) {
+        const auto beans = m_rectSelects.find(mode);
+        if (beans == m_rectSelects.end())
+            continue;
+        const std::list<RRenderRect> rects = selectRenderRectList(mode);
+        for (const RRtcRectSelectBean &bean : beans->second) {
+            RRtcModeRectSelect select(mode, bean, 0, 0);
+            for (const RRenderRect &r : rects) {
+                if (r.rectId() == bean.rectId()) {
+                    select.setRect(r.rect());
+                    select.setRectF(r.rectF());
+                    select.setRectFDefault(r.defaultRectF());
+                    break;
+                }
+            }
+            if (select.rect().width >= 1 && select.rect().height >= 1)
+                out.push_back(select);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
+                         const RRtcRectSelectBean ba = a.rectSelectBean();
+                         const RRtcRectSelectBean bb = b.rectSelectBean();
+                         if (ba.isBigRect() != bb.isBigRect())
+                             return ba.isBigRect();
+                         if (a.mode() != b.mode())
+                             return a.mode() > b.mode();
+                         if (ba.isBigRect())
+                             return ba.priority() > bb.priority();
+                         return ba.rectId() < bb.rectId();
+                     });
+    return out;
+}
+
+void LurmontTable::updateModeLayoutStyle(Zq::eRtcMode mode, Zq::eRtcLayoutStyle style)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    const auto it = m_layoutStyles.find(mode);
+    const bool changed = it == m_layoutStyles.end() || it->second != style;
+    updateModeLayoutStyleChanged(mode, changed);
+    m_layoutStyles[mode] = style;
+}
+
+void LurmontTable::updateModeLayoutStyleChanged(Zq::eRtcMode mode, bool changed)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_layoutStyleChanged[mode] = changed;
+}
+
+Zq::eRtcLayoutStyle LurmontTable::selectModeLayoutStyle(Zq::eRtcMode mode) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    const auto it = m_layoutStyles.find(mode);
+    return it == m_layoutStyles.end() ? -1 : it->second;
+}
+
+bool LurmontTable::isModeLayoutStyleChanged(Zq::eRtcMode mode) const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    const auto it = m_layoutStyleChanged.find(mode);
+    return it != m_layoutStyleChanged.end() && it->second;
+}
+
+bool LurmontTable::isModeLayoutStyleChanged()
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    bool changed = false;
+    for (Zq::eRtcMode mode : m_showModes)
+        changed = isModeLayoutStyleChanged(mode) || changed;
+    if (changed) {
+        for (Zq::eRtcMode mode : m_showModes)
+            m_layoutStyleChanged[mode] = false;
+    }
+    return changed;
+}
+
+bool LurmontTable::isShowLocalLayout() const
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    return m_showLocalLayout;
+}
+
+void LurmontTable::updateIsShowLocalLayout(bool show)
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    m_showLocalLayout = show;
+}
+
+void LurmontTable::clear()
+{
+    Zq::RRecursiveMutexLocker lock(m_lock);
+    const int defaultState = LayoutXmlStore::instance()->maxCount();
+    for (auto &[mode, beans] : m_rectSelects) {
+        for (RRtcRectSelectBean &bean : beans) {
+            if (bean.mode() == 4) {
+                bean.setMode(defaultState);
+                bean.setTermId(RTermSrcId());
+                break;
+            }
+        }
+    }
+}
+
+} // namespace Zq::RRtc

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "rtcshared_export.h"
+
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/layout/RRazUvodaModeBean.h"
+#include "rtcbusiness/layout/RRtcLayoutTypes.h"
+#include "rtcbusiness/layout/RRtcModeRectSelect.h"
+#include "rtcbusiness/layout/RRtcRectSelectBean.h"
+
+#include <list>
+#include <map>
+#include <vector>
+
+namespace Zq::RRtc {
+
+// The local screen layouts: the display mode of each screen, the render
+// rectangles and the rectangle bindings of each display mode, the bindings
+// changed since they were last read, the big rectangles of all modes in one
+// order, the shown modes and each mode's layout style with a changed flag.
+class RTCSHARED_EXPORT LurmontTable
+{
+public:
+    using RectSelects = std::list<RRtcRectSelectBean>;
+
+    LurmontTable();
+    LurmontTable(const LurmontTable &) = delete;
+    LurmontTable &operator=(const LurmontTable &) = delete;
+
+    bool updateDisplayMode(Zq::eRtcScreen screen, Zq::eRtcMode mode);
+    // The screen's mode, 10000 for a screen without one.
+    Zq::eRtcMode findDisplayMode(Zq::eRtcScreen screen) const;
+
+    void updateVideoModeBean(Zq::eRtcMode mode, const RRazUvodaModeBean &bean);
+    RRazUvodaModeBean selectVideoModeBean(Zq::eRtcMode mode) const;
+    void deleteModeBeanByMode(Zq::eRtcMode mode);
+    std::map<Zq::eRtcMode, RRazUvodaModeBean> modes() const;
+    std::list<RRenderRect> selectRenderRectList(Zq::eRtcMode mode) const;
+
+    void initRectSelectBeans(Zq::eRtcMode mode, const RectSelects &beans);
+    // Replaces the bean with the same rectangle id and records the old and
+    // the new bean as a change; a rectangle the mode lacks changes nothing.
+    void updateRectSelectBean(Zq::eRtcMode mode, const RRtcRectSelectBean &bean);
+    void updateRectSelectBeans(Zq::eRtcMode mode, const RectSelects &beans);
+    void deleteRectSelectBeanByMode(Zq::eRtcMode mode);
+    RectSelects findselectRectMode(Zq::eRtcMode mode) const;
+    RRtcRectSelectBean findRectSelectModeByRectId(Zq::eRtcMode mode, int rectId) const;
+    RRtcRectSelectBean findRectSelectModeByTermId(Zq::eRtcMode mode, uint32_t terId) const;
+    // For state 5 the big rectangles are left out.
+    RectSelects findRectSelectsByRectMode(Zq::eRtcMode mode, Zq::eRtcRectState state) const;
+    // Take and clear: each change reaches one reader only.
+    RectSelects selectChangedRectSelect(Zq::eRtcMode mode);
+    RectSelects selectAllChangedRectSelect();
+
+    std::list<RRtcModeRectSelect> selectAllBigRectsInOrder() const;
+    RRtcModeRectSelect selectBigRectByAllPriority(int position) const;
+    RRtcModeRectSelect selectBigRectByModeAndPri(Zq::eRtcMode mode, int priority) const;
+    std::list<RRtcModeRectSelect> selectBigRectsByMode(Zq::eRtcMode mode) const;
+    std::list<RRtcModeRectSelect> selectBigRectsByPriority(int priority) const;
+
+    void updateShowMode(const std::list<Zq::eRtcMode> &modes);
+    std::list<Zq::eRtcMode> selectShowMode() const;
+    std::map<Zq::eRtcMode, RectSelects> selectShowModeRects() const;
+    std::vector<RRtcModeRectSelect> selectShowModeRectsOrdered() const;
+
+    void updateModeLayoutStyle(Zq::eRtcMode mode, Zq::eRtcLayoutStyle style);
+    void updateModeLayoutStyleChanged(Zq::eRtcMode mode, bool changed);
+    Zq::eRtcLayoutStyle selectModeLayoutStyle(Zq::eRtcMode mode) const;
+    bool isModeLayoutStyleChanged(Zq::eRtcMode mode) const;
+    // True when a shown mode's style changed; clears the flags of the shown
+    // modes in the same step.
+    bool isModeLayoutStyleChanged();
+
+    bool isShowLocalLayout() const;
+    void updateIsShowLocalLayout(bool show);
+
+    int addRectMode(RRazUvodaModeBean *) { return 0; }
+    void removeMode(unsigned) {}
+
+    // Leaving a meeting: the first bean of each mode in state 4 returns to
+    // the default state and loses its terminal; everything else stays.
+    void clear();
+
+private:
+    void iniMode() ZQ_REQUIRES(m_lock);
+    void setBigRectSelectOrderList(Zq::eRtcMode mode) ZQ_REQUIRES(m_lock);
+
+    mutable Zq::RRecursiveMutex m_lock;
+    std::map<Zq::eRtcMode, RRazUvodaModeBean> m_videoModeBeans ZQ_GUARDED_BY(m_lock);
+    std::map<Zq::eRtcMode, RectSelects> m_rectSelects ZQ_GUARDED_BY(m_lock);
+    std::map<Zq::eRtcScreen, Zq::eRtcMode> m_displayModes ZQ_GUARDED_BY(m_lock);
+    std::map<Zq::eRtcMode, RectSelects> m_changedRectSelects ZQ_GUARDED_BY(m_lock);
+    std::list<RRtcModeRectSelect> m_bigRects ZQ_GUARDED_BY(m_lock);
+    std::list<Zq::eRtcMode> m_showModes ZQ_GUARDED_BY(m_lock);
+    std::map<Zq::eRtcMode, Zq::eRtcLayoutStyle> m_layoutStyles ZQ_GUARDED_BY(m_lock);
+    std::map<Zq::eRtcMode, bool> m_layoutStyleChanged ZQ_GUARDED_BY(m_lock);
+    bool m_showLocalLayout ZQ_GUARDED_BY(m_lock) = true;
+};
+
+} // namespace Zq::RRtc

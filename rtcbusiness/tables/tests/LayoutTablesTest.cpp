@@ -1,0 +1,449 @@
+// The layout records the cache stores (rectangle bindings, the selection
+// work-list entry with its stream request, the mode bean), the screen table
+// and the layout table.
+#include "rtcbusiness/layout/LayoutXmlStore.h"
+#include "rtcbusiness/layout/RFixedCalculate.h"
+#include "rtcbusiness/layout/RListLayoutModel.h"
+#include "rtcbusiness/layout/RRazUvodaModeBean.h"
+#include "rtcbusiness/layout/RRtcModeRectSelect.h"
+#include "rtcbusiness/layout/RScreenTable.h"
+#include "rtcbusiness/layout/RVerticalCalculate.h"
+#include "rtcbusiness/tables/LurmontTable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace Zq::RRtc;
+
+namespace {
+
+Zq::RRazUvodaItemState stateWithVideo(int srcId, int pri, int videoState)
+{
+    Zq::RRazUvodaItemState s;
+    s.setTerId(7);
+    slothjson::RDevice_t cam;
+    cam.type = 1;
+    cam.options.id = srcId;
+    cam.options.pri = pri;
+    cam.options.state = videoState;
+    s.setVideos({cam});
+    return s;
+}
+
+RRtcRectSelectBean bean(int rectId, int state, uint32_t terId, bool big, int pri)
+{
+    return RRtcRectSelectBean(rectId, state, RTermSrcId(terId, 0), big, pri);
+}
+
+slothjson::RScreen_t screen(int id, int modeId, bool hidden)
+{
+    slothjson::RScreen_t s;
+    s.id = id;
+    s.options.id = id;
+    s.options.modeid = modeId;
+    s.options.is_hidden = hidden;
+    return s;
+}
+
+slothjson::RMode_t mode(int modeId, int pri, int style)
+{
+    slothjson::RMode_t m;
+    m.modeid = modeId;
+    m.options.modeId = modeId;
+    m.options.pri = pri;
+    m.options.style = style;
+    return m;
+}
+
+} // namespace
+
+TEST(RectSelectBean, DefaultsEqualityAndOrder)
+{
+    RRtcRectSelectBean d;
+    EXPECT_EQ(d.rectId(), -1);
+    EXPECT_EQ(d.mode(), 8);
+    EXPECT_EQ(d.rectMode(), 8);
+    EXPECT_FALSE(d.isValid());
+
+    RRtcRectSelectBean a(0, 4, RTermSrcId(5, 0, 11, "a"), true, 2);
+    EXPECT_TRUE(a.isValid());
+    EXPECT_EQ(a.rectMode(), 8);
+    RRtcRectSelectBean b = a;
+    b.setRectMode(3);
+    b.setTermId(RTermSrcId(5, 0, 99, "other name"));
+    EXPECT_TRUE(a == b) << "the second state, the user id and the name take no part";
+    b.setPriority(3);
+    EXPECT_TRUE(a != b);
+    EXPECT_TRUE(a(b));
+    EXPECT_FALSE(b(a));
+    RRtcRectSelectBean c = a;
+    EXPECT_FALSE(a(c));
+    EXPECT_FALSE(c(a));
+}
+
+TEST(ModeRectSelect, StreamClassBySize)
+{
+    struct Case
+    {
+        int w, h;
+        int fit, lower;
+    };
+    const Case cases[] = {
+        {160, 90, 1, 1},     {161, 90, 2, 2},     {480, 270, 6, 6},     {481, 270, 7, 6},
+        {846, 480, 8, 7},    {847, 480, 9, 8},    {1921, 1080, 12, 11}, {7680, 4320, 14, 13},
+        {7681, 100, 12, 11}, {100, 4321, 12, 11}, {0, 0, 1, 1},         {-5, 10, 1, 1},
+    };
+    for (const Case &c : cases) {
+        const RRect r{0, 0, c.w, c.h};
+        EXPECT_EQ(RRtcModeRectSelect::makeVideoType(r, RTermSrcId(3, 0), false, true), c.fit)
+            << c.w << "x" << c.h;
+        EXPECT_EQ(RRtcModeRectSelect::makeVideoType(r, RTermSrcId(3, 0), false, false), c.lower)
+            << c.w << "x" << c.h;
+    }
+    const RRect big{0, 0, 1920, 1080};
+    EXPECT_EQ(RRtcModeRectSelect::makeVideoType(big, RTermSrcId(3, 0), true, true), 0);
+    EXPECT_EQ(RRtcModeRectSelect::makeVideoType(big, RTermSrcId(3, 31), false, true), 15);
+    EXPECT_EQ(RRtcModeRectSelect::makeVideoType(big, RTermSrcId(3, 31), true, true), 16);
+}
+
+TEST(ModeRectSelect, RequestForAnyAndShareSources)
+{
+    // A bean for any source asks for the terminal's primary video and tests
+    // that video's state.
+    RRtcModeRectSelect any(10001, RRtcRectSelectBean(0, 4, RTermSrcId(7, -1), false, 0));
+    any.setRect({0, 0, 640, 360});
+    const auto open = any.toRequestVideoParam(stateWithVideo(2, 0, Zq::Open));
+    EXPECT_EQ(open.terId, 7);
+    EXPECT_EQ(open.srcid, 2);
+    EXPECT_EQ(open.video_type, 7);
+    EXPECT_EQ(open.expectfps, 3);
+    EXPECT_EQ(open.wnd, nullptr);
+    const auto closed = any.toRequestVideoParam(stateWithVideo(2, 0, Zq::Closed));
+    EXPECT_EQ(closed.video_type, 0);
+
+    RRtcModeRectSelect share(10001, RRtcRectSelectBean(1, 4, RTermSrcId(7, 31), false, 0));
+    share.setRect({0, 0, 640, 360});
+    Zq::RRazUvodaItemState sharing = stateWithVideo(31, 1, Zq::Open);
+    EXPECT_EQ(share.toRequestVideoParam(sharing).expectfps, 0);
+    EXPECT_EQ(share.toRequestVideoParams(sharing).front().expectfps, 3);
+    EXPECT_EQ(any.toRequestVideoParams(stateWithVideo(2, 0, Zq::Open)).front().expectfps, 0);
+}
+
+TEST(ModeRectSelect, DelayAndReplacement)
+{
+    RRtcModeRectSelect s(10001, RRtcRectSelectBean(0, 4, RTermSrcId(7, 0), false, 0));
+    s.setRect({0, 0, 320, 180});
+    s.setIsDelay(true);
+    const auto state = stateWithVideo(0, 0, Zq::Open);
+    EXPECT_EQ(s.toRequestVideoParam(state).delayflag, 1);
+    EXPECT_EQ(s.toRequestVideoParam(state).replaceterid, 0);
+    EXPECT_EQ(s.toRequestVideoParams(state).front().delayflag, 0);
+    EXPECT_EQ(s.toRequestVideoParams(state).size(), 1u);
+
+    // State 1: the replacement's id goes along, the delay flag does not.
+    s.setRectSelectBean(RRtcRectSelectBean(0, 1, RTermSrcId(7, 0), false, 0));
+    EXPECT_EQ(s.toRequestVideoParam(state).delayflag, 0);
+    EXPECT_EQ(s.toRequestVideoParam(state).replaceterid, 0);
+    s.setReplaceId(RTermSrcId(9, 1));
+    EXPECT_EQ(s.toRequestVideoParam(state).replaceterid, 9);
+    const auto list = s.toRequestVideoParams(state);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.front().terId, 7);
+    EXPECT_EQ(list.back().terId, 9);
+    EXPECT_EQ(list.back().srcid, 1);
+    EXPECT_EQ(list.back().video_type, 3);
+    EXPECT_EQ(list.back().delayflag, 1);
+}
+
+TEST(ModeRectSelect, AssignmentKeepsOwnSelectVideoType)
+{
+    RRtcModeRectSelect source(10001, RRtcRectSelectBean(0, 4, RTermSrcId(7, 0), false, 0), 5, 2);
+    source.setRect({0, 0, 640, 360});
+    source.setSelectvideoType(false);
+    const auto state = stateWithVideo(0, 0, Zq::Open);
+
+    RRtcModeRectSelect copied(source);
+    EXPECT_EQ(copied.toRequestVideoParam(state).video_type, 6) << "copy carries the flag";
+
+    RRtcModeRectSelect assigned;
+    assigned = source;
+    EXPECT_EQ(assigned.elapsed(), 5);
+    EXPECT_EQ(assigned.bgnElapsed(), 2);
+    EXPECT_EQ(assigned.toRequestVideoParam(state).video_type, 7) << "assignment keeps its own";
+}
+
+TEST(ModeBean, RectsAndGeometry)
+{
+    RRazUvodaModeBean b;
+    EXPECT_EQ(b.mode(), -1);
+    const RRenderRect absent = b.findRectF(4);
+    EXPECT_EQ(absent.rectId(), -1);
+    EXPECT_EQ(absent.rectType(), 3);
+    EXPECT_EQ(b.geometry(0), RRect());
+    b.setRects({{2, RRenderRect(2, {}, {0, 0, 5, 5}, 0, 3)}, {1, RRenderRect(1, {}, {}, 0, 3)}});
+    ASSERT_EQ(b.rects().size(), 2u);
+    EXPECT_EQ(b.rects().front().rectId(), 1);
+    b.setGeometry({0, 0, 10, 10}, 0);
+    b.setGeometry({0, 0, 20, 20}, 0);
+    EXPECT_EQ(b.geometry(0).width, 20);
+    b.setRects({});
+    EXPECT_TRUE(b.rects().empty());
+    EXPECT_EQ(b.geometry(0).width, 20);
+}
+
+TEST(LayoutStore, DefaultRectStateWithoutMagicLayout)
+{
+    // With no magic layout configuration the default rectangle state is 5,
+    // and an unknown state converts to it.
+    EXPECT_EQ(LayoutXmlStore::instance()->maxCount(), 5);
+    const RFixedCalculate calc(1);
+    EXPECT_EQ(calc.rectTypeOfState(3), 5);
+}
+
+TEST(ScreenTable, SearchesAndUpdates)
+{
+    RScreenTable t;
+    EXPECT_EQ(t.selectScreens().max_count, 0);
+    EXPECT_TRUE(t.selectScreens().screens.empty());
+    EXPECT_EQ(t.selectScreenCount(), 0);
+
+    slothjson::RScreens_t screens;
+    screens.screens = {screen(1, 10001, false), screen(2, 10002, false), screen(3, 10002, false)};
+    t.updateAllScreens(screens);
+    EXPECT_EQ(t.selectScreenCount(), 0) << "counts pad screen infos, not screens";
+    EXPECT_EQ(t.selectScreenByModeId(10002).id, 2);
+    EXPECT_EQ(t.selectScreenById(9).id, -1);
+
+    EXPECT_EQ(t.removeScreen(10002), 0);
+    EXPECT_EQ(t.removeScreen(10002), 0);
+    EXPECT_TRUE(t.selectScreenById(2).options.is_hidden);
+    EXPECT_FALSE(t.selectScreenById(3).options.is_hidden);
+    EXPECT_EQ(t.selectScreens().screens.size(), 3u);
+    EXPECT_EQ(t.removeScreen(12345), -1);
+
+    slothjson::RScreen_t changed = screen(1, 10003, false);
+    t.updateScreen(changed);
+    EXPECT_EQ(t.selectScreens().screens.front().options.modeid, 10003);
+    t.updateScreen(screen(4, 10004, false));
+    EXPECT_EQ(t.selectScreens().screens.back().id, 4);
+
+    slothjson::RModes_t modes;
+    slothjson::RMode_t m1 = mode(10001, 1, 4);
+    slothjson::RViewOptions_t view;
+    view.pri = 2;
+    view.is_valid = true;
+    m1.options.views = {view};
+    modes.modes = {m1};
+    t.updateAllModes(modes);
+    EXPECT_EQ(t.selectViewByModeAndPri(10001, 2).pri, 2);
+    EXPECT_EQ(t.selectViewByModeAndPri(10001, 3).pri, -1);
+    EXPECT_FALSE(t.selectViewByModeAndPri(10009, 2).is_valid);
+    t.updateModeByPri(7, mode(10002, 7, 1));
+    EXPECT_EQ(t.selectModes().modes.size(), 2u);
+    t.updateModeByPri(7, mode(10003, 7, 2));
+    EXPECT_EQ(t.selectModeByPri(7).options.modeId, 10003);
+    t.updateModeStyleByModeId(10001, 26);
+    EXPECT_EQ(t.selectModeByModeId(10001).options.style, 26);
+    t.updateModeStyleByModeId(55555, 26);
+    EXPECT_EQ(t.selectModes().modes.size(), 2u);
+
+    const std::string text = t.selectScreensStr();
+    slothjson::RScreens_t back;
+    ASSERT_TRUE(slothjson::load_from_string(text, back)) << text;
+    EXPECT_EQ(back.screens.size(), 4u);
+    t.clear();
+    EXPECT_EQ(t.selectScreens().screens.size(), 4u) << "the configuration outlives a meeting";
+}
+
+TEST(LurmontTable, DisplayModesAndStyles)
+{
+    LurmontTable t;
+    EXPECT_EQ(t.findDisplayMode(1), 10001);
+    EXPECT_EQ(t.findDisplayMode(2), 10002);
+    EXPECT_EQ(t.findDisplayMode(3), 10003);
+    EXPECT_EQ(t.findDisplayMode(4), 10000);
+    EXPECT_TRUE(t.isShowLocalLayout());
+
+    EXPECT_EQ(t.selectModeLayoutStyle(10001), -1);
+    t.updateShowMode({10001, 10002});
+    t.updateModeLayoutStyle(10001, 4);
+    EXPECT_TRUE(t.isModeLayoutStyleChanged(10001));
+    t.updateModeLayoutStyle(10001, 4);
+    EXPECT_FALSE(t.isModeLayoutStyleChanged(10001));
+    t.updateModeLayoutStyle(10002, 9);
+    EXPECT_TRUE(t.isModeLayoutStyleChanged());
+    EXPECT_FALSE(t.isModeLayoutStyleChanged()) << "take and clear";
+    EXPECT_FALSE(t.isModeLayoutStyleChanged(10002));
+}
+
+TEST(LurmontTable, ChangedBindingsAreTakenOnce)
+{
+    LurmontTable t;
+    t.initRectSelectBeans(10001, {bean(0, 4, 5, false, 0), bean(1, 4, 6, false, 1)});
+    t.updateRectSelectBean(10001, bean(9, 4, 7, false, 0));
+    EXPECT_TRUE(t.selectChangedRectSelect(10001).empty()) << "unknown rectangle: no change";
+    EXPECT_EQ(t.findselectRectMode(10001).size(), 2u);
+
+    t.updateRectSelectBeans(10001, {bean(0, 4, 8, false, 0), bean(0, 4, 9, false, 0)});
+    const auto changes = t.selectChangedRectSelect(10001);
+    ASSERT_EQ(changes.size(), 4u);
+    auto it = changes.begin();
+    EXPECT_EQ((it++)->termId().terId(), 5u);
+    EXPECT_EQ((it++)->termId().terId(), 8u);
+    EXPECT_EQ((it++)->termId().terId(), 8u);
+    EXPECT_EQ((it++)->termId().terId(), 9u);
+    EXPECT_TRUE(t.selectChangedRectSelect(10001).empty());
+
+    t.updateRectSelectBean(10001, bean(1, 4, 3, false, 1));
+    t.initRectSelectBeans(10002, {bean(0, 4, 1, false, 0)});
+    t.updateRectSelectBean(10002, bean(0, 4, 2, false, 0));
+    EXPECT_EQ(t.selectAllChangedRectSelect().size(), 4u);
+    EXPECT_TRUE(t.selectAllChangedRectSelect().empty());
+
+    EXPECT_EQ(t.findRectSelectModeByTermId(10001, 3).rectId(), 1);
+    EXPECT_EQ(t.findRectSelectModeByTermId(10001, 77).rectId(), -1);
+    EXPECT_EQ(t.findRectSelectModeByRectId(10001, 1).termId().terId(), 3u);
+}
+
+TEST(LurmontTable, BigRectangleOrder)
+{
+    LurmontTable t;
+    t.initRectSelectBeans(
+        10001, {bean(0, 5, 1, true, 1), bean(1, 5, 2, true, 3), bean(2, 5, 3, false, 9)});
+    t.initRectSelectBeans(10002, {bean(0, 5, 4, true, 0)});
+    const auto order = t.selectAllBigRectsInOrder();
+    ASSERT_EQ(order.size(), 3u);
+    auto it = order.begin();
+    EXPECT_EQ(it->mode(), 10002);
+    ++it;
+    EXPECT_EQ(it->rectSelectBean().priority(), 3);
+    ++it;
+    EXPECT_EQ(it->rectSelectBean().priority(), 1);
+    EXPECT_EQ(t.selectBigRectByAllPriority(1).rectSelectBean().rectId(), 1);
+    EXPECT_EQ(t.selectBigRectByAllPriority(3).mode(), -1);
+    EXPECT_EQ(t.selectBigRectByAllPriority(-1).mode(), -1);
+    EXPECT_EQ(t.selectBigRectByModeAndPri(10001, 1).rectSelectBean().rectId(), 0);
+    EXPECT_EQ(t.selectBigRectsByMode(10001).size(), 2u);
+    EXPECT_EQ(t.selectBigRectsByPriority(0).size(), 1u);
+
+    // State 5 leaves the big rectangles out; another state keeps them.
+    EXPECT_EQ(t.findRectSelectsByRectMode(10001, 5).size(), 1u);
+    t.initRectSelectBeans(10003, {bean(0, 6, 1, true, 0), bean(1, 6, 2, false, 0)});
+    EXPECT_EQ(t.findRectSelectsByRectMode(10003, 6).size(), 2u);
+
+    // A bean that stops being big leaves the order list.
+    t.updateRectSelectBean(10001, bean(1, 5, 2, false, 3));
+    EXPECT_EQ(t.selectBigRectsByMode(10001).size(), 1u);
+    t.deleteRectSelectBeanByMode(10001);
+    EXPECT_TRUE(t.selectBigRectsByMode(10001).empty());
+    EXPECT_TRUE(t.findselectRectMode(10001).empty());
+}
+
+TEST(LurmontTable, ShownRectanglesOrdered)
+{
+    LurmontTable t;
+    RRazUvodaModeBean m1;
+    m1.setRects({{0, RRenderRect(0, {0, 0, 0.5, 1}, {0, 0, 960, 1080}, 0, 3)},
+                 {1, RRenderRect(1, {0.5, 0, 0.5, 1}, {960, 0, 960, 1080}, 0, 3)},
+                 {2, RRenderRect(2, {}, {0, 0, 0, 0}, 0, 3)}});
+    t.updateVideoModeBean(10001, m1);
+    RRazUvodaModeBean m2;
+    m2.setRects({{0, RRenderRect(0, {}, {0, 0, 100, 100}, 0, 3)}});
+    t.updateVideoModeBean(10002, m2);
+    t.initRectSelectBeans(10001, {bean(1, 4, 1, false, 0), bean(0, 4, 2, false, 0),
+                                  bean(2, 4, 3, false, 0), bean(7, 4, 4, false, 0)});
+    t.initRectSelectBeans(10002, {bean(0, 4, 5, true, 2)});
+    t.updateShowMode({10001, 10002});
+    const auto rects = t.selectShowModeRectsOrdered();
+    // The zero-sized rectangle and the one without a render rectangle are
+    // left out; the big rectangle comes first, then by mode and rect id.
+    ASSERT_EQ(rects.size(), 3u);
+    EXPECT_EQ(rects[0].mode(), 10002);
+    EXPECT_EQ(rects[1].rectSelectBean().rectId(), 0);
+    EXPECT_EQ(rects[1].rect().width, 960);
+    EXPECT_EQ(rects[2].rectSelectBean().rectId(), 1);
+    EXPECT_EQ(rects[2].rectF().x, 0.5);
+    EXPECT_EQ(t.selectShowModeRects().size(), 2u);
+    EXPECT_EQ(t.selectRenderRectList(10001).size(), 3u);
+    EXPECT_TRUE(t.selectRenderRectList(10009).empty());
+}
+
+TEST(LurmontTable, ClearResetsFirstOwnBindingOnly)
+{
+    LurmontTable t;
+    t.initRectSelectBeans(
+        10001, {bean(0, 6, 1, false, 0), bean(1, 4, 2, false, 0), bean(2, 4, 3, false, 0)});
+    t.updateShowMode({10001});
+    t.clear();
+    const auto beans = t.findselectRectMode(10001);
+    ASSERT_EQ(beans.size(), 3u);
+    auto it = beans.begin();
+    EXPECT_EQ(it->mode(), 6);
+    EXPECT_EQ(it->termId().terId(), 1u);
+    ++it;
+    EXPECT_EQ(it->mode(), 5);
+    EXPECT_EQ(it->termId().terId(), 0u);
+    ++it;
+    EXPECT_EQ(it->mode(), 4);
+    EXPECT_EQ(it->termId().terId(), 3u);
+    EXPECT_EQ(t.selectShowMode().size(), 1u);
+}
+
+TEST(ListLayoutModel, OneVerticalCalculatorPerPlacingStyle)
+{
+    char tmpl[] = "/tmp/rtc-liststyles-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    LayoutXmlStore *store = LayoutXmlStore::instance();
+
+    // Without a style configuration: one calculator under 0.
+    EXPECT_FALSE(store->loadStyles(dir + "/missing.xml"));
+    {
+        RListLayoutModel model(10001, 102);
+        EXPECT_EQ(model.calculateKeys(), std::list<int>{0});
+        EXPECT_NE(dynamic_cast<RVerticalCalculate *>(model.calculate(0)), nullptr);
+        EXPECT_EQ(model.displayMode(), 10001);
+        EXPECT_EQ(model.layoutStyle(), 102);
+    }
+
+    const std::string file = dir + "/extensionalStyle.xml";
+    std::ofstream(file) << "<root>"
+                           "<style name=\"fix_4\" count=\"4\"><item pri=\"1\" style=\"lecture_2\"/>"
+                           "<item pri=\"5\" style=\"lecture_2\"/></style>"
+                           "<style name=\"fix_6\" count=\"6\"><item pri=\"2\" style=\"auto\"/>"
+                           "<item pri=\"3\" style=\"lecture_2\"/></style>"
+                           "</root>";
+    ASSERT_TRUE(store->loadStyles(file));
+    {
+        // The first placing item of each record gives the key.
+        RListLayoutModel model(10002, 102);
+        EXPECT_EQ(model.calculateKeys(), (std::list<int>{1, 3}));
+        RListLayoutModel other(10002, 2000);
+        EXPECT_EQ(other.calculateKeys(), std::list<int>{0});
+    }
+
+    // A malformed file leaves the store without styles.
+    std::ofstream(file) << "<root><style name=";
+    EXPECT_FALSE(store->loadStyles(file));
+    EXPECT_TRUE(store->styles().empty());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(VerticalCalculate, AnswersAsWithoutItsBox)
+{
+    RVerticalCalculate calc;
+    EXPECT_EQ(calc.setItemAndGemotry(3, {0, 0, 320, 1080}), -1);
+    EXPECT_EQ(calc.setItemCount(2), -1);
+    EXPECT_EQ(calc.geometry(), RRect());
+    EXPECT_FALSE(calc.isItemChanged());
+    EXPECT_TRUE(calc.renderRects().empty());
+    EXPECT_EQ(calc.fixedCount(), 4);
+    EXPECT_EQ(calc.maxItemCount(), 0);
+    calc.setItemMinimumSize({0, 100});
+    EXPECT_EQ(calc.minimumSize().height, 0) << "a size with a zero side does not count";
+    calc.setItemMinimumSize({244, 548});
+    EXPECT_EQ(calc.minimumSize().width, 244);
+}
