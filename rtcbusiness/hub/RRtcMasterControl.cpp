@@ -1,14 +1,317 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
+#include "platform/corelib/RLog.h"
+#include "platform/corelib/RThreadWrapper.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
+#include "rtcbusiness/hub/RMessageBus.h"
+#include "rtcbusiness/hub/RMessageProcess.h"
+#include "rtcbusiness/hub/RMessageRouteInterface.h"
+#include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
+#include "rtcbusiness/hub/RRtcPushMsgBusiness.h"
+#include "rtcbusiness/hub/RRtcWebSocketForCloud.h"
+#include "rtcbusiness/hub/RTimerFactoryCustom.h"
+#include "rtcbusiness/hub/RWebSocketFactoryPP.h"
+
+#include "rtcbusiness/engine/RRtcBusinessConfig.h"
+
+#include <chrono>
 
 namespace Zq {
 namespace RRtc {
 
+using RMessage::RMessageTool;
+
+namespace {
+
+const char kDaveVo[] = "davevo";
+const char kConferencesId[] = "conferences:id";
+const char kChairEnd[] = "conferences:id:chairend";
+const char kCurrentLayout[] = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current";
+const char kSpeaker[] = "conferences:id:index:speaker";
+
+// Topics whose newest state replaces the queued one in place.
+bool replacesInPlace(const std::string &endpoint)
+{
+    return endpoint == kSpeaker || endpoint == "conferences:id:index:speaker2" ||
+           endpoint == "conferences:id:index:master" || endpoint == "conferences:id:index:myself" ||
+           endpoint == "conferences:id:index:focus" || endpoint == kCurrentLayout;
+}
+
+// Two queued pushes are about the same thing when they share the topic, the
+// action, the receiver and the schema; ids and traces differ on every push.
+bool sameTopic(const slothjson::RMessageHeader_t &a, const slothjson::RMessageHeader_t &b)
+{
+    return a.endpoint == b.endpoint && a.action == b.action && a.to == b.to && a.schema == b.schema;
+}
+
+} // namespace
+
+RRtcSelectionThreadSeam::~RRtcSelectionThreadSeam() = default;
+
 RRtcMasterControl::RRtcMasterControl() = default;
 
-RRtcMasterControl::~RRtcMasterControl() = default;
+RRtcMasterControl::RRtcMasterControl(RRazUvodaCache *cache)
+{
+    m_cache.store(cache);
+    m_pushThread.reset(RThreadWrapper::CreateThread(&RRtcMasterControl::pushMsgThreadProc, this,
+                                                    kNormalPriority, "RPushMsgThread"));
+    m_pushBusiness = std::make_unique<RRtcPushMsgBusiness>(RRtcBusinessConfig(this));
+    m_router = std::make_unique<RRazUvodaMessageRouter>(this);
+    m_bus = std::make_unique<RMessageBus>(this);
+    RRtcPluginMgr::instance()->setMasterControl(this);
+
+    m_wsFactory = std::make_unique<RWebSocketFactoryPP>();
+    m_timerFactory = std::make_unique<RTimerFactoryCustom>();
+    RBrokerSetting local;
+    local.setBrokers({m_wsFactory.get(), m_timerFactory.get()});
+    setSetting(local);
+}
+
+RRtcMasterControl::~RRtcMasterControl()
+{
+    rtraceLog(2, "RRtcMasterControl::~RRtcMasterControl() begin------------------");
+    // Whoever delivers into this object stops first: the cloud client (its
+    // I/O and timer threads reach the push business), then the push thread.
+    std::unique_ptr<RRtcWebSocketForCloud> cloud;
+    {
+        RRecursiveMutexLocker hold(m_lock);
+        cloud = std::move(m_cloudClient);
+        m_cloudClientPtr.store(nullptr);
+    }
+    cloud.reset();
+    stopPushThread();
+    m_daveVoCallback.store(nullptr);
+    if (RRtcPluginMgr::instance()->masterCtrl() == this)
+        RRtcPluginMgr::instance()->setMasterControl(nullptr);
+    m_router.reset();
+    m_bus.reset();
+    m_pushBusiness.reset();
+    {
+        RRecursiveMutexLocker hold(m_lock);
+        m_setting = RBrokerSetting();
+    }
+    m_timerFactory.reset();
+    m_wsFactory.reset();
+    rtraceLog(2, "RRtcMasterControl::~RRtcMasterControl() end------------------");
+}
+
+// ---- messages ------------------------------------------------------------
+
+slothjson::RMessageResponse_t RRtcMasterControl::handleRMessage(const slothjson::RMessage_t &msg)
+{
+    RRtcPluginMgr *plugins = RRtcPluginMgr::instance();
+    plugins->sendUpdData(msg.header, msg.data, "req", 0, std::string());
+    slothjson::RMessageResponse_t response;
+    slothjson::RMessage_t request = msg;
+    if (msg.header.schema < RMessage::eSchemaV2) {
+        if (msg.header.to == kDaveVo) {
+            if (RDaveVOCallback *cb = m_daveVoCallback.load()) {
+                std::string text;
+                if (slothjson::dump_to_string(msg, text))
+                    response = cb->recv_msg(text);
+            }
+        } else if (m_router) {
+            if (RMessage::RMessageProcess *process = m_router->route(&request)) {
+                response = process->handle_msg_by_router(&request);
+                if ((msg.header.endpoint == kConferencesId &&
+                     msg.header.action == RMessage::eActionRemove) ||
+                    msg.header.endpoint == kChairEnd)
+                    resetLastPushes();
+            }
+        }
+    } else if (m_bus) {
+        response = m_bus->handleMessage(&request);
+    }
+    plugins->sendUpdData(response.header, response.data, "sync-rsp", response.result.code,
+                         response.result.des);
+    return response;
+}
+
+slothjson::RMessageResponse_t
+RRtcMasterControl::handle_message_to_davevo(const slothjson::RMessage_t &msg)
+{
+    RDaveVOCallback *cb = m_daveVoCallback.load();
+    if (!cb)
+        return RMessageTool::make_code_response(msg, RMessage::eUnknow, std::string());
+    slothjson::RMessage_t copy = msg;
+    copy.header.from = "razuvoda";
+    std::string text;
+    if (!slothjson::dump_to_string(copy, text))
+        return RMessageTool::make_code_response(msg, RMessage::eUnknow, std::string());
+    return cb->recv_msg(text);
+}
+
+int RRtcMasterControl::push_msg(const slothjson::RMessage_t &msg)
+{
+    RDaveVOCallback *cb = m_daveVoCallback.load();
+    if (!cb)
+        return -1;
+    const std::string &endpoint = msg.header.endpoint;
+    if (endpoint == kCurrentLayout || endpoint == kSpeaker) {
+        // Every builder gives a new id, so equality is judged on the topic
+        // and the data: a push that changes nothing is not delivered again.
+        RMutexLocker hold(m_pushLock);
+        slothjson::RMessage_t &last =
+            endpoint == kCurrentLayout ? m_lastLayoutPush : m_lastSpeakerPush;
+        if (last.header.endpoint == endpoint && last.data == msg.data)
+            return 0;
+        last = msg;
+    }
+    slothjson::RMessage_t copy = msg;
+    copy.header.from = "razuvoda";
+    return cb->recv_push_msg(copy);
+}
+
+void RRtcMasterControl::resetLastPushes()
+{
+    RMutexLocker hold(m_pushLock);
+    m_lastLayoutPush = slothjson::RMessage_t();
+    m_lastSpeakerPush = slothjson::RMessage_t();
+}
+
+int RRtcMasterControl::push_msg_v2(const slothjson::RMessage_t &msg)
+{
+    const std::string &endpoint = msg.header.endpoint;
+    {
+        RMutexLocker hold(m_queueLock);
+        if (endpoint == kChairEnd) {
+            // The meeting is over for everyone: nothing queued before matters.
+            m_pending.clear();
+            m_pending.push_back(msg);
+        } else {
+            auto found = m_pending.end();
+            for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+                if (sameTopic(it->header, msg.header)) {
+                    found = it;
+                    break;
+                }
+            }
+            if (found == m_pending.end()) {
+                m_pending.push_back(msg);
+            } else if (found->data == msg.data) {
+                // Already queued.
+            } else if (replacesInPlace(endpoint)) {
+                found->data = msg.data;
+            } else {
+                m_pending.push_back(msg);
+            }
+        }
+        m_queueChanged.notify_all();
+    }
+    startPushThread();
+    return 0;
+}
+
+bool RRtcMasterControl::pushMsgProcess()
+{
+    RDaveVOCallback *cb = m_daveVoCallback.load();
+    if (!cb)
+        return true;
+    slothjson::RMessage_t next;
+    {
+        RMutexLocker hold(m_queueLock);
+        if (m_pending.empty())
+            return true;
+        next = std::move(m_pending.front());
+        m_pending.pop_front();
+    }
+    rtraceLog(1, "RRtcMasterControl::pushMsgProcess::start");
+    next.header.from = "razuvoda";
+    // Delivered without any lock held, so a callback may push again.
+    const int result = cb->recv_push_msg(next);
+    rtraceLog(1, "RRtcMasterControl::pushMsgProcess::end::endpoint:{0}, length:{1}",
+              next.header.endpoint, next.data.size());
+    return result != 0;
+}
+
+std::size_t RRtcMasterControl::pendingPushCount() const
+{
+    RMutexLocker hold(m_queueLock);
+    return m_pending.size();
+}
+
+bool RRtcMasterControl::pushMsgThreadProc(void *obj)
+{
+    static_cast<RRtcMasterControl *>(obj)->pushThreadPass();
+    // The thread runs until the destructor stops it, whatever a pass gave.
+    return true;
+}
+
+bool RRtcMasterControl::pushThreadPass()
+{
+    {
+        RUniqueLock hold(m_queueLock);
+        // Wakes on a new push or the stop; the bound lets a callback that
+        // was missing when the push came be found on a later pass.
+        hold.wait_for(
+            m_queueChanged, std::chrono::milliseconds(200),
+            [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return m_stopping || !m_pending.empty(); });
+        if (m_stopping)
+            return false;
+    }
+    return pushMsgProcess();
+}
+
+void RRtcMasterControl::startPushThread()
+{
+    RMutexLocker hold(m_queueLock);
+    if (m_pushThreadStarted || m_stopping || !m_pushThread)
+        return;
+    m_pushThreadStarted = m_pushThread->Start();
+}
+
+void RRtcMasterControl::stopPushThread()
+{
+    {
+        RMutexLocker hold(m_queueLock);
+        m_stopping = true;
+        m_queueChanged.notify_all();
+    }
+    if (m_pushThread) {
+        m_pushThread->SetNotAlive();
+        m_pushThread->Stop();
+        m_pushThread.reset();
+    }
+}
+
+void RRtcMasterControl::notfiyNewMsg(const std::string &endpoint, const std::string &data)
+{
+    slothjson::RMessageResponse_t response;
+    response.header = RMessageTool::make_davevo_msg_header(endpoint, RMessage::eActionUpdate,
+                                                           RMessage::eSchemaV2);
+    response.header.traces.push_back("RRtcMasterControl");
+    response.result.code = RMessage::eNoError;
+    response.result.des = std::string();
+    response.data = data;
+    RMessageSubscriberRegistry::instance().notifySubscribers(&response);
+}
+
+std::string RRtcMasterControl::sign()
+{
+    return "rrtcmastercontrol";
+}
+
+void RRtcMasterControl::addSubscriber(RMessageSubscriberInterface *subscriber)
+{
+    if (m_bus)
+        m_bus->addSubscriber(subscriber);
+}
+
+void RRtcMasterControl::addInterceptor(RMessageInterceptorInterface *interceptor)
+{
+    if (m_bus)
+        m_bus->addInterceptor(interceptor);
+}
+
+int RRtcMasterControl::addRoute(const std::string &topic, RMessageProcessorInterface *processor)
+{
+    return m_bus ? m_bus->addRoute(topic, processor) : RMessage::eRouteNotAdded;
+}
+
+// ---- what the hub holds ----------------------------------------------------
 
 RRazUvodaCache *RRtcMasterControl::cache() const
 {
@@ -30,28 +333,46 @@ void RRtcMasterControl::setCache(RRazUvodaCache *cache)
     m_cache.store(cache);
 }
 
-int RRtcMasterControl::push_msg(const slothjson::RMessage_t &msg)
+RRtcWebSocketForCloud *RRtcMasterControl::clientForCloud() const
 {
-    RDaveVOCallback *cb = m_daveVoCallback.load();
-    if (!cb)
-        return -1;
-    slothjson::RMessage_t copy = msg;
-    copy.header.from = "razuvoda";
-    return cb->recv_push_msg(copy);
+    return m_cloudClientPtr.load();
 }
 
-slothjson::RMessageResponse_t
-RRtcMasterControl::handle_message_to_davevo(const slothjson::RMessage_t &msg)
+void RRtcMasterControl::registerMsgProcess(RMessage::RMessageProcessInterface *process)
 {
-    RDaveVOCallback *cb = m_daveVoCallback.load();
-    if (!cb)
-        return RMessage::RMessageTool::make_code_response(msg, RMessage::eUnknow, std::string());
-    slothjson::RMessage_t copy = msg;
-    copy.header.from = "razuvoda";
-    std::string text;
-    if (!slothjson::dump_to_string(copy, text))
-        return RMessage::RMessageTool::make_code_response(msg, RMessage::eUnknow, std::string());
-    return cb->recv_msg(text);
+    m_registeredProcess.store(process);
+}
+
+RBrokerSetting RRtcMasterControl::setting() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_setting;
+}
+
+void RRtcMasterControl::setSetting(const RBrokerSetting &setting)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    if (&setting == &m_setting)
+        return;
+    m_setting = setting;
+    initWebSocketClientForCloud();
+}
+
+void RRtcMasterControl::initWebSocketClientForCloud()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    auto *factory = dynamic_cast<RWebSocketFactory *>(
+        m_setting.getBroker(RWebSocketFactory::getClassNameStatic()));
+    if (!factory || m_cloudClient)
+        return;
+    m_cloudClient = std::make_unique<RRtcWebSocketForCloud>(this, factory);
+    m_cloudClientPtr.store(m_cloudClient.get());
+}
+
+void RRtcMasterControl::resetSelectionPollTimer()
+{
+    if (RRtcSelectionThreadSeam *thread = m_videoThread.load())
+        thread->resetPollTimer();
 }
 
 } // namespace RRtc

@@ -1,51 +1,177 @@
 #pragma once
 
+#include "brokers/RBrokerSetting.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
+#include "platform/corelib/RMutex.h"
 #include "rtcshared_export.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <list>
+#include <memory>
+#include <string>
 
 namespace Zq {
+class RThreadWrapper;
+namespace RMessage {
+class RMessageProcessInterface;
+}
 namespace RRtc {
 
 class RDaveVOCallback;
+class RMessageBus;
+class RMessageInterceptorInterface;
+class RMessageProcessorInterface;
+class RMessageSubscriberInterface;
 class RRazUvodaCache;
+class RRazUvodaMessageRouter;
+class RRtcPushMsgBusiness;
+class RRtcWebSocketForCloud;
+class RTimerFactoryCustom;
+class RWebSocketFactoryPP;
 
-// The owner of every business object of the library and the gate to the
-// user interface. This form holds what the business base reaches: the cache
-// (none yet), the user-interface callback, the push path and the request
-// path to the user interface. Construction of the sub-businesses, the router,
-// the bus and the message entry points are added with the master control.
+// What the master control asks of the video-selection thread, which a later
+// part of the library supplies; until then the seam stays empty.
+class RTCSHARED_EXPORT RRtcSelectionThreadSeam
+{
+public:
+    virtual ~RRtcSelectionThreadSeam();
+    virtual void resetPollTimer() = 0;
+};
+
+// The hub of the library: owns the router of first-generation messages, the
+// message bus of second-generation ones, the push business, the cloud push
+// client and the websocket and timer factories they use, and is the gate to
+// the user interface (the callback). Requests enter through handleRMessage on
+// the caller's thread; pushes leave through push_msg (at once) or push_msg_v2
+// (queued for the push thread).
+//
+// Threads: requests and immediate pushes run on their callers' threads; the
+// cloud client's I/O and timer threads deliver service pushes; the push
+// thread delivers queued pushes. The callback pointer and the cache pointer
+// are atomic; the last-push state is guarded by m_pushLock, the queue by
+// m_queueLock; the owned objects are made by the constructor and released by
+// the destructor only, after every thread that reaches them has stopped.
 class RTCSHARED_EXPORT RRtcMasterControl
 {
 public:
+    // Without cache, router, bus or factories: the form the business base
+    // needs when it is tested on its own.
     RRtcMasterControl();
+    // The full hub over the given cache (not owned; it outlives this object).
+    explicit RRtcMasterControl(RRazUvodaCache *cache);
     virtual ~RRtcMasterControl();
     RRtcMasterControl(const RRtcMasterControl &) = delete;
     RRtcMasterControl &operator=(const RRtcMasterControl &) = delete;
 
-    // The conference state cache; null while none is attached.
+    // ---- messages ------------------------------------------------------
+    // Schema below 1: to "davevo" the callback's recv_msg, else the process
+    // the router picks; schema 1 or more: the message bus. Without a handler
+    // the default response (code 0, "rinvaliddes", "rinvaliddata").
+    virtual slothjson::RMessageResponse_t handleRMessage(const slothjson::RMessage_t &msg);
+    // Queues a push for the push thread (coalescing equal topics); always 0.
+    virtual int push_msg_v2(const slothjson::RMessage_t &msg);
+    // Hands a copy, its sender stamped "razuvoda", to the callback's
+    // recv_push_msg on this thread and returns its answer; -1 without
+    // callback. A current-layout or speaker push whose data equals the last
+    // one delivered on its topic is dropped (answer 0).
+    virtual int push_msg(const slothjson::RMessage_t &msg);
+    // The compact JSON text of a copy whose sender is "razuvoda" goes to the
+    // callback's recv_msg; without callback the 102 "unknow" reply.
+    virtual slothjson::RMessageResponse_t
+    handle_message_to_davevo(const slothjson::RMessage_t &msg);
+    virtual std::string sign();
+    virtual void addSubscriber(RMessageSubscriberInterface *subscriber);
+    virtual void addInterceptor(RMessageInterceptorInterface *interceptor);
+    virtual int addRoute(const std::string &topic, RMessageProcessorInterface *processor);
+
+    // One pass of the push thread: delivers the oldest queued push, outside
+    // every lock. True when nothing was pending or the callback answered
+    // non-zero.
+    bool pushMsgProcess();
+    // Announces a schema-1 notice of the endpoint to the bus subscribers.
+    void notfiyNewMsg(const std::string &endpoint, const std::string &data);
+    // Pushes queued and not yet delivered.
+    std::size_t pendingPushCount() const;
+
+    // ---- what the hub holds --------------------------------------------
     RRazUvodaCache *cache() const;
     RDaveVOCallback *daveVoCallback() const;
     // Not owned; a null pointer detaches. The caller keeps the callback alive
     // until it has registered another one or destroyed this object.
     void setDaveVOCallback(RDaveVOCallback *callback);
+    RRazUvodaMessageRouter *router() const { return m_router.get(); }
+    RMessageBus *messageBus() const { return m_bus.get(); }
+    RRtcPushMsgBusiness *getPushMsgBusiness() const { return m_pushBusiness.get(); }
+    RRtcWebSocketForCloud *clientForCloud() const;
+    RWebSocketFactoryPP *webSocketFactory() const { return m_wsFactory.get(); }
+    RTimerFactoryCustom *timerFactory() const { return m_timerFactory.get(); }
+    // The library holds no debug, pad or extender server and no monitor.
+    void *webSocketServerForDebug() const { return nullptr; }
+    void *webSocketServerForPad() const { return nullptr; }
+    void *webSocketServerForExtender() const { return nullptr; }
+    void *getMonitorThread() const { return nullptr; }
 
-    // Hands a copy, its sender stamped "razuvoda", to the callback's
-    // recv_push_msg on this thread and returns its answer; -1 without callback.
-    int push_msg(const slothjson::RMessage_t &msg);
-    // The compact JSON text of a copy whose sender is "razuvoda" goes to the
-    // callback's recv_msg; without callback the 102 "unknow" reply.
-    slothjson::RMessageResponse_t handle_message_to_davevo(const slothjson::RMessage_t &msg);
+    // Kept; nothing reads it.
+    void registerMsgProcess(RMessage::RMessageProcessInterface *process);
+    RBrokerSetting setting() const;
+    // Takes the setting unless it is this object's own, then creates the
+    // cloud push client when the setting holds a websocket factory and no
+    // client exists yet.
+    void setSetting(const RBrokerSetting &setting);
+
+    // The video-selection thread (not owned), supplied by its own part.
+    RRtcSelectionThreadSeam *getVideoThread() const { return m_videoThread.load(); }
+    void setVideoThread(RRtcSelectionThreadSeam *thread) { m_videoThread.store(thread); }
+    // The selection thread's poll timer starts again; nothing without one.
+    void resetSelectionPollTimer();
 
 protected:
-    // The cache belongs to the control core; the full master control sets it.
+    // The cache belongs to the control core.
     void setCache(RRazUvodaCache *cache);
 
 private:
+    static bool pushMsgThreadProc(void *obj);
+    // Waits a little for a queued push or the stop, then runs one pass.
+    bool pushThreadPass();
+    void startPushThread();
+    void stopPushThread();
+    void initWebSocketClientForCloud();
+    // Forgets the last current-layout and speaker pushes.
+    void resetLastPushes();
+
     std::atomic<RRazUvodaCache *> m_cache{nullptr};
     std::atomic<RDaveVOCallback *> m_daveVoCallback{nullptr};
+    std::atomic<RMessage::RMessageProcessInterface *> m_registeredProcess{nullptr};
+    std::atomic<RRtcSelectionThreadSeam *> m_videoThread{nullptr};
+
+    // Made by the constructor, released by the destructor; read from any
+    // thread between.
+    std::unique_ptr<RWebSocketFactoryPP> m_wsFactory;
+    std::unique_ptr<RTimerFactoryCustom> m_timerFactory;
+    std::unique_ptr<RRtcPushMsgBusiness> m_pushBusiness;
+    std::unique_ptr<RRazUvodaMessageRouter> m_router;
+    std::unique_ptr<RMessageBus> m_bus;
+
+    // Guards the broker setting and the cloud client's creation.
+    mutable RRecursiveMutex m_lock;
+    RBrokerSetting m_setting ZQ_GUARDED_BY(m_lock);
+    std::unique_ptr<RRtcWebSocketForCloud> m_cloudClient ZQ_GUARDED_BY(m_lock);
+    std::atomic<RRtcWebSocketForCloud *> m_cloudClientPtr{nullptr};
+
+    // The last delivered current-layout and speaker pushes, as received.
+    mutable RMutex m_pushLock;
+    slothjson::RMessage_t m_lastLayoutPush ZQ_GUARDED_BY(m_pushLock);
+    slothjson::RMessage_t m_lastSpeakerPush ZQ_GUARDED_BY(m_pushLock);
+
+    // Queued pushes, oldest first, and the push thread that delivers them.
+    mutable RMutex m_queueLock;
+    std::condition_variable m_queueChanged;
+    std::list<slothjson::RMessage_t> m_pending ZQ_GUARDED_BY(m_queueLock);
+    bool m_stopping ZQ_GUARDED_BY(m_queueLock) = false;
+    bool m_pushThreadStarted ZQ_GUARDED_BY(m_queueLock) = false;
+    std::unique_ptr<RThreadWrapper> m_pushThread;
 };
 
 } // namespace RRtc
