@@ -15,7 +15,13 @@
 #include "rtcbusiness/hub/RTimerFactoryCustom.h"
 #include "rtcbusiness/hub/RWebSocketFactoryPP.h"
 
+#include "messages/RDeviceStateOptions_t.h"
+#include "messages/RMessageKeyValueType_t.h"
+#include "messages/RStateError_t.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/cache/RTermSrcId.h"
 #include "rtcbusiness/engine/RRtcBusinessConfig.h"
+#include "rtcbusiness/layout/RRtcStreamInfo.h"
 
 #include <chrono>
 
@@ -49,7 +55,27 @@ bool sameTopic(const slothjson::RMessageHeader_t &a, const slothjson::RMessageHe
 
 } // namespace
 
+// A state of the same terminal replaces the queued one's data; a state of
+// another terminal queues behind it; data that does not load is dropped.
+template <typename Record, typename TermOf>
+void RRtcMasterControl::coalesceByTerminal(slothjson::RMessage_t &found,
+                                           const slothjson::RMessage_t &msg, TermOf termOf)
+{
+    Record queued, fresh;
+    if (!slothjson::load_from_string(msg.data, fresh) ||
+        !slothjson::load_from_string(found.data, queued)) {
+        rtraceLog(3, "RRtcMasterControl::push_msg_v2::dropped a state that does not load:{0}",
+                  msg.header.endpoint);
+        return;
+    }
+    if (termOf(queued) == termOf(fresh))
+        found.data = msg.data;
+    else
+        m_pending.push_back(msg);
+}
+
 RRtcSelectionThreadSeam::~RRtcSelectionThreadSeam() = default;
+RRtcVideoProcessSeam::~RRtcVideoProcessSeam() = default;
 
 RRtcMasterControl::RRtcMasterControl() = default;
 
@@ -175,9 +201,22 @@ void RRtcMasterControl::resetLastPushes()
 int RRtcMasterControl::push_msg_v2(const slothjson::RMessage_t &msg)
 {
     const std::string &endpoint = msg.header.endpoint;
+    // Read before the queue lock: the cache has locks of its own.
+    bool ownTerminalState = false;
+    if (endpoint == "terminals:id") {
+        slothjson::RStateError_t state;
+        RRazUvodaCache *c = m_cache.load();
+        ownTerminalState = c && slothjson::load_from_string(msg.data, state) &&
+                           static_cast<std::uint32_t>(state.istate) ==
+                               c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    }
     {
         RMutexLocker hold(m_queueLock);
-        if (endpoint == kChairEnd) {
+        if (ownTerminalState) {
+            // The own terminal's new state supersedes everything queued.
+            m_pending.clear();
+            m_pending.push_back(msg);
+        } else if (endpoint == kChairEnd) {
             // The meeting is over for everyone: nothing queued before matters.
             m_pending.clear();
             m_pending.push_back(msg);
@@ -195,6 +234,12 @@ int RRtcMasterControl::push_msg_v2(const slothjson::RMessage_t &msg)
                 // Already queued.
             } else if (replacesInPlace(endpoint)) {
                 found->data = msg.data;
+            } else if (endpoint == "terminals:id:states:audio") {
+                coalesceByTerminal<slothjson::RMessageKeyValueType_t>(
+                    *found, msg, [](const auto &r) { return r.kvalue; });
+            } else if (endpoint == "terminals:id:states:video") {
+                coalesceByTerminal<slothjson::RDeviceStateOptions_t>(
+                    *found, msg, [](const auto &r) { return r.termid; });
             } else {
                 m_pending.push_back(msg);
             }
@@ -373,6 +418,155 @@ void RRtcMasterControl::resetSelectionPollTimer()
 {
     if (RRtcSelectionThreadSeam *thread = m_videoThread.load())
         thread->resetPollTimer();
+}
+
+// ---- media frames ----------------------------------------------------------
+
+namespace {
+constexpr int kSourceShare = 31;
+constexpr std::uint32_t k4KRecordOnlyBelow = 1500;
+constexpr std::uint32_t k4KForwardId = 5000;
+constexpr std::uint32_t kAudienceUserId = 10000;
+constexpr std::uint32_t kAudienceTerminalId = 10001;
+constexpr int kMaxFrameSide = 16384;
+} // namespace
+
+bool RRtcMasterControl::isFrameSize(int width, int height)
+{
+    return width > 0 && height > 0 && width <= kMaxFrameSide && height <= kMaxFrameSide;
+}
+
+int RRtcMasterControl::chromaPlaneSize(int width, int height)
+{
+    return ((width + 1) / 2) * ((height + 1) / 2);
+}
+
+void RRtcMasterControl::onVideoDataRecieved(std::uint32_t id, int source, int flag,
+                                            unsigned char *y, unsigned char *u, unsigned char *v,
+                                            int width, int height)
+{
+    if (!isFrameSize(width, height) || !y || !u || !v)
+        return;
+    RRazUvodaCache *c = m_cache.load();
+    if (c) {
+        if (source == kSourceShare && c->infoTable()->selectProjectorState() == 4)
+            return;
+        if (c->is4K()) {
+            if (id < k4KRecordOnlyBelow || flag == 4) {
+                c->updateTerminalReceiveStreamInfo(RTermSrcId(id, source),
+                                                   RRtcStreamInfo(id, flag, width, height));
+                return;
+            }
+            id = k4KForwardId;
+        }
+        if (c->isAudience() && id != k4KForwardId)
+            id = kAudienceTerminalId;
+    }
+    if (RDaveVOCallback *cb = m_daveVoCallback.load())
+        cb->onVideoDataRecieved(static_cast<int>(id), source, flag, y, u, v, width, height);
+    if (c)
+        c->updateTerminalReceiveStreamInfo(RTermSrcId(id, source),
+                                           RRtcStreamInfo(id, flag, width, height));
+}
+
+void RRtcMasterControl::OnUserVideoStream(std::uint64_t suid, int source,
+                                          VimoroRtc::ZQMediaData data,
+                                          VimoroRtc::ZQMediaFormat &format)
+{
+    if (!isFrameSize(format.width, format.height) || !data.y || !data.u || !data.v)
+        return;
+    RRazUvodaCache *c = m_cache.load();
+    if (c && source == kSourceShare && c->infoTable()->selectProjectorState() == 4)
+        return;
+    if (c && c->isAudience() && static_cast<std::uint32_t>(suid) != k4KForwardId) {
+        if (format.kind == VimoroRtc::kZQMediaScreen)
+            source = kSourceShare;
+        suid = kAudienceUserId;
+    }
+    if (RDaveVOCallback *cb = m_daveVoCallback.load())
+        cb->onVideoDataRecieved(static_cast<int>(static_cast<std::uint32_t>(suid)), source, data,
+                                format);
+    if (c) {
+        // The terminal id alone: copying the whole item per frame would allocate.
+        const std::uint32_t terId =
+            c->selectTermIdBySuid(static_cast<int>(static_cast<std::uint32_t>(suid)));
+        c->updateTerminalReceiveStreamInfo(RTermSrcId(terId, source),
+                                           RRtcStreamInfo(terId, 0, format.width, format.height));
+    }
+}
+
+void RRtcMasterControl::onNewFrameReceived(std::uint32_t id, int source, int flag,
+                                           const VimoroRtc::VideoFrame &frame)
+{
+    if (!isFrameSize(frame.width, frame.height) || !frame.y || !frame.u || !frame.v)
+        return;
+    if (RDaveVOCallback *cb = m_daveVoCallback.load())
+        cb->onNewFrameReceived(static_cast<int>(id), source, flag, frame);
+    if (RRazUvodaCache *c = m_cache.load())
+        c->updateTerminalReceiveStreamInfo(RTermSrcId(id, source),
+                                           RRtcStreamInfo(id, flag, frame.width, frame.height));
+}
+
+void RRtcMasterControl::inputLocalVideoStream(unsigned char *y, unsigned char *u, unsigned char *v,
+                                              int width, int height, bool mirror)
+{
+    if (RRtcVideoProcessSeam *p = m_videoProcess.load())
+        p->inputLocalVideoStream(y, u, v, width, height, mirror);
+}
+
+int RRtcMasterControl::setVideoRawStream(unsigned char *y, unsigned char *u, unsigned char *v,
+                                         int width, int height)
+{
+    RRazUvodaCache *c = m_cache.load();
+    RRtcVideoProcessSeam *p = m_videoProcess.load();
+    if (!c || !p || !isFrameSize(width, height) || !y || !u || !v)
+        return -1;
+    if (c->selectConfActivity() != 2 || c->infoTable()->selectProjectorState() != 2 ||
+        c->selectConfTermIdByType(Zq::eTerminalType_Own) !=
+            c->selectConfTermIdByType(Zq::eTerminalType_Sharer))
+        return -1;
+    RRtcRawFrame frame;
+    frame.kind = 0;
+    frame.width = width;
+    frame.height = height;
+    frame.planes[0] = y;
+    frame.planes[1] = u;
+    frame.planes[2] = v;
+    frame.sizes[0] = width * height;
+    frame.sizes[1] = frame.sizes[2] = chromaPlaneSize(width, height);
+    return p->inputVideoRawStream(frame, 0);
+}
+
+int RRtcMasterControl::setVideoRawStream(unsigned char *y, unsigned char *u, unsigned char *v,
+                                         int width, int height, int kind)
+{
+    if (RRtcVideoProcessSeam *p = m_videoProcess.load())
+        p->setVideoRawStream(y, u, v, width, height, kind);
+    return 0;
+}
+
+int RRtcMasterControl::setVideoRawStream(int width, int height, unsigned char *planes[3],
+                                         int sizes[3])
+{
+    if (RRtcVideoProcessSeam *p = m_videoProcess.load())
+        p->setVideoRawStream(width, height, planes, sizes);
+    return 0;
+}
+
+int RRtcMasterControl::setOutputAudioFramePcm(const void *pcm, int a, int b, int c, int d)
+{
+    if (RRtcVideoProcessSeam *p = m_videoProcess.load())
+        p->setOutputAudioFramePcm(pcm, a, b, c, d);
+    return 0;
+}
+
+int RRtcMasterControl::startWatchLive(bool on)
+{
+    if (m_watchingLive.exchange(on) == on)
+        return 0;
+    if (RRtcVideoProcessSeam *p = m_videoProcess.load())
+        p->startWatchLive(on);
+    return 0;
 }
 
 } // namespace RRtc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brokers/RBrokerSetting.h"
+#include "engine/managers/ZQMediaRecords.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
 #include "platform/corelib/RMutex.h"
@@ -8,6 +9,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -38,6 +40,34 @@ class RTCSHARED_EXPORT RRtcSelectionThreadSeam
 public:
     virtual ~RRtcSelectionThreadSeam();
     virtual void resetPollTimer() = 0;
+};
+
+// One raw picture handed to the engine for sending (kind 0: I420).
+struct RRtcRawFrame
+{
+    int kind = 0;
+    int width = 0;
+    int height = 0;
+    const unsigned char *planes[3] = {nullptr, nullptr, nullptr};
+    int sizes[3] = {0, 0, 0};
+};
+
+// What the master control forwards to the video process and to the engine's
+// raw-stream input, which later parts of the library supply.
+class RTCSHARED_EXPORT RRtcVideoProcessSeam
+{
+public:
+    virtual ~RRtcVideoProcessSeam();
+    virtual void inputLocalVideoStream(unsigned char *y, unsigned char *u, unsigned char *v,
+                                       int width, int height, bool mirror) = 0;
+    virtual int setVideoRawStream(unsigned char *y, unsigned char *u, unsigned char *v, int width,
+                                  int height, int kind) = 0;
+    virtual int setVideoRawStream(int width, int height, unsigned char *planes[3],
+                                  int sizes[3]) = 0;
+    virtual int setOutputAudioFramePcm(const void *pcm, int a, int b, int c, int d) = 0;
+    virtual void startWatchLive(bool on) = 0;
+    // The engine conference's raw-stream input.
+    virtual int inputVideoRawStream(const RRtcRawFrame &frame, int value) = 0;
 };
 
 // The hub of the library: owns the router of first-generation messages, the
@@ -127,6 +157,38 @@ public:
     // The selection thread's poll timer starts again; nothing without one.
     void resetSelectionPollTimer();
 
+    // ---- media frames ---------------------------------------------------
+    // Decoded pictures of other participants: the terminal id is rewritten
+    // for 4K devices, audiences and the projector, the picture goes to the
+    // callback and its size into the cache. Frames with an impossible size
+    // or missing planes are dropped. Called at frame rate from the engine's
+    // threads; no lock of its own, nothing allocated per frame.
+    void onVideoDataRecieved(std::uint32_t id, int source, int flag, unsigned char *y,
+                             unsigned char *u, unsigned char *v, int width, int height);
+    void OnUserVideoStream(std::uint64_t suid, int source, VimoroRtc::ZQMediaData data,
+                           VimoroRtc::ZQMediaFormat &format);
+    void onNewFrameReceived(std::uint32_t id, int source, int flag,
+                            const VimoroRtc::VideoFrame &frame);
+    // Local pictures and live watching go to the video process.
+    void inputLocalVideoStream(unsigned char *y, unsigned char *u, unsigned char *v, int width,
+                               int height, bool mirror);
+    // Sends the picture as the shared screen when this terminal shares on
+    // the projector in a meeting; -1 otherwise.
+    int setVideoRawStream(unsigned char *y, unsigned char *u, unsigned char *v, int width,
+                          int height);
+    int setVideoRawStream(unsigned char *y, unsigned char *u, unsigned char *v, int width,
+                          int height, int kind);
+    int setVideoRawStream(int width, int height, unsigned char *planes[3], int sizes[3]);
+    int setOutputAudioFramePcm(const void *pcm, int a, int b, int c, int d);
+    int startWatchLive(bool on);
+    bool bStartWatchLive() const { return m_watchingLive.load(); }
+    RRtcVideoProcessSeam *getVideoProcess() const { return m_videoProcess.load(); }
+    void setVideoProcess(RRtcVideoProcessSeam *process) { m_videoProcess.store(process); }
+    // Width and height a frame may have: 1 to 16384 each.
+    static bool isFrameSize(int width, int height);
+    // ceil(w/2) x ceil(h/2): the size of one chroma plane of an I420 picture.
+    static int chromaPlaneSize(int width, int height);
+
 protected:
     // The cache belongs to the control core.
     void setCache(RRazUvodaCache *cache);
@@ -138,6 +200,9 @@ private:
     void startPushThread();
     void stopPushThread();
     void initWebSocketClientForCloud();
+    template <typename Record, typename TermOf>
+    void coalesceByTerminal(slothjson::RMessage_t &found, const slothjson::RMessage_t &msg,
+                            TermOf termOf) ZQ_REQUIRES(m_queueLock);
     // Forgets the last current-layout and speaker pushes.
     void resetLastPushes();
 
@@ -145,6 +210,8 @@ private:
     std::atomic<RDaveVOCallback *> m_daveVoCallback{nullptr};
     std::atomic<RMessage::RMessageProcessInterface *> m_registeredProcess{nullptr};
     std::atomic<RRtcSelectionThreadSeam *> m_videoThread{nullptr};
+    std::atomic<RRtcVideoProcessSeam *> m_videoProcess{nullptr};
+    std::atomic<bool> m_watchingLive{false};
 
     // Made by the constructor, released by the destructor; read from any
     // thread between.

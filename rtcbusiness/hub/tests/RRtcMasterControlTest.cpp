@@ -303,6 +303,38 @@ TEST_F(MasterControlTest, ChairEndLeavesOnlyItselfQueued)
     EXPECT_EQ(ui.pushes()[0].header.endpoint, "conferences:id:chairend");
 }
 
+TEST_F(MasterControlTest, TerminalStatesCoalescePerTerminal)
+{
+    const char *audio = "terminals:id:states:audio";
+    const char *video = "terminals:id:states:video";
+    ctrl.push_msg_v2(push(audio, R"({"kvalue":5,"vvalue":1,"type":0})"));
+    ctrl.push_msg_v2(push(audio, R"({"kvalue":7,"vvalue":1,"type":0})"));
+    ctrl.push_msg_v2(push(audio, R"({"kvalue":5,"vvalue":0,"type":0})")); // replaces terminal 5's
+    ctrl.push_msg_v2(push(video, R"({"termid":9,"videoids":[1],"state":1,"type":0})"));
+    ctrl.push_msg_v2(push(video, "garbage")); // dropped
+    ctrl.push_msg_v2(push(video, R"({"termid":9,"videoids":[1],"state":0,"type":0})"));
+    EXPECT_EQ(ctrl.pendingPushCount(), 3u);
+    ctrl.setDaveVOCallback(&ui);
+    ASSERT_TRUE(ui.waitFor([](const auto &p) { return p.size() == 3; }));
+    const auto got = ui.pushes();
+    EXPECT_EQ(got[0].data, R"({"kvalue":5,"vvalue":0,"type":0})");
+    EXPECT_EQ(got[1].data, R"({"kvalue":7,"vvalue":1,"type":0})");
+    EXPECT_EQ(got[2].data, R"({"termid":9,"videoids":[1],"state":0,"type":0})");
+}
+
+TEST_F(MasterControlTest, OwnTerminalStateSupersedesTheQueue)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 42);
+    ctrl.push_msg_v2(push("terminals:id:states:nickname", "A"));
+    ctrl.push_msg_v2(push("terminals:id", R"({"istate":41})")); // another terminal: queued
+    EXPECT_EQ(ctrl.pendingPushCount(), 2u);
+    ctrl.push_msg_v2(push("terminals:id", R"({"istate":42})"));
+    EXPECT_EQ(ctrl.pendingPushCount(), 1u);
+    ctrl.setDaveVOCallback(&ui);
+    ASSERT_TRUE(ui.waitFor([](const auto &p) { return p.size() == 1; }));
+    EXPECT_EQ(ui.pushes()[0].data, R"({"istate":42})");
+}
+
 TEST_F(MasterControlTest, NoticesReachTheSubscribersOfTheirEndpoint)
 {
     hubtest::RecordingSubscriber subscriber({"v2:razuvoda:rooms:ws:msg"});
