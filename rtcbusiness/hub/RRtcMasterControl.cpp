@@ -3,6 +3,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RThreadWrapper.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/hub/RBusProcessors.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RMessageBus.h"
 #include "rtcbusiness/hub/RMessageProcess.h"
@@ -86,6 +87,7 @@ RRtcMasterControl::RRtcMasterControl(RRazUvodaCache *cache)
                                                     kNormalPriority, "RPushMsgThread"));
     m_pushBusiness = std::make_unique<RRtcPushMsgBusiness>(RRtcBusinessConfig(this));
     m_router = std::make_unique<RRazUvodaMessageRouter>(this);
+    registerBusProcessors();
     m_bus = std::make_unique<RMessageBus>(this);
     RRtcPluginMgr::instance()->setMasterControl(this);
 

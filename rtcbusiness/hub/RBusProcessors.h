@@ -1,0 +1,16 @@
+#pragma once
+
+#include "rtcshared_export.h"
+
+namespace Zq {
+namespace RRtc {
+
+// Registers the bus processors under the class names the bus creates them
+// by ("RMsgRoomProcess", "RMsgRtcEnginesProcess", "RMsgTermProcess",
+// "RMsgAudioProcess", "RMsgVideoProcess"). A name registered before keeps
+// its first creator, so a test program may put stand-ins in first. Safe to
+// call more than once, from any thread.
+RTCSHARED_EXPORT void registerBusProcessors();
+
+} // namespace RRtc
+} // namespace Zq
