@@ -77,6 +77,7 @@ void RRtcMasterControl::coalesceByTerminal(slothjson::RMessage_t &found,
 
 RRtcSelectionThreadSeam::~RRtcSelectionThreadSeam() = default;
 RRtcVideoProcessSeam::~RRtcVideoProcessSeam() = default;
+RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
 
 RRtcMasterControl::RRtcMasterControl() = default;
 

@@ -42,6 +42,15 @@ public:
     virtual void resetPollTimer() = 0;
 };
 
+// What the push business asks of the audience manager, which a later part
+// of the library supplies: leave the audience; 0 when that worked.
+class RTCSHARED_EXPORT RRtcAudienceManagerSeam
+{
+public:
+    virtual ~RRtcAudienceManagerSeam();
+    virtual int AudienceLeave(const std::string &reason) = 0;
+};
+
 // One raw picture handed to the engine for sending (kind 0: I420).
 struct RRtcRawFrame
 {
@@ -154,6 +163,9 @@ public:
     // The video-selection thread (not owned), supplied by its own part.
     RRtcSelectionThreadSeam *getVideoThread() const { return m_videoThread.load(); }
     void setVideoThread(RRtcSelectionThreadSeam *thread) { m_videoThread.store(thread); }
+    // The audience manager (not owned), supplied by its own part.
+    RRtcAudienceManagerSeam *getAudiencemgrbusiness() const { return m_audienceMgr.load(); }
+    void setAudienceManager(RRtcAudienceManagerSeam *mgr) { m_audienceMgr.store(mgr); }
     // The selection thread's poll timer starts again; nothing without one.
     void resetSelectionPollTimer();
 
@@ -211,6 +223,7 @@ private:
     std::atomic<RMessage::RMessageProcessInterface *> m_registeredProcess{nullptr};
     std::atomic<RRtcSelectionThreadSeam *> m_videoThread{nullptr};
     std::atomic<RRtcVideoProcessSeam *> m_videoProcess{nullptr};
+    std::atomic<RRtcAudienceManagerSeam *> m_audienceMgr{nullptr};
     std::atomic<bool> m_watchingLive{false};
 
     // Made by the constructor, released by the destructor; read from any

@@ -1,13 +1,20 @@
 #include "rtcbusiness/hub/RRtcPushMsgBusiness.h"
 
 #include "messages/AcceptToPresidium_t.h"
+#include "messages/RAudientListRsp_t.h"
+#include "messages/RAudientStateChange_t.h"
+#include "messages/RConfContent_t.h"
 #include "messages/RConfRemind_t.h"
 #include "messages/RLiveSettingNotice_t.h"
 #include "messages/RLiveStateNotice_t.h"
+#include "messages/RPlatformConf_t.h"
 #include "messages/RPushInvitation_t.h"
 #include "messages/RRoomInfo_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
+#include "messages/RSignAddMsg_t.h"
+#include "messages/RSignStartMsg_t.h"
 #include "messages/RSingleValue_bool_t.h"
+#include "messages/RVoteMsg_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
@@ -18,6 +25,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 namespace Zq {
 namespace RRtc {
@@ -168,9 +176,27 @@ bool RRtcPushMsgBusiness::handle_cloud_push_msg(const std::string &text)
     } else if (type == "LiveSettingChange") {
         handle_LiveSettingChange_msg(text);
         handle_other_msg(text);
+    } else if (type == "AudientStateChange") {
+        handle_AudientStateChange_msg(text);
+    } else if (type == "AcceptToPresidium") {
+        handle_AcceptToPresidium_msg(text);
+    } else if (type == "RefuseToPresidium") {
+        handle_RefuseToPresidium_msg(text);
+    } else if (type == "ApplyForPresidiumStatusChange") {
+        handle_ApplyForPresidiumStatusChange_msg(text);
+    } else if (type == "DeviceOffline") {
+        handle_DevicesOff_msg(text);
+    } else if (type == "SameTerminalEnterRoom") {
+        handle_SameTerminalEnterRoom_msg(text);
+    } else if (type == "startVote" || type == "endVote" || type == "deleteVote" || type == "back") {
+        handle_vote_msg(text);
+    } else if (type == "SignStart") {
+        handle_signstart_msg(text);
+    } else if (type == "SignAdd") {
+        handle_signadd_msg(text);
+    } else if (type == "SignStop") {
+        handle_signstop_msg(text);
     } else {
-        // The audience, presidium, device, sign-in and vote pushes have no
-        // handler of their own yet; the catch-all forwards them unchanged.
         handle_other_msg(text);
     }
     return true;
@@ -361,6 +387,346 @@ void RRtcPushMsgBusiness::handle_LiveSettingChange_msg(const std::string &text)
         return;
     pushToUi("conferences:id:states:live:setting:change", "terminals", "razuvoda", "client",
              encoded(notice));
+}
+
+// ---- audience and presidium ------------------------------------------------
+
+int RRtcPushMsgBusiness::audienceLeave(const std::string &reason)
+{
+    RRtcMasterControl *ctrl = masterCtrl();
+    RRtcAudienceManagerSeam *mgr = ctrl ? ctrl->getAudiencemgrbusiness() : nullptr;
+    if (!mgr) {
+        rtraceLog(3, "RRtcPushMsgBusiness::audienceLeave::no audience manager:{0}", reason);
+        return -1;
+    }
+    return mgr->AudienceLeave(reason);
+}
+
+std::string RRtcPushMsgBusiness::currentConference()
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->selectRestfulJoinMeetingRsp().confid : std::string();
+}
+
+bool RRtcPushMsgBusiness::otherCascadeIdentity(const std::string &casId,
+                                               const std::string &casToken)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return false;
+    const slothjson::RCASInfo_t own = c->getAudienceRspJoinCASConf().caseinfo;
+    return casId != std::to_string(own.casId) || casToken != own.casToken;
+}
+
+void RRtcPushMsgBusiness::handle_AudientStateChange_msg(const std::string &text)
+{
+    rapidjson::Document doc;
+    if (!parsePush(text, doc))
+        return;
+    slothjson::RAudientStateChange_t change;
+    const rapidjson::Value *content = objectAt(doc, "content");
+    if (!stringAt(doc, "confid", change.confid) || !content)
+        return;
+    slothjson::RAudientStateChangeContent_t &m = change.content;
+    stringAt(*content, "type", m.type);
+    stringAt(*content, "userId", m.userId);
+    stringAt(*content, "joinTime", m.joinTime);
+    stringAt(*content, "terName", m.terName);
+    stringAt(*content, "deviceInfo", m.deviceInfo);
+    stringAt(*content, "clientType", m.clientType);
+    stringAt(*content, "casId", m.casId);
+    stringAt(*content, "casToken", m.casToken);
+    parse_tree_field(*content, "isHandup", m.isHandup);
+    const std::string encodedChange = encoded(change);
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    const slothjson::RSandripJoinMeetingRsp_t join = c->selectRestfulJoinMeetingRsp();
+    if (change.confid != join.confid)
+        return;
+    const bool joined = m.type == "1";
+    if (joined && join.userId == m.userId && join.isAudience == "1" &&
+        join.confid == change.confid) {
+        if (otherCascadeIdentity(m.casId, m.casToken)) {
+            // Another terminal entered with this client's identity.
+            if (audienceLeave(std::string()) == 0)
+                c->updateConfActivity(3);
+            return;
+        }
+    }
+    const int suid = std::atoi(m.userId.c_str());
+    const bool hand = c->selectAudienceHandupState(suid, m.deviceInfo);
+    const bool online = c->selectAudienceOnlineState(suid, m.deviceInfo);
+    rtraceLog(2, "handle_AudientStateChange_msg::audienceInmeeting:{0}", online);
+    if (joined == online && static_cast<int>(hand) == m.isHandup) {
+        rtraceLog(2, "handle_AudientStateChange_msg::inmeeting is true return");
+        return;
+    }
+    const char *endpoint = "audiences:id";
+    int action = RMessage::eActionUpdate;
+    std::string data = encodedChange;
+    if (online && joined) {
+        endpoint = "audiences:id:handup:master";
+        notfiyLayoutMsg("v2:razuvoda:rooms:audiences:id:handup", data, RMessage::eActionUpdate);
+    } else if (!joined) {
+        slothjson::RAudientStateChange_t left = change;
+        left.content.isHandup = hand ? 1 : 0;
+        data = encoded(left);
+        action = RMessage::eActionRemove;
+        notfiyLayoutMsg("v2:razuvoda:rooms:audiences:id", data, RMessage::eActionRemove);
+    } else {
+        notfiyLayoutMsg("v2:razuvoda:rooms:audiences:id", data, RMessage::eActionUpdate);
+    }
+    if (!masterCtrl())
+        return;
+    c->updateAudientState(change);
+    const slothjson::RMessage_t msg =
+        RMessageTool::make_msg(RMessageTool::make_msg_header("terminals", endpoint, "razuvoda",
+                                                             "client", RMessage::eSchemaV1, action),
+                               data);
+    push_msg_to_davevo(&msg);
+}
+
+void RRtcPushMsgBusiness::handle_DevicesOff_msg(const std::string &text)
+{
+    rapidjson::Document doc;
+    if (!parsePush(text, doc))
+        return;
+    slothjson::RAudientStateChange_t change;
+    if (!stringAt(doc, "confid", change.confid) ||
+        !stringAt(doc, "deviceInfo", change.content.deviceInfo) ||
+        !stringAt(doc, "casId", change.content.casId) ||
+        !stringAt(doc, "casToken", change.content.casToken))
+        return;
+    if (RRazUvodaCache *c = cache())
+        c->remveAudientListFromDeviceinfo(change);
+    change.content.userId.clear();
+    if (masterCtrl())
+        pushToUi("audiences", "terminals", "razuvoda", "client",
+                 encoded(slothjson::RAudientListRsp_t()));
+    notfiyLayoutMsg("v2:razuvoda:rooms:audiences:id", encoded(change), RMessage::eActionRemove);
+}
+
+void RRtcPushMsgBusiness::handle_SameTerminalEnterRoom_msg(const std::string &text)
+{
+    rapidjson::Document doc;
+    if (!parsePush(text, doc))
+        return;
+    std::string confid, deviceInfo, casId, casToken;
+    const rapidjson::Value *content = objectAt(doc, "content");
+    if (!stringAt(doc, "confid", confid) || !content)
+        return;
+    stringAt(*content, "deviceInfo", deviceInfo);
+    stringAt(*content, "casId", casId);
+    stringAt(*content, "casToken", casToken);
+    RRazUvodaCache *c = cache();
+    if (!c || !c->isAudience() || confid != currentConference())
+        return;
+    if (otherCascadeIdentity(casId, casToken) && audienceLeave("same terminal enter cas conf") == 0)
+        c->updateConfActivity(3);
+}
+
+void RRtcPushMsgBusiness::handle_AcceptToPresidium_msg(const std::string &text)
+{
+    RRazUvodaCache *c = cache();
+    if (c && c->selectConfActivity() == 0)
+        return;
+    rapidjson::Document doc;
+    slothjson::AcceptToPresidium_t accept;
+    if (!parsePush(text, doc) || !stringAt(doc, "confid", accept.confid))
+        return;
+    if (c) {
+        c->updateAcceptToGuest(true);
+        c->updateAudientHandupState(false);
+    }
+    accept.bAccept = true;
+    const std::string data = encoded(accept);
+    if (masterCtrl())
+        pushToUi("audiences:id:handup:response", "terminals", "razuvoda", "client", data);
+    notfiyLayoutMsg("v2:razuvoda:rooms:audiences:id:handupResponse", data, RMessage::eActionUpdate);
+    if (audienceLeave("Audient To Guest") != 0) {
+        if (masterCtrl())
+            pushToUi("audiences:id:jump:sdk:error", "terminals", "razuvoda", "client", data);
+    } else if (c) {
+        c->updateConfActivity(5);
+    }
+}
+
+void RRtcPushMsgBusiness::handle_RefuseToPresidium_msg(const std::string &text)
+{
+    rapidjson::Document doc;
+    slothjson::AcceptToPresidium_t refuse;
+    if (!parsePush(text, doc) || !stringAt(doc, "confid", refuse.confid))
+        return;
+    if (RRazUvodaCache *c = cache())
+        c->updateAudientHandupState(false);
+    refuse.bAccept = false;
+    const std::string data = encoded(refuse);
+    if (masterCtrl())
+        pushToUi("audiences:id:handup:response", "terminals", "razuvoda", "client", data);
+    notfiyLayoutMsg("v2:razuvoda:rooms:audiences:id:handupResponse", data, RMessage::eActionUpdate);
+}
+
+void RRtcPushMsgBusiness::handle_ApplyForPresidiumStatusChange_msg(const std::string &text)
+{
+    rapidjson::Document doc;
+    slothjson::RConfContent_t status;
+    const rapidjson::Value *content = nullptr;
+    if (!parsePush(text, doc) || !stringAt(doc, "confid", status.confid) ||
+        !(content = objectAt(doc, "content")) || !memberAt(*content, "askForPresidiumStatus"))
+        return;
+    parse_tree_field(*content, "askForPresidiumStatus", status.content.askForPresidiumStatus);
+    const std::string data = encoded(status);
+    if (masterCtrl()) {
+        pushToUi("conferences:id:states:workshop:identity", "terminals", "razuvoda", "client",
+                 data);
+        if (RRazUvodaCache *c = cache()) {
+            const bool may = status.content.askForPresidiumStatus == "1";
+            slothjson::RSandripJoinMeetingRsp_t join = c->selectRestfulJoinMeetingRsp();
+            join.askForPresidiumStatus = may;
+            c->updateRestfulJoinMeetingRsp(join);
+            slothjson::RAskForPresidiumStatusRsp_t ask = c->selectAskForPresidiumStatus();
+            ask.askForPresidiumStatus = may ? 1 : 0;
+            c->updateAskForPresidiumStatus(ask);
+        }
+    }
+    notfiyLayoutMsg("v2:razuvoda:rooms:roomstatesworkshop:identity", data, RMessage::eActionUpdate);
+}
+
+// ---- sign-in and votes ------------------------------------------------------
+
+namespace {
+
+// Copies a present member; false when it is present but of another kind.
+bool copyString(const rapidjson::Value &from, const char *key, std::string &to)
+{
+    const rapidjson::Value *v = memberAt(from, key);
+    if (!v)
+        return true;
+    if (!v->IsString())
+        return false;
+    to.assign(v->GetString(), v->GetStringLength());
+    return true;
+}
+
+bool copyInt(const rapidjson::Value &from, const char *key, int &to)
+{
+    const rapidjson::Value *v = memberAt(from, key);
+    if (!v)
+        return true;
+    if (v->IsInt()) {
+        to = v->GetInt();
+        return true;
+    }
+    if (!v->IsString())
+        return false;
+    const char *begin = v->GetString();
+    const char *end = begin + v->GetStringLength();
+    const auto r = std::from_chars(begin, end, to);
+    return r.ec == std::errc() && r.ptr == end;
+}
+
+bool copyBool(const rapidjson::Value &from, const char *key, bool &to)
+{
+    const rapidjson::Value *v = memberAt(from, key);
+    if (!v)
+        return true;
+    if (v->IsBool()) {
+        to = v->GetBool();
+        return true;
+    }
+    if (v->IsString() &&
+        (std::string(v->GetString()) == "true" || std::string(v->GetString()) == "false")) {
+        to = std::string(v->GetString()) == "true";
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void RRtcPushMsgBusiness::handle_vote_msg(const std::string &text)
+{
+    rtraceLog(2, "handle_vote_msg::length:{0}", text.size());
+    rapidjson::Document doc;
+    if (!parsePush(text, doc))
+        return;
+    slothjson::RVoteMsg_t vote;
+    const rapidjson::Value *data = objectAt(doc, "data");
+    if (!stringAt(doc, "type", vote.type) || !data)
+        return;
+    if (!stringAt(*data, vote.type == "back" ? "userId" : "surveyId", vote.content.surveyId))
+        return;
+    if (memberAt(*data, "confid")) {
+        parse_tree_field(*data, "confid", vote.content.confid);
+        if (vote.content.confid != currentConference())
+            return;
+    }
+    notfiyLayoutMsg("v2:razuvoda:rooms:room:id:ctrl:sendvotemsg", encoded(vote),
+                    RMessage::eActionUpdate);
+}
+
+void RRtcPushMsgBusiness::handle_signstart_msg(const std::string &text)
+{
+    rtraceLog(2, "handle_signstart_msg::length:{0}", text.size());
+    rapidjson::Document doc;
+    if (!parsePush(text, doc))
+        return;
+    const rapidjson::Value *data = objectAt(doc, "data");
+    if (!data)
+        return;
+    slothjson::RSignStartMsg_t sign;
+    if (!copyString(*data, "signId", sign.signId) ||
+        !copyString(*data, "chairName", sign.chairName) ||
+        !copyInt(*data, "duration", sign.duration) ||
+        !copyInt(*data, "signCount", sign.signCount) ||
+        !copyString(*data, "description", sign.description) ||
+        !copyString(*data, "startTime", sign.startTime) ||
+        !copyString(*data, "endTime", sign.endTime) || !copyString(*data, "confid", sign.confid) ||
+        !copyBool(*data, "currentSign", sign.currentSign) ||
+        !copyString(*data, "currentTime", sign.currentTime))
+        return;
+    if (sign.confid != currentConference())
+        return;
+    notfiyLayoutMsg("v2:razuvoda:rooms:room:id:ctrl:sendstart", encoded(sign),
+                    RMessage::eActionUpdate);
+}
+
+void RRtcPushMsgBusiness::handle_signadd_msg(const std::string &text)
+{
+    rtraceLog(2, "handle_signadd_msg::length:{0}", text.size());
+    rapidjson::Document doc;
+    if (!parsePush(text, doc))
+        return;
+    const rapidjson::Value *data = objectAt(doc, "data");
+    if (!data)
+        return;
+    slothjson::RSignAddMsg_t sign;
+    if (!copyString(*data, "userName", sign.userName) ||
+        !copyString(*data, "signTime", sign.signTime) || !copyString(*data, "confid", sign.confid))
+        return;
+    if (sign.confid != currentConference())
+        return;
+    notfiyLayoutMsg("v2:razuvoda:rooms:room:id:ctrl:sendadd", encoded(sign),
+                    RMessage::eActionUpdate);
+}
+
+void RRtcPushMsgBusiness::handle_signstop_msg(const std::string &text)
+{
+    rtraceLog(2, "handle_signstop_msg::length:{0}", text.size());
+    rapidjson::Document doc;
+    if (!parsePush(text, doc))
+        return;
+    const rapidjson::Value *data = objectAt(doc, "data");
+    if (!data)
+        return;
+    slothjson::RPlatformConf_t sign;
+    if (!copyString(*data, "confid", sign.confid))
+        return;
+    if (sign.confid != currentConference())
+        return;
+    notfiyLayoutMsg("v2:razuvoda:rooms:room:id:ctrl:sendstop", encoded(sign),
+                    RMessage::eActionUpdate);
 }
 
 } // namespace RRtc

@@ -46,6 +46,23 @@ private:
     void handle_live_msg(const std::string &text);
     void handle_LiveSettingChange_msg(const std::string &text);
     void handle_other_msg(const std::string &text);
+    void handle_AudientStateChange_msg(const std::string &text);
+    void handle_AcceptToPresidium_msg(const std::string &text);
+    void handle_RefuseToPresidium_msg(const std::string &text);
+    void handle_ApplyForPresidiumStatusChange_msg(const std::string &text);
+    void handle_DevicesOff_msg(const std::string &text);
+    void handle_SameTerminalEnterRoom_msg(const std::string &text);
+    void handle_vote_msg(const std::string &text);
+    void handle_signstart_msg(const std::string &text);
+    void handle_signadd_msg(const std::string &text);
+    void handle_signstop_msg(const std::string &text);
+
+    // The audience manager's AudienceLeave; -1 without one.
+    int audienceLeave(const std::string &reason);
+    // The push's cascade identity differs from the client's own.
+    bool otherCascadeIdentity(const std::string &casId, const std::string &casToken);
+    // The conference of the stored join answer.
+    std::string currentConference();
 
     // A schema-0 push to the user interface, with a new id.
     int pushToUi(const char *endpoint, const char *sign, const char *to, const char *from,
