@@ -11,6 +11,7 @@
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
+#include "rtcbusiness/hub/RRtcExtenderManager.h"
 #include "rtcbusiness/hub/RRtcPushMsgBusiness.h"
 #include "rtcbusiness/hub/RRtcWebSocketForCloud.h"
 #include "rtcbusiness/hub/RTimerFactoryCustom.h"
@@ -78,6 +79,7 @@ void RRtcMasterControl::coalesceByTerminal(slothjson::RMessage_t &found,
 RRtcSelectionThreadSeam::~RRtcSelectionThreadSeam() = default;
 RRtcVideoProcessSeam::~RRtcVideoProcessSeam() = default;
 RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
+RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
 
 RRtcMasterControl::RRtcMasterControl() = default;
 
@@ -87,6 +89,7 @@ RRtcMasterControl::RRtcMasterControl(RRazUvodaCache *cache)
     m_pushThread.reset(RThreadWrapper::CreateThread(&RRtcMasterControl::pushMsgThreadProc, this,
                                                     kNormalPriority, "RPushMsgThread"));
     m_pushBusiness = std::make_unique<RRtcPushMsgBusiness>(RRtcBusinessConfig(this));
+    m_extenderManager = std::make_unique<RRtcExtenderManager>(RRtcBusinessConfig(this));
     m_router = std::make_unique<RRazUvodaMessageRouter>(this);
     registerBusProcessors();
     m_bus = std::make_unique<RMessageBus>(this);
@@ -118,6 +121,7 @@ RRtcMasterControl::~RRtcMasterControl()
     m_router.reset();
     m_bus.reset();
     m_pushBusiness.reset();
+    m_extenderManager.reset();
     {
         RRecursiveMutexLocker hold(m_lock);
         m_setting = RBrokerSetting();

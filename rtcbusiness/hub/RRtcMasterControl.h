@@ -4,6 +4,7 @@
 #include "engine/managers/ZQMediaRecords.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
+#include "messages/RScreen_t.h"
 #include "platform/corelib/RMutex.h"
 #include "rtcshared_export.h"
 
@@ -28,6 +29,7 @@ class RMessageProcessorInterface;
 class RMessageSubscriberInterface;
 class RRazUvodaCache;
 class RRazUvodaMessageRouter;
+class RRtcExtenderManager;
 class RRtcPushMsgBusiness;
 class RRtcWebSocketForCloud;
 class RTimerFactoryCustom;
@@ -40,6 +42,29 @@ class RTCSHARED_EXPORT RRtcSelectionThreadSeam
 public:
     virtual ~RRtcSelectionThreadSeam();
     virtual void resetPollTimer() = 0;
+    // A network screen of that mode went away.
+    virtual void extrlDisconnect(int modeId) = 0;
+};
+
+// What the extender manager asks of the mode manager, which a later part of
+// the library supplies: the network screens the layout uses.
+class RTCSHARED_EXPORT RRtcModeManagerSeam
+{
+public:
+    virtual ~RRtcModeManagerSeam();
+    virtual bool isScreenExist(const std::string &ip) = 0;
+    // The screen of that address with its new size.
+    virtual slothjson::RScreen_t updateScreen(const std::string &ip, int width, int height) = 0;
+    // False when the mode manager refuses the screen.
+    virtual bool addScreen(const slothjson::RScreen_t &screen) = 0;
+    virtual void removeScreen(int modeId) = 0;
+    virtual void removeScreenFinished() = 0;
+    // The screen and mode records of the layout (the cache keeps no screen
+    // table yet; the mode manager holds the same records).
+    virtual slothjson::RScreen_t selectScreenById(int id) = 0;
+    virtual void storeScreen(const slothjson::RScreen_t &screen) = 0;
+    virtual int selectModeStyle(int modeId) = 0;
+    virtual void updateModeStyleByModeId(int modeId, int style) = 0;
 };
 
 // What the push business asks of the audience manager, which a later part
@@ -163,6 +188,9 @@ public:
     // The video-selection thread (not owned), supplied by its own part.
     RRtcSelectionThreadSeam *getVideoThread() const { return m_videoThread.load(); }
     void setVideoThread(RRtcSelectionThreadSeam *thread) { m_videoThread.store(thread); }
+    RRtcModeManagerSeam *getModeMgr() const { return m_modeMgr.load(); }
+    void setModeManager(RRtcModeManagerSeam *mgr) { m_modeMgr.store(mgr); }
+    RRtcExtenderManager *getRRtcExtenderManager() const { return m_extenderManager.get(); }
     // The audience manager (not owned), supplied by its own part.
     RRtcAudienceManagerSeam *getAudiencemgrbusiness() const { return m_audienceMgr.load(); }
     void setAudienceManager(RRtcAudienceManagerSeam *mgr) { m_audienceMgr.store(mgr); }
@@ -224,6 +252,7 @@ private:
     std::atomic<RRtcSelectionThreadSeam *> m_videoThread{nullptr};
     std::atomic<RRtcVideoProcessSeam *> m_videoProcess{nullptr};
     std::atomic<RRtcAudienceManagerSeam *> m_audienceMgr{nullptr};
+    std::atomic<RRtcModeManagerSeam *> m_modeMgr{nullptr};
     std::atomic<bool> m_watchingLive{false};
 
     // Made by the constructor, released by the destructor; read from any
@@ -231,6 +260,7 @@ private:
     std::unique_ptr<RWebSocketFactoryPP> m_wsFactory;
     std::unique_ptr<RTimerFactoryCustom> m_timerFactory;
     std::unique_ptr<RRtcPushMsgBusiness> m_pushBusiness;
+    std::unique_ptr<RRtcExtenderManager> m_extenderManager;
     std::unique_ptr<RRazUvodaMessageRouter> m_router;
     std::unique_ptr<RMessageBus> m_bus;
 

@@ -36,8 +36,9 @@ void runCases(RRtcMasterControl &ctrl, const Case *begin, const Case *end)
     for (const Case *c = begin; c != end; ++c) {
         const auto answer = ctrl.handleRMessage(busRequest(*c->topic, c->action, c->data));
         EXPECT_EQ(answer.result.code, c->code) << c->name;
-        if (c->answerData)
+        if (c->answerData) {
             EXPECT_EQ(answer.data, c->answerData) << c->name;
+        }
     }
 }
 

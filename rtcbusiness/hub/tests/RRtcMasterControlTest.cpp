@@ -192,6 +192,7 @@ TEST_F(MasterControlTest, SelectVideoUpdateMergesIntoTheStoredOptions)
     struct Seam : RRtcSelectionThreadSeam
     {
         void resetPollTimer() override { ++resets; }
+        void extrlDisconnect(int) override {}
         int resets = 0;
     } thread;
     ctrl.setVideoThread(&thread);
