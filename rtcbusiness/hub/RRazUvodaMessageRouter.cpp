@@ -2,6 +2,7 @@
 
 #include "rtcbusiness/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/hub/RRazuvodaOptionsProcess.h"
+#include "rtcbusiness/hub/RRtcGuiProcess.h"
 #include "rtcbusiness/hub/RRtcPlaceholderProcess.h"
 #include "rtcbusiness/hub/RRtcRouterTable.h"
 
@@ -37,6 +38,8 @@ RRtcRoutedProcess *RRazUvodaMessageRouter::createProcess(const std::string &clas
 {
     if (className == "RRazuvodaOptionsProcess")
         return new RRazuvodaOptionsProcess(ctrl);
+    if (className == "RRtcGuiProcess")
+        return new RRtcGuiProcess(ctrl);
     return new RRtcPlaceholderProcess(ctrl, className);
 }
 

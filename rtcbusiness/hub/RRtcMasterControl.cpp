@@ -80,6 +80,7 @@ RRtcSelectionThreadSeam::~RRtcSelectionThreadSeam() = default;
 RRtcVideoProcessSeam::~RRtcVideoProcessSeam() = default;
 RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
 RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
+RRtcGuiManagerSeam::~RRtcGuiManagerSeam() = default;
 
 RRtcMasterControl::RRtcMasterControl() = default;
 
@@ -161,6 +162,18 @@ slothjson::RMessageResponse_t RRtcMasterControl::handleRMessage(const slothjson:
     plugins->sendUpdData(response.header, response.data, "sync-rsp", response.result.code,
                          response.result.des);
     return response;
+}
+
+slothjson::RMessageResponse_t
+RRtcMasterControl::handleOutsideRMessage(const slothjson::RMessage_t &msg, SenderClass sender)
+{
+    slothjson::RMessage_t stamped = msg;
+    std::string &from = stamped.header.from;
+    if (sender == SenderClass::Debugger)
+        from = "debugserver";
+    else if (from == "rtcengine" || from == "razuvoda")
+        from = "client";
+    return handleRMessage(stamped);
 }
 
 slothjson::RMessageResponse_t

@@ -76,6 +76,17 @@ public:
     virtual int AudienceLeave(const std::string &reason) = 0;
 };
 
+// What the GUI command process asks of the GUI manager, which a later part
+// of the library supplies: the stored command table.
+class RTCSHARED_EXPORT RRtcGuiManagerSeam
+{
+public:
+    virtual ~RRtcGuiManagerSeam();
+    virtual slothjson::RMessageResponse_t getCmdByType(slothjson::RMessage_t *msg) = 0;
+    // False when the data is no command table.
+    virtual bool updateCmds(const std::string &data) = 0;
+};
+
 // One raw picture handed to the engine for sending (kind 0: I420).
 struct RRtcRawFrame
 {
@@ -134,6 +145,16 @@ public:
     // the router picks; schema 1 or more: the message bus. Without a handler
     // the default response (code 0, "rinvaliddes", "rinvaliddata").
     virtual slothjson::RMessageResponse_t handleRMessage(const slothjson::RMessage_t &msg);
+    // Where a request from outside the library came from. A message's own
+    // `from` is no right: the library's internal sender names ("rtcengine",
+    // "razuvoda") pass sender checks, so outside input never keeps them.
+    enum class SenderClass {
+        UserInterface, // the facade's caller: internal names become "client"
+        Debugger,      // the local debug server: always "debugserver"
+    };
+    // handleRMessage for a request from outside, its sender set by class.
+    slothjson::RMessageResponse_t handleOutsideRMessage(const slothjson::RMessage_t &msg,
+                                                        SenderClass sender);
     // Queues a push for the push thread (coalescing equal topics); always 0.
     virtual int push_msg_v2(const slothjson::RMessage_t &msg);
     // Hands a copy, its sender stamped "razuvoda", to the callback's
@@ -188,6 +209,8 @@ public:
     // The video-selection thread (not owned), supplied by its own part.
     RRtcSelectionThreadSeam *getVideoThread() const { return m_videoThread.load(); }
     void setVideoThread(RRtcSelectionThreadSeam *thread) { m_videoThread.store(thread); }
+    RRtcGuiManagerSeam *getGuiMgr() const { return m_guiMgr.load(); }
+    void setGuiManager(RRtcGuiManagerSeam *mgr) { m_guiMgr.store(mgr); }
     RRtcModeManagerSeam *getModeMgr() const { return m_modeMgr.load(); }
     void setModeManager(RRtcModeManagerSeam *mgr) { m_modeMgr.store(mgr); }
     RRtcExtenderManager *getRRtcExtenderManager() const { return m_extenderManager.get(); }
@@ -253,6 +276,7 @@ private:
     std::atomic<RRtcVideoProcessSeam *> m_videoProcess{nullptr};
     std::atomic<RRtcAudienceManagerSeam *> m_audienceMgr{nullptr};
     std::atomic<RRtcModeManagerSeam *> m_modeMgr{nullptr};
+    std::atomic<RRtcGuiManagerSeam *> m_guiMgr{nullptr};
     std::atomic<bool> m_watchingLive{false};
 
     // Made by the constructor, released by the destructor; read from any

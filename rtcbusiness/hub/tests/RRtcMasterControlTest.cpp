@@ -185,6 +185,34 @@ TEST_F(MasterControlTest, RequestToTheUiGoesToTheCallback)
     EXPECT_EQ(seen.data, "x");
 }
 
+// Outside input never keeps an internal sender name.
+TEST_F(MasterControlTest, OutsideRequestsGetTheSenderOfTheirClass)
+{
+    using Sender = RRtcMasterControl::SenderClass;
+    const struct
+    {
+        const char *from;
+        Sender sender;
+        const char *seen;
+    } cases[] = {
+        {"rtcengine", Sender::UserInterface, "client"},
+        {"razuvoda", Sender::UserInterface, "client"},
+        {"client:pad", Sender::UserInterface, "client:pad"},
+        {"systemsettingplugin", Sender::UserInterface, "systemsettingplugin"},
+        {"client", Sender::Debugger, "debugserver"},
+        {"rtcengine", Sender::Debugger, "debugserver"},
+    };
+    ctrl.setDaveVOCallback(&ui);
+    for (const auto &c : cases) {
+        slothjson::RMessage_t msg = request("anything", 0, "", 0, "davevo");
+        msg.header.from = c.from;
+        ctrl.handleOutsideRMessage(msg, c.sender);
+        slothjson::RMessage_t seen;
+        ASSERT_TRUE(slothjson::load_from_string(ui.requests().back(), seen));
+        EXPECT_EQ(seen.header.from, c.seen) << c.from;
+    }
+}
+
 // ---- the options process ----------------------------------------------------
 
 TEST_F(MasterControlTest, SelectVideoUpdateMergesIntoTheStoredOptions)
@@ -239,6 +267,50 @@ TEST(OptionsProcessTest, WithoutCacheEveryHandledTopicIsAParamError)
     }
     slothjson::RMessage_t poll = request("rrazuvoda:options:selectvideo:pollduration", 0);
     EXPECT_EQ(process.handle_msg_by_router(&poll).result.code, 103u);
+}
+
+// ---- the GUI command process ------------------------------------------------
+
+TEST_F(MasterControlTest, GuiCommandsGoToTheGuiManager)
+{
+    struct Gui : RRtcGuiManagerSeam
+    {
+        slothjson::RMessageResponse_t getCmdByType(slothjson::RMessage_t *msg) override
+        {
+            return RMessageTool::make_code_response(*msg, 100, "cmd-of-type");
+        }
+        bool updateCmds(const std::string &data) override
+        {
+            stored = data;
+            return data.front() == '{';
+        }
+        std::string stored;
+    } gui;
+    EXPECT_EQ(ctrl.handleRMessage(request("rrazuvoda:rapp:cmds:type", 0)).result.code, 103u);
+    ctrl.setGuiManager(&gui);
+    const struct
+    {
+        const char *endpoint;
+        int action;
+        const char *data;
+        unsigned code;
+        const char *answer;
+    } cases[] = {
+        {"rrazuvoda:rapp:cmds:type", 0, R"({"type":1})", 100, "cmd-of-type"},
+        {"rrazuvoda:rapp:cmds", 0, "", 103, ""},
+        {"rrazuvoda:rapp:cmds:login", 0, "", 103, ""},
+        {"rrazuvoda:rapp:cmds", 1, R"({"cmds":[]})", 100, R"({"cmds":[]})"},
+        {"rrazuvoda:rapp:cmds", 1, "no table", 104, ""},
+        {"rrazuvoda:rapp:cmds:login", 1, "{}", 103, ""},
+        {"rrazuvoda:rapp:cmds", 2, "", 103, ""},
+    };
+    for (const auto &c : cases) {
+        const auto answer = ctrl.handleRMessage(request(c.endpoint, c.action, c.data));
+        EXPECT_EQ(answer.result.code, c.code) << c.endpoint << " " << c.action;
+        EXPECT_EQ(answer.data, c.answer) << c.endpoint << " " << c.action;
+    }
+    EXPECT_EQ(gui.stored, "no table");
+    ctrl.setGuiManager(nullptr);
 }
 
 // ---- pushes -----------------------------------------------------------------
