@@ -14,6 +14,7 @@
 #include "rtcbusiness/hub/RRtcExtenderManager.h"
 #include "rtcbusiness/hub/RRtcPushMsgBusiness.h"
 #include "rtcbusiness/hub/RRtcWebSocketForCloud.h"
+#include "rtcbusiness/hub/RRtcWebSocketServerForDebug.h"
 #include "rtcbusiness/hub/RTimerFactoryCustom.h"
 #include "rtcbusiness/hub/RWebSocketFactoryPP.h"
 
@@ -109,11 +110,14 @@ RRtcMasterControl::~RRtcMasterControl()
     // Whoever delivers into this object stops first: the cloud client (its
     // I/O and timer threads reach the push business), then the push thread.
     std::unique_ptr<RRtcWebSocketForCloud> cloud;
+    std::unique_ptr<RRtcWebSocketServerForDebug> debug;
     {
         RRecursiveMutexLocker hold(m_lock);
         cloud = std::move(m_cloudClient);
         m_cloudClientPtr.store(nullptr);
+        debug = std::move(m_debugServer);
     }
+    debug.reset();
     cloud.reset();
     stopPushThread();
     m_daveVoCallback.store(nullptr);
@@ -432,6 +436,32 @@ void RRtcMasterControl::initWebSocketClientForCloud()
         return;
     m_cloudClient = std::make_unique<RRtcWebSocketForCloud>(this, factory);
     m_cloudClientPtr.store(m_cloudClient.get());
+}
+
+RRtcWebSocketServerForDebug *RRtcMasterControl::webSocketServerForDebug() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_debugServer.get();
+}
+
+bool RRtcMasterControl::initWebSocketServer(unsigned short port)
+{
+#ifdef QUENLOR_DEBUG_SERVER
+    RRecursiveMutexLocker hold(m_lock);
+    auto *factory = dynamic_cast<RWebSocketFactory *>(
+        m_setting.getBroker(RWebSocketFactory::getClassNameStatic()));
+    if (!factory || m_debugServer)
+        return false;
+    auto server = std::make_unique<RRtcWebSocketServerForDebug>(this, factory);
+    if (!server->listen("127.0.0.1", port))
+        return false;
+    m_debugServer = std::move(server);
+    return true;
+#else
+    (void)port;
+    rtraceLog(2, "RRtcMasterControl::initWebSocketServer::the debug server is not in this build");
+    return false;
+#endif
 }
 
 void RRtcMasterControl::resetSelectionPollTimer()

@@ -32,6 +32,7 @@ class RRazUvodaMessageRouter;
 class RRtcExtenderManager;
 class RRtcPushMsgBusiness;
 class RRtcWebSocketForCloud;
+class RRtcWebSocketServerForDebug;
 class RTimerFactoryCustom;
 class RWebSocketFactoryPP;
 
@@ -192,8 +193,14 @@ public:
     RRtcWebSocketForCloud *clientForCloud() const;
     RWebSocketFactoryPP *webSocketFactory() const { return m_wsFactory.get(); }
     RTimerFactoryCustom *timerFactory() const { return m_timerFactory.get(); }
-    // The library holds no debug, pad or extender server and no monitor.
-    void *webSocketServerForDebug() const { return nullptr; }
+    // The debug server exists only after initWebSocketServer in a build
+    // that enables it; the library holds no pad or extender server and no
+    // monitor.
+    RRtcWebSocketServerForDebug *webSocketServerForDebug() const;
+    // Builds the debug server over the setting's websocket factory and
+    // listens on 127.0.0.1:9898 (or `port`); false, and nothing built, unless
+    // the build enables the debug server (QUENLOR_DEBUG_SERVER).
+    bool initWebSocketServer(unsigned short port = 9898);
     void *webSocketServerForPad() const { return nullptr; }
     void *webSocketServerForExtender() const { return nullptr; }
     void *getMonitorThread() const { return nullptr; }
@@ -293,6 +300,7 @@ private:
     RBrokerSetting m_setting ZQ_GUARDED_BY(m_lock);
     std::unique_ptr<RRtcWebSocketForCloud> m_cloudClient ZQ_GUARDED_BY(m_lock);
     std::atomic<RRtcWebSocketForCloud *> m_cloudClientPtr{nullptr};
+    std::unique_ptr<RRtcWebSocketServerForDebug> m_debugServer ZQ_GUARDED_BY(m_lock);
 
     // The last delivered current-layout and speaker pushes, as received.
     mutable RMutex m_pushLock;

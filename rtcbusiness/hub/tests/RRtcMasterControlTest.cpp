@@ -434,6 +434,9 @@ TEST(MasterControlLifeTest, HoldsItsPartsAndGoesWithPushesInFlight)
         EXPECT_NE(ctrl->clientForCloud(), nullptr);
         EXPECT_NE(ctrl->getPushMsgBusiness(), nullptr);
         EXPECT_EQ(ctrl->webSocketServerForDebug(), nullptr);
+#ifndef QUENLOR_DEBUG_SERVER
+        EXPECT_FALSE(ctrl->initWebSocketServer(0)); // not in this build
+#endif
         EXPECT_EQ(ctrl->router()->size(), 16u);
         ctrl->setDaveVOCallback(&ui);
         std::atomic<bool> stop{false};
