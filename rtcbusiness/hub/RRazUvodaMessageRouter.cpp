@@ -2,6 +2,7 @@
 
 #include "rtcbusiness/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/hub/RRazuvodaOptionsProcess.h"
+#include "rtcbusiness/hub/RRtcGroupProcess.h"
 #include "rtcbusiness/hub/RRtcGuiProcess.h"
 #include "rtcbusiness/hub/RRtcPlaceholderProcess.h"
 #include "rtcbusiness/hub/RRtcRouterTable.h"
@@ -40,6 +41,8 @@ RRtcRoutedProcess *RRazUvodaMessageRouter::createProcess(const std::string &clas
         return new RRazuvodaOptionsProcess(ctrl);
     if (className == "RRtcGuiProcess")
         return new RRtcGuiProcess(ctrl);
+    if (className == "RRtcGroupProcess")
+        return new RRtcGroupProcess(ctrl);
     return new RRtcPlaceholderProcess(ctrl, className);
 }
 

@@ -82,6 +82,7 @@ RRtcVideoProcessSeam::~RRtcVideoProcessSeam() = default;
 RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
 RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
 RRtcGuiManagerSeam::~RRtcGuiManagerSeam() = default;
+RRtcGroupManagerSeam::~RRtcGroupManagerSeam() = default;
 
 RRtcMasterControl::RRtcMasterControl() = default;
 

@@ -88,6 +88,25 @@ public:
     virtual bool updateCmds(const std::string &data) = 0;
 };
 
+// What the group process asks of the group manager and of the conference
+// state manager, which later parts of the library supply. The int answers
+// are 0 on success.
+class RTCSHARED_EXPORT RRtcGroupManagerSeam
+{
+public:
+    virtual ~RRtcGroupManagerSeam();
+    virtual int getGroups(const std::string &data) = 0;
+    virtual int updateAllGroup(const std::string &data) = 0;
+    virtual int joinGroup(const std::string &data) = 0;
+    virtual int termEnterGroup(const std::string &data) = 0;
+    virtual int termLeaveGroup(const std::string &data) = 0;
+    virtual slothjson::RMessageResponse_t termChangeGroup(slothjson::RMessage_t *msg) = 0;
+    virtual slothjson::RMessageResponse_t removeTermFromGroup(slothjson::RMessage_t *msg) = 0;
+    virtual slothjson::RMessageResponse_t leaveGroup(slothjson::RMessage_t *msg) = 0;
+    // The conference state manager's.
+    virtual int getWaitMembers() = 0;
+};
+
 // One raw picture handed to the engine for sending (kind 0: I420).
 struct RRtcRawFrame
 {
@@ -216,6 +235,8 @@ public:
     // The video-selection thread (not owned), supplied by its own part.
     RRtcSelectionThreadSeam *getVideoThread() const { return m_videoThread.load(); }
     void setVideoThread(RRtcSelectionThreadSeam *thread) { m_videoThread.store(thread); }
+    RRtcGroupManagerSeam *getGroupMgr() const { return m_groupMgr.load(); }
+    void setGroupManager(RRtcGroupManagerSeam *mgr) { m_groupMgr.store(mgr); }
     RRtcGuiManagerSeam *getGuiMgr() const { return m_guiMgr.load(); }
     void setGuiManager(RRtcGuiManagerSeam *mgr) { m_guiMgr.store(mgr); }
     RRtcModeManagerSeam *getModeMgr() const { return m_modeMgr.load(); }
@@ -284,6 +305,7 @@ private:
     std::atomic<RRtcAudienceManagerSeam *> m_audienceMgr{nullptr};
     std::atomic<RRtcModeManagerSeam *> m_modeMgr{nullptr};
     std::atomic<RRtcGuiManagerSeam *> m_guiMgr{nullptr};
+    std::atomic<RRtcGroupManagerSeam *> m_groupMgr{nullptr};
     std::atomic<bool> m_watchingLive{false};
 
     // Made by the constructor, released by the destructor; read from any
