@@ -244,6 +244,8 @@ slothjson::RMessageResponse_t RRtcExtenderManager::extenderDisconnect_v2(slothjs
         return RMessageTool::paramerror_result(*msg);
     RRazUvodaCache *c = cache();
     RRtcMasterControl *ctrl = masterCtrl();
+    std::vector<slothjson::RNetScreen_t> moved;
+    int removedMode = 0;
     if (c) {
         RMutexLocker hold(m_registryLock);
         std::list<slothjson::RNetScreen_t> list = c->allNetScreen();
@@ -253,9 +255,9 @@ slothjson::RMessageResponse_t RRtcExtenderManager::extenderDisconnect_v2(slothjs
         const auto it = std::find_if(screens.begin(), screens.end(),
                                      [&](const auto &s) { return s.uid == gone.id; });
         if (it != screens.end()) {
-            const int modeId = it->modeid;
+            removedMode = it->modeid;
             rtraceLog(2, "RRtcExtenderManager::extenderDisconnect_v2:deNetScreen::modeId:{0}",
-                      modeId);
+                      removedMode);
             c->deviceTable()->deNetScreen(gone.id);
             for (auto next = it + 1; next != screens.end(); ++next) {
                 next->modeid = std::max(kFirstModeId, next->modeid - 1);
@@ -264,15 +266,21 @@ slothjson::RMessageResponse_t RRtcExtenderManager::extenderDisconnect_v2(slothjs
                           "RRtcExtenderManager::extenderDisconnect_v2:updateNetScreen::modeId:{0}, "
                           "uId:{1}, ip:{2}",
                           next->modeid, next->uid, next->ip);
-                pushModechagne(*next);
+                moved.push_back(*next);
             }
-            if (RRtcModeManagerSeam *modes = ctrl ? ctrl->getModeMgr() : nullptr)
-                modes->removeScreen(modeId);
-            if (RRtcSelectionThreadSeam *thread = ctrl ? ctrl->getVideoThread() : nullptr)
-                thread->extrlDisconnect(modeId);
-            if (RRtcModeManagerSeam *modes = ctrl ? ctrl->getModeMgr() : nullptr)
-                modes->removeScreenFinished();
         }
+    }
+    // The user interface and the other managers are told outside the
+    // registry lock, so none of them can wait on it.
+    for (const auto &screen : moved)
+        pushModechagne(screen);
+    if (removedMode != 0) {
+        if (RRtcModeManagerSeam *modes = ctrl ? ctrl->getModeMgr() : nullptr)
+            modes->removeScreen(removedMode);
+        if (RRtcSelectionThreadSeam *thread = ctrl ? ctrl->getVideoThread() : nullptr)
+            thread->extrlDisconnect(removedMode);
+        if (RRtcModeManagerSeam *modes = ctrl ? ctrl->getModeMgr() : nullptr)
+            modes->removeScreenFinished();
     }
     releaseUid(gone.id);
     return response;

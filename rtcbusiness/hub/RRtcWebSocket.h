@@ -38,9 +38,12 @@ public:
     virtual void handle_text_message(const std::string &text);
     virtual void handle_frame(const std::string &frame, bool isLastFrame);
 
-private:
+protected:
+    // Stops the socket's events reaching this object and gives the socket
+    // back; every subclass's destructor calls it first. Idempotent.
     void releaseSocket();
 
+private:
     std::atomic<RRtcMasterControl *> m_ctrl;
     std::atomic<RWebSocketBroker *> m_socket;
     std::atomic<RRtcWebSocketServer *> m_server;

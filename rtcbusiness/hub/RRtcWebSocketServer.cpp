@@ -28,12 +28,17 @@ RRtcWebSocketServer::RRtcWebSocketServer(RRtcMasterControl *ctrl, RWebSocketFact
         m_server->addCallback(this);
 }
 
+void RRtcWebSocketServer::detach()
+{
+    if (m_detached.exchange(true) || !m_server)
+        return;
+    m_server->removeCallback(this);
+    m_server->r_close();
+}
+
 RRtcWebSocketServer::~RRtcWebSocketServer()
 {
-    if (m_server) {
-        m_server->removeCallback(this);
-        m_server->r_close();
-    }
+    detach();
     std::list<RRtcWebSocket *> sockets;
     std::list<std::unique_ptr<RRtcWebSocket>> retired;
     {

@@ -4,6 +4,7 @@
 #include "platform/corelib/RMutex.h"
 #include "rtcshared_export.h"
 
+#include <atomic>
 #include <list>
 #include <memory>
 #include <string>
@@ -44,6 +45,12 @@ public:
     RRtcMasterControl *masterControl() const { return m_ctrl; }
     std::size_t connectionCount();
 
+protected:
+    // Stops the server broker's events reaching this object; every
+    // subclass's destructor calls it first, so no event runs a virtual of a
+    // half-destroyed object. Idempotent.
+    void detach();
+
 private:
     void closeAll(int code, const std::string &reason);
 
@@ -53,6 +60,7 @@ private:
     RMutex m_lock;
     std::list<RRtcWebSocket *> m_sockets ZQ_GUARDED_BY(m_lock);
     std::list<std::unique_ptr<RRtcWebSocket>> m_retired ZQ_GUARDED_BY(m_lock);
+    std::atomic<bool> m_detached{false};
 };
 
 } // namespace RRtc

@@ -110,7 +110,10 @@ RRtcWebSocketServerForDebug::RRtcWebSocketServerForDebug(RRtcMasterControl *ctrl
     , m_tokenFile(defaultTokenFile())
 {}
 
-RRtcWebSocketServerForDebug::~RRtcWebSocketServerForDebug() = default;
+RRtcWebSocketServerForDebug::~RRtcWebSocketServerForDebug()
+{
+    detach();
+}
 
 void RRtcWebSocketServerForDebug::setTokenFile(const std::string &path)
 {
@@ -167,7 +170,10 @@ void RRtcWebSocketServerForDebug::r_newConnection()
         addSocket(new RRtcWebSocketForDebug(masterControl(), socket, this));
 }
 
-RRtcWebSocketForDebug::~RRtcWebSocketForDebug() = default;
+RRtcWebSocketForDebug::~RRtcWebSocketForDebug()
+{
+    releaseSocket();
+}
 
 void RRtcWebSocketForDebug::handle_text_message(const std::string &text)
 {

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <thread>
@@ -60,13 +62,18 @@ public:
         m_server.send(m_hdl, message, websocketpp::frame::opcode::text, ec);
         return ec ? -1 : static_cast<long long>(message.size());
     }
+    // Run on the I/O thread, which alone touches the connection.
     void r_close(int closeCode, const std::string &reason) override
     {
-        websocketpp::lib::error_code ec;
         const auto code = closeCode >= 1000 && closeCode < 5000
                               ? static_cast<websocketpp::close::status::value>(closeCode)
                               : websocketpp::close::status::normal;
-        m_server.close(m_hdl, code, reason, ec);
+        Server &server = m_server;
+        const Hdl hdl = m_hdl;
+        server.get_io_service().post([&server, hdl, code, reason] {
+            websocketpp::lib::error_code ec;
+            server.close(hdl, code, reason, ec);
+        });
     }
     // 3: connected, 0: not.
     int r_state() override { return m_open ? 3 : 0; }
@@ -106,8 +113,12 @@ struct RWebSocketServerPP::Impl
     std::atomic<std::size_t> maxMessage{64 * 1024};
     Admission admission;
 
+    // The server's own callbacks, held while they are told, so a removal
+    // waits for a delivery in progress. Taken before `lock`, never after.
+    RRecursiveMutex callbackLock;
+    std::list<RWebSocketServerBrokerCallback *> callbacks ZQ_GUARDED_BY(callbackLock);
     RRecursiveMutex lock;
-    std::list<RWebSocketServerBrokerCallback *> callbacks ZQ_GUARDED_BY(lock);
+    std::condition_variable_any closed;
     std::map<Hdl, std::unique_ptr<RWebSocketServerConnectionPP>, std::owner_less<Hdl>>
         connections ZQ_GUARDED_BY(lock);
     std::deque<RWebSocketServerConnectionPP *> pending ZQ_GUARDED_BY(lock);
@@ -121,7 +132,7 @@ struct RWebSocketServerPP::Impl
 
     template <typename Fn> void notify(Fn &&fn)
     {
-        RRecursiveMutexLocker hold(lock);
+        RRecursiveMutexLocker hold(callbackLock);
         const std::vector<RWebSocketServerBrokerCallback *> snapshot(callbacks.begin(),
                                                                      callbacks.end());
         for (auto *cb : snapshot)
@@ -171,6 +182,7 @@ RWebSocketServerPP::RWebSocketServerPP(std::string serverName)
             c->m_open = false;
             c->deliver([](RWebSocketBrokerCallback *cb) { cb->r_disconnected(); });
         }
+        d.closed.notify_all();
     });
     d.server.set_message_handler([&d](Hdl h, Server::message_ptr m) {
         if (RWebSocketServerConnectionPP *c = d.find(h)) {
@@ -184,6 +196,17 @@ RWebSocketServerPP::~RWebSocketServerPP()
 {
     r_close();
     Impl &d = *m_impl;
+    {
+        // The close handshakes run on the I/O thread; they get a moment
+        // before the thread is stopped, after which the sockets just go.
+        RRecursiveMutexLocker hold(d.lock);
+        d.closed.wait_for(d.lock, std::chrono::seconds(2), [&d]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+            for (const auto &e : d.connections)
+                if (e.second->m_open)
+                    return false;
+            return true;
+        });
+    }
     d.server.stop();
     if (d.io.joinable())
         d.io.join();
@@ -201,7 +224,7 @@ void RWebSocketServerPP::setMaxMessageSize(std::size_t bytes)
 
 void RWebSocketServerPP::addCallback(RWebSocketServerBrokerCallback *callback)
 {
-    RRecursiveMutexLocker hold(m_impl->lock);
+    RRecursiveMutexLocker hold(m_impl->callbackLock);
     if (callback && std::find(m_impl->callbacks.begin(), m_impl->callbacks.end(), callback) ==
                         m_impl->callbacks.end())
         m_impl->callbacks.push_back(callback);
@@ -209,7 +232,7 @@ void RWebSocketServerPP::addCallback(RWebSocketServerBrokerCallback *callback)
 
 void RWebSocketServerPP::removeCallback(RWebSocketServerBrokerCallback *callback)
 {
-    RRecursiveMutexLocker hold(m_impl->lock);
+    RRecursiveMutexLocker hold(m_impl->callbackLock);
     m_impl->callbacks.remove(callback);
 }
 
@@ -218,8 +241,10 @@ void RWebSocketServerPP::r_close()
     Impl &d = *m_impl;
     if (!d.listening.exchange(false))
         return;
-    websocketpp::lib::error_code ec;
-    d.server.stop_listening(ec);
+    d.server.get_io_service().post([&d] {
+        websocketpp::lib::error_code ec;
+        d.server.stop_listening(ec);
+    });
     std::vector<RWebSocketServerConnectionPP *> open;
     {
         RRecursiveMutexLocker hold(d.lock);

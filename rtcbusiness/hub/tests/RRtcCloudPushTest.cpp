@@ -189,6 +189,41 @@ TEST_F(CloudPushTest, LogsInBeatsAndDeliversPushesToTheUi)
     EXPECT_EQ(cache.getAppState(), 1);
 }
 
+// An invitation made at the service reaches the invited user's interface as
+// a call-in push with the meeting to join and no password in its name.
+TEST_F(CloudPushTest, AnInvitationAtTheServiceReachesTheInvitedUi)
+{
+    loginAs("bob", "bob-local-2");
+    ASSERT_TRUE(cloud->connectTo(service.pushAddress().toStdString()));
+    ASSERT_TRUE(waitRunningEvents([&] { return service.push()->connectionsOf(1002) == 1; }));
+
+    // Alice invites Bob to her meeting.
+    testsupport::HttpRequest login;
+    login.method = "POST";
+    login.path = "/api/v3/user/login";
+    login.body = R"({"account":"alice","pwd":"alice-local-1"})";
+    const std::string aliceToken =
+        QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(login).body))
+            .object()["data"]
+            .toObject()["token"]
+            .toString()
+            .toStdString();
+    testsupport::HttpRequest invite;
+    invite.method = "POST";
+    invite.path = "/api/v3/conference/inviteOnline";
+    invite.body = R"({"token":")" + aliceToken + R"(","confId":"5001","participants":"1002,"})";
+    ASSERT_EQ(service.handle(invite).status, 200);
+
+    ASSERT_TRUE(waitRunningEvents(
+        [&] { return ui.pushesOf("conferences:mostrel:meetingcallin").size() == 1; }));
+    const QJsonObject callIn =
+        QJsonDocument::fromJson(
+            QByteArray::fromStdString(ui.pushesOf("conferences:mostrel:meetingcallin")[0].data))
+            .object();
+    EXPECT_EQ(callIn["invitednickname"].toString(), "Alice");
+    EXPECT_EQ(callIn["callin_joinmeeting_ifon"].toObject()["conferenceId"].toString(), "80018001");
+}
+
 // A service that takes the login but never answers a heartbeat: after seven
 // heartbeats the eighth tick declares the connection lost, and the client
 // connects again on the ticks after.
