@@ -6,6 +6,7 @@
 #include "rtcbusiness/hub/RRtcGuiProcess.h"
 #include "rtcbusiness/hub/RRtcPlaceholderProcess.h"
 #include "rtcbusiness/hub/RRtcRouterTable.h"
+#include "rtcbusiness/hub/RRtcTerminalStatusProcess.h"
 
 namespace Zq {
 namespace RRtc {
@@ -43,6 +44,8 @@ RRtcRoutedProcess *RRazUvodaMessageRouter::createProcess(const std::string &clas
         return new RRtcGuiProcess(ctrl);
     if (className == "RRtcGroupProcess")
         return new RRtcGroupProcess(ctrl);
+    if (className == "RRtcTerminalStatusProcess")
+        return new RRtcTerminalStatusProcess(ctrl);
     return new RRtcPlaceholderProcess(ctrl, className);
 }
 

@@ -83,6 +83,7 @@ RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
 RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
 RRtcGuiManagerSeam::~RRtcGuiManagerSeam() = default;
 RRtcGroupManagerSeam::~RRtcGroupManagerSeam() = default;
+RRtcTerminalManagerSeam::~RRtcTerminalManagerSeam() = default;
 
 RRtcMasterControl::RRtcMasterControl() = default;
 

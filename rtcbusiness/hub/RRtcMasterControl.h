@@ -2,9 +2,11 @@
 
 #include "brokers/RBrokerSetting.h"
 #include "engine/managers/ZQMediaRecords.h"
+#include "messages/REncodeParameter_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
 #include "messages/RScreen_t.h"
+#include "messages/RTermDevices_t.h"
 #include "platform/corelib/RMutex.h"
 #include "rtcshared_export.h"
 
@@ -45,6 +47,30 @@ public:
     virtual void resetPollTimer() = 0;
     // A network screen of that mode went away.
     virtual void extrlDisconnect(int modeId) = 0;
+    virtual bool isRunning() { return false; }
+    // Something the selection depends on changed: the next pass sends.
+    virtual void setSendMessageFlag() {}
+};
+
+// What the terminal processes ask of the terminal manager, which a later
+// part of the library supplies.
+class RTCSHARED_EXPORT RRtcTerminalManagerSeam
+{
+public:
+    virtual ~RRtcTerminalManagerSeam();
+    virtual void updateItemInfo(int termid, int fromType, int termType) = 0;
+    virtual void itemAudioStateChanged(slothjson::RMessage_t *msg) = 0;
+    virtual void itemNicknameChanged(slothjson::RMessage_t *msg) = 0;
+    virtual void itemSpecialTypeChanged(slothjson::RMessage_t *msg) = 0;
+    virtual slothjson::RMessageResponse_t
+    itemVideoStateChanged_multiVideo(slothjson::RMessage_t *msg) = 0;
+    virtual void itemHandUpStateChanged(slothjson::RMessage_t *msg) = 0;
+    virtual void itemHandStateChanged(slothjson::RMessage_t *msg) = 0;
+    virtual void allItemHandDown(slothjson::RMessage_t *msg) = 0;
+    virtual void updateTermVideos(const slothjson::RTermDevices_t &devices) = 0;
+    virtual void removeTermVideos(const slothjson::RTermDevices_t &devices) = 0;
+    // The conference state manager's focus video of a terminal.
+    virtual void setFocusVideo(std::uint32_t termId, int videoId) = 0;
 };
 
 // What the extender manager asks of the mode manager, which a later part of
@@ -60,6 +86,8 @@ public:
     virtual bool addScreen(const slothjson::RScreen_t &screen) = 0;
     virtual void removeScreen(int modeId) = 0;
     virtual void removeScreenFinished() = 0;
+    virtual void terminalVideoStateChanged(int) {}
+    virtual void updateVideos() {}
     // The screen and mode records of the layout (the cache keeps no screen
     // table yet; the mode manager holds the same records).
     virtual slothjson::RScreen_t selectScreenById(int id) = 0;
@@ -133,6 +161,8 @@ public:
     virtual void startWatchLive(bool on) = 0;
     // The engine conference's raw-stream input.
     virtual int inputVideoRawStream(const RRtcRawFrame &frame, int value) = 0;
+    // The engine conference's encoder parameters; 0 when applied.
+    virtual int setVideoEncodeParameter(const slothjson::REncodeParameter_t &) { return -1; }
 };
 
 // The hub of the library: owns the router of first-generation messages, the
@@ -235,6 +265,8 @@ public:
     // The video-selection thread (not owned), supplied by its own part.
     RRtcSelectionThreadSeam *getVideoThread() const { return m_videoThread.load(); }
     void setVideoThread(RRtcSelectionThreadSeam *thread) { m_videoThread.store(thread); }
+    RRtcTerminalManagerSeam *getTermMgr() const { return m_termMgr.load(); }
+    void setTerminalManager(RRtcTerminalManagerSeam *mgr) { m_termMgr.store(mgr); }
     RRtcGroupManagerSeam *getGroupMgr() const { return m_groupMgr.load(); }
     void setGroupManager(RRtcGroupManagerSeam *mgr) { m_groupMgr.store(mgr); }
     RRtcGuiManagerSeam *getGuiMgr() const { return m_guiMgr.load(); }
@@ -306,6 +338,7 @@ private:
     std::atomic<RRtcModeManagerSeam *> m_modeMgr{nullptr};
     std::atomic<RRtcGuiManagerSeam *> m_guiMgr{nullptr};
     std::atomic<RRtcGroupManagerSeam *> m_groupMgr{nullptr};
+    std::atomic<RRtcTerminalManagerSeam *> m_termMgr{nullptr};
     std::atomic<bool> m_watchingLive{false};
 
     // Made by the constructor, released by the destructor; read from any
