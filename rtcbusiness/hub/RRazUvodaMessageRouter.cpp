@@ -6,6 +6,7 @@
 #include "rtcbusiness/hub/RRtcGuiProcess.h"
 #include "rtcbusiness/hub/RRtcPlaceholderProcess.h"
 #include "rtcbusiness/hub/RRtcRouterTable.h"
+#include "rtcbusiness/hub/RRtcTerminalProcess.h"
 #include "rtcbusiness/hub/RRtcTerminalStatusProcess.h"
 
 namespace Zq {
@@ -46,6 +47,8 @@ RRtcRoutedProcess *RRazUvodaMessageRouter::createProcess(const std::string &clas
         return new RRtcGroupProcess(ctrl);
     if (className == "RRtcTerminalStatusProcess")
         return new RRtcTerminalStatusProcess(ctrl);
+    if (className == "RRtcTerminalProcess")
+        return new RRtcTerminalProcess(ctrl);
     return new RRtcPlaceholderProcess(ctrl, className);
 }
 

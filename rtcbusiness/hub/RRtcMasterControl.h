@@ -48,6 +48,13 @@ public:
     // A network screen of that mode went away.
     virtual void extrlDisconnect(int modeId) = 0;
     virtual bool isRunning() { return false; }
+    virtual void start() {}
+    virtual void stop() {}
+    // The optional test thread beside the selection thread.
+    virtual bool testThreadIsEnabled() { return false; }
+    virtual bool testThreadIsRunning() { return false; }
+    virtual void startTestThread() {}
+    virtual void stopTestThread() {}
     // Something the selection depends on changed: the next pass sends.
     virtual void setSendMessageFlag() {}
 };
@@ -71,6 +78,18 @@ public:
     virtual void removeTermVideos(const slothjson::RTermDevices_t &devices) = 0;
     // The conference state manager's focus video of a terminal.
     virtual void setFocusVideo(std::uint32_t termId, int videoId) = 0;
+    // Joins, leaves and lists, for the terminal manager and the conference
+    // state manager both.
+    virtual void itemJoin(const std::string &) {}
+    virtual void updatePaticipants(slothjson::RMessage_t *) {}
+    virtual void delPaticipants(slothjson::RMessage_t *) {}
+    virtual void terminalListChanged(slothjson::RMessage_t *) {}
+    virtual void itemLeave(slothjson::RMessage_t *) {}
+    virtual void terminalLeave(slothjson::RMessage_t *) {}
+    virtual void makeconfEnterAskAudientList(std::uint32_t) {}
+    virtual void get_AskForPresidiumStatus() {}
+    // The audio manager's.
+    virtual void updateCurrentAudioState() {}
 };
 
 // What the extender manager asks of the mode manager, which a later part of
@@ -88,6 +107,10 @@ public:
     virtual void removeScreenFinished() = 0;
     virtual void terminalVideoStateChanged(int) {}
     virtual void updateVideos() {}
+    virtual void terminalJoin(const std::string &) {}
+    virtual void terminalListChanged() {}
+    virtual void terminalLeave(std::uint32_t) {}
+    virtual void updateShareState(const std::string &, bool) {}
     // The screen and mode records of the layout (the cache keeps no screen
     // table yet; the mode manager holds the same records).
     virtual slothjson::RScreen_t selectScreenById(int id) = 0;
@@ -133,6 +156,7 @@ public:
     virtual slothjson::RMessageResponse_t leaveGroup(slothjson::RMessage_t *msg) = 0;
     // The conference state manager's.
     virtual int getWaitMembers() = 0;
+    virtual void termLeave(slothjson::RMessage_t *) {}
 };
 
 // One raw picture handed to the engine for sending (kind 0: I420).
@@ -163,6 +187,10 @@ public:
     virtual int inputVideoRawStream(const RRtcRawFrame &frame, int value) = 0;
     // The engine conference's encoder parameters; 0 when applied.
     virtual int setVideoEncodeParameter(const slothjson::REncodeParameter_t &) { return -1; }
+    // The engine conference's dual video (shared content) stop; 0 when done.
+    virtual int stopSendDualVideo() { return -1; }
+    virtual void reqConfRollCallInfoStatus(int) {}
+    virtual void onConfForceMute(bool) {}
 };
 
 // The hub of the library: owns the router of first-generation messages, the
