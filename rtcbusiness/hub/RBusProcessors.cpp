@@ -1,6 +1,8 @@
 #include "rtcbusiness/hub/RBusProcessors.h"
 
+#include "rtcbusiness/hub/RMsgAppProcess.h"
 #include "rtcbusiness/hub/RMsgAudioProcess.h"
+#include "rtcbusiness/hub/RMsgLoginProcess.h"
 #include "rtcbusiness/hub/RMsgRoomProcess.h"
 #include "rtcbusiness/hub/RMsgRtcEnginesProcess.h"
 #include "rtcbusiness/hub/RMsgTermProcess.h"
@@ -19,6 +21,8 @@ void registerBusProcessors()
     registry.registerCreator("RMsgTermProcess", &Reflector::create<RMsgTermProcess>);
     registry.registerCreator("RMsgAudioProcess", &Reflector::create<RMsgAudioProcess>);
     registry.registerCreator("RMsgVideoProcess", &Reflector::create<RMsgVideoProcess>);
+    registry.registerCreator("RMsgAppProcess", &Reflector::create<RMsgAppProcess>);
+    registry.registerCreator("RMsgLoginProcess", &Reflector::create<RMsgLoginProcess>);
 }
 
 } // namespace RRtc

@@ -84,6 +84,17 @@ RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
 RRtcGuiManagerSeam::~RRtcGuiManagerSeam() = default;
 RRtcGroupManagerSeam::~RRtcGroupManagerSeam() = default;
 RRtcTerminalManagerSeam::~RRtcTerminalManagerSeam() = default;
+RRtcLoginManagerSeam::~RRtcLoginManagerSeam() = default;
+
+slothjson::RMessageResponse_t RRtcLoginManagerSeam::updateAppState(slothjson::RMessage_t *msg)
+{
+    return RMessageTool::nonsupport_result(msg ? *msg : slothjson::RMessage_t());
+}
+
+slothjson::RMessageResponse_t RRtcLoginManagerSeam::getUserOptions(slothjson::RMessage_t *msg)
+{
+    return RMessageTool::nonsupport_result(msg ? *msg : slothjson::RMessage_t());
+}
 
 RRtcMasterControl::RRtcMasterControl() = default;
 

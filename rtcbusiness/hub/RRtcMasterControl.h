@@ -159,6 +159,33 @@ public:
     virtual void termLeave(slothjson::RMessage_t *) {}
 };
 
+// What the application and login processors ask of the login manager (and,
+// after new login options, of the list managers), which later parts of the
+// library supply. Defaults do nothing and report failure.
+class RTCSHARED_EXPORT RRtcLoginManagerSeam
+{
+public:
+    virtual ~RRtcLoginManagerSeam();
+    virtual void loginIn(slothjson::RMessage_t *) {}
+    virtual void disConnectWs() {}
+    virtual void cleancatcheterminal() {}
+    virtual slothjson::RMessageResponse_t updateAppState(slothjson::RMessage_t *msg);
+    virtual std::string getDomain() { return std::string(); }
+    virtual std::string getServerAddress() { return std::string(); }
+    virtual slothjson::RMessageResponse_t getUserOptions(slothjson::RMessage_t *msg);
+    virtual void checkVersion(slothjson::RMessage_t *) {}
+    virtual void updateConfig(slothjson::RMessage_t *) {}
+    virtual void checkCertCode(slothjson::RMessage_t *) {}
+    virtual bool updateUserOptions(const std::string &) { return false; }
+    virtual void deleteUserOptions(const std::string &) {}
+    virtual void ConnectWs() {}
+    // The conference-list, rosters and lives managers' refreshes.
+    virtual void getConferenceList(bool) {}
+    virtual void getRosters(bool) {}
+    virtual void getTermitList() {}
+    virtual void getLives(bool) {}
+};
+
 // One raw picture handed to the engine for sending (kind 0: I420).
 struct RRtcRawFrame
 {
@@ -293,6 +320,8 @@ public:
     // The video-selection thread (not owned), supplied by its own part.
     RRtcSelectionThreadSeam *getVideoThread() const { return m_videoThread.load(); }
     void setVideoThread(RRtcSelectionThreadSeam *thread) { m_videoThread.store(thread); }
+    RRtcLoginManagerSeam *getLoginMgrBusiness() const { return m_loginMgr.load(); }
+    void setLoginManager(RRtcLoginManagerSeam *mgr) { m_loginMgr.store(mgr); }
     RRtcTerminalManagerSeam *getTermMgr() const { return m_termMgr.load(); }
     void setTerminalManager(RRtcTerminalManagerSeam *mgr) { m_termMgr.store(mgr); }
     RRtcGroupManagerSeam *getGroupMgr() const { return m_groupMgr.load(); }
@@ -367,6 +396,7 @@ private:
     std::atomic<RRtcGuiManagerSeam *> m_guiMgr{nullptr};
     std::atomic<RRtcGroupManagerSeam *> m_groupMgr{nullptr};
     std::atomic<RRtcTerminalManagerSeam *> m_termMgr{nullptr};
+    std::atomic<RRtcLoginManagerSeam *> m_loginMgr{nullptr};
     std::atomic<bool> m_watchingLive{false};
 
     // Made by the constructor, released by the destructor; read from any

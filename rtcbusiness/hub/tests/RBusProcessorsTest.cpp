@@ -1,10 +1,13 @@
 #include "HubRecorders.h"
 
+#include "messages/RSandripLoginRsp_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
+#include "rtcbusiness/hub/RMsgAppProcess.h"
+#include "rtcbusiness/hub/RMsgLoginProcess.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <gtest/gtest.h>
@@ -114,4 +117,82 @@ TEST(BusProcessorsTest, ShareRequestsSkipTheAfterNotice)
     ctrl.handleRMessage(busRequest(RTopic::kRoomVideo, 0, ""));
     EXPECT_EQ(subscriber.before, 2);
     EXPECT_EQ(subscriber.afterCount, 1);
+}
+
+namespace {
+
+class Login : public RRtcLoginManagerSeam
+{
+public:
+    void loginIn(slothjson::RMessage_t *) override { calls.push_back("loginIn"); }
+    void disConnectWs() override { calls.push_back("disConnectWs"); }
+    void cleancatcheterminal() override { calls.push_back("clean"); }
+    std::string getDomain() override { return "d.example"; }
+    bool updateUserOptions(const std::string &data) override { return data == "{}"; }
+    void getConferenceList(bool) override { calls.push_back("conferences"); }
+    void getLives(bool) override { calls.push_back("lives"); }
+    std::vector<std::string> calls;
+};
+
+slothjson::RMessage_t appRequest(const char *endpoint, int action, const char *from,
+                                 const std::string &data)
+{
+    return RMessageTool::make_msg(
+        RMessageTool::make_msg_header("app", endpoint, "razuvoda", from, 1, action), data);
+}
+
+} // namespace
+
+TEST(AppAndLoginProcessorsTest, WorkThroughTheLoginManager)
+{
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl(&cache);
+    hubtest::RecordingUi ui;
+    ctrl.setDaveVOCallback(&ui);
+    RMsgAppProcess app;
+    RMsgLoginProcess loginProcess;
+    slothjson::RMessage_t quit = appRequest("homepage:quit", 1, "client", "");
+    EXPECT_EQ(app.update(&quit).result.code, 103u); // no login manager yet
+
+    Login login;
+    ctrl.setLoginManager(&login);
+    slothjson::RSandripLoginRsp_t rsp;
+    rsp.iscmdloadhomepage = 1;
+    cache.updateRestfulLoginRsp(rsp);
+    slothjson::RMessage_t home = appRequest("app:cmd:loginhomepage", 0, "client", "mine");
+    const auto homeAnswer = app.get(&home);
+    EXPECT_EQ(homeAnswer.result.code, 100u);
+    EXPECT_EQ(homeAnswer.data, R"({"value":true})"); // the value, not the request's data
+
+    EXPECT_EQ(app.update(&quit).result.code, 100u);
+    EXPECT_EQ(login.calls, (std::vector<std::string>{"disConnectWs", "clean"}));
+    EXPECT_TRUE(ui.pushesOf("homepage:quit").empty());
+    slothjson::RMessage_t quitFromSettings =
+        appRequest("homepage:quit", 1, "systemsettingplugin", "");
+    app.update(&quitFromSettings);
+    EXPECT_EQ(ui.pushesOf("homepage:quit").size(), 1u);
+    slothjson::RMessage_t anyRemove = appRequest("app:state", 2, "client", "");
+    EXPECT_EQ(app.remove(&anyRemove).result.code, 103u);
+
+    // The bus never reaches the login processor's operations: its table is empty.
+    slothjson::RMessage_t domain = appRequest("rrazuvoda:rapp:login:logindomain", 0, "client", "");
+    bool notify = true;
+    EXPECT_EQ(loginProcess.handleMessage(&domain, notify).result.code, 101u);
+    EXPECT_EQ(loginProcess.get(&domain).data, "d.example");
+
+    login.calls.clear();
+    slothjson::RMessage_t options = appRequest("rrazuvoda:rapp:login:options", 1, "client", "{}");
+    EXPECT_EQ(loginProcess.update(&options).result.code, 100u);
+    EXPECT_EQ(login.calls, (std::vector<std::string>{"conferences", "lives"}));
+    slothjson::RMessage_t badOptions = appRequest("rrazuvoda:rapp:login:options", 1, "client", "x");
+    EXPECT_EQ(loginProcess.update(&badOptions).result.code, 101u);
+
+    const std::string before = cache.selectWsServer();
+    slothjson::RMessage_t ws = appRequest("rrazuvoda:rapp:login:wsserver", 1, "client", "[]");
+    EXPECT_EQ(loginProcess.update(&ws).result.code, 101u);
+    EXPECT_EQ(cache.selectWsServer(), before);
+    ws.data = R"({"value":"wss://push.example/ws"})";
+    EXPECT_EQ(loginProcess.update(&ws).result.code, 100u);
+    EXPECT_EQ(cache.selectWsServer(), "wss://push.example/ws");
+    ctrl.setLoginManager(nullptr);
 }
