@@ -1,5 +1,6 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
+#include "platform/corelib/RConfigDictionary.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RThreadWrapper.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
@@ -103,6 +104,7 @@ RRtcMasterControl::RRtcMasterControl(RRazUvodaCache *cache)
     m_cache.store(cache);
     m_pushThread.reset(RThreadWrapper::CreateThread(&RRtcMasterControl::pushMsgThreadProc, this,
                                                     kNormalPriority, "RPushMsgThread"));
+    getSelectVideoThreadVersion();
     m_pushBusiness = std::make_unique<RRtcPushMsgBusiness>(RRtcBusinessConfig(this));
     m_extenderManager = std::make_unique<RRtcExtenderManager>(RRtcBusinessConfig(this));
     m_router = std::make_unique<RRazUvodaMessageRouter>(this);
@@ -475,6 +477,33 @@ bool RRtcMasterControl::initWebSocketServer(unsigned short port)
     rtraceLog(2, "RRtcMasterControl::initWebSocketServer::the debug server is not in this build");
     return false;
 #endif
+}
+
+std::string RRtcMasterControl::getSelectVideoThreadVersion()
+{
+    if (RRazUvodaCache *c = m_cache.load()) {
+        namespace DD = Zq::Cadrimo::Config::DD;
+        const slothjson::RAppConfigGroup_Response_t group = c->getGroupConfigById(
+            DD::RConfigDictionary::rtcConfigGroupName(), DD::RTC::group_name());
+        std::string version;
+        const auto module = group.group.modules.find(DD::RTC::LurmontModule::module_name());
+        if (module != group.group.modules.end()) {
+            const auto &props = module->second.options.options;
+            const auto prop = props.find(DD::RTC::LurmontModule::module_version());
+            if (prop != props.end())
+                version = prop->second;
+        }
+        rtraceLog(2, "RRtcMasterControl::getSelectVideoThreadVersion::{0}", version);
+        RMutexLocker hold(m_versionLock);
+        m_selectVideoThreadVersion = version;
+    }
+    return selectVideoThreadVersion();
+}
+
+std::string RRtcMasterControl::selectVideoThreadVersion() const
+{
+    RMutexLocker hold(m_versionLock);
+    return m_selectVideoThreadVersion;
 }
 
 void RRtcMasterControl::resetSelectionPollTimer()

@@ -317,6 +317,12 @@ public:
     // client exists yet.
     void setSetting(const RBrokerSetting &setting);
 
+    // Reads the video-selection thread's version from the cache's
+    // configuration (the layout module's "version" of the RTC group), keeps
+    // and answers it: "v2" without a cache, empty when the group, module or
+    // property is missing. "v4" selects the version-4 selection thread.
+    std::string getSelectVideoThreadVersion();
+    std::string selectVideoThreadVersion() const;
     // The video-selection thread (not owned), supplied by its own part.
     RRtcSelectionThreadSeam *getVideoThread() const { return m_videoThread.load(); }
     void setVideoThread(RRtcSelectionThreadSeam *thread) { m_videoThread.store(thread); }
@@ -398,6 +404,8 @@ private:
     std::atomic<RRtcTerminalManagerSeam *> m_termMgr{nullptr};
     std::atomic<RRtcLoginManagerSeam *> m_loginMgr{nullptr};
     std::atomic<bool> m_watchingLive{false};
+    mutable RMutex m_versionLock;
+    std::string m_selectVideoThreadVersion ZQ_GUARDED_BY(m_versionLock) = "v2";
 
     // Made by the constructor, released by the destructor; read from any
     // thread between.

@@ -1,6 +1,7 @@
 #include "HubRecorders.h"
 #include "TestProcessors.h"
 
+#include "messages/RAppConfigGroups_t.h"
 #include "messages/RSelectVideoOptions_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -456,6 +457,28 @@ TEST(MasterControlLifeTest, HoldsItsPartsAndGoesWithPushesInFlight)
             t.join();
         ctrl.reset(); // the push thread may still be delivering
     }
+}
+
+TEST(MasterControlLifeTest, SelectionThreadVersionComesFromTheConfiguration)
+{
+    const struct
+    {
+        const char *property; // null: no property
+        const char *version;
+    } cases[] = {{"v4", "v4"}, {"V4", "V4"}, {"v3", "v3"}, {nullptr, ""}};
+    for (const auto &c : cases) {
+        RRazUvodaCache cache;
+        slothjson::RAppConfigGroups_t groups;
+        slothjson::RAppConfigModule_t layout;
+        if (c.property)
+            layout.options.options["version"] = c.property;
+        groups.groups["RTC"].modules["Lurmont"] = layout;
+        cache.appConfigTable()->setAppXmlConfig({{"RTCConfig", groups}});
+        RRtcMasterControl ctrl(&cache);
+        EXPECT_EQ(ctrl.selectVideoThreadVersion(), c.version) << (c.property ? c.property : "none");
+    }
+    RRtcMasterControl bare;
+    EXPECT_EQ(bare.getSelectVideoThreadVersion(), "v2");
 }
 
 TEST(MasterControlLifeTest, SettingWithoutWebsocketFactoryMakesNoCloudClient)
