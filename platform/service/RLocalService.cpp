@@ -1278,7 +1278,15 @@ HttpResponse RLocalService::invite(Call &c)
                                   {"inviterSuid", text(c.suid)},
                                   {"inviterName", inviter ? inviter->nickname : QString()},
                                   {"hasPwd", m->confPwd.isEmpty() ? 0 : 1}};
-        push = QJsonDocument(QJsonObject{{"type", "InviteToMeeting"}, {"content", content}})
+        // "data" is what the terminal client reads: the meeting to join, its
+        // password, who invites, and whether to start with audio and video.
+        const QJsonObject data{{"subject", m->thirdConfId},
+                               {"confPwd", m->confPwd},
+                               {"nickname", inviter ? inviter->nickname : QString()},
+                               {"micautoenable", m->micAutoEnable ? "1" : "0"},
+                               {"camaraautoenable", m->camaraAutoEnable ? "1" : "0"}};
+        push = QJsonDocument(
+                   QJsonObject{{"type", "InviteToMeeting"}, {"content", content}, {"data", data}})
                    .toJson(QJsonDocument::Compact);
     }
     if (m_push)

@@ -22,7 +22,9 @@ RPushServer::~RPushServer()
 {
     ZQ_RUN_ON(m_thread);
     // Aborting emits the disconnection at once, whose handler edits the map.
-    const QList<QWebSocket *> sockets = m_sockets.values();
+    // Sockets still waiting for their login are children too.
+    const QList<QWebSocket *> sockets =
+        findChildren<QWebSocket *>(QString(), Qt::FindDirectChildrenOnly);
     m_sockets.clear();
     for (QWebSocket *socket : sockets) {
         socket->disconnect(this);
@@ -67,33 +69,84 @@ void RPushServer::onNewConnection()
 {
     ZQ_RUN_ON(m_thread);
     while (QWebSocket *socket = m_server->nextPendingConnection()) {
+        socket->setParent(this);
         const QString token =
             QUrlQuery(socket->requestUrl()).queryItemValue(QStringLiteral("token"));
-        const std::int64_t suid = token.isEmpty() ? 0 : m_check(token);
-        if (suid == 0) {
-            rtraceLog(4, "RPushServer::onNewConnection::refused a socket without a valid token");
-            socket->close(QWebSocketProtocol::CloseCode(4001), QStringLiteral("unknown token"));
+        connect(socket, &QWebSocket::textMessageReceived, socket,
+                [this, socket](const QString &text) { onText(socket, text); });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+            ZQ_RUN_ON(m_thread);
+            for (auto it = m_sockets.begin(); it != m_sockets.end();) {
+                if (it.value() == socket)
+                    it = m_sockets.erase(it);
+                else
+                    ++it;
+            }
             socket->deleteLater();
+        });
+        if (token.isEmpty()) {
+            // The terminal client names itself with a login message instead.
             continue;
         }
-        socket->setParent(this);
-        m_sockets.insert(suid, socket);
-        rtraceLog(2, "RPushServer::onNewConnection::user:{0}", suid);
-        connect(socket, &QWebSocket::textMessageReceived, socket, [socket](const QString &text) {
-            // The one thing a client says is its heartbeat; it gets one back.
-            const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
-            if (o.value(QStringLiteral("type")).toString() == QLatin1String("heartbeat"))
-                socket->sendTextMessage(QStringLiteral(R"({"type":"heartbeat"})"));
-        });
-        connect(socket, &QWebSocket::disconnected, this, [this, socket, suid] {
-            ZQ_RUN_ON(m_thread);
-            m_sockets.remove(suid, socket);
-            socket->deleteLater();
-        });
+        const std::int64_t suid = m_check(token);
+        if (suid == 0) {
+            refuse(socket);
+            continue;
+        }
+        admit(socket, suid);
         QJsonObject hello{{"type", "connected"}, {"content", QJsonObject{{"suid", double(suid)}}}};
         socket->sendTextMessage(
             QString::fromUtf8(QJsonDocument(hello).toJson(QJsonDocument::Compact)));
     }
+}
+
+void RPushServer::refuse(QWebSocket *socket)
+{
+    rtraceLog(4, "RPushServer::onNewConnection::refused a socket without a valid token");
+    socket->close(QWebSocketProtocol::CloseCode(4001), QStringLiteral("unknown token"));
+}
+
+void RPushServer::admit(QWebSocket *socket, std::int64_t suid)
+{
+    ZQ_RUN_ON(m_thread);
+    if (m_sockets.key(socket, 0) == suid)
+        return;
+    m_sockets.insert(suid, socket);
+    rtraceLog(2, "RPushServer::onNewConnection::user:{0}", suid);
+}
+
+void RPushServer::onText(QWebSocket *socket, const QString &text)
+{
+    ZQ_RUN_ON(m_thread);
+    const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
+    // The browser-style client's heartbeat.
+    if (o.value(QStringLiteral("type")).toString() == QLatin1String("heartbeat")) {
+        socket->sendTextMessage(QStringLiteral(R"({"type":"heartbeat"})"));
+        return;
+    }
+    // The terminal client's messages: login, heartbeat ("terstate"), logout.
+    const QString op = o.value(QStringLiteral("op")).toString();
+    const bool known = m_sockets.key(socket, 0) != 0;
+    if (op == QLatin1String("login")) {
+        const QString token = o.value(QStringLiteral("token")).toString();
+        const std::int64_t suid = token.isEmpty() ? 0 : m_check(token);
+        if (suid == 0 || QString::number(suid) != o.value(QStringLiteral("userid")).toString()) {
+            refuse(socket);
+            return;
+        }
+        admit(socket, suid);
+    } else if (op == QLatin1String("terstate")) {
+        if (known && m_answerHeartbeats)
+            socket->sendTextMessage(QStringLiteral(R"({"type":"terstate"})"));
+    } else if (op == QLatin1String("logout")) {
+        if (known)
+            socket->close(QWebSocketProtocol::CloseCodeNormal, QStringLiteral("logout"));
+    }
+}
+
+void RPushServer::setAnswerHeartbeats(bool answer)
+{
+    m_answerHeartbeats = answer;
 }
 
 void RPushServer::push(std::int64_t suid, const QByteArray &json)

@@ -1,14 +1,401 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
+#include "platform/corelib/RConfigDictionary.h"
+#include "platform/corelib/RLog.h"
+#include "platform/corelib/RThreadWrapper.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/hub/RBusProcessors.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
+#include "rtcbusiness/hub/RMessageBus.h"
+#include "rtcbusiness/hub/RMessageProcess.h"
+#include "rtcbusiness/hub/RMessageRouteInterface.h"
+#include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
+#include "rtcbusiness/hub/RRtcExtenderManager.h"
+#include "rtcbusiness/hub/RRtcPushMsgBusiness.h"
+#include "rtcbusiness/hub/RRtcWebSocketForCloud.h"
+#include "rtcbusiness/hub/RRtcWebSocketServerForDebug.h"
+#include "rtcbusiness/hub/RTimerFactoryCustom.h"
+#include "rtcbusiness/hub/RWebSocketFactoryPP.h"
+
+#include "messages/RDeviceStateOptions_t.h"
+#include "messages/RMessageKeyValueType_t.h"
+#include "messages/RStateError_t.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/cache/RTermSrcId.h"
+#include "rtcbusiness/engine/RRtcBusinessConfig.h"
+#include "rtcbusiness/layout/RRtcStreamInfo.h"
+
+#include <chrono>
 
 namespace Zq {
 namespace RRtc {
 
+using RMessage::RMessageTool;
+
+namespace {
+
+const char kDaveVo[] = "davevo";
+const char kConferencesId[] = "conferences:id";
+const char kChairEnd[] = "conferences:id:chairend";
+const char kCurrentLayout[] = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current";
+const char kSpeaker[] = "conferences:id:index:speaker";
+
+// Topics whose newest state replaces the queued one in place.
+bool replacesInPlace(const std::string &endpoint)
+{
+    return endpoint == kSpeaker || endpoint == "conferences:id:index:speaker2" ||
+           endpoint == "conferences:id:index:master" || endpoint == "conferences:id:index:myself" ||
+           endpoint == "conferences:id:index:focus" || endpoint == kCurrentLayout;
+}
+
+// Two queued pushes are about the same thing when they share the topic, the
+// action, the receiver and the schema; ids and traces differ on every push.
+bool sameTopic(const slothjson::RMessageHeader_t &a, const slothjson::RMessageHeader_t &b)
+{
+    return a.endpoint == b.endpoint && a.action == b.action && a.to == b.to && a.schema == b.schema;
+}
+
+} // namespace
+
+// A state of the same terminal replaces the queued one's data; a state of
+// another terminal queues behind it; data that does not load is dropped.
+template <typename Record, typename TermOf>
+void RRtcMasterControl::coalesceByTerminal(slothjson::RMessage_t &found,
+                                           const slothjson::RMessage_t &msg, TermOf termOf)
+{
+    Record queued, fresh;
+    if (!slothjson::load_from_string(msg.data, fresh) ||
+        !slothjson::load_from_string(found.data, queued)) {
+        rtraceLog(3, "RRtcMasterControl::push_msg_v2::dropped a state that does not load:{0}",
+                  msg.header.endpoint);
+        return;
+    }
+    if (termOf(queued) == termOf(fresh))
+        found.data = msg.data;
+    else
+        m_pending.push_back(msg);
+}
+
+RRtcSelectionThreadSeam::~RRtcSelectionThreadSeam() = default;
+RRtcVideoProcessSeam::~RRtcVideoProcessSeam() = default;
+RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
+RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
+RRtcGuiManagerSeam::~RRtcGuiManagerSeam() = default;
+RRtcGroupManagerSeam::~RRtcGroupManagerSeam() = default;
+RRtcTerminalManagerSeam::~RRtcTerminalManagerSeam() = default;
+RRtcLoginManagerSeam::~RRtcLoginManagerSeam() = default;
+
+slothjson::RMessageResponse_t RRtcLoginManagerSeam::updateAppState(slothjson::RMessage_t *msg)
+{
+    return RMessageTool::nonsupport_result(msg ? *msg : slothjson::RMessage_t());
+}
+
+slothjson::RMessageResponse_t RRtcLoginManagerSeam::getUserOptions(slothjson::RMessage_t *msg)
+{
+    return RMessageTool::nonsupport_result(msg ? *msg : slothjson::RMessage_t());
+}
+
 RRtcMasterControl::RRtcMasterControl() = default;
 
-RRtcMasterControl::~RRtcMasterControl() = default;
+RRtcMasterControl::RRtcMasterControl(RRazUvodaCache *cache)
+{
+    m_cache.store(cache);
+    m_pushThread.reset(RThreadWrapper::CreateThread(&RRtcMasterControl::pushMsgThreadProc, this,
+                                                    kNormalPriority, "RPushMsgThread"));
+    getSelectVideoThreadVersion();
+    m_pushBusiness = std::make_unique<RRtcPushMsgBusiness>(RRtcBusinessConfig(this));
+    m_extenderManager = std::make_unique<RRtcExtenderManager>(RRtcBusinessConfig(this));
+    m_router = std::make_unique<RRazUvodaMessageRouter>(this);
+    registerBusProcessors();
+    m_bus = std::make_unique<RMessageBus>(this);
+    RRtcPluginMgr::instance()->setMasterControl(this);
+
+    m_wsFactory = std::make_unique<RWebSocketFactoryPP>();
+    m_timerFactory = std::make_unique<RTimerFactoryCustom>();
+    RBrokerSetting local;
+    local.setBrokers({m_wsFactory.get(), m_timerFactory.get()});
+    setSetting(local);
+}
+
+RRtcMasterControl::~RRtcMasterControl()
+{
+    rtraceLog(2, "RRtcMasterControl::~RRtcMasterControl() begin------------------");
+    // Whoever delivers into this object stops first: the cloud client (its
+    // I/O and timer threads reach the push business), then the push thread.
+    std::unique_ptr<RRtcWebSocketForCloud> cloud;
+    std::unique_ptr<RRtcWebSocketServerForDebug> debug;
+    {
+        RRecursiveMutexLocker hold(m_lock);
+        cloud = std::move(m_cloudClient);
+        m_cloudClientPtr.store(nullptr);
+        debug = std::move(m_debugServer);
+    }
+    debug.reset();
+    cloud.reset();
+    stopPushThread();
+    m_daveVoCallback.store(nullptr);
+    if (RRtcPluginMgr::instance()->masterCtrl() == this)
+        RRtcPluginMgr::instance()->setMasterControl(nullptr);
+    m_router.reset();
+    m_bus.reset();
+    m_pushBusiness.reset();
+    m_extenderManager.reset();
+    {
+        RRecursiveMutexLocker hold(m_lock);
+        m_setting = RBrokerSetting();
+    }
+    m_timerFactory.reset();
+    m_wsFactory.reset();
+    rtraceLog(2, "RRtcMasterControl::~RRtcMasterControl() end------------------");
+}
+
+// ---- messages ------------------------------------------------------------
+
+slothjson::RMessageResponse_t RRtcMasterControl::handleRMessage(const slothjson::RMessage_t &msg)
+{
+    RRtcPluginMgr *plugins = RRtcPluginMgr::instance();
+    plugins->sendUpdData(msg.header, msg.data, "req", 0, std::string());
+    slothjson::RMessageResponse_t response;
+    slothjson::RMessage_t request = msg;
+    if (msg.header.schema < RMessage::eSchemaV2) {
+        if (msg.header.to == kDaveVo) {
+            if (RDaveVOCallback *cb = m_daveVoCallback.load()) {
+                std::string text;
+                if (slothjson::dump_to_string(msg, text))
+                    response = cb->recv_msg(text);
+            }
+        } else if (m_router) {
+            if (RMessage::RMessageProcess *process = m_router->route(&request)) {
+                response = process->handle_msg_by_router(&request);
+                if ((msg.header.endpoint == kConferencesId &&
+                     msg.header.action == RMessage::eActionRemove) ||
+                    msg.header.endpoint == kChairEnd)
+                    resetLastPushes();
+            }
+        }
+    } else if (m_bus) {
+        response = m_bus->handleMessage(&request);
+    }
+    plugins->sendUpdData(response.header, response.data, "sync-rsp", response.result.code,
+                         response.result.des);
+    return response;
+}
+
+slothjson::RMessageResponse_t
+RRtcMasterControl::handleOutsideRMessage(const slothjson::RMessage_t &msg, SenderClass sender)
+{
+    slothjson::RMessage_t stamped = msg;
+    std::string &from = stamped.header.from;
+    if (sender == SenderClass::Debugger)
+        from = "debugserver";
+    else if (from == "rtcengine" || from == "razuvoda")
+        from = "client";
+    return handleRMessage(stamped);
+}
+
+slothjson::RMessageResponse_t
+RRtcMasterControl::handle_message_to_davevo(const slothjson::RMessage_t &msg)
+{
+    RDaveVOCallback *cb = m_daveVoCallback.load();
+    if (!cb)
+        return RMessageTool::make_code_response(msg, RMessage::eUnknow, std::string());
+    slothjson::RMessage_t copy = msg;
+    copy.header.from = "razuvoda";
+    std::string text;
+    if (!slothjson::dump_to_string(copy, text))
+        return RMessageTool::make_code_response(msg, RMessage::eUnknow, std::string());
+    return cb->recv_msg(text);
+}
+
+int RRtcMasterControl::push_msg(const slothjson::RMessage_t &msg)
+{
+    RDaveVOCallback *cb = m_daveVoCallback.load();
+    if (!cb)
+        return -1;
+    const std::string &endpoint = msg.header.endpoint;
+    if (endpoint == kCurrentLayout || endpoint == kSpeaker) {
+        // Every builder gives a new id, so equality is judged on the topic
+        // and the data: a push that changes nothing is not delivered again.
+        RMutexLocker hold(m_pushLock);
+        slothjson::RMessage_t &last =
+            endpoint == kCurrentLayout ? m_lastLayoutPush : m_lastSpeakerPush;
+        if (last.header.endpoint == endpoint && last.data == msg.data)
+            return 0;
+        last = msg;
+    }
+    slothjson::RMessage_t copy = msg;
+    copy.header.from = "razuvoda";
+    return cb->recv_push_msg(copy);
+}
+
+void RRtcMasterControl::resetLastPushes()
+{
+    RMutexLocker hold(m_pushLock);
+    m_lastLayoutPush = slothjson::RMessage_t();
+    m_lastSpeakerPush = slothjson::RMessage_t();
+}
+
+int RRtcMasterControl::push_msg_v2(const slothjson::RMessage_t &msg)
+{
+    const std::string &endpoint = msg.header.endpoint;
+    // Read before the queue lock: the cache has locks of its own.
+    bool ownTerminalState = false;
+    if (endpoint == "terminals:id") {
+        slothjson::RStateError_t state;
+        RRazUvodaCache *c = m_cache.load();
+        ownTerminalState = c && slothjson::load_from_string(msg.data, state) &&
+                           static_cast<std::uint32_t>(state.istate) ==
+                               c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    }
+    {
+        RMutexLocker hold(m_queueLock);
+        if (ownTerminalState) {
+            // The own terminal's new state supersedes everything queued.
+            m_pending.clear();
+            m_pending.push_back(msg);
+        } else if (endpoint == kChairEnd) {
+            // The meeting is over for everyone: nothing queued before matters.
+            m_pending.clear();
+            m_pending.push_back(msg);
+        } else {
+            auto found = m_pending.end();
+            for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+                if (sameTopic(it->header, msg.header)) {
+                    found = it;
+                    break;
+                }
+            }
+            if (found == m_pending.end()) {
+                m_pending.push_back(msg);
+            } else if (found->data == msg.data) {
+                // Already queued.
+            } else if (replacesInPlace(endpoint)) {
+                found->data = msg.data;
+            } else if (endpoint == "terminals:id:states:audio") {
+                coalesceByTerminal<slothjson::RMessageKeyValueType_t>(
+                    *found, msg, [](const auto &r) { return r.kvalue; });
+            } else if (endpoint == "terminals:id:states:video") {
+                coalesceByTerminal<slothjson::RDeviceStateOptions_t>(
+                    *found, msg, [](const auto &r) { return r.termid; });
+            } else {
+                m_pending.push_back(msg);
+            }
+        }
+        m_queueChanged.notify_all();
+    }
+    startPushThread();
+    return 0;
+}
+
+bool RRtcMasterControl::pushMsgProcess()
+{
+    RDaveVOCallback *cb = m_daveVoCallback.load();
+    if (!cb)
+        return true;
+    slothjson::RMessage_t next;
+    {
+        RMutexLocker hold(m_queueLock);
+        if (m_pending.empty())
+            return true;
+        next = std::move(m_pending.front());
+        m_pending.pop_front();
+    }
+    rtraceLog(1, "RRtcMasterControl::pushMsgProcess::start");
+    next.header.from = "razuvoda";
+    // Delivered without any lock held, so a callback may push again.
+    const int result = cb->recv_push_msg(next);
+    rtraceLog(1, "RRtcMasterControl::pushMsgProcess::end::endpoint:{0}, length:{1}",
+              next.header.endpoint, next.data.size());
+    return result != 0;
+}
+
+std::size_t RRtcMasterControl::pendingPushCount() const
+{
+    RMutexLocker hold(m_queueLock);
+    return m_pending.size();
+}
+
+bool RRtcMasterControl::pushMsgThreadProc(void *obj)
+{
+    static_cast<RRtcMasterControl *>(obj)->pushThreadPass();
+    // The thread runs until the destructor stops it, whatever a pass gave.
+    return true;
+}
+
+bool RRtcMasterControl::pushThreadPass()
+{
+    {
+        RUniqueLock hold(m_queueLock);
+        // Wakes on a new push or the stop; the bound lets a callback that
+        // was missing when the push came be found on a later pass.
+        hold.wait_for(
+            m_queueChanged, std::chrono::milliseconds(200),
+            [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return m_stopping || !m_pending.empty(); });
+        if (m_stopping)
+            return false;
+    }
+    return pushMsgProcess();
+}
+
+void RRtcMasterControl::startPushThread()
+{
+    RMutexLocker hold(m_queueLock);
+    if (m_pushThreadStarted || m_stopping || !m_pushThread)
+        return;
+    m_pushThreadStarted = m_pushThread->Start();
+}
+
+void RRtcMasterControl::stopPushThread()
+{
+    {
+        RMutexLocker hold(m_queueLock);
+        m_stopping = true;
+        m_queueChanged.notify_all();
+    }
+    if (m_pushThread) {
+        m_pushThread->SetNotAlive();
+        m_pushThread->Stop();
+        m_pushThread.reset();
+    }
+}
+
+void RRtcMasterControl::notfiyNewMsg(const std::string &endpoint, const std::string &data)
+{
+    slothjson::RMessageResponse_t response;
+    response.header = RMessageTool::make_davevo_msg_header(endpoint, RMessage::eActionUpdate,
+                                                           RMessage::eSchemaV2);
+    response.header.traces.push_back("RRtcMasterControl");
+    response.result.code = RMessage::eNoError;
+    response.result.des = std::string();
+    response.data = data;
+    RMessageSubscriberRegistry::instance().notifySubscribers(&response);
+}
+
+std::string RRtcMasterControl::sign()
+{
+    return "rrtcmastercontrol";
+}
+
+void RRtcMasterControl::addSubscriber(RMessageSubscriberInterface *subscriber)
+{
+    if (m_bus)
+        m_bus->addSubscriber(subscriber);
+}
+
+void RRtcMasterControl::addInterceptor(RMessageInterceptorInterface *interceptor)
+{
+    if (m_bus)
+        m_bus->addInterceptor(interceptor);
+}
+
+int RRtcMasterControl::addRoute(const std::string &topic, RMessageProcessorInterface *processor)
+{
+    return m_bus ? m_bus->addRoute(topic, processor) : RMessage::eRouteNotAdded;
+}
+
+// ---- what the hub holds ----------------------------------------------------
 
 RRazUvodaCache *RRtcMasterControl::cache() const
 {
@@ -30,28 +417,248 @@ void RRtcMasterControl::setCache(RRazUvodaCache *cache)
     m_cache.store(cache);
 }
 
-int RRtcMasterControl::push_msg(const slothjson::RMessage_t &msg)
+RRtcWebSocketForCloud *RRtcMasterControl::clientForCloud() const
 {
-    RDaveVOCallback *cb = m_daveVoCallback.load();
-    if (!cb)
-        return -1;
-    slothjson::RMessage_t copy = msg;
-    copy.header.from = "razuvoda";
-    return cb->recv_push_msg(copy);
+    return m_cloudClientPtr.load();
 }
 
-slothjson::RMessageResponse_t
-RRtcMasterControl::handle_message_to_davevo(const slothjson::RMessage_t &msg)
+void RRtcMasterControl::registerMsgProcess(RMessage::RMessageProcessInterface *process)
 {
-    RDaveVOCallback *cb = m_daveVoCallback.load();
-    if (!cb)
-        return RMessage::RMessageTool::make_code_response(msg, RMessage::eUnknow, std::string());
-    slothjson::RMessage_t copy = msg;
-    copy.header.from = "razuvoda";
-    std::string text;
-    if (!slothjson::dump_to_string(copy, text))
-        return RMessage::RMessageTool::make_code_response(msg, RMessage::eUnknow, std::string());
-    return cb->recv_msg(text);
+    m_registeredProcess.store(process);
+}
+
+RBrokerSetting RRtcMasterControl::setting() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_setting;
+}
+
+void RRtcMasterControl::setSetting(const RBrokerSetting &setting)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    if (&setting == &m_setting)
+        return;
+    m_setting = setting;
+    initWebSocketClientForCloud();
+}
+
+void RRtcMasterControl::initWebSocketClientForCloud()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    auto *factory = dynamic_cast<RWebSocketFactory *>(
+        m_setting.getBroker(RWebSocketFactory::getClassNameStatic()));
+    if (!factory || m_cloudClient)
+        return;
+    m_cloudClient = std::make_unique<RRtcWebSocketForCloud>(this, factory);
+    m_cloudClientPtr.store(m_cloudClient.get());
+}
+
+RRtcWebSocketServerForDebug *RRtcMasterControl::webSocketServerForDebug() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_debugServer.get();
+}
+
+bool RRtcMasterControl::initWebSocketServer(unsigned short port)
+{
+#ifdef QUENLOR_DEBUG_SERVER
+    RRecursiveMutexLocker hold(m_lock);
+    auto *factory = dynamic_cast<RWebSocketFactory *>(
+        m_setting.getBroker(RWebSocketFactory::getClassNameStatic()));
+    if (!factory || m_debugServer)
+        return false;
+    auto server = std::make_unique<RRtcWebSocketServerForDebug>(this, factory);
+    if (!server->listen("127.0.0.1", port))
+        return false;
+    m_debugServer = std::move(server);
+    return true;
+#else
+    (void)port;
+    rtraceLog(2, "RRtcMasterControl::initWebSocketServer::the debug server is not in this build");
+    return false;
+#endif
+}
+
+std::string RRtcMasterControl::getSelectVideoThreadVersion()
+{
+    if (RRazUvodaCache *c = m_cache.load()) {
+        namespace DD = Zq::Cadrimo::Config::DD;
+        const slothjson::RAppConfigGroup_Response_t group = c->getGroupConfigById(
+            DD::RConfigDictionary::rtcConfigGroupName(), DD::RTC::group_name());
+        std::string version;
+        const auto module = group.group.modules.find(DD::RTC::LurmontModule::module_name());
+        if (module != group.group.modules.end()) {
+            const auto &props = module->second.options.options;
+            const auto prop = props.find(DD::RTC::LurmontModule::module_version());
+            if (prop != props.end())
+                version = prop->second;
+        }
+        rtraceLog(2, "RRtcMasterControl::getSelectVideoThreadVersion::{0}", version);
+        RMutexLocker hold(m_versionLock);
+        m_selectVideoThreadVersion = version;
+    }
+    return selectVideoThreadVersion();
+}
+
+std::string RRtcMasterControl::selectVideoThreadVersion() const
+{
+    RMutexLocker hold(m_versionLock);
+    return m_selectVideoThreadVersion;
+}
+
+void RRtcMasterControl::resetSelectionPollTimer()
+{
+    if (RRtcSelectionThreadSeam *thread = m_videoThread.load())
+        thread->resetPollTimer();
+}
+
+// ---- media frames ----------------------------------------------------------
+
+namespace {
+constexpr int kSourceShare = 31;
+constexpr std::uint32_t k4KRecordOnlyBelow = 1500;
+constexpr std::uint32_t k4KForwardId = 5000;
+constexpr std::uint32_t kAudienceUserId = 10000;
+constexpr std::uint32_t kAudienceTerminalId = 10001;
+constexpr int kMaxFrameSide = 16384;
+} // namespace
+
+bool RRtcMasterControl::isFrameSize(int width, int height)
+{
+    return width > 0 && height > 0 && width <= kMaxFrameSide && height <= kMaxFrameSide;
+}
+
+int RRtcMasterControl::chromaPlaneSize(int width, int height)
+{
+    return ((width + 1) / 2) * ((height + 1) / 2);
+}
+
+void RRtcMasterControl::onVideoDataRecieved(std::uint32_t id, int source, int flag,
+                                            unsigned char *y, unsigned char *u, unsigned char *v,
+                                            int width, int height)
+{
+    if (!isFrameSize(width, height) || !y || !u || !v)
+        return;
+    RRazUvodaCache *c = m_cache.load();
+    if (c) {
+        if (source == kSourceShare && c->infoTable()->selectProjectorState() == 4)
+            return;
+        if (c->is4K()) {
+            if (id < k4KRecordOnlyBelow || flag == 4) {
+                c->updateTerminalReceiveStreamInfo(RTermSrcId(id, source),
+                                                   RRtcStreamInfo(id, flag, width, height));
+                return;
+            }
+            id = k4KForwardId;
+        }
+        if (c->isAudience() && id != k4KForwardId)
+            id = kAudienceTerminalId;
+    }
+    if (RDaveVOCallback *cb = m_daveVoCallback.load())
+        cb->onVideoDataRecieved(static_cast<int>(id), source, flag, y, u, v, width, height);
+    if (c)
+        c->updateTerminalReceiveStreamInfo(RTermSrcId(id, source),
+                                           RRtcStreamInfo(id, flag, width, height));
+}
+
+void RRtcMasterControl::OnUserVideoStream(std::uint64_t suid, int source,
+                                          VimoroRtc::ZQMediaData data,
+                                          VimoroRtc::ZQMediaFormat &format)
+{
+    if (!isFrameSize(format.width, format.height) || !data.y || !data.u || !data.v)
+        return;
+    RRazUvodaCache *c = m_cache.load();
+    if (c && source == kSourceShare && c->infoTable()->selectProjectorState() == 4)
+        return;
+    if (c && c->isAudience() && static_cast<std::uint32_t>(suid) != k4KForwardId) {
+        if (format.kind == VimoroRtc::kZQMediaScreen)
+            source = kSourceShare;
+        suid = kAudienceUserId;
+    }
+    if (RDaveVOCallback *cb = m_daveVoCallback.load())
+        cb->onVideoDataRecieved(static_cast<int>(static_cast<std::uint32_t>(suid)), source, data,
+                                format);
+    if (c) {
+        // The terminal id alone: copying the whole item per frame would allocate.
+        const std::uint32_t terId =
+            c->selectTermIdBySuid(static_cast<int>(static_cast<std::uint32_t>(suid)));
+        c->updateTerminalReceiveStreamInfo(RTermSrcId(terId, source),
+                                           RRtcStreamInfo(terId, 0, format.width, format.height));
+    }
+}
+
+void RRtcMasterControl::onNewFrameReceived(std::uint32_t id, int source, int flag,
+                                           const VimoroRtc::VideoFrame &frame)
+{
+    if (!isFrameSize(frame.width, frame.height) || !frame.y || !frame.u || !frame.v)
+        return;
+    if (RDaveVOCallback *cb = m_daveVoCallback.load())
+        cb->onNewFrameReceived(static_cast<int>(id), source, flag, frame);
+    if (RRazUvodaCache *c = m_cache.load())
+        c->updateTerminalReceiveStreamInfo(RTermSrcId(id, source),
+                                           RRtcStreamInfo(id, flag, frame.width, frame.height));
+}
+
+void RRtcMasterControl::inputLocalVideoStream(unsigned char *y, unsigned char *u, unsigned char *v,
+                                              int width, int height, bool mirror)
+{
+    if (RRtcVideoProcessSeam *p = m_videoProcess.load())
+        p->inputLocalVideoStream(y, u, v, width, height, mirror);
+}
+
+int RRtcMasterControl::setVideoRawStream(unsigned char *y, unsigned char *u, unsigned char *v,
+                                         int width, int height)
+{
+    RRazUvodaCache *c = m_cache.load();
+    RRtcVideoProcessSeam *p = m_videoProcess.load();
+    if (!c || !p || !isFrameSize(width, height) || !y || !u || !v)
+        return -1;
+    if (c->selectConfActivity() != 2 || c->infoTable()->selectProjectorState() != 2 ||
+        c->selectConfTermIdByType(Zq::eTerminalType_Own) !=
+            c->selectConfTermIdByType(Zq::eTerminalType_Sharer))
+        return -1;
+    RRtcRawFrame frame;
+    frame.kind = 0;
+    frame.width = width;
+    frame.height = height;
+    frame.planes[0] = y;
+    frame.planes[1] = u;
+    frame.planes[2] = v;
+    frame.sizes[0] = width * height;
+    frame.sizes[1] = frame.sizes[2] = chromaPlaneSize(width, height);
+    return p->inputVideoRawStream(frame, 0);
+}
+
+int RRtcMasterControl::setVideoRawStream(unsigned char *y, unsigned char *u, unsigned char *v,
+                                         int width, int height, int kind)
+{
+    if (RRtcVideoProcessSeam *p = m_videoProcess.load())
+        p->setVideoRawStream(y, u, v, width, height, kind);
+    return 0;
+}
+
+int RRtcMasterControl::setVideoRawStream(int width, int height, unsigned char *planes[3],
+                                         int sizes[3])
+{
+    if (RRtcVideoProcessSeam *p = m_videoProcess.load())
+        p->setVideoRawStream(width, height, planes, sizes);
+    return 0;
+}
+
+int RRtcMasterControl::setOutputAudioFramePcm(const void *pcm, int a, int b, int c, int d)
+{
+    if (RRtcVideoProcessSeam *p = m_videoProcess.load())
+        p->setOutputAudioFramePcm(pcm, a, b, c, d);
+    return 0;
+}
+
+int RRtcMasterControl::startWatchLive(bool on)
+{
+    if (m_watchingLive.exchange(on) == on)
+        return 0;
+    if (RRtcVideoProcessSeam *p = m_videoProcess.load())
+        p->startWatchLive(on);
+    return 0;
 }
 
 } // namespace RRtc

@@ -1,51 +1,440 @@
 #pragma once
 
+#include "brokers/RBrokerSetting.h"
+#include "engine/managers/ZQMediaRecords.h"
+#include "messages/REncodeParameter_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
+#include "messages/RScreen_t.h"
+#include "messages/RTermDevices_t.h"
+#include "platform/corelib/RMutex.h"
 #include "rtcshared_export.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
 
 namespace Zq {
+class RThreadWrapper;
+namespace RMessage {
+class RMessageProcessInterface;
+}
 namespace RRtc {
 
 class RDaveVOCallback;
+class RMessageBus;
+class RMessageInterceptorInterface;
+class RMessageProcessorInterface;
+class RMessageSubscriberInterface;
 class RRazUvodaCache;
+class RRazUvodaMessageRouter;
+class RRtcExtenderManager;
+class RRtcPushMsgBusiness;
+class RRtcWebSocketForCloud;
+class RRtcWebSocketServerForDebug;
+class RTimerFactoryCustom;
+class RWebSocketFactoryPP;
 
-// The owner of every business object of the library and the gate to the
-// user interface. This form holds what the business base reaches: the cache
-// (none yet), the user-interface callback, the push path and the request
-// path to the user interface. Construction of the sub-businesses, the router,
-// the bus and the message entry points are added with the master control.
+// What the master control asks of the video-selection thread, which a later
+// part of the library supplies; until then the seam stays empty.
+class RTCSHARED_EXPORT RRtcSelectionThreadSeam
+{
+public:
+    virtual ~RRtcSelectionThreadSeam();
+    virtual void resetPollTimer() = 0;
+    // A network screen of that mode went away.
+    virtual void extrlDisconnect(int modeId) = 0;
+    virtual bool isRunning() { return false; }
+    virtual void start() {}
+    virtual void stop() {}
+    // The optional test thread beside the selection thread.
+    virtual bool testThreadIsEnabled() { return false; }
+    virtual bool testThreadIsRunning() { return false; }
+    virtual void startTestThread() {}
+    virtual void stopTestThread() {}
+    // Something the selection depends on changed: the next pass sends.
+    virtual void setSendMessageFlag() {}
+};
+
+// What the terminal processes ask of the terminal manager, which a later
+// part of the library supplies.
+class RTCSHARED_EXPORT RRtcTerminalManagerSeam
+{
+public:
+    virtual ~RRtcTerminalManagerSeam();
+    virtual void updateItemInfo(int termid, int fromType, int termType) = 0;
+    virtual void itemAudioStateChanged(slothjson::RMessage_t *msg) = 0;
+    virtual void itemNicknameChanged(slothjson::RMessage_t *msg) = 0;
+    virtual void itemSpecialTypeChanged(slothjson::RMessage_t *msg) = 0;
+    virtual slothjson::RMessageResponse_t
+    itemVideoStateChanged_multiVideo(slothjson::RMessage_t *msg) = 0;
+    virtual void itemHandUpStateChanged(slothjson::RMessage_t *msg) = 0;
+    virtual void itemHandStateChanged(slothjson::RMessage_t *msg) = 0;
+    virtual void allItemHandDown(slothjson::RMessage_t *msg) = 0;
+    virtual void updateTermVideos(const slothjson::RTermDevices_t &devices) = 0;
+    virtual void removeTermVideos(const slothjson::RTermDevices_t &devices) = 0;
+    // The conference state manager's focus video of a terminal.
+    virtual void setFocusVideo(std::uint32_t termId, int videoId) = 0;
+    // Joins, leaves and lists, for the terminal manager and the conference
+    // state manager both.
+    virtual void itemJoin(const std::string &) {}
+    virtual void updatePaticipants(slothjson::RMessage_t *) {}
+    virtual void delPaticipants(slothjson::RMessage_t *) {}
+    virtual void terminalListChanged(slothjson::RMessage_t *) {}
+    virtual void itemLeave(slothjson::RMessage_t *) {}
+    virtual void terminalLeave(slothjson::RMessage_t *) {}
+    virtual void makeconfEnterAskAudientList(std::uint32_t) {}
+    virtual void get_AskForPresidiumStatus() {}
+    // The audio manager's.
+    virtual void updateCurrentAudioState() {}
+};
+
+// What the extender manager asks of the mode manager, which a later part of
+// the library supplies: the network screens the layout uses.
+class RTCSHARED_EXPORT RRtcModeManagerSeam
+{
+public:
+    virtual ~RRtcModeManagerSeam();
+    virtual bool isScreenExist(const std::string &ip) = 0;
+    // The screen of that address with its new size.
+    virtual slothjson::RScreen_t updateScreen(const std::string &ip, int width, int height) = 0;
+    // False when the mode manager refuses the screen.
+    virtual bool addScreen(const slothjson::RScreen_t &screen) = 0;
+    virtual void removeScreen(int modeId) = 0;
+    virtual void removeScreenFinished() = 0;
+    virtual void terminalVideoStateChanged(int) {}
+    virtual void updateVideos() {}
+    virtual void terminalJoin(const std::string &) {}
+    virtual void terminalListChanged() {}
+    virtual void terminalLeave(std::uint32_t) {}
+    virtual void updateShareState(const std::string &, bool) {}
+    // The screen and mode records of the layout (the cache keeps no screen
+    // table yet; the mode manager holds the same records).
+    virtual slothjson::RScreen_t selectScreenById(int id) = 0;
+    virtual void storeScreen(const slothjson::RScreen_t &screen) = 0;
+    virtual int selectModeStyle(int modeId) = 0;
+    virtual void updateModeStyleByModeId(int modeId, int style) = 0;
+};
+
+// What the push business asks of the audience manager, which a later part
+// of the library supplies: leave the audience; 0 when that worked.
+class RTCSHARED_EXPORT RRtcAudienceManagerSeam
+{
+public:
+    virtual ~RRtcAudienceManagerSeam();
+    virtual int AudienceLeave(const std::string &reason) = 0;
+};
+
+// What the GUI command process asks of the GUI manager, which a later part
+// of the library supplies: the stored command table.
+class RTCSHARED_EXPORT RRtcGuiManagerSeam
+{
+public:
+    virtual ~RRtcGuiManagerSeam();
+    virtual slothjson::RMessageResponse_t getCmdByType(slothjson::RMessage_t *msg) = 0;
+    // False when the data is no command table.
+    virtual bool updateCmds(const std::string &data) = 0;
+};
+
+// What the group process asks of the group manager and of the conference
+// state manager, which later parts of the library supply. The int answers
+// are 0 on success.
+class RTCSHARED_EXPORT RRtcGroupManagerSeam
+{
+public:
+    virtual ~RRtcGroupManagerSeam();
+    virtual int getGroups(const std::string &data) = 0;
+    virtual int updateAllGroup(const std::string &data) = 0;
+    virtual int joinGroup(const std::string &data) = 0;
+    virtual int termEnterGroup(const std::string &data) = 0;
+    virtual int termLeaveGroup(const std::string &data) = 0;
+    virtual slothjson::RMessageResponse_t termChangeGroup(slothjson::RMessage_t *msg) = 0;
+    virtual slothjson::RMessageResponse_t removeTermFromGroup(slothjson::RMessage_t *msg) = 0;
+    virtual slothjson::RMessageResponse_t leaveGroup(slothjson::RMessage_t *msg) = 0;
+    // The conference state manager's.
+    virtual int getWaitMembers() = 0;
+    virtual void termLeave(slothjson::RMessage_t *) {}
+};
+
+// What the application and login processors ask of the login manager (and,
+// after new login options, of the list managers), which later parts of the
+// library supply. Defaults do nothing and report failure.
+class RTCSHARED_EXPORT RRtcLoginManagerSeam
+{
+public:
+    virtual ~RRtcLoginManagerSeam();
+    virtual void loginIn(slothjson::RMessage_t *) {}
+    virtual void disConnectWs() {}
+    virtual void cleancatcheterminal() {}
+    virtual slothjson::RMessageResponse_t updateAppState(slothjson::RMessage_t *msg);
+    virtual std::string getDomain() { return std::string(); }
+    virtual std::string getServerAddress() { return std::string(); }
+    virtual slothjson::RMessageResponse_t getUserOptions(slothjson::RMessage_t *msg);
+    virtual void checkVersion(slothjson::RMessage_t *) {}
+    virtual void updateConfig(slothjson::RMessage_t *) {}
+    virtual void checkCertCode(slothjson::RMessage_t *) {}
+    virtual bool updateUserOptions(const std::string &) { return false; }
+    virtual void deleteUserOptions(const std::string &) {}
+    virtual void ConnectWs() {}
+    // The conference-list, rosters and lives managers' refreshes.
+    virtual void getConferenceList(bool) {}
+    virtual void getRosters(bool) {}
+    virtual void getTermitList() {}
+    virtual void getLives(bool) {}
+};
+
+// One raw picture handed to the engine for sending (kind 0: I420).
+struct RRtcRawFrame
+{
+    int kind = 0;
+    int width = 0;
+    int height = 0;
+    const unsigned char *planes[3] = {nullptr, nullptr, nullptr};
+    int sizes[3] = {0, 0, 0};
+};
+
+// What the master control forwards to the video process and to the engine's
+// raw-stream input, which later parts of the library supply.
+class RTCSHARED_EXPORT RRtcVideoProcessSeam
+{
+public:
+    virtual ~RRtcVideoProcessSeam();
+    virtual void inputLocalVideoStream(unsigned char *y, unsigned char *u, unsigned char *v,
+                                       int width, int height, bool mirror) = 0;
+    virtual int setVideoRawStream(unsigned char *y, unsigned char *u, unsigned char *v, int width,
+                                  int height, int kind) = 0;
+    virtual int setVideoRawStream(int width, int height, unsigned char *planes[3],
+                                  int sizes[3]) = 0;
+    virtual int setOutputAudioFramePcm(const void *pcm, int a, int b, int c, int d) = 0;
+    virtual void startWatchLive(bool on) = 0;
+    // The engine conference's raw-stream input.
+    virtual int inputVideoRawStream(const RRtcRawFrame &frame, int value) = 0;
+    // The engine conference's encoder parameters; 0 when applied.
+    virtual int setVideoEncodeParameter(const slothjson::REncodeParameter_t &) { return -1; }
+    // The engine conference's dual video (shared content) stop; 0 when done.
+    virtual int stopSendDualVideo() { return -1; }
+    virtual void reqConfRollCallInfoStatus(int) {}
+    virtual void onConfForceMute(bool) {}
+};
+
+// The hub of the library: owns the router of first-generation messages, the
+// message bus of second-generation ones, the push business, the cloud push
+// client and the websocket and timer factories they use, and is the gate to
+// the user interface (the callback). Requests enter through handleRMessage on
+// the caller's thread; pushes leave through push_msg (at once) or push_msg_v2
+// (queued for the push thread).
+//
+// Threads: requests and immediate pushes run on their callers' threads; the
+// cloud client's I/O and timer threads deliver service pushes; the push
+// thread delivers queued pushes. The callback pointer and the cache pointer
+// are atomic; the last-push state is guarded by m_pushLock, the queue by
+// m_queueLock; the owned objects are made by the constructor and released by
+// the destructor only, after every thread that reaches them has stopped.
 class RTCSHARED_EXPORT RRtcMasterControl
 {
 public:
+    // Without cache, router, bus or factories: the form the business base
+    // needs when it is tested on its own.
     RRtcMasterControl();
+    // The full hub over the given cache (not owned; it outlives this object).
+    explicit RRtcMasterControl(RRazUvodaCache *cache);
     virtual ~RRtcMasterControl();
     RRtcMasterControl(const RRtcMasterControl &) = delete;
     RRtcMasterControl &operator=(const RRtcMasterControl &) = delete;
 
-    // The conference state cache; null while none is attached.
+    // ---- messages ------------------------------------------------------
+    // Schema below 1: to "davevo" the callback's recv_msg, else the process
+    // the router picks; schema 1 or more: the message bus. Without a handler
+    // the default response (code 0, "rinvaliddes", "rinvaliddata").
+    virtual slothjson::RMessageResponse_t handleRMessage(const slothjson::RMessage_t &msg);
+    // Where a request from outside the library came from. A message's own
+    // `from` is no right: the library's internal sender names ("rtcengine",
+    // "razuvoda") pass sender checks, so outside input never keeps them.
+    enum class SenderClass {
+        UserInterface, // the facade's caller: internal names become "client"
+        Debugger,      // the local debug server: always "debugserver"
+    };
+    // handleRMessage for a request from outside, its sender set by class.
+    slothjson::RMessageResponse_t handleOutsideRMessage(const slothjson::RMessage_t &msg,
+                                                        SenderClass sender);
+    // Queues a push for the push thread (coalescing equal topics); always 0.
+    virtual int push_msg_v2(const slothjson::RMessage_t &msg);
+    // Hands a copy, its sender stamped "razuvoda", to the callback's
+    // recv_push_msg on this thread and returns its answer; -1 without
+    // callback. A current-layout or speaker push whose data equals the last
+    // one delivered on its topic is dropped (answer 0).
+    virtual int push_msg(const slothjson::RMessage_t &msg);
+    // The compact JSON text of a copy whose sender is "razuvoda" goes to the
+    // callback's recv_msg; without callback the 102 "unknow" reply.
+    virtual slothjson::RMessageResponse_t
+    handle_message_to_davevo(const slothjson::RMessage_t &msg);
+    virtual std::string sign();
+    virtual void addSubscriber(RMessageSubscriberInterface *subscriber);
+    virtual void addInterceptor(RMessageInterceptorInterface *interceptor);
+    virtual int addRoute(const std::string &topic, RMessageProcessorInterface *processor);
+
+    // One pass of the push thread: delivers the oldest queued push, outside
+    // every lock. True when nothing was pending or the callback answered
+    // non-zero.
+    bool pushMsgProcess();
+    // Announces a schema-1 notice of the endpoint to the bus subscribers.
+    void notfiyNewMsg(const std::string &endpoint, const std::string &data);
+    // Pushes queued and not yet delivered.
+    std::size_t pendingPushCount() const;
+
+    // ---- what the hub holds --------------------------------------------
     RRazUvodaCache *cache() const;
     RDaveVOCallback *daveVoCallback() const;
     // Not owned; a null pointer detaches. The caller keeps the callback alive
     // until it has registered another one or destroyed this object.
     void setDaveVOCallback(RDaveVOCallback *callback);
+    RRazUvodaMessageRouter *router() const { return m_router.get(); }
+    RMessageBus *messageBus() const { return m_bus.get(); }
+    RRtcPushMsgBusiness *getPushMsgBusiness() const { return m_pushBusiness.get(); }
+    RRtcWebSocketForCloud *clientForCloud() const;
+    RWebSocketFactoryPP *webSocketFactory() const { return m_wsFactory.get(); }
+    RTimerFactoryCustom *timerFactory() const { return m_timerFactory.get(); }
+    // The debug server exists only after initWebSocketServer in a build
+    // that enables it; the library holds no pad or extender server and no
+    // monitor.
+    RRtcWebSocketServerForDebug *webSocketServerForDebug() const;
+    // Builds the debug server over the setting's websocket factory and
+    // listens on 127.0.0.1:9898 (or `port`); false, and nothing built, unless
+    // the build enables the debug server (QUENLOR_DEBUG_SERVER).
+    bool initWebSocketServer(unsigned short port = 9898);
+    void *webSocketServerForPad() const { return nullptr; }
+    void *webSocketServerForExtender() const { return nullptr; }
+    void *getMonitorThread() const { return nullptr; }
 
-    // Hands a copy, its sender stamped "razuvoda", to the callback's
-    // recv_push_msg on this thread and returns its answer; -1 without callback.
-    int push_msg(const slothjson::RMessage_t &msg);
-    // The compact JSON text of a copy whose sender is "razuvoda" goes to the
-    // callback's recv_msg; without callback the 102 "unknow" reply.
-    slothjson::RMessageResponse_t handle_message_to_davevo(const slothjson::RMessage_t &msg);
+    // Kept; nothing reads it.
+    void registerMsgProcess(RMessage::RMessageProcessInterface *process);
+    RBrokerSetting setting() const;
+    // Takes the setting unless it is this object's own, then creates the
+    // cloud push client when the setting holds a websocket factory and no
+    // client exists yet.
+    void setSetting(const RBrokerSetting &setting);
+
+    // Reads the video-selection thread's version from the cache's
+    // configuration (the layout module's "version" of the RTC group), keeps
+    // and answers it: "v2" without a cache, empty when the group, module or
+    // property is missing. "v4" selects the version-4 selection thread.
+    std::string getSelectVideoThreadVersion();
+    std::string selectVideoThreadVersion() const;
+    // The video-selection thread (not owned), supplied by its own part.
+    RRtcSelectionThreadSeam *getVideoThread() const { return m_videoThread.load(); }
+    void setVideoThread(RRtcSelectionThreadSeam *thread) { m_videoThread.store(thread); }
+    RRtcLoginManagerSeam *getLoginMgrBusiness() const { return m_loginMgr.load(); }
+    void setLoginManager(RRtcLoginManagerSeam *mgr) { m_loginMgr.store(mgr); }
+    RRtcTerminalManagerSeam *getTermMgr() const { return m_termMgr.load(); }
+    void setTerminalManager(RRtcTerminalManagerSeam *mgr) { m_termMgr.store(mgr); }
+    RRtcGroupManagerSeam *getGroupMgr() const { return m_groupMgr.load(); }
+    void setGroupManager(RRtcGroupManagerSeam *mgr) { m_groupMgr.store(mgr); }
+    RRtcGuiManagerSeam *getGuiMgr() const { return m_guiMgr.load(); }
+    void setGuiManager(RRtcGuiManagerSeam *mgr) { m_guiMgr.store(mgr); }
+    RRtcModeManagerSeam *getModeMgr() const { return m_modeMgr.load(); }
+    void setModeManager(RRtcModeManagerSeam *mgr) { m_modeMgr.store(mgr); }
+    RRtcExtenderManager *getRRtcExtenderManager() const { return m_extenderManager.get(); }
+    // The audience manager (not owned), supplied by its own part.
+    RRtcAudienceManagerSeam *getAudiencemgrbusiness() const { return m_audienceMgr.load(); }
+    void setAudienceManager(RRtcAudienceManagerSeam *mgr) { m_audienceMgr.store(mgr); }
+    // The selection thread's poll timer starts again; nothing without one.
+    void resetSelectionPollTimer();
+
+    // ---- media frames ---------------------------------------------------
+    // Decoded pictures of other participants: the terminal id is rewritten
+    // for 4K devices, audiences and the projector, the picture goes to the
+    // callback and its size into the cache. Frames with an impossible size
+    // or missing planes are dropped. Called at frame rate from the engine's
+    // threads; no lock of its own, nothing allocated per frame.
+    void onVideoDataRecieved(std::uint32_t id, int source, int flag, unsigned char *y,
+                             unsigned char *u, unsigned char *v, int width, int height);
+    void OnUserVideoStream(std::uint64_t suid, int source, VimoroRtc::ZQMediaData data,
+                           VimoroRtc::ZQMediaFormat &format);
+    void onNewFrameReceived(std::uint32_t id, int source, int flag,
+                            const VimoroRtc::VideoFrame &frame);
+    // Local pictures and live watching go to the video process.
+    void inputLocalVideoStream(unsigned char *y, unsigned char *u, unsigned char *v, int width,
+                               int height, bool mirror);
+    // Sends the picture as the shared screen when this terminal shares on
+    // the projector in a meeting; -1 otherwise.
+    int setVideoRawStream(unsigned char *y, unsigned char *u, unsigned char *v, int width,
+                          int height);
+    int setVideoRawStream(unsigned char *y, unsigned char *u, unsigned char *v, int width,
+                          int height, int kind);
+    int setVideoRawStream(int width, int height, unsigned char *planes[3], int sizes[3]);
+    int setOutputAudioFramePcm(const void *pcm, int a, int b, int c, int d);
+    int startWatchLive(bool on);
+    bool bStartWatchLive() const { return m_watchingLive.load(); }
+    RRtcVideoProcessSeam *getVideoProcess() const { return m_videoProcess.load(); }
+    void setVideoProcess(RRtcVideoProcessSeam *process) { m_videoProcess.store(process); }
+    // Width and height a frame may have: 1 to 16384 each.
+    static bool isFrameSize(int width, int height);
+    // ceil(w/2) x ceil(h/2): the size of one chroma plane of an I420 picture.
+    static int chromaPlaneSize(int width, int height);
 
 protected:
-    // The cache belongs to the control core; the full master control sets it.
+    // The cache belongs to the control core.
     void setCache(RRazUvodaCache *cache);
 
 private:
+    static bool pushMsgThreadProc(void *obj);
+    // Waits a little for a queued push or the stop, then runs one pass.
+    bool pushThreadPass();
+    void startPushThread();
+    void stopPushThread();
+    void initWebSocketClientForCloud();
+    template <typename Record, typename TermOf>
+    void coalesceByTerminal(slothjson::RMessage_t &found, const slothjson::RMessage_t &msg,
+                            TermOf termOf) ZQ_REQUIRES(m_queueLock);
+    // Forgets the last current-layout and speaker pushes.
+    void resetLastPushes();
+
     std::atomic<RRazUvodaCache *> m_cache{nullptr};
     std::atomic<RDaveVOCallback *> m_daveVoCallback{nullptr};
+    std::atomic<RMessage::RMessageProcessInterface *> m_registeredProcess{nullptr};
+    std::atomic<RRtcSelectionThreadSeam *> m_videoThread{nullptr};
+    std::atomic<RRtcVideoProcessSeam *> m_videoProcess{nullptr};
+    std::atomic<RRtcAudienceManagerSeam *> m_audienceMgr{nullptr};
+    std::atomic<RRtcModeManagerSeam *> m_modeMgr{nullptr};
+    std::atomic<RRtcGuiManagerSeam *> m_guiMgr{nullptr};
+    std::atomic<RRtcGroupManagerSeam *> m_groupMgr{nullptr};
+    std::atomic<RRtcTerminalManagerSeam *> m_termMgr{nullptr};
+    std::atomic<RRtcLoginManagerSeam *> m_loginMgr{nullptr};
+    std::atomic<bool> m_watchingLive{false};
+    mutable RMutex m_versionLock;
+    std::string m_selectVideoThreadVersion ZQ_GUARDED_BY(m_versionLock) = "v2";
+
+    // Made by the constructor, released by the destructor; read from any
+    // thread between.
+    std::unique_ptr<RWebSocketFactoryPP> m_wsFactory;
+    std::unique_ptr<RTimerFactoryCustom> m_timerFactory;
+    std::unique_ptr<RRtcPushMsgBusiness> m_pushBusiness;
+    std::unique_ptr<RRtcExtenderManager> m_extenderManager;
+    std::unique_ptr<RRazUvodaMessageRouter> m_router;
+    std::unique_ptr<RMessageBus> m_bus;
+
+    // Guards the broker setting and the cloud client's creation.
+    mutable RRecursiveMutex m_lock;
+    RBrokerSetting m_setting ZQ_GUARDED_BY(m_lock);
+    std::unique_ptr<RRtcWebSocketForCloud> m_cloudClient ZQ_GUARDED_BY(m_lock);
+    std::atomic<RRtcWebSocketForCloud *> m_cloudClientPtr{nullptr};
+    std::unique_ptr<RRtcWebSocketServerForDebug> m_debugServer ZQ_GUARDED_BY(m_lock);
+
+    // The last delivered current-layout and speaker pushes, as received.
+    mutable RMutex m_pushLock;
+    slothjson::RMessage_t m_lastLayoutPush ZQ_GUARDED_BY(m_pushLock);
+    slothjson::RMessage_t m_lastSpeakerPush ZQ_GUARDED_BY(m_pushLock);
+
+    // Queued pushes, oldest first, and the push thread that delivers them.
+    mutable RMutex m_queueLock;
+    std::condition_variable m_queueChanged;
+    std::list<slothjson::RMessage_t> m_pending ZQ_GUARDED_BY(m_queueLock);
+    bool m_stopping ZQ_GUARDED_BY(m_queueLock) = false;
+    bool m_pushThreadStarted ZQ_GUARDED_BY(m_queueLock) = false;
+    std::unique_ptr<RThreadWrapper> m_pushThread;
 };
 
 } // namespace RRtc

@@ -1,0 +1,56 @@
+#include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
+
+#include "rtcbusiness/hub/RMessageRouterRuleV1.h"
+#include "rtcbusiness/hub/RRazuvodaOptionsProcess.h"
+#include "rtcbusiness/hub/RRtcGroupProcess.h"
+#include "rtcbusiness/hub/RRtcGuiProcess.h"
+#include "rtcbusiness/hub/RRtcPlaceholderProcess.h"
+#include "rtcbusiness/hub/RRtcRouterTable.h"
+#include "rtcbusiness/hub/RRtcTerminalProcess.h"
+#include "rtcbusiness/hub/RRtcTerminalStatusProcess.h"
+
+namespace Zq {
+namespace RRtc {
+
+RRazUvodaMessageRouter::RRazUvodaMessageRouter(RRtcMasterControl *ctrl)
+    : m_ctrl(ctrl)
+{
+    for (const RRtcRouterRuleEntry &entry : routerRuleTable()) {
+        RRtcRoutedProcess *process = createProcess(entry.processClass, m_ctrl);
+        auto *rule = new RMessage::RMessageRouterRuleV1();
+        for (const std::string &endpoint : entry.endpoints) {
+            rule->add_can_process_endpoint(endpoint);
+            m_index.emplace(endpoint, process);
+        }
+        addRuleProcess(rule, process);
+    }
+}
+
+RRazUvodaMessageRouter::~RRazUvodaMessageRouter() = default;
+
+RMessage::RMessageProcess *RRazUvodaMessageRouter::route(const slothjson::RMessage_t *msg)
+{
+    if (!msg)
+        return nullptr;
+    const auto it = m_index.find(msg->header.endpoint);
+    return it == m_index.end() ? nullptr : it->second;
+}
+
+RRtcRoutedProcess *RRazUvodaMessageRouter::createProcess(const std::string &className,
+                                                         RRtcMasterControl *ctrl)
+{
+    if (className == "RRazuvodaOptionsProcess")
+        return new RRazuvodaOptionsProcess(ctrl);
+    if (className == "RRtcGuiProcess")
+        return new RRtcGuiProcess(ctrl);
+    if (className == "RRtcGroupProcess")
+        return new RRtcGroupProcess(ctrl);
+    if (className == "RRtcTerminalStatusProcess")
+        return new RRtcTerminalStatusProcess(ctrl);
+    if (className == "RRtcTerminalProcess")
+        return new RRtcTerminalProcess(ctrl);
+    return new RRtcPlaceholderProcess(ctrl, className);
+}
+
+} // namespace RRtc
+} // namespace Zq

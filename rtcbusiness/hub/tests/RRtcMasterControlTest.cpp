@@ -1,0 +1,492 @@
+#include "HubRecorders.h"
+#include "TestProcessors.h"
+
+#include "messages/RAppConfigGroups_t.h"
+#include "messages/RSelectVideoOptions_t.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
+#include "rtcbusiness/hub/RRazuvodaOptionsProcess.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/hub/RRtcPlaceholderProcess.h"
+#include "rtcbusiness/hub/RRtcRouterTable.h"
+#include "rtcbusiness/hub/RRtcWebSocketForCloud.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Zq::RRtc;
+using hubtest::RecordingUi;
+using Zq::RMessage::RMessageTool;
+
+namespace {
+
+slothjson::RMessage_t request(const std::string &endpoint, int action,
+                              const std::string &data = std::string(), int schema = 0,
+                              const char *to = "razuvoda")
+{
+    return RMessageTool::make_msg(
+        RMessageTool::make_msg_header("client", endpoint.c_str(), to, "client", schema, action),
+        data);
+}
+
+slothjson::RMessage_t push(const std::string &endpoint, const std::string &data)
+{
+    return request(endpoint, 1, data, 0, "davevo");
+}
+
+class MasterControlTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { hubtest::registerTestProcessors(); }
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl{&cache};
+    RecordingUi ui;
+};
+
+} // namespace
+
+// ---- the routing table as data ---------------------------------------------
+
+TEST(RouterTableTest, SixteenRulesOfThreeHundredSeventyDistinctTopics)
+{
+    const auto &table = routerRuleTable();
+    ASSERT_EQ(table.size(), 16u);
+    std::set<std::string> topics, classes;
+    std::size_t total = 0;
+    for (const auto &rule : table) {
+        EXPECT_TRUE(classes.insert(rule.processClass).second) << rule.processClass;
+        for (const auto &e : rule.endpoints) {
+            EXPECT_TRUE(topics.insert(e).second) << "in two rules: " << e;
+            ++total;
+        }
+    }
+    EXPECT_EQ(total, 370u);
+    // The wire's own spellings.
+    for (const char *odd :
+         {"terminals:paticipants", "terminals:id:states:handup:respones",
+          "rrazuvoda:rapp:config:groups:id:idmodules:id:props:id",
+          "action:device:canera:id:presetposition", "conferences:meetlist:id:detial"})
+        EXPECT_EQ(topics.count(odd), 1u) << odd;
+}
+
+// Every topic of the table reaches its own process through the master
+// control, and only that one.
+TEST_F(MasterControlTest, EveryTopicReachesTheProcessOfItsRule)
+{
+    for (const auto &rule : routerRuleTable()) {
+        for (const auto &endpoint : rule.endpoints) {
+            slothjson::RMessage_t msg = request(endpoint, 0);
+            auto *process = dynamic_cast<RRtcRoutedProcess *>(ctrl.router()->route(&msg));
+            ASSERT_NE(process, nullptr) << endpoint;
+            EXPECT_EQ(process->className(), rule.processClass) << endpoint;
+            const auto answer = ctrl.handleRMessage(msg);
+            if (auto *placeholder = dynamic_cast<RRtcPlaceholderProcess *>(process)) {
+                EXPECT_EQ(answer.result.code, 103u) << endpoint;
+                ASSERT_FALSE(placeholder->received().empty());
+                EXPECT_EQ(placeholder->received().back(), "0:" + endpoint);
+            } else {
+                EXPECT_NE(answer.result.code, 0u) << endpoint;
+            }
+        }
+    }
+}
+
+TEST_F(MasterControlTest, TopicsThatLookAlikeRouteApart)
+{
+    const struct
+    {
+        const char *endpoint;
+        const char *process; // empty: no process
+    } cases[] = {
+        {"conferences:id:states:otherapplyshare", "RRtcConferenceProcess"},
+        {"conferences:id:states:record", "RRtcConferenceCtrlProcess"},
+        {"conferences:meetlist:meets", "RRtcSideEventProcess"},
+        {"action:device:cameras", "RRtcConferenceProcess"},
+        {"action:device:cameras:notify", "RRtcDeviceProcess"},
+        {"audiences:id:askforpresidiumstatus", "RRtcAudiencesProcess"},
+        {"audiences:id:to:audiences", "RRtcConferenceProcess"},
+        {"rrazuvoda:options:davevo:primyscreen:controlbar:", "RRazuvodaOptionsProcess"},
+        {"rrazuvoda:options:davevo:primyscreen:controlbar", ""},
+        {"rrazuvoda:options:layout", ""},
+        {"restfuls:appversion", ""},
+        {"Terminals", ""},
+        {"zq:rmessage:endpoint:razuvoda:layout:layouts:pollList", "RRtcModeMgrProcess"},
+        {"zq:rmessage:endpoint:razuvoda:layout:layouts:polllist", ""},
+        {"app:state", "RRtcLoginProcess"},
+        {"app:cmd:joinmeeting", "RRazuvodaRestfulProcess"},
+        {"app:cmd:loginhomepage", "RRazuvodaRestfulProcess"},
+        {"layouts:id:filter", "RRtcModeMgrProcess"},
+    };
+    for (const auto &c : cases) {
+        slothjson::RMessage_t msg = request(c.endpoint, 0);
+        auto *process = dynamic_cast<RRtcRoutedProcess *>(ctrl.router()->route(&msg));
+        if (*c.process == '\0') {
+            EXPECT_EQ(process, nullptr) << c.endpoint;
+            const auto answer = ctrl.handleRMessage(msg);
+            EXPECT_EQ(answer.result.code, 0u) << c.endpoint;
+            EXPECT_EQ(answer.result.des, "rinvaliddes");
+            EXPECT_EQ(answer.data, "rinvaliddata");
+        } else {
+            ASSERT_NE(process, nullptr) << c.endpoint;
+            EXPECT_EQ(process->className(), c.process) << c.endpoint;
+        }
+    }
+}
+
+// ---- requests ---------------------------------------------------------------
+
+// A schema-0 request goes from its envelope text through the router to the
+// options process, which stores into the real cache; a get reads it back.
+TEST_F(MasterControlTest, SchemaZeroRoundTripFromEnvelopeText)
+{
+    const std::string text =
+        R"({"header":{"id":7,"sign":"client","endpoint":"rrazuvoda:options:cmd","to":"razuvoda",)"
+        R"("from":"client","traces":[],"schema":0,"action":1},"data":"abc"})";
+    slothjson::RMessage_t msg;
+    ASSERT_TRUE(slothjson::load_from_string(text, msg));
+    const auto stored = ctrl.handleRMessage(msg);
+    EXPECT_EQ(stored.result.code, 100u);
+    EXPECT_EQ(stored.data, "abc");
+    EXPECT_EQ(cache.selectCmdOptions(), "abc");
+    EXPECT_EQ(stored.header.to, "client");
+    EXPECT_EQ(stored.header.from, "razuvoda");
+
+    const auto read = ctrl.handleRMessage(request("rrazuvoda:options:cmd", 0));
+    EXPECT_EQ(read.result.code, 100u);
+    EXPECT_EQ(read.data, "abc");
+    EXPECT_EQ(ctrl.handleRMessage(request("rrazuvoda:options:cmd", 2)).result.code, 103u);
+}
+
+TEST_F(MasterControlTest, SchemaOneGoesToTheBusEvenWhenAddressedToTheUi)
+{
+    ctrl.setDaveVOCallback(&ui);
+    const auto answer =
+        ctrl.handleRMessage(request("v2:razuvoda:rooms:room:id:lock", 0, "", 1, "davevo"));
+    EXPECT_EQ(answer.result.code, 100u);
+    EXPECT_EQ(answer.data, "RMsgRoomProcess");
+    EXPECT_TRUE(ui.requests().empty());
+}
+
+TEST_F(MasterControlTest, RequestToTheUiGoesToTheCallback)
+{
+    EXPECT_EQ(ctrl.handleRMessage(request("anything", 0, "", 0, "davevo")).result.code, 0u);
+    ctrl.setDaveVOCallback(&ui);
+    const auto answer = ctrl.handleRMessage(request("anything", 0, "x", 0, "davevo"));
+    EXPECT_EQ(answer.data, "ui-answer");
+    ASSERT_EQ(ui.requests().size(), 1u);
+    slothjson::RMessage_t seen;
+    ASSERT_TRUE(slothjson::load_from_string(ui.requests()[0], seen));
+    EXPECT_EQ(seen.header.endpoint, "anything");
+    EXPECT_EQ(seen.data, "x");
+}
+
+// Outside input never keeps an internal sender name.
+TEST_F(MasterControlTest, OutsideRequestsGetTheSenderOfTheirClass)
+{
+    using Sender = RRtcMasterControl::SenderClass;
+    const struct
+    {
+        const char *from;
+        Sender sender;
+        const char *seen;
+    } cases[] = {
+        {"rtcengine", Sender::UserInterface, "client"},
+        {"razuvoda", Sender::UserInterface, "client"},
+        {"client:pad", Sender::UserInterface, "client:pad"},
+        {"systemsettingplugin", Sender::UserInterface, "systemsettingplugin"},
+        {"client", Sender::Debugger, "debugserver"},
+        {"rtcengine", Sender::Debugger, "debugserver"},
+    };
+    ctrl.setDaveVOCallback(&ui);
+    for (const auto &c : cases) {
+        slothjson::RMessage_t msg = request("anything", 0, "", 0, "davevo");
+        msg.header.from = c.from;
+        ctrl.handleOutsideRMessage(msg, c.sender);
+        slothjson::RMessage_t seen;
+        ASSERT_TRUE(slothjson::load_from_string(ui.requests().back(), seen));
+        EXPECT_EQ(seen.header.from, c.seen) << c.from;
+    }
+}
+
+// ---- the options process ----------------------------------------------------
+
+TEST_F(MasterControlTest, SelectVideoUpdateMergesIntoTheStoredOptions)
+{
+    struct Seam : RRtcSelectionThreadSeam
+    {
+        void resetPollTimer() override { ++resets; }
+        void extrlDisconnect(int) override {}
+        int resets = 0;
+    } thread;
+    ctrl.setVideoThread(&thread);
+    slothjson::RSelectVideoOptions_t stored = cache.selectSelectVideoOptions();
+    stored.layout_version = 7;
+    stored.pollduration = 120000;
+    cache.setSelectVideoOptions(stored);
+
+    const struct
+    {
+        const char *data;
+        unsigned code;
+        int poll;
+        int resets;
+    } cases[] = {
+        {R"({"pollduration":60000})", 100, 60000, 1},
+        {R"({"pollduration":60000})", 100, 60000, 1}, // unchanged: no reset
+        {"not json", 104, 60000, 1},
+        {"[1,2]", 104, 60000, 1},
+        {R"({"pollduration":"soon"})", 104, 60000, 1},
+        {R"({"isRenderLabel":false})", 100, 60000, 1},
+    };
+    for (const auto &c : cases) {
+        const auto answer =
+            ctrl.handleRMessage(request("rrazuvoda:options:selectvideo", 1, c.data));
+        EXPECT_EQ(answer.result.code, c.code) << c.data;
+        const auto now = cache.selectSelectVideoOptions();
+        EXPECT_EQ(now.pollduration, c.poll) << c.data;
+        EXPECT_EQ(now.layout_version, 7) << "a partial update keeps the rest: " << c.data;
+        EXPECT_EQ(thread.resets, c.resets) << c.data;
+    }
+    EXPECT_FALSE(cache.selectSelectVideoOptions().isRenderLabel);
+    ctrl.setVideoThread(nullptr);
+}
+
+TEST(OptionsProcessTest, WithoutCacheEveryHandledTopicIsAParamError)
+{
+    RRazuvodaOptionsProcess process(nullptr);
+    for (const char *endpoint : {"rrazuvoda:options:selectvideo", "rrazuvoda:options:cmd",
+                                 "rrazuvoda:options:davevo:primyscreen:titlebar:"}) {
+        slothjson::RMessage_t msg = request(endpoint, 0);
+        EXPECT_EQ(process.handle_msg_by_router(&msg).result.code, 104u) << endpoint;
+        EXPECT_EQ(process.handle_msg_by_router(&msg).data, "param error");
+    }
+    slothjson::RMessage_t poll = request("rrazuvoda:options:selectvideo:pollduration", 0);
+    EXPECT_EQ(process.handle_msg_by_router(&poll).result.code, 103u);
+}
+
+// ---- the GUI command process ------------------------------------------------
+
+TEST_F(MasterControlTest, GuiCommandsGoToTheGuiManager)
+{
+    struct Gui : RRtcGuiManagerSeam
+    {
+        slothjson::RMessageResponse_t getCmdByType(slothjson::RMessage_t *msg) override
+        {
+            return RMessageTool::make_code_response(*msg, 100, "cmd-of-type");
+        }
+        bool updateCmds(const std::string &data) override
+        {
+            stored = data;
+            return data.front() == '{';
+        }
+        std::string stored;
+    } gui;
+    EXPECT_EQ(ctrl.handleRMessage(request("rrazuvoda:rapp:cmds:type", 0)).result.code, 103u);
+    ctrl.setGuiManager(&gui);
+    const struct
+    {
+        const char *endpoint;
+        int action;
+        const char *data;
+        unsigned code;
+        const char *answer;
+    } cases[] = {
+        {"rrazuvoda:rapp:cmds:type", 0, R"({"type":1})", 100, "cmd-of-type"},
+        {"rrazuvoda:rapp:cmds", 0, "", 103, ""},
+        {"rrazuvoda:rapp:cmds:login", 0, "", 103, ""},
+        {"rrazuvoda:rapp:cmds", 1, R"({"cmds":[]})", 100, R"({"cmds":[]})"},
+        {"rrazuvoda:rapp:cmds", 1, "no table", 104, ""},
+        {"rrazuvoda:rapp:cmds:login", 1, "{}", 103, ""},
+        {"rrazuvoda:rapp:cmds", 2, "", 103, ""},
+    };
+    for (const auto &c : cases) {
+        const auto answer = ctrl.handleRMessage(request(c.endpoint, c.action, c.data));
+        EXPECT_EQ(answer.result.code, c.code) << c.endpoint << " " << c.action;
+        EXPECT_EQ(answer.data, c.answer) << c.endpoint << " " << c.action;
+    }
+    EXPECT_EQ(gui.stored, "no table");
+    ctrl.setGuiManager(nullptr);
+}
+
+// ---- pushes -----------------------------------------------------------------
+
+TEST_F(MasterControlTest, ImmediatePushesDropRepeatsOfLayoutAndSpeaker)
+{
+    EXPECT_EQ(ctrl.push_msg(push("terminals:id", "a")), -1);
+    ctrl.setDaveVOCallback(&ui);
+    const char *layout = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current";
+    const char *speaker = "conferences:id:index:speaker";
+    const struct
+    {
+        const char *endpoint;
+        const char *data;
+        int result;
+    } cases[] = {
+        {layout, "L1", 1}, {layout, "L1", 0},        {layout, "L2", 1},
+        {layout, "L1", 1}, {speaker, "S1", 1},       {speaker, "S1", 0},
+        {layout, "L1", 0}, {"terminals:id", "T", 1}, {"terminals:id", "T", 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ctrl.push_msg(push(c.endpoint, c.data)), c.result) << c.endpoint << " " << c.data;
+    EXPECT_EQ(ui.pushes().size(), 6u);
+    for (const auto &m : ui.pushes())
+        EXPECT_EQ(m.header.from, "razuvoda");
+
+    // Leaving the conference forgets what was delivered.
+    ctrl.handleRMessage(request("conferences:id", 2));
+    EXPECT_EQ(ctrl.push_msg(push(layout, "L1")), 1);
+    EXPECT_EQ(ctrl.push_msg(push(speaker, "S1")), 1);
+    ctrl.handleRMessage(request("conferences:id:chairend", 1));
+    EXPECT_EQ(ctrl.push_msg(push(layout, "L1")), 1);
+}
+
+TEST_F(MasterControlTest, QueuedPushesCoalesceAndArriveOldestFirst)
+{
+    // No callback yet: the queue only fills.
+    const char *focus = "conferences:id:index:focus";
+    ctrl.push_msg_v2(push("terminals:id:states:nickname", "A"));
+    ctrl.push_msg_v2(push(focus, "F1"));
+    ctrl.push_msg_v2(push(focus, "F2"));                         // replaced in place
+    ctrl.push_msg_v2(push("terminals:id:states:nickname", "A")); // already queued
+    ctrl.push_msg_v2(push("terminals:id:states:nickname", "B")); // another state: appended
+    EXPECT_EQ(ctrl.pendingPushCount(), 3u);
+
+    ctrl.setDaveVOCallback(&ui);
+    ASSERT_TRUE(ui.waitFor([](const auto &p) { return p.size() == 3; }));
+    const auto got = ui.pushes();
+    EXPECT_EQ(got[0].data, "A");
+    EXPECT_EQ(got[1].header.endpoint, focus);
+    EXPECT_EQ(got[1].data, "F2");
+    EXPECT_EQ(got[2].data, "B");
+}
+
+TEST_F(MasterControlTest, ChairEndLeavesOnlyItselfQueued)
+{
+    ctrl.push_msg_v2(push("terminals:id:states:nickname", "A"));
+    ctrl.push_msg_v2(push("conferences:id:index:master", "M"));
+    ctrl.push_msg_v2(push("conferences:id:chairend", "end"));
+    EXPECT_EQ(ctrl.pendingPushCount(), 1u);
+    ctrl.setDaveVOCallback(&ui);
+    ASSERT_TRUE(ui.waitFor([](const auto &p) { return p.size() == 1; }));
+    EXPECT_EQ(ui.pushes()[0].header.endpoint, "conferences:id:chairend");
+}
+
+TEST_F(MasterControlTest, TerminalStatesCoalescePerTerminal)
+{
+    const char *audio = "terminals:id:states:audio";
+    const char *video = "terminals:id:states:video";
+    ctrl.push_msg_v2(push(audio, R"({"kvalue":5,"vvalue":1,"type":0})"));
+    ctrl.push_msg_v2(push(audio, R"({"kvalue":7,"vvalue":1,"type":0})"));
+    ctrl.push_msg_v2(push(audio, R"({"kvalue":5,"vvalue":0,"type":0})")); // replaces terminal 5's
+    ctrl.push_msg_v2(push(video, R"({"termid":9,"videoids":[1],"state":1,"type":0})"));
+    ctrl.push_msg_v2(push(video, "garbage")); // dropped
+    ctrl.push_msg_v2(push(video, R"({"termid":9,"videoids":[1],"state":0,"type":0})"));
+    EXPECT_EQ(ctrl.pendingPushCount(), 3u);
+    ctrl.setDaveVOCallback(&ui);
+    ASSERT_TRUE(ui.waitFor([](const auto &p) { return p.size() == 3; }));
+    const auto got = ui.pushes();
+    EXPECT_EQ(got[0].data, R"({"kvalue":5,"vvalue":0,"type":0})");
+    EXPECT_EQ(got[1].data, R"({"kvalue":7,"vvalue":1,"type":0})");
+    EXPECT_EQ(got[2].data, R"({"termid":9,"videoids":[1],"state":0,"type":0})");
+}
+
+TEST_F(MasterControlTest, OwnTerminalStateSupersedesTheQueue)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 42);
+    ctrl.push_msg_v2(push("terminals:id:states:nickname", "A"));
+    ctrl.push_msg_v2(push("terminals:id", R"({"istate":41})")); // another terminal: queued
+    EXPECT_EQ(ctrl.pendingPushCount(), 2u);
+    ctrl.push_msg_v2(push("terminals:id", R"({"istate":42})"));
+    EXPECT_EQ(ctrl.pendingPushCount(), 1u);
+    ctrl.setDaveVOCallback(&ui);
+    ASSERT_TRUE(ui.waitFor([](const auto &p) { return p.size() == 1; }));
+    EXPECT_EQ(ui.pushes()[0].data, R"({"istate":42})");
+}
+
+TEST_F(MasterControlTest, NoticesReachTheSubscribersOfTheirEndpoint)
+{
+    hubtest::RecordingSubscriber subscriber({"v2:razuvoda:rooms:ws:msg"});
+    ctrl.notfiyNewMsg("v2:razuvoda:rooms:ws:msg", "payload");
+    ctrl.notfiyNewMsg("v2:razuvoda:rooms:ws", "other");
+    ASSERT_EQ(subscriber.notices().size(), 1u);
+    const auto n = subscriber.notices()[0];
+    EXPECT_EQ(n.data, "payload");
+    EXPECT_EQ(n.header.schema, 1);
+    EXPECT_EQ(n.result.code, 100u);
+    ASSERT_FALSE(n.header.traces.empty());
+    EXPECT_EQ(n.header.traces.back(), "RRtcMasterControl");
+}
+
+// ---- life -------------------------------------------------------------------
+
+TEST(MasterControlLifeTest, HoldsItsPartsAndGoesWithPushesInFlight)
+{
+    RRazUvodaCache cache;
+    RecordingUi ui;
+    for (int round = 0; round < 3; ++round) {
+        auto ctrl = std::make_unique<RRtcMasterControl>(&cache);
+        EXPECT_EQ(ctrl->sign(), "rrtcmastercontrol");
+        EXPECT_NE(ctrl->clientForCloud(), nullptr);
+        EXPECT_NE(ctrl->getPushMsgBusiness(), nullptr);
+        EXPECT_EQ(ctrl->webSocketServerForDebug(), nullptr);
+#ifndef QUENLOR_DEBUG_SERVER
+        EXPECT_FALSE(ctrl->initWebSocketServer(0)); // not in this build
+#endif
+        EXPECT_EQ(ctrl->router()->size(), 16u);
+        ctrl->setDaveVOCallback(&ui);
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> pushers;
+        for (int t = 0; t < 3; ++t) {
+            pushers.emplace_back([&, t] {
+                for (int i = 0; i < 200 && !stop; ++i) {
+                    ctrl->push_msg_v2(
+                        push("terminals:id:states:nickname", std::to_string(t * 1000 + i)));
+                    ctrl->push_msg(push("conferences:id:index:speaker", std::to_string(i)));
+                    ctrl->handleRMessage(request("rrazuvoda:options:cmd", 1, "x"));
+                }
+            });
+        }
+        ASSERT_TRUE(ui.waitFor([](const auto &p) { return !p.empty(); }));
+        for (auto &t : pushers)
+            t.join();
+        ctrl.reset(); // the push thread may still be delivering
+    }
+}
+
+TEST(MasterControlLifeTest, SelectionThreadVersionComesFromTheConfiguration)
+{
+    const struct
+    {
+        const char *property; // null: no property
+        const char *version;
+    } cases[] = {{"v4", "v4"}, {"V4", "V4"}, {"v3", "v3"}, {nullptr, ""}};
+    for (const auto &c : cases) {
+        RRazUvodaCache cache;
+        slothjson::RAppConfigGroups_t groups;
+        slothjson::RAppConfigModule_t layout;
+        if (c.property)
+            layout.options.options["version"] = c.property;
+        groups.groups["RTC"].modules["Lurmont"] = layout;
+        cache.appConfigTable()->setAppXmlConfig({{"RTCConfig", groups}});
+        RRtcMasterControl ctrl(&cache);
+        EXPECT_EQ(ctrl.selectVideoThreadVersion(), c.version) << (c.property ? c.property : "none");
+    }
+    RRtcMasterControl bare;
+    EXPECT_EQ(bare.getSelectVideoThreadVersion(), "v2");
+}
+
+TEST(MasterControlLifeTest, SettingWithoutWebsocketFactoryMakesNoCloudClient)
+{
+    RRtcMasterControl bare; // the business base's form
+    EXPECT_EQ(bare.clientForCloud(), nullptr);
+    Zq::RBrokerSetting empty;
+    bare.setSetting(empty);
+    EXPECT_EQ(bare.clientForCloud(), nullptr);
+    EXPECT_EQ(bare.handleRMessage(request("rrazuvoda:options:cmd", 0)).result.code, 0u);
+}
