@@ -3,8 +3,25 @@
 #include "engine/jobs/ZQJobSessionOnFiniStack.h"
 #include "engine/jobs/ZQJobSessionOnIndAssistVideoOff.h"
 #include "engine/jobs/ZQJobSessionOnIndAssistVideoOn.h"
+#include "engine/jobs/ZQJobSessionOnIndBytesToOtherTer.h"
+#include "engine/jobs/ZQJobSessionOnIndBytesToTers.h"
+#include "engine/jobs/ZQJobSessionOnIndCASChangeTranslationPermissionToTer.h"
+#include "engine/jobs/ZQJobSessionOnIndCASTranslationStateToTer.h"
+#include "engine/jobs/ZQJobSessionOnIndCancelTerMute.h"
 #include "engine/jobs/ZQJobSessionOnIndChairEndConf.h"
+#include "engine/jobs/ZQJobSessionOnIndChairLock.h"
+#include "engine/jobs/ZQJobSessionOnIndChairLockConf.h"
+#include "engine/jobs/ZQJobSessionOnIndChairTransfer.h"
+#include "engine/jobs/ZQJobSessionOnIndChairUnLock.h"
+#include "engine/jobs/ZQJobSessionOnIndChangeConfMode.h"
+#include "engine/jobs/ZQJobSessionOnIndFilterNoVideo.h"
+#include "engine/jobs/ZQJobSessionOnIndForceMute.h"
 #include "engine/jobs/ZQJobSessionOnIndNewTerJoinConf.h"
+#include "engine/jobs/ZQJobSessionOnIndNotifyTerHandUp.h"
+#include "engine/jobs/ZQJobSessionOnIndPermissionTerRaiseHand.h"
+#include "engine/jobs/ZQJobSessionOnIndRollCallTer.h"
+#include "engine/jobs/ZQJobSessionOnIndRollCallTerResult.h"
+#include "engine/jobs/ZQJobSessionOnIndTerAddSubtitle.h"
 #include "engine/jobs/ZQJobSessionOnIndTerLeaveConf.h"
 #include "engine/jobs/ZQJobSessionOnIndTerMute.h"
 #include "engine/jobs/ZQJobSessionOnIndTerMuteAll.h"
@@ -62,6 +79,25 @@ bool ZQFostrelEvent::userExited(const char *event) const
         return false;
     ZQ_INFO("User exit conference, ignore this  %s ", event);
     return true;
+}
+
+template <typename Job> Job *ZQFostrelEvent::Begin(const char *event, int code)
+{
+    ZQ_INFO("%s Start", event);
+    if (conference_->isUserExit) {
+        ZQ_INFO("already exit conference,Ignore this message %s", event);
+        return nullptr;
+    }
+    ZQ_INFO("%s,id=%d", event, code);
+    auto *job = new Job(conference_);
+    job->jobType = code;
+    return job;
+}
+
+void ZQFostrelEvent::Post(ZQJobBase *job, const char *event)
+{
+    conference_->PostSessionJob(job, true);
+    ZQ_INFO("%s End", event);
 }
 
 TermInfo ZQFostrelEvent::ToTermInfo(const IFOSTREL::TermRecord &r)
@@ -321,6 +357,209 @@ void ZQFostrelEvent::OnIndChairEndConf(uint64_t confid, int32_t termid, int32_t 
     job->confid = confid;
     job->code = reason.errorcode;
     conference_->PostSessionJob(job, true);
+}
+
+void ZQFostrelEvent::OnIndChangeConfMode(uint64_t, int32_t, int32_t confmode)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChangeConfMode";
+    if (auto *job = Begin<ZQJobSessionOnIndChangeConfMode>(kEvent, 4039)) {
+        job->newconfmode = confmode;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndNotifyTerHandUp(uint64_t, int32_t, int32_t handupterid, bool ishandup)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndNotifyTerHandUp";
+    if (auto *job = Begin<ZQJobSessionOnIndNotifyTerHandUp>(kEvent, 4009)) {
+        job->handupterid = handupterid;
+        job->ishandup = ishandup;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndPermissionTerRaiseHand(uint64_t, int32_t termid, bool ispermission)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndPermissionTerRaiseHand";
+    if (auto *job = Begin<ZQJobSessionOnIndPermissionTerRaiseHand>(kEvent, 4056)) {
+        job->stermid = termid;
+        job->ispermission = ispermission;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndChairTransfer(uint64_t, int32_t, int32_t chairtermid)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChairTransfer";
+    if (auto *job = Begin<ZQJobSessionOnIndChairTransfer>(kEvent, 4011)) {
+        job->chairtermid = chairtermid;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndCancelTerMute(uint64_t, int32_t, int32_t, int32_t unmuteid)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndCancelTerMute";
+    if (auto *job = Begin<ZQJobSessionOnIndCancelTerMute>(kEvent, 4013)) {
+        job->unmuteid = unmuteid;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndForceMute(uint64_t, int32_t, bool isforcemute)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndForceMute";
+    if (auto *job = Begin<ZQJobSessionOnIndForceMute>(kEvent, 4042)) {
+        job->isforcemute = isforcemute;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndFilterNoVideo(uint64_t, int32_t, int32_t filternovideo)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndFilterNoVideo";
+    if (auto *job = Begin<ZQJobSessionOnIndFilterNoVideo>(kEvent, 4070)) {
+        job->filternovideo = filternovideo;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerAddSubtitle(uint64_t, int32_t, const std::string &subtitlemsg,
+                                         const IFOSTREL::SubtitleRecord &r)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerAddSubtitle";
+    if (auto *job = Begin<ZQJobSessionOnIndTerAddSubtitle>(kEvent, 4044)) {
+        job->subtitlemsg = subtitlemsg;
+        SubtitleInfo &st = job->subtitle;
+        st.displaytime = r.displaytime;
+        st.msgpos = r.msgpos;
+        st.msgcolor = r.msgcolor;
+        st.msgfontsize = r.msgfontsize;
+        st.msgbgcolor = r.msgbgcolor;
+        st.enablemsgroll = r.enablemsgroll;
+        st.rollspeed = r.rollspeed;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndChairLock(uint64_t, int32_t, int32_t lockid,
+                                    const std::vector<int32_t> &srcids)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChairLock";
+    if (auto *job = Begin<ZQJobSessionOnIndChairLock>(kEvent, 4019)) {
+        job->lockid = lockid;
+        job->srcids.assign(srcids.begin(), srcids.end());
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndChairUnLock(uint64_t, int32_t, int32_t unlockid,
+                                      const std::vector<int32_t> &srcids)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChairUnLock";
+    if (auto *job = Begin<ZQJobSessionOnIndChairUnLock>(kEvent, 4020)) {
+        job->unlockid = unlockid;
+        job->srcids.assign(srcids.begin(), srcids.end());
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndChairLockConf(uint64_t, int32_t, bool isconflocked)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChairLockConf";
+    if (auto *job = Begin<ZQJobSessionOnIndChairLockConf>(kEvent, 4020)) {
+        job->isconflocked = isconflocked;
+        Post(job, kEvent);
+    }
+}
+
+namespace {
+
+template <typename Job> void copyRollCall(Job *job, const IFOSTREL::RollCallTermRecord &term)
+{
+    job->rcid = term.rcid;
+    job->rcname = term.rcname;
+    job->suid = term.suid;
+    job->tername = term.termname;
+    job->rcstarttime = term.rcstarttime;
+    job->rcendtime = term.rcendtime;
+}
+
+ZQTermMessage toMessage(const IFOSTREL::ByteMessageRecord &msg)
+{
+    ZQTermMessage m;
+    m.msgid = msg.id;
+    m.msgdata = msg.content;
+    return m;
+}
+
+} // namespace
+
+void ZQFostrelEvent::OnIndRollCallTer(uint64_t, int32_t, const IFOSTREL::RollCallTermRecord &term)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndRollCallTer";
+    if (auto *job = Begin<ZQJobSessionOnIndRollCallTer>(kEvent, 4079)) {
+        copyRollCall(job, term);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndRollCallTerResult(uint64_t, int32_t,
+                                            const IFOSTREL::RollCallTermRecord &term, bool ispass)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndRollCallTerResult";
+    if (auto *job = Begin<ZQJobSessionOnIndRollCallTerResult>(kEvent, 4080)) {
+        copyRollCall(job, term);
+        job->ispass = ispass;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndBytesToOtherTer(uint64_t, int32_t, int32_t sender,
+                                          const IFOSTREL::ByteMessageRecord &msg)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndBytesToOtherTer";
+    if (auto *job = Begin<ZQJobSessionOnIndBytesToOtherTer>(kEvent, 4086)) {
+        job->fromterid = sender;
+        job->message = toMessage(msg);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndBytesToTers(uint64_t, int32_t, int32_t sender,
+                                      const IFOSTREL::ByteMessageRecord &msg)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndBytesToTers";
+    if (auto *job = Begin<ZQJobSessionOnIndBytesToTers>(kEvent, 4087)) {
+        job->fromterid = sender;
+        job->message = toMessage(msg);
+        Post(job, kEvent);
+    }
+}
+
+bool ZQFostrelEvent::OnIndCASChangeTranslationPermissionToTer(uint64_t confid, int32_t termid,
+                                                              int32_t permission)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndCASChangeTranslationPermissionToTer";
+    if (auto *job = Begin<ZQJobSessionOnIndCASChangeTranslationPermissionToTer>(kEvent, 4090)) {
+        job->roomId = confid;
+        job->termid = termid;
+        job->permission = permission;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+void ZQFostrelEvent::OnIndCASTranslationStateToTer(uint64_t, int32_t, int32_t state,
+                                                   const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndCASTranslationStateToTer";
+    if (auto *job = Begin<ZQJobSessionOnIndCASTranslationStateToTer>(kEvent, 4091)) {
+        job->to_ter = state;
+        job->code = reason.errorcode;
+        job->text = reason.reason;
+        Post(job, kEvent);
+    }
 }
 
 } // namespace VimoroRtc

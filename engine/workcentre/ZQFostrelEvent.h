@@ -9,6 +9,7 @@
 namespace VimoroRtc {
 
 class ShareWorkCenter;
+class ZQJobBase;
 
 // The call-server event sink. It owns the call-server client, through which
 // every command goes; the client lives exactly as long as the sink. The
@@ -56,8 +57,41 @@ public:
     void OnIndChairEndConf(uint64_t confid, int32_t termid, int32_t a, int32_t b,
                            const IFOSTREL::ReasonInfo &reason) override;
 
+    // Conference control.
+    void OnIndChangeConfMode(uint64_t confid, int32_t termid, int32_t confmode) override;
+    void OnIndNotifyTerHandUp(uint64_t confid, int32_t termid, int32_t handupterid,
+                              bool ishandup) override;
+    void OnIndPermissionTerRaiseHand(uint64_t confid, int32_t termid, bool ispermission) override;
+    void OnIndChairTransfer(uint64_t confid, int32_t termid, int32_t chairtermid) override;
+    void OnIndCancelTerMute(uint64_t confid, int32_t termid, int32_t a, int32_t unmuteid) override;
+    void OnIndForceMute(uint64_t confid, int32_t termid, bool isforcemute) override;
+    void OnIndFilterNoVideo(uint64_t confid, int32_t termid, int32_t filternovideo) override;
+    void OnIndTerAddSubtitle(uint64_t confid, int32_t termid, const std::string &subtitlemsg,
+                             const IFOSTREL::SubtitleRecord &subtitle) override;
+    void OnIndChairLock(uint64_t confid, int32_t termid, int32_t lockid,
+                        const std::vector<int32_t> &srcids) override;
+    void OnIndChairUnLock(uint64_t confid, int32_t termid, int32_t unlockid,
+                          const std::vector<int32_t> &srcids) override;
+    void OnIndChairLockConf(uint64_t confid, int32_t termid, bool isconflocked) override;
+    void OnIndRollCallTer(uint64_t confid, int32_t termid,
+                          const IFOSTREL::RollCallTermRecord &term) override;
+    void OnIndRollCallTerResult(uint64_t confid, int32_t termid,
+                                const IFOSTREL::RollCallTermRecord &term, bool ispass) override;
+    void OnIndBytesToOtherTer(uint64_t confid, int32_t termid, int32_t sender,
+                              const IFOSTREL::ByteMessageRecord &msg) override;
+    void OnIndBytesToTers(uint64_t confid, int32_t termid, int32_t sender,
+                          const IFOSTREL::ByteMessageRecord &msg) override;
+    bool OnIndCASChangeTranslationPermissionToTer(uint64_t confid, int32_t termid,
+                                                  int32_t permission) override;
+    void OnIndCASTranslationStateToTer(uint64_t confid, int32_t termid, int32_t state,
+                                       const IFOSTREL::ReasonInfo &reason) override;
+
 private:
     bool userExited(const char *event) const;
+    // The common path of a posting event: the Start line, the exit check
+    // (nullptr once the user has left) and the job with its type code.
+    template <typename Job> Job *Begin(const char *event, int code);
+    void Post(ZQJobBase *job, const char *event);
 
     IFOSTREL::IFostrel *client_ = nullptr;
     ShareWorkCenter *const conference_;

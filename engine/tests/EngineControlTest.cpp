@@ -1,0 +1,261 @@
+// What the chair and the call server decide during a meeting reaches the
+// application as one callback each: every indication is injected into the
+// loopback call server of a joined meeting and the callbacks are checked in
+// order, with their arguments.
+
+#include "engine/jobs/ZQJobSessionOnIndChairTransfer.h"
+#include "engine/jobs/ZQJobSessionOnIndRollCallTer.h"
+#include "engine/tests/EngineSceneFixture.h"
+
+using namespace scenes;
+using IFOSTREL::IFostrelInfoSink;
+
+namespace {
+
+IFOSTREL::RollCallTermRecord rollCall()
+{
+    IFOSTREL::RollCallTermRecord r;
+    r.rcid = 77;
+    r.rcname = "morning";
+    r.suid = 6001;
+    r.termname = "bob";
+    r.rcstarttime = "09:00";
+    r.rcendtime = "09:05";
+    return r;
+}
+
+struct Indication
+{
+    const char *name;
+    std::function<void(IFostrelInfoSink &, uint64_t confid, int own)> inject;
+    std::vector<std::string> expected;
+};
+
+// A meeting with the own terminal (1) and bob (2, user 6001).
+void joinWithBob(Meeting &m)
+{
+    joinAndAdmit(m);
+    m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    ASSERT_TRUE(m.settle());
+    m.journal.clear();
+}
+
+} // namespace
+
+TEST(EngineControl, EachIndicationReachesItsCallback)
+{
+    const Indication cases[] = {
+        {"video locked",
+         [](IFostrelInfoSink &s, uint64_t c, int own) {
+             s.OnIndChairLock(c, own, 2, {0, 1});
+         },
+         {"room.OnLockVideo(2,[0 1])"}},
+        {"video unlocked",
+         [](IFostrelInfoSink &s, uint64_t c, int own) { s.OnIndChairUnLock(c, own, 2, {1}); },
+         {"room.OnUnLockVideo(2,[1])"}},
+        {"conference locked",
+         [](IFostrelInfoSink &s, uint64_t c, int own) { s.OnIndChairLockConf(c, own, true); },
+         {"room.OnLockConf(true)"}},
+        {"chair handed over",
+         [](IFostrelInfoSink &s, uint64_t c, int own) { s.OnIndChairTransfer(c, own, 2); },
+         {"room.OnMasterTransfer(2)"}},
+        {"mode changed",
+         [](IFostrelInfoSink &s, uint64_t c, int own) { s.OnIndChangeConfMode(c, own, 3); },
+         {"room.OnChangeConfMode(3)"}},
+        {"forced mute",
+         [](IFostrelInfoSink &s, uint64_t c, int own) { s.OnIndForceMute(c, own, true); },
+         {"room.OnConfForceMute(true)"}},
+        {"terminals without video filtered",
+         [](IFostrelInfoSink &s, uint64_t c, int own) { s.OnIndFilterNoVideo(c, own, 1); },
+         {"room.OnIndFilterNoVideo(1)"}},
+        {"hand raised",
+         [](IFostrelInfoSink &s, uint64_t c, int own) { s.OnIndNotifyTerHandUp(c, own, 2, true); },
+         {"room.OnTermHandUp(2,true)"}},
+        {"hand raising forbidden",
+         [](IFostrelInfoSink &s, uint64_t c, int) { s.OnIndPermissionTerRaiseHand(c, 2, false); },
+         {"room.OnIndPermissionHandUp(false)"}},
+        {"bytes to this terminal",
+         [](IFostrelInfoSink &s, uint64_t c, int own) {
+             s.OnIndBytesToOtherTer(c, own, 2, {7, "hello"});
+         },
+         {"room.OnIndBytesToOtherTer(2,7,hello)"}},
+        {"bytes to several terminals",
+         [](IFostrelInfoSink &s, uint64_t c, int own) {
+             s.OnIndBytesToTers(c, own, 2, {8, "all"});
+         },
+         {"room.OnIndBytesToTers(2,8,all)"}},
+        {"roll call",
+         [](IFostrelInfoSink &s, uint64_t c, int own) { s.OnIndRollCallTer(c, own, rollCall()); },
+         {"room.OnIndRollCallTer(77,morning,6001,bob,09:00,09:05)"}},
+        {"roll-call result",
+         [](IFostrelInfoSink &s, uint64_t c, int own) {
+             s.OnIndRollCallTerResult(c, own, rollCall(), true);
+         },
+         {"room.OnIndRollCallTerResult(77,morning,6001,bob,09:00,09:05,true)"}},
+        {"subtitle",
+         [](IFostrelInfoSink &s, uint64_t c, int own) {
+             IFOSTREL::SubtitleRecord st;
+             st.displaytime = 30;
+             st.msgpos = 2;
+             st.msgcolor = "#ffffff";
+             st.msgfontsize = 18;
+             st.msgbgcolor = "#000000";
+             st.enablemsgroll = true;
+             st.rollspeed = 3;
+             s.OnIndTerAddSubtitle(c, own, "welcome", st);
+         },
+         {"room.OnIndTerAddSubtitle(welcome,30,2,#ffffff,18,#000000,true,3)"}},
+        {"mute of another terminal lifted",
+         [](IFostrelInfoSink &s, uint64_t c, int own) {
+             s.OnIndTerMute(c, own, 0, 2);
+             s.OnIndCancelTerMute(c, own, 0, 2);
+         },
+         {"conf.onUserAudioMute(6001)", "conf.onUserAudioUnmute(6001)"}},
+        {"own mute lifted",
+         [](IFostrelInfoSink &s, uint64_t c, int own) { s.OnIndCancelTerMute(c, own, 0, own); },
+         {"conf.onUserAudioUnmute(5001)"}},
+        {"mute lifted for an empty slot: user 0",
+         [](IFostrelInfoSink &s, uint64_t c, int own) { s.OnIndCancelTerMute(c, own, 0, 9); },
+         {"conf.onUserAudioUnmute(0)"}},
+        {"ids outside the table are refused",
+         [](IFostrelInfoSink &s, uint64_t c, int own) {
+             s.OnIndCancelTerMute(c, own, 0, 1024);
+             s.OnIndCancelTerMute(c, own, 0, -1);
+         },
+         {}},
+        {"cascade translation outside a cascade is dropped",
+         [](IFostrelInfoSink &s, uint64_t c, int own) {
+             s.OnIndCASChangeTranslationPermissionToTer(c, own, 1);
+             s.OnIndCASTranslationStateToTer(c, own, 1, {});
+         },
+         {}},
+    };
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    const uint64_t confid = m.wc->GetConfId();
+    const int own = m.wc->GetOwnTermId();
+    for (const Indication &c : cases) {
+        SCOPED_TRACE(c.name);
+        m.mc->inject([&c, confid, own](IFostrelInfoSink &s) { c.inject(s, confid, own); });
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.journal.lines(), c.expected);
+        m.journal.clear();
+    }
+    EXPECT_EQ(m.wc->chairtermid, 2);
+    EXPECT_FALSE(m.wc->TermAt(2)->ismuted) << "the lifted mute is stored";
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
+}
+
+TEST(EngineControl, TheApplicationHearsUserIdsOnceMappingIsOn)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    m.wc->SetIdMappingEnabled(true);
+    const uint64_t confid = m.wc->GetConfId();
+    m.mc->inject([confid](IFostrelInfoSink &s) {
+        s.OnIndChairTransfer(confid, 1, 2);
+        s.OnIndNotifyTerHandUp(confid, 1, 2, false);
+        s.OnIndChairLock(confid, 1, 4000, {0});
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{"room.OnMasterTransfer(6001)",
+                                                           "room.OnTermHandUp(6001,false)",
+                                                           "room.OnLockVideo(0,[0])"}));
+    EXPECT_EQ(m.wc->chairtermid, 2) << "the terminal id is kept, the user id reported";
+}
+
+TEST(EngineControl, WithoutARoomCallbackTheChairStillMoves)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    m.wc->SetRoomCallBack(nullptr);
+    const uint64_t confid = m.wc->GetConfId();
+    m.mc->inject([confid](IFostrelInfoSink &s) {
+        s.OnIndChairTransfer(confid, 1, 2);
+        s.OnIndChairLockConf(confid, 1, true);
+        s.OnIndChangeConfMode(confid, 1, 5);
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_TRUE(m.journal.lines().empty());
+    EXPECT_EQ(m.wc->chairtermid, 2);
+    EXPECT_NE(m.wc->confStatus.confmode, 5) << "without a callback nothing is stored";
+    m.wc->SetRoomCallBack(&m.journal);
+}
+
+TEST(EngineControl, AModeChangeWhileAwayIsKeptForTheRejoin)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    // The flag alone, as a lost call server leaves it, without the series.
+    m.wc->disconnectLeave = true;
+    const uint64_t confid = m.wc->GetConfId();
+    m.mc->inject([confid](IFostrelInfoSink &s) { s.OnIndChangeConfMode(confid, 1, 6); });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{"room.OnChangeConfMode(6)"}));
+    EXPECT_EQ(m.wc->confStatus.confmode, 6);
+    m.wc->disconnectLeave = false;
+}
+
+TEST(EngineControl, CascadeTranslationIndicationsInACascade)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    m.wc->SetEngStatus(GSTATUS_INCAS);
+    m.mc->inject([](IFostrelInfoSink &s) {
+        s.OnIndCASChangeTranslationPermissionToTer(42, 3, 0);
+        s.OnIndCASTranslationStateToTer(42, 3, 1, {});
+        IFOSTREL::ReasonInfo r;
+        r.errorcode = 9;
+        r.reason = "busy";
+        s.OnIndCASTranslationStateToTer(42, 3, 0, r);
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{"room.OnTransPowerChange(42,3,0)",
+                                                           "room.OnTransEnableResult(1,0,default)",
+                                                           "room.OnTransEnableResult(0,9,busy)"}));
+    m.wc->SetEngStatus(GSTATUS_INCONF);
+}
+
+TEST(EngineControl, ARollCallIsReportedAfterTheUserAskedToLeave)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    // Jobs already queued when the user asks to leave: the roll call is
+    // still reported, the chair handover is not.
+    m.wc->isUserExit = true;
+    auto *call = new ZQJobSessionOnIndRollCallTer(m.wc);
+    call->rcid = 5;
+    call->rcname = "late";
+    m.wc->PostSessionJob(call, true);
+    auto *chair = new ZQJobSessionOnIndChairTransfer(m.wc);
+    chair->chairtermid = 2;
+    m.wc->PostSessionJob(chair, true);
+    ASSERT_TRUE(m.settle());
+    m.wc->isUserExit = false;
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{"room.OnIndRollCallTer(5,late,0,,,)"}));
+    EXPECT_NE(m.wc->chairtermid, 2);
+}
+
+TEST(EngineControl, IndicationsAfterTheLeaveAreDropped)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    ASSERT_EQ(m.engine->leaveChannel(), 0);
+    ASSERT_TRUE(m.settle());
+    m.journal.clear();
+    m.mc->inject([](IFostrelInfoSink &s) {
+        s.OnIndChairLockConf(1, 1, true);
+        s.OnIndNotifyTerHandUp(1, 1, 2, true);
+        EXPECT_TRUE(s.OnIndCASChangeTranslationPermissionToTer(1, 1, 1));
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_TRUE(m.journal.lines().empty());
+}

@@ -1,0 +1,408 @@
+#pragma once
+
+// What the meeting scenes share: the engine joined through the local HTTPS
+// service over the loopback call server, and a journal of every callback
+// the application would see, in order, with its arguments.
+
+#include "engine/jobs/ZQJobBase.h"
+#include "engine/jobs/ZQJobQueue.h"
+#include "engine/jobs/ZQJobUserSelectVideo.h"
+#include "engine/jobs/ZQJobUserStartSendDualVideo.h"
+#include "engine/jobs/ZQJobUserStopSendDualVideo.h"
+#include "engine/managers/RudvaneCallback.h"
+#include "engine/managers/ZQEngineCallback.h"
+#include "engine/managers/ZQEngineImp.h"
+#include "engine/managers/ZQRenderSink.h"
+#include "engine/managers/ZQRoomControlMgr.h"
+#include "engine/managers/ZQVideSteamCallback.h"
+#include "engine/workcentre/MediaBase.h"
+#include "engine/workcentre/ShareWorkCenter.h"
+#include "platform/callserver/LoopbackFostrel.h"
+#include "platform/mediasdk/EmvarinLoopback.h"
+#include "testsupport/HttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <list>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace VimoroRtc;
+using IFOSTREL::LoopbackFostrel;
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace scenes {
+
+inline constexpr uint64_t kUserId = 5001;
+
+inline std::string joinReply(const std::string &relayMcInfos = R"(["127.0.0.1:7000:1"])")
+{
+    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
+        "relayMcInfos": )" +
+           relayMcInfos + R"(, "relatedCompanys": [], "relayServer": [], "stServer": [],
+        "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
+        "level": 0}})";
+}
+
+// Every callback of the three interfaces the scenes use, as one journal of
+// texts, in the order the engine made them.
+class Journal : public RudvaneCallback, public ZQEngineCallback, public ZQRoomControlMgr::ZQCallBack
+{
+public:
+    void add(std::string line)
+    {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            lines_.push_back(std::move(line));
+        }
+        cv_.notify_all();
+    }
+    std::vector<std::string> lines()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        return lines_;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        lines_.clear();
+    }
+    // Waits until a line starting with `prefix` has been written.
+    bool waitFor(const std::string &prefix, std::chrono::milliseconds bound = 10s)
+    {
+        std::unique_lock<std::mutex> lock(m_);
+        return cv_.wait_for(lock, bound, [&] {
+            for (const auto &l : lines_)
+                if (l.compare(0, prefix.size(), prefix) == 0)
+                    return true;
+            return false;
+        });
+    }
+
+    // Conference callback.
+    void onChannelJoinConfirm(ZQResult r) override
+    {
+        add("conf.onChannelJoinConfirm(" + n(r) + ")");
+    }
+    void onChannelLeaveIndication(int32_t code) override
+    {
+        add("conf.onChannelLeaveIndication(" + n(code) + ")");
+    }
+    void onTermListConfirm(int32_t r) override { add("conf.onTermListConfirm(" + n(r) + ")"); }
+    void onUserJoinIndication(uint64_t id, const char *name) override
+    {
+        add("conf.onUserJoinIndication(" + n(id) + "," + name + ")");
+    }
+    void onUserLeaveIndication(uint64_t id, int32_t r) override
+    {
+        add("conf.onUserLeaveIndication(" + n(id) + "," + n(r) + ")");
+    }
+    void onUserVideoStart(uint64_t id, int32_t p) override
+    {
+        add("conf.onUserVideoStart(" + n(id) + "," + n(p) + ")");
+    }
+    void onUserAudioMute(uint64_t id) override { add("conf.onUserAudioMute(" + n(id) + ")"); }
+    void onScreenStartResult(ZQResult r) override { add("conf.onScreenStartResult(" + n(r) + ")"); }
+    void onUserScreenStart(uint64_t id) override { add("conf.onUserScreenStart(" + n(id) + ")"); }
+    void onUserScreenStop(uint64_t id) override { add("conf.onUserScreenStop(" + n(id) + ")"); }
+    void onChannelFailover(ZQFailoverState s) override
+    {
+        add("conf.onChannelFailover(" + n(static_cast<int>(s)) + ")");
+    }
+    void onChannelReConnectNum(int32_t num, int32_t count) override
+    {
+        add("conf.onChannelReConnectNum(" + n(num) + "," + n(count) + ")");
+    }
+
+    // Engine callback.
+    void onChannelJoinIndication(int32_t r, int32_t uid) override
+    {
+        add("engine.onChannelJoinIndication(" + n(r) + "," + n(uid) + ")");
+    }
+    void onChannelLeaveIndication(std::string reason, int32_t code) override
+    {
+        add("engine.onChannelLeaveIndication(" + reason + "," + n(code) + ")");
+    }
+
+    // Room-control callback.
+    void OnRspJoinConf(bool ok, const ZQConferenceAbnormal &r, int id,
+                       GroupMeetingRoomInfo &room) override
+    {
+        add("room.OnRspJoinConf(" + b(ok) + "," + n(r.errorcode) + "," + r.reason + "," + n(id) +
+            "," + room.confIdText + ")");
+    }
+    void OnRspConfStatus(bool ok, const ConfStatus &s, const ZQConferenceAbnormal &) override
+    {
+        add("room.OnRspConfStatus(" + b(ok) + "," + s.confname + "," +
+            n(static_cast<int>(s.participants.size())) + ")");
+    }
+    void OnRspConfTermList(bool ok, const ZQConferenceAbnormal &r, int chair, int share,
+                           std::deque<TermInfo> &terms) override
+    {
+        std::string ids;
+        for (const auto &t : terms)
+            ids += (ids.empty() ? "" : " ") + n(t.termid) + ":" + t.term_name;
+        add("room.OnRspConfTermList(" + b(ok) + "," + n(r.errorcode) + "," + n(chair) + "," +
+            n(share) + ",[" + ids + "])");
+    }
+    void OnNewTermJoinConf(const TermInfo &t) override
+    {
+        add("room.OnNewTermJoinConf(" + n(t.termid) + "," + t.term_name + ")");
+    }
+    void OnTermLeave(int id, const ZQConferenceAbnormal &r) override
+    {
+        add("room.OnTermLeave(" + n(id) + "," + n(r.errorcode) + ")");
+    }
+    void onServerError(int e) override { add("room.onServerError(" + n(e) + ")"); }
+    void OnRspSendDualVideo(bool ok, const ZQConferenceAbnormal &r) override
+    {
+        add("room.OnRspSendDualVideo(" + b(ok) + "," + n(r.errorcode) + "," + r.reason + ")");
+    }
+    void OnRecvDualVideoOpen(int id, const ZQConfigureDualVideo &p) override
+    {
+        add("room.OnRecvDualVideoOpen(" + n(id) + "," + n(p.avtype) + ")");
+    }
+    void OnMuteAudioAllTermNotify(bool mute) override
+    {
+        add("room.OnMuteAudioAllTermNotify(" + b(mute) + ")");
+    }
+    void OnIndReConnectRoomInfo(bool ok, const ZQConferenceAbnormal &r,
+                                const ZQReConnectRoomInfo &info,
+                                std::deque<TermInfo> &terms) override
+    {
+        add("room.OnIndReConnectRoomInfo(" + b(ok) + "," + n(r.errorcode) + "," + n(info.ownId) +
+            "," + n(static_cast<int>(terms.size())) + ")");
+    }
+
+    // Conference control.
+    void onUserAudioUnmute(uint64_t id) override { add("conf.onUserAudioUnmute(" + n(id) + ")"); }
+    void OnLockVideo(int id, const std::list<int> &srcs) override
+    {
+        add("room.OnLockVideo(" + n(id) + "," + ints(srcs) + ")");
+    }
+    void OnUnLockVideo(int id, const std::list<int> &srcs) override
+    {
+        add("room.OnUnLockVideo(" + n(id) + "," + ints(srcs) + ")");
+    }
+    void OnLockConf(bool locked) override { add("room.OnLockConf(" + b(locked) + ")"); }
+    void OnMasterTransfer(int id) override { add("room.OnMasterTransfer(" + n(id) + ")"); }
+    void OnChangeConfMode(int mode) override { add("room.OnChangeConfMode(" + n(mode) + ")"); }
+    void OnConfForceMute(bool on) override { add("room.OnConfForceMute(" + b(on) + ")"); }
+    void OnIndFilterNoVideo(int v) override { add("room.OnIndFilterNoVideo(" + n(v) + ")"); }
+    void OnTermHandUp(int id, bool up) override
+    {
+        add("room.OnTermHandUp(" + n(id) + "," + b(up) + ")");
+    }
+    void OnIndPermissionHandUp(bool allowed) override
+    {
+        add("room.OnIndPermissionHandUp(" + b(allowed) + ")");
+    }
+    void OnIndBytesToOtherTer(unsigned int from, const ZQTermMessage &m) override
+    {
+        add("room.OnIndBytesToOtherTer(" + n(from) + "," + n(m.msgid) + "," + m.msgdata + ")");
+    }
+    void OnIndBytesToTers(unsigned int from, const ZQTermMessage &m) override
+    {
+        add("room.OnIndBytesToTers(" + n(from) + "," + n(m.msgid) + "," + m.msgdata + ")");
+    }
+    void OnTransPowerChange(const ZQTransPowerInfo &p) override
+    {
+        add("room.OnTransPowerChange(" + n(p.roomId) + "," + n(p.termid) + "," + n(p.permission) +
+            ")");
+    }
+    void OnTransEnableResult(ZQEngineTranEnableType t, const ZQConferenceAbnormal &r) override
+    {
+        add("room.OnTransEnableResult(" + n(static_cast<int>(t)) + "," + n(r.errorcode) + "," +
+            r.reason + ")");
+    }
+    void OnIndRollCallTer(const ZQRollCallTerInfo &i) override
+    {
+        add("room.OnIndRollCallTer(" + rollCall(i) + ")");
+    }
+    void OnIndRollCallTerResult(const ZQRollCallTerInfo &i, bool pass) override
+    {
+        add("room.OnIndRollCallTerResult(" + rollCall(i) + "," + b(pass) + ")");
+    }
+    void OnIndTerAddSubtitle(const std::string &msg, const SubtitleInfo &s) override
+    {
+        add("room.OnIndTerAddSubtitle(" + msg + "," + n(s.displaytime) + "," + n(s.msgpos) + "," +
+            s.msgcolor + "," + n(s.msgfontsize) + "," + s.msgbgcolor + "," + b(s.enablemsgroll) +
+            "," + n(s.rollspeed) + ")");
+    }
+
+private:
+    template <typename T> static std::string n(T v) { return std::to_string(v); }
+    static std::string b(bool v) { return v ? "true" : "false"; }
+    static std::string ints(const std::list<int> &v)
+    {
+        std::string s;
+        for (int i : v)
+            s += (s.empty() ? "" : " ") + n(i);
+        return "[" + s + "]";
+    }
+    static std::string rollCall(const ZQRollCallTerInfo &i)
+    {
+        return n(i.rcid) + "," + i.rcname + "," + n(i.terinfo.suid) + "," + i.terinfo.term_name +
+               "," + i.text1 + "," + i.text2;
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::vector<std::string> lines_;
+};
+
+class Marker : public ZQJobBase
+{
+public:
+    Marker(ShareWorkCenter *wc, std::atomic<int> &ran)
+        : ZQJobBase(wc)
+        , ran_(ran)
+    {}
+    int Execute() override
+    {
+        ++ran_;
+        return 0;
+    }
+
+private:
+    std::atomic<int> &ran_;
+};
+
+// One engine, initialised against the local HTTPS service that the engine
+// trusts through zqengine.ini [restful] caFile.
+class Meeting
+{
+public:
+    explicit Meeting(const std::string &reply = joinReply())
+        : server_(HttpServer::Mode::Https)
+    {
+        IFOSTREL::LoopbackRecorder::setEnabled(true);
+        emvarin::setCallLogEnabled(true);
+        emvarin::clearCalls();
+        dir_ = fs::temp_directory_path() /
+               ("zqscene-" + std::to_string(::getpid()) + "-" + std::to_string(++counter()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        std::ofstream(dir_ / "zqengine.ini")
+            << "[restful]\ncaFile=" << server_.caCertificateFile() << "\n";
+        server_.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(reply));
+        path_ = dir_.string();
+        url_ = server_.baseUrl();
+        config_.appId = "app";
+        config_.logPath = path_.c_str();
+        config_.confPath = path_.c_str();
+        config_.rtcServer = url_.c_str();
+        config_.eventCallback = &journal;
+        engine = static_cast<ZQEngineImp *>(createZQEngine());
+        initialised_ = engine->initialize(&config_, &options_) == 0;
+        if (!initialised_)
+            return;
+        engine->setCallback(&journal);
+        wc = engine->getWorkCenter();
+        wc->SetRoomCallBack(&journal);
+        mc = LoopbackFostrel::of(engine->getFostrelClient());
+    }
+    ~Meeting()
+    {
+        if (engine)
+            engine->destroy();
+        fs::remove_all(dir_);
+        emvarin::setCallLogEnabled(false);
+        IFOSTREL::LoopbackRecorder::setEnabled(false);
+    }
+    bool ready() const { return initialised_ && server_.listening() && mc; }
+
+    int join()
+    {
+        ZentrolJoinOptions options;
+        options.userName = "me";
+        ZQRoomPreInfo pre;
+        pre.termtype = 274;
+        return engine->joinChannel("token", "8001", kUserId, &options, &pre);
+    }
+    // Waits until the worker and the MC have nothing left to do: the MC's
+    // events are delivered, then a marker job in each queue has run (so
+    // every job queued before it has), a few times over for the jobs and
+    // answers that those jobs cause in turn.
+    bool settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            if (!mc->drain(5s))
+                return false;
+            std::atomic<int> ran{0};
+            wc->PostUserJob(new Marker(wc, ran), true);
+            wc->PostSessionJob(new Marker(wc, ran), true);
+            const auto until = std::chrono::steady_clock::now() + 5s;
+            while (ran < 2 && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            if (ran < 2)
+                return false;
+        }
+        return mc->drain(5s);
+    }
+    bool waitState(int state, std::chrono::milliseconds bound = 10s)
+    {
+        const auto until = std::chrono::steady_clock::now() + bound;
+        while (wc->GetEngStatus() != state && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        return wc->GetEngStatus() == state;
+    }
+
+    Journal journal;
+    ZQEngineImp *engine = nullptr;
+    ShareWorkCenter *wc = nullptr;
+    LoopbackFostrel *mc = nullptr;
+
+private:
+    static int &counter()
+    {
+        static int c = 0;
+        return c;
+    }
+    HttpServer server_;
+    fs::path dir_;
+    std::string path_, url_;
+    ZentrolConfig config_;
+    ZentrolInitOptions options_;
+    bool initialised_ = false;
+};
+
+inline const std::vector<std::string> kAdmitted = {
+    "engine.onChannelJoinIndication(0,5001)",
+    "conf.onChannelJoinConfirm(0)",
+    "room.OnRspJoinConf(true,0,sucess,1,900000000001)",
+    "room.OnRspConfStatus(true,loopback,1)",
+    "conf.onTermListConfirm(0)",
+    "room.OnRspConfTermList(true,7000,1,0,[1:me])",
+};
+
+inline void joinAndAdmit(Meeting &m)
+{
+    ASSERT_EQ(m.join(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
+}
+
+inline std::vector<std::string> concat(std::vector<std::string> a,
+                                       const std::vector<std::string> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+} // namespace scenes
