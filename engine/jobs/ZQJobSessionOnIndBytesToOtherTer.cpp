@@ -1,6 +1,6 @@
 #include "engine/jobs/ZQJobSessionOnIndBytesToOtherTer.h"
 
-#include "engine/jobs/ZQJobSessionPattern.h"
+#include "engine/jobs/ZQJobPattern.h"
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "engine/workcentre/ZQLog.h"
 

@@ -1,6 +1,6 @@
 #include "engine/jobs/ZQJobSessionOnIndCancelTerMute.h"
 
-#include "engine/jobs/ZQJobSessionPattern.h"
+#include "engine/jobs/ZQJobPattern.h"
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "engine/workcentre/ZQLog.h"

@@ -436,13 +436,17 @@ struct MCTermRecord
     std::string termname;
 };
 
+// The share status a terminal tells the MC: each changed flag says that the
+// value after it is a change.
 struct MCConfShareStatus
 {
-    int32_t avtype = 0;
-    int32_t sharedaudio = 0;
+    int32_t value1 = 0;
+    int32_t value2 = 0;
+    bool pauseChanged = false;
     bool isPauseSendDualVideo = false;
+    bool allowMarkChanged = false;
     bool isAllowMark = false;
-    int32_t allow_share_actor = 2;
+    bool allowShareMasterOnly = false; // only the chair may share
     int32_t shareLimitTimes = 0;
     bool isWaterMark = false;
 };

@@ -232,6 +232,13 @@ private:
     // Echo indications of the commands the MC tells every terminal about.
     void echoMute(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoMuteAll(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoHandUp(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoLockConf(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoLockVideo(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoMasterTransfer(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoForceMute(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoConfMode(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoFilterNoVideo(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
 
     void handle(Command &c);
     void post(Answer fn);
@@ -253,6 +260,12 @@ private:
     static void describe(Command &c, const joincas_context &v);
     static void describe(Command &c, const CallWaitingTerm &v);
     static void describe(Command &c, const SelfAddress &v);
+    static void describe(Command &c, const MCConfShareStatus &v);
+    static void describe(Command &c, const ByteMessageRecord &v);
+    static void describe(Command &c, const SubtitleRecord &v);
+    static void describe(Command &c, const RollCallTermRecord &v);
+    static void describe(Command &c, const ScreenLabelRecord &v);
+    static void describe(Command &c, const LiveSettingRecord &v);
     template <typename T> static void describe(Command &, const T &) {}
 
     // Decodes a command's arguments by name: integers and flags as numbers,
@@ -283,6 +296,9 @@ private:
     {
         c.add(name, static_cast<int64_t>(v.size()));
     }
+    // Id lists also as a text of their elements, "name[]" = "3 5".
+    static void describeRecord(Command &c, const char *name, const std::vector<int32_t> &v);
+    static void describeRecord(Command &c, const char *name, const std::vector<MCTermRecord> &v);
 
     IFostrelInfoSink *const sink_;
     LoopbackRecorder recorder_;

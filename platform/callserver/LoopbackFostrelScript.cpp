@@ -3,6 +3,8 @@
 
 #include "platform/callserver/LoopbackFostrel.h"
 
+#include <sstream>
+
 namespace IFOSTREL {
 
 const std::map<std::string, LoopbackFostrel::Row> &LoopbackFostrel::script()
@@ -23,6 +25,13 @@ const std::map<std::string, LoopbackFostrel::Row> &LoopbackFostrel::script()
         {"FiniStack", &LoopbackFostrel::noteFiniStack},
         {"MuteAudio", &LoopbackFostrel::echoMute},
         {"MuteAudioAllTerm", &LoopbackFostrel::echoMuteAll},
+        {"HandUp", &LoopbackFostrel::echoHandUp},
+        {"LockConf", &LoopbackFostrel::echoLockConf},
+        {"LockVideo", &LoopbackFostrel::echoLockVideo},
+        {"MasterTransfer", &LoopbackFostrel::echoMasterTransfer},
+        {"ForceMuteAudio", &LoopbackFostrel::echoForceMute},
+        {"ChangeConfMode", &LoopbackFostrel::echoConfMode},
+        {"ChangeFilterNoVideo", &LoopbackFostrel::echoFilterNoVideo},
     };
     return rows;
 }
@@ -209,6 +218,73 @@ void LoopbackFostrel::echoMuteAll(const Command &c, Answers &out)
     const int32_t isMute = static_cast<int32_t>(c.num("is_mute"));
     out.push_back(
         [confid, own, isMute](IFostrelInfoSink &s) { s.OnIndTerMuteAll(confid, own, isMute); });
+}
+
+void LoopbackFostrel::echoHandUp(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const bool up = c.num("ishandup") != 0;
+    out.push_back(
+        [confid, own, up](IFostrelInfoSink &s) { s.OnIndNotifyTerHandUp(confid, own, own, up); });
+}
+
+void LoopbackFostrel::echoLockConf(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const bool locked = c.num("is_lock") != 0;
+    out.push_back(
+        [confid, own, locked](IFostrelInfoSink &s) { s.OnIndChairLockConf(confid, own, locked); });
+}
+
+void LoopbackFostrel::echoLockVideo(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const int32_t target = static_cast<int32_t>(c.num("lockid"));
+    std::vector<int32_t> srcids;
+    std::istringstream in(c.str("srcids[]"));
+    for (int32_t id; in >> id;)
+        srcids.push_back(id);
+    out.push_back([confid, own, target, srcids](IFostrelInfoSink &s) {
+        s.OnIndChairLock(confid, own, target, srcids);
+    });
+}
+
+void LoopbackFostrel::echoMasterTransfer(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const int32_t chair = static_cast<int32_t>(c.num("newchair"));
+    chairId_ = chair;
+    out.push_back(
+        [confid, own, chair](IFostrelInfoSink &s) { s.OnIndChairTransfer(confid, own, chair); });
+}
+
+void LoopbackFostrel::echoForceMute(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const bool on = c.num("isforcemute") != 0;
+    out.push_back([confid, own, on](IFostrelInfoSink &s) { s.OnIndForceMute(confid, own, on); });
+}
+
+void LoopbackFostrel::echoConfMode(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const int32_t mode = static_cast<int32_t>(c.num("newconfmode"));
+    out.push_back(
+        [confid, own, mode](IFostrelInfoSink &s) { s.OnIndChangeConfMode(confid, own, mode); });
+}
+
+void LoopbackFostrel::echoFilterNoVideo(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const int32_t v = static_cast<int32_t>(c.num("filternovideo"));
+    out.push_back([confid, own, v](IFostrelInfoSink &s) { s.OnIndFilterNoVideo(confid, own, v); });
 }
 
 void LoopbackFostrel::noteFiniStack(const Command &, Answers &)
