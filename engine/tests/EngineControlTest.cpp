@@ -259,3 +259,132 @@ TEST(EngineControl, IndicationsAfterTheLeaveAreDropped)
     ASSERT_TRUE(m.settle());
     EXPECT_TRUE(m.journal.lines().empty());
 }
+
+namespace {
+
+IFOSTREL::LayoutRecord layout(int type, std::vector<int32_t> panes, std::vector<int32_t> polls)
+{
+    IFOSTREL::LayoutRecord l;
+    l.layouttype = type;
+    l.layoutmode = type + 10;
+    for (size_t i = 0; i < panes.size(); ++i) {
+        IFOSTREL::PaneRecord p;
+        p.paneindex = static_cast<int32_t>(i);
+        p.terid = panes[i];
+        l.panes.push_back(p);
+    }
+    l.terms = std::move(polls);
+    l.chairfollow = 1;
+    l.mp.channelid = 900;
+    l.mp.screens.push_back({3, 4});
+    return l;
+}
+
+} // namespace
+
+TEST(EngineControl, ForwardedIndicationsReachTheirCallbacks)
+{
+    const Indication cases[] = {
+        {"waiting-room state",
+         [](IFostrelInfoSink &s, uint64_t c, int own) {
+             s.OnIndTerConfCallWaitingState(c, own, 1);
+         },
+         {"room.OnIndTerConfCallWaitingState(true)"}},
+        {"recording state",
+         [](IFostrelInfoSink &s, uint64_t c, int own) {
+             IFOSTREL::ReasonInfo r;
+             r.errorcode = 3;
+             s.OnIndTerCRSRecState(c, own, 2, r);
+         },
+         {"room.OnIndTerCRSRecState(2,3,)"}},
+        {"terminal names shown: roll at speed 2",
+         [](IFostrelInfoSink &s, uint64_t c, int own) {
+             IFOSTREL::SubtitleRecord st;
+             st.displaytime = 9;
+             st.msgcolor = "#abc";
+             st.msgpos = 1;
+             st.rollspeed = 7;
+             s.OnIndTerDisplayOtherTername(c, own, st);
+         },
+         {"room.OnIndTerDisplayOtherTername(9,#abc,1,true,2)"}},
+        {"terminal names hidden",
+         [](IFostrelInfoSink &s, uint64_t c, int own) { s.OnIndTerHideOtherTername(c, own); },
+         {"room.OnIndTerHideOtherTername()"}},
+        {"subtitle ended",
+         [](IFostrelInfoSink &s, uint64_t c, int own) { s.OnIndTerStopSubtitle(c, own); },
+         {"room.OnIndTerStopSubtitle()"}},
+        {"hands down",
+         [](IFostrelInfoSink &s, uint64_t c, int own) { s.OnIndTerPutAllHandDown(c, own); },
+         {"room.OnIndTerPutAllHandDown()"}},
+        {"running status",
+         [](IFostrelInfoSink &s, uint64_t c, int own) {
+             EXPECT_TRUE(s.OnIndTermStatusToTerm(c, own, 2, 5, 6, "sharing"));
+             EXPECT_TRUE(s.OnIndTermStatusToTerm(c, own, 2, 1, 0, nullptr));
+         },
+         {"room.OnOtherTermRunningStatus(2,5,6,sharing)", "room.OnOtherTermRunningStatus(2,1,0,)"}},
+        {"translation state",
+         [](IFostrelInfoSink &s, uint64_t c, int own) {
+             s.OnIndTranslationState(c, own, 1, {});
+             IFOSTREL::ReasonInfo r;
+             r.errorcode = 4;
+             r.reason = "no interpreter";
+             s.OnIndTranslationState(c, own, 0, r);
+         },
+         {"room.OnTransEnableResult(1,0,default)", "room.OnTransEnableResult(0,4,no interpreter)"}},
+        {"two layouts of three panes, in order",
+         [](IFostrelInfoSink &s, uint64_t c, int own) {
+             s.OnMPIndLayoutInfo(c, own, {layout(1, {1, 2, 3}, {2}), layout(2, {3, 2, 1}, {})});
+         },
+         {"room.OnScreenZQLayoutInfo({1 mode 11 panes 0:1 1:2 2:3 poll [2] mp 900/3.4 follow 1}"
+          "{2 mode 12 panes 0:3 1:2 2:1 poll [] mp 900/3.4 follow 1})"}},
+        {"no layouts",
+         [](IFostrelInfoSink &s, uint64_t c, int own) { s.OnMPIndLayoutInfo(c, own, {}); },
+         {"room.OnScreenZQLayoutInfo()"}},
+    };
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    const uint64_t confid = m.wc->GetConfId();
+    const int own = m.wc->GetOwnTermId();
+    for (const Indication &c : cases) {
+        SCOPED_TRACE(c.name);
+        m.mc->inject([&c, confid, own](IFostrelInfoSink &s) { c.inject(s, confid, own); });
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.journal.lines(), c.expected);
+        m.journal.clear();
+    }
+}
+
+TEST(EngineControl, LayoutPollListsFollowTheIdRuleWhilePanesKeepTerminalIds)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    m.wc->SetIdMappingEnabled(true);
+    m.mc->inject([](IFostrelInfoSink &s) { s.OnMPIndLayoutInfo(1, 1, {layout(1, {2}, {2, 1})}); });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{
+                  "room.OnScreenZQLayoutInfo({1 mode 11 panes 0:2 poll [6001 5001] mp 900/3.4 "
+                  "follow 1})"}));
+}
+
+TEST(EngineControl, OnlyTheWaitingRoomStateIsForwardedOutsideTheConference)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    m.mc->setJoinAnswer(LoopbackFostrel::JoinAnswer::Wait);
+    ASSERT_EQ(m.join(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
+    ASSERT_TRUE(m.settle());
+    ASSERT_EQ(m.wc->GetEngStatus(), GSTATUS_CALLWAITING);
+    m.journal.clear();
+    m.mc->inject([](IFostrelInfoSink &s) {
+        s.OnIndTerPutAllHandDown(1, 0);
+        s.OnIndTerStopSubtitle(1, 0);
+        s.OnIndTerConfCallWaitingState(1, 0, 0);
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{"room.OnIndTerConfCallWaitingState(false)"}));
+}

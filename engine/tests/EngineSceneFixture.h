@@ -246,6 +246,44 @@ public:
             "," + n(s.rollspeed) + ")");
     }
 
+    // Forwarded indications and layouts.
+    void OnIndTerConfCallWaitingState(bool on) override
+    {
+        add("room.OnIndTerConfCallWaitingState(" + b(on) + ")");
+    }
+    void OnIndTerCRSRecState(int state, const ZQConferenceAbnormal &r) override
+    {
+        add("room.OnIndTerCRSRecState(" + n(state) + "," + n(r.errorcode) + "," + r.reason + ")");
+    }
+    void OnIndTerDisplayOtherTername(const SubtitleInfo &s) override
+    {
+        add("room.OnIndTerDisplayOtherTername(" + n(s.displaytime) + "," + s.msgcolor + "," +
+            n(s.msgpos) + "," + b(s.enablemsgroll) + "," + n(s.rollspeed) + ")");
+    }
+    void OnIndTerHideOtherTername() override { add("room.OnIndTerHideOtherTername()"); }
+    void OnIndTerStopSubtitle() override { add("room.OnIndTerStopSubtitle()"); }
+    void OnIndTerPutAllHandDown() override { add("room.OnIndTerPutAllHandDown()"); }
+    void OnOtherTermRunningStatus(int id, int status, int sub, const std::string &text) override
+    {
+        add("room.OnOtherTermRunningStatus(" + n(id) + "," + n(status) + "," + n(sub) + "," + text +
+            ")");
+    }
+    void OnScreenZQLayoutInfo(const std::list<ZQLayoutInfo> &layouts) override
+    {
+        std::string s;
+        for (const auto &l : layouts) {
+            s += "{" + n(l.layouttype) + " mode " + n(l.layoutmode) + " panes";
+            for (const auto &p : l.panes)
+                s += " " + n(p.paneindex) + ":" + n(p.terid);
+            std::list<int> polls(l.terms.begin(), l.terms.end());
+            s += " poll " + ints(polls) + " mp " + n(l.mpinfo.channelid);
+            for (const auto &sc : l.mpinfo.screens)
+                s += "/" + n(sc.screenid) + "." + n(sc.screentype);
+            s += " follow " + n(l.chairfollow) + "}";
+        }
+        add("room.OnScreenZQLayoutInfo(" + s + ")");
+    }
+
 private:
     template <typename T> static std::string n(T v) { return std::to_string(v); }
     static std::string b(bool v) { return v ? "true" : "false"; }

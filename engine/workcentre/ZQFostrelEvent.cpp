@@ -22,10 +22,19 @@
 #include "engine/jobs/ZQJobSessionOnIndRollCallTer.h"
 #include "engine/jobs/ZQJobSessionOnIndRollCallTerResult.h"
 #include "engine/jobs/ZQJobSessionOnIndTerAddSubtitle.h"
+#include "engine/jobs/ZQJobSessionOnIndTerCRSRecState.h"
+#include "engine/jobs/ZQJobSessionOnIndTerConfCallWaitingState.h"
+#include "engine/jobs/ZQJobSessionOnIndTerDisplayOtherTername.h"
+#include "engine/jobs/ZQJobSessionOnIndTerHideOtherTername.h"
 #include "engine/jobs/ZQJobSessionOnIndTerLeaveConf.h"
 #include "engine/jobs/ZQJobSessionOnIndTerMute.h"
 #include "engine/jobs/ZQJobSessionOnIndTerMuteAll.h"
+#include "engine/jobs/ZQJobSessionOnIndTerPutAllHandDown.h"
+#include "engine/jobs/ZQJobSessionOnIndTerStopSubtitle.h"
+#include "engine/jobs/ZQJobSessionOnIndTermStatusToTerm.h"
+#include "engine/jobs/ZQJobSessionOnIndTranslationState.h"
 #include "engine/jobs/ZQJobSessionOnInitStack.h"
+#include "engine/jobs/ZQJobSessionOnMPIndLayoutInfo.h"
 #include "engine/jobs/ZQJobSessionOnRspConfStatus.h"
 #include "engine/jobs/ZQJobSessionOnRspConfTermList.h"
 #include "engine/jobs/ZQJobSessionOnRspJoinConf.h"
@@ -558,6 +567,104 @@ void ZQFostrelEvent::OnIndCASTranslationStateToTer(uint64_t, int32_t, int32_t st
         job->to_ter = state;
         job->code = reason.errorcode;
         job->text = reason.reason;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerConfCallWaitingState(uint64_t, int32_t, uint8_t ccwstate)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerConfCallWaitingState";
+    if (auto *job = Begin<ZQJobSessionOnIndTerConfCallWaitingState>(kEvent, 4059)) {
+        job->ccwstate = ccwstate;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerCRSRecState(uint64_t, int32_t, int32_t recstate,
+                                         const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerCRSRecState";
+    if (auto *job = Begin<ZQJobSessionOnIndTerCRSRecState>(kEvent, 4051)) {
+        job->recstate = recstate;
+        job->result = toAbnormal(reason);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerDisplayOtherTername(uint64_t, int32_t,
+                                                 const IFOSTREL::SubtitleRecord &r)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerDisplayOtherTername";
+    if (auto *job = Begin<ZQJobSessionOnIndTerDisplayOtherTername>(kEvent, 4046)) {
+        SubtitleInfo &st = job->style;
+        st.displaytime = r.displaytime;
+        st.msgpos = r.msgpos;
+        st.msgcolor = r.msgcolor;
+        st.msgfontsize = r.msgfontsize;
+        st.enablemsgbg = r.flag;
+        st.msgbgcolor = r.msgbgcolor;
+        st.enablemsgroll = r.enablemsgroll;
+        st.rollspeed = r.rollspeed;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerHideOtherTername(uint64_t, int32_t)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerHideOtherTername";
+    if (auto *job = Begin<ZQJobSessionOnIndTerHideOtherTername>(kEvent, 4047))
+        Post(job, kEvent);
+}
+
+void ZQFostrelEvent::OnIndTerStopSubtitle(uint64_t, int32_t)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerStopSubtitle";
+    if (auto *job = Begin<ZQJobSessionOnIndTerStopSubtitle>(kEvent, 4045))
+        Post(job, kEvent);
+}
+
+void ZQFostrelEvent::OnIndTerPutAllHandDown(uint64_t, int32_t)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerPutAllHandDown";
+    if (auto *job = Begin<ZQJobSessionOnIndTerPutAllHandDown>(kEvent, 4057))
+        Post(job, kEvent);
+}
+
+bool ZQFostrelEvent::OnIndTermStatusToTerm(uint64_t confid, int32_t termid, int32_t sts_termid,
+                                           int32_t status_id, int32_t status_sub_id,
+                                           const char *status)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTermStatusToTerm";
+    if (auto *job = Begin<ZQJobSessionOnIndTermStatusToTerm>(kEvent, 4033)) {
+        job->confid = confid;
+        job->termid = termid;
+        job->sts_termid = sts_termid;
+        job->status_id = status_id;
+        job->status_sub_id = status_sub_id;
+        if (status)
+            job->status = status;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+void ZQFostrelEvent::OnIndTranslationState(uint64_t, int32_t, int32_t state,
+                                           const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTranslationState";
+    if (auto *job = Begin<ZQJobSessionOnIndTranslationState>(kEvent, 4091)) {
+        job->state = state;
+        job->result = toAbnormal(reason);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnMPIndLayoutInfo(uint64_t, int32_t,
+                                       const std::vector<IFOSTREL::LayoutRecord> &layouts)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnMPIndLayoutInfo";
+    if (auto *job = Begin<ZQJobSessionOnMPIndLayoutInfo>(kEvent, 4040)) {
+        job->layouts = layouts;
         Post(job, kEvent);
     }
 }

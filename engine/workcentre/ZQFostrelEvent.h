@@ -86,6 +86,23 @@ public:
     void OnIndCASTranslationStateToTer(uint64_t confid, int32_t termid, int32_t state,
                                        const IFOSTREL::ReasonInfo &reason) override;
 
+    // Forwarded indications and layouts.
+    void OnIndTerConfCallWaitingState(uint64_t confid, int32_t termid, uint8_t ccwstate) override;
+    void OnIndTerCRSRecState(uint64_t confid, int32_t termid, int32_t recstate,
+                             const IFOSTREL::ReasonInfo &reason) override;
+    void OnIndTerDisplayOtherTername(uint64_t confid, int32_t termid,
+                                     const IFOSTREL::SubtitleRecord &style) override;
+    void OnIndTerHideOtherTername(uint64_t confid, int32_t termid) override;
+    void OnIndTerStopSubtitle(uint64_t confid, int32_t termid) override;
+    void OnIndTerPutAllHandDown(uint64_t confid, int32_t termid) override;
+    bool OnIndTermStatusToTerm(uint64_t confid, int32_t termid, int32_t sts_termid,
+                               int32_t status_id, int32_t status_sub_id,
+                               const char *status) override;
+    void OnIndTranslationState(uint64_t confid, int32_t termid, int32_t state,
+                               const IFOSTREL::ReasonInfo &reason) override;
+    void OnMPIndLayoutInfo(uint64_t confid, int32_t termid,
+                           const std::vector<IFOSTREL::LayoutRecord> &layouts) override;
+
 private:
     bool userExited(const char *event) const;
     // The common path of a posting event: the Start line, the exit check
