@@ -29,6 +29,9 @@ int ZQJobSessionOnIndNewTerJoinConf::Execute()
     *wc->TermAt(term.termid) = term;
     if (wc->GetTermCache())
         wc->GetTermCache()->TermCacheAddTermHander(term.termid);
+    // A terminal of special type 1 sends no audio.
+    if (term.specialtype != 1)
+        wc->AddAudioRecvChannel(term.termid, false);
     if (RudvaneCallback *cb = wc->GetConferenceCallback()) {
         cb->onUserJoinIndication(term.suid, term.term_name.c_str());
         if (term.ismuted)

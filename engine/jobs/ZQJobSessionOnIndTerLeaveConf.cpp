@@ -71,6 +71,8 @@ int ZQJobSessionOnIndTerLeaveConf::Execute()
                      "ZQJobSessionOnIndTerLeaveConf::Execute");
             return -1;
         }
+        wc->RemoveAudioStreamChannel(leaveid);
+        wc->RemoveVideoStreamChannel(false, true, leaveid, 0);
         if (cb)
             cb->onUserLeaveIndication(suid, 0);
         if (room)

@@ -74,9 +74,12 @@ int ZQJobUserExitConf::Execute()
         }
         if (wc->GetCameraManager())
             wc->GetCameraManager()->AccordingSrcidToRemoveAllChannel();
+        wc->RemoveVideoStreamChannel(true, false, 0, 0);
+        wc->RemoveAudioStreamChannel(-1);
+        if (media)
+            media->MediaRemoveRecStream(4095, 0, 0);
         wc->DualStreamSafeChangeStatusHander(0, 0);
         if (media) {
-            media->MediaRemoveRecStream(4095, 0, 0);
             media->MediaStreamStop();
         }
         if (!callWaiting)

@@ -4,6 +4,8 @@
 
 #include "engine/tests/EngineSceneFixture.h"
 
+#include <algorithm>
+
 using namespace scenes;
 
 namespace {
@@ -663,4 +665,79 @@ TEST(EngineShare, LocalAndRemoteSharesStartAndStop)
                 media.push_back(call.name);
         EXPECT_EQ(media, c.media);
     }
+}
+
+namespace {
+
+// The receive streams the media SDK was asked to open and close, as
+// "+term/src/type" and "-term/src/type", leaving out the mixed audio (4095).
+std::vector<std::string> receiveStreams()
+{
+    std::vector<std::string> out;
+    for (const auto &c : emvarin::calls()) {
+        const bool add = c.name == "MediaCoreMulTalkAddRecStream";
+        if (!add && c.name != "MediacoreMulTalkRemoveRecStream")
+            continue;
+        if (c.num("termId") == 4095)
+            continue;
+        out.push_back((add ? "+" : "-") + std::to_string(c.num("termId")) + "/" +
+                      std::to_string(c.num("srcId")) + "/" + std::to_string(c.num("type")));
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(EngineChannels, AudioChannelsFollowTheTerminals)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    emvarin::clearCalls();
+    const int bob = m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf(2"));
+    // A terminal of special type 1 (an audience) sends no audio; the list
+    // repeats bob, whose channel is open already.
+    m.mc->inject([bob](IFOSTREL::IFostrelInfoSink &s) {
+        std::vector<IFOSTREL::TermRecord> terms(3);
+        terms[0].termid = 1;
+        terms[0].termname = "me";
+        terms[1].termid = bob;
+        terms[1].suid = 6001;
+        terms[1].termname = "bob";
+        terms[2].termid = 3;
+        terms[2].termname = "audience";
+        terms[2].specialtype = 1;
+        s.OnRspConfTermList(true, 1, 1, 1, 0, terms);
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(receiveStreams(), (std::vector<std::string>{"+2/0/0"}));
+    EXPECT_TRUE(m.wc->IsAudioRecvChannelOpen(bob));
+    EXPECT_FALSE(m.wc->IsAudioRecvChannelOpen(3));
+    emvarin::clearCalls();
+    m.mc->removeBot(bob, 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnTermLeave(2"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(receiveStreams(), (std::vector<std::string>{"-2/0/0"}));
+    EXPECT_FALSE(m.wc->IsAudioRecvChannelOpen(bob));
+}
+
+TEST(EngineChannels, TheLeaveClosesEveryReceiveChannelButTheOwn)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    m.mc->addBot(6001, "bob");
+    m.mc->addBot(7001, "carol");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf(3"));
+    ASSERT_TRUE(m.settle());
+    // The own terminal's entry stays when every channel is removed.
+    ASSERT_EQ(m.wc->AddAudioRecvChannel(m.wc->GetOwnTermId(), false), 0);
+    EXPECT_EQ(m.wc->AddAudioRecvChannel(2, false), -1) << "open already";
+    emvarin::clearCalls();
+    ASSERT_EQ(m.engine->leaveChannel(), 0);
+    ASSERT_TRUE(m.settle());
+    auto streams = receiveStreams();
+    std::sort(streams.begin(), streams.end());
+    EXPECT_EQ(streams, (std::vector<std::string>{"-2/0/0", "-3/0/0"}));
 }

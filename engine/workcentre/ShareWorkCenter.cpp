@@ -899,4 +899,89 @@ int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int kind)
     return -1;
 }
 
+int ShareWorkCenter::AddAudioRecvChannel(int termId, bool secondType)
+{
+    static const char *const kFn = "ShareWorkCenter::AddAudioRecvChannel";
+    int freeSlot = -1;
+    for (int i = 0; i < kMaxTerms; ++i) {
+        if (audioRecvChannelOpend[i] == termId)
+            return -1;
+        if (freeSlot < 0 && audioRecvChannelOpend[i] == -1)
+            freeSlot = i;
+    }
+    if (freeSlot < 0) {
+        ZQ_ERROR("%s audioRecvChannelOpend >256  %d.", kFn, termId);
+        return -1;
+    }
+    audioRecvChannelOpend[freeSlot] = termId;
+    ZQ_INFO("%s add %d Start.", kFn, termId);
+    if (media_)
+        media_->MediaAddRecStream(termId, 0, secondType ? 5 : 0, nullptr);
+    ZQ_INFO("%s add %d End.", kFn, termId);
+    return 0;
+}
+
+int ShareWorkCenter::RemoveAudioStreamChannel(int termId)
+{
+    static const char *const kFn = "ShareWorkCenter::RemoveAudioStreamChannel";
+    const int own = GetOwnTermId();
+    for (int i = 0; i < kMaxTerms; ++i) {
+        const int id = audioRecvChannelOpend[i];
+        if (id == -1 || id == own || (termId != -1 && id != termId))
+            continue;
+        ZQ_INFO("%s remove %d type 0 audio Start.", kFn, id);
+        if (media_)
+            media_->MediaRemoveRecStream(id, 0, 0);
+        ZQ_INFO("%s remove %d type 0 audio End.", kFn, id);
+        audioRecvChannelOpend[i] = -1;
+        if (termId != -1)
+            break;
+    }
+    return 0;
+}
+
+bool ShareWorkCenter::IsAudioRecvChannelOpen(int termId) const
+{
+    for (int i = 0; i < kMaxTerms; ++i)
+        if (audioRecvChannelOpend[i] == termId)
+            return true;
+    return false;
+}
+
+int ShareWorkCenter::RemoveVideoStreamChannel(bool all, bool allOfTerminal, int termId, int srcId)
+{
+    static const char *const kFn = "ShareWorkCenter::RemoveVideoStreamChannel";
+    const int own = GetOwnTermId();
+    const int key = termId << 8 | srcId;
+    for (int i = 0; i < kMaxTerms; ++i) {
+        const int entry = termIdList[i];
+        if (entry == -1 || (entry >> 8) == own)
+            continue;
+        const bool match = all || (allOfTerminal ? (entry >> 8) == termId : entry == key);
+        if (!match)
+            continue;
+        const int tid = entry >> 8;
+        const int src = entry & 0xFF;
+        ZQ_INFO("%s remove termId:%d  srcid:%d type 1 video Start.", kFn, tid, src);
+        if (media_)
+            media_->MediaRemoveRecStream(tid, src, 3);
+        ZQ_INFO("%s remove termId:%d  srcid:%d type 1 video End.", kFn, tid, src);
+        termIdList[i] = -1;
+        if (selectedStreamCount > 0)
+            --selectedStreamCount;
+        if (!all && !allOfTerminal)
+            break;
+    }
+    return 0;
+}
+
+int ShareWorkCenter::FindVideoStreamChannel(int termId, int srcId) const
+{
+    const int key = (termId & 0xFFFFFF) << 8 | srcId;
+    for (int i = 0; i < kMaxTerms; ++i)
+        if (termIdList[i] == key)
+            return 0;
+    return -1;
+}
+
 } // namespace VimoroRtc

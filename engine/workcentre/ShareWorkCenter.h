@@ -178,6 +178,17 @@ public:
     int DualStreamSafeChangeStatusHander(int status, int kind);
     int DualStreamSetIdleStatusHander();
 
+    // Receive channels (worker thread). Audio: one per terminal, the own
+    // terminal's kept when all are removed (-1); stream type 5 for the
+    // channels of a full media-processor list, else 0. Video: one per
+    // (terminal, source), keyed terminal << 8 | source.
+    int AddAudioRecvChannel(int termId, bool secondType);
+    int RemoveAudioStreamChannel(int termId);
+    bool IsAudioRecvChannelOpen(int termId) const;
+    int RemoveVideoStreamChannel(bool all, bool allOfTerminal, int termId, int srcId);
+    // 0 when the video channel (terminal, source) is open, else -1.
+    int FindVideoStreamChannel(int termId, int srcId) const;
+
     // Terminal table.
     TermInfo *TermAt(int termId);
     TermInfo *FindTermByUserId(uint64_t userId);
