@@ -79,8 +79,13 @@ void ZQEngineImp::readIni()
         return;
     ini.getValue("debug", "en_log", c.en_log, 0);
     ini.getValue("debug", "enable_log_for_voice", c.enable_log_for_voice, 0);
-    ini.getValue("debug", "enable_log_for_render", c.enable_log_for_render, 0);
     int v = 0;
+    ini.getValue("debug", "enable_log_for_render", v, 0);
+    c.enable_log_for_render = v;
+    v = 0;
+    ini.getValue("debug", "remote_control", v, 0);
+    c.remote_control = v == 1;
+    v = 0;
     ini.getValue("media", "fake_engine", v, 0);
     c.fake_engine = v == 1;
     v = 0;

@@ -5,7 +5,11 @@
 
 #include "engine/jobs/ZQJobSessionOnIndChairTransfer.h"
 #include "engine/jobs/ZQJobSessionOnIndRollCallTer.h"
+#include "engine/managers/ZQLiveCallback.h"
 #include "engine/tests/EngineSceneFixture.h"
+#include "engine/workcentre/ZQFostrelEvent.h"
+
+#include <utility>
 
 using namespace scenes;
 using IFOSTREL::IFostrelInfoSink;
@@ -387,4 +391,206 @@ TEST(EngineControl, OnlyTheWaitingRoomStateIsForwardedOutsideTheConference)
     ASSERT_TRUE(m.settle());
     EXPECT_EQ(m.journal.lines(),
               (std::vector<std::string>{"room.OnIndTerConfCallWaitingState(false)"}));
+}
+
+namespace {
+
+class LiveJournal : public ZQLiveCallback
+{
+public:
+    int32_t onLiveStarted(int32_t r) override
+    {
+        std::lock_guard<std::mutex> g(m);
+        lines.push_back("started(" + std::to_string(r) + ")");
+        return 0;
+    }
+    int32_t onLiveStopped(int32_t r) override
+    {
+        std::lock_guard<std::mutex> g(m);
+        lines.push_back("stopped(" + std::to_string(r) + ")");
+        return 0;
+    }
+    std::vector<std::string> taken()
+    {
+        std::lock_guard<std::mutex> g(m);
+        return std::exchange(lines, {});
+    }
+
+private:
+    std::mutex m;
+    std::vector<std::string> lines;
+};
+
+int cmdLogCalls()
+{
+    return static_cast<int>(emvarin::callsNamed("MediaCoreCmdLog").size());
+}
+
+} // namespace
+
+TEST(EngineMessages, TextMessagesReachTheApplicationWithinTheirLimit)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    const std::string longest(ZQFostrelEvent::kMaxTextLength, 'x');
+    m.mc->inject([&longest](IFostrelInfoSink &s) {
+        EXPECT_TRUE(s.IndMsgToTer(1, 1, 2, "hello"));
+        EXPECT_TRUE(s.IndTextMsgToTers(1, 1, 2, "to all"));
+        // A control mark that is not an integer, and a text that is no
+        // JSON, are plain messages.
+        EXPECT_TRUE(s.IndMsgToTer(1, 1, 2, R"({"fromsdklog":"1","log":10})"));
+        EXPECT_TRUE(s.IndMsgToTer(1, 1, 2, "{not json"));
+        EXPECT_TRUE(s.IndTextMsgToTers(1, 1, 2, longest.c_str()));
+        const std::string over(ZQFostrelEvent::kMaxTextLength + 1, 'y');
+        EXPECT_FALSE(s.IndTextMsgToTers(1, 1, 2, over.c_str()));
+        EXPECT_FALSE(s.IndMsgToTer(1, 1, 2, over.c_str()));
+        EXPECT_FALSE(s.IndMsgToTer(1, 1, 2, nullptr));
+        EXPECT_FALSE(s.IndTextMsgToTers(1, 1, 2, nullptr));
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{
+                                     "room.OnRecvIMMessage(2,hello)",
+                                     "room.OnRecvConfMessage(2,to all)",
+                                     R"(room.OnRecvIMMessage(2,{"fromsdklog":"1","log":10}))",
+                                     "room.OnRecvIMMessage(2,{not json)",
+                                     "room.OnRecvConfMessage(2," + longest.substr(0, 40) + ")",
+                                 }));
+}
+
+TEST(EngineMessages, ControlMessagesAreObeyedOnlyFromTheMcAndOnlyWhenAllowed)
+{
+    struct Case
+    {
+        const char *name;
+        bool allowed;
+        int from;
+        const char *text;
+        int cmdLogs;
+        std::vector<std::string> userCmds;
+    } cases[] = {
+        {"a participant, though allowed", true, 2, R"({"fromsdklog":1,"log":1})", 0, {}},
+        {"the MC, not allowed", false, 0, R"({"fromsdklog":1,"log":1})", 0, {}},
+        {"the MC, allowed: media log on", true, 0, R"({"fromsdklog":1,"log":1})", 1, {}},
+        {"no log member: media log off", true, 0, R"({"fromsdklog":1})", 1, {}},
+        {"engine log start", true, 0, R"({"fromsdklog":1,"log":10})", 0, {"./app zqlogstart"}},
+        {"wav start", true, 0, R"({"fromsdklog":1,"log":12})", 0, {"./app wavstart"}},
+        {"a failover is never faked", true, 0, R"({"fromsdklog":1,"log":1001})", 0, {}},
+        {"an unknown code", true, 0, R"({"fromsdklog":1,"log":500})", 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        m.engine->getContext()->remote_control = c.allowed;
+        joinWithBob(m);
+        std::mutex lock;
+        std::vector<std::string> userCmds;
+        m.wc->SetUserCmdHandler([&](int argc, const char *const *argv) {
+            std::string line;
+            for (int i = 0; i < argc; ++i)
+                line += (i ? " " : "") + std::string(argv[i]);
+            std::lock_guard<std::mutex> g(lock);
+            userCmds.push_back(line);
+            return 0;
+        });
+        const int before = cmdLogCalls();
+        const int from = c.from;
+        const std::string text = c.text;
+        m.mc->inject([from, text](IFostrelInfoSink &s) {
+            EXPECT_TRUE(s.IndMsgToTer(1, 1, from, text.c_str()));
+        });
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(cmdLogCalls() - before, c.cmdLogs);
+        {
+            std::lock_guard<std::mutex> g(lock);
+            EXPECT_EQ(userCmds, c.userCmds);
+        }
+        EXPECT_TRUE(m.journal.lines().empty()) << "no text and no failover reach the application";
+        EXPECT_EQ(m.engine->getContext()->enable_log_for_render, 0);
+        m.wc->SetUserCmdHandler(nullptr);
+    }
+}
+
+TEST(EngineMessages, RenderLoggingIsSwitchedByTheMcWhenAllowed)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    m.engine->getContext()->remote_control = true;
+    joinWithBob(m);
+    m.mc->inject([](IFostrelInfoSink &s) {
+        s.IndMsgToTer(1, 1, 0, R"({"fromsdklog":1,"log":11})");
+        s.IndMsgToTer(1, 1, 0, R"({"fromsdklog":1,"log":14})");
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.engine->getContext()->enable_log_for_render, 1);
+    EXPECT_EQ(m.engine->getContext()->enable_log_max_render, 1);
+}
+
+TEST(EngineMessages, LiveIndicationsReachTheRoomAndTheLiveCallback)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    LiveJournal live;
+    m.engine->setExternalHandle(&live);
+    joinWithBob(m);
+    m.mc->inject([](IFostrelInfoSink &s) {
+        IFOSTREL::LiveSettingRecord setting;
+        setting.chairman = "ann";
+        setting.text2 = "weekly";
+        setting.ispublic = 0;
+        setting.livepwd = "LIVE-SECRET";
+        s.IndLiveSettingChanged(1, 0, setting);
+        IFOSTREL::LiveStateRecord on;
+        on.livestate = 1;
+        on.liveplayurl = "rtmp://127.0.0.1/live";
+        s.IndTerCRSLiveState_New(on, {});
+        IFOSTREL::LiveStateRecord off;
+        IFOSTREL::ReasonInfo failed;
+        failed.errorcode = 0x1F4;
+        failed.reason = "stream lost";
+        s.IndTerCRSLiveState_New(off, failed);
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{
+                                     "room.OnIndLiveSettingChanged(ann,weekly,0)",
+                                     "room.OnIndTerCRSLiveState(1,rtmp://127.0.0.1/live,0,)",
+                                     "room.OnIndTerCRSLiveState(0,,500,stream lost)",
+                                 }));
+    EXPECT_EQ(live.taken(), (std::vector<std::string>{"started(0)", "stopped(-1)"}));
+    EXPECT_EQ(m.wc->liveplayurl, "");
+    m.engine->setExternalHandle(nullptr);
+}
+
+TEST(EngineMessages, ATerminalBecomingACommonParticipantGetsItsAudio)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    // Carol joins as an audience (special type 1): no audio channel yet.
+    m.mc->inject([](IFostrelInfoSink &s) {
+        IFOSTREL::TermRecord t;
+        t.termid = 3;
+        t.suid = 7001;
+        t.termname = "carol";
+        t.specialtype = 1;
+        s.OnIndNewTerJoinConf(1, 1, t);
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_FALSE(m.wc->IsAudioRecvChannelOpen(3));
+    m.journal.clear();
+    m.mc->inject([](IFostrelInfoSink &s) {
+        s.IndTerSpecialtypeTransfer(1, 1, 3, 0);
+        s.IndTerSpecialtypeTransfer(1, 1, 9, 0); // not in the meeting
+        s.IndTerSpecialtypeTransfer(1, 1, 1, 0); // the own terminal
+        EXPECT_TRUE(s.IndChangeTranslationPermission(42, 3, 0));
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_TRUE(m.wc->IsAudioRecvChannelOpen(3));
+    EXPECT_FALSE(m.wc->IsAudioRecvChannelOpen(1)) << "no channel for the own terminal";
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{
+                                     "room.OnIndTerSpecialtypeTransfer(3,0)",
+                                     "room.OnIndTerSpecialtypeTransfer(1,0)",
+                                     "room.OnTransPowerChange(42,3,0)",
+                                 }));
 }

@@ -284,6 +284,30 @@ public:
         add("room.OnScreenZQLayoutInfo(" + s + ")");
     }
 
+    // Messages and live indications.
+    void OnRecvIMMessage(int from, const std::string &text) override
+    {
+        add("room.OnRecvIMMessage(" + n(from) + "," + text.substr(0, 40) + ")");
+    }
+    void OnRecvConfMessage(int from, const std::string &text) override
+    {
+        add("room.OnRecvConfMessage(" + n(from) + "," + text.substr(0, 40) + ")");
+    }
+    void OnIndLiveSettingChanged(const LiveSetting &l) override
+    {
+        add("room.OnIndLiveSettingChanged(" + l.chairman + "," + l.subject + "," + n(l.ispublic) +
+            ")");
+    }
+    void OnIndTerCRSLiveState(const LiveInfo &l, const ZQConferenceAbnormal &r) override
+    {
+        add("room.OnIndTerCRSLiveState(" + n(l.livestate) + "," + l.liveplayurl + "," +
+            n(r.errorcode) + "," + r.reason + ")");
+    }
+    void OnIndTerSpecialtypeTransfer(int id, int type) override
+    {
+        add("room.OnIndTerSpecialtypeTransfer(" + n(id) + "," + n(type) + ")");
+    }
+
 private:
     template <typename T> static std::string n(T v) { return std::to_string(v); }
     static std::string b(bool v) { return v ? "true" : "false"; }

@@ -984,4 +984,20 @@ int ShareWorkCenter::FindVideoStreamChannel(int termId, int srcId) const
     return -1;
 }
 
+void ShareWorkCenter::SetUserCmdHandler(UserCmdHandler handler)
+{
+    Zq::RMutexLocker guard(userCmdLock_);
+    userCmdHandler_ = std::move(handler);
+}
+
+int ShareWorkCenter::SetUserCmdToEngine(int argc, const char *const *argv) const
+{
+    UserCmdHandler handler;
+    {
+        Zq::RMutexLocker guard(userCmdLock_);
+        handler = userCmdHandler_;
+    }
+    return handler ? handler(argc, argv) : -1;
+}
+
 } // namespace VimoroRtc

@@ -233,6 +233,12 @@ public:
     void SetSleeper(std::function<void(int milliseconds)> sleeper);
     void SleepMilliseconds(int milliseconds) const;
     void SetWakeEvent(std::unique_ptr<webrtc::EventWrapper> event);
+    // Where the jobs hand commands for the room-control manager
+    // (SetUserCmdToEngine: an argument count and the argument texts); none
+    // until the manager installs itself.
+    using UserCmdHandler = std::function<int(int argc, const char *const *argv)>;
+    void SetUserCmdHandler(UserCmdHandler handler);
+    int SetUserCmdToEngine(int argc, const char *const *argv) const;
 
     // State read and written by the jobs and the engine.
     std::atomic<int> eng_status{GSTATUS_IDLE};
@@ -279,6 +285,7 @@ public:
     std::atomic<int> reconnectInterval{5};
     std::atomic<int> m_iCurrentConnectNum{0};
     int64_t lastRetryTick = 0; // worker thread
+    std::string liveplayurl;   // worker thread
 
 private:
     // Installed from the application's threads, read by the worker, the
@@ -320,6 +327,8 @@ private:
     std::function<void(int)> sleeper_ ZQ_GUARDED_BY(clockLock_);
     mutable Zq::RMutex joinLock_;
     JoinParameters joinParameters_ ZQ_GUARDED_BY(joinLock_);
+    mutable Zq::RMutex userCmdLock_;
+    UserCmdHandler userCmdHandler_ ZQ_GUARDED_BY(userCmdLock_);
     mutable Zq::RMutex md5Lock_;
     std::string terminalmd5_ ZQ_GUARDED_BY(md5Lock_);
 };

@@ -1,5 +1,12 @@
 #include "engine/workcentre/ZQFostrelEvent.h"
 
+#include "engine/jobs/ZQJobSessionIndLiveSettingChanged.h"
+#include "engine/jobs/ZQJobSessionIndMsgToTer.h"
+#include "engine/jobs/ZQJobSessionIndMsgToTerContrlSdkLog.h"
+#include "engine/jobs/ZQJobSessionIndTerCRSLiveState.h"
+#include "engine/jobs/ZQJobSessionIndTerSpecialtypeTransfer.h"
+#include "engine/jobs/ZQJobSessionIndTextMsgToTers.h"
+#include "engine/jobs/ZQJobSessionOIndChangeTranslationPermission.h"
 #include "engine/jobs/ZQJobSessionOnFiniStack.h"
 #include "engine/jobs/ZQJobSessionOnIndAssistVideoOff.h"
 #include "engine/jobs/ZQJobSessionOnIndAssistVideoOn.h"
@@ -43,7 +50,10 @@
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "engine/workcentre/ZQLog.h"
 
+#include <json/json.h>
+
 #include <cstring>
+#include <memory>
 
 namespace VimoroRtc {
 
@@ -667,6 +677,151 @@ void ZQFostrelEvent::OnMPIndLayoutInfo(uint64_t, int32_t,
         job->layouts = layouts;
         Post(job, kEvent);
     }
+}
+
+namespace {
+
+LiveSetting toLiveSetting(const IFOSTREL::LiveSettingRecord &r)
+{
+    LiveSetting l;
+    l.chairman = r.chairman;
+    l.subject = r.text2;
+    l.digest = r.digest;
+    l.ispublic = r.ispublic;
+    l.livepwd = r.livepwd;
+    l.isuserec = r.isuserec;
+    return l;
+}
+
+// The control code of a message marked as coming from the SDK control: an
+// object whose "fromsdklog" is an integer; the code is its integer "log",
+// else 0. False for anything else.
+bool controlCode(const char *text, int &code)
+{
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string errors;
+    const size_t length = std::strlen(text);
+    if (!reader->parse(text, text + length, &root, &errors) || !root.isObject())
+        return false;
+    const Json::Value &mark = root["fromsdklog"];
+    if (!mark.isInt())
+        return false;
+    const Json::Value &log = root["log"];
+    code = log.isInt() ? log.asInt() : 0;
+    return true;
+}
+
+} // namespace
+
+bool ZQFostrelEvent::IndTextMsgToTers(uint64_t confid, int32_t termid, int32_t from_stermid,
+                                      const char *text)
+{
+    static const char *const kEvent = "ZQFostrelEvent::IndTextMsgToTers";
+    if (!text || std::strlen(text) > kMaxTextLength) {
+        ZQ_ERROR("%s %d: in para error, textstr==NULL||textstr len >= 65535?", kEvent, __LINE__);
+        return false;
+    }
+    if (auto *job = Begin<ZQJobSessionIndTextMsgToTers>(kEvent, 4028)) {
+        job->confid = confid;
+        job->termid = termid;
+        job->from_stermid = from_stermid;
+        job->text = text;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+bool ZQFostrelEvent::IndMsgToTer(uint64_t confid, int32_t termid, int32_t from_stermid,
+                                 const char *text)
+{
+    static const char *const kEvent = "ZQFostrelEvent::IndMsgToTer";
+    if (!text || std::strlen(text) > kMaxTextLength) {
+        ZQ_ERROR("%s %d: in para error, msgstr==NULL||msgstr len >= 65535?", kEvent, __LINE__);
+        return false;
+    }
+    ZQ_INFO("%s Start", kEvent);
+    if (conference_->isUserExit) {
+        ZQ_INFO("already exit conference,Ignore this message %s", kEvent);
+        return true;
+    }
+    int code = 0;
+    if (controlCode(text, code)) {
+        ZQ_INFO("This messege from sdk ctrl");
+        // Diagnostics are switched only by the MC itself (no terminal id)
+        // and only where the engine's settings allow it: a participant's
+        // message never changes logging.
+        const ZQEngineContext *config = conference_->GetConfig();
+        if (from_stermid != 0 || !config || !config->remote_control) {
+            ZQ_WARN("control message %d from terminal %d refused", code, from_stermid);
+            return true;
+        }
+        auto *job = new ZQJobSessionIndMsgToTerContrlSdkLog(conference_);
+        job->confid = confid;
+        job->termid = termid;
+        job->code = code;
+        Post(job, kEvent);
+        return true;
+    }
+    auto *job = new ZQJobSessionIndMsgToTer(conference_);
+    job->confid = confid;
+    job->termid = termid;
+    job->from_stermid = from_stermid;
+    job->text = text;
+    Post(job, kEvent);
+    return true;
+}
+
+void ZQFostrelEvent::IndLiveSettingChanged(uint64_t confid, int32_t,
+                                           const IFOSTREL::LiveSettingRecord &setting)
+{
+    static const char *const kEvent = "ZQFostrelEvent::IndLiveSettingChanged";
+    if (auto *job = Begin<ZQJobSessionIndLiveSettingChanged>(kEvent, 4054)) {
+        job->confid = confid;
+        job->setting = toLiveSetting(setting);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::IndTerCRSLiveState_New(const IFOSTREL::LiveStateRecord &live,
+                                            const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::IndTerCRSLiveState_New";
+    if (auto *job = Begin<ZQJobSessionIndTerCRSLiveState>(kEvent, 4053)) {
+        job->errorcode = reason.errorcode;
+        job->failreason = reason.reason;
+        job->text2 = reason.reason2;
+        job->live.livestate = live.livestate;
+        job->live.liveplayurl = live.liveplayurl;
+        job->live.setting = toLiveSetting(live.setting);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::IndTerSpecialtypeTransfer(uint64_t confid, int32_t, int32_t nspclterid,
+                                               int32_t nspcltype)
+{
+    static const char *const kEvent = "ZQFostrelEvent::IndTerSpecialtypeTransfer";
+    if (auto *job = Begin<ZQJobSessionIndTerSpecialtypeTransfer>(kEvent, 4052)) {
+        job->confid = confid;
+        job->nspclterid = nspclterid;
+        job->nspcltype = nspcltype;
+        Post(job, kEvent);
+    }
+}
+
+bool ZQFostrelEvent::IndChangeTranslationPermission(uint64_t confid, int32_t termid,
+                                                    int32_t permission)
+{
+    static const char *const kEvent = "ZQFostrelEvent::IndChangeTranslationPermission";
+    if (auto *job = Begin<ZQJobSessionOIndChangeTranslationPermission>(kEvent, 4090)) {
+        job->roomId = confid;
+        job->termid = termid;
+        job->permission = permission;
+        Post(job, kEvent);
+    }
+    return true;
 }
 
 } // namespace VimoroRtc

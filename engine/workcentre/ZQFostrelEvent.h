@@ -103,6 +103,23 @@ public:
     void OnMPIndLayoutInfo(uint64_t confid, int32_t termid,
                            const std::vector<IFOSTREL::LayoutRecord> &layouts) override;
 
+    // Messages, control messages and live indications.
+    bool IndTextMsgToTers(uint64_t confid, int32_t termid, int32_t from_stermid,
+                          const char *text) override;
+    bool IndMsgToTer(uint64_t confid, int32_t termid, int32_t from_stermid,
+                     const char *text) override;
+    void IndLiveSettingChanged(uint64_t confid, int32_t,
+                               const IFOSTREL::LiveSettingRecord &setting) override;
+    void IndTerCRSLiveState_New(const IFOSTREL::LiveStateRecord &live,
+                                const IFOSTREL::ReasonInfo &reason) override;
+    void IndTerSpecialtypeTransfer(uint64_t confid, int32_t termid, int32_t nspclterid,
+                                   int32_t nspcltype) override;
+    bool IndChangeTranslationPermission(uint64_t confid, int32_t termid,
+                                        int32_t permission) override;
+
+    // The longest text message taken from the call server.
+    static constexpr size_t kMaxTextLength = 65534;
+
 private:
     bool userExited(const char *event) const;
     // The common path of a posting event: the Start line, the exit check
