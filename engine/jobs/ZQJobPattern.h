@@ -103,5 +103,17 @@ inline std::vector<int32_t> TermIdsOfUsers(ShareWorkCenter *wc, const std::list<
     return ids;
 }
 
+// The first terminal of the table (ids upwards) in the meeting with this
+// user id, or null.
+inline TermInfo *FirstOnlineOfUser(ShareWorkCenter *wc, uint32_t suid)
+{
+    for (int i = 0; i < ShareWorkCenter::kMaxTerms; ++i) {
+        TermInfo *t = wc->TermAt(i);
+        if (t->termid > 0 && t->suid == suid)
+            return t;
+    }
+    return nullptr;
+}
+
 } // namespace jobpattern
 } // namespace VimoroRtc

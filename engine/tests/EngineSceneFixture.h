@@ -308,6 +308,51 @@ public:
         add("room.OnIndTerSpecialtypeTransfer(" + n(id) + "," + n(type) + ")");
     }
 
+    // Terminal record changes.
+    void OnTermChangeName(int id, const char *name) override
+    {
+        add("room.OnTermChangeName(" + n(id) + "," + name + ")");
+    }
+    void OnIndSameAccountIntoMeetingChangeInfo(int id, const SameTermChangeInfo &i) override
+    {
+        add("room.OnIndSameAccountIntoMeetingChangeInfo(" + n(id) + "," + n(i.fromtype) + "," +
+            n(i.termtype) + "," + n(i.std_termtype) + "," + n(i.producttype) + ")");
+    }
+    void OnVideoSourceNameChange(int id, const std::list<ZQSourceInfo> &l) override
+    {
+        add("room.OnVideoSourceNameChange(" + n(id) + "," + sources(l) + ")");
+    }
+    void OnVideoSourcePriorityChange(int id, const std::list<ZQSourceInfo> &l) override
+    {
+        add("room.OnVideoSourcePriorityChange(" + n(id) + "," + sources(l) + ")");
+    }
+    void OnIndChangePreset(int id, const std::list<CameraPresetInfo> &l) override
+    {
+        std::string s;
+        for (const auto &p : l)
+            s += "[" + n(p.presetid) + " " + n(p.relatedvsrcid) + " " + p.presetname + "]";
+        add("room.OnIndChangePreset(" + n(id) + "," + s + ")");
+    }
+    void OnIndParticipantsOrder(const ZQParticipantOrder &o) override
+    {
+        std::string s;
+        for (const auto &[suid, no] : o.orders)
+            s += "[" + n(suid) + " " + n(no) + "]";
+        add("room.OnIndParticipantsOrder(" + s + ")");
+    }
+    void OnIndSetCoHosts(int opt, const std::list<unsigned int> &l, int ind) override
+    {
+        std::list<int> ids(l.begin(), l.end());
+        add("room.OnIndSetCoHosts(" + n(opt) + "," + ints(ids) + "," + n(ind) + ")");
+    }
+    void OnIndSetCoHostsFaild(int opt, const std::list<unsigned int> &l,
+                              const ZQConferenceAbnormal &r) override
+    {
+        std::list<int> ids(l.begin(), l.end());
+        add("room.OnIndSetCoHostsFaild(" + n(opt) + "," + ints(ids) + "," + n(r.errorcode) + "," +
+            r.reason + ")");
+    }
+
 private:
     template <typename T> static std::string n(T v) { return std::to_string(v); }
     static std::string b(bool v) { return v ? "true" : "false"; }
@@ -317,6 +362,13 @@ private:
         for (int i : v)
             s += (s.empty() ? "" : " ") + n(i);
         return "[" + s + "]";
+    }
+    static std::string sources(const std::list<ZQSourceInfo> &l)
+    {
+        std::string s;
+        for (const auto &i : l)
+            s += "[" + n(i.srcid) + " " + i.name + " " + n(i.priority) + "]";
+        return s;
     }
     static std::string rollCall(const ZQRollCallTerInfo &i)
     {

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -286,6 +287,9 @@ public:
     std::atomic<int> m_iCurrentConnectNum{0};
     int64_t lastRetryTick = 0; // worker thread
     std::string liveplayurl;   // worker thread
+    // Participants of the meeting that are not online, by user id (worker
+    // thread); their order number and co-host flag wait here for the join.
+    std::map<uint32_t, TermInfo> notOnlineParticipants;
 
 private:
     // Installed from the application's threads, read by the worker, the

@@ -21,13 +21,21 @@
 #include "engine/jobs/ZQJobSessionOnIndChairTransfer.h"
 #include "engine/jobs/ZQJobSessionOnIndChairUnLock.h"
 #include "engine/jobs/ZQJobSessionOnIndChangeConfMode.h"
+#include "engine/jobs/ZQJobSessionOnIndChangeName.h"
+#include "engine/jobs/ZQJobSessionOnIndChangePreset.h"
+#include "engine/jobs/ZQJobSessionOnIndChangeTerInfo.h"
+#include "engine/jobs/ZQJobSessionOnIndChangeVideoSourceName.h"
+#include "engine/jobs/ZQJobSessionOnIndChangeVideoSourcePriority.h"
 #include "engine/jobs/ZQJobSessionOnIndFilterNoVideo.h"
 #include "engine/jobs/ZQJobSessionOnIndForceMute.h"
 #include "engine/jobs/ZQJobSessionOnIndNewTerJoinConf.h"
 #include "engine/jobs/ZQJobSessionOnIndNotifyTerHandUp.h"
+#include "engine/jobs/ZQJobSessionOnIndParticipantsOrder.h"
 #include "engine/jobs/ZQJobSessionOnIndPermissionTerRaiseHand.h"
 #include "engine/jobs/ZQJobSessionOnIndRollCallTer.h"
 #include "engine/jobs/ZQJobSessionOnIndRollCallTerResult.h"
+#include "engine/jobs/ZQJobSessionOnIndSetCoHosts.h"
+#include "engine/jobs/ZQJobSessionOnIndSetCoHostsFaild.h"
 #include "engine/jobs/ZQJobSessionOnIndTerAddSubtitle.h"
 #include "engine/jobs/ZQJobSessionOnIndTerCRSRecState.h"
 #include "engine/jobs/ZQJobSessionOnIndTerConfCallWaitingState.h"
@@ -822,6 +830,117 @@ bool ZQFostrelEvent::IndChangeTranslationPermission(uint64_t confid, int32_t ter
         Post(job, kEvent);
     }
     return true;
+}
+
+namespace {
+
+std::list<ZQSourceInfo> toSources(const std::vector<IFOSTREL::SourceRecord> &sources)
+{
+    std::list<ZQSourceInfo> out;
+    for (const auto &s : sources)
+        out.push_back({s.srcid, s.name, s.priority, s.isOnLive});
+    return out;
+}
+
+} // namespace
+
+void ZQFostrelEvent::OnIndChangeName(uint64_t, int32_t, int32_t change_termid, const char *name)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChangeName";
+    if (auto *job = Begin<ZQJobSessionOnIndChangeName>(kEvent, 4014)) {
+        job->change_termid = change_termid;
+        if (name)
+            job->name = name;
+        Post(job, kEvent);
+    }
+}
+
+bool ZQFostrelEvent::OnIndChangeTerInfo(uint64_t, int32_t, int32_t changestermid,
+                                        const IFOSTREL::TermInfoChangeRecord &c)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChangeTerInfo";
+    if (auto *job = Begin<ZQJobSessionOnIndChangeTerInfo>(kEvent, 4071)) {
+        job->changestermid = changestermid;
+        job->fromtypePresent = c.fromtypePresent != 0;
+        job->fromtype = c.fromtype;
+        job->termtypePresent = c.termtypePresent != 0;
+        job->termtype = c.termtype;
+        job->producttypePresent = c.producttypePresent != 0;
+        job->producttype = c.producttype;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+void ZQFostrelEvent::OnIndChangeVideoSourceName(uint64_t, int32_t, int32_t changeterid,
+                                                const std::vector<IFOSTREL::SourceRecord> &sources)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChangeVideoSourceName";
+    if (auto *job = Begin<ZQJobSessionOnIndChangeVideoSourceName>(kEvent, 4067)) {
+        job->changeterid = changeterid;
+        job->sources = toSources(sources);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndChangeVideoSourcePriority(
+    uint64_t, int32_t, int32_t changeterid, const std::vector<IFOSTREL::SourceRecord> &sources)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChangeVideoSourcePriority";
+    if (auto *job = Begin<ZQJobSessionOnIndChangeVideoSourcePriority>(kEvent, 4068)) {
+        job->changeterid = changeterid;
+        job->sources = toSources(sources);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndChangePreset(uint64_t, int32_t, int32_t changeid,
+                                       const std::vector<IFOSTREL::PresetRecord> &presets)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChangePreset";
+    if (auto *job = Begin<ZQJobSessionOnIndChangePreset>(kEvent, 4069)) {
+        job->changeid = changeid;
+        for (const auto &p : presets)
+            job->presets.push_back({p.presetid, p.relatedvsrcid, p.presetname});
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndParticipantsOrder(
+    uint64_t, int32_t, const std::vector<IFOSTREL::ParticipantOrderRecord> &order)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndParticipantsOrder";
+    if (auto *job = Begin<ZQJobSessionOnIndParticipantsOrder>(kEvent, 4083)) {
+        for (const auto &o : order)
+            job->orders.emplace_back(o.suid, o.orderno);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndSetCoHosts(uint64_t, int32_t, int32_t opttype,
+                                     const std::vector<uint32_t> &suids, int32_t indtype)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndSetCoHosts";
+    if (auto *job = Begin<ZQJobSessionOnIndSetCoHosts>(kEvent, 4084)) {
+        job->opttype = opttype;
+        job->indtype = indtype;
+        job->cohosts_suids.assign(suids.begin(), suids.end());
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndSetCoHostsFailed(uint64_t, int32_t, int32_t opttype,
+                                           const std::vector<uint32_t> &suids,
+                                           const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndSetCoHostsFailed";
+    if (auto *job = Begin<ZQJobSessionOnIndSetCoHostsFaild>(kEvent, 4085)) {
+        job->opttype = opttype;
+        job->cohosts_suids.assign(suids.begin(), suids.end());
+        job->errorcode = reason.errorcode;
+        job->error = reason.reason;
+        Post(job, kEvent);
+    }
 }
 
 } // namespace VimoroRtc

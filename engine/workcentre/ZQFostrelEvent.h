@@ -117,6 +117,27 @@ public:
     bool IndChangeTranslationPermission(uint64_t confid, int32_t termid,
                                         int32_t permission) override;
 
+    // Terminal record changes.
+    void OnIndChangeName(uint64_t confid, int32_t termid, int32_t change_termid,
+                         const char *name) override;
+    bool OnIndChangeTerInfo(uint64_t confid, int32_t termid, int32_t changestermid,
+                            const IFOSTREL::TermInfoChangeRecord &change) override;
+    void OnIndChangeVideoSourceName(uint64_t confid, int32_t termid, int32_t changeterid,
+                                    const std::vector<IFOSTREL::SourceRecord> &sources) override;
+    void
+    OnIndChangeVideoSourcePriority(uint64_t confid, int32_t termid, int32_t changeterid,
+                                   const std::vector<IFOSTREL::SourceRecord> &sources) override;
+    void OnIndChangePreset(uint64_t confid, int32_t termid, int32_t changeid,
+                           const std::vector<IFOSTREL::PresetRecord> &presets) override;
+    void
+    OnIndParticipantsOrder(uint64_t confid, int32_t termid,
+                           const std::vector<IFOSTREL::ParticipantOrderRecord> &order) override;
+    void OnIndSetCoHosts(uint64_t confid, int32_t termid, int32_t opttype,
+                         const std::vector<uint32_t> &suids, int32_t indtype) override;
+    void OnIndSetCoHostsFailed(uint64_t confid, int32_t termid, int32_t opttype,
+                               const std::vector<uint32_t> &suids,
+                               const IFOSTREL::ReasonInfo &reason) override;
+
     // The longest text message taken from the call server.
     static constexpr size_t kMaxTextLength = 65534;
 
