@@ -84,6 +84,8 @@ int ZQJobUserExitConf::Execute()
         }
         if (!callWaiting)
             wc->exitPending = false;
+        wc->mpInfoList.clear();
+        wc->p2pPeerId = 0;
         wc->CleanConferenceTerms();
         if (cb && !reconnecting) {
             if (toAudience) {

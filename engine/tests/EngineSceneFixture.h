@@ -353,6 +353,28 @@ public:
             r.reason + ")");
     }
 
+    // Media processors.
+    void OnAllMPInfo(const std::list<ZQMediaPInfo> &l) override
+    {
+        std::string s;
+        for (const auto &mp : l) {
+            s += "[" + n(mp.channelid);
+            for (const auto &sc : mp.screens)
+                s += " " + n(sc.screenid) + "." + n(sc.screentype);
+            s += "]";
+        }
+        add("room.OnAllMPInfo(" + s + ")");
+    }
+    void OnMPInfo(int channel, int state) override
+    {
+        add("room.OnMPInfo(" + n(channel) + "," + n(state) + ")");
+    }
+    void OnMPScreenInfo(int channel, int screen, int type, int addordel) override
+    {
+        add("room.OnMPScreenInfo(" + n(channel) + "," + n(screen) + "," + n(type) + "," +
+            n(addordel) + ")");
+    }
+
 private:
     template <typename T> static std::string n(T v) { return std::to_string(v); }
     static std::string b(bool v) { return v ? "true" : "false"; }

@@ -741,3 +741,76 @@ TEST(EngineChannels, TheLeaveClosesEveryReceiveChannelButTheOwn)
     std::sort(streams.begin(), streams.end());
     EXPECT_EQ(streams, (std::vector<std::string>{"-2/0/0", "-3/0/0"}));
 }
+
+TEST(EngineChannels, MediaProcessorsAreTreatedLikeTerminals)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    emvarin::clearCalls();
+    m.journal.clear();
+    m.mc->inject([](IFOSTREL::IFostrelInfoSink &s) {
+        std::vector<IFOSTREL::MPRecord> mps(3);
+        mps[0].channelid = 900;
+        mps[0].screens = {{1, 0}};
+        mps[1].channelid = 901;
+        mps[2].channelid = 902;
+        mps[2].screens = {{1, 0}, {2, 1}};
+        EXPECT_TRUE(s.OnIndConfAllMPIInfoToTer(1, 1, mps));
+        // Too many or none: refused by the sink, nothing changes.
+        EXPECT_FALSE(s.OnIndConfAllMPIInfoToTer(1, 1, std::vector<IFOSTREL::MPRecord>(256)));
+        EXPECT_FALSE(s.OnIndConfAllMPIInfoToTer(1, 1, {}));
+        EXPECT_TRUE(s.OnIndScreenInfoToTer(1, 1, 901, 3, 1, 0));
+        EXPECT_TRUE(s.OnIndScreenInfoToTer(1, 1, 950, 1, 1, 1)); // not in the list
+        EXPECT_TRUE(s.OnIndMPIInfoToTer(1, 1, 903, 1));
+        EXPECT_TRUE(s.OnIndMPIInfoToTer(1, 1, 900, 0));
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{
+                                     "room.OnAllMPInfo([900 1.0][901][902 1.0 2.1])",
+                                     "room.OnMPScreenInfo(901,3,1,0)",
+                                     "room.OnMPScreenInfo(950,1,1,1)",
+                                     "room.OnMPInfo(903,1)",
+                                     "room.OnMPInfo(900,0)",
+                                 }));
+    EXPECT_EQ(receiveStreams(), (std::vector<std::string>{"+900/0/5", "+901/0/5", "+902/0/5",
+                                                          "+903/0/0", "-900/0/0"}));
+    ASSERT_EQ(m.wc->mpInfoList.size(), 3u) << "a single processor is not added to the list";
+    EXPECT_EQ(std::next(m.wc->mpInfoList.begin())->screens.size(), 1u);
+}
+
+TEST(EngineChannels, PeerP2pAddressesReachTheMediaSdkWithinTheirCount)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    emvarin::clearCalls();
+    std::vector<IFOSTREL::P2PAddress> locals(9);
+    for (size_t i = 0; i < locals.size(); ++i) {
+        locals[i].ip = 0x0A000001 + static_cast<uint32_t>(i);
+        locals[i].port = static_cast<uint16_t>(5000 + i);
+    }
+    std::vector<const IFOSTREL::P2PAddress *> pointers;
+    for (const auto &a : locals)
+        pointers.push_back(&a);
+    m.mc->inject([&pointers](IFOSTREL::IFostrelInfoSink &s) {
+        IFOSTREL::P2PAddress mapped;
+        mapped.ip = 0x7F000001;
+        mapped.port = 4000;
+        EXPECT_TRUE(s.OnIndP2PInfoToTer(1, 1, 2, 0, 3, mapped, pointers.data(), 8));
+        EXPECT_FALSE(s.OnIndP2PInfoToTer(1, 1, 3, 0, 3, mapped, pointers.data(), 9));
+        EXPECT_FALSE(s.OnIndP2PInfoToTer(1, 1, 3, 0, 3, mapped, pointers.data(), 0));
+        EXPECT_FALSE(s.OnIndP2PInfoToTer(1, 1, 3, 0, 3, mapped, pointers.data(), -5));
+    });
+    ASSERT_TRUE(m.settle());
+    const auto calls = emvarin::callsNamed("SetPeerP2pAddress");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].num("id"), 2);
+    EXPECT_EQ(calls[0].num("nat"), 3);
+    EXPECT_EQ(calls[0].num("count"), 8);
+    EXPECT_EQ(calls[0].num("ip"), 0x7F000001);
+    EXPECT_EQ(calls[0].num("port"), 4000);
+    EXPECT_EQ(calls[0].num("lastLocalIp"), 0x0A000008);
+    EXPECT_EQ(calls[0].num("lastLocalPort"), 5007);
+    EXPECT_EQ(m.wc->p2pPeerId, 2);
+}

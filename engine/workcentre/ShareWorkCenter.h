@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -290,6 +291,10 @@ public:
     // Participants of the meeting that are not online, by user id (worker
     // thread); their order number and co-host flag wait here for the join.
     std::map<uint32_t, TermInfo> notOnlineParticipants;
+    // The media processors with their screens, as last announced in full
+    // and grown by screen indications (worker thread).
+    std::list<ZQMediaPInfo> mpInfoList;
+    std::atomic<int> p2pPeerId{0};
 
 private:
     // Installed from the application's threads, read by the worker, the

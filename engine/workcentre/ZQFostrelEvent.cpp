@@ -26,14 +26,18 @@
 #include "engine/jobs/ZQJobSessionOnIndChangeTerInfo.h"
 #include "engine/jobs/ZQJobSessionOnIndChangeVideoSourceName.h"
 #include "engine/jobs/ZQJobSessionOnIndChangeVideoSourcePriority.h"
+#include "engine/jobs/ZQJobSessionOnIndConfAllMPIInfoToTer.h"
 #include "engine/jobs/ZQJobSessionOnIndFilterNoVideo.h"
 #include "engine/jobs/ZQJobSessionOnIndForceMute.h"
+#include "engine/jobs/ZQJobSessionOnIndMPIInfoToTer.h"
 #include "engine/jobs/ZQJobSessionOnIndNewTerJoinConf.h"
 #include "engine/jobs/ZQJobSessionOnIndNotifyTerHandUp.h"
+#include "engine/jobs/ZQJobSessionOnIndP2PInfoToTer.h"
 #include "engine/jobs/ZQJobSessionOnIndParticipantsOrder.h"
 #include "engine/jobs/ZQJobSessionOnIndPermissionTerRaiseHand.h"
 #include "engine/jobs/ZQJobSessionOnIndRollCallTer.h"
 #include "engine/jobs/ZQJobSessionOnIndRollCallTerResult.h"
+#include "engine/jobs/ZQJobSessionOnIndScreenInfoToTer.h"
 #include "engine/jobs/ZQJobSessionOnIndSetCoHosts.h"
 #include "engine/jobs/ZQJobSessionOnIndSetCoHostsFaild.h"
 #include "engine/jobs/ZQJobSessionOnIndTerAddSubtitle.h"
@@ -941,6 +945,87 @@ void ZQFostrelEvent::OnIndSetCoHostsFailed(uint64_t, int32_t, int32_t opttype,
         job->error = reason.reason;
         Post(job, kEvent);
     }
+}
+
+bool ZQFostrelEvent::OnIndConfAllMPIInfoToTer(uint64_t, int32_t,
+                                              const std::vector<IFOSTREL::MPRecord> &mps)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndConfAllMPIInfoToTer";
+    ZQ_INFO("%s Start", kEvent);
+    if (conference_->isUserExit) {
+        ZQ_INFO("already exit conference,Ignore this message %s", kEvent);
+        return true;
+    }
+    if (mps.empty() || mps.size() > 255) {
+        ZQ_ERROR("%s:%d. mpiNum<=0 or mpiNum > 255 ?.", kEvent, __LINE__);
+        return false;
+    }
+    auto *job = new ZQJobSessionOnIndConfAllMPIInfoToTer(conference_);
+    for (const auto &mp : mps) {
+        ZQMediaPInfo info;
+        info.channelid = mp.channelid;
+        for (const auto &s : mp.screens)
+            info.screens.push_back({s.screenid, s.screentype});
+        job->mps.push_back(info);
+    }
+    Post(job, kEvent);
+    return true;
+}
+
+bool ZQFostrelEvent::OnIndMPIInfoToTer(uint64_t, int32_t, int32_t channelid, int32_t addordel)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndMPIInfoToTer";
+    if (auto *job = Begin<ZQJobSessionOnIndMPIInfoToTer>(kEvent, 4034)) {
+        job->channelid = channelid;
+        job->state = addordel;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+bool ZQFostrelEvent::OnIndScreenInfoToTer(uint64_t, int32_t, int32_t channelid, int32_t screenid,
+                                          int32_t screentype, int32_t addordel)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndScreenInfoToTer";
+    if (auto *job = Begin<ZQJobSessionOnIndScreenInfoToTer>(kEvent, 4035)) {
+        job->channelid = channelid;
+        job->screenid = screenid;
+        job->screentype = screentype;
+        job->addordel = addordel;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+bool ZQFostrelEvent::OnIndP2PInfoToTer(uint64_t, int32_t, int32_t id, int32_t, int32_t nat_type,
+                                       const IFOSTREL::P2PAddress &mapped_addr,
+                                       const IFOSTREL::P2PAddress *const *local_addr, int32_t count)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndP2PInfoToTer";
+    // The count comes from the network: it is checked before anything is
+    // sized by it.
+    if (count < 1 || count > 8 || !local_addr) {
+        ZQ_ERROR("%s: local address count %d outside 1..8, refused", kEvent, count);
+        return false;
+    }
+    auto *job = Begin<ZQJobSessionOnIndP2PInfoToTer>(kEvent, 4027);
+    if (!job)
+        return true;
+    job->id = id;
+    job->nat_typ = static_cast<uint8_t>(nat_type);
+    job->mapped.ip = mapped_addr.ip;
+    job->mapped.port = mapped_addr.port;
+    job->nSize = count;
+    for (int32_t i = 0; i < count; ++i) {
+        ZQJobSessionOnIndP2PInfoToTer::Address a;
+        if (local_addr[i]) {
+            a.ip = local_addr[i]->ip;
+            a.port = local_addr[i]->port;
+        }
+        job->local.push_back(a);
+    }
+    Post(job, kEvent);
+    return true;
 }
 
 } // namespace VimoroRtc

@@ -138,6 +138,17 @@ public:
                                const std::vector<uint32_t> &suids,
                                const IFOSTREL::ReasonInfo &reason) override;
 
+    // Media processors, screens and P2P addresses.
+    bool OnIndConfAllMPIInfoToTer(uint64_t confid, int32_t termid,
+                                  const std::vector<IFOSTREL::MPRecord> &mps) override;
+    bool OnIndMPIInfoToTer(uint64_t confid, int32_t termid, int32_t channelid,
+                           int32_t addordel) override;
+    bool OnIndScreenInfoToTer(uint64_t confid, int32_t termid, int32_t channelid, int32_t screenid,
+                              int32_t screentype, int32_t addordel) override;
+    bool OnIndP2PInfoToTer(uint64_t confid, int32_t termid, int32_t id, int32_t, int32_t nat_type,
+                           const IFOSTREL::P2PAddress &mapped_addr,
+                           const IFOSTREL::P2PAddress *const *local_addr, int32_t count) override;
+
     // The longest text message taken from the call server.
     static constexpr size_t kMaxTextLength = 65534;
 
