@@ -361,7 +361,7 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
             // manager; until then the values the join reads are taken here.
             wc->bEnableCross = pre.bEnableCross;
             if (!pre.devinfos.empty())
-                c.m_devinfos = pre.devinfos;
+                wc->SetDevInfos(pre.devinfos);
             if (pre.producttype != 0)
                 c.producttype = pre.producttype;
             c.specialtype = pre.specialtype;

@@ -289,7 +289,6 @@ struct ZQEngineContext
     int32_t termtype = 274;
     int32_t termValue = 0;
     int32_t userType2 = 0;
-    std::list<TermDeviceInfo> m_devinfos;
     std::list<std::string> casList;
     bool sdkUseIPv6 = false;
     int32_t tailValue = 0;

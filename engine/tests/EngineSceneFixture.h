@@ -375,6 +375,29 @@ public:
             n(addordel) + ")");
     }
 
+    // Video sources and devices.
+    void onUserVideoStop(uint64_t id) override { add("conf.onUserVideoStop(" + n(id) + ")"); }
+    void OnVideoSourceAdd(int id, const std::list<ZQSourceInfo> &added,
+                          const std::list<ZQSourceInfo> &all) override
+    {
+        add("room.OnVideoSourceAdd(" + n(id) + "," + sources(added) + "," + sources(all) + ")");
+    }
+    void OnVideoSourceRemove(int id, const std::list<ZQSourceInfo> &removed,
+                             const std::list<ZQSourceInfo> &remaining) override
+    {
+        add("room.OnVideoSourceRemove(" + n(id) + "," + sources(removed) + "," +
+            sources(remaining) + ")");
+    }
+    void
+    OnIndSameAccountIntoMeetingDevicesChangeInfo(int id,
+                                                 const SameTermChangeVideoDeviceInfo &i) override
+    {
+        std::string s = sources(i.oldSources) + "->" + sources(i.newSources) + ",presets " +
+                        n(static_cast<int>(i.oldPresets.size())) + "->" +
+                        n(static_cast<int>(i.newPresets.size()));
+        add("room.OnIndSameAccountIntoMeetingDevicesChangeInfo(" + n(id) + "," + s + ")");
+    }
+
 private:
     template <typename T> static std::string n(T v) { return std::to_string(v); }
     static std::string b(bool v) { return v ? "true" : "false"; }

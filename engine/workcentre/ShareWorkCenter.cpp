@@ -6,6 +6,7 @@
 #include "engine/jobs/ZQJobUserExitConf.h"
 #include "engine/jobs/ZQJobUserReqJoinConf.h"
 #include "engine/jobs/ZQJobUserReqZQConfStatus.h"
+#include "engine/jobs/ZQJobUserSelectVideo.h"
 #include "engine/jobs/ZQJobUserToReconnect.h"
 #include "engine/jobs/ZQJobUserToRetryJoin.h"
 #include "engine/jobs/ZQJobUserToTimeSleep.h"
@@ -626,7 +627,8 @@ int ShareWorkCenter::ReqJoinConfAtFostrelCallBack()
     job->OCI = c.OCI;
     job->mediagroupid = c.mediaGroupId;
     job->terminalmd5 = md5;
-    for (const auto &d : c.m_devinfos) {
+    const std::list<TermDeviceInfo> devinfos = GetDevInfos();
+    for (const auto &d : devinfos) {
         if (d.sources.empty())
             ZQ_WARN("set devinfos in srcinfos is empty...");
         for (const auto &src : d.sources) {
@@ -636,7 +638,7 @@ int ShareWorkCenter::ReqJoinConfAtFostrelCallBack()
                 ZQ_ERROR(" Device srcid < 0 ");
         }
     }
-    job->srcinfos = c.m_devinfos;
+    job->srcinfos = devinfos;
     PostUserJob(job, true);
     ZQ_INFO("%s End.", "VimoroRtc::ShareWorkCenter::ReqJoinConfAtFostrelCallBack");
     return 0;
@@ -998,6 +1000,66 @@ int ShareWorkCenter::SetUserCmdToEngine(int argc, const char *const *argv) const
         handler = userCmdHandler_;
     }
     return handler ? handler(argc, argv) : -1;
+}
+
+void ShareWorkCenter::setDevName(bool bHave, const std::string &strName)
+{
+    ZQ_INFO("bHave=%s,strName=%s.", bHave ? "true" : "false", strName.c_str());
+    Zq::RMutexLocker guard(devLock_);
+    haveDefaultDev_ = bHave;
+    defaultDevName_ = strName;
+    if (!bHave || strName.empty())
+        return;
+    // A camera of that name is listed once, however often it is named: the
+    // join request carries the list.
+    for (const TermDeviceInfo &d : m_devinfos)
+        if (d.kind == 1)
+            for (const ZQSourceInfo &s : d.sources)
+                if (s.name == strName)
+                    return;
+    TermDeviceInfo camera;
+    camera.kind = 1;
+    camera.sources.push_back({0, strName, 0, false});
+    m_devinfos.push_back(camera);
+}
+
+bool ShareWorkCenter::GetDefaultDev(std::string *name) const
+{
+    Zq::RMutexLocker guard(devLock_);
+    if (name)
+        *name = defaultDevName_;
+    return haveDefaultDev_;
+}
+
+std::list<TermDeviceInfo> ShareWorkCenter::GetDevInfos() const
+{
+    Zq::RMutexLocker guard(devLock_);
+    return m_devinfos;
+}
+
+void ShareWorkCenter::SetDevInfos(const std::list<TermDeviceInfo> &devinfos)
+{
+    Zq::RMutexLocker guard(devLock_);
+    m_devinfos = devinfos;
+}
+
+int ShareWorkCenter::SameAccountDefaultSelect(int termId, int srcId)
+{
+    if (FindVideoStreamChannel(termId, srcId) != 0)
+        return -1;
+    ZQ_INFO("Same AccountInto Meeting termId=%d srcid=%d  isOn is true, You already Select , Now "
+            "sdk default Select  90P first, Prevent black screen..",
+            termId, srcId);
+    auto *job = new ZQJobUserSelectVideo(this);
+    job->jobType = 5006;
+    VideoStreamRequest r;
+    r.userId = UserIdOfTerm(termId);
+    r.streamId = srcId;
+    r.streamType = 0;
+    job->items.push_back(r);
+    job->subscribe = true;
+    PostUserJob(job, true);
+    return 0;
 }
 
 } // namespace VimoroRtc

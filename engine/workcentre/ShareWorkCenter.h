@@ -191,6 +191,18 @@ public:
     // 0 when the video channel (terminal, source) is open, else -1.
     int FindVideoStreamChannel(int termId, int srcId) const;
 
+    // The local devices and their sources, as the join request lists them:
+    // set by the application's threads, read by the jobs and the sink.
+    // setDevName adds the named camera (source 0) once.
+    void setDevName(bool bHave, const std::string &strName);
+    bool GetDefaultDev(std::string *name) const;
+    std::list<TermDeviceInfo> GetDevInfos() const;
+    void SetDevInfos(const std::list<TermDeviceInfo> &devinfos);
+    // Selects (terminal, source) again with its smallest stream first when
+    // its video channel is open, so a changed device shows no black picture:
+    // 0, or -1 when no such channel is open.
+    int SameAccountDefaultSelect(int termId, int srcId);
+
     // Terminal table.
     TermInfo *TermAt(int termId);
     TermInfo *FindTermByUserId(uint64_t userId);
@@ -336,6 +348,10 @@ private:
     std::function<void(int)> sleeper_ ZQ_GUARDED_BY(clockLock_);
     mutable Zq::RMutex joinLock_;
     JoinParameters joinParameters_ ZQ_GUARDED_BY(joinLock_);
+    mutable Zq::RMutex devLock_;
+    std::list<TermDeviceInfo> m_devinfos ZQ_GUARDED_BY(devLock_);
+    bool haveDefaultDev_ ZQ_GUARDED_BY(devLock_) = false;
+    std::string defaultDevName_ ZQ_GUARDED_BY(devLock_);
     mutable Zq::RMutex userCmdLock_;
     UserCmdHandler userCmdHandler_ ZQ_GUARDED_BY(userCmdLock_);
     mutable Zq::RMutex md5Lock_;

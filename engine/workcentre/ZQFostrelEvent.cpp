@@ -42,15 +42,20 @@
 #include "engine/jobs/ZQJobSessionOnIndSetCoHostsFaild.h"
 #include "engine/jobs/ZQJobSessionOnIndTerAddSubtitle.h"
 #include "engine/jobs/ZQJobSessionOnIndTerCRSRecState.h"
+#include "engine/jobs/ZQJobSessionOnIndTerChangeDeviceInfos.h"
 #include "engine/jobs/ZQJobSessionOnIndTerConfCallWaitingState.h"
 #include "engine/jobs/ZQJobSessionOnIndTerDisplayOtherTername.h"
 #include "engine/jobs/ZQJobSessionOnIndTerHideOtherTername.h"
 #include "engine/jobs/ZQJobSessionOnIndTerLeaveConf.h"
 #include "engine/jobs/ZQJobSessionOnIndTerMute.h"
 #include "engine/jobs/ZQJobSessionOnIndTerMuteAll.h"
+#include "engine/jobs/ZQJobSessionOnIndTerNewVideoSourceJoined.h"
 #include "engine/jobs/ZQJobSessionOnIndTerPutAllHandDown.h"
 #include "engine/jobs/ZQJobSessionOnIndTerStopSubtitle.h"
+#include "engine/jobs/ZQJobSessionOnIndTerVideoSourceLeave.h"
 #include "engine/jobs/ZQJobSessionOnIndTermStatusToTerm.h"
+#include "engine/jobs/ZQJobSessionOnIndTersCloseCamera.h"
+#include "engine/jobs/ZQJobSessionOnIndTersOpenCamera.h"
 #include "engine/jobs/ZQJobSessionOnIndTranslationState.h"
 #include "engine/jobs/ZQJobSessionOnInitStack.h"
 #include "engine/jobs/ZQJobSessionOnMPIndLayoutInfo.h"
@@ -1025,6 +1030,71 @@ bool ZQFostrelEvent::OnIndP2PInfoToTer(uint64_t, int32_t, int32_t id, int32_t, i
         job->local.push_back(a);
     }
     Post(job, kEvent);
+    return true;
+}
+
+void ZQFostrelEvent::OnIndTersCloseCamera(uint64_t, int32_t, int32_t closeterid,
+                                          const std::vector<int32_t> &srcids)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTersCloseCamera";
+    if (auto *job = Begin<ZQJobSessionOnIndTersCloseCamera>(kEvent, 4017)) {
+        job->closeterid = closeterid;
+        job->srcids.assign(srcids.begin(), srcids.end());
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTersOpenCamera(uint64_t, int32_t, int32_t openterid,
+                                         const std::vector<int32_t> &srcids)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTersOpenCamera";
+    if (auto *job = Begin<ZQJobSessionOnIndTersOpenCamera>(kEvent, 4018)) {
+        job->openterid = openterid;
+        job->srcids.assign(srcids.begin(), srcids.end());
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerNewVideoSourceJoined(uint64_t, int32_t, int32_t stermid,
+                                                  const std::vector<IFOSTREL::SourceRecord> &added,
+                                                  const std::vector<IFOSTREL::SourceRecord> &all)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerNewVideoSourceJoined";
+    if (auto *job = Begin<ZQJobSessionOnIndTerNewVideoSourceJoined>(kEvent, 4065)) {
+        job->stermid = stermid;
+        job->added = toSources(added);
+        job->all = toSources(all);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerVideoSourceLeave(uint64_t, int32_t, int32_t stermid,
+                                              const std::vector<IFOSTREL::SourceRecord> &removed,
+                                              const std::vector<IFOSTREL::SourceRecord> &all)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerVideoSourceLeave";
+    if (auto *job = Begin<ZQJobSessionOnIndTerVideoSourceLeave>(kEvent, 4066)) {
+        job->stermid = stermid;
+        job->removed = toSources(removed);
+        job->remaining = toSources(all);
+        Post(job, kEvent);
+    }
+}
+
+bool ZQFostrelEvent::OnIndTerChangeDeviceInfos(uint64_t, int32_t, int32_t changestermid,
+                                               const IFOSTREL::DeviceChangeRecord &c)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerChangeDeviceInfos";
+    if (auto *job = Begin<ZQJobSessionOnIndTerChangeDeviceInfos>(kEvent, 4072)) {
+        job->changestermid = changestermid;
+        job->change.oldSources = toSources(c.oldSources);
+        job->change.newSources = toSources(c.newSources);
+        for (const auto &p : c.oldPresets)
+            job->change.oldPresets.push_back({p.presetid, p.relatedvsrcid, p.presetname});
+        for (const auto &p : c.newPresets)
+            job->change.newPresets.push_back({p.presetid, p.relatedvsrcid, p.presetname});
+        Post(job, kEvent);
+    }
     return true;
 }
 

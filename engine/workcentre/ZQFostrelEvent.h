@@ -149,6 +149,20 @@ public:
                            const IFOSTREL::P2PAddress &mapped_addr,
                            const IFOSTREL::P2PAddress *const *local_addr, int32_t count) override;
 
+    // Video sources, devices and remote camera commands.
+    void OnIndTersCloseCamera(uint64_t confid, int32_t termid, int32_t closeterid,
+                              const std::vector<int32_t> &srcids) override;
+    void OnIndTersOpenCamera(uint64_t confid, int32_t termid, int32_t openterid,
+                             const std::vector<int32_t> &srcids) override;
+    void OnIndTerNewVideoSourceJoined(uint64_t confid, int32_t termid, int32_t stermid,
+                                      const std::vector<IFOSTREL::SourceRecord> &added,
+                                      const std::vector<IFOSTREL::SourceRecord> &all) override;
+    void OnIndTerVideoSourceLeave(uint64_t confid, int32_t termid, int32_t stermid,
+                                  const std::vector<IFOSTREL::SourceRecord> &removed,
+                                  const std::vector<IFOSTREL::SourceRecord> &all) override;
+    bool OnIndTerChangeDeviceInfos(uint64_t confid, int32_t termid, int32_t changestermid,
+                                   const IFOSTREL::DeviceChangeRecord &change) override;
+
     // The longest text message taken from the call server.
     static constexpr size_t kMaxTextLength = 65534;
 
