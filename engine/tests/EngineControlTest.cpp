@@ -594,3 +594,68 @@ TEST(EngineMessages, ATerminalBecomingACommonParticipantGetsItsAudio)
                                      "room.OnTransPowerChange(42,3,0)",
                                  }));
 }
+
+TEST(EngineMcCommands, ReopenLayoutSendVideoP2pAndParticipants)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    emvarin::clearCalls();
+    const std::string longest(63, 'a');
+    m.mc->inject([&longest](IFostrelInfoSink &s) {
+        s.OnCmdReOpenMediaPort(1, 1, longest.c_str(), 1, 2, 3, 4, 5, 6, 7, 8, 9, 65536 + 10, 0);
+        IFOSTREL::MultiScreenLayoutRecord layouts;
+        layouts.layouts.push_back(layout(4, {2}, {}));
+        layouts.layouts.front().mp.channelid = 0;
+        s.OnCmdSetMultiScreenLayout(1, 1, layouts);
+        std::vector<IFOSTREL::EncoderRequestRecord> reqs(18);
+        for (size_t i = 0; i < reqs.size(); ++i) {
+            reqs[i].srcid = i < 17 ? 1 : 0;
+            reqs[i].level = static_cast<int32_t>(i);
+            reqs[i].req_cnt = 1;
+        }
+        s.OnCmdStartSendVideo(1, 1, reqs);
+        s.OnCmdStartSendVideo(1, 1, {}); // nothing asked
+        EXPECT_TRUE(s.OnCmdTerStartP2P(1, 2));
+        std::vector<IFOSTREL::TermRecord> people(2);
+        people[0].suid = 8001;
+        people[0].termname = "dave";
+        people[1].suid = 8002;
+        people[1].termname = "erin";
+        s.OnCmdUpdatePaticipants(1, 0, 1, people);
+        s.OnCmdUpdatePaticipants(1, 0, 1, {people[0]}); // listed already: kept, warned
+        s.OnCmdUpdatePaticipants(1, 0, 2, {people[1]});
+        s.OnCmdUpdatePaticipants(1, 0, 3, {people[1]}); // unknown operation
+    });
+    ASSERT_TRUE(m.settle());
+    const auto remote = emvarin::lastRemoteAddresses();
+    ASSERT_EQ(remote.size(), 5u);
+    for (const auto &a : remote) {
+        EXPECT_EQ(a.addr1, longest) << "the whole 63-character address in every entry";
+        EXPECT_EQ(a.addr2, longest);
+    }
+    EXPECT_EQ(remote[0].port1, 2);
+    EXPECT_EQ(remote[0].port2, 1);
+    EXPECT_EQ(remote[4].port1, 10) << "a port above 65535 is cut to 16 bits";
+    const auto limits = emvarin::callsNamed("SetSendVideoSizeLimit");
+    ASSERT_EQ(limits.size(), 2u);
+    EXPECT_EQ(limits[0].num("srcId"), 0) << "lower source first";
+    EXPECT_EQ(limits[0].num("count"), 1);
+    EXPECT_EQ(limits[1].num("srcId"), 1);
+    EXPECT_EQ(limits[1].num("count"), 16) << "at most 16 requests";
+    EXPECT_EQ(m.wc->p2pPeerId, 2);
+    EXPECT_EQ(emvarin::callsNamed("SetP2pAvailable").back().num("value"), 1);
+    EXPECT_EQ(m.wc->notOnlineParticipants.size(), 1u);
+    EXPECT_EQ(m.wc->notOnlineParticipants.count(8001), 1u);
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{
+                  "room.OnScreenZQLayoutInfo({4 mode 14 panes 0:2 poll [] mp 0 follow 1})",
+                  "room.OnUpdateAddPaticipants([8001 dave][8002 erin])",
+                  "room.OnUpdateAddPaticipants([8001 dave])",
+                  "room.OnUpdateDelPaticipants([8002 erin])",
+              }));
+    m.mc->inject([](IFostrelInfoSink &s) { EXPECT_TRUE(s.OnCmdTerStopP2P(1, 1)); });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.wc->p2pPeerId, 0);
+    EXPECT_EQ(emvarin::callsNamed("SetP2pAvailable").back().num("value"), 0);
+}

@@ -398,6 +398,16 @@ public:
         add("room.OnIndSameAccountIntoMeetingDevicesChangeInfo(" + n(id) + "," + s + ")");
     }
 
+    // Participants not online.
+    void OnUpdateAddPaticipants(const std::list<TermInfo> &l) override
+    {
+        add("room.OnUpdateAddPaticipants(" + terms(l) + ")");
+    }
+    void OnUpdateDelPaticipants(const std::list<TermInfo> &l) override
+    {
+        add("room.OnUpdateDelPaticipants(" + terms(l) + ")");
+    }
+
 private:
     template <typename T> static std::string n(T v) { return std::to_string(v); }
     static std::string b(bool v) { return v ? "true" : "false"; }
@@ -413,6 +423,13 @@ private:
         std::string s;
         for (const auto &i : l)
             s += "[" + n(i.srcid) + " " + i.name + " " + n(i.priority) + "]";
+        return s;
+    }
+    static std::string terms(const std::list<TermInfo> &l)
+    {
+        std::string s;
+        for (const auto &t : l)
+            s += "[" + n(t.suid) + " " + t.term_name + "]";
         return s;
     }
     static std::string rollCall(const ZQRollCallTerInfo &i)

@@ -7,6 +7,12 @@
 #include "engine/jobs/ZQJobSessionIndTerSpecialtypeTransfer.h"
 #include "engine/jobs/ZQJobSessionIndTextMsgToTers.h"
 #include "engine/jobs/ZQJobSessionOIndChangeTranslationPermission.h"
+#include "engine/jobs/ZQJobSessionOnCmdReOpenMediaPort.h"
+#include "engine/jobs/ZQJobSessionOnCmdSetMultiScreenLayout.h"
+#include "engine/jobs/ZQJobSessionOnCmdStartSendVideo.h"
+#include "engine/jobs/ZQJobSessionOnCmdTerStartP2P.h"
+#include "engine/jobs/ZQJobSessionOnCmdTerStopP2P.h"
+#include "engine/jobs/ZQJobSessionOnCmdUpdatePaticipants.h"
 #include "engine/jobs/ZQJobSessionOnFiniStack.h"
 #include "engine/jobs/ZQJobSessionOnIndAssistVideoOff.h"
 #include "engine/jobs/ZQJobSessionOnIndAssistVideoOn.h"
@@ -1093,6 +1099,124 @@ bool ZQFostrelEvent::OnIndTerChangeDeviceInfos(uint64_t, int32_t, int32_t change
             job->change.oldPresets.push_back({p.presetid, p.relatedvsrcid, p.presetname});
         for (const auto &p : c.newPresets)
             job->change.newPresets.push_back({p.presetid, p.relatedvsrcid, p.presetname});
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+void ZQFostrelEvent::OnCmdSetMultiScreenLayout(uint64_t confid, int32_t termid,
+                                               const IFOSTREL::MultiScreenLayoutRecord &layout)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCmdSetMultiScreenLayout";
+    // The command carries one layout.
+    if (layout.layouts.empty()) {
+        ZQ_ERROR("%s: no layout in the command", kEvent);
+        return;
+    }
+    if (auto *job = Begin<ZQJobSessionOnCmdSetMultiScreenLayout>(kEvent, 4038)) {
+        job->confid = confid;
+        job->termid = termid;
+        job->layout = layout.layouts.front();
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnCmdUpdatePaticipants(uint64_t confid, int32_t, int32_t operation,
+                                            const std::vector<IFOSTREL::TermRecord> &participants)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCmdUpdatePaticipants";
+    if (auto *job = Begin<ZQJobSessionOnCmdUpdatePaticipants>(kEvent, 4043)) {
+        job->confid = confid;
+        job->operation = operation;
+        for (const auto &p : participants) {
+            TermInfo t;
+            t.termid = p.termid;
+            t.suid = p.suid;
+            t.term_name = p.termname;
+            t.isonline = p.isonline;
+            t.ismuted = p.ismuted;
+            t.ishandup = p.ishandup;
+            t.specialtype = p.specialtype;
+            t.ip = p.ip;
+            t.protocoltype = p.protocoltype;
+            t.bandwidth = p.bandwidth;
+            t.usertype = p.usertype;
+            t.devicetype = p.devicetype;
+            job->participants.push_back(t);
+        }
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnCmdStartSendVideo(uint64_t confid, int32_t termid,
+                                         const std::vector<IFOSTREL::EncoderRequestRecord> &reqs)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCmdStartSendVideo";
+    ZQ_INFO("%s Start", kEvent);
+    if (conference_->isUserExit) {
+        ZQ_INFO("already exit conference,Ignore this message %s", kEvent);
+        return;
+    }
+    if (reqs.empty()) {
+        ZQ_ERROR("req vencoderReqs is empty.");
+        return;
+    }
+    auto *job = new ZQJobSessionOnCmdStartSendVideo(conference_);
+    job->confid = confid;
+    job->termid = termid;
+    for (const auto &r : reqs) {
+        ZQJobSessionOnCmdStartSendVideo::Request q;
+        q.video_q_level = r.level;
+        q.req_cnt = r.req_cnt;
+        q.expectCodecType = r.expectCodecType;
+        job->requests[r.srcid].push_back(q);
+    }
+    Post(job, kEvent);
+}
+
+void ZQFostrelEvent::OnCmdReOpenMediaPort(uint64_t confid, int32_t termid, const char *netmp_ip,
+                                          int32_t a_rtp, int32_t a_rtcp, int32_t v_rtp,
+                                          int32_t v_rtcp, int32_t v2_rtp, int32_t v2_rtcp,
+                                          int32_t v3_rtp, int32_t v3_rtcp, int32_t d_rtp,
+                                          int32_t d_rtcp, int32_t)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCmdReOpenMediaPort";
+    if (auto *job = Begin<ZQJobSessionOnCmdReOpenMediaPort>(kEvent, 4024)) {
+        job->confid = confid;
+        job->termid = termid;
+        if (netmp_ip)
+            job->netmp_ip = netmp_ip;
+        job->a_rtp = a_rtp;
+        job->a_rtcp = a_rtcp;
+        job->v_rtp = v_rtp;
+        job->v_rtcp = v_rtcp;
+        job->v2_rtp = v2_rtp;
+        job->v2_rtcp = v2_rtcp;
+        job->v3_rtp = v3_rtp;
+        job->v3_rtcp = v3_rtcp;
+        job->d_rtp = d_rtp;
+        job->d_rtcp = d_rtcp;
+        Post(job, kEvent);
+    }
+}
+
+bool ZQFostrelEvent::OnCmdTerStartP2P(uint64_t confid, int32_t rterm_id)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCmdTerStartP2P";
+    if (auto *job = Begin<ZQJobSessionOnCmdTerStartP2P>(kEvent, 4025)) {
+        job->confid = confid;
+        job->rterm_id = rterm_id;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+bool ZQFostrelEvent::OnCmdTerStopP2P(uint64_t confid, int32_t termid)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCmdTerStopP2P";
+    if (auto *job = Begin<ZQJobSessionOnCmdTerStopP2P>(kEvent, 4026)) {
+        job->confid = confid;
+        job->termid = termid;
         Post(job, kEvent);
     }
     return true;

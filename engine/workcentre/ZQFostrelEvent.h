@@ -163,6 +163,21 @@ public:
     bool OnIndTerChangeDeviceInfos(uint64_t confid, int32_t termid, int32_t changestermid,
                                    const IFOSTREL::DeviceChangeRecord &change) override;
 
+    // Commands of the media controller.
+    void OnCmdSetMultiScreenLayout(uint64_t confid, int32_t termid,
+                                   const IFOSTREL::MultiScreenLayoutRecord &layout) override;
+    void OnCmdUpdatePaticipants(uint64_t confid, int32_t, int32_t operation,
+                                const std::vector<IFOSTREL::TermRecord> &participants) override;
+    void
+    OnCmdStartSendVideo(uint64_t confid, int32_t termid,
+                        const std::vector<IFOSTREL::EncoderRequestRecord> &vencoderReqs) override;
+    void OnCmdReOpenMediaPort(uint64_t confid, int32_t termid, const char *netmp_ip, int32_t a_rtp,
+                              int32_t a_rtcp, int32_t v_rtp, int32_t v_rtcp, int32_t v2_rtp,
+                              int32_t v2_rtcp, int32_t v3_rtp, int32_t v3_rtcp, int32_t d_rtp,
+                              int32_t d_rtcp, int32_t) override;
+    bool OnCmdTerStartP2P(uint64_t confid, int32_t rterm_id) override;
+    bool OnCmdTerStopP2P(uint64_t confid, int32_t termid) override;
+
     // The longest text message taken from the call server.
     static constexpr size_t kMaxTextLength = 65534;
 

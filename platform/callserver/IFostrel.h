@@ -378,6 +378,8 @@ struct EncoderRequestRecord
     int32_t height = 0;
     int32_t fps = 0;
     int32_t bitrate = 0;
+    int32_t req_cnt = 0;
+    uint32_t expectCodecType = 0;
 };
 
 // A peer address for point-to-point media.

@@ -136,9 +136,12 @@ int MediaCoreMulTalkSetSendDesktopSharedVideo(int a, int b, int send)
     return 0;
 }
 
-int SetSendVideoSizeLimit(int termId, int srcId, const EmvSendSizeLimit *, int count)
+int SetSendVideoSizeLimit(int termId, int srcId, const EmvSendSizeLimit *limits, int count)
 {
-    record("SetSendVideoSizeLimit", {{"termId", termId}, {"srcId", srcId}, {"count", count}});
+    record("SetSendVideoSizeLimit", {{"termId", termId},
+                                     {"srcId", srcId},
+                                     {"count", count},
+                                     {"firstLevel", limits && count > 0 ? limits[0].level : 0}});
     return 0;
 }
 
