@@ -659,3 +659,57 @@ TEST(EngineMcCommands, ReopenLayoutSendVideoP2pAndParticipants)
     EXPECT_EQ(m.wc->p2pPeerId, 0);
     EXPECT_EQ(emvarin::callsNamed("SetP2pAvailable").back().num("value"), 0);
 }
+
+TEST(EngineControl, RollCallPollingAndWhiteListReachTheApplication)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    m.mc->inject([](IFostrelInfoSink &s) {
+        IFOSTREL::RollCallListRecord list;
+        list.rcid = 7;
+        list.rcname = "noon";
+        list.parts.resize(3);
+        const char *names[] = {"ann", "bob", "cid"};
+        for (int i = 0; i < 3; ++i) {
+            list.parts[i].suid = 100 + i;
+            list.parts[i].termname = names[i];
+            list.parts[i].ismuted = true; // not carried on
+        }
+        s.OnIndTerModifyConfRollCallList(1, 1, 2, list);
+        s.OnIndTerModifyConfRollCallList(1, 1, 3, {});
+        IFOSTREL::ReasonInfo ended;
+        ended.errorcode = 0x1F5;
+        ended.reason = "not carried";
+        s.OnIndTerConfRollCallState(1, 1, false, true, 2, ended);
+        s.OnIndTerRollCallBroadcast(1, 1, true);
+        std::vector<IFOSTREL::AutoPollRecord> polls(1);
+        polls[0].a = 4;
+        polls[0].ids = {2, 3};
+        s.OnIndTerAutoPollInfo(1, 1, polls);
+        IFOSTREL::WhiteListRecord white;
+        white.whitelisttype = 1;
+        white.suids = {6001, 7001};
+        s.OnIndWhitelistInfo(1, 1, white);
+        s.OnIndTerInWhitelistState(1, 1, 1, true);
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{
+                  "room.OnIndTerModifyConfRollCallList(2,7,noon,[100 ann][101 bob][102 cid])",
+                  "room.OnIndTerModifyConfRollCallList(3,0,,)",
+                  "room.OnIndTerConfRollCallState(false,true,2,501,)",
+                  "room.OnIndTerRollCallBroadcast(true)",
+                  "room.OnIndTerAutoPollInfoTable(4[2 3])",
+                  "room.OnIndWhitelistInfo(1,[6001 7001])",
+                  "room.OnIndTerInWhitelistState(1,true)",
+              }));
+    // With the id rule on, the main terminal is reported by its user.
+    m.journal.clear();
+    m.wc->SetIdMappingEnabled(true);
+    m.mc->inject(
+        [](IFostrelInfoSink &s) { s.OnIndTerConfRollCallState(1, 1, true, false, 2, {}); });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{"room.OnIndTerConfRollCallState(true,false,6001,0,)"}));
+}

@@ -408,6 +408,44 @@ public:
         add("room.OnUpdateDelPaticipants(" + terms(l) + ")");
     }
 
+    // Roll call, polling and white list.
+    void OnIndTerModifyConfRollCallList(int optype, const ZQRollCallInfo &i) override
+    {
+        std::string s;
+        for (const auto &t : i.rcterlist)
+            s += "[" + n(t.terinfo.suid) + " " + t.terinfo.term_name + "]";
+        add("room.OnIndTerModifyConfRollCallList(" + n(optype) + "," + n(i.rcid) + "," + i.rcname +
+            "," + s + ")");
+    }
+    void OnIndTerConfRollCallState(bool on, bool broadcast, int main,
+                                   const ZQConferenceAbnormal &r) override
+    {
+        add("room.OnIndTerConfRollCallState(" + b(on) + "," + b(broadcast) + "," + n(main) + "," +
+            n(r.errorcode) + "," + r.reason + ")");
+    }
+    void OnIndTerRollCallBroadcast(bool on) override
+    {
+        add("room.OnIndTerRollCallBroadcast(" + b(on) + ")");
+    }
+    void OnIndTerAutoPollInfoTable(const std::list<ZQAutoPollInfoTable> &l) override
+    {
+        std::string s;
+        for (const auto &t : l) {
+            std::list<int> ids(t.terms.begin(), t.terms.end());
+            s += n(t.tableid) + ints(ids);
+        }
+        add("room.OnIndTerAutoPollInfoTable(" + s + ")");
+    }
+    void OnIndWhitelistInfo(const WhiteListInfo &w) override
+    {
+        std::list<int> ids(w.terlists.begin(), w.terlists.end());
+        add("room.OnIndWhitelistInfo(" + n(w.whitelisttype) + "," + ints(ids) + ")");
+    }
+    void OnIndTerInWhitelistState(int type, bool in) override
+    {
+        add("room.OnIndTerInWhitelistState(" + n(type) + "," + b(in) + ")");
+    }
+
 private:
     template <typename T> static std::string n(T v) { return std::to_string(v); }
     static std::string b(bool v) { return v ? "true" : "false"; }

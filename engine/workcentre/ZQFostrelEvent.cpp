@@ -47,22 +47,28 @@
 #include "engine/jobs/ZQJobSessionOnIndSetCoHosts.h"
 #include "engine/jobs/ZQJobSessionOnIndSetCoHostsFaild.h"
 #include "engine/jobs/ZQJobSessionOnIndTerAddSubtitle.h"
+#include "engine/jobs/ZQJobSessionOnIndTerAutoPollInfo.h"
 #include "engine/jobs/ZQJobSessionOnIndTerCRSRecState.h"
 #include "engine/jobs/ZQJobSessionOnIndTerChangeDeviceInfos.h"
 #include "engine/jobs/ZQJobSessionOnIndTerConfCallWaitingState.h"
+#include "engine/jobs/ZQJobSessionOnIndTerConfRollCallState.h"
 #include "engine/jobs/ZQJobSessionOnIndTerDisplayOtherTername.h"
 #include "engine/jobs/ZQJobSessionOnIndTerHideOtherTername.h"
+#include "engine/jobs/ZQJobSessionOnIndTerInWhitelistState.h"
 #include "engine/jobs/ZQJobSessionOnIndTerLeaveConf.h"
+#include "engine/jobs/ZQJobSessionOnIndTerModifyConfRollCallList.h"
 #include "engine/jobs/ZQJobSessionOnIndTerMute.h"
 #include "engine/jobs/ZQJobSessionOnIndTerMuteAll.h"
 #include "engine/jobs/ZQJobSessionOnIndTerNewVideoSourceJoined.h"
 #include "engine/jobs/ZQJobSessionOnIndTerPutAllHandDown.h"
+#include "engine/jobs/ZQJobSessionOnIndTerRollCallBroadcast.h"
 #include "engine/jobs/ZQJobSessionOnIndTerStopSubtitle.h"
 #include "engine/jobs/ZQJobSessionOnIndTerVideoSourceLeave.h"
 #include "engine/jobs/ZQJobSessionOnIndTermStatusToTerm.h"
 #include "engine/jobs/ZQJobSessionOnIndTersCloseCamera.h"
 #include "engine/jobs/ZQJobSessionOnIndTersOpenCamera.h"
 #include "engine/jobs/ZQJobSessionOnIndTranslationState.h"
+#include "engine/jobs/ZQJobSessionOnIndWhitelistInfo.h"
 #include "engine/jobs/ZQJobSessionOnInitStack.h"
 #include "engine/jobs/ZQJobSessionOnMPIndLayoutInfo.h"
 #include "engine/jobs/ZQJobSessionOnRspConfStatus.h"
@@ -1220,6 +1226,79 @@ bool ZQFostrelEvent::OnCmdTerStopP2P(uint64_t confid, int32_t termid)
         Post(job, kEvent);
     }
     return true;
+}
+
+void ZQFostrelEvent::OnIndTerModifyConfRollCallList(uint64_t, int32_t, int32_t optype,
+                                                    const IFOSTREL::RollCallListRecord &list)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerModifyConfRollCallList";
+    if (auto *job = Begin<ZQJobSessionOnIndTerModifyConfRollCallList>(kEvent, 4076)) {
+        job->optype = optype;
+        job->rcid = list.rcid;
+        job->rcname = list.rcname;
+        for (const auto &p : list.parts)
+            job->parts.emplace_back(p.suid, p.termname);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerConfRollCallState(uint64_t, int32_t, bool isrollcall, bool isbroadcast,
+                                               int32_t maintermid,
+                                               const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerConfRollCallState";
+    if (auto *job = Begin<ZQJobSessionOnIndTerConfRollCallState>(kEvent, 4078)) {
+        job->isrollcall = isrollcall;
+        job->isbroadcast = isbroadcast;
+        job->maintermid = maintermid;
+        job->errorcode = reason.errorcode;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerRollCallBroadcast(uint64_t, int32_t, bool isbroadcast)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerRollCallBroadcast";
+    if (auto *job = Begin<ZQJobSessionOnIndTerRollCallBroadcast>(kEvent, 4081)) {
+        job->isbroadcast = isbroadcast;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerAutoPollInfo(uint64_t, int32_t,
+                                          const std::vector<IFOSTREL::AutoPollRecord> &polls)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerAutoPollInfo";
+    if (auto *job = Begin<ZQJobSessionOnIndTerAutoPollInfo>(kEvent, 4073)) {
+        for (const auto &p : polls) {
+            ZQAutoPollInfoTable t;
+            t.tableid = p.a;
+            t.terms.assign(p.ids.begin(), p.ids.end());
+            job->polls.push_back(t);
+        }
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndWhitelistInfo(uint64_t, int32_t, const IFOSTREL::WhiteListRecord &list)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndWhitelistInfo";
+    if (auto *job = Begin<ZQJobSessionOnIndWhitelistInfo>(kEvent, 4050)) {
+        job->whitelisttype = list.whitelisttype;
+        job->suids.assign(list.suids.begin(), list.suids.end());
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerInWhitelistState(uint64_t, int32_t, int32_t whitelisttype,
+                                              bool inwhitelist)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerInWhitelistState";
+    if (auto *job = Begin<ZQJobSessionOnIndTerInWhitelistState>(kEvent, 4049)) {
+        job->whitelisttype = whitelisttype;
+        job->inwhitelist = inwhitelist;
+        Post(job, kEvent);
+    }
 }
 
 } // namespace VimoroRtc

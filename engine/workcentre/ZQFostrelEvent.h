@@ -178,6 +178,20 @@ public:
     bool OnCmdTerStartP2P(uint64_t confid, int32_t rterm_id) override;
     bool OnCmdTerStopP2P(uint64_t confid, int32_t termid) override;
 
+    // Roll call, polling and white list.
+    void OnIndTerModifyConfRollCallList(uint64_t confid, int32_t termid, int32_t optype,
+                                        const IFOSTREL::RollCallListRecord &list) override;
+    void OnIndTerConfRollCallState(uint64_t confid, int32_t termid, bool isrollcall,
+                                   bool isbroadcast, int32_t maintermid,
+                                   const IFOSTREL::ReasonInfo &reason) override;
+    void OnIndTerRollCallBroadcast(uint64_t confid, int32_t termid, bool isbroadcast) override;
+    void OnIndTerAutoPollInfo(uint64_t confid, int32_t termid,
+                              const std::vector<IFOSTREL::AutoPollRecord> &polls) override;
+    void OnIndWhitelistInfo(uint64_t confid, int32_t termid,
+                            const IFOSTREL::WhiteListRecord &list) override;
+    void OnIndTerInWhitelistState(uint64_t confid, int32_t termid, int32_t whitelisttype,
+                                  bool inwhitelist) override;
+
     // The longest text message taken from the call server.
     static constexpr size_t kMaxTextLength = 65534;
 
