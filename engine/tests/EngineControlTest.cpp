@@ -713,3 +713,53 @@ TEST(EngineControl, RollCallPollingAndWhiteListReachTheApplication)
     EXPECT_EQ(m.journal.lines(),
               (std::vector<std::string>{"room.OnIndTerConfRollCallState(true,false,6001,0,)"}));
 }
+
+TEST(EngineControl, GroupRoomListsRollCallStatusLayoutsAndTemplates)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    m.mc->inject([](IFostrelInfoSink &s) {
+        std::vector<IFOSTREL::GroupRoomTermList> rooms(2);
+        rooms[0].room.groupId = 1;
+        rooms[0].room.groupName = "empty";
+        rooms[1].room.groupId = 2;
+        rooms[1].room.groupName = "blue";
+        rooms[1].members.push_back({6001, "bob", "corp", 0x10000});
+        s.OnRspConfGroupMeetingRoomTerLists(true, 1, rooms);
+        s.OnRspConfGroupMeetingRoomTerLists(false, {});
+        IFOSTREL::RollCallStatusRecord status;
+        status.isrollcall = true;
+        IFOSTREL::RollCallListRecord list;
+        list.rcid = 0x100000001ull;
+        list.rcname = "big";
+        list.parts.resize(2);
+        status.lists.push_back(list);
+        status.current.rcid = 9; // nobody called: suid 0
+        status.details.push_back({1, {{0x100000001ull, "big", 6001, "bob", "", ""}}});
+        s.OnRspConfRollCallInfoStatus(1, 1, status);
+        IFOSTREL::LayoutRecord l = layout(3, {2}, {2});
+        l.panes[0].optype = 3;
+        l.panes[0].autopulltableIds = {11, 12};
+        s.OnRspLayoutInfo(1, 1, {l});
+        IFOSTREL::TemplateRecord t;
+        t.templateid = 77;
+        t.name = "grid";
+        t.layoutmode = 4;
+        t.panes = l.panes; // auto-poll tables are not kept in a template
+        s.OnIndTemplateInfo(1, 1, {t}, 77);
+        s.OnIndTemplateInfo(1, 1, {}, 5);
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{
+                  "room.OnRspConfGroupMeetingRoomTerLists(true,0,default,[1 empty][2 blue "
+                  "6001:bob])",
+                  "room.OnRspConfGroupMeetingRoomTerLists(false,0,default,)",
+                  "room.OnRspConfRollCallInfoStatus(true,4294967297,big,2,current 0 0,results "
+                  "6001:1)",
+                  "room.OnScreenZQLayoutInfo({3 mode 13 panes 0:2~2 poll [2] mp 900/3.4 follow 1})",
+                  "room.OnIndTemplateInfo([77 grid mode 4 0:2],77)",
+                  "room.OnIndTemplateInfo(,5)",
+              }));
+}

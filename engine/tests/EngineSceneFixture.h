@@ -274,7 +274,10 @@ public:
         for (const auto &l : layouts) {
             s += "{" + n(l.layouttype) + " mode " + n(l.layoutmode) + " panes";
             for (const auto &p : l.panes)
-                s += " " + n(p.paneindex) + ":" + n(p.terid);
+                s += " " + n(p.paneindex) + ":" + n(p.terid) +
+                     (p.autopulltableIds.empty()
+                          ? std::string()
+                          : "~" + n(static_cast<int>(p.autopulltableIds.size())));
             std::list<int> polls(l.terms.begin(), l.terms.end());
             s += " poll " + ints(polls) + " mp " + n(l.mpinfo.channelid);
             for (const auto &sc : l.mpinfo.screens)
@@ -444,6 +447,44 @@ public:
     void OnIndTerInWhitelistState(int type, bool in) override
     {
         add("room.OnIndTerInWhitelistState(" + n(type) + "," + b(in) + ")");
+    }
+
+    // Group-room lists, roll-call status and templates.
+    void OnRspConfGroupMeetingRoomTerLists(bool ok, const ZQConferenceAbnormal &r,
+                                           std::deque<OnceGroupTermsInfo> &rooms) override
+    {
+        std::string s;
+        for (const auto &room : rooms) {
+            s += "[" + n(room.room_info.groupId) + " " + room.room_info.groupName;
+            for (const auto &t : room.terms)
+                s += " " + n(t.userid) + ":" + t.tername;
+            s += "]";
+        }
+        add("room.OnRspConfGroupMeetingRoomTerLists(" + b(ok) + "," + n(r.errorcode) + "," +
+            r.reason + "," + s + ")");
+    }
+    void OnRspConfRollCallInfoStatus(const ZQConfRollCallStatus &st) override
+    {
+        std::string s = b(st.isrollcall) + "," + n(st.rollcall.rcid) + "," + st.rollcall.rcname +
+                        "," + n(static_cast<int>(st.rollcall.rcterlist.size())) + ",current " +
+                        n(st.currcterinfo.rcid) + " " + n(st.currcterinfo.terinfo.suid) +
+                        ",results";
+        for (const auto &[suid, type] : st.results)
+            s += " " + n(suid) + ":" + n(type);
+        add("room.OnRspConfRollCallInfoStatus(" + s + ")");
+    }
+    void OnIndTemplateInfo(const std::list<ZQTemplateLayout> &l,
+                           const unsigned long long &def) override
+    {
+        std::string s;
+        for (const auto &t : l) {
+            s += "[" + n(t.templateid) + " " + t.templatename + " mode " + n(t.layoutmode);
+            for (const auto &p : t.panes)
+                s += " " + n(p.paneindex) + ":" + n(p.terid) +
+                     (p.autopulltableIds.empty() ? std::string() : "~");
+            s += "]";
+        }
+        add("room.OnIndTemplateInfo(" + s + "," + n(def) + ")");
     }
 
 private:

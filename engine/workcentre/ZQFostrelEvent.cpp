@@ -71,10 +71,14 @@
 #include "engine/jobs/ZQJobSessionOnIndWhitelistInfo.h"
 #include "engine/jobs/ZQJobSessionOnInitStack.h"
 #include "engine/jobs/ZQJobSessionOnMPIndLayoutInfo.h"
+#include "engine/jobs/ZQJobSessionOnRspConfGroupMeetingRoomTerLists.h"
+#include "engine/jobs/ZQJobSessionOnRspConfRollCallInfoStatus.h"
 #include "engine/jobs/ZQJobSessionOnRspConfStatus.h"
 #include "engine/jobs/ZQJobSessionOnRspConfTermList.h"
 #include "engine/jobs/ZQJobSessionOnRspJoinConf.h"
+#include "engine/jobs/ZQJobSessionOnRspLayoutInfo.h"
 #include "engine/jobs/ZQJobSessionOnRspSendAssistantVideo.h"
+#include "engine/jobs/ZQJobSessionOnTemplateInfo.h"
 #include "engine/managers/TermCache.h"
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "engine/workcentre/ZQLog.h"
@@ -1297,6 +1301,61 @@ void ZQFostrelEvent::OnIndTerInWhitelistState(uint64_t, int32_t, int32_t whiteli
     if (auto *job = Begin<ZQJobSessionOnIndTerInWhitelistState>(kEvent, 4049)) {
         job->whitelisttype = whitelisttype;
         job->inwhitelist = inwhitelist;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnRspConfGroupMeetingRoomTerLists(bool isok,
+                                                       const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnRspConfGroupMeetingRoomTerLists";
+    if (auto *job = Begin<ZQJobSessionOnRspConfGroupMeetingRoomTerLists>(kEvent, 4062)) {
+        job->isok = isok;
+        job->errorcode = reason.errorcode;
+        job->reason = reason.reason;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnRspConfGroupMeetingRoomTerLists(
+    bool isok, uint64_t, const std::vector<IFOSTREL::GroupRoomTermList> &lists)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnRspConfGroupMeetingRoomTerLists";
+    if (auto *job = Begin<ZQJobSessionOnRspConfGroupMeetingRoomTerLists>(kEvent, 4062)) {
+        job->isok = isok;
+        job->rooms = lists;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnRspConfRollCallInfoStatus(uint64_t, int32_t,
+                                                 const IFOSTREL::RollCallStatusRecord &status)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnRspConfRollCallInfoStatus";
+    if (auto *job = Begin<ZQJobSessionOnRspConfRollCallInfoStatus>(kEvent, 4077)) {
+        job->status = status;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnRspLayoutInfo(uint64_t, int32_t,
+                                     const std::vector<IFOSTREL::LayoutRecord> &layouts)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnRspLayoutInfo";
+    if (auto *job = Begin<ZQJobSessionOnRspLayoutInfo>(kEvent, 4037)) {
+        job->layouts = layouts;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTemplateInfo(uint64_t, int32_t,
+                                       const std::vector<IFOSTREL::TemplateRecord> &templates,
+                                       uint64_t confdeftempid)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTemplateInfo";
+    if (auto *job = Begin<ZQJobSessionOnTemplateInfo>(kEvent, 4082)) {
+        job->templates = templates;
+        job->confdeftempid = confdeftempid;
         Post(job, kEvent);
     }
 }

@@ -192,6 +192,18 @@ public:
     void OnIndTerInWhitelistState(uint64_t confid, int32_t termid, int32_t whitelisttype,
                                   bool inwhitelist) override;
 
+    // Group-room lists, roll-call status, layouts and templates.
+    void OnRspConfGroupMeetingRoomTerLists(bool isok, const IFOSTREL::ReasonInfo &reason) override;
+    void OnRspConfGroupMeetingRoomTerLists(
+        bool isok, uint64_t confid, const std::vector<IFOSTREL::GroupRoomTermList> &lists) override;
+    void OnRspConfRollCallInfoStatus(uint64_t confid, int32_t termid,
+                                     const IFOSTREL::RollCallStatusRecord &status) override;
+    void OnRspLayoutInfo(uint64_t confid, int32_t termid,
+                         const std::vector<IFOSTREL::LayoutRecord> &layouts) override;
+    void OnIndTemplateInfo(uint64_t confid, int32_t termid,
+                           const std::vector<IFOSTREL::TemplateRecord> &templates,
+                           uint64_t confdeftempid) override;
+
     // The longest text message taken from the call server.
     static constexpr size_t kMaxTextLength = 65534;
 

@@ -310,6 +310,8 @@ struct TemplateRecord
     uint64_t templateid = 0;
     std::string name;
     std::vector<LayoutRecord> layouts;
+    int32_t layoutmode = 0;
+    std::vector<PaneRecord> panes;
 };
 
 struct ParticipantOrderRecord
