@@ -763,3 +763,61 @@ TEST(EngineControl, GroupRoomListsRollCallStatusLayoutsAndTemplates)
                   "room.OnIndTemplateInfo(,5)",
               }));
 }
+
+TEST(EngineShareStatus, PauseMarksRulesLabelsAndTheStopRequest)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    m.mc->botShare(2, true, 1, 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRecvDualVideoOpen"));
+    ASSERT_TRUE(m.settle());
+    m.journal.clear();
+    m.mc->inject([](IFostrelInfoSink &s) {
+        IFOSTREL::SharePropertyRecord paused;
+        paused.pauseChanged = true;
+        paused.isPauseSendDualVideo = true;
+        s.OnIndConfStatusToTerm(1, 1, paused);
+        // Nothing present: the stored values are reported again.
+        s.OnIndConfStatusToTerm(1, 1, {});
+        IFOSTREL::SharePropertyRecord marks;
+        marks.pauseChanged = true;
+        marks.allowMarkChanged = true;
+        marks.isAllowMark = true;
+        s.OnIndConfStatusToTerm(1, 1, marks);
+        IFOSTREL::SharePropertyRecord rules;
+        rules.allow_share_actor = 1;
+        rules.shareLimitTimes = 30;
+        rules.isWaterMark = true;
+        s.OnIndConfStatusToTerm2(1, 1, 0x10 | 0x20 | 0x40, rules);
+        s.OnIndConfStatusToTerm2(1, 1, 0x20, rules); // the stored limit: nothing changes
+        EXPECT_TRUE(
+            s.OnIndSendAssistVideolabel(1, 1, 2, 1, 2, 3, 4, 5, 0.1, 0.2, 0.3, 0.4, 1920, 1080));
+        EXPECT_TRUE(s.OnIndAssistVideolabelClear(1, 1, 2));
+        s.OnIndStopSendAssistVideo(1, 1);
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{
+                                     "conf.onUserScreenMute(6001)",
+                                     "room.OnRecvDualVideoStatusChange(1,true,false)",
+                                     "conf.onUserScreenMute(6001)",
+                                     "room.OnRecvDualVideoStatusChange(1,true,false)",
+                                     "conf.onUserScreenUnmute(6001)",
+                                     "room.OnRecvDualVideoStatusChange(1,false,true)",
+                                     "room.OnRecvConfSharePropertiesChange(112,1,30,true)",
+                                     "room.OnRecvConfSharePropertiesChange(0,2,30,false)",
+                                     "room.OnScreenDrawLabel(2,1,1920x1080)",
+                                     "room.OnScreenClearLabel(2)",
+                                     "room.OnIndStopSendShareDualVideo()",
+                                 }));
+    EXPECT_EQ(m.wc->shareProperties.allow_share_actor, 1);
+    EXPECT_EQ(m.wc->shareProperties.shareLimitTimes, 30);
+    EXPECT_TRUE(m.wc->shareProperties.isWaterMark);
+    // A new share keeps the rules and resets pause and marks.
+    m.mc->botShare(2, false);
+    m.mc->botShare(2, true, 1, 1);
+    ASSERT_TRUE(m.settle());
+    EXPECT_FALSE(m.wc->shareProperties.isAllowMark);
+    EXPECT_EQ(m.wc->shareProperties.allow_share_actor, 1);
+    EXPECT_EQ(m.wc->shareProperties.sharedaudio, 1u);
+}

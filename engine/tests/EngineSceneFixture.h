@@ -487,6 +487,27 @@ public:
         add("room.OnIndTemplateInfo(" + s + "," + n(def) + ")");
     }
 
+    // Share status, rules and labels.
+    void onUserScreenMute(uint64_t id) override { add("conf.onUserScreenMute(" + n(id) + ")"); }
+    void onUserScreenUnmute(uint64_t id) override { add("conf.onUserScreenUnmute(" + n(id) + ")"); }
+    void OnRecvDualVideoStatusChange(const ZQConfigureDualVideo &c) override
+    {
+        add("room.OnRecvDualVideoStatusChange(" + n(c.avtype) + "," + b(c.isPauseSendDualVideo) +
+            "," + b(c.isAllowMark) + ")");
+    }
+    void OnRecvConfSharePropertiesChange(unsigned int mask, const ZQConfigureDualVideo &c) override
+    {
+        add("room.OnRecvConfSharePropertiesChange(" + n(mask) + "," + n(c.allow_share_actor) + "," +
+            n(c.shareLimitTimes) + "," + b(c.isWaterMark) + ")");
+    }
+    void OnScreenDrawLabel(const ZQScreenLableAttr &l) override
+    {
+        add("room.OnScreenDrawLabel(" + n(l.labelterid) + "," + n(l.operatetype) + "," +
+            n(l.resolution_x) + "x" + n(l.resolution_y) + ")");
+    }
+    void OnScreenClearLabel(int id) override { add("room.OnScreenClearLabel(" + n(id) + ")"); }
+    void OnIndStopSendShareDualVideo() override { add("room.OnIndStopSendShareDualVideo()"); }
+
 private:
     template <typename T> static std::string n(T v) { return std::to_string(v); }
     static std::string b(bool v) { return v ? "true" : "false"; }

@@ -16,6 +16,7 @@
 #include "engine/jobs/ZQJobSessionOnFiniStack.h"
 #include "engine/jobs/ZQJobSessionOnIndAssistVideoOff.h"
 #include "engine/jobs/ZQJobSessionOnIndAssistVideoOn.h"
+#include "engine/jobs/ZQJobSessionOnIndAssistVideolabelClear.h"
 #include "engine/jobs/ZQJobSessionOnIndBytesToOtherTer.h"
 #include "engine/jobs/ZQJobSessionOnIndBytesToTers.h"
 #include "engine/jobs/ZQJobSessionOnIndCASChangeTranslationPermissionToTer.h"
@@ -33,6 +34,8 @@
 #include "engine/jobs/ZQJobSessionOnIndChangeVideoSourceName.h"
 #include "engine/jobs/ZQJobSessionOnIndChangeVideoSourcePriority.h"
 #include "engine/jobs/ZQJobSessionOnIndConfAllMPIInfoToTer.h"
+#include "engine/jobs/ZQJobSessionOnIndConfStatusToTerm.h"
+#include "engine/jobs/ZQJobSessionOnIndConfStatusToTerm2.h"
 #include "engine/jobs/ZQJobSessionOnIndFilterNoVideo.h"
 #include "engine/jobs/ZQJobSessionOnIndForceMute.h"
 #include "engine/jobs/ZQJobSessionOnIndMPIInfoToTer.h"
@@ -44,8 +47,10 @@
 #include "engine/jobs/ZQJobSessionOnIndRollCallTer.h"
 #include "engine/jobs/ZQJobSessionOnIndRollCallTerResult.h"
 #include "engine/jobs/ZQJobSessionOnIndScreenInfoToTer.h"
+#include "engine/jobs/ZQJobSessionOnIndSendAssistVideolabel.h"
 #include "engine/jobs/ZQJobSessionOnIndSetCoHosts.h"
 #include "engine/jobs/ZQJobSessionOnIndSetCoHostsFaild.h"
+#include "engine/jobs/ZQJobSessionOnIndStopSendAssistVideo.h"
 #include "engine/jobs/ZQJobSessionOnIndTerAddSubtitle.h"
 #include "engine/jobs/ZQJobSessionOnIndTerAutoPollInfo.h"
 #include "engine/jobs/ZQJobSessionOnIndTerCRSRecState.h"
@@ -1358,6 +1363,76 @@ void ZQFostrelEvent::OnIndTemplateInfo(uint64_t, int32_t,
         job->confdeftempid = confdeftempid;
         Post(job, kEvent);
     }
+}
+
+void ZQFostrelEvent::OnIndConfStatusToTerm(uint64_t, int32_t,
+                                           const IFOSTREL::SharePropertyRecord &status)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndConfStatusToTerm";
+    if (auto *job = Begin<ZQJobSessionOnIndConfStatusToTerm>(kEvent, 4074)) {
+        job->pausePresent = status.pauseChanged;
+        job->isPauseSendDualVideo = status.isPauseSendDualVideo;
+        job->allowMarkPresent = status.allowMarkChanged;
+        job->isAllowMark = status.isAllowMark;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndConfStatusToTerm2(uint64_t, int32_t, int32_t mask,
+                                            const IFOSTREL::SharePropertyRecord &status)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndConfStatusToTerm2";
+    if (auto *job = Begin<ZQJobSessionOnIndConfStatusToTerm2>(kEvent, 4074)) {
+        job->mask = mask;
+        job->masterOnly = status.allow_share_actor == 1;
+        job->shareLimitTimes = status.shareLimitTimes;
+        job->isWaterMark = status.isWaterMark;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndStopSendAssistVideo(uint64_t, int32_t)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndStopSendAssistVideo";
+    if (auto *job = Begin<ZQJobSessionOnIndStopSendAssistVideo>(kEvent, 4075))
+        Post(job, kEvent);
+}
+
+bool ZQFostrelEvent::OnIndAssistVideolabelClear(uint64_t, int32_t, int32_t labeltermid)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndAssistVideolabelClear";
+    if (auto *job = Begin<ZQJobSessionOnIndAssistVideolabelClear>(kEvent, 4030)) {
+        job->labeltermid = labeltermid;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+bool ZQFostrelEvent::OnIndSendAssistVideolabel(uint64_t, int32_t, int32_t lableterid,
+                                               int32_t operatedtype, int32_t labletype,
+                                               int32_t lablesize, int32_t lablecolor,
+                                               int32_t linetype, double leftuppointsx,
+                                               double leftuppointsy, double rightdownpointsx,
+                                               double rightdownpointsy, int32_t rx, int32_t ry)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndSendAssistVideolabel";
+    if (auto *job = Begin<ZQJobSessionOnIndSendAssistVideolabel>(kEvent, 4029)) {
+        ZQScreenLableAttr &l = job->label;
+        l.labelterid = lableterid;
+        l.operatetype = operatedtype;
+        l.labletype = labletype;
+        l.lablesize = lablesize;
+        l.lablecolor = lablecolor;
+        l.linetype = linetype;
+        l.leftuppoints_x = leftuppointsx;
+        l.leftuppoints_y = leftuppointsy;
+        l.rightdownpoints_x = rightdownpointsx;
+        l.rightdownpoints_y = rightdownpointsy;
+        l.resolution_x = rx;
+        l.resolution_y = ry;
+        Post(job, kEvent);
+    }
+    return true;
 }
 
 } // namespace VimoroRtc

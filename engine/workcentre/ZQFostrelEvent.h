@@ -204,6 +204,19 @@ public:
                            const std::vector<IFOSTREL::TemplateRecord> &templates,
                            uint64_t confdeftempid) override;
 
+    // Share status, rules, labels and the stop request.
+    void OnIndConfStatusToTerm(uint64_t confid, int32_t termid,
+                               const IFOSTREL::SharePropertyRecord &status) override;
+    void OnIndConfStatusToTerm2(uint64_t confid, int32_t termid, int32_t mask,
+                                const IFOSTREL::SharePropertyRecord &status) override;
+    void OnIndStopSendAssistVideo(uint64_t confid, int32_t termid) override;
+    bool OnIndAssistVideolabelClear(uint64_t confid, int32_t termid, int32_t labeltermid) override;
+    bool OnIndSendAssistVideolabel(uint64_t confid, int32_t termid, int32_t lableterid,
+                                   int32_t operatedtype, int32_t labletype, int32_t lablesize,
+                                   int32_t lablecolor, int32_t linetype, double leftuppointsx,
+                                   double leftuppointsy, double rightdownpointsx,
+                                   double rightdownpointsy, int32_t rx, int32_t ry) override;
+
     // The longest text message taken from the call server.
     static constexpr size_t kMaxTextLength = 65534;
 

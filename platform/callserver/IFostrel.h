@@ -182,6 +182,10 @@ struct SharePropertyRecord
 {
     int32_t avtype = 0;
     int32_t sharedaudio = 0;
+    // In a share-status indication: whether the pause and the annotation
+    // permission below are present.
+    bool pauseChanged = false;
+    bool allowMarkChanged = false;
     bool isPauseSendDualVideo = false;
     bool isAllowMark = false;
     int32_t allow_share_actor = 2;
