@@ -821,3 +821,60 @@ TEST(EngineShareStatus, PauseMarksRulesLabelsAndTheStopRequest)
     EXPECT_EQ(m.wc->shareProperties.allow_share_actor, 1);
     EXPECT_EQ(m.wc->shareProperties.sharedaudio, 1u);
 }
+
+TEST(EngineCascade, CascadeIndicationsActOnlyInACascade)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    // In the conference the cascade twins are dropped.
+    m.mc->inject([](IFostrelInfoSink &s) { s.OnCasIndChangeName(1, 1, 2, "ignored"); });
+    ASSERT_TRUE(m.settle());
+    EXPECT_TRUE(m.journal.lines().empty());
+    m.wc->SetEngStatus(GSTATUS_INCAS);
+    m.wc->shareProperties.allow_share_actor = 1;
+    emvarin::clearCalls();
+    m.mc->inject([](IFostrelInfoSink &s) {
+        s.OnCasIndChangeName(1, 1, 5, "hall");
+        s.OnCasIndAssistVideoOn(1, 1, 5, "slides", 2, 0);
+        IFOSTREL::SharePropertyRecord status;
+        status.pauseChanged = true;
+        status.isPauseSendDualVideo = true;
+        s.OnCasIndConfStatusToTerm(1, 1, 0, status);
+        s.OnCasIndConfStatusToTerm(1, 1, 0, {});
+        s.OnCasIndAssistVideoOff(1, 1, 1); // the own terminal: nothing
+        s.OnCasIndAssistVideoOff(1, 1, 5);
+        std::vector<IFOSTREL::MPRecord> mps(255);
+        for (size_t i = 0; i < mps.size(); ++i)
+            mps[i].channelid = 700 + static_cast<int32_t>(i);
+        EXPECT_TRUE(s.OnCasIndConfAllMPIInfoToTer(1, 1, mps));
+        mps.emplace_back();
+        EXPECT_FALSE(s.OnCasIndConfAllMPIInfoToTer(1, 1, mps));
+        EXPECT_TRUE(s.OnCasIndMPIInfoToTer(1, 1, 990, 1));
+        EXPECT_TRUE(s.OnCasIndMPIInfoToTer(1, 1, 990, 0));
+        EXPECT_TRUE(s.OnCasIndScreenInfoToTer(1, 1, 700, 1, 2, 1));
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{
+                                     "room.OnCasTermChangeName(5,hall)",
+                                     "room.OnCasRecvDualVideoOpen(5,slides,2,1)",
+                                     "room.OnCasRecvConfSharePropertiesChange(4,2,true)",
+                                     "room.OnCasRecvConfSharePropertiesChange(0,2,false)",
+                                     "room.OnCasRecvDualVideoClose(5)",
+                                     "room.OnCasAllMPInfo(255)",
+                                     "room.OnCasMPInfo(990,1)",
+                                     "room.OnCasMPInfo(990,0)",
+                                     "room.OnCasMPScreenInfo(700,1,2,1)",
+                                 }));
+    EXPECT_EQ(m.wc->sharedId, 0);
+    EXPECT_TRUE(m.wc->mpInfoList.empty()) << "the cascade keeps no processor list";
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreMulTalkAddRecStream").size(), 256u);
+    // The cascade stack going down for another reason reports nothing.
+    m.wc->GetFostrelEvent()->SetCascadeStack();
+    m.journal.clear();
+    m.mc->inject([](IFostrelInfoSink &s) { s.OnFiniStack(2); });
+    ASSERT_TRUE(m.settle());
+    EXPECT_TRUE(m.journal.lines().empty()) << "no stack error as the conference stack reports";
+    EXPECT_FALSE(m.wc->stackReady);
+    m.wc->SetEngStatus(GSTATUS_INCONF);
+}

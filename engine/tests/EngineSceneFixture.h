@@ -508,6 +508,41 @@ public:
     void OnScreenClearLabel(int id) override { add("room.OnScreenClearLabel(" + n(id) + ")"); }
     void OnIndStopSendShareDualVideo() override { add("room.OnIndStopSendShareDualVideo()"); }
 
+    // Cascade.
+    void OnCasRecvDualVideoOpen(int id, const std::string &name,
+                                const ZQConfigureDualVideo &c) override
+    {
+        add("room.OnCasRecvDualVideoOpen(" + n(id) + "," + name + "," + n(c.avtype) + "," +
+            n(c.allow_share_actor) + ")");
+    }
+    void OnCasRecvDualVideoClose(int id) override
+    {
+        add("room.OnCasRecvDualVideoClose(" + n(id) + ")");
+    }
+    void OnCasMPInfo(int channel, int state) override
+    {
+        add("room.OnCasMPInfo(" + n(channel) + "," + n(state) + ")");
+    }
+    void OnCasMPScreenInfo(int channel, int screen, int type, int addordel) override
+    {
+        add("room.OnCasMPScreenInfo(" + n(channel) + "," + n(screen) + "," + n(type) + "," +
+            n(addordel) + ")");
+    }
+    void OnCasAllMPInfo(const std::list<ZQMediaPInfo> &l) override
+    {
+        add("room.OnCasAllMPInfo(" + n(static_cast<int>(l.size())) + ")");
+    }
+    void OnCasTermChangeName(int id, const char *name) override
+    {
+        add("room.OnCasTermChangeName(" + n(id) + "," + name + ")");
+    }
+    void OnCasRecvConfSharePropertiesChange(unsigned int mask,
+                                            const ZQConfigureDualVideo &c) override
+    {
+        add("room.OnCasRecvConfSharePropertiesChange(" + n(mask) + "," + n(c.avtype) + "," +
+            b(c.isPauseSendDualVideo) + ")");
+    }
+
 private:
     template <typename T> static std::string n(T v) { return std::to_string(v); }
     static std::string b(bool v) { return v ? "true" : "false"; }

@@ -1,5 +1,6 @@
 #include "engine/workcentre/ZQFostrelEvent.h"
 
+#include "engine/jobs/ZQJobSessionCasOnFiniStack.h"
 #include "engine/jobs/ZQJobSessionIndLiveSettingChanged.h"
 #include "engine/jobs/ZQJobSessionIndMsgToTer.h"
 #include "engine/jobs/ZQJobSessionIndMsgToTerContrlSdkLog.h"
@@ -7,6 +8,13 @@
 #include "engine/jobs/ZQJobSessionIndTerSpecialtypeTransfer.h"
 #include "engine/jobs/ZQJobSessionIndTextMsgToTers.h"
 #include "engine/jobs/ZQJobSessionOIndChangeTranslationPermission.h"
+#include "engine/jobs/ZQJobSessionOnCasIndAssistVideoOff.h"
+#include "engine/jobs/ZQJobSessionOnCasIndAssistVideoOn.h"
+#include "engine/jobs/ZQJobSessionOnCasIndChangeName.h"
+#include "engine/jobs/ZQJobSessionOnCasIndConfAllMPIInfoToTer.h"
+#include "engine/jobs/ZQJobSessionOnCasIndConfStatusToTerm.h"
+#include "engine/jobs/ZQJobSessionOnCasIndMPIInfoToTer.h"
+#include "engine/jobs/ZQJobSessionOnCasIndScreenInfoToTer.h"
 #include "engine/jobs/ZQJobSessionOnCmdReOpenMediaPort.h"
 #include "engine/jobs/ZQJobSessionOnCmdSetMultiScreenLayout.h"
 #include "engine/jobs/ZQJobSessionOnCmdStartSendVideo.h"
@@ -216,7 +224,13 @@ void ZQFostrelEvent::OnInitStack(int32_t isok)
 
 void ZQFostrelEvent::OnFiniStack(int32_t type)
 {
-    ZQ_INFO("%s,id=%d,type=%d", "ZQFostrelEvent::OnFiniStack", 0, type);
+    ZQ_INFO("%s,id=%d,type=%d", "ZQFostrelEvent::OnFiniStack", 4002, type);
+    if (cascadeStack_) {
+        auto *job = new ZQJobSessionCasOnFiniStack(conference_);
+        job->type = type;
+        conference_->PostSessionJob(job, true);
+        return;
+    }
     auto *job = new ZQJobSessionOnFiniStack(conference_);
     job->reason = type;
     conference_->PostSessionJob(job, true);
@@ -1432,6 +1446,101 @@ bool ZQFostrelEvent::OnIndSendAssistVideolabel(uint64_t, int32_t, int32_t lablet
         l.resolution_y = ry;
         Post(job, kEvent);
     }
+    return true;
+}
+
+void ZQFostrelEvent::OnCasIndChangeName(uint64_t, int32_t, int32_t change_termid, const char *name)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCasIndChangeName";
+    if (auto *job = Begin<ZQJobSessionOnCasIndChangeName>(kEvent, 4014)) {
+        job->change_termid = change_termid;
+        if (name)
+            job->name = name;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnCasIndAssistVideoOn(uint64_t, int32_t, int32_t sharedid,
+                                           std::string dualvideo_name, int32_t avtype,
+                                           int32_t sharedaudio)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCasIndAssistVideoOn";
+    if (auto *job = Begin<ZQJobSessionOnCasIndAssistVideoOn>(kEvent, 4015)) {
+        job->sharedid = sharedid;
+        job->dualvideo_name = std::move(dualvideo_name);
+        job->avtype = avtype;
+        job->sharedaudio = sharedaudio;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnCasIndAssistVideoOff(uint64_t, int32_t, int32_t sharer)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCasIndAssistVideoOff";
+    if (auto *job = Begin<ZQJobSessionOnCasIndAssistVideoOff>(kEvent, 4016)) {
+        job->sharer = sharer;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnCasIndConfStatusToTerm(uint64_t, int32_t, int32_t,
+                                              const IFOSTREL::SharePropertyRecord &share)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCasIndConfStatusToTerm";
+    if (auto *job = Begin<ZQJobSessionOnCasIndConfStatusToTerm>(kEvent, 4074)) {
+        job->pauseChanged = share.pauseChanged;
+        job->isPauseSendDualVideo = share.isPauseSendDualVideo;
+        Post(job, kEvent);
+    }
+}
+
+bool ZQFostrelEvent::OnCasIndMPIInfoToTer(uint64_t, int32_t, int32_t channelid, int32_t addordel)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCasIndMPIInfoToTer";
+    if (auto *job = Begin<ZQJobSessionOnCasIndMPIInfoToTer>(kEvent, 4034)) {
+        job->channelid = channelid;
+        job->addordel = addordel;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+bool ZQFostrelEvent::OnCasIndScreenInfoToTer(uint64_t, int32_t, int32_t channelid, int32_t screenid,
+                                             int32_t screentype, int32_t addordel)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCasIndScreenInfoToTer";
+    if (auto *job = Begin<ZQJobSessionOnCasIndScreenInfoToTer>(kEvent, 4035)) {
+        job->channelid = channelid;
+        job->screenid = screenid;
+        job->screentype = screentype;
+        job->addordel = addordel;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+bool ZQFostrelEvent::OnCasIndConfAllMPIInfoToTer(uint64_t, int32_t,
+                                                 const std::vector<IFOSTREL::MPRecord> &mps)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCasIndConfAllMPIInfoToTer";
+    ZQ_INFO("%s Start", kEvent);
+    if (conference_->isUserExit) {
+        ZQ_INFO("already exit conference,Ignore this message %s", kEvent);
+        return true;
+    }
+    if (mps.empty() || mps.size() > 255) {
+        ZQ_ERROR("%s:%d. mpiNum<=0 or mpiNum > 255 ?.", kEvent, __LINE__);
+        return false;
+    }
+    auto *job = new ZQJobSessionOnCasIndConfAllMPIInfoToTer(conference_);
+    for (const auto &mp : mps) {
+        ZQMediaPInfo info;
+        info.channelid = mp.channelid;
+        for (const auto &s : mp.screens)
+            info.screens.push_back({s.screenid, s.screentype});
+        job->mps.push_back(info);
+    }
+    Post(job, kEvent);
     return true;
 }
 

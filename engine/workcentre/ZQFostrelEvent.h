@@ -217,6 +217,22 @@ public:
                                    double leftuppointsy, double rightdownpointsx,
                                    double rightdownpointsy, int32_t rx, int32_t ry) override;
 
+    // Cascade indications.
+    void OnCasIndChangeName(uint64_t confid, int32_t termid, int32_t change_termid,
+                            const char *name) override;
+    void OnCasIndAssistVideoOn(uint64_t confid, int32_t termid, int32_t sharedid,
+                               std::string dualvideo_name, int32_t avtype,
+                               int32_t sharedaudio) override;
+    void OnCasIndAssistVideoOff(uint64_t confid, int32_t termid, int32_t sharer) override;
+    void OnCasIndConfStatusToTerm(uint64_t confid, int32_t termid, int32_t mask,
+                                  const IFOSTREL::SharePropertyRecord &share) override;
+    bool OnCasIndMPIInfoToTer(uint64_t confid, int32_t termid, int32_t channelid,
+                              int32_t addordel) override;
+    bool OnCasIndScreenInfoToTer(uint64_t confid, int32_t termid, int32_t channelid,
+                                 int32_t screenid, int32_t screentype, int32_t addordel) override;
+    bool OnCasIndConfAllMPIInfoToTer(uint64_t confid, int32_t termid,
+                                     const std::vector<IFOSTREL::MPRecord> &mps) override;
+
     // The longest text message taken from the call server.
     static constexpr size_t kMaxTextLength = 65534;
 
