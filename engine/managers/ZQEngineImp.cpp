@@ -1,5 +1,6 @@
 #include "engine/managers/ZQEngineImp.h"
 
+#include "engine/jobs/ZQJobUserInitCasMC.h"
 #include "engine/jobs/ZQJobUserInitMC.h"
 #include "engine/jobs/ZQJobUserToReconnect.h"
 #include "engine/workcentre/ConfereceRestfulTool.h"
@@ -430,9 +431,17 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
             wc->GetMedia()->MediaSetNetworkMtuSize(info.MTU);
         wc->isSpeaker = pre.speaker;
         if (info.isAudient == 1) {
-            // The cascade (audience) join comes with the cascade Parts.
-            ZQ_ERROR("JoinMeeting  audience join is not supported by this engine yet");
-            return -13;
+            const int r = joinCascade(info);
+            if (r != 0)
+                return r;
+            wc->preInfoSet = false;
+            kept.userId = userId;
+            kept.channelId = channelId;
+            kept.options = *options;
+            kept.token = token;
+            wc->KeepJoinParameters(kept);
+            ZQ_INFO("%s end.", kName);
+            return 0;
         }
         if (c.sdkUseIPv6 && !c.mcIPv6.empty()) {
             const size_t colon = c.mcIPv6.rfind(':');
@@ -475,6 +484,56 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
         ZQ_ERROR("Unknown exception");
         return -1;
     }
+}
+
+int ZQEngineImp::joinCascade(const ConfereceRestfulTool::JoinMeetingInfo &info)
+{
+    ZQEngineContext &c = *context_;
+    ShareWorkCenter *wc = m_pWorkcenter;
+    // Entries "address:port", split at the last colon so an IPv6 address
+    // needs no brackets.
+    std::string joined;
+    for (const std::string &entry : info.casList)
+        joined += (joined.empty() ? "" : ",") + entry;
+    bool useIPv6 = false;
+    int index = 0;
+    size_t start = 0;
+    while (start <= joined.size() && !joined.empty()) {
+        const size_t comma = joined.find(',', start);
+        const std::string entry =
+            joined.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        start = comma == std::string::npos ? joined.size() + 1 : comma + 1;
+        if (entry.empty() && comma == std::string::npos)
+            break;
+        const size_t colon = entry.rfind(':');
+        if (colon == std::string::npos || colon == 0 || colon + 1 >= entry.size()) {
+            ZQ_ERROR("cas  addr incorrect, Please check...");
+            return -3;
+        }
+        const std::string address = entry.substr(0, colon);
+        if (address.find(':') != std::string::npos) {
+            useIPv6 = true;
+            break;
+        }
+        ZQ_INFO("casList[%d] %s is ipv4", index++, entry.c_str());
+    }
+    if (joined.empty()) {
+        ZQ_ERROR("cas  addr incorrect, Please check...");
+        return -3;
+    }
+    c.sdkUseIPv6 = useIPv6;
+    c.casList = info.casList;
+    ZQ_INFO("cas sdkUseIPv6=%s", useIPv6 ? "ture" : "false");
+    if (wc->GetMedia())
+        wc->GetMedia()->MediaStartTransportRelay(useIPv6 ? 1 : 0, 0);
+    // An audience member listens: its own audio starts muted.
+    wc->ismuted = true;
+    auto *job = new ZQJobUserInitCasMC(wc);
+    job->casAddrs = joined;
+    job->u_id = c.termUId;
+    job->isUseIPv6 = useIPv6;
+    wc->PostUserJob(job, true);
+    return 0;
 }
 
 int ZQEngineImp::applyAnswer(const ConfereceRestfulTool::JoinMeetingInfo &info,
@@ -558,6 +617,8 @@ int ZQEngineImp::leaveChannel()
         wc->m_iCurrentConnectNum = 0;
     }
     wc->m_bStartLocalScreen = false;
+    if (wc->IsAudient())
+        return wc->ExitCAS("user Exit", true);
     return wc->ExitConf("user Exit", -1, true);
 }
 
@@ -572,6 +633,8 @@ int ZQEngineImp::disConnectLeaveChannel()
         ZQ_ERROR("%s !", "You have already called it ExitConf");
         return -4;
     }
+    if (wc->IsAudient() || wc->GetEngStatus() == GSTATUS_INCAS)
+        return wc->ExitCAS("", false);
     return wc->ExitConf("user Exit", -1, false);
 }
 

@@ -71,6 +71,7 @@ private:
     static bool TimerThread(void *obj);
     void readIni();
     void applyVideoProfile(int profile);
+    int joinCascade(const ConfereceRestfulTool::JoinMeetingInfo &info);
     int applyAnswer(const ConfereceRestfulTool::JoinMeetingInfo &info, const std::string &rawReply);
 
     ShareWorkCenter *m_pWorkcenter = nullptr;

@@ -47,15 +47,18 @@ namespace scenes {
 
 inline constexpr uint64_t kUserId = 5001;
 
-inline std::string joinReply(const std::string &relayMcInfos = R"(["127.0.0.1:7000:1"])")
+inline std::string joinReply(const std::string &relayMcInfos = R"(["127.0.0.1:7000:1"])",
+                             const std::string &audience = "0", const std::string &casList = "[]")
 {
-    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": ")" + audience +
+           R"(", "userType": "1",
       "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
       "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
         "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
         "relayMcInfos": )" +
            relayMcInfos + R"(, "relatedCompanys": [], "relayServer": [], "stServer": [],
-        "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "casList": )" +
+           casList + R"(, "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
         "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
         "level": 0}})";
 }
@@ -541,6 +544,18 @@ public:
     {
         add("room.OnCasRecvConfSharePropertiesChange(" + n(mask) + "," + n(c.avtype) + "," +
             b(c.isPauseSendDualVideo) + ")");
+    }
+
+    // Cascade join and exit.
+    void OnRspTerJoinCAS(bool ok, const ZQConferenceAbnormal &r,
+                         const RspJoinCasContent &c) override
+    {
+        add("room.OnRspTerJoinCAS(" + b(ok) + "," + n(r.errorcode) + "," + r.reason + "," +
+            n(c.sTermId) + "," + n(static_cast<int>(c.mps.size())) + ")");
+    }
+    void OnExitCAS(const char *reason) override
+    {
+        add(std::string("room.OnExitCAS(") + (reason ? reason : "") + ")");
     }
 
 private:

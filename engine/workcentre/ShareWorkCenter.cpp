@@ -3,7 +3,9 @@
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/jobs/ZQJobQueue.h"
 #include "engine/jobs/ZQJobUserEnableReqConfTermList.h"
+#include "engine/jobs/ZQJobUserExitCAS.h"
 #include "engine/jobs/ZQJobUserExitConf.h"
+#include "engine/jobs/ZQJobUserReqJoinCAS.h"
 #include "engine/jobs/ZQJobUserReqJoinConf.h"
 #include "engine/jobs/ZQJobUserReqZQConfStatus.h"
 #include "engine/jobs/ZQJobUserSelectVideo.h"
@@ -1059,6 +1061,74 @@ int ShareWorkCenter::SameAccountDefaultSelect(int termId, int srcId)
     job->items.push_back(r);
     job->subscribe = true;
     PostUserJob(job, true);
+    return 0;
+}
+
+int ShareWorkCenter::ReqJoinCasAtFostrelCallBack()
+{
+    static const char *const kFn = "VimoroRtc::ShareWorkCenter::ReqJoinCasAtFostrelCallBack";
+    ZQ_INFO("%s Start.", kFn);
+    if (GetEngStatus() != GSTATUS_IDLE) {
+        ZQ_ERROR("%s %d:eng status != GSTATUS_IDLE", kFn, __LINE__);
+        return -1;
+    }
+    if (!config_)
+        return -1;
+    const ZQEngineContext &c = *config_;
+    ZQ_INFO("joincas confid = %llu,termUId= %u,termUName=%s,producttype=0x%04x,userCorpId=%u",
+            static_cast<unsigned long long>(c.confId), static_cast<unsigned>(c.termUId),
+            c.termUName.c_str(), static_cast<unsigned>(c.producttype),
+            static_cast<unsigned>(c.userCorpId));
+    auto *job = new ZQJobUserReqJoinCAS(this);
+    job->confId = c.confId;
+    job->confPwd = c.confPwd;
+    job->termUName = c.termUName;
+    job->termUID = static_cast<uint32_t>(c.termUId);
+    job->termtype = c.termtype;
+    job->producttype = c.producttype;
+    job->userCorpId = c.userCorpId;
+    job->usertype = c.usertype;
+    job->mediagroupid = c.mediaGroupId;
+    PostUserJob(job, true);
+    ZQ_INFO("%s End.", kFn);
+    return 0;
+}
+
+int ShareWorkCenter::ExitCAS(const char *reason, bool quickExit)
+{
+    static const char *const kFn = "VimoroRtc::ShareWorkCenter::ExitCAS";
+    ZQ_INFO("%s Start.", kFn);
+    if (reason)
+        ZQ_INFO("exit_reason %s", reason);
+    if (isUserExit) {
+        ZQ_ERROR("You have already called it Exit!");
+        return -4;
+    }
+    if (GetEngStatus() == GSTATUS_INCONF) {
+        ZQ_INFO("Call Error , You are in Conference, Exit call ExitConf...., not Call ExitCAS!!!");
+        UnsubscribeAll();
+    }
+    if (!IsDisconnectLeave()) {
+        isUserExit = true;
+        ZQ_INFO("change isUserExit true");
+    }
+    ismuted = false;
+    isSpeaker = true;
+    exitPending = true;
+    if (config_)
+        config_->stun_server_addrs.clear();
+    preInfoSet = false;
+    if (quickExit && jobq_) {
+        ZQ_INFO("Remove Job, quick exit...");
+        jobq_->ClearAll();
+    }
+    auto *job = new ZQJobUserExitCAS(this);
+    job->confId = GetConfId();
+    job->termId = GetOwnTermId();
+    if (reason)
+        job->reason = reason;
+    PostUserJob(job, true);
+    ZQ_INFO("%s End.", kFn);
     return 0;
 }
 

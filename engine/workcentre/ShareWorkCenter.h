@@ -151,6 +151,10 @@ public:
     int CleanConferenceTerms();
     // The sink, once the stack reports it started: posts the join request.
     int ReqJoinConfAtFostrelCallBack();
+    // The cascade twins: the join request once the cascade stack started,
+    // and leaving the cascade.
+    int ReqJoinCasAtFostrelCallBack();
+    int ExitCAS(const char *reason, bool quickExit);
     int ExitConf(const char *reason, int exitCode, bool quickExit);
     int EnableReqConfTermList();
     int ReqZQConfStatus(const int *kind);

@@ -88,6 +88,7 @@
 #include "engine/jobs/ZQJobSessionOnRspConfRollCallInfoStatus.h"
 #include "engine/jobs/ZQJobSessionOnRspConfStatus.h"
 #include "engine/jobs/ZQJobSessionOnRspConfTermList.h"
+#include "engine/jobs/ZQJobSessionOnRspJoinCAS.h"
 #include "engine/jobs/ZQJobSessionOnRspJoinConf.h"
 #include "engine/jobs/ZQJobSessionOnRspLayoutInfo.h"
 #include "engine/jobs/ZQJobSessionOnRspSendAssistantVideo.h"
@@ -1542,6 +1543,52 @@ bool ZQFostrelEvent::OnCasIndConfAllMPIInfoToTer(uint64_t, int32_t,
     }
     Post(job, kEvent);
     return true;
+}
+
+void ZQFostrelEvent::OnRspJoinCAS(bool isok, const IFOSTREL::JoinCasRsp &rsp)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnRspJoinCAS";
+    auto *job = Begin<ZQJobSessionOnRspJoinCAS>(kEvent, 4088);
+    if (!job)
+        return;
+    job->isok = isok;
+    job->sTermId = rsp.sTermId;
+    job->reasonCode = rsp.reason.errorcode;
+    job->reasonText = rsp.reason.reason;
+    for (const auto &mp : rsp.mps) {
+        ZQMediaPInfo info;
+        info.channelid = mp.channelid;
+        for (const auto &sc : mp.screens)
+            info.screens.push_back({sc.screenid, sc.screentype});
+        job->mps.push_back(info);
+    }
+    if (rsp.success) {
+        job->encryptType = rsp.encryptType;
+        // The key arrives as text: its first 16 bytes, zero-padded.
+        std::memcpy(job->key, rsp.key.data(), std::min<size_t>(rsp.key.size(), 16));
+        job->ports = rsp.ports;
+        job->casid = rsp.casid;
+        job->castoken = rsp.castoken;
+        job->duovideoterid = rsp.duovideoterid;
+        job->duovideoname = rsp.duovideoname;
+        job->avtype = rsp.share.avtype;
+        job->sharedaudio = rsp.share.sharedaudio;
+        job->sharePresent = rsp.share.pauseChanged;
+        job->isPauseSendDualVideo = rsp.share.isPauseSendDualVideo;
+        job->rttpermission = rsp.rttpermission;
+    }
+    Post(job, kEvent);
+}
+
+void ZQFostrelEvent::OnRspJoinCAS(bool isok, const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnRspJoinCAS";
+    if (auto *job = Begin<ZQJobSessionOnRspJoinCAS>(kEvent, 4088)) {
+        job->isok = isok;
+        job->reasonCode = reason.errorcode;
+        job->reasonText = reason.reason;
+        Post(job, kEvent);
+    }
 }
 
 } // namespace VimoroRtc

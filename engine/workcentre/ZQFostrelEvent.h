@@ -217,6 +217,10 @@ public:
                                    double leftuppointsy, double rightdownpointsx,
                                    double rightdownpointsy, int32_t rx, int32_t ry) override;
 
+    // The cascade join answer.
+    void OnRspJoinCAS(bool isok, const IFOSTREL::JoinCasRsp &rsp) override;
+    void OnRspJoinCAS(bool isok, const IFOSTREL::ReasonInfo &reason) override;
+
     // Cascade indications.
     void OnCasIndChangeName(uint64_t confid, int32_t termid, int32_t change_termid,
                             const char *name) override;

@@ -28,6 +28,9 @@ public:
     using Command = LoopbackCommand;
 
     enum class JoinAnswer { Admit, Wait, Refuse };
+    // How the cascade answers a join: accepted with one media processor,
+    // refused, or accepted with no media processor at all.
+    enum class CascadeAnswer { Accept, Refuse, NoMediaProcessors };
 
     explicit LoopbackFostrel(IFostrelInfoSink *sink);
     ~LoopbackFostrel() override;
@@ -38,6 +41,7 @@ public:
     void setJoinAnswer(JoinAnswer answer, int32_t refuseCode = 0x40001,
                        const std::string &refuseText = "refused");
     void setShareAllowed(bool allowed);
+    void setCascadeAnswer(CascadeAnswer answer, int32_t refuseCode = 0x40001);
     // The next stack starts answer failure.
     void setStackStartFails(bool fails);
     // The next n joins are refused (a reconnect series meeting a busy MC).
@@ -313,6 +317,8 @@ private:
     int32_t refuseCode_ ZQ_GUARDED_BY(mutex_) = 0x40001;
     std::string refuseText_ ZQ_GUARDED_BY(mutex_) = "refused";
     bool shareAllowed_ ZQ_GUARDED_BY(mutex_) = true;
+    CascadeAnswer cascadeAnswer_ ZQ_GUARDED_BY(mutex_) = CascadeAnswer::Accept;
+    int32_t cascadeRefuseCode_ ZQ_GUARDED_BY(mutex_) = 0x40001;
     bool stackFails_ ZQ_GUARDED_BY(mutex_) = false;
     int failJoins_ ZQ_GUARDED_BY(mutex_) = 0;
     int32_t failJoinCode_ ZQ_GUARDED_BY(mutex_) = 0x40001;

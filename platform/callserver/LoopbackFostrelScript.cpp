@@ -126,20 +126,33 @@ void LoopbackFostrel::answerReqJoinConf(const Command &c, Answers &out)
 
 void LoopbackFostrel::answerReqJoinCAS(const Command &c, Answers &out)
 {
+    if (cascadeAnswer_ == CascadeAnswer::Refuse) {
+        const int32_t code = cascadeRefuseCode_;
+        out.push_back([code](IFostrelInfoSink &s) {
+            ReasonInfo r;
+            r.errorcode = code;
+            r.reason = "cascade refused";
+            s.OnRspJoinCAS(false, r);
+        });
+        return;
+    }
     confid_ = c.confid;
     ownTermId_ = nextTermId_++;
     inRoom_ = true;
     const int32_t tid = ownTermId_;
     const uint64_t casid = c.confid;
-    out.push_back([tid, casid](IFostrelInfoSink &s) {
+    const bool withMps = cascadeAnswer_ == CascadeAnswer::Accept;
+    out.push_back([tid, casid, withMps](IFostrelInfoSink &s) {
         JoinCasRsp rsp;
         rsp.casid = casid;
         rsp.sTermId = tid;
         rsp.success = 1;
-        MPRecord mp;
-        mp.channelid = 900;
-        mp.screens.push_back(MPScreenRecord{1, 0});
-        rsp.mps.push_back(mp);
+        if (withMps) {
+            MPRecord mp;
+            mp.channelid = 900;
+            mp.screens.push_back(MPScreenRecord{1, 0});
+            rsp.mps.push_back(mp);
+        }
         rsp.castoken = "loopback";
         rsp.ports.netmp_ip = "127.0.0.1";
         s.OnRspJoinCAS(true, rsp);
@@ -293,6 +306,13 @@ void LoopbackFostrel::noteFiniStack(const Command &, Answers &)
     inRoom_ = false;
     ownTermId_ = 0;
     sharerId_ = 0;
+}
+
+void LoopbackFostrel::setCascadeAnswer(CascadeAnswer answer, int32_t refuseCode)
+{
+    Zq::RMutexLocker lock(mutex_);
+    cascadeAnswer_ = answer;
+    cascadeRefuseCode_ = refuseCode;
 }
 
 void LoopbackFostrel::setJoinAnswer(JoinAnswer answer, int32_t refuseCode,

@@ -1,0 +1,108 @@
+// An audience member joins the cascade instead of the conference: the join
+// reply's casList names the cascade servers, the cascade stack starts, the
+// cascade answers the join, and the member only listens.
+
+#include "engine/tests/EngineSceneFixture.h"
+#include "engine/workcentre/ZQFostrelEvent.h"
+
+using namespace scenes;
+using IFOSTREL::IFostrelInfoSink;
+
+namespace {
+
+std::string audienceReply(const std::string &casList)
+{
+    return joinReply(R"(["127.0.0.1:7000:1"])", "1", casList);
+}
+
+} // namespace
+
+TEST(EngineCascadeJoin, AnAudienceMemberJoinsTheCascadeAndLeavesIt)
+{
+    Meeting m(audienceReply(R"(["127.0.0.1:6000", "127.0.0.2:6001"])"));
+    ASSERT_TRUE(m.ready());
+    ASSERT_EQ(m.join(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspTerJoinCAS"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCAS);
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{"room.OnRspTerJoinCAS(true,0,sucess,1,1)"}));
+    const auto commands = m.mc->commands();
+    std::vector<std::string> road;
+    for (const auto &c : commands)
+        if (c.name == "InitStackPresidium" || c.name == "ReqJoinCAS" || c.name == "InitStack" ||
+            c.name == "ReqJoinConf")
+            road.push_back(c.name);
+    EXPECT_EQ(road, (std::vector<std::string>{"InitStackPresidium", "ReqJoinCAS"}));
+    for (const auto &c : commands)
+        if (c.name == "InitStackPresidium") {
+            EXPECT_EQ(c.str("casAddrs"), "127.0.0.1:6000,127.0.0.2:6001");
+            EXPECT_EQ(c.num("uid"), 5001);
+        }
+    // A member only listens; the media processor's audio is received.
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreMulTalkSetSendAudio").back().num("value"), 0);
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreMulTalkSetPlayOutAudio").back().num("value"), 1);
+    EXPECT_TRUE(m.wc->IsAudioRecvChannelOpen(900));
+    EXPECT_EQ(m.wc->TermAt(900)->termid, 900);
+    EXPECT_EQ(m.mc->joinsBeforeStack(), 0);
+
+    m.journal.clear();
+    ASSERT_EQ(m.engine->leaveChannel(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnExitCAS"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{"room.OnExitCAS(user Exit)"}));
+    EXPECT_EQ(m.mc->count("IndTerExitCAS"), 1);
+    EXPECT_EQ(m.mc->count("IndExitConf"), 0);
+    EXPECT_EQ(m.mc->count("FiniStack"), 1);
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_READY);
+    EXPECT_FALSE(m.wc->GetFostrelEvent()->IsCascadeStack());
+}
+
+TEST(EngineCascadeJoin, RefusedAndUnusableAnswersWindTheStackDown)
+{
+    struct Case
+    {
+        const char *name;
+        LoopbackFostrel::CascadeAnswer answer;
+        std::string expected;
+    } cases[] = {
+        {"refused", LoopbackFostrel::CascadeAnswer::Refuse,
+         "room.OnRspTerJoinCAS(false,262145,cascade refused,0,0)"},
+        {"no media processor", LoopbackFostrel::CascadeAnswer::NoMediaProcessors,
+         "room.OnRspTerJoinCAS(false,856072,cascade media processor list error,1,0)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Meeting m(audienceReply(R"(["127.0.0.1:6000"])"));
+        ASSERT_TRUE(m.ready());
+        m.mc->setCascadeAnswer(c.answer);
+        ASSERT_EQ(m.join(), 0);
+        ASSERT_TRUE(m.journal.waitFor("room.OnRspTerJoinCAS"));
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{c.expected}));
+        EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_READY) << "not left joining";
+        EXPECT_EQ(m.mc->count("FiniStack"), 1);
+        EXPECT_GE(emvarin::callsNamed("StopTransportRelay").size(), 1u);
+    }
+}
+
+TEST(EngineCascadeJoin, CascadeAddressesSplitAtTheLastColon)
+{
+    {
+        Meeting m(audienceReply(R"(["fe80::1:6000"])"));
+        ASSERT_TRUE(m.ready());
+        ASSERT_EQ(m.join(), 0);
+        ASSERT_TRUE(m.journal.waitFor("room.OnRspTerJoinCAS"));
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(emvarin::callsNamed("StartTransportRelay").back().num("a"), 1) << "IPv6";
+        EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCAS);
+    }
+    for (const char *bad : {R"(["no-port"])", R"([":6000"])", R"(["127.0.0.1:"])", "[]"}) {
+        SCOPED_TRACE(bad);
+        Meeting m(audienceReply(bad));
+        ASSERT_TRUE(m.ready());
+        EXPECT_EQ(m.join(), -3);
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.mc->count("InitStackPresidium"), 0);
+    }
+}
