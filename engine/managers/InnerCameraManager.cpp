@@ -32,4 +32,21 @@ void InnerCameraManager::AccordingSrcidToRemoveAllChannel()
     channels_.clear();
 }
 
+void InnerCameraManager::AccordingSrcidToCreateChannel(const std::list<TermDeviceInfo> &devices)
+{
+    Zq::RMutexLocker guard(lock_);
+    for (const TermDeviceInfo &d : devices) {
+        if (d.kind != 1)
+            continue;
+        for (const ZQSourceInfo &s : d.sources) {
+            if (!s.isOnLive || channels_.count(s.srcid))
+                continue;
+            ZQ_INFO("create send channel srcid:%d ", s.srcid);
+            if (media_)
+                media_->MediaOpenCamera(true, s.srcid);
+            channels_[s.srcid] = true;
+        }
+    }
+}
+
 } // namespace VimoroRtc

@@ -2,7 +2,10 @@
 
 #include "ferolin_export.h"
 
+#include "engine/managers/ZQEngineTypes.h"
 #include "platform/corelib/RMutex.h"
+
+#include <list>
 #include <map>
 
 namespace VimoroRtc {
@@ -18,6 +21,9 @@ public:
     bool HasChannel(int srcid) const;
     // Closes every local camera send channel.
     void AccordingSrcidToRemoveAllChannel();
+    // Opens a send channel for every live source of every video device of
+    // the list that has none yet.
+    void AccordingSrcidToCreateChannel(const std::list<TermDeviceInfo> &devices);
 
 private:
     MediaBase *const media_;

@@ -558,6 +558,23 @@ public:
         add(std::string("room.OnExitCAS(") + (reason ? reason : "") + ")");
     }
 
+    // Group meeting rooms.
+    void OndIndTerJoinedGroupMeetingRoom(int id, GroupMeetingRoomInfo &room) override
+    {
+        add("room.OndIndTerJoinedGroupMeetingRoom(" + n(id) + "," + n(room.groupId) + "," +
+            n(room.groupType) + ")");
+    }
+    void OnIndTerEnterGroupMeetingRoom(const TermGroupInfo &t) override
+    {
+        add("room.OnIndTerEnterGroupMeetingRoom(" + n(t.gmrid) + "," + t.gmrname + "," + n(t.suid) +
+            "," + t.tername + "," + n(t.producttype) + ")");
+    }
+    void OnIndTerLeaveGroupMeetingRoom(const TermGroupInfo &t) override
+    {
+        add("room.OnIndTerLeaveGroupMeetingRoom(" + n(t.gmrid) + "," + t.gmrname + "," + n(t.suid) +
+            "," + t.tername + "," + n(t.producttype) + ")");
+    }
+
 private:
     template <typename T> static std::string n(T v) { return std::to_string(v); }
     static std::string b(bool v) { return v ? "true" : "false"; }

@@ -1132,4 +1132,30 @@ int ShareWorkCenter::ExitCAS(const char *reason, bool quickExit)
     return 0;
 }
 
+int ShareWorkCenter::ExitConf_waitingState(const char *reason)
+{
+    static const char *const kFn = "VimoroRtc::ShareWorkCenter::ExitConf_waitingState";
+    ZQ_INFO("%s Start.", kFn);
+    if (reason)
+        ZQ_INFO("exit_reason %s", reason);
+    if (isUserExit) {
+        ZQ_ERROR("You have already called it ExitConf");
+        return -1;
+    }
+    if (!IsDisconnectLeave())
+        isUserExit = true;
+    ismuted = false;
+    isSpeaker = true;
+    if (config_)
+        config_->stun_server_addrs.clear();
+    auto *job = new ZQJobUserExitConf(this);
+    job->confId = GetConfId();
+    job->termId = GetOwnTermId();
+    if (reason)
+        job->reason = reason;
+    PostUserJob(job, true);
+    ZQ_INFO("%s End.", kFn);
+    return 0;
+}
+
 } // namespace VimoroRtc

@@ -155,6 +155,9 @@ public:
     // and leaving the cascade.
     int ReqJoinCasAtFostrelCallBack();
     int ExitCAS(const char *reason, bool quickExit);
+    // Leaves the conference from a group room: neither unsubscribes nor
+    // clears queued jobs.
+    int ExitConf_waitingState(const char *reason);
     int ExitConf(const char *reason, int exitCode, bool quickExit);
     int EnableReqConfTermList();
     int ReqZQConfStatus(const int *kind);

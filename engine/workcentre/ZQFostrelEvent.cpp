@@ -66,9 +66,12 @@
 #include "engine/jobs/ZQJobSessionOnIndTerConfCallWaitingState.h"
 #include "engine/jobs/ZQJobSessionOnIndTerConfRollCallState.h"
 #include "engine/jobs/ZQJobSessionOnIndTerDisplayOtherTername.h"
+#include "engine/jobs/ZQJobSessionOnIndTerEnterGroupMeetingRoom.h"
 #include "engine/jobs/ZQJobSessionOnIndTerHideOtherTername.h"
 #include "engine/jobs/ZQJobSessionOnIndTerInWhitelistState.h"
+#include "engine/jobs/ZQJobSessionOnIndTerJoinedGroupMeetingRoom.h"
 #include "engine/jobs/ZQJobSessionOnIndTerLeaveConf.h"
+#include "engine/jobs/ZQJobSessionOnIndTerLeaveGroupMeetingRoom.h"
 #include "engine/jobs/ZQJobSessionOnIndTerModifyConfRollCallList.h"
 #include "engine/jobs/ZQJobSessionOnIndTerMute.h"
 #include "engine/jobs/ZQJobSessionOnIndTerMuteAll.h"
@@ -1587,6 +1590,57 @@ void ZQFostrelEvent::OnRspJoinCAS(bool isok, const IFOSTREL::ReasonInfo &reason)
         job->isok = isok;
         job->reasonCode = reason.errorcode;
         job->reasonText = reason.reason;
+        Post(job, kEvent);
+    }
+}
+
+namespace {
+
+template <typename Job> void copyGroupTerm(Job *job, const IFOSTREL::GroupRoomTermRecord &t)
+{
+    job->suid = t.suid;
+    job->tername = t.tername;
+    job->userDomain = t.userDomain;
+    job->producttype = t.producttype;
+    job->gmrid = t.room.groupId;
+    job->gmrtype = t.room.groupType;
+    job->gmrname = t.room.groupName;
+}
+
+} // namespace
+
+void ZQFostrelEvent::OnIndTerJoinedGroupMeetingRoom(const IFOSTREL::GroupRoomJoinRecord &join)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerJoinedGroupMeetingRoom";
+    if (auto *job = Begin<ZQJobSessionOnIndTerJoinedGroupMeetingRoom>(kEvent, 4063)) {
+        job->termid = join.sTermId;
+        job->encryptType = join.encryptType;
+        // The key arrives as text: its first 16 bytes, zero-padded.
+        std::memcpy(job->key, join.key.data(), std::min<size_t>(join.key.size(), 16));
+        job->ports = join.ports;
+        job->gmrid = join.room.groupId;
+        job->gmrtype = join.room.groupType;
+        job->gmrname = join.room.groupName;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerEnterGroupMeetingRoom(uint64_t,
+                                                   const IFOSTREL::GroupRoomTermRecord &term)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerEnterGroupMeetingRoom";
+    if (auto *job = Begin<ZQJobSessionOnIndTerEnterGroupMeetingRoom>(kEvent, 4060)) {
+        copyGroupTerm(job, term);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerLeaveGroupMeetingRoom(uint64_t,
+                                                   const IFOSTREL::GroupRoomTermRecord &term)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerLeaveGroupMeetingRoom";
+    if (auto *job = Begin<ZQJobSessionOnIndTerLeaveGroupMeetingRoom>(kEvent, 4061)) {
+        copyGroupTerm(job, term);
         Post(job, kEvent);
     }
 }

@@ -217,6 +217,13 @@ public:
                                    double leftuppointsy, double rightdownpointsx,
                                    double rightdownpointsy, int32_t rx, int32_t ry) override;
 
+    // Group meeting rooms.
+    void OnIndTerJoinedGroupMeetingRoom(const IFOSTREL::GroupRoomJoinRecord &join) override;
+    void OnIndTerEnterGroupMeetingRoom(uint64_t confid,
+                                       const IFOSTREL::GroupRoomTermRecord &term) override;
+    void OnIndTerLeaveGroupMeetingRoom(uint64_t confid,
+                                       const IFOSTREL::GroupRoomTermRecord &term) override;
+
     // The cascade join answer.
     void OnRspJoinCAS(bool isok, const IFOSTREL::JoinCasRsp &rsp) override;
     void OnRspJoinCAS(bool isok, const IFOSTREL::ReasonInfo &reason) override;

@@ -52,6 +52,9 @@ public:
     // Admits the terminal waiting in the waiting room: a second join answer
     // with its terminal id.
     void admitFromWaiting();
+    // Admits the terminal waiting in the waiting room through a group room:
+    // the group-room join indication with its terminal id.
+    void admitThroughGroupRoom(int32_t gmrid, int32_t gmrtype, const std::string &name);
     // A simulated terminal starts or stops sharing its screen.
     void botShare(int32_t termid, bool on, int32_t avtype = 1, int32_t sharedaudio = 0);
     // The MC removes the own terminal with this reason.

@@ -494,6 +494,31 @@ void LoopbackFostrel::admitFromWaiting()
     post(std::move(answer));
 }
 
+void LoopbackFostrel::admitThroughGroupRoom(int32_t gmrid, int32_t gmrtype, const std::string &name)
+{
+    GroupRoomJoinRecord join;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        if (!waiting_)
+            return;
+        waiting_ = false;
+        ownTermId_ = nextTermId_++;
+        inRoom_ = true;
+        if (chairId_ == 0)
+            chairId_ = ownTermId_;
+        join.room.confid = confid_;
+        join.room.groupId = gmrid;
+        join.room.groupType = gmrtype;
+        join.room.groupName = name;
+        join.sTermId = ownTermId_;
+        join.suid = ownSuid_;
+        join.encryptType = encryptType_;
+        join.key = mediaKey_;
+        join.ports.netmp_ip = "127.0.0.1";
+    }
+    post([join](IFostrelInfoSink &s) { s.OnIndTerJoinedGroupMeetingRoom(join); });
+}
+
 void LoopbackFostrel::kick(const std::string &reason, int32_t code)
 {
     uint64_t confid;
