@@ -600,6 +600,20 @@ int ZQEngineImp::applyAnswer(const ConfereceRestfulTool::JoinMeetingInfo &info,
     return 0;
 }
 
+int ZQEngineImp::startMediaStats()
+{
+    if (!m_pWorkcenter)
+        return -11;
+    return m_pWorkcenter->EnableRecvStreamInfoIndication(1);
+}
+
+int ZQEngineImp::stopMediaStats()
+{
+    if (!m_pWorkcenter)
+        return -11;
+    return m_pWorkcenter->EnableRecvStreamInfoIndication(0);
+}
+
 int ZQEngineImp::leaveChannel()
 {
     ShareWorkCenter *wc = m_pWorkcenter;

@@ -56,6 +56,10 @@ public:
         return 0;
     }
     ZQLiveCallback *getLiveCallback() const { return liveCallback_.load(); }
+    // Media statistics to the observer set with setMediaStatsObserver, in a
+    // conference: -11 before initialize, else the work centre's result.
+    int startMediaStats();
+    int stopMediaStats();
     bool isLocalSharing() const { return localSharing_.load(); }
     IFOSTREL::IFostrel *getFostrelClient() const;
     ShareWorkCenter *getWorkCenter() const { return m_pWorkcenter; }

@@ -21,6 +21,7 @@
 #include "engine/workcentre/EngineUtils.h"
 #include "engine/workcentre/FakeMediaEngine.h"
 #include "engine/workcentre/MediaEngine.h"
+#include "engine/workcentre/ProcessesTimer.h"
 #include "engine/workcentre/SecretMask.h"
 #include "engine/workcentre/ZQFostrelEvent.h"
 #include "engine/workcentre/ZQLog.h"
@@ -136,6 +137,7 @@ int ShareWorkCenter::Release()
     if (wakeEvent_)
         wakeEvent_->Set();
     wakePending_ = false;
+    DeleteMediaStatsTimer();
     if (media_) {
         media_->MediaUninit(); // no frame arrives after it returns
         MediaEngine::ClearFrameTarget(this);
@@ -698,6 +700,7 @@ int ShareWorkCenter::ExitConf(const char *reason, int exitCode, bool quickExit)
             ZQ_INFO("bCallWaiting true change isUserExit false");
         }
     }
+    DeleteMediaStatsTimer();
     job->confId = GetConfId();
     job->termId = GetOwnTermId();
     if (reason) {
@@ -1118,6 +1121,7 @@ int ShareWorkCenter::ExitCAS(const char *reason, bool quickExit)
     if (config_)
         config_->stun_server_addrs.clear();
     preInfoSet = false;
+    DeleteMediaStatsTimer();
     if (quickExit && jobq_) {
         ZQ_INFO("Remove Job, quick exit...");
         jobq_->ClearAll();
@@ -1148,6 +1152,7 @@ int ShareWorkCenter::ExitConf_waitingState(const char *reason)
     isSpeaker = true;
     if (config_)
         config_->stun_server_addrs.clear();
+    DeleteMediaStatsTimer();
     auto *job = new ZQJobUserExitConf(this);
     job->confId = GetConfId();
     job->termId = GetOwnTermId();
@@ -1156,6 +1161,43 @@ int ShareWorkCenter::ExitConf_waitingState(const char *reason)
     PostUserJob(job, true);
     ZQ_INFO("%s End.", kFn);
     return 0;
+}
+
+int ShareWorkCenter::EnableRecvStreamInfoIndication(int on)
+{
+    if (on < 0)
+        return -1;
+    if (GetEngStatus() != GSTATUS_INCONF) {
+        ZQ_ERROR("%s !", "You are not in conference");
+        return -1;
+    }
+    Zq::RMutexLocker guard(statsLock_);
+    if (on > 0) {
+        if (!m_pMediaStatsTimer)
+            m_pMediaStatsTimer = std::make_unique<ProcessesTimer>(this, statsWaitMs_.load());
+        m_pMediaStatsTimer->SetTimer(1, 4000);
+    } else if (m_pMediaStatsTimer) {
+        m_pMediaStatsTimer->KillTimer(1);
+        m_pMediaStatsTimer.reset();
+    }
+    return 0;
+}
+
+void ShareWorkCenter::DeleteMediaStatsTimer()
+{
+    std::unique_ptr<ProcessesTimer> timer;
+    {
+        Zq::RMutexLocker guard(statsLock_);
+        timer = std::move(m_pMediaStatsTimer);
+    }
+    // Stopped outside the lock: the thread may be reporting.
+    timer.reset();
+}
+
+bool ShareWorkCenter::HasMediaStatsTimer() const
+{
+    Zq::RMutexLocker guard(statsLock_);
+    return m_pMediaStatsTimer != nullptr;
 }
 
 } // namespace VimoroRtc

@@ -32,6 +32,7 @@ class ZQEngineImp;
 class ZQEngineCallback;
 class ZQMediaStatsObserver;
 class ZQVideSteamCallback;
+class ProcessesTimer;
 
 enum {
     GSTATUS_RELEASED = 0,
@@ -114,6 +115,14 @@ public:
         return 0;
     }
     ZQMediaStatsObserver *GetMediaStatsObserver() const { return m_pMediaStatObserver; }
+    // Media statistics on (1: every 4000 ms) or off (0); only in a
+    // conference. The statistics thread is created and deleted under one
+    // lock, from whichever thread asks.
+    int EnableRecvStreamInfoIndication(int on);
+    void DeleteMediaStatsTimer();
+    bool HasMediaStatsTimer() const;
+    // Test seam: how long the statistics thread waits between checks.
+    void SetMediaStatsWaitMilliseconds(unsigned long ms) { statsWaitMs_ = ms; }
 
     // Conference record.
     uint32_t GetOwnUserId() const { return ownUserId_; }
@@ -355,6 +364,9 @@ private:
     std::function<void(int)> sleeper_ ZQ_GUARDED_BY(clockLock_);
     mutable Zq::RMutex joinLock_;
     JoinParameters joinParameters_ ZQ_GUARDED_BY(joinLock_);
+    mutable Zq::RMutex statsLock_;
+    std::unique_ptr<ProcessesTimer> m_pMediaStatsTimer ZQ_GUARDED_BY(statsLock_);
+    std::atomic<unsigned long> statsWaitMs_{1500};
     mutable Zq::RMutex devLock_;
     std::list<TermDeviceInfo> m_devinfos ZQ_GUARDED_BY(devLock_);
     bool haveDefaultDev_ ZQ_GUARDED_BY(devLock_) = false;
