@@ -1,5 +1,6 @@
 #include "engine/workcentre/ProcessesTimer.h"
 
+#include "engine/jobs/ZQJobBase.h"
 #include "engine/managers/ZQMediaStatsObserver.h"
 #include "engine/workcentre/MediaBase.h"
 #include "engine/workcentre/ShareWorkCenter.h"
@@ -12,6 +13,26 @@
 #include <thread>
 
 namespace VimoroRtc {
+
+namespace {
+
+// The period's report runs on the worker thread, where the terminal table
+// that names the senders is written: the statistics thread only keeps time.
+class ReportMediaStatsJob : public ZQJobBase
+{
+public:
+    explicit ReportMediaStatsJob(ShareWorkCenter *wc)
+        : ZQJobBase(wc)
+    {}
+    int Execute() override
+    {
+        if (conference->GetEngStatus() == GSTATUS_INCONF && conference->HasMediaStatsTimer())
+            ProcessesTimer::Report(conference);
+        return 0;
+    }
+};
+
+} // namespace
 
 ProcessesTimer::ProcessesTimer(ShareWorkCenter *conference, unsigned long waitMs)
     : conference_(conference)
@@ -105,20 +126,22 @@ bool ProcessesTimer::Step()
         if (static_cast<int32_t>(now - e.lastRun) < static_cast<int32_t>(e.interval))
             continue;
         if ((e.id == 1 || e.id == 2) && conference_->GetMedia())
-            Report();
+            conference_->PostUserJob(new ReportMediaStatsJob(conference_), true);
         e.lastRun = now;
     }
     return true;
 }
 
 // One period's report, in the observer's order.
-void ProcessesTimer::Report()
+void ProcessesTimer::Report(ShareWorkCenter *conference)
 {
-    const EmvStatus *st = conference_->GetMedia()->MediaGetStatus();
-    ZQMediaStatsObserver *observer = conference_->GetMediaStatsObserver();
+    if (!conference->GetMedia())
+        return;
+    const EmvStatus *st = conference->GetMedia()->MediaGetStatus();
+    ZQMediaStatsObserver *observer = conference->GetMediaStatsObserver();
     if (!st || !observer)
         return;
-    const int sampleRate = conference_->GetAudioSampleRate();
+    const int sampleRate = conference->GetAudioSampleRate();
     // Received audio; terminal id 1 is reported as user 0.
     std::list<ZQAudioRecvStats> audios;
     for (int i = 0; i < st->recvCount && i < EMV_MAX_STATUS_STREAMS; ++i) {
@@ -126,7 +149,7 @@ void ProcessesTimer::Report()
         if (r.type != 0)
             continue;
         ZQAudioRecvStats a;
-        a.userid = r.termId == 1 ? 0 : conference_->UserIdOfTerm(r.termId);
+        a.userid = r.termId == 1 ? 0 : conference->UserIdOfTerm(r.termId);
         a.bitRate = r.bitrate;
         a.recCodecChs = 5;
         a.sampleRate = st->audioSampleRate;
@@ -145,7 +168,7 @@ void ProcessesTimer::Report()
         if (r.type == 0)
             continue;
         ZQVideoRecvStats v;
-        v.userId = conference_->UserIdOfTerm(r.termId);
+        v.userId = conference->UserIdOfTerm(r.termId);
         v.recvBitrate = r.bitrate;
         v.loseRate = static_cast<float>(r.lossFraction * 100 / 255);
         v.width = r.width;
@@ -160,7 +183,7 @@ void ProcessesTimer::Report()
         videos.push_back(v);
     }
     ZQScreenRecvStats screen;
-    screen.userId = conference_->UserIdOfTerm(st->screenRecvTermId);
+    screen.userId = conference->UserIdOfTerm(st->screenRecvTermId);
     screen.recvBitrate = st->screenRecv.bitrate;
     screen.loseRate = static_cast<float>(static_cast<int>(st->screenRecvLoss * 100.0f / 255.0f));
     screen.width = st->screenRecv.width;

@@ -17,11 +17,11 @@ namespace VimoroRtc {
 
 class ShareWorkCenter;
 
-// The media statistics thread: while a timer is set it reads the media
-// SDK's status record once per interval and reports it to the media
-// statistics observer. It checks its timers each time its wait times out
-// (1500 ms unless a test sets another wait); the clock is the work centre's,
-// so tests move it themselves.
+// The media statistics thread: while a timer is set it has the media SDK's
+// status record read and reported to the media statistics observer once per
+// interval (the report itself runs as a job on the worker). It checks its timers each time its wait
+// times out (1500 ms unless a test sets another wait); the clock is the work centre's, so tests
+// move it themselves.
 class FEROLIN_EXPORT ProcessesTimer
 {
 public:
@@ -35,6 +35,8 @@ public:
     int SetTimer(int id, int intervalMs);
     int KillTimer(int id);
     size_t TimerCount() const;
+    // One period's report to the observer, on the worker thread.
+    static void Report(ShareWorkCenter *conference);
 
 private:
     struct Entry
@@ -45,7 +47,6 @@ private:
     };
     static bool Run(void *obj);
     bool Step();
-    void Report();
 
     ShareWorkCenter *const conference_;
     const unsigned long waitMs_;
