@@ -106,3 +106,103 @@ TEST(EngineCascadeJoin, CascadeAddressesSplitAtTheLastColon)
         EXPECT_EQ(m.mc->count("InitStackPresidium"), 0);
     }
 }
+
+namespace {
+
+RequestVideoParam request(int terId, int srcid, int videoType, int delayflag = 0)
+{
+    RequestVideoParam r;
+    r.terId = terId;
+    r.srcid = srcid;
+    r.video_type = videoType;
+    r.delayflag = delayflag;
+    return r;
+}
+
+void joinTheCascade(Meeting &m)
+{
+    ASSERT_EQ(m.join(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspTerJoinCAS"));
+    ASSERT_TRUE(m.settle());
+    ASSERT_EQ(m.wc->GetEngStatus(), GSTATUS_INCAS);
+    m.mc->clearCommands();
+    emvarin::clearCalls();
+}
+
+std::string selection(Meeting &m)
+{
+    std::string s;
+    for (const auto &c : m.mc->commands())
+        if (c.name == "SelectCASVideo")
+            s += "[" + c.str("items[]") + "]";
+    return s;
+}
+
+} // namespace
+
+TEST(EngineCascadeJoin, CascadeVideoSelection)
+{
+    Meeting m(audienceReply(R"(["127.0.0.1:6000"])"));
+    ASSERT_TRUE(m.ready());
+    joinTheCascade(m);
+    // The cascade's media processor (900) is known; 950 is not.
+    EXPECT_EQ(m.wc->SelectVideo({request(900, 1, 2), request(950, 0, 2),
+                                 request(m.wc->GetOwnTermId(), 0, 2), request(900, 2, 0),
+                                 request(900, 3, 0, 1)}),
+              0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(selection(m), "[900/1/2/0 900/3/0/1]")
+        << "an unknown terminal, the own terminal and an unselect of a closed stream are skipped";
+    EXPECT_EQ(m.wc->FindVideoStreamChannel(900, 1), 0);
+    EXPECT_EQ(m.wc->FindVideoStreamChannel(900, 3), 0) << "a delayed selection opens its channel";
+    EXPECT_TRUE(m.wc->TermAt(900)->sources[1].subscribed);
+    m.mc->clearCommands();
+    EXPECT_EQ(m.wc->SelectVideo({request(900, 1, 0)}), 0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(selection(m), "[900/1/0/0]");
+    EXPECT_EQ(m.wc->FindVideoStreamChannel(900, 1), -1);
+    EXPECT_FALSE(m.wc->TermAt(900)->sources[1].subscribed);
+    // Share requests alone send nothing; three desktops are refused.
+    m.mc->clearCommands();
+    EXPECT_EQ(m.wc->SelectVideo({request(900, 0, 16)}), 0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(selection(m), "");
+    EXPECT_EQ(m.wc->SelectVideo({request(900, 0, 15), request(900, 0, 16), request(900, 1, 15)}),
+              -1);
+    EXPECT_EQ(m.wc->SelectVideo({}), -1);
+    EXPECT_EQ(m.wc->SelectVideo({request(0, 0, 2)}), -1);
+    EXPECT_EQ(m.wc->SelectVideo({request(900, -1, 2)}), -1);
+}
+
+TEST(EngineCascadeJoin, ALongSelectionSpacesItsChannelsAndATwiceJoinedAccountTellsNobody)
+{
+    Meeting m(audienceReply(R"(["127.0.0.1:6000"])"));
+    ASSERT_TRUE(m.ready());
+    std::atomic<int> slept{0};
+    m.wc->SetSleeper([&slept](int ms) { slept += ms; });
+    joinTheCascade(m);
+    std::list<RequestVideoParam> many;
+    for (int src = 0; src < 16; ++src)
+        many.push_back(request(900, src, 2));
+    ASSERT_EQ(m.wc->SelectVideo(many), 0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(slept, 160) << "10 ms after each of 16 channels";
+    EXPECT_EQ(m.wc->selectedStreamCount, 16);
+    m.mc->clearCommands();
+    m.wc->sameJoinTwice = true;
+    ASSERT_EQ(m.wc->SelectVideo({request(900, 0, 0)}), 0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(selection(m), "");
+    EXPECT_EQ(m.wc->FindVideoStreamChannel(900, 0), -1) << "the channel follows all the same";
+}
+
+TEST(EngineCascadeJoin, SelectingOutsideACascadePostsNothing)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    m.mc->clearCommands();
+    EXPECT_EQ(m.wc->SelectVideo({request(2, 0, 2)}), 0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(selection(m), "");
+}

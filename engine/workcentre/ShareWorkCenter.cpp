@@ -8,6 +8,7 @@
 #include "engine/jobs/ZQJobUserReqJoinCAS.h"
 #include "engine/jobs/ZQJobUserReqJoinConf.h"
 #include "engine/jobs/ZQJobUserReqZQConfStatus.h"
+#include "engine/jobs/ZQJobUserSelectCASVideo.h"
 #include "engine/jobs/ZQJobUserSelectVideo.h"
 #include "engine/jobs/ZQJobUserToReconnect.h"
 #include "engine/jobs/ZQJobUserToRetryJoin.h"
@@ -1198,6 +1199,82 @@ bool ShareWorkCenter::HasMediaStatsTimer() const
 {
     Zq::RMutexLocker guard(statsLock_);
     return m_pMediaStatsTimer != nullptr;
+}
+
+int ShareWorkCenter::AddVideoStreamChannel(int termId, int srcId, int kind)
+{
+    static const char *const kFn = "ShareWorkCenter::AddVideoStreamChannel";
+    const int key = termId << 8 | srcId;
+    int freeSlot = -1;
+    for (int i = 0; i < kMaxTerms; ++i) {
+        if (termIdList[i] == key)
+            return -1;
+        if (freeSlot < 0 && termIdList[i] == -1)
+            freeSlot = i;
+    }
+    if (freeSlot < 0) {
+        ZQ_ERROR("%s termIdList >1024  %d.", kFn, termId);
+        return -1;
+    }
+    termIdList[freeSlot] = key;
+    ++selectedStreamCount;
+    ZQ_INFO("%s add termId: %d srcid:%d Start.", kFn, termId, srcId);
+    if (media_)
+        media_->MediaAddRecStream(termId, srcId, kind == 1 ? 6 : 3, nullptr);
+    ZQ_INFO("%s add termId: %d srcid:%d End.", kFn, termId, srcId);
+    return 0;
+}
+
+int ShareWorkCenter::SelectVideo(const std::list<RequestVideoParam> &items)
+{
+    static const char *const kFn = "ShareWorkCenter::SelectVideo";
+    if (!fostrelEvent_ || !fostrelEvent_->IsCascadeStack()) {
+        ZQ_WARN("%s in Conference ,Please Use subscribeVideo unsubscribeVideo...", kFn);
+        return 0;
+    }
+    if (GetEngStatus() != GSTATUS_INCAS) {
+        ZQ_ERROR("%s !", "You are not in cas");
+        return -1;
+    }
+    if (items.empty()) {
+        ZQ_ERROR("Select error  size <= 0");
+        return -1;
+    }
+    ZQ_INFO("cas %s select cnt=%d", kFn, static_cast<int>(items.size()));
+    int desktops = 0;
+    for (const RequestVideoParam &r : items) {
+        const bool encoded = r.encodedSink != nullptr;
+        if (r.video_type != 0)
+            ZQ_INFO("cas terId=%d,srcid(mp_screen_id)=%d,video_type=%d,(%s),low_wnd=%s,wnd=%s,"
+                    "delayflag=%d,replaceterid=%d,expectfps=%d,expectCodecType=%d.",
+                    r.terId, r.srcid, r.video_type, encoded ? "264 or 265" : "yuv",
+                    r.low_wnd ? "!null" : "null", r.wnd ? "!null" : "null", r.delayflag,
+                    r.replaceterid, r.expectfps, r.expectCodecType);
+        else
+            ZQ_INFO("cas terId=%d,srcid(mp_screen_id)=%d,video_type=%d,low_wnd=%s,wnd=%s,"
+                    "delayflag=%d,replaceterid=%d,expectfps=%d,expectCodecType=%d.",
+                    r.terId, r.srcid, r.video_type, r.low_wnd ? "!null" : "null",
+                    r.wnd ? "!null" : "null", r.delayflag, r.replaceterid, r.expectfps,
+                    r.expectCodecType);
+        if (r.terId == 0) {
+            ZQ_ERROR("%s Select error  sterm_id  %d.", kFn, r.terId);
+            return -1;
+        }
+        if (r.srcid < 0) {
+            ZQ_ERROR("%s Select error  srcid  %d.", kFn, r.srcid);
+            return -1;
+        }
+        if (r.video_type == 15 || r.video_type == 16)
+            ++desktops;
+    }
+    if (desktops > 2) {
+        ZQ_ERROR("%s Select error lot of Desktops.", kFn);
+        return -1;
+    }
+    auto *job = new ZQJobUserSelectCASVideo(this);
+    job->items = items;
+    PostUserJob(job, true);
+    return 0;
 }
 
 } // namespace VimoroRtc

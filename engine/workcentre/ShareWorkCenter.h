@@ -206,6 +206,12 @@ public:
     int RemoveVideoStreamChannel(bool all, bool allOfTerminal, int termId, int srcId);
     // 0 when the video channel (terminal, source) is open, else -1.
     int FindVideoStreamChannel(int termId, int srcId) const;
+    // Opens the video channel (terminal, source): stream type 6 for kind 1
+    // (encoded frames), else 3; -1 when open already or the table is full.
+    int AddVideoStreamChannel(int termId, int srcId, int kind);
+    // The cascade's video selection (application threads): checks the list
+    // and posts it; 0, or -1 for a list the cascade cannot take.
+    int SelectVideo(const std::list<RequestVideoParam> &items);
 
     // The local devices and their sources, as the join request lists them:
     // set by the application's threads, read by the jobs and the sink.

@@ -461,8 +461,8 @@ struct MCConfShareStatus
 
 struct MCSelectVideoRecord
 {
-    int32_t terid = 0, srcid = 0, videotype = 0, value = 0, delayflag = 0, replaceterid = 0,
-            expectfps = 0;
+    int32_t terid = 0, srcid = 0, videotype = 1, delayflag = 0, replaceterid = 0, expectfps = 0,
+            expectCodecType = 1;
 };
 
 struct SelectVideoItem

@@ -224,6 +224,18 @@ void LoopbackFostrel::describeRecord(Command &c, const char *name,
     c.addText(std::string(name) + "[]", ids);
 }
 
+void LoopbackFostrel::describeRecord(Command &c, const char *name,
+                                     const std::vector<MCSelectVideoRecord> &v)
+{
+    c.add(name, static_cast<int64_t>(v.size()));
+    std::string items;
+    for (const MCSelectVideoRecord &r : v)
+        items += (items.empty() ? "" : " ") + std::to_string(r.terid) + "/" +
+                 std::to_string(r.srcid) + "/" + std::to_string(r.videotype) + "/" +
+                 std::to_string(r.delayflag);
+    c.addText(std::string(name) + "[]", items);
+}
+
 void LoopbackFostrel::describe(Command &c, const CallWaitingTerm &v)
 {
     c.add("uid", v.uid);

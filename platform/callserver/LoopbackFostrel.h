@@ -306,6 +306,9 @@ private:
     // Id lists also as a text of their elements, "name[]" = "3 5".
     static void describeRecord(Command &c, const char *name, const std::vector<int32_t> &v);
     static void describeRecord(Command &c, const char *name, const std::vector<MCTermRecord> &v);
+    // "terid/srcid/videotype/delayflag" per selected stream.
+    static void describeRecord(Command &c, const char *name,
+                               const std::vector<MCSelectVideoRecord> &v);
 
     IFostrelInfoSink *const sink_;
     LoopbackRecorder recorder_;
