@@ -115,5 +115,13 @@ inline TermInfo *FirstOnlineOfUser(ShareWorkCenter *wc, uint32_t suid)
     return nullptr;
 }
 
+inline std::vector<IFOSTREL::SourceRecord> SourceRecords(const std::list<ZQSourceInfo> &l)
+{
+    std::vector<IFOSTREL::SourceRecord> out;
+    for (const ZQSourceInfo &s : l)
+        out.push_back({s.srcid, s.name, s.priority, s.isOnLive});
+    return out;
+}
+
 } // namespace jobpattern
 } // namespace VimoroRtc

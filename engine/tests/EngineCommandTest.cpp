@@ -3,6 +3,7 @@
 // echo of the commands it tells every terminal about comes back as the
 // matching callback.
 
+#include "engine/jobs/ZQJobUserAddNewVideoSource.h"
 #include "engine/jobs/ZQJobUserAddScreenLabel.h"
 #include "engine/jobs/ZQJobUserAddSubtitle.h"
 #include "engine/jobs/ZQJobUserChangeConfMode.h"
@@ -11,6 +12,8 @@
 #include "engine/jobs/ZQJobUserChangeLiveSetting.h"
 #include "engine/jobs/ZQJobUserChangeSendDualVideoStatus.h"
 #include "engine/jobs/ZQJobUserChangeTermName.h"
+#include "engine/jobs/ZQJobUserChangeVideoSourceName.h"
+#include "engine/jobs/ZQJobUserChangeVideoSourcePriority.h"
 #include "engine/jobs/ZQJobUserCmdBytesToOtherTer.h"
 #include "engine/jobs/ZQJobUserCmdMCChangeTranslationPermission.h"
 #include "engine/jobs/ZQJobUserCmdMCControlTranslation.h"
@@ -29,13 +32,18 @@
 #include "engine/jobs/ZQJobUserLockConf.h"
 #include "engine/jobs/ZQJobUserLockVideo.h"
 #include "engine/jobs/ZQJobUserMasterTransfer.h"
+#include "engine/jobs/ZQJobUserMuteAudio.h"
 #include "engine/jobs/ZQJobUserMuteAudioAllTerm.h"
+#include "engine/jobs/ZQJobUserMuteVideo.h"
+#include "engine/jobs/ZQJobUserPlayOutAudio.h"
 #include "engine/jobs/ZQJobUserPutAllHandDown.h"
+#include "engine/jobs/ZQJobUserRemoveNewVideoSource.h"
 #include "engine/jobs/ZQJobUserReqConfRollCallInfoStatus.h"
 #include "engine/jobs/ZQJobUserReqLayoutInfo.h"
 #include "engine/jobs/ZQJobUserRspSendDualVideoProxy.h"
 #include "engine/jobs/ZQJobUserRspWhoHandUp.h"
 #include "engine/jobs/ZQJobUserRunningStatusNotify.h"
+#include "engine/managers/InnerCameraManager.h"
 #include "engine/tests/EngineSceneFixture.h"
 
 #include <map>
@@ -591,4 +599,171 @@ TEST(EngineCommands, AProxyAnswerForAnUnknownSharerReleasesTheOwnToken)
     EXPECT_EQ(commands[0].name, "IndSendAssistVideoRelease");
     EXPECT_EQ(commands[1].name, "RspSendDualVideoProxy");
     EXPECT_FALSE(m.wc->skipAssistRelease);
+}
+
+namespace {
+
+// Runs a job on the worker, as the queue would, and gives its result.
+int runOnWorker(Meeting &m, std::unique_ptr<ZQJobBase> job)
+{
+    struct Runner : ZQJobBase
+    {
+        Runner(ShareWorkCenter *wc, ZQJobBase *job, std::atomic<int> &result)
+            : ZQJobBase(wc)
+            , job_(job)
+            , result_(result)
+        {}
+        int Execute() override
+        {
+            result_ = job_->Execute();
+            return 0;
+        }
+        ZQJobBase *job_;
+        std::atomic<int> &result_;
+    };
+    std::atomic<int> result{1000};
+    m.wc->PostUserJob(new Runner(m.wc, job.get(), result), true);
+    EXPECT_TRUE(m.settle());
+    return result;
+}
+
+template <typename Job> std::unique_ptr<Job> own(Meeting &m, int target)
+{
+    std::unique_ptr<Job> j(posted<Job>(m));
+    j->target = target;
+    return j;
+}
+
+std::vector<std::string> names(Meeting &m)
+{
+    std::vector<std::string> out;
+    for (const auto &c : sent(m))
+        out.push_back(c.name);
+    m.mc->clearCommands();
+    return out;
+}
+
+} // namespace
+
+TEST(EngineLocalMedia, MicrophoneSpeakerAndCameras)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    m.wc->SetDevInfos({TermDeviceInfo{1, {{0, "cam", 0, true}, {1, "hdmi", 0, true}}}});
+    joinWithBob(m);
+    const int me = m.wc->GetOwnTermId();
+    emvarin::clearCalls();
+    // The own microphone, twice (the join left it unmuted for this test).
+    m.wc->ismuted = false;
+    EXPECT_EQ(runOnWorker(m, own<ZQJobUserMuteAudio>(m, me)), 0);
+    EXPECT_TRUE(m.wc->ismuted);
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreMulTalkSetSendAudio").back().num("value"), 0);
+    EXPECT_EQ(runOnWorker(m, own<ZQJobUserMuteAudio>(m, me)), -1);
+    EXPECT_EQ(names(m), (std::vector<std::string>{"MuteAudio"})) << "the second sends nothing";
+    // Another terminal's audio: the own microphone is not touched.
+    m.wc->ismuted = false;
+    EXPECT_EQ(runOnWorker(m, own<ZQJobUserMuteAudio>(m, 2)), 0);
+    EXPECT_FALSE(m.wc->ismuted);
+    EXPECT_EQ(names(m), (std::vector<std::string>{"MuteAudio"}));
+    // The speaker.
+    auto speaker = [&](int target, bool on) {
+        auto j = own<ZQJobUserPlayOutAudio>(m, target);
+        j->on = on;
+        return runOnWorker(m, std::move(j));
+    };
+    EXPECT_EQ(speaker(me, false), 0);
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreMulTalkSetPlayOutAudio").back().num("value"), 0);
+    EXPECT_EQ(speaker(me, false), -1);
+    const size_t playouts = emvarin::callsNamed("MediaCoreMulTalkSetPlayOutAudio").size();
+    EXPECT_EQ(speaker(2, true), 0);
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreMulTalkSetPlayOutAudio").size(), playouts)
+        << "another terminal's speaker is not ours to switch";
+    EXPECT_TRUE(names(m).empty()) << "the speaker tells the MC nothing";
+    // The own cameras: closed here, the MC told by IndCloseCamera.
+    m.wc->GetCameraManager()->AddChannel(0);
+    auto stopOwn = own<ZQJobUserMuteVideo>(m, me);
+    stopOwn->srcids = {0, 1};
+    EXPECT_EQ(runOnWorker(m, std::move(stopOwn)), 0);
+    const auto closed = sent(m);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0].name, "IndCloseCamera");
+    EXPECT_EQ(closed[0].str("srcids[]"), "0") << "only the source that had a channel";
+    m.mc->clearCommands();
+    const std::list<TermDeviceInfo> devices = m.wc->GetDevInfos();
+    for (const auto &s : devices.front().sources)
+        EXPECT_FALSE(s.isOnLive) << s.name;
+    auto stopOther = own<ZQJobUserMuteVideo>(m, 2);
+    stopOther->srcids = {0, 1};
+    EXPECT_EQ(runOnWorker(m, std::move(stopOther)), 0);
+    const auto asked = sent(m);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].name, "MuteVideo");
+    EXPECT_EQ(asked[0].str("srcids[]"), "0 1");
+}
+
+TEST(EngineLocalMedia, VideoSourcesComeAndGo)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    m.wc->SetDevInfos({TermDeviceInfo{1, {{0, "cam", 0, true}}}});
+    joinWithBob(m);
+    auto add = [&](std::list<ZQSourceInfo> sources) {
+        std::unique_ptr<ZQJobUserAddNewVideoSource> j(posted<ZQJobUserAddNewVideoSource>(m));
+        j->added = sources;
+        j->all = sources;
+        return runOnWorker(m, std::move(j));
+    };
+    auto remove = [&](std::list<ZQSourceInfo> sources) {
+        std::unique_ptr<ZQJobUserRemoveNewVideoSource> j(posted<ZQJobUserRemoveNewVideoSource>(m));
+        j->removed = sources;
+        return runOnWorker(m, std::move(j));
+    };
+    auto srcids = [&] {
+        std::vector<int> ids;
+        for (const auto &d : m.wc->GetDevInfos())
+            for (const auto &s : d.sources)
+                ids.push_back(s.srcid);
+        return ids;
+    };
+    EXPECT_EQ(add({{0, "again", 0, false}}), 0);
+    EXPECT_TRUE(names(m).empty()) << "a source listed already is refused";
+    EXPECT_EQ(add({{5, "board", 0, false}}), 0);
+    EXPECT_EQ(names(m), (std::vector<std::string>{"IndNewVideoSourceJoined"}));
+    EXPECT_EQ(srcids(), (std::vector<int>{0, 5}));
+    // A live source needs its device open, and only source 0 is sent live.
+    EXPECT_EQ(add({{6, "live", 0, true}}), -1);
+    m.wc->GetCameraManager()->SetDeviceOpen(6, true);
+    EXPECT_EQ(add({{6, "live", 0, true}}), -1);
+    EXPECT_TRUE(names(m).empty());
+    EXPECT_EQ(remove({{5, "board", 0, false}, {9, "none", 0, false}}), 0);
+    EXPECT_TRUE(names(m).empty()) << "a source not listed stops the removal";
+    EXPECT_EQ(srcids(), (std::vector<int>{0, 5}));
+    EXPECT_EQ(remove({{5, "board", 0, false}}), 0);
+    EXPECT_EQ(names(m), (std::vector<std::string>{"IndVideoSourceLeave"}));
+    EXPECT_EQ(srcids(), (std::vector<int>{0}));
+    EXPECT_EQ(remove({{0, "cam", 0, false}}), 0);
+    EXPECT_EQ(names(m), (std::vector<std::string>{"IndVideoSourceLeave"}));
+    EXPECT_TRUE(m.wc->GetDevInfos().empty()) << "a device without sources goes";
+    // The first source of an empty list makes a camera device; a live
+    // source 0 with its device open gets its send channel.
+    m.wc->GetCameraManager()->SetDeviceOpen(0, true);
+    EXPECT_EQ(add({{0, "cam", 0, true}}), 0);
+    EXPECT_TRUE(m.wc->GetCameraManager()->HasChannel(0));
+    EXPECT_EQ(names(m), (std::vector<std::string>{"IndNewVideoSourceJoined"}))
+        << "no IndOpenCamera for the channel";
+    ASSERT_EQ(m.wc->GetDevInfos().size(), 1u);
+    EXPECT_EQ(m.wc->GetDevInfos().front().kind, 1);
+    // Names and priorities.
+    std::unique_ptr<ZQJobUserChangeVideoSourceName> rename(
+        posted<ZQJobUserChangeVideoSourceName>(m));
+    rename->sources = {{0, "front", 0, false}};
+    EXPECT_EQ(runOnWorker(m, std::move(rename)), 0);
+    std::unique_ptr<ZQJobUserChangeVideoSourcePriority> priority(
+        posted<ZQJobUserChangeVideoSourcePriority>(m));
+    priority->sources = {{0, "", 7, false}};
+    EXPECT_EQ(runOnWorker(m, std::move(priority)), 0);
+    EXPECT_EQ(names(m),
+              (std::vector<std::string>{"ChangeVideoSourceName", "ChangeVideoSourcePriority"}));
+    EXPECT_EQ(m.wc->GetDevInfos().front().sources.front().name, "cam") << "names are not kept";
+    EXPECT_EQ(m.wc->GetDevInfos().front().sources.front().priority, 7);
 }

@@ -1043,6 +1043,12 @@ std::list<TermDeviceInfo> ShareWorkCenter::GetDevInfos() const
     return m_devinfos;
 }
 
+void ShareWorkCenter::EditDevInfos(const std::function<void(std::list<TermDeviceInfo> &)> &edit)
+{
+    Zq::RMutexLocker guard(devLock_);
+    edit(m_devinfos);
+}
+
 void ShareWorkCenter::SetDevInfos(const std::list<TermDeviceInfo> &devinfos)
 {
     Zq::RMutexLocker guard(devLock_);

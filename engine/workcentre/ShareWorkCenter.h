@@ -220,6 +220,8 @@ public:
     bool GetDefaultDev(std::string *name) const;
     std::list<TermDeviceInfo> GetDevInfos() const;
     void SetDevInfos(const std::list<TermDeviceInfo> &devinfos);
+    // Changes the local device list under its lock.
+    void EditDevInfos(const std::function<void(std::list<TermDeviceInfo> &)> &edit);
     // Selects (terminal, source) again with its smallest stream first when
     // its video channel is open, so a changed device shows no black picture:
     // 0, or -1 when no such channel is open.
