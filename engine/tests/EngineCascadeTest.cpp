@@ -206,3 +206,27 @@ TEST(EngineCascadeJoin, SelectingOutsideACascadePostsNothing)
     ASSERT_TRUE(m.settle());
     EXPECT_EQ(selection(m), "");
 }
+
+TEST(EngineCascadeJoin, OnlyTheOwnCascadeLeaveIsReported)
+{
+    Meeting m(audienceReply(R"(["127.0.0.1:6000"])"));
+    ASSERT_TRUE(m.ready());
+    joinTheCascade(m);
+    m.journal.clear();
+    const int own = m.wc->GetOwnTermId();
+    m.mc->inject([own](IFostrelInfoSink &s) {
+        IFOSTREL::ReasonInfo other;
+        other.errorcode = 5;
+        other.reason = "gone";
+        s.OnIndTerLeaveCAS(1, own, own + 1, other);
+        IFOSTREL::ReasonInfo twice;
+        twice.errorcode = 0x4004B;
+        twice.reason = "ter Join Conf twice";
+        s.OnIndTerLeaveCAS(1, own, own, twice);
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{"room.OnTermLeaveCAS(1,262219,ter Join Conf twice)"}));
+    EXPECT_TRUE(m.wc->sameJoinTwice);
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCAS) << "the application leaves by itself";
+}

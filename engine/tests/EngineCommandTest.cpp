@@ -19,10 +19,13 @@
 #include "engine/jobs/ZQJobUserCmdMCControlTranslation.h"
 #include "engine/jobs/ZQJobUserCmdMCRollCallTer.h"
 #include "engine/jobs/ZQJobUserCmdMCRollCallTerResult.h"
+#include "engine/jobs/ZQJobUserCmdMCSetConfRollCallList.h"
+#include "engine/jobs/ZQJobUserCmdMCSetConfRollCallState.h"
 #include "engine/jobs/ZQJobUserCmdMCSetRollCallBroadcast.h"
 #include "engine/jobs/ZQJobUserCmdSetCoHosts.h"
 #include "engine/jobs/ZQJobUserCmdStopSendShareDualVideo.h"
 #include "engine/jobs/ZQJobUserCmdTerControlTranslationToCAS.h"
+#include "engine/jobs/ZQJobUserCtrlTerExitGroupMeetingRoom.h"
 #include "engine/jobs/ZQJobUserDelParticipants.h"
 #include "engine/jobs/ZQJobUserDisplayTername.h"
 #include "engine/jobs/ZQJobUserForceMuteAudio.h"
@@ -38,6 +41,7 @@
 #include "engine/jobs/ZQJobUserPlayOutAudio.h"
 #include "engine/jobs/ZQJobUserPutAllHandDown.h"
 #include "engine/jobs/ZQJobUserRemoveNewVideoSource.h"
+#include "engine/jobs/ZQJobUserReqConfGMRTerLists.h"
 #include "engine/jobs/ZQJobUserReqConfRollCallInfoStatus.h"
 #include "engine/jobs/ZQJobUserReqLayoutInfo.h"
 #include "engine/jobs/ZQJobUserRspSendDualVideoProxy.h"
@@ -219,6 +223,47 @@ TEST(EngineCommands, EachJobSendsItsCommandWithItsValues)
          },
          "CmdMCSetRollCallBroadcast",
          {{"isbroadcast", "1"}},
+         {}},
+        {"roll-call list",
+         [](Meeting &m) {
+             auto *j = posted<ZQJobUserCmdMCSetConfRollCallList>(m);
+             j->optype = 2;
+             j->list.rcid = 9;
+             return j;
+         },
+         "CmdMCSetConfRollCallList",
+         {{"optype", "2"}},
+         {}},
+        {"roll call started",
+         [](Meeting &m) {
+             auto *j = posted<ZQJobUserCmdMCSetConfRollCallState>(m);
+             j->isrollcall = true;
+             j->isbroadcast = true;
+             return j;
+         },
+         "CmdMCSetConfRollCallState",
+         {{"isrollcall", "1"}, {"isbroadcast", "1"}},
+         {}},
+        {"terminals back from a group room",
+         [](Meeting &m) {
+             auto *j = posted<ZQJobUserCtrlTerExitGroupMeetingRoom>(m);
+             j->value = 3;
+             j->room.room_info.groupId = 4;
+             j->room.terms.push_back({6001, "bob", "corp", 1});
+             return j;
+         },
+         "CtrlTerExitGroupMeetingRoom",
+         {{"value", "3"}},
+         {}},
+        {"group-room lists asked",
+         [](Meeting &m) {
+             auto *j = posted<ZQJobUserReqConfGMRTerLists>(m);
+             j->value = 1;
+             j->rooms.resize(2);
+             return j;
+         },
+         "ReqConfGMRTerLists",
+         {{"value", "1"}, {"rooms", "2"}},
          {}},
         {"roll-call status",
          [](Meeting &m) { return posted<ZQJobUserReqConfRollCallInfoStatus>(m); },
@@ -488,6 +533,8 @@ TEST(EngineCommands, RefusedJobsSendNothing)
         {"cascade translation outside a cascade",
          [](Meeting &m) { return posted<ZQJobUserCmdTerControlTranslationToCAS>(m); }, 0},
         {"no co-hosts", [](Meeting &m) { return new ZQJobUserCmdSetCoHosts(m.wc); }, 0},
+        {"no group rooms to ask for",
+         [](Meeting &m) { return posted<ZQJobUserReqConfGMRTerLists>(m); }, 0},
     };
     Meeting m;
     ASSERT_TRUE(m.ready());

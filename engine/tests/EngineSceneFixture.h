@@ -575,6 +575,11 @@ public:
             "," + t.tername + "," + n(t.producttype) + ")");
     }
 
+    void OnTermLeaveCAS(int id, const ZQConferenceAbnormal &r) override
+    {
+        add("room.OnTermLeaveCAS(" + n(id) + "," + n(r.errorcode) + "," + r.reason + ")");
+    }
+
 private:
     template <typename T> static std::string n(T v) { return std::to_string(v); }
     static std::string b(bool v) { return v ? "true" : "false"; }

@@ -70,6 +70,7 @@
 #include "engine/jobs/ZQJobSessionOnIndTerHideOtherTername.h"
 #include "engine/jobs/ZQJobSessionOnIndTerInWhitelistState.h"
 #include "engine/jobs/ZQJobSessionOnIndTerJoinedGroupMeetingRoom.h"
+#include "engine/jobs/ZQJobSessionOnIndTerLeaveCAS.h"
 #include "engine/jobs/ZQJobSessionOnIndTerLeaveConf.h"
 #include "engine/jobs/ZQJobSessionOnIndTerLeaveGroupMeetingRoom.h"
 #include "engine/jobs/ZQJobSessionOnIndTerModifyConfRollCallList.h"
@@ -1641,6 +1642,18 @@ void ZQFostrelEvent::OnIndTerLeaveGroupMeetingRoom(uint64_t,
     static const char *const kEvent = "ZQFostrelEvent::OnIndTerLeaveGroupMeetingRoom";
     if (auto *job = Begin<ZQJobSessionOnIndTerLeaveGroupMeetingRoom>(kEvent, 4061)) {
         copyGroupTerm(job, term);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerLeaveCAS(uint64_t confid, int32_t, int32_t leaveid,
+                                      const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerLeaveCAS";
+    if (auto *job = Begin<ZQJobSessionOnIndTerLeaveCAS>(kEvent, 4089)) {
+        job->confid = confid;
+        job->leaveid = leaveid;
+        job->reason = toAbnormal(reason);
         Post(job, kEvent);
     }
 }

@@ -228,6 +228,9 @@ public:
     void OnRspJoinCAS(bool isok, const IFOSTREL::JoinCasRsp &rsp) override;
     void OnRspJoinCAS(bool isok, const IFOSTREL::ReasonInfo &reason) override;
 
+    void OnIndTerLeaveCAS(uint64_t confid, int32_t termid, int32_t leaveid,
+                          const IFOSTREL::ReasonInfo &reason) override;
+
     // Cascade indications.
     void OnCasIndChangeName(uint64_t confid, int32_t termid, int32_t change_termid,
                             const char *name) override;

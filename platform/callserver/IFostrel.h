@@ -803,7 +803,7 @@ public:
                                          const RollCallListRecord &list) = 0;
     virtual int ReqConfRollCallInfoStatus(uint64_t confid, int32_t termid) = 0;
     virtual int CmdMCSetConfRollCallState(uint64_t confid, int32_t termid, bool isrollcall,
-                                          uint64_t rcid) = 0;
+                                          bool isbroadcast) = 0;
     virtual int CmdMCRollCallTer(uint64_t confid, int32_t termid,
                                  const RollCallTermRecord &term) = 0;
     virtual int CmdMCRollCallTerResult(uint64_t confid, int32_t termid,

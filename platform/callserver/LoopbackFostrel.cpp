@@ -680,10 +680,10 @@ int LoopbackFostrel::ReqConfRollCallInfoStatus(uint64_t confid, int32_t termid)
 }
 
 int LoopbackFostrel::CmdMCSetConfRollCallState(uint64_t confid, int32_t termid, bool isrollcall,
-                                               uint64_t rcid)
+                                               bool isbroadcast)
 {
     record({"CmdMCSetConfRollCallState", confid, termid}, arg("isrollcall", isrollcall),
-           arg("rcid", rcid));
+           arg("isbroadcast", isbroadcast));
     return 0;
 }
 

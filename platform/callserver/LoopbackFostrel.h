@@ -180,7 +180,7 @@ public:
                                  const RollCallListRecord &list) override;
     int ReqConfRollCallInfoStatus(uint64_t confid, int32_t termid) override;
     int CmdMCSetConfRollCallState(uint64_t confid, int32_t termid, bool isrollcall,
-                                  uint64_t rcid) override;
+                                  bool isbroadcast) override;
     int CmdMCRollCallTer(uint64_t confid, int32_t termid, const RollCallTermRecord &term) override;
     int CmdMCRollCallTerResult(uint64_t confid, int32_t termid, const RollCallTermRecord &term,
                                bool ispass) override;
