@@ -878,3 +878,33 @@ TEST(EngineCascade, CascadeIndicationsActOnlyInACascade)
     EXPECT_FALSE(m.wc->stackReady);
     m.wc->SetEngStatus(GSTATUS_INCONF);
 }
+
+TEST(EngineShareStatus, AShareProxyRequestGoesToTheApplicationOnlyInRoomShareMode)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    m.mc->clearCommands();
+    // Sharing through the engine: refused at once, the application not told.
+    m.mc->inject([](IFostrelInfoSink &s) { s.OnReqAssistVideoProxy(1, 1, 2); });
+    ASSERT_TRUE(m.settle());
+    EXPECT_TRUE(m.journal.lines().empty());
+    bool refused = false;
+    for (const auto &c : m.mc->commands())
+        if (c.name == "RspSendDualVideoProxy") {
+            refused = true;
+            EXPECT_EQ(c.num("avterid"), 2);
+            EXPECT_EQ(c.num("isok"), 0);
+            EXPECT_EQ(c.str("text"), "Is busy");
+        }
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(m.wc->skipAssistRelease);
+    // Sharing through the room-control manager: the application decides.
+    m.wc->roomShareMode = true;
+    m.mc->clearCommands();
+    m.mc->inject([](IFostrelInfoSink &s) { s.OnReqAssistVideoProxy(1, 1, 2); });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{"room.OnReqAssistVideoProxy(2)"}));
+    EXPECT_TRUE(m.wc->skipAssistRelease);
+    EXPECT_EQ(m.mc->count("RspSendDualVideoProxy"), 0);
+}

@@ -580,6 +580,11 @@ public:
         add("room.OnTermLeaveCAS(" + n(id) + "," + n(r.errorcode) + "," + r.reason + ")");
     }
 
+    void OnReqAssistVideoProxy(int id) override
+    {
+        add("room.OnReqAssistVideoProxy(" + n(id) + ")");
+    }
+
 private:
     template <typename T> static std::string n(T v) { return std::to_string(v); }
     static std::string b(bool v) { return v ? "true" : "false"; }

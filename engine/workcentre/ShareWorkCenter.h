@@ -313,7 +313,10 @@ public:
     uint32_t localShareAvtype = 0;
     uint32_t localShareAudio = 0;
     bool isShareVideo = false;
-    bool skipAssistRelease = false;
+    std::atomic<bool> skipAssistRelease{false};
+    // The application shares through the room-control manager (set by its
+    // StartSendDualVideo, cleared by the engine's startScreen and stopScreen).
+    std::atomic<bool> roomShareMode{false};
     bool shareIdResetPending = false;
     std::atomic<bool> isSpeaker{true};
     int platform_type = 1;

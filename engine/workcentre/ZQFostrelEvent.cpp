@@ -88,6 +88,7 @@
 #include "engine/jobs/ZQJobSessionOnIndWhitelistInfo.h"
 #include "engine/jobs/ZQJobSessionOnInitStack.h"
 #include "engine/jobs/ZQJobSessionOnMPIndLayoutInfo.h"
+#include "engine/jobs/ZQJobSessionOnReqAssistVideoProxy.h"
 #include "engine/jobs/ZQJobSessionOnRspConfGroupMeetingRoomTerLists.h"
 #include "engine/jobs/ZQJobSessionOnRspConfRollCallInfoStatus.h"
 #include "engine/jobs/ZQJobSessionOnRspConfStatus.h"
@@ -1654,6 +1655,17 @@ void ZQFostrelEvent::OnIndTerLeaveCAS(uint64_t confid, int32_t, int32_t leaveid,
         job->confid = confid;
         job->leaveid = leaveid;
         job->reason = toAbnormal(reason);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnReqAssistVideoProxy(uint64_t confid, int32_t termid, int32_t avid)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnReqAssistVideoProxy";
+    if (auto *job = Begin<ZQJobSessionOnReqAssistVideoProxy>(kEvent, 4031)) {
+        job->confid = confid;
+        job->termid = termid;
+        job->avid = avid;
         Post(job, kEvent);
     }
 }

@@ -247,6 +247,8 @@ public:
     bool OnCasIndConfAllMPIInfoToTer(uint64_t confid, int32_t termid,
                                      const std::vector<IFOSTREL::MPRecord> &mps) override;
 
+    void OnReqAssistVideoProxy(uint64_t confid, int32_t termid, int32_t avid) override;
+
     // The longest text message taken from the call server.
     static constexpr size_t kMaxTextLength = 65534;
 
