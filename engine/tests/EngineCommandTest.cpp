@@ -174,7 +174,7 @@ TEST(EngineCommands, EachJobSendsItsCommandWithItsValues)
          },
          "ChangeTermName",
          {{"name", "me again"}},
-         {}},
+         {"room.OnTermChangeName(1,me again)"}},
         {"translation permission",
          [](Meeting &m) {
              auto *j = posted<ZQJobUserCmdMCChangeTranslationPermission>(m);
@@ -735,6 +735,8 @@ TEST(EngineLocalMedia, MicrophoneSpeakerAndCameras)
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(closed[0].name, "IndCloseCamera");
     EXPECT_EQ(closed[0].str("srcids[]"), "0") << "only the source that had a channel";
+    // The MC tells every terminal, this one too.
+    EXPECT_TRUE(m.journal.waitFor("conf.onUserVideoStop(5001)"));
     m.mc->clearCommands();
     const std::list<TermDeviceInfo> devices = m.wc->GetDevInfos();
     for (const auto &s : devices.front().sources)

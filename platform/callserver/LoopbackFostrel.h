@@ -246,6 +246,8 @@ private:
     void echoForceMute(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoConfMode(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoFilterNoVideo(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoChangeTermName(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoCloseCamera(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
 
     void handle(Command &c);
     void post(Answer fn);

@@ -32,6 +32,8 @@ const std::map<std::string, LoopbackFostrel::Row> &LoopbackFostrel::script()
         {"ForceMuteAudio", &LoopbackFostrel::echoForceMute},
         {"ChangeConfMode", &LoopbackFostrel::echoConfMode},
         {"ChangeFilterNoVideo", &LoopbackFostrel::echoFilterNoVideo},
+        {"ChangeTermName", &LoopbackFostrel::echoChangeTermName},
+        {"IndCloseCamera", &LoopbackFostrel::echoCloseCamera},
     };
     return rows;
 }
@@ -298,6 +300,30 @@ void LoopbackFostrel::echoFilterNoVideo(const Command &c, Answers &out)
     const int32_t own = ownTermId_;
     const int32_t v = static_cast<int32_t>(c.num("filternovideo"));
     out.push_back([confid, own, v](IFostrelInfoSink &s) { s.OnIndFilterNoVideo(confid, own, v); });
+}
+
+void LoopbackFostrel::echoChangeTermName(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const std::string name = c.str("name");
+    ownName_ = name;
+    out.push_back([confid, own, name](IFostrelInfoSink &s) {
+        s.OnIndChangeName(confid, own, own, name.c_str());
+    });
+}
+
+void LoopbackFostrel::echoCloseCamera(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    std::vector<int32_t> srcids;
+    std::istringstream in(c.str("srcids[]"));
+    for (int32_t id; in >> id;)
+        srcids.push_back(id);
+    out.push_back([confid, own, srcids](IFostrelInfoSink &s) {
+        s.OnIndTersCloseCamera(confid, own, own, srcids);
+    });
 }
 
 void LoopbackFostrel::noteFiniStack(const Command &, Answers &)
