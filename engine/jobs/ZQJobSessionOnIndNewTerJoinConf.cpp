@@ -26,6 +26,14 @@ int ZQJobSessionOnIndNewTerJoinConf::Execute()
         return 0;
     if (!wc->AcceptTermId(term.termid, "ZQJobSessionOnIndNewTerJoinConf"))
         return -1;
+    // A participant listed as not online brings its order number and co-host
+    // flag along.
+    auto offline = wc->notOnlineParticipants.find(term.suid);
+    if (offline != wc->notOnlineParticipants.end()) {
+        term.orderno = offline->second.orderno;
+        term.isCoHost = offline->second.isCoHost;
+        wc->notOnlineParticipants.erase(offline);
+    }
     *wc->TermAt(term.termid) = term;
     if (wc->GetTermCache())
         wc->GetTermCache()->TermCacheAddTermHander(term.termid);

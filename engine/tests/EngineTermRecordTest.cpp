@@ -183,3 +183,26 @@ TEST(EngineTermRecords, CoHostsAreMarkedWhereTheyAre)
     ASSERT_TRUE(m.settle());
     EXPECT_FALSE(m.wc->ownIsCoHost);
 }
+
+TEST(EngineTermRecords, AParticipantNotOnlineBringsItsOrderAndCoHostFlagWhenItJoins)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    m.mc->inject([](IFostrelInfoSink &s) {
+        std::vector<IFOSTREL::TermRecord> people(1);
+        people[0].suid = 6001;
+        people[0].termname = "bob";
+        s.OnCmdUpdatePaticipants(1, 0, 1, people);
+        s.OnIndParticipantsOrder(1, 1, {{6001, 7}});
+        s.OnIndSetCoHosts(1, 1, 1, {6001}, 1);
+    });
+    ASSERT_TRUE(m.settle());
+    ASSERT_EQ(m.wc->notOnlineParticipants.count(6001), 1u);
+    const int bob = m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.wc->TermAt(bob)->orderno, 7u);
+    EXPECT_TRUE(m.wc->TermAt(bob)->isCoHost);
+    EXPECT_EQ(m.wc->notOnlineParticipants.count(6001), 0u) << "online now";
+}
