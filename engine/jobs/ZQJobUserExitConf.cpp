@@ -117,6 +117,7 @@ int ZQJobUserExitConf::Execute()
             cb->onChannelLeaveIndication(known ? code : 0);
     }
     wc->sameJoinTwice = false;
+    wc->notOnlineParticipants.clear();
     // Left because the call server was lost: the reconnect series goes on.
     if (wc->IsDisconnectLeave())
         wc->PostUserJob(new ZQJobUserToReconnect(wc), true);

@@ -206,3 +206,28 @@ TEST(EngineTermRecords, AParticipantNotOnlineBringsItsOrderAndCoHostFlagWhenItJo
     EXPECT_TRUE(m.wc->TermAt(bob)->isCoHost);
     EXPECT_EQ(m.wc->notOnlineParticipants.count(6001), 0u) << "online now";
 }
+
+TEST(EngineTermRecords, ALeavingParticipantIsKeptAsNotOnline)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    const int bob = m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    m.mc->inject([](IFostrelInfoSink &s) {
+        s.OnIndParticipantsOrder(1, 1, {{6001, 4}});
+        s.OnIndSetCoHosts(1, 1, 1, {6001}, 1);
+    });
+    ASSERT_TRUE(m.settle());
+    m.mc->removeBot(bob, 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnTermLeave"));
+    ASSERT_TRUE(m.settle());
+    ASSERT_EQ(m.wc->notOnlineParticipants.count(6001), 1u);
+    EXPECT_EQ(m.wc->notOnlineParticipants[6001].orderno, 4u);
+    EXPECT_TRUE(m.wc->notOnlineParticipants[6001].isCoHost);
+    // Back again: the record takes them over.
+    const int again = m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.wc->TermAt(again)->orderno, 4u);
+    EXPECT_EQ(m.wc->notOnlineParticipants.count(6001), 0u);
+}
