@@ -97,6 +97,9 @@ void deliver(State &s, const Frame &f)
             for (const auto &r : s.recv)
                 if (s.talking && s.peers.count(r.termId) && r.srcId == f.srcid && r.type != 0)
                     targets.push_back(r);
+            if (s.talking)
+                for (int peer : s.peers)
+                    ++s.sentTo[peer];
         } else if (s.shareSendStream != 0) {
             toShare = true;
             shareTargets.assign(s.shareRecv.begin(), s.shareRecv.end());
