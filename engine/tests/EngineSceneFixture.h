@@ -585,6 +585,27 @@ public:
         add("room.OnReqAssistVideoProxy(" + n(id) + ")");
     }
 
+    // Media notifications.
+    void onActiveSpeakerListUpdated(std::list<uint64_t> ids) override
+    {
+        std::list<int> l(ids.begin(), ids.end());
+        add("conf.onActiveSpeakerListUpdated(" + ints(l) + ")");
+    }
+    void OnGetMoreAudioFrameData(int t) override
+    {
+        add("room.OnGetMoreAudioFrameData(" + n(t) + ")");
+    }
+    void OnTestAudioResult(int t) override { add("room.OnTestAudioResult(" + n(t) + ")"); }
+    void onLocalAudioQualityStats(const AudioQualityObserver &q) override
+    {
+        add("room.onLocalAudioQualityStats(" + n(q.quality_level) + ")");
+    }
+    void onNeedAudioData(ZQAudioDataRequest *r) override
+    {
+        add("room.onNeedAudioData(" + n(r->values[0]) + ")");
+        r->values[0] = 16000;
+    }
+
 private:
     template <typename T> static std::string n(T v) { return std::to_string(v); }
     static std::string b(bool v) { return v ? "true" : "false"; }

@@ -819,3 +819,52 @@ TEST(EngineChannels, PeerP2pAddressesReachTheMediaSdkWithinTheirCount)
     EXPECT_EQ(calls[0].num("lastLocalPort"), 5007);
     EXPECT_EQ(m.wc->p2pPeerId, 2);
 }
+
+TEST(EngineMediaCallbacks, SpeakersAudioNotificationsAndQuality)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    // Active speakers while joining are not reported.
+    emvarin::injectActiveVoice({{2, 90}});
+    ASSERT_TRUE(emvarin::drain(5s));
+    joinAndAdmit(m);
+    m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    ASSERT_TRUE(m.settle());
+    m.journal.clear();
+    // Talk id 0, an unknown terminal and one outside the table are left out.
+    emvarin::injectActiveVoice({{0, 10}, {2, 90}, {9, 50}, {5000, 40}});
+    emvarin::injectActiveVoice({{9, 50}}); // nobody known: nothing
+    emvarin::injectAudioNotify(100);
+    emvarin::injectAudioNotify(120);
+    emvarin::injectAudioNotify(150);
+    emvarin::injectAudioNotify(160);
+    m.wc->ismuted = false;
+    emvarin::injectAudioQuality(3);
+    ASSERT_TRUE(emvarin::drain(5s));
+    m.wc->ismuted = true;
+    emvarin::injectAudioQuality(4); // muted: not forwarded
+    ASSERT_TRUE(emvarin::drain(5s));
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{
+                                     "conf.onActiveSpeakerListUpdated([6001])",
+                                     "room.OnGetMoreAudioFrameData(100)",
+                                     "room.onNeedAudioData(48000)",
+                                     "room.OnTestAudioResult(150)",
+                                     "room.OnTestAudioResult(160)",
+                                     "room.onLocalAudioQualityStats(3)",
+                                 }));
+}
+
+TEST(EngineMediaCallbacks, AStreamTimeOutStartsTheFailoverOnTheWorker)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    m.journal.clear();
+    emvarin::injectStreamTimeout(0); // only logged
+    ASSERT_TRUE(emvarin::drain(5s));
+    ASSERT_TRUE(m.settle());
+    EXPECT_TRUE(m.journal.lines().empty());
+    emvarin::injectStreamTimeout(1);
+    EXPECT_TRUE(m.journal.waitFor("conf.onChannelFailover(0)"));
+}

@@ -10,6 +10,7 @@
 #include "engine/jobs/ZQJobUserReqZQConfStatus.h"
 #include "engine/jobs/ZQJobUserSelectCASVideo.h"
 #include "engine/jobs/ZQJobUserSelectVideo.h"
+#include "engine/jobs/ZQJobUserToAppCallback.h"
 #include "engine/jobs/ZQJobUserToReconnect.h"
 #include "engine/jobs/ZQJobUserToRetryJoin.h"
 #include "engine/jobs/ZQJobUserToTimeSleep.h"
@@ -1281,6 +1282,124 @@ int ShareWorkCenter::SelectVideo(const std::list<RequestVideoParam> &items)
     job->items = items;
     PostUserJob(job, true);
     return 0;
+}
+
+void ShareWorkCenter::OnMediaStreamTimeOut(int state)
+{
+    ZQ_INFO("%s state=%d", "StreamTimeOutResultState", state);
+    if (state != 1)
+        return;
+    const int status = GetEngStatus();
+    if (status != GSTATUS_INCONF && status != GSTATUS_INCAS)
+        return;
+    auto *job = new ZQJobUserToAppCallback(this);
+    job->jobType = 5058;
+    job->type = status == GSTATUS_INCONF ? 1 : 2;
+    PostSessionJob(job, true);
+}
+
+void ShareWorkCenter::OnMediaActiveVoice(const EmvActiveVoice *voices, int count)
+{
+    if (count < 0 || !voices)
+        return;
+    const bool log = config_ && config_->enable_log_for_voice != 0;
+    if (log && count == 1)
+        ZQ_INFO("total voice active =%d talk_id = %d energy = %d\n", count, voices[0].talkId,
+                voices[0].energy);
+    else if (log && count == 2)
+        ZQ_INFO("total voice active =%d talk_id = %d energy = %d talk_id = %d energy = %d\n", count,
+                voices[0].talkId, voices[0].energy, voices[1].talkId, voices[1].energy);
+    if (GetEngStatus() != GSTATUS_INCONF)
+        return;
+    std::list<uint64_t> speakers;
+    for (int i = 0; i < count; ++i) {
+        if (voices[i].talkId <= 0)
+            continue;
+        const uint32_t suid =
+            IsTermIdInRange(voices[i].talkId) ? UserIdOfTerm(voices[i].talkId) : 0;
+        if (suid != 0)
+            speakers.push_back(suid);
+    }
+    if (!speakers.empty() && event_conference_callback) {
+        if (log)
+            ZQ_INFO("-----onActiveSpeakerListUpdated");
+        event_conference_callback->onActiveSpeakerListUpdated(speakers);
+    }
+    if (log)
+        ZQ_INFO("MediaActiveVoiceCallBack finished!\n");
+}
+
+void ShareWorkCenter::OnMediaAudioNotify(int type, EmvAudioFormat *format)
+{
+    static const char *const kFn = "MediaAudioNotifyCallBack";
+    ZQRoomControlMgr::ZQCallBack *room = getRoomCallBack();
+    switch (type) {
+    case 100:
+        if (room) {
+            ZQ_INFO("%s: call conference->app_event_data_callback->OnGetMoreAudioFrameData.", kFn);
+            room->OnGetMoreAudioFrameData(100);
+        }
+        break;
+    case 120: {
+        // The application may change the format; the sample pointer stays
+        // the SDK's.
+        ZQAudioDataRequest request;
+        request.values[0] = 48000;
+        request.values[1] = 2;
+        request.values[2] = 1;
+        request.values[3] = 480;
+        if (format) {
+            request.values[0] = format->sampleRate;
+            request.values[1] = format->channels;
+            request.values[2] = format->bytesPerSample;
+            request.values[3] = format->samplesPerFrame;
+            request.values[4] = format->reserved;
+        }
+        if (room)
+            room->onNeedAudioData(&request);
+        if (format) {
+            format->sampleRate = request.values[0];
+            format->channels = request.values[1];
+            format->bytesPerSample = request.values[2];
+            format->samplesPerFrame = request.values[3];
+        }
+        break;
+    }
+    case 150:
+        if (room) {
+            ZQ_INFO("%s: call conference->event_conference_callback_old->OnTestAudioResult.", kFn);
+            room->OnTestAudioResult(150);
+        }
+        break;
+    case 160:
+        if (room) {
+            ZQ_INFO("%s: call conference->event_conference_callback_old->OnTestAudioResult "
+                    "type=160 may be audio not record.",
+                    kFn);
+            room->OnTestAudioResult(160);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ShareWorkCenter::OnMediaAudioQuality(int level)
+{
+    ZQRoomControlMgr::ZQCallBack *room = getRoomCallBack();
+    if (!room || ismuted)
+        return;
+    AudioQualityObserver record;
+    record.quality_level = level;
+    // The first report and every thirtieth after it are logged.
+    const uint32_t n = audioQualityCount_.fetch_add(1);
+    if (n % 30 == 0) {
+        audioQualityCount_ = 1;
+        ZQ_INFO("%s: call conference->event_conference_callback_old->onLocalAudioQualityStats "
+                "quality_level=%d ",
+                "FUNC_AudioQuality", level);
+    }
+    room->onLocalAudioQualityStats(record);
 }
 
 } // namespace VimoroRtc

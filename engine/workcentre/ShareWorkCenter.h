@@ -7,6 +7,7 @@
 #include "engine/workcentre/ConfereceRestfulTool.h"
 #include "ferolin_export.h"
 #include "platform/corelib/RMutex.h"
+#include "platform/mediasdk/emvarin.h"
 
 #include <atomic>
 #include <cstdint>
@@ -189,6 +190,14 @@ public:
     // terminal table and never allocates.
     void OnRenderFrame(int talkId, int streamIndex, int format, int flags, const uint8_t *data,
                        const uint8_t *plane1, const uint8_t *plane2, int width, int height);
+
+    // The media SDK's other callbacks, on its threads: the stream time-out
+    // (handed to the worker as a job), active speakers, audio notifications
+    // and the local audio quality.
+    void OnMediaStreamTimeOut(int state);
+    void OnMediaActiveVoice(const EmvActiveVoice *voices, int count);
+    void OnMediaAudioNotify(int type, EmvAudioFormat *format);
+    void OnMediaAudioQuality(int level);
 
     // The share state machine (worker thread): idle 0, sending the own
     // share 1, receiving sharedId's share 2. Each change tells the MC and the
@@ -378,6 +387,7 @@ private:
     mutable Zq::RMutex statsLock_;
     std::unique_ptr<ProcessesTimer> m_pMediaStatsTimer ZQ_GUARDED_BY(statsLock_);
     std::atomic<unsigned long> statsWaitMs_{1500};
+    std::atomic<uint32_t> audioQualityCount_{0};
     mutable Zq::RMutex devLock_;
     std::list<TermDeviceInfo> m_devinfos ZQ_GUARDED_BY(devLock_);
     bool haveDefaultDev_ ZQ_GUARDED_BY(devLock_) = false;
