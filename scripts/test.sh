@@ -11,10 +11,8 @@ bash scripts/install-deps.sh
 # CMAKE_BUILD_PARALLEL_LEVEL limits builds and test runs on a shared machine.
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
-# Every C++ file in the clone is formatted by .clang-format. The folders in
-# FORMAT_PENDING are being rewritten elsewhere and join the check once landed.
-FORMAT_PENDING='^(engine|platform/callserver|platform/mediasdk|platform/webrtckit)/'
-unformatted=$(git ls-files '*.cpp' '*.h' | grep -Ev "$FORMAT_PENDING" |
+# Every C++ file in the clone is formatted by .clang-format.
+unformatted=$(git ls-files '*.cpp' '*.h' |
   xargs -r clang-format --dry-run 2>&1 | grep -E '^[^:]+:[0-9]+:[0-9]+: warning' | cut -d: -f1 | sort -u || true)
 status=0
 if [ -n "$unformatted" ]; then

@@ -26,9 +26,20 @@ int ZQJobSessionOnIndNewTerJoinConf::Execute()
         return 0;
     if (!wc->AcceptTermId(term.termid, "ZQJobSessionOnIndNewTerJoinConf"))
         return -1;
+    // A participant listed as not online brings its order number and co-host
+    // flag along.
+    auto offline = wc->notOnlineParticipants.find(term.suid);
+    if (offline != wc->notOnlineParticipants.end()) {
+        term.orderno = offline->second.orderno;
+        term.isCoHost = offline->second.isCoHost;
+        wc->notOnlineParticipants.erase(offline);
+    }
     *wc->TermAt(term.termid) = term;
     if (wc->GetTermCache())
         wc->GetTermCache()->TermCacheAddTermHander(term.termid);
+    // A terminal of special type 1 sends no audio.
+    if (term.specialtype != 1)
+        wc->AddAudioRecvChannel(term.termid, false);
     if (RudvaneCallback *cb = wc->GetConferenceCallback()) {
         cb->onUserJoinIndication(term.suid, term.term_name.c_str());
         if (term.ismuted)

@@ -71,10 +71,24 @@ int ZQJobSessionOnIndTerLeaveConf::Execute()
                      "ZQJobSessionOnIndTerLeaveConf::Execute");
             return -1;
         }
+        wc->RemoveAudioStreamChannel(leaveid);
+        wc->RemoveVideoStreamChannel(false, true, leaveid, 0);
         if (cb)
             cb->onUserLeaveIndication(suid, 0);
         if (room)
             room->OnTermLeave(reported, reason);
+        // The participant is kept as one that is not online, with its order
+        // number and co-host flag, until it joins again.
+        if (wc->notOnlineParticipants.count(t->suid)) {
+            ZQ_INFO("%s update_Paticipants_not_online status not incorrect.",
+                    "ZQJobSessionOnIndTerLeaveConf::Execute");
+        } else {
+            TermInfo kept;
+            kept.suid = t->suid;
+            kept.orderno = t->orderno;
+            kept.isCoHost = t->isCoHost;
+            wc->notOnlineParticipants[t->suid] = kept;
+        }
         t->clearAll();
     }
     ZQ_INFO("ZQJobSessionOnIndTerLeaveConf %s End", "ZQJobSessionOnIndTerLeaveConf::Execute");

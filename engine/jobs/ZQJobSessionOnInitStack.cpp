@@ -33,7 +33,10 @@ int ZQJobSessionOnInitStack::Execute()
             return 0;
         }
         wc->SetEngStatus(GSTATUS_IDLE);
-        wc->ReqJoinConfAtFostrelCallBack();
+        if (cascade)
+            wc->ReqJoinCasAtFostrelCallBack();
+        else
+            wc->ReqJoinConfAtFostrelCallBack();
         return 0;
     }
     if (wc->GetFostrelEvent())

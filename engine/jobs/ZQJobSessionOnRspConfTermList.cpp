@@ -31,8 +31,12 @@ int ZQJobSessionOnRspConfTermList::Execute()
         if (!wc->AcceptTermId(t.termid, "ZQJobSessionOnRspConfTermList"))
             continue;
         *wc->TermAt(t.termid) = t;
-        if (wc->GetTermCache())
+        if (t.isonline && wc->GetTermCache())
             wc->GetTermCache()->TermCacheAddTermHander(t.termid);
+        if (t.isonline && t.termid != wc->GetOwnTermId() && t.specialtype != 1) {
+            ZQ_INFO("TermList audio %d add recv channel", t.termid);
+            wc->AddAudioRecvChannel(t.termid, false);
+        }
         TermInfo copy = t;
         copy.termid = wc->ReportId(t.termid);
         reported.push_back(copy);

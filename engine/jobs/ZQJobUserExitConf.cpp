@@ -74,13 +74,18 @@ int ZQJobUserExitConf::Execute()
         }
         if (wc->GetCameraManager())
             wc->GetCameraManager()->AccordingSrcidToRemoveAllChannel();
+        wc->RemoveVideoStreamChannel(true, false, 0, 0);
+        wc->RemoveAudioStreamChannel(-1);
+        if (media)
+            media->MediaRemoveRecStream(4095, 0, 0);
         wc->DualStreamSafeChangeStatusHander(0, 0);
         if (media) {
-            media->MediaRemoveRecStream(4095, 0, 0);
             media->MediaStreamStop();
         }
         if (!callWaiting)
             wc->exitPending = false;
+        wc->mpInfoList.clear();
+        wc->p2pPeerId = 0;
         wc->CleanConferenceTerms();
         if (cb && !reconnecting) {
             if (toAudience) {
@@ -112,6 +117,7 @@ int ZQJobUserExitConf::Execute()
             cb->onChannelLeaveIndication(known ? code : 0);
     }
     wc->sameJoinTwice = false;
+    wc->notOnlineParticipants.clear();
     // Left because the call server was lost: the reconnect series goes on.
     if (wc->IsDisconnectLeave())
         wc->PostUserJob(new ZQJobUserToReconnect(wc), true);

@@ -80,6 +80,7 @@ int ZQJobUserReqJoinConf::Execute()
         wc->audioRecvChannelOpend[i] = -1;
     }
     wc->selectedStreamCount = 0;
+    wc->p2pPeerId = 0;
     ZQ_INFO("Call ZQJobUserReqJoinConf %s End.", "ZQJobUserReqJoinConf::Execute");
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/managers/ZQEngineImp.h"
 
+#include "engine/jobs/ZQJobUserInitCasMC.h"
 #include "engine/jobs/ZQJobUserInitMC.h"
 #include "engine/jobs/ZQJobUserToReconnect.h"
 #include "engine/workcentre/ConfereceRestfulTool.h"
@@ -79,8 +80,13 @@ void ZQEngineImp::readIni()
         return;
     ini.getValue("debug", "en_log", c.en_log, 0);
     ini.getValue("debug", "enable_log_for_voice", c.enable_log_for_voice, 0);
-    ini.getValue("debug", "enable_log_for_render", c.enable_log_for_render, 0);
     int v = 0;
+    ini.getValue("debug", "enable_log_for_render", v, 0);
+    c.enable_log_for_render = v;
+    v = 0;
+    ini.getValue("debug", "remote_control", v, 0);
+    c.remote_control = v == 1;
+    v = 0;
     ini.getValue("media", "fake_engine", v, 0);
     c.fake_engine = v == 1;
     v = 0;
@@ -356,7 +362,7 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
             // manager; until then the values the join reads are taken here.
             wc->bEnableCross = pre.bEnableCross;
             if (!pre.devinfos.empty())
-                c.m_devinfos = pre.devinfos;
+                wc->SetDevInfos(pre.devinfos);
             if (pre.producttype != 0)
                 c.producttype = pre.producttype;
             c.specialtype = pre.specialtype;
@@ -425,9 +431,17 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
             wc->GetMedia()->MediaSetNetworkMtuSize(info.MTU);
         wc->isSpeaker = pre.speaker;
         if (info.isAudient == 1) {
-            // The cascade (audience) join comes with the cascade Parts.
-            ZQ_ERROR("JoinMeeting  audience join is not supported by this engine yet");
-            return -13;
+            const int r = joinCascade(info);
+            if (r != 0)
+                return r;
+            wc->preInfoSet = false;
+            kept.userId = userId;
+            kept.channelId = channelId;
+            kept.options = *options;
+            kept.token = token;
+            wc->KeepJoinParameters(kept);
+            ZQ_INFO("%s end.", kName);
+            return 0;
         }
         if (c.sdkUseIPv6 && !c.mcIPv6.empty()) {
             const size_t colon = c.mcIPv6.rfind(':');
@@ -470,6 +484,56 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
         ZQ_ERROR("Unknown exception");
         return -1;
     }
+}
+
+int ZQEngineImp::joinCascade(const ConfereceRestfulTool::JoinMeetingInfo &info)
+{
+    ZQEngineContext &c = *context_;
+    ShareWorkCenter *wc = m_pWorkcenter;
+    // Entries "address:port", split at the last colon so an IPv6 address
+    // needs no brackets.
+    std::string joined;
+    for (const std::string &entry : info.casList)
+        joined += (joined.empty() ? "" : ",") + entry;
+    bool useIPv6 = false;
+    int index = 0;
+    size_t start = 0;
+    while (start <= joined.size() && !joined.empty()) {
+        const size_t comma = joined.find(',', start);
+        const std::string entry =
+            joined.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        start = comma == std::string::npos ? joined.size() + 1 : comma + 1;
+        if (entry.empty() && comma == std::string::npos)
+            break;
+        const size_t colon = entry.rfind(':');
+        if (colon == std::string::npos || colon == 0 || colon + 1 >= entry.size()) {
+            ZQ_ERROR("cas  addr incorrect, Please check...");
+            return -3;
+        }
+        const std::string address = entry.substr(0, colon);
+        if (address.find(':') != std::string::npos) {
+            useIPv6 = true;
+            break;
+        }
+        ZQ_INFO("casList[%d] %s is ipv4", index++, entry.c_str());
+    }
+    if (joined.empty()) {
+        ZQ_ERROR("cas  addr incorrect, Please check...");
+        return -3;
+    }
+    c.sdkUseIPv6 = useIPv6;
+    c.casList = info.casList;
+    ZQ_INFO("cas sdkUseIPv6=%s", useIPv6 ? "ture" : "false");
+    if (wc->GetMedia())
+        wc->GetMedia()->MediaStartTransportRelay(useIPv6 ? 1 : 0, 0);
+    // An audience member listens: its own audio starts muted.
+    wc->ismuted = true;
+    auto *job = new ZQJobUserInitCasMC(wc);
+    job->casAddrs = joined;
+    job->u_id = c.termUId;
+    job->isUseIPv6 = useIPv6;
+    wc->PostUserJob(job, true);
+    return 0;
 }
 
 int ZQEngineImp::applyAnswer(const ConfereceRestfulTool::JoinMeetingInfo &info,
@@ -536,6 +600,20 @@ int ZQEngineImp::applyAnswer(const ConfereceRestfulTool::JoinMeetingInfo &info,
     return 0;
 }
 
+int ZQEngineImp::startMediaStats()
+{
+    if (!m_pWorkcenter)
+        return -11;
+    return m_pWorkcenter->EnableRecvStreamInfoIndication(1);
+}
+
+int ZQEngineImp::stopMediaStats()
+{
+    if (!m_pWorkcenter)
+        return -11;
+    return m_pWorkcenter->EnableRecvStreamInfoIndication(0);
+}
+
 int ZQEngineImp::leaveChannel()
 {
     ShareWorkCenter *wc = m_pWorkcenter;
@@ -553,6 +631,8 @@ int ZQEngineImp::leaveChannel()
         wc->m_iCurrentConnectNum = 0;
     }
     wc->m_bStartLocalScreen = false;
+    if (wc->IsAudient())
+        return wc->ExitCAS("user Exit", true);
     return wc->ExitConf("user Exit", -1, true);
 }
 
@@ -567,6 +647,8 @@ int ZQEngineImp::disConnectLeaveChannel()
         ZQ_ERROR("%s !", "You have already called it ExitConf");
         return -4;
     }
+    if (wc->IsAudient() || wc->GetEngStatus() == GSTATUS_INCAS)
+        return wc->ExitCAS("", false);
     return wc->ExitConf("user Exit", -1, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/managers/ZQEngine.h"
 #include "engine/managers/ZQJoinOptions.h"
+#include "engine/managers/ZQLiveCallback.h"
 #include "engine/workcentre/ConfereceRestfulTool.h"
 
 #include <atomic>
@@ -48,6 +49,17 @@ public:
     int getReConnectCurrentNum() const;
 
     void setLocalSharing(bool sharing) { localSharing_ = sharing; }
+    // The live manager's callback; read by the live-state jobs on the worker.
+    int setExternalHandle(ZQLiveCallback *callback)
+    {
+        liveCallback_ = callback;
+        return 0;
+    }
+    ZQLiveCallback *getLiveCallback() const { return liveCallback_.load(); }
+    // Media statistics to the observer set with setMediaStatsObserver, in a
+    // conference: -11 before initialize, else the work centre's result.
+    int startMediaStats();
+    int stopMediaStats();
     bool isLocalSharing() const { return localSharing_.load(); }
     IFOSTREL::IFostrel *getFostrelClient() const;
     ShareWorkCenter *getWorkCenter() const { return m_pWorkcenter; }
@@ -63,12 +75,14 @@ private:
     static bool TimerThread(void *obj);
     void readIni();
     void applyVideoProfile(int profile);
+    int joinCascade(const ConfereceRestfulTool::JoinMeetingInfo &info);
     int applyAnswer(const ConfereceRestfulTool::JoinMeetingInfo &info, const std::string &rawReply);
 
     ShareWorkCenter *m_pWorkcenter = nullptr;
     std::unique_ptr<ZQEngineContext> context_;
     std::unique_ptr<webrtc::ThreadWrapper> workerThread_;
     std::atomic<bool> localSharing_{false};
+    std::atomic<ZQLiveCallback *> liveCallback_{nullptr};
     std::unique_ptr<webrtc::ThreadWrapper> timerThread_;
     std::unique_ptr<webrtc::EventWrapper> timerEvent_;
 };

@@ -234,7 +234,13 @@ struct ZQEngineContext
 
     int32_t en_log = 0;
     int32_t enable_log_for_voice = 0;
-    int32_t enable_log_for_render = 0;
+    // Render logging may be switched on by a control message while media
+    // threads read it.
+    std::atomic<int32_t> enable_log_for_render{0};
+    std::atomic<int32_t> enable_log_max_render{0};
+    // Control messages ("fromsdklog") are obeyed only when this is set
+    // ([debug] remote_control=1) and only from the MC itself.
+    bool remote_control = false;
     bool fake_engine = false;
     bool fake_encode = false;
     int32_t mediaSwitch = 1;
@@ -283,7 +289,6 @@ struct ZQEngineContext
     int32_t termtype = 274;
     int32_t termValue = 0;
     int32_t userType2 = 0;
-    std::list<TermDeviceInfo> m_devinfos;
     std::list<std::string> casList;
     bool sdkUseIPv6 = false;
     int32_t tailValue = 0;

@@ -39,6 +39,18 @@ struct RspJoinCasContent
     int32_t data_rtp = 0, data_rtcp = 0;
     int32_t mpChannel = 0;
     std::string key;
+    // The cascade session and what the join answer tells about it.
+    uint64_t casid = 0;
+    std::string castoken;
+    std::list<ZQMediaPInfo> mps;
+    std::string confId, thirdConfId, confName;
+    bool askForPresidiumStatus = false;
+    int32_t duovideoterid = 0;
+    std::string duovideoname;
+    int32_t avtype = 0;
+    int32_t sharedaudio = 0;
+    bool isPauseSendDualVideo = false;
+    int32_t rttpermission = 1;
 };
 
 struct ZQConfRollCallStatus
@@ -106,6 +118,7 @@ struct ZQReConnectRoomInfo
     int32_t shareId = 0; // 0 when nobody shares
     GroupMeetingRoomInfo room;
     ConfStatus status;
+    RspJoinCasContent cas; // a cascade re-join; its thirdConfId stays empty
 };
 
 struct ZQParticipantOrder

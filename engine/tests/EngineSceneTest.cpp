@@ -2,338 +2,13 @@
 // service, the loopback call server plays a scene, and every callback the
 // application would see is checked in order with its arguments.
 
-#include "engine/jobs/ZQJobBase.h"
-#include "engine/jobs/ZQJobQueue.h"
-#include "engine/jobs/ZQJobUserSelectVideo.h"
-#include "engine/jobs/ZQJobUserStartSendDualVideo.h"
-#include "engine/jobs/ZQJobUserStopSendDualVideo.h"
-#include "engine/managers/RudvaneCallback.h"
-#include "engine/managers/ZQEngineCallback.h"
-#include "engine/managers/ZQEngineImp.h"
-#include "engine/managers/ZQRenderSink.h"
-#include "engine/managers/ZQRoomControlMgr.h"
-#include "engine/managers/ZQVideSteamCallback.h"
-#include "engine/workcentre/MediaBase.h"
-#include "engine/workcentre/ShareWorkCenter.h"
-#include "platform/callserver/LoopbackFostrel.h"
-#include "platform/mediasdk/EmvarinLoopback.h"
-#include "testsupport/HttpServer.h"
+#include "engine/tests/EngineSceneFixture.h"
 
-#include <gtest/gtest.h>
+#include <algorithm>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <mutex>
-#include <string>
-#include <thread>
-#include <unistd.h>
-#include <vector>
-
-using namespace VimoroRtc;
-using IFOSTREL::LoopbackFostrel;
-using testsupport::HttpResponse;
-using testsupport::HttpServer;
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
+using namespace scenes;
 
 namespace {
-
-constexpr uint64_t kUserId = 5001;
-
-std::string joinReply(const std::string &relayMcInfos = R"(["127.0.0.1:7000:1"])")
-{
-    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
-      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
-      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
-        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
-        "relayMcInfos": )" +
-           relayMcInfos + R"(, "relatedCompanys": [], "relayServer": [], "stServer": [],
-        "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
-        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
-        "level": 0}})";
-}
-
-// Every callback of the three interfaces the scenes use, as one journal of
-// texts, in the order the engine made them.
-class Journal : public RudvaneCallback, public ZQEngineCallback, public ZQRoomControlMgr::ZQCallBack
-{
-public:
-    void add(std::string line)
-    {
-        {
-            std::lock_guard<std::mutex> g(m_);
-            lines_.push_back(std::move(line));
-        }
-        cv_.notify_all();
-    }
-    std::vector<std::string> lines()
-    {
-        std::lock_guard<std::mutex> g(m_);
-        return lines_;
-    }
-    void clear()
-    {
-        std::lock_guard<std::mutex> g(m_);
-        lines_.clear();
-    }
-    // Waits until a line starting with `prefix` has been written.
-    bool waitFor(const std::string &prefix, std::chrono::milliseconds bound = 10s)
-    {
-        std::unique_lock<std::mutex> lock(m_);
-        return cv_.wait_for(lock, bound, [&] {
-            for (const auto &l : lines_)
-                if (l.compare(0, prefix.size(), prefix) == 0)
-                    return true;
-            return false;
-        });
-    }
-
-    // Conference callback.
-    void onChannelJoinConfirm(ZQResult r) override
-    {
-        add("conf.onChannelJoinConfirm(" + n(r) + ")");
-    }
-    void onChannelLeaveIndication(int32_t code) override
-    {
-        add("conf.onChannelLeaveIndication(" + n(code) + ")");
-    }
-    void onTermListConfirm(int32_t r) override { add("conf.onTermListConfirm(" + n(r) + ")"); }
-    void onUserJoinIndication(uint64_t id, const char *name) override
-    {
-        add("conf.onUserJoinIndication(" + n(id) + "," + name + ")");
-    }
-    void onUserLeaveIndication(uint64_t id, int32_t r) override
-    {
-        add("conf.onUserLeaveIndication(" + n(id) + "," + n(r) + ")");
-    }
-    void onUserVideoStart(uint64_t id, int32_t p) override
-    {
-        add("conf.onUserVideoStart(" + n(id) + "," + n(p) + ")");
-    }
-    void onUserAudioMute(uint64_t id) override { add("conf.onUserAudioMute(" + n(id) + ")"); }
-    void onScreenStartResult(ZQResult r) override { add("conf.onScreenStartResult(" + n(r) + ")"); }
-    void onUserScreenStart(uint64_t id) override { add("conf.onUserScreenStart(" + n(id) + ")"); }
-    void onUserScreenStop(uint64_t id) override { add("conf.onUserScreenStop(" + n(id) + ")"); }
-    void onChannelFailover(ZQFailoverState s) override
-    {
-        add("conf.onChannelFailover(" + n(static_cast<int>(s)) + ")");
-    }
-    void onChannelReConnectNum(int32_t num, int32_t count) override
-    {
-        add("conf.onChannelReConnectNum(" + n(num) + "," + n(count) + ")");
-    }
-
-    // Engine callback.
-    void onChannelJoinIndication(int32_t r, int32_t uid) override
-    {
-        add("engine.onChannelJoinIndication(" + n(r) + "," + n(uid) + ")");
-    }
-    void onChannelLeaveIndication(std::string reason, int32_t code) override
-    {
-        add("engine.onChannelLeaveIndication(" + reason + "," + n(code) + ")");
-    }
-
-    // Room-control callback.
-    void OnRspJoinConf(bool ok, const ZQConferenceAbnormal &r, int id,
-                       GroupMeetingRoomInfo &room) override
-    {
-        add("room.OnRspJoinConf(" + b(ok) + "," + n(r.errorcode) + "," + r.reason + "," + n(id) +
-            "," + room.confIdText + ")");
-    }
-    void OnRspConfStatus(bool ok, const ConfStatus &s, const ZQConferenceAbnormal &) override
-    {
-        add("room.OnRspConfStatus(" + b(ok) + "," + s.confname + "," +
-            n(static_cast<int>(s.participants.size())) + ")");
-    }
-    void OnRspConfTermList(bool ok, const ZQConferenceAbnormal &r, int chair, int share,
-                           std::deque<TermInfo> &terms) override
-    {
-        std::string ids;
-        for (const auto &t : terms)
-            ids += (ids.empty() ? "" : " ") + n(t.termid) + ":" + t.term_name;
-        add("room.OnRspConfTermList(" + b(ok) + "," + n(r.errorcode) + "," + n(chair) + "," +
-            n(share) + ",[" + ids + "])");
-    }
-    void OnNewTermJoinConf(const TermInfo &t) override
-    {
-        add("room.OnNewTermJoinConf(" + n(t.termid) + "," + t.term_name + ")");
-    }
-    void OnTermLeave(int id, const ZQConferenceAbnormal &r) override
-    {
-        add("room.OnTermLeave(" + n(id) + "," + n(r.errorcode) + ")");
-    }
-    void onServerError(int e) override { add("room.onServerError(" + n(e) + ")"); }
-    void OnRspSendDualVideo(bool ok, const ZQConferenceAbnormal &r) override
-    {
-        add("room.OnRspSendDualVideo(" + b(ok) + "," + n(r.errorcode) + "," + r.reason + ")");
-    }
-    void OnRecvDualVideoOpen(int id, const ZQConfigureDualVideo &p) override
-    {
-        add("room.OnRecvDualVideoOpen(" + n(id) + "," + n(p.avtype) + ")");
-    }
-    void OnMuteAudioAllTermNotify(bool mute) override
-    {
-        add("room.OnMuteAudioAllTermNotify(" + b(mute) + ")");
-    }
-    void OnIndReConnectRoomInfo(bool ok, const ZQConferenceAbnormal &r,
-                                const ZQReConnectRoomInfo &info,
-                                std::deque<TermInfo> &terms) override
-    {
-        add("room.OnIndReConnectRoomInfo(" + b(ok) + "," + n(r.errorcode) + "," + n(info.ownId) +
-            "," + n(static_cast<int>(terms.size())) + ")");
-    }
-
-private:
-    template <typename T> static std::string n(T v) { return std::to_string(v); }
-    static std::string b(bool v) { return v ? "true" : "false"; }
-    std::mutex m_;
-    std::condition_variable cv_;
-    std::vector<std::string> lines_;
-};
-
-class Marker : public ZQJobBase
-{
-public:
-    Marker(ShareWorkCenter *wc, std::atomic<int> &ran)
-        : ZQJobBase(wc)
-        , ran_(ran)
-    {}
-    int Execute() override
-    {
-        ++ran_;
-        return 0;
-    }
-
-private:
-    std::atomic<int> &ran_;
-};
-
-// One engine, initialised against the local HTTPS service that the engine
-// trusts through zqengine.ini [restful] caFile.
-class Meeting
-{
-public:
-    explicit Meeting(const std::string &reply = joinReply())
-        : server_(HttpServer::Mode::Https)
-    {
-        IFOSTREL::LoopbackRecorder::setEnabled(true);
-        emvarin::setCallLogEnabled(true);
-        emvarin::clearCalls();
-        dir_ = fs::temp_directory_path() /
-               ("zqscene-" + std::to_string(::getpid()) + "-" + std::to_string(++counter()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / "zqengine.ini")
-            << "[restful]\ncaFile=" << server_.caCertificateFile() << "\n";
-        server_.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(reply));
-        path_ = dir_.string();
-        url_ = server_.baseUrl();
-        config_.appId = "app";
-        config_.logPath = path_.c_str();
-        config_.confPath = path_.c_str();
-        config_.rtcServer = url_.c_str();
-        config_.eventCallback = &journal;
-        engine = static_cast<ZQEngineImp *>(createZQEngine());
-        initialised_ = engine->initialize(&config_, &options_) == 0;
-        if (!initialised_)
-            return;
-        engine->setCallback(&journal);
-        wc = engine->getWorkCenter();
-        wc->SetRoomCallBack(&journal);
-        mc = LoopbackFostrel::of(engine->getFostrelClient());
-    }
-    ~Meeting()
-    {
-        if (engine)
-            engine->destroy();
-        fs::remove_all(dir_);
-        emvarin::setCallLogEnabled(false);
-        IFOSTREL::LoopbackRecorder::setEnabled(false);
-    }
-    bool ready() const { return initialised_ && server_.listening() && mc; }
-
-    int join()
-    {
-        ZentrolJoinOptions options;
-        options.userName = "me";
-        ZQRoomPreInfo pre;
-        pre.termtype = 274;
-        return engine->joinChannel("token", "8001", kUserId, &options, &pre);
-    }
-    // Waits until the worker and the MC have nothing left to do: the MC's
-    // events are delivered, then a marker job in each queue has run (so
-    // every job queued before it has), a few times over for the jobs and
-    // answers that those jobs cause in turn.
-    bool settle()
-    {
-        for (int i = 0; i < 4; ++i) {
-            if (!mc->drain(5s))
-                return false;
-            std::atomic<int> ran{0};
-            wc->PostUserJob(new Marker(wc, ran), true);
-            wc->PostSessionJob(new Marker(wc, ran), true);
-            const auto until = std::chrono::steady_clock::now() + 5s;
-            while (ran < 2 && std::chrono::steady_clock::now() < until)
-                std::this_thread::yield();
-            if (ran < 2)
-                return false;
-        }
-        return mc->drain(5s);
-    }
-    bool waitState(int state, std::chrono::milliseconds bound = 10s)
-    {
-        const auto until = std::chrono::steady_clock::now() + bound;
-        while (wc->GetEngStatus() != state && std::chrono::steady_clock::now() < until)
-            std::this_thread::yield();
-        return wc->GetEngStatus() == state;
-    }
-
-    Journal journal;
-    ZQEngineImp *engine = nullptr;
-    ShareWorkCenter *wc = nullptr;
-    LoopbackFostrel *mc = nullptr;
-
-private:
-    static int &counter()
-    {
-        static int c = 0;
-        return c;
-    }
-    HttpServer server_;
-    fs::path dir_;
-    std::string path_, url_;
-    ZentrolConfig config_;
-    ZentrolInitOptions options_;
-    bool initialised_ = false;
-};
-
-const std::vector<std::string> kAdmitted = {
-    "engine.onChannelJoinIndication(0,5001)",
-    "conf.onChannelJoinConfirm(0)",
-    "room.OnRspJoinConf(true,0,sucess,1,900000000001)",
-    "room.OnRspConfStatus(true,loopback,1)",
-    "conf.onTermListConfirm(0)",
-    "room.OnRspConfTermList(true,7000,1,0,[1:me])",
-};
-
-void joinAndAdmit(Meeting &m)
-{
-    ASSERT_EQ(m.join(), 0);
-    ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList"));
-    ASSERT_TRUE(m.settle());
-    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
-}
-
-std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 struct Scene
 {
     const char *name;
@@ -623,6 +298,11 @@ TEST(EngineScenes, DestroyWhileFramesFlowIsClean)
     while (emvarin::deliveredFrames(1500) < 5 && std::chrono::steady_clock::now() < until)
         std::this_thread::yield();
     EXPECT_GE(emvarin::deliveredFrames(1500), 5);
+    // What the peer receives of the own camera while the talk runs.
+    const auto sentUntil = std::chrono::steady_clock::now() + 5s;
+    while (emvarin::framesSentTo(2) < 5 && std::chrono::steady_clock::now() < sentUntil)
+        std::this_thread::yield();
+    EXPECT_GE(emvarin::framesSentTo(2), 5);
     ASSERT_EQ(m.engine->leaveChannel(), 0);
     stop = true;
     camera.join();
@@ -990,4 +670,201 @@ TEST(EngineShare, LocalAndRemoteSharesStartAndStop)
                 media.push_back(call.name);
         EXPECT_EQ(media, c.media);
     }
+}
+
+namespace {
+
+// The receive streams the media SDK was asked to open and close, as
+// "+term/src/type" and "-term/src/type", leaving out the mixed audio (4095).
+std::vector<std::string> receiveStreams()
+{
+    std::vector<std::string> out;
+    for (const auto &c : emvarin::calls()) {
+        const bool add = c.name == "MediaCoreMulTalkAddRecStream";
+        if (!add && c.name != "MediacoreMulTalkRemoveRecStream")
+            continue;
+        if (c.num("termId") == 4095)
+            continue;
+        out.push_back((add ? "+" : "-") + std::to_string(c.num("termId")) + "/" +
+                      std::to_string(c.num("srcId")) + "/" + std::to_string(c.num("type")));
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(EngineChannels, AudioChannelsFollowTheTerminals)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    emvarin::clearCalls();
+    const int bob = m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf(2"));
+    // A terminal of special type 1 (an audience) sends no audio; the list
+    // repeats bob, whose channel is open already.
+    m.mc->inject([bob](IFOSTREL::IFostrelInfoSink &s) {
+        std::vector<IFOSTREL::TermRecord> terms(3);
+        terms[0].termid = 1;
+        terms[0].termname = "me";
+        terms[1].termid = bob;
+        terms[1].suid = 6001;
+        terms[1].termname = "bob";
+        terms[2].termid = 3;
+        terms[2].termname = "audience";
+        terms[2].specialtype = 1;
+        s.OnRspConfTermList(true, 1, 1, 1, 0, terms);
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(receiveStreams(), (std::vector<std::string>{"+2/0/0"}));
+    EXPECT_TRUE(m.wc->IsAudioRecvChannelOpen(bob));
+    EXPECT_FALSE(m.wc->IsAudioRecvChannelOpen(3));
+    emvarin::clearCalls();
+    m.mc->removeBot(bob, 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnTermLeave(2"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(receiveStreams(), (std::vector<std::string>{"-2/0/0"}));
+    EXPECT_FALSE(m.wc->IsAudioRecvChannelOpen(bob));
+}
+
+TEST(EngineChannels, TheLeaveClosesEveryReceiveChannelButTheOwn)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    m.mc->addBot(6001, "bob");
+    m.mc->addBot(7001, "carol");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf(3"));
+    ASSERT_TRUE(m.settle());
+    // The own terminal's entry stays when every channel is removed.
+    ASSERT_EQ(m.wc->AddAudioRecvChannel(m.wc->GetOwnTermId(), false), 0);
+    EXPECT_EQ(m.wc->AddAudioRecvChannel(2, false), -1) << "open already";
+    emvarin::clearCalls();
+    ASSERT_EQ(m.engine->leaveChannel(), 0);
+    ASSERT_TRUE(m.settle());
+    auto streams = receiveStreams();
+    std::sort(streams.begin(), streams.end());
+    EXPECT_EQ(streams, (std::vector<std::string>{"-2/0/0", "-3/0/0"}));
+}
+
+TEST(EngineChannels, MediaProcessorsAreTreatedLikeTerminals)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    emvarin::clearCalls();
+    m.journal.clear();
+    m.mc->inject([](IFOSTREL::IFostrelInfoSink &s) {
+        std::vector<IFOSTREL::MPRecord> mps(3);
+        mps[0].channelid = 900;
+        mps[0].screens = {{1, 0}};
+        mps[1].channelid = 901;
+        mps[2].channelid = 902;
+        mps[2].screens = {{1, 0}, {2, 1}};
+        EXPECT_TRUE(s.OnIndConfAllMPIInfoToTer(1, 1, mps));
+        // Too many or none: refused by the sink, nothing changes.
+        EXPECT_FALSE(s.OnIndConfAllMPIInfoToTer(1, 1, std::vector<IFOSTREL::MPRecord>(256)));
+        EXPECT_FALSE(s.OnIndConfAllMPIInfoToTer(1, 1, {}));
+        EXPECT_TRUE(s.OnIndScreenInfoToTer(1, 1, 901, 3, 1, 0));
+        EXPECT_TRUE(s.OnIndScreenInfoToTer(1, 1, 950, 1, 1, 1)); // not in the list
+        EXPECT_TRUE(s.OnIndMPIInfoToTer(1, 1, 903, 1));
+        EXPECT_TRUE(s.OnIndMPIInfoToTer(1, 1, 900, 0));
+    });
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{
+                                     "room.OnAllMPInfo([900 1.0][901][902 1.0 2.1])",
+                                     "room.OnMPScreenInfo(901,3,1,0)",
+                                     "room.OnMPScreenInfo(950,1,1,1)",
+                                     "room.OnMPInfo(903,1)",
+                                     "room.OnMPInfo(900,0)",
+                                 }));
+    EXPECT_EQ(receiveStreams(), (std::vector<std::string>{"+900/0/5", "+901/0/5", "+902/0/5",
+                                                          "+903/0/0", "-900/0/0"}));
+    ASSERT_EQ(m.wc->mpInfoList.size(), 3u) << "a single processor is not added to the list";
+    EXPECT_EQ(std::next(m.wc->mpInfoList.begin())->screens.size(), 1u);
+}
+
+TEST(EngineChannels, PeerP2pAddressesReachTheMediaSdkWithinTheirCount)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    emvarin::clearCalls();
+    std::vector<IFOSTREL::P2PAddress> locals(9);
+    for (size_t i = 0; i < locals.size(); ++i) {
+        locals[i].ip = 0x0A000001 + static_cast<uint32_t>(i);
+        locals[i].port = static_cast<uint16_t>(5000 + i);
+    }
+    std::vector<const IFOSTREL::P2PAddress *> pointers;
+    for (const auto &a : locals)
+        pointers.push_back(&a);
+    m.mc->inject([&pointers](IFOSTREL::IFostrelInfoSink &s) {
+        IFOSTREL::P2PAddress mapped;
+        mapped.ip = 0x7F000001;
+        mapped.port = 4000;
+        EXPECT_TRUE(s.OnIndP2PInfoToTer(1, 1, 2, 0, 3, mapped, pointers.data(), 8));
+        EXPECT_FALSE(s.OnIndP2PInfoToTer(1, 1, 3, 0, 3, mapped, pointers.data(), 9));
+        EXPECT_FALSE(s.OnIndP2PInfoToTer(1, 1, 3, 0, 3, mapped, pointers.data(), 0));
+        EXPECT_FALSE(s.OnIndP2PInfoToTer(1, 1, 3, 0, 3, mapped, pointers.data(), -5));
+    });
+    ASSERT_TRUE(m.settle());
+    const auto calls = emvarin::callsNamed("SetPeerP2pAddress");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].num("id"), 2);
+    EXPECT_EQ(calls[0].num("nat"), 3);
+    EXPECT_EQ(calls[0].num("count"), 8);
+    EXPECT_EQ(calls[0].num("ip"), 0x7F000001);
+    EXPECT_EQ(calls[0].num("port"), 4000);
+    EXPECT_EQ(calls[0].num("lastLocalIp"), 0x0A000008);
+    EXPECT_EQ(calls[0].num("lastLocalPort"), 5007);
+    EXPECT_EQ(m.wc->p2pPeerId, 2);
+}
+
+TEST(EngineMediaCallbacks, SpeakersAudioNotificationsAndQuality)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    // Active speakers while joining are not reported.
+    emvarin::injectActiveVoice({{2, 90}});
+    ASSERT_TRUE(emvarin::drain(5s));
+    joinAndAdmit(m);
+    m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    ASSERT_TRUE(m.settle());
+    m.journal.clear();
+    // Talk id 0, an unknown terminal and one outside the table are left out.
+    emvarin::injectActiveVoice({{0, 10}, {2, 90}, {9, 50}, {5000, 40}});
+    emvarin::injectActiveVoice({{9, 50}}); // nobody known: nothing
+    emvarin::injectAudioNotify(100);
+    emvarin::injectAudioNotify(120);
+    emvarin::injectAudioNotify(150);
+    emvarin::injectAudioNotify(160);
+    m.wc->ismuted = false;
+    emvarin::injectAudioQuality(3);
+    ASSERT_TRUE(emvarin::drain(5s));
+    m.wc->ismuted = true;
+    emvarin::injectAudioQuality(4); // muted: not forwarded
+    ASSERT_TRUE(emvarin::drain(5s));
+    EXPECT_EQ(m.journal.lines(), (std::vector<std::string>{
+                                     "conf.onActiveSpeakerListUpdated([6001])",
+                                     "room.OnGetMoreAudioFrameData(100)",
+                                     "room.onNeedAudioData(48000)",
+                                     "room.OnTestAudioResult(150)",
+                                     "room.OnTestAudioResult(160)",
+                                     "room.onLocalAudioQualityStats(3)",
+                                 }));
+}
+
+TEST(EngineMediaCallbacks, AStreamTimeOutStartsTheFailoverOnTheWorker)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    m.journal.clear();
+    emvarin::injectStreamTimeout(0); // only logged
+    ASSERT_TRUE(emvarin::drain(5s));
+    ASSERT_TRUE(m.settle());
+    EXPECT_TRUE(m.journal.lines().empty());
+    emvarin::injectStreamTimeout(1);
+    EXPECT_TRUE(m.journal.waitFor("conf.onChannelFailover(0)"));
 }

@@ -116,10 +116,14 @@ int EngineLogWrite(const void *, const char *format, ...)
         if (!s.file)
             return -1;
     }
-    va_list ap;
-    va_start(ap, format);
-    std::vsnprintf(s.buffer, kEngineLogBufferSize, format ? format : "", ap);
-    va_end(ap);
+    if (format) {
+        va_list ap;
+        va_start(ap, format);
+        std::vsnprintf(s.buffer, kEngineLogBufferSize, format, ap);
+        va_end(ap);
+    } else {
+        s.buffer[0] = '\0';
+    }
 
     char stamp[64];
     timeText(stamp);

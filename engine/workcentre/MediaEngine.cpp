@@ -20,8 +20,8 @@ namespace {
 // centre (a wrapper started with another user value gets none).
 std::atomic<ShareWorkCenter *> g_frameTarget{nullptr};
 
-// The media SDK's callbacks. The others are built with the rest of the media
-// callbacks; until then they take nothing.
+// The media SDK's callbacks, on its threads; device plug events and local
+// audio frames belong to the device managers, which take nothing yet.
 void onRender(int talkId, int streamIndex, int format, int flags, const uint8_t *data,
               const uint8_t *plane1, const uint8_t *plane2, int width, int height, void *user)
 {
@@ -34,13 +34,33 @@ void onCameraPlug(int, const EmvCameraDevice *, void *, void *) {}
 void onAudioPlug(int, const char *, const char *, void *) {}
 void onAudioFrame(int, int, EmvAudioFormat *, void *) {}
 void onP2pState(int, void *) {}
-void onStreamTimeOut(int, void *) {}
-void onAudioQuality(int *, void *) {}
-int onAudioNotify(int, void *, EmvAudioFormat *)
+ShareWorkCenter *targetOf(void *user)
 {
+    ShareWorkCenter *target = g_frameTarget.load();
+    return target && user == target ? target : nullptr;
+}
+void onStreamTimeOut(int state, void *user)
+{
+    if (ShareWorkCenter *target = targetOf(user))
+        target->OnMediaStreamTimeOut(state);
+}
+void onAudioQuality(int *level, void *user)
+{
+    ShareWorkCenter *target = targetOf(user);
+    if (target && level)
+        target->OnMediaAudioQuality(*level);
+}
+int onAudioNotify(int type, void *user, EmvAudioFormat *format)
+{
+    if (ShareWorkCenter *target = targetOf(user))
+        target->OnMediaAudioNotify(type, format);
     return 0;
 }
-void onActiveVoice(const EmvActiveVoice *, int, void *) {}
+void onActiveVoice(const EmvActiveVoice *voices, int count, void *user)
+{
+    if (ShareWorkCenter *target = targetOf(user))
+        target->OnMediaActiveVoice(voices, count);
+}
 void onAIServer(int, const char *, void *) {}
 
 int platformForSdk(int platform)

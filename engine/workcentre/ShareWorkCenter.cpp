@@ -3,9 +3,14 @@
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/jobs/ZQJobQueue.h"
 #include "engine/jobs/ZQJobUserEnableReqConfTermList.h"
+#include "engine/jobs/ZQJobUserExitCAS.h"
 #include "engine/jobs/ZQJobUserExitConf.h"
+#include "engine/jobs/ZQJobUserReqJoinCAS.h"
 #include "engine/jobs/ZQJobUserReqJoinConf.h"
 #include "engine/jobs/ZQJobUserReqZQConfStatus.h"
+#include "engine/jobs/ZQJobUserSelectCASVideo.h"
+#include "engine/jobs/ZQJobUserSelectVideo.h"
+#include "engine/jobs/ZQJobUserToAppCallback.h"
 #include "engine/jobs/ZQJobUserToReconnect.h"
 #include "engine/jobs/ZQJobUserToRetryJoin.h"
 #include "engine/jobs/ZQJobUserToTimeSleep.h"
@@ -18,6 +23,7 @@
 #include "engine/workcentre/EngineUtils.h"
 #include "engine/workcentre/FakeMediaEngine.h"
 #include "engine/workcentre/MediaEngine.h"
+#include "engine/workcentre/ProcessesTimer.h"
 #include "engine/workcentre/SecretMask.h"
 #include "engine/workcentre/ZQFostrelEvent.h"
 #include "engine/workcentre/ZQLog.h"
@@ -133,6 +139,7 @@ int ShareWorkCenter::Release()
     if (wakeEvent_)
         wakeEvent_->Set();
     wakePending_ = false;
+    DeleteMediaStatsTimer();
     if (media_) {
         media_->MediaUninit(); // no frame arrives after it returns
         MediaEngine::ClearFrameTarget(this);
@@ -626,7 +633,8 @@ int ShareWorkCenter::ReqJoinConfAtFostrelCallBack()
     job->OCI = c.OCI;
     job->mediagroupid = c.mediaGroupId;
     job->terminalmd5 = md5;
-    for (const auto &d : c.m_devinfos) {
+    const std::list<TermDeviceInfo> devinfos = GetDevInfos();
+    for (const auto &d : devinfos) {
         if (d.sources.empty())
             ZQ_WARN("set devinfos in srcinfos is empty...");
         for (const auto &src : d.sources) {
@@ -636,7 +644,7 @@ int ShareWorkCenter::ReqJoinConfAtFostrelCallBack()
                 ZQ_ERROR(" Device srcid < 0 ");
         }
     }
-    job->srcinfos = c.m_devinfos;
+    job->srcinfos = devinfos;
     PostUserJob(job, true);
     ZQ_INFO("%s End.", "VimoroRtc::ShareWorkCenter::ReqJoinConfAtFostrelCallBack");
     return 0;
@@ -694,6 +702,7 @@ int ShareWorkCenter::ExitConf(const char *reason, int exitCode, bool quickExit)
             ZQ_INFO("bCallWaiting true change isUserExit false");
         }
     }
+    DeleteMediaStatsTimer();
     job->confId = GetConfId();
     job->termId = GetOwnTermId();
     if (reason) {
@@ -897,6 +906,500 @@ int ShareWorkCenter::DualStreamSafeChangeStatusHander(int status, int kind)
         return 0;
     }
     return -1;
+}
+
+int ShareWorkCenter::AddAudioRecvChannel(int termId, bool secondType)
+{
+    static const char *const kFn = "ShareWorkCenter::AddAudioRecvChannel";
+    int freeSlot = -1;
+    for (int i = 0; i < kMaxTerms; ++i) {
+        if (audioRecvChannelOpend[i] == termId)
+            return -1;
+        if (freeSlot < 0 && audioRecvChannelOpend[i] == -1)
+            freeSlot = i;
+    }
+    if (freeSlot < 0) {
+        ZQ_ERROR("%s audioRecvChannelOpend >256  %d.", kFn, termId);
+        return -1;
+    }
+    audioRecvChannelOpend[freeSlot] = termId;
+    ZQ_INFO("%s add %d Start.", kFn, termId);
+    if (media_)
+        media_->MediaAddRecStream(termId, 0, secondType ? 5 : 0, nullptr);
+    ZQ_INFO("%s add %d End.", kFn, termId);
+    return 0;
+}
+
+int ShareWorkCenter::RemoveAudioStreamChannel(int termId)
+{
+    static const char *const kFn = "ShareWorkCenter::RemoveAudioStreamChannel";
+    const int own = GetOwnTermId();
+    for (int i = 0; i < kMaxTerms; ++i) {
+        const int id = audioRecvChannelOpend[i];
+        if (id == -1 || id == own || (termId != -1 && id != termId))
+            continue;
+        ZQ_INFO("%s remove %d type 0 audio Start.", kFn, id);
+        if (media_)
+            media_->MediaRemoveRecStream(id, 0, 0);
+        ZQ_INFO("%s remove %d type 0 audio End.", kFn, id);
+        audioRecvChannelOpend[i] = -1;
+        if (termId != -1)
+            break;
+    }
+    return 0;
+}
+
+bool ShareWorkCenter::IsAudioRecvChannelOpen(int termId) const
+{
+    for (int i = 0; i < kMaxTerms; ++i)
+        if (audioRecvChannelOpend[i] == termId)
+            return true;
+    return false;
+}
+
+int ShareWorkCenter::RemoveVideoStreamChannel(bool all, bool allOfTerminal, int termId, int srcId)
+{
+    static const char *const kFn = "ShareWorkCenter::RemoveVideoStreamChannel";
+    const int own = GetOwnTermId();
+    const int key = termId << 8 | srcId;
+    for (int i = 0; i < kMaxTerms; ++i) {
+        const int entry = termIdList[i];
+        if (entry == -1 || (entry >> 8) == own)
+            continue;
+        const bool match = all || (allOfTerminal ? (entry >> 8) == termId : entry == key);
+        if (!match)
+            continue;
+        const int tid = entry >> 8;
+        const int src = entry & 0xFF;
+        ZQ_INFO("%s remove termId:%d  srcid:%d type 1 video Start.", kFn, tid, src);
+        if (media_)
+            media_->MediaRemoveRecStream(tid, src, 3);
+        ZQ_INFO("%s remove termId:%d  srcid:%d type 1 video End.", kFn, tid, src);
+        termIdList[i] = -1;
+        if (selectedStreamCount > 0)
+            --selectedStreamCount;
+        if (!all && !allOfTerminal)
+            break;
+    }
+    return 0;
+}
+
+int ShareWorkCenter::FindVideoStreamChannel(int termId, int srcId) const
+{
+    const int key = (termId & 0xFFFFFF) << 8 | srcId;
+    for (int i = 0; i < kMaxTerms; ++i)
+        if (termIdList[i] == key)
+            return 0;
+    return -1;
+}
+
+void ShareWorkCenter::SetUserCmdHandler(UserCmdHandler handler)
+{
+    Zq::RMutexLocker guard(userCmdLock_);
+    userCmdHandler_ = std::move(handler);
+}
+
+int ShareWorkCenter::SetUserCmdToEngine(int argc, const char *const *argv) const
+{
+    UserCmdHandler handler;
+    {
+        Zq::RMutexLocker guard(userCmdLock_);
+        handler = userCmdHandler_;
+    }
+    return handler ? handler(argc, argv) : -1;
+}
+
+void ShareWorkCenter::setDevName(bool bHave, const std::string &strName)
+{
+    ZQ_INFO("bHave=%s,strName=%s.", bHave ? "true" : "false", strName.c_str());
+    Zq::RMutexLocker guard(devLock_);
+    haveDefaultDev_ = bHave;
+    defaultDevName_ = strName;
+    if (!bHave || strName.empty())
+        return;
+    // A camera of that name is listed once, however often it is named: the
+    // join request carries the list.
+    for (const TermDeviceInfo &d : m_devinfos)
+        if (d.kind == 1)
+            for (const ZQSourceInfo &s : d.sources)
+                if (s.name == strName)
+                    return;
+    TermDeviceInfo camera;
+    camera.kind = 1;
+    camera.sources.push_back({0, strName, 0, false});
+    m_devinfos.push_back(camera);
+}
+
+bool ShareWorkCenter::GetDefaultDev(std::string *name) const
+{
+    Zq::RMutexLocker guard(devLock_);
+    if (name)
+        *name = defaultDevName_;
+    return haveDefaultDev_;
+}
+
+std::list<TermDeviceInfo> ShareWorkCenter::GetDevInfos() const
+{
+    Zq::RMutexLocker guard(devLock_);
+    return m_devinfos;
+}
+
+void ShareWorkCenter::EditDevInfos(const std::function<void(std::list<TermDeviceInfo> &)> &edit)
+{
+    Zq::RMutexLocker guard(devLock_);
+    edit(m_devinfos);
+}
+
+void ShareWorkCenter::SetDevInfos(const std::list<TermDeviceInfo> &devinfos)
+{
+    Zq::RMutexLocker guard(devLock_);
+    m_devinfos = devinfos;
+}
+
+int ShareWorkCenter::SameAccountDefaultSelect(int termId, int srcId)
+{
+    if (FindVideoStreamChannel(termId, srcId) != 0)
+        return -1;
+    ZQ_INFO("Same AccountInto Meeting termId=%d srcid=%d  isOn is true, You already Select , Now "
+            "sdk default Select  90P first, Prevent black screen..",
+            termId, srcId);
+    auto *job = new ZQJobUserSelectVideo(this);
+    job->jobType = 5006;
+    VideoStreamRequest r;
+    r.userId = UserIdOfTerm(termId);
+    r.streamId = srcId;
+    r.streamType = 0;
+    job->items.push_back(r);
+    job->subscribe = true;
+    PostUserJob(job, true);
+    return 0;
+}
+
+int ShareWorkCenter::ReqJoinCasAtFostrelCallBack()
+{
+    static const char *const kFn = "VimoroRtc::ShareWorkCenter::ReqJoinCasAtFostrelCallBack";
+    ZQ_INFO("%s Start.", kFn);
+    if (GetEngStatus() != GSTATUS_IDLE) {
+        ZQ_ERROR("%s %d:eng status != GSTATUS_IDLE", kFn, __LINE__);
+        return -1;
+    }
+    if (!config_)
+        return -1;
+    const ZQEngineContext &c = *config_;
+    ZQ_INFO("joincas confid = %llu,termUId= %u,termUName=%s,producttype=0x%04x,userCorpId=%u",
+            static_cast<unsigned long long>(c.confId), static_cast<unsigned>(c.termUId),
+            c.termUName.c_str(), static_cast<unsigned>(c.producttype),
+            static_cast<unsigned>(c.userCorpId));
+    auto *job = new ZQJobUserReqJoinCAS(this);
+    job->confId = c.confId;
+    job->confPwd = c.confPwd;
+    job->termUName = c.termUName;
+    job->termUID = static_cast<uint32_t>(c.termUId);
+    job->termtype = c.termtype;
+    job->producttype = c.producttype;
+    job->userCorpId = c.userCorpId;
+    job->usertype = c.usertype;
+    job->mediagroupid = c.mediaGroupId;
+    PostUserJob(job, true);
+    ZQ_INFO("%s End.", kFn);
+    return 0;
+}
+
+int ShareWorkCenter::ExitCAS(const char *reason, bool quickExit)
+{
+    static const char *const kFn = "VimoroRtc::ShareWorkCenter::ExitCAS";
+    ZQ_INFO("%s Start.", kFn);
+    if (reason)
+        ZQ_INFO("exit_reason %s", reason);
+    if (isUserExit) {
+        ZQ_ERROR("You have already called it Exit!");
+        return -4;
+    }
+    if (GetEngStatus() == GSTATUS_INCONF) {
+        ZQ_INFO("Call Error , You are in Conference, Exit call ExitConf...., not Call ExitCAS!!!");
+        UnsubscribeAll();
+    }
+    if (!IsDisconnectLeave()) {
+        isUserExit = true;
+        ZQ_INFO("change isUserExit true");
+    }
+    ismuted = false;
+    isSpeaker = true;
+    exitPending = true;
+    if (config_)
+        config_->stun_server_addrs.clear();
+    preInfoSet = false;
+    DeleteMediaStatsTimer();
+    if (quickExit && jobq_) {
+        ZQ_INFO("Remove Job, quick exit...");
+        jobq_->ClearAll();
+    }
+    auto *job = new ZQJobUserExitCAS(this);
+    job->confId = GetConfId();
+    job->termId = GetOwnTermId();
+    if (reason)
+        job->reason = reason;
+    PostUserJob(job, true);
+    ZQ_INFO("%s End.", kFn);
+    return 0;
+}
+
+int ShareWorkCenter::ExitConf_waitingState(const char *reason)
+{
+    static const char *const kFn = "VimoroRtc::ShareWorkCenter::ExitConf_waitingState";
+    ZQ_INFO("%s Start.", kFn);
+    if (reason)
+        ZQ_INFO("exit_reason %s", reason);
+    if (isUserExit) {
+        ZQ_ERROR("You have already called it ExitConf");
+        return -1;
+    }
+    if (!IsDisconnectLeave())
+        isUserExit = true;
+    ismuted = false;
+    isSpeaker = true;
+    if (config_)
+        config_->stun_server_addrs.clear();
+    DeleteMediaStatsTimer();
+    auto *job = new ZQJobUserExitConf(this);
+    job->confId = GetConfId();
+    job->termId = GetOwnTermId();
+    if (reason)
+        job->reason = reason;
+    PostUserJob(job, true);
+    ZQ_INFO("%s End.", kFn);
+    return 0;
+}
+
+int ShareWorkCenter::EnableRecvStreamInfoIndication(int on)
+{
+    if (on < 0)
+        return -1;
+    if (GetEngStatus() != GSTATUS_INCONF) {
+        ZQ_ERROR("%s !", "You are not in conference");
+        return -1;
+    }
+    Zq::RMutexLocker guard(statsLock_);
+    if (on > 0) {
+        if (!m_pMediaStatsTimer)
+            m_pMediaStatsTimer = std::make_unique<ProcessesTimer>(this, statsWaitMs_.load());
+        m_pMediaStatsTimer->SetTimer(1, 4000);
+    } else if (m_pMediaStatsTimer) {
+        m_pMediaStatsTimer->KillTimer(1);
+        m_pMediaStatsTimer.reset();
+    }
+    return 0;
+}
+
+void ShareWorkCenter::DeleteMediaStatsTimer()
+{
+    std::unique_ptr<ProcessesTimer> timer;
+    {
+        Zq::RMutexLocker guard(statsLock_);
+        timer = std::move(m_pMediaStatsTimer);
+    }
+    // Stopped outside the lock: the thread may be reporting.
+    timer.reset();
+}
+
+bool ShareWorkCenter::HasMediaStatsTimer() const
+{
+    Zq::RMutexLocker guard(statsLock_);
+    return m_pMediaStatsTimer != nullptr;
+}
+
+int ShareWorkCenter::AddVideoStreamChannel(int termId, int srcId, int kind)
+{
+    static const char *const kFn = "ShareWorkCenter::AddVideoStreamChannel";
+    const int key = termId << 8 | srcId;
+    int freeSlot = -1;
+    for (int i = 0; i < kMaxTerms; ++i) {
+        if (termIdList[i] == key)
+            return -1;
+        if (freeSlot < 0 && termIdList[i] == -1)
+            freeSlot = i;
+    }
+    if (freeSlot < 0) {
+        ZQ_ERROR("%s termIdList >1024  %d.", kFn, termId);
+        return -1;
+    }
+    termIdList[freeSlot] = key;
+    ++selectedStreamCount;
+    ZQ_INFO("%s add termId: %d srcid:%d Start.", kFn, termId, srcId);
+    if (media_)
+        media_->MediaAddRecStream(termId, srcId, kind == 1 ? 6 : 3, nullptr);
+    ZQ_INFO("%s add termId: %d srcid:%d End.", kFn, termId, srcId);
+    return 0;
+}
+
+int ShareWorkCenter::SelectVideo(const std::list<RequestVideoParam> &items)
+{
+    static const char *const kFn = "ShareWorkCenter::SelectVideo";
+    if (!fostrelEvent_ || !fostrelEvent_->IsCascadeStack()) {
+        ZQ_WARN("%s in Conference ,Please Use subscribeVideo unsubscribeVideo...", kFn);
+        return 0;
+    }
+    if (GetEngStatus() != GSTATUS_INCAS) {
+        ZQ_ERROR("%s !", "You are not in cas");
+        return -1;
+    }
+    if (items.empty()) {
+        ZQ_ERROR("Select error  size <= 0");
+        return -1;
+    }
+    ZQ_INFO("cas %s select cnt=%d", kFn, static_cast<int>(items.size()));
+    int desktops = 0;
+    for (const RequestVideoParam &r : items) {
+        const bool encoded = r.encodedSink != nullptr;
+        if (r.video_type != 0)
+            ZQ_INFO("cas terId=%d,srcid(mp_screen_id)=%d,video_type=%d,(%s),low_wnd=%s,wnd=%s,"
+                    "delayflag=%d,replaceterid=%d,expectfps=%d,expectCodecType=%d.",
+                    r.terId, r.srcid, r.video_type, encoded ? "264 or 265" : "yuv",
+                    r.low_wnd ? "!null" : "null", r.wnd ? "!null" : "null", r.delayflag,
+                    r.replaceterid, r.expectfps, r.expectCodecType);
+        else
+            ZQ_INFO("cas terId=%d,srcid(mp_screen_id)=%d,video_type=%d,low_wnd=%s,wnd=%s,"
+                    "delayflag=%d,replaceterid=%d,expectfps=%d,expectCodecType=%d.",
+                    r.terId, r.srcid, r.video_type, r.low_wnd ? "!null" : "null",
+                    r.wnd ? "!null" : "null", r.delayflag, r.replaceterid, r.expectfps,
+                    r.expectCodecType);
+        if (r.terId == 0) {
+            ZQ_ERROR("%s Select error  sterm_id  %d.", kFn, r.terId);
+            return -1;
+        }
+        if (r.srcid < 0) {
+            ZQ_ERROR("%s Select error  srcid  %d.", kFn, r.srcid);
+            return -1;
+        }
+        if (r.video_type == 15 || r.video_type == 16)
+            ++desktops;
+    }
+    if (desktops > 2) {
+        ZQ_ERROR("%s Select error lot of Desktops.", kFn);
+        return -1;
+    }
+    auto *job = new ZQJobUserSelectCASVideo(this);
+    job->items = items;
+    PostUserJob(job, true);
+    return 0;
+}
+
+void ShareWorkCenter::OnMediaStreamTimeOut(int state)
+{
+    ZQ_INFO("%s state=%d", "StreamTimeOutResultState", state);
+    if (state != 1)
+        return;
+    const int status = GetEngStatus();
+    if (status != GSTATUS_INCONF && status != GSTATUS_INCAS)
+        return;
+    auto *job = new ZQJobUserToAppCallback(this);
+    job->jobType = 5058;
+    job->type = status == GSTATUS_INCONF ? 1 : 2;
+    PostSessionJob(job, true);
+}
+
+void ShareWorkCenter::OnMediaActiveVoice(const EmvActiveVoice *voices, int count)
+{
+    if (count < 0 || !voices)
+        return;
+    const bool log = config_ && config_->enable_log_for_voice != 0;
+    if (log && count == 1)
+        ZQ_INFO("total voice active =%d talk_id = %d energy = %d\n", count, voices[0].talkId,
+                voices[0].energy);
+    else if (log && count == 2)
+        ZQ_INFO("total voice active =%d talk_id = %d energy = %d talk_id = %d energy = %d\n", count,
+                voices[0].talkId, voices[0].energy, voices[1].talkId, voices[1].energy);
+    if (GetEngStatus() != GSTATUS_INCONF)
+        return;
+    std::list<uint64_t> speakers;
+    for (int i = 0; i < count; ++i) {
+        if (voices[i].talkId <= 0)
+            continue;
+        const uint32_t suid =
+            IsTermIdInRange(voices[i].talkId) ? UserIdOfTerm(voices[i].talkId) : 0;
+        if (suid != 0)
+            speakers.push_back(suid);
+    }
+    if (!speakers.empty() && event_conference_callback) {
+        if (log)
+            ZQ_INFO("-----onActiveSpeakerListUpdated");
+        event_conference_callback->onActiveSpeakerListUpdated(speakers);
+    }
+    if (log)
+        ZQ_INFO("MediaActiveVoiceCallBack finished!\n");
+}
+
+void ShareWorkCenter::OnMediaAudioNotify(int type, EmvAudioFormat *format)
+{
+    static const char *const kFn = "MediaAudioNotifyCallBack";
+    ZQRoomControlMgr::ZQCallBack *room = getRoomCallBack();
+    switch (type) {
+    case 100:
+        if (room) {
+            ZQ_INFO("%s: call conference->app_event_data_callback->OnGetMoreAudioFrameData.", kFn);
+            room->OnGetMoreAudioFrameData(100);
+        }
+        break;
+    case 120: {
+        // The application may change the format; the sample pointer stays
+        // the SDK's.
+        ZQAudioDataRequest request;
+        request.values[0] = 48000;
+        request.values[1] = 2;
+        request.values[2] = 1;
+        request.values[3] = 480;
+        if (format) {
+            request.values[0] = format->sampleRate;
+            request.values[1] = format->channels;
+            request.values[2] = format->bytesPerSample;
+            request.values[3] = format->samplesPerFrame;
+            request.values[4] = format->reserved;
+        }
+        if (room)
+            room->onNeedAudioData(&request);
+        if (format) {
+            format->sampleRate = request.values[0];
+            format->channels = request.values[1];
+            format->bytesPerSample = request.values[2];
+            format->samplesPerFrame = request.values[3];
+        }
+        break;
+    }
+    case 150:
+        if (room) {
+            ZQ_INFO("%s: call conference->event_conference_callback_old->OnTestAudioResult.", kFn);
+            room->OnTestAudioResult(150);
+        }
+        break;
+    case 160:
+        if (room) {
+            ZQ_INFO("%s: call conference->event_conference_callback_old->OnTestAudioResult "
+                    "type=160 may be audio not record.",
+                    kFn);
+            room->OnTestAudioResult(160);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ShareWorkCenter::OnMediaAudioQuality(int level)
+{
+    ZQRoomControlMgr::ZQCallBack *room = getRoomCallBack();
+    if (!room || ismuted)
+        return;
+    AudioQualityObserver record;
+    record.quality_level = level;
+    // The first report and every thirtieth after it are logged.
+    const uint32_t n = audioQualityCount_.fetch_add(1);
+    if (n % 30 == 0) {
+        audioQualityCount_ = 1;
+        ZQ_INFO("%s: call conference->event_conference_callback_old->onLocalAudioQualityStats "
+                "quality_level=%d ",
+                "FUNC_AudioQuality", level);
+    }
+    room->onLocalAudioQualityStats(record);
 }
 
 } // namespace VimoroRtc

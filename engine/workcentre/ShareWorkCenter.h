@@ -7,10 +7,13 @@
 #include "engine/workcentre/ConfereceRestfulTool.h"
 #include "ferolin_export.h"
 #include "platform/corelib/RMutex.h"
+#include "platform/mediasdk/emvarin.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <list>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -30,6 +33,7 @@ class ZQEngineImp;
 class ZQEngineCallback;
 class ZQMediaStatsObserver;
 class ZQVideSteamCallback;
+class ProcessesTimer;
 
 enum {
     GSTATUS_RELEASED = 0,
@@ -112,6 +116,14 @@ public:
         return 0;
     }
     ZQMediaStatsObserver *GetMediaStatsObserver() const { return m_pMediaStatObserver; }
+    // Media statistics on (1: every 4000 ms) or off (0); only in a
+    // conference. The statistics thread is created and deleted under one
+    // lock, from whichever thread asks.
+    int EnableRecvStreamInfoIndication(int on);
+    void DeleteMediaStatsTimer();
+    bool HasMediaStatsTimer() const;
+    // Test seam: how long the statistics thread waits between checks.
+    void SetMediaStatsWaitMilliseconds(unsigned long ms) { statsWaitMs_ = ms; }
 
     // Conference record.
     uint32_t GetOwnUserId() const { return ownUserId_; }
@@ -149,6 +161,13 @@ public:
     int CleanConferenceTerms();
     // The sink, once the stack reports it started: posts the join request.
     int ReqJoinConfAtFostrelCallBack();
+    // The cascade twins: the join request once the cascade stack started,
+    // and leaving the cascade.
+    int ReqJoinCasAtFostrelCallBack();
+    int ExitCAS(const char *reason, bool quickExit);
+    // Leaves the conference from a group room: neither unsubscribes nor
+    // clears queued jobs.
+    int ExitConf_waitingState(const char *reason);
     int ExitConf(const char *reason, int exitCode, bool quickExit);
     int EnableReqConfTermList();
     int ReqZQConfStatus(const int *kind);
@@ -172,11 +191,50 @@ public:
     void OnRenderFrame(int talkId, int streamIndex, int format, int flags, const uint8_t *data,
                        const uint8_t *plane1, const uint8_t *plane2, int width, int height);
 
+    // The media SDK's other callbacks, on its threads: the stream time-out
+    // (handed to the worker as a job), active speakers, audio notifications
+    // and the local audio quality.
+    void OnMediaStreamTimeOut(int state);
+    void OnMediaActiveVoice(const EmvActiveVoice *voices, int count);
+    void OnMediaAudioNotify(int type, EmvAudioFormat *format);
+    void OnMediaAudioQuality(int level);
+
     // The share state machine (worker thread): idle 0, sending the own
     // share 1, receiving sharedId's share 2. Each change tells the MC and the
     // media SDK what stopped and what started.
     int DualStreamSafeChangeStatusHander(int status, int kind);
     int DualStreamSetIdleStatusHander();
+
+    // Receive channels (worker thread). Audio: one per terminal, the own
+    // terminal's kept when all are removed (-1); stream type 5 for the
+    // channels of a full media-processor list, else 0. Video: one per
+    // (terminal, source), keyed terminal << 8 | source.
+    int AddAudioRecvChannel(int termId, bool secondType);
+    int RemoveAudioStreamChannel(int termId);
+    bool IsAudioRecvChannelOpen(int termId) const;
+    int RemoveVideoStreamChannel(bool all, bool allOfTerminal, int termId, int srcId);
+    // 0 when the video channel (terminal, source) is open, else -1.
+    int FindVideoStreamChannel(int termId, int srcId) const;
+    // Opens the video channel (terminal, source): stream type 6 for kind 1
+    // (encoded frames), else 3; -1 when open already or the table is full.
+    int AddVideoStreamChannel(int termId, int srcId, int kind);
+    // The cascade's video selection (application threads): checks the list
+    // and posts it; 0, or -1 for a list the cascade cannot take.
+    int SelectVideo(const std::list<RequestVideoParam> &items);
+
+    // The local devices and their sources, as the join request lists them:
+    // set by the application's threads, read by the jobs and the sink.
+    // setDevName adds the named camera (source 0) once.
+    void setDevName(bool bHave, const std::string &strName);
+    bool GetDefaultDev(std::string *name) const;
+    std::list<TermDeviceInfo> GetDevInfos() const;
+    void SetDevInfos(const std::list<TermDeviceInfo> &devinfos);
+    // Changes the local device list under its lock.
+    void EditDevInfos(const std::function<void(std::list<TermDeviceInfo> &)> &edit);
+    // Selects (terminal, source) again with its smallest stream first when
+    // its video channel is open, so a changed device shows no black picture:
+    // 0, or -1 when no such channel is open.
+    int SameAccountDefaultSelect(int termId, int srcId);
 
     // Terminal table.
     TermInfo *TermAt(int termId);
@@ -222,6 +280,12 @@ public:
     void SetSleeper(std::function<void(int milliseconds)> sleeper);
     void SleepMilliseconds(int milliseconds) const;
     void SetWakeEvent(std::unique_ptr<webrtc::EventWrapper> event);
+    // Where the jobs hand commands for the room-control manager
+    // (SetUserCmdToEngine: an argument count and the argument texts); none
+    // until the manager installs itself.
+    using UserCmdHandler = std::function<int(int argc, const char *const *argv)>;
+    void SetUserCmdHandler(UserCmdHandler handler);
+    int SetUserCmdToEngine(int argc, const char *const *argv) const;
 
     // State read and written by the jobs and the engine.
     std::atomic<int> eng_status{GSTATUS_IDLE};
@@ -258,7 +322,10 @@ public:
     uint32_t localShareAvtype = 0;
     uint32_t localShareAudio = 0;
     bool isShareVideo = false;
-    bool skipAssistRelease = false;
+    std::atomic<bool> skipAssistRelease{false};
+    // The application shares through the room-control manager (set by its
+    // StartSendDualVideo, cleared by the engine's startScreen and stopScreen).
+    std::atomic<bool> roomShareMode{false};
     bool shareIdResetPending = false;
     std::atomic<bool> isSpeaker{true};
     int platform_type = 1;
@@ -268,6 +335,14 @@ public:
     std::atomic<int> reconnectInterval{5};
     std::atomic<int> m_iCurrentConnectNum{0};
     int64_t lastRetryTick = 0; // worker thread
+    std::string liveplayurl;   // worker thread
+    // Participants of the meeting that are not online, by user id (worker
+    // thread); their order number and co-host flag wait here for the join.
+    std::map<uint32_t, TermInfo> notOnlineParticipants;
+    // The media processors with their screens, as last announced in full
+    // and grown by screen indications (worker thread).
+    std::list<ZQMediaPInfo> mpInfoList;
+    std::atomic<int> p2pPeerId{0};
 
 private:
     // Installed from the application's threads, read by the worker, the
@@ -309,6 +384,16 @@ private:
     std::function<void(int)> sleeper_ ZQ_GUARDED_BY(clockLock_);
     mutable Zq::RMutex joinLock_;
     JoinParameters joinParameters_ ZQ_GUARDED_BY(joinLock_);
+    mutable Zq::RMutex statsLock_;
+    std::unique_ptr<ProcessesTimer> m_pMediaStatsTimer ZQ_GUARDED_BY(statsLock_);
+    std::atomic<unsigned long> statsWaitMs_{1500};
+    std::atomic<uint32_t> audioQualityCount_{0};
+    mutable Zq::RMutex devLock_;
+    std::list<TermDeviceInfo> m_devinfos ZQ_GUARDED_BY(devLock_);
+    bool haveDefaultDev_ ZQ_GUARDED_BY(devLock_) = false;
+    std::string defaultDevName_ ZQ_GUARDED_BY(devLock_);
+    mutable Zq::RMutex userCmdLock_;
+    UserCmdHandler userCmdHandler_ ZQ_GUARDED_BY(userCmdLock_);
     mutable Zq::RMutex md5Lock_;
     std::string terminalmd5_ ZQ_GUARDED_BY(md5Lock_);
 };

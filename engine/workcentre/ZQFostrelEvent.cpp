@@ -1,23 +1,111 @@
 #include "engine/workcentre/ZQFostrelEvent.h"
 
+#include "engine/jobs/ZQJobSessionCasOnFiniStack.h"
+#include "engine/jobs/ZQJobSessionIndLiveSettingChanged.h"
+#include "engine/jobs/ZQJobSessionIndMsgToTer.h"
+#include "engine/jobs/ZQJobSessionIndMsgToTerContrlSdkLog.h"
+#include "engine/jobs/ZQJobSessionIndTerCRSLiveState.h"
+#include "engine/jobs/ZQJobSessionIndTerSpecialtypeTransfer.h"
+#include "engine/jobs/ZQJobSessionIndTextMsgToTers.h"
+#include "engine/jobs/ZQJobSessionOIndChangeTranslationPermission.h"
+#include "engine/jobs/ZQJobSessionOnCasIndAssistVideoOff.h"
+#include "engine/jobs/ZQJobSessionOnCasIndAssistVideoOn.h"
+#include "engine/jobs/ZQJobSessionOnCasIndChangeName.h"
+#include "engine/jobs/ZQJobSessionOnCasIndConfAllMPIInfoToTer.h"
+#include "engine/jobs/ZQJobSessionOnCasIndConfStatusToTerm.h"
+#include "engine/jobs/ZQJobSessionOnCasIndMPIInfoToTer.h"
+#include "engine/jobs/ZQJobSessionOnCasIndScreenInfoToTer.h"
+#include "engine/jobs/ZQJobSessionOnCmdReOpenMediaPort.h"
+#include "engine/jobs/ZQJobSessionOnCmdSetMultiScreenLayout.h"
+#include "engine/jobs/ZQJobSessionOnCmdStartSendVideo.h"
+#include "engine/jobs/ZQJobSessionOnCmdTerStartP2P.h"
+#include "engine/jobs/ZQJobSessionOnCmdTerStopP2P.h"
+#include "engine/jobs/ZQJobSessionOnCmdUpdatePaticipants.h"
 #include "engine/jobs/ZQJobSessionOnFiniStack.h"
 #include "engine/jobs/ZQJobSessionOnIndAssistVideoOff.h"
 #include "engine/jobs/ZQJobSessionOnIndAssistVideoOn.h"
+#include "engine/jobs/ZQJobSessionOnIndAssistVideolabelClear.h"
+#include "engine/jobs/ZQJobSessionOnIndBytesToOtherTer.h"
+#include "engine/jobs/ZQJobSessionOnIndBytesToTers.h"
+#include "engine/jobs/ZQJobSessionOnIndCASChangeTranslationPermissionToTer.h"
+#include "engine/jobs/ZQJobSessionOnIndCASTranslationStateToTer.h"
+#include "engine/jobs/ZQJobSessionOnIndCancelTerMute.h"
 #include "engine/jobs/ZQJobSessionOnIndChairEndConf.h"
+#include "engine/jobs/ZQJobSessionOnIndChairLock.h"
+#include "engine/jobs/ZQJobSessionOnIndChairLockConf.h"
+#include "engine/jobs/ZQJobSessionOnIndChairTransfer.h"
+#include "engine/jobs/ZQJobSessionOnIndChairUnLock.h"
+#include "engine/jobs/ZQJobSessionOnIndChangeConfMode.h"
+#include "engine/jobs/ZQJobSessionOnIndChangeName.h"
+#include "engine/jobs/ZQJobSessionOnIndChangePreset.h"
+#include "engine/jobs/ZQJobSessionOnIndChangeTerInfo.h"
+#include "engine/jobs/ZQJobSessionOnIndChangeVideoSourceName.h"
+#include "engine/jobs/ZQJobSessionOnIndChangeVideoSourcePriority.h"
+#include "engine/jobs/ZQJobSessionOnIndConfAllMPIInfoToTer.h"
+#include "engine/jobs/ZQJobSessionOnIndConfStatusToTerm.h"
+#include "engine/jobs/ZQJobSessionOnIndConfStatusToTerm2.h"
+#include "engine/jobs/ZQJobSessionOnIndFilterNoVideo.h"
+#include "engine/jobs/ZQJobSessionOnIndForceMute.h"
+#include "engine/jobs/ZQJobSessionOnIndMPIInfoToTer.h"
 #include "engine/jobs/ZQJobSessionOnIndNewTerJoinConf.h"
+#include "engine/jobs/ZQJobSessionOnIndNotifyTerHandUp.h"
+#include "engine/jobs/ZQJobSessionOnIndP2PInfoToTer.h"
+#include "engine/jobs/ZQJobSessionOnIndParticipantsOrder.h"
+#include "engine/jobs/ZQJobSessionOnIndPermissionTerRaiseHand.h"
+#include "engine/jobs/ZQJobSessionOnIndRollCallTer.h"
+#include "engine/jobs/ZQJobSessionOnIndRollCallTerResult.h"
+#include "engine/jobs/ZQJobSessionOnIndScreenInfoToTer.h"
+#include "engine/jobs/ZQJobSessionOnIndSendAssistVideolabel.h"
+#include "engine/jobs/ZQJobSessionOnIndSetCoHosts.h"
+#include "engine/jobs/ZQJobSessionOnIndSetCoHostsFaild.h"
+#include "engine/jobs/ZQJobSessionOnIndStopSendAssistVideo.h"
+#include "engine/jobs/ZQJobSessionOnIndTerAddSubtitle.h"
+#include "engine/jobs/ZQJobSessionOnIndTerAutoPollInfo.h"
+#include "engine/jobs/ZQJobSessionOnIndTerCRSRecState.h"
+#include "engine/jobs/ZQJobSessionOnIndTerChangeDeviceInfos.h"
+#include "engine/jobs/ZQJobSessionOnIndTerConfCallWaitingState.h"
+#include "engine/jobs/ZQJobSessionOnIndTerConfRollCallState.h"
+#include "engine/jobs/ZQJobSessionOnIndTerDisplayOtherTername.h"
+#include "engine/jobs/ZQJobSessionOnIndTerEnterGroupMeetingRoom.h"
+#include "engine/jobs/ZQJobSessionOnIndTerHideOtherTername.h"
+#include "engine/jobs/ZQJobSessionOnIndTerInWhitelistState.h"
+#include "engine/jobs/ZQJobSessionOnIndTerJoinedGroupMeetingRoom.h"
+#include "engine/jobs/ZQJobSessionOnIndTerLeaveCAS.h"
 #include "engine/jobs/ZQJobSessionOnIndTerLeaveConf.h"
+#include "engine/jobs/ZQJobSessionOnIndTerLeaveGroupMeetingRoom.h"
+#include "engine/jobs/ZQJobSessionOnIndTerModifyConfRollCallList.h"
 #include "engine/jobs/ZQJobSessionOnIndTerMute.h"
 #include "engine/jobs/ZQJobSessionOnIndTerMuteAll.h"
+#include "engine/jobs/ZQJobSessionOnIndTerNewVideoSourceJoined.h"
+#include "engine/jobs/ZQJobSessionOnIndTerPutAllHandDown.h"
+#include "engine/jobs/ZQJobSessionOnIndTerRollCallBroadcast.h"
+#include "engine/jobs/ZQJobSessionOnIndTerStopSubtitle.h"
+#include "engine/jobs/ZQJobSessionOnIndTerVideoSourceLeave.h"
+#include "engine/jobs/ZQJobSessionOnIndTermStatusToTerm.h"
+#include "engine/jobs/ZQJobSessionOnIndTersCloseCamera.h"
+#include "engine/jobs/ZQJobSessionOnIndTersOpenCamera.h"
+#include "engine/jobs/ZQJobSessionOnIndTranslationState.h"
+#include "engine/jobs/ZQJobSessionOnIndWhitelistInfo.h"
 #include "engine/jobs/ZQJobSessionOnInitStack.h"
+#include "engine/jobs/ZQJobSessionOnMPIndLayoutInfo.h"
+#include "engine/jobs/ZQJobSessionOnReqAssistVideoProxy.h"
+#include "engine/jobs/ZQJobSessionOnRspConfGroupMeetingRoomTerLists.h"
+#include "engine/jobs/ZQJobSessionOnRspConfRollCallInfoStatus.h"
 #include "engine/jobs/ZQJobSessionOnRspConfStatus.h"
 #include "engine/jobs/ZQJobSessionOnRspConfTermList.h"
+#include "engine/jobs/ZQJobSessionOnRspJoinCAS.h"
 #include "engine/jobs/ZQJobSessionOnRspJoinConf.h"
+#include "engine/jobs/ZQJobSessionOnRspLayoutInfo.h"
 #include "engine/jobs/ZQJobSessionOnRspSendAssistantVideo.h"
+#include "engine/jobs/ZQJobSessionOnTemplateInfo.h"
 #include "engine/managers/TermCache.h"
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "engine/workcentre/ZQLog.h"
 
+#include <json/json.h>
+
 #include <cstring>
+#include <memory>
 
 namespace VimoroRtc {
 
@@ -62,6 +150,25 @@ bool ZQFostrelEvent::userExited(const char *event) const
         return false;
     ZQ_INFO("User exit conference, ignore this  %s ", event);
     return true;
+}
+
+template <typename Job> Job *ZQFostrelEvent::Begin(const char *event, int code)
+{
+    ZQ_INFO("%s Start", event);
+    if (conference_->isUserExit) {
+        ZQ_INFO("already exit conference,Ignore this message %s", event);
+        return nullptr;
+    }
+    ZQ_INFO("%s,id=%d", event, code);
+    auto *job = new Job(conference_);
+    job->jobType = code;
+    return job;
+}
+
+void ZQFostrelEvent::Post(ZQJobBase *job, const char *event)
+{
+    conference_->PostSessionJob(job, true);
+    ZQ_INFO("%s End", event);
 }
 
 TermInfo ZQFostrelEvent::ToTermInfo(const IFOSTREL::TermRecord &r)
@@ -123,7 +230,13 @@ void ZQFostrelEvent::OnInitStack(int32_t isok)
 
 void ZQFostrelEvent::OnFiniStack(int32_t type)
 {
-    ZQ_INFO("%s,id=%d,type=%d", "ZQFostrelEvent::OnFiniStack", 0, type);
+    ZQ_INFO("%s,id=%d,type=%d", "ZQFostrelEvent::OnFiniStack", 4002, type);
+    if (cascadeStack_) {
+        auto *job = new ZQJobSessionCasOnFiniStack(conference_);
+        job->type = type;
+        conference_->PostSessionJob(job, true);
+        return;
+    }
     auto *job = new ZQJobSessionOnFiniStack(conference_);
     job->reason = type;
     conference_->PostSessionJob(job, true);
@@ -321,6 +434,1240 @@ void ZQFostrelEvent::OnIndChairEndConf(uint64_t confid, int32_t termid, int32_t 
     job->confid = confid;
     job->code = reason.errorcode;
     conference_->PostSessionJob(job, true);
+}
+
+void ZQFostrelEvent::OnIndChangeConfMode(uint64_t, int32_t, int32_t confmode)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChangeConfMode";
+    if (auto *job = Begin<ZQJobSessionOnIndChangeConfMode>(kEvent, 4039)) {
+        job->newconfmode = confmode;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndNotifyTerHandUp(uint64_t, int32_t, int32_t handupterid, bool ishandup)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndNotifyTerHandUp";
+    if (auto *job = Begin<ZQJobSessionOnIndNotifyTerHandUp>(kEvent, 4009)) {
+        job->handupterid = handupterid;
+        job->ishandup = ishandup;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndPermissionTerRaiseHand(uint64_t, int32_t termid, bool ispermission)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndPermissionTerRaiseHand";
+    if (auto *job = Begin<ZQJobSessionOnIndPermissionTerRaiseHand>(kEvent, 4056)) {
+        job->stermid = termid;
+        job->ispermission = ispermission;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndChairTransfer(uint64_t, int32_t, int32_t chairtermid)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChairTransfer";
+    if (auto *job = Begin<ZQJobSessionOnIndChairTransfer>(kEvent, 4011)) {
+        job->chairtermid = chairtermid;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndCancelTerMute(uint64_t, int32_t, int32_t, int32_t unmuteid)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndCancelTerMute";
+    if (auto *job = Begin<ZQJobSessionOnIndCancelTerMute>(kEvent, 4013)) {
+        job->unmuteid = unmuteid;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndForceMute(uint64_t, int32_t, bool isforcemute)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndForceMute";
+    if (auto *job = Begin<ZQJobSessionOnIndForceMute>(kEvent, 4042)) {
+        job->isforcemute = isforcemute;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndFilterNoVideo(uint64_t, int32_t, int32_t filternovideo)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndFilterNoVideo";
+    if (auto *job = Begin<ZQJobSessionOnIndFilterNoVideo>(kEvent, 4070)) {
+        job->filternovideo = filternovideo;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerAddSubtitle(uint64_t, int32_t, const std::string &subtitlemsg,
+                                         const IFOSTREL::SubtitleRecord &r)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerAddSubtitle";
+    if (auto *job = Begin<ZQJobSessionOnIndTerAddSubtitle>(kEvent, 4044)) {
+        job->subtitlemsg = subtitlemsg;
+        SubtitleInfo &st = job->subtitle;
+        st.displaytime = r.displaytime;
+        st.msgpos = r.msgpos;
+        st.msgcolor = r.msgcolor;
+        st.msgfontsize = r.msgfontsize;
+        st.msgbgcolor = r.msgbgcolor;
+        st.enablemsgroll = r.enablemsgroll;
+        st.rollspeed = r.rollspeed;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndChairLock(uint64_t, int32_t, int32_t lockid,
+                                    const std::vector<int32_t> &srcids)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChairLock";
+    if (auto *job = Begin<ZQJobSessionOnIndChairLock>(kEvent, 4019)) {
+        job->lockid = lockid;
+        job->srcids.assign(srcids.begin(), srcids.end());
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndChairUnLock(uint64_t, int32_t, int32_t unlockid,
+                                      const std::vector<int32_t> &srcids)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChairUnLock";
+    if (auto *job = Begin<ZQJobSessionOnIndChairUnLock>(kEvent, 4020)) {
+        job->unlockid = unlockid;
+        job->srcids.assign(srcids.begin(), srcids.end());
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndChairLockConf(uint64_t, int32_t, bool isconflocked)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChairLockConf";
+    if (auto *job = Begin<ZQJobSessionOnIndChairLockConf>(kEvent, 4020)) {
+        job->isconflocked = isconflocked;
+        Post(job, kEvent);
+    }
+}
+
+namespace {
+
+template <typename Job> void copyRollCall(Job *job, const IFOSTREL::RollCallTermRecord &term)
+{
+    job->rcid = term.rcid;
+    job->rcname = term.rcname;
+    job->suid = term.suid;
+    job->tername = term.termname;
+    job->rcstarttime = term.rcstarttime;
+    job->rcendtime = term.rcendtime;
+}
+
+ZQTermMessage toMessage(const IFOSTREL::ByteMessageRecord &msg)
+{
+    ZQTermMessage m;
+    m.msgid = msg.id;
+    m.msgdata = msg.content;
+    return m;
+}
+
+} // namespace
+
+void ZQFostrelEvent::OnIndRollCallTer(uint64_t, int32_t, const IFOSTREL::RollCallTermRecord &term)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndRollCallTer";
+    if (auto *job = Begin<ZQJobSessionOnIndRollCallTer>(kEvent, 4079)) {
+        copyRollCall(job, term);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndRollCallTerResult(uint64_t, int32_t,
+                                            const IFOSTREL::RollCallTermRecord &term, bool ispass)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndRollCallTerResult";
+    if (auto *job = Begin<ZQJobSessionOnIndRollCallTerResult>(kEvent, 4080)) {
+        copyRollCall(job, term);
+        job->ispass = ispass;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndBytesToOtherTer(uint64_t, int32_t, int32_t sender,
+                                          const IFOSTREL::ByteMessageRecord &msg)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndBytesToOtherTer";
+    if (auto *job = Begin<ZQJobSessionOnIndBytesToOtherTer>(kEvent, 4086)) {
+        job->fromterid = sender;
+        job->message = toMessage(msg);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndBytesToTers(uint64_t, int32_t, int32_t sender,
+                                      const IFOSTREL::ByteMessageRecord &msg)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndBytesToTers";
+    if (auto *job = Begin<ZQJobSessionOnIndBytesToTers>(kEvent, 4087)) {
+        job->fromterid = sender;
+        job->message = toMessage(msg);
+        Post(job, kEvent);
+    }
+}
+
+bool ZQFostrelEvent::OnIndCASChangeTranslationPermissionToTer(uint64_t confid, int32_t termid,
+                                                              int32_t permission)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndCASChangeTranslationPermissionToTer";
+    if (auto *job = Begin<ZQJobSessionOnIndCASChangeTranslationPermissionToTer>(kEvent, 4090)) {
+        job->roomId = confid;
+        job->termid = termid;
+        job->permission = permission;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+void ZQFostrelEvent::OnIndCASTranslationStateToTer(uint64_t, int32_t, int32_t state,
+                                                   const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndCASTranslationStateToTer";
+    if (auto *job = Begin<ZQJobSessionOnIndCASTranslationStateToTer>(kEvent, 4091)) {
+        job->to_ter = state;
+        job->code = reason.errorcode;
+        job->text = reason.reason;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerConfCallWaitingState(uint64_t, int32_t, uint8_t ccwstate)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerConfCallWaitingState";
+    if (auto *job = Begin<ZQJobSessionOnIndTerConfCallWaitingState>(kEvent, 4059)) {
+        job->ccwstate = ccwstate;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerCRSRecState(uint64_t, int32_t, int32_t recstate,
+                                         const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerCRSRecState";
+    if (auto *job = Begin<ZQJobSessionOnIndTerCRSRecState>(kEvent, 4051)) {
+        job->recstate = recstate;
+        job->result = toAbnormal(reason);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerDisplayOtherTername(uint64_t, int32_t,
+                                                 const IFOSTREL::SubtitleRecord &r)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerDisplayOtherTername";
+    if (auto *job = Begin<ZQJobSessionOnIndTerDisplayOtherTername>(kEvent, 4046)) {
+        SubtitleInfo &st = job->style;
+        st.displaytime = r.displaytime;
+        st.msgpos = r.msgpos;
+        st.msgcolor = r.msgcolor;
+        st.msgfontsize = r.msgfontsize;
+        st.enablemsgbg = r.flag;
+        st.msgbgcolor = r.msgbgcolor;
+        st.enablemsgroll = r.enablemsgroll;
+        st.rollspeed = r.rollspeed;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerHideOtherTername(uint64_t, int32_t)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerHideOtherTername";
+    if (auto *job = Begin<ZQJobSessionOnIndTerHideOtherTername>(kEvent, 4047))
+        Post(job, kEvent);
+}
+
+void ZQFostrelEvent::OnIndTerStopSubtitle(uint64_t, int32_t)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerStopSubtitle";
+    if (auto *job = Begin<ZQJobSessionOnIndTerStopSubtitle>(kEvent, 4045))
+        Post(job, kEvent);
+}
+
+void ZQFostrelEvent::OnIndTerPutAllHandDown(uint64_t, int32_t)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerPutAllHandDown";
+    if (auto *job = Begin<ZQJobSessionOnIndTerPutAllHandDown>(kEvent, 4057))
+        Post(job, kEvent);
+}
+
+bool ZQFostrelEvent::OnIndTermStatusToTerm(uint64_t confid, int32_t termid, int32_t sts_termid,
+                                           int32_t status_id, int32_t status_sub_id,
+                                           const char *status)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTermStatusToTerm";
+    if (auto *job = Begin<ZQJobSessionOnIndTermStatusToTerm>(kEvent, 4033)) {
+        job->confid = confid;
+        job->termid = termid;
+        job->sts_termid = sts_termid;
+        job->status_id = status_id;
+        job->status_sub_id = status_sub_id;
+        if (status)
+            job->status = status;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+void ZQFostrelEvent::OnIndTranslationState(uint64_t, int32_t, int32_t state,
+                                           const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTranslationState";
+    if (auto *job = Begin<ZQJobSessionOnIndTranslationState>(kEvent, 4091)) {
+        job->state = state;
+        job->result = toAbnormal(reason);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnMPIndLayoutInfo(uint64_t, int32_t,
+                                       const std::vector<IFOSTREL::LayoutRecord> &layouts)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnMPIndLayoutInfo";
+    if (auto *job = Begin<ZQJobSessionOnMPIndLayoutInfo>(kEvent, 4040)) {
+        job->layouts = layouts;
+        Post(job, kEvent);
+    }
+}
+
+namespace {
+
+LiveSetting toLiveSetting(const IFOSTREL::LiveSettingRecord &r)
+{
+    LiveSetting l;
+    l.chairman = r.chairman;
+    l.subject = r.text2;
+    l.digest = r.digest;
+    l.ispublic = r.ispublic;
+    l.livepwd = r.livepwd;
+    l.isuserec = r.isuserec;
+    return l;
+}
+
+// The control code of a message marked as coming from the SDK control: an
+// object whose "fromsdklog" is an integer; the code is its integer "log",
+// else 0. False for anything else.
+bool controlCode(const char *text, int &code)
+{
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string errors;
+    const size_t length = std::strlen(text);
+    if (!reader->parse(text, text + length, &root, &errors) || !root.isObject())
+        return false;
+    const Json::Value &mark = root["fromsdklog"];
+    if (!mark.isInt())
+        return false;
+    const Json::Value &log = root["log"];
+    code = log.isInt() ? log.asInt() : 0;
+    return true;
+}
+
+} // namespace
+
+bool ZQFostrelEvent::IndTextMsgToTers(uint64_t confid, int32_t termid, int32_t from_stermid,
+                                      const char *text)
+{
+    static const char *const kEvent = "ZQFostrelEvent::IndTextMsgToTers";
+    if (!text || std::strlen(text) > kMaxTextLength) {
+        ZQ_ERROR("%s %d: in para error, textstr==NULL||textstr len >= 65535?", kEvent, __LINE__);
+        return false;
+    }
+    if (auto *job = Begin<ZQJobSessionIndTextMsgToTers>(kEvent, 4028)) {
+        job->confid = confid;
+        job->termid = termid;
+        job->from_stermid = from_stermid;
+        job->text = text;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+bool ZQFostrelEvent::IndMsgToTer(uint64_t confid, int32_t termid, int32_t from_stermid,
+                                 const char *text)
+{
+    static const char *const kEvent = "ZQFostrelEvent::IndMsgToTer";
+    if (!text || std::strlen(text) > kMaxTextLength) {
+        ZQ_ERROR("%s %d: in para error, msgstr==NULL||msgstr len >= 65535?", kEvent, __LINE__);
+        return false;
+    }
+    ZQ_INFO("%s Start", kEvent);
+    if (conference_->isUserExit) {
+        ZQ_INFO("already exit conference,Ignore this message %s", kEvent);
+        return true;
+    }
+    int code = 0;
+    if (controlCode(text, code)) {
+        ZQ_INFO("This messege from sdk ctrl");
+        // Diagnostics are switched only by the MC itself (no terminal id)
+        // and only where the engine's settings allow it: a participant's
+        // message never changes logging.
+        const ZQEngineContext *config = conference_->GetConfig();
+        if (from_stermid != 0 || !config || !config->remote_control) {
+            ZQ_WARN("control message %d from terminal %d refused", code, from_stermid);
+            return true;
+        }
+        auto *job = new ZQJobSessionIndMsgToTerContrlSdkLog(conference_);
+        job->confid = confid;
+        job->termid = termid;
+        job->code = code;
+        Post(job, kEvent);
+        return true;
+    }
+    auto *job = new ZQJobSessionIndMsgToTer(conference_);
+    job->confid = confid;
+    job->termid = termid;
+    job->from_stermid = from_stermid;
+    job->text = text;
+    Post(job, kEvent);
+    return true;
+}
+
+void ZQFostrelEvent::IndLiveSettingChanged(uint64_t confid, int32_t,
+                                           const IFOSTREL::LiveSettingRecord &setting)
+{
+    static const char *const kEvent = "ZQFostrelEvent::IndLiveSettingChanged";
+    if (auto *job = Begin<ZQJobSessionIndLiveSettingChanged>(kEvent, 4054)) {
+        job->confid = confid;
+        job->setting = toLiveSetting(setting);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::IndTerCRSLiveState_New(const IFOSTREL::LiveStateRecord &live,
+                                            const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::IndTerCRSLiveState_New";
+    if (auto *job = Begin<ZQJobSessionIndTerCRSLiveState>(kEvent, 4053)) {
+        job->errorcode = reason.errorcode;
+        job->failreason = reason.reason;
+        job->text2 = reason.reason2;
+        job->live.livestate = live.livestate;
+        job->live.liveplayurl = live.liveplayurl;
+        job->live.setting = toLiveSetting(live.setting);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::IndTerSpecialtypeTransfer(uint64_t confid, int32_t, int32_t nspclterid,
+                                               int32_t nspcltype)
+{
+    static const char *const kEvent = "ZQFostrelEvent::IndTerSpecialtypeTransfer";
+    if (auto *job = Begin<ZQJobSessionIndTerSpecialtypeTransfer>(kEvent, 4052)) {
+        job->confid = confid;
+        job->nspclterid = nspclterid;
+        job->nspcltype = nspcltype;
+        Post(job, kEvent);
+    }
+}
+
+bool ZQFostrelEvent::IndChangeTranslationPermission(uint64_t confid, int32_t termid,
+                                                    int32_t permission)
+{
+    static const char *const kEvent = "ZQFostrelEvent::IndChangeTranslationPermission";
+    if (auto *job = Begin<ZQJobSessionOIndChangeTranslationPermission>(kEvent, 4090)) {
+        job->roomId = confid;
+        job->termid = termid;
+        job->permission = permission;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+namespace {
+
+std::list<ZQSourceInfo> toSources(const std::vector<IFOSTREL::SourceRecord> &sources)
+{
+    std::list<ZQSourceInfo> out;
+    for (const auto &s : sources)
+        out.push_back({s.srcid, s.name, s.priority, s.isOnLive});
+    return out;
+}
+
+} // namespace
+
+void ZQFostrelEvent::OnIndChangeName(uint64_t, int32_t, int32_t change_termid, const char *name)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChangeName";
+    if (auto *job = Begin<ZQJobSessionOnIndChangeName>(kEvent, 4014)) {
+        job->change_termid = change_termid;
+        if (name)
+            job->name = name;
+        Post(job, kEvent);
+    }
+}
+
+bool ZQFostrelEvent::OnIndChangeTerInfo(uint64_t, int32_t, int32_t changestermid,
+                                        const IFOSTREL::TermInfoChangeRecord &c)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChangeTerInfo";
+    if (auto *job = Begin<ZQJobSessionOnIndChangeTerInfo>(kEvent, 4071)) {
+        job->changestermid = changestermid;
+        job->fromtypePresent = c.fromtypePresent != 0;
+        job->fromtype = c.fromtype;
+        job->termtypePresent = c.termtypePresent != 0;
+        job->termtype = c.termtype;
+        job->producttypePresent = c.producttypePresent != 0;
+        job->producttype = c.producttype;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+void ZQFostrelEvent::OnIndChangeVideoSourceName(uint64_t, int32_t, int32_t changeterid,
+                                                const std::vector<IFOSTREL::SourceRecord> &sources)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChangeVideoSourceName";
+    if (auto *job = Begin<ZQJobSessionOnIndChangeVideoSourceName>(kEvent, 4067)) {
+        job->changeterid = changeterid;
+        job->sources = toSources(sources);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndChangeVideoSourcePriority(
+    uint64_t, int32_t, int32_t changeterid, const std::vector<IFOSTREL::SourceRecord> &sources)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChangeVideoSourcePriority";
+    if (auto *job = Begin<ZQJobSessionOnIndChangeVideoSourcePriority>(kEvent, 4068)) {
+        job->changeterid = changeterid;
+        job->sources = toSources(sources);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndChangePreset(uint64_t, int32_t, int32_t changeid,
+                                       const std::vector<IFOSTREL::PresetRecord> &presets)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndChangePreset";
+    if (auto *job = Begin<ZQJobSessionOnIndChangePreset>(kEvent, 4069)) {
+        job->changeid = changeid;
+        for (const auto &p : presets)
+            job->presets.push_back({p.presetid, p.relatedvsrcid, p.presetname});
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndParticipantsOrder(
+    uint64_t, int32_t, const std::vector<IFOSTREL::ParticipantOrderRecord> &order)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndParticipantsOrder";
+    if (auto *job = Begin<ZQJobSessionOnIndParticipantsOrder>(kEvent, 4083)) {
+        for (const auto &o : order)
+            job->orders.emplace_back(o.suid, o.orderno);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndSetCoHosts(uint64_t, int32_t, int32_t opttype,
+                                     const std::vector<uint32_t> &suids, int32_t indtype)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndSetCoHosts";
+    if (auto *job = Begin<ZQJobSessionOnIndSetCoHosts>(kEvent, 4084)) {
+        job->opttype = opttype;
+        job->indtype = indtype;
+        job->cohosts_suids.assign(suids.begin(), suids.end());
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndSetCoHostsFailed(uint64_t, int32_t, int32_t opttype,
+                                           const std::vector<uint32_t> &suids,
+                                           const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndSetCoHostsFailed";
+    if (auto *job = Begin<ZQJobSessionOnIndSetCoHostsFaild>(kEvent, 4085)) {
+        job->opttype = opttype;
+        job->cohosts_suids.assign(suids.begin(), suids.end());
+        job->errorcode = reason.errorcode;
+        job->error = reason.reason;
+        Post(job, kEvent);
+    }
+}
+
+bool ZQFostrelEvent::OnIndConfAllMPIInfoToTer(uint64_t, int32_t,
+                                              const std::vector<IFOSTREL::MPRecord> &mps)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndConfAllMPIInfoToTer";
+    ZQ_INFO("%s Start", kEvent);
+    if (conference_->isUserExit) {
+        ZQ_INFO("already exit conference,Ignore this message %s", kEvent);
+        return true;
+    }
+    if (mps.empty() || mps.size() > 255) {
+        ZQ_ERROR("%s:%d. mpiNum<=0 or mpiNum > 255 ?.", kEvent, __LINE__);
+        return false;
+    }
+    auto *job = new ZQJobSessionOnIndConfAllMPIInfoToTer(conference_);
+    for (const auto &mp : mps) {
+        ZQMediaPInfo info;
+        info.channelid = mp.channelid;
+        for (const auto &s : mp.screens)
+            info.screens.push_back({s.screenid, s.screentype});
+        job->mps.push_back(info);
+    }
+    Post(job, kEvent);
+    return true;
+}
+
+bool ZQFostrelEvent::OnIndMPIInfoToTer(uint64_t, int32_t, int32_t channelid, int32_t addordel)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndMPIInfoToTer";
+    if (auto *job = Begin<ZQJobSessionOnIndMPIInfoToTer>(kEvent, 4034)) {
+        job->channelid = channelid;
+        job->state = addordel;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+bool ZQFostrelEvent::OnIndScreenInfoToTer(uint64_t, int32_t, int32_t channelid, int32_t screenid,
+                                          int32_t screentype, int32_t addordel)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndScreenInfoToTer";
+    if (auto *job = Begin<ZQJobSessionOnIndScreenInfoToTer>(kEvent, 4035)) {
+        job->channelid = channelid;
+        job->screenid = screenid;
+        job->screentype = screentype;
+        job->addordel = addordel;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+bool ZQFostrelEvent::OnIndP2PInfoToTer(uint64_t, int32_t, int32_t id, int32_t, int32_t nat_type,
+                                       const IFOSTREL::P2PAddress &mapped_addr,
+                                       const IFOSTREL::P2PAddress *const *local_addr, int32_t count)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndP2PInfoToTer";
+    // The count comes from the network: it is checked before anything is
+    // sized by it.
+    if (count < 1 || count > 8 || !local_addr) {
+        ZQ_ERROR("%s: local address count %d outside 1..8, refused", kEvent, count);
+        return false;
+    }
+    auto *job = Begin<ZQJobSessionOnIndP2PInfoToTer>(kEvent, 4027);
+    if (!job)
+        return true;
+    job->id = id;
+    job->nat_typ = static_cast<uint8_t>(nat_type);
+    job->mapped.ip = mapped_addr.ip;
+    job->mapped.port = mapped_addr.port;
+    job->nSize = count;
+    for (int32_t i = 0; i < count; ++i) {
+        ZQJobSessionOnIndP2PInfoToTer::Address a;
+        if (local_addr[i]) {
+            a.ip = local_addr[i]->ip;
+            a.port = local_addr[i]->port;
+        }
+        job->local.push_back(a);
+    }
+    Post(job, kEvent);
+    return true;
+}
+
+void ZQFostrelEvent::OnIndTersCloseCamera(uint64_t, int32_t, int32_t closeterid,
+                                          const std::vector<int32_t> &srcids)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTersCloseCamera";
+    if (auto *job = Begin<ZQJobSessionOnIndTersCloseCamera>(kEvent, 4017)) {
+        job->closeterid = closeterid;
+        job->srcids.assign(srcids.begin(), srcids.end());
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTersOpenCamera(uint64_t, int32_t, int32_t openterid,
+                                         const std::vector<int32_t> &srcids)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTersOpenCamera";
+    if (auto *job = Begin<ZQJobSessionOnIndTersOpenCamera>(kEvent, 4018)) {
+        job->openterid = openterid;
+        job->srcids.assign(srcids.begin(), srcids.end());
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerNewVideoSourceJoined(uint64_t, int32_t, int32_t stermid,
+                                                  const std::vector<IFOSTREL::SourceRecord> &added,
+                                                  const std::vector<IFOSTREL::SourceRecord> &all)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerNewVideoSourceJoined";
+    if (auto *job = Begin<ZQJobSessionOnIndTerNewVideoSourceJoined>(kEvent, 4065)) {
+        job->stermid = stermid;
+        job->added = toSources(added);
+        job->all = toSources(all);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerVideoSourceLeave(uint64_t, int32_t, int32_t stermid,
+                                              const std::vector<IFOSTREL::SourceRecord> &removed,
+                                              const std::vector<IFOSTREL::SourceRecord> &all)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerVideoSourceLeave";
+    if (auto *job = Begin<ZQJobSessionOnIndTerVideoSourceLeave>(kEvent, 4066)) {
+        job->stermid = stermid;
+        job->removed = toSources(removed);
+        job->remaining = toSources(all);
+        Post(job, kEvent);
+    }
+}
+
+bool ZQFostrelEvent::OnIndTerChangeDeviceInfos(uint64_t, int32_t, int32_t changestermid,
+                                               const IFOSTREL::DeviceChangeRecord &c)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerChangeDeviceInfos";
+    if (auto *job = Begin<ZQJobSessionOnIndTerChangeDeviceInfos>(kEvent, 4072)) {
+        job->changestermid = changestermid;
+        job->change.oldSources = toSources(c.oldSources);
+        job->change.newSources = toSources(c.newSources);
+        for (const auto &p : c.oldPresets)
+            job->change.oldPresets.push_back({p.presetid, p.relatedvsrcid, p.presetname});
+        for (const auto &p : c.newPresets)
+            job->change.newPresets.push_back({p.presetid, p.relatedvsrcid, p.presetname});
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+void ZQFostrelEvent::OnCmdSetMultiScreenLayout(uint64_t confid, int32_t termid,
+                                               const IFOSTREL::MultiScreenLayoutRecord &layout)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCmdSetMultiScreenLayout";
+    // The command carries one layout.
+    if (layout.layouts.empty()) {
+        ZQ_ERROR("%s: no layout in the command", kEvent);
+        return;
+    }
+    if (auto *job = Begin<ZQJobSessionOnCmdSetMultiScreenLayout>(kEvent, 4038)) {
+        job->confid = confid;
+        job->termid = termid;
+        job->layout = layout.layouts.front();
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnCmdUpdatePaticipants(uint64_t confid, int32_t, int32_t operation,
+                                            const std::vector<IFOSTREL::TermRecord> &participants)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCmdUpdatePaticipants";
+    if (auto *job = Begin<ZQJobSessionOnCmdUpdatePaticipants>(kEvent, 4043)) {
+        job->confid = confid;
+        job->operation = operation;
+        for (const auto &p : participants) {
+            TermInfo t;
+            t.termid = p.termid;
+            t.suid = p.suid;
+            t.term_name = p.termname;
+            t.isonline = p.isonline;
+            t.ismuted = p.ismuted;
+            t.ishandup = p.ishandup;
+            t.specialtype = p.specialtype;
+            t.ip = p.ip;
+            t.protocoltype = p.protocoltype;
+            t.bandwidth = p.bandwidth;
+            t.usertype = p.usertype;
+            t.devicetype = p.devicetype;
+            job->participants.push_back(t);
+        }
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnCmdStartSendVideo(uint64_t confid, int32_t termid,
+                                         const std::vector<IFOSTREL::EncoderRequestRecord> &reqs)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCmdStartSendVideo";
+    ZQ_INFO("%s Start", kEvent);
+    if (conference_->isUserExit) {
+        ZQ_INFO("already exit conference,Ignore this message %s", kEvent);
+        return;
+    }
+    if (reqs.empty()) {
+        ZQ_ERROR("req vencoderReqs is empty.");
+        return;
+    }
+    auto *job = new ZQJobSessionOnCmdStartSendVideo(conference_);
+    job->confid = confid;
+    job->termid = termid;
+    for (const auto &r : reqs) {
+        ZQJobSessionOnCmdStartSendVideo::Request q;
+        q.video_q_level = r.level;
+        q.req_cnt = r.req_cnt;
+        q.expectCodecType = r.expectCodecType;
+        job->requests[r.srcid].push_back(q);
+    }
+    Post(job, kEvent);
+}
+
+void ZQFostrelEvent::OnCmdReOpenMediaPort(uint64_t confid, int32_t termid, const char *netmp_ip,
+                                          int32_t a_rtp, int32_t a_rtcp, int32_t v_rtp,
+                                          int32_t v_rtcp, int32_t v2_rtp, int32_t v2_rtcp,
+                                          int32_t v3_rtp, int32_t v3_rtcp, int32_t d_rtp,
+                                          int32_t d_rtcp, int32_t)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCmdReOpenMediaPort";
+    if (auto *job = Begin<ZQJobSessionOnCmdReOpenMediaPort>(kEvent, 4024)) {
+        job->confid = confid;
+        job->termid = termid;
+        if (netmp_ip)
+            job->netmp_ip = netmp_ip;
+        job->a_rtp = a_rtp;
+        job->a_rtcp = a_rtcp;
+        job->v_rtp = v_rtp;
+        job->v_rtcp = v_rtcp;
+        job->v2_rtp = v2_rtp;
+        job->v2_rtcp = v2_rtcp;
+        job->v3_rtp = v3_rtp;
+        job->v3_rtcp = v3_rtcp;
+        job->d_rtp = d_rtp;
+        job->d_rtcp = d_rtcp;
+        Post(job, kEvent);
+    }
+}
+
+bool ZQFostrelEvent::OnCmdTerStartP2P(uint64_t confid, int32_t rterm_id)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCmdTerStartP2P";
+    if (auto *job = Begin<ZQJobSessionOnCmdTerStartP2P>(kEvent, 4025)) {
+        job->confid = confid;
+        job->rterm_id = rterm_id;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+bool ZQFostrelEvent::OnCmdTerStopP2P(uint64_t confid, int32_t termid)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCmdTerStopP2P";
+    if (auto *job = Begin<ZQJobSessionOnCmdTerStopP2P>(kEvent, 4026)) {
+        job->confid = confid;
+        job->termid = termid;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+void ZQFostrelEvent::OnIndTerModifyConfRollCallList(uint64_t, int32_t, int32_t optype,
+                                                    const IFOSTREL::RollCallListRecord &list)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerModifyConfRollCallList";
+    if (auto *job = Begin<ZQJobSessionOnIndTerModifyConfRollCallList>(kEvent, 4076)) {
+        job->optype = optype;
+        job->rcid = list.rcid;
+        job->rcname = list.rcname;
+        for (const auto &p : list.parts)
+            job->parts.emplace_back(p.suid, p.termname);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerConfRollCallState(uint64_t, int32_t, bool isrollcall, bool isbroadcast,
+                                               int32_t maintermid,
+                                               const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerConfRollCallState";
+    if (auto *job = Begin<ZQJobSessionOnIndTerConfRollCallState>(kEvent, 4078)) {
+        job->isrollcall = isrollcall;
+        job->isbroadcast = isbroadcast;
+        job->maintermid = maintermid;
+        job->errorcode = reason.errorcode;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerRollCallBroadcast(uint64_t, int32_t, bool isbroadcast)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerRollCallBroadcast";
+    if (auto *job = Begin<ZQJobSessionOnIndTerRollCallBroadcast>(kEvent, 4081)) {
+        job->isbroadcast = isbroadcast;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerAutoPollInfo(uint64_t, int32_t,
+                                          const std::vector<IFOSTREL::AutoPollRecord> &polls)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerAutoPollInfo";
+    if (auto *job = Begin<ZQJobSessionOnIndTerAutoPollInfo>(kEvent, 4073)) {
+        for (const auto &p : polls) {
+            ZQAutoPollInfoTable t;
+            t.tableid = p.a;
+            t.terms.assign(p.ids.begin(), p.ids.end());
+            job->polls.push_back(t);
+        }
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndWhitelistInfo(uint64_t, int32_t, const IFOSTREL::WhiteListRecord &list)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndWhitelistInfo";
+    if (auto *job = Begin<ZQJobSessionOnIndWhitelistInfo>(kEvent, 4050)) {
+        job->whitelisttype = list.whitelisttype;
+        job->suids.assign(list.suids.begin(), list.suids.end());
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerInWhitelistState(uint64_t, int32_t, int32_t whitelisttype,
+                                              bool inwhitelist)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerInWhitelistState";
+    if (auto *job = Begin<ZQJobSessionOnIndTerInWhitelistState>(kEvent, 4049)) {
+        job->whitelisttype = whitelisttype;
+        job->inwhitelist = inwhitelist;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnRspConfGroupMeetingRoomTerLists(bool isok,
+                                                       const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnRspConfGroupMeetingRoomTerLists";
+    if (auto *job = Begin<ZQJobSessionOnRspConfGroupMeetingRoomTerLists>(kEvent, 4062)) {
+        job->isok = isok;
+        job->errorcode = reason.errorcode;
+        job->reason = reason.reason;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnRspConfGroupMeetingRoomTerLists(
+    bool isok, uint64_t, const std::vector<IFOSTREL::GroupRoomTermList> &lists)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnRspConfGroupMeetingRoomTerLists";
+    if (auto *job = Begin<ZQJobSessionOnRspConfGroupMeetingRoomTerLists>(kEvent, 4062)) {
+        job->isok = isok;
+        job->rooms = lists;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnRspConfRollCallInfoStatus(uint64_t, int32_t,
+                                                 const IFOSTREL::RollCallStatusRecord &status)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnRspConfRollCallInfoStatus";
+    if (auto *job = Begin<ZQJobSessionOnRspConfRollCallInfoStatus>(kEvent, 4077)) {
+        job->status = status;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnRspLayoutInfo(uint64_t, int32_t,
+                                     const std::vector<IFOSTREL::LayoutRecord> &layouts)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnRspLayoutInfo";
+    if (auto *job = Begin<ZQJobSessionOnRspLayoutInfo>(kEvent, 4037)) {
+        job->layouts = layouts;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTemplateInfo(uint64_t, int32_t,
+                                       const std::vector<IFOSTREL::TemplateRecord> &templates,
+                                       uint64_t confdeftempid)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTemplateInfo";
+    if (auto *job = Begin<ZQJobSessionOnTemplateInfo>(kEvent, 4082)) {
+        job->templates = templates;
+        job->confdeftempid = confdeftempid;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndConfStatusToTerm(uint64_t, int32_t,
+                                           const IFOSTREL::SharePropertyRecord &status)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndConfStatusToTerm";
+    if (auto *job = Begin<ZQJobSessionOnIndConfStatusToTerm>(kEvent, 4074)) {
+        job->pausePresent = status.pauseChanged;
+        job->isPauseSendDualVideo = status.isPauseSendDualVideo;
+        job->allowMarkPresent = status.allowMarkChanged;
+        job->isAllowMark = status.isAllowMark;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndConfStatusToTerm2(uint64_t, int32_t, int32_t mask,
+                                            const IFOSTREL::SharePropertyRecord &status)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndConfStatusToTerm2";
+    if (auto *job = Begin<ZQJobSessionOnIndConfStatusToTerm2>(kEvent, 4074)) {
+        job->mask = mask;
+        job->masterOnly = status.allow_share_actor == 1;
+        job->shareLimitTimes = status.shareLimitTimes;
+        job->isWaterMark = status.isWaterMark;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndStopSendAssistVideo(uint64_t, int32_t)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndStopSendAssistVideo";
+    if (auto *job = Begin<ZQJobSessionOnIndStopSendAssistVideo>(kEvent, 4075))
+        Post(job, kEvent);
+}
+
+bool ZQFostrelEvent::OnIndAssistVideolabelClear(uint64_t, int32_t, int32_t labeltermid)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndAssistVideolabelClear";
+    if (auto *job = Begin<ZQJobSessionOnIndAssistVideolabelClear>(kEvent, 4030)) {
+        job->labeltermid = labeltermid;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+bool ZQFostrelEvent::OnIndSendAssistVideolabel(uint64_t, int32_t, int32_t lableterid,
+                                               int32_t operatedtype, int32_t labletype,
+                                               int32_t lablesize, int32_t lablecolor,
+                                               int32_t linetype, double leftuppointsx,
+                                               double leftuppointsy, double rightdownpointsx,
+                                               double rightdownpointsy, int32_t rx, int32_t ry)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndSendAssistVideolabel";
+    if (auto *job = Begin<ZQJobSessionOnIndSendAssistVideolabel>(kEvent, 4029)) {
+        ZQScreenLableAttr &l = job->label;
+        l.labelterid = lableterid;
+        l.operatetype = operatedtype;
+        l.labletype = labletype;
+        l.lablesize = lablesize;
+        l.lablecolor = lablecolor;
+        l.linetype = linetype;
+        l.leftuppoints_x = leftuppointsx;
+        l.leftuppoints_y = leftuppointsy;
+        l.rightdownpoints_x = rightdownpointsx;
+        l.rightdownpoints_y = rightdownpointsy;
+        l.resolution_x = rx;
+        l.resolution_y = ry;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+void ZQFostrelEvent::OnCasIndChangeName(uint64_t, int32_t, int32_t change_termid, const char *name)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCasIndChangeName";
+    if (auto *job = Begin<ZQJobSessionOnCasIndChangeName>(kEvent, 4014)) {
+        job->change_termid = change_termid;
+        if (name)
+            job->name = name;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnCasIndAssistVideoOn(uint64_t, int32_t, int32_t sharedid,
+                                           std::string dualvideo_name, int32_t avtype,
+                                           int32_t sharedaudio)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCasIndAssistVideoOn";
+    if (auto *job = Begin<ZQJobSessionOnCasIndAssistVideoOn>(kEvent, 4015)) {
+        job->sharedid = sharedid;
+        job->dualvideo_name = std::move(dualvideo_name);
+        job->avtype = avtype;
+        job->sharedaudio = sharedaudio;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnCasIndAssistVideoOff(uint64_t, int32_t, int32_t sharer)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCasIndAssistVideoOff";
+    if (auto *job = Begin<ZQJobSessionOnCasIndAssistVideoOff>(kEvent, 4016)) {
+        job->sharer = sharer;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnCasIndConfStatusToTerm(uint64_t, int32_t, int32_t,
+                                              const IFOSTREL::SharePropertyRecord &share)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCasIndConfStatusToTerm";
+    if (auto *job = Begin<ZQJobSessionOnCasIndConfStatusToTerm>(kEvent, 4074)) {
+        job->pauseChanged = share.pauseChanged;
+        job->isPauseSendDualVideo = share.isPauseSendDualVideo;
+        Post(job, kEvent);
+    }
+}
+
+bool ZQFostrelEvent::OnCasIndMPIInfoToTer(uint64_t, int32_t, int32_t channelid, int32_t addordel)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCasIndMPIInfoToTer";
+    if (auto *job = Begin<ZQJobSessionOnCasIndMPIInfoToTer>(kEvent, 4034)) {
+        job->channelid = channelid;
+        job->addordel = addordel;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+bool ZQFostrelEvent::OnCasIndScreenInfoToTer(uint64_t, int32_t, int32_t channelid, int32_t screenid,
+                                             int32_t screentype, int32_t addordel)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCasIndScreenInfoToTer";
+    if (auto *job = Begin<ZQJobSessionOnCasIndScreenInfoToTer>(kEvent, 4035)) {
+        job->channelid = channelid;
+        job->screenid = screenid;
+        job->screentype = screentype;
+        job->addordel = addordel;
+        Post(job, kEvent);
+    }
+    return true;
+}
+
+bool ZQFostrelEvent::OnCasIndConfAllMPIInfoToTer(uint64_t, int32_t,
+                                                 const std::vector<IFOSTREL::MPRecord> &mps)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnCasIndConfAllMPIInfoToTer";
+    ZQ_INFO("%s Start", kEvent);
+    if (conference_->isUserExit) {
+        ZQ_INFO("already exit conference,Ignore this message %s", kEvent);
+        return true;
+    }
+    if (mps.empty() || mps.size() > 255) {
+        ZQ_ERROR("%s:%d. mpiNum<=0 or mpiNum > 255 ?.", kEvent, __LINE__);
+        return false;
+    }
+    auto *job = new ZQJobSessionOnCasIndConfAllMPIInfoToTer(conference_);
+    for (const auto &mp : mps) {
+        ZQMediaPInfo info;
+        info.channelid = mp.channelid;
+        for (const auto &s : mp.screens)
+            info.screens.push_back({s.screenid, s.screentype});
+        job->mps.push_back(info);
+    }
+    Post(job, kEvent);
+    return true;
+}
+
+void ZQFostrelEvent::OnRspJoinCAS(bool isok, const IFOSTREL::JoinCasRsp &rsp)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnRspJoinCAS";
+    auto *job = Begin<ZQJobSessionOnRspJoinCAS>(kEvent, 4088);
+    if (!job)
+        return;
+    job->isok = isok;
+    job->sTermId = rsp.sTermId;
+    job->reasonCode = rsp.reason.errorcode;
+    job->reasonText = rsp.reason.reason;
+    for (const auto &mp : rsp.mps) {
+        ZQMediaPInfo info;
+        info.channelid = mp.channelid;
+        for (const auto &sc : mp.screens)
+            info.screens.push_back({sc.screenid, sc.screentype});
+        job->mps.push_back(info);
+    }
+    if (rsp.success) {
+        job->encryptType = rsp.encryptType;
+        // The key arrives as text: its first 16 bytes, zero-padded.
+        std::memcpy(job->key, rsp.key.data(), std::min<size_t>(rsp.key.size(), 16));
+        job->ports = rsp.ports;
+        job->casid = rsp.casid;
+        job->castoken = rsp.castoken;
+        job->duovideoterid = rsp.duovideoterid;
+        job->duovideoname = rsp.duovideoname;
+        job->avtype = rsp.share.avtype;
+        job->sharedaudio = rsp.share.sharedaudio;
+        job->sharePresent = rsp.share.pauseChanged;
+        job->isPauseSendDualVideo = rsp.share.isPauseSendDualVideo;
+        job->rttpermission = rsp.rttpermission;
+    }
+    Post(job, kEvent);
+}
+
+void ZQFostrelEvent::OnRspJoinCAS(bool isok, const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnRspJoinCAS";
+    if (auto *job = Begin<ZQJobSessionOnRspJoinCAS>(kEvent, 4088)) {
+        job->isok = isok;
+        job->reasonCode = reason.errorcode;
+        job->reasonText = reason.reason;
+        Post(job, kEvent);
+    }
+}
+
+namespace {
+
+template <typename Job> void copyGroupTerm(Job *job, const IFOSTREL::GroupRoomTermRecord &t)
+{
+    job->suid = t.suid;
+    job->tername = t.tername;
+    job->userDomain = t.userDomain;
+    job->producttype = t.producttype;
+    job->gmrid = t.room.groupId;
+    job->gmrtype = t.room.groupType;
+    job->gmrname = t.room.groupName;
+}
+
+} // namespace
+
+void ZQFostrelEvent::OnIndTerJoinedGroupMeetingRoom(const IFOSTREL::GroupRoomJoinRecord &join)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerJoinedGroupMeetingRoom";
+    if (auto *job = Begin<ZQJobSessionOnIndTerJoinedGroupMeetingRoom>(kEvent, 4063)) {
+        job->termid = join.sTermId;
+        job->encryptType = join.encryptType;
+        // The key arrives as text: its first 16 bytes, zero-padded.
+        std::memcpy(job->key, join.key.data(), std::min<size_t>(join.key.size(), 16));
+        job->ports = join.ports;
+        job->gmrid = join.room.groupId;
+        job->gmrtype = join.room.groupType;
+        job->gmrname = join.room.groupName;
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerEnterGroupMeetingRoom(uint64_t,
+                                                   const IFOSTREL::GroupRoomTermRecord &term)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerEnterGroupMeetingRoom";
+    if (auto *job = Begin<ZQJobSessionOnIndTerEnterGroupMeetingRoom>(kEvent, 4060)) {
+        copyGroupTerm(job, term);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerLeaveGroupMeetingRoom(uint64_t,
+                                                   const IFOSTREL::GroupRoomTermRecord &term)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerLeaveGroupMeetingRoom";
+    if (auto *job = Begin<ZQJobSessionOnIndTerLeaveGroupMeetingRoom>(kEvent, 4061)) {
+        copyGroupTerm(job, term);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnIndTerLeaveCAS(uint64_t confid, int32_t, int32_t leaveid,
+                                      const IFOSTREL::ReasonInfo &reason)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnIndTerLeaveCAS";
+    if (auto *job = Begin<ZQJobSessionOnIndTerLeaveCAS>(kEvent, 4089)) {
+        job->confid = confid;
+        job->leaveid = leaveid;
+        job->reason = toAbnormal(reason);
+        Post(job, kEvent);
+    }
+}
+
+void ZQFostrelEvent::OnReqAssistVideoProxy(uint64_t confid, int32_t termid, int32_t avid)
+{
+    static const char *const kEvent = "ZQFostrelEvent::OnReqAssistVideoProxy";
+    if (auto *job = Begin<ZQJobSessionOnReqAssistVideoProxy>(kEvent, 4031)) {
+        job->confid = confid;
+        job->termid = termid;
+        job->avid = avid;
+        Post(job, kEvent);
+    }
 }
 
 } // namespace VimoroRtc

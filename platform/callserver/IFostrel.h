@@ -182,6 +182,10 @@ struct SharePropertyRecord
 {
     int32_t avtype = 0;
     int32_t sharedaudio = 0;
+    // In a share-status indication: whether the pause and the annotation
+    // permission below are present.
+    bool pauseChanged = false;
+    bool allowMarkChanged = false;
     bool isPauseSendDualVideo = false;
     bool isAllowMark = false;
     int32_t allow_share_actor = 2;
@@ -310,6 +314,8 @@ struct TemplateRecord
     uint64_t templateid = 0;
     std::string name;
     std::vector<LayoutRecord> layouts;
+    int32_t layoutmode = 0;
+    std::vector<PaneRecord> panes;
 };
 
 struct ParticipantOrderRecord
@@ -378,6 +384,8 @@ struct EncoderRequestRecord
     int32_t height = 0;
     int32_t fps = 0;
     int32_t bitrate = 0;
+    int32_t req_cnt = 0;
+    uint32_t expectCodecType = 0;
 };
 
 // A peer address for point-to-point media.
@@ -436,21 +444,25 @@ struct MCTermRecord
     std::string termname;
 };
 
+// The share status a terminal tells the MC: each changed flag says that the
+// value after it is a change.
 struct MCConfShareStatus
 {
-    int32_t avtype = 0;
-    int32_t sharedaudio = 0;
+    int32_t value1 = 0;
+    int32_t value2 = 0;
+    bool pauseChanged = false;
     bool isPauseSendDualVideo = false;
+    bool allowMarkChanged = false;
     bool isAllowMark = false;
-    int32_t allow_share_actor = 2;
+    bool allowShareMasterOnly = false; // only the chair may share
     int32_t shareLimitTimes = 0;
     bool isWaterMark = false;
 };
 
 struct MCSelectVideoRecord
 {
-    int32_t terid = 0, srcid = 0, videotype = 0, value = 0, delayflag = 0, replaceterid = 0,
-            expectfps = 0;
+    int32_t terid = 0, srcid = 0, videotype = 1, delayflag = 0, replaceterid = 0, expectfps = 0,
+            expectCodecType = 1;
 };
 
 struct SelectVideoItem
@@ -791,7 +803,7 @@ public:
                                          const RollCallListRecord &list) = 0;
     virtual int ReqConfRollCallInfoStatus(uint64_t confid, int32_t termid) = 0;
     virtual int CmdMCSetConfRollCallState(uint64_t confid, int32_t termid, bool isrollcall,
-                                          uint64_t rcid) = 0;
+                                          bool isbroadcast) = 0;
     virtual int CmdMCRollCallTer(uint64_t confid, int32_t termid,
                                  const RollCallTermRecord &term) = 0;
     virtual int CmdMCRollCallTerResult(uint64_t confid, int32_t termid,

@@ -151,6 +151,91 @@ void LoopbackFostrel::describe(Command &c, const joincas_context &v)
     c.addText("castoken", v.castoken); // masked by the recorder
 }
 
+void LoopbackFostrel::describe(Command &c, const MCConfShareStatus &v)
+{
+    c.add("pauseChanged", v.pauseChanged);
+    c.add("isPauseSendDualVideo", v.isPauseSendDualVideo);
+    c.add("allowMarkChanged", v.allowMarkChanged);
+    c.add("isAllowMark", v.isAllowMark);
+    c.add("allowShareMasterOnly", v.allowShareMasterOnly);
+    c.add("shareLimitTimes", v.shareLimitTimes);
+    c.add("isWaterMark", v.isWaterMark);
+}
+
+void LoopbackFostrel::describe(Command &c, const ByteMessageRecord &v)
+{
+    c.add("msgid", v.id);
+    c.addText("msgdata", v.content);
+}
+
+void LoopbackFostrel::describe(Command &c, const SubtitleRecord &v)
+{
+    c.add("displaytime", v.displaytime);
+    c.add("msgpos", v.msgpos);
+    c.addText("msgcolor", v.msgcolor);
+    c.add("msgfontsize", v.msgfontsize);
+    c.addText("msgbgcolor", v.msgbgcolor);
+    c.add("enablemsgroll", v.enablemsgroll);
+    c.add("rollspeed", v.rollspeed);
+}
+
+void LoopbackFostrel::describe(Command &c, const RollCallTermRecord &v)
+{
+    c.add("rcid", static_cast<int64_t>(v.rcid));
+    c.addText("rcname", v.rcname);
+    c.add("suid", v.suid);
+    c.addText("termname", v.termname);
+}
+
+void LoopbackFostrel::describe(Command &c, const ScreenLabelRecord &v)
+{
+    c.add("operatetype", v.operatetype);
+    c.add("labletype", v.labletype);
+    c.add("lablesize", v.lablesize);
+    c.add("lablecolor", v.lablecolor);
+    c.add("linetype", v.linetype);
+    c.add("resolution_x", v.resolution_x);
+    c.add("resolution_y", v.resolution_y);
+}
+
+void LoopbackFostrel::describe(Command &c, const LiveSettingRecord &v)
+{
+    c.addText("chairman", v.chairman);
+    c.addText("livepwd", v.livepwd); // masked by the recorder
+    c.add("ispublic", v.ispublic);
+}
+
+void LoopbackFostrel::describeRecord(Command &c, const char *name, const std::vector<int32_t> &v)
+{
+    c.add(name, static_cast<int64_t>(v.size()));
+    std::string ids;
+    for (int32_t id : v)
+        ids += (ids.empty() ? "" : " ") + std::to_string(id);
+    c.addText(std::string(name) + "[]", ids);
+}
+
+void LoopbackFostrel::describeRecord(Command &c, const char *name,
+                                     const std::vector<MCTermRecord> &v)
+{
+    c.add(name, static_cast<int64_t>(v.size()));
+    std::string ids;
+    for (const MCTermRecord &t : v)
+        ids += (ids.empty() ? "" : " ") + std::to_string(t.suid);
+    c.addText(std::string(name) + "[]", ids);
+}
+
+void LoopbackFostrel::describeRecord(Command &c, const char *name,
+                                     const std::vector<MCSelectVideoRecord> &v)
+{
+    c.add(name, static_cast<int64_t>(v.size()));
+    std::string items;
+    for (const MCSelectVideoRecord &r : v)
+        items += (items.empty() ? "" : " ") + std::to_string(r.terid) + "/" +
+                 std::to_string(r.srcid) + "/" + std::to_string(r.videotype) + "/" +
+                 std::to_string(r.delayflag);
+    c.addText(std::string(name) + "[]", items);
+}
+
 void LoopbackFostrel::describe(Command &c, const CallWaitingTerm &v)
 {
     c.add("uid", v.uid);
@@ -595,10 +680,10 @@ int LoopbackFostrel::ReqConfRollCallInfoStatus(uint64_t confid, int32_t termid)
 }
 
 int LoopbackFostrel::CmdMCSetConfRollCallState(uint64_t confid, int32_t termid, bool isrollcall,
-                                               uint64_t rcid)
+                                               bool isbroadcast)
 {
     record({"CmdMCSetConfRollCallState", confid, termid}, arg("isrollcall", isrollcall),
-           arg("rcid", rcid));
+           arg("isbroadcast", isbroadcast));
     return 0;
 }
 

@@ -28,6 +28,9 @@ public:
     using Command = LoopbackCommand;
 
     enum class JoinAnswer { Admit, Wait, Refuse };
+    // How the cascade answers a join: accepted with one media processor,
+    // refused, or accepted with no media processor at all.
+    enum class CascadeAnswer { Accept, Refuse, NoMediaProcessors };
 
     explicit LoopbackFostrel(IFostrelInfoSink *sink);
     ~LoopbackFostrel() override;
@@ -38,6 +41,7 @@ public:
     void setJoinAnswer(JoinAnswer answer, int32_t refuseCode = 0x40001,
                        const std::string &refuseText = "refused");
     void setShareAllowed(bool allowed);
+    void setCascadeAnswer(CascadeAnswer answer, int32_t refuseCode = 0x40001);
     // The next stack starts answer failure.
     void setStackStartFails(bool fails);
     // The next n joins are refused (a reconnect series meeting a busy MC).
@@ -48,6 +52,9 @@ public:
     // Admits the terminal waiting in the waiting room: a second join answer
     // with its terminal id.
     void admitFromWaiting();
+    // Admits the terminal waiting in the waiting room through a group room:
+    // the group-room join indication with its terminal id.
+    void admitThroughGroupRoom(int32_t gmrid, int32_t gmrtype, const std::string &name);
     // A simulated terminal starts or stops sharing its screen.
     void botShare(int32_t termid, bool on, int32_t avtype = 1, int32_t sharedaudio = 0);
     // The MC removes the own terminal with this reason.
@@ -173,7 +180,7 @@ public:
                                  const RollCallListRecord &list) override;
     int ReqConfRollCallInfoStatus(uint64_t confid, int32_t termid) override;
     int CmdMCSetConfRollCallState(uint64_t confid, int32_t termid, bool isrollcall,
-                                  uint64_t rcid) override;
+                                  bool isbroadcast) override;
     int CmdMCRollCallTer(uint64_t confid, int32_t termid, const RollCallTermRecord &term) override;
     int CmdMCRollCallTerResult(uint64_t confid, int32_t termid, const RollCallTermRecord &term,
                                bool ispass) override;
@@ -232,6 +239,15 @@ private:
     // Echo indications of the commands the MC tells every terminal about.
     void echoMute(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoMuteAll(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoHandUp(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoLockConf(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoLockVideo(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoMasterTransfer(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoForceMute(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoConfMode(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoFilterNoVideo(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoChangeTermName(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoCloseCamera(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
 
     void handle(Command &c);
     void post(Answer fn);
@@ -253,6 +269,12 @@ private:
     static void describe(Command &c, const joincas_context &v);
     static void describe(Command &c, const CallWaitingTerm &v);
     static void describe(Command &c, const SelfAddress &v);
+    static void describe(Command &c, const MCConfShareStatus &v);
+    static void describe(Command &c, const ByteMessageRecord &v);
+    static void describe(Command &c, const SubtitleRecord &v);
+    static void describe(Command &c, const RollCallTermRecord &v);
+    static void describe(Command &c, const ScreenLabelRecord &v);
+    static void describe(Command &c, const LiveSettingRecord &v);
     template <typename T> static void describe(Command &, const T &) {}
 
     // Decodes a command's arguments by name: integers and flags as numbers,
@@ -283,6 +305,12 @@ private:
     {
         c.add(name, static_cast<int64_t>(v.size()));
     }
+    // Id lists also as a text of their elements, "name[]" = "3 5".
+    static void describeRecord(Command &c, const char *name, const std::vector<int32_t> &v);
+    static void describeRecord(Command &c, const char *name, const std::vector<MCTermRecord> &v);
+    // "terid/srcid/videotype/delayflag" per selected stream.
+    static void describeRecord(Command &c, const char *name,
+                               const std::vector<MCSelectVideoRecord> &v);
 
     IFostrelInfoSink *const sink_;
     LoopbackRecorder recorder_;
@@ -297,6 +325,8 @@ private:
     int32_t refuseCode_ ZQ_GUARDED_BY(mutex_) = 0x40001;
     std::string refuseText_ ZQ_GUARDED_BY(mutex_) = "refused";
     bool shareAllowed_ ZQ_GUARDED_BY(mutex_) = true;
+    CascadeAnswer cascadeAnswer_ ZQ_GUARDED_BY(mutex_) = CascadeAnswer::Accept;
+    int32_t cascadeRefuseCode_ ZQ_GUARDED_BY(mutex_) = 0x40001;
     bool stackFails_ ZQ_GUARDED_BY(mutex_) = false;
     int failJoins_ ZQ_GUARDED_BY(mutex_) = 0;
     int32_t failJoinCode_ ZQ_GUARDED_BY(mutex_) = 0x40001;

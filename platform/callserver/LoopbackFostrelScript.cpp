@@ -3,6 +3,8 @@
 
 #include "platform/callserver/LoopbackFostrel.h"
 
+#include <sstream>
+
 namespace IFOSTREL {
 
 const std::map<std::string, LoopbackFostrel::Row> &LoopbackFostrel::script()
@@ -23,6 +25,15 @@ const std::map<std::string, LoopbackFostrel::Row> &LoopbackFostrel::script()
         {"FiniStack", &LoopbackFostrel::noteFiniStack},
         {"MuteAudio", &LoopbackFostrel::echoMute},
         {"MuteAudioAllTerm", &LoopbackFostrel::echoMuteAll},
+        {"HandUp", &LoopbackFostrel::echoHandUp},
+        {"LockConf", &LoopbackFostrel::echoLockConf},
+        {"LockVideo", &LoopbackFostrel::echoLockVideo},
+        {"MasterTransfer", &LoopbackFostrel::echoMasterTransfer},
+        {"ForceMuteAudio", &LoopbackFostrel::echoForceMute},
+        {"ChangeConfMode", &LoopbackFostrel::echoConfMode},
+        {"ChangeFilterNoVideo", &LoopbackFostrel::echoFilterNoVideo},
+        {"ChangeTermName", &LoopbackFostrel::echoChangeTermName},
+        {"IndCloseCamera", &LoopbackFostrel::echoCloseCamera},
     };
     return rows;
 }
@@ -117,20 +128,33 @@ void LoopbackFostrel::answerReqJoinConf(const Command &c, Answers &out)
 
 void LoopbackFostrel::answerReqJoinCAS(const Command &c, Answers &out)
 {
+    if (cascadeAnswer_ == CascadeAnswer::Refuse) {
+        const int32_t code = cascadeRefuseCode_;
+        out.push_back([code](IFostrelInfoSink &s) {
+            ReasonInfo r;
+            r.errorcode = code;
+            r.reason = "cascade refused";
+            s.OnRspJoinCAS(false, r);
+        });
+        return;
+    }
     confid_ = c.confid;
     ownTermId_ = nextTermId_++;
     inRoom_ = true;
     const int32_t tid = ownTermId_;
     const uint64_t casid = c.confid;
-    out.push_back([tid, casid](IFostrelInfoSink &s) {
+    const bool withMps = cascadeAnswer_ == CascadeAnswer::Accept;
+    out.push_back([tid, casid, withMps](IFostrelInfoSink &s) {
         JoinCasRsp rsp;
         rsp.casid = casid;
         rsp.sTermId = tid;
         rsp.success = 1;
-        MPRecord mp;
-        mp.channelid = 900;
-        mp.screens.push_back(MPScreenRecord{1, 0});
-        rsp.mps.push_back(mp);
+        if (withMps) {
+            MPRecord mp;
+            mp.channelid = 900;
+            mp.screens.push_back(MPScreenRecord{1, 0});
+            rsp.mps.push_back(mp);
+        }
         rsp.castoken = "loopback";
         rsp.ports.netmp_ip = "127.0.0.1";
         s.OnRspJoinCAS(true, rsp);
@@ -211,12 +235,110 @@ void LoopbackFostrel::echoMuteAll(const Command &c, Answers &out)
         [confid, own, isMute](IFostrelInfoSink &s) { s.OnIndTerMuteAll(confid, own, isMute); });
 }
 
+void LoopbackFostrel::echoHandUp(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const bool up = c.num("ishandup") != 0;
+    out.push_back(
+        [confid, own, up](IFostrelInfoSink &s) { s.OnIndNotifyTerHandUp(confid, own, own, up); });
+}
+
+void LoopbackFostrel::echoLockConf(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const bool locked = c.num("is_lock") != 0;
+    out.push_back(
+        [confid, own, locked](IFostrelInfoSink &s) { s.OnIndChairLockConf(confid, own, locked); });
+}
+
+void LoopbackFostrel::echoLockVideo(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const int32_t target = static_cast<int32_t>(c.num("lockid"));
+    std::vector<int32_t> srcids;
+    std::istringstream in(c.str("srcids[]"));
+    for (int32_t id; in >> id;)
+        srcids.push_back(id);
+    out.push_back([confid, own, target, srcids](IFostrelInfoSink &s) {
+        s.OnIndChairLock(confid, own, target, srcids);
+    });
+}
+
+void LoopbackFostrel::echoMasterTransfer(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const int32_t chair = static_cast<int32_t>(c.num("newchair"));
+    chairId_ = chair;
+    out.push_back(
+        [confid, own, chair](IFostrelInfoSink &s) { s.OnIndChairTransfer(confid, own, chair); });
+}
+
+void LoopbackFostrel::echoForceMute(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const bool on = c.num("isforcemute") != 0;
+    out.push_back([confid, own, on](IFostrelInfoSink &s) { s.OnIndForceMute(confid, own, on); });
+}
+
+void LoopbackFostrel::echoConfMode(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const int32_t mode = static_cast<int32_t>(c.num("newconfmode"));
+    out.push_back(
+        [confid, own, mode](IFostrelInfoSink &s) { s.OnIndChangeConfMode(confid, own, mode); });
+}
+
+void LoopbackFostrel::echoFilterNoVideo(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const int32_t v = static_cast<int32_t>(c.num("filternovideo"));
+    out.push_back([confid, own, v](IFostrelInfoSink &s) { s.OnIndFilterNoVideo(confid, own, v); });
+}
+
+void LoopbackFostrel::echoChangeTermName(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const std::string name = c.str("name");
+    ownName_ = name;
+    out.push_back([confid, own, name](IFostrelInfoSink &s) {
+        s.OnIndChangeName(confid, own, own, name.c_str());
+    });
+}
+
+void LoopbackFostrel::echoCloseCamera(const Command &c, Answers &out)
+{
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    std::vector<int32_t> srcids;
+    std::istringstream in(c.str("srcids[]"));
+    for (int32_t id; in >> id;)
+        srcids.push_back(id);
+    out.push_back([confid, own, srcids](IFostrelInfoSink &s) {
+        s.OnIndTersCloseCamera(confid, own, own, srcids);
+    });
+}
+
 void LoopbackFostrel::noteFiniStack(const Command &, Answers &)
 {
     stackUp_ = false;
     inRoom_ = false;
     ownTermId_ = 0;
     sharerId_ = 0;
+}
+
+void LoopbackFostrel::setCascadeAnswer(CascadeAnswer answer, int32_t refuseCode)
+{
+    Zq::RMutexLocker lock(mutex_);
+    cascadeAnswer_ = answer;
+    cascadeRefuseCode_ = refuseCode;
 }
 
 void LoopbackFostrel::setJoinAnswer(JoinAnswer answer, int32_t refuseCode,
@@ -396,6 +518,31 @@ void LoopbackFostrel::admitFromWaiting()
         answer = admittedAnswer();
     }
     post(std::move(answer));
+}
+
+void LoopbackFostrel::admitThroughGroupRoom(int32_t gmrid, int32_t gmrtype, const std::string &name)
+{
+    GroupRoomJoinRecord join;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        if (!waiting_)
+            return;
+        waiting_ = false;
+        ownTermId_ = nextTermId_++;
+        inRoom_ = true;
+        if (chairId_ == 0)
+            chairId_ = ownTermId_;
+        join.room.confid = confid_;
+        join.room.groupId = gmrid;
+        join.room.groupType = gmrtype;
+        join.room.groupName = name;
+        join.sTermId = ownTermId_;
+        join.suid = ownSuid_;
+        join.encryptType = encryptType_;
+        join.key = mediaKey_;
+        join.ports.netmp_ip = "127.0.0.1";
+    }
+    post([join](IFostrelInfoSink &s) { s.OnIndTerJoinedGroupMeetingRoom(join); });
 }
 
 void LoopbackFostrel::kick(const std::string &reason, int32_t code)

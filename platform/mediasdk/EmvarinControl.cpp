@@ -39,6 +39,7 @@ void clearCalls()
     s.calls.clear();
     s.frameRecords.clear();
     s.delivered.clear();
+    s.sentTo.clear();
 }
 
 bool initialised()
@@ -89,6 +90,14 @@ int deliveredFrames(int talkId)
     Zq::RMutexLocker lock(s.m);
     auto it = s.delivered.find(talkId);
     return it == s.delivered.end() ? 0 : it->second;
+}
+
+int framesSentTo(int termId)
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    auto it = s.sentTo.find(termId);
+    return it == s.sentTo.end() ? 0 : it->second;
 }
 
 void injectPeerFrame(int termId, int srcId, int width, int height, uint8_t luma)

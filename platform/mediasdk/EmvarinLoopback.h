@@ -96,6 +96,8 @@ EMVARIN_EXPORT std::vector<RemoteAddress> lastRemoteAddresses();
 EMVARIN_EXPORT EmvAudioFormat lastAudioFormat();
 // Frames the media thread delivered through the render callback.
 EMVARIN_EXPORT int deliveredFrames(int talkId);
+// Local camera frames a loopback peer received (sent while the talk ran).
+EMVARIN_EXPORT int framesSentTo(int termId);
 
 // A simulated peer's own camera: one I420 frame of the given size whose Y
 // plane holds `luma`, delivered to the local terminal's open receive stream

@@ -97,6 +97,9 @@ void deliver(State &s, const Frame &f)
             for (const auto &r : s.recv)
                 if (s.talking && s.peers.count(r.termId) && r.srcId == f.srcid && r.type != 0)
                     targets.push_back(r);
+            if (s.talking)
+                for (int peer : s.peers)
+                    ++s.sentTo[peer];
         } else if (s.shareSendStream != 0) {
             toShare = true;
             shareTargets.assign(s.shareRecv.begin(), s.shareRecv.end());
@@ -180,6 +183,20 @@ void refreshStatusLocked(State &s) ZQ_REQUIRES(s.m)
     s.status.audioSendBitrate = 48;
     s.status.sendBandwidth = 4000;
     s.status.recvBandwidth = 4000;
+    s.status.audioSampleRate = 48000;
+    // Three send layers: a quarter, a half and the whole encode size.
+    for (int i = 0; i < 3; ++i) {
+        const int div = i == 0 ? 4 : (i == 1 ? 2 : 1);
+        s.status.layers[i] = {s.stream.encodeWidth / div, s.stream.encodeHeight / div,
+                              s.stream.encodeStartBitrate / div, s.stream.encodeFrameRate};
+    }
+    if (s.shareSendStream != 0)
+        s.status.screenSend = {1920, 1080, 2000, 15};
+    if (!s.shareRecv.empty()) {
+        s.status.screenRecvTermId = *s.shareRecv.begin();
+        s.status.screenRecv = {1920, 1080, 2000, 15};
+        s.status.screenRecvLoss = 51.0f;
+    }
 }
 
 } // namespace detail

@@ -136,9 +136,12 @@ int MediaCoreMulTalkSetSendDesktopSharedVideo(int a, int b, int send)
     return 0;
 }
 
-int SetSendVideoSizeLimit(int termId, int srcId, const EmvSendSizeLimit *, int count)
+int SetSendVideoSizeLimit(int termId, int srcId, const EmvSendSizeLimit *limits, int count)
 {
-    record("SetSendVideoSizeLimit", {{"termId", termId}, {"srcId", srcId}, {"count", count}});
+    record("SetSendVideoSizeLimit", {{"termId", termId},
+                                     {"srcId", srcId},
+                                     {"count", count},
+                                     {"firstLevel", limits && count > 0 ? limits[0].level : 0}});
     return 0;
 }
 
@@ -174,8 +177,21 @@ int GetP2pAddress(EmvP2pAddress *out)
 
 int SetPeerP2pAddress(const EmvP2pAddress *address)
 {
+    if (!address) {
+        record("SetPeerP2pAddress", {{"ip", 0}});
+        return -1;
+    }
+    int32_t id = 0;
+    std::memcpy(&id, address->header, sizeof id);
+    const int count = address->header[5];
     record("SetPeerP2pAddress",
-           {{"ip", address ? static_cast<int64_t>(address->entries[0].ip) : 0}});
+           {{"id", id},
+            {"nat", address->header[4]},
+            {"count", count},
+            {"ip", static_cast<int64_t>(address->entries[0].ip)},
+            {"port", address->entries[0].port},
+            {"lastLocalIp", count > 0 && count <= 8 ? address->entries[1 + count].ip : 0},
+            {"lastLocalPort", count > 0 && count <= 8 ? address->entries[1 + count].port : 0}});
     return 0;
 }
 

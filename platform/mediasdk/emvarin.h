@@ -159,9 +159,17 @@ typedef struct EmvRecvStreamStatus
     int lossFraction;
 } EmvRecvStreamStatus;
 
+typedef struct EmvSendLayerStatus
+{
+    int width;
+    int height;
+    int bitrate;
+    int fps;
+} EmvSendLayerStatus;
+
 typedef struct EmvStatus
 {
-    int recvCount;
+    int recvCount; /* receive streams: type 0 audio, 3 and 6 video */
     EmvRecvStreamStatus recv[EMV_MAX_STATUS_STREAMS];
     int sendWidth;
     int sendHeight;
@@ -170,6 +178,12 @@ typedef struct EmvStatus
     int audioSendBitrate;
     int sendBandwidth;
     int recvBandwidth;
+    int audioSampleRate;
+    EmvSendLayerStatus layers[3]; /* low, middle, high */
+    EmvSendLayerStatus screenSend;
+    int screenRecvTermId; /* 0: no share received */
+    EmvSendLayerStatus screenRecv;
+    float screenRecvLoss; /* 0 to 255 */
 } EmvStatus;
 
 typedef struct EmvDeviceList

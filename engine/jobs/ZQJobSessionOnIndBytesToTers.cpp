@@ -1,0 +1,33 @@
+#include "engine/jobs/ZQJobSessionOnIndBytesToTers.h"
+
+#include "engine/jobs/ZQJobPattern.h"
+#include "engine/workcentre/ShareWorkCenter.h"
+#include "engine/workcentre/ZQLog.h"
+
+namespace VimoroRtc {
+
+ZQJobSessionOnIndBytesToTers::ZQJobSessionOnIndBytesToTers(ShareWorkCenter *conference)
+    : ZQJobBase(conference)
+{
+    jobType = 4087;
+}
+
+int ZQJobSessionOnIndBytesToTers::Execute()
+{
+    static const char *const kName = "ZQJobSessionOnIndBytesToTers";
+    static const char *const kFn = "ZQJobSessionOnIndBytesToTers::Execute";
+    ShareWorkCenter *wc = conference;
+    if (jobpattern::StartIgnored(wc, kName, kFn))
+        return 0;
+    if (wc->GetEngStatus() != GSTATUS_INCONF)
+        return jobpattern::End(kName, kFn);
+    if (ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack()) {
+        const unsigned int from = static_cast<unsigned int>(wc->ReportId(fromterid));
+        ZQ_INFO(" fromterid=%u, msgid=%d, msgdata=%s", from, message.msgid,
+                message.msgdata.c_str());
+        room->OnIndBytesToTers(from, message);
+    }
+    return jobpattern::End(kName, kFn);
+}
+
+} // namespace VimoroRtc

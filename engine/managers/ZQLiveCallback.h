@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace VimoroRtc {
+
+// How the engine tells the SDK's live manager about the conference's live
+// broadcast: started (or failed to start) and any other state, each with 0
+// for success and -1 for a failure. Installed with the engine's
+// setExternalHandle; borrowed, never deleted by the engine.
+class ZQLiveCallback
+{
+public:
+    virtual ~ZQLiveCallback() = default;
+    virtual int32_t onLiveStarted(int32_t) { return 0; }
+    virtual int32_t onLiveStopped(int32_t) { return 0; }
+};
+
+} // namespace VimoroRtc
