@@ -28,7 +28,8 @@ public:
     RRtcAppConfig &operator=(const RRtcAppConfig &) = delete;
 
     // Reads every sub-folder of `folder` (not recursive); plain files are
-    // passed over. A name met twice keeps its first reading.
+    // passed over. A name met twice keeps its first reading. The constructor
+    // calls it; a later call must come before the holder is shared.
     void parse_XmlDir(const std::string &folder);
 
     // One property of a module, written to its XML file. False when the

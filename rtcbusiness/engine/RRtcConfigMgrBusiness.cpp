@@ -72,11 +72,10 @@ std::string openSecret(const std::string &stored)
 
 RRtcConfigMgrBusiness::RRtcConfigMgrBusiness(RRtcBusinessConfig config, RRtcAppConfig *appConfig)
     : RRtcBusiness(config)
+    , m_appConfig(config.ctrl() ? appConfig : nullptr)
 {
-    if (masterCtrl() && appConfig) {
-        m_appConfig = appConfig;
+    if (m_appConfig)
         readAppXmlConfig();
-    }
     readProductConfig();
     readAppConfig();
     readFtpServerConfig();

@@ -36,7 +36,7 @@ public:
     // when there is none).
     RRtcConfigMgrBusiness(RRtcBusinessConfig config, RRtcAppConfig *appConfig);
     RRtcConfigMgrBusiness(const RRtcConfigMgrBusiness &other) = default;
-    RRtcConfigMgrBusiness &operator=(const RRtcConfigMgrBusiness &other) = default;
+    RRtcConfigMgrBusiness &operator=(const RRtcConfigMgrBusiness &other) = delete;
     ~RRtcConfigMgrBusiness() override;
 
     std::string sign() override;
@@ -97,7 +97,8 @@ private:
     bool writeMeetConfig(const slothjson::RMeetOptions_t &options);
     bool writeFtpServerConfig(const slothjson::RFtpServerInfo_t &info);
 
-    RRtcAppConfig *m_appConfig = nullptr;
+    // Set at construction, read on the configuration process's thread.
+    RRtcAppConfig *const m_appConfig;
 };
 
 } // namespace Zq::RRtc

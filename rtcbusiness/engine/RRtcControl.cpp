@@ -69,9 +69,7 @@ const uint32_t kNoTerminalId = static_cast<uint32_t>(-1);
 
 RRtcControl::RRtcControl()
     : RRtcControl(std::string(), std::string(), false)
-{
-    // The three lines of the default form; the work is the same.
-}
+{}
 
 RRtcControl::RRtcControl(const std::string &, const std::string &, bool)
     : m_lock(Zq::RCriticalSectionWrapper::CreateCriticalSection())

@@ -188,9 +188,13 @@ bool RRtcXmlConfig::parseUIConfigXml(const std::string &file)
         pt::ptree doc;
         pt::read_xml(file, doc, pt::xml_parser::trim_whitespace, std::locale());
         slothjson::RAppConfigGroup_t group;
-        if (!doc.empty()) {
-            for (const auto &child : doc.front().second)
+        // The root is the first element; a comment before it is not.
+        for (const auto &top : doc) {
+            if (top.first == "<xmlcomment>")
+                continue;
+            for (const auto &child : top.second)
                 parseModuleObject(child.first, child.second, group.modules);
+            break;
         }
         const std::string base = fs::path(file).filename().string();
         const auto dot = base.rfind('.');
@@ -301,6 +305,8 @@ bool RRtcXmlConfig::updateAppConfig(const std::string &group, const std::string 
         return false;
     }
     rtraceLog(2, "RRtcXmlConfig::updateAppConfig modify propmap begin---------{0}", group);
+    // Two callers changing one file would each rewrite it from what they read.
+    Zq::RMutexLocker lock(m_writeLock);
     try {
         pt::ptree doc;
         pt::read_xml(file, doc, pt::xml_parser::trim_whitespace, std::locale());

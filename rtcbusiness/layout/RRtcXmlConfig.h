@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/RAppConfigGroups_t.h"
+#include "platform/corelib/RMutex.h"
 #include "rtcshared_export.h"
 
 #include <boost/property_tree/ptree_fwd.hpp>
@@ -30,7 +31,8 @@ namespace Zq::RRtc {
 // type's set with the values of its XML file, and no property its type does
 // not declare.
 //
-// Built and read on one thread (the owner's); the tree is not re-read.
+// The tree is built by the constructor and only read afterwards, from any
+// thread; updates of the files are serialised by the write lock.
 class RTCSHARED_EXPORT RRtcXmlConfig
 {
 public:
@@ -81,6 +83,8 @@ private:
     std::map<std::string, std::map<std::string, std::string>> m_propDefaults;
     // Group name → the XML file it was read from.
     std::map<std::string, std::string> m_groupFiles;
+    // Held for the read-change-write of an update; guards the files only.
+    Zq::RMutex m_writeLock;
 };
 
 } // namespace Zq::RRtc

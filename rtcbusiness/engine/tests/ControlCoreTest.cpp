@@ -124,8 +124,9 @@ TEST_F(ControlCoreTest, BuiltAndDestroyedInOrder)
                                              "RRtcControl::~RRtcControl cache released"};
     for (std::size_t i = 0; i < order.size(); ++i) {
         ASSERT_NE(at(order[i]), std::string::npos) << order[i];
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i];
+        }
     }
 }
 
