@@ -11,6 +11,8 @@
 #include "rtcbusiness/conference/RRtcConfigProcess.h"
 #include "rtcbusiness/engine/RRtcAppConfig.h"
 #include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
+#include "rtcbusiness/hub/RMessageRouter.h"
+#include "rtcbusiness/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 
 #include <filesystem>
@@ -136,6 +138,36 @@ TEST_F(ConfigProcessTest, TheShippedGroupAnswersTheModuleSwitches)
     const auto bad = send("rrazuvoda:rapp:config:groups:id", 0, "not json");
     EXPECT_EQ(bad.result.code, 104);
     EXPECT_EQ(bad.data, "");
+}
+
+// The way the master control reaches the process: a rule over the process's
+// own endpoints routes the main program's request to it.
+TEST_F(ConfigProcessTest, TheRouterHandsTheGroupRequestToTheProcess)
+{
+    build();
+    Zq::RMessage::RMessageRouter router;
+    auto *owned = new RRtcConfigProcess(mgr.get());
+    router.addRuleProcess(new Zq::RMessage::RMessageRouterRuleV1(owned->endpoints()), owned);
+    auto msg = RMessageTool::make_msg(
+        RMessageTool::make_msg_header("app", "rrazuvoda:rapp:config:groups:id", "razuvoda", "app",
+                                      0, 0),
+        groupRequest("ui", "AppUI"));
+    Zq::RMessage::RMessageProcess *chosen = router.route(&msg);
+    ASSERT_EQ(chosen, owned);
+    const auto r = chosen->handle_msg_by_router(&msg);
+    EXPECT_EQ(r.result.code, 100);
+    EXPECT_EQ(r.header.to, "app");
+    slothjson::RAppConfigGroup_Response_t answer;
+    ASSERT_TRUE(slothjson::load_from_string(r.data, answer));
+    EXPECT_TRUE(on(RRtcConfigGroup(answer.group)
+                       .findModule(DD::AppUI::Varnost::module_name())
+                       .findModule(DD::AppUI::Varnost::Pelmark::module_name())));
+    // Both forms of the application topic are routed.
+    for (const char *endpoint : {"rrazuvoda:rapp:apps", "rrazuvoda:rapp:apps:id"}) {
+        auto app = RMessageTool::make_msg(
+            RMessageTool::make_msg_header("app", endpoint, "razuvoda", "app", 0, 0), "{}");
+        EXPECT_EQ(router.route(&app), owned) << endpoint;
+    }
 }
 
 TEST_F(ConfigProcessTest, AMissingConfigurationIsAVisibleFailureWithDefaults)
