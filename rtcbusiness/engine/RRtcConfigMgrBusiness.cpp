@@ -349,10 +349,11 @@ bool RRtcConfigMgrBusiness::updateAppConfig(const std::string &data)
     if (!slothjson::load_from_string(data, app) || !cache())
         return false;
     cache()->setAppOptions(app);
+    // All three are written; the answer says whether all of them were.
     const bool login = writeLoginConfig(app.options.login);
     const bool invite = writeInviteConfig(app.options.invite);
     const bool ftp = writeFtpConfig(app.options.ftp);
-    return login || invite || ftp;
+    return login && invite && ftp;
 }
 
 bool RRtcConfigMgrBusiness::updateLoginConfig(const std::string &data)
@@ -363,8 +364,10 @@ bool RRtcConfigMgrBusiness::updateLoginConfig(const std::string &data)
     rtraceLog(2, "RRtcConfigMgrBusiness::updateLoginConfig ishavedbus:{0}, autoupdate: {1}",
               app.options.login.ishavedbus, app.options.login.autoupdate);
     cache()->setLoginOptions(app);
+    // Without "autoupdate" the options are kept for this run only: stored,
+    // nothing to write, and that is a success.
     if (!app.options.login.autoupdate)
-        return false;
+        return true;
     return writeLoginConfig(app.options.login);
 }
 

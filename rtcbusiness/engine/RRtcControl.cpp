@@ -194,8 +194,11 @@ int RRtcControl::updateItem(unsigned suid, const Zq::RRazUvodaItemState &state)
     if (itemId < 1) {
         if (copy.isOnline()) {
             itemId = RRazUvodaCache::getNewItemId();
+            // An item id is no terminal id: written as one it would collide
+            // with the engine's ids. A terminal without one keeps 0 (unknown)
+            // and is found by its user id until the engine names it.
             if (copy.terId() == kNoTerminalId)
-                copy.setTerId(itemId);
+                copy.setTerId(0);
         } else {
             itemId = RRazUvodaCache::getNewOutlineItemId();
         }

@@ -226,8 +226,11 @@ TEST_F(ConfigProcessTest, SettingTopicsAnswerAndWriteWhatTheyShould)
     EXPECT_EQ(send("rrazuvoda:rapp:apps:id:login", 1,
                    R"({"appid":0,"options":{"login":{"ishavedbus":true,"autoupdate":false}}})")
                   .result.code,
-              104);
+              100);
     EXPECT_EQ(read(configDir() + "/zqapp.ini"), before);
+    EXPECT_NE(
+        send("rrazuvoda:rapp:apps:id:login", 0, R"({"value":0})").data.find("\"ishavedbus\":true"),
+        std::string::npos);
     EXPECT_EQ(send("rrazuvoda:rapp:apps:id:login", 1,
                    R"({"appid":0,"options":{"login":{"ishavedbus":true,"ip":"10.1.1.1"}}})")
                   .result.code,
@@ -248,6 +251,17 @@ TEST_F(ConfigProcessTest, SettingTopicsAnswerAndWriteWhatTheyShould)
     EXPECT_EQ(after.appIntValue("invite", "note", 0), 1);
     EXPECT_TRUE(after.appBoolValue("ftp", "filetrans_fuc", false));
     EXPECT_FALSE(after.appBoolValue("meeting", "chat_enabled", false));
+
+    // A write that fails is a failure for the caller, and the file stays.
+    const std::string written = read(configDir() + "/zqapp.ini");
+    {
+        FileSizeLimit limit(8);
+        EXPECT_EQ(send("rrazuvoda:rapp:apps:id", 1,
+                       R"({"appid":0,"options":{"ftp":{"filetrans_fuc":false}}})")
+                      .result.code,
+                  104);
+    }
+    EXPECT_EQ(read(configDir() + "/zqapp.ini"), written);
 
     // Removes change nothing and say so; an unknown endpoint is not served.
     EXPECT_EQ(send("rrazuvoda:rapp:apps:id:meet", 2, "{}").result.code, 104);

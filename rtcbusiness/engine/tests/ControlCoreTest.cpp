@@ -134,12 +134,14 @@ TEST_F(ControlCoreTest, ItemsGetIdsByOnlineStateAndKeepTheirRecordWhenDropped)
 {
     ProbeControl control;
     RRazUvodaCache *cache = control.cache();
-    // Online without a terminal id: the new item id is its terminal id too.
+    // Online without a terminal id: a new item id, and terminal id 0
+    // (unknown) rather than the item id, which could be another terminal's.
     control.addItem(onlineState(11, static_cast<uint32_t>(-1)));
     const uint32_t item = cache->getItemId(11);
     ASSERT_GE(item, 1u);
     ASSERT_LT(item, 50001u);
-    EXPECT_EQ(cache->termState(item).suid(), 11);
+    EXPECT_EQ(cache->selectItemBySuid(11).state().terId(), 0u);
+    EXPECT_EQ(cache->selectItemBySuid(11).id(), item);
     // Offline: an id of the offline range, the terminal id kept.
     Zq::RRazUvodaItemState offline = onlineState(12, static_cast<uint32_t>(-1));
     offline.setOnline(false);
