@@ -47,7 +47,7 @@ public:
     RRtcControl();
     // The texts and the flag are not used.
     RRtcControl(const std::string &, const std::string &, bool);
-    ~RRtcControl();
+    virtual ~RRtcControl();
     RRtcControl(const RRtcControl &) = delete;
     RRtcControl &operator=(const RRtcControl &) = delete;
 
