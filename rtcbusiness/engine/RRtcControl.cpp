@@ -68,14 +68,19 @@ const uint32_t kNoTerminalId = static_cast<uint32_t>(-1);
 } // namespace
 
 RRtcControl::RRtcControl()
-    : RRtcControl(std::string(), std::string(), false)
+    : RRtcControl(Engine::Attached)
 {}
 
 RRtcControl::RRtcControl(const std::string &, const std::string &, bool)
+    : RRtcControl(Engine::Attached)
+{}
+
+RRtcControl::RRtcControl(Engine engine)
     : m_lock(Zq::RCriticalSectionWrapper::CreateCriticalSection())
 {
     Zq::RCriticalSectionScoped scope(m_lock);
-    m_engineCallback = new RRtcEngineCallback(this);
+    if (engine == Engine::Attached)
+        m_engineCallback = new RRtcEngineCallback(this);
     m_subject = new RRtcDataSignals();
     m_masterCtrl = nullptr;
     m_cache = new RRazUvodaCache();

@@ -44,9 +44,15 @@ class RRtcMasterControl;
 class RTCSHARED_EXPORT RRtcControl
 {
 public:
+    // Whether the control core serves an engine: the meeting program's
+    // library does (Corvend), the main program's application business
+    // (Donquil) has none and so no engine callback.
+    enum class Engine { Attached, None };
+
     RRtcControl();
     // The texts and the flag are not used.
     RRtcControl(const std::string &, const std::string &, bool);
+    explicit RRtcControl(Engine engine);
     virtual ~RRtcControl();
     RRtcControl(const RRtcControl &) = delete;
     RRtcControl &operator=(const RRtcControl &) = delete;
@@ -89,6 +95,7 @@ public:
     Zq::RRazUvodaItemState termState(unsigned terId);
     void updateConfActivity(int activity);
     void updateIsJoinMeetReqConfState(bool state);
+    // Null for a control core without engine.
     RRtcEngineCallback *engineCallback();
 
 protected:

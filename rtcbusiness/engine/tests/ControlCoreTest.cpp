@@ -130,6 +130,15 @@ TEST_F(ControlCoreTest, BuiltAndDestroyedInOrder)
     }
 }
 
+// The application business's form: the same core without an engine.
+TEST_F(ControlCoreTest, WithoutEngineThereIsNoEngineCallback)
+{
+    RRtcControl control(RRtcControl::Engine::None);
+    EXPECT_EQ(control.engineCallback(), nullptr);
+    ASSERT_NE(control.masterCtrl(), nullptr);
+    EXPECT_FALSE(control.masterCtrl()->cache()->selectErrorInfo().empty());
+}
+
 TEST_F(ControlCoreTest, ItemsGetIdsByOnlineStateAndKeepTheirRecordWhenDropped)
 {
     ProbeControl control;
