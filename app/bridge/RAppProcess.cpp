@@ -7,8 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
-#include <QFile>
 #include <QThread>
 
 #include <unordered_map>
@@ -283,11 +281,6 @@ RAppProcess::RAppProcess(QObject *parent)
     connect(this, &RAppProcess::receive_msg, this, &RAppProcess::slot_deliver,
             Qt::QueuedConnection);
     qDebug() << "threadid =================" << QThread::currentThreadId();
-    // The error table is read by whoever shows error descriptions; the
-    // bridge only checks it is there.
-    const QString errorCodes = QCoreApplication::applicationDirPath() + "/config/errorCode.json";
-    if (!QFile::exists(errorCodes))
-        qDebug() << "RAppProcess: no error table at" << errorCodes;
 }
 
 RAppProcess::~RAppProcess() = default;
