@@ -1,5 +1,7 @@
 #include "app/bridge/RAppProcess.h"
 
+#include "app/bridge/RAppConfigMgrBusiness.h"
+
 #include "app/messages/RMessageTool.h"
 #include "messages/RMessageResult_t.h"
 #include "platform/corelib/RLog.h"
@@ -39,6 +41,7 @@ enum class Handling {
     ManagerOrDefault, // default path without the manager
     ManagerOrNothing, // empty answer, nothing pushed without the manager
     CloseStateGet,    // push the close state (nothing without the manager)
+    CloseStateSet,    // store the close state; empty answer
     InviteTerminals,  // push the request, then the invitation
 };
 
@@ -160,7 +163,7 @@ const RuleTable &rules()
              "meeting:infoshare", "meeting:gethaspwd", "meeting:joinmeeting",
              "meeting:meetinginfo"});
         add(t, Handling::ManagerOrNothing, {"guiplugin::action:clickedshowsettingpage"}, 1);
-        add(t, Handling::ManagerOrNothing, {"guiplugin::action:closestate"}, 1);
+        add(t, Handling::CloseStateSet, {"guiplugin::action:closestate"}, 1);
         add(t, Handling::CloseStateGet, {"guiplugin::action:closestate"}, 0);
         add(t, Handling::InviteTerminals, {"conferences:invite:terminalsinvite"}, 1);
         return t;
@@ -311,11 +314,27 @@ void RAppProcess::addBusiness(Zq::RRtc::RRtcBusiness *business)
     m_business[key] = business;
 }
 
+void RAppProcess::removeBusiness(Zq::RRtc::RRtcBusiness *business)
+{
+    if (!business)
+        return;
+    const std::string key = business->sign();
+    Zq::RMutexLocker lock(m_mutex);
+    const auto it = m_business.find(key);
+    if (it != m_business.end() && it->second == business)
+        m_business.erase(it);
+}
+
 Zq::RRtc::RRtcBusiness *RAppProcess::business(const std::string &sign) const
 {
     Zq::RMutexLocker lock(m_mutex);
     const auto it = m_business.find(sign);
     return it == m_business.end() ? nullptr : it->second;
+}
+
+RAppConfigMgrBusiness *RAppProcess::configMgr() const
+{
+    return dynamic_cast<RAppConfigMgrBusiness *>(business("RAppConfigMgrBusiness"));
 }
 
 void RAppProcess::push(const std::string &text)
@@ -406,7 +425,17 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
         case Handling::ManagerOrDefault:
             break;
         case Handling::ManagerOrNothing:
+            return QString();
         case Handling::CloseStateGet:
+            if (RAppConfigMgrBusiness *config = configMgr()) {
+                const std::string state = config->getCloseState(request);
+                if (!state.empty())
+                    push(state);
+            }
+            return QString();
+        case Handling::CloseStateSet:
+            if (RAppConfigMgrBusiness *config = configMgr())
+                config->setCloseState(request);
             return QString();
         case Handling::InviteTerminals:
             push(request);

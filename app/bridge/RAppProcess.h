@@ -18,6 +18,8 @@ class RRtcBusiness;
 } // namespace RRtc
 } // namespace Zq
 
+class RAppConfigMgrBusiness;
+
 // The main program's message process: every plug-in sends its requests here
 // (sendMessage) and hears every push through messageReceived. It forwards the
 // requests the business answers, acknowledges a few device topics, and
@@ -46,8 +48,13 @@ public:
     // Registers a manager under its sign; a later one of the same sign
     // replaces the earlier (which stays alive: the table owns nothing).
     void addBusiness(Zq::RRtc::RRtcBusiness *business);
+    // Takes the manager out of the table when it is the one registered under
+    // its sign (its owner is about to delete it).
+    void removeBusiness(Zq::RRtc::RRtcBusiness *business);
     // The manager registered under the sign, or null.
     Zq::RRtc::RRtcBusiness *business(const std::string &sign) const;
+    // The registered managers of their classes, or null.
+    RAppConfigMgrBusiness *configMgr() const;
 
     QString sendMessage(const std::string &message) override;
     QString notifyMessage(const std::string *message) override;

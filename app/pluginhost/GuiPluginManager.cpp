@@ -1,5 +1,6 @@
 #include "app/pluginhost/GuiPluginManager.h"
 
+#include "app/bridge/RAppConfigMgrBusiness.h"
 #include "app/pluginhost/GuiPluginConfigManager.h"
 #include "app/pluginhost/RPluginFile.h"
 #include "platform/corelib/RLog.h"
@@ -32,15 +33,29 @@ std::string moduleSign(RModuleInterface *module)
 
 GuiPluginManager::GuiPluginManager(Zq::RRtc::RRtcMasterControl *masterControl,
                                    GuiPluginConfigManager *configManager, RPluginConfig *config,
-                                   const QString &pluginFolder)
+                                   const QString &pluginFolder, const QString &iniFile)
     : QObject(nullptr)
     , m_masterControl(masterControl)
     , m_config(config)
     , m_configManager(configManager)
     , m_pluginFolder(pluginFolder.isEmpty() ? QCoreApplication::applicationDirPath() : pluginFolder)
-{}
+{
+    // The managers the bridge answers with from the start; the others come
+    // with the plug-ins that need them.
+    if (m_config)
+        m_bridge = dynamic_cast<RAppProcess *>(m_config->messageProcess());
+    m_configBusiness =
+        new RAppConfigMgrBusiness(Zq::RRtc::RRtcBusinessConfig(m_masterControl), iniFile);
+    if (m_bridge)
+        m_bridge->addBusiness(m_configBusiness);
+}
 
-GuiPluginManager::~GuiPluginManager() = default;
+GuiPluginManager::~GuiPluginManager()
+{
+    if (m_bridge)
+        m_bridge->removeBusiness(m_configBusiness);
+    delete m_configBusiness;
+}
 
 void GuiPluginManager::setDaveVOClient(RDaveVOClient *client)
 {

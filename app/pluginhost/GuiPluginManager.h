@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/bridge/RAppProcess.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
 #include "platform/plugincore/RCmdTypes.h"
 #include "platform/plugincore/VarnostModule.h"
@@ -14,6 +15,7 @@
 class GuiPluginConfigManager;
 class RDaveVOClient;
 class RModuleInterface;
+class RAppConfigMgrBusiness;
 class RPluginConfig;
 class VarnostPlugin;
 
@@ -36,11 +38,13 @@ class GuiPluginManager : public QObject
 {
     Q_OBJECT
 public:
-    // pluginFolder: where plug-ins load from; empty means the program's own
-    // folder (tests name their own).
+    // pluginFolder: where plug-ins load from; iniFile: the program settings
+    // the configuration manager keeps the close-to-tray choice in. Empty
+    // means the program's own folder and config/davevo.ini there (tests name
+    // their own).
     GuiPluginManager(Zq::RRtc::RRtcMasterControl *masterControl,
                      GuiPluginConfigManager *configManager, RPluginConfig *config,
-                     const QString &pluginFolder = QString());
+                     const QString &pluginFolder = QString(), const QString &iniFile = QString());
     ~GuiPluginManager() override;
 
     QString pluginFolder() const { return m_pluginFolder; }
@@ -119,4 +123,9 @@ private:
     QPointer<OstrevanModuleInterface> m_loginModule;
     QPointer<VarnostModule> m_homeFrame;
     QString m_loginToken;
+    // The bridge behind the configuration's message process, if it is one;
+    // guarded, as the bridge may go first at the end.
+    QPointer<RAppProcess> m_bridge;
+    // Owned; registered with the bridge while the host lives.
+    RAppConfigMgrBusiness *m_configBusiness = nullptr;
 };

@@ -79,7 +79,7 @@ MainManager::MainManager(QObject *parent)
               timing.elapsed());
 
     pGuiPluginManager = new GuiPluginManager(nullptr, m_pGuiPluginConfigManager, pAppPluginConfig,
-                                             g_folders.pluginFolder);
+                                             g_folders.pluginFolder, g_folders.iniFile);
     pGuiPluginManager->setDaveVOClient(m_pDavevoClient);
     pGuiPluginManager->parseLoginToken(m_cmds);
     connect(pGuiPluginManager, &GuiPluginManager::signal_loginInitFinished, this,

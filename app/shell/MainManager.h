@@ -38,6 +38,7 @@ public:
     {
         QString pluginFolder;
         QString configDefaultsFile;
+        QString iniFile;
     };
     static void setFoldersForTest(const Folders &folders);
 

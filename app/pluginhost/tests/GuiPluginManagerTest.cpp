@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,10 +25,12 @@ using hosttest::FakeProcess;
 // so every test starts by clearing what a module recorded.
 struct Host
 {
+    QTemporaryDir dir;
     FakeProcess process;
     FakeConfig config{&process};
     GuiPluginConfigManager configManager{&config, nullptr, QStringLiteral("/nonexistent")};
-    GuiPluginManager host{nullptr, &configManager, &config, hosttest::pluginDir()};
+    GuiPluginManager host{nullptr, &configManager, &config, hosttest::pluginDir(),
+                          dir.filePath("davevo.ini")};
 
     ~Host()
     {

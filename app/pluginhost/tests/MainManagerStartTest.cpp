@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,8 +39,9 @@ class MainManagerStartTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MainManager::setFoldersForTest(
-            {hosttest::pluginDir(), QStringLiteral(QUENLOR_SHIPPED_UI_CONFIG)});
+        MainManager::setFoldersForTest({hosttest::pluginDir(),
+                                        QStringLiteral(QUENLOR_SHIPPED_UI_CONFIG),
+                                        m_dir.filePath("davevo.ini")});
         m_parent = std::make_unique<QObject>();
         m_manager = MainManager::getInstance(m_parent.get());
     }
@@ -60,6 +62,7 @@ protected:
                      std::string(R"({"code":")") + code + R"(","des":"wrong","token":"tk"})"));
     }
 
+    QTemporaryDir m_dir;
     std::unique_ptr<QObject> m_parent;
     MainManager *m_manager = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -25,8 +26,10 @@ TEST(StartScreenTest, TheLoginWindowIsOnScreenAndTheHomeWindowFollowsALogin)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server (scripts/start-xvfb.sh), not "
                      << QGuiApplication::platformName().toStdString();
-    MainManager::setFoldersForTest(
-        {hosttest::pluginDir(), QStringLiteral(QUENLOR_SHIPPED_UI_CONFIG)});
+    QTemporaryDir dir;
+    MainManager::setFoldersForTest({hosttest::pluginDir(),
+                                    QStringLiteral(QUENLOR_SHIPPED_UI_CONFIG),
+                                    dir.filePath("davevo.ini")});
     auto parent = std::make_unique<QObject>();
     MainManager *manager = MainManager::getInstance(parent.get());
     OstrevanModuleInterface *login = manager->pluginManager()->loginModule();
