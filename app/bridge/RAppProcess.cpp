@@ -1,6 +1,7 @@
 #include "app/bridge/RAppProcess.h"
 
 #include "app/bridge/RAppConfigMgrBusiness.h"
+#include "app/bridge/RDavevoBusiness.h"
 
 #include "app/messages/RMessageTool.h"
 #include "messages/RMessageResult_t.h"
@@ -42,7 +43,9 @@ enum class Handling {
     ManagerOrNothing, // empty answer, nothing pushed without the manager
     CloseStateGet,    // push the close state (nothing without the manager)
     CloseStateSet,    // store the close state; empty answer
-    InviteTerminals,  // push the request, then the invitation
+    AppStateGet,      // the state, or the default path without the manager
+    AppStateSet,
+    InviteTerminals, // push the request, then the invitation
 };
 
 struct Rule
@@ -154,10 +157,9 @@ const RuleTable &rules()
              "conferences:id:infos:recvstreams", "restfuls:modifyuser", "restfuls:resetpassword",
              "restfuls:conferences:update"});
         add(t, Handling::ManagerOrDefault,
-            {"rrazuvoda:rapp:action:generalsetjoininfo", "guiplugin::action:generalsetinfo",
-             "app:state"},
-            0);
-        add(t, Handling::ManagerOrDefault, {"app:state"}, 1);
+            {"rrazuvoda:rapp:action:generalsetjoininfo", "guiplugin::action:generalsetinfo"}, 0);
+        add(t, Handling::AppStateGet, {"app:state"}, 0);
+        add(t, Handling::AppStateSet, {"app:state"}, 1);
         add(t, Handling::ManagerOrNothing,
             {"meeting:state", "meeting:getconferenceid", "meeting:startmeeting", "meeting:infoget",
              "meeting:infoshare", "meeting:gethaspwd", "meeting:joinmeeting",
@@ -337,6 +339,11 @@ RAppConfigMgrBusiness *RAppProcess::configMgr() const
     return dynamic_cast<RAppConfigMgrBusiness *>(business("RAppConfigMgrBusiness"));
 }
 
+RDavevoBusiness *RAppProcess::davevoBusiness() const
+{
+    return dynamic_cast<RDavevoBusiness *>(business("RDavevoBusiness"));
+}
+
 void RAppProcess::push(const std::string &text)
 {
     if (QThread::currentThread() == thread())
@@ -437,8 +444,21 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
             if (RAppConfigMgrBusiness *config = configMgr())
                 config->setCloseState(request);
             return QString();
+        case Handling::AppStateGet:
+        case Handling::AppStateSet:
+            if (RDavevoBusiness *davevo = davevoBusiness()) {
+                std::string text;
+                slothjson::dump_to_string(rule->handling == Handling::AppStateGet
+                                              ? davevo->getAppState(msg)
+                                              : davevo->setAppState(msg),
+                                          text);
+                return QString::fromStdString(text);
+            }
+            break;
         case Handling::InviteTerminals:
             push(request);
+            if (RDavevoBusiness *davevo = davevoBusiness())
+                davevo->inviteTerminals(&msg);
             return QString();
         }
     }
@@ -459,8 +479,11 @@ QString RAppProcess::notifyMessage(const std::string *message)
         return QString();
     slothjson::RMessage_t msg;
     slothjson::load_from_string(*message, msg);
-    if (msg.header.endpoint == "conferences:invite:terminalsinvite" && msg.header.action == 1)
+    if (msg.header.endpoint == "conferences:invite:terminalsinvite" && msg.header.action == 1) {
         push(*message);
+        if (RDavevoBusiness *davevo = davevoBusiness())
+            davevo->inviteTerminals(&msg);
+    }
     return QString();
 }
 

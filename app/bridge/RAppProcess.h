@@ -19,6 +19,7 @@ class RRtcBusiness;
 } // namespace Zq
 
 class RAppConfigMgrBusiness;
+class RDavevoBusiness;
 
 // The main program's message process: every plug-in sends its requests here
 // (sendMessage) and hears every push through messageReceived. It forwards the
@@ -55,6 +56,7 @@ public:
     Zq::RRtc::RRtcBusiness *business(const std::string &sign) const;
     // The registered managers of their classes, or null.
     RAppConfigMgrBusiness *configMgr() const;
+    RDavevoBusiness *davevoBusiness() const;
 
     QString sendMessage(const std::string &message) override;
     QString notifyMessage(const std::string *message) override;

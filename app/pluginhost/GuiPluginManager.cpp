@@ -1,6 +1,7 @@
 #include "app/pluginhost/GuiPluginManager.h"
 
 #include "app/bridge/RAppConfigMgrBusiness.h"
+#include "app/bridge/RDavevoBusiness.h"
 #include "app/pluginhost/GuiPluginConfigManager.h"
 #include "app/pluginhost/RPluginFile.h"
 #include "platform/corelib/RLog.h"
@@ -46,15 +47,37 @@ GuiPluginManager::GuiPluginManager(Zq::RRtc::RRtcMasterControl *masterControl,
         m_bridge = dynamic_cast<RAppProcess *>(m_config->messageProcess());
     m_configBusiness =
         new RAppConfigMgrBusiness(Zq::RRtc::RRtcBusinessConfig(m_masterControl), iniFile);
-    if (m_bridge)
+    m_davevoBusiness =
+        new RDavevoBusiness(Zq::RRtc::RRtcBusinessConfig(m_masterControl), m_daveVOClient);
+    if (m_bridge) {
         m_bridge->addBusiness(m_configBusiness);
+        m_bridge->addBusiness(m_davevoBusiness);
+    }
 }
 
 GuiPluginManager::~GuiPluginManager()
 {
-    if (m_bridge)
+    if (m_bridge) {
         m_bridge->removeBusiness(m_configBusiness);
+        m_bridge->removeBusiness(m_davevoBusiness);
+    }
     delete m_configBusiness;
+    delete m_davevoBusiness;
+    qDeleteAll(m_replaced);
+}
+
+void GuiPluginManager::registerPageManagers(const QString &fileName)
+{
+    if (!m_configManager || fileName != m_configManager->meetingDllName())
+        return;
+    // The meeting page brings the meeting client into the client-information
+    // manager: a new one replaces the one made without it.
+    auto *davevo =
+        new RDavevoBusiness(Zq::RRtc::RRtcBusinessConfig(m_masterControl), m_daveVOClient);
+    if (m_bridge)
+        m_bridge->addBusiness(davevo);
+    m_replaced.append(m_davevoBusiness);
+    m_davevoBusiness = davevo;
 }
 
 void GuiPluginManager::setDaveVOClient(RDaveVOClient *client)
@@ -223,11 +246,14 @@ bool GuiPluginManager::loadPlugin(const QString &fileName)
         qDebug().noquote() << "GuiPluginManager::loadPlugin " << fileName << " gave no plug-in";
         return false;
     }
-    // The business managers a page needs are registered here, once its
-    // library has loaded, as they come with their plug-ins.
     if (!m_homeFrame)
         return true;
-    return addToHomeFrame(fileName, plugin);
+    if (!addToHomeFrame(fileName, plugin))
+        return false;
+    // Once per page, after it loaded and was filed: a failed or repeated
+    // load makes no second set of managers.
+    registerPageManagers(fileName);
+    return true;
 }
 
 bool GuiPluginManager::unloadModule(const QString &fileName)

@@ -5,6 +5,7 @@
 #include "platform/plugincore/RCmdTypes.h"
 #include "platform/plugincore/VarnostModule.h"
 
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -16,6 +17,7 @@ class GuiPluginConfigManager;
 class RDaveVOClient;
 class RModuleInterface;
 class RAppConfigMgrBusiness;
+class RDavevoBusiness;
 class RPluginConfig;
 class VarnostPlugin;
 
@@ -95,6 +97,7 @@ public:
     }
     bool hasLoginToken() const { return !m_loginToken.isEmpty(); }
     Zq::RRtc::RRtcMasterControl *masterControl() const { return m_masterControl; }
+    RDavevoBusiness *davevoBusiness() const { return m_davevoBusiness; }
 
 Q_SIGNALS:
     void signal_loginInitFinished(bool bSuc, std::string msg);
@@ -107,6 +110,7 @@ public Q_SLOTS:
 private:
     QString libraryPath(const QString &fileName) const;
     bool addToHomeFrame(const QString &fileName, VarnostPlugin *plugin);
+    void registerPageManagers(const QString &fileName);
 
     Zq::RRtc::RRtcMasterControl *m_masterControl = nullptr;
     RPluginConfig *m_config = nullptr;
@@ -128,4 +132,7 @@ private:
     QPointer<RAppProcess> m_bridge;
     // Owned; registered with the bridge while the host lives.
     RAppConfigMgrBusiness *m_configBusiness = nullptr;
+    RDavevoBusiness *m_davevoBusiness = nullptr;
+    // Managers a later one replaced in the bridge; kept until the host goes.
+    QList<QObject *> m_replaced;
 };

@@ -2,6 +2,7 @@
 
 #include "app/bridge/RAppBusinessFacade.h"
 #include "app/shell/RAppPluginObject.h"
+#include "messages/RUserLoginOptions_t.h"
 #include "platform/plugincore/OstrevanModuleData.h"
 #include "platform/plugincore/RCmdTypes.h"
 
@@ -14,6 +15,7 @@
 #include <string>
 
 class GuiPluginConfigManager;
+class RConfirmBox;
 class GuiPluginManager;
 class QEvent;
 class RAppPluginConfig;
@@ -39,6 +41,8 @@ public:
         QString pluginFolder;
         QString configDefaultsFile;
         QString iniFile;
+        // The application business to attach (a recording one in tests).
+        RAppBusinessFacade *business = nullptr;
     };
     static void setFoldersForTest(const Folders &folders);
 
@@ -47,6 +51,31 @@ public:
     ~MainManager() override;
 
     void cmdmMnage(slothjson::RCmds_t cmds, bool is706Cmd);
+    void cmdmMnage_V2(slothjson::RCmds_t cmds, bool is706Cmd);
+    void cmd_login_V2(const std::string &data, bool is706Cmd);
+    void cmd_enterMeet(const std::string &data, bool is706Cmd);
+    // Performs the pending join or start; true when one was pending.
+    bool cmdEnterMeet();
+
+    // The application state as the plug-ins know it (0 nothing shown,
+    // 1 login window, 2 home page, 3 in a meeting).
+    int getAppState();
+    void setAppState(int state);
+    void resetCmdState();
+    void syncCmdJoinMeeting(bool withData);
+    void showLinkTip(const QString &text);
+    // Hands a command login to the business; false when it is refused.
+    bool loginHomepage(const slothjson::RCmdLoginData_t &data);
+    bool sendMessage_cmdLoadDllJoinMeeting_V2(const slothjson::RCmdLoginData_t &data);
+    slothjson::RUserLoginOptions_t getUserLoginOptions();
+    static bool isUtf8(const char *text);
+    // "Server/Address" of config/zqloginconfig.ini, or the built-in default.
+    static QString getServerAddress();
+
+    // For tests: the last tip shown, the join state.
+    QString lastTip() const { return m_lastTip; }
+    int cmdJoinMeetState() const { return _iCmdJoinMeetState; }
+    RConfirmBox *jumpConfirm() const { return _tokenLinkTipWidget; }
 
     const slothjson::RCmds_t &currentCmds() const { return m_cmds; }
     bool is706Cmd() const { return m_bIs706Cmd; }
@@ -58,8 +87,8 @@ public:
     void loadPlugins();
     void unloadPlugins();
     void setNeedShowHomepage(bool needShow);
-    // Takes the home frame, the pages and the login module down and ends
-    // the event loop.
+    // Takes the home frame, the pages and the login module down and asks for
+    // the end of the event loop (signal_quitApp).
     void quitApp();
 
     // For tests and the start-up benchmark.
@@ -72,6 +101,9 @@ public:
 Q_SIGNALS:
     // Every page plug-in of the last loadPlugins pass is in place.
     void signal_homePluginsLoaded();
+    // The quit path has taken the modules down: the program ends its event
+    // loop (main connects it to the application's quit).
+    void signal_quitApp();
 
 public Q_SLOTS:
     void slot_messageReceived(std::string message);
@@ -80,14 +112,35 @@ public Q_SLOTS:
     void slot_loginInitFinished(bool bSuc, const std::string &data);
     void slot_tokenLeaveMeeting(const std::string &info, bool bShowTip);
     void slot_loginFinishedFromExternal(bool bSuc, const OstrevanModuleData &data);
+    void slot_okButtonClicked_confirmBox();
+    void slot_cancleButtonClicked_confirmBox();
+    void slot_closeClicked_confirmBox();
 
 private Q_SLOTS:
     void slot_pluginLibraryLoaded(QString fileName);
 
 private:
     explicit MainManager(QObject *parent);
-    void resetCmdState();
     void initLoginConfig();
+    void loginWindowReset();
+    void cmd_login_fromHomepage(const slothjson::RCmdLoginData_t &data, bool isSameDomain,
+                                bool bSameAccout);
+    void cmd_login_fromLoginWindow(const slothjson::RCmdLoginData_t &data, bool isSameDomain);
+    void cmd_login_fromNotStarted(const slothjson::RCmdLoginData_t &data);
+    void cmd_enterMeet_fromHome(const slothjson::RCmdConfData_t &conf, bool isSameDomain,
+                                bool bSameAccout);
+    void cmd_enterMeet_fromLogin(const slothjson::RCmdConfData_t &conf, bool isSameDomain);
+    void cmd_enterMeet_jump(const slothjson::RCmdConfData_t &conf, bool isSameDomain,
+                            bool bSameAccout);
+    void showJumpConfirm();
+    bool sameDomain(const std::string &domain, const std::string &rawData);
+    bool sameAccount(const std::string &token, const std::string &account,
+                     const std::string &password, const std::string &suid);
+    // A request to the application business; false without one.
+    bool sendToBusiness(const char *sign, const char *endpoint, const char *to, const char *from,
+                        int action, const std::string &data, std::string *reply = nullptr);
+    void syncCmdsToBusiness();
+    void showJoinFailure();
     QString loginModuleFile();
     void stopLoaderThread();
 
@@ -109,4 +162,11 @@ private:
     bool m_bIsLink = false;
     std::string m_strToken;
     bool m_bNeedShowHomepage = true;
+    int _iCmdJoinMeetState = 0;
+    int m_iCmdAppState = 0;
+    std::string m_strSuid;
+    std::string m_strServerAddr;
+    RConfirmBox *_tokenLinkTipWidget = nullptr;
+    RConfirmBox *_LinkTipWidget = nullptr;
+    QString m_lastTip;
 };

@@ -115,7 +115,9 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     EXPECT_TRUE(info.meetingSubPluginsInfo.joinMeetingIsLoader);
 
     // The home frame's quit request goes through the bridge like any other.
+    QSignalSpy quit(m_manager, &MainManager::signal_quitApp);
     m_manager->process()->sendMessage(envelope("homepage:quit", "homepageplugin", 1, "{}"));
+    EXPECT_EQ(quit.count(), 1);
     const QStringList quitCalls = calls(home);
     EXPECT_EQ(quitCalls.filter("remove "),
               QStringList(

@@ -56,9 +56,13 @@ public:
         hide();
     }
     bool isLogined() override { return property("logined").toBool(); }
-    bool isSameDomain(std::string) override { return true; }
-    bool isSameAccount(std::string, std::string, std::string) override { return true; }
-    bool isSameToken(std::string) override { return true; }
+    // The same login as any command unless a test says "different".
+    bool isSameDomain(std::string) override { return !property("different").toBool(); }
+    bool isSameAccount(std::string, std::string, std::string) override
+    {
+        return !property("different").toBool();
+    }
+    bool isSameToken(std::string) override { return !property("different").toBool(); }
     void setCmdLoginData(slothjson::RCmdLoginData_t data) override
     {
         record(this,

@@ -1,8 +1,12 @@
 #include "app/bridge/RAppConfigMgrBusiness.h"
 #include "app/bridge/RAppProcess.h"
+#include "app/bridge/RDavevoBusiness.h"
 #include "app/messages/RMessageTool.h"
+#include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
 #include "messages/RSingleValue_bool_t.h"
+#include "messages/RSingleValue_int_t.h"
+#include "platform/plugincore/RDaveVOClient.h"
 
 #include <QFile>
 #include <QSettings>
@@ -126,6 +130,48 @@ TEST(RAppConfigMgrBusinessTest, TheBridgeAnswersTheCloseStateThroughIt)
 
     process.removeBusiness(&manager);
     EXPECT_EQ(process.configMgr(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+int stateOf(const QString &reply)
+{
+    slothjson::RMessageResponse_t response;
+    slothjson::RSingleValue_int_t value;
+    value.value = -1;
+    if (!slothjson::load_from_string(reply.toStdString(), response) ||
+        !slothjson::load_from_string(response.data, value))
+        return -1;
+    EXPECT_EQ(response.result.code, 100);
+    return value.value;
+}
+
+TEST(RDavevoBusinessTest, TheApplicationStateIsStoredAndAnOpenMeetingIsState3)
+{
+    RAppProcess process;
+    // Without the manager the state topic is pushed on like any other.
+    EXPECT_EQ(process.sendMessage(request("app:state", 0, "")), QString());
+
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+    RDavevoBusiness manager(Zq::RRtc::RRtcBusinessConfig(), client);
+    process.addBusiness(&manager);
+    EXPECT_EQ(process.davevoBusiness(), &manager);
+    EXPECT_EQ(stateOf(process.sendMessage(request("app:state", 1, R"({"value":2})"))), 2);
+    EXPECT_EQ(stateOf(process.sendMessage(request("app:state", 0, ""))), 2);
+    // A value that does not decode changes nothing.
+    process.sendMessage(request("app:state", 1, "oops"));
+    EXPECT_EQ(stateOf(process.sendMessage(request("app:state", 0, ""))), 2);
+    client->setMeetingRunning(true, "1");
+    EXPECT_EQ(stateOf(process.sendMessage(request("app:state", 0, ""))), 3);
+    client->setMeetingRunning(false);
+    // A manager that replaces this one keeps the state.
+    RDavevoBusiness later(Zq::RRtc::RRtcBusinessConfig(), nullptr);
+    process.addBusiness(&later);
+    EXPECT_EQ(stateOf(process.sendMessage(request("app:state", 0, ""))), 2);
+    process.sendMessage(request("app:state", 1, R"({"value":0})"));
+    process.removeBusiness(&later);
 }
 
 } // namespace
