@@ -304,6 +304,7 @@ RAppBusinessFacade *RAppProcess::razuvodaInterface() const
 
 void RAppProcess::setJoinStateSource(RAppJoinStateSource *source)
 {
+    ZQ_RUN_ON(m_guiThread);
     m_joinState = source;
 }
 
@@ -548,6 +549,7 @@ bool RAppProcess::remove(slothjson::RMessage_t *message)
     if ((e == "action:conference:enter" && to == "client") ||
         (e == "action:conference:enterwait" && action == 1)) {
         rtraceLog(2, "rappprocess::remove conference_enter ");
+        ZQ_RUN_ON(m_guiThread);
         if (m_joinState && (m_joinState->isCmdJoinMeeting() || m_joinState->isLinkJoinMeeting())) {
             slothjson::RMessageResult_t result;
             slothjson::load_from_string(message->data, result);

@@ -4,6 +4,7 @@
 #include "app/bridge/RDaveVoClientCallBackSimply.h"
 #include "messages/RMessage_t.h"
 #include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadChecker.h"
 #include "platform/plugincore/RQtProcess.h"
 
 #include <QPointer>
@@ -89,6 +90,7 @@ private:
     // Set once by the shell on the GUI thread before plug-ins send; read by
     // the dispatch from the callers' threads.
     std::atomic<RAppBusinessFacade *> m_face{nullptr};
-    // Read on the GUI thread only.
-    RAppJoinStateSource *m_joinState = nullptr;
+    // The bridge's own thread (the GUI thread) sets and asks it.
+    Zq::RThreadChecker m_guiThread;
+    RAppJoinStateSource *m_joinState ZQ_GUARDED_BY(m_guiThread) = nullptr;
 };
