@@ -1,6 +1,7 @@
 #include "app/bridge/RAppProcess.h"
 
 #include "app/bridge/RAppConfigMgrBusiness.h"
+#include "app/bridge/RAppSettingMgrBusiness.h"
 #include "app/bridge/RDavevoBusiness.h"
 
 #include "app/messages/RMessageTool.h"
@@ -44,6 +45,7 @@ enum class Handling {
     CloseStateGet,    // push the close state (nothing without the manager)
     CloseStateSet,    // store the close state; empty answer
     AppStateGet,      // the state, or the default path without the manager
+    SettingText,      // the settings manager's answer, or the default path
     AppStateSet,
     InviteTerminals, // push the request, then the invitation
 };
@@ -152,12 +154,13 @@ const RuleTable &rules()
         // rules take their manager-less path.
         add(t, Handling::ManagerOrDefault,
             {"conferences:video:namestate", "rrazuvoda:options:selectvideo:pollduration",
-             "rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO", "rrazuvoda:rapp:action:serverinfo",
-             "rrazuvoda:rapp:action:domaininfo", "rrazuvoda:rapp:action:personalinfo",
-             "conferences:id:infos:recvstreams", "restfuls:modifyuser", "restfuls:resetpassword",
-             "restfuls:conferences:update"});
-        add(t, Handling::ManagerOrDefault,
-            {"rrazuvoda:rapp:action:generalsetjoininfo", "guiplugin::action:generalsetinfo"}, 0);
+             "rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO", "conferences:id:infos:recvstreams",
+             "restfuls:modifyuser", "restfuls:resetpassword", "restfuls:conferences:update"});
+        add(t, Handling::ManagerOrDefault, {"guiplugin::action:generalsetinfo"}, 0);
+        add(t, Handling::SettingText,
+            {"rrazuvoda:rapp:action:serverinfo", "rrazuvoda:rapp:action:domaininfo",
+             "rrazuvoda:rapp:action:personalinfo"});
+        add(t, Handling::SettingText, {"rrazuvoda:rapp:action:generalsetjoininfo"}, 0);
         add(t, Handling::AppStateGet, {"app:state"}, 0);
         add(t, Handling::AppStateSet, {"app:state"}, 1);
         add(t, Handling::ManagerOrNothing,
@@ -340,6 +343,11 @@ RAppConfigMgrBusiness *RAppProcess::configMgr() const
     return dynamic_cast<RAppConfigMgrBusiness *>(business("RAppConfigMgrBusiness"));
 }
 
+RAppSettingMgrBusiness *RAppProcess::settingMgr() const
+{
+    return dynamic_cast<RAppSettingMgrBusiness *>(business("RAppSettingMgrBusiness"));
+}
+
 RDavevoBusiness *RAppProcess::davevoBusiness() const
 {
     return dynamic_cast<RDavevoBusiness *>(business("RDavevoBusiness"));
@@ -445,6 +453,24 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
             if (RAppConfigMgrBusiness *config = configMgr())
                 config->setCloseState(request);
             return QString();
+        case Handling::SettingText:
+            if (RAppSettingMgrBusiness *setting = settingMgr()) {
+                const std::string &e = msg.header.endpoint;
+                std::string text;
+                if (e == "rrazuvoda:rapp:action:serverinfo")
+                    text = setting->getServerInfo();
+                else if (e == "rrazuvoda:rapp:action:domaininfo")
+                    text = setting->getDomainInfo();
+                else if (e == "rrazuvoda:rapp:action:personalinfo")
+                    text = setting->getPersonalInfo();
+                else
+                    text = setting->getGeneralSetJoinInfo();
+                // Account, phone and e-mail stay out of the log.
+                qDebug().noquote() << "RAppProcess::sendMessge---" << QString::fromStdString(e)
+                                   << "answered," << text.size() << "bytes";
+                return QString::fromStdString(text);
+            }
+            break;
         case Handling::AppStateGet:
         case Handling::AppStateSet:
             if (RDavevoBusiness *davevo = davevoBusiness()) {

@@ -21,6 +21,7 @@ class RRtcBusiness;
 
 class RAppConfigMgrBusiness;
 class RDavevoBusiness;
+class RAppSettingMgrBusiness;
 
 // The main program's message process: every plug-in sends its requests here
 // (sendMessage) and hears every push through messageReceived. It forwards the
@@ -58,6 +59,7 @@ public:
     // The registered managers of their classes, or null.
     RAppConfigMgrBusiness *configMgr() const;
     RDavevoBusiness *davevoBusiness() const;
+    RAppSettingMgrBusiness *settingMgr() const;
 
     QString sendMessage(const std::string &message) override;
     QString notifyMessage(const std::string *message) override;
