@@ -1,6 +1,7 @@
 #include "app/pluginhost/GuiPluginManager.h"
 
 #include "app/bridge/RAppConfigMgrBusiness.h"
+#include "app/bridge/RAppRestfulMgrBusiness.h"
 #include "app/bridge/RAppSettingMgrBusiness.h"
 #include "app/bridge/RDavevoBusiness.h"
 #include "app/pluginhost/GuiPluginConfigManager.h"
@@ -48,9 +49,12 @@ GuiPluginManager::GuiPluginManager(Zq::RRtc::RRtcMasterControl *masterControl,
         m_bridge = dynamic_cast<RAppProcess *>(m_config->messageProcess());
     m_configBusiness =
         new RAppConfigMgrBusiness(Zq::RRtc::RRtcBusinessConfig(m_masterControl), iniFile);
+    m_restfulBusiness =
+        new RAppRestfulMgrBusiness(Zq::RRtc::RRtcBusinessConfig(m_masterControl), m_bridge);
     m_davevoBusiness =
         new RDavevoBusiness(Zq::RRtc::RRtcBusinessConfig(m_masterControl), m_daveVOClient);
     if (m_bridge) {
+        m_bridge->addBusiness(m_restfulBusiness);
         m_bridge->addBusiness(m_configBusiness);
         m_bridge->addBusiness(m_davevoBusiness);
     }
@@ -59,12 +63,14 @@ GuiPluginManager::GuiPluginManager(Zq::RRtc::RRtcMasterControl *masterControl,
 GuiPluginManager::~GuiPluginManager()
 {
     if (m_bridge) {
+        m_bridge->removeBusiness(m_restfulBusiness);
         m_bridge->removeBusiness(m_configBusiness);
         m_bridge->removeBusiness(m_davevoBusiness);
     }
     if (m_bridge)
         m_bridge->removeBusiness(m_settingBusiness);
     delete m_configBusiness;
+    delete m_restfulBusiness;
     delete m_davevoBusiness;
     delete m_settingBusiness;
     qDeleteAll(m_replaced);

@@ -20,6 +20,7 @@ class RModuleInterface;
 class RAppConfigMgrBusiness;
 class RDavevoBusiness;
 class RAppSettingMgrBusiness;
+class RAppRestfulMgrBusiness;
 class RPluginConfig;
 class VarnostPlugin;
 
@@ -135,6 +136,7 @@ private:
     QPointer<RAppProcess> m_bridge;
     // Owned; registered with the bridge while the host lives.
     RAppConfigMgrBusiness *m_configBusiness = nullptr;
+    RAppRestfulMgrBusiness *m_restfulBusiness = nullptr;
     RDavevoBusiness *m_davevoBusiness = nullptr;
     RAppSettingMgrBusiness *m_settingBusiness = nullptr;
     // Page files whose managers were made: once each, whatever the loads do.
