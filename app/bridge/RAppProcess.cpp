@@ -43,6 +43,7 @@ enum class Handling {
     // take the path their table gives.
     ManagerOrDefault, // default path without the manager
     ManagerOrNothing, // empty answer, nothing pushed without the manager
+    ManagerPush,      // answered by a push; without the manager an error push
     CloseStateGet,    // push the close state (nothing without the manager)
     CloseStateSet,    // store the close state; empty answer
     AppStateGet,      // the state, or the default path without the manager
@@ -168,8 +169,9 @@ const RuleTable &rules()
         add(t, Handling::AppStateGet, {"app:state"}, 0);
         add(t, Handling::AppStateSet, {"app:state"}, 1);
         add(t, Handling::ManagerOrNothing,
-            {"meeting:state", "meeting:getconferenceid", "meeting:startmeeting", "meeting:infoget",
-             "meeting:infoshare", "meeting:gethaspwd", "meeting:joinmeeting",
+            {"meeting:state", "meeting:startmeeting", "meeting:joinmeeting"});
+        add(t, Handling::ManagerPush,
+            {"meeting:getconferenceid", "meeting:infoget", "meeting:infoshare", "meeting:gethaspwd",
              "meeting:meetinginfo"});
         add(t, Handling::ManagerOrNothing, {"guiplugin::action:clickedshowsettingpage"}, 1);
         add(t, Handling::CloseStateSet, {"guiplugin::action:closestate"}, 1);
@@ -479,6 +481,11 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
         case Handling::ManagerOrDefault:
             break;
         case Handling::ManagerOrNothing:
+            return QString();
+        case Handling::ManagerPush:
+            // The page waits for the push of its topic: without the meeting
+            // manager it gets one that says the question has no answer here.
+            push(errorReply(msg, 103));
             return QString();
         case Handling::CloseStateGet:
             if (RAppConfigMgrBusiness *config = configMgr()) {

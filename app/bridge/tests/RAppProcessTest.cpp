@@ -102,7 +102,7 @@ struct Pushes
 };
 
 enum class Reply { Empty, Business, Error };
-enum class Push { Request, Business };
+enum class Push { Request, Business, Error };
 
 struct DispatchCase
 {
@@ -153,6 +153,10 @@ TEST(RAppProcessTest, DispatchFollowsTheRuleOfTheTopicAndAction)
         // Manager topics while no manager is registered.
         {"meeting:joinmeeting", 0, true, Reply::Empty, false, {}},
         {"meeting:state", 0, true, Reply::Empty, false, {}},
+        // Questions answered by a push get a push that says "no answer".
+        {"meeting:gethaspwd", 1, true, Reply::Empty, false, {P::Error}},
+        {"meeting:meetinginfo", 1, true, Reply::Empty, false, {P::Error}},
+        {"meeting:getconferenceid", 1, false, Reply::Empty, false, {P::Error}},
         {"guiplugin::action:closestate", 0, true, Reply::Empty, false, {}},
         {"conferences:video:namestate", 0, true, Reply::Empty, false, {P::Request}},
         {"app:state", 0, true, Reply::Empty, false, {P::Request}},
@@ -197,9 +201,17 @@ TEST(RAppProcessTest, DispatchFollowsTheRuleOfTheTopicAndAction)
         }
         EXPECT_EQ(business.requests().size(), c.forwarded ? 1u : 0u) << where;
         ASSERT_EQ(pushes.texts.size(), c.pushes.size()) << where;
-        for (size_t i = 0; i < c.pushes.size(); ++i)
+        for (size_t i = 0; i < c.pushes.size(); ++i) {
+            if (c.pushes[i] == Push::Error) {
+                slothjson::RMessageResponse_t pushed;
+                ASSERT_TRUE(slothjson::load_from_string(pushes.texts[i], pushed)) << where;
+                EXPECT_EQ(pushed.header.endpoint, c.endpoint) << where;
+                EXPECT_EQ(pushed.result.code, 103) << where;
+                continue;
+            }
             EXPECT_EQ(pushes.texts[i], c.pushes[i] == Push::Request ? request : "reply:" + request)
                 << where << " push " << i;
+        }
     }
 }
 
