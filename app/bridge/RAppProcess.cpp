@@ -1,6 +1,7 @@
 #include "app/bridge/RAppProcess.h"
 
 #include "app/bridge/RAppConfigMgrBusiness.h"
+#include "app/bridge/RAppMeetingMgrBusiness.h"
 #include "app/bridge/RAppRestfulMgrBusiness.h"
 #include "app/bridge/RAppSettingMgrBusiness.h"
 #include "app/bridge/RDavevoBusiness.h"
@@ -14,6 +15,7 @@
 #include <QDebug>
 #include <QThread>
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +46,8 @@ enum class Handling {
     ManagerOrDefault, // default path without the manager
     ManagerOrNothing, // empty answer, nothing pushed without the manager
     ManagerPush,      // answered by a push; without the manager an error push
+    MeetingOrDefault, // the meeting manager's, or the default path without it
+    MeetingContinue,  // the meeting manager's, then the default path
     CloseStateGet,    // push the close state (nothing without the manager)
     CloseStateSet,    // store the close state; empty answer
     AppStateGet,      // the state, or the default path without the manager
@@ -156,9 +160,11 @@ const RuleTable &rules()
         // Manager topics. The meeting, settings and client-information
         // managers are registered as their plug-ins load; until then these
         // rules take their manager-less path.
-        add(t, Handling::ManagerOrDefault,
+        add(t, Handling::MeetingOrDefault,
             {"conferences:video:namestate", "rrazuvoda:options:selectvideo:pollduration",
-             "rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO", "conferences:id:infos:recvstreams"});
+             "rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO"});
+        add(t, Handling::MeetingContinue, {"conferences:mostrel:meetingcallin:leave"});
+        add(t, Handling::ManagerOrDefault, {"conferences:id:infos:recvstreams"});
         add(t, Handling::RestJob,
             {"restfuls:modifyuser", "restfuls:resetpassword", "restfuls:conferences:update"});
         add(t, Handling::GeneralSetInfo, {"guiplugin::action:generalsetinfo"}, 0);
@@ -371,6 +377,11 @@ RAppConfigMgrBusiness *RAppProcess::configMgr() const
     return dynamic_cast<RAppConfigMgrBusiness *>(business("RAppConfigMgrBusiness"));
 }
 
+RAppMeetingMgrBusiness *RAppProcess::meetingMgr() const
+{
+    return dynamic_cast<RAppMeetingMgrBusiness *>(business("RAppMeetingMgrBusiness"));
+}
+
 RAppRestfulMgrBusiness *RAppProcess::restfulMgr() const
 {
     return dynamic_cast<RAppRestfulMgrBusiness *>(business("RAppRestfulMgrBusiness"));
@@ -481,12 +492,62 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
         case Handling::ManagerOrDefault:
             break;
         case Handling::ManagerOrNothing:
+            if (RAppMeetingMgrBusiness *meeting = meetingMgr()) {
+                const std::string &e = msg.header.endpoint;
+                if (e == "meeting:state")
+                    return QString::fromStdString(encode(meeting->getMeetingState()));
+                if (e == "meeting:startmeeting")
+                    meeting->startMeeting(msg);
+                else if (e == "meeting:joinmeeting")
+                    meeting->joinMeeting(msg);
+                else if (e == "guiplugin::action:clickedshowsettingpage")
+                    meeting->showSettingPage(msg);
+            }
             return QString();
-        case Handling::ManagerPush:
-            // The page waits for the push of its topic: without the meeting
-            // manager it gets one that says the question has no answer here.
-            push(errorReply(msg, 103));
+        case Handling::ManagerPush: {
+            // The page waits for the push of its topic: without an answer it
+            // gets one that says the question has no answer here.
+            std::optional<slothjson::RMessage_t> answer;
+            if (RAppMeetingMgrBusiness *meeting = meetingMgr()) {
+                const std::string &e = msg.header.endpoint;
+                if (e == "meeting:getconferenceid") {
+                    answer = meeting->getConferenceId();
+                } else if (e == "meeting:gethaspwd") {
+                    answer = meeting->getHasPassword(msg);
+                } else if (e == "meeting:meetinginfo") {
+                    answer = meeting->getMeetingInfo();
+                } else {
+                    slothjson::RMessage_t spare;
+                    spare.header.endpoint = e;
+                    spare.data = e == "meeting:infoget" ? meeting->getInviteInfo(msg)
+                                                        : meeting->getInviteShareText();
+                    answer = spare;
+                }
+            }
+            push(answer ? encode(*answer) : errorReply(msg, 103));
             return QString();
+        }
+        case Handling::MeetingOrDefault:
+            if (RAppMeetingMgrBusiness *meeting = meetingMgr()) {
+                const std::string &e = msg.header.endpoint;
+                if (e == "conferences:video:namestate") {
+                    meeting->setVideoNameStyle(msg);
+                    return QString();
+                }
+                if (e == "rrazuvoda:options:selectvideo:pollduration") {
+                    meeting->setPollDuration(msg);
+                    return QString();
+                }
+                const std::string text = meeting->getClientCompanyConfig();
+                qDebug().noquote()
+                    << "RAppProcess::sendMessge---PERSONAL_INFO_1" << QString::fromStdString(text);
+                return QString::fromStdString(text);
+            }
+            break;
+        case Handling::MeetingContinue:
+            if (RAppMeetingMgrBusiness *meeting = meetingMgr())
+                meeting->leaveCallIn();
+            break;
         case Handling::CloseStateGet:
             if (RAppConfigMgrBusiness *config = configMgr()) {
                 const std::string state = config->getCloseState(request);

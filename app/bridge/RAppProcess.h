@@ -25,6 +25,7 @@ class RAppConfigMgrBusiness;
 class RDavevoBusiness;
 class RAppSettingMgrBusiness;
 class RAppRestfulMgrBusiness;
+class RAppMeetingMgrBusiness;
 
 // The main program's message process: every plug-in sends its requests here
 // (sendMessage) and hears every push through messageReceived. It forwards the
@@ -64,6 +65,7 @@ public:
     RDavevoBusiness *davevoBusiness() const;
     RAppSettingMgrBusiness *settingMgr() const;
     RAppRestfulMgrBusiness *restfulMgr() const;
+    RAppMeetingMgrBusiness *meetingMgr() const;
 
     // Queues a REST job for the worker thread (started on the first job);
     // never waits for a job that runs.

@@ -1,6 +1,7 @@
 #include "app/pluginhost/GuiPluginManager.h"
 
 #include "app/bridge/RAppConfigMgrBusiness.h"
+#include "app/bridge/RAppMeetingMgrBusiness.h"
 #include "app/bridge/RAppRestfulMgrBusiness.h"
 #include "app/bridge/RAppSettingMgrBusiness.h"
 #include "app/bridge/RDavevoBusiness.h"
@@ -42,6 +43,7 @@ GuiPluginManager::GuiPluginManager(Zq::RRtc::RRtcMasterControl *masterControl,
     , m_config(config)
     , m_configManager(configManager)
     , m_pluginFolder(pluginFolder.isEmpty() ? QCoreApplication::applicationDirPath() : pluginFolder)
+    , m_iniFile(iniFile)
 {
     // The managers the bridge answers with from the start; the others come
     // with the plug-ins that need them.
@@ -67,12 +69,15 @@ GuiPluginManager::~GuiPluginManager()
         m_bridge->removeBusiness(m_configBusiness);
         m_bridge->removeBusiness(m_davevoBusiness);
     }
-    if (m_bridge)
+    if (m_bridge) {
         m_bridge->removeBusiness(m_settingBusiness);
+        m_bridge->removeBusiness(m_meetingBusiness);
+    }
     delete m_configBusiness;
     delete m_restfulBusiness;
     delete m_davevoBusiness;
     delete m_settingBusiness;
+    delete m_meetingBusiness;
     qDeleteAll(m_replaced);
 }
 
@@ -87,6 +92,10 @@ void GuiPluginManager::registerPageManagers(const QString &fileName)
         if (m_bridge)
             m_bridge->addBusiness(m_settingBusiness);
     } else if (fileName == m_configManager->meetingDllName()) {
+        m_meetingBusiness = new RAppMeetingMgrBusiness(
+            Zq::RRtc::RRtcBusinessConfig(m_masterControl), m_daveVOClient, m_bridge, m_iniFile);
+        if (m_bridge)
+            m_bridge->addBusiness(m_meetingBusiness);
         // The meeting page brings the meeting client into the
         // client-information manager: a new one replaces the one made
         // without it.

@@ -21,6 +21,7 @@ class RAppConfigMgrBusiness;
 class RDavevoBusiness;
 class RAppSettingMgrBusiness;
 class RAppRestfulMgrBusiness;
+class RAppMeetingMgrBusiness;
 class RPluginConfig;
 class VarnostPlugin;
 
@@ -102,6 +103,7 @@ public:
     Zq::RRtc::RRtcMasterControl *masterControl() const { return m_masterControl; }
     RDavevoBusiness *davevoBusiness() const { return m_davevoBusiness; }
     RAppSettingMgrBusiness *settingBusiness() const { return m_settingBusiness; }
+    RAppMeetingMgrBusiness *meetingBusiness() const { return m_meetingBusiness; }
 
 Q_SIGNALS:
     void signal_loginInitFinished(bool bSuc, std::string msg);
@@ -139,6 +141,8 @@ private:
     RAppRestfulMgrBusiness *m_restfulBusiness = nullptr;
     RDavevoBusiness *m_davevoBusiness = nullptr;
     RAppSettingMgrBusiness *m_settingBusiness = nullptr;
+    RAppMeetingMgrBusiness *m_meetingBusiness = nullptr;
+    const QString m_iniFile;
     // Page files whose managers were made: once each, whatever the loads do.
     QSet<QString> m_managedFiles;
     // Managers a later one replaced in the bridge; kept until the host goes.

@@ -1,4 +1,5 @@
 #include "app/bridge/RAppConfigMgrBusiness.h"
+#include "app/bridge/RAppMeetingMgrBusiness.h"
 #include "app/bridge/RAppProcess.h"
 #include "app/bridge/RAppSettingMgrBusiness.h"
 #include "app/bridge/RDavevoBusiness.h"
@@ -202,6 +203,111 @@ TEST(RAppSettingMgrBusinessTest, SettingsTopicsAreAnsweredByTheManagerOnceRegist
     // Asking for the join information with action 1 is no settings question.
     process.sendMessage(request("rrazuvoda:rapp:action:generalsetjoininfo", 1, ""));
     EXPECT_EQ(pushes.size(), 1u);
+    process.removeBusiness(&manager);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> clientCalls()
+{
+    return RDaveVOClient::getInstance()->calls();
+}
+
+struct EncodeCase
+{
+    const char *ini;
+    int level;
+};
+
+TEST(RAppMeetingMgrBusinessTest, TheEncodeTypeFollowsTheConfiguredVideoSize)
+{
+    const EncodeCase cases[] = {
+        {"[video]\nFrameRate_w=1280\nFrameRate_h=720\nFrameRate=24\n"
+         "[videoencodelevel]\nhd=\"720p 1280 720 24 5 6\"\n",
+         1},
+        {"[video]\nFrameRate_w=1280\nFrameRate_h=720\nFrameRate=24\n"
+         "[videoencodelevel]\nhd=\"720p 1280 720 25 5 6\"\n",
+         0},
+        {"[video]\nFrameRate_w=1280\nFrameRate_h=720\nFrameRate=24\n"
+         "[videoencodelevel]\nhd=\"720p 1280 720 24 5 6 7\"\nhe=\"720p  1280 720 24 5\"\n",
+         0},
+        {"[video]\nFrameRate_w=1920\nFrameRate_h=1080\nFrameRate=24\n"
+         "[videoencodelevel]\na=\"x 1 1 1 1 1\"\nfhd=\"1080p 1920 1080 24 0 0\"\n",
+         2},
+        {"", 0},
+    };
+    for (const EncodeCase &c : cases) {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("davevo.ini");
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.ini);
+        file.close();
+        RAppMeetingMgrBusiness manager(Zq::RRtc::RRtcBusinessConfig(), nullptr, nullptr, ini);
+        EXPECT_EQ(manager.videoEncodeLevel(), c.level) << c.ini;
+    }
+}
+
+TEST(RAppMeetingMgrBusinessTest, DisplayOptionsReachTheMeetingClient)
+{
+    QTemporaryDir dir;
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+    RAppMeetingMgrBusiness manager(Zq::RRtc::RRtcBusinessConfig(), client, nullptr,
+                                   dir.filePath("davevo.ini"));
+    RAppProcess process;
+    process.addBusiness(&manager);
+    std::vector<std::string> pushes;
+    QObject context;
+    QObject::connect(&process, &RQtProcess::messageReceived, &context,
+                     [&pushes](const std::string &text) { pushes.push_back(text); });
+
+    client->clearCalls();
+    process.sendMessage(
+        request("conferences:video:namestate", 1,
+                R"({"fontsize":0,"changecolor":2,"backgroundcolorr":1,)"
+                R"("backgroundcolorg":2,"backgroundcolorb":3,"backgroundcolora":40})"));
+    process.sendMessage(request("conferences:video:namestate", 1,
+                                R"({"fontsize":12,"changecolor":1,"fontcolorr":9})"));
+    process.sendMessage(
+        request("rrazuvoda:options:selectvideo:pollduration", 0, R"({"value":-5})"));
+    process.sendMessage(request("guiplugin::action:clickedshowsettingpage", 1,
+                                R"({"pointx":1,"pointy":2,"width":3,"height":4})"));
+    EXPECT_EQ(clientCalls(), std::vector<std::string>(
+                                 {"changeVideoBackgroundColor 1 2 3 40", "changeVideoFontSize 12",
+                                  "changeVideoFontColor 9 0 0 255", "setRoomPollDurationTime -5",
+                                  "showSettingPage 1 2 3 4 visible"}));
+    EXPECT_TRUE(pushes.empty());
+
+    client->setMeetingState(false);
+    slothjson::RMessage_t state;
+    ASSERT_TRUE(slothjson::load_from_string(
+        process.sendMessage(request("meeting:state", 0, "")).toStdString(), state));
+    EXPECT_EQ(state.data, "false");
+    client->setMeetingState(true);
+
+    // The password question: an empty conference id has no answer, a real
+    // one is asked of the meeting client.
+    client->setHasPwd(true);
+    process.sendMessage(request("meeting:gethaspwd", 1, R"({"conferenceId":""})"));
+    process.sendMessage(request("meeting:gethaspwd", 1, R"({"conferenceId":"88"})"));
+    ASSERT_EQ(pushes.size(), 2u);
+    slothjson::RMessageResponse_t none;
+    ASSERT_TRUE(slothjson::load_from_string(pushes[0], none));
+    EXPECT_EQ(none.result.code, 103);
+    slothjson::RMessage_t answer;
+    ASSERT_TRUE(slothjson::load_from_string(pushes[1], answer));
+    EXPECT_EQ(answer.header.endpoint, "meeting:gethaspwd");
+    EXPECT_EQ(answer.header.to, "meetingplugin");
+    EXPECT_EQ(answer.data, R"({"hasPwd":true,"code":"200","des":""})");
+    client->setHasPwd(false);
+
+    // Without the business cache a join pushes the poll time and goes no
+    // further.
+    client->clearCalls();
+    process.sendMessage(request("meeting:joinmeeting", 1, R"({"conferenceId":"5"})"));
+    EXPECT_EQ(clientCalls(), std::vector<std::string>({"setRoomPollDurationTime 60000"}));
     process.removeBusiness(&manager);
 }
 
