@@ -1,6 +1,7 @@
 #include "app/shell/MainManager.h"
 
 #include "app/bridge/RAppProcess.h"
+#include "app/bridge/RDaveVOClientTransform.h"
 #include "app/messages/RMessageTool.h"
 #include "app/pluginhost/GuiPluginConfigManager.h"
 #include "app/pluginhost/GuiPluginManager.h"
@@ -77,7 +78,14 @@ MainManager::MainManager(QObject *parent)
                 &MainManager::slot_tokenLeaveMeeting);
     }
 
+    // The meeting client reports join, leave and push-channel results to the
+    // plug-ins through the bridge.
+    m_clientTransform = std::make_unique<RDaveVOClientTransform>();
+    m_clientTransform->setRazuvodaInterface(m_pRtcInterface);
+    if (RAppProcess *bridge = pAppPluginConfig->process())
+        m_clientTransform->setClientCallBack(bridge);
     m_pDavevoClient = RDaveVOClient::getInstance();
+    m_pDavevoClient->setCallBack(m_clientTransform.get());
     RAppCustomConfig::getInstance()->setConfigGroupName(
         Zq::Cadrimo::Config::DD::RAppConfig::group_name());
     rtraceLog(2, "MainManager:: after new RDaveVOClient, go to this step use {0}ms---",
@@ -139,6 +147,7 @@ MainManager::~MainManager()
     pAppPluginConfig = nullptr;
     rtraceLog(2, "MainManager::~MainManager()pAppPluginConfig end------------------");
     if (m_pDavevoClient) {
+        m_pDavevoClient->setCallBack(nullptr);
         RDaveVOClient::destoryVideoClient();
         m_pDavevoClient = nullptr;
     }

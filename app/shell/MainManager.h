@@ -19,6 +19,7 @@ class RConfirmBox;
 class GuiPluginManager;
 class QEvent;
 class RAppPluginConfig;
+class RDaveVOClientTransform;
 class RAppProcess;
 class RDaveVOClient;
 class ZQLoginConfig;
@@ -152,6 +153,7 @@ private:
     GuiPluginManager *pGuiPluginManager = nullptr;
     GuiPluginConfigManager *m_pGuiPluginConfigManager = nullptr;
     RDaveVOClient *m_pDavevoClient = nullptr;
+    std::unique_ptr<RDaveVOClientTransform> m_clientTransform;
     RAppBusinessFacade *m_pRtcInterface = nullptr;
     slothjson::RCmds_t m_cmds;
     bool m_bIs706Cmd = false;
