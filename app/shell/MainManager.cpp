@@ -24,8 +24,10 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QMouseEvent>
 #include <QSettings>
 
@@ -60,6 +62,7 @@ void MainManager::setFoldersForTest(const Folders &folders)
 MainManager::MainManager(QObject *parent)
     : QObject(parent)
 {
+    watchUiConfig();
     initLoginConfig();
     QElapsedTimer timing;
     timing.start();
@@ -177,6 +180,28 @@ MainManager *MainManager::getInstance(QObject *parent)
 RAppProcess *MainManager::process() const
 {
     return pAppPluginConfig ? pAppPluginConfig->process() : nullptr;
+}
+
+void MainManager::watchUiConfig()
+{
+    const QString path = g_folders.iniFile.isEmpty()
+                             ? QCoreApplication::applicationDirPath() + QDir::separator() +
+                                   QStringLiteral("config/davevo.ini")
+                             : g_folders.iniFile;
+    m_configWatcher.addPath(path);
+    connect(&m_configWatcher, &QFileSystemWatcher::fileChanged, this,
+            &MainManager::slot_onFileChanged);
+}
+
+void MainManager::slot_onFileChanged(QString path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    const bool on = settings.value(QStringLiteral("/RLoggerLevel/level"), false).toBool();
+    Zq::RLog::init(std::string());
+    Zq::RLog::setTraceLevel(on ? 2 : 6);
+    // An editor that replaces the file ends the watch on the old one.
+    if (!m_configWatcher.files().contains(path) && QFile::exists(path))
+        m_configWatcher.addPath(path);
 }
 
 void MainManager::initLoginConfig()

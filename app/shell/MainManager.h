@@ -6,6 +6,7 @@
 #include "platform/plugincore/OstrevanModuleData.h"
 #include "platform/plugincore/RCmdTypes.h"
 
+#include <QFileSystemWatcher>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -107,6 +108,8 @@ Q_SIGNALS:
     void signal_quitApp();
 
 public Q_SLOTS:
+    // config/davevo.ini changed: the trace level follows "/RLoggerLevel/level".
+    void slot_onFileChanged(QString path);
     void slot_messageReceived(std::string message);
     void slot_mouseKeyEvent(QObject *receiver, QEvent *event);
     void slot_loadPluginFinished();
@@ -123,6 +126,7 @@ private Q_SLOTS:
 private:
     explicit MainManager(QObject *parent);
     void initLoginConfig();
+    void watchUiConfig();
     void loginWindowReset();
     void cmd_login_fromHomepage(const slothjson::RCmdLoginData_t &data, bool isSameDomain,
                                 bool bSameAccout);
@@ -146,6 +150,7 @@ private:
     void stopLoaderThread();
 
     QThread m_pluginThread;
+    QFileSystemWatcher m_configWatcher;
     ZQLoginConfig *m_pLoginConfig = nullptr;
     std::unique_ptr<RAppPluginObject> m_pluginObject;
     QList<RPluginEntry> m_pluginList;

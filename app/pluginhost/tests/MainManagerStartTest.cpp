@@ -8,8 +8,11 @@
 #include "platform/plugincore/RAppCustomConfig.h"
 #include "platform/plugincore/VarnostModule.h"
 
+#include "platform/corelib/RLog.h"
+
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +135,21 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(home);
     EXPECT_FALSE(login);
+}
+
+TEST_F(MainManagerStartTest, TheTraceLevelFollowsTheSettingsFile)
+{
+    const QString ini = m_dir.filePath("davevo.ini");
+    const int before = Zq::RLog::traceLevel();
+    for (const bool on : {false, true}) {
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            settings.setValue("/RLoggerLevel/level", on);
+        }
+        m_manager->slot_onFileChanged(ini);
+        EXPECT_EQ(Zq::RLog::traceLevel(), on ? 2 : 6);
+    }
+    Zq::RLog::setTraceLevel(before);
 }
 
 } // namespace
