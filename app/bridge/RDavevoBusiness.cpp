@@ -5,9 +5,13 @@
 #include "app/bridge/RDavevoBusiness.h"
 
 #include "app/messages/RMessageTool.h"
+#include "messages/RInviteMembers_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RDaveVOClient.h"
+
+#include <QString>
+#include <QStringList>
 
 #include <atomic>
 
@@ -66,6 +70,18 @@ void RDavevoBusiness::inviteTerminals(const slothjson::RMessage_t *request)
 {
     if (!request)
         return;
-    // The meeting client takes invitations once the meeting driver is in.
-    rtraceLog(2, "RDavevoBusiness::inviteTerminals: no meeting client to invite with");
+    slothjson::RInviteMembers_t invite;
+    if (!slothjson::load_from_string(request->data, invite))
+        return;
+    const std::vector<slothjson::RParticipant_t> participants(
+        invite.memberlist_t.rparticipants_t.participants.begin(),
+        invite.memberlist_t.rparticipants_t.participants.end());
+    std::vector<int> types;
+    for (const QString &piece :
+         QString::fromStdString(invite.invite_type).split(',', Qt::SkipEmptyParts))
+        types.push_back(piece.toInt(nullptr, 10));
+    const int parorter = invite.memberlist_t.invitationuioption_t.parorter;
+    const int mode = parorter == 1 ? 2 : parorter == 2 ? 1 : 0;
+    if (m_client)
+        m_client->invite(participants, mode, types);
 }

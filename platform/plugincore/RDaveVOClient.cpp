@@ -175,6 +175,17 @@ void RDaveVOClient::showSettingPage(int x, int y, int width, int height, bool vi
            std::to_string(width) + " " + std::to_string(height) + (visible ? " visible" : ""));
 }
 
+void RDaveVOClient::invite(const std::vector<slothjson::RParticipant_t> &participants, int mode,
+                           const std::vector<int> &types)
+{
+    Zq::RMutexLocker lock(m_mutex);
+    std::string call = "invite " + std::to_string(participants.size()) + " mode " +
+                       std::to_string(mode) + " types";
+    for (int type : types)
+        call += " " + std::to_string(type);
+    record(std::move(call));
+}
+
 void RDaveVOClient::setHasPwd(bool hasPwd)
 {
     Zq::RMutexLocker lock(m_mutex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/RParticipant_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/plugincore/RAccountInfo.h"
 #include "platform/plugincore/RoomConfiguration.h"
@@ -47,6 +48,10 @@ public:
     // The meeting's state flag (true until the meeting driver says more).
     bool getMeetingState() const;
     void showSettingPage(int x, int y, int width, int height, bool visible);
+    // Invites terminals into the running meeting (mode 0, 1 or 2; the
+    // invitation kinds as numbers).
+    void invite(const std::vector<slothjson::RParticipant_t> &participants, int mode,
+                const std::vector<int> &types);
 
     // State the meeting driver sets (and tests set in its place).
     void setMeetingRunning(bool running, const std::string &conferenceId = std::string());

@@ -312,3 +312,50 @@ TEST(RAppMeetingMgrBusinessTest, DisplayOptionsReachTheMeetingClient)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RDavevoBusinessTest, TerminalInvitationsReachTheMeetingClientAfterThePush)
+{
+    struct InviteCase
+    {
+        const char *data;
+        const char *call; // null: no invitation
+    };
+    const InviteCase cases[] = {
+        {R"({"memberlist_t":{"rparticipants_t":{"participants":[{},{}]},)"
+         R"("invitationuioption_t":{"parorter":1}},"invite_type":"1,,2"})",
+         "invite 2 mode 2 types 1 2"},
+        {R"({"memberlist_t":{"invitationuioption_t":{"parorter":2}},"invite_type":"a"})",
+         "invite 0 mode 1 types 0"},
+        {R"({"memberlist_t":{"invitationuioption_t":{"parorter":5}},"invite_type":""})",
+         "invite 0 mode 0 types"},
+        {"not json", nullptr},
+    };
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+    for (const InviteCase &c : cases) {
+        RAppProcess process;
+        RDavevoBusiness manager(Zq::RRtc::RRtcBusinessConfig(), client);
+        process.addBusiness(&manager);
+        std::vector<std::string> pushes;
+        QObject context;
+        QObject::connect(&process, &RQtProcess::messageReceived, &context,
+                         [&pushes, client](const std::string &text) {
+                             pushes.push_back(text);
+                             // The plug-ins hear the request before it is sent.
+                             EXPECT_TRUE(client->calls().empty());
+                         });
+        client->clearCalls();
+        EXPECT_EQ(process.sendMessage(request("conferences:invite:terminalsinvite", 1, c.data)),
+                  QString());
+        EXPECT_EQ(pushes.size(), 1u) << c.data;
+        if (c.call) {
+            EXPECT_EQ(clientCalls(), std::vector<std::string>({c.call})) << c.data;
+        } else {
+            EXPECT_TRUE(clientCalls().empty()) << c.data;
+        }
+        process.removeBusiness(&manager);
+    }
+}
+
+} // namespace
