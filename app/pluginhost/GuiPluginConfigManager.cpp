@@ -7,10 +7,10 @@
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
+#include "rtcbusiness/engine/RRtcAppConfig.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
 
 #include <iostream>
 
@@ -18,12 +18,12 @@ namespace DD = Zq::Cadrimo::Config::DD;
 namespace Varnost = Zq::Cadrimo::Config::DD::AppUI::Varnost;
 
 GuiPluginConfigManager::GuiPluginConfigManager(RPluginConfig *config, QObject *parent,
-                                               const QString &defaultsFile)
+                                               const QString &defaultsFolder)
     : QObject(parent)
     , m_config(config)
-    , m_defaultsFile(defaultsFile.isEmpty()
-                         ? QCoreApplication::applicationDirPath() + "/config/appuiconfig.json"
-                         : defaultsFile)
+    , m_defaultsFolder(defaultsFolder.isEmpty()
+                           ? QString::fromStdString(DD::RConfigDictionary::xmlConfigPth())
+                           : defaultsFolder)
 {
     if (m_config) {
         m_process = m_config->messageProcess();
@@ -63,18 +63,18 @@ void GuiPluginConfigManager::getAppGroupConfig(const std::string &groupName)
         rtraceLog(4,
                   "GuiPluginConfigManager: no application-UI configuration from the business; "
                   "reading the shipped defaults {0}",
-                  m_defaultsFile.toStdString());
+                  m_defaultsFolder.toStdString());
         qWarning().noquote() << "GuiPluginConfigManager: no application-UI configuration from"
-                             << "the business; reading" << m_defaultsFile;
+                             << "the business; reading" << m_defaultsFolder;
         if (readDefaults()) {
             m_source = QStringLiteral("defaults");
         } else {
             rtraceLog(4,
                       "GuiPluginConfigManager: the shipped defaults {0} are missing or bad; "
                       "every module is off",
-                      m_defaultsFile.toStdString());
+                      m_defaultsFolder.toStdString());
             qCritical().noquote() << "GuiPluginConfigManager: no usable configuration in"
-                                  << m_defaultsFile << "- every module is off";
+                                  << m_defaultsFolder << "- every module is off";
         }
     }
     m_login = getModuleFromAppUiGroupConfig(DD::AppUI::RLogin::module_name());
@@ -83,14 +83,16 @@ void GuiPluginConfigManager::getAppGroupConfig(const std::string &groupName)
 
 bool GuiPluginConfigManager::readDefaults()
 {
-    QFile file(m_defaultsFile);
-    if (!file.open(QIODevice::ReadOnly))
+    // The shipped files, read by the same reader the business uses, so the
+    // program and the business never disagree about a module's switch.
+    const Zq::RRtc::RRtcAppConfig shipped(m_defaultsFolder.toStdString());
+    const auto parent = shipped.groups().find(DD::RConfigDictionary::uiConfigGroupName());
+    if (parent == shipped.groups().end())
         return false;
-    const QByteArray text = file.read(1 << 20);
-    slothjson::RAppConfigGroup_t group;
-    if (!slothjson::load_from_string(text.toStdString(), group) || group.modules.empty())
+    const auto group = parent->second.groups.find(DD::AppUI::group_name());
+    if (group == parent->second.groups.end() || group->second.modules.empty())
         return false;
-    m_group.group = group;
+    m_group.group = group->second;
     return true;
 }
 

@@ -22,10 +22,11 @@ class GuiPluginConfigManager : public QObject
 {
     Q_OBJECT
 public:
-    // defaultsFile: the shipped group (JSON of RAppConfigGroup_t); empty means
-    // config/appuiconfig.json in the program folder.
+    // defaultsFolder: the shipped XML configuration folder (its "ui"
+    // sub-folder holds the group); empty means the configuration folder of
+    // the program (config/xml beside it).
     explicit GuiPluginConfigManager(RPluginConfig *config, QObject *parent = nullptr,
-                                    const QString &defaultsFile = QString());
+                                    const QString &defaultsFolder = QString());
     ~GuiPluginConfigManager() override;
 
     void getAppGroupConfig(const std::string &groupName);
@@ -83,7 +84,7 @@ private:
 
     RPluginConfig *m_config = nullptr;
     RQtProcess *m_process = nullptr;
-    QString m_defaultsFile;
+    QString m_defaultsFolder;
     QString m_source = QStringLiteral("none");
     slothjson::RAppConfigGroup_Response_t m_group;
     slothjson::RAppConfigModule_t m_login;

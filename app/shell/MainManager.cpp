@@ -95,7 +95,7 @@ MainManager::MainManager(QObject *parent)
               timing.elapsed());
 
     m_pGuiPluginConfigManager =
-        new GuiPluginConfigManager(pAppPluginConfig, nullptr, g_folders.configDefaultsFile);
+        new GuiPluginConfigManager(pAppPluginConfig, nullptr, g_folders.configDefaultsFolder);
     {
         // The branding texts the windows ask the custom configuration for.
         const slothjson::RAppConfigModule_t custom =

@@ -41,7 +41,7 @@ public:
     struct Folders
     {
         QString pluginFolder;
-        QString configDefaultsFile;
+        QString configDefaultsFolder;
         QString iniFile;
         // The application business to attach (a recording one in tests).
         RAppBusinessFacade *business = nullptr;

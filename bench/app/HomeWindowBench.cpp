@@ -47,7 +47,7 @@ void StartToLoginAndHomeWindow(benchmark::State &state)
     QTemporaryDir dir;
     MainManager::Folders folders;
     folders.pluginFolder = QStringLiteral(QUENLOR_TEST_PLUGIN_DIR);
-    folders.configDefaultsFile = QStringLiteral(QUENLOR_SHIPPED_UI_CONFIG);
+    folders.configDefaultsFolder = QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG);
     folders.iniFile = dir.filePath("davevo.ini");
     MainManager::setFoldersForTest(folders);
     double login = 0, home = 0, plain = 0;

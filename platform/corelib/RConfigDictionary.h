@@ -39,6 +39,12 @@ namespace RLogin {
 ABREVO_EXPORT std::string module_name(); // "RLogin"
 } // namespace RLogin
 
+// The branding texts (program names, window title) as the options of a
+// module of their own.
+namespace RAppCustom {
+ABREVO_EXPORT std::string module_name(); // "RAppCustom"
+} // namespace RAppCustom
+
 namespace Varnost {
 ABREVO_EXPORT std::string module_name(); // "Varnost", the home frame
 namespace Mostrel {

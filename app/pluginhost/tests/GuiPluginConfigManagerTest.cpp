@@ -4,6 +4,7 @@
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -44,8 +45,23 @@ struct Fixture
     FakeProcess process;
     FakeConfig config{&process};
     QTemporaryDir dir;
-    // No shipped defaults unless a test writes them.
-    QString defaults() const { return dir.filePath("appuiconfig.json"); }
+    // No shipped defaults unless a test writes them: the folder of the XML
+    // configurations, whose "ui" sub-folder holds the group.
+    QString defaults() const { return dir.path(); }
+    // Writes the group file of the "ui" configuration beside the shipped
+    // property sets, which declare the switches.
+    bool writeGroup(const QByteArray &xml) const
+    {
+        if (!QDir(dir.path()).mkpath(QStringLiteral("ui")))
+            return false;
+        const QDir shipped(QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG "/ui"));
+        for (const QString &name : shipped.entryList({QStringLiteral("*.prop.ini")})) {
+            if (!QFile::copy(shipped.filePath(name), dir.filePath(QStringLiteral("ui/") + name)))
+                return false;
+        }
+        QFile file(dir.filePath(QStringLiteral("ui/AppUI.xml")));
+        return file.open(QIODevice::WriteOnly) && file.write(xml) == xml.size();
+    }
 };
 
 TEST(GuiPluginConfigManagerTest, AsksForTheApplicationGroupOnceAtConstruction)
@@ -165,7 +181,7 @@ TEST(GuiPluginConfigManagerTest, MeetingSubPagesFollowTheMeetingSnapshot)
 
 TEST(GuiPluginConfigManagerTest, FileNamesAreFixedWithOrWithoutAConfiguration)
 {
-    GuiPluginConfigManager manager(nullptr, nullptr, "/nonexistent/appuiconfig.json");
+    GuiPluginConfigManager manager(nullptr, nullptr, "/nonexistent/xml");
     EXPECT_EQ(manager.CallInDllName(), "Mostrel.dll");
     EXPECT_EQ(manager.addressBookDllName(), "Belvord.dll");
     EXPECT_EQ(manager.deviceDetectionDllName(), "Elquint.dll");
@@ -192,12 +208,13 @@ TEST(GuiPluginConfigManagerTest, ABadOrEmptyReplyFallsBackToTheShippedGroup)
     };
     for (const QString &bad : replies) {
         Fixture f;
-        QFile file(f.defaults());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(("{\"modules\":{" + module("RLogin", "true") + "," +
-                    module("Varnost", "true", module("Pelmark", "true")) + "}}")
-                       .c_str());
-        file.close();
+        ASSERT_TRUE(f.writeGroup("<ui><module name=\"RLogin\" type=\"login\">"
+                                 "<property name=\"enabled\">true</property></module>"
+                                 "<module name=\"Varnost\" type=\"frame\">"
+                                 "<property name=\"enabled\">true</property>"
+                                 "<module name=\"Pelmark\" type=\"meetingpage\">"
+                                 "<property name=\"enabled\">true</property></module>"
+                                 "</module></ui>"));
         f.process.reply = bad;
         GuiPluginConfigManager manager(&f.config, nullptr, f.defaults());
         EXPECT_EQ(manager.configSource(), "defaults") << bad.toStdString();
@@ -209,10 +226,7 @@ TEST(GuiPluginConfigManagerTest, ABadOrEmptyReplyFallsBackToTheShippedGroup)
 TEST(GuiPluginConfigManagerTest, WithoutBusinessOrDefaultsEveryModuleIsOff)
 {
     Fixture f;
-    QFile file(f.defaults());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{\"modules\": [1, 2]}");
-    file.close();
+    ASSERT_TRUE(f.writeGroup("<ui><module name=\"RLogin\"><property"));
     f.process.reply = QStringLiteral("garbage");
     GuiPluginConfigManager manager(&f.config, nullptr, f.defaults());
     EXPECT_EQ(manager.configSource(), "none");
@@ -223,7 +237,7 @@ TEST(GuiPluginConfigManagerTest, WithoutBusinessOrDefaultsEveryModuleIsOff)
 
 TEST(GuiPluginConfigManagerTest, TheShippedGroupStartsTheLoginModuleAndTheMeetingPage)
 {
-    GuiPluginConfigManager manager(nullptr, nullptr, QStringLiteral(QUENLOR_SHIPPED_UI_CONFIG));
+    GuiPluginConfigManager manager(nullptr, nullptr, QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG));
     EXPECT_EQ(manager.configSource(), "defaults");
     EXPECT_TRUE(manager.loginDllIsLoader());
     EXPECT_TRUE(manager.homepageDllIsLoader());

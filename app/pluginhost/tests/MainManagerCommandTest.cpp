@@ -68,7 +68,7 @@ protected:
     {
         MainManager::Folders folders;
         folders.pluginFolder = hosttest::pluginDir();
-        folders.configDefaultsFile = QStringLiteral(QUENLOR_SHIPPED_UI_CONFIG);
+        folders.configDefaultsFolder = QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG);
         folders.iniFile = m_dir.filePath("davevo.ini");
         folders.business = &m_business;
         MainManager::setFoldersForTest(folders);

@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         MainManager::setFoldersForTest({hosttest::pluginDir(),
-                                        QStringLiteral(QUENLOR_SHIPPED_UI_CONFIG),
+                                        QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG),
                                         m_dir.filePath("davevo.ini")});
         m_parent = std::make_unique<QObject>();
         m_manager = MainManager::getInstance(m_parent.get());
@@ -106,8 +106,9 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     // page made current and the login window hidden.
     const QStringList homeCalls = calls(home);
     const QStringList adds = homeCalls.filter("add ");
-    EXPECT_EQ(adds,
-              QStringList({"add ZQTestMeeting", "add ZQTestAddressBook", "add ZQSystemSetting"}));
+    // The shipped group enables the meeting page and the system settings;
+    // the address book is present and off.
+    EXPECT_EQ(adds, QStringList({"add ZQTestMeeting", "add ZQSystemSetting"}));
     EXPECT_EQ(homeCalls.last(), "setActive ZQTestMeeting true 0");
     EXPECT_TRUE(home->isVisible());
     EXPECT_FALSE(login->isVisible());
@@ -117,7 +118,7 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     ASSERT_TRUE(
         slothjson::load_from_string(home->property("loadedInfo").toString().toStdString(), info));
     EXPECT_TRUE(info.meetingDllIsLoader);
-    EXPECT_TRUE(info.addressBookDllIsLoader);
+    EXPECT_FALSE(info.addressBookDllIsLoader);
     EXPECT_TRUE(info.systemSettingDllIsLoader);
     EXPECT_FALSE(info.versionUpdateDllIsLoader);
     EXPECT_TRUE(info.meetingSubPluginsInfo.joinMeetingIsLoader);
@@ -128,8 +129,7 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     EXPECT_EQ(quit.count(), 1);
     const QStringList quitCalls = calls(home);
     EXPECT_EQ(quitCalls.filter("remove "),
-              QStringList(
-                  {"remove ZQTestMeeting", "remove ZQTestAddressBook", "remove ZQSystemSetting"}));
+              QStringList({"remove ZQTestMeeting", "remove ZQSystemSetting"}));
     EXPECT_EQ(host()->homeFrame(), nullptr);
     EXPECT_EQ(host()->loginModule(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

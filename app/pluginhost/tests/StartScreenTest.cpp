@@ -28,7 +28,7 @@ TEST(StartScreenTest, TheLoginWindowIsOnScreenAndTheHomeWindowFollowsALogin)
                      << QGuiApplication::platformName().toStdString();
     QTemporaryDir dir;
     MainManager::setFoldersForTest({hosttest::pluginDir(),
-                                    QStringLiteral(QUENLOR_SHIPPED_UI_CONFIG),
+                                    QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG),
                                     dir.filePath("davevo.ini")});
     auto parent = std::make_unique<QObject>();
     MainManager *manager = MainManager::getInstance(parent.get());
