@@ -11,6 +11,9 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 if [ ! -f "$BUILD_DIR/build.ninja" ] || [ $# -gt 0 ]; then
+  # CMake's own lines are many and say little; its warnings and errors still
+  # reach the terminal.
+  echo "Configuring $BUILD_DIR/ ..."
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 fi
 # CMAKE_BUILD_PARALLEL_LEVEL limits the jobs on a shared machine.
