@@ -7,6 +7,7 @@
 #   fuzz.sh [seconds per target, default 3] [jobs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/ccache-env.sh
 seconds=${1:-3}
 jobs=${2:-$(nproc)}
 dir=build-fuzz
