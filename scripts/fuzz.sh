@@ -16,6 +16,11 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQUENLOR_BUILD_FUZZ=ON -DQUENLOR_BUILD_TESTS=OFF -DQUENLOR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$dir" --parallel "$jobs" --target fuzz_targets
 
+# Leaks of Qt's own making are suppressed by name (fuzz/lsan.supp says which
+# and why); naming them needs the full allocation stacks.
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+
 status=0
 for target in "$dir"/fuzz/*Fuzz; do
   name=$(basename "$target")
