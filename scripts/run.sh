@@ -115,7 +115,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: started Xvfb on $DISPLAY (nothing shows on your screen)."
 fi
 
-start_program Quenlor "$program" "$@"
+# The main program trusts the service's CA and its login window offers the
+# service's address.
+start_program Quenlor env QUENLOR_EXTRA_CA_FILE="$ca" QUENLOR_SERVICE_ADDRESS="$address" \
+  "$program" "$@"
 main_pid=${started[-1]##* }
 echo "  its trace log: ${XDG_DATA_HOME:-$HOME/.local/share}/quenlor/rtrace_*.log"
 # A command to the running program is a second start of it, which needs the
@@ -127,10 +130,9 @@ echo "Commands for the running program, from another terminal:"
 echo "  $command -login json '{\"domain\":\"$address\",\"account\":\"$first_account\",\"password\":\"<from the seed file>\"}'"
 echo "  $command 'dudizivev://joinmeeting?meetid=...&nickname=...'"
 echo "  $command -quitmeeting"
-echo "No window yet: the main program starts, keeps one instance per user and"
-echo "takes the commands above, but its start-up steps, login and home window"
-echo "are not built, so no window opens and a login goes nowhere yet. Both"
-echo "programs are running; this is not a hang."
+echo "The login window opens with the service's address filled in; a login"
+echo "with a seed account is sent to the application business, which is not"
+echo "built yet, so it is not answered and the home window does not open yet."
 
 # Whichever ends first ends the run; the other is stopped on the way out.
 status=0
