@@ -1,0 +1,157 @@
+#pragma once
+
+#include "messages/PelmarkLists_t.h"
+#include "messages/RMessageResponse_t.h"
+#include "messages/RMessageResult_t.h"
+#include "messages/RMessage_t.h"
+#include "messages/RSandripDoamins_t.h"
+#include "messages/RSandripGetVersionReq_t.h"
+#include "messages/RSandripGetVersionRsp_t.h"
+#include "messages/RSandripJoinMeetingReq_t.h"
+#include "messages/RSandripJoinMeetingRsp_t.h"
+#include "messages/RSandripLoginReq_t.h"
+#include "messages/RSandripLoginRsp_t.h"
+#include "messages/RSandripMeetListResponse_t.h"
+#include "messages/RSandripResult_t.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/rest/RSandripTool.h"
+#include "rtcshared_export.h"
+
+#include <atomic>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace Zq::RRtc {
+
+// The REST business of the RTC business library: one object per master
+// control. Each operation is one service of the platform's REST API, with a
+// bus form (bus message in, bus response out) and a typed form. The REST
+// threads reach the bus forms through `update`; the REST message process
+// calls some of them directly. It holds no conference data: what the
+// operations learn goes to the conference state cache.
+//
+// Thread use: operations run on both REST threads and on the callers' bus
+// threads at once. The only own state is the domains-changed flag (atomic)
+// and the settings below (under m_settingsLock).
+class RTCSHARED_EXPORT RRazUvodaRestfulBusiness : public RRtcBusiness
+{
+public:
+    struct JoinMeetingInfo
+    {
+        std::string number;
+        bool bSameDomain = false;
+        slothjson::RSandripDoamins_t domains;
+    };
+
+    // The shipped key of the version query: a public identifier, not a secret.
+    static constexpr const char *kDefaultVersionKey = "907318";
+    // The whole exchange is bounded by this (also the time-out code "808").
+    static constexpr long kTimeoutMs = 5000;
+
+    explicit RRazUvodaRestfulBusiness(RRtcBusinessConfig config);
+    ~RRazUvodaRestfulBusiness() override;
+    RRazUvodaRestfulBusiness(const RRazUvodaRestfulBusiness &) = delete;
+    RRazUvodaRestfulBusiness &operator=(const RRazUvodaRestfulBusiness &) = delete;
+
+    std::string sign() override;
+
+    // The dispatcher of the REST threads: by endpoint and action to one bus
+    // form; 103 "nonsupport" for a topic it does not serve.
+    slothjson::RMessageResponse_t update(slothjson::RMessage_t *msg);
+
+    virtual bool handle_cloud_push_msg(const std::string &text);
+
+    // Domains, versions.
+    virtual unsigned update_domains(const slothjson::RSandripDoamins_t &domains);
+    virtual slothjson::RMessageResponse_t update_domains(slothjson::RMessage_t *msg);
+    virtual slothjson::RSandripGetVersionRsp_t
+    getRestfulVersion(const slothjson::RSandripGetVersionReq_t &req, const std::string &base);
+
+    // Login.
+    virtual slothjson::RSandripLoginRsp_t update_login(const slothjson::RSandripLoginReq_t &req);
+    virtual slothjson::RMessageResponse_t update_login(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t update_domains_login(slothjson::RMessage_t *msg);
+
+    // Meeting entry.
+    virtual slothjson::RMessageResponse_t update_startmeeting(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t update_joinmeeting(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t update_rejoinmeeting(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_meetingdavevoinfo(slothjson::RMessage_t *msg);
+    JoinMeetingInfo format_joinmeetingreq(const slothjson::RSandripJoinMeetingReq_t &req);
+
+    // Meeting list.
+    virtual slothjson::RMessageResponse_t get_MeetingList(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t delete_MeetingList(slothjson::RMessage_t *msg);
+
+    // Results and errors.
+    static bool response_success(const slothjson::RSandripResult_t &result);
+    static slothjson::RMessageResult_t
+    conver_result_restful2message(const slothjson::RSandripResult_t &result);
+    static slothjson::RSandripResult_t handle_exception(std::exception_ptr error);
+    static int handle_exception_what(const std::string &message);
+    std::string getErrorMessage(const std::string &code);
+    std::string getErrorMessage(int code);
+
+    // Account and address context.
+    std::string rosterAppid();
+    std::string rosterToken();
+    std::string rosterDomain();
+    bool isSameDomain(const std::string &companyId);
+    static void parse_conf_domains(const std::string &text, std::string &first,
+                                   std::string &second);
+    static void parse_conf_name(const std::string &text, std::string &first, std::string &second);
+    bool isCtrlApiVersion();
+
+    // Settings. The version key defaults to kDefaultVersionKey. Hosts that may
+    // receive the user's credentials beside the configured service (the
+    // stored login domain and domains): the platform addresses.
+    void setVersionKey(const std::string &key);
+    std::string versionKey() const;
+    void setCredentialHosts(const std::vector<std::string> &domains);
+    // Whether credentials may go to `base`: https, and a host of the
+    // configured service, its stored domains or the platform addresses.
+    bool mayCarryCredentials(const std::string &base);
+
+    // The three transports of the operations. `credentials`: the body
+    // carries an application key, token or password, so it goes only where
+    // mayCarryCredentials allows.
+    std::string post(const std::string &base, const std::string &path, const std::string &form,
+                     slothjson::RSandripResult_t &result, bool credentials = true);
+    std::string post(const std::string &base, const std::string &path,
+                     const std::string &authorization, const std::string &body,
+                     slothjson::RSandripResult_t &result, bool json, bool withAuthorization);
+    std::string post(const std::string &path, const std::string &body,
+                     slothjson::RSandripResult_t &result, const std::string &token);
+
+protected:
+    RRazUvodaCache *cache() override;
+
+private:
+    slothjson::RSandripGetVersionRsp_t
+    getRestfulVersionQt(const slothjson::RSandripGetVersionReq_t &req, const std::string &base);
+    slothjson::RSandripLoginRsp_t update_loginV3Qt(const slothjson::RSandripLoginReq_t &req,
+                                                   eRestfulVersion version);
+    slothjson::RSandripJoinMeetingRsp_t joinExchange(const slothjson::RSandripJoinMeetingReq_t &req,
+                                                     const std::string &base,
+                                                     eRestfulVersion version, bool start);
+    slothjson::PelmarkLists_t get_MeetingListV3(const slothjson::RMeetListRequest_t &req,
+                                                slothjson::RResult_t &result);
+    slothjson::RSandripMeetListResponse_t
+    delete_MeetingListV3(const slothjson::ROperatorMettingListRequest_t &req,
+                         slothjson::RResult_t &result);
+    std::string rawPost(const std::string &base, const std::string &path, const std::string &body,
+                        const std::string &contentType, const std::string &authorization,
+                        slothjson::RSandripResult_t &result, bool credentials);
+    void storeLogin(const slothjson::RSandripLoginReq_t &req,
+                    const slothjson::RSandripLoginRsp_t &rsp, bool simpleLogin);
+
+    std::atomic<bool> m_domainsChanged{true};
+    mutable RMutex m_settingsLock;
+    std::string m_versionKey ZQ_GUARDED_BY(m_settingsLock) = kDefaultVersionKey;
+    std::vector<std::string> m_credentialHosts ZQ_GUARDED_BY(m_settingsLock);
+};
+
+} // namespace Zq::RRtc
