@@ -85,6 +85,9 @@ public:
     // Meeting list.
     virtual slothjson::RMessageResponse_t get_MeetingList(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t delete_MeetingList(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_MeetingDetial(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t create_ScheduleMeetingList(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t update_editMeetingList(slothjson::RMessage_t *msg);
 
     // Results and errors.
     static bool response_success(const slothjson::RSandripResult_t &result);
@@ -142,6 +145,13 @@ private:
     slothjson::RSandripMeetListResponse_t
     delete_MeetingListV3(const slothjson::ROperatorMettingListRequest_t &req,
                          slothjson::RResult_t &result);
+    slothjson::RMeetListDetialResponse_t
+    get_MeetingDetialV3(const slothjson::ROperatorMettingListRequest_t &req,
+                        slothjson::RResult_t &result);
+    slothjson::RSandripMeetListResponse_t
+    changeMeetingV3(const slothjson::RModeMettingListRequest_t &req, slothjson::RResult_t &result,
+                    bool create);
+    slothjson::RMessageResponse_t changeMeeting(slothjson::RMessage_t *msg, bool create);
     std::string rawPost(const std::string &base, const std::string &path, const std::string &body,
                         const std::string &contentType, const std::string &authorization,
                         slothjson::RSandripResult_t &result, bool credentials);

@@ -460,4 +460,135 @@ RMessageResponse_t RRazUvodaRestfulBusiness::delete_MeetingList(RMessage_t *msg)
     return response;
 }
 
+slothjson::RMeetListDetialResponse_t
+RRazUvodaRestfulBusiness::get_MeetingDetialV3(const slothjson::ROperatorMettingListRequest_t &req,
+                                              slothjson::RResult_t &result)
+{
+    slothjson::RMeetListDetialResponse_t rsp;
+    try {
+        RRazUvodaCache *c = cache();
+        slothjson::RSandripResult_t transport;
+        const std::string body = RSandripTool::make_path_query_fragment(std::string(), req);
+        const std::string reply =
+            post(rosterDomain(), RestfulPaths::V3::meetingDetail(), body, transport);
+        if (response_success(transport) && c) {
+            rsp.data.meetlist.meetoption.confId = req.data.meetoption.confId;
+            RSandripTool::parse_response_json2rmessage(reply, rsp, result,
+                                                       c->selectRestfulLoginRsp());
+            if (result.isok)
+                rsp.result.code = "200";
+        }
+    } catch (...) {
+        const slothjson::RSandripResult_t dropped = handle_exception(std::current_exception());
+        rtraceLog(3, "RRazUvodaRestfulBusiness::get_MeetingDetialV3::answer refused: {0}",
+                  dropped.des);
+    }
+    return rsp;
+}
+
+RMessageResponse_t RRazUvodaRestfulBusiness::get_MeetingDetial(RMessage_t *msg)
+{
+    RMessageResponse_t response =
+        RMessage::RMessageTool::make_code_response(*msg, RMessage::eParamError, std::string());
+    RRazUvodaCache *c = cache();
+    slothjson::ROperatorMettingListRequest_t req;
+    slothjson::RResult_t status;
+    slothjson::RMeetListDetialResponse_t rsp;
+    if (!c || !slothjson::load_from_string(msg->data, req)) {
+        response.result.code = 1001;
+        response.result.des = getErrorMessage(1001);
+        response.data = jsonOf(rsp);
+        return response;
+    }
+    rtraceLog(2, "RRazUvodaRestfulBusiness::get_MeetingDetial msg length:{0}", msg->data.size());
+    if (req.head.appId.empty())
+        req.head.appId = c->selectRestfulLoginReq().appid;
+    if (req.head.token.empty())
+        req.head.token = c->selectRestfulLoginRsp().token;
+    if (req.head.secretKey.empty())
+        req.head.secretKey = c->selectServiceId();
+    if (c->selectLoginRestfulVersion() == 3)
+        rsp = get_MeetingDetialV3(req, status);
+    if (status.isok) {
+        response.result.code = 200;
+    } else {
+        response.result.code = static_cast<unsigned>(status.error.cur_error);
+        response.result.des = getErrorMessage(status.error.cur_error);
+    }
+    response.data = jsonOf(rsp);
+    return response;
+}
+
+slothjson::RSandripMeetListResponse_t
+RRazUvodaRestfulBusiness::changeMeetingV3(const slothjson::RModeMettingListRequest_t &req,
+                                          slothjson::RResult_t &result, bool create)
+{
+    slothjson::RSandripMeetListResponse_t rsp;
+    try {
+        RRazUvodaCache *c = cache();
+        const std::string base = c ? c->selectRestfulLoginDomain() : std::string();
+        slothjson::RSandripResult_t transport;
+        const std::string body = RSandripTool::make_path_query_fragment(std::string(), req);
+        const std::string reply = post(
+            base, create ? RestfulPaths::V3::meetingCreate() : RestfulPaths::V3::conferenceUpdate(),
+            body, transport);
+        if (response_success(transport)) {
+            rsp.confid = req.data.meetlist.meetoption.confId;
+            RSandripTool::parse_response_json2rmessage(reply, rsp, result);
+            if (result.isok)
+                rsp.result.code = "200";
+        }
+    } catch (...) {
+        const slothjson::RSandripResult_t dropped = handle_exception(std::current_exception());
+        rtraceLog(3, "RRazUvodaRestfulBusiness::changeMeetingV3::answer refused: {0}", dropped.des);
+    }
+    return rsp;
+}
+
+RMessageResponse_t RRazUvodaRestfulBusiness::changeMeeting(RMessage_t *msg, bool create)
+{
+    RMessageResponse_t response =
+        RMessage::RMessageTool::make_code_response(*msg, RMessage::eParamError, std::string());
+    RRazUvodaCache *c = cache();
+    slothjson::RModeMettingListRequest_t req;
+    slothjson::RResult_t status;
+    slothjson::RSandripMeetListResponse_t rsp;
+    if (!c || !slothjson::load_from_string(msg->data, req)) {
+        response.result.code = 1001;
+    } else {
+        rtraceLog(2, "RRazUvodaRestfulBusiness::{0} msg length:{1}",
+                  create ? "create_ScheduleMeetingList" : "update_editMeetingList",
+                  msg->data.size());
+        if (req.head.appId.empty())
+            req.head.appId = c->selectRestfulLoginReq().appid;
+        if (req.head.token.empty())
+            req.head.token = c->selectRestfulLoginRsp().token;
+        if (req.head.secretKey.empty())
+            req.head.secretKey = c->selectServiceId();
+        if (c->selectLoginRestfulVersion() == 3)
+            rsp = changeMeetingV3(req, status, create);
+    }
+    if (status.isok) {
+        rsp.result.code = "200";
+        // Consumers tell a taken edit by 200; a taken schedule keeps 104.
+        if (!create)
+            response.result.code = 200;
+    } else {
+        rsp.result.code = std::to_string(status.error.cur_error);
+        rsp.result.des = getErrorMessage(status.error.cur_error);
+    }
+    response.data = jsonOf(rsp);
+    return response;
+}
+
+RMessageResponse_t RRazUvodaRestfulBusiness::create_ScheduleMeetingList(RMessage_t *msg)
+{
+    return changeMeeting(msg, true);
+}
+
+RMessageResponse_t RRazUvodaRestfulBusiness::update_editMeetingList(RMessage_t *msg)
+{
+    return changeMeeting(msg, false);
+}
+
 } // namespace Zq::RRtc

@@ -336,6 +336,46 @@ RSandripTool::make_path_query_fragment(const std::string &,
            append_query("confId", req.data.meetoption.confId);
 }
 
+std::string RSandripTool::make_path_query_fragment(const std::string &,
+                                                   const slothjson::RModeMettingListRequest_t &req)
+{
+    const slothjson::RMeetListItem_t &m = req.data.meetlist;
+    const auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
+    std::string msgType;
+    if (m.meetoption.msgType.note == 1)
+        msgType = "1";
+    if (m.meetoption.msgType.emile == 2)
+        msgType += ",2";
+    if (m.meetoption.msgType.oa == 3)
+        msgType += ",3";
+    std::string participants;
+    for (const auto &p : req.data.termit.participants)
+        participants += std::to_string(p.id) + ",";
+    std::string rooms;
+    for (const auto &p : req.data.room.participants)
+        rooms += std::to_string(p.id) + ",";
+    return append_query("token", req.head.token) + append_query("appId", req.head.appId) +
+           append_query("secretKey", req.head.secretKey) +
+           append_query("confId", m.meetoption.confId) +
+           append_query("confPwd", m.meetoption.confPwd) +
+           append_query("ctrlPwd", m.othermessage.ctrlPwd) +
+           append_query("startTime", m.meetingtime.starttime) +
+           append_query("autoRec", flag(m.meetoption.autorecorde)) +
+           append_query("anonymous", flag(m.meetoption.anonymous)) +
+           append_query("confName", m.meetoption.confName) +
+           append_query("thirdConfId", m.meetoption.thirdConfId) +
+           append_query("permanentEnable", flag(m.othermessage.permanentEnable != 0)) +
+           append_query("audioEnable", flag(m.othermessage.audioEnable)) +
+           append_query("videoEnable", flag(m.othermessage.videoEnable)) +
+           append_query("micAutoEnable", flag(m.meetoption.automute)) +
+           append_query("camaraAutoEnable", flag(m.meetoption.autoclosevideo)) +
+           append_query("encryptAlg", flag(m.meetoption.meetingmode != 0)) +
+           append_query("startType", m.meetoption.hosterenteropenmeeting ? "3" : "0") +
+           append_query("watermarkEnable", m.meetoption.watermarkEnable) +
+           append_query("msgType", msgType) + append_query("participants", participants) +
+           append_query("rooms", rooms);
+}
+
 void RSandripTool::parse_response_json2rmessage(const std::string &text,
                                                 slothjson::RSandripGetVersionRsp_t &rsp)
 {
@@ -555,6 +595,36 @@ void RSandripTool::parse_response_json2rmessage(const std::string &text,
     parse_json_field(root, "errorCode", rsp.result.errorCode);
     parse_json_field(root, "code", rsp.result.code);
     parse_json_field(root, "isSuccess", rsp.result.isSuccess);
+}
+
+void RSandripTool::parse_response_json2rmessage(const std::string &text,
+                                                slothjson::RMeetListDetialResponse_t &rsp,
+                                                slothjson::RResult_t &result,
+                                                const slothjson::RSandripLoginRsp_t &login)
+{
+    const Json::Value root = parse_reply_object(text);
+    parse_json_fieldSuccess(root, "isSuccess", result.isok, result.error.cur_error);
+    Json::Value data;
+    if (!parse_json_field(root, "data", data) || !data.isObject())
+        return;
+    rsp.data.meetlist = parse_meeting_item(data, true, login);
+    const auto persons = [&data](const char *key, slothjson::RParticipants_t &out) {
+        Json::Value list;
+        if (!parse_json_field(data, key, list) || !list.isArray())
+            return;
+        for (const Json::Value &e : list) {
+            if (!e.isObject())
+                continue;
+            slothjson::RParticipant_t p;
+            parse_json_field(e, "suid", p.id);
+            parse_json_field(e, "nickname", p.nickName);
+            parse_json_field(e, "thirdUid", p.third_uid);
+            parse_json_field(e, "type", p.type);
+            out.participants.push_back(p);
+        }
+    };
+    persons("participates", rsp.data.termit);
+    persons("rooms", rsp.data.room);
 }
 
 } // namespace Zq::RRtc

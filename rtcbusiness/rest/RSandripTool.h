@@ -1,7 +1,9 @@
 #pragma once
 
 #include "messages/PelmarkLists_t.h"
+#include "messages/RMeetListDetialResponse_t.h"
 #include "messages/RMeetListRequest_t.h"
+#include "messages/RModeMettingListRequest_t.h"
 #include "messages/ROperatorMettingListRequest_t.h"
 #include "messages/RResult_t.h"
 #include "messages/RSandripGetVersionReq_t.h"
@@ -103,6 +105,8 @@ public:
     static std::string
     make_path_query_fragment(const std::string &path,
                              const slothjson::ROperatorMettingListRequest_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RModeMettingListRequest_t &req);
 
     // Answer readers. They raise the JSON library's conversion error for a
     // member of the wrong type; the calling operation catches it.
@@ -120,6 +124,12 @@ public:
     static void parse_response_json2rmessage(const std::string &text,
                                              slothjson::RSandripMeetListResponse_t &rsp,
                                              slothjson::RResult_t &result);
+    // The detail: "participates" are the invited persons (sent as
+    // "participants" by the builder, kept in `termit`), "rooms" the rooms.
+    static void parse_response_json2rmessage(const std::string &text,
+                                             slothjson::RMeetListDetialResponse_t &rsp,
+                                             slothjson::RResult_t &result,
+                                             const slothjson::RSandripLoginRsp_t &login);
 
     // One listed meeting; `detail` reads every non-text member from text.
     static slothjson::RMeetListItem_t
