@@ -35,6 +35,8 @@ const BusinessRow kUpdateRows[] = {
     {"restfuls:getversion", &RRazUvodaRestfulBusiness::update_domains},
     {"restfuls:getversion:asynchronous", &RRazUvodaRestfulBusiness::update_domains},
     {"restfuls:domains:login:asynchronous", &RRazUvodaRestfulBusiness::update_domains_login},
+    {"restfuls:modifyuser", &RRazUvodaRestfulBusiness::update_modifyuserinfo},
+    {"restfuls:resetpassword", &RRazUvodaRestfulBusiness::update_resetpassword},
 };
 
 // Topics whose operations this library does not serve yet: answered 103.
@@ -133,6 +135,8 @@ RMessageResponse_t RRazuvodaRestfulProcess::get(RMessage_t *msg)
     RRazUvodaRestfulBusiness *b = m_wiring.business;
     if (ep == "restfuls:meetingdavevoinfo" && b)
         return b->get_meetingdavevoinfo(msg);
+    if (ep == "restfuls:passwordcheckconfig" && b)
+        return b->get_passwordCheckConfig(msg);
     if (ep == "app:cmd:loginhomepage") {
         RRazUvodaCache *c = m_wiring.ctrl ? m_wiring.ctrl->cache() : nullptr;
         slothjson::RSingleValue_bool_t value;
@@ -145,9 +149,8 @@ RMessageResponse_t RRazuvodaRestfulProcess::get(RMessage_t *msg)
         queue(*msg);
         return RMessageTool::noerror_result(*msg);
     }
-    // "restfuls:conferences:personalinfo", "restfuls:passwordcheckconfig" and
-    // "restfuls:systemconfig" belong to operations this library does not
-    // serve yet; every other topic is not a get.
+    // "restfuls:conferences:personalinfo" and "restfuls:systemconfig" belong to operations this
+    // library does not serve yet; every other topic is not a get.
     return RMessageTool::nonsupport_result(*msg);
 }
 

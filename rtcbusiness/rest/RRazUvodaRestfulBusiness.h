@@ -70,10 +70,24 @@ public:
     virtual slothjson::RSandripGetVersionRsp_t
     getRestfulVersion(const slothjson::RSandripGetVersionReq_t &req, const std::string &base);
 
+    // Login-time queries.
+    virtual slothjson::RMessageResponse_t update_certCode(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t update_clientConfig(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_passwordCheckConfig(slothjson::RMessage_t *msg);
+    slothjson::RSandripGetCertCodeRsp_t getCertCode(const slothjson::RSandripGetCertCodeReq_t &req);
+    slothjson::RSandripGetClientConfigRsp_t
+    getClientConfigInfo(const slothjson::RSandripGetClientConfigReq_t &req);
+    slothjson::RSandripGetPasswordCheckConfigRsp_t
+    get_pwdCheckConfig(const slothjson::RSandripGetSystemConfigReq_t &req);
+    static bool is_equal(const slothjson::RSandripGetCertCodeReq_t &a,
+                         const slothjson::RSandripGetCertCodeReq_t &b);
+
     // Login.
     virtual slothjson::RSandripLoginRsp_t update_login(const slothjson::RSandripLoginReq_t &req);
     virtual slothjson::RMessageResponse_t update_login(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t update_domains_login(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t update_modifyuserinfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t update_resetpassword(slothjson::RMessage_t *msg);
 
     // Meeting entry.
     virtual slothjson::RMessageResponse_t update_startmeeting(slothjson::RMessage_t *msg);
@@ -152,6 +166,12 @@ private:
     changeMeetingV3(const slothjson::RModeMettingListRequest_t &req, slothjson::RResult_t &result,
                     bool create);
     slothjson::RMessageResponse_t changeMeeting(slothjson::RMessage_t *msg, bool create);
+    slothjson::RSandripModifyUserRsp_t
+    update_modifyuserinfoV3Qt(const slothjson::RSandripModifyUserReq_t &req,
+                              eRestfulVersion version);
+    slothjson::RSandripResetPasswordRsp_t
+    update_resetpasswordQt(const slothjson::RSandripResetPasswordReq_t &req,
+                           eRestfulVersion version);
     std::string rawPost(const std::string &base, const std::string &path, const std::string &body,
                         const std::string &contentType, const std::string &authorization,
                         slothjson::RSandripResult_t &result, bool credentials);

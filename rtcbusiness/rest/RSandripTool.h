@@ -6,6 +6,12 @@
 #include "messages/RModeMettingListRequest_t.h"
 #include "messages/ROperatorMettingListRequest_t.h"
 #include "messages/RResult_t.h"
+#include "messages/RSandripGetCertCodeReq_t.h"
+#include "messages/RSandripGetCertCodeRsp_t.h"
+#include "messages/RSandripGetClientConfigReq_t.h"
+#include "messages/RSandripGetClientConfigRsp_t.h"
+#include "messages/RSandripGetPasswordCheckConfigRsp_t.h"
+#include "messages/RSandripGetSystemConfigReq_t.h"
 #include "messages/RSandripGetVersionReq_t.h"
 #include "messages/RSandripGetVersionRsp_t.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
@@ -13,6 +19,10 @@
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
+#include "messages/RSandripModifyUserReq_t.h"
+#include "messages/RSandripModifyUserRsp_t.h"
+#include "messages/RSandripResetPasswordReq_t.h"
+#include "messages/RSandripResetPasswordRsp_t.h"
 #include "rtcshared_export.h"
 
 #include <json/value.h>
@@ -130,6 +140,28 @@ public:
                                              slothjson::RMeetListDetialResponse_t &rsp,
                                              slothjson::RResult_t &result,
                                              const slothjson::RSandripLoginRsp_t &login);
+
+    // Account and login-time queries (RSandripToolAccount.cpp).
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RSandripGetCertCodeReq_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RSandripGetClientConfigReq_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RSandripGetSystemConfigReq_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RSandripModifyUserReq_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RSandripResetPasswordReq_t &req);
+    static void parse_response_json2rmessage(const std::string &text,
+                                             slothjson::RSandripGetCertCodeRsp_t &rsp);
+    static void parse_response_json2rmessage(const std::string &text,
+                                             slothjson::RSandripGetClientConfigRsp_t &rsp);
+    static void parse_response_json2rmessage(const std::string &text,
+                                             slothjson::RSandripGetPasswordCheckConfigRsp_t &rsp);
+    static void parse_response_json2rmessage(const std::string &text,
+                                             slothjson::RSandripModifyUserRsp_t &rsp);
+    static void parse_response_json2rmessage(const std::string &text,
+                                             slothjson::RSandripResetPasswordRsp_t &rsp);
 
     // One listed meeting; `detail` reads every non-text member from text.
     static slothjson::RMeetListItem_t
