@@ -37,19 +37,18 @@ const BusinessRow kUpdateRows[] = {
     {"restfuls:domains:login:asynchronous", &RRazUvodaRestfulBusiness::update_domains_login},
     {"restfuls:modifyuser", &RRazUvodaRestfulBusiness::update_modifyuserinfo},
     {"restfuls:resetpassword", &RRazUvodaRestfulBusiness::update_resetpassword},
+    {"restfuls:liveurl", &RRazUvodaRestfulBusiness::get_live_url},
+    {"restfuls:conferencepwd", &RRazUvodaRestfulBusiness::update_conferencehaspws},
+    {"restfuls:inviteonline", &RRazUvodaRestfulBusiness::update_inviteonline},
 };
 
 // Topics whose operations this library does not serve yet: answered 103.
 const char *const kNotServed[] = {
     "restfuls:nameplaturl",
-    "restfuls:modifyuser",
-    "restfuls:resetpassword",
-    "restfuls:conferencepwd",
-    "restfuls:inviteonline",
     "restfuls:conferences:update",
     "restfuls:conferences:update:scheduling",
     "restfuls:conferences:update:asynchronous",
-    "restfuls:liveurl",
+
     "restfuls:confnoticesubscribe",
     "restfuls:confnoticeunsubscribe",
 };
@@ -98,7 +97,7 @@ void RRazuvodaRestfulProcess::init_endpoints()
                                "restfuls:getversion:asynchronous",
                                "restfuls:domains:login:asynchronous",
                                "restfuls:v2:getversion",
-                               "restfuls:liveurl",
+
                                "rrazuvoda:watermark:watermarks",
                                "restfuls:confnoticesubscribe",
                                "restfuls:confnoticeunsubscribe",

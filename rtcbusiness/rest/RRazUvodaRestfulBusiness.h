@@ -103,6 +103,17 @@ public:
     virtual slothjson::RMessageResponse_t create_ScheduleMeetingList(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t update_editMeetingList(slothjson::RMessage_t *msg);
 
+    // Password check and invitations.
+    virtual slothjson::RMessageResponse_t update_conferencehaspws(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t update_inviteonline(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t update_inviteon(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t update_inviteCallOn(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_DialUpInvitedInfo(slothjson::RMessage_t *msg);
+
+    // Live list and live address.
+    virtual slothjson::RMessageResponse_t get_LivesInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_live_url(slothjson::RMessage_t *msg);
+
     // Results and errors.
     static bool response_success(const slothjson::RSandripResult_t &result);
     static slothjson::RMessageResult_t

@@ -1,7 +1,11 @@
 #include "RestFixture.h"
 
+#include "messages/RLivesRequest_t.h"
+#include "messages/RLives_Response_t.h"
+#include "messages/RRtcLiveUrl_t.h"
 #include "messages/RSandripGetCertCodeReq_t.h"
 #include "messages/RSandripGetClientConfigReq_t.h"
+#include "messages/RSandripGetLiveUrlRsp_t.h"
 #include "messages/RSandripGetSystemConfigReq_t.h"
 #include "messages/RSandripModifyUserReq_t.h"
 #include "messages/RSandripResetPasswordReq_t.h"
@@ -103,6 +107,33 @@ TEST_F(AccountQueries, RefusedPasswordResetCarriesTheServiceCode)
     EXPECT_EQ(rsp.result.des, "noerror");
     EXPECT_EQ(decoded<slothjson::RSandripResetPasswordRsp_t>(rsp.data).result.code, "30006");
     EXPECT_EQ(rsp.data.find("new-secret-1"), std::string::npos);
+}
+
+TEST_F(AccountQueries, LiveListAndLiveAddress)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    auto list = busMessage("rrazuvoda:live:lives", 0, json(slothjson::RLivesRequest_t()));
+    const auto rsp = business->update(&list);
+    EXPECT_EQ(rsp.result.code, 200u);
+    const auto lives = decoded<slothjson::RLives_Response_t>(rsp.data);
+    ASSERT_EQ(lives.data.list.size(), 1u);
+    EXPECT_EQ(lives.data.list[0].liveId, 60001);
+    EXPECT_NE(service.http()->requests().back().body.find("protocol=0&"), std::string::npos);
+
+    // The address request names its live and proves the password by digest.
+    slothjson::RSandripGetLiveUrlRsp_t url;
+    url.confId = "5001";
+    url.liveId = "60001";
+    auto ask = busMessage("restfuls:liveurl", 1, json(url));
+    const auto answer = business->get_live_url(&ask);
+    EXPECT_EQ(answer.result.code, 104u); // kept: callers read "streamAddr"
+    EXPECT_EQ(decoded<slothjson::RRtcLiveUrl_t>(answer.data).streamAddr,
+              "rtmp://127.0.0.1/live/60001");
+    url.livePwd = "wrong";
+    auto wrong = busMessage("restfuls:liveurl", 1, json(url));
+    EXPECT_TRUE(
+        decoded<slothjson::RRtcLiveUrl_t>(business->get_live_url(&wrong).data).streamAddr.empty());
+    EXPECT_EQ(service.http()->requests().back().body.find("livePwd"), std::string::npos);
 }
 
 } // namespace
