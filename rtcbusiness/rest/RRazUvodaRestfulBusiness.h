@@ -110,6 +110,27 @@ public:
     virtual slothjson::RMessageResponse_t update_inviteCallOn(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_DialUpInvitedInfo(slothjson::RMessage_t *msg);
 
+    // Presidium and audience.
+    virtual slothjson::RMessageResponse_t get_askForPresidium(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_cancelForPresidium(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_AskForPresidiumStatus(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t
+    update_SetAskForPresidiumStatus(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t update_AcceptToPresidium(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_askForAudientList(slothjson::RMessage_t *msg);
+
+    // Votes.
+    virtual slothjson::RMessageResponse_t getCreateVote(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t getVoteList(slothjson::RMessage_t *msg);
+
+    // Sign-in.
+    virtual slothjson::RMessageResponse_t get_signStartRestful(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_signStopRestful(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_signListsRestful(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_signDetailRestful(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_signAddRestful(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_signStateRestful(slothjson::RMessage_t *msg);
+
     // Live list and live address.
     virtual slothjson::RMessageResponse_t get_LivesInfo(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_live_url(slothjson::RMessage_t *msg);
@@ -183,6 +204,13 @@ private:
     slothjson::RSandripResetPasswordRsp_t
     update_resetpasswordQt(const slothjson::RSandripResetPasswordReq_t &req,
                            eRestfulVersion version);
+    // The audience path by the API form: "/ctrl/api/dispatcher/<v>/app/audient/<name>"
+    // or "/api/<v>/audient/<name>".
+    std::string audientPath(const std::string &name);
+    // One sign-in exchange: the JSON body to "/api/<v>" + suffix with the
+    // token as authorization; the answer text.
+    std::string signExchange(const std::string &suffix, const Json::Value &body,
+                             const std::string &token, slothjson::RSandripResult_t &transport);
     std::string rawPost(const std::string &base, const std::string &path, const std::string &body,
                         const std::string &contentType, const std::string &authorization,
                         slothjson::RSandripResult_t &result, bool credentials);
