@@ -4,6 +4,8 @@
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RMessage_t.h"
+#include "messages/RRosters_Request_t.h"
+#include "messages/RRosters_Response_t.h"
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripGetVersionReq_t.h"
 #include "messages/RSandripGetVersionRsp_t.h"
@@ -131,6 +133,16 @@ public:
     virtual slothjson::RMessageResponse_t get_signAddRestful(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_signStateRestful(slothjson::RMessage_t *msg);
 
+    // Address books. A whole-book walk visits each group once and makes at
+    // most kMaxBookRequests requests, whatever the service answers.
+    static constexpr int kMaxBookRequests = 20000;
+    virtual slothjson::RMessageResponse_t get_RostersInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_BooksInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_BookGroupsByPage(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_BookMembersByPage(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_MemberInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_BooksAuthority(slothjson::RMessage_t *msg);
+
     // Live list and live address.
     virtual slothjson::RMessageResponse_t get_LivesInfo(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_live_url(slothjson::RMessage_t *msg);
@@ -211,6 +223,12 @@ private:
     // token as authorization; the answer text.
     std::string signExchange(const std::string &suffix, const Json::Value &body,
                              const std::string &token, slothjson::RSandripResult_t &transport);
+    slothjson::RRosters_Response_t get_RostersInfoV3(const slothjson::RRosters_Request_t &req,
+                                                     slothjson::RResult_t &result);
+    // The newer book requests: the service's answer text, its result.
+    template <typename Req>
+    slothjson::RMessageResponse_t bookText(slothjson::RMessage_t *msg, const std::string &path,
+                                           bool resultFromBody);
     std::string rawPost(const std::string &base, const std::string &path, const std::string &body,
                         const std::string &contentType, const std::string &authorization,
                         slothjson::RSandripResult_t &result, bool credentials);

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "messages/PelmarkLists_t.h"
+#include "messages/RGroupList_t.h"
 #include "messages/RMeetListDetialResponse_t.h"
 #include "messages/RMeetListRequest_t.h"
+#include "messages/RMemberList_t.h"
 #include "messages/RModeMettingListRequest_t.h"
 #include "messages/ROperatorMettingListRequest_t.h"
 #include "messages/RResult_t.h"
+#include "messages/RRosterGroupItemNew_Request_t.h"
+#include "messages/RRosterGroupItem_Request_t.h"
+#include "messages/RRosterGroupMember_Response_t.h"
+#include "messages/RRosterList_t.h"
+#include "messages/RRosterMember_Request_t.h"
+#include "messages/RRoster_t.h"
 #include "messages/RSandripGetCertCodeReq_t.h"
 #include "messages/RSandripGetCertCodeRsp_t.h"
 #include "messages/RSandripGetClientConfigReq_t.h"
@@ -162,6 +170,28 @@ public:
                                              slothjson::RSandripModifyUserRsp_t &rsp);
     static void parse_response_json2rmessage(const std::string &text,
                                              slothjson::RSandripResetPasswordRsp_t &rsp);
+
+    // Address books (RSandripToolBooks.cpp). Builders: "token", "appId",
+    // "bookId", then by request type.
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RRosterGroupItem_Request_t &req);
+    static std::string
+    make_path_query_fragment(const std::string &path,
+                             const slothjson::RRosterGroupItemNew_Request_t &req);
+    static std::string make_path_query_fragment(const std::string &path,
+                                                const slothjson::RRosterMember_Request_t &req);
+    // `ownParents` / `ownGroups`: the items carry their own parent / group ids.
+    static void parse_response_json2rmessage(const std::string &text, slothjson::RGroupList_t &list,
+                                             slothjson::RResult_t &result, bool ownParents);
+    static void parse_response_json2rmessage(const std::string &text,
+                                             slothjson::RMemberList_t &list,
+                                             slothjson::RResult_t &result, bool ownGroups);
+    static void parse_response_json2rmessage(const std::string &text,
+                                             slothjson::RRosterGroupMember_Response_t &rsp,
+                                             slothjson::RResult_t &result);
+    static void parse_response_json2rmessage(const std::string &text,
+                                             slothjson::RRosterList_t &list,
+                                             slothjson::RResult_t &result);
 
     // One listed meeting; `detail` reads every non-text member from text.
     static slothjson::RMeetListItem_t
