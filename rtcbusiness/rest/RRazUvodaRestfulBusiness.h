@@ -143,6 +143,13 @@ public:
     virtual slothjson::RMessageResponse_t get_MemberInfo(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_BooksAuthority(slothjson::RMessage_t *msg);
 
+    // Terminal books and incremental book changes.
+    virtual slothjson::RMessageResponse_t get_TermitInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_TermitInfoDev(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_GroupDevInfo_V2(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_MemberDevInfo_V2(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_RostersDevInfo_V2(slothjson::RMessage_t *msg);
+
     // Live list and live address.
     virtual slothjson::RMessageResponse_t get_LivesInfo(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_live_url(slothjson::RMessage_t *msg);
@@ -229,6 +236,11 @@ private:
     template <typename Req>
     slothjson::RMessageResponse_t bookText(slothjson::RMessage_t *msg, const std::string &path,
                                            bool resultFromBody);
+    // The newer book requests' exchange: the answer text into `text`, the
+    // result taken from the body when asked.
+    void bookTextExchange(const std::string &base, const std::string &path, const std::string &body,
+                          bool resultFromBody, std::string &text,
+                          slothjson::RMessageResult_t &result);
     std::string rawPost(const std::string &base, const std::string &path, const std::string &body,
                         const std::string &contentType, const std::string &authorization,
                         slothjson::RSandripResult_t &result, bool credentials);
