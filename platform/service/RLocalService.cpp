@@ -648,6 +648,15 @@ void RLocalService::addRoutes()
     route("/api/v3/dictionary/info", true, [this](Call &) {
         return answer(ok({{"data", m_seed.dictionary.value("info").toArray()}}));
     });
+    // The gateways and edge groups a meeting can call out through.
+    route("/api/v3/deviceGroup/list", true, [](Call &) {
+        const QJsonArray list{QJsonObject{{"id", "gw-1"}, {"name", "Local gateway"}}};
+        return answer(ok({{"data", QJsonObject{{"list", list}}}}));
+    });
+    route("/api/v3/device/edge/getCompAllEdgeGroups", true, [](Call &) {
+        return answer(
+            ok({{"data", QJsonArray{QJsonObject{{"egId", "edge-1"}, {"egName", "Local edge"}}}}}));
+    });
     route("/api/v3/authority/get", true, [](Call &) {
         const QJsonObject open{{"level", -1}, {"limit", -1}};
         return answer(

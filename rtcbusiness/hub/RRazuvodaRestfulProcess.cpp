@@ -136,6 +136,8 @@ RMessageResponse_t RRazuvodaRestfulProcess::get(RMessage_t *msg)
         return b->get_meetingdavevoinfo(msg);
     if (ep == "restfuls:passwordcheckconfig" && b)
         return b->get_passwordCheckConfig(msg);
+    if (ep == "restfuls:systemconfig" && b)
+        return b->get_systemConfig(msg);
     if (ep == "app:cmd:loginhomepage") {
         RRazUvodaCache *c = m_wiring.ctrl ? m_wiring.ctrl->cache() : nullptr;
         slothjson::RSingleValue_bool_t value;
@@ -148,7 +150,7 @@ RMessageResponse_t RRazuvodaRestfulProcess::get(RMessage_t *msg)
         queue(*msg);
         return RMessageTool::noerror_result(*msg);
     }
-    // "restfuls:conferences:personalinfo" and "restfuls:systemconfig" belong to operations this
+    // "restfuls:conferences:personalinfo" belongs to operations this
     // library does not serve yet; every other topic is not a get.
     return RMessageTool::nonsupport_result(*msg);
 }

@@ -150,6 +150,18 @@ public:
     virtual slothjson::RMessageResponse_t get_MemberDevInfo_V2(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_RostersDevInfo_V2(slothjson::RMessage_t *msg);
 
+    // Service configuration queries. The dictionary, company and watermark
+    // heads carry this key (a public identifier; a setting).
+    static constexpr const char *kDefaultHeadKey = "60938";
+    void setHeadKey(const std::string &key);
+    std::string headKey() const;
+    virtual slothjson::RMessageResponse_t get_systemConfig(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_DictionaryInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_CompanyInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_WaterMarkInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_gatWayList(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_edgeList(slothjson::RMessage_t *msg);
+
     // Live list and live address.
     virtual slothjson::RMessageResponse_t get_LivesInfo(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_live_url(slothjson::RMessage_t *msg);
@@ -241,6 +253,7 @@ private:
     void bookTextExchange(const std::string &base, const std::string &path, const std::string &body,
                           bool resultFromBody, std::string &text,
                           slothjson::RMessageResult_t &result);
+    slothjson::RMessageResponse_t gatewayList(slothjson::RMessage_t *msg, bool edge);
     std::string rawPost(const std::string &base, const std::string &path, const std::string &body,
                         const std::string &contentType, const std::string &authorization,
                         slothjson::RSandripResult_t &result, bool credentials);
@@ -251,6 +264,7 @@ private:
     mutable RMutex m_settingsLock;
     std::string m_versionKey ZQ_GUARDED_BY(m_settingsLock) = kDefaultVersionKey;
     std::vector<std::string> m_credentialHosts ZQ_GUARDED_BY(m_settingsLock);
+    std::string m_headKey ZQ_GUARDED_BY(m_settingsLock) = kDefaultHeadKey;
 };
 
 } // namespace Zq::RRtc
