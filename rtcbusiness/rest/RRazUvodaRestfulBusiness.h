@@ -96,6 +96,7 @@ public:
     virtual slothjson::RMessageResponse_t update_joinmeeting(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t update_rejoinmeeting(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_meetingdavevoinfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_NamePlatUrl(slothjson::RMessage_t *msg);
     JoinMeetingInfo format_joinmeetingreq(const slothjson::RSandripJoinMeetingReq_t &req);
 
     // Meeting list.
@@ -161,6 +162,12 @@ public:
     virtual slothjson::RMessageResponse_t get_WaterMarkInfo(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_gatWayList(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_edgeList(slothjson::RMessage_t *msg);
+
+    // Conference information, personal conference and notices.
+    virtual slothjson::RMessageResponse_t update_ConferenceInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_persoanlConferenceInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t update_confNotice_subscribe(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t update_confNotice_unsubscribe(slothjson::RMessage_t *msg);
 
     // Live list and live address.
     virtual slothjson::RMessageResponse_t get_LivesInfo(slothjson::RMessage_t *msg);
@@ -254,6 +261,7 @@ private:
                           bool resultFromBody, std::string &text,
                           slothjson::RMessageResult_t &result);
     slothjson::RMessageResponse_t gatewayList(slothjson::RMessage_t *msg, bool edge);
+    slothjson::RMessageResponse_t confNotice(slothjson::RMessage_t *msg, bool subscribe);
     std::string rawPost(const std::string &base, const std::string &path, const std::string &body,
                         const std::string &contentType, const std::string &authorization,
                         slothjson::RSandripResult_t &result, bool credentials);
