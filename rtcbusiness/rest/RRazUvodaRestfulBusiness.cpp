@@ -333,6 +333,8 @@ bool RRazUvodaRestfulBusiness::mayCarryCredentials(const std::string &base)
         add(domains.addr);
         add(domains.proxyaddr);
         add(c->selectRestfulLoginDomain());
+        // The configured control domain of the control API.
+        add(c->selectCtrlDomain());
     }
     return RDomainAllowList::isAllowed(base, allowed);
 }
