@@ -250,9 +250,14 @@ std::string RRazUvodaRestfulBusiness::rosterDomain()
     RRazUvodaCache *c = cache();
     if (!c)
         return std::string();
+    // The join's domains are "address[,proxy]": the address is the base.
     const std::string fromJoin = c->selectRestfulJoinMeetingReq().domains;
-    if (!fromJoin.empty())
-        return fromJoin;
+    if (!fromJoin.empty()) {
+        std::string address;
+        std::string proxy;
+        parse_conf_domains(fromJoin, address, proxy);
+        return address;
+    }
     if (c->selectLinkMeetingState())
         return c->selectLinkMeeting().domain;
     return c->selectRestfulLoginDomain();

@@ -250,3 +250,23 @@ TEST_F(AudienceService, SignInWithoutLoginUsesTheJoinCredentials)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AudienceService, RosterDomainIsTheJoinAddressAndItsTokenStaysHome)
+{
+    testsupport::HttpServer foreign(testsupport::HttpServer::Mode::Https);
+    slothjson::RSandripJoinMeetingReq_t join;
+    join.domains = foreign.baseUrl() + ",https://proxy.invalid";
+    join.token = "JT";
+    cache.updateRestfulJoinMeetingReq(join);
+    EXPECT_EQ(business.rosterDomain(), foreign.baseUrl());
+    EXPECT_EQ(business.rosterToken(), "JT");
+    // A call invitation goes to the roster domain; that host is not one of
+    // this login's services, so the token-carrying request is not sent.
+    auto call = busMessage("conferences:invite:callonline", 1, R"({"token":"JT"})");
+    business.update(&call);
+    EXPECT_EQ(foreign.requestCount(), 0u);
+}
+
+} // namespace
