@@ -5,6 +5,8 @@
 #include "rtcbusiness/hub/RRtcSideEventProcess.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
 
+#include <QTemporaryDir>
+
 #include <vector>
 
 using namespace resttest;
@@ -170,8 +172,13 @@ TEST_F(RestProcess, LoginThroughTheProcessStartsTheLists)
     EXPECT_EQ(process.update(&accepted).result.code, 100u);
     EXPECT_EQ(loader.calls, (std::vector<std::string>{"db", "meetlist", "rosters", "lives"}));
 
-    // With the address book switched off in group "plugin" the rosters are not loaded.
-    cache.getPAllConfigTable()->saveAppBoolValue("plugin", "addressbook", false);
+    // With the address book switched off in group "plugin" the rosters are not
+    // loaded. The switch is written to a folder of this test's own, never to
+    // the program folder's settings that the other tests read.
+    QTemporaryDir settings;
+    ASSERT_TRUE(settings.isValid());
+    cache.getPAllConfigTable()->setConfigDir(settings.path().toStdString());
+    ASSERT_TRUE(cache.getPAllConfigTable()->saveAppBoolValue("plugin", "addressbook", false));
     Zq::RRtc::RRazuvodaRestfulProcess withoutBook(wiring);
     loader.calls.clear();
     EXPECT_EQ(withoutBook.update(&accepted).result.code, 100u);
