@@ -907,21 +907,29 @@ bool HomePage::createPluginWidget(VarnostPlugin *plugin)
     qDebug() << "HomePage::createPluginWidget-----------------------------" << sub->pluginId()
              << sub->level();
     if (plugin->group() == 2) {
+        // Only the page that becomes the shown one sets the stacks' look; a
+        // page placed behind it must not change the "level" of the page on
+        // screen (the style sheet sizes the stack by it).
+        const bool becomesCurrent = m_stackedWidget->count() == 0;
         if (sub->level() == 1) {
             m_stackedWidget->addWidget(page);
-            m_threeLevelStackedWidget->hide();
-            m_stackedWidget->setProperty("level", 1);
+            if (becomesCurrent) {
+                m_threeLevelStackedWidget->hide();
+                m_stackedWidget->setProperty("level", 1);
+            }
         } else if (sub->level() == 2) {
-            m_threeLevelStackedWidget->show();
+            if (becomesCurrent)
+                m_threeLevelStackedWidget->show();
             if (sub->secondLevelWidget())
                 m_stackedWidget->addWidget(sub->secondLevelWidget());
-            else
+            else if (becomesCurrent)
                 m_stackedWidget->hide();
             if (sub->threeLevelWidget())
                 m_threeLevelStackedWidget->addWidget(sub->threeLevelWidget());
-            else
+            else if (becomesCurrent)
                 m_threeLevelStackedWidget->hide();
-            m_stackedWidget->setProperty("level", 2);
+            if (becomesCurrent)
+                m_stackedWidget->setProperty("level", 2);
         }
         repolishStack();
     }
