@@ -1914,19 +1914,25 @@ void HomePage::initSearchWidget()
 {
     if (!m_searchWidget) {
         m_searchWidget = new SearchWidget;
+        // The category titles are translations of their keys; without a
+        // catalogue the plain English names are shown, not the keys.
+        auto title = [this](const char *key, const char *english) {
+            const QString text = tr(key);
+            return text == QLatin1String(key) ? QString::fromLatin1(english) : text;
+        };
         QStringList keys;
         QStringList titles;
         if (m_meetingListLoaded) {
             keys << QStringLiteral("meetinginfo");
-            titles << tr("meetinginfo");
+            titles << title(QT_TR_NOOP("meetinginfo"), "Meetings");
         }
         if (m_addressBookLoaded) {
             keys << QStringLiteral("contacts");
-            titles << tr("contacts");
+            titles << title(QT_TR_NOOP("contacts"), "Contacts");
         }
         if (m_liveListLoaded) {
             keys << QStringLiteral("liveinfo");
-            titles << tr("liveinfo");
+            titles << title(QT_TR_NOOP("liveinfo"), "Live broadcasts");
         }
         m_searchWidget->setCategories(keys, titles);
         connect(m_searchWidget, &SearchWidget::itemClicked_searchListView, this,

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QNetworkInterface>
+#include <QThread>
 #include <QTimer>
 
 namespace ZQ {
@@ -40,6 +41,10 @@ void ZQNetworkMonitor::slot_onThreadStart()
 void ZQNetworkMonitor::slot_onThreadFinished()
 {
     m_running = false;
+    // Run by the thread's finished signal on the monitor's own thread: the
+    // timer is stopped where it lives.
+    if (m_timer && QThread::currentThread() == thread())
+        m_timer->stop();
 }
 
 void ZQNetworkMonitor::poll()

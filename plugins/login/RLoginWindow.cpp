@@ -114,8 +114,8 @@ RLoginWindow::RLoginWindow(RPluginConfig *config, const std::string &sign, QWidg
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("loginLogo"));
     logo->setPixmap(brandMark(56));
-    logo->setAlignment(Qt::AlignCenter);
-    column->addWidget(logo);
+    logo->setFixedSize(56, 56);
+    column->addWidget(logo, 0, Qt::AlignHCenter);
     auto *title = new QLabel(tr("Welcome to Dudizivev"), this);
     title->setObjectName(QStringLiteral("loginTitle"));
     title->setAlignment(Qt::AlignCenter);

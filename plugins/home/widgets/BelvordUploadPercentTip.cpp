@@ -47,7 +47,8 @@ BelvordUploadPercentTip::BelvordUploadPercentTip(QWidget *parent)
     m_tip = new QLabel(background);
     m_tip->setObjectName(QStringLiteral("tip_label"));
     m_tip->setTextFormat(Qt::PlainText);
-    row2->addWidget(m_tip);
+    m_tip->setWordWrap(true);
+    row2->addWidget(m_tip, 1);
     row2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     column->addLayout(row2);
     auto *row3 = new QHBoxLayout;

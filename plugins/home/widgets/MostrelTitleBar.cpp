@@ -1,5 +1,7 @@
 #include "plugins/home/widgets/MostrelTitleBar.h"
 
+#include "plugins/home/HomeStyle.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -43,6 +45,8 @@ MostrelTitleBar::MostrelTitleBar(QWidget *parent)
     m_min->setObjectName(QStringLiteral("btnMin"));
     m_close = new QPushButton(titleWidget);
     m_close->setObjectName(QStringLiteral("btnClose"));
+    m_close->setText(QStringLiteral("\u00D7"));
+    m_min->setText(QStringLiteral("\u2013"));
     for (QPushButton *button : {m_setting, m_min, m_close}) {
         button->setCursor(Qt::ArrowCursor);
         row->addWidget(button);
@@ -85,8 +89,9 @@ void MostrelTitleBar::setTitleVisible(bool visible)
 void MostrelTitleBar::setIcon(QString path)
 {
     QPixmap pixmap(path);
-    if (!pixmap.isNull())
-        m_icon->setPixmap(pixmap.scaled(20, 20, Qt::KeepAspectRatio, Qt::FastTransformation));
+    if (pixmap.isNull())
+        pixmap = HomeStyle::appMark(20);
+    m_icon->setPixmap(pixmap.scaled(20, 20, Qt::KeepAspectRatio, Qt::FastTransformation));
 }
 
 void MostrelTitleBar::setIconVisible(bool visible)
