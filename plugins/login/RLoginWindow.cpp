@@ -1,9 +1,11 @@
 #include "plugins/login/RLoginWindow.h"
 
+#include "foundation/ui/UiHelpers.h"
 #include "messages/RLoginResultParam_t.h"
 #include "messages/RMessage_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSingleValue_string_t.h"
+#include "platform/corelib/RError.h"
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
@@ -272,9 +274,25 @@ void RLoginWindow::slot_messageReceived(const std::string &message)
         }
         return;
     }
-    const QString des = QString::fromStdString(result.des);
-    showError(des.isEmpty() ? tr("Login failed (%1)").arg(QString::fromStdString(result.code))
-                            : des);
+    showError(describe(result.code, result.des));
+}
+
+QString RLoginWindow::describe(const std::string &code, const std::string &des)
+{
+    static const std::vector<Zq::ErrorInfo> table = Zq::RError::getErrorInfoVector(
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/config/loginerrors.json"))
+            .toStdString(),
+        Zq::RError::kJsonFile);
+    const Zq::ErrorInfo entry = Zq::RError::findErrorInfo(table, code);
+    if (entry.isValid()) {
+        const bool chinese = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
+        const std::string &text = entry.description(!chinese);
+        if (!text.empty())
+            return QString::fromStdString(text);
+    }
+    if (!des.empty())
+        return QString::fromStdString(des);
+    return tr("Login failed (%1)").arg(QString::fromStdString(code));
 }
 
 void RLoginWindow::writeAppId(const QString &appId)

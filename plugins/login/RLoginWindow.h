@@ -53,6 +53,9 @@ public:
     // Where the per-user application id is written (the home frame and the
     // meeting page read it back).
     static void writeAppId(const QString &appId);
+    // The text shown for a refused login: the error table's description of
+    // the code in the configured language, else the service's own text.
+    static QString describe(const std::string &code, const std::string &des);
 
 public Q_SLOTS:
     void slot_login();

@@ -93,7 +93,7 @@ TEST_F(LoginFixture, ARefusalShowsTheDescriptionAsPlainTextAndStays)
     type("127.0.0.1:8443", "alice", "wrong");
     window.loginButton()->click();
     bus.push("rrazuvoda:rapp:login:loginlogin",
-             loginResult("30004", "<b>wrong account or password</b>"));
+             loginResult("39999", "<b>wrong account or password</b>"));
     EXPECT_FALSE(window.isLogined());
     EXPECT_EQ(window.errorLabel()->text(), QStringLiteral("<b>wrong account or password</b>"));
     EXPECT_EQ(window.errorLabel()->textFormat(), Qt::PlainText);
@@ -102,8 +102,12 @@ TEST_F(LoginFixture, ARefusalShowsTheDescriptionAsPlainTextAndStays)
 
     // An empty description still says that the login failed.
     window.loginButton()->click();
-    bus.push("rrazuvoda:rapp:login:loginlogin", loginResult("500", ""));
-    EXPECT_TRUE(window.errorLabel()->text().contains(QStringLiteral("500")));
+    bus.push("rrazuvoda:rapp:login:loginlogin", loginResult("39998", ""));
+    EXPECT_TRUE(window.errorLabel()->text().contains(QStringLiteral("39998")));
+    // A code of the error table is described by the table.
+    window.loginButton()->click();
+    bus.push("rrazuvoda:rapp:login:loginlogin", loginResult("30004", "raw"));
+    EXPECT_EQ(window.errorLabel()->text(), QStringLiteral("Wrong account or password"));
 }
 
 TEST_F(LoginFixture, MissingFieldsSendNothing)
@@ -146,4 +150,13 @@ TEST(LoginModule, AnswersItsSignAndAnnouncesReady)
     demo.passwordEdit()->setText("p");
     demo.loginButton()->click();
     EXPECT_FALSE(demo.errorLabel()->text().isEmpty());
+}
+
+TEST(LoginErrors, TheTableDescribesKnownCodesAndTheServiceTextTheRest)
+{
+    EXPECT_EQ(RLoginWindow::describe("30004", "whatever"),
+              QStringLiteral("Wrong account or password"));
+    EXPECT_EQ(RLoginWindow::describe("77777", "the service's text"),
+              QStringLiteral("the service's text"));
+    EXPECT_EQ(RLoginWindow::describe("77777", ""), QStringLiteral("Login failed (77777)"));
 }
