@@ -13,6 +13,8 @@
 #include "messages/RModifyUserRsp_t.h"
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
+#include "messages/RRecordRequest_t.h"
+#include "messages/RRecords_Response_t.h"
 #include "messages/RRemindInfo_t.h"
 #include "messages/RRosterFinished_t.h"
 #include "messages/RSingleValue_bool_t.h"
@@ -46,6 +48,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -1323,6 +1326,36 @@ void HomePage::getLiveList()
          encodeText(request));
 }
 
+void HomePage::getRecordList()
+{
+    qDebug() << "HomePage::getRecordList()----";
+    slothjson::RRecordRequest_t request;
+    request.dateTime = getTimeStampBeforeNow();
+    request.pageSize = 100;
+    request.pageCurrent = 1;
+    send("homepageplugin", "rrazuvoda:Record:Records", "razuvoda", "homepageplugin", 0, 0,
+         encodeText(request));
+}
+
+void HomePage::getShareRecordList()
+{
+    qDebug() << "HomePage::getShareRecordList()----";
+    slothjson::RRecordRequest_t request;
+    send("homepageplugin", "rrazuvoda:recording:recordings", "razuvoda", "homepageplugin", 0, 0,
+         encodeText(request));
+}
+
+qint64 HomePage::getTimeStampBeforeNow()
+{
+    QSettings ini(Lomadex::getAppConfigPath(QString()) + QStringLiteral("zqapp.ini"),
+                  QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    const int days = ini.value(QStringLiteral("/request/recordsday"), 365).toInt();
+    if (days < 1)
+        return -1;
+    return QDateTime::currentDateTime().addDays(-days).toMSecsSinceEpoch();
+}
+
 void HomePage::getPersonalInfo()
 {
     const QString reply = send("davevo", "rrazuvoda:rapp:action:personalinfo", "davevo", "client",
@@ -1481,6 +1514,14 @@ void HomePage::slot_messageReceived(const std::string &msg)
         slothjson::RLives_Response_t lives;
         if (decodeText(data, lives) && m_searchWidget)
             m_searchWidget->initLiveData(lives);
+    } else if (endpoint == "rrazuvoda:Record:Records") {
+        slothjson::RRecords_Response_t records;
+        if (decodeText(data, records) && m_searchWidget)
+            m_searchWidget->initRecordsData(records);
+    } else if (endpoint == "rrazuvoda:recording:recordings" && action == 1) {
+        slothjson::RRecords_Response_t records;
+        if (decodeText(data, records) && m_searchWidget)
+            m_searchWidget->initShareRecordsData(records);
     } else if (endpoint == "show:scheduleMeetingpage" && from == "addressbookplugin") {
         slothjson::RScheduleContact_t contact;
         if (decodeText(data, contact)) {
@@ -1905,6 +1946,8 @@ void HomePage::clearUiData()
         m_searchWidget->initContactsData_V2();
         m_searchWidget->initMeetingListData(slothjson::PelmarkLists_t());
         m_searchWidget->initLiveData(slothjson::RLives_Response_t());
+        m_searchWidget->initRecordsData(slothjson::RRecords_Response_t());
+        m_searchWidget->initShareRecordsData(slothjson::RRecords_Response_t());
     }
 }
 
@@ -1931,6 +1974,8 @@ void HomePage::initSearchWidget()
             titles << title(QT_TR_NOOP("contacts"), "Contacts");
         }
         if (m_liveListLoaded) {
+            keys << QStringLiteral("recordsinfo");
+            titles << title(QT_TR_NOOP("recordsinfo"), "Recordings");
             keys << QStringLiteral("liveinfo");
             titles << title(QT_TR_NOOP("liveinfo"), "Live broadcasts");
         }
@@ -1948,8 +1993,11 @@ void HomePage::initSearchData()
         getMeetList();
     if (m_addressBookLoaded && m_searchWidget)
         m_searchWidget->initContactsData_V2();
-    if (m_liveListLoaded)
+    if (m_liveListLoaded) {
         getLiveList();
+        getRecordList();
+        getShareRecordList();
+    }
 }
 
 void HomePage::startSearch()

@@ -171,7 +171,15 @@ private:
                  int schema, int action, const std::string &data);
     void getMeetList();
     void getLiveList();
+    void getRecordList();
+    void getShareRecordList();
 
+public:
+    // The start of the record period ("/request/recordsday" of zqapp.ini,
+    // 365 days unless set) in milliseconds since 1970; -1 for no period.
+    static qint64 getTimeStampBeforeNow();
+
+private:
     // Tips and reminders.
     void HideRemindWidget();
     void initRosterLoadPercentTip();

@@ -13,13 +13,19 @@ VarnostThreadObject::~VarnostThreadObject() = default;
 
 void VarnostThreadObject::setConfig(RPluginConfig *config)
 {
+    Zq::RMutexLocker lock(m_lock);
     m_config = config;
 }
 
 void VarnostThreadObject::slot_start()
 {
     getRosters_FromRtc();
-    Q_EMIT signal_getDataFinished(m_needUpdate);
+    bool needUpdate = false;
+    {
+        Zq::RMutexLocker lock(m_lock);
+        needUpdate = m_needUpdate;
+    }
+    Q_EMIT signal_getDataFinished(needUpdate);
 }
 
 void VarnostThreadObject::slot_onThreadFinished() {}
@@ -28,6 +34,7 @@ void VarnostThreadObject::getRosters_FromRtc()
 {
     QElapsedTimer clock;
     clock.start();
+    Zq::RMutexLocker lock(m_lock);
     if (m_config && m_config->addressBookInterface()) {
         // The application business's address book offers no member query to
         // plug-ins yet; a read finds no members, which counts as an update
@@ -44,11 +51,13 @@ void VarnostThreadObject::getRosters_FromRtc()
 
 std::map<std::string, slothjson::RMemberListNew_t> VarnostThreadObject::members() const
 {
+    Zq::RMutexLocker lock(m_lock);
     return m_members;
 }
 
 void VarnostThreadObject::reset()
 {
+    Zq::RMutexLocker lock(m_lock);
     m_members.clear();
     m_needUpdate = true;
 }

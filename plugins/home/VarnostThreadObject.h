@@ -1,6 +1,8 @@
 #pragma once
 
 #include "messages/RMemberListNew_t.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
 
 #include <QObject>
 
@@ -33,7 +35,10 @@ public Q_SLOTS:
     void slot_onThreadFinished();
 
 private:
-    RPluginConfig *m_config = nullptr;
-    bool m_needUpdate = false;
-    std::map<std::string, slothjson::RMemberListNew_t> m_members;
+    // Written by the GUI thread (setConfig, reset), read and written by the
+    // roster thread while a read runs.
+    mutable Zq::RMutex m_lock;
+    RPluginConfig *m_config ZQ_GUARDED_BY(m_lock) = nullptr;
+    bool m_needUpdate ZQ_GUARDED_BY(m_lock) = false;
+    std::map<std::string, slothjson::RMemberListNew_t> m_members ZQ_GUARDED_BY(m_lock);
 };

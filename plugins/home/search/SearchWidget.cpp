@@ -313,6 +313,13 @@ void SearchWidget::slot_itemClicked_searchListView(QString title, int index)
     } else if (key == QLatin1String("contacts")) {
         uniqueid = item->starttime();
         parentid = item->reference();
+    } else if (key == QLatin1String("recordsinfo")) {
+        parentid = item->reference();
+        const int position = recordIndex(parentid, item->recordId());
+        // A record no longer in its list is not offered to the pages.
+        if (position < 0)
+            return;
+        uniqueid = QString::number(position);
     } else if (key == QLatin1String("liveinfo")) {
         uniqueid = QString::number(sourceRow);
     }
@@ -460,4 +467,66 @@ void SearchWidget::initLiveData(const slothjson::RLives_Response_t &lives)
                            tr("meetingnumber: ") + QString::fromStdString(live.thirdConfId),
                            QString::fromStdString(live.startTime), 0);
     }
+}
+
+void SearchWidget::fillRecords(bool ownFirst)
+{
+    SearchItemModel *records = model(QStringLiteral("recordsinfo"));
+    if (!records) {
+        qDebug() << "SearchWidget::initRecordsData failed!!!! no live plugin.";
+        return;
+    }
+    records->clear();
+    const QString title = titleOf(QStringLiteral("recordsinfo"));
+    auto addList = [&](const std::vector<slothjson::RRecordItem_t> &list, const QString &name) {
+        for (const slothjson::RRecordItem_t &record : list) {
+            records->addItem(title, name, QString(), QString::fromStdString(record.confName),
+                             QString(),
+                             tr("meetingnumber: ") + QString::fromStdString(record.subject),
+                             QString::fromStdString(record.startTime), record.recordId);
+        }
+    };
+    if (ownFirst) {
+        addList(m_myRecords, QStringLiteral("myrecord"));
+        addList(m_shareRecords, QStringLiteral("sharerecord"));
+    } else {
+        addList(m_shareRecords, QStringLiteral("sharerecord"));
+        addList(m_myRecords, QStringLiteral("myrecord"));
+    }
+}
+
+void SearchWidget::initRecordsData(const slothjson::RRecords_Response_t &records)
+{
+    if (!model(QStringLiteral("recordsinfo"))) {
+        qDebug() << "SearchWidget::initRecordsData failed!!!! no live plugin.";
+        return;
+    }
+    m_myRecords = records.data.list;
+    fillRecords(true);
+}
+
+void SearchWidget::initShareRecordsData(const slothjson::RRecords_Response_t &records)
+{
+    if (!model(QStringLiteral("recordsinfo"))) {
+        qDebug() << "SearchWidget::initRecordsData failed!!!! no live plugin.";
+        return;
+    }
+    m_shareRecords = records.data.list;
+    fillRecords(false);
+}
+
+int SearchWidget::recordIndex(const QString &listName, qint64 recordId) const
+{
+    const std::vector<slothjson::RRecordItem_t> *list = nullptr;
+    if (listName == QLatin1String("myrecord"))
+        list = &m_myRecords;
+    else if (listName == QLatin1String("sharerecord"))
+        list = &m_shareRecords;
+    if (!list)
+        return 0;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if ((*list)[i].recordId == recordId)
+            return int(i);
+    }
+    return -1;
 }

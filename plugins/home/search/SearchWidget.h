@@ -3,6 +3,7 @@
 #include "messages/PelmarkLists_t.h"
 #include "messages/RLives_Response_t.h"
 #include "messages/RMemberListNew_t.h"
+#include "messages/RRecords_Response_t.h"
 
 #include <QList>
 #include <QMap>
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QListWidget;
 class QListWidgetItem;
@@ -43,6 +45,11 @@ public:
     void setSearchItems(const std::map<std::string, slothjson::RMemberListNew_t> &members);
     void initContactsData_V2();
     void initLiveData(const slothjson::RLives_Response_t &lives);
+    void initRecordsData(const slothjson::RRecords_Response_t &records);
+    void initShareRecordsData(const slothjson::RRecords_Response_t &records);
+    // The position of a record in its stored list ("myrecord" or
+    // "sharerecord"); -1 when the list holds no such record.
+    int recordIndex(const QString &listName, qint64 recordId) const;
     void updateContactsListView();
 
     RSearchLineEdit *searchLineEdit() const;
@@ -74,6 +81,7 @@ private:
     void updateViewFor(const QString &title, bool closeOpenView);
     QListWidgetItem *itemOfView(SearchListView *view) const;
     void readContactConfig();
+    void fillRecords(bool ownFirst);
 
     float m_ratio = 1.0f;
     RSearchLineEdit *m_lineEdit = nullptr;
@@ -92,4 +100,6 @@ private:
     bool m_hideEmail = false;
     bool m_hidePhone = false;
     int m_display[5] = {0, 0, 0, 0, 0};
+    std::vector<slothjson::RRecordItem_t> m_myRecords;
+    std::vector<slothjson::RRecordItem_t> m_shareRecords;
 };
