@@ -160,6 +160,8 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
     manager->cmdmMnage(cmds, parser.cmdIs706());
     rtraceLog(2, "maincpp: instance mainmanager use {0}ms---", timing.elapsed());
     QObject::connect(&app, &ZQSingleApp::mouseKeyEvent, manager, &MainManager::slot_mouseKeyEvent);
+    QObject::connect(manager, &MainManager::signal_quitApp, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     rtraceLog(2, "maincpp: connect mouseKeyEvent signal use {0}ms---", timing.elapsed());
 
     if (hooks.onFirstEventLoopTurn)

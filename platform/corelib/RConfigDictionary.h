@@ -59,4 +59,79 @@ ABREVO_EXPORT std::string defaultType();
 
 } // namespace RTC
 
+namespace RConfigDictionary {
+// The parent of the user-interface configuration groups: "UIConfig".
+ABREVO_EXPORT std::string uiConfigGroupName();
+} // namespace RConfigDictionary
+
+// The application user-interface group: the login module and the home frame at
+// its top level, the page modules children of the home frame, the meeting
+// sub-pages children of the meeting module. Module ids are the texts of the
+// names below.
+namespace AppUI {
+ABREVO_EXPORT std::string group_name(); // "AppUI"
+namespace RUiModuleProp {
+// The enabling option of every module: "enabled" (on only when "true").
+ABREVO_EXPORT std::string enabled();
+} // namespace RUiModuleProp
+namespace PelmarkModuleProp {
+// The page the meeting page opens first: "defaultpage".
+ABREVO_EXPORT std::string defaultpage();
+} // namespace PelmarkModuleProp
+namespace RLogin {
+ABREVO_EXPORT std::string module_name(); // "RLogin"
+} // namespace RLogin
+namespace Varnost {
+ABREVO_EXPORT std::string module_name(); // "Varnost"
+namespace Mostrel {
+ABREVO_EXPORT std::string module_name(); // "Mostrel"
+} // namespace Mostrel
+namespace Belvord {
+ABREVO_EXPORT std::string module_name(); // "Belvord"
+} // namespace Belvord
+namespace Elquint {
+ABREVO_EXPORT std::string module_name(); // "Elquint"
+} // namespace Elquint
+namespace RSorveni {
+ABREVO_EXPORT std::string module_name(); // "RSorveni"
+} // namespace RSorveni
+namespace Zorbani {
+ABREVO_EXPORT std::string module_name(); // "Zorbani"
+} // namespace Zorbani
+namespace Ulmavin {
+ABREVO_EXPORT std::string module_name(); // "Ulmavin"
+} // namespace Ulmavin
+namespace Pelmark {
+ABREVO_EXPORT std::string module_name(); // "Pelmark"
+namespace RJoinMeeting {
+ABREVO_EXPORT std::string module_name(); // "RJoinMeeting"
+} // namespace RJoinMeeting
+namespace RStartMeeting {
+ABREVO_EXPORT std::string module_name(); // "RStartMeeting"
+} // namespace RStartMeeting
+namespace RScheduleMeeting {
+ABREVO_EXPORT std::string module_name(); // "RScheduleMeeting"
+} // namespace RScheduleMeeting
+namespace PelmarkList {
+ABREVO_EXPORT std::string module_name(); // "PelmarkList"
+} // namespace PelmarkList
+} // namespace Pelmark
+namespace RPersonalSetting {
+ABREVO_EXPORT std::string module_name(); // "RPersonalSetting"
+} // namespace RPersonalSetting
+namespace RRecordList {
+ABREVO_EXPORT std::string module_name(); // "RRecordList"
+} // namespace RRecordList
+namespace Umbrast {
+ABREVO_EXPORT std::string module_name(); // "Umbrast"
+} // namespace Umbrast
+namespace RSystemSetting {
+ABREVO_EXPORT std::string module_name(); // "RSystemSetting"
+} // namespace RSystemSetting
+namespace Fanlowe {
+ABREVO_EXPORT std::string module_name(); // "Fanlowe"
+} // namespace Fanlowe
+} // namespace Varnost
+} // namespace AppUI
+
 } // namespace Zq::Cadrimo::Config::DD

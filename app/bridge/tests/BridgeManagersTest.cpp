@@ -1,0 +1,177 @@
+#include "app/bridge/RAppConfigMgrBusiness.h"
+#include "app/bridge/RAppProcess.h"
+#include "app/bridge/RDavevoBusiness.h"
+#include "app/messages/RMessageTool.h"
+#include "messages/RMessageResponse_t.h"
+#include "messages/RMessage_t.h"
+#include "messages/RSingleValue_bool_t.h"
+#include "messages/RSingleValue_int_t.h"
+#include "platform/plugincore/RDaveVOClient.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string request(const char *endpoint, int action, const std::string &data)
+{
+    std::string text;
+    slothjson::dump_to_string(Zq::RMessage::RMessageTool::make_msg(
+                                  Zq::RMessage::RMessageTool::make_msg_header(
+                                      "generalsetting", endpoint, "razuvoda", "generalsetting",
+                                      Zq::RMessage::eMessageSchemaPlain, action),
+                                  data),
+                              text);
+    return text;
+}
+
+QString stored(const QString &ini)
+{
+    QSettings settings(ini, QSettings::IniFormat);
+    return settings.value("/generalsetting/closeToTray").toString();
+}
+
+void writeIni(const QString &ini, const QByteArray &text)
+{
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+TEST(RAppConfigMgrBusinessTest, TheFlagIsReadOnceAndWrittenBack)
+{
+    struct IniCase
+    {
+        const char *text; // null: no file
+        bool closeToTray;
+        const char *written;
+    };
+    const IniCase cases[] = {
+        {nullptr, true, "true"},
+        {"[generalsetting]\ncloseToTray=\n", true, "true"},
+        {"[generalsetting]\ncloseToTray=false\n", false, "false"},
+        {"[generalsetting]\ncloseToTray=0\n", false, "false"},
+        {"[generalsetting]\ncloseToTray=true\n", true, "true"},
+        {"[other]\nx=1\n", true, "true"},
+    };
+    for (const IniCase &c : cases) {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("davevo.ini");
+        if (c.text)
+            writeIni(ini, c.text);
+        RAppConfigMgrBusiness manager(Zq::RRtc::RRtcBusinessConfig(), ini);
+        EXPECT_EQ(manager.closeToTray(), c.closeToTray) << (c.text ? c.text : "(none)");
+        EXPECT_EQ(stored(ini).toStdString(), c.written) << (c.text ? c.text : "(none)");
+        EXPECT_EQ(manager.sign(), "RAppConfigMgrBusiness");
+    }
+}
+
+TEST(RAppConfigMgrBusinessTest, SetAndGetTheCloseState)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("davevo.ini");
+    RAppConfigMgrBusiness manager(Zq::RRtc::RRtcBusinessConfig(), ini);
+
+    const std::string bad = request("guiplugin::action:closestate", 1, "not a value");
+    EXPECT_EQ(manager.setCloseState(bad), bad);
+    EXPECT_TRUE(manager.closeToTray());
+
+    const std::string off = request("guiplugin::action:closestate", 1, R"({"value":false})");
+    EXPECT_EQ(manager.setCloseState(off), off);
+    EXPECT_FALSE(manager.closeToTray());
+    EXPECT_EQ(stored(ini), "false");
+
+    EXPECT_EQ(manager.getCloseState("nonsense"), "");
+    const std::string ask = request("guiplugin::action:closestate", 0, "");
+    slothjson::RMessage_t answer;
+    ASSERT_TRUE(slothjson::load_from_string(manager.getCloseState(ask), answer));
+    slothjson::RMessage_t asked;
+    ASSERT_TRUE(slothjson::load_from_string(ask, asked));
+    EXPECT_EQ(answer.header.id, asked.header.id);
+    EXPECT_EQ(answer.header.endpoint, "guiplugin::action:closestate");
+    slothjson::RSingleValue_bool_t value;
+    value.value = true;
+    ASSERT_TRUE(slothjson::load_from_string(answer.data, value));
+    EXPECT_FALSE(value.value);
+
+    // A new manager reads what the last one stored.
+    RAppConfigMgrBusiness again(Zq::RRtc::RRtcBusinessConfig(), ini);
+    EXPECT_FALSE(again.closeToTray());
+}
+
+TEST(RAppConfigMgrBusinessTest, TheBridgeAnswersTheCloseStateThroughIt)
+{
+    QTemporaryDir dir;
+    RAppProcess process;
+    std::vector<std::string> pushes;
+    QObject context;
+    QObject::connect(&process, &RQtProcess::messageReceived, &context,
+                     [&pushes](const std::string &text) { pushes.push_back(text); });
+
+    // Without the manager: nothing to say.
+    EXPECT_EQ(process.sendMessage(request("guiplugin::action:closestate", 0, "")), QString());
+    EXPECT_TRUE(pushes.empty());
+
+    RAppConfigMgrBusiness manager(Zq::RRtc::RRtcBusinessConfig(), dir.filePath("davevo.ini"));
+    process.addBusiness(&manager);
+    EXPECT_EQ(process.configMgr(), &manager);
+    EXPECT_EQ(process.sendMessage(request("guiplugin::action:closestate", 1, R"({"value":false})")),
+              QString());
+    EXPECT_TRUE(pushes.empty());
+    EXPECT_FALSE(manager.closeToTray());
+    EXPECT_EQ(process.sendMessage(request("guiplugin::action:closestate", 0, "")), QString());
+    ASSERT_EQ(pushes.size(), 1u);
+    slothjson::RMessage_t pushed;
+    ASSERT_TRUE(slothjson::load_from_string(pushes[0], pushed));
+    EXPECT_EQ(pushed.data, R"({"value":false})");
+
+    process.removeBusiness(&manager);
+    EXPECT_EQ(process.configMgr(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+int stateOf(const QString &reply)
+{
+    slothjson::RMessageResponse_t response;
+    slothjson::RSingleValue_int_t value;
+    value.value = -1;
+    if (!slothjson::load_from_string(reply.toStdString(), response) ||
+        !slothjson::load_from_string(response.data, value))
+        return -1;
+    EXPECT_EQ(response.result.code, 100);
+    return value.value;
+}
+
+TEST(RDavevoBusinessTest, TheApplicationStateIsStoredAndAnOpenMeetingIsState3)
+{
+    RAppProcess process;
+    // Without the manager the state topic is pushed on like any other.
+    EXPECT_EQ(process.sendMessage(request("app:state", 0, "")), QString());
+
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+    RDavevoBusiness manager(Zq::RRtc::RRtcBusinessConfig(), client);
+    process.addBusiness(&manager);
+    EXPECT_EQ(process.davevoBusiness(), &manager);
+    EXPECT_EQ(stateOf(process.sendMessage(request("app:state", 1, R"({"value":2})"))), 2);
+    EXPECT_EQ(stateOf(process.sendMessage(request("app:state", 0, ""))), 2);
+    // A value that does not decode changes nothing.
+    process.sendMessage(request("app:state", 1, "oops"));
+    EXPECT_EQ(stateOf(process.sendMessage(request("app:state", 0, ""))), 2);
+    client->setMeetingRunning(true, "1");
+    EXPECT_EQ(stateOf(process.sendMessage(request("app:state", 0, ""))), 3);
+    client->setMeetingRunning(false);
+    // A manager that replaces this one keeps the state.
+    RDavevoBusiness later(Zq::RRtc::RRtcBusinessConfig(), nullptr);
+    process.addBusiness(&later);
+    EXPECT_EQ(stateOf(process.sendMessage(request("app:state", 0, ""))), 2);
+    process.sendMessage(request("app:state", 1, R"({"value":0})"));
+    process.removeBusiness(&later);
+}
+
+} // namespace
