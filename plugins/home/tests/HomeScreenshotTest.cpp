@@ -261,7 +261,7 @@ TEST(LoginScreen, LoginWindowLooksLikeALoginWindow)
              R"({"code":"30004","des":"wrong account or password"})");
     const QImage shot = capture(&window, "login-refused");
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.errorLabel()->text(), QStringLiteral("wrong account or password"));
+    EXPECT_EQ(window.errorLabel()->text(), QStringLiteral("Wrong account or password"));
     EXPECT_EQ(colourAt(shot, &window, window.loginButton(), QPoint(10, 20)),
               QColor(0x25, 0x76, 0xFF));
     EXPECT_TRUE(hasColour(
