@@ -1959,7 +1959,7 @@ void HomePage::initSearchWidget()
         m_searchWidget = new SearchWidget;
         // The category titles are translations of their keys; without a
         // catalogue the plain English names are shown, not the keys.
-        auto title = [this](const char *key, const char *english) {
+        auto title = [](const char *key, const char *english) {
             const QString text = tr(key);
             return text == QLatin1String(key) ? QString::fromLatin1(english) : text;
         };

@@ -133,7 +133,12 @@ RLoginWindow::RLoginWindow(RPluginConfig *config, const std::string &sign, QWidg
     m_domain = new QLineEdit(this);
     m_domain->setObjectName(QStringLiteral("domainEdit"));
     m_domain->setPlaceholderText(tr("Server address"));
-    m_domain->setText(ini.value(QStringLiteral("Login/serveraddress")).toString());
+    // The address to offer: the shipped setting, else the one the start
+    // script gives for the local service it started.
+    QString address = ini.value(QStringLiteral("Login/serveraddress")).toString();
+    if (address.isEmpty())
+        address = QString::fromLocal8Bit(qgetenv("QUENLOR_SERVICE_ADDRESS"));
+    m_domain->setText(address);
     m_account_edit = new QLineEdit(this);
     m_account_edit->setObjectName(QStringLiteral("accountEdit"));
     m_account_edit->setPlaceholderText(tr("Account"));
