@@ -5,12 +5,16 @@
 #include "messages/RCursorPos_t.h"
 #include "messages/RGroupUniqueId_t.h"
 #include "messages/RJoinMeetingInfo_t.h"
+#include "messages/RMessageResponse_t.h"
 #include "messages/RMessageResult_t.h"
+#include "messages/RModifyUserRsp_t.h"
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
 #include "messages/RRemindInfo_t.h"
+#include "messages/RScheduleContact_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
+#include "messages/RSingleValue_string_t.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "plugins/home/search/RSearchLineEdit.h"
@@ -30,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -405,4 +410,139 @@ TEST_F(HomeFixture, MeetingNoticesAndQuitFromSettings)
     bus.push("homepage:quit", "", "systemsettingplugin");
     EXPECT_FALSE(page->isVisible());
     EXPECT_GE(meeting.cleared, 1);
+}
+
+// Which request each notice leads to, and which senders and actions the
+// handler ignores.
+TEST_F(HomeFixture, NoticesAsATable)
+{
+    fileAll();
+    activate();
+    page->show();
+    slothjson::RMessageResult_t code1;
+    code1.code = 1;
+    slothjson::RScheduleContact_t contact;
+    contact.id = 7;
+    contact.nickName = "Bob";
+    struct Case
+    {
+        const char *endpoint;
+        const char *from;
+        int action;
+        std::string data;
+        const char *watched; // the request it should (or should not) cause
+        size_t sent;
+    };
+    const Case cases[] = {
+        {"meeting:tosystemsetting", "meetingplugin", 1, "",
+         "conferences:id:states:settingmodelshow", 1},
+        {"meeting:tosystemsetting", "addressbookplugin", 1, "",
+         "conferences:id:states:settingmodelshow", 0},
+        {"show:scheduleMeetingpage", "addressbookplugin", 1, json(contact),
+         "show:scheduleMeetingpage", 1},
+        {"show:scheduleMeetingpage", "meetingplugin", 1, json(contact), "show:scheduleMeetingpage",
+         0},
+        {"rrazuvoda:rapp:config:companyv3", "app", 1, "",
+         "rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO", 1},
+        {"rrazuvoda:rrosters", "app", 1, "", "rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO", 0},
+        {"homepage:globalsearch", "app", 1, "", "conferences:meetlist:meets", 0},
+        {"rinvalid", "app", 1, "", "meeting:state", 0},
+    };
+    for (const Case &c : cases) {
+        bus.sent.clear();
+        bus.push(c.endpoint, c.data, c.from, c.action);
+        EXPECT_EQ(bus.sentTo(c.watched).size(), c.sent) << c.endpoint << " from " << c.from;
+    }
+    const auto schedule = [&] {
+        bus.sent.clear();
+        bus.push("show:scheduleMeetingpage", json(contact), "addressbookplugin");
+        return bus.sentTo("show:scheduleMeetingpage");
+    }();
+    ASSERT_EQ(schedule.size(), 1u);
+    slothjson::RScheduleContact_t forwarded;
+    ASSERT_TRUE(slothjson::load_from_string(schedule[0].data, forwarded));
+    EXPECT_EQ(forwarded.nickName, "Bob");
+    EXPECT_EQ(page->pageStack()->currentWidget(), meeting.secondLevelWidget());
+
+    // The close-state answer counts only from the home page with action 0.
+    slothjson::RSingleValue_bool_t tray;
+    tray.value = true;
+    bus.push("guiplugin::action:closestate", json(tray), "someone", 0);
+    bus.push("guiplugin::action:closestate", json(tray), "homepageplugin", 1);
+    EXPECT_TRUE(page->isVisible());
+
+    // Settings asks for a more-menu page by name.
+    slothjson::RSingleValue_string_t which;
+    which.value = "System Setting";
+    ASSERT_NE(settings.widget(), nullptr) << "opened by meeting:tosystemsetting above";
+    settings.widget()->hide();
+    bus.push("guiplugin::action:clickedplugin", json(which), "systemsettingplugin", 0);
+    EXPECT_FALSE(settings.widget()->isVisible());
+    bus.push("guiplugin::action:clickedplugin", json(which), "systemsettingplugin", 1);
+    EXPECT_TRUE(settings.widget()->isVisible());
+    EXPECT_EQ(settings.created, 1);
+
+    // The meeting-module note by code.
+    bus.push("conferences:ipc:notstart", json(code1));
+    ASSERT_NE(page->tipWidget(), nullptr);
+    EXPECT_TRUE(page->tipWidget()->tipInfo().contains(QStringLiteral("missing")));
+}
+
+TEST_F(HomeFixture, ProfileChangesReachTheAvatarOnlyWhenBothResultsSaySo)
+{
+    fileAll();
+    activate();
+    auto notice = [](unsigned outer, const char *inner, const char *nickname) {
+        slothjson::RModifyUserRsp_t user;
+        user.result.code = inner;
+        user.nickname = nickname;
+        slothjson::RMessageResponse_t response;
+        response.result.code = outer;
+        response.data = json(user);
+        return json(response);
+    };
+    struct Case
+    {
+        int action;
+        unsigned outer;
+        const char *inner;
+        const char *nickname;
+        const char *avatar;
+    };
+    for (const Case &c : {Case{0, 100, "200", "Zed", "A"}, Case{1, 101, "200", "Zed", "A"},
+                          Case{1, 100, "500", "Zed", "A"}, Case{1, 100, "200", "Zed", "Z"},
+                          Case{1, 100, "200", "", "Z"}}) {
+        bus.push("restfuls:modifyuser", notice(c.outer, c.inner, c.nickname), "app", c.action);
+        EXPECT_EQ(page->personalEntry()->labelAt(0)->text(), QString::fromLatin1(c.avatar))
+            << c.action << " " << c.outer << " " << c.inner;
+    }
+}
+
+TEST_F(HomeFixture, TrayReopensOnDoubleClickAndOpenThePanel)
+{
+    page->show();
+    page->hide();
+    page->trayIcon()->show();
+    page->slot_on_activatedSysTrayIcon(QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(page->isVisible());
+    page->slot_on_activatedSysTrayIcon(QSystemTrayIcon::DoubleClick);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(page->trayIcon()->isVisible());
+
+    page->slot_trayMenu_hover(page->trayMenu()->actions().at(0));
+    EXPECT_EQ(page->trayMenu()->property("ActionState").toInt(), 1);
+    page->slot_trayMenu_hover(page->trayMenu()->actions().at(1));
+    EXPECT_EQ(page->trayMenu()->property("ActionState").toInt(), 0);
+    page->slot_trayMenu_hover(page->trayMenu()->actions().at(2));
+    EXPECT_EQ(page->trayMenu()->property("ActionState").toInt(), 2);
+
+    page->slot_trayMenu_triggered(page->trayMenu()->actions().at(2));
+    EXPECT_FALSE(page->isVisible());
+    const auto quits = bus.sentTo("homepage:quit");
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_EQ(quits[0].header.action, 1);
+    slothjson::RSingleValue_bool_t value;
+    value.value = true;
+    ASSERT_TRUE(slothjson::load_from_string(quits[0].data, value));
+    EXPECT_FALSE(value.value);
 }

@@ -30,7 +30,9 @@ BelvordUploadPercentTip::BelvordUploadPercentTip(QWidget *parent)
     outer->addWidget(background);
     auto *column = new QVBoxLayout(background);
     column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(15);
+    // Tighter than the form's 15 and without its two spacers, so that the
+    // English text, which wraps onto two lines, fits the fixed 174 pixels.
+    column->setSpacing(12);
     column->setContentsMargins(20, 20, 20, 20);
 
     auto *row1 = new QHBoxLayout;
@@ -41,7 +43,6 @@ BelvordUploadPercentTip::BelvordUploadPercentTip(QWidget *parent)
     row1->addWidget(m_title);
     row1->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     column->addLayout(row1);
-    column->addItem(new QSpacerItem(20, 16, QSizePolicy::Minimum, QSizePolicy::Expanding));
     auto *row2 = new QHBoxLayout;
     row2->setSpacing(0);
     m_tip = new QLabel(background);
@@ -62,7 +63,6 @@ BelvordUploadPercentTip::BelvordUploadPercentTip(QWidget *parent)
     row3->addWidget(m_percent);
     row3->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     column->addLayout(row3);
-    column->addItem(new QSpacerItem(20, 16, QSizePolicy::Minimum, QSizePolicy::Expanding));
     auto *row4 = new QHBoxLayout;
     row4->setSpacing(0);
     row4->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
