@@ -359,10 +359,17 @@ bool RLoginWindow::isSameToken(std::string token)
 
 void RLoginWindow::setCmdLoginData(slothjson::RCmdLoginData_t data)
 {
+    // Given after a command-line login has reached the home page: the
+    // window now stands for that login (its password is not kept).
     if (!data.domain.empty())
         m_domain->setText(QString::fromStdString(data.domain));
     if (!data.account.empty())
         m_account_edit->setText(QString::fromStdString(data.account));
+    m_password->clear();
+    m_account = data.account;
+    m_suid = data.suid;
+    m_token = data.restful.token;
+    m_logined = !m_token.empty() || !m_account.empty() || !m_suid.empty();
 }
 
 int RLoginWindow::currentScreen()

@@ -160,3 +160,29 @@ TEST(LoginErrors, TheTableDescribesKnownCodesAndTheServiceTextTheRest)
               QStringLiteral("the service's text"));
     EXPECT_EQ(RLoginWindow::describe("77777", ""), QStringLiteral("Login failed (77777)"));
 }
+
+TEST_F(LoginFixture, ACommandLineLoginIsRememberedWithoutItsPassword)
+{
+    slothjson::RCmdLoginData_t data;
+    data.domain = "https://127.0.0.1:18443";
+    data.account = "bob";
+    data.password = "bob-local-2";
+    data.suid = "1002";
+    data.restful.token = "tok-9";
+    window.setCmdLoginData(data);
+    EXPECT_TRUE(window.isLogined());
+    EXPECT_TRUE(window.isSameToken("tok-9"));
+    EXPECT_TRUE(window.isSameAccount("", "", "1002"));
+    EXPECT_FALSE(window.isSameAccount("alice", "", ""));
+    EXPECT_TRUE(window.passwordEdit()->text().isEmpty());
+    EXPECT_EQ(window.accountEdit()->text(), QStringLiteral("bob"));
+    slothjson::RCmdLoginData_t other;
+    other.domain = "https://127.0.0.1:18443";
+    std::string text;
+    slothjson::dump_to_string(other, text);
+    EXPECT_TRUE(window.isSameDomain(text));
+    other.domain = "https://elsewhere";
+    slothjson::dump_to_string(other, text);
+    EXPECT_FALSE(window.isSameDomain(text));
+    EXPECT_FALSE(window.isSameDomain("not json"));
+}
