@@ -15,6 +15,7 @@
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
+#include "messages/RWindowGeometry_t.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "plugins/home/search/RSearchLineEdit.h"
@@ -545,4 +546,49 @@ TEST_F(HomeFixture, TrayReopensOnDoubleClickAndOpenThePanel)
     value.value = true;
     ASSERT_TRUE(slothjson::load_from_string(quits[0].data, value));
     EXPECT_FALSE(value.value);
+}
+
+TEST_F(HomeFixture, PageCreationEdges)
+{
+    contacts.failCreate = true;
+    fileAll();
+    page->loadPlugins(1);
+    EXPECT_EQ(contacts.created, 0) << "only mode 2 is supported";
+    page->loadPlugins(2);
+    EXPECT_EQ(contacts.created, 1) << "the address book's page is asked for at once";
+    EXPECT_EQ(contacts.widget(), nullptr);
+    page->setActive(QString(), false, -1);
+    EXPECT_EQ(meeting.created, 0) << "no active page for an empty sign";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return live.widget() != nullptr; }, 5000));
+    EXPECT_EQ(contacts.created, 2) << "a page that could not be made is tried again";
+    contacts.failCreate = false;
+    page->updateModule();
+    EXPECT_EQ(contacts.created, 3);
+    ASSERT_NE(contacts.widget(), nullptr);
+    EXPECT_EQ(live.updated, 1) << "an existing page is only refreshed";
+    // After updateModule the first opening of a more-menu row refreshes it.
+    page->slot_menu_clicked(0);
+    EXPECT_EQ(settings.created, 1);
+    EXPECT_EQ(settings.updated, 1);
+    page->slot_menu_clicked(0);
+    EXPECT_EQ(settings.updated, 1);
+}
+
+TEST_F(HomeFixture, MoreButtonAsksTheSettingsPageWithTheWindowGeometry)
+{
+    page->slot_moreBtn_clicked(false);
+    EXPECT_TRUE(bus.sentTo("guiplugin::action:clickedshowsettingpage").empty())
+        << "no more-menu plug-ins";
+    fileAll();
+    activate();
+    page->move(120, 80);
+    page->slot_moreBtn_clicked(false);
+    const auto sent = bus.sentTo("guiplugin::action:clickedshowsettingpage");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].header.from, "systemsettingplugin");
+    slothjson::RWindowGeometry_t geometry;
+    ASSERT_TRUE(slothjson::load_from_string(sent[0].data, geometry));
+    EXPECT_EQ(geometry.width, 990);
+    EXPECT_EQ(geometry.height, 710);
+    EXPECT_EQ(geometry.pointx, page->x());
 }
