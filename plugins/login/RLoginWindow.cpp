@@ -185,6 +185,9 @@ std::string RLoginWindow::sign()
 
 void RLoginWindow::announceReady()
 {
+    // Ready: the login window comes up by itself; the shell only brings it
+    // back after a failed start or a log-out.
+    showLogin();
     Q_EMIT initFinished(true, std::string());
 }
 

@@ -40,7 +40,8 @@ public:
     QString switchDomain(QString server, QString text1, QString text2) override;
     void addGlobalPlugin(VarnostPlugin *plugin) override;
 
-    // Emits initFinished once the window is ready (the host connects first).
+    // Shows the window and emits initFinished once it is ready (the host
+    // connects first).
     void announceReady();
 
     QLineEdit *domainEdit() const;

@@ -142,6 +142,7 @@ TEST(LoginModule, AnswersItsSignAndAnnouncesReady)
     EXPECT_EQ(demo.sign(), "LoginDemoWindow");
     QSignalSpy ready(&demo, &OstrevanModuleInterface::initFinished);
     demo.announceReady();
+    EXPECT_TRUE(demo.isVisible()) << "the window comes up by itself";
     ASSERT_EQ(ready.count(), 1);
     EXPECT_TRUE(ready.at(0).at(0).toBool());
     // Without a bus nothing can be sent: a clear note instead.
