@@ -8,6 +8,7 @@
 #include "plugins/home/widgets/ListWidget.h"
 #include "plugins/home/widgets/ListWidgetLabel.h"
 #include "plugins/home/widgets/RContactsLoadTip.h"
+#include "plugins/home/widgets/RTitleBarWidget.h"
 #include "plugins/home/widgets/VarnostMenu.h"
 
 #include <QCoreApplication>
@@ -17,11 +18,14 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -260,4 +264,33 @@ TEST(HomeSettings, RecordPeriodFromTheConfiguration)
             EXPECT_NEAR(double(now - stamp), double(c.days * day), double(2 * day)) << c.value;
     }
     QFile::remove(file);
+}
+
+TEST(RTitleBarWidget, ActsOnItsParentOrReportsToItsOwner)
+{
+    QWidget window;
+    auto *bar = new RTitleBarWidget(&window);
+    window.show();
+    EXPECT_TRUE(bar->settingButton()->isHidden());
+    std::vector<int> reported;
+    QObject::connect(bar, &RTitleBarWidget::signal_buttonClicked,
+                     [&](RTitleBarWidget::eButtonFlags flag) { reported.push_back(int(flag)); });
+    bar->setSettingVisible(true);
+    bar->settingButton()->click();
+    EXPECT_TRUE(reported.empty()) << "only a debug line";
+    bar->closeButton()->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(reported.empty());
+
+    window.show();
+    bar->setBtnControlPowerIsByParent(true);
+    for (QPushButton *button : {bar->settingButton(), bar->minButton(), bar->closeButton()})
+        button->click();
+    EXPECT_EQ(reported, (std::vector<int>{1, 2, 4}));
+    EXPECT_TRUE(window.isVisible());
+
+    bar->setHideButton(static_cast<RTitleBarWidget::eButtonFlags>(3));
+    EXPECT_FALSE(bar->minButton()->isHidden());
+    bar->setHideButton(RTitleBarWidget::eButtonMin);
+    EXPECT_TRUE(bar->minButton()->isHidden());
 }
