@@ -311,7 +311,6 @@ void HomePage::setupForm()
     avatarRow->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_personalObj = new ListWidgetLabel(m_leftWidget);
     m_personalObj->setObjectName(QStringLiteral("personalObj"));
-    m_personalObj->setFixedSize(60, 60);
     avatarRow->addWidget(m_personalObj);
     avatarRow->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     top->addLayout(avatarRow);
@@ -432,6 +431,7 @@ void HomePage::initUI()
     }
     RWindow::setFramelessWindowHint(this);
     setAttribute(Qt::WA_TranslucentBackground);
+    m_personalObj->setFixedSize(int(60 * m_ratio), int(60 * m_ratio));
     m_narBar->setFixedSize(64, 0);
     m_narBar->setMode(0);
     m_toolBar->setFixedSize(64, 0);

@@ -1,5 +1,7 @@
 #include "plugins/home/widgets/ListWidget.h"
 
+#include "foundation/ui/UiHelpers.h"
+
 #include "plugins/home/widgets/CustomButton.h"
 
 #include <QDebug>
@@ -57,10 +59,12 @@ int ListWidget::addItem(QList<QIcon> icons, QString name)
     }
     auto *item = new QListWidgetItem;
     auto *button = new CustomButton;
-    button->setFixedSize(64, 54);
+    const float ratio = Lomadex::displayRadio();
+    const QSize size(int(64 * ratio), int(54 * ratio));
+    button->setFixedSize(size);
     button->setIcons(icons);
     button->setName(name);
-    item->setSizeHint(QSize(64, 54));
+    item->setSizeHint(size);
     m_list->addItem(item);
     m_list->setItemWidget(item, button);
     m_entries.append(button);

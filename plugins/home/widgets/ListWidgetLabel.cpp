@@ -1,5 +1,7 @@
 #include "plugins/home/widgets/ListWidgetLabel.h"
 
+#include "foundation/ui/UiHelpers.h"
+
 #include "plugins/home/widgets/CustomLabel.h"
 #include "plugins/home/widgets/CustomWidget.h"
 
@@ -42,11 +44,13 @@ int ListWidgetLabel::addItem(QList<QIcon> icons, QString name)
 {
     auto *item = new QListWidgetItem;
     auto *tile = new CustomWidget;
-    tile->setFixedSize(60, 54);
+    const float ratio = Lomadex::displayRadio();
+    const QSize size(int(60 * ratio), int(54 * ratio));
+    tile->setFixedSize(size);
     tile->setIcons(icons);
     tile->setText(name);
     tile->setState(0);
-    item->setSizeHint(QSize(60, 54));
+    item->setSizeHint(size);
     m_list->addItem(item);
     m_list->setItemWidget(item, tile);
     m_entries.append(tile);
@@ -58,7 +62,8 @@ int ListWidgetLabel::addLabelItem(QString text)
     auto *item = new QListWidgetItem;
     auto *label = new CustomLabel;
     label->setText(text);
-    item->setSizeHint(QSize(60, 60));
+    const float ratio = Lomadex::displayRadio();
+    item->setSizeHint(QSize(int(60 * ratio), int(60 * ratio)));
     m_list->addItem(item);
     m_list->setItemWidget(item, label);
     return m_list->count() - 1;
