@@ -644,8 +644,8 @@ int HomePage::addItem(const int &group, const QList<QIcon> &icons, const QString
         }
         int row = -1;
         if (!label.isEmpty())
-            row = m_narBar->addItem(icons.size() >= 3 ? icons : HomeStyle::drawnIcons(kind, 24),
-                                    label);
+            row = m_narBar->addItem(
+                icons.size() >= 3 ? icons : HomeStyle::drawnIcons(kind, int(24 * m_ratio)), label);
         // 54 pixels a row at either ratio (81 at 1.5): one navigation tile.
         if (m_ratio == 1.5f)
             m_narBar->setFixedSize(96, 81 * m_narBar->count());
@@ -654,8 +654,8 @@ int HomePage::addItem(const int &group, const QList<QIcon> &icons, const QString
         return row;
     }
     case 3: {
-        const int row =
-            m_toolBar->addItem(icons.size() >= 3 ? icons : HomeStyle::drawnIcons(name, 24), name);
+        const int row = m_toolBar->addItem(
+            icons.size() >= 3 ? icons : HomeStyle::drawnIcons(name, int(24 * m_ratio)), name);
         if (m_ratio == 1.5f)
             m_toolBar->setFixedSize(96, 81 * m_toolBar->count());
         else if (m_ratio == 1.0f)

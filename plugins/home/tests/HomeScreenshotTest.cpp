@@ -80,7 +80,8 @@ bool hasColour(const QImage &image, const QRect &area, const QColor &wanted, int
     return false;
 }
 
-struct Screens : ::testing::Test
+// The home window with its pages filed and activated, on the display's screen.
+struct HomeOnScreen : ::testing::Test
 {
     FakeBus bus;
     FakeConfig config{&bus};
@@ -93,8 +94,6 @@ struct Screens : ::testing::Test
 
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1920, 1080))
-            << "run under scripts/start-xvfb.sh";
         slothjson::RPersonalInfo_t info;
         info.nickname = "Alice";
         bus.replies["rrazuvoda:rapp:action:personalinfo"] = [info](const slothjson::RMessage_t &) {
@@ -115,7 +114,44 @@ struct Screens : ::testing::Test
     }
 };
 
+struct Screens : HomeOnScreen
+{
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1920, 1080))
+            << "run under scripts/start-xvfb.sh";
+        HomeOnScreen::SetUp();
+    }
+};
+
+// Display ratio 1.5: a primary screen wider than 1920 pixels (2880x1620).
+struct HdScreens : HomeOnScreen
+{
+    void SetUp() override
+    {
+        if (QGuiApplication::primaryScreen()->geometry().width() <= 1920)
+            GTEST_SKIP() << "needs a screen wider than 1920 pixels (display ratio 1.5)";
+        HomeOnScreen::SetUp();
+    }
+};
+
 } // namespace
+
+TEST_F(HdScreens, HomeWindowScalesByOneAndAHalf)
+{
+    EXPECT_FLOAT_EQ(page->ratio(), 1.5f);
+    EXPECT_EQ(page->size(), QSize(1469, 1058));
+    EXPECT_EQ(page->form("wrongwidget")->height(), 54);
+    EXPECT_EQ(page->form("leftWidget")->width(), 90);
+    EXPECT_EQ(page->pageStack()->width(), 390);
+    EXPECT_EQ(page->navigationBar()->size(), QSize(96, 243));
+    EXPECT_EQ(page->navigationBar()->entry(0)->size(), QSize(90, 81));
+    QLabel *avatarText = page->personalEntry()->findChild<QLabel *>(QStringLiteral("textLabel"));
+    ASSERT_NE(avatarText, nullptr);
+    EXPECT_EQ(avatarText->size(), QSize(54, 54));
+    const QImage shot = capture(page.get(), "home-meeting-hd");
+    EXPECT_EQ(colourAt(shot, page.get(), avatarText, QPoint(3, 3)), QColor(0x3A, 0x7E, 0xFF));
+}
 
 TEST_F(Screens, HomeWindowIsCentredWithItsColumnAndTiles)
 {

@@ -48,6 +48,7 @@ CustomWidget::CustomWidget(QWidget *parent)
     setWindowTitle(tr("Form"));
 
     m_ratio = Lomadex::displayRadio();
+    m_iconLabel->setFixedSize(int(24 * m_ratio), int(24 * m_ratio));
     setRatio(m_ratio);
     setState(0);
     setHoverState(0);
