@@ -1,6 +1,8 @@
 #include "app/bridge/RAppProcess.h"
 
 #include "app/bridge/RAppConfigMgrBusiness.h"
+#include "app/bridge/RAppRestfulMgrBusiness.h"
+#include "app/bridge/RAppSettingMgrBusiness.h"
 #include "app/bridge/RDavevoBusiness.h"
 
 #include "app/messages/RMessageTool.h"
@@ -44,6 +46,9 @@ enum class Handling {
     CloseStateGet,    // push the close state (nothing without the manager)
     CloseStateSet,    // store the close state; empty answer
     AppStateGet,      // the state, or the default path without the manager
+    SettingText,      // the settings manager's answer, or the default path
+    RestJob,          // a REST job for the worker, or the default path
+    GeneralSetInfo,   // the personal-information job and the close state
     AppStateSet,
     InviteTerminals, // push the request, then the invitation
 };
@@ -152,12 +157,14 @@ const RuleTable &rules()
         // rules take their manager-less path.
         add(t, Handling::ManagerOrDefault,
             {"conferences:video:namestate", "rrazuvoda:options:selectvideo:pollduration",
-             "rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO", "rrazuvoda:rapp:action:serverinfo",
-             "rrazuvoda:rapp:action:domaininfo", "rrazuvoda:rapp:action:personalinfo",
-             "conferences:id:infos:recvstreams", "restfuls:modifyuser", "restfuls:resetpassword",
-             "restfuls:conferences:update"});
-        add(t, Handling::ManagerOrDefault,
-            {"rrazuvoda:rapp:action:generalsetjoininfo", "guiplugin::action:generalsetinfo"}, 0);
+             "rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO", "conferences:id:infos:recvstreams"});
+        add(t, Handling::RestJob,
+            {"restfuls:modifyuser", "restfuls:resetpassword", "restfuls:conferences:update"});
+        add(t, Handling::GeneralSetInfo, {"guiplugin::action:generalsetinfo"}, 0);
+        add(t, Handling::SettingText,
+            {"rrazuvoda:rapp:action:serverinfo", "rrazuvoda:rapp:action:domaininfo",
+             "rrazuvoda:rapp:action:personalinfo"});
+        add(t, Handling::SettingText, {"rrazuvoda:rapp:action:generalsetjoininfo"}, 0);
         add(t, Handling::AppStateGet, {"app:state"}, 0);
         add(t, Handling::AppStateSet, {"app:state"}, 1);
         add(t, Handling::ManagerOrNothing,
@@ -285,10 +292,18 @@ RAppProcess::RAppProcess(QObject *parent)
     // thread, is filtered and emitted on the GUI thread in arrival order.
     connect(this, &RAppProcess::receive_msg, this, &RAppProcess::slot_deliver,
             Qt::QueuedConnection);
+    m_worker.moveToThread(&m_restThread);
+    connect(&m_restThread, &QThread::started, &m_worker, &RRestfulCpprestThread::slot_start);
+    connect(&m_restThread, &QThread::finished, &m_worker,
+            &RRestfulCpprestThread::slot_onThreadFinished, Qt::DirectConnection);
     qDebug() << "threadid =================" << QThread::currentThreadId();
 }
 
-RAppProcess::~RAppProcess() = default;
+RAppProcess::~RAppProcess()
+{
+    m_restThread.quit();
+    m_restThread.wait();
+}
 
 void RAppProcess::setRazuvodaInterface(RAppBusinessFacade *face)
 {
@@ -304,6 +319,7 @@ RAppBusinessFacade *RAppProcess::razuvodaInterface() const
 
 void RAppProcess::setJoinStateSource(RAppJoinStateSource *source)
 {
+    ZQ_RUN_ON(m_guiThread);
     m_joinState = source;
 }
 
@@ -312,8 +328,12 @@ void RAppProcess::addBusiness(Zq::RRtc::RRtcBusiness *business)
     if (!business)
         return;
     const std::string key = business->sign();
-    Zq::RMutexLocker lock(m_mutex);
-    m_business[key] = business;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_business[key] = business;
+    }
+    if (key == "RAppRestfulMgrBusiness")
+        m_worker.setRestfulMgr(restfulMgr());
 }
 
 void RAppProcess::removeBusiness(Zq::RRtc::RRtcBusiness *business)
@@ -321,10 +341,20 @@ void RAppProcess::removeBusiness(Zq::RRtc::RRtcBusiness *business)
     if (!business)
         return;
     const std::string key = business->sign();
-    Zq::RMutexLocker lock(m_mutex);
-    const auto it = m_business.find(key);
-    if (it != m_business.end() && it->second == business)
-        m_business.erase(it);
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        const auto it = m_business.find(key);
+        if (it != m_business.end() && it->second == business)
+            m_business.erase(it);
+    }
+    if (key == "RAppRestfulMgrBusiness") {
+        m_worker.clearRestfulMgr(dynamic_cast<RAppRestfulMgrBusiness *>(business));
+        // A job the worker runs may still use it: let the jobs queued so far
+        // end before its owner deletes it (only when a host goes, at the end).
+        if (m_restThread.isRunning() && QThread::currentThread() != &m_restThread)
+            QMetaObject::invokeMethod(
+                &m_worker, [] {}, Qt::BlockingQueuedConnection);
+    }
 }
 
 Zq::RRtc::RRtcBusiness *RAppProcess::business(const std::string &sign) const
@@ -337,6 +367,23 @@ Zq::RRtc::RRtcBusiness *RAppProcess::business(const std::string &sign) const
 RAppConfigMgrBusiness *RAppProcess::configMgr() const
 {
     return dynamic_cast<RAppConfigMgrBusiness *>(business("RAppConfigMgrBusiness"));
+}
+
+RAppRestfulMgrBusiness *RAppProcess::restfulMgr() const
+{
+    return dynamic_cast<RAppRestfulMgrBusiness *>(business("RAppRestfulMgrBusiness"));
+}
+
+void RAppProcess::restartRestfulThread(int kind, const std::string &request)
+{
+    if (!m_restThread.isRunning())
+        m_restThread.start(QThread::InheritPriority);
+    m_worker.setJob(kind, request);
+}
+
+RAppSettingMgrBusiness *RAppProcess::settingMgr() const
+{
+    return dynamic_cast<RAppSettingMgrBusiness *>(business("RAppSettingMgrBusiness"));
 }
 
 RDavevoBusiness *RAppProcess::davevoBusiness() const
@@ -444,6 +491,50 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
             if (RAppConfigMgrBusiness *config = configMgr())
                 config->setCloseState(request);
             return QString();
+        case Handling::SettingText:
+            if (RAppSettingMgrBusiness *setting = settingMgr()) {
+                const std::string &e = msg.header.endpoint;
+                std::string text;
+                if (e == "rrazuvoda:rapp:action:serverinfo")
+                    text = setting->getServerInfo();
+                else if (e == "rrazuvoda:rapp:action:domaininfo")
+                    text = setting->getDomainInfo();
+                else if (e == "rrazuvoda:rapp:action:personalinfo")
+                    text = setting->getPersonalInfo();
+                else
+                    text = setting->getGeneralSetJoinInfo();
+                // Account, phone and e-mail stay out of the log.
+                qDebug().noquote() << "RAppProcess::sendMessge---" << QString::fromStdString(e)
+                                   << "answered," << text.size() << "bytes";
+                return QString::fromStdString(text);
+            }
+            break;
+        case Handling::RestJob:
+            if (msg.header.to == "razuvoda" && restfulMgr()) {
+                const std::string &e = msg.header.endpoint;
+                const int kind = e == "restfuls:modifyuser"      ? 3
+                                 : e == "restfuls:resetpassword" ? 6
+                                                                 : 4;
+                restartRestfulThread(kind, request);
+                qDebug() << (kind == 6 ? "RAppProcess::sendMessge---PERSONAL_INFO_2"
+                                       : "RAppProcess::sendMessge---PERSONAL_INFO_1");
+                return QString();
+            }
+            break;
+        case Handling::GeneralSetInfo:
+            if (restfulMgr()) {
+                slothjson::RMessage_t job = msg;
+                job.header.endpoint = "restfuls:conferences:personalinfo";
+                restartRestfulThread(5, encode(job));
+                RAppConfigMgrBusiness *config = configMgr();
+                const std::string state = config ? config->getCloseState(request) : std::string();
+                qDebug().noquote() << "RAppProcess::sendMessage--GENERALSET_INFO_1"
+                                   << QString::fromStdString(state);
+                if (!state.empty())
+                    push(state);
+                return QString();
+            }
+            break;
         case Handling::AppStateGet:
         case Handling::AppStateSet:
             if (RDavevoBusiness *davevo = davevoBusiness()) {
@@ -548,6 +639,7 @@ bool RAppProcess::remove(slothjson::RMessage_t *message)
     if ((e == "action:conference:enter" && to == "client") ||
         (e == "action:conference:enterwait" && action == 1)) {
         rtraceLog(2, "rappprocess::remove conference_enter ");
+        ZQ_RUN_ON(m_guiThread);
         if (m_joinState && (m_joinState->isCmdJoinMeeting() || m_joinState->isLinkJoinMeeting())) {
             slothjson::RMessageResult_t result;
             slothjson::load_from_string(message->data, result);

@@ -2,11 +2,14 @@
 
 #include "app/bridge/RAppBusinessFacade.h"
 #include "app/bridge/RDaveVoClientCallBackSimply.h"
+#include "app/bridge/RRestfulCpprestThread.h"
 #include "messages/RMessage_t.h"
 #include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadChecker.h"
 #include "platform/plugincore/RQtProcess.h"
 
 #include <QPointer>
+#include <QThread>
 
 #include <atomic>
 #include <map>
@@ -20,6 +23,8 @@ class RRtcBusiness;
 
 class RAppConfigMgrBusiness;
 class RDavevoBusiness;
+class RAppSettingMgrBusiness;
+class RAppRestfulMgrBusiness;
 
 // The main program's message process: every plug-in sends its requests here
 // (sendMessage) and hears every push through messageReceived. It forwards the
@@ -57,6 +62,12 @@ public:
     // The registered managers of their classes, or null.
     RAppConfigMgrBusiness *configMgr() const;
     RDavevoBusiness *davevoBusiness() const;
+    RAppSettingMgrBusiness *settingMgr() const;
+    RAppRestfulMgrBusiness *restfulMgr() const;
+
+    // Queues a REST job for the worker thread (started on the first job);
+    // never waits for a job that runs.
+    void restartRestfulThread(int kind, const std::string &request);
 
     QString sendMessage(const std::string &message) override;
     QString notifyMessage(const std::string *message) override;
@@ -84,11 +95,16 @@ private:
     std::string forward(const std::string &request);
     QString dispatch(const std::string &request, const slothjson::RMessage_t &msg);
 
+    // The REST worker thread and its worker; the thread runs until the
+    // bridge goes.
+    QThread m_restThread;
+    RRestfulCpprestThread m_worker;
     mutable Zq::RMutex m_mutex;
     std::map<std::string, Zq::RRtc::RRtcBusiness *> m_business ZQ_GUARDED_BY(m_mutex);
     // Set once by the shell on the GUI thread before plug-ins send; read by
     // the dispatch from the callers' threads.
     std::atomic<RAppBusinessFacade *> m_face{nullptr};
-    // Read on the GUI thread only.
-    RAppJoinStateSource *m_joinState = nullptr;
+    // The bridge's own thread (the GUI thread) sets and asks it.
+    Zq::RThreadChecker m_guiThread;
+    RAppJoinStateSource *m_joinState ZQ_GUARDED_BY(m_guiThread) = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "app/pluginhost/GuiPluginManager.h"
 
 #include "app/bridge/RAppConfigMgrBusiness.h"
+#include "app/bridge/RAppRestfulMgrBusiness.h"
+#include "app/bridge/RAppSettingMgrBusiness.h"
 #include "app/bridge/RDavevoBusiness.h"
 #include "app/pluginhost/GuiPluginConfigManager.h"
 #include "app/pluginhost/RPluginFile.h"
@@ -47,9 +49,12 @@ GuiPluginManager::GuiPluginManager(Zq::RRtc::RRtcMasterControl *masterControl,
         m_bridge = dynamic_cast<RAppProcess *>(m_config->messageProcess());
     m_configBusiness =
         new RAppConfigMgrBusiness(Zq::RRtc::RRtcBusinessConfig(m_masterControl), iniFile);
+    m_restfulBusiness =
+        new RAppRestfulMgrBusiness(Zq::RRtc::RRtcBusinessConfig(m_masterControl), m_bridge);
     m_davevoBusiness =
         new RDavevoBusiness(Zq::RRtc::RRtcBusinessConfig(m_masterControl), m_daveVOClient);
     if (m_bridge) {
+        m_bridge->addBusiness(m_restfulBusiness);
         m_bridge->addBusiness(m_configBusiness);
         m_bridge->addBusiness(m_davevoBusiness);
     }
@@ -58,26 +63,40 @@ GuiPluginManager::GuiPluginManager(Zq::RRtc::RRtcMasterControl *masterControl,
 GuiPluginManager::~GuiPluginManager()
 {
     if (m_bridge) {
+        m_bridge->removeBusiness(m_restfulBusiness);
         m_bridge->removeBusiness(m_configBusiness);
         m_bridge->removeBusiness(m_davevoBusiness);
     }
+    if (m_bridge)
+        m_bridge->removeBusiness(m_settingBusiness);
     delete m_configBusiness;
+    delete m_restfulBusiness;
     delete m_davevoBusiness;
+    delete m_settingBusiness;
     qDeleteAll(m_replaced);
 }
 
 void GuiPluginManager::registerPageManagers(const QString &fileName)
 {
-    if (!m_configManager || fileName != m_configManager->meetingDllName())
+    if (!m_configManager || m_managedFiles.contains(fileName))
         return;
-    // The meeting page brings the meeting client into the client-information
-    // manager: a new one replaces the one made without it.
-    auto *davevo =
-        new RDavevoBusiness(Zq::RRtc::RRtcBusinessConfig(m_masterControl), m_daveVOClient);
-    if (m_bridge)
-        m_bridge->addBusiness(davevo);
-    m_replaced.append(m_davevoBusiness);
-    m_davevoBusiness = davevo;
+    m_managedFiles.insert(fileName);
+    if (fileName == m_configManager->systemSettingDllName()) {
+        m_settingBusiness =
+            new RAppSettingMgrBusiness(Zq::RRtc::RRtcBusinessConfig(m_masterControl));
+        if (m_bridge)
+            m_bridge->addBusiness(m_settingBusiness);
+    } else if (fileName == m_configManager->meetingDllName()) {
+        // The meeting page brings the meeting client into the
+        // client-information manager: a new one replaces the one made
+        // without it.
+        auto *davevo =
+            new RDavevoBusiness(Zq::RRtc::RRtcBusinessConfig(m_masterControl), m_daveVOClient);
+        if (m_bridge)
+            m_bridge->addBusiness(davevo);
+        m_replaced.append(m_davevoBusiness);
+        m_davevoBusiness = davevo;
+    }
 }
 
 void GuiPluginManager::setDaveVOClient(RDaveVOClient *client)
@@ -222,6 +241,10 @@ bool GuiPluginManager::loadPlugin(const QString &fileName)
         qDebug().noquote() << fileName << " load failed, m_pGuiConfigManager is NULL!!!";
         return false;
     }
+    // The managers a page needs are made before its library loads and stay
+    // when it fails (the settings topics are answered before the settings
+    // page exists); a retried load makes none again.
+    registerPageManagers(fileName);
     if (m_globalPlugins.contains(fileName)) {
         qDebug().noquote() << fileName
                            << " is global plugin, have been load in loadGlobalPlugin, so not "
@@ -248,12 +271,7 @@ bool GuiPluginManager::loadPlugin(const QString &fileName)
     }
     if (!m_homeFrame)
         return true;
-    if (!addToHomeFrame(fileName, plugin))
-        return false;
-    // Once per page, after it loaded and was filed: a failed or repeated
-    // load makes no second set of managers.
-    registerPageManagers(fileName);
-    return true;
+    return addToHomeFrame(fileName, plugin);
 }
 
 bool GuiPluginManager::unloadModule(const QString &fileName)

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <string>
@@ -18,6 +19,8 @@ class RDaveVOClient;
 class RModuleInterface;
 class RAppConfigMgrBusiness;
 class RDavevoBusiness;
+class RAppSettingMgrBusiness;
+class RAppRestfulMgrBusiness;
 class RPluginConfig;
 class VarnostPlugin;
 
@@ -98,6 +101,7 @@ public:
     bool hasLoginToken() const { return !m_loginToken.isEmpty(); }
     Zq::RRtc::RRtcMasterControl *masterControl() const { return m_masterControl; }
     RDavevoBusiness *davevoBusiness() const { return m_davevoBusiness; }
+    RAppSettingMgrBusiness *settingBusiness() const { return m_settingBusiness; }
 
 Q_SIGNALS:
     void signal_loginInitFinished(bool bSuc, std::string msg);
@@ -132,7 +136,11 @@ private:
     QPointer<RAppProcess> m_bridge;
     // Owned; registered with the bridge while the host lives.
     RAppConfigMgrBusiness *m_configBusiness = nullptr;
+    RAppRestfulMgrBusiness *m_restfulBusiness = nullptr;
     RDavevoBusiness *m_davevoBusiness = nullptr;
+    RAppSettingMgrBusiness *m_settingBusiness = nullptr;
+    // Page files whose managers were made: once each, whatever the loads do.
+    QSet<QString> m_managedFiles;
     // Managers a later one replaced in the bridge; kept until the host goes.
     QList<QObject *> m_replaced;
 };

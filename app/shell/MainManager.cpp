@@ -85,6 +85,14 @@ MainManager::MainManager(QObject *parent)
 
     m_pGuiPluginConfigManager =
         new GuiPluginConfigManager(pAppPluginConfig, nullptr, g_folders.configDefaultsFile);
+    {
+        // The branding texts the windows ask the custom configuration for.
+        const slothjson::RAppConfigModule_t custom =
+            m_pGuiPluginConfigManager->getModuleFromAppUiGroupConfig(
+                Zq::Cadrimo::Config::DD::AppUI::RAppCustom::module_name());
+        RAppCustomConfig::getInstance()->setTexts(
+            {custom.options.options.begin(), custom.options.options.end()});
+    }
     rtraceLog(2, "MainManager:: after new GuiPluginConfigManager, go to this step use {0}ms---",
               timing.elapsed());
 

@@ -97,6 +97,11 @@ std::string AppUI::RLogin::module_name()
     return "RLogin";
 }
 
+std::string AppUI::RAppCustom::module_name()
+{
+    return "RAppCustom";
+}
+
 std::string AppUI::Varnost::module_name()
 {
     return "Varnost";

@@ -81,6 +81,10 @@ ABREVO_EXPORT std::string defaultpage();
 namespace RLogin {
 ABREVO_EXPORT std::string module_name(); // "RLogin"
 } // namespace RLogin
+namespace RAppCustom {
+// The branding texts (names, titles, icon files) as its options.
+ABREVO_EXPORT std::string module_name(); // "RAppCustom"
+} // namespace RAppCustom
 namespace Varnost {
 ABREVO_EXPORT std::string module_name(); // "Varnost"
 namespace Mostrel {

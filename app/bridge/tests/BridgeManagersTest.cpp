@@ -1,5 +1,6 @@
 #include "app/bridge/RAppConfigMgrBusiness.h"
 #include "app/bridge/RAppProcess.h"
+#include "app/bridge/RAppSettingMgrBusiness.h"
 #include "app/bridge/RDavevoBusiness.h"
 #include "app/messages/RMessageTool.h"
 #include "messages/RMessageResponse_t.h"
@@ -172,6 +173,36 @@ TEST(RDavevoBusinessTest, TheApplicationStateIsStoredAndAnOpenMeetingIsState3)
     EXPECT_EQ(stateOf(process.sendMessage(request("app:state", 0, ""))), 2);
     process.sendMessage(request("app:state", 1, R"({"value":0})"));
     process.removeBusiness(&later);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RAppSettingMgrBusinessTest, SettingsTopicsAreAnsweredByTheManagerOnceRegistered)
+{
+    RAppProcess process;
+    std::vector<std::string> pushes;
+    QObject context;
+    QObject::connect(&process, &RQtProcess::messageReceived, &context,
+                     [&pushes](const std::string &text) { pushes.push_back(text); });
+    const char *topics[] = {"rrazuvoda:rapp:action:serverinfo", "rrazuvoda:rapp:action:domaininfo",
+                            "rrazuvoda:rapp:action:personalinfo",
+                            "rrazuvoda:rapp:action:generalsetjoininfo"};
+    for (const char *topic : topics)
+        process.sendMessage(request(topic, 0, ""));
+    EXPECT_EQ(pushes.size(), 4u) << "without the manager they go on to every plug-in";
+
+    pushes.clear();
+    RAppSettingMgrBusiness manager{Zq::RRtc::RRtcBusinessConfig()};
+    process.addBusiness(&manager);
+    for (const char *topic : topics)
+        EXPECT_EQ(process.sendMessage(request(topic, 0, "")), QString()) << topic;
+    EXPECT_TRUE(pushes.empty());
+    // Asking for the join information with action 1 is no settings question.
+    process.sendMessage(request("rrazuvoda:rapp:action:generalsetjoininfo", 1, ""));
+    EXPECT_EQ(pushes.size(), 1u);
+    process.removeBusiness(&manager);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "app/pluginhost/GuiPluginManager.h"
+#include "app/bridge/RAppProcess.h"
+#include "app/bridge/RAppSettingMgrBusiness.h"
+#include "app/bridge/RDavevoBusiness.h"
 #include "app/pluginhost/GuiPluginConfigManager.h"
 #include "app/pluginhost/tests/HostTestSupport.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
+#include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/RSubPluginInterface.h"
 #include "platform/plugincore/VarnostModule.h"
 #include "platform/plugincore/VarnostPlugin.h"
@@ -271,6 +275,52 @@ TEST(GuiPluginManagerTest, LoginAndHomeWindowsTakeTurns)
     EXPECT_EQ(h.host.homeFrame(), nullptr);
     h.host.hideHomeWindow();
     h.host.unloadModule("Ostrevan.dll");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GuiPluginManagerManagersTest, PagesBringTheirManagersToTheBridgeOnce)
+{
+    RAppProcess bridge;
+    FakeConfig config(&bridge);
+    GuiPluginConfigManager configManager(&config, nullptr, QStringLiteral("/nonexistent"));
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("davevo.ini");
+    {
+        // The settings library is missing from this folder: its manager is
+        // there all the same, and a second try makes no second one.
+        GuiPluginManager host(nullptr, &configManager, &config, dir.path(), ini);
+        ASSERT_NE(bridge.configMgr(), nullptr);
+        ASSERT_NE(bridge.davevoBusiness(), nullptr);
+        EXPECT_EQ(bridge.davevoBusiness()->client(), nullptr);
+        EXPECT_EQ(bridge.settingMgr(), nullptr);
+        EXPECT_FALSE(host.loadPlugin("acquen.dll"));
+        RAppSettingMgrBusiness *setting = bridge.settingMgr();
+        ASSERT_NE(setting, nullptr);
+        EXPECT_FALSE(host.loadPlugin("acquen.dll"));
+        EXPECT_EQ(bridge.settingMgr(), setting);
+        // Without a business cache the settings answers are empty, and the
+        // topic no longer goes out to every plug-in.
+        EXPECT_EQ(setting->getPersonalInfo(), "");
+    }
+    EXPECT_EQ(bridge.configMgr(), nullptr) << "the host takes its managers along";
+    EXPECT_EQ(bridge.settingMgr(), nullptr);
+    EXPECT_EQ(bridge.davevoBusiness(), nullptr);
+
+    GuiPluginManager host(nullptr, &configManager, &config, hosttest::pluginDir(), ini);
+    host.setDaveVOClient(RDaveVOClient::getInstance());
+    ASSERT_TRUE(host.loadModule("Varnost.dll"));
+    ASSERT_TRUE(host.loadPlugin("Pelmark.dll"));
+    RDavevoBusiness *davevo = bridge.davevoBusiness();
+    ASSERT_NE(davevo, nullptr);
+    EXPECT_EQ(davevo->client(), RDaveVOClient::getInstance());
+    EXPECT_TRUE(host.loadPlugin("Pelmark.dll"));
+    EXPECT_EQ(bridge.davevoBusiness(), davevo);
+    host.unloadPlugin("Pelmark.dll");
+    host.unloadModule("Varnost.dll");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -7,6 +7,7 @@
 #include "messages/RMessageResponse_t.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
+#include "platform/plugincore/RCmdParseManager.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VarnostModule.h"
 
@@ -264,6 +265,48 @@ TEST_F(MainManagerCommandTest, AFailedLinkJoinSaysSoAndReturnsToTheLoginWindow)
     EXPECT_FALSE(m_manager->isLinkJoinMeeting());
     EXPECT_FALSE(m_manager->isCmdJoinMeeting());
     EXPECT_TRUE(calls(m_login).contains("showLogin"));
+}
+
+// What the program's own command line and a meeting link become, through the
+// command parser, reaches the handler of its kind.
+TEST_F(MainManagerCommandTest, ALinkAndACommandLineReachTheirHandlers)
+{
+    reachHome();
+    struct ArgsCase
+    {
+        std::vector<std::string> args;
+        int state;
+        const char *clientCall;    // or null
+        const char *businessTopic; // or null
+    };
+    const ArgsCase cases[] = {
+        {{"dudizivev://joinmeeting?meetid=4242"}, 2, "joinMeeting 4242 openVideo", nullptr},
+        {{"dudizivev://startmeeting?meetid=4343"}, 2, "startMeeting 4343 openVideo", nullptr},
+        {{"-login", "json", R"({"domain":"srv","restful":{"token":"tok"}})"},
+         1,
+         nullptr,
+         "app:cmd:loginhomepage"},
+    };
+    for (const ArgsCase &c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "/opt/quenlor/Quenlor");
+        std::vector<char *> argv;
+        for (std::string &a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int argc = int(args.size());
+        RCmdParseManager parser("dudizivev", argc, argv.data());
+        RDaveVOClient::getInstance()->clearCalls();
+        m_business.endpoints.clear();
+        m_manager->setAppState(c.state);
+        m_manager->cmdmMnage(parser.cmds(), parser.cmdIs706());
+        if (c.clientCall) {
+            EXPECT_TRUE(clientCalled(c.clientCall)) << c.args.front();
+        }
+        if (c.businessTopic) {
+            EXPECT_TRUE(m_business.sent(c.businessTopic)) << c.args.front();
+        }
+    }
 }
 
 TEST(MainManagerUtf8Test, RecognisesUtf8ByteSequences)

@@ -5,6 +5,7 @@
 #include "app/shell/MainManager.h"
 #include "messages/RPluginLoadedInfo_t.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
+#include "platform/plugincore/RAppCustomConfig.h"
 #include "platform/plugincore/VarnostModule.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,10 @@ TEST_F(MainManagerStartTest, StartShowsTheLoginWindowAndAWrongLoginStaysThere)
     EXPECT_EQ(login->sign(), "rloginModule");
     EXPECT_TRUE(login->isVisible());
     EXPECT_EQ(host()->homeFrame(), nullptr);
+    // The branding texts come from the shipped configuration.
+    EXPECT_EQ(RAppCustomConfig::getInstance()->getAppNameEn(), "Quenlor");
+    EXPECT_EQ(RAppCustomConfig::getInstance()->getAppNameCn(), "Quenlor 视频会议");
+    EXPECT_EQ(RAppCustomConfig::getInstance()->getTrayIcon(), "");
 
     pushLoginResult("401");
     QCoreApplication::processEvents();
