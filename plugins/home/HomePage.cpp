@@ -412,7 +412,8 @@ QString HomePage::appName() const
     RAppCustomConfig *custom = RAppCustomConfig::getInstance();
     if (!custom)
         return QString();
-    return QString::fromStdString(custom->getAppTitle());
+    return QString::fromStdString(m_languageChinese ? custom->getAppNameCn()
+                                                    : custom->getAppNameEn());
 }
 
 void HomePage::initUI()
@@ -420,15 +421,12 @@ void HomePage::initUI()
     RAppCustomConfig *custom = RAppCustomConfig::getInstance();
     const QString icon = custom ? QString::fromStdString(custom->getWindowIcon()) : QString();
     const QString name = appName();
-    if (!icon.isEmpty() && !name.isEmpty()) {
-        setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QDir::separator() + icon));
-        setWindowTitle(tr(name.toUtf8().constData()));
-    } else {
-        setWindowTitle(tr("DUdizivev"));
-        const QString file =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/config/image/tolvane.png");
-        setWindowIcon(QFile::exists(file) ? QIcon(file) : QIcon(HomeStyle::appMark(64)));
-    }
+    setWindowTitle(name.isEmpty() ? tr("DUdizivev") : tr(name.toUtf8().constData()));
+    const QString iconFile =
+        !icon.isEmpty()
+            ? QCoreApplication::applicationDirPath() + QDir::separator() + icon
+            : QCoreApplication::applicationDirPath() + QStringLiteral("/config/image/tolvane.png");
+    setWindowIcon(QFile::exists(iconFile) ? QIcon(iconFile) : QIcon(HomeStyle::appMark(64)));
     RWindow::setFramelessWindowHint(this);
     setAttribute(Qt::WA_TranslucentBackground);
     m_personalObj->setFixedSize(int(60 * m_ratio), int(60 * m_ratio));
@@ -1821,7 +1819,7 @@ void HomePage::createTrayIcon()
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &HomePage::slot_on_activatedSysTrayIcon);
     const QString name = appName();
     RAppCustomConfig *custom = RAppCustomConfig::getInstance();
-    const QString file = custom ? QString::fromStdString(custom->getTitleIcon()) : QString();
+    const QString file = custom ? QString::fromStdString(custom->getTrayIcon()) : QString();
     QPixmap pixmap(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file);
     if (file.isEmpty() || pixmap.isNull())
         pixmap = HomeStyle::appMark(24);

@@ -95,6 +95,8 @@ TEST_F(ProgramFlow, LoginWindowThenHomeWindowThenQuit)
     EXPECT_TRUE(home->isVisible());
     EXPECT_FALSE(login->isVisible());
     EXPECT_EQ(home->size(), QSize(990, 710));
+    // The branding of the shipped configuration names the window.
+    EXPECT_EQ(home->windowTitle(), QStringLiteral("Quenlor"));
 
     QSignalSpy quit(m_manager, &MainManager::signal_quitApp);
     m_manager->process()->sendMessage(
