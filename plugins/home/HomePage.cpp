@@ -1941,7 +1941,7 @@ void HomePage::clearUiData()
     if (m_searchWidget) {
         m_searchWidget->setSearchItems(m_rosterMembers);
         m_searchWidget->setContactsLoading(false);
-        m_searchWidget->initContactsData_V2();
+        m_searchWidget->initContactsData({});
         m_searchWidget->initMeetingListData(slothjson::PelmarkLists_t());
         m_searchWidget->initLiveData(slothjson::RLives_Response_t());
         m_searchWidget->initRecordsData(slothjson::RRecords_Response_t());

@@ -408,11 +408,7 @@ void SearchWidget::setSearchItems(const std::map<std::string, slothjson::RMember
         return;
     }
     m_preparedContacts.clear();
-    const QString skin = Lomadex::getAppUiStyleQss();
-    const QString portrait =
-        m_ratio == 1.5f   ? QStringLiteral(":/search/image/%1/imageHD/portraitImage.png").arg(skin)
-        : m_ratio == 1.0f ? QStringLiteral(":/search/image/%1/portraitImage.png").arg(skin)
-                          : QString();
+    const QString portrait = portraitPath();
     const bool hideEmail = (m_display[1] == 1 || m_display[1] == 2) && m_hideEmail;
     const bool hidePhone = (m_display[3] == 1 || m_display[3] == 2) && m_hidePhone;
     for (const auto &list : members) {
@@ -529,4 +525,38 @@ int SearchWidget::recordIndex(const QString &listName, qint64 recordId) const
             return int(i);
     }
     return -1;
+}
+
+QString SearchWidget::portraitPath() const
+{
+    const QString skin = Lomadex::getAppUiStyleQss();
+    if (m_ratio == 1.5f)
+        return QStringLiteral(":/search/image/%1/imageHD/portraitImage.png").arg(skin);
+    if (m_ratio == 1.0f)
+        return QStringLiteral(":/search/image/%1/portraitImage.png").arg(skin);
+    return QString();
+}
+
+void SearchWidget::initContactsData(const std::vector<slothjson::RRoster_t> &rosters)
+{
+    SearchItemModel *contacts = model(QStringLiteral("contacts"));
+    if (!contacts) {
+        qDebug() << "SearchWidget::initContactsData failed!!!! no addressbook plugin.";
+        return;
+    }
+    contacts->clear();
+    if (rosters.empty())
+        return;
+    rtraceLog(2, "SearchWidget::initContactsData:start");
+    const QString title = titleOf(QStringLiteral("contacts"));
+    for (const slothjson::RRoster_t &roster : rosters) {
+        for (const slothjson::RRosterMember_t &member : roster.members) {
+            contacts->addItem(title, QString::fromStdString(roster.roster_options.roster_id),
+                              portraitPath(), QString::fromStdString(member.options.name),
+                              tr("email: ") + QString::fromStdString(member.options.email),
+                              tr("phone: ") + QString::fromStdString(member.options.phone),
+                              QString::fromStdString(member.member_id), 0);
+        }
+    }
+    rtraceLog(2, "SearchWidget::initContactsData:end");
 }

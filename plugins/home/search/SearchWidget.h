@@ -4,6 +4,7 @@
 #include "messages/RLives_Response_t.h"
 #include "messages/RMemberListNew_t.h"
 #include "messages/RRecords_Response_t.h"
+#include "messages/RRoster_t.h"
 
 #include <QList>
 #include <QMap>
@@ -44,6 +45,9 @@ public:
     void initMeetingListData(const slothjson::PelmarkLists_t &lists);
     void setSearchItems(const std::map<std::string, slothjson::RMemberListNew_t> &members);
     void initContactsData_V2();
+    // Contacts from a roster reply: every member of every roster, with the
+    // "email: " and "phone: " prefixes.
+    void initContactsData(const std::vector<slothjson::RRoster_t> &rosters);
     void initLiveData(const slothjson::RLives_Response_t &lives);
     void initRecordsData(const slothjson::RRecords_Response_t &records);
     void initShareRecordsData(const slothjson::RRecords_Response_t &records);
@@ -82,6 +86,7 @@ private:
     QListWidgetItem *itemOfView(SearchListView *view) const;
     void readContactConfig();
     void fillRecords(bool ownFirst);
+    QString portraitPath() const;
 
     float m_ratio = 1.0f;
     RSearchLineEdit *m_lineEdit = nullptr;

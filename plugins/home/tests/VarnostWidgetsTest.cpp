@@ -294,3 +294,29 @@ TEST(RTitleBarWidget, ActsOnItsParentOrReportsToItsOwner)
     bar->setHideButton(RTitleBarWidget::eButtonMin);
     EXPECT_TRUE(bar->minButton()->isHidden());
 }
+
+TEST(SearchWidget, ContactsFromARosterReplyCarryTheirPrefixes)
+{
+    SearchWidget search;
+    search.setCategories({"contacts"}, {"Contacts"});
+    std::vector<slothjson::RRoster_t> rosters(2);
+    rosters[0].roster_options.roster_id = "r1";
+    rosters[1].roster_options.roster_id = "r2";
+    for (int i = 0; i < 3; ++i) {
+        slothjson::RRosterMember_t member;
+        member.member_id = std::to_string(100 + i);
+        member.options.name = "name" + std::to_string(i);
+        member.options.email = "e" + std::to_string(i) + "@x";
+        member.options.phone = "138" + std::to_string(i);
+        rosters[i == 2 ? 1 : 0].members.push_back(member);
+    }
+    search.initContactsData(rosters);
+    SearchItemModel *model = search.model("contacts");
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->itemAt(2)->reference(), QStringLiteral("r2"));
+    EXPECT_EQ(model->itemAt(0)->secondtitle(), QStringLiteral("email: e0@x"));
+    EXPECT_EQ(model->itemAt(0)->secondcontext(), QStringLiteral("phone: 1380"));
+    EXPECT_EQ(model->itemAt(1)->starttime(), QStringLiteral("101"));
+    search.initContactsData({});
+    EXPECT_EQ(model->rowCount(), 0);
+}
