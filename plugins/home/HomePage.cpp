@@ -107,6 +107,18 @@ QWidget *pageOf(VarnostPlugin *plugin)
     return sub ? sub->widget() : nullptr;
 }
 
+// Takes a plug-in's page out of a stack and gives it back to its plug-in:
+// a stack keeps the parent of a removed page, and would otherwise delete a
+// page its plug-in still owns.
+void takeFromStack(QStackedWidget *stack, QWidget *page)
+{
+    if (!page)
+        return;
+    stack->removeWidget(page);
+    if (page->parent() == stack)
+        page->setParent(nullptr);
+}
+
 template <typename T> bool decodeText(const std::string &text, T &record)
 {
     return slothjson::load_from_string(text, record);
@@ -214,8 +226,12 @@ HomePage::~HomePage()
     // lets go of the pages it placed, which their plug-ins destroy.
     for (QList<VarnostPlugin *> &list : m_groups) {
         for (VarnostPlugin *plugin : list) {
-            if (QWidget *page = pageOf(plugin))
-                page->setParent(nullptr);
+            RSubPluginInterface *sub = plugin ? plugin->subPlugin() : nullptr;
+            if (!sub)
+                continue;
+            takeFromStack(m_stackedWidget, sub->widget());
+            takeFromStack(m_stackedWidget, sub->secondLevelWidget());
+            takeFromStack(m_threeLevelStackedWidget, sub->threeLevelWidget());
         }
         list.clear();
     }
@@ -703,17 +719,17 @@ bool HomePage::updateItem(int group, int row, VarnostPlugin *plugin)
         if (old && old->level() == 1) {
             const int pos = m_stackedWidget->indexOf(old->widget());
             if (pos >= 0) {
-                m_stackedWidget->removeWidget(old->widget());
+                takeFromStack(m_stackedWidget, old->widget());
                 if (fresh->widget())
                     m_stackedWidget->insertWidget(pos, fresh->widget());
             }
         } else if (old && old->level() == 2) {
             const int pos = m_stackedWidget->indexOf(old->secondLevelWidget());
             if (pos >= 0) {
-                m_stackedWidget->removeWidget(old->secondLevelWidget());
+                takeFromStack(m_stackedWidget, old->secondLevelWidget());
                 if (fresh->secondLevelWidget())
                     m_stackedWidget->insertWidget(pos, fresh->secondLevelWidget());
-                m_threeLevelStackedWidget->removeWidget(old->threeLevelWidget());
+                takeFromStack(m_threeLevelStackedWidget, old->threeLevelWidget());
                 if (fresh->threeLevelWidget())
                     m_threeLevelStackedWidget->insertWidget(pos, fresh->threeLevelWidget());
             }
@@ -756,10 +772,10 @@ bool HomePage::removeItem(int group, int row)
     case 2:
         if (sub) {
             if (sub->level() == 1) {
-                m_stackedWidget->removeWidget(sub->widget());
+                takeFromStack(m_stackedWidget, sub->widget());
             } else if (sub->level() == 2) {
-                m_stackedWidget->removeWidget(sub->secondLevelWidget());
-                m_threeLevelStackedWidget->removeWidget(sub->threeLevelWidget());
+                takeFromStack(m_stackedWidget, sub->secondLevelWidget());
+                takeFromStack(m_threeLevelStackedWidget, sub->threeLevelWidget());
             }
         }
         release(plugin);

@@ -592,3 +592,23 @@ TEST_F(HomeFixture, MoreButtonAsksTheSettingsPageWithTheWindowGeometry)
     EXPECT_EQ(geometry.height, 710);
     EXPECT_EQ(geometry.pointx, page->x());
 }
+
+TEST_F(HomeFixture, PagesGoBackToTheirPluginsWhenTakenOutOrWhenTheWindowGoes)
+{
+    FakePlugin global{2, "ZQKeeps", "LiveList"};
+    global.keeps = true;
+    ASSERT_TRUE(page->add(&meeting));
+    ASSERT_TRUE(page->add(&global));
+    page->setActive(QStringLiteral("Jolvern"), false, -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return global.widget() != nullptr; }, 5000));
+    QPointer<QWidget> kept = global.widget();
+    ASSERT_TRUE(page->remove(QStringLiteral("LiveList")));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->parent(), nullptr) << "a kept page is handed back, not left in the stack";
+    QPointer<QWidget> third = meeting.threeLevelWidget();
+    ASSERT_TRUE(third);
+    page.reset();
+    EXPECT_TRUE(third) << "the window does not delete a page its plug-in owns";
+    EXPECT_EQ(third->parent(), nullptr);
+    delete kept.data();
+}
