@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         MainManager::setFoldersForTest({QStringLiteral(QUENLOR_PROGRAM_DIR),
-                                        QStringLiteral(QUENLOR_SHIPPED_UI_CONFIG),
+                                        QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG),
                                         m_dir.filePath("davevo.ini")});
         m_parent = std::make_unique<QObject>();
         m_manager = MainManager::getInstance(m_parent.get());
