@@ -636,9 +636,14 @@ void RLocalService::addRoutes()
             {{"data", QJsonObject{{"isEnable", "0"}, {"custom", ""}, {"columns", QJsonArray()}}}}));
     });
     route("/api/v3/dictionary/get", true, [this](Call &) {
+        // The dial-out protocols a gateway offers, for the meeting's call invitation.
+        const QJsonArray audio{QJsonObject{{"label", "G.711"}, {"value", "g711"}, {"status", "1"}}};
+        const QJsonArray video{QJsonObject{{"label", "H.264"}, {"value", "h264"}, {"status", "1"}}};
         return answer(
             ok({{"data", QJsonObject{{"confRepeat", m_seed.dictionary.value("confRepeat")},
-                                     {"confAsr", m_seed.dictionary.value("confAsr")}}}}));
+                                     {"confAsr", m_seed.dictionary.value("confAsr")},
+                                     {"audioProtocol", audio},
+                                     {"videoProtocol", video}}}}));
     });
     route("/api/v3/dictionary/info", true, [this](Call &) {
         return answer(ok({{"data", m_seed.dictionary.value("info").toArray()}}));

@@ -1,0 +1,108 @@
+#include "RestFixture.h"
+
+#include "messages/RRosterGroupMember_Response_t.h"
+#include "messages/RRosters_Request_t.h"
+#include "messages/RRosters_Response_t.h"
+#include "testsupport/HttpServer.h"
+
+#include <algorithm>
+
+using namespace resttest;
+
+namespace {
+
+using Books = LocalServiceFixture;
+
+TEST_F(Books, WholeBookWalkIsBreadthFirstAndStored)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    service.http()->clearRequests();
+    auto msg = busMessage("rrazuvoda:rrosters", 0, json(slothjson::RRosters_Request_t()));
+    const auto rsp = business->update(&msg);
+    EXPECT_EQ(rsp.result.code, 200u);
+    const auto answer = decoded<slothjson::RRosters_Response_t>(rsp.data);
+    ASSERT_EQ(answer.rosters.rosters.size(), 3u);
+    const auto &company = answer.rosters.rosters[0];
+    EXPECT_EQ(company.roster_options.roster_name, "Company");
+    std::vector<std::string> groups;
+    for (const auto &g : company.groups)
+        groups.push_back(g.groupId);
+    EXPECT_EQ(groups, (std::vector<std::string>{"10", "12", "11"}));
+    // Carol sits in two groups and is listed once per group; phones are kept.
+    const auto carol = std::count_if(company.members.begin(), company.members.end(),
+                                     [](const auto &m) { return m.member_id == "1003"; });
+    EXPECT_EQ(carol, 2);
+    EXPECT_EQ(company.members[0].options.phone, "13800000001");
+    // 1 list + per book 1 top query + 2 per group: 1 + 3 + 2 * (3 + 1 + 0).
+    EXPECT_EQ(service.http()->requestCount(), 12u);
+    EXPECT_EQ(cache.selectRosters().rosters.rosters.size(), 3u);
+}
+
+TEST_F(Books, MemberDetailAndPages)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    auto detail = busMessage("rrazuvoda:rrosters:id:groups:id:members:id", 0,
+                             R"({"roster_id":"3","member_id":"1003"})");
+    const auto rsp = business->update(&detail);
+    EXPECT_EQ(rsp.result.code, 200u);
+    const auto member = decoded<slothjson::RRosterGroupMember_Response_t>(rsp.data).member;
+    EXPECT_EQ(member.options.name, "Carol");
+    EXPECT_EQ(member.groups.size(), 2u);
+    EXPECT_EQ(cache.selectRosterGroupMemberRsp().member.options.name, "Carol");
+
+    // A failed detail keeps the stored one.
+    auto missing = busMessage("rrazuvoda:rrosters:id:groups:id:members:id", 0,
+                              R"({"roster_id":"3","member_id":"999999"})");
+    business->update(&missing);
+    EXPECT_EQ(cache.selectRosterGroupMemberRsp().member.options.name, "Carol");
+
+    auto page = busMessage("rrazuvoda:rrosters:id:members:page", 0,
+                           R"({"roster_id":"3","request_type":3,"ui_Options":{"currentPage":1,
+                               "pageSize":2}})");
+    const auto pageRsp = business->update(&page);
+    EXPECT_EQ(pageRsp.result.code, 200u);
+    EXPECT_NE(pageRsp.data.find("\"list\""), std::string::npos); // the answer text as it came
+    EXPECT_NE(service.http()->requests().back().body.find("currentPage=1&pageSize=2&"),
+              std::string::npos);
+
+    auto garbage = busMessage("rrazuvoda:rrosters:books", 0, "not json");
+    const auto refused = business->update(&garbage);
+    EXPECT_EQ(refused.result.code, 104u);
+    EXPECT_EQ(refused.data, "not json");
+}
+
+TEST(BookWalk, EndsOnACycleInTheServiceAnswers)
+{
+    testsupport::HttpServer server(testsupport::HttpServer::Mode::Https);
+    Zq::Tls::setExtraCaFile(server.caCertificateFile());
+    // Group 1 holds 2, and 2 holds 1 again: a service answer with a cycle.
+    server.setDefault([](const testsupport::HttpRequest &r) {
+        if (r.path == "/api/v3/addrbook/list")
+            return testsupport::HttpResponse::json(
+                R"({"isSuccess":true,"addrbooks":[{"id":9,"name":"Loop"}]})");
+        if (r.path == "/api/v3/addrbook/subgroups") {
+            const bool top = r.body.find("groupId=0&") != std::string::npos;
+            const bool one = r.body.find("groupId=1&") != std::string::npos;
+            const std::string child = top ? "1" : one ? "2" : "1";
+            return testsupport::HttpResponse::json(R"({"isSuccess":true,"data":{"list":[{"id":)" +
+                                                   child + "}]}}");
+        }
+        return testsupport::HttpResponse::json(R"({"isSuccess":true,"data":{"list":[]}})");
+    });
+    Zq::RRtc::RRazUvodaCache cache;
+    slothjson::RSandripDoamins_t domains;
+    domains.addr = server.baseUrl();
+    domains.version = "v3";
+    cache.updateRestfulDomains(domains);
+    cache.updateRestfulLoginDomain(server.baseUrl());
+    TestMasterControl ctrl{&cache};
+    Zq::RRtc::RRazUvodaRestfulBusiness business{Zq::RRtc::RRtcBusinessConfig(&ctrl)};
+    auto msg = busMessage("rrazuvoda:rrosters", 0, "{}");
+    const auto answer = decoded<slothjson::RRosters_Response_t>(business.update(&msg).data);
+    ASSERT_EQ(answer.rosters.rosters.size(), 1u);
+    EXPECT_EQ(answer.rosters.rosters[0].groups.size(), 2u); // 1 and 2, each once
+    EXPECT_EQ(server.requestCount(), 1u + 1u + 2u * 2u);
+    Zq::Tls::setExtraCaFile("");
+}
+
+} // namespace
