@@ -254,17 +254,17 @@ void RRtcLoginMgrBusiness::pushLoginResult(const RMessageResponse_t &response)
         result.code = std::to_string(response.result.code);
         result.des = response.result.des;
     }
-    const bool ok = result.code == "200";
-    if (ok) {
-        RRtc::RRazUvodaCache *c = cache();
-        if (c)
+    // The session is logged in before the window hears of it, so a state
+    // query made on receipt of the push already answers 2.
+    if (result.code == "200") {
+        if (RRtc::RRazUvodaCache *c = cache()) {
             c->updateServiceId(wsserver());
+            c->updateAppState(2);
+        }
     }
     const RMessage_t push = RMessageTool::make_msg(response.header, encoded(result));
     if (masterCtrl())
         masterCtrl()->push_msg(push);
-    if (ok && cache())
-        cache()->updateAppState(2);
 }
 
 void RRtcLoginMgrBusiness::updateLoginIn(const RMessageResponse_t &response)
