@@ -7,6 +7,8 @@
 #include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
 #include "appbusiness/managers/RRtcLoginMgrBusiness.h"
+#include "appbusiness/managers/RRtcRosterLoadState.h"
+#include "appbusiness/managers/RRtcRostersMgrBusiness.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRtcAppConfig.h"
@@ -70,12 +72,21 @@ RAppMasterControl::RAppMasterControl(RRtc::RRazUvodaCache *cache)
     m_roster = std::make_unique<RRtc::RRestfulThread>(config, "RazUvodaRosterRestfulThread");
     m_confList = std::make_unique<RRtc::RRtcConferenceListMgrBusiness>(config);
     m_confList->setRestfulThreads(m_general.get(), m_longTimer.get());
+    m_rosterState = std::make_unique<RRtcRosterLoadState>();
+    m_rosters = std::make_unique<RRtcRostersMgrBusiness>(config, m_rosterState.get());
+    RRtc::RRazUvodaRestfulBusiness *business = m_restful.get();
     for (RRtc::RRestfulThread *t : {m_general.get(), m_longTimer.get(), m_roster.get()}) {
-        t->setRestfulBusiness(m_restful.get());
+        // A reload is work of the roster thread itself, not a service call.
+        t->setExecutor([business](RMessage_t *m) {
+            if (m->header.endpoint == "rrazuvoda:rrosters:reload")
+                return RMessageTool::noerror_result(*m);
+            return business->update(m);
+        });
         t->setRouting(donquilRouting());
         t->setMergeableEndpoints(RRtc::RRestfulThread::corvendMergeableEndpoints());
         t->setConsumer(RRtc::RRestfulConsumerKind::Login, this);
         t->setConsumer(RRtc::RRestfulConsumerKind::ConferenceList, m_confList.get());
+        t->setConsumer(RRtc::RRestfulConsumerKind::Rosters, m_rosters.get());
         t->setListLoader(this);
         t->setFollowUp([this](const RMessageResponse_t &response, const RMessage_t &request) {
             loginFollowUp(response, request);
@@ -94,6 +105,9 @@ RAppMasterControl::~RAppMasterControl()
         t->stopRestfulThread();
     m_bus.reset();
     m_router.reset();
+    // The roster manager reaches the database business as it goes.
+    m_rosters.reset();
+    m_rosterState.reset();
     m_confList.reset();
     m_roster.reset();
     m_longTimer.reset();
@@ -159,6 +173,12 @@ std::vector<RRtc::RRestfulRoute> RAppMasterControl::donquilRouting()
         {"conferences:meetlist:id", 1, false, K::ConferenceList, "updateEditMeetingList"},
         {"conferences:meetlist:id", 0, false, K::ConferenceList, "updateEditMeetingList"},
         {"conferences:meetlist:id:detial", -1, false, K::ConferenceList, "updateMeetingDetial"},
+        {"rrazuvoda:rrosters:books", -1, true, K::Rosters, "updateRosters"},
+        {"rrazuvoda:rrosters:id:groups:page", -1, true, K::Rosters, "updateRosterGroups"},
+        {"rrazuvoda:rrosters:id:members:page", -1, true, K::Rosters, "updateRosterMembers"},
+        {"rrazuvoda:rrosters:id:groups:id:members:id", -1, false, K::Rosters, "updateMemberDetail"},
+        {"rrazuvoda:dictionary:dictionarys", -1, false, K::Rosters, "updateDictionaryInfo"},
+        {"rrazuvoda:rrosters:reload", -1, true, K::Rosters, "reloadRosterStart"},
         {"rrazuvoda:rapp:login:checkversion", -1, false, K::Login, "updateVersion"},
         {"rrazuvoda:rapp:login:updateconfig", -1, false, K::Login, "updateConfigFinished"},
         {"rrazuvoda:rapp:login:checkcertcode", -1, false, K::Login, "updateCertCode"},
@@ -242,9 +262,12 @@ bool RAppMasterControl::getConferenceList(bool flag)
     return m_confList && m_confList->getConferenceList(flag);
 }
 
-bool RAppMasterControl::getRosters(bool)
+bool RAppMasterControl::getRosters(bool flag)
 {
-    return false;
+    if (!m_rosters)
+        return false;
+    m_rosters->getRosters(flag);
+    return true;
 }
 
 bool RAppMasterControl::getLives(bool)
@@ -270,6 +293,26 @@ RMessageResponse_t RAppMasterControl::call(Manager manager, const std::string &o
         if (operation == "updateAppLoginHomePageToken")
             return m_login->updateAppLoginHomePageToken(msg);
         handled = false;
+    }
+    if (manager == Manager::Rosters && m_rosters) {
+        using Op = RMessageResponse_t (RRtcRostersMgrBusiness::*)(const RMessage_t *);
+        static const std::pair<const char *, Op> ops[] = {
+            {"getRosters", &RRtcRostersMgrBusiness::getRosters},
+            {"getMembers", &RRtcRostersMgrBusiness::getMembers},
+            {"getMembersDetailInfo", &RRtcRostersMgrBusiness::getMembersDetailInfo},
+            {"getDictionaryinfo", &RRtcRostersMgrBusiness::getDictionaryinfo},
+        };
+        for (const auto &op : ops) {
+            if (operation == op.first) {
+                handled = true;
+                return (m_rosters.get()->*op.second)(msg);
+            }
+        }
+        if (operation == "reloadRoster") {
+            handled = true;
+            m_rosters->reloadRoster();
+            return RMessageTool::noerror_result(*msg);
+        }
     }
     if (manager == Manager::ConferenceList && m_confList) {
         using Op = RMessageResponse_t (RRtc::RRtcConferenceListMgrBusiness::*)(const RMessage_t *);

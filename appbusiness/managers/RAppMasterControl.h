@@ -37,6 +37,8 @@ namespace Zq::RAppBusiness {
 
 class RRtcDataBaseMgrBusiness;
 class RRtcLoginMgrBusiness;
+class RRtcRosterLoadState;
+class RRtcRostersMgrBusiness;
 
 // The application business's form of the master control. It creates the
 // sub-businesses (configuration, REST business, database, login manager,
@@ -77,6 +79,8 @@ public:
 
     RRtc::RRtcConfigMgrBusiness *configMgr() const { return m_config.get(); }
     RRtcLoginMgrBusiness *getLoginMgrBusiness() const { return m_login.get(); }
+    RRtcRostersMgrBusiness *getRosterMgrBusiness() const { return m_rosters.get(); }
+    RRtcRosterLoadState *rosterLoadState() const { return m_rosterState.get(); }
     RRtcDataBaseMgrBusiness *getDbBrokerMgrBusiness() const { return m_db.get(); }
     RRtc::RRtcConferenceListMgrBusiness *getConferenceListMgr() const { return m_confList.get(); }
     RRtc::RRazUvodaRestfulBusiness *getRestfulBusiness() const { return m_restful.get(); }
@@ -123,6 +127,8 @@ private:
     std::unique_ptr<RRtc::RRestfulThread> m_longTimer;
     std::unique_ptr<RRtc::RRestfulThread> m_roster;
     std::unique_ptr<RRtc::RRtcConferenceListMgrBusiness> m_confList;
+    std::unique_ptr<RRtcRosterLoadState> m_rosterState;
+    std::unique_ptr<RRtcRostersMgrBusiness> m_rosters;
     std::unique_ptr<RMessage::RMessageRouter> m_router;
     std::unique_ptr<RRtc::RMessageBus> m_bus;
 };

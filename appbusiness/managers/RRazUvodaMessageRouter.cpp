@@ -31,6 +31,31 @@ public:
     }
 };
 
+// The side-event topics; the address-book reload (action 1) is the roster
+// manager's in this library.
+class AppSideEventProcess : public RRtc::RRtcSideEventProcess
+{
+public:
+    explicit AppSideEventProcess(const RRtc::RRestfulProcessWiring &wiring)
+        : RRtcSideEventProcess(wiring)
+        , m_managers(wiring.managers)
+    {}
+    slothjson::RMessageResponse_t update(slothjson::RMessage_t *msg) override
+    {
+        if (msg && m_managers && msg->header.endpoint == "rrazuvoda:rrosters:reload") {
+            bool handled = false;
+            const slothjson::RMessageResponse_t reply = m_managers->call(
+                RRtc::RRestfulManagerCalls::Manager::Rosters, "reloadRoster", msg, handled);
+            if (handled)
+                return reply;
+        }
+        return RRtcSideEventProcess::update(msg);
+    }
+
+private:
+    RRtc::RRestfulManagerCalls *const m_managers;
+};
+
 } // namespace
 
 std::list<std::string> RRazUvodaMessageRouter::restfulEndpoints()
@@ -188,7 +213,7 @@ RRazUvodaMessageRouter::RRazUvodaMessageRouter(RAppMasterControl *ctrl)
                        new RRtc::RRtcConfigProcess(ctrl->configMgr()));
     addRuleProcess(new RMessage::RMessageRouterRuleV1(guiEndpoints()), new GuiCommandsNotServed);
     addRuleProcess(new RMessage::RMessageRouterRuleV1(sideEventEndpoints()),
-                   new RRtc::RRtcSideEventProcess(wiring));
+                   new AppSideEventProcess(wiring));
     addRuleProcess(new RMessage::RMessageRouterRuleV1(loginEndpoints()),
                    new RRtcLoginProcess(ctrl));
 }
