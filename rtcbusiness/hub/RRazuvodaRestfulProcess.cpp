@@ -40,17 +40,12 @@ const BusinessRow kUpdateRows[] = {
     {"restfuls:liveurl", &RRazUvodaRestfulBusiness::get_live_url},
     {"restfuls:conferencepwd", &RRazUvodaRestfulBusiness::update_conferencehaspws},
     {"restfuls:inviteonline", &RRazUvodaRestfulBusiness::update_inviteonline},
-};
-
-// Topics whose operations this library does not serve yet: answered 103.
-const char *const kNotServed[] = {
-    "restfuls:nameplaturl",
-    "restfuls:conferences:update",
-    "restfuls:conferences:update:scheduling",
-    "restfuls:conferences:update:asynchronous",
-
-    "restfuls:confnoticesubscribe",
-    "restfuls:confnoticeunsubscribe",
+    {"restfuls:nameplaturl", &RRazUvodaRestfulBusiness::get_NamePlatUrl},
+    {"restfuls:conferences:update", &RRazUvodaRestfulBusiness::update_ConferenceInfo},
+    {"restfuls:conferences:update:scheduling", &RRazUvodaRestfulBusiness::update_ConferenceInfo},
+    {"restfuls:conferences:update:asynchronous", &RRazUvodaRestfulBusiness::update_ConferenceInfo},
+    {"restfuls:confnoticesubscribe", &RRazUvodaRestfulBusiness::update_confNotice_subscribe},
+    {"restfuls:confnoticeunsubscribe", &RRazUvodaRestfulBusiness::update_confNotice_unsubscribe},
 };
 
 } // namespace
@@ -136,6 +131,10 @@ RMessageResponse_t RRazuvodaRestfulProcess::get(RMessage_t *msg)
         return b->get_meetingdavevoinfo(msg);
     if (ep == "restfuls:passwordcheckconfig" && b)
         return b->get_passwordCheckConfig(msg);
+    if (ep == "restfuls:systemconfig" && b)
+        return b->get_systemConfig(msg);
+    if (ep == "restfuls:conferences:personalinfo" && b)
+        return b->get_persoanlConferenceInfo(msg);
     if (ep == "app:cmd:loginhomepage") {
         RRazUvodaCache *c = m_wiring.ctrl ? m_wiring.ctrl->cache() : nullptr;
         slothjson::RSingleValue_bool_t value;
@@ -148,8 +147,7 @@ RMessageResponse_t RRazuvodaRestfulProcess::get(RMessage_t *msg)
         queue(*msg);
         return RMessageTool::noerror_result(*msg);
     }
-    // "restfuls:conferences:personalinfo" and "restfuls:systemconfig" belong to operations this
-    // library does not serve yet; every other topic is not a get.
+    // Every other topic is not a get.
     return RMessageTool::nonsupport_result(*msg);
 }
 
@@ -178,9 +176,6 @@ RMessageResponse_t RRazuvodaRestfulProcess::update(RMessage_t *msg)
             c->updateCheckVersion(version);
         return RMessageTool::nonsupport_result(*msg);
     }
-    for (const char *topic : kNotServed)
-        if (ep == topic)
-            rtraceLog(3, "RRazuvodaRestfulProcess::update::{0} is not served by this build", ep);
     return RMessageTool::nonsupport_result(*msg);
 }
 

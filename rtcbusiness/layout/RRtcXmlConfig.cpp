@@ -104,6 +104,8 @@ void RRtcXmlConfig::parsePropFile(const std::string &tableName,
         return;
     }
     const auto entries = m_configManager->customalldefaultValue(tableName);
+    if (entries.empty() && !Zq::RFile::exists((fs::path(m_dir) / tableName).string().c_str()))
+        rtraceLog(3, "RRtcXmlConfig::parsePropFile no property file {0} in {1}", tableName, m_dir);
     rtraceLog(1, "fileName-----{0}, property count = {1}", tableName, entries.size());
     for (const auto &entry : entries) {
         const auto slash = entry.first.find('/');

@@ -96,6 +96,7 @@ public:
     virtual slothjson::RMessageResponse_t update_joinmeeting(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t update_rejoinmeeting(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_meetingdavevoinfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_NamePlatUrl(slothjson::RMessage_t *msg);
     JoinMeetingInfo format_joinmeetingreq(const slothjson::RSandripJoinMeetingReq_t &req);
 
     // Meeting list.
@@ -142,6 +143,31 @@ public:
     virtual slothjson::RMessageResponse_t get_BookMembersByPage(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_MemberInfo(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_BooksAuthority(slothjson::RMessage_t *msg);
+
+    // Terminal books and incremental book changes.
+    virtual slothjson::RMessageResponse_t get_TermitInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_TermitInfoDev(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_GroupDevInfo_V2(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_MemberDevInfo_V2(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_RostersDevInfo_V2(slothjson::RMessage_t *msg);
+
+    // Service configuration queries. The dictionary, company and watermark
+    // heads carry this key (a public identifier; a setting).
+    static constexpr const char *kDefaultHeadKey = "60938";
+    void setHeadKey(const std::string &key);
+    std::string headKey() const;
+    virtual slothjson::RMessageResponse_t get_systemConfig(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_DictionaryInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_CompanyInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_WaterMarkInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_gatWayList(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_edgeList(slothjson::RMessage_t *msg);
+
+    // Conference information, personal conference and notices.
+    virtual slothjson::RMessageResponse_t update_ConferenceInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_persoanlConferenceInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t update_confNotice_subscribe(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t update_confNotice_unsubscribe(slothjson::RMessage_t *msg);
 
     // Live list and live address.
     virtual slothjson::RMessageResponse_t get_LivesInfo(slothjson::RMessage_t *msg);
@@ -229,6 +255,13 @@ private:
     template <typename Req>
     slothjson::RMessageResponse_t bookText(slothjson::RMessage_t *msg, const std::string &path,
                                            bool resultFromBody);
+    // The newer book requests' exchange: the answer text into `text`, the
+    // result taken from the body when asked.
+    void bookTextExchange(const std::string &base, const std::string &path, const std::string &body,
+                          bool resultFromBody, std::string &text,
+                          slothjson::RMessageResult_t &result);
+    slothjson::RMessageResponse_t gatewayList(slothjson::RMessage_t *msg, bool edge);
+    slothjson::RMessageResponse_t confNotice(slothjson::RMessage_t *msg, bool subscribe);
     std::string rawPost(const std::string &base, const std::string &path, const std::string &body,
                         const std::string &contentType, const std::string &authorization,
                         slothjson::RSandripResult_t &result, bool credentials);
@@ -239,6 +272,7 @@ private:
     mutable RMutex m_settingsLock;
     std::string m_versionKey ZQ_GUARDED_BY(m_settingsLock) = kDefaultVersionKey;
     std::vector<std::string> m_credentialHosts ZQ_GUARDED_BY(m_settingsLock);
+    std::string m_headKey ZQ_GUARDED_BY(m_settingsLock) = kDefaultHeadKey;
 };
 
 } // namespace Zq::RRtc

@@ -4,6 +4,8 @@
 
 #include "messages/RBeforeJoiningInfos_t.h"
 #include "messages/RCmdConfData_t.h"
+#include "messages/RNamePlatUrl_t.h"
+#include "messages/RSingleValue_string_t.h"
 #include "platform/corelib/RLog.h"
 #include "restclient/operations/RestfulPaths.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -343,6 +345,36 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_meetingdavevoinfo(RMessage_t *m
                                                           std::string());
     RMessageResponse_t response = RMessage::RMessageTool::noerror_result(*msg);
     response.data = jsonOf(c->selectRestfulMeetingDaveVOInfo());
+    return response;
+}
+
+RMessageResponse_t RRazUvodaRestfulBusiness::get_NamePlatUrl(RMessage_t *msg)
+{
+    slothjson::RNamePlatUrl_t req;
+    if (!cache() || !slothjson::load_from_string(msg->data, req))
+        return RMessage::RMessageTool::make_code_response(*msg, RMessage::eParamError,
+                                                          std::string());
+    slothjson::RSingleValue_string_t value;
+    try {
+        const std::string base = rosterDomain();
+        slothjson::RSandripResult_t transport;
+        const std::string reply = post(base, RSandripTool::make_api_path(base, "/company/config"),
+                                       RSandripTool::append_query("appId", req.appId) +
+                                           RSandripTool::append_query("token", req.token) +
+                                           RSandripTool::append_query("secretKey", req.secretKey) +
+                                           RSandripTool::append_query("type", "namePlatUrl"),
+                                       transport);
+        if (response_success(transport)) {
+            const Json::Value root = RSandripTool::parse_reply_object(reply);
+            Json::Value data;
+            if (RSandripTool::parse_json_field(root, "data", data) && data.isObject())
+                RSandripTool::parse_json_field(data, "namePlatUrl", value.value);
+        }
+    } catch (...) {
+        handle_exception(std::current_exception());
+    }
+    RMessageResponse_t response = RMessage::RMessageTool::noerror_result(*msg);
+    response.data = jsonOf(value);
     return response;
 }
 

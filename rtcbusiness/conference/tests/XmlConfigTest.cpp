@@ -57,6 +57,7 @@ TEST_F(XmlConfigTest, ACycleOfParentPropertyFilesEnds)
     write(dir + "/a.prop.ini", "[common]\nfromA=1\n[parent]\nname=b\n");
     write(dir + "/b.prop.ini", "[common]\nfromB=2\n[parent]\nname=a\n");
     write(dir + "/self.prop.ini", "[common]\nx=1\n[parent]\nname=self\n");
+    write(dir + "/orphan.prop.ini", "[common]\ny=2\n[parent]\nname=gone\n");
     write(dir + "/g.xml",
           "<ui><module name=\"m\" type=\"a\"/><module name=\"s\" type=\"self\"/></ui>");
     RRtcXmlConfig config(dir);
@@ -64,6 +65,9 @@ TEST_F(XmlConfigTest, ACycleOfParentPropertyFilesEnds)
     EXPECT_EQ(config.propertySet("a"), a);
     EXPECT_EQ(config.propertySet("self"), (std::map<std::string, std::string>{{"x", "1"}}));
     EXPECT_EQ(prop(config.groups().groups.at("g").modules.at("m"), "fromB"), "2");
+    // A parent that is not there is said, and the rest of the set stays.
+    EXPECT_EQ(config.propertySet("orphan"), (std::map<std::string, std::string>{{"y", "2"}}));
+    EXPECT_NE(logSinceSetUp().find("no property file gone.prop.ini"), std::string::npos);
 }
 
 TEST_F(XmlConfigTest, ABrokenFileIsSkippedAndTheOtherGroupsStay)

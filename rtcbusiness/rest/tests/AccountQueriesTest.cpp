@@ -137,3 +137,52 @@ TEST_F(AccountQueries, LiveListAndLiveAddress)
 }
 
 } // namespace
+
+#include "messages/RDictionaryInfo_t.h"
+#include "messages/RRestfulGatWayRsp_t.h"
+#include "messages/RVideoWaterMarkInfo_t.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+
+namespace {
+
+TEST_F(AccountQueries, ConfigurationQueriesStoreOnlyGoodAnswers)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    auto dict = busMessage("rrazuvoda:dictionary:dictionarys", 0, "{}");
+    const auto dictRsp = business->update(&dict);
+    EXPECT_EQ(dictRsp.result.code, 104u);
+    ASSERT_FALSE(dictRsp.data.empty());
+    EXPECT_EQ(cache.selectDictionaryInfoRsp().dictionaryinfo.size(), 1u);
+    // Version "v3": a form body, no authorization header.
+    EXPECT_EQ(service.http()->requests().back().headers.count("authorization"), 0u);
+    EXPECT_NE(service.http()->requests().back().body.find("secretKey=60938&"), std::string::npos);
+
+    auto system = busMessage("restfuls:systemconfig", 0, "{}");
+    business->get_systemConfig(&system); // the REST process's own topic
+    EXPECT_EQ(cache.selectSystemConfigRsp().passwordCheckConfig.minLength, 6);
+
+    auto water = busMessage("rrazuvoda:watermark:watermarks", 0, "{}");
+    EXPECT_EQ(business->update(&water).result.code, 200u);
+
+    const std::string withToken =
+        std::string(R"({"token":")") + cache.selectRestfulLoginRsp().token + R"("})";
+    auto gateways = busMessage("restfuls:gatwaylist", 0, withToken);
+    business->update(&gateways);
+    auto list = Zq::RRtc::RRtcPluginMgr::instance()->gateWayList();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().gateWayId, "gw-1");
+    EXPECT_EQ(service.http()->requests().back().headers.at("content-type"),
+              "application/json;charset=UTF-8");
+    auto edges = busMessage("restfuls:edgelist", 0, withToken);
+    business->update(&edges);
+    list = Zq::RRtc::RRtcPluginMgr::instance()->gateWayList();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().gateWayName, "Local edge");
+
+    // The service is gone: the stored dictionary stays.
+    service.stop();
+    business->update(&dict);
+    EXPECT_EQ(cache.selectDictionaryInfoRsp().dictionaryinfo.size(), 1u);
+}
+
+} // namespace

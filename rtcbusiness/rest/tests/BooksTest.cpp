@@ -106,3 +106,55 @@ TEST(BookWalk, EndsOnACycleInTheServiceAnswers)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Books, TerminalBooksAndTheirChanges)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    service.http()->clearRequests();
+    auto whole = busMessage("conferences:schedulemeeting:terminals", 0, "{}");
+    const auto rsp = business->update(&whole);
+    EXPECT_EQ(rsp.result.code, 200u);
+    const auto books = decoded<slothjson::RRosters_Response_t>(rsp.data);
+    ASSERT_FALSE(books.rosters.rosters.empty());
+    const auto &first = books.rosters.rosters[0];
+    ASSERT_EQ(first.groups.size(), 1u);
+    EXPECT_EQ(first.groups[0].name, "Meeting rooms");
+    EXPECT_EQ(first.members.size(), 2u);
+    // The top request asks by timestamp, the walk by group.
+    const auto requests = service.http()->requests();
+    ASSERT_GE(requests.size(), 3u);
+    EXPECT_NE(requests[1].body.find("timestamp=&"), std::string::npos);
+    EXPECT_EQ(requests[1].body.find("groupId"), std::string::npos);
+    EXPECT_NE(requests[2].body.find("groupId=30&"), std::string::npos);
+
+    auto empty =
+        busMessage("conferences:schedulemeeting:terminalsdev", 0, R"({"roser_dev_requst":[]})");
+    const auto none = business->update(&empty);
+    EXPECT_EQ(none.result.code, 0u);
+    auto dev = busMessage("conferences:schedulemeeting:terminalsdev", 0,
+                          R"({"roser_dev_requst":[{"roster_id":"1","timestamp_group":"0",
+                              "timestamp_member":"0","ui_Options":{"currentPage":"1",
+                              "pageSize":"500"}}]})");
+    const auto changed = decoded<slothjson::RRosters_Response_t>(business->update(&dev).data);
+    ASSERT_EQ(changed.rosters.rosters.size(), 1u);
+    EXPECT_EQ(changed.rosters.rosters[0].roster_options.roster_id, "1");
+    EXPECT_EQ(changed.rosters.rosters[0].members.size(), 2u);
+    auto bad = busMessage("conferences:schedulemeeting:terminalsdev", 0, "[]");
+    EXPECT_EQ(business->update(&bad).result.code, 1001u);
+}
+
+TEST_F(Books, RosterChangesUseTheRosterCredentials)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    auto msg = busMessage("rrazuvoda:rrosters:dev", 0,
+                          R"({"roser_dev_requst":[{"head":{"token":"other"}}]})");
+    const auto rsp = business->update(&msg);
+    EXPECT_EQ(rsp.result.code, 200u);
+    EXPECT_NE(rsp.data.find("addrbooks"), std::string::npos);
+    const std::string body = service.http()->requests().back().body;
+    EXPECT_NE(body.find("token=" + cache.selectRestfulLoginRsp().token + "&"), std::string::npos);
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "restclient/operations/BodyEncoding.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RSandripTool.h"
 
@@ -31,6 +32,23 @@ TEST(RestCodec, QueryAndJsonFragmentsKeepExactBytes)
         EXPECT_EQ(RSandripTool::append_json("k", c.value), c.json) << c.value;
     }
     EXPECT_EQ(RSandripTool::append_json("n", -12), R"("n":-12,)");
+
+    // The one percent-encoding under both clients, by its rule.
+    struct Rule
+    {
+        std::string value, rfc3986, form;
+    } rules[] = {
+        {"a b", "a%20b", "a+b"},
+        {"x~y", "x~y", "x%7Ey"},
+        {"s*t", "s%2At", "s*t"},
+        {"-._", "-._", "-._"},
+        {"\xC3\xA9&=", "%C3%A9%26%3D", "%C3%A9%26%3D"},
+    };
+    for (const Rule &r : rules) {
+        EXPECT_EQ(BodyEncoding::percentEncode(r.value, BodyEncoding::PercentRule::Rfc3986),
+                  r.rfc3986);
+        EXPECT_EQ(BodyEncoding::percentEncode(r.value, BodyEncoding::PercentRule::Form), r.form);
+    }
     EXPECT_EQ(RSandripTool::make_json_body(RSandripTool::append_json("a", "1") +
                                            RSandripTool::append_json("b", 2)),
               R"({"a":"1","b":2})");

@@ -136,3 +136,93 @@ TEST(CallInvitation, TerminalPartByDeviceType)
 }
 
 } // namespace
+
+#include "messages/RConfNoticeSubscribeReq_t.h"
+#include "messages/RRtcConfPersonalInfoRsp_t.h"
+#include "messages/RRtcUpdateConferenceInfoReq_t.h"
+#include "messages/RRtcUpdateConferenceInfoRsp_t.h"
+
+namespace {
+
+using Conference = LocalServiceFixture;
+
+TEST_F(Conference, PersonalConferenceAndUpdateKeepTheExclusiveNumber)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    slothjson::RSandripLoginRsp_t stored = cache.selectRestfulLoginRsp();
+    stored.exclusiveConf.clear();
+    cache.updateRestfulLoginRsp(stored);
+    auto personal = busMessage("restfuls:conferences:personalinfo", 0,
+                               json(slothjson::RRtcUpdateConferenceInfoReq_t()));
+    const auto rsp = business->get_persoanlConferenceInfo(&personal);
+    EXPECT_EQ(rsp.result.code, 200u);
+    const auto info = decoded<slothjson::RRtcConfPersonalInfoRsp_t>(rsp.data);
+    ASSERT_EQ(info.confPersonalList.size(), 1u);
+    EXPECT_EQ(cache.selectRestfulLoginRsp().exclusiveConf, "90001001");
+
+    slothjson::RRtcUpdateConferenceInfoReq_t update;
+    update.thirdConfId = "80018001";
+    update.confCategory = 2;
+    auto msg = busMessage("restfuls:conferences:update", 1, json(update));
+    const auto updated = business->update_ConferenceInfo(&msg);
+    EXPECT_EQ(updated.result.code, 200u);
+    const std::string body = service.http()->requests().back().body;
+    EXPECT_EQ(body.find("confName="), std::string::npos);
+    EXPECT_NE(body.find("confCategory=2&"), std::string::npos);
+    EXPECT_EQ(cache.selectRestfulLoginRsp().exclusiveConf, "90001001"); // category 2 leaves it
+}
+
+TEST_F(Conference, NoticesAreJsonWithoutAuthorization)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    slothjson::RConfNoticeSubscribeReq_t req;
+    req.confId = "5001";
+    req.type = "audioToText";
+    auto msg = busMessage("restfuls:confnoticesubscribe", 1, json(req));
+    const auto rsp = business->update_confNotice_subscribe(&msg);
+    EXPECT_EQ(rsp.result.code, 200u);
+    EXPECT_NE(rsp.data.find("200"), std::string::npos); // its own result
+    const auto sent = service.http()->requests().back();
+    EXPECT_EQ(sent.path, "/api/v3/confNotice/subscribe");
+    EXPECT_EQ(sent.headers.count("authorization"), 0u);
+    EXPECT_EQ(Zq::RRtc::RSandripTool::parse_reply_object(sent.body).size(), 5u);
+
+    req.confId = "nope";
+    auto refused = busMessage("restfuls:confnoticeunsubscribe", 1, json(req));
+    EXPECT_EQ(business->update_confNotice_unsubscribe(&refused).result.code, 104u);
+}
+
+} // namespace
+
+#include "messages/RNamePlatUrl_t.h"
+#include "messages/RSingleValue_string_t.h"
+
+namespace {
+
+TEST_F(Conference, NamePlateAndMeetingUiInformation)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    // A read-only record (no encoder): written by hand.
+    auto msg =
+        busMessage("restfuls:nameplaturl", 1,
+                   R"({"type":"other","token":")" + cache.selectRestfulLoginRsp().token + R"("})");
+    const auto rsp = business->get_NamePlatUrl(&msg);
+    EXPECT_EQ(rsp.result.code, 100u);
+    EXPECT_FALSE(decoded<slothjson::RSingleValue_string_t>(rsp.data).value.empty());
+    EXPECT_NE(service.http()->requests().back().body.find("type=namePlatUrl&"), std::string::npos);
+
+    // The meeting UI information only once in the meeting.
+    slothjson::RSandripMeetingDaveVOInfo_t ui;
+    ui.confid = "earlier";
+    cache.updateRestfulMeetingDaveVOInfo(ui);
+    cache.updateConfActivity(1);
+    auto info = busMessage("restfuls:meetingdavevoinfo", 0, "");
+    EXPECT_EQ(business->get_meetingdavevoinfo(&info).result.code, 104u);
+    cache.updateConfActivity(2);
+    EXPECT_EQ(
+        decoded<slothjson::RSandripMeetingDaveVOInfo_t>(business->get_meetingdavevoinfo(&info).data)
+            .confid,
+        "earlier");
+}
+
+} // namespace

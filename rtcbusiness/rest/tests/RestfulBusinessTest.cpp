@@ -310,3 +310,80 @@ TEST_F(HostileService, LanguagePairAndExactPath)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LocalService, DomainCheckFallsBackToTheProxy)
+{
+    // The first address fails (HTTP 500); the proxy is the service.
+    testsupport::HttpServer broken(testsupport::HttpServer::Mode::Https);
+    broken.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json("{}", 500);
+    });
+    const std::string bundle = m_data.path().toStdString() + "/both.pem";
+    {
+        std::ofstream out(bundle);
+        std::ifstream a(service.caFile().toStdString());
+        out << a.rdbuf() << "\n" << broken.caCertificatePem();
+    }
+    Zq::Tls::setExtraCaFile(bundle);
+    slothjson::RSandripDoamins_t domains;
+    domains.addr = broken.baseUrl();
+    domains.proxyaddr = address;
+    domains.companyid = "c1";
+    auto msg = busMessage("rrazuvoda:rapp:login:checkversion", 1, json(domains));
+    const auto rsp = business->update(&msg);
+    EXPECT_EQ(rsp.result.code, 100u);
+    EXPECT_EQ(broken.requestCount(), 1u);
+    EXPECT_EQ(cache.selectRestfulLoginDomain(), address);
+    EXPECT_EQ(cache.selectRestfulDomains().isusedcompanyid, 1);
+    EXPECT_EQ(cache.selectRestfulDomains().version, "v3");
+    // The bus check sends the company id with the proxy's version query.
+    EXPECT_NE(service.http()->requests().back().body.find("companyID=c1&"), std::string::npos);
+
+    // A 404 at the address means API 2 there, without asking the proxy.
+    broken.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json("{}", 404);
+    });
+    slothjson::RSandripDoamins_t typed = domains;
+    typed.companyid = "c2";
+    const std::size_t before = service.http()->requestCount();
+    EXPECT_EQ(business->update_domains(typed), 100u);
+    EXPECT_EQ(cache.selectRestfulDomains().version, "v2");
+    EXPECT_EQ(cache.selectRestfulLoginDomain(), broken.baseUrl());
+    EXPECT_EQ(service.http()->requestCount(), before);
+}
+
+TEST_F(LocalService, DomainsLoginRetriesThroughTheProxy)
+{
+    // The checked domains carry their version; the login at the address
+    // fails and is made once more at the proxy.
+    testsupport::HttpServer broken(testsupport::HttpServer::Mode::Https);
+    broken.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json("{}", 500);
+    });
+    const std::string bundle = m_data.path().toStdString() + "/both.pem";
+    {
+        std::ofstream out(bundle);
+        std::ifstream a(service.caFile().toStdString());
+        out << a.rdbuf() << "\n" << broken.caCertificatePem();
+    }
+    Zq::Tls::setExtraCaFile(bundle);
+    slothjson::RDomainsLoginReq_t req;
+    req.login.account = "alice";
+    req.login.password = "alice-local-1";
+    req.login.appid = "local-app";
+    req.domains.addr = broken.baseUrl();
+    req.domains.proxyaddr = address;
+    req.domains.version = "v3";
+    auto msg = busMessage("restfuls:domains:login", 1, json(req));
+    const auto rsp = business->update_domains_login(&msg);
+    EXPECT_EQ(rsp.result.code, 100u);
+    EXPECT_EQ(broken.requestCount(), 1u);
+    const auto answer = decoded<slothjson::RDomainsLoginRsp_t>(rsp.data);
+    EXPECT_EQ(answer.login.result.code, "200");
+    EXPECT_EQ(answer.logindomain, broken.baseUrl()); // what the check stored
+    EXPECT_EQ(cache.selectRestfulLoginDomain(), address);
+}
+
+} // namespace
