@@ -5,6 +5,7 @@
 
 #include "appbusiness/database/RRtcDataBaseManager.h"
 #include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
+#include "appbusiness/managers/RAppRestfulCalls.h"
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
 #include "appbusiness/managers/RRtcLoginMgrBusiness.h"
 #include "appbusiness/managers/RRtcRosterLoadState.h"
@@ -64,6 +65,7 @@ RAppMasterControl::RAppMasterControl(RRtc::RRazUvodaCache *cache)
     m_appConfig = std::make_unique<RRtc::RRtcAppConfig>();
     m_config = std::make_unique<RRtc::RRtcConfigMgrBusiness>(config, m_appConfig.get());
     m_restful = std::make_unique<RRtc::RRazUvodaRestfulBusiness>(config);
+    m_appRestful = std::make_unique<RAppRestfulCalls>(cache, m_restful.get());
     m_db = std::make_unique<RRtcDataBaseMgrBusiness>(config);
     m_db->setSources(this, m_cacheSeam.get());
     m_login = std::make_unique<RRtcLoginMgrBusiness>(config);
@@ -75,11 +77,14 @@ RAppMasterControl::RAppMasterControl(RRtc::RRazUvodaCache *cache)
     m_rosterState = std::make_unique<RRtcRosterLoadState>();
     m_rosters = std::make_unique<RRtcRostersMgrBusiness>(config, m_rosterState.get());
     RRtc::RRazUvodaRestfulBusiness *business = m_restful.get();
+    RAppRestfulCalls *appCalls = m_appRestful.get();
     for (RRtc::RRestfulThread *t : {m_general.get(), m_longTimer.get(), m_roster.get()}) {
         // A reload is work of the roster thread itself, not a service call.
-        t->setExecutor([business](RMessage_t *m) {
+        t->setExecutor([business, appCalls](RMessage_t *m) {
             if (m->header.endpoint == "rrazuvoda:rrosters:reload")
                 return RMessageTool::noerror_result(*m);
+            if (RAppRestfulCalls::serves(m->header.endpoint))
+                return appCalls->update(m);
             return business->update(m);
         });
         t->setRouting(donquilRouting());
@@ -114,6 +119,7 @@ RAppMasterControl::~RAppMasterControl()
     m_general.reset();
     m_login.reset();
     m_db.reset();
+    m_appRestful.reset();
     m_restful.reset();
     m_config.reset();
     m_appConfig.reset();

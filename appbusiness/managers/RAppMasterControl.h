@@ -35,6 +35,7 @@ class RMessageRouter;
 
 namespace Zq::RAppBusiness {
 
+class RAppRestfulCalls;
 class RRtcDataBaseMgrBusiness;
 class RRtcLoginMgrBusiness;
 class RRtcRosterLoadState;
@@ -121,6 +122,7 @@ private:
     std::unique_ptr<RRtc::RRtcAppConfig> m_appConfig;
     std::unique_ptr<RRtc::RRtcConfigMgrBusiness> m_config;
     std::unique_ptr<RRtc::RRazUvodaRestfulBusiness> m_restful;
+    std::unique_ptr<RAppRestfulCalls> m_appRestful;
     std::unique_ptr<RRtcDataBaseMgrBusiness> m_db;
     std::unique_ptr<RRtcLoginMgrBusiness> m_login;
     std::unique_ptr<RRtc::RRestfulThread> m_general;

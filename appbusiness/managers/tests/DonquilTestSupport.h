@@ -86,15 +86,18 @@ public:
         return m_texts;
     }
 
-    // The first push on `endpoint` that `accept` takes; waits up to 20 s.
+    // The first push on `endpoint`, from the `from`-th on, that `accept`
+    // takes; waits up to 20 s. `accept` must not call back into the recorder.
     bool waitFor(
         const std::string &endpoint, slothjson::RMessage_t &found,
         const std::function<bool(const slothjson::RMessage_t &)> &accept =
-            [](const slothjson::RMessage_t &) { return true; })
+            [](const slothjson::RMessage_t &) { return true; },
+        std::size_t from = 0)
     {
         std::unique_lock<std::mutex> hold(m_lock);
         return m_changed.wait_for(hold, std::chrono::seconds(20), [&] {
-            for (const std::string &t : m_texts) {
+            for (std::size_t i = from; i < m_texts.size(); ++i) {
+                const std::string &t = m_texts[i];
                 slothjson::RMessage_t m;
                 if (load_from_string(t, m) && m.header.endpoint == endpoint && accept(m)) {
                     found = m;

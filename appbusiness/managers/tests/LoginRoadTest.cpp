@@ -3,8 +3,12 @@
 #include "appbusiness/database/RRtcDataBaseManager.h"
 #include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
+#include "messages/RADLoginParam_t.h"
+#include "messages/RGetCheckCodeReq_t.h"
 #include "messages/RLoginResultParam_t.h"
+#include "messages/RRtcClientConfigRsp_t.h"
 #include "messages/RSMSLoginParam_t.h"
+#include "messages/RSandripResult_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
 #include "messages/RUserOptions_t.h"
@@ -192,6 +196,91 @@ TEST_F(LoginRoad, MessagesToTheUserInterfaceAreAnsweredAndHandedOn)
     RMessage_t pushed;
     ASSERT_TRUE(pushes.waitFor("ui:notice", pushed));
     EXPECT_EQ(pushed.data, "{\"n\":7}");
+}
+
+// The login window's other two forms: the SMS code and the directory account.
+TEST_F(LoginRoad, SmsAndDirectoryLogins)
+{
+    struct Case
+    {
+        const char *label;
+        const char *topic;
+        std::string data;
+        bool accepted;
+    };
+    auto sms = [](const char *account, const char *code) {
+        slothjson::RSMSLoginParam_t p;
+        p.account = account;
+        p.smsCode = code;
+        p.isFirstLogin = "0";
+        p.appid = "local-app";
+        return json(p);
+    };
+    auto directory = [](const char *account, const char *realm, const char *password) {
+        slothjson::RADLoginParam_t p;
+        p.account = account;
+        p.Realm = realm;
+        p.logintype = "1";
+        p.password = password;
+        p.appid = "local-app";
+        return json(p);
+    };
+    const Case cases[] = {
+        {"sms right code", "rrazuvoda:rapp:login:smsloginlogin", sms("alice", "246810"), true},
+        {"sms wrong code", "rrazuvoda:rapp:login:smsloginlogin", sms("alice", "000000"), false},
+        {"directory", "rrazuvoda:rapp:login:adloginlogin", directory("bob", "corp", "bob-local-2"),
+         true},
+        {"directory wrong realm", "rrazuvoda:rapp:login:adloginlogin",
+         directory("bob", "elsewhere", "bob-local-2"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        slothjson::RSingleValue_string_t server;
+        server.value = address;
+        send("rrazuvoda:rapp:login:serveraddress", 1, json(server));
+        const std::size_t before = pushes.texts().size();
+        const RMessageResponse_t accepted = send(c.topic, 1, c.data);
+        EXPECT_EQ(accepted.result.code, 100u);
+        EXPECT_EQ(accepted.data.find("bob-local-2"), std::string::npos);
+        RMessage_t push;
+        ASSERT_TRUE(pushes.waitFor(
+            c.topic, push,
+            [](const RMessage_t &m) {
+                slothjson::RLoginResultParam_t r;
+                return load_from_string(m.data, r) && !r.code.empty();
+            },
+            before));
+        const auto result = decoded<slothjson::RLoginResultParam_t>(push.data);
+        EXPECT_EQ(result.code == "200", c.accepted) << result.code << " " << result.des;
+        if (c.accepted) {
+            EXPECT_EQ(cache()->getAppState(), 2);
+            EXPECT_TRUE(cache()->selectRestfulLoginReq().password.empty());
+            EXPECT_TRUE(cache()->selectRestfulLoginReq().smsCode.empty());
+        }
+        // Logged out again for the next case.
+        send("homepage:quit", 1, "{}", "homepageplugin");
+    }
+}
+
+TEST_F(LoginRoad, TheSmsCodeRequestAndTheCompanyConfigurationComeBack)
+{
+    slothjson::RSingleValue_string_t server;
+    server.value = address;
+    send("rrazuvoda:rapp:login:serveraddress", 1, json(server));
+    RMessage_t push;
+    // The code request goes to the general thread: the server is checked first.
+    ASSERT_TRUE(pushes.waitFor("rrazuvoda:rapp:login:checkversion", push));
+    slothjson::RGetCheckCodeReq_t code;
+    code.account = "alice";
+    EXPECT_EQ(send("rrazuvoda:rapp:login:getcheckcode", 1, json(code)).result.code, 100u);
+    ASSERT_TRUE(pushes.waitFor("rrazuvoda:rapp:login:getcheckcode", push));
+    EXPECT_EQ(decoded<slothjson::RSandripResult_t>(push.data).code, "200");
+
+    logIn("alice", "alice-local-1");
+    ASSERT_EQ(loginResult().code, "200");
+    ASSERT_TRUE(pushes.waitFor("rrazuvoda:rapp:config:companyv3", push));
+    EXPECT_EQ(decoded<slothjson::RRtcClientConfigRsp_t>(push.data).result.code, "200");
+    EXPECT_EQ(cache()->selectClientConfigRsp_t().result.code, "200");
 }
 
 TEST(Facade, CallbacksAreRegisteredOnceAndNullIsIgnored)
