@@ -1,6 +1,7 @@
 #include "appbusiness/managers/RRazUvoda.h"
 
 #include "appbusiness/managers/RRazUvodaInterfaceImpl.h"
+#include "appbusiness/managers/RRtcAddressBookInterface.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 
@@ -36,6 +37,16 @@ RRazuvodaInterface *RRazUvoda::createInterface(const std::string &appDir, const 
 }
 
 void RRazUvoda::destoryInterface(RRazuvodaInterface *facade)
+{
+    delete facade;
+}
+
+RRtcAddressBookInterface *RRazUvoda::createAddressBookInterface(RAppMasterControl *master)
+{
+    return new (std::nothrow) RRtcAddressBookInterfaceImpl(master);
+}
+
+void RRazUvoda::destoryAddressBookInterface(RRtcAddressBookInterface *facade)
 {
     delete facade;
 }

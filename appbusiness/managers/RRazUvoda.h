@@ -77,6 +77,9 @@ public:
     static RRazuvodaInterface *createInterface(const std::string &appDir, const std::string &logDir,
                                                bool trace);
     static void destoryInterface(RRazuvodaInterface *facade);
+    // The address-book facade over the facade's master control.
+    static RRtcAddressBookInterface *createAddressBookInterface(RAppMasterControl *master);
+    static void destoryAddressBookInterface(RRtcAddressBookInterface *facade);
 };
 
 } // namespace Zq::RAppBusiness

@@ -4,6 +4,7 @@
 #include "appbusiness/database/RRtcDataBaseManager.h"
 #include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "appbusiness/database/RRtcDataBaseTableForRosterV2.h"
+#include "appbusiness/managers/RRtcAddressBookInterface.h"
 #include "appbusiness/managers/RRtcRosterLoadState.h"
 #include "appbusiness/managers/RRtcRostersMgrBusiness.h"
 #include "messages/RLoginResultParam_t.h"
@@ -173,6 +174,55 @@ TEST_F(AddressBookLoad, AFailedPageIsPushedInOrderAndAReloadRetriesIt)
     EXPECT_FALSE(state->getIsRosterLoadError());
     EXPECT_TRUE(state->getRosterIsLoadFailedList().empty());
     EXPECT_EQ(rosters()->getAllMembers().at("3").member_list.size(), 5u);
+}
+
+TEST_F(AddressBookLoad, TheUserInterfaceReadsTheLoadedBookThroughTheAddressBookFacade)
+{
+    using Zq::RAppBusiness::RRazUvoda;
+    auto *book = RRazUvoda::createAddressBookInterface(facade->masterControl());
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->getRostersResponse().list.empty());
+    logIn();
+    ASSERT_TRUE(finished().result.isok);
+
+    const auto rosterList = book->getRostersResponse();
+    std::vector<std::string> names;
+    for (const auto &r : rosterList.list)
+        names.push_back(r.name);
+    EXPECT_EQ(names.size(), 3u);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Company"), names.end());
+
+    // Sales East (group 11) holds Carol and Dan; the ints and the first flag change nothing.
+    const auto east = book->selectMembersByGroupId("3", 11, 0);
+    std::vector<std::string> members;
+    for (const auto &m : east.member_list)
+        members.push_back(m.options.name);
+    EXPECT_EQ(members, (std::vector<std::string>{"Carol", "Dan O'Brien"}));
+    const auto top = book->selectSubGroupsByParentId("3", 0, 1, 2, true, false);
+    EXPECT_EQ(json(top.empty() ? slothjson::RRosterGroups_t() : top.front()),
+              json(book->selectSubGroupsByParentId("3", 0, 9, 9, false, false).front()));
+
+    // A name search, the literal text only.
+    // A name search, the literal text only; one entry per book.
+    auto accounts = [&](const std::string &name) {
+        std::vector<std::string> out;
+        for (const auto &info : book->selectMembersByName(name, 5).searchInfos)
+            for (const auto &m : info.members)
+                out.push_back(m.options.account);
+        return out;
+    };
+    EXPECT_EQ(accounts("O'Brien"), std::vector<std::string>{"dan"});
+    EXPECT_TRUE(accounts("%").empty());
+
+    EXPECT_EQ(book->getRostersTreeData().mysuid, 1001);
+    EXPECT_EQ(book->getAllMembers().count("5"), 1u);
+    RRazUvoda::destoryAddressBookInterface(book);
+
+    // Without a master control: empty answers.
+    Zq::RAppBusiness::RRtcAddressBookInterfaceImpl none(nullptr);
+    EXPECT_TRUE(none.getRostersResponse().list.empty());
+    EXPECT_TRUE(none.getAllMembers().empty());
+    EXPECT_TRUE(none.selectMembersByName("Carol", 0).searchInfos.empty());
 }
 
 TEST(RosterProgress, TheFirstUnfinishedBookIsTheLowestId)
