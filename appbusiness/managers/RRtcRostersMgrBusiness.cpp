@@ -14,8 +14,10 @@
 #include "messages/RRosterFinishedNotice_t.h"
 #include "messages/RRosterGroupItemNew_Request_t.h"
 #include "messages/RRosterGroupItem_Request_t.h"
+#include "messages/RRosterGroupsIncrease_Response_t.h"
 #include "messages/RRosterGroupsRestful_Response_t.h"
 #include "messages/RRosterMember_Request_t.h"
+#include "messages/RRosterMembersIncrease_Response_t.h"
 #include "messages/RRosterMembersRestful_Response_t.h"
 #include "messages/RRostersNew_Request_t.h"
 #include "messages/RRostersRestful_Response_t.h"
@@ -311,6 +313,183 @@ void RRtcRostersMgrBusiness::getDifferentRosterV2_fromRestful()
     }
     req.request_type = 2;
     queue("rrazuvoda:rrosters:dev", encoded(req));
+}
+
+void RRtcRostersMgrBusiness::getGroupsDev_fromRestful(const std::string &rid)
+{
+    rtraceLog(2, "RRtcRostersMgrBusiness::getGroupsDev_fromRestful start:rosterId:{0}", rid);
+    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    if (!store)
+        return;
+    slothjson::RRosterGroupItemNew_Request_t req;
+    if (cache()) {
+        req.head.appId = cache()->rosterAppid();
+        req.head.token = cache()->rosterToken();
+    }
+    req.roster_id = rid;
+    req.request_type = 2;
+    // This book's own newest group, not the newest of every book.
+    req.timestamp_group = std::to_string(
+        store->getTimeStampByType(RRtcDataBaseTableForRosterV2::eTimeStampGroup, rid));
+    req.ui_Options.pageSize = kPageSize;
+    queue("rrazuvoda:rrosters:id:groups:dev", encoded(req));
+}
+
+void RRtcRostersMgrBusiness::getMembersDev_fromRestful(const std::string &rid, int page)
+{
+    rtraceLog(2, "RRtcRostersMgrBusiness::getMembersDev_fromRestful start:rosterId:{0},curPage{1}",
+              rid, page);
+    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    if (!store)
+        return;
+    slothjson::RRosterGroupItemNew_Request_t req;
+    if (cache()) {
+        req.head.appId = cache()->rosterAppid();
+        req.head.token = cache()->rosterToken();
+    }
+    req.roster_id = rid;
+    req.request_type = 3;
+    req.timestamp_member = std::to_string(
+        store->getTimeStampByType(RRtcDataBaseTableForRosterV2::eTimeStampMember, rid));
+    req.ui_Options.currentPage = page + 1;
+    req.ui_Options.pageSize = kPageSize;
+    queue("rrazuvoda:rrosters:id:members:dev", encoded(req));
+}
+
+void RRtcRostersMgrBusiness::updateIncreaseRosterV2(const RMessageResponse_t &answer)
+{
+    rtraceLog(2, "RRtcRostersMgrBusiness::updateIncreaseRosterV2 start");
+    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    const std::vector<std::string> stored =
+        store ? store->getAllRosterId() : std::vector<std::string>();
+    slothjson::ROkError_t result;
+    slothjson::RRostersRestful_Response_t books;
+    if (answer.result.code != 200 || !slothjson::load_from_string(answer.data, books)) {
+        pushRosterFinishedMsg("-1", true, haveChange(), result);
+        return;
+    }
+    rtraceLog(2, "RRtcRostersMgrBusiness::updateIncreaseRosterV2::{0}, size:{1}", books.isSuccess,
+              books.addrbooks.size());
+    result.isok = books.isSuccess;
+    result.error.brief_reason = books.code;
+    if (!books.isSuccess) {
+        pushRosterFinishedMsg("-1", true, haveChange(), result);
+        return;
+    }
+    std::vector<slothjson::RRosterOptionsNew_t> fresh(books.addrbooks.begin(),
+                                                      books.addrbooks.end());
+    for (const std::string &rid : stored) {
+        const int n = toInt(rid);
+        const auto it =
+            std::find_if(fresh.begin(), fresh.end(),
+                         [n](const slothjson::RRosterOptionsNew_t &b) { return b.id == n; });
+        if (it == fresh.end()) {
+            // Withdrawn from the user.
+            setHaveChange(true);
+            if (m_state)
+                m_state->clearRosterFailedList();
+            removeRosterId(n);
+            if (store)
+                store->removeRoster(rid);
+        } else {
+            // Every kept book is asked for its changes: the thread keeps these
+            // requests in order and drops none of them.
+            getGroupsDev_fromRestful(rid);
+            fresh.erase(it);
+        }
+    }
+    if (!fresh.empty() && store && !store->updateRosters(fresh))
+        pushRosterFinishedMsg("-1", true, haveChange(), result);
+    for (const auto &book : fresh)
+        setRosterIsFinished(book.id, false);
+    if (!fresh.empty()) {
+        setHaveChange(true);
+        getGroupsByPage_fromRestful(std::to_string(fresh.front().id), 0);
+    }
+}
+
+void RRtcRostersMgrBusiness::updateIncreaseGroups(const RMessageResponse_t &answer,
+                                                  const RMessage_t &request)
+{
+    rtraceLog(2, "RRtcRostersMgrBusiness::updateIncreaseGroups start");
+    slothjson::RRosterGroupItemNew_Request_t asked;
+    slothjson::load_from_string(request.data, asked);
+    const std::string rid = asked.roster_id;
+    slothjson::RRosterGroupsIncrease_Response_t groups;
+    const bool decoded =
+        answer.result.code == 200 && slothjson::load_from_string(answer.data, groups);
+    slothjson::ROkError_t failed;
+    failed.isok = false;
+    failed.error.brief_reason = groups.code;
+    if (decoded && groups.isSuccess && !groups.data.list.empty()) {
+        rtraceLog(2,
+                  "RRtcRostersMgrBusiness::updateIncreaseGroups start:isSuccess:{0}, groupSize:{1}",
+                  groups.isSuccess, groups.data.list.size());
+        setHaveChange(true);
+        RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+        std::vector<slothjson::RRosterGroupNew_t> list(groups.data.list.begin(),
+                                                       groups.data.list.end());
+        if (store && !store->updateRosterGroups(rid, groups.timestamp, list))
+            pushRosterFinishedMsg("-1", false, haveChange(), failed);
+    } else if (!decoded || !groups.isSuccess) {
+        pushRosterFinishedMsg("-1", false, haveChange(), failed);
+    }
+    getMembersDev_fromRestful(rid, 0);
+}
+
+void RRtcRostersMgrBusiness::updateIncreaseMembers(const RMessageResponse_t &answer,
+                                                   const RMessage_t &request)
+{
+    rtraceLog(2, "RRtcRostersMgrBusiness::updateIncreaseMembers start");
+    slothjson::RRosterGroupItemNew_Request_t asked;
+    slothjson::load_from_string(request.data, asked);
+    const std::string rid = asked.roster_id;
+    const int page = std::max(1, asked.ui_Options.currentPage);
+    slothjson::ROkError_t result;
+    slothjson::RRosterMembersIncrease_Response_t members;
+    if (answer.result.code != 200 || !slothjson::load_from_string(answer.data, members)) {
+        pushRosterFinishedMsg("-1", false, haveChange(), result);
+        updateRosterDBFinishes(rid, false, haveChange(), result);
+        rtraceLog(2, "RRtcRostersMgrBusiness::updateIncreaseMembers end");
+        return;
+    }
+    rtraceLog(2, "RRtcRostersMgrBusiness::updateIncreaseMembers::isSuccess:{0}, size:{1}",
+              members.isSuccess, members.data.list.size());
+    result.isok = members.isSuccess;
+    result.error.brief_reason = members.code;
+    if (!members.isSuccess) {
+        pushRosterFinishedMsg("-1", true, haveChange(), result);
+        return;
+    }
+    if (members.data.list.empty()) {
+        pushRosterLoadPercentMsg(100);
+        pushRosterFinishedMsg(rid, true, haveChange(), result);
+        updateRosterDBFinishes(rid, true, haveChange(), result);
+        rtraceLog(2, "RRtcRostersMgrBusiness::updateIncreaseMembers end");
+        return;
+    }
+    setHaveChange(true);
+    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    std::vector<slothjson::RRosterMemberNewOptions_t> list(members.data.list.begin(),
+                                                           members.data.list.end());
+    if (store && !store->updateMembers(rid, members.timestamp, list)) {
+        result.isok = false;
+        pushRosterFinishedMsg(rid, true, haveChange(), result);
+    }
+    if (page < pagesFor(members.data.total)) {
+        getMembersDev_fromRestful(rid, page);
+    } else {
+        setRosterIsFinished(toInt(rid), true);
+        const int next = getRosterIsNotFinished();
+        if (next == -1) {
+            pushRosterLoadPercentMsg(100);
+            pushRosterFinishedMsg(rid, true, haveChange(), result);
+            updateRosterDBFinishes(rid, true, haveChange(), result);
+        } else {
+            getGroupsByPage_fromRestful(std::to_string(next), 0);
+        }
+    }
+    rtraceLog(2, "RRtcRostersMgrBusiness::updateIncreaseMembers end");
 }
 
 void RRtcRostersMgrBusiness::updateRosters(const RMessageResponse_t &answer)
@@ -612,6 +791,12 @@ void RRtcRostersMgrBusiness::restfulResult(const std::string &call,
         updateRosterMembers(response, request);
     else if (call == "updateMemberDetail" || call == "updateDictionaryInfo")
         updateMemberDetail(response, request);
+    else if (call == "updateIncreaseRosterV2")
+        updateIncreaseRosterV2(response);
+    else if (call == "updateIncreaseGroups")
+        updateIncreaseGroups(response, request);
+    else if (call == "updateIncreaseMembers")
+        updateIncreaseMembers(response, request);
     else if (call == "reloadRosterStart")
         reloadRosterStart();
     else

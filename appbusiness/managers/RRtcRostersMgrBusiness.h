@@ -73,6 +73,13 @@ public:
     void updateMemberDetail(const slothjson::RMessageResponse_t &answer,
                             const slothjson::RMessage_t &request);
     void pushRosterLoadFailed();
+    // The differential load: the book list, then per book its changed
+    // groups, then its changed members page by page.
+    void updateIncreaseRosterV2(const slothjson::RMessageResponse_t &answer);
+    void updateIncreaseGroups(const slothjson::RMessageResponse_t &answer,
+                              const slothjson::RMessage_t &request);
+    void updateIncreaseMembers(const slothjson::RMessageResponse_t &answer,
+                               const slothjson::RMessage_t &request);
 
     void restfulResult(const std::string &call, const slothjson::RMessageResponse_t &response,
                        const slothjson::RMessage_t &request) override;
@@ -100,6 +107,8 @@ private:
     void getGroupsByPage_fromRestful(const std::string &rid, int page);
     void getMembersByPage_fromRestful(const std::string &rid, int page);
     void getDifferentRosterV2_fromRestful();
+    void getGroupsDev_fromRestful(const std::string &rid);
+    void getMembersDev_fromRestful(const std::string &rid, int page);
     void bookComplete(const std::string &rid, const slothjson::ROkError_t &result);
     void updateRosterDBFinishes(const std::string &rid, bool fromDev, bool changed,
                                 const slothjson::ROkError_t &result);

@@ -13,6 +13,8 @@
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
 
+#include <algorithm>
+
 using namespace donquiltest;
 using slothjson::RMessage_t;
 using slothjson::RMessageResponse_t;
@@ -140,6 +142,31 @@ TEST_F(AddressBookLoad, ASecondLoadOfCompleteBooksIsTheDifferentialOne)
     rosters()->getRosters(false);
     EXPECT_EQ(percents().size(), before + 1);
     EXPECT_EQ(percents().back(), 0);
+}
+
+TEST_F(AddressBookLoad, ASecondLoginAsksEveryBookForItsChanges)
+{
+    logIn();
+    ASSERT_TRUE(finished().result.isok);
+    service.http()->clearRequests();
+    logIn();
+    // One member walk per book, each ending the differential chain of its book
+    // with a finished push of its own.
+    ASSERT_TRUE(pushes.waitForCount(kFinished, 3, [](const RMessage_t &m) {
+        return decoded<slothjson::RRosterFinishedNotice_t>(m.data).isFromDev;
+    }));
+    std::vector<std::string> asked;
+    for (const auto &r : service.http()->requests())
+        if (r.path == "/api/v3/addrbook/memberDev")
+            for (const char *rid : {"3", "5", "7"})
+                if (r.body.find(std::string("bookId=") + rid) != std::string::npos ||
+                    r.query.find(std::string("bookId=") + rid) != std::string::npos)
+                    asked.push_back(rid);
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"3", "5", "7"}));
+    // No full walk again.
+    for (const auto &r : service.http()->requests())
+        EXPECT_NE(r.path, "/api/v3/addrbook/allMembers");
 }
 
 TEST_F(AddressBookLoad, AFailedPageIsPushedInOrderAndAReloadRetriesIt)

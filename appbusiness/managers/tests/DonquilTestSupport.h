@@ -108,6 +108,23 @@ public:
         });
     }
 
+    // Waits up to 20 s until `count` pushes on `endpoint` that `accept` takes
+    // have arrived.
+    bool waitForCount(const std::string &endpoint, std::size_t count,
+                      const std::function<bool(const slothjson::RMessage_t &)> &accept)
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        return m_changed.wait_for(hold, std::chrono::seconds(20), [&] {
+            std::size_t n = 0;
+            for (const std::string &t : m_texts) {
+                slothjson::RMessage_t m;
+                if (load_from_string(t, m) && m.header.endpoint == endpoint && accept(m))
+                    ++n;
+            }
+            return n >= count;
+        });
+    }
+
 private:
     mutable std::mutex m_lock;
     std::condition_variable m_changed;
