@@ -7,6 +7,7 @@
 #include "app/pluginhost/GuiPluginManager.h"
 #include "app/shell/LogRedaction.h"
 #include "app/shell/RAppPluginConfig.h"
+#include "app/shell/RDonquilBusiness.h"
 #include "app/shell/ZQXmlRead.h"
 #include "messages/RAppState_t.h"
 #include "messages/RCursorPos_t.h"
@@ -38,6 +39,9 @@
 namespace {
 MainManager *g_instance = nullptr;
 MainManager::Folders g_folders;
+// Tests set the folders and bring their own business (or none); the program
+// makes the application business itself.
+bool g_foldersSetForTest = false;
 
 const char kHomeFrameFile[] = "Varnost.dll";
 const char kLoginFile[] = "Ostrevan.dll";
@@ -57,6 +61,7 @@ std::string threadIdText()
 void MainManager::setFoldersForTest(const Folders &folders)
 {
     g_folders = folders;
+    g_foldersSetForTest = true;
 }
 
 MainManager::MainManager(QObject *parent)
@@ -66,10 +71,15 @@ MainManager::MainManager(QObject *parent)
     initLoginConfig();
     QElapsedTimer timing;
     timing.start();
-    // The application business is attached here once it exists; until then
-    // the bridge answers what it can itself and the configuration falls back
-    // to the shipped defaults.
-    m_pRtcInterface = g_folders.business;
+    // The application business answers the plug-ins' requests through the
+    // bridge; without one the bridge answers what it can itself and the
+    // configuration falls back to the shipped defaults.
+    if (g_foldersSetForTest) {
+        m_pRtcInterface = g_folders.business;
+    } else {
+        m_ownBusiness = std::make_unique<RDonquilBusiness>();
+        m_pRtcInterface = m_ownBusiness.get();
+    }
     rtraceLog(2, "MainManager:: Zq::RRtc::RRtc::createInterface() use {0}ms---", timing.elapsed());
 
     pAppPluginConfig = new RAppPluginConfig();
@@ -146,6 +156,14 @@ MainManager::~MainManager()
         pGuiPluginManager = nullptr;
     }
     rtraceLog(2, "MainManager::~MainManager() pGuiPluginManager end------------------");
+    // The business goes before the bridge: once it is gone no push can reach
+    // a bridge that is being deleted, and nothing asks it any more.
+    if (RAppProcess *bridge = pAppPluginConfig ? pAppPluginConfig->process() : nullptr)
+        bridge->setRazuvodaInterface(nullptr);
+    if (m_clientTransform)
+        m_clientTransform->setRazuvodaInterface(nullptr);
+    m_pRtcInterface = nullptr;
+    m_ownBusiness.reset();
     delete pAppPluginConfig;
     pAppPluginConfig = nullptr;
     rtraceLog(2, "MainManager::~MainManager()pAppPluginConfig end------------------");

@@ -21,6 +21,7 @@ class GuiPluginManager;
 class QEvent;
 class RAppPluginConfig;
 class RDaveVOClientTransform;
+class RDonquilBusiness;
 class RAppProcess;
 class RDaveVOClient;
 class ZQLoginConfig;
@@ -159,6 +160,8 @@ private:
     GuiPluginConfigManager *m_pGuiPluginConfigManager = nullptr;
     RDaveVOClient *m_pDavevoClient = nullptr;
     std::unique_ptr<RDaveVOClientTransform> m_clientTransform;
+    // The application business the program made itself (none in tests).
+    std::unique_ptr<RDonquilBusiness> m_ownBusiness;
     RAppBusinessFacade *m_pRtcInterface = nullptr;
     slothjson::RCmds_t m_cmds;
     bool m_bIs706Cmd = false;
