@@ -118,7 +118,7 @@ namespace {
 
 // The whole road of a user: the program's own application business, logging
 // in through the login window against the local service over verified TLS.
-class LoginRoad : public ::testing::Test
+class ProgramLoginRoad : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -159,7 +159,7 @@ protected:
 
 } // namespace
 
-TEST_F(LoginRoad, ARefusedPasswordStaysAndASeedAccountOpensTheHomeWindow)
+TEST_F(ProgramLoginRoad, ARefusedPasswordStaysAndASeedAccountOpensTheHomeWindow)
 {
     GuiPluginManager *host = m_manager->pluginManager();
     ASSERT_NE(host, nullptr);
