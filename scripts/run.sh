@@ -130,9 +130,8 @@ echo "Commands for the running program, from another terminal:"
 echo "  $command -login json '{\"domain\":\"$address\",\"account\":\"$first_account\",\"password\":\"<from the seed file>\"}'"
 echo "  $command 'dudizivev://joinmeeting?meetid=...&nickname=...'"
 echo "  $command -quitmeeting"
-echo "The login window opens with the service's address filled in; a login"
-echo "with a seed account is sent to the application business, which is not"
-echo "built yet, so it is not answered and the home window does not open yet."
+echo "The login window opens with the service's address filled in: log in with"
+echo "a seed account (password from the seed file) and the home window opens."
 
 # Whichever ends first ends the run; the other is stopped on the way out.
 status=0
