@@ -147,3 +147,37 @@ function(quenlor_glob_library name)
     add_subdirectory(${d})
   endforeach()
 endfunction()
+
+# quenlor_plugin(<Name> SOURCES ... [LIBS ...] [OUTPUT_NAME base] [DIRECTORY dir])
+# A Qt plug-in (a MODULE library) lib<base>.so, base defaulting to <Name> with
+# its case kept ("libacquen.so", "libVarnost.so"), built into the program's
+# own folder (build/bin, where the plug-in host looks for it by exact path)
+# unless DIRECTORY names another (test plug-ins). RPATH $ORIGIN finds the
+# program's libraries beside it. Plug-ins of the program folder are built
+# with the Quenlor program (target QuenlorPlugins).
+if(NOT TARGET QuenlorPlugins)
+  add_custom_target(QuenlorPlugins)
+endif()
+function(quenlor_plugin name)
+  cmake_parse_arguments(A "" "OUTPUT_NAME;DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_OUTPUT_NAME)
+    set(A_OUTPUT_NAME ${name})
+  endif()
+  add_library(${name} MODULE ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE Cadrimo Qt5::Widgets ${A_LIBS})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "lib"
+    OUTPUT_NAME ${A_OUTPUT_NAME}
+    BUILD_RPATH "$ORIGIN"
+    INSTALL_RPATH "$ORIGIN"
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  if(A_DIRECTORY)
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${A_DIRECTORY}
+      BUILD_RPATH "$ORIGIN;${CMAKE_BINARY_DIR}/bin")
+  else()
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    add_dependencies(QuenlorPlugins ${name})
+  endif()
+endfunction()

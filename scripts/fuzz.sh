@@ -7,6 +7,7 @@
 #   fuzz.sh [seconds per target, default 3] [jobs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/ccache-env.sh
 seconds=${1:-3}
 jobs=${2:-$(nproc)}
 dir=build-fuzz
@@ -14,6 +15,11 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSANITIZE=address,undefined \
   -DQUENLOR_BUILD_FUZZ=ON -DQUENLOR_BUILD_TESTS=OFF -DQUENLOR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$dir" --parallel "$jobs" --target fuzz_targets
+
+# Leaks of Qt's own making are suppressed by name (fuzz/lsan.supp says which
+# and why); naming them needs the full allocation stacks.
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 status=0
 for target in "$dir"/fuzz/*Fuzz; do

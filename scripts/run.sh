@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds, and starts the main program from the
-# build tree; Ctrl+C here (or "build/bin/Quenlor forcequit") stops it.
-# Without a display it runs on a private Xvfb display started for it.
+# Installs the dependencies, builds, then starts the local service stand-in
+# (build/bin/QuenlorService) and the main program (build/bin/Quenlor) beside
+# it, and prints what a new user needs to log in. Ctrl+C here stops both; so
+# does "build/bin/Quenlor forcequit" from another terminal (the service then
+# stops with it). Without a display the main program runs on a private Xvfb
+# display started for it.
+#
+#   run.sh [arguments for the main program]
+#   QUENLOR_SERVICE_PORT=8443 run.sh      the service on a fixed local port
+#                                         (default 0: a free one each time)
 #
 # Everything this script starts is listed in `started` and stopped when it
-# ends; to start one more program beside the main one, call start_program.
+# ends; to start one more program beside these, call start_program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+echo "Building build/ (a first build takes a while; ninja shows its progress)."
 bash scripts/build.sh
 
 run_dir=build/run
@@ -16,14 +24,28 @@ started=()   # "name pid" of everything started here
 xvfb_display=""
 
 stop_all() {
-  local entry
+  local entry pid _
+  trap - INT TERM
   for entry in "${started[@]}"; do
-    kill "${entry##* }" 2>/dev/null || true
+    pid=${entry##* }
+    if kill -0 "$pid" 2>/dev/null; then
+      echo "Stopping ${entry% *} (pid $pid)."
+      kill "$pid" 2>/dev/null || true
+    fi
+  done
+  # Each gets ten seconds to end on its own, then is killed.
+  for entry in "${started[@]}"; do
+    pid=${entry##* }
+    for _ in $(seq 1 100); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
   done
   if [ -n "$xvfb_display" ]; then bash scripts/start-xvfb.sh --stop "$xvfb_display"; fi
 }
 trap stop_all EXIT
-trap 'exit 130' INT TERM
+trap 'echo; exit 130' INT TERM
 
 # start_program NAME COMMAND...: starts COMMAND in the background, its output
 # in build/run/NAME.out, and says so.
@@ -35,10 +57,56 @@ start_program() {
   echo "  its output: $run_dir/$name.out"
 }
 
+# --- the local service ------------------------------------------------------
+service=build/bin/QuenlorService
+service_dir=$run_dir/service
+service_out=$run_dir/QuenlorService.out
+seed=build/bin/config/service-seed.json
+port=${QUENLOR_SERVICE_PORT:-0}
+if [ ! -x "$service" ]; then
+  echo "Built, but the local service ($service) is missing from this tree." >&2
+  exit 1
+fi
+mkdir -p "$service_dir"
+start_program QuenlorService "$service" --data-dir "$service_dir" --port "$port" --seed "$seed"
+service_pid=${started[-1]##* }
+# It prints its address once it listens (its first start also makes its CA,
+# which takes a moment).
+address=""
+for _ in $(seq 1 300); do
+  address=$(sed -n 's/^address: //p' "$service_out" 2>/dev/null || true)
+  [ -n "$address" ] && break
+  if ! kill -0 "$service_pid" 2>/dev/null; then break; fi
+  sleep 0.1
+done
+if [ -z "$address" ]; then
+  echo "The local service did not start; its output ($service_out):" >&2
+  cat "$service_out" >&2
+  [ "$port" != 0 ] && echo "(Is port $port taken? QUENLOR_SERVICE_PORT=0 picks a free one.)" >&2
+  exit 1
+fi
+push=$(sed -n 's/^push: //p' "$service_out")
+ca=$(sed -n 's/^ca: //p' "$service_out")
+# The seed's account names; their passwords stay in the seed file.
+accounts=$(python3 -c '
+import json, sys
+print(", ".join(u["account"] for u in json.load(open(sys.argv[1]))["users"]))
+' "$seed" 2>/dev/null || echo "see the seed file")
+first_account=${accounts%%,*}
+echo "  REST address:  $address"
+echo "  push address:  $push"
+echo "  its CA:        $ca (signs its certificates; clients trust it)"
+echo "  its trace log: $service_dir/log/rtrace_*.log"
+echo "  seed accounts: $accounts"
+echo "  passwords:     in $seed (\"users\", each \"password\")"
+
+# --- the main program -------------------------------------------------------
 program=build/bin/Quenlor
 if [ ! -x "$program" ]; then
-  echo "Built, but the main program ($program) is not part of this tree yet."
-  exit 0
+  echo "The main program ($program) is not part of this tree yet; only the local"
+  echo "service runs. Ctrl+C stops it."
+  wait "$service_pid" && status=0 || status=$?
+  exit "$status"
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -47,17 +115,31 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: started Xvfb on $DISPLAY (nothing shows on your screen)."
 fi
 
-start_program Quenlor "$program" "$@"
+# The main program trusts the service's CA and its login window offers the
+# service's address.
+start_program Quenlor env QUENLOR_EXTRA_CA_FILE="$ca" QUENLOR_SERVICE_ADDRESS="$address" \
+  "$program" "$@"
 main_pid=${started[-1]##* }
 echo "  its trace log: ${XDG_DATA_HOME:-$HOME/.local/share}/quenlor/rtrace_*.log"
-echo "  stop it: Ctrl+C here, or from another terminal: $program forcequit"
-echo "  commands for the running program, from another terminal:"
-echo "    $program -login json '{\"domain\":...,\"account\":...,\"password\":...}'"
-echo "    $program 'dudizivev://joinmeeting?meetid=...&nickname=...'"
-echo "    $program -quitmeeting"
-echo "No window yet: this tree's main program starts, keeps one instance per user"
-echo "and takes the commands above, but its start-up steps, login and home frame"
-echo "are not built, so no window opens. It is running; this is not a hang."
-wait "$main_pid" && status=0 || status=$?
-echo "The main program ended (exit status $status)."
+# A command to the running program is a second start of it, which needs the
+# same display.
+command=$program
+[ -n "$xvfb_display" ] && command="DISPLAY=$xvfb_display $program"
+echo "Stop both: Ctrl+C here, or from another terminal: $command forcequit"
+echo "Commands for the running program, from another terminal:"
+echo "  $command -login json '{\"domain\":\"$address\",\"account\":\"$first_account\",\"password\":\"<from the seed file>\"}'"
+echo "  $command 'dudizivev://joinmeeting?meetid=...&nickname=...'"
+echo "  $command -quitmeeting"
+echo "The login window opens with the service's address filled in: log in with"
+echo "a seed account (password from the seed file) and the home window opens."
+
+# Whichever ends first ends the run; the other is stopped on the way out.
+status=0
+wait -n "$main_pid" "$service_pid" || status=$?
+if kill -0 "$main_pid" 2>/dev/null; then
+  echo "The local service ended (exit status $status); its output: $service_out"
+else
+  echo "The main program ended (exit status $status); its output ($run_dir/Quenlor.out) ends:"
+  tail -5 "$run_dir/Quenlor.out" | sed 's/^/  /'
+fi
 exit "$status"

@@ -23,8 +23,7 @@ fi
 
 # Warnings are errors in CI builds.
 bash scripts/build.sh -DQUENLOR_WARNINGS_AS_ERRORS=ON
-export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quenlor-ccache}
-export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+source scripts/ccache-env.sh
 built=$(date +%s)
 
 # Test programs list their tests at ctest time; without a display the Qt

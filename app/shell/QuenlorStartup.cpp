@@ -12,6 +12,7 @@
 #include "platform/plugincore/RCmdParseManager.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
+#include "platform/tls/RTlsPolicy.h"
 #include "qtcore/helpers/QtMessageLog.h"
 #include "qtcore/settings/RSettingData.h"
 
@@ -109,6 +110,16 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
     if (noSystemProxy)
         QNetworkProxyFactory::setUseSystemConfiguration(false);
 
+    // One more authority to trust beside the system's, for a service whose
+    // certificates a private CA signs (the local service of a test set-up).
+    // Peers are still verified; only this file is added to what is trusted.
+    const QString extraCa = qEnvironmentVariable(
+        "QUENLOR_EXTRA_CA_FILE", settings.value(QStringLiteral("/network/extracafile")).toString());
+    if (!extraCa.isEmpty()) {
+        Zq::Tls::setExtraCaFile(extraCa.toStdString());
+        rtraceLog(2, "main::trusting the extra authority in {0}", extraCa.toStdString());
+    }
+
     // 14: skins.
     {
         QList<QString> sheets =
@@ -160,6 +171,8 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
     manager->cmdmMnage(cmds, parser.cmdIs706());
     rtraceLog(2, "maincpp: instance mainmanager use {0}ms---", timing.elapsed());
     QObject::connect(&app, &ZQSingleApp::mouseKeyEvent, manager, &MainManager::slot_mouseKeyEvent);
+    QObject::connect(manager, &MainManager::signal_quitApp, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     rtraceLog(2, "maincpp: connect mouseKeyEvent signal use {0}ms---", timing.elapsed());
 
     if (hooks.onFirstEventLoopTurn)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -285,11 +286,25 @@ TEST(PruneLogFilesTest, Table)
     }
 }
 
-TEST(PruneLogFilesTest, EmptyOrMissingFolderDoesNothing)
+TEST(PruneLogFilesTest, EmptyOrMissingFolderLeavesTheWorkingFolderAlone)
 {
+    // An empty or missing name must not fall back to the working folder
+    // (QDir's reading of an empty path) and prune the logs found there.
+    QTemporaryDir work;
+    const QStringList names{QStringLiteral("a.log"), QStringLiteral("b.log"),
+                            QStringLiteral("c.log")};
+    for (const QString &name : names) {
+        QFile f(work.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
     pruneLogFiles(QString(), 1);
-    pruneLogFiles(QStringLiteral("/nonexistent/folder/for/sure"), 1);
-    SUCCEED();
+    pruneLogFiles(QStringLiteral("missing"), 1);
+    ASSERT_TRUE(QDir::setCurrent(before));
+    for (const QString &name : names)
+        EXPECT_TRUE(QFile::exists(work.filePath(name))) << qPrintable(name);
+    EXPECT_FALSE(QFileInfo::exists(work.filePath(QStringLiteral("missing"))));
 }
 
 // --- crash notes ---------------------------------------------------------------

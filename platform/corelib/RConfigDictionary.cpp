@@ -1,10 +1,33 @@
 #include "platform/corelib/RConfigDictionary.h"
 
+#include "platform/corelib/RApp.h"
+#include "platform/corelib/RDir.h"
+
 namespace Zq::Cadrimo::Config::DD {
 
-std::string RAppConfig::group_name()
+std::string RConfigDictionary::xmlConfigPth()
+{
+    return RApp::appDir() + RDir::separator() + "config" + RDir::separator() + "xml";
+}
+
+std::string RConfigDictionary::uiConfigGroupName()
+{
+    return "ui";
+}
+
+std::string AppUI::group_name()
 {
     return "AppUI";
+}
+
+std::string AppUI::RUiModuleProp::enabled()
+{
+    return "enabled";
+}
+
+std::string AppUI::PelmarkModuleProp::defaultpage()
+{
+    return "defaultpage";
 }
 
 std::string RConfigDictionary::rtcConfigGroupName()
@@ -70,6 +93,101 @@ std::string RTC::LurmontRectModule::module_name()
 std::string RTC::LurmontRectModule::defaultType()
 {
     return "defaultType";
+}
+
+std::string AppUI::RLogin::module_name()
+{
+    return "RLogin";
+}
+
+std::string AppUI::RAppCustom::module_name()
+{
+    return "RAppCustom";
+}
+
+std::string AppUI::Varnost::module_name()
+{
+    return "Varnost";
+}
+
+std::string AppUI::Varnost::Mostrel::module_name()
+{
+    return "Mostrel";
+}
+
+std::string AppUI::Varnost::Belvord::module_name()
+{
+    return "Belvord";
+}
+
+std::string AppUI::Varnost::Elquint::module_name()
+{
+    return "Elquint";
+}
+
+std::string AppUI::Varnost::RSorveni::module_name()
+{
+    return "RSorveni";
+}
+
+std::string AppUI::Varnost::Zorbani::module_name()
+{
+    return "Zorbani";
+}
+
+std::string AppUI::Varnost::Ulmavin::module_name()
+{
+    return "Ulmavin";
+}
+
+std::string AppUI::Varnost::RPersonalSetting::module_name()
+{
+    return "RPersonalSetting";
+}
+
+std::string AppUI::Varnost::RRecordList::module_name()
+{
+    return "RRecordList";
+}
+
+std::string AppUI::Varnost::Umbrast::module_name()
+{
+    return "Umbrast";
+}
+
+std::string AppUI::Varnost::RSystemSetting::module_name()
+{
+    return "RSystemSetting";
+}
+
+std::string AppUI::Varnost::Fanlowe::module_name()
+{
+    return "Fanlowe";
+}
+
+std::string AppUI::Varnost::Pelmark::module_name()
+{
+    return "Pelmark";
+}
+
+std::string AppUI::Varnost::Pelmark::RJoinMeeting::module_name()
+{
+    return "RJoinMeeting";
+}
+
+std::string AppUI::Varnost::Pelmark::RStartMeeting::module_name()
+{
+    return "RStartMeeting";
+}
+
+std::string AppUI::Varnost::Pelmark::RScheduleMeeting::module_name()
+{
+    return "RScheduleMeeting";
+}
+
+std::string AppUI::Varnost::Pelmark::PelmarkList::module_name()
+{
+    return "PelmarkList";
 }
 
 } // namespace Zq::Cadrimo::Config::DD

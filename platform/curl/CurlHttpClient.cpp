@@ -12,11 +12,22 @@ namespace {
 std::once_flag g_initOnce;
 bool g_initOk = false;
 
+struct BodySink
+{
+    std::string *body;
+    std::size_t limit;
+    bool tooLarge = false;
+};
+
 size_t writeBody(char *data, size_t size, size_t count, void *user)
 {
-    auto *out = static_cast<std::string *>(user);
+    auto *sink = static_cast<BodySink *>(user);
     try {
-        out->append(data, size * count);
+        if (sink->limit != 0 && size * count > sink->limit - sink->body->size()) {
+            sink->tooLarge = true;
+            return 0; // fails the transfer; what came so far is dropped below
+        }
+        sink->body->append(data, size * count);
     } catch (...) {
         return 0; // makes libcurl fail the transfer instead of throwing through C
     }
@@ -99,10 +110,15 @@ CurlHttpClient::Result CurlHttpClient::perform(const Request &request)
         } else {
             curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
         }
+        BodySink sink{&result.body, request.maxBodyBytes};
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, &result.body);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
 
         CURLcode rc = curl_easy_perform(c);
+        if (sink.tooLarge) {
+            result.bodyTooLarge = true;
+            result.body.clear();
+        }
         result.curlCode = rc;
         curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.httpStatus);
         if (rc != CURLE_OK)

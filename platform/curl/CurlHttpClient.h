@@ -2,6 +2,7 @@
 
 #include "curlkit_export.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,8 +27,9 @@ public:
         std::string body;
         std::string contentType; // empty: libcurl's default for a POST (form)
         long timeoutMs = 5000;
-        long connectTimeoutMs = 0; // 0: bounded by timeoutMs only
-        std::string caFile;        // extra trust anchors; empty: the system's store
+        long connectTimeoutMs = 0;    // 0: bounded by timeoutMs only
+        std::string caFile;           // extra trust anchors; empty: the system's store
+        std::size_t maxBodyBytes = 0; // a longer answer fails the transfer; 0: no bound
     };
 
     struct Result
@@ -35,7 +37,8 @@ public:
         int curlCode = -1; // CURLcode; 0 when the exchange completed
         long httpStatus = 0;
         std::string body;
-        std::string error; // libcurl's message when curlCode is not 0
+        std::string error;         // libcurl's message when curlCode is not 0
+        bool bodyTooLarge = false; // the answer passed Request::maxBodyBytes
         bool ok() const { return curlCode == 0; }
         bool timedOut() const;
     };

@@ -46,23 +46,55 @@ void RAppCustomConfig::setCustomConfig(const std::string &text)
     m_customConfig = text;
 }
 
-// Branding texts: this build carries none, so the windows keep their own.
+void RAppCustomConfig::setTexts(const std::map<std::string, std::string> &texts)
+{
+    Zq::RMutexLocker lock(m_mutex);
+    m_texts = texts;
+}
+
+std::string RAppCustomConfig::text(const char *key) const
+{
+    Zq::RMutexLocker lock(m_mutex);
+    const auto it = m_texts.find(key);
+    return it == m_texts.end() ? std::string() : it->second;
+}
+
 std::string RAppCustomConfig::getTitleIcon() const
 {
-    return std::string();
+    return text("titleicon");
 }
 
 std::string RAppCustomConfig::getWindowIcon() const
 {
-    return std::string();
+    return text("windowicon");
+}
+
+std::string RAppCustomConfig::getTrayIcon() const
+{
+    return text("trayicon");
 }
 
 std::string RAppCustomConfig::getAppTitle() const
 {
-    return std::string();
+    return text("apptitle");
+}
+
+std::string RAppCustomConfig::getAppNameCn() const
+{
+    return text("appname_cn");
+}
+
+std::string RAppCustomConfig::getAppNameEn() const
+{
+    return text("appname_en");
 }
 
 std::string RAppCustomConfig::getClientInd() const
 {
-    return std::string();
+    return text("clientind");
+}
+
+std::string RAppCustomConfig::getLoadingAnimation() const
+{
+    return text("loadinganimation");
 }

@@ -49,6 +49,8 @@ VideoClientCallBack *RDaveVOClient::callBack() const
 int RDaveVOClient::joinMeeting(const std::string &meetNumber, const RoomConfiguration &config)
 {
     Zq::RMutexLocker lock(m_mutex);
+    m_lastRoomId = meetNumber;
+    m_lastRoom = config;
     record("joinMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "") +
            (config.openVideo ? " openVideo" : ""));
     return 0;
@@ -57,6 +59,8 @@ int RDaveVOClient::joinMeeting(const std::string &meetNumber, const RoomConfigur
 int RDaveVOClient::startMeeting(const std::string &meetNumber, const RoomConfiguration &config)
 {
     Zq::RMutexLocker lock(m_mutex);
+    m_lastRoomId = meetNumber;
+    m_lastRoom = config;
     record("startMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "") +
            (config.openVideo ? " openVideo" : ""));
     return 0;
@@ -117,6 +121,93 @@ std::string RDaveVOClient::getConferenceID() const
 {
     Zq::RMutexLocker lock(m_mutex);
     return m_conferenceId;
+}
+
+bool RDaveVOClient::getHasPwd(const std::string &, const std::string &conferenceId)
+{
+    Zq::RMutexLocker lock(m_mutex);
+    record("getHasPwd " + conferenceId);
+    return m_hasPwd;
+}
+
+void RDaveVOClient::changeVideoFontSize(int size)
+{
+    Zq::RMutexLocker lock(m_mutex);
+    record("changeVideoFontSize " + std::to_string(size));
+}
+
+namespace {
+std::string colorText(const QColor &c)
+{
+    return std::to_string(c.red()) + " " + std::to_string(c.green()) + " " +
+           std::to_string(c.blue()) + " " + std::to_string(c.alpha());
+}
+} // namespace
+
+void RDaveVOClient::changeVideoFontColor(const QColor &color)
+{
+    Zq::RMutexLocker lock(m_mutex);
+    record("changeVideoFontColor " + colorText(color));
+}
+
+void RDaveVOClient::changeVideoBackgroundColor(const QColor &color)
+{
+    Zq::RMutexLocker lock(m_mutex);
+    record("changeVideoBackgroundColor " + colorText(color));
+}
+
+void RDaveVOClient::setRoomPollDurationTime(int milliseconds)
+{
+    Zq::RMutexLocker lock(m_mutex);
+    record("setRoomPollDurationTime " + std::to_string(milliseconds));
+}
+
+bool RDaveVOClient::getMeetingState() const
+{
+    Zq::RMutexLocker lock(m_mutex);
+    return m_meetingState;
+}
+
+void RDaveVOClient::showSettingPage(int x, int y, int width, int height, bool visible)
+{
+    Zq::RMutexLocker lock(m_mutex);
+    record("showSettingPage " + std::to_string(x) + " " + std::to_string(y) + " " +
+           std::to_string(width) + " " + std::to_string(height) + (visible ? " visible" : ""));
+}
+
+void RDaveVOClient::invite(const std::vector<slothjson::RParticipant_t> &participants, int mode,
+                           const std::vector<int> &types)
+{
+    Zq::RMutexLocker lock(m_mutex);
+    std::string call = "invite " + std::to_string(participants.size()) + " mode " +
+                       std::to_string(mode) + " types";
+    for (int type : types)
+        call += " " + std::to_string(type);
+    record(std::move(call));
+}
+
+void RDaveVOClient::setHasPwd(bool hasPwd)
+{
+    Zq::RMutexLocker lock(m_mutex);
+    m_hasPwd = hasPwd;
+}
+
+void RDaveVOClient::setMeetingState(bool state)
+{
+    Zq::RMutexLocker lock(m_mutex);
+    m_meetingState = state;
+}
+
+std::string RDaveVOClient::lastRoomId() const
+{
+    Zq::RMutexLocker lock(m_mutex);
+    return m_lastRoomId;
+}
+
+RoomConfiguration RDaveVOClient::lastRoom() const
+{
+    Zq::RMutexLocker lock(m_mutex);
+    return m_lastRoom;
 }
 
 void RDaveVOClient::setMeetingRunning(bool running, const std::string &conferenceId)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "messages/RParticipant_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/plugincore/RAccountInfo.h"
 #include "platform/plugincore/RoomConfiguration.h"
+
+#include <QColor>
 
 #include <string>
 #include <vector>
@@ -36,9 +39,28 @@ public:
     void logoutNotice();
     void reset(int a, int b, int c, int d, int e);
     std::string getConferenceID() const;
+    // Whether the conference needs a password (the token stays unrecorded).
+    bool getHasPwd(const std::string &token, const std::string &conferenceId);
+    void changeVideoFontSize(int size);
+    void changeVideoFontColor(const QColor &color);
+    void changeVideoBackgroundColor(const QColor &color);
+    void setRoomPollDurationTime(int milliseconds);
+    // The meeting's state flag (true until the meeting driver says more).
+    bool getMeetingState() const;
+    void showSettingPage(int x, int y, int width, int height, bool visible);
+    // Invites terminals into the running meeting (mode 0, 1 or 2; the
+    // invitation kinds as numbers).
+    void invite(const std::vector<slothjson::RParticipant_t> &participants, int mode,
+                const std::vector<int> &types);
 
     // State the meeting driver sets (and tests set in its place).
     void setMeetingRunning(bool running, const std::string &conferenceId = std::string());
+    void setHasPwd(bool hasPwd);
+    void setMeetingState(bool state);
+
+    // The room id and configuration of the last join or start.
+    std::string lastRoomId() const;
+    RoomConfiguration lastRoom() const;
 
     RAccountInfo loginInfo() const;
     std::string accountName() const;
@@ -63,4 +85,8 @@ private:
     bool m_running ZQ_GUARDED_BY(m_mutex) = false;
     std::string m_conferenceId ZQ_GUARDED_BY(m_mutex);
     std::vector<std::string> m_calls ZQ_GUARDED_BY(m_mutex);
+    bool m_hasPwd ZQ_GUARDED_BY(m_mutex) = false;
+    bool m_meetingState ZQ_GUARDED_BY(m_mutex) = true;
+    std::string m_lastRoomId ZQ_GUARDED_BY(m_mutex);
+    RoomConfiguration m_lastRoom ZQ_GUARDED_BY(m_mutex);
 };

@@ -636,12 +636,34 @@ void RLocalService::addRoutes()
             {{"data", QJsonObject{{"isEnable", "0"}, {"custom", ""}, {"columns", QJsonArray()}}}}));
     });
     route("/api/v3/dictionary/get", true, [this](Call &) {
+        // The dial-out protocols a gateway offers, for the meeting's call invitation.
+        const QJsonArray audio{QJsonObject{{"label", "G.711"}, {"value", "g711"}, {"status", "1"}}};
+        const QJsonArray video{QJsonObject{{"label", "H.264"}, {"value", "h264"}, {"status", "1"}}};
         return answer(
             ok({{"data", QJsonObject{{"confRepeat", m_seed.dictionary.value("confRepeat")},
-                                     {"confAsr", m_seed.dictionary.value("confAsr")}}}}));
+                                     {"confAsr", m_seed.dictionary.value("confAsr")},
+                                     {"audioProtocol", audio},
+                                     {"videoProtocol", video}}}}));
     });
     route("/api/v3/dictionary/info", true, [this](Call &) {
         return answer(ok({{"data", m_seed.dictionary.value("info").toArray()}}));
+    });
+    // Conference notices (for example the speech-to-text stream) a client follows.
+    for (const char *path : {"/api/v3/confNotice/subscribe", "/api/v3/confNotice/unsubscribe"})
+        route(path, true, [this](Call &c) {
+            Zq::RMutexLocker lock(m_lock);
+            if (!meetingLocked(c.value("confId"), QString()))
+                return refusal(40004, QStringLiteral("no such meeting"));
+            return answer(ok());
+        });
+    // The gateways and edge groups a meeting can call out through.
+    route("/api/v3/deviceGroup/list", true, [](Call &) {
+        const QJsonArray list{QJsonObject{{"id", "gw-1"}, {"name", "Local gateway"}}};
+        return answer(ok({{"data", QJsonObject{{"list", list}}}}));
+    });
+    route("/api/v3/device/edge/getCompAllEdgeGroups", true, [](Call &) {
+        return answer(
+            ok({{"data", QJsonArray{QJsonObject{{"egId", "edge-1"}, {"egName", "Local edge"}}}}}));
     });
     route("/api/v3/authority/get", true, [](Call &) {
         const QJsonObject open{{"level", -1}, {"limit", -1}};

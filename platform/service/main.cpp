@@ -38,12 +38,13 @@ int main(int argc, char **argv)
         "A local stand-in for the conference service, for tests and demonstrations."));
     parser.addHelpOption();
     const QString appDir = QCoreApplication::applicationDirPath();
+    const QString defaultDataDir =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).absolutePath();
     QCommandLineOption dataDir(
         QStringLiteral("data-dir"),
-        QStringLiteral("Folder that keeps the service's CA (default %1)."),
-        QStringLiteral("folder"),
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-            .absolutePath());
+        QStringLiteral("Folder that keeps the service's CA and its log (default %1).")
+            .arg(defaultDataDir),
+        QStringLiteral("folder"), defaultDataDir);
     QCommandLineOption port(QStringLiteral("port"),
                             QStringLiteral("REST port on 127.0.0.1; 0 picks a free one."),
                             QStringLiteral("port"), QStringLiteral("0"));

@@ -4,15 +4,23 @@ namespace BodyEncoding {
 
 std::string encodeFormValue(const std::string &value)
 {
+    return percentEncode(value, PercentRule::Form);
+}
+
+std::string percentEncode(const std::string &value, PercentRule rule)
+{
     static const char hex[] = "0123456789ABCDEF";
+    const bool form = rule == PercentRule::Form;
     std::string out;
     out.reserve(value.size() * 3);
     for (const char ch : value) {
         const unsigned char c = static_cast<unsigned char>(ch);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-            c == '*' || c == '-' || c == '.' || c == '_') {
+        const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                          (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
+                          (form ? c == '*' : c == '~');
+        if (kept) {
             out += static_cast<char>(c);
-        } else if (c == ' ') {
+        } else if (form && c == ' ') {
             out += '+';
         } else {
             out += '%';

@@ -16,6 +16,12 @@
 // value can close its string and add members of its own.
 namespace BodyEncoding {
 
+// The two percent-encodings the clients pin byte for byte: the form rule
+// above, and RFC 3986's (letters, digits and "-._~" kept, every other byte,
+// space included, as %XX), which the RTC business library's bodies use.
+enum class PercentRule { Form, Rfc3986 };
+SANDRIP_EXPORT std::string percentEncode(const std::string &value, PercentRule rule);
+
 SANDRIP_EXPORT std::string encodeFormValue(const std::string &value);
 // One pair: key, "=", the encoded value, "&".
 SANDRIP_EXPORT std::string formPair(const std::string &key, const std::string &value);

@@ -123,7 +123,9 @@ void readDetail(const QJsonObject &o, slothjson::RMeetListDetialResponse_t &rsp,
     if (!parse_json_field(o, "data", data))
         return;
     rsp.data.meetlist = readEntry(data, form, login);
-    // The record's "room" holds the reply's participants and "termit" its rooms.
+    // "termit" holds the reply's participants and "room" its rooms, the lists
+    // the request builders send as "participants" and "rooms": a meeting
+    // loaded from its detail and edited keeps both lists where they were.
     auto participant = [](const QJsonObject &element) {
         slothjson::RParticipant_t p;
         p.id = integer(element, "suid");
@@ -133,10 +135,10 @@ void readDetail(const QJsonObject &o, slothjson::RMeetListDetialResponse_t &rsp,
         return p;
     };
     forEachObject(data, "participates", [&](const QJsonObject &e) {
-        rsp.data.room.participants.push_back(participant(e));
+        rsp.data.termit.participants.push_back(participant(e));
     });
     forEachObject(data, "rooms", [&](const QJsonObject &e) {
-        rsp.data.termit.participants.push_back(participant(e));
+        rsp.data.room.participants.push_back(participant(e));
     });
 }
 

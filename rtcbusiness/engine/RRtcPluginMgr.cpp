@@ -3,11 +3,14 @@
 #include "messages/RConfiguration_t.h"
 #include "messages/RRazUvodaData_t.h"
 #include "messages/RRestfulGatWayRsp_t.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcAudioComponent.h"
+#include "rtcbusiness/engine/RRtcErrorTable.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <mutex>
 
@@ -70,6 +73,15 @@ void RRtcPluginMgr::setLanguageEnglish(bool english)
 bool RRtcPluginMgr::languageEnglish() const
 {
     return m_languageEnglish;
+}
+
+std::string RRtcPluginMgr::getErrorDes(long long code) const
+{
+    RRtcMasterControl *ctrl = masterCtrl();
+    RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr;
+    if (!c)
+        return std::string();
+    return RRtcErrorTable::describe(c->selectErrorInfo(), code, languageEnglish());
 }
 
 bool RRtcPluginMgr::isInitialized() const

@@ -48,6 +48,10 @@ public:
     // True: error descriptions in English.
     void setLanguageEnglish(bool english);
     bool languageEnglish() const;
+    // The text of an error code from the cache's error table, in English
+    // when the language flag is set; empty without a master control or cache,
+    // or for a code the table does not hold.
+    std::string getErrorDes(long long code) const;
 
     // Data: the JSON text of an RConfiguration_t. 104 without request, 102
     // "RConfiguration_t decode fail", 102 "have initd" when called again, else 100.

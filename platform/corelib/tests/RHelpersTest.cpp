@@ -196,7 +196,14 @@ TEST(RConfigDictionaryTest, NamesAreTheTextsOfTheStoredConfiguration)
 {
     namespace DD = Zq::Cadrimo::Config::DD;
     const std::pair<std::string, const char *> cases[] = {
-        {DD::RAppConfig::group_name(), "AppUI"},
+        {DD::AppUI::group_name(), "AppUI"},
+        {DD::RConfigDictionary::uiConfigGroupName(), "ui"},
+        {DD::AppUI::RUiModuleProp::enabled(), "enabled"},
+        {DD::AppUI::PelmarkModuleProp::defaultpage(), "defaultpage"},
+        {DD::AppUI::RLogin::module_name(), "RLogin"},
+        {DD::AppUI::Varnost::module_name(), "Varnost"},
+        {DD::AppUI::Varnost::Pelmark::module_name(), "Pelmark"},
+        {DD::AppUI::Varnost::Pelmark::RJoinMeeting::module_name(), "RJoinMeeting"},
         {DD::RConfigDictionary::rtcConfigGroupName(), "RTCConfig"},
         {DD::RTC::group_name(), "RTC"},
         {DD::RTC::LurmontModule::module_name(), "Lurmont"},

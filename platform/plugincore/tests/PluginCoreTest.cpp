@@ -85,6 +85,31 @@ TEST(RAppCustomConfigTest, KeepsTheGroupAndTheText)
     EXPECT_EQ(config->customConfig(), "x");
 }
 
+TEST(RAppCustomConfigTest, BrandingTextsByKeyAndEmptyWhenAbsent)
+{
+    RAppCustomConfig *config = RAppCustomConfig::getInstance();
+    config->setTexts({{"appname_cn", "名"},
+                      {"appname_en", "Name"},
+                      {"trayicon", "img/tray.png"},
+                      {"windowicon", "img/w.png"},
+                      {"titleicon", "img/t.png"},
+                      {"apptitle", "Title"},
+                      {"clientind", "c"},
+                      {"loadinganimation", "a.gif"}});
+    EXPECT_EQ(config->getAppNameCn(), "名");
+    EXPECT_EQ(config->getAppNameEn(), "Name");
+    EXPECT_EQ(config->getTrayIcon(), "img/tray.png");
+    EXPECT_EQ(config->getWindowIcon(), "img/w.png");
+    EXPECT_EQ(config->getTitleIcon(), "img/t.png");
+    EXPECT_EQ(config->getAppTitle(), "Title");
+    EXPECT_EQ(config->getClientInd(), "c");
+    EXPECT_EQ(config->getLoadingAnimation(), "a.gif");
+    config->setTexts({{"appname_en", "Other"}});
+    EXPECT_EQ(config->getAppNameEn(), "Other");
+    EXPECT_EQ(config->getAppNameCn(), "");
+    config->setTexts({});
+}
+
 TEST(RQtProcessTest, BaseAnswersNothing)
 {
     RQtProcess process;

@@ -51,6 +51,18 @@ TEST(ServiceProgramTest, PrintsWhatAClientNeedsAndStopsOnSignals)
     }
 }
 
+TEST(ServiceProgramTest, HelpNamesTheDefaultDataFolder)
+{
+    QProcess service;
+    service.start(program(), {QStringLiteral("--help")});
+    ASSERT_TRUE(service.waitForFinished(10000));
+    // The help wraps its lines; the folder is one word.
+    const QByteArray out = service.readAllStandardOutput().simplified();
+    EXPECT_TRUE(out.contains("--data-dir")) << out.constData();
+    EXPECT_TRUE(out.contains("(default /")) << out.constData();
+    EXPECT_FALSE(out.contains("%1")) << out.constData();
+}
+
 TEST(ServiceProgramTest, RefusesABadSeedAndABadPort)
 {
     QTemporaryDir data;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/plugincore/RPluginConfig.h"
+#include "platform/plugincore/RQtProcess.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace hosttest {
+
+inline QString pluginDir()
+{
+    return QStringLiteral(QUENLOR_TEST_PLUGIN_DIR);
+}
+
+// The calls a test module or page recorded.
+inline QStringList calls(const QObject *object)
+{
+    return object ? object->property("calls").toStringList() : QStringList();
+}
+
+// A message process that answers every request with a fixed reply and
+// records what it was sent.
+class FakeProcess : public RQtProcess
+{
+public:
+    QString reply;
+    std::vector<std::string> sent;
+    QString sendMessage(const std::string &message) override
+    {
+        sent.push_back(message);
+        return reply;
+    }
+};
+
+class FakeConfig : public RPluginConfig
+{
+public:
+    explicit FakeConfig(RQtProcess *process)
+        : m_process(process)
+    {}
+    ~FakeConfig() override = default;
+    RQtProcess *messageProcess() override { return m_process; }
+    Zq::RAppBusiness::RRtcAddressBookInterface *addressBookInterface() override { return nullptr; }
+
+private:
+    RQtProcess *m_process;
+};
+
+} // namespace hosttest

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/bridge/RAppBusinessFacade.h"
+#include "app/brokers/RDataBaseFactoryQt.h"
+#include "appbusiness/managers/RRazUvoda.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
+
+#include <string>
+
+// The main program's application business: the business library's facade,
+// made with the program's own database broker, behind the interface the
+// bridge talks to. Requests go in on the caller's thread; the business's
+// pushes come out on the thread that made them and are handed to the
+// bridge's callback, which queues them for the GUI thread.
+class RDonquilBusiness final : public RAppBusinessFacade,
+                               private Zq::RAppBusiness::RRazUvodaMsgCallback
+{
+public:
+    RDonquilBusiness();
+    ~RDonquilBusiness() override;
+    RDonquilBusiness(const RDonquilBusiness &) = delete;
+    RDonquilBusiness &operator=(const RDonquilBusiness &) = delete;
+
+    std::string handleRMessage(const std::string &request) override;
+    void addMsgCallback(RAppBusinessMsgCallback *callback) override;
+
+    // The library's facade, for the parts of the program that need more of
+    // it than requests and pushes.
+    Zq::RAppBusiness::RRazuvodaInterface *facade() const { return m_facade; }
+
+private:
+    int on_recv_push_msg(const std::string &json) override;
+
+    // Lives as long as the facade that reads and writes through it.
+    Zq::RDataBaseFactoryQt m_databases;
+    Zq::RAppBusiness::RRazuvodaInterface *const m_facade;
+    Zq::RMutex m_callbackLock;
+    RAppBusinessMsgCallback *m_callback ZQ_GUARDED_BY(m_callbackLock) = nullptr;
+};

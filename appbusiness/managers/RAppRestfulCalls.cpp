@@ -1,0 +1,238 @@
+// The cache before any Qt header: Qt's "slots" keyword would break it.
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
+#include "appbusiness/managers/RAppRestfulCalls.h"
+
+#include "messages/RGetCheckCodeReq_t.h"
+#include "messages/RRtcClientCheckConfigReq_t.h"
+#include "messages/RRtcClientConfigRsp_t.h"
+#include "messages/RSandripADLoginReq_t.h"
+#include "messages/RSandripGetCompanyConfigRsp_t.h"
+#include "messages/RSandripLoginReq_t.h"
+#include "messages/RSandripLoginRsp_t.h"
+#include "platform/corelib/RLog.h"
+#include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
+
+#include <QEventLoop>
+
+namespace Zq::RAppBusiness {
+
+using RMessage::RMessageTool;
+using slothjson::RMessage_t;
+using slothjson::RMessageResponse_t;
+
+namespace {
+
+template <typename T> std::string encoded(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+unsigned numericCode(const std::string &code)
+{
+    try {
+        return static_cast<unsigned>(std::stoul(code));
+    } catch (const std::exception &) {
+        return 0;
+    }
+}
+
+// 100 on success; otherwise the service's code with its text.
+RMessageResponse_t resultReply(const RMessage_t &request, const slothjson::RSandripResult_t &result,
+                               const std::string &data)
+{
+    if (result.code == "200")
+        return RMessageTool::make_code_response(request, 100, data);
+    RMessageResponse_t reply = RMessageTool::make_code_response(request, 104, data);
+    const unsigned code = numericCode(result.code);
+    reply.result.code = code != 0 ? code : 104;
+    reply.result.des = result.des;
+    return reply;
+}
+
+} // namespace
+
+RAppRestfulCalls::RAppRestfulCalls(RRtc::RRazUvodaCache *cache,
+                                   RRtc::RRazUvodaRestfulBusiness *business)
+    : m_cache(cache)
+    , m_business(business)
+{}
+
+bool RAppRestfulCalls::serves(const std::string &endpoint)
+{
+    return endpoint == "rrazuvoda:rapp:login:smsloginlogin" ||
+           endpoint == "rrazuvoda:rapp:login:adloginlogin" ||
+           endpoint == "rrazuvoda:rapp:login:getcheckcode" ||
+           endpoint == "rrazuvoda:rapp:config:company" ||
+           endpoint == "rrazuvoda:rapp:config:companyv3";
+}
+
+RMessageResponse_t RAppRestfulCalls::update(RMessage_t *msg)
+{
+    if (!msg)
+        return RMessageTool::make_code_response(RMessage_t(), 104, std::string());
+    const std::string &e = msg->header.endpoint;
+    if (e == "rrazuvoda:rapp:login:smsloginlogin")
+        return update_SMSlogin(msg);
+    if (e == "rrazuvoda:rapp:login:adloginlogin")
+        return update_ADlogin(msg);
+    if (e == "rrazuvoda:rapp:login:getcheckcode")
+        return update_getCheckCode(msg);
+    if (e == "rrazuvoda:rapp:config:company")
+        return get_companyconfig(msg);
+    if (e == "rrazuvoda:rapp:config:companyv3")
+        return get_ClientCompanyConfig(msg);
+    return RMessageTool::nonsupport_result(*msg);
+}
+
+bool RAppRestfulCalls::useLoginDomain()
+{
+    const std::string domain = m_cache ? m_cache->selectRestfulLoginDomain() : std::string();
+    if (domain.empty())
+        return false;
+    RRazUvodaRestfulMgr::setRestfulDomain(domain);
+    // The REST client's sockets need an event dispatcher on this thread,
+    // which a thread not started by Qt gets only with its first event loop.
+    QEventLoop dispatcher;
+    return true;
+}
+
+namespace {
+
+// What a successful login leaves in the cache: the request without its
+// password, the answer, and the answer's company in the domains.
+void storeLogin(RRtc::RRazUvodaCache *cache, slothjson::RSandripLoginReq_t req,
+                const slothjson::RSandripLoginRsp_t &rsp)
+{
+    req.password.clear();
+    req.smsCode.clear();
+    cache->updateRestfulLoginReq(req);
+    cache->updateRestfulLoginRsp(rsp);
+    slothjson::RSandripDoamins_t domains = cache->selectRestfulDomains();
+    domains.companyid = rsp.companyid;
+    cache->updateRestfulDomains(domains);
+}
+
+} // namespace
+
+RMessageResponse_t RAppRestfulCalls::update_SMSlogin(RMessage_t *msg)
+{
+    slothjson::RSandripLoginReq_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 104, std::string());
+    if (req.appid.empty())
+        req.appid = m_cache->selectAppId();
+    if (req.secretkey.empty())
+        req.secretkey = m_cache->selectServiceId();
+    const slothjson::RSandripDoamins_t domains = m_cache->selectRestfulDomains();
+    if (domains.isusedcompanyid != 0)
+        req.companyid = domains.companyid;
+    slothjson::RSandripLoginRsp_t rsp;
+    if (useLoginDomain())
+        rsp = RRazUvodaRestfulMgr::update_SMSloginV3Qt(req);
+    else
+        rsp.result.code = "808";
+    rtraceLog(2, "RAppRestfulCalls::update_SMSlogin account:{0} result:{1}", req.account,
+              rsp.result.code);
+    if (rsp.result.code == "200")
+        storeLogin(m_cache, req, rsp);
+    else if (m_business)
+        rsp.result.des = m_business->getErrorMessage(rsp.result.errorCode);
+    return resultReply(*msg, rsp.result, encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::update_ADlogin(RMessage_t *msg)
+{
+    slothjson::RSandripADLoginReq_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 104, std::string());
+    if (req.appid.empty())
+        req.appid = m_cache->selectAppId();
+    if (req.secretkey.empty())
+        req.secretkey = m_cache->selectServiceId();
+    const slothjson::RSandripDoamins_t domains = m_cache->selectRestfulDomains();
+    if (domains.isusedcompanyid != 0)
+        req.companyid = domains.companyid;
+    slothjson::RSandripLoginRsp_t rsp;
+    if (useLoginDomain())
+        rsp = RRazUvodaRestfulMgr::update_ADloginV3Qt(req);
+    else
+        rsp.result.code = "808";
+    rtraceLog(2, "RAppRestfulCalls::update_ADlogin account:{0} result:{1}", req.account,
+              rsp.result.code);
+    if (rsp.result.code == "200") {
+        // Only what the service answered is stored, with the account it
+        // accepted; the directory password is not kept.
+        slothjson::RSandripLoginReq_t kept;
+        kept.account = req.account;
+        kept.appid = req.appid;
+        kept.secretkey = req.secretkey;
+        kept.companyid = req.companyid;
+        kept.type = req.type;
+        storeLogin(m_cache, kept, rsp);
+    } else if (m_business) {
+        rsp.result.des = m_business->getErrorMessage(rsp.result.errorCode);
+    }
+    return resultReply(*msg, rsp.result, encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::update_getCheckCode(RMessage_t *msg)
+{
+    slothjson::RGetCheckCodeReq_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 104, std::string());
+    if (req.appid.empty())
+        req.appid = m_cache->selectAppId();
+    if (req.secretkey.empty())
+        req.secretkey = m_cache->selectServiceId();
+    slothjson::RSandripResult_t result;
+    if (useLoginDomain())
+        result = RRazUvodaRestfulMgr::getCheckCodeV3Qt(req);
+    else
+        result.code = "808";
+    slothjson::RSandripResult_t answer;
+    answer = result;
+    return resultReply(*msg, result, encoded(answer));
+}
+
+RMessageResponse_t RAppRestfulCalls::get_companyconfig(RMessage_t *msg)
+{
+    if (!m_cache)
+        return RMessageTool::make_code_response(*msg, 104, std::string());
+    slothjson::RRestfulRequestHead_t head;
+    head.appId = m_cache->selectRestfulLoginReq().appid;
+    head.token = m_cache->selectRestfulLoginRsp().token;
+    head.secretKey = m_cache->selectRestfulLoginReq().secretkey;
+    slothjson::RSandripGetCompanyConfigRsp_t rsp;
+    if (useLoginDomain())
+        rsp = RRazUvodaRestfulMgr::get_companyconfig(head);
+    else
+        rsp.result.code = "808";
+    return resultReply(*msg, rsp.result, encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::get_ClientCompanyConfig(RMessage_t *msg)
+{
+    if (!m_cache)
+        return RMessageTool::make_code_response(*msg, 104, std::string());
+    slothjson::RRtcClientCheckConfigReq_t req;
+    req.appid = m_cache->selectRestfulLoginReq().appid;
+    req.secretkey = m_cache->selectRestfulLoginReq().secretkey;
+    req.token = m_cache->selectRestfulLoginRsp().token;
+    req.i18n = m_cache->languageChinese() ? "cn" : "en";
+    slothjson::RRtcClientConfigRsp_t rsp;
+    if (useLoginDomain())
+        rsp = RRazUvodaRestfulMgr::get_clientCompanyConfigV3(req);
+    else
+        rsp.result.code = "808";
+    // A failed answer keeps the configuration the cache had.
+    if (rsp.result.code == "200")
+        m_cache->updateClientConfigRsp_t(rsp);
+    return resultReply(*msg, rsp.result, encoded(rsp));
+}
+
+} // namespace Zq::RAppBusiness

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "donquil_export.h"
+#include "messages/RMessageResponse_t.h"
+#include "messages/RMessage_t.h"
+
+#include <string>
+
+namespace Zq::RRtc {
+class RRazUvodaCache;
+class RRazUvodaRestfulBusiness;
+} // namespace Zq::RRtc
+
+namespace Zq::RAppBusiness {
+
+// The REST calls only the application business makes — SMS-code and
+// directory-service logins, the SMS code request, the company
+// configuration — over the landed REST client (Sandrip), whose domain is the
+// server the login window checked. The REST threads run them in place of the
+// shared REST business for these topics.
+//
+// Threads: any REST thread; no state of its own beyond the two pointers.
+class DONQUIL_EXPORT RAppRestfulCalls
+{
+public:
+    RAppRestfulCalls(RRtc::RRazUvodaCache *cache, RRtc::RRazUvodaRestfulBusiness *business);
+
+    // Whether the topic is one of these calls.
+    static bool serves(const std::string &endpoint);
+    slothjson::RMessageResponse_t update(slothjson::RMessage_t *msg);
+
+    slothjson::RMessageResponse_t update_SMSlogin(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_ADlogin(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_getCheckCode(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t get_companyconfig(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t get_ClientCompanyConfig(slothjson::RMessage_t *msg);
+
+private:
+    // Points the REST client at the checked login server; false without one.
+    bool useLoginDomain();
+
+    RRtc::RRazUvodaCache *const m_cache;
+    RRtc::RRazUvodaRestfulBusiness *const m_business;
+};
+
+} // namespace Zq::RAppBusiness

@@ -1,0 +1,223 @@
+#include "appbusiness/managers/RRazUvodaMessageRouter.h"
+
+#include "appbusiness/managers/RAppMasterControl.h"
+#include "appbusiness/managers/RRtcLoginProcess.h"
+#include "rtcbusiness/conference/RRtcConfigProcess.h"
+#include "rtcbusiness/hub/RMessageRouterRuleV1.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRazuvodaRestfulProcess.h"
+#include "rtcbusiness/hub/RRtcSideEventProcess.h"
+
+namespace Zq::RAppBusiness {
+
+namespace {
+
+// The GUI command topics: the command tables belong to the meeting program's
+// library; here they are answered "nonsupport".
+class GuiCommandsNotServed : public RMessage::RMessageProcess
+{
+public:
+    slothjson::RMessageResponse_t get(slothjson::RMessage_t *msg) override
+    {
+        return RMessage::RMessageTool::nonsupport_result(*msg);
+    }
+    slothjson::RMessageResponse_t update(slothjson::RMessage_t *msg) override
+    {
+        return RMessage::RMessageTool::nonsupport_result(*msg);
+    }
+    slothjson::RMessageResponse_t remove(slothjson::RMessage_t *msg) override
+    {
+        return RMessage::RMessageTool::nonsupport_result(*msg);
+    }
+};
+
+// The side-event topics; the address-book reload (action 1) is the roster
+// manager's in this library.
+class AppSideEventProcess : public RRtc::RRtcSideEventProcess
+{
+public:
+    explicit AppSideEventProcess(const RRtc::RRestfulProcessWiring &wiring)
+        : RRtcSideEventProcess(wiring)
+        , m_managers(wiring.managers)
+    {}
+    slothjson::RMessageResponse_t update(slothjson::RMessage_t *msg) override
+    {
+        if (msg && m_managers && msg->header.endpoint == "rrazuvoda:rrosters:reload") {
+            bool handled = false;
+            const slothjson::RMessageResponse_t reply = m_managers->call(
+                RRtc::RRestfulManagerCalls::Manager::Rosters, "reloadRoster", msg, handled);
+            if (handled)
+                return reply;
+        }
+        return RRtcSideEventProcess::update(msg);
+    }
+
+private:
+    RRtc::RRestfulManagerCalls *const m_managers;
+};
+
+} // namespace
+
+std::list<std::string> RRazUvodaMessageRouter::restfulEndpoints()
+{
+    return {"restfuls:domains",
+            "restfuls:domains:login",
+            "restfuls:login",
+            "restfuls:getversion",
+            "restfuls:modifyuser",
+            "restfuls:resetpassword",
+            "restfuls:startmeeting",
+            "restfuls:joinmeeting",
+            "restfuls:rejoinmeeting",
+            "restfuls:meetingdavevoinfo",
+            "restfuls:conferencepwd",
+            "restfuls:inviteonline",
+            "restfuls:v2:getversion",
+            "restfuls:v2:modifyuser",
+            "restfuls:v2:resetpassword",
+            "restfuls:v2:startmeeting",
+            "restfuls:v2:joinmeeting",
+            "restfuls:v3:getversion",
+            "restfuls:v3:modifyuser",
+            "restfuls:v3:resetpassword",
+            "restfuls:v3:startmeeting",
+            "restfuls:conferences:update",
+            "restfuls:getversion:asynchronous",
+            "restfuls:domains:login:asynchronous",
+            "restfuls:conferences:update:asynchronous",
+            "restfuls:conferences:personalinfo",
+            "restfuls:conferences:update:scheduling",
+            "restfuls:passwordcheckconfig",
+            "restfuls:systemconfig",
+            "restfuls:clientcompanyconfig",
+            "app:cmd:joinmeeting",
+            "app:cmd:loginhomepage",
+            "restfuls:nameplaturl",
+            "restfuls:liveurl"};
+}
+
+std::list<std::string> RRazUvodaMessageRouter::configEndpoints()
+{
+    return {"rrazuvoda:rapp:apps",
+            "rrazuvoda:rapp:apps:id:login",
+            "rrazuvoda:rapp:apps:id:invite",
+            "rrazuvoda:rapp:apps:id:ftp",
+            "rrazuvoda:rapp:apps:id:meet",
+            "rrazuvoda:rapp:ftps",
+            "rrazuvoda:rapp:config:groups",
+            "rrazuvoda:rapp:config:groups:id",
+            "rrazuvoda:rapp:config:groups:id:modules",
+            "rrazuvoda:rapp:config:groups:id:modules:id",
+            "rrazuvoda:rapp:config:groups:id:modules:id:props",
+            "rrazuvoda:rapp:config:groups:id:idmodules:id:props:id"};
+}
+
+std::list<std::string> RRazUvodaMessageRouter::guiEndpoints()
+{
+    return {"rrazuvoda:rapp:cmds", "rrazuvoda:rapp:cmds:type", "rrazuvoda:rapp:cmds:login"};
+}
+
+std::list<std::string> RRazUvodaMessageRouter::sideEventEndpoints()
+{
+    return {"rrazuvoda:live:lives",
+            "rrazuvoda:live:lives:id",
+            "rrazuvoda:live:lives:id:start_time",
+            "rrazuvoda:live:lives:id:chairman",
+            "rrazuvoda:live:lives:id:info",
+            "rrazuvoda:live:lives:id:subject",
+            "rrazuvoda:live:lives:id:relative_url",
+            "rrazuvoda:live:lives:id:url",
+            "rrazuvoda:live:lives:id:conf_id",
+            "rrazuvoda:live:lives:id:is_public",
+            "rrazuvoda:live:lives:id:pwd",
+            "rrazuvoda:live:lives:id:playing_status",
+            "rrazuvoda:live:lives:id:domain",
+            "rrazuvoda:live:lives:id:status_change",
+            "conferences:meetlist:meets",
+            "conferences:meetlist:id",
+            "conferences:meetlist:id:detial",
+            "conferences:meetlist:scheduleList",
+            "rrazuvoda:dictionary:get",
+            "rrazuvoda:dictionary:dictionarys",
+            "conferences:pelmarkremind:remind",
+            "rrazuvoda:rrosters",
+            "rrazuvoda:rrosters:page",
+            "rrazuvoda:rrosters:books",
+            "rrazuvoda:rrosters:count",
+            "rrazuvoda:rrosters:id",
+            "rrazuvoda:rrosters:dev",
+            "rrazuvoda:rrosters:id:groups",
+            "rrazuvoda:rrosters:id:groups:page",
+            "rrazuvoda:rrosters:id:members:page",
+            "rrazuvoda:rrosters:id:groups:dev",
+            "rrazuvoda:rrosters:id:members:dev",
+            "rrazuvoda:rrosters:id:groups:id",
+            "rrazuvoda:rrosters:id:groups:id:members",
+            "rrazuvoda:rrosters:id:groups:id:members:id",
+            "rrazuvoda:rrosters:reload",
+            "rrazuvoda:rrosters:terminals",
+            "rrazuvoda:rrosters:authority",
+            "conferences:schedulemeeting:terminals",
+            "conferences:schedulemeeting:terminalsdev",
+            "conferences:schedulemeeting:addressbook",
+            "conferences:mostrel:meetingcallin",
+            "conferences:mostrel:meetingcallin:leave",
+            "conferences:mostrel:meetingcallin:option",
+            "conferences:invite:terminalsinvite",
+            "rrazuvoda:Record:Records",
+            "rrazuvoda:Record:id:createrecorder",
+            "rrazuvoda:Record:id:downloadurl",
+            "rrazuvoda:Record:id:playurl",
+            "rrazuvoda:recording:recordings",
+            "rrazuvoda:Record:Records:Permission",
+            "rrazuvoda:Record:Records:Permission:State"};
+}
+
+std::list<std::string> RRazUvodaMessageRouter::loginEndpoints()
+{
+    return {"rrazuvoda:rapp:login:checkversion",
+            "rrazuvoda:rapp:login:updateconfig",
+            "rrazuvoda:rapp:login:downloadconfig",
+            "rrazuvoda:rapp:login:checkcertcode",
+            "rrazuvoda:rapp:login:logindomain",
+            "rrazuvoda:rapp:login:serveraddress",
+            "rrazuvoda:rapp:login:loginlogin",
+            "rrazuvoda:rapp:login:smsloginlogin",
+            "rrazuvoda:rapp:login:adloginlogin",
+            "rrazuvoda:rapp:login:options",
+            "homepage:quit",
+            "rrazuvoda:rapp:login:connectwsserver",
+            "rrazuvoda:rapp:login:wsserver",
+            "app:state",
+            "endpoint:ws:status:heart:error",
+            "endpoint:ws:message:other",
+            "rrazuvoda:rapp:config:company",
+            "rrazuvoda:rapp:config:companyv3",
+            "rrazuvoda:rapp:login:getcheckcode"};
+}
+
+RRazUvodaMessageRouter::RRazUvodaMessageRouter(RAppMasterControl *ctrl)
+{
+    RRtc::RRestfulProcessWiring wiring;
+    wiring.ctrl = ctrl;
+    if (ctrl) {
+        wiring.business = ctrl->getRestfulBusiness();
+        wiring.thread = ctrl->getRestfulThread();
+        wiring.loader = ctrl;
+        wiring.managers = ctrl;
+    }
+    addRuleProcess(new RMessage::RMessageRouterRuleV1(restfulEndpoints()),
+                   new RRtc::RRazuvodaRestfulProcess(wiring));
+    if (ctrl && ctrl->configMgr())
+        addRuleProcess(new RMessage::RMessageRouterRuleV1(configEndpoints()),
+                       new RRtc::RRtcConfigProcess(ctrl->configMgr()));
+    addRuleProcess(new RMessage::RMessageRouterRuleV1(guiEndpoints()), new GuiCommandsNotServed);
+    addRuleProcess(new RMessage::RMessageRouterRuleV1(sideEventEndpoints()),
+                   new AppSideEventProcess(wiring));
+    addRuleProcess(new RMessage::RMessageRouterRuleV1(loginEndpoints()),
+                   new RRtcLoginProcess(ctrl));
+}
+
+RRazUvodaMessageRouter::~RRazUvodaMessageRouter() = default;
+
+} // namespace Zq::RAppBusiness

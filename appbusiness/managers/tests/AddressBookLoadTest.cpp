@@ -1,0 +1,273 @@
+#include "appbusiness/managers/tests/DonquilTestSupport.h"
+
+#include "appbusiness/database/RRtcDataBaseForRoster.h"
+#include "appbusiness/database/RRtcDataBaseManager.h"
+#include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
+#include "appbusiness/database/RRtcDataBaseTableForRosterV2.h"
+#include "appbusiness/managers/RRtcAddressBookInterface.h"
+#include "appbusiness/managers/RRtcRosterLoadState.h"
+#include "appbusiness/managers/RRtcRostersMgrBusiness.h"
+#include "messages/RLoginResultParam_t.h"
+#include "messages/RRosterFinishedNotice_t.h"
+#include "messages/RSMSLoginParam_t.h"
+#include "messages/RSingleValue_int_t.h"
+#include "messages/RSingleValue_string_t.h"
+
+#include <algorithm>
+
+using namespace donquiltest;
+using slothjson::RMessage_t;
+using slothjson::RMessageResponse_t;
+
+namespace {
+
+constexpr const char *kLogin = "rrazuvoda:rapp:login:loginlogin";
+constexpr const char *kFinished = "rrazuvoda:rrosters:finished";
+
+class AddressBookLoad : public FacadeFixture
+{
+protected:
+    void logIn()
+    {
+        slothjson::RSingleValue_string_t server;
+        server.value = address;
+        send("rrazuvoda:rapp:login:serveraddress", 1, json(server));
+        slothjson::RSMSLoginParam_t login;
+        login.account = "alice";
+        login.password = "alice-local-1";
+        login.appid = "local-app";
+        send(kLogin, 1, json(login));
+        RMessage_t push;
+        ASSERT_TRUE(pushes.waitFor(kLogin, push, [](const RMessage_t &m) {
+            slothjson::RLoginResultParam_t r;
+            return load_from_string(m.data, r) && r.code == "200";
+        }));
+    }
+
+    slothjson::RRosterFinishedNotice_t finished()
+    {
+        RMessage_t push;
+        EXPECT_TRUE(pushes.waitFor(kFinished, push)) << "no finished push";
+        return decoded<slothjson::RRosterFinishedNotice_t>(push.data);
+    }
+
+    std::vector<std::string> endpoints() const
+    {
+        std::vector<std::string> out;
+        for (const RMessage_t &m : pushes.pushes())
+            out.push_back(m.header.endpoint);
+        return out;
+    }
+
+    std::vector<int> percents() const
+    {
+        std::vector<int> out;
+        for (const RMessage_t &m : pushes.pushes())
+            if (m.header.endpoint == "rrazuvoda:rrosters:percent")
+                out.push_back(decoded<slothjson::RSingleValue_int_t>(m.data).value);
+        return out;
+    }
+
+    Zq::RAppBusiness::RRtcRostersMgrBusiness *rosters()
+    {
+        return facade->masterControl()->getRosterMgrBusiness();
+    }
+
+    Zq::RAppBusiness::RRtcDataBaseTableForRosterV2 *store()
+    {
+        auto *db = facade->masterControl()->getDbBrokerMgrBusiness();
+        auto *manager = db ? db->dataBaseManager() : nullptr;
+        return manager && manager->rosterDataBase() ? manager->rosterDataBase()->getRosterTableV2()
+                                                    : nullptr;
+    }
+
+    std::size_t serviceRequests(const std::string &path) const
+    {
+        std::size_t n = 0;
+        for (const auto &r : const_cast<RLocalService &>(service).http()->requests())
+            if (r.path == path)
+                ++n;
+        return n;
+    }
+};
+
+TEST_F(AddressBookLoad, ALoginLoadsEveryBookIntoTheStore)
+{
+    logIn();
+    const auto notice = finished();
+    EXPECT_TRUE(notice.result.isok);
+    EXPECT_TRUE(notice.have_changed);
+    EXPECT_FALSE(notice.isFromDev);
+
+    // One percent run per book: 0 at the start, then 100 for each of the
+    // three books (the empty one included), and the load goes on past it.
+    EXPECT_EQ(percents(), (std::vector<int>{0, 100, 100, 100}));
+    for (const std::string &e : endpoints())
+        EXPECT_EQ(e.find("load:failed"), std::string::npos) << e;
+
+    // Every book is in the store, complete, with its members.
+    ASSERT_NE(store(), nullptr);
+    const auto books = rosters()->getRostersFromDB_toUI();
+    EXPECT_EQ(books.list.size(), 3u);
+    const auto members = rosters()->getAllMembers();
+    ASSERT_TRUE(members.count("3"));
+    // Four members, Carol in two groups: five memberships.
+    EXPECT_EQ(members.at("3").member_list.size(), 5u);
+    ASSERT_TRUE(members.count("5"));
+    EXPECT_EQ(members.at("5").member_list.size(), 1u);
+    for (const auto &[id, done] : rosters()->progress())
+        EXPECT_TRUE(done) << "book " << id;
+    EXPECT_TRUE(store()->getAllRosterEnable());
+    const auto sales = rosters()->getSubGroupsByRosterIdAndParentIdFromDB_toUI("3", 0, true);
+    EXPECT_FALSE(sales.empty());
+    const auto found = rosters()->getMembersByNameFromDB_toUI("Carol", 0);
+    EXPECT_FALSE(found.searchInfos.empty());
+
+    auto *state = facade->masterControl()->rosterLoadState();
+    EXPECT_EQ(state->getRosterLoadPercent(), 100);
+    EXPECT_TRUE(state->getIsRosterDataBaseExist());
+    EXPECT_FALSE(state->getIsRosterLoadError());
+}
+
+TEST_F(AddressBookLoad, ASecondLoadOfCompleteBooksIsTheDifferentialOne)
+{
+    logIn();
+    ASSERT_TRUE(finished().result.isok);
+    // Every book was marked complete, so the next start is the differential
+    // one: a full load would push 0 % at once, on this thread.
+    const std::size_t before = percents().size();
+    rosters()->getRosters(true);
+    EXPECT_EQ(percents().size(), before);
+    // Asked for a full load, it starts one.
+    rosters()->getRosters(false);
+    EXPECT_EQ(percents().size(), before + 1);
+    EXPECT_EQ(percents().back(), 0);
+}
+
+TEST_F(AddressBookLoad, ASecondLoginAsksEveryBookForItsChanges)
+{
+    logIn();
+    ASSERT_TRUE(finished().result.isok);
+    service.http()->clearRequests();
+    logIn();
+    // One member walk per book, each ending the differential chain of its book
+    // with a finished push of its own.
+    ASSERT_TRUE(pushes.waitForCount(kFinished, 3, [](const RMessage_t &m) {
+        return decoded<slothjson::RRosterFinishedNotice_t>(m.data).isFromDev;
+    }));
+    std::vector<std::string> asked;
+    for (const auto &r : service.http()->requests())
+        if (r.path == "/api/v3/addrbook/memberDev")
+            for (const char *rid : {"3", "5", "7"})
+                if (r.body.find(std::string("bookId=") + rid) != std::string::npos ||
+                    r.query.find(std::string("bookId=") + rid) != std::string::npos)
+                    asked.push_back(rid);
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"3", "5", "7"}));
+    // No full walk again.
+    for (const auto &r : service.http()->requests())
+        EXPECT_NE(r.path, "/api/v3/addrbook/allMembers");
+}
+
+TEST_F(AddressBookLoad, AFailedPageIsPushedInOrderAndAReloadRetriesIt)
+{
+    testsupport::HttpResponse broken;
+    broken.status = 500;
+    broken.body = "{}";
+    service.http()->route("*", "/api/v3/addrbook/allMembers", broken);
+    logIn();
+    const auto notice = finished();
+    EXPECT_FALSE(notice.result.isok);
+    const auto order = endpoints();
+    const auto failed = std::find(order.begin(), order.end(), "rrazuvoda:rrosters:load:failed");
+    ASSERT_NE(failed, order.end());
+    ASSERT_LT(failed + 2, order.end());
+    EXPECT_EQ(*(failed + 1), "rrazuvoda:rrosters:load:failed:to:homepage");
+    EXPECT_EQ(*(failed + 2), kFinished);
+    auto *state = facade->masterControl()->rosterLoadState();
+    EXPECT_TRUE(state->getIsRosterLoadError());
+    EXPECT_EQ(state->getRosterIsLoadFailedList(), std::list<std::string>{"3"});
+
+    // The service recovers; the user reloads.
+    service.http()->route("*", "/api/v3/addrbook/allMembers",
+                          [this](const testsupport::HttpRequest &r) { return service.handle(r); });
+    const std::size_t before = pushes.texts().size();
+    EXPECT_EQ(send("rrazuvoda:rrosters:reload", 1, "", "addressbookplugin").result.code, 100u);
+    RMessage_t done;
+    ASSERT_TRUE(pushes.waitFor(kFinished, done, [&](const RMessage_t &m) {
+        return decoded<slothjson::RRosterFinishedNotice_t>(m.data).result.isok;
+    }));
+    EXPECT_GT(pushes.texts().size(), before);
+    EXPECT_FALSE(state->getIsRosterLoadError());
+    EXPECT_TRUE(state->getRosterIsLoadFailedList().empty());
+    EXPECT_EQ(rosters()->getAllMembers().at("3").member_list.size(), 5u);
+}
+
+TEST_F(AddressBookLoad, TheUserInterfaceReadsTheLoadedBookThroughTheAddressBookFacade)
+{
+    using Zq::RAppBusiness::RRazUvoda;
+    auto *book = RRazUvoda::createAddressBookInterface(facade->masterControl());
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->getRostersResponse().list.empty());
+    logIn();
+    ASSERT_TRUE(finished().result.isok);
+
+    const auto rosterList = book->getRostersResponse();
+    std::vector<std::string> names;
+    for (const auto &r : rosterList.list)
+        names.push_back(r.name);
+    EXPECT_EQ(names.size(), 3u);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Company"), names.end());
+
+    // Sales East (group 11) holds Carol and Dan; the ints and the first flag change nothing.
+    const auto east = book->selectMembersByGroupId("3", 11, 0);
+    std::vector<std::string> members;
+    for (const auto &m : east.member_list)
+        members.push_back(m.options.name);
+    EXPECT_EQ(members, (std::vector<std::string>{"Carol", "Dan O'Brien"}));
+    const auto top = book->selectSubGroupsByParentId("3", 0, 1, 2, true, false);
+    EXPECT_EQ(json(top.empty() ? slothjson::RRosterGroups_t() : top.front()),
+              json(book->selectSubGroupsByParentId("3", 0, 9, 9, false, false).front()));
+
+    // A name search, the literal text only.
+    // A name search, the literal text only; one entry per book.
+    auto accounts = [&](const std::string &name) {
+        std::vector<std::string> out;
+        for (const auto &info : book->selectMembersByName(name, 5).searchInfos)
+            for (const auto &m : info.members)
+                out.push_back(m.options.account);
+        return out;
+    };
+    EXPECT_EQ(accounts("O'Brien"), std::vector<std::string>{"dan"});
+    EXPECT_TRUE(accounts("%").empty());
+
+    EXPECT_EQ(book->getRostersTreeData().mysuid, 1001);
+    EXPECT_EQ(book->getAllMembers().count("5"), 1u);
+    RRazUvoda::destoryAddressBookInterface(book);
+
+    // Without a master control: empty answers.
+    Zq::RAppBusiness::RRtcAddressBookInterfaceImpl none(nullptr);
+    EXPECT_TRUE(none.getRostersResponse().list.empty());
+    EXPECT_TRUE(none.getAllMembers().empty());
+    EXPECT_TRUE(none.selectMembersByName("Carol", 0).searchInfos.empty());
+}
+
+TEST(RosterProgress, TheFirstUnfinishedBookIsTheLowestId)
+{
+    Zq::RAppBusiness::RRtcRosterLoadState state;
+    Zq::RAppBusiness::RRtcRostersMgrBusiness m(Zq::RRtc::RRtcBusinessConfig(nullptr), &state);
+    EXPECT_EQ(m.getRosterIsNotFinished(), -1);
+    m.setRosterIsFinished(7, false);
+    m.setRosterIsFinished(3, true);
+    m.setRosterIsFinished(5, false);
+    EXPECT_EQ(m.getRosterIsNotFinished(), 5);
+    m.setRosterIsFinished(5, true);
+    EXPECT_EQ(m.getRosterIsNotFinished(), 7);
+    m.removeRosterId(7);
+    EXPECT_EQ(m.getRosterIsNotFinished(), -1);
+    state.setRosterIsLoadFailed("12");
+    state.setRosterIsLoadFailed("12");
+    EXPECT_EQ(state.getRosterIsLoadFailedList().size(), 1u);
+}
+
+} // namespace

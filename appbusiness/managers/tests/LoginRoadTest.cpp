@@ -1,0 +1,303 @@
+#include "appbusiness/managers/tests/DonquilTestSupport.h"
+
+#include "appbusiness/database/RRtcDataBaseManager.h"
+#include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
+#include "appbusiness/managers/RRazUvodaMessageRouter.h"
+#include "messages/RADLoginParam_t.h"
+#include "messages/RGetCheckCodeReq_t.h"
+#include "messages/RLoginResultParam_t.h"
+#include "messages/RRtcClientConfigRsp_t.h"
+#include "messages/RSMSLoginParam_t.h"
+#include "messages/RSandripResult_t.h"
+#include "messages/RSingleValue_int_t.h"
+#include "messages/RSingleValue_string_t.h"
+#include "messages/RUserOptions_t.h"
+
+#include <QFileInfo>
+
+using namespace donquiltest;
+using slothjson::RMessage_t;
+using slothjson::RMessageResponse_t;
+
+namespace {
+
+constexpr const char *kLogin = "rrazuvoda:rapp:login:loginlogin";
+
+class LoginRoad : public FacadeFixture
+{
+protected:
+    // What the login window sends: the typed server, then the login.
+    RMessageResponse_t logIn(const std::string &account, const std::string &password)
+    {
+        slothjson::RSingleValue_string_t server;
+        server.value = address;
+        EXPECT_EQ(send("rrazuvoda:rapp:login:serveraddress", 1, json(server)).result.code, 100u);
+        slothjson::RSMSLoginParam_t login;
+        login.account = account;
+        login.password = password;
+        login.appid = "local-app";
+        login.secretKey = "907318";
+        return send(kLogin, 1, json(login));
+    }
+
+    slothjson::RLoginResultParam_t loginResult()
+    {
+        RMessage_t push;
+        EXPECT_TRUE(pushes.waitFor(kLogin, push, [](const RMessage_t &m) {
+            slothjson::RLoginResultParam_t r;
+            return load_from_string(m.data, r) && !r.code.empty();
+        })) << "no login result pushed";
+        return decoded<slothjson::RLoginResultParam_t>(push.data);
+    }
+};
+
+TEST_F(LoginRoad, PasswordLoginIsPushedAndKeepsTheSession)
+{
+    const RMessageResponse_t accepted = logIn("alice", "alice-local-1");
+    EXPECT_EQ(accepted.result.code, 100u);
+    EXPECT_EQ(accepted.data.find("alice-local-1"), std::string::npos) << accepted.data;
+
+    const slothjson::RLoginResultParam_t result = loginResult();
+    EXPECT_EQ(result.code, "200");
+    EXPECT_EQ(result.suid, "1001");
+    EXPECT_EQ(result.account, "alice");
+    EXPECT_FALSE(result.token.empty());
+
+    // The session: logged in, the checked server as login domain, the login
+    // stored without its password.
+    EXPECT_EQ(cache()->getAppState(), 2);
+    EXPECT_EQ(cache()->selectRestfulLoginDomain(), address);
+    EXPECT_EQ(cache()->selectRestfulLoginRsp().suid, 1001);
+    EXPECT_TRUE(cache()->selectRestfulLoginReq().password.empty());
+
+    // The user options answer who is logged in, without the token.
+    const RMessageResponse_t options = send("rrazuvoda:rapp:login:options", 0, "");
+    EXPECT_EQ(options.result.code, 100u);
+    const auto o = decoded<slothjson::RUserOptions_t>(options.data);
+    EXPECT_EQ(o.account, "alice");
+    EXPECT_EQ(o.suid, 1001);
+    EXPECT_EQ(o.serveraddress, address);
+    EXPECT_TRUE(o.token.empty());
+    EXPECT_EQ(options.data.find(result.token), std::string::npos);
+
+    const RMessageResponse_t state = send("app:state", 0, "");
+    EXPECT_EQ(decoded<slothjson::RSingleValue_int_t>(state.data).value, 2);
+    EXPECT_EQ(send("rrazuvoda:rapp:login:serveraddress", 0, "").data, address);
+
+    // After the login the company configuration is asked for and the user's
+    // database is opened.
+    RMessage_t company;
+    EXPECT_TRUE(pushes.waitFor("rrazuvoda:rapp:config:companyv3", company));
+    EXPECT_TRUE(pushes.waitFor("rrazuvoda:rapp:config:company", company));
+    const auto manager = facade->masterControl()->getDbBrokerMgrBusiness()->dataBaseManagerShared();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_NE(manager->rosterDataBase(), nullptr);
+}
+
+TEST_F(LoginRoad, WrongPasswordIsPushedAndLeavesTheStateAlone)
+{
+    logIn("alice", "not-her-password");
+    const slothjson::RLoginResultParam_t result = loginResult();
+    EXPECT_NE(result.code, "200");
+    EXPECT_FALSE(result.code.empty());
+    EXPECT_TRUE(result.token.empty());
+    EXPECT_NE(cache()->getAppState(), 2);
+    EXPECT_EQ(facade->masterControl()->getDbBrokerMgrBusiness()->dataBaseManagerShared(), nullptr);
+}
+
+TEST_F(LoginRoad, AnUnreachableServerStillAnswersTheWaitingWindow)
+{
+    address = "https://127.0.0.1:1";
+    logIn("alice", "alice-local-1");
+    const slothjson::RLoginResultParam_t result = loginResult();
+    EXPECT_NE(result.code, "200");
+    EXPECT_NE(cache()->getAppState(), 2);
+}
+
+TEST_F(LoginRoad, NeitherPasswordNorTokenReachesRepliesOrOtherPushes)
+{
+    logIn("alice", "alice-local-1");
+    const slothjson::RLoginResultParam_t result = loginResult();
+    ASSERT_EQ(result.code, "200");
+    send("rrazuvoda:rapp:login:options", 0, "");
+    send("app:state", 0, "");
+    RMessage_t company;
+    pushes.waitFor("rrazuvoda:rapp:config:company", company);
+    for (const std::string &reply : replies) {
+        EXPECT_EQ(reply.find("alice-local-1"), std::string::npos) << reply;
+        EXPECT_EQ(reply.find(result.token), std::string::npos) << reply;
+    }
+    for (const RMessage_t &push : pushes.pushes()) {
+        EXPECT_EQ(push.data.find("alice-local-1"), std::string::npos) << push.header.endpoint;
+        // Only the login result itself hands the session token to the window.
+        if (push.header.endpoint != kLogin) {
+            EXPECT_EQ(push.data.find(result.token), std::string::npos) << push.header.endpoint;
+        }
+    }
+}
+
+// Which process answers which topic and action, as the router's rules decide.
+TEST_F(LoginRoad, RoutingTable)
+{
+    struct Row
+    {
+        const char *endpoint;
+        int action;
+        unsigned code;
+    };
+    const Row rows[] = {
+        {"rrazuvoda:rapp:login:logindomain", 0, 100},
+        {"rrazuvoda:rapp:login:logindomain", 1, 103},
+        {"rrazuvoda:rapp:login:downloadconfig", 1, 103},
+        {"rrazuvoda:rapp:config:company", 1, 103},
+        {"endpoint:ws:message:other", 0, 103},
+        {"rrazuvoda:rapp:login:options", 3, 101},
+        {"rrazuvoda:rapp:login:connectwsserver", 1, 100},
+        {"rrazuvoda:rapp:login:connectwsserver", 2, 100},
+        {"rrazuvoda:rapp:cmds", 0, 103},
+        {"no:such:topic", 0, 0},
+    };
+    for (const Row &row : rows) {
+        const RMessageResponse_t r = send(row.endpoint, row.action, "{}");
+        EXPECT_EQ(r.result.code, row.code) << row.endpoint << " action " << row.action;
+    }
+    // The REST rule comes first: the home-page token goes to the REST process.
+    EXPECT_EQ(Zq::RAppBusiness::RRazUvodaMessageRouter::restfulEndpoints().size(), 34u);
+    EXPECT_EQ(Zq::RAppBusiness::RRazUvodaMessageRouter::configEndpoints().size(), 12u);
+    EXPECT_EQ(Zq::RAppBusiness::RRazUvodaMessageRouter::sideEventEndpoints().size(), 52u);
+    EXPECT_EQ(Zq::RAppBusiness::RRazUvodaMessageRouter::loginEndpoints().size(), 19u);
+}
+
+TEST_F(LoginRoad, QuitFromTheSettingsPageComesBackAndLogsOut)
+{
+    logIn("alice", "alice-local-1");
+    ASSERT_EQ(loginResult().code, "200");
+    EXPECT_EQ(send("homepage:quit", 1, "{\"q\":1}", "homepageplugin").result.code, 100u);
+    EXPECT_EQ(cache()->getAppState(), 1);
+    for (const RMessage_t &p : pushes.pushes())
+        EXPECT_NE(p.header.endpoint, "homepage:quit");
+    EXPECT_EQ(send("homepage:quit", 1, "{\"q\":2}", "systemsettingplugin").result.code, 100u);
+    RMessage_t back;
+    ASSERT_TRUE(pushes.waitFor("homepage:quit", back));
+    EXPECT_EQ(back.data, "{\"q\":2}");
+    EXPECT_EQ(back.header.from, "razuvoda");
+}
+
+TEST_F(LoginRoad, MessagesToTheUserInterfaceAreAnsweredAndHandedOn)
+{
+    RMessage_t m;
+    m.header.endpoint = "ui:notice";
+    m.header.to = "davevo";
+    m.header.from = "someone";
+    m.data = "{\"n\":7}";
+    slothjson::RMessageResponse_t r;
+    ASSERT_TRUE(load_from_string(facade->handleRMessage(json(m)), r));
+    EXPECT_EQ(r.result.code, 100u);
+    RMessage_t pushed;
+    ASSERT_TRUE(pushes.waitFor("ui:notice", pushed));
+    EXPECT_EQ(pushed.data, "{\"n\":7}");
+}
+
+// The login window's other two forms: the SMS code and the directory account.
+TEST_F(LoginRoad, SmsAndDirectoryLogins)
+{
+    struct Case
+    {
+        const char *label;
+        const char *topic;
+        std::string data;
+        bool accepted;
+    };
+    auto sms = [](const char *account, const char *code) {
+        slothjson::RSMSLoginParam_t p;
+        p.account = account;
+        p.smsCode = code;
+        p.isFirstLogin = "0";
+        p.appid = "local-app";
+        return json(p);
+    };
+    auto directory = [](const char *account, const char *realm, const char *password) {
+        slothjson::RADLoginParam_t p;
+        p.account = account;
+        p.Realm = realm;
+        p.logintype = "1";
+        p.password = password;
+        p.appid = "local-app";
+        return json(p);
+    };
+    const Case cases[] = {
+        {"sms right code", "rrazuvoda:rapp:login:smsloginlogin", sms("alice", "246810"), true},
+        {"sms wrong code", "rrazuvoda:rapp:login:smsloginlogin", sms("alice", "000000"), false},
+        {"directory", "rrazuvoda:rapp:login:adloginlogin", directory("bob", "corp", "bob-local-2"),
+         true},
+        {"directory wrong realm", "rrazuvoda:rapp:login:adloginlogin",
+         directory("bob", "elsewhere", "bob-local-2"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        slothjson::RSingleValue_string_t server;
+        server.value = address;
+        send("rrazuvoda:rapp:login:serveraddress", 1, json(server));
+        const std::size_t before = pushes.texts().size();
+        const RMessageResponse_t accepted = send(c.topic, 1, c.data);
+        EXPECT_EQ(accepted.result.code, 100u);
+        EXPECT_EQ(accepted.data.find("bob-local-2"), std::string::npos);
+        RMessage_t push;
+        ASSERT_TRUE(pushes.waitFor(
+            c.topic, push,
+            [](const RMessage_t &m) {
+                slothjson::RLoginResultParam_t r;
+                return load_from_string(m.data, r) && !r.code.empty();
+            },
+            before));
+        const auto result = decoded<slothjson::RLoginResultParam_t>(push.data);
+        EXPECT_EQ(result.code == "200", c.accepted) << result.code << " " << result.des;
+        if (c.accepted) {
+            EXPECT_EQ(cache()->getAppState(), 2);
+            EXPECT_TRUE(cache()->selectRestfulLoginReq().password.empty());
+            EXPECT_TRUE(cache()->selectRestfulLoginReq().smsCode.empty());
+        }
+        // Logged out again for the next case.
+        send("homepage:quit", 1, "{}", "homepageplugin");
+    }
+}
+
+TEST_F(LoginRoad, TheSmsCodeRequestAndTheCompanyConfigurationComeBack)
+{
+    slothjson::RSingleValue_string_t server;
+    server.value = address;
+    send("rrazuvoda:rapp:login:serveraddress", 1, json(server));
+    RMessage_t push;
+    // The code request goes to the general thread: the server is checked first.
+    ASSERT_TRUE(pushes.waitFor("rrazuvoda:rapp:login:checkversion", push));
+    slothjson::RGetCheckCodeReq_t code;
+    code.account = "alice";
+    EXPECT_EQ(send("rrazuvoda:rapp:login:getcheckcode", 1, json(code)).result.code, 100u);
+    ASSERT_TRUE(pushes.waitFor("rrazuvoda:rapp:login:getcheckcode", push));
+    EXPECT_EQ(decoded<slothjson::RSandripResult_t>(push.data).code, "200");
+
+    logIn("alice", "alice-local-1");
+    ASSERT_EQ(loginResult().code, "200");
+    ASSERT_TRUE(pushes.waitFor("rrazuvoda:rapp:config:companyv3", push));
+    EXPECT_EQ(decoded<slothjson::RRtcClientConfigRsp_t>(push.data).result.code, "200");
+    EXPECT_EQ(cache()->selectClientConfigRsp_t().result.code, "200");
+}
+
+TEST(Facade, CallbacksAreRegisteredOnceAndNullIsIgnored)
+{
+    Zq::RAppBusiness::RRazUvoda::destoryInterface(nullptr);
+    auto *facade = Zq::RAppBusiness::RRazUvoda::createInterface();
+    ASSERT_NE(facade, nullptr);
+    PushRecorder recorder;
+    facade->addMsgCallback(&recorder);
+    facade->addMsgCallback(&recorder);
+    facade->masterControl()->push_msg(RMessage_t());
+    EXPECT_EQ(recorder.texts().size(), 1u);
+    facade->removeMsgCallback(&recorder);
+    facade->masterControl()->push_msg(RMessage_t());
+    EXPECT_EQ(recorder.texts().size(), 1u);
+    EXPECT_NE(facade->boxPcontrol(), nullptr);
+    Zq::RAppBusiness::RRazUvoda::destoryInterface(facade);
+}
+
+} // namespace

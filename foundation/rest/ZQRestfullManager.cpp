@@ -1,0 +1,85 @@
+#include "foundation/rest/ZQRestfullManager.h"
+
+#include "platform/corelib/RLog.h"
+
+#include <QDebug>
+
+ZQRestfullManager::ZQRestfullManager(QObject *parent, eReleasePolicy policy)
+    : QObject(parent)
+    , m_policy(policy)
+{
+    connect(&m_restful, &ZQ::ZQRestful::signal_requestFinished, this,
+            &ZQRestfullManager::slot_onRequestFinished);
+    connect(&m_restful, &ZQ::ZQRestful::signal_error, this,
+            &ZQRestfullManager::slot_onRestfulError);
+    connect(&m_restful, &ZQ::ZQRestful::signal_sslErrors, this,
+            &ZQRestfullManager::slot_onRestfulASslError);
+    connect(&m_restful, &ZQ::ZQRestful::signal_timeout, this,
+            &ZQRestfullManager::slot_onRestfulTimeout);
+}
+
+ZQRestfullManager::~ZQRestfullManager() = default;
+
+void ZQRestfullManager::request(ZQ::ZQRestfulRequest *pRequest)
+{
+    qDebug() << "ZQRestfullManager::request pRequest" << pRequest;
+    if (pRequest)
+        m_restful.send(pRequest, false);
+}
+
+void ZQRestfullManager::releaseFinished(ZQ::ZQRestfulRequest *pRequest, const char *where)
+{
+    if (!pRequest || !pRequest->isFinished())
+        return;
+    if (m_policy == eReleaseOnBadReplyOnly)
+        rtraceLog(2, "ZQRestfullManager::{0}::releaseReplayPtr", where);
+    qDebug().noquote() << "ZQRestfullManager::" << where << "releaseReplayPtr pRequest" << pRequest;
+    pRequest->releaseReplayPtr();
+}
+
+void ZQRestfullManager::slot_onRequestFinished(ZQ::ZQRestfulRequest *pRequest)
+{
+    qDebug() << "ZQRestfullManager::slot_onRequestFinished pRequest" << pRequest;
+    if (!pRequest)
+        return;
+    QNetworkReply *reply = pRequest->replayPtr();
+    const QByteArray body = reply ? reply->readAll() : QByteArray();
+    qDebug().noquote() << "ZQRestfullManager::slot_onRequestFinished pRequest data:" << body;
+    if (m_policy == eReleaseAfterRead)
+        releaseFinished(pRequest, "slot_onRequestFinished");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qDebug() << "ZQRestfullManager::slot_onRequestFinished eError_ServerConnetError";
+        Q_EMIT signal_failuer(eError_ServerConnetError);
+        if (m_policy == eReleaseOnBadReplyOnly)
+            releaseFinished(pRequest, "slot_onRequestFinished");
+        return;
+    }
+    QVariant value;
+    const int result = parseReply(document, value);
+    qDebug() << "$$$$$$$$$$$$$" << value;
+    if (result == 0)
+        Q_EMIT signal_succeed(value);
+}
+
+void ZQRestfullManager::slot_onRestfulError(ZQ::ZQRestfulRequest *pRequest,
+                                            QNetworkReply::NetworkError error)
+{
+    if (m_policy == eReleaseOnBadReplyOnly && pRequest && pRequest->isFinished())
+        rtraceLog(2, "ZQRestfullManager::slot_onRestfulError::{0}", int(error));
+    releaseFinished(pRequest, "slot_onRestfulError");
+    Q_EMIT signal_failuer(eError_NetworkError);
+}
+
+void ZQRestfullManager::slot_onRestfulASslError(ZQ::ZQRestfulRequest *pRequest, QList<QSslError>)
+{
+    releaseFinished(pRequest, "slot_onRestfulASslError");
+    Q_EMIT signal_failuer(eError_SslError);
+}
+
+void ZQRestfullManager::slot_onRestfulTimeout(ZQ::ZQRestfulRequest *pRequest)
+{
+    releaseFinished(pRequest, "slot_onRestfulTimeout");
+    Q_EMIT signal_failuer(eError_Timeout);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "bellquin_export.h"
+
+class QLabel;
+class QPushButton;
+
+// A small note: an icon by its level (0 information, 1 success, 2 warning)
+// beside a message shown as plain text, and an OK button that closes it.
+class BELLQUIN_EXPORT RTipDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    RTipDialog(QWidget *parent, int type);
+    ~RTipDialog() override;
+
+    void setLevel(const int &level);
+    void setTipMessage(const QString &text);
+
+    int level() const;
+    QString tipMessage() const;
+
+private:
+    int m_level = 0;
+    QLabel *m_icon = nullptr;
+    QLabel *m_text = nullptr;
+    QPushButton *m_ok = nullptr;
+};

@@ -1,0 +1,5 @@
+#include "platform/plugincore/RModuleInterface.h"
+
+RModuleInterface::RModuleInterface() = default;
+
+RModuleInterface::~RModuleInterface() = default;

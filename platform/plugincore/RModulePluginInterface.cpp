@@ -1,0 +1,5 @@
+#include "platform/plugincore/RModulePluginInterface.h"
+
+RModulePluginInterface::RModulePluginInterface() = default;
+
+RModulePluginInterface::~RModulePluginInterface() = default;

@@ -1,0 +1,5 @@
+#include "platform/plugincore/VarnostPluginInterface.h"
+
+VarnostPluginInterface::VarnostPluginInterface() = default;
+
+VarnostPluginInterface::~VarnostPluginInterface() = default;

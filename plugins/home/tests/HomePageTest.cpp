@@ -1,0 +1,614 @@
+#include "plugins/home/HomePage.h"
+#include "plugins/home/tests/FakeBus.h"
+#include "plugins/home/tests/FakePlugin.h"
+
+#include "messages/RCursorPos_t.h"
+#include "messages/RGroupUniqueId_t.h"
+#include "messages/RJoinMeetingInfo_t.h"
+#include "messages/RMessageResponse_t.h"
+#include "messages/RMessageResult_t.h"
+#include "messages/RModifyUserRsp_t.h"
+#include "messages/RPersonalInfo_t.h"
+#include "messages/RPluginLoadedInfo_t.h"
+#include "messages/RRemindInfo_t.h"
+#include "messages/RScheduleContact_t.h"
+#include "messages/RSingleValue_bool_t.h"
+#include "messages/RSingleValue_int_t.h"
+#include "messages/RSingleValue_string_t.h"
+#include "messages/RWindowGeometry_t.h"
+#include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RTipWidget.h"
+#include "plugins/home/search/RSearchLineEdit.h"
+#include "plugins/home/search/SearchItemDelegate.h"
+#include "plugins/home/search/SearchItemModel.h"
+#include "plugins/home/search/SearchListView.h"
+#include "plugins/home/search/SearchWidget.h"
+#include "plugins/home/widgets/BelvordLoadFailedTip.h"
+#include "plugins/home/widgets/BelvordUploadPercentTip.h"
+#include "plugins/home/widgets/CustomLabel.h"
+#include "plugins/home/widgets/CustomWidget.h"
+#include "plugins/home/widgets/ListWidgetLabel.h"
+#include "plugins/home/widgets/PelmarkRemind.h"
+#include "plugins/home/widgets/VarnostMenu.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+template <typename T> std::string json(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+std::string bareReply(const std::string &data)
+{
+    slothjson::RMessage_t envelope;
+    envelope.data = data;
+    return json(envelope);
+}
+
+struct HomeFixture : ::testing::Test
+{
+    FakeBus bus;
+    FakeConfig config{&bus};
+    std::unique_ptr<HomePage> page;
+    FakePlugin avatar{1, "ZQPersonal", "PersonalInfo"};
+    FakePlugin meeting{2, "Jolvern", "Jolvern", 2};
+    FakePlugin contacts{2, "RURivirerArod", "AddressBook"};
+    FakePlugin live{2, "ZQLiveList", "LiveList"};
+    FakePlugin settings{4, "ZQSystemSetting", "System Setting"};
+    FakePlugin update{4, "ZQVersionUpdate", "versionupdate"};
+
+    void SetUp() override
+    {
+        slothjson::RPersonalInfo_t info;
+        info.nickname = "Alice";
+        bus.replies["rrazuvoda:rapp:action:personalinfo"] = [info](const slothjson::RMessage_t &) {
+            return json(info);
+        };
+        page = std::make_unique<HomePage>(&config);
+        slothjson::RPluginLoadedInfo_t loaded;
+        loaded.meetingSubPluginsInfo.meetingListIsLoader = true;
+        loaded.addressBookDllIsLoader = true;
+        loaded.liveListDllIsLoader = true;
+        page->setPluginLoadedInfo(json(loaded));
+    }
+
+    void fileAll()
+    {
+        for (FakePlugin *p : {&avatar, &meeting, &contacts, &live, &settings, &update})
+            ASSERT_TRUE(page->add(p));
+    }
+
+    void activate(const QString &sign = QStringLiteral("Jolvern"))
+    {
+        page->setActive(sign, false, -1);
+        // The other pages come 100 ms later.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return contacts.widget() && live.widget(); }, 5000));
+    }
+};
+
+} // namespace
+
+TEST_F(HomeFixture, ConstructionGivesTheFixedFormAndHiddenBanner)
+{
+    EXPECT_EQ(page->size(), QSize(990, 710));
+    EXPECT_EQ(page->form("wrongwidget")->height(), 36);
+    EXPECT_TRUE(page->form("wlabelico")->isHidden());
+    EXPECT_TRUE(page->form("wtiplabel")->isHidden());
+    EXPECT_EQ(static_cast<QLabel *>(page->form("wtiplabel"))->text(),
+              QStringLiteral("消息服务重连中…"));
+    EXPECT_EQ(page->sign(), "varnostModule");
+    EXPECT_FALSE(page->trayIcon()->isVisible());
+    ASSERT_EQ(page->trayMenu()->actions().size(), 3);
+    EXPECT_EQ(page->trayMenu()->actions().at(0)->text(), QStringLiteral("Open the panel"));
+    EXPECT_EQ(page->trayMenu()->actions().at(2)->text(), QStringLiteral("quit"));
+}
+
+TEST_F(HomeFixture, ActivationMakesRowsPagesAndTheAvatarFromTheTitleBarPlugin)
+{
+    fileAll();
+    activate();
+    // The group-1 plug-in brings the avatar row: the nickname's first letter.
+    ASSERT_EQ(page->personalEntry()->count(), 1);
+    EXPECT_EQ(page->personalEntry()->labelAt(0)->text(), QStringLiteral("A"));
+    // Navigation tiles in filing order, 54 pixels each.
+    ASSERT_EQ(page->navigationBar()->count(), 3);
+    EXPECT_EQ(page->navigationBar()->entry(0)->text(), QStringLiteral("Meeting"));
+    EXPECT_EQ(page->navigationBar()->entry(1)->text(), QStringLiteral("Contacts"));
+    EXPECT_EQ(page->navigationBar()->entry(2)->text(), QStringLiteral("Video"));
+    EXPECT_EQ(page->navigationBar()->size(), QSize(64, 162));
+    EXPECT_EQ(page->moreMenu()->count(), 2);
+    // The active page first, level 2: both stacks show it.
+    EXPECT_EQ(meeting.created, 1);
+    EXPECT_EQ(page->pageStack()->currentWidget(), meeting.secondLevelWidget());
+    EXPECT_EQ(page->thirdLevelStack()->currentWidget(), meeting.threeLevelWidget());
+    EXPECT_EQ(page->pageStack()->property("level").toInt(), 2);
+    // More-menu pages wait for their first opening.
+    EXPECT_EQ(settings.created, 0);
+    // Each page got the load information with the roster state of its time.
+    slothjson::RPluginLoadedInfo_t info;
+    ASSERT_TRUE(slothjson::load_from_string(contacts.lastInfo, info));
+    EXPECT_TRUE(info.addressBookDllIsLoader);
+    EXPECT_FALSE(info.addressBookPluginsInfo.rosterDataFinished);
+}
+
+TEST_F(HomeFixture, TilesSwitchToThePageOfTheirOwnPlugin)
+{
+    fileAll();
+    activate();
+    page->slot_narBarListWidget_itemClicked(1);
+    EXPECT_EQ(page->pageStack()->currentWidget(), contacts.widget());
+    EXPECT_EQ(page->pageStack()->property("level").toInt(), 1);
+    EXPECT_TRUE(page->thirdLevelStack()->isHidden());
+    page->slot_narBarListWidget_itemClicked(0);
+    EXPECT_EQ(page->pageStack()->currentWidget(), meeting.secondLevelWidget());
+    EXPECT_EQ(meeting.activated, 1);
+    // A row outside the bar changes nothing.
+    page->slot_narBarListWidget_itemClicked(5);
+    EXPECT_EQ(page->pageStack()->currentWidget(), meeting.secondLevelWidget());
+}
+
+TEST_F(HomeFixture, RegistryRefusesDuplicatesAndRemoveKeepsRowsRight)
+{
+    FakePlugin twin{2, "Jolvern2", "Jolvern"};
+    ASSERT_TRUE(page->add(&meeting));
+    EXPECT_FALSE(page->add(&twin))
+        << "a second plug-in of one name is refused even before setActive";
+    ASSERT_TRUE(page->add(&contacts));
+    ASSERT_TRUE(page->add(&live));
+    activate();
+    EXPECT_EQ(page->get("AddressBook"), &contacts);
+    EXPECT_EQ(page->get("nothing"), nullptr);
+
+    ASSERT_TRUE(page->remove("Jolvern"));
+    EXPECT_EQ(meeting.destroyed, 1);
+    EXPECT_EQ(page->navigationBar()->count(), 2);
+    EXPECT_EQ(page->get("AddressBook"), &contacts);
+    EXPECT_EQ(page->get("LiveList"), &live);
+    // After the removal, the first tile is the contacts page.
+    page->slot_narBarListWidget_itemClicked(1);
+    EXPECT_EQ(page->pageStack()->currentWidget(), live.widget());
+    page->slot_narBarListWidget_itemClicked(0);
+    EXPECT_EQ(page->pageStack()->currentWidget(), contacts.widget());
+    EXPECT_FALSE(page->remove("Jolvern"));
+
+    // A global plug-in's page is left to its owner.
+    FakePlugin global{4, "ZQVersionUpdate", "versionupdate"};
+    global.keeps = true;
+    ASSERT_TRUE(page->add(&global));
+    page->setActive(QString(), false, -1);
+    ASSERT_TRUE(page->remove("versionupdate"));
+    EXPECT_EQ(global.destroyed, 0);
+}
+
+TEST_F(HomeFixture, MoreMenuOpensItsPageOnceAndAnnouncesIt)
+{
+    fileAll();
+    activate();
+    std::vector<std::string> announced;
+    QObject::connect(page.get(), &VarnostModule::pluginInitFinished,
+                     [&](const std::string &sign) { announced.push_back(sign); });
+    page->move(100, 50);
+    page->slot_menu_clicked(1);
+    ASSERT_EQ(update.created, 1);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced.at(0), "versionupdate");
+    page->slot_menu_clicked(1);
+    EXPECT_EQ(update.created, 1);
+    EXPECT_EQ(announced.size(), 1u);
+    page->slot_menu_clicked(7);
+    EXPECT_TRUE(page->moreMenu()->isHidden());
+}
+
+TEST_F(HomeFixture, HeartbeatErrorShowsTheBannerAndRecoveryHidesIt)
+{
+    page->show();
+    slothjson::RSingleValue_bool_t value;
+    value.value = false;
+    bus.push("endpoint:ws:status:heart:error", json(value));
+    EXPECT_TRUE(page->form("wtiplabel")->isVisible());
+    EXPECT_TRUE(page->form("wlabelico")->isVisible());
+    value.value = true;
+    bus.push("endpoint:ws:status:heart:error", json(value));
+    EXPECT_TRUE(page->form("wtiplabel")->isHidden());
+    // Text that is not a message changes nothing.
+    bus.Q_EMIT messageReceived("not json at all");
+    EXPECT_TRUE(page->form("wtiplabel")->isHidden());
+}
+
+TEST_F(HomeFixture, RosterPercentOpensTheTipCapsAt99AndFailureSwitchesTips)
+{
+    page->show();
+    slothjson::RSingleValue_int_t percent;
+    for (int value : {0, 40, 150}) {
+        percent.value = value;
+        bus.push("rrazuvoda:rrosters:percent", json(percent));
+    }
+    ASSERT_NE(page->percentTip(), nullptr);
+    EXPECT_TRUE(page->percentTip()->isVisible());
+    EXPECT_EQ(page->percentTip()->percentLabel()->text(), QStringLiteral("99%"));
+    EXPECT_EQ(page->percentTip()->titleLabel()->text(), QStringLiteral("AddressBook"));
+
+    bus.push("rrazuvoda:rrosters:load:failed:to:homepage", "");
+    EXPECT_FALSE(page->percentTip()->isVisible());
+    ASSERT_NE(page->failedTip(), nullptr);
+    EXPECT_TRUE(page->failedTip()->isVisible()) << "shown without a nested event loop";
+    // Percent messages are ignored while the failure stands.
+    percent.value = 50;
+    bus.push("rrazuvoda:rrosters:percent", json(percent));
+    EXPECT_EQ(page->percentTip()->percentLabel()->text(), QStringLiteral("0%"));
+
+    page->failedTip()->reloadButton()->click();
+    EXPECT_EQ(bus.sentTo("rrazuvoda:rrosters:reload").size(), 1u);
+    EXPECT_FALSE(page->failedTip()->isVisible());
+}
+
+TEST_F(HomeFixture, RemindersAreOnePerMeetingAndJoinSendsTheLocalAppId)
+{
+    slothjson::RRemindInfo_t info;
+    info.num = "123";
+    info.starttime = "10:00";
+    info.theme = "<b>Weekly</b>";
+    info.host = "Bob";
+    info.joinmeeting_ifon.appid = "from-server";
+    info.joinmeeting_ifon.conferenceId = "123";
+    bus.push("conferences:pelmarkremind:remind", json(info));
+    bus.push("conferences:pelmarkremind:remind", json(info));
+    ASSERT_EQ(page->reminders().size(), 1);
+    PelmarkRemind *remind = page->reminders().value("12310:00");
+    ASSERT_NE(remind, nullptr);
+    EXPECT_EQ(remind->valueLabel(0)->text(), QStringLiteral("<b>Weekly</b>"));
+    EXPECT_EQ(remind->valueLabel(0)->textFormat(), Qt::PlainText);
+    int visible = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        visible += qobject_cast<PelmarkRemind *>(w) && w->isVisible() ? 1 : 0;
+    EXPECT_EQ(visible, 1) << "the first popup does not stay behind untracked";
+
+    QTest::mouseClick(remind->joinLabel(), Qt::LeftButton);
+    const auto joins = bus.sentTo("meeting:joinmeeting");
+    ASSERT_EQ(joins.size(), 1u);
+    EXPECT_EQ(joins[0].header.action, 1);
+    slothjson::RJoinMeetingInfo_t join;
+    ASSERT_TRUE(slothjson::load_from_string(joins[0].data, join));
+    EXPECT_EQ(join.conferenceId, "123");
+    EXPECT_EQ(QString::fromStdString(join.appid), page->getAppIdFromConfig());
+    EXPECT_TRUE(page->reminders().isEmpty());
+}
+
+TEST_F(HomeFixture, CloseAsksTheMeetingStateThenTheCloseStateAndActsOnTheAnswer)
+{
+    struct Case
+    {
+        bool toTray;
+    };
+    for (Case c : {Case{true}, Case{false}}) {
+        bus.sent.clear();
+        bus.replies["meeting:state"] = [](const slothjson::RMessage_t &) {
+            return bareReply("true");
+        };
+        page->trayIcon()->hide();
+        page->show();
+        page->slot_titleBarButtonClicked(4);
+        EXPECT_EQ(bus.sentTo("meeting:state").size(), 1u);
+        EXPECT_EQ(bus.sentTo("guiplugin::action:closestate").size(), 1u);
+        EXPECT_TRUE(page->isVisible()) << "waits for the answer";
+        slothjson::RSingleValue_bool_t answer;
+        answer.value = c.toTray;
+        bus.push("guiplugin::action:closestate", json(answer), "homepageplugin", 0);
+        EXPECT_FALSE(page->isVisible());
+        EXPECT_EQ(page->trayIcon()->isVisible(), c.toTray);
+        EXPECT_EQ(bus.sentTo("homepage:quit").size(), c.toTray ? 0u : 1u);
+    }
+    // A close event is held back while the meeting runs.
+    bus.sent.clear();
+    bus.replies["meeting:state"] = [](const slothjson::RMessage_t &) { return bareReply("false"); };
+    page->show();
+    page->closeWindow();
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(bus.sentTo("guiplugin::action:closestate").empty());
+    bus.push("meeting:quitmeeting", "");
+    EXPECT_EQ(bus.sentTo("guiplugin::action:closestate").size(), 1u);
+}
+
+TEST_F(HomeFixture, GlobalSearchMarksEscapedMatchesAndClosesOnOutsidePress)
+{
+    fileAll();
+    activate();
+    page->show();
+    bus.push("rrazuvoda:rrosters:percent", json(slothjson::RSingleValue_int_t()));
+    bus.push("homepage:globalsearch", "");
+    ASSERT_NE(page->searchWidget(), nullptr);
+    EXPECT_TRUE(page->isSearching());
+    EXPECT_EQ(page->pageStack()->currentWidget(), page->searchWidget());
+    EXPECT_EQ(bus.sentTo("conferences:meetlist:meets").size(), 1u);
+
+    slothjson::PelmarkLists_t lists;
+    for (const char *name : {"<i>Plan</i> a", "Plan b", "Plan c", "Plan d", "Review"}) {
+        slothjson::RMeetListItem_t item;
+        item.meetoption.confName = name;
+        item.meetoption.confId = std::string("id-") + name;
+        lists.meetlists.push_back(item);
+    }
+    bus.push("conferences:meetlist:meets", json(lists));
+    page->searchWidget()->searchLineEdit()->setText("Plan");
+    SearchListView *meetings = page->searchWidget()->view("meetinginfo");
+    ASSERT_NE(meetings, nullptr);
+    EXPECT_EQ(meetings->rowCount(), 4);
+    EXPECT_EQ(meetings->listView()->height(), 144) << "collapsed at three rows";
+    EXPECT_EQ(meetings->moreButton()->text(), QStringLiteral("show more (1)"));
+    meetings->moreButton()->click();
+    EXPECT_EQ(meetings->listView()->height(), 192);
+    EXPECT_EQ(meetings->moreButton()->text(), QStringLiteral("retract"));
+
+    EXPECT_EQ(SearchItemDelegate::markMatches("<i>Plan</i> a", "Plan", "[%1]"),
+              QStringLiteral("&lt;i&gt;[Plan]&lt;/i&gt; a"));
+    EXPECT_EQ(SearchItemDelegate::markMatches("a.b axb", ".", "[%1]"), QStringLiteral("a[.]b axb"));
+    EXPECT_EQ(SearchItemDelegate::markMatches("a(b", "(", "[%1]"), QStringLiteral("a[(]b"));
+
+    // A click on a result goes to the owning page and tells the plug-ins.
+    QSignalSpy clicked(page->searchWidget(), &SearchWidget::itemClicked_searchListView);
+    page->searchWidget()->slot_itemClicked_searchListView(
+        page->searchWidget()->titleOf("meetinginfo"), 1);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.at(0).at(1).toString(), QStringLiteral("id-Plan b"));
+    const auto notices = bus.sentTo("homepage:searchitemclicked");
+    ASSERT_EQ(notices.size(), 1u);
+    slothjson::RGroupUniqueId_t notice;
+    ASSERT_TRUE(slothjson::load_from_string(notices[0].data, notice));
+    EXPECT_EQ(notice.group, "meetinginfo");
+    EXPECT_FALSE(page->isSearching());
+    EXPECT_EQ(page->pageStack()->currentWidget(), meeting.secondLevelWidget());
+
+    // Reopen; a press inside the page area keeps it, outside closes it.
+    bus.push("homepage:globalsearch", "");
+    const QPoint inside = page->pageStack()->mapToGlobal(QPoint(10, 10));
+    slothjson::RCursorPos_t cursor;
+    cursor.cursorpos.x = inside.x();
+    cursor.cursorpos.y = inside.y();
+    bus.push("app:mousepressevent", json(cursor));
+    EXPECT_TRUE(page->isSearching());
+    cursor.cursorpos.x = inside.x() - 200;
+    bus.push("app:mousepressevent", json(cursor));
+    EXPECT_FALSE(page->isSearching());
+    EXPECT_LT(page->pageStack()->indexOf(page->searchWidget()), 0);
+}
+
+TEST_F(HomeFixture, MeetingNoticesAndQuitFromSettings)
+{
+    fileAll();
+    activate();
+    page->show();
+    slothjson::RMessageResult_t entered;
+    entered.code = 100;
+    bus.push("action:conference:enter", json(entered), "davevo");
+    // The version-update row cannot be opened during a meeting.
+    QSignalSpy menuClicks(page->moreMenu(), &VarnostMenu::itemClicked);
+    Q_EMIT page->moreMenu()->listWidget()->itemClicked(page->moreMenu()->listWidget()->item(1));
+    EXPECT_EQ(menuClicks.count(), 0);
+
+    bus.push("conferences:ipc:notstart", json(entered));
+    ASSERT_NE(page->tipWidget(), nullptr);
+    EXPECT_TRUE(page->tipWidget()->isVisible());
+    EXPECT_TRUE(page->tipWidget()->tipInfo().contains(QStringLiteral("access")));
+
+    bus.push("homepage:quit", "", "someoneelse");
+    EXPECT_TRUE(page->isVisible());
+    bus.push("homepage:quit", "", "systemsettingplugin");
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_GE(meeting.cleared, 1);
+}
+
+// Which request each notice leads to, and which senders and actions the
+// handler ignores.
+TEST_F(HomeFixture, NoticesAsATable)
+{
+    fileAll();
+    activate();
+    page->show();
+    slothjson::RMessageResult_t code1;
+    code1.code = 1;
+    slothjson::RScheduleContact_t contact;
+    contact.id = 7;
+    contact.nickName = "Bob";
+    struct Case
+    {
+        const char *endpoint;
+        const char *from;
+        int action;
+        std::string data;
+        const char *watched; // the request it should (or should not) cause
+        size_t sent;
+    };
+    const Case cases[] = {
+        {"meeting:tosystemsetting", "meetingplugin", 1, "",
+         "conferences:id:states:settingmodelshow", 1},
+        {"meeting:tosystemsetting", "addressbookplugin", 1, "",
+         "conferences:id:states:settingmodelshow", 0},
+        {"show:scheduleMeetingpage", "addressbookplugin", 1, json(contact),
+         "show:scheduleMeetingpage", 1},
+        {"show:scheduleMeetingpage", "meetingplugin", 1, json(contact), "show:scheduleMeetingpage",
+         0},
+        {"rrazuvoda:rapp:config:companyv3", "app", 1, "",
+         "rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO", 1},
+        {"rrazuvoda:rrosters", "app", 1, "", "rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO", 0},
+        {"homepage:globalsearch", "app", 1, "", "conferences:meetlist:meets", 0},
+        {"rinvalid", "app", 1, "", "meeting:state", 0},
+    };
+    for (const Case &c : cases) {
+        bus.sent.clear();
+        bus.push(c.endpoint, c.data, c.from, c.action);
+        EXPECT_EQ(bus.sentTo(c.watched).size(), c.sent) << c.endpoint << " from " << c.from;
+    }
+    const auto schedule = [&] {
+        bus.sent.clear();
+        bus.push("show:scheduleMeetingpage", json(contact), "addressbookplugin");
+        return bus.sentTo("show:scheduleMeetingpage");
+    }();
+    ASSERT_EQ(schedule.size(), 1u);
+    slothjson::RScheduleContact_t forwarded;
+    ASSERT_TRUE(slothjson::load_from_string(schedule[0].data, forwarded));
+    EXPECT_EQ(forwarded.nickName, "Bob");
+    EXPECT_EQ(page->pageStack()->currentWidget(), meeting.secondLevelWidget());
+
+    // The close-state answer counts only from the home page with action 0.
+    slothjson::RSingleValue_bool_t tray;
+    tray.value = true;
+    bus.push("guiplugin::action:closestate", json(tray), "someone", 0);
+    bus.push("guiplugin::action:closestate", json(tray), "homepageplugin", 1);
+    EXPECT_TRUE(page->isVisible());
+
+    // Settings asks for a more-menu page by name.
+    slothjson::RSingleValue_string_t which;
+    which.value = "System Setting";
+    ASSERT_NE(settings.widget(), nullptr) << "opened by meeting:tosystemsetting above";
+    settings.widget()->hide();
+    bus.push("guiplugin::action:clickedplugin", json(which), "systemsettingplugin", 0);
+    EXPECT_FALSE(settings.widget()->isVisible());
+    bus.push("guiplugin::action:clickedplugin", json(which), "systemsettingplugin", 1);
+    EXPECT_TRUE(settings.widget()->isVisible());
+    EXPECT_EQ(settings.created, 1);
+
+    // The meeting-module note by code.
+    bus.push("conferences:ipc:notstart", json(code1));
+    ASSERT_NE(page->tipWidget(), nullptr);
+    EXPECT_TRUE(page->tipWidget()->tipInfo().contains(QStringLiteral("missing")));
+}
+
+TEST_F(HomeFixture, ProfileChangesReachTheAvatarOnlyWhenBothResultsSaySo)
+{
+    fileAll();
+    activate();
+    auto notice = [](unsigned outer, const char *inner, const char *nickname) {
+        slothjson::RModifyUserRsp_t user;
+        user.result.code = inner;
+        user.nickname = nickname;
+        slothjson::RMessageResponse_t response;
+        response.result.code = outer;
+        response.data = json(user);
+        return json(response);
+    };
+    struct Case
+    {
+        int action;
+        unsigned outer;
+        const char *inner;
+        const char *nickname;
+        const char *avatar;
+    };
+    for (const Case &c : {Case{0, 100, "200", "Zed", "A"}, Case{1, 101, "200", "Zed", "A"},
+                          Case{1, 100, "500", "Zed", "A"}, Case{1, 100, "200", "Zed", "Z"},
+                          Case{1, 100, "200", "", "Z"}}) {
+        bus.push("restfuls:modifyuser", notice(c.outer, c.inner, c.nickname), "app", c.action);
+        EXPECT_EQ(page->personalEntry()->labelAt(0)->text(), QString::fromLatin1(c.avatar))
+            << c.action << " " << c.outer << " " << c.inner;
+    }
+}
+
+TEST_F(HomeFixture, TrayReopensOnDoubleClickAndOpenThePanel)
+{
+    page->show();
+    page->hide();
+    page->trayIcon()->show();
+    page->slot_on_activatedSysTrayIcon(QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(page->isVisible());
+    page->slot_on_activatedSysTrayIcon(QSystemTrayIcon::DoubleClick);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(page->trayIcon()->isVisible());
+
+    page->slot_trayMenu_hover(page->trayMenu()->actions().at(0));
+    EXPECT_EQ(page->trayMenu()->property("ActionState").toInt(), 1);
+    page->slot_trayMenu_hover(page->trayMenu()->actions().at(1));
+    EXPECT_EQ(page->trayMenu()->property("ActionState").toInt(), 0);
+    page->slot_trayMenu_hover(page->trayMenu()->actions().at(2));
+    EXPECT_EQ(page->trayMenu()->property("ActionState").toInt(), 2);
+
+    page->slot_trayMenu_triggered(page->trayMenu()->actions().at(2));
+    EXPECT_FALSE(page->isVisible());
+    const auto quits = bus.sentTo("homepage:quit");
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_EQ(quits[0].header.action, 1);
+    slothjson::RSingleValue_bool_t value;
+    value.value = true;
+    ASSERT_TRUE(slothjson::load_from_string(quits[0].data, value));
+    EXPECT_FALSE(value.value);
+}
+
+TEST_F(HomeFixture, PageCreationEdges)
+{
+    contacts.failCreate = true;
+    fileAll();
+    page->loadPlugins(1);
+    EXPECT_EQ(contacts.created, 0) << "only mode 2 is supported";
+    page->loadPlugins(2);
+    EXPECT_EQ(contacts.created, 1) << "the address book's page is asked for at once";
+    EXPECT_EQ(contacts.widget(), nullptr);
+    page->setActive(QString(), false, -1);
+    EXPECT_EQ(meeting.created, 0) << "no active page for an empty sign";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return live.widget() != nullptr; }, 5000));
+    EXPECT_EQ(contacts.created, 2) << "a page that could not be made is tried again";
+    contacts.failCreate = false;
+    page->updateModule();
+    EXPECT_EQ(contacts.created, 3);
+    ASSERT_NE(contacts.widget(), nullptr);
+    EXPECT_EQ(live.updated, 1) << "an existing page is only refreshed";
+    // After updateModule the first opening of a more-menu row refreshes it.
+    page->slot_menu_clicked(0);
+    EXPECT_EQ(settings.created, 1);
+    EXPECT_EQ(settings.updated, 1);
+    page->slot_menu_clicked(0);
+    EXPECT_EQ(settings.updated, 1);
+}
+
+TEST_F(HomeFixture, MoreButtonAsksTheSettingsPageWithTheWindowGeometry)
+{
+    page->slot_moreBtn_clicked(false);
+    EXPECT_TRUE(bus.sentTo("guiplugin::action:clickedshowsettingpage").empty())
+        << "no more-menu plug-ins";
+    fileAll();
+    activate();
+    page->move(120, 80);
+    page->slot_moreBtn_clicked(false);
+    const auto sent = bus.sentTo("guiplugin::action:clickedshowsettingpage");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].header.from, "systemsettingplugin");
+    slothjson::RWindowGeometry_t geometry;
+    ASSERT_TRUE(slothjson::load_from_string(sent[0].data, geometry));
+    EXPECT_EQ(geometry.width, 990);
+    EXPECT_EQ(geometry.height, 710);
+    EXPECT_EQ(geometry.pointx, page->x());
+}
+
+TEST_F(HomeFixture, PagesGoBackToTheirPluginsWhenTakenOutOrWhenTheWindowGoes)
+{
+    FakePlugin global{2, "ZQKeeps", "LiveList"};
+    global.keeps = true;
+    ASSERT_TRUE(page->add(&meeting));
+    ASSERT_TRUE(page->add(&global));
+    page->setActive(QStringLiteral("Jolvern"), false, -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return global.widget() != nullptr; }, 5000));
+    QPointer<QWidget> kept = global.widget();
+    ASSERT_TRUE(page->remove(QStringLiteral("LiveList")));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->parent(), nullptr) << "a kept page is handed back, not left in the stack";
+    QPointer<QWidget> third = meeting.threeLevelWidget();
+    ASSERT_TRUE(third);
+    page.reset();
+    EXPECT_TRUE(third) << "the window does not delete a page its plug-in owns";
+    EXPECT_EQ(third->parent(), nullptr);
+    delete kept.data();
+}

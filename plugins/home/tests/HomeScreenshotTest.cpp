@@ -1,0 +1,331 @@
+// What a user sees, checked on a real X display (Xvfb at 1920x1080) with a
+// pinned CJK font: sizes, places, texts and a few sampled colours of the
+// home window, its tips and popups, the search page and the login window.
+// Each capture is also written as a PNG into $QUENLOR_SCREENSHOT_DIR when set.
+#include "plugins/home/HomePage.h"
+#include "plugins/home/tests/FakeBus.h"
+#include "plugins/home/tests/FakePlugin.h"
+#include "plugins/login/RLoginWindow.h"
+
+#include "messages/PelmarkLists_t.h"
+#include "messages/RPersonalInfo_t.h"
+#include "messages/RPluginLoadedInfo_t.h"
+#include "messages/RRemindInfo_t.h"
+#include "messages/RSingleValue_bool_t.h"
+#include "messages/RSingleValue_int_t.h"
+#include "plugins/home/search/RSearchLineEdit.h"
+#include "plugins/home/search/SearchListView.h"
+#include "plugins/home/search/SearchWidget.h"
+#include "plugins/home/widgets/BelvordUploadPercentTip.h"
+#include "plugins/home/widgets/CustomWidget.h"
+#include "plugins/home/widgets/ListWidgetLabel.h"
+#include "plugins/home/widgets/PelmarkRemind.h"
+#include "testsupport/TestMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+template <typename T> std::string json(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+QImage capture(QWidget *widget, const char *name)
+{
+    const QImage image = widget->grab().toImage();
+    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    return image;
+}
+
+// The colour at a point of the widget, taken from its capture.
+QColor colourAt(const QImage &image, QWidget *root, QWidget *child, QPoint at)
+{
+    const QPoint p = child->mapTo(root, at) * image.devicePixelRatio();
+    return image.pixelColor(p);
+}
+
+bool hasColour(const QImage &image, const QRect &area, const QColor &wanted, int tolerance = 24)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - wanted.red()) <= tolerance &&
+                qAbs(c.green() - wanted.green()) <= tolerance &&
+                qAbs(c.blue() - wanted.blue()) <= tolerance)
+                return true;
+        }
+    return false;
+}
+
+// The home window with its pages filed and activated, on the display's screen.
+struct HomeOnScreen : ::testing::Test
+{
+    FakeBus bus;
+    FakeConfig config{&bus};
+    std::unique_ptr<HomePage> page;
+    FakePlugin avatar{1, "ZQPersonal", "PersonalInfo"};
+    FakePlugin meeting{2, "Jolvern", "Jolvern", 2};
+    FakePlugin contacts{2, "RURivirerArod", "AddressBook"};
+    FakePlugin live{2, "ZQLiveList", "LiveList"};
+    FakePlugin settings{4, "ZQSystemSetting", "System Setting"};
+
+    void SetUp() override
+    {
+        slothjson::RPersonalInfo_t info;
+        info.nickname = "Alice";
+        bus.replies["rrazuvoda:rapp:action:personalinfo"] = [info](const slothjson::RMessage_t &) {
+            return json(info);
+        };
+        page = std::make_unique<HomePage>(&config);
+        slothjson::RPluginLoadedInfo_t loaded;
+        loaded.meetingSubPluginsInfo.meetingListIsLoader = true;
+        loaded.addressBookDllIsLoader = true;
+        loaded.liveListDllIsLoader = true;
+        page->setPluginLoadedInfo(json(loaded));
+        for (FakePlugin *p : {&avatar, &meeting, &contacts, &live, &settings})
+            ASSERT_TRUE(page->add(p));
+        page->setActive(QStringLiteral("Jolvern"), false, -1);
+        page->showWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return contacts.widget() && live.widget(); }, 5000));
+    }
+};
+
+struct Screens : HomeOnScreen
+{
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1920, 1080))
+            << "run under scripts/start-xvfb.sh";
+        HomeOnScreen::SetUp();
+    }
+};
+
+// Display ratio 1.5: a primary screen wider than 1920 pixels (2880x1620).
+struct HdScreens : HomeOnScreen
+{
+    void SetUp() override
+    {
+        if (QGuiApplication::primaryScreen()->geometry().width() <= 1920)
+            GTEST_SKIP() << "needs a screen wider than 1920 pixels (display ratio 1.5)";
+        HomeOnScreen::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(HdScreens, HomeWindowScalesByOneAndAHalf)
+{
+    EXPECT_FLOAT_EQ(page->ratio(), 1.5f);
+    EXPECT_EQ(page->size(), QSize(1469, 1058));
+    EXPECT_EQ(page->form("wrongwidget")->height(), 54);
+    EXPECT_EQ(page->form("leftWidget")->width(), 90);
+    EXPECT_EQ(page->pageStack()->width(), 390);
+    EXPECT_EQ(page->navigationBar()->size(), QSize(96, 243));
+    EXPECT_EQ(page->navigationBar()->entry(0)->size(), QSize(90, 81));
+    QLabel *avatarText = page->personalEntry()->findChild<QLabel *>(QStringLiteral("textLabel"));
+    ASSERT_NE(avatarText, nullptr);
+    EXPECT_EQ(avatarText->size(), QSize(54, 54));
+    const QImage shot = capture(page.get(), "home-meeting-hd");
+    EXPECT_EQ(colourAt(shot, page.get(), avatarText, QPoint(3, 3)), QColor(0x3A, 0x7E, 0xFF));
+}
+
+TEST_F(Screens, HomeWindowIsCentredWithItsColumnAndTiles)
+{
+    EXPECT_EQ(page->geometry(), QRect(465, 185, 990, 710));
+    QWidget *left = page->form("leftWidget");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->size(), QSize(60, 668));
+    EXPECT_EQ(page->pageStack()->width(), 260) << "level 2: the meeting page's list column";
+    EXPECT_EQ(page->thirdLevelStack()->size(), QSize(656, 668));
+    const QImage shot = capture(page.get(), "home-meeting");
+    EXPECT_EQ(colourAt(shot, page.get(), left, QPoint(30, 640)), QColor(0xF5, 0xF6, 0xF8));
+    // The avatar: the nickname's first letter, white on blue.
+    QLabel *avatarText = page->personalEntry()->findChild<QLabel *>(QStringLiteral("textLabel"));
+    ASSERT_NE(avatarText, nullptr);
+    EXPECT_EQ(avatarText->text(), QStringLiteral("A"));
+    EXPECT_EQ(avatarText->size(), QSize(36, 36));
+    EXPECT_EQ(colourAt(shot, page.get(), avatarText, QPoint(2, 2)), QColor(0x3A, 0x7E, 0xFF));
+    // Tiles: the selected one in blue, the others grey.
+    CustomWidget *first = page->navigationBar()->entry(0);
+    CustomWidget *second = page->navigationBar()->entry(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->size(), QSize(60, 54));
+    EXPECT_TRUE(hasColour(shot, QRect(first->mapTo(page.get(), QPoint(0, 0)), first->size()),
+                          QColor(0x25, 0x76, 0xFF)));
+    EXPECT_FALSE(hasColour(shot, QRect(second->mapTo(page.get(), QPoint(0, 0)), second->size()),
+                           QColor(0x25, 0x76, 0xFF), 10));
+    EXPECT_TRUE(hasColour(shot, QRect(second->mapTo(page.get(), QPoint(0, 0)), second->size()),
+                          QColor(0x63, 0x65, 0x6A)));
+
+    QTest::mouseClick(
+        page->navigationBar()->listWidget()->viewport(), Qt::LeftButton, {},
+        second->mapTo(page->navigationBar()->listWidget()->viewport(), QPoint(30, 27)));
+    EXPECT_EQ(page->pageStack()->currentWidget(), contacts.widget());
+    EXPECT_TRUE(page->thirdLevelStack()->isHidden());
+    const QImage switched = capture(page.get(), "home-contacts");
+    EXPECT_TRUE(hasColour(switched, QRect(second->mapTo(page.get(), QPoint(0, 0)), second->size()),
+                          QColor(0x25, 0x76, 0xFF)));
+}
+
+TEST_F(Screens, BannerShowsOnAHeartbeatError)
+{
+    slothjson::RSingleValue_bool_t value;
+    value.value = false;
+    bus.push("endpoint:ws:status:heart:error", json(value));
+    QWidget *box = page->form("wrcenterwidget");
+    QLabel *text = static_cast<QLabel *>(page->form("wtiplabel"));
+    ASSERT_TRUE(box && text);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_EQ(text->text(), QStringLiteral("消息服务重连中…"));
+    EXPECT_EQ(box->size(), QSize(152, 36));
+    const QImage shot = capture(page.get(), "home-banner");
+    EXPECT_EQ(colourAt(shot, page.get(), box, QPoint(3, 18)), QColor(Qt::white));
+    // The CJK text is drawn: dark pixels inside the label.
+    EXPECT_TRUE(hasColour(shot, QRect(text->mapTo(page.get(), QPoint(0, 0)), text->size()),
+                          QColor(0x40, 0x40, 0x40), 40));
+}
+
+TEST_F(Screens, AddressBookPercentTip)
+{
+    slothjson::RSingleValue_int_t percent;
+    bus.push("rrazuvoda:rrosters:percent", json(percent));
+    percent.value = 40;
+    bus.push("rrazuvoda:rrosters:percent", json(percent));
+    BelvordUploadPercentTip *tip = page->percentTip();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tip));
+    EXPECT_EQ(tip->size(), QSize(400, 174));
+    EXPECT_EQ(tip->progressBar()->size(), QSize(320, 6));
+    EXPECT_EQ(tip->percentLabel()->text(), QStringLiteral("40%"));
+    EXPECT_EQ(tip->hideButton()->text(), QStringLiteral("The background to download"));
+    const QImage shot = capture(tip, "percent-tip");
+    EXPECT_EQ(colourAt(shot, tip, tip->progressBar(), QPoint(20, 3)), QColor(0x60, 0x90, 0xFF));
+    EXPECT_EQ(colourAt(shot, tip, tip->progressBar(), QPoint(300, 3)), QColor(0xED, 0xEF, 0xF3));
+}
+
+TEST_F(Screens, ReminderPopupAtTheBottomRight)
+{
+    slothjson::RRemindInfo_t info;
+    info.num = "90001001";
+    info.starttime = "2026-12-19 14:00";
+    info.theme = "Weekly <b>sync</b>";
+    info.host = "Bob";
+    bus.push("conferences:pelmarkremind:remind", json(info));
+    PelmarkRemind *remind = page->reminders().value("90001001"
+                                                    "2026-12-19 14:00");
+    ASSERT_NE(remind, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(remind));
+    EXPECT_EQ(remind->size(), QSize(340, 222));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(remind->pos(), QPoint(area.width() - 350, area.height() - 232));
+    EXPECT_EQ(remind->valueLabel(0)->text(), QStringLiteral("Weekly <b>sync</b>"));
+    EXPECT_EQ(remind->joinLabel()->text(), QStringLiteral("Click to join the meeting>"));
+    const QImage shot = capture(remind, "reminder");
+    EXPECT_TRUE(hasColour(
+        shot, QRect(remind->joinLabel()->mapTo(remind, QPoint(0, 0)), remind->joinLabel()->size()),
+        QColor(0x60, 0x90, 0xFF), 30));
+}
+
+TEST_F(Screens, SearchPageMarksEscapedMatches)
+{
+    // The search page exists once the address book started loading.
+    bus.push("rrazuvoda:rrosters:percent", json(slothjson::RSingleValue_int_t()));
+    bus.push("homepage:globalsearch", "");
+    ASSERT_NE(page->searchWidget(), nullptr);
+    slothjson::PelmarkLists_t lists;
+    for (const char *name :
+         {"<b>Plan</b> review", "Plan budget", "Design Plan", "Plan hiring", "Retro"}) {
+        slothjson::RMeetListItem_t item;
+        item.meetoption.confName = name;
+        item.meetoption.thirdConfId = "9000 1001";
+        lists.meetlists.push_back(item);
+    }
+    bus.push("conferences:meetlist:meets", json(lists));
+    page->searchWidget()->searchLineEdit()->setText(QStringLiteral("Plan"));
+    QApplication::processEvents();
+    SearchListView *view = page->searchWidget()->view("meetinginfo");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->listView()->size(), QSize(258, 144));
+    EXPECT_EQ(view->moreButton()->text(), QStringLiteral("show more (1)"));
+    const QImage shot = capture(page.get(), "search");
+    QListView *list = view->listView();
+    const QRect firstRow(list->viewport()->mapTo(page.get(), QPoint(0, 0)), QSize(240, 48));
+    EXPECT_TRUE(hasColour(shot, firstRow, QColor(0x60, 0x90, 0xFF), 30))
+        << "matches drawn in the accent colour";
+}
+
+TEST(LoginScreen, LoginWindowLooksLikeALoginWindow)
+{
+    FakeBus bus;
+    FakeConfig config(&bus);
+    RLoginWindow window(&config, "rloginModule");
+    window.showLogin();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.size(), QSize(380, 460));
+    EXPECT_EQ(window.pos(), QPoint((1920 - 380) / 2, (1080 - 460) / 2));
+    EXPECT_EQ(window.passwordEdit()->echoMode(), QLineEdit::Password);
+    window.domainEdit()->setText(QStringLiteral("127.0.0.1:18443"));
+    window.accountEdit()->setText(QStringLiteral("alice"));
+    window.passwordEdit()->setText(QStringLiteral("wrong"));
+    window.loginButton()->click();
+    slothjson::RMessage_t push;
+    bus.push("rrazuvoda:rapp:login:loginlogin",
+             R"({"code":"30004","des":"wrong account or password"})");
+    const QImage shot = capture(&window, "login-refused");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.errorLabel()->text(), QStringLiteral("Wrong account or password"));
+    EXPECT_EQ(colourAt(shot, &window, window.loginButton(), QPoint(10, 20)),
+              QColor(0x25, 0x76, 0xFF));
+    EXPECT_TRUE(hasColour(
+        shot, QRect(window.errorLabel()->mapTo(&window, QPoint(0, 0)), window.errorLabel()->size()),
+        QColor(0xF5, 0x6C, 0x6C), 40));
+}
+
+int main(int argc, char **argv)
+{
+    testsupport::TestMainOptions options;
+    options.app = testsupport::TestApp::Widgets;
+    options.beforeApp = [](const QString &folder) {
+        // "Microsoft YaHei" is the name the style sheets ask for: alias it to
+        // the CJK font this machine has, so the texts and sizes are stable.
+        const QString conf = QDir(folder).filePath(QStringLiteral("fonts.conf"));
+        QFile file(conf);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(
+                "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
+                "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>"
+                "<alias binding=\"same\"><family>Microsoft YaHei</family>"
+                "<prefer><family>WenQuanYi Micro Hei</family><family>Noto Sans CJK "
+                "SC</family></prefer>"
+                "</alias></fontconfig>");
+            file.close();
+            qputenv("FONTCONFIG_FILE", conf.toLocal8Bit());
+        }
+        qunsetenv("QT_SCALE_FACTOR");
+    };
+    return testsupport::runTests(argc, argv, options);
+}

@@ -1,0 +1,195 @@
+// The program's own start, with this tree's login module and home frame from
+// the program folder (and, last, with the program's own application business
+// against the local service): the main manager's plug-in host shows the login
+// window; the login window sends its login on the program's bus; a "200"
+// login result arriving there brings up this home frame, and the home
+// frame's quit takes both down again.
+#include "app/bridge/RAppProcess.h"
+#include "app/messages/RMessageTool.h"
+#include "app/pluginhost/GuiPluginManager.h"
+#include "app/shell/MainManager.h"
+#include "app/shell/RDonquilBusiness.h"
+#include "messages/RSMSLoginParam_t.h"
+#include "platform/corelib/RApp.h"
+#include "platform/plugincore/OstrevanModuleInterface.h"
+#include "platform/plugincore/VarnostModule.h"
+#include "platform/service/RLocalService.h"
+#include "platform/tls/RTlsPolicy.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+std::string envelope(const char *endpoint, const char *from, int action, const std::string &data)
+{
+    const slothjson::RMessage_t msg = Zq::RMessage::RMessageTool::make_msg(
+        Zq::RMessage::RMessageTool::make_msg_header("app", endpoint, "client", from,
+                                                    Zq::RMessage::eMessageSchemaPlain, action),
+        data);
+    std::string text;
+    slothjson::dump_to_string(msg, text);
+    return text;
+}
+
+class ProgramFlow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MainManager::setFoldersForTest({QStringLiteral(QUENLOR_PROGRAM_DIR),
+                                        QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG),
+                                        m_dir.filePath("davevo.ini")});
+        m_parent = std::make_unique<QObject>();
+        m_manager = MainManager::getInstance(m_parent.get());
+    }
+    void TearDown() override
+    {
+        m_parent.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainManager::setFoldersForTest({});
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QObject> m_parent;
+    MainManager *m_manager = nullptr;
+};
+
+} // namespace
+
+TEST_F(ProgramFlow, LoginWindowThenHomeWindowThenQuit)
+{
+    GuiPluginManager *host = m_manager->pluginManager();
+    ASSERT_NE(host, nullptr);
+    QPointer<OstrevanModuleInterface> login = host->loginModule();
+    ASSERT_TRUE(login) << "libOstrevan.so from the program folder";
+    EXPECT_EQ(login->sign(), "rloginModule");
+    // Shown once the module has said it is ready.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); }, 5000));
+    auto *domain = login->findChild<QLineEdit *>(QStringLiteral("domainEdit"));
+    auto *account = login->findChild<QLineEdit *>(QStringLiteral("accountEdit"));
+    auto *password = login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
+    auto *button = login->findChild<QPushButton *>(QStringLiteral("loginButton"));
+    ASSERT_TRUE(domain && account && password && button);
+    domain->setText(QStringLiteral("https://127.0.0.1:18443"));
+    account->setText(QStringLiteral("alice"));
+    password->setText(QStringLiteral("alice-local-1"));
+    button->click();
+    EXPECT_FALSE(button->isEnabled()) << "waiting for the login result";
+
+    // The application business answers with the result push.
+    QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
+    m_manager->process()->recv_video_msg(envelope("rrazuvoda:rapp:login:loginlogin", "razuvoda", 1,
+                                                  R"({"code":"200","des":"","token":"tk"})"));
+    ASSERT_TRUE(loaded.wait(20000));
+    EXPECT_TRUE(login->isLogined());
+    EXPECT_TRUE(password->text().isEmpty());
+    QPointer<VarnostModule> home = host->homeFrame();
+    ASSERT_TRUE(home) << "libVarnost.so from the program folder";
+    EXPECT_EQ(home->objectName(), QStringLiteral("HomePage"));
+    EXPECT_TRUE(home->isVisible());
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_EQ(home->size(), QSize(990, 710));
+    // The branding of the shipped configuration names the window.
+    EXPECT_EQ(home->windowTitle(), QStringLiteral("Quenlor"));
+
+    QSignalSpy quit(m_manager, &MainManager::signal_quitApp);
+    m_manager->process()->sendMessage(
+        envelope("homepage:quit", "homepageplugin", 1, R"({"value":false})"));
+    EXPECT_EQ(quit.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(home);
+    EXPECT_FALSE(login);
+}
+
+namespace {
+
+// The whole road of a user: the program's own application business, logging
+// in through the login window against the local service over verified TLS.
+class ProgramLoginRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_app.isValid() && m_data.isValid());
+        ::setenv(Zq::RApp::appDirEnvName(), m_app.path().toUtf8().constData(), 1);
+        RLocalService::Options options;
+        options.dataDir = m_data.path();
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        QString error;
+        ASSERT_TRUE(m_service.start(options, error)) << qPrintable(error);
+        Zq::Tls::setExtraCaFile(m_service.caFile().toStdString());
+        m_business = std::make_unique<RDonquilBusiness>();
+        MainManager::setFoldersForTest({QStringLiteral(QUENLOR_PROGRAM_DIR),
+                                        QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG),
+                                        m_app.filePath("davevo.ini"), m_business.get()});
+        m_parent = std::make_unique<QObject>();
+        m_manager = MainManager::getInstance(m_parent.get());
+    }
+    void TearDown() override
+    {
+        m_parent.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainManager::setFoldersForTest({});
+        m_business.reset();
+        m_service.stop();
+        Zq::Tls::setExtraCaFile("");
+        ::unsetenv(Zq::RApp::appDirEnvName());
+    }
+
+    QTemporaryDir m_app;
+    QTemporaryDir m_data;
+    RLocalService m_service;
+    std::unique_ptr<RDonquilBusiness> m_business;
+    std::unique_ptr<QObject> m_parent;
+    MainManager *m_manager = nullptr;
+};
+
+} // namespace
+
+TEST_F(ProgramLoginRoad, ARefusedPasswordStaysAndASeedAccountOpensTheHomeWindow)
+{
+    GuiPluginManager *host = m_manager->pluginManager();
+    ASSERT_NE(host, nullptr);
+    QPointer<OstrevanModuleInterface> login = host->loginModule();
+    ASSERT_TRUE(login);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); }, 5000));
+    auto *domain = login->findChild<QLineEdit *>(QStringLiteral("domainEdit"));
+    auto *account = login->findChild<QLineEdit *>(QStringLiteral("accountEdit"));
+    auto *password = login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
+    auto *button = login->findChild<QPushButton *>(QStringLiteral("loginButton"));
+    auto *refusal = login->findChild<QLabel *>(QStringLiteral("errorLabel"));
+    ASSERT_TRUE(domain && account && password && button && refusal);
+    domain->setText(m_service.address());
+    account->setText(QStringLiteral("alice"));
+
+    password->setText(QStringLiteral("not-her-password"));
+    button->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->isEnabled(); }, 20000))
+        << "the refusal answers the waiting window";
+    EXPECT_FALSE(refusal->text().isEmpty());
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_FALSE(host->homeFrame());
+
+    QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
+    password->setText(QStringLiteral("alice-local-1"));
+    button->click();
+    ASSERT_TRUE(loaded.wait(20000)) << qPrintable(refusal->text());
+    QPointer<VarnostModule> home = host->homeFrame();
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(home->isVisible());
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_TRUE(password->text().isEmpty()) << "no password is kept after the login";
+}

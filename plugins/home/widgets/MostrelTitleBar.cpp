@@ -1,0 +1,181 @@
+#include "plugins/home/widgets/MostrelTitleBar.h"
+
+#include "plugins/home/HomeStyle.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
+
+MostrelTitleBar::MostrelTitleBar(QWidget *parent)
+    : QWidget(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("MostrelTitleBar"));
+    resize(712, 87);
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 5, 0);
+    auto *titleWidget = new QWidget(this);
+    titleWidget->setObjectName(QStringLiteral("titleWidget"));
+    titleWidget->setMinimumSize(20, 0);
+    outer->addWidget(titleWidget);
+    auto *row = new QHBoxLayout(titleWidget);
+    row->setSpacing(4);
+    row->setContentsMargins(20, 0, 0, 0);
+    m_icon = new QLabel(titleWidget);
+    m_icon->setObjectName(QStringLiteral("icoLabel"));
+    row->addWidget(m_icon);
+    m_title = new QLabel(titleWidget);
+    m_title->setObjectName(QStringLiteral("labelTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addWidget(m_title);
+    row->addItem(new QSpacerItem(180, 17, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_net = new QLabel(titleWidget);
+    m_net->setObjectName(QStringLiteral("netlabel"));
+    row->addWidget(m_net);
+    row->addItem(new QSpacerItem(17, 17, QSizePolicy::Minimum, QSizePolicy::Minimum));
+    m_setting = new QPushButton(titleWidget);
+    m_setting->setObjectName(QStringLiteral("btnSetting"));
+    m_min = new QPushButton(titleWidget);
+    m_min->setObjectName(QStringLiteral("btnMin"));
+    m_close = new QPushButton(titleWidget);
+    m_close->setObjectName(QStringLiteral("btnClose"));
+    m_close->setText(QStringLiteral("\u00D7"));
+    m_min->setText(QStringLiteral("\u2013"));
+    for (QPushButton *button : {m_setting, m_min, m_close}) {
+        button->setCursor(Qt::ArrowCursor);
+        row->addWidget(button);
+    }
+    setAttribute(Qt::WA_StyledBackground);
+    setWindowTitle(tr("MostrelTitleBar"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_icon->show();
+    m_title->show();
+    m_net->hide();
+    m_setting->hide();
+    setButtonCustomStyle(true);
+    connect(m_setting, &QPushButton::clicked, this,
+            [this] { slot_onButtonClicked(eButtonSetting); });
+    connect(m_min, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eButtonMin); });
+    connect(m_close, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eButtonClose); });
+    for (QPushButton *button : findChildren<QPushButton *>())
+        connect(button, &QPushButton::pressed, this, &MostrelTitleBar::slot_onButtonPressed);
+    setFixedHeight(30);
+}
+
+MostrelTitleBar::~MostrelTitleBar() = default;
+
+void MostrelTitleBar::setMinVisible(bool visible)
+{
+    m_min->setVisible(visible);
+}
+
+void MostrelTitleBar::setTitle(QString text)
+{
+    if (m_title->text() != text)
+        m_title->setText(text);
+}
+
+void MostrelTitleBar::setTitleVisible(bool visible)
+{
+    m_title->setVisible(visible);
+}
+
+void MostrelTitleBar::setIcon(QString path)
+{
+    QPixmap pixmap(path);
+    if (pixmap.isNull())
+        pixmap = HomeStyle::appMark(20);
+    m_icon->setPixmap(pixmap.scaled(20, 20, Qt::KeepAspectRatio, Qt::FastTransformation));
+}
+
+void MostrelTitleBar::setIconVisible(bool visible)
+{
+    m_icon->setVisible(visible);
+}
+
+void MostrelTitleBar::setNetVisible(bool visible)
+{
+    m_net->setVisible(visible);
+}
+
+void MostrelTitleBar::setSettingVisible(bool visible)
+{
+    m_setting->setVisible(visible);
+}
+
+void MostrelTitleBar::setCloseVisible(bool visible)
+{
+    m_close->setVisible(visible);
+}
+
+void MostrelTitleBar::setButtonCustomStyle(bool custom)
+{
+    m_customStyle = custom;
+    if (!custom) {
+        m_min->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
+        m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    }
+}
+
+void MostrelTitleBar::setMaximized(bool maximized)
+{
+    m_maximized = maximized;
+    if (QWidget *parent = parentWidget()) {
+        if (maximized)
+            parent->showMaximized();
+        else
+            parent->showNormal();
+    }
+}
+
+QLabel *MostrelTitleBar::titleLabel() const
+{
+    return m_title;
+}
+
+QPushButton *MostrelTitleBar::closeButton() const
+{
+    return m_close;
+}
+
+QPushButton *MostrelTitleBar::minButton() const
+{
+    return m_min;
+}
+
+void MostrelTitleBar::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_pressed || (!m_maximized && !isHidden()))
+        QWidget::mouseMoveEvent(event);
+    else
+        event->accept();
+}
+
+void MostrelTitleBar::slot_onButtonPressed()
+{
+    m_pressed = true;
+}
+
+void MostrelTitleBar::slot_onButtonClicked(MostrelTitleBar::eButtonFlags flag)
+{
+    switch (flag) {
+    case eButtonMax:
+        setMaximized(true);
+        break;
+    case eButtonRestore:
+        setMaximized(false);
+        break;
+    case eButtonMin:
+    case eButtonClose:
+        Q_EMIT signal_buttonClicked(flag);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,193 @@
+#include "plugins/home/widgets/PelmarkRemind.h"
+
+#include "foundation/ui/UiHelpers.h"
+#include "plugins/home/HomeStyle.h"
+#include "plugins/home/widgets/MostrelTitleBar.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+PelmarkRemind::PelmarkRemind(QWidget *parent)
+    : QWidget(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("PelmarkRemind"));
+    resize(844, 597);
+
+    m_languageChinese = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
+    m_translator = new QTranslator;
+    const QString file = QCoreApplication::applicationDirPath() +
+                         (m_languageChinese ? QStringLiteral("/translations/homepage.zh_CN.qm")
+                                            : QStringLiteral("/translations/homepage.en_CN.qm"));
+    if (m_translator->load(file)) {
+        m_translationFile = file;
+        QCoreApplication::installTranslator(m_translator);
+    }
+
+    auto *column = new QVBoxLayout(this);
+    column->setObjectName(QStringLiteral("verticalLayout_2"));
+    column->setSpacing(15);
+    column->setContentsMargins(0, 5, 0, 0);
+    m_titleBar = new MostrelTitleBar(this);
+    m_titleBar->setObjectName(QStringLiteral("widget_title"));
+    column->addWidget(m_titleBar);
+    auto *tipRow = new QHBoxLayout;
+    tipRow->setContentsMargins(20, 0, 0, 0);
+    m_tip = new QLabel(this);
+    m_tip->setObjectName(QStringLiteral("label_tip"));
+    tipRow->addWidget(m_tip);
+    column->addLayout(tipRow);
+    auto *line = new QLabel(this);
+    line->setObjectName(QStringLiteral("label_line"));
+    column->addWidget(line);
+    auto *fields = new QVBoxLayout;
+    fields->setSpacing(8);
+    fields->setContentsMargins(0, 0, 0, 18);
+    static const char *const captionNames[] = {"label_conferencetheme", "label_conferencestarttime",
+                                               "label_conferencehost", "label_conferencenum"};
+    for (int i = 0; i < 4; ++i) {
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(20, 0, 20, 0);
+        m_captions[i] = new QLabel(this);
+        m_captions[i]->setObjectName(QLatin1String(captionNames[i]));
+        m_values[i] = new QLabel(this);
+        m_values[i]->setObjectName(QLatin1String(captionNames[i]) + QStringLiteral("_value"));
+        m_values[i]->setTextFormat(Qt::PlainText);
+        row->addWidget(m_captions[i]);
+        row->addWidget(m_values[i]);
+        row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        fields->addLayout(row);
+    }
+    fields->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto *joinRow = new QHBoxLayout;
+    joinRow->setContentsMargins(20, 0, 16, 0);
+    joinRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_join = new QLabel(this);
+    m_join->setObjectName(QStringLiteral("label_clicktojoin"));
+    m_join->setCursor(Qt::PointingHandCursor);
+    joinRow->addWidget(m_join);
+    fields->addLayout(joinRow);
+    column->addLayout(fields);
+
+    setWindowTitle(tr("Form"));
+    m_tip->setText(tr("Your meeting has started"));
+    m_captions[0]->setText(tr("Topic"));
+    m_captions[1]->setText(tr("Start Time"));
+    m_captions[2]->setText(tr("Host"));
+    m_captions[3]->setText(tr("Meeting ID"));
+    m_join->setText(tr("Click to join the meeting>"));
+
+    setStyleSheet(
+        HomeStyle::readStyleSheet(QStringLiteral(":/PelmarkRemingSource/qss/PelmarkRemind.qss")));
+    setAttribute(Qt::WA_StyledBackground);
+    setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::Tool);
+    m_titleBar->setMinVisible(false);
+    m_titleBar->setTitle(QStringLiteral("Tolvane"));
+    m_titleBar->setTitleVisible(true);
+    m_titleBar->setIcon(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/config/image/tolvaneTitle.png"));
+    connect(m_titleBar, &MostrelTitleBar::signal_buttonClicked, this,
+            [this](MostrelTitleBar::eButtonFlags flag) { slot_BtnTitleClicked(int(flag)); });
+    m_join->installEventFilter(this);
+}
+
+PelmarkRemind::~PelmarkRemind()
+{
+    if (!m_translationFile.isEmpty())
+        QCoreApplication::removeTranslator(m_translator);
+    delete m_translator;
+}
+
+void PelmarkRemind::setValue(QLabel *label, const QString &text)
+{
+    label->setText(QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, 210));
+    label->setToolTip(text.toHtmlEscaped());
+}
+
+void PelmarkRemind::setConferenceTheme(QString text)
+{
+    setValue(m_values[0], text);
+}
+
+void PelmarkRemind::setConferenceStartTime(QString text)
+{
+    setValue(m_values[1], text);
+}
+
+void PelmarkRemind::setConferenceHost(QString text)
+{
+    setValue(m_values[2], text);
+}
+
+void PelmarkRemind::setConferenceNum(QString text)
+{
+    setValue(m_values[3], text);
+}
+
+void PelmarkRemind::setJoinInfo(std::string info)
+{
+    m_joinInfo = std::move(info);
+}
+
+void PelmarkRemind::setRemindKey(QString key)
+{
+    m_key = key;
+}
+
+QString PelmarkRemind::remindKey() const
+{
+    return m_key;
+}
+
+MostrelTitleBar *PelmarkRemind::titleBar() const
+{
+    return m_titleBar;
+}
+
+QLabel *PelmarkRemind::joinLabel() const
+{
+    return m_join;
+}
+
+QLabel *PelmarkRemind::valueLabel(int row) const
+{
+    return row >= 0 && row < 4 ? m_values[row] : nullptr;
+}
+
+void PelmarkRemind::slot_BtnTitleClicked(int flag)
+{
+    if (flag == MostrelTitleBar::eButtonMin) {
+        showMinimized();
+    } else if (flag == MostrelTitleBar::eButtonClose) {
+        Q_EMIT sign_CloseWgt(m_key);
+        close();
+    }
+}
+
+bool PelmarkRemind::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_join && event->type() == QEvent::MouseButtonPress) {
+        Q_EMIT sign_ClicktoJoin(QString::fromStdString(m_joinInfo));
+        Q_EMIT sign_CloseWgt(m_key);
+        close();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PelmarkRemind::showEvent(QShowEvent *event)
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.width() - width() - 10, area.height() - height() - 10);
+    }
+    QWidget::showEvent(event);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+class MostrelTitleBar;
+class QLabel;
+class QTranslator;
+
+// The popup that tells the user one of their meetings has started. The
+// meeting's texts come from the server and are shown as plain text.
+class PelmarkRemind : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PelmarkRemind(QWidget *parent = nullptr);
+    ~PelmarkRemind() override;
+
+    void setConferenceTheme(QString text);
+    void setConferenceStartTime(QString text);
+    void setConferenceHost(QString text);
+    void setConferenceNum(QString text);
+    void setJoinInfo(std::string info);
+    void setRemindKey(QString key);
+    QString remindKey() const;
+
+    MostrelTitleBar *titleBar() const;
+    QLabel *joinLabel() const;
+    QLabel *valueLabel(int row) const;
+
+Q_SIGNALS:
+    void sign_ClicktoJoin(QString qstrInfo);
+    void sign_CloseWgt(QString qstrkey);
+
+public Q_SLOTS:
+    void slot_BtnTitleClicked(int flag);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void setValue(QLabel *label, const QString &text);
+
+    MostrelTitleBar *m_titleBar = nullptr;
+    QLabel *m_tip = nullptr;
+    QLabel *m_captions[4] = {};
+    QLabel *m_values[4] = {};
+    QLabel *m_join = nullptr;
+    std::string m_joinInfo;
+    QString m_key;
+    bool m_languageChinese = false;
+    QTranslator *m_translator = nullptr;
+    QString m_translationFile;
+};

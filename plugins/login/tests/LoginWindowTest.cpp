@@ -1,0 +1,189 @@
+#include "plugins/home/tests/FakeBus.h"
+#include "plugins/login/RLoginWindow.h"
+
+#include "messages/RLoginResultParam_t.h"
+#include "messages/RSMSLoginParam_t.h"
+#include "messages/RSingleValue_string_t.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string loginResult(const std::string &code, const std::string &des)
+{
+    slothjson::RLoginResultParam_t result;
+    result.code = code;
+    result.des = des;
+    result.token = "tok-1";
+    result.suid = "1001";
+    std::string text;
+    slothjson::dump_to_string(result, text);
+    return text;
+}
+
+QString storedAppId()
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                       QStringLiteral("%1\\%2\\%3")
+                           .arg(QCoreApplication::organizationName(),
+                                QCoreApplication::applicationName(), QStringLiteral("config")),
+                       QStringLiteral("AppConfig"));
+    return settings.value(QStringLiteral("AppId")).toString();
+}
+
+struct LoginFixture : ::testing::Test
+{
+    FakeBus bus;
+    FakeConfig config{&bus};
+    RLoginWindow window{&config, "rloginModule"};
+
+    void type(const QString &domain, const QString &account, const QString &password)
+    {
+        window.domainEdit()->setText(domain);
+        window.accountEdit()->setText(account);
+        window.passwordEdit()->setText(password);
+    }
+};
+
+} // namespace
+
+TEST_F(LoginFixture, SendsTheAddressThenTheLoginAndSucceedsOnCode200)
+{
+    type("127.0.0.1:8443", "alice", "alice-local-1");
+    window.loginButton()->click();
+
+    ASSERT_EQ(bus.sent.size(), 2u);
+    EXPECT_EQ(bus.sent[0].header.endpoint, "rrazuvoda:rapp:login:serveraddress");
+    slothjson::RSingleValue_string_t address;
+    ASSERT_TRUE(slothjson::load_from_string(bus.sent[0].data, address));
+    EXPECT_EQ(address.value, "127.0.0.1:8443");
+    EXPECT_EQ(bus.sent[1].header.endpoint, "rrazuvoda:rapp:login:loginlogin");
+    EXPECT_EQ(bus.sent[1].header.action, 1);
+    EXPECT_EQ(bus.sent[1].header.to, "razuvoda");
+    slothjson::RSMSLoginParam_t login;
+    ASSERT_TRUE(slothjson::load_from_string(bus.sent[1].data, login));
+    EXPECT_EQ(login.account, "alice");
+    EXPECT_EQ(login.password, "alice-local-1");
+    EXPECT_FALSE(login.appid.empty());
+    EXPECT_TRUE(window.isWaiting());
+    EXPECT_FALSE(window.loginButton()->isEnabled());
+
+    // The bus's immediate answer echoes the request: not a result.
+    bus.push("rrazuvoda:rapp:login:loginlogin", bus.sent[1].data);
+    EXPECT_TRUE(window.isWaiting());
+
+    bus.push("rrazuvoda:rapp:login:loginlogin", loginResult("200", ""));
+    EXPECT_TRUE(window.isLogined());
+    EXPECT_FALSE(window.isWaiting());
+    EXPECT_TRUE(window.passwordEdit()->text().isEmpty()) << "no password kept after login";
+    EXPECT_EQ(storedAppId().toStdString(), login.appid);
+    EXPECT_TRUE(window.isSameToken("tok-1"));
+    EXPECT_TRUE(window.isSameAccount("alice", "", ""));
+}
+
+TEST_F(LoginFixture, ARefusalShowsTheDescriptionAsPlainTextAndStays)
+{
+    type("127.0.0.1:8443", "alice", "wrong");
+    window.loginButton()->click();
+    bus.push("rrazuvoda:rapp:login:loginlogin",
+             loginResult("39999", "<b>wrong account or password</b>"));
+    EXPECT_FALSE(window.isLogined());
+    EXPECT_EQ(window.errorLabel()->text(), QStringLiteral("<b>wrong account or password</b>"));
+    EXPECT_EQ(window.errorLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(window.passwordEdit()->text(), QStringLiteral("wrong")) << "the user may correct it";
+    EXPECT_TRUE(window.loginButton()->isEnabled());
+
+    // An empty description still says that the login failed.
+    window.loginButton()->click();
+    bus.push("rrazuvoda:rapp:login:loginlogin", loginResult("39998", ""));
+    EXPECT_TRUE(window.errorLabel()->text().contains(QStringLiteral("39998")));
+    // A code of the error table is described by the table.
+    window.loginButton()->click();
+    bus.push("rrazuvoda:rapp:login:loginlogin", loginResult("30004", "raw"));
+    EXPECT_EQ(window.errorLabel()->text(), QStringLiteral("Wrong account or password"));
+}
+
+TEST_F(LoginFixture, MissingFieldsSendNothing)
+{
+    struct Case
+    {
+        const char *domain, *account, *password;
+    };
+    for (const Case &c :
+         {Case{"", "alice", "pw"}, Case{"host", "", "pw"}, Case{"host", "alice", ""}}) {
+        bus.sent.clear();
+        type(c.domain, c.account, c.password);
+        window.loginButton()->click();
+        EXPECT_TRUE(bus.sent.empty()) << c.domain << "/" << c.account;
+        EXPECT_FALSE(window.errorLabel()->text().isEmpty());
+    }
+}
+
+TEST_F(LoginFixture, OtherTopicsAndBadTextAreIgnored)
+{
+    type("h", "alice", "pw");
+    window.loginButton()->click();
+    bus.push("rrazuvoda:rapp:login:options", loginResult("200", ""));
+    bus.push("rrazuvoda:rapp:login:loginlogin", "{not json");
+    EXPECT_FALSE(window.isLogined());
+    EXPECT_TRUE(window.isWaiting());
+}
+
+TEST(LoginModule, AnswersItsSignAndAnnouncesReady)
+{
+    RLoginWindow demo(nullptr, "LoginDemoWindow");
+    EXPECT_EQ(demo.sign(), "LoginDemoWindow");
+    QSignalSpy ready(&demo, &OstrevanModuleInterface::initFinished);
+    demo.announceReady();
+    EXPECT_TRUE(demo.isVisible()) << "the window comes up by itself";
+    ASSERT_EQ(ready.count(), 1);
+    EXPECT_TRUE(ready.at(0).at(0).toBool());
+    // Without a bus nothing can be sent: a clear note instead.
+    demo.domainEdit()->setText("h");
+    demo.accountEdit()->setText("a");
+    demo.passwordEdit()->setText("p");
+    demo.loginButton()->click();
+    EXPECT_FALSE(demo.errorLabel()->text().isEmpty());
+}
+
+TEST(LoginErrors, TheTableDescribesKnownCodesAndTheServiceTextTheRest)
+{
+    EXPECT_EQ(RLoginWindow::describe("30004", "whatever"),
+              QStringLiteral("Wrong account or password"));
+    EXPECT_EQ(RLoginWindow::describe("77777", "the service's text"),
+              QStringLiteral("the service's text"));
+    EXPECT_EQ(RLoginWindow::describe("77777", ""), QStringLiteral("Login failed (77777)"));
+}
+
+TEST_F(LoginFixture, ACommandLineLoginIsRememberedWithoutItsPassword)
+{
+    slothjson::RCmdLoginData_t data;
+    data.domain = "https://127.0.0.1:18443";
+    data.account = "bob";
+    data.password = "bob-local-2";
+    data.suid = "1002";
+    data.restful.token = "tok-9";
+    window.setCmdLoginData(data);
+    EXPECT_TRUE(window.isLogined());
+    EXPECT_TRUE(window.isSameToken("tok-9"));
+    EXPECT_TRUE(window.isSameAccount("", "", "1002"));
+    EXPECT_FALSE(window.isSameAccount("alice", "", ""));
+    EXPECT_TRUE(window.passwordEdit()->text().isEmpty());
+    EXPECT_EQ(window.accountEdit()->text(), QStringLiteral("bob"));
+    slothjson::RCmdLoginData_t other;
+    other.domain = "https://127.0.0.1:18443";
+    std::string text;
+    slothjson::dump_to_string(other, text);
+    EXPECT_TRUE(window.isSameDomain(text));
+    other.domain = "https://elsewhere";
+    slothjson::dump_to_string(other, text);
+    EXPECT_FALSE(window.isSameDomain(text));
+    EXPECT_FALSE(window.isSameDomain("not json"));
+}

@@ -1,0 +1,350 @@
+#include "AppConfigFixture.h"
+
+#include "messages/RAppConfigGroupReq_t.h"
+#include "messages/RAppConfigGroup_Response_t.h"
+#include "messages/RApp_t.h"
+#include "messages/RFtpServerInfo_t.h"
+#include "platform/corelib/RConfigDictionary.h"
+#include "platform/corelib/RConfigManager.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfigGroup.h"
+#include "rtcbusiness/conference/RRtcConfigProcess.h"
+#include "rtcbusiness/engine/RRtcAppConfig.h"
+#include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
+#include "rtcbusiness/hub/RMessageRouter.h"
+#include "rtcbusiness/hub/RMessageRouterRuleV1.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+
+#include <filesystem>
+#include <memory>
+
+using namespace Zq::RRtc;
+using Zq::RMessage::RMessageTool;
+namespace DD = Zq::Cadrimo::Config::DD;
+
+namespace ConfigTest {
+namespace {
+
+// The configuration stack as the master control builds it, over the
+// temporary application folder.
+class ConfigProcessTest : public AppFolder
+{
+protected:
+    void build()
+    {
+        cache = std::make_unique<RRazUvodaCache>();
+        ctrl = std::make_unique<CacheMasterControl>(cache.get());
+        appConfig = std::make_unique<RRtcAppConfig>();
+        mgr = std::make_unique<RRtcConfigMgrBusiness>(RRtcBusinessConfig(ctrl.get()),
+                                                      appConfig.get());
+        process = std::make_unique<RRtcConfigProcess>(mgr.get());
+    }
+    void TearDown() override
+    {
+        process.reset();
+        mgr.reset();
+        appConfig.reset();
+        ctrl.reset();
+        cache.reset();
+        AppFolder::TearDown();
+    }
+    slothjson::RMessageResponse_t send(const std::string &endpoint, int action,
+                                       const std::string &data)
+    {
+        auto msg = RMessageTool::make_msg(
+            RMessageTool::make_msg_header("app", endpoint.c_str(), "razuvoda", "app", 0, action),
+            data);
+        return process->process(&msg);
+    }
+    static std::string groupRequest(const std::string &parent, const std::string &group)
+    {
+        slothjson::RAppConfigGroupReq_t req;
+        req.parent_name = parent;
+        req.group_name = group;
+        std::string text;
+        slothjson::dump_to_string(req, text);
+        return text;
+    }
+    RRtcConfigGroup askAppUi()
+    {
+        const auto r =
+            send("rrazuvoda:rapp:config:groups:id", 0,
+                 groupRequest(DD::RConfigDictionary::uiConfigGroupName(), DD::AppUI::group_name()));
+        EXPECT_EQ(r.result.code, 100);
+        slothjson::RAppConfigGroup_Response_t answer;
+        EXPECT_TRUE(slothjson::load_from_string(r.data, answer)) << r.data;
+        return RRtcConfigGroup(answer.group);
+    }
+
+    std::unique_ptr<RRazUvodaCache> cache;
+    std::unique_ptr<CacheMasterControl> ctrl;
+    std::unique_ptr<RRtcAppConfig> appConfig;
+    std::unique_ptr<RRtcConfigMgrBusiness> mgr;
+    std::unique_ptr<RRtcConfigProcess> process;
+};
+
+bool on(const RRtcConfigModule &m)
+{
+    return m.findProp(DD::AppUI::RUiModuleProp::enabled()).toString() == "true";
+}
+
+// What the main program's module switches read from the shipped group.
+TEST_F(ConfigProcessTest, TheShippedGroupAnswersTheModuleSwitches)
+{
+    build();
+    const RRtcConfigGroup group = askAppUi();
+    const auto home = group.findModule(DD::AppUI::Varnost::module_name());
+    const auto meeting = home.findModule(DD::AppUI::Varnost::Pelmark::module_name());
+    namespace V = DD::AppUI::Varnost;
+    const struct
+    {
+        const char *name;
+        RRtcConfigModule module;
+        bool enabled;
+    } cases[] = {
+        {"login", group.findModule(DD::AppUI::RLogin::module_name()), true},
+        {"home frame", home, true},
+        {"meeting page", meeting, true},
+        {"join", meeting.findModule(V::Pelmark::RJoinMeeting::module_name()), true},
+        {"start", meeting.findModule(V::Pelmark::RStartMeeting::module_name()), true},
+        {"schedule", meeting.findModule(V::Pelmark::RScheduleMeeting::module_name()), true},
+        {"meeting list", meeting.findModule(V::Pelmark::PelmarkList::module_name()), true},
+        {"system settings", home.findModule(V::RSystemSetting::module_name()), true},
+        {"incoming call", home.findModule(V::Mostrel::module_name()), false},
+        {"address book", home.findModule(V::Belvord::module_name()), false},
+        {"device detection", home.findModule(V::Elquint::module_name()), false},
+        {"sorveni", home.findModule(V::RSorveni::module_name()), false},
+        {"invitation", home.findModule(V::Zorbani::module_name()), false},
+        {"live list", home.findModule(V::Ulmavin::module_name()), false},
+        {"personal settings", home.findModule(V::RPersonalSetting::module_name()), false},
+        {"record list", home.findModule(V::RRecordList::module_name()), false},
+        {"screen sharing", home.findModule(V::Umbrast::module_name()), false},
+        {"version update", home.findModule(V::Fanlowe::module_name()), false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(on(c.module), c.enabled) << c.name;
+        // Every module is present, so a switch that reads false is a switch
+        // turned off, not a module that went missing.
+        EXPECT_FALSE(c.module.findProp(DD::AppUI::RUiModuleProp::enabled()).toString().empty())
+            << c.name;
+    }
+    EXPECT_EQ(meeting.findProp(DD::AppUI::PelmarkModuleProp::defaultpage()).toString(),
+              DD::AppUI::Varnost::Pelmark::RJoinMeeting::module_name());
+
+    // A group that is not stored answers an empty group; bad data answers 104.
+    const auto unknown = send("rrazuvoda:rapp:config:groups:id", 0, groupRequest("ui", "Nope"));
+    EXPECT_EQ(unknown.result.code, 100);
+    EXPECT_EQ(unknown.data, R"({"group":{"modules":{}}})");
+    const auto bad = send("rrazuvoda:rapp:config:groups:id", 0, "not json");
+    EXPECT_EQ(bad.result.code, 104);
+    EXPECT_EQ(bad.data, "");
+}
+
+// The way the master control reaches the process: a rule over the process's
+// own endpoints routes the main program's request to it.
+TEST_F(ConfigProcessTest, TheRouterHandsTheGroupRequestToTheProcess)
+{
+    build();
+    Zq::RMessage::RMessageRouter router;
+    auto *owned = new RRtcConfigProcess(mgr.get());
+    router.addRuleProcess(new Zq::RMessage::RMessageRouterRuleV1(owned->endpoints()), owned);
+    auto msg = RMessageTool::make_msg(
+        RMessageTool::make_msg_header("app", "rrazuvoda:rapp:config:groups:id", "razuvoda", "app",
+                                      0, 0),
+        groupRequest("ui", "AppUI"));
+    Zq::RMessage::RMessageProcess *chosen = router.route(&msg);
+    ASSERT_EQ(chosen, owned);
+    const auto r = chosen->handle_msg_by_router(&msg);
+    EXPECT_EQ(r.result.code, 100);
+    EXPECT_EQ(r.header.to, "app");
+    slothjson::RAppConfigGroup_Response_t answer;
+    ASSERT_TRUE(slothjson::load_from_string(r.data, answer));
+    EXPECT_TRUE(on(RRtcConfigGroup(answer.group)
+                       .findModule(DD::AppUI::Varnost::module_name())
+                       .findModule(DD::AppUI::Varnost::Pelmark::module_name())));
+    // Both forms of the application topic are routed.
+    for (const char *endpoint : {"rrazuvoda:rapp:apps", "rrazuvoda:rapp:apps:id"}) {
+        auto app = RMessageTool::make_msg(
+            RMessageTool::make_msg_header("app", endpoint, "razuvoda", "app", 0, 0), "{}");
+        EXPECT_EQ(router.route(&app), owned) << endpoint;
+    }
+}
+
+TEST_F(ConfigProcessTest, AMissingConfigurationIsAVisibleFailureWithDefaults)
+{
+    std::filesystem::remove_all(configDir() + "/xml");
+    build();
+    EXPECT_NE(logSinceSetUp().find("RRtcAppConfig::parse_XmlDir no configuration folder"),
+              std::string::npos);
+    EXPECT_FALSE(on(askAppUi().findModule(DD::AppUI::RLogin::module_name())));
+    // The settings still start from their defaults.
+    slothjson::RApp_t app;
+    ASSERT_TRUE(slothjson::load_from_string(cache->selectAppOptionsStr(0), app));
+    EXPECT_TRUE(app.options.login.login_enabled);
+    EXPECT_EQ(cache->maxSelectLimit(), 11);
+    EXPECT_EQ(send("rrazuvoda:rapp:config:groups:id:modules:id:props", 1,
+                   R"({"parent_name":"ui","group_name":"AppUI","module_name":"Pelmark",)"
+                   R"("props":{"options":{"enabled":"false"}}})")
+                  .result.code,
+              104);
+}
+
+TEST_F(ConfigProcessTest, AnEmptyStoreGivesTheDefaultSettings)
+{
+    build();
+    slothjson::RApp_t app;
+    ASSERT_TRUE(slothjson::load_from_string(cache->selectAppOptionsStr(0), app));
+    EXPECT_TRUE(app.options.login.login_enabled);
+    EXPECT_TRUE(app.options.invite.enabled);
+    EXPECT_EQ(app.options.invite.messagecenter, 0);
+    EXPECT_FALSE(app.options.ftp.filetrans_fuc);
+    EXPECT_TRUE(app.options.localscreen.show_local);
+    EXPECT_EQ(app.screenThreshold.maxcount, 1);
+    EXPECT_FALSE(app.options.meeting.chat_enabled);
+    EXPECT_EQ(cache->maxSelectLimit(), 11);
+    EXPECT_EQ(cache->selectVideoType(), 0);
+    EXPECT_EQ(cache->getProductOptions().pdtype, 0);
+    EXPECT_EQ(cache->getProductOptions().clienttype, 100);
+    EXPECT_TRUE(cache->getFunctionOptions().speakerisvalid);
+    EXPECT_NE(read(configDir() + "/zqapp.ini").find("[localscreen]\nshow_local=true"),
+              std::string::npos);
+}
+
+TEST_F(ConfigProcessTest, SettingTopicsAnswerAndWriteWhatTheyShould)
+{
+    build();
+    // Both forms of the application topic reach its handler.
+    EXPECT_EQ(send("rrazuvoda:rapp:apps", 0, R"({"value":0})").result.code, 100);
+    EXPECT_EQ(send("rrazuvoda:rapp:apps:id", 0, R"({"value":0})").result.code, 100);
+    const auto login = send("rrazuvoda:rapp:apps:id:login", 0, R"({"value":0})");
+    EXPECT_EQ(login.result.code, 100);
+    EXPECT_NE(login.data.find("\"login_enabled\":true"), std::string::npos);
+    EXPECT_EQ(send("rrazuvoda:rapp:apps:id:login", 0, "[").result.code, 104);
+
+    // Without "autoupdate" the login options are kept but not written.
+    const std::string before = read(configDir() + "/zqapp.ini");
+    EXPECT_EQ(send("rrazuvoda:rapp:apps:id:login", 1,
+                   R"({"appid":0,"options":{"login":{"ishavedbus":true,"autoupdate":false}}})")
+                  .result.code,
+              100);
+    EXPECT_EQ(read(configDir() + "/zqapp.ini"), before);
+    EXPECT_NE(
+        send("rrazuvoda:rapp:apps:id:login", 0, R"({"value":0})").data.find("\"ishavedbus\":true"),
+        std::string::npos);
+    EXPECT_EQ(send("rrazuvoda:rapp:apps:id:login", 1,
+                   R"({"appid":0,"options":{"login":{"ishavedbus":true,"ip":"10.1.1.1"}}})")
+                  .result.code,
+              100);
+    Zq::RConfigManager reread;
+    reread.setConfigDir(configDir());
+    EXPECT_TRUE(reread.appBoolValue("login", "ishavedbus", false));
+    EXPECT_EQ(reread.appStringValue("login", "dbusip", ""), "10.1.1.1");
+
+    // The application update writes login, invitation and FTP, not meeting.
+    EXPECT_EQ(send("rrazuvoda:rapp:apps:id", 1,
+                   R"({"appid":0,"options":{"invite":{"note ":1},"ftp":{"filetrans_fuc":true},)"
+                   R"("meeting":{"chat_enabled":true}}})")
+                  .result.code,
+              100);
+    Zq::RConfigManager after;
+    after.setConfigDir(configDir());
+    EXPECT_EQ(after.appIntValue("invite", "note", 0), 1);
+    EXPECT_TRUE(after.appBoolValue("ftp", "filetrans_fuc", false));
+    EXPECT_FALSE(after.appBoolValue("meeting", "chat_enabled", false));
+
+    // A write that fails is a failure for the caller, and the file stays.
+    const std::string written = read(configDir() + "/zqapp.ini");
+    {
+        FileSizeLimit limit(8);
+        EXPECT_EQ(send("rrazuvoda:rapp:apps:id", 1,
+                       R"({"appid":0,"options":{"ftp":{"filetrans_fuc":false}}})")
+                      .result.code,
+                  104);
+    }
+    EXPECT_EQ(read(configDir() + "/zqapp.ini"), written);
+
+    // Removes change nothing and say so; an unknown endpoint is not served.
+    EXPECT_EQ(send("rrazuvoda:rapp:apps:id:meet", 2, "{}").result.code, 104);
+    EXPECT_EQ(send("rrazuvoda:rapp:config:groups", 1, "{}").result.code, 103);
+    EXPECT_EQ(send("rrazuvoda:rapp:other", 0, "{}").result.code, 101);
+}
+
+TEST_F(ConfigProcessTest, ModulePropertyUpdatesReachFileAndCacheTogether)
+{
+    build();
+    const auto r = send("rrazuvoda:rapp:config:groups:id:modules:id:props", 1,
+                        R"({"parent_name":"ui","group_name":"AppUI","module_name":"Pelmark",)"
+                        R"("props":{"options":{"enabled":"false","defaultpage":"PelmarkList"}}})");
+    EXPECT_EQ(r.result.code, 100);
+    const auto meeting = askAppUi().findModule("Varnost").findModule("Pelmark");
+    EXPECT_EQ(meeting.findProp("enabled").toString(), "false");
+    EXPECT_EQ(meeting.findProp("defaultpage").toString(), "PelmarkList");
+    RRtcAppConfig reread;
+    EXPECT_EQ(RRtcConfigGroup(reread.groups().at("ui").groups.at("AppUI"))
+                  .findModule("Varnost")
+                  .findModule("Pelmark")
+                  .findProp("defaultpage")
+                  .toString(),
+              "PelmarkList");
+
+    // Names from the bus that are not loaded, or that would leave the
+    // folder, are refused and change neither the file nor the cache.
+    const std::string file = read(uiDir() + "/AppUI.xml");
+    const char *refused[] = {
+        R"({"parent_name":"..","group_name":"AppUI","module_name":"Pelmark","prop_name":"enabled","prop_value":"true"})",
+        R"({"parent_name":"ui","group_name":"../ui/AppUI","module_name":"Pelmark","prop_name":"enabled","prop_value":"true"})",
+        R"({"parent_name":"ui","group_name":"AppUI","module_name":"Nope","prop_name":"enabled","prop_value":"true"})",
+        R"({"parent_name":"ui","group_name":"AppUI","module_name":"Pelmark","prop_name":"undeclared","prop_value":"1"})",
+    };
+    for (const char *data : refused) {
+        EXPECT_EQ(
+            send("rrazuvoda:rapp:config:groups:id:idmodules:id:props:id", 1, data).result.code, 104)
+            << data;
+    }
+    EXPECT_EQ(read(uiDir() + "/AppUI.xml"), file);
+    EXPECT_EQ(askAppUi().findModule("Varnost").findModule("Pelmark").findProp("enabled").toString(),
+              "false");
+}
+
+TEST_F(ConfigProcessTest, SecretsReachNeitherLogsNorBusReplies)
+{
+    const std::string ftpPwd = "Ftp-Secret-4821";
+    const std::string clientSecret = "Client-Secret-9313";
+    write(configDir() + "/zqapp.ini", "[login]\nclient_id=cid\nclient_secret=" + clientSecret +
+                                          "\n[ftp]\nhost=ftp.example\nusername=u\npwd=" + ftpPwd +
+                                          "\n");
+    build();
+    std::string replies;
+    for (const char *endpoint : {"rrazuvoda:rapp:apps:id", "rrazuvoda:rapp:apps:id:login"})
+        replies += send(endpoint, 0, R"({"value":0})").data;
+    const auto ftp = send("rrazuvoda:rapp:ftps", 0, "");
+    EXPECT_EQ(ftp.result.code, 100);
+    EXPECT_NE(ftp.data.find("ftp.example"), std::string::npos);
+    replies += ftp.data;
+
+    const std::string newPwd = "New-Ftp-Pwd-7764";
+    const auto update =
+        send("rrazuvoda:rapp:ftps", 1,
+             R"({"host":"h2","port":"21","username":"u2","pwd":")" + newPwd + R"("})");
+    EXPECT_EQ(update.result.code, 100);
+    replies += update.data;
+    replies += send("rrazuvoda:rapp:ftps", 0, "").data;
+
+    const std::string log = logSinceSetUp();
+    for (const std::string &secret : {ftpPwd, clientSecret, newPwd}) {
+        EXPECT_EQ(replies.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    }
+    // The new password is stored sealed, and read back whole by a new start.
+    const std::string stored = read(configDir() + "/zqapp.ini");
+    EXPECT_EQ(stored.find(newPwd), std::string::npos);
+    process.reset();
+    mgr.reset();
+    ctrl.reset();
+    cache.reset();
+    build();
+    EXPECT_EQ(cache->configOptionTable()->selectFtpServerInfo().pwd, newPwd);
+}
+
+} // namespace
+} // namespace ConfigTest

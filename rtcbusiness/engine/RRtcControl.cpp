@@ -1,0 +1,437 @@
+#include "rtcbusiness/engine/RRtcControl.h"
+
+#include "messages/RLiveInfo_t.h"
+#include "messages/SubtitleInfo_t.h"
+#include "messages/WhiteListInfo_t.h"
+#include "platform/corelib/RCriticalSectionScoped.h"
+#include "platform/corelib/RCriticalSectionWrapper.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/engine/RRtcDataObserver.h"
+#include "rtcbusiness/engine/RRtcDataSignals.h"
+#include "rtcbusiness/engine/RRtcEngineCallback.h"
+#include "rtcbusiness/engine/RRtcErrorTable.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+
+namespace Zq::RRtc {
+
+namespace {
+
+// The master control over the control core's cache. The master control
+// reaches the cache through it; it never owns it.
+class ControlMasterControl : public RRtcMasterControl
+{
+public:
+    explicit ControlMasterControl(RRazUvodaCache *cache) { setCache(cache); }
+};
+
+slothjson::SubtitleInfo_t toJson(const VimoroRtc::SubtitleInfo &in)
+{
+    slothjson::SubtitleInfo_t out;
+    out.displaytime = static_cast<int>(in.displaytime);
+    out.rollspeed = in.rollspeed;
+    out.msgpos = in.msgpos;
+    out.msgfontsize = in.msgfontsize;
+    out.msgcolor = in.msgcolor;
+    out.msgbgcolor = in.msgbgcolor;
+    out.enableMsgBg = in.enablemsgbg;
+    out.enablemsgroll = in.enablemsgroll;
+    return out;
+}
+
+slothjson::RLiveInfo_t toJson(const VimoroRtc::LiveInfo &in)
+{
+    slothjson::RLiveInfo_t out;
+    out.liveplayurl = in.liveplayurl;
+    out.result.istate = in.livestate;
+    out.livesetinfo.chairman = in.setting.chairman;
+    out.livesetinfo.subject = in.setting.subject;
+    out.livesetinfo.digest = in.setting.digest;
+    out.livesetinfo.isPublic = in.setting.ispublic;
+    out.livesetinfo.livePwd = in.setting.livepwd;
+    out.livesetinfo.isuserec = in.setting.isuserec;
+    return out;
+}
+
+slothjson::WhiteListInfo_t toJson(const VimoroRtc::WhiteListInfo &in)
+{
+    slothjson::WhiteListInfo_t out;
+    out.whitelisttype = in.whitelisttype;
+    for (uint32_t id : in.terlists)
+        out.terlists.push_back(static_cast<int>(id));
+    return out;
+}
+
+const uint32_t kNoTerminalId = static_cast<uint32_t>(-1);
+
+} // namespace
+
+RRtcControl::RRtcControl()
+    : RRtcControl(Engine::Attached)
+{}
+
+RRtcControl::RRtcControl(const std::string &, const std::string &, bool)
+    : RRtcControl(Engine::Attached)
+{}
+
+RRtcControl::RRtcControl(Engine engine)
+    : m_lock(Zq::RCriticalSectionWrapper::CreateCriticalSection())
+{
+    Zq::RCriticalSectionScoped scope(m_lock);
+    if (engine == Engine::Attached)
+        m_engineCallback = new RRtcEngineCallback(this);
+    m_subject = new RRtcDataSignals();
+    m_masterCtrl = nullptr;
+    m_cache = new RRazUvodaCache();
+    rtraceLog(2, "RRtcControl::clearItems");
+    m_cache->terminalTable()->clearItems();
+    rtraceLog(2, "RRtcControl::initSubbusiness");
+    initSubbusiness();
+    // Every error code has its texts from the start.
+    RRtcErrorTable::load(m_cache);
+    rtraceLog(2, "RRtcControl::RRtcMasterControl");
+    m_masterCtrl = new ControlMasterControl(m_cache);
+    rtraceLog(2, "RRtcControl::RRtcMasterControl end");
+}
+
+RRtcControl::~RRtcControl()
+{
+    {
+        Zq::RCriticalSectionScoped scope(m_lock);
+        if (m_cache)
+            m_cache->terminalTable()->clearItems();
+        // The master control releases the engine: once it is gone no engine
+        // thread can call the callback, which may then go.
+        delete m_masterCtrl;
+        m_masterCtrl = nullptr;
+        rtraceLog(2, "RRtcControl::~RRtcControl master control released");
+        delete m_engineCallback;
+        m_engineCallback = nullptr;
+        rtraceLog(2, "RRtcControl::~RRtcControl engine callback released");
+        delete m_subject;
+        m_subject = nullptr;
+        delete m_cache;
+        m_cache = nullptr;
+        rtraceLog(2, "RRtcControl::~RRtcControl cache released");
+    }
+    delete m_lock;
+}
+
+void RRtcControl::initSubbusiness()
+{
+    // The master control creates the business managers.
+}
+
+void RRtcControl::deleteModes() {}
+
+RRazUvodaCache *RRtcControl::cache()
+{
+    Zq::RCriticalSectionScoped scope(m_lock);
+    return m_cache;
+}
+
+RRtcMasterControl *RRtcControl::masterCtrl()
+{
+    Zq::RCriticalSectionScoped scope(m_lock);
+    return m_masterCtrl;
+}
+
+RRtcEngineCallback *RRtcControl::engineCallback()
+{
+    Zq::RCriticalSectionScoped scope(m_lock);
+    return m_engineCallback;
+}
+
+RRtcDataSignals *RRtcControl::subjectPtr()
+{
+    Zq::RCriticalSectionScoped scope(m_lock);
+    return m_subject;
+}
+
+slothjson::RMessageResponse_t RRtcControl::handleRMessage(const slothjson::RMessage_t &msg)
+{
+    // The master control's router answers once it routes; until then nobody
+    // answers here.
+    (void)masterCtrl();
+    return Zq::RMessage::RMessageTool::make_code_response(msg, Zq::RMessage::eUnknow,
+                                                          std::string());
+}
+
+void RRtcControl::setItemListBeAllSet()
+{
+    if (RRtcDataSignals *s = subjectPtr())
+        s->fireItemListBeAllSet();
+}
+
+bool RRtcControl::isSpecialType()
+{
+    return beforeJoiningInfos().otherinfos.specialtype == 1;
+}
+
+void RRtcControl::addObserver(RRtcDataObserver *observer)
+{
+    Zq::RCriticalSectionScoped scope(m_lock);
+    if (m_subject)
+        m_subject->addObserver(observer);
+}
+
+void RRtcControl::removeObserver(RRtcDataObserver *observer)
+{
+    Zq::RCriticalSectionScoped scope(m_lock);
+    if (m_subject)
+        m_subject->removeObserver(observer);
+}
+
+int RRtcControl::addItem(const Zq::RRazUvodaItemState &state)
+{
+    Zq::RCriticalSectionScoped scope(m_lock);
+    return updateItem(static_cast<unsigned>(state.suid()), state);
+}
+
+int RRtcControl::updateItem(unsigned suid, const Zq::RRazUvodaItemState &state)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return 0;
+    Zq::RRazUvodaItemState copy = state;
+    uint32_t itemId = c->getItemId(static_cast<int>(suid));
+    if (itemId < 1) {
+        if (copy.isOnline()) {
+            itemId = RRazUvodaCache::getNewItemId();
+            // An item id is no terminal id: written as one it would collide
+            // with the engine's ids. A terminal without one keeps 0 (unknown)
+            // and is found by its user id until the engine names it.
+            if (copy.terId() == kNoTerminalId)
+                copy.setTerId(0);
+        } else {
+            itemId = RRazUvodaCache::getNewOutlineItemId();
+        }
+    }
+    c->updateItemAutoCreate(itemId, copy);
+    return 0;
+}
+
+void RRtcControl::setItemState(unsigned terId, const Zq::RRazUvodaItemState &state)
+{
+    rtraceLog(2, "RRtcControl::setItemState:termid:{0},state:{1}", terId, state.nickName());
+    if (RRazUvodaCache *c = cache())
+        c->changeTermState(terId, state);
+}
+
+int RRtcControl::dropTerm(unsigned terId)
+{
+    Zq::RCriticalSectionScoped scope(m_lock);
+    RRazUvodaCache *c = m_cache;
+    if (!c)
+        return 0;
+    const Zq::RRazUvodaItem item = c->terminalTable()->selectItemByTermId(terId);
+    if (!item.isValid())
+        return 0;
+    Zq::RRazUvodaItemState copy = item.state();
+    copy.setTerId(0);
+    copy.setOnline(false);
+    copy.setVideoState(Zq::Closed);
+    copy.setSpecialType(0);
+    rtraceLog(2, "RRtcControl::dropTerm::changeTermState:termId:{0},state:{1}", terId,
+              copy.nickName());
+    c->changeTermState(terId, copy);
+    return 0;
+}
+
+int RRtcControl::removeTerm(unsigned terId)
+{
+    Zq::RCriticalSectionScoped scope(m_lock);
+    if (m_cache)
+        m_cache->terminalTable()->removeTerm(terId);
+    return 0;
+}
+
+int RRtcControl::removeItem(unsigned itemId)
+{
+    Zq::RCriticalSectionScoped scope(m_lock);
+    if (m_cache)
+        m_cache->removeItem(itemId);
+    return 0;
+}
+
+void RRtcControl::clearItems()
+{
+    Zq::RCriticalSectionScoped scope(m_lock);
+    if (m_cache)
+        m_cache->terminalTable()->clearItems();
+}
+
+Zq::RRazUvodaItemState RRtcControl::termState(unsigned terId)
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->termState(terId) : Zq::RRazUvodaItemState();
+}
+
+void RRtcControl::muteStateChanged(unsigned terId, bool muted)
+{
+    Zq::RRazUvodaItemState copy = termState(terId);
+    copy.setAudioState(muted ? Zq::Mute : Zq::UnMute);
+    rtraceLog(2, "RRtcControl::muteStateChanged::changeTermState:termId:{0},state:{1}", terId,
+              muted ? 1 : 2);
+    if (RRazUvodaCache *c = cache())
+        c->changeTermState(terId, copy);
+}
+
+void RRtcControl::nicknameChanged(unsigned terId, const std::string &name)
+{
+    Zq::RRazUvodaItemState copy = termState(terId);
+    copy.setNickName(name);
+    rtraceLog(2, "RRtcControl::nicknameChanged::changeTermState:termId:{0},state:{1}", terId, name);
+    if (RRazUvodaCache *c = cache())
+        c->changeTermState(terId, copy);
+}
+
+void RRtcControl::videoStateChanged(unsigned terId, Zq::eVideoState state)
+{
+    Zq::RCriticalSectionScoped scope(m_lock);
+    rtraceLog(2, "RRtcControl::videoStateChanged:itemId:{0},state:{1}", terId,
+              Zq::RRazUvodaItemState::videosate_to_str(state));
+    if (!m_cache)
+        return;
+    Zq::RRazUvodaItemState copy = m_cache->termState(terId);
+    copy.setVideoState(state);
+    m_cache->changeTermState(terId, copy);
+}
+
+bool RRtcControl::isSpeakerValid()
+{
+    RRazUvodaCache *c = cache();
+    return c && c->isSpeakerValid();
+}
+
+Zq::RRtcConfStatus RRtcControl::confStatus()
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->infoTable()->confStatus() : Zq::RRtcConfStatus();
+}
+
+void RRtcControl::setConfStatus(const Zq::RRtcConfStatus &status)
+{
+    if (RRazUvodaCache *c = cache())
+        c->infoTable()->setConfStatus(status);
+}
+
+std::string RRtcControl::confName()
+{
+    const std::string name = confStatus().confName();
+    if (!name.empty())
+        return name;
+    RRazUvodaCache *c = cache();
+    return c ? c->selectRestfulJoinMeetingRsp().conferenceName : std::string();
+}
+
+void RRtcControl::setRecordStatu(int state)
+{
+    Zq::RRtcConfStatus s = confStatus();
+    s.setRecordState(state);
+    if (RRazUvodaCache *c = cache())
+        c->infoTable()->setConfStatus(s);
+}
+
+void RRtcControl::updateSubtitle(const std::string &text, const VimoroRtc::SubtitleInfo &info)
+{
+    Zq::RRtcConfStatus s = confStatus();
+    s.setSubtitlestart(true);
+    s.setSubtitle(text, toJson(info));
+    setConfStatus(s);
+    if (RRtcDataSignals *subject = subjectPtr())
+        subject->fireSubtitleUpdate();
+}
+
+void RRtcControl::stopSubtitle()
+{
+    Zq::RRtcConfStatus s = confStatus();
+    s.setSubtitlestart(false);
+    s.setSubtitle(std::string(), slothjson::SubtitleInfo_t());
+    setConfStatus(s);
+    if (RRtcDataSignals *subject = subjectPtr())
+        subject->fireSubtitleUpdate();
+}
+
+void RRtcControl::updateLiveInfo(const VimoroRtc::LiveInfo &info)
+{
+    Zq::RRtcConfStatus s = confStatus();
+    s.setLiveinfo(toJson(info));
+    setConfStatus(s);
+}
+
+void RRtcControl::updateWhitelist(const VimoroRtc::WhiteListInfo &info)
+{
+    Zq::RRtcConfStatus s = confStatus();
+    s.setWhiteList(toJson(info));
+    setConfStatus(s);
+}
+
+void RRtcControl::updateInWhitelistState(unsigned, bool in)
+{
+    if (RRazUvodaCache *c = cache())
+        c->infoTable()->setInWhiteList(in);
+}
+
+void RRtcControl::updateConfLayout(const slothjson::RRtcSDKZQLayoutInfo_t &layout)
+{
+    if (RRazUvodaCache *c = cache())
+        c->infoTable()->updateConfLayout(layout);
+}
+
+slothjson::RRtcSDKZQLayoutInfo_t RRtcControl::confLayout()
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->infoTable()->confLayout() : slothjson::RRtcSDKZQLayoutInfo_t();
+}
+
+slothjson::RRtcSDKZQLayoutInfo_t RRtcControl::gatewayLayout()
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->infoTable()->gatewayLayout() : slothjson::RRtcSDKZQLayoutInfo_t();
+}
+
+VimoroRtc::ZQMediaPInfo RRtcControl::selectMPInfo(int id)
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->infoTable()->selectMPInfo(id) : VimoroRtc::ZQMediaPInfo();
+}
+
+void RRtcControl::updateAllMPInfo(const std::list<VimoroRtc::ZQMediaPInfo> &infos)
+{
+    if (RRazUvodaCache *c = cache())
+        c->infoTable()->updateAllMPInfo(infos);
+}
+
+void RRtcControl::updateMPInfo(const VimoroRtc::ZQMediaPInfo &info)
+{
+    if (RRazUvodaCache *c = cache())
+        c->infoTable()->updateMPInfo(info);
+}
+
+void RRtcControl::removeMPInfo(int id)
+{
+    if (RRazUvodaCache *c = cache())
+        c->infoTable()->removeMPInfo(id);
+}
+
+void RRtcControl::updateConfActivity(int activity)
+{
+    if (RRazUvodaCache *c = cache())
+        c->updateConfActivity(activity);
+}
+
+void RRtcControl::updateIsJoinMeetReqConfState(bool state)
+{
+    if (RRazUvodaCache *c = cache())
+        c->infoTable()->updateIsJoinMeetReqConfState(state);
+}
+
+slothjson::RBeforeJoiningInfos_t RRtcControl::beforeJoiningInfos()
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->beforeJoiningInfos() : slothjson::RBeforeJoiningInfos_t();
+}
+
+} // namespace Zq::RRtc

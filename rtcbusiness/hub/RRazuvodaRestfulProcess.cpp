@@ -1,0 +1,223 @@
+#include "rtcbusiness/hub/RRazuvodaRestfulProcess.h"
+
+#include "messages/RCheckVersion_t.h"
+#include "messages/RCmdLoginData_t.h"
+#include "messages/RSingleValue_bool_t.h"
+#include "platform/corelib/RConfigManager.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
+#include "rtcbusiness/rest/RRestfulThread.h"
+
+using slothjson::RMessage_t;
+using slothjson::RMessageResponse_t;
+using Zq::RMessage::RMessageTool;
+
+namespace Zq::RRtc {
+
+namespace {
+
+using BusinessOp = RMessageResponse_t (RRazUvodaRestfulBusiness::*)(RMessage_t *);
+
+struct BusinessRow
+{
+    const char *endpoint;
+    BusinessOp op;
+};
+
+// "update" topics answered by one operation of the REST business.
+const BusinessRow kUpdateRows[] = {
+    {"restfuls:domains", &RRazUvodaRestfulBusiness::update_domains},
+    {"restfuls:domains:login", &RRazUvodaRestfulBusiness::update_domains_login},
+    {"restfuls:rejoinmeeting", &RRazUvodaRestfulBusiness::update_rejoinmeeting},
+    {"restfuls:getversion", &RRazUvodaRestfulBusiness::update_domains},
+    {"restfuls:getversion:asynchronous", &RRazUvodaRestfulBusiness::update_domains},
+    {"restfuls:domains:login:asynchronous", &RRazUvodaRestfulBusiness::update_domains_login},
+    {"restfuls:modifyuser", &RRazUvodaRestfulBusiness::update_modifyuserinfo},
+    {"restfuls:resetpassword", &RRazUvodaRestfulBusiness::update_resetpassword},
+    {"restfuls:liveurl", &RRazUvodaRestfulBusiness::get_live_url},
+    {"restfuls:conferencepwd", &RRazUvodaRestfulBusiness::update_conferencehaspws},
+    {"restfuls:inviteonline", &RRazUvodaRestfulBusiness::update_inviteonline},
+    {"restfuls:nameplaturl", &RRazUvodaRestfulBusiness::get_NamePlatUrl},
+    {"restfuls:conferences:update", &RRazUvodaRestfulBusiness::update_ConferenceInfo},
+    {"restfuls:conferences:update:scheduling", &RRazUvodaRestfulBusiness::update_ConferenceInfo},
+    {"restfuls:conferences:update:asynchronous", &RRazUvodaRestfulBusiness::update_ConferenceInfo},
+    {"restfuls:confnoticesubscribe", &RRazUvodaRestfulBusiness::update_confNotice_subscribe},
+    {"restfuls:confnoticeunsubscribe", &RRazUvodaRestfulBusiness::update_confNotice_unsubscribe},
+};
+
+} // namespace
+
+RRazuvodaRestfulProcess::RRazuvodaRestfulProcess(const RRestfulProcessWiring &wiring)
+    : m_wiring(wiring)
+{
+    RRazUvodaCache *c = wiring.ctrl ? wiring.ctrl->cache() : nullptr;
+    if (c && c->getPAllConfigTable()) {
+        RConfigManager *config = c->getPAllConfigTable();
+        m_addressBook = config->appBoolValue("plugin", "addressbook", true);
+        m_liveList = config->appBoolValue("plugin", "livelist", true);
+        m_meetList = config->appBoolValue("plugin", "meetlist", true);
+    }
+    init_endpoints();
+}
+
+RRazuvodaRestfulProcess::~RRazuvodaRestfulProcess() = default;
+
+void RRazuvodaRestfulProcess::init_endpoints()
+{
+    set_can_process_endpoints({"restfuls:meetingdavevoinfo",
+                               "restfuls:conferences:personalinfo",
+                               "restfuls:passwordcheckconfig",
+                               "restfuls:systemconfig",
+                               "app:cmd:loginhomepage",
+                               "restfuls:dialupaudiovideocapabilitys",
+                               "restfuls:domains",
+                               "restfuls:domains:login",
+                               "restfuls:nameplaturl",
+                               "restfuls:login",
+                               "app:cmd:joinmeeting",
+                               "restfuls:modifyuser",
+                               "restfuls:resetpassword",
+                               "restfuls:startmeeting",
+                               "restfuls:joinmeeting",
+                               "restfuls:rejoinmeeting",
+                               "restfuls:conferencepwd",
+                               "restfuls:getversion",
+                               "restfuls:inviteonline",
+                               "restfuls:conferences:update",
+                               "restfuls:conferences:update:scheduling",
+                               "restfuls:conferences:update:asynchronous",
+                               "restfuls:getversion:asynchronous",
+                               "restfuls:domains:login:asynchronous",
+                               "restfuls:v2:getversion",
+
+                               "rrazuvoda:watermark:watermarks",
+                               "restfuls:confnoticesubscribe",
+                               "restfuls:confnoticeunsubscribe",
+                               "restfuls:v2:modifyuser",
+                               "restfuls:v2:resetpassword",
+                               "restfuls:v2:startmeeting",
+                               "restfuls:v2:joinmeeting",
+                               "restfuls:v3:getversion",
+                               "restfuls:v3:modifyuser",
+                               "restfuls:v3:resetpassword",
+                               "restfuls:v3:startmeeting"});
+}
+
+void RRazuvodaRestfulProcess::queue(const RMessage_t &msg)
+{
+    if (m_wiring.thread && m_wiring.thread->addRequst(msg) != 0)
+        rtraceLog(3, "RRazuvodaRestfulProcess::queue:{0} refused by the stopped REST thread",
+                  msg.header.endpoint);
+}
+
+RMessageResponse_t RRazuvodaRestfulProcess::managerCall(const char *operation, RMessage_t *msg)
+{
+    bool handled = false;
+    RMessageResponse_t response;
+    if (m_wiring.managers)
+        response =
+            m_wiring.managers->call(RRestfulManagerCalls::Manager::Login, operation, msg, handled);
+    return handled ? response : RMessageTool::nonsupport_result(*msg);
+}
+
+RMessageResponse_t RRazuvodaRestfulProcess::get(RMessage_t *msg)
+{
+    const std::string &ep = msg->header.endpoint;
+    RRazUvodaRestfulBusiness *b = m_wiring.business;
+    if (ep == "restfuls:meetingdavevoinfo" && b)
+        return b->get_meetingdavevoinfo(msg);
+    if (ep == "restfuls:passwordcheckconfig" && b)
+        return b->get_passwordCheckConfig(msg);
+    if (ep == "restfuls:systemconfig" && b)
+        return b->get_systemConfig(msg);
+    if (ep == "restfuls:conferences:personalinfo" && b)
+        return b->get_persoanlConferenceInfo(msg);
+    if (ep == "app:cmd:loginhomepage") {
+        RRazUvodaCache *c = m_wiring.ctrl ? m_wiring.ctrl->cache() : nullptr;
+        slothjson::RSingleValue_bool_t value;
+        value.value = c && c->selectRestfulLoginRsp().iscmdloadhomepage != 0;
+        RMessage_t copy = *msg;
+        slothjson::dump_to_string(value, copy.data);
+        return RMessageTool::noerror_result(copy);
+    }
+    if (ep == "restfuls:dialupaudiovideocapabilitys") {
+        queue(*msg);
+        return RMessageTool::noerror_result(*msg);
+    }
+    // Every other topic is not a get.
+    return RMessageTool::nonsupport_result(*msg);
+}
+
+RMessageResponse_t RRazuvodaRestfulProcess::update(RMessage_t *msg)
+{
+    const std::string &ep = msg->header.endpoint;
+    RRazUvodaRestfulBusiness *b = m_wiring.business;
+    for (const BusinessRow &row : kUpdateRows)
+        if (ep == row.endpoint)
+            return b ? (b->*row.op)(msg) : RMessageTool::nonsupport_result(*msg);
+    if (ep == "restfuls:login")
+        return login(msg);
+    if (ep == "app:cmd:joinmeeting")
+        return managerCall("updateAppLinkJoinMeeting", msg);
+    if (ep == "app:cmd:loginhomepage")
+        return loginHomePage(msg);
+    if (ep == "restfuls:startmeeting" || ep == "restfuls:joinmeeting" ||
+        ep == "rrazuvoda:watermark:watermarks") {
+        queue(*msg);
+        return RMessageTool::nonsupport_result(*msg);
+    }
+    if (ep == "restfuls:v2:getversion") {
+        slothjson::RCheckVersion_t version;
+        RRazUvodaCache *c = m_wiring.ctrl ? m_wiring.ctrl->cache() : nullptr;
+        if (c && slothjson::load_from_string(msg->data, version))
+            c->updateCheckVersion(version);
+        return RMessageTool::nonsupport_result(*msg);
+    }
+    return RMessageTool::nonsupport_result(*msg);
+}
+
+RMessageResponse_t RRazuvodaRestfulProcess::remove(RMessage_t *msg)
+{
+    return RMessageTool::nonsupport_result(*msg);
+}
+
+RMessageResponse_t RRazuvodaRestfulProcess::login(RMessage_t *msg)
+{
+    if (!m_wiring.business)
+        return RMessageTool::nonsupport_result(*msg);
+    const RMessageResponse_t reply = m_wiring.business->update_login(msg);
+    if (reply.result.code == RMessage::eNoError && m_wiring.loader) {
+        RRestfulListLoader *l = m_wiring.loader;
+        l->initDataBaseManagerForLogin(std::string(), std::string());
+        if (m_meetList)
+            l->getConferenceList(true);
+        if (m_addressBook)
+            l->getRosters(true);
+        if (m_liveList)
+            l->getLives(true);
+    }
+    return reply;
+}
+
+RMessageResponse_t RRazuvodaRestfulProcess::loginHomePage(RMessage_t *msg)
+{
+    slothjson::RCmdLoginData_t data;
+    slothjson::load_from_string(msg->data, data); // a failed load changes nothing here
+    const RMessageResponse_t reply = managerCall("updateAppLoginHomePageToken", msg);
+    if (RRestfulListLoader *l = m_wiring.loader) {
+        l->initDataBaseManagerForUrl(data.domain, std::string());
+        if (m_meetList)
+            l->getConferenceList(true);
+        if (m_addressBook)
+            l->getRosters(true);
+        if (m_liveList)
+            l->getLives(true);
+        l->getTermitList();
+    }
+    return reply;
+}
+
+} // namespace Zq::RRtc

@@ -1,0 +1,223 @@
+#include "rtcbusiness/rest/RRtcConferenceListMgrBusiness.h"
+
+#include "messages/RLivesRequest_t.h"
+#include "messages/RMeetListRequest_t.h"
+#include "messages/RModeMettingListRequest_t.h"
+#include "messages/ROperatorMettingListRequest_t.h"
+#include "messages/RSandripMeetListResponse_t.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/rest/RRestfulThread.h"
+
+#include <algorithm>
+
+using slothjson::RMessage_t;
+using slothjson::RMessageResponse_t;
+using Zq::RMessage::RMessageTool;
+
+namespace Zq::RRtc {
+
+namespace {
+
+template <typename T> bool decodes(const std::string &text)
+{
+    T record;
+    return slothjson::load_from_string(text, record);
+}
+
+} // namespace
+
+RRtcConferenceListMgrBusiness::RRtcConferenceListMgrBusiness(RRtcBusinessConfig config)
+    : RRtcBusiness(config)
+{}
+
+RRtcConferenceListMgrBusiness::~RRtcConferenceListMgrBusiness() = default;
+
+std::string RRtcConferenceListMgrBusiness::sign()
+{
+    return "RRtcLivesMgrBusiness";
+}
+
+void RRtcConferenceListMgrBusiness::setRestfulThreads(RRestfulThread *ordinary,
+                                                      RRestfulThread *longTimer)
+{
+    m_ordinary = ordinary;
+    m_longTimer = longTimer;
+}
+
+RMessageResponse_t RRtcConferenceListMgrBusiness::queueRequest(const RMessage_t *msg, Check check,
+                                                               bool longTimer)
+{
+    if (!msg)
+        return RMessageResponse_t();
+    RMessageResponse_t answer = RMessageTool::make_code_response(*msg, RMessage::eParamError, "");
+    bool ok = true;
+    switch (check) {
+    case Check::None:
+        break;
+    case Check::ModeRequest:
+        ok = decodes<slothjson::RModeMettingListRequest_t>(msg->data);
+        break;
+    case Check::LivesRequest:
+        ok = decodes<slothjson::RLivesRequest_t>(msg->data);
+        break;
+    case Check::OperatorRequest:
+        ok = decodes<slothjson::ROperatorMettingListRequest_t>(msg->data);
+        break;
+    }
+    if (!ok) {
+        rtraceLog(3, "RRtcConferenceListMgrBusiness::{0}:request of {1} bytes refused",
+                  msg->header.endpoint, msg->data.size());
+        return answer;
+    }
+    const RMessage_t copy = RMessageTool::make_msg(msg->header, msg->data);
+    if (RRestfulThread *thread = longTimer ? m_longTimer.load() : m_ordinary.load()) {
+        if (thread->addRequst(copy) != 0)
+            answer = RMessageTool::make_code_response(*msg, RMessage::eUnableProcess, "");
+    }
+    return answer;
+}
+
+RMessageResponse_t RRtcConferenceListMgrBusiness::ScheduleMeeting(const RMessage_t *msg)
+{
+    return queueRequest(msg, Check::ModeRequest, true);
+}
+
+RMessageResponse_t RRtcConferenceListMgrBusiness::getConferenceList(const RMessage_t *msg)
+{
+    RMessageResponse_t answer = queueRequest(msg, Check::LivesRequest, false);
+    if (!msg || answer.result.code != RMessage::eParamError)
+        return answer;
+    RRazUvodaCache *c = cache();
+    if (c && decodes<slothjson::RLivesRequest_t>(msg->data)) {
+        const slothjson::PelmarkLists_t cached = c->selectMeetingLists();
+        if (!cached.meetlists.empty()) {
+            std::string text;
+            slothjson::dump_to_string(cached, text);
+            answer = RMessageTool::make_code_response(*msg, RMessage::eNoError, text);
+        }
+    }
+    return answer;
+}
+
+RMessageResponse_t RRtcConferenceListMgrBusiness::deleteConference(const RMessage_t *msg)
+{
+    return queueRequest(msg, Check::LivesRequest, false);
+}
+
+RMessageResponse_t RRtcConferenceListMgrBusiness::updateConference(const RMessage_t *msg)
+{
+    return queueRequest(msg, Check::ModeRequest, false);
+}
+
+RMessageResponse_t RRtcConferenceListMgrBusiness::getConferenceDetial(const RMessage_t *msg)
+{
+    return queueRequest(msg, Check::OperatorRequest, false);
+}
+
+RMessageResponse_t RRtcConferenceListMgrBusiness::setVoteInfo(const RMessage_t *msg)
+{
+    return queueRequest(msg, Check::None, false);
+}
+
+RMessageResponse_t RRtcConferenceListMgrBusiness::getCommonInterface(const RMessage_t *msg)
+{
+    return setVoteInfo(msg);
+}
+
+bool RRtcConferenceListMgrBusiness::getConferenceList(bool)
+{
+    const slothjson::RMessageHeader_t header = RMessageTool::make_msg_header(
+        "meetlistplugin", "conferences:meetlist:meets", "razuvoda", "meetlistplugin", 0, 0);
+    std::string data;
+    slothjson::dump_to_string(slothjson::RMeetListRequest_t(), data);
+    if (RRestfulThread *thread = m_longTimer.load())
+        thread->addRequst(RMessageTool::make_msg(header, data));
+    return true;
+}
+
+void RRtcConferenceListMgrBusiness::pushReply(const RMessageResponse_t &response,
+                                              const std::string &data)
+{
+    const RMessage_t push =
+        RMessageTool::make_msg(RMessageTool::make_reply_header(response.header), data);
+    if (masterCtrl())
+        push_msg_to_davevo(&push);
+}
+
+void RRtcConferenceListMgrBusiness::updateMeetingList(const RMessageResponse_t &response)
+{
+    if (response.result.code != 200)
+        return;
+    slothjson::PelmarkLists_t fresh;
+    RRazUvodaCache *c = cache();
+    if (!c || !slothjson::load_from_string(response.data, fresh))
+        return;
+    bool changed = false;
+    c->restfulTable()->modify([&](RRazuvodarRestfulTable::Records &records) {
+        if (isequal(records.meetingLists, fresh))
+            return;
+        records.meetingLists = fresh;
+        changed = true;
+    });
+    if (!changed)
+        return;
+    std::string text;
+    slothjson::dump_to_string(fresh, text);
+    pushReply(response, text);
+}
+
+void RRtcConferenceListMgrBusiness::removeMeetingList(const RMessageResponse_t &response)
+{
+    slothjson::RSandripMeetListResponse_t answer;
+    RRazUvodaCache *c = cache();
+    if (!c || !slothjson::load_from_string(response.data, answer))
+        return;
+    // Only a deletion the service confirmed leaves the cached list; a failed
+    // or interrupted one keeps the meeting there.
+    if (answer.result.code == "200" && !answer.confid.empty()) {
+        c->restfulTable()->modify([&](RRazuvodarRestfulTable::Records &records) {
+            auto &items = records.meetingLists.meetlists;
+            items.erase(std::remove_if(items.begin(), items.end(),
+                                       [&](const slothjson::RMeetListItem_t &m) {
+                                           return m.meetoption.confId == answer.confid;
+                                       }),
+                        items.end());
+        });
+    }
+    pushReply(response, response.data);
+}
+
+void RRtcConferenceListMgrBusiness::updateMeetingDetial(const RMessageResponse_t &response)
+{
+    pushReply(response, response.data);
+}
+
+void RRtcConferenceListMgrBusiness::updateEditMeetingList(const RMessageResponse_t &response)
+{
+    updateMeetingDetial(response);
+}
+
+bool RRtcConferenceListMgrBusiness::isequal(const slothjson::PelmarkLists_t &a,
+                                            const slothjson::PelmarkLists_t &b)
+{
+    return a.total == b.total && a.currentpage == b.currentpage && a.pagesize == b.pagesize &&
+           a.meetlists == b.meetlists;
+}
+
+void RRtcConferenceListMgrBusiness::restfulResult(const std::string &call,
+                                                  const RMessageResponse_t &response,
+                                                  const RMessage_t &)
+{
+    if (call == "updateMeetingList")
+        updateMeetingList(response);
+    else if (call == "removeMeetingList")
+        removeMeetingList(response);
+    else if (call == "updateMeetingDetial")
+        updateMeetingDetial(response);
+    else if (call == "updateEditMeetingList")
+        updateEditMeetingList(response);
+}
+
+} // namespace Zq::RRtc

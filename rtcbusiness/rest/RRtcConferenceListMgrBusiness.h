@@ -1,0 +1,72 @@
+#pragma once
+
+#include "messages/PelmarkLists_t.h"
+#include "messages/RMessageResponse_t.h"
+#include "messages/RMessage_t.h"
+#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/rest/RRestfulSeams.h"
+#include "rtcshared_export.h"
+
+#include <atomic>
+#include <string>
+
+namespace Zq::RRtc {
+
+class RRestfulThread;
+
+// The business object of the user's meeting list: turns the user
+// interface's meeting-list requests into REST requests on the REST threads,
+// keeps the cached meeting list in step with the service's answers and pushes
+// what changed to the user interface. It never talks to the service itself.
+//
+// Threads: requests on the bus threads, answers on the REST threads. No lock
+// of its own: each change of the cached list is one read-change-store step
+// under the REST results table's lock, so a refresh and a deletion answered
+// on the two REST threads at once cannot undo each other.
+class RTCSHARED_EXPORT RRtcConferenceListMgrBusiness : public RRtcBusiness,
+                                                       public RRestfulResultConsumer
+{
+public:
+    explicit RRtcConferenceListMgrBusiness(RRtcBusinessConfig config);
+    ~RRtcConferenceListMgrBusiness() override;
+    RRtcConferenceListMgrBusiness(const RRtcConferenceListMgrBusiness &) = delete;
+    RRtcConferenceListMgrBusiness &operator=(const RRtcConferenceListMgrBusiness &) = delete;
+
+    std::string sign() override;
+
+    // The two REST threads of the master control (not owned; null: requests
+    // are not queued).
+    void setRestfulThreads(RRestfulThread *ordinary, RRestfulThread *longTimer);
+
+    virtual slothjson::RMessageResponse_t ScheduleMeeting(const slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t getConferenceList(const slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t deleteConference(const slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t updateConference(const slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t getConferenceDetial(const slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t setVoteInfo(const slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t getCommonInterface(const slothjson::RMessage_t *msg);
+
+    // The first list after a login, on the long-timer thread. Always true.
+    bool getConferenceList(bool flag);
+
+    void updateMeetingList(const slothjson::RMessageResponse_t &response);
+    void removeMeetingList(const slothjson::RMessageResponse_t &response);
+    void updateMeetingDetial(const slothjson::RMessageResponse_t &response);
+    void updateEditMeetingList(const slothjson::RMessageResponse_t &response);
+    static bool isequal(const slothjson::PelmarkLists_t &a, const slothjson::PelmarkLists_t &b);
+
+    // The routed results of the REST threads, by the routing table's names.
+    void restfulResult(const std::string &call, const slothjson::RMessageResponse_t &response,
+                       const slothjson::RMessage_t &request) override;
+
+private:
+    enum class Check { None, ModeRequest, LivesRequest, OperatorRequest };
+    slothjson::RMessageResponse_t queueRequest(const slothjson::RMessage_t *msg, Check check,
+                                               bool longTimer);
+    void pushReply(const slothjson::RMessageResponse_t &response, const std::string &data);
+
+    std::atomic<RRestfulThread *> m_ordinary{nullptr};
+    std::atomic<RRestfulThread *> m_longTimer{nullptr};
+};
+
+} // namespace Zq::RRtc

@@ -1,0 +1,209 @@
+#include "RestFixture.h"
+
+#include "messages/RLivesRequest_t.h"
+#include "messages/RModeMettingListRequest_t.h"
+#include "messages/ROperatorMettingListRequest_t.h"
+#include "rtcbusiness/hub/RDaveVOCallback.h"
+#include "rtcbusiness/rest/RRestfulThread.h"
+#include "rtcbusiness/rest/RRtcConferenceListMgrBusiness.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+using namespace resttest;
+using Zq::RRtc::RRestfulConsumerKind;
+using Zq::RRtc::RRestfulThread;
+using Zq::RRtc::RRtcBusinessConfig;
+using Zq::RRtc::RRtcConferenceListMgrBusiness;
+
+namespace {
+
+// These two requests are read-only records (no encoder): written by hand.
+std::string operatorRequest(const std::string &confId)
+{
+    return R"({"data":{"meetoption":{"confId":")" + confId + R"("}}})";
+}
+
+Json::Value parsed(const std::string &text)
+{
+    return Zq::RRtc::RSandripTool::parse_reply_object(text);
+}
+
+// The user interface's side: records every push.
+class RecordingUi : public Zq::RRtc::RDaveVOCallback
+{
+public:
+    int recv_push_msg(const slothjson::RMessage_t &msg) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pushes.push_back(msg);
+        m_changed.notify_all();
+        return 0;
+    }
+    bool waitFor(std::size_t n)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20),
+                                  [&] { return m_pushes.size() >= n; });
+    }
+    std::vector<slothjson::RMessage_t> pushes()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_pushes;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<slothjson::RMessage_t> m_pushes;
+};
+
+class ConferenceList : public LocalServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        LocalServiceFixture::SetUp();
+        ctrl.setDaveVOCallback(&ui);
+        for (RRestfulThread *t : {&ordinary, &longTimer}) {
+            t->setRestfulBusiness(business.get());
+            t->setConsumer(RRestfulConsumerKind::ConferenceList, &manager);
+        }
+        manager.setRestfulThreads(&ordinary, &longTimer);
+    }
+    void TearDown() override
+    {
+        longTimer.stop();
+        ordinary.stop();
+        ctrl.setDaveVOCallback(nullptr);
+        LocalServiceFixture::TearDown();
+    }
+
+    RecordingUi ui;
+    RRtcConferenceListMgrBusiness manager{RRtcBusinessConfig(&ctrl)};
+    RRestfulThread ordinary{RRtcBusinessConfig(&ctrl)};
+    RRestfulThread longTimer{RRtcBusinessConfig(&ctrl), "RazUvodaLongRestful"};
+};
+
+TEST_F(ConferenceList, LoginListIsCachedPushedOnceAndAnsweredFromTheCache)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    auto ask = busMessage("conferences:meetlist:meets", 0, json(slothjson::RLivesRequest_t()));
+    // Nothing cached yet: the request is taken (104) and queued.
+    EXPECT_EQ(manager.getConferenceList(&ask).result.code, 104u);
+    EXPECT_TRUE(manager.getConferenceList(true));
+    ASSERT_TRUE(ui.waitFor(1));
+    EXPECT_EQ(ui.pushes()[0].header.endpoint, "conferences:meetlist:meets");
+    const auto cached = cache.selectMeetingLists();
+    ASSERT_FALSE(cached.meetlists.empty());
+
+    // An unchanged refresh pushes nothing more; the cached list answers at once.
+    const auto answer = manager.getConferenceList(&ask);
+    EXPECT_EQ(answer.result.code, 100u);
+    EXPECT_EQ(decoded<slothjson::PelmarkLists_t>(answer.data).meetlists.size(),
+              cached.meetlists.size());
+    manager.getConferenceList(true);
+    // A schedule queued behind it on the same (long-timer) thread proves the
+    // refresh was served before the schedule's answer is pushed.
+    auto scheduleMsg = busMessage("conferences:meetlist:id", 0,
+                                  R"({"data":{"meetlist":{"meetoption":{"confName":"later"}}}})");
+    EXPECT_EQ(manager.ScheduleMeeting(&scheduleMsg).result.code, 104u);
+    ASSERT_TRUE(ui.waitFor(2));
+    const auto pushes = ui.pushes();
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(pushes[1].header.endpoint, "conferences:meetlist:id");
+
+    // The list changes only in one member of one item: stored and pushed.
+    slothjson::PelmarkLists_t changed = cached;
+    changed.meetlists[0].meetingtime.endTime = "changed";
+    cache.updateMeetingLists(changed);
+    manager.getConferenceList(true);
+    ASSERT_TRUE(ui.waitFor(3));
+    EXPECT_EQ(ui.pushes()[2].header.endpoint, "conferences:meetlist:meets");
+    EXPECT_EQ(cache.selectMeetingLists().meetlists[0].meetingtime.endTime,
+              cached.meetlists[0].meetingtime.endTime);
+}
+
+TEST_F(ConferenceList, DetailKeepsParticipantsAndRoomsApart)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    auto msg = busMessage("conferences:meetlist:id:detial", 0, operatorRequest("5001"));
+    const auto rsp = business->update(&msg);
+    EXPECT_EQ(rsp.result.code, 200u);
+    const Json::Value detail = parsed(rsp.data);
+    EXPECT_EQ(detail["result"]["code"].asString(), "200");
+    EXPECT_EQ(detail["data"]["meetlist"]["meetoption"]["confId"].asString(), "5001");
+    // The seed meeting invites 1002 and 1003 and books room 3001.
+    std::vector<int> persons, rooms;
+    for (const auto &p : detail["data"]["termit"]["participants"])
+        persons.push_back(p["id"].asInt());
+    for (const auto &p : detail["data"]["room"]["participants"])
+        rooms.push_back(p["id"].asInt());
+    EXPECT_EQ(persons, (std::vector<int>{1002, 1003}));
+    EXPECT_EQ(rooms, std::vector<int>{3001});
+}
+
+TEST_F(ConferenceList, DeleteFlowDropsTheMeetingOnlyOnSuccess)
+{
+    ASSERT_EQ(login("bob", "bob-local-2").result.code, 100u);
+    // Bob may not delete alice's meeting: the cached list keeps it.
+    slothjson::PelmarkLists_t cached;
+    for (const char *id : {"5001", "5002", "5002"}) {
+        slothjson::RMeetListItem_t item;
+        item.meetoption.confId = id;
+        cached.meetlists.push_back(item);
+    }
+    cache.updateMeetingLists(cached);
+    auto del = busMessage("conferences:meetlist:id", 2, operatorRequest("5001"));
+    EXPECT_EQ(manager.deleteConference(&del).result.code, 104u);
+    ASSERT_TRUE(ui.waitFor(1));
+    const auto refusedAnswer = decoded<slothjson::RSandripMeetListResponse_t>(ui.pushes()[0].data);
+    EXPECT_NE(refusedAnswer.result.code, "200");
+    EXPECT_EQ(cache.selectMeetingLists().meetlists.size(), 3u);
+
+    // His own meeting goes, both cached copies of it.
+    auto delOwn = busMessage("conferences:meetlist:id", 2, operatorRequest("5002"));
+    manager.deleteConference(&delOwn);
+    ASSERT_TRUE(ui.waitFor(2));
+    const auto ok = decoded<slothjson::RSandripMeetListResponse_t>(ui.pushes()[1].data);
+    EXPECT_EQ(ok.result.code, "200");
+    EXPECT_EQ(ok.confid, "5002");
+    const auto left = cache.selectMeetingLists().meetlists;
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].meetoption.confId, "5001");
+
+    // A deletion answer that is not JSON changes nothing and pushes nothing.
+    auto garbage = busMessage("conferences:meetlist:id", 2, "");
+    auto rsp = Zq::RMessage::RMessageTool::make_code_response(garbage, 200, "not json");
+    manager.removeMeetingList(rsp);
+    EXPECT_EQ(ui.pushes().size(), 2u);
+    EXPECT_EQ(cache.selectMeetingLists().meetlists.size(), 1u);
+}
+
+TEST_F(ConferenceList, ScheduleAndEditThroughTheService)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    auto msg = busMessage("conferences:meetlist:id", 0,
+                          R"({"data":{"meetlist":{"meetoption":{"confName":"Planning & review"},
+                              "meetingtime":{"starttime":"2030-02-01 10:00:00"}},
+                              "termit":{"participants":[{"id":1002}]}}})");
+    const auto created = business->update(&msg);
+    EXPECT_EQ(created.result.code, 104u); // a taken schedule keeps 104
+    EXPECT_EQ(decoded<slothjson::RSandripMeetListResponse_t>(created.data).result.code, "200");
+    const auto requests = service.http()->requests();
+    ASSERT_FALSE(requests.empty());
+    const std::string body = requests.back().body;
+    EXPECT_NE(body.find("confName=Planning%20%26%20review&"), std::string::npos);
+    EXPECT_NE(body.find("participants=1002%2C&"), std::string::npos);
+
+    // An edit of a meeting that is not there carries the service's code.
+    auto edit = busMessage("conferences:meetlist:id", 1,
+                           R"({"data":{"meetlist":{"meetoption":{"confId":"no-such"}}}})");
+    const auto edited = business->update(&edit);
+    EXPECT_EQ(edited.result.code, 104u);
+    EXPECT_EQ(decoded<slothjson::RSandripMeetListResponse_t>(edited.data).result.code, "40004");
+}
+
+} // namespace

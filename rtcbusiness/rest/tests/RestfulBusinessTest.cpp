@@ -1,0 +1,390 @@
+#include "RestFixture.h"
+
+#include "messages/RDomainsLoginReq_t.h"
+#include "messages/RDomainsLoginRsp_t.h"
+
+#include "platform/corelib/RLog.h"
+#include "testsupport/HttpServer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace resttest;
+using Zq::RRtc::RRazUvodaRestfulBusiness;
+using Zq::RRtc::RRtcBusinessConfig;
+
+namespace {
+
+using LocalService = LocalServiceFixture;
+
+TEST_F(LocalService, DomainCheckLearnsVersionAndLoginDomain)
+{
+    slothjson::RSandripDoamins_t domains;
+    domains.addr = address;
+    auto msg = busMessage("rrazuvoda:rapp:login:checkversion", 1, json(domains));
+    const auto rsp = business->update(&msg);
+    EXPECT_EQ(rsp.result.code, 100u);
+    const auto version = decoded<slothjson::RSandripGetVersionRsp_t>(rsp.data);
+    EXPECT_EQ(version.result.code, "200");
+    EXPECT_EQ(version.version, "v3");
+    EXPECT_EQ(cache.selectRestfulDomains().version, "v3");
+    EXPECT_EQ(cache.selectRestfulLoginDomain(), address);
+    EXPECT_EQ(cache.selectLoginRestfulVersion(), 3);
+    EXPECT_EQ(Zq::RRtc::RSandripTool::api_version(address), "v3");
+}
+
+TEST_F(LocalService, RefusedTypedCheckKeepsTheServer)
+{
+    slothjson::RSandripDoamins_t good;
+    good.addr = address;
+    ASSERT_EQ(business->update_domains(good), 100u);
+    // A company id without a proxy address is refused; nothing stored changes.
+    slothjson::RSandripDoamins_t bad;
+    bad.addr = "https://127.0.0.1:1";
+    bad.companyid = "c";
+    EXPECT_EQ(business->update_domains(bad), 104u);
+    EXPECT_EQ(cache.selectRestfulLoginDomain(), address);
+    EXPECT_EQ(cache.selectRestfulDomains().version, "v3");
+}
+
+TEST_F(LocalService, LoginStoresTheAnswerAndNeverThePassword)
+{
+    const auto rsp = login("alice", "alice-local-1");
+    EXPECT_EQ(rsp.result.code, 100u);
+    const auto answer = decoded<slothjson::RSandripLoginRsp_t>(rsp.data);
+    EXPECT_EQ(answer.result.code, "200");
+    EXPECT_EQ(answer.suid, 1001);
+    EXPECT_FALSE(answer.token.empty());
+    EXPECT_EQ(cache.selectRestfulLoginRsp().token, answer.token);
+    EXPECT_EQ(cache.selectRestfulLoginReq().account, "alice");
+    EXPECT_TRUE(cache.selectRestfulLoginReq().password.empty());
+    EXPECT_EQ(rsp.data.find("alice-local-1"), std::string::npos);
+}
+
+TEST_F(LocalService, RefusedLoginCarriesTheServiceCode)
+{
+    const auto rsp = login("alice", "wrong");
+    const auto answer = decoded<slothjson::RSandripLoginRsp_t>(rsp.data);
+    EXPECT_EQ(answer.result.code, "30004");
+    EXPECT_EQ(rsp.result.code, 30004u);
+    EXPECT_TRUE(cache.selectRestfulLoginRsp().token.empty());
+}
+
+TEST_F(LocalService, DomainsLoginEchoesNoPassword)
+{
+    slothjson::RDomainsLoginReq_t req;
+    req.login.account = "bob";
+    req.login.password = "bob-local-2";
+    req.login.appid = "local-app";
+    req.domains.addr = address;
+    auto msg = busMessage("restfuls:domains:login", 1, json(req));
+    const auto rsp = business->update_domains_login(&msg);
+    EXPECT_EQ(rsp.result.code, 100u);
+    const auto answer = decoded<slothjson::RDomainsLoginRsp_t>(rsp.data);
+    EXPECT_EQ(answer.login.result.code, "200");
+    EXPECT_EQ(answer.loginaccount, "bob");
+    EXPECT_EQ(answer.logindomain, address);
+    EXPECT_EQ(rsp.data.find("bob-local-2"), std::string::npos);
+}
+
+TEST_F(LocalService, MeetingListAfterLogin)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    auto msg = busMessage("conferences:meetlist:meets", 0, "{}");
+    const auto rsp = business->update(&msg);
+    EXPECT_EQ(rsp.result.code, 200u);
+    const auto lists = decoded<slothjson::PelmarkLists_t>(rsp.data);
+    ASSERT_FALSE(lists.meetlists.empty());
+    bool weekly = false;
+    for (const auto &m : lists.meetlists)
+        if (m.meetoption.confId == "5001") {
+            weekly = true;
+            EXPECT_EQ(m.meetoption.meetingOwner, 1); // alice owns it
+        }
+    EXPECT_TRUE(weekly);
+}
+
+TEST_F(LocalService, MeetingListRefusesUndecodableData)
+{
+    auto msg = busMessage("conferences:meetlist:meets", 0, "[not an object");
+    const auto rsp = business->update(&msg);
+    EXPECT_EQ(rsp.result.code, 1001u);
+    EXPECT_TRUE(decoded<slothjson::PelmarkLists_t>(rsp.data).meetlists.empty());
+}
+
+TEST_F(LocalService, JoinStoresRequestAndAnswer)
+{
+    ASSERT_EQ(login("bob", "bob-local-2").result.code, 100u);
+    slothjson::RSandripJoinMeetingReq_t req;
+    req.thirdconfid = "80018001";
+    auto msg = busMessage("conferences:id:join", 1, json(req));
+    const auto rsp = business->update(&msg);
+    EXPECT_EQ(rsp.result.code, 100u);
+    const auto answer = decoded<slothjson::RSandripJoinMeetingRsp_t>(rsp.data);
+    EXPECT_EQ(answer.result.code, "200");
+    EXPECT_EQ(answer.confid, "5001");
+    EXPECT_EQ(answer.subject, "80018001");
+    EXPECT_FALSE(answer.paastoken.empty());
+    EXPECT_EQ(cache.selectRestfulJoinMeetingRsp().confid, "5001");
+    EXPECT_EQ(cache.selectRestfulJoinMeetingReq().isReconnect, "0");
+    EXPECT_EQ(cache.selectRestfulMeetingRestfulVersion(), 3);
+}
+
+TEST_F(LocalService, JoinWithoutAnyTokenAnswersFortyWithoutAnExchange)
+{
+    slothjson::RSandripDoamins_t domains;
+    domains.addr = address;
+    ASSERT_EQ(business->update_domains(domains), 100u);
+    const std::size_t before = service.http()->requestCount();
+    slothjson::RSandripJoinMeetingReq_t req;
+    req.thirdconfid = "80018001";
+    auto msg = busMessage("conferences:id:join", 1, json(req));
+    const auto answer = decoded<slothjson::RSandripJoinMeetingRsp_t>(business->update(&msg).data);
+    EXPECT_EQ(answer.result.code, "40");
+    EXPECT_EQ(service.http()->requestCount(), before);
+}
+
+TEST_F(LocalService, ForeignConferenceDomainGetsNoToken)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    testsupport::HttpServer foreign(testsupport::HttpServer::Mode::Https);
+    foreign.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json(
+            R"({"code":"200","isSuccess":true,"data":{"version":"v3"}})");
+    });
+    // Both CAs are trusted for this test.
+    const std::string bundle = m_data.path().toStdString() + "/both.pem";
+    {
+        std::ofstream out(bundle);
+        std::ifstream a(service.caFile().toStdString());
+        out << a.rdbuf() << "\n" << foreign.caCertificatePem();
+    }
+    Zq::Tls::setExtraCaFile(bundle);
+    const std::string token = cache.selectRestfulLoginRsp().token;
+    slothjson::RSandripJoinMeetingReq_t req;
+    req.thirdconfid = "900@othercompany";
+    req.domains = foreign.baseUrl();
+    auto msg = busMessage("conferences:id:join", 1, json(req));
+    business->update(&msg);
+    ASSERT_TRUE(foreign.waitForRequests(2, 10000));
+    for (const auto &r : foreign.requests()) {
+        EXPECT_EQ(r.body.find(token), std::string::npos) << r.path;
+        EXPECT_NE(r.body.find("companyID=othercompany"), std::string::npos) << r.path;
+    }
+    // The login domain's own version segment is untouched.
+    EXPECT_EQ(Zq::RRtc::RSandripTool::api_version(address), "v3");
+}
+
+TEST_F(LocalService, CredentialsNeverReachTheLog)
+{
+    Zq::RLog::setTraceLevel(0);
+    const auto rsp = login("carol", "carol-local-3");
+    ASSERT_EQ(rsp.result.code, 100u);
+    const std::string token = cache.selectRestfulLoginRsp().token;
+    ASSERT_FALSE(token.empty());
+    auto list = busMessage("conferences:meetlist:meets", 0, "{}");
+    business->update(&list);
+    slothjson::RSandripJoinMeetingReq_t req;
+    req.thirdconfid = "80018002";
+    req.confpwd = "4321";
+    auto join = busMessage("conferences:id:join", 1, json(req));
+    const auto joined = decoded<slothjson::RSandripJoinMeetingRsp_t>(business->update(&join).data);
+    ASSERT_FALSE(joined.paastoken.empty()); // a credential of the answer
+    ASSERT_TRUE(Zq::RLog::traceLogger());
+    Zq::RLog::traceLogger()->flush();
+    std::ifstream file(Zq::RLog::currentLogFile());
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string log = text.str();
+    EXPECT_NE(log.find("RRazUvodaRestfulBusiness::post"), std::string::npos);
+    for (const std::string &secret :
+         {std::string("carol-local-3"), token, joined.paastoken, std::string("4321"),
+          std::string(RRazUvodaRestfulBusiness::kDefaultVersionKey)})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+    Zq::RLog::setTraceLevel(2);
+}
+
+// A service of our own making for the answers the local service never gives.
+class HostileService : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Zq::RRtc::RSandripTool::clear_api_versions();
+        ASSERT_TRUE(server.listening());
+        Zq::Tls::setExtraCaFile(server.caCertificateFile());
+        // The service's host is the configured one.
+        slothjson::RSandripDoamins_t domains;
+        domains.addr = server.baseUrl();
+        domains.version = "v3";
+        ASSERT_EQ(business.update_domains(domains), 100u);
+    }
+    void TearDown() override { Zq::Tls::setExtraCaFile(""); }
+
+    slothjson::RSandripLoginRsp_t loginAnswer()
+    {
+        slothjson::RSandripLoginReq_t req;
+        req.account = "a";
+        req.password = "planted-password";
+        auto msg = busMessage("rrazuvoda:rapp:login:loginlogin", 1, json(req));
+        return decoded<slothjson::RSandripLoginRsp_t>(business.update(&msg).data);
+    }
+
+    testsupport::HttpServer server{testsupport::HttpServer::Mode::Https};
+    Zq::RRtc::RRazUvodaCache cache;
+    TestMasterControl ctrl{&cache};
+    RRazUvodaRestfulBusiness business{RRtcBusinessConfig(&ctrl)};
+};
+
+TEST_F(HostileService, TransportAndAnswerFailuresBecomeCodes)
+{
+    struct Case
+    {
+        const char *name;
+        testsupport::HttpResponse answer;
+        const char *code;
+    };
+    testsupport::HttpResponse huge;
+    huge.raw = [](const std::function<bool(const std::string &)> &write) {
+        if (!write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                   "Content-Length: 20000000\r\n\r\n{\"code\":\"200\",\"x\":\""))
+            return;
+        const std::string chunk(64 * 1024, 'x');
+        for (int i = 0; i < 300 && write(chunk); ++i) {
+        }
+    };
+    testsupport::HttpResponse dropped;
+    dropped.closeWithoutAnswer = true;
+    const Case cases[] = {
+        {"500", testsupport::HttpResponse::json("{}", 500), "808"},
+        {"404", testsupport::HttpResponse::json("{}", 404), "404"},
+        {"not json", testsupport::HttpResponse::text("<html>oops"), ""},
+        {"array", testsupport::HttpResponse::json("[1,2,3]"), ""},
+        {"wrong type", testsupport::HttpResponse::json(R"({"code":"200","data":{"suid":"x"}})"),
+         "808"},
+        {"object code", testsupport::HttpResponse::json(R"({"code":{"a":1}})"), "808"},
+        {"huge", huge, "808"},
+        {"dropped", dropped, "808"},
+        {"redirect", testsupport::HttpResponse::redirect("https://127.0.0.1:1/login"), "808"},
+    };
+    for (const Case &c : cases) {
+        server.setDefault([&c](const testsupport::HttpRequest &) { return c.answer; });
+        const auto answer = loginAnswer();
+        EXPECT_EQ(answer.result.code, c.code) << c.name;
+        EXPECT_TRUE(answer.token.empty()) << c.name;
+        EXPECT_TRUE(cache.selectRestfulLoginRsp().token.empty()) << c.name;
+    }
+}
+
+TEST_F(HostileService, NoCredentialsOverPlainHttpOrToAnotherHost)
+{
+    testsupport::HttpServer plain(testsupport::HttpServer::Mode::Http);
+    cache.updateRestfulLoginDomain(plain.baseUrl());
+    loginAnswer();
+    EXPECT_EQ(plain.requestCount(), 0u);
+
+    // A redirect is never followed, so the token goes nowhere else.
+    testsupport::HttpServer other(testsupport::HttpServer::Mode::Https);
+    cache.updateRestfulLoginDomain(server.baseUrl());
+    server.setDefault([&other](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::redirect(other.baseUrl() + "/steal");
+    });
+    const auto answer = loginAnswer();
+    EXPECT_EQ(answer.result.code, "808");
+    EXPECT_EQ(other.requestCount(), 0u);
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+
+TEST_F(HostileService, LanguagePairAndExactPath)
+{
+    server.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json(R"({"code":"200","isSuccess":true,"data":{}})");
+    });
+    loginAnswer();
+    ASSERT_EQ(server.requestCount(), 1u);
+    const auto request = server.requests().front();
+    EXPECT_EQ(request.path, "/api/v3/user/login");
+    EXPECT_EQ(request.body.substr(request.body.size() - 8), "i18n=cn&");
+    EXPECT_EQ(request.headers.count("authorization"), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LocalService, DomainCheckFallsBackToTheProxy)
+{
+    // The first address fails (HTTP 500); the proxy is the service.
+    testsupport::HttpServer broken(testsupport::HttpServer::Mode::Https);
+    broken.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json("{}", 500);
+    });
+    const std::string bundle = m_data.path().toStdString() + "/both.pem";
+    {
+        std::ofstream out(bundle);
+        std::ifstream a(service.caFile().toStdString());
+        out << a.rdbuf() << "\n" << broken.caCertificatePem();
+    }
+    Zq::Tls::setExtraCaFile(bundle);
+    slothjson::RSandripDoamins_t domains;
+    domains.addr = broken.baseUrl();
+    domains.proxyaddr = address;
+    domains.companyid = "c1";
+    auto msg = busMessage("rrazuvoda:rapp:login:checkversion", 1, json(domains));
+    const auto rsp = business->update(&msg);
+    EXPECT_EQ(rsp.result.code, 100u);
+    EXPECT_EQ(broken.requestCount(), 1u);
+    EXPECT_EQ(cache.selectRestfulLoginDomain(), address);
+    EXPECT_EQ(cache.selectRestfulDomains().isusedcompanyid, 1);
+    EXPECT_EQ(cache.selectRestfulDomains().version, "v3");
+    // The bus check sends the company id with the proxy's version query.
+    EXPECT_NE(service.http()->requests().back().body.find("companyID=c1&"), std::string::npos);
+
+    // A 404 at the address means API 2 there, without asking the proxy.
+    broken.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json("{}", 404);
+    });
+    slothjson::RSandripDoamins_t typed = domains;
+    typed.companyid = "c2";
+    const std::size_t before = service.http()->requestCount();
+    EXPECT_EQ(business->update_domains(typed), 100u);
+    EXPECT_EQ(cache.selectRestfulDomains().version, "v2");
+    EXPECT_EQ(cache.selectRestfulLoginDomain(), broken.baseUrl());
+    EXPECT_EQ(service.http()->requestCount(), before);
+}
+
+TEST_F(LocalService, DomainsLoginRetriesThroughTheProxy)
+{
+    // The checked domains carry their version; the login at the address
+    // fails and is made once more at the proxy.
+    testsupport::HttpServer broken(testsupport::HttpServer::Mode::Https);
+    broken.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json("{}", 500);
+    });
+    const std::string bundle = m_data.path().toStdString() + "/both.pem";
+    {
+        std::ofstream out(bundle);
+        std::ifstream a(service.caFile().toStdString());
+        out << a.rdbuf() << "\n" << broken.caCertificatePem();
+    }
+    Zq::Tls::setExtraCaFile(bundle);
+    slothjson::RDomainsLoginReq_t req;
+    req.login.account = "alice";
+    req.login.password = "alice-local-1";
+    req.login.appid = "local-app";
+    req.domains.addr = broken.baseUrl();
+    req.domains.proxyaddr = address;
+    req.domains.version = "v3";
+    auto msg = busMessage("restfuls:domains:login", 1, json(req));
+    const auto rsp = business->update_domains_login(&msg);
+    EXPECT_EQ(rsp.result.code, 100u);
+    EXPECT_EQ(broken.requestCount(), 1u);
+    const auto answer = decoded<slothjson::RDomainsLoginRsp_t>(rsp.data);
+    EXPECT_EQ(answer.login.result.code, "200");
+    EXPECT_EQ(answer.logindomain, broken.baseUrl()); // what the check stored
+    EXPECT_EQ(cache.selectRestfulLoginDomain(), address);
+}
+
+} // namespace
