@@ -112,6 +112,14 @@ RDataBaseQt::ThreadHandle *RDataBaseQt::handle()
     }
     ThreadHandle *h = it->second.get();
     if (h->generation != m_generation) {
+        if (h->inTransaction) {
+            h->inTransaction = false;
+            h->lostTransaction = true;
+            rtraceLog(4,
+                      "RDataBaseQt: a transaction was open when the connection moved to {0}; "
+                      "it is rolled back and its remaining statements fail",
+                      toStd(m_settings.databaseName));
+        }
         dropQueries(*h);
         if (h->db.isOpen())
             h->db.close();
@@ -219,8 +227,12 @@ bool RDataBaseQt::r_transaction()
         ThreadHandle *h = handle();
         if (h) {
             ok = h->db.transaction();
-            if (!ok)
+            if (ok) {
+                h->inTransaction = true;
+                h->lostTransaction = false;
+            } else {
                 error = toStd(h->db.lastError().text());
+            }
         }
         name = toStd(m_settings.databaseName);
     }
@@ -238,14 +250,20 @@ bool RDataBaseQt::r_commit()
     {
         RMutexLocker lock(m_lock);
         ThreadHandle *h = handle();
-        if (h) {
+        if (h && h->lostTransaction) {
+            // What this transaction wrote went with the file it was begun on.
+            h->lostTransaction = false;
+            error = "the transaction was rolled back when the connection moved to another file";
+        } else if (h) {
             // Finished reads hold no statement open across the commit.
             for (auto &p : h->prepared)
                 p.second->finish();
             if (h->direct)
                 h->direct->finish();
             ok = h->db.commit();
-            if (!ok)
+            if (ok)
+                h->inTransaction = false;
+            else
                 error = toStd(h->db.lastError().text());
         }
         name = toStd(m_settings.databaseName);
@@ -262,10 +280,16 @@ bool RDataBaseQt::r_rollback()
     ThreadHandle *h = handle();
     if (!h)
         return false;
+    if (h->lostTransaction) {
+        // Already rolled back when its file was closed.
+        h->lostTransaction = false;
+        return true;
+    }
     for (auto &p : h->prepared)
         p.second->finish();
     if (h->direct)
         h->direct->finish();
+    h->inTransaction = false;
     return h->db.rollback();
 }
 
@@ -394,7 +418,7 @@ QSqlQuery *RDataBaseQt::threadQuery(const QString &statement, bool prepared)
 {
     RMutexLocker lock(m_lock);
     ThreadHandle *h = handle();
-    if (!h)
+    if (!h || h->lostTransaction)
         return nullptr;
     if (h->current)
         h->current->finish();

@@ -100,6 +100,12 @@ private:
         QSqlQuery *current = nullptr;
         // Column indexes of each query's result by the names asked for, filled on first use.
         std::map<const QSqlQuery *, std::map<std::string, int>> columns;
+        // A transaction of this thread is open on the connection.
+        bool inTransaction = false;
+        // The connection moved to another file (or closed) while this thread's transaction was
+        // open: closing rolled it back, so its remaining statements and its commit fail, and
+        // none of them lands in the file now open, until the thread ends it.
+        bool lostTransaction = false;
     };
 
     // The calling thread's handle brought up to the current settings and open state.

@@ -38,7 +38,7 @@ RRtcDataBase::~RRtcDataBase()
         m_factory->destroyDataBase(m_connection);
     delete m_connection;
     m_connection = nullptr;
-    m_query = nullptr;
+    m_query.store(nullptr);
 }
 
 std::string RRtcDataBase::name()
@@ -131,7 +131,7 @@ bool RRtcDataBase::openDataBaseFile(const std::vector<std::string> &levels,
         if (!currentPath || *currentPath == filePath)
             return false;
         m_connection->r_close();
-        m_query = nullptr;
+        m_query.store(nullptr);
     }
     const bool ok = m_connection->r_open();
     if (ok) {
@@ -139,8 +139,8 @@ bool RRtcDataBase::openDataBaseFile(const std::vector<std::string> &levels,
         if (currentPath)
             *currentPath = filePath;
         m_connection->r_createQuery();
-        if (!m_query)
-            m_query = m_connection->r_query();
+        if (!m_query.load())
+            m_query.store(m_connection->r_query());
     } else {
         rtraceLog(4, prefix + " create " + label + " failed!!!, error:{0}, dbname:{1}",
                   m_connection->r_lastError(), filePath);
@@ -151,14 +151,15 @@ bool RRtcDataBase::openDataBaseFile(const std::vector<std::string> &levels,
 bool RRtcDataBase::createTables(const std::vector<std::string> &statements,
                                 const std::string &transactionLine, const std::string &commitLine)
 {
-    if (!m_connection || !m_query)
+    RDbQuery *const query = m_query.load();
+    if (!m_connection || !query)
         return false;
     rtraceLog(2, transactionLine);
     if (!m_connection->r_transaction())
         return false;
     bool allRan = true;
     for (const std::string &statement : statements)
-        allRan = m_query->r_exec(statement) && allRan;
+        allRan = query->r_exec(statement) && allRan;
     bool committed = false;
     if (allRan) {
         rtraceLog(0, commitLine);

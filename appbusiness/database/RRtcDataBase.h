@@ -3,6 +3,7 @@
 #include "platform/corelib/RMutex.h"
 #include "rtcshared_export.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,11 +47,11 @@ public:
     void addTable(RRtcDataBaseTable *table) ZQ_EXCLUDES(m_tablesLock);
 
     RDbBroker *connection() const { return m_connection; }
-    RDbQuery *query() const { return m_query; }
-    void setQuery(RDbQuery *query) { m_query = query; }
+    RDbQuery *query() const { return m_query.load(); }
+    void setQuery(RDbQuery *query) { m_query.store(query); }
     // The names the spec's table objects use for the same two.
     RDbBroker *dbBroker() const { return m_connection; }
-    RDbQuery *dbQuery() const { return m_query; }
+    RDbQuery *dbQuery() const { return m_query.load(); }
 
 protected:
     RDataBaseFactory *factory() const { return m_factory; }
@@ -72,7 +73,9 @@ protected:
 private:
     RDataBaseFactory *m_factory;
     RDbBroker *m_connection = nullptr;
-    RDbQuery *m_query = nullptr;
+    // Table operations on business threads take it at every step, while a re-initialisation
+    // on another file (a meeting-link login to another server) clears and sets it again.
+    std::atomic<RDbQuery *> m_query{nullptr};
     // Look-ups come from business threads while a meeting-link login may register again.
     RMutex m_tablesLock;
     std::map<std::string, std::unique_ptr<RRtcDataBaseTable>> m_tables ZQ_GUARDED_BY(m_tablesLock);

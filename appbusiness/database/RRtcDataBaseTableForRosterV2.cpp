@@ -23,6 +23,10 @@ namespace {
 // garbage, never a real tree.
 constexpr int kMaxGroupDepth = 4096;
 
+// The tree and member walks recurse once per level of the tree; a chain of parent ids deeper
+// than this is garbage, and following it would exhaust the calling thread's stack.
+constexpr int kMaxWalkDepth = 1024;
+
 std::string idText(std::int64_t id)
 {
     return std::to_string(static_cast<std::uint64_t>(id));
@@ -1764,7 +1768,7 @@ void RRtcDataBaseTableForRosterV2::prefillSubGroups(const std::string &rid)
 void RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers(
     const std::string &rid, int &gid,
     boost::container::map<std::string, RRosterGroupsMembers_treeData_t> &nodes,
-    std::set<int> &visited)
+    std::set<int> &visited, int depth)
 {
     if (_haveRealse.load()) {
         rtraceLog(2, "RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers::_haveRealse:{0}", true);
@@ -1773,6 +1777,13 @@ void RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers(
     // A group met twice on one walk closes a cycle of parent ids; the walk goes no further.
     if (!visited.insert(gid).second || int(visited.size()) > kMaxGroupDepth * 16)
         return;
+    if (depth > kMaxWalkDepth) {
+        rtraceLog(4,
+                  "RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers tree deeper than {0} "
+                  "levels, rid: {1}, gid: {2}",
+                  kMaxWalkDepth, rid, gid);
+        return;
+    }
     bool readSub = true;
     if (_subMaxLevel >= 0)
         readSub = findGroupLevelByRidGid(rid, gid) < _subMaxLevel;
@@ -1794,7 +1805,7 @@ void RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers(
             if (_haveRealse.load())
                 break;
             int child = entry.second.id;
-            getSubGroupsAndMembers(rid, child, it->second.child, visited);
+            getSubGroupsAndMembers(rid, child, it->second.child, visited, depth + 1);
             rtraceLog(2,
                       "RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers : end gid = {0}, "
                       "childsize: {1}",
@@ -1805,7 +1816,7 @@ void RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers(
             if (_haveRealse.load())
                 break;
             int child = entry.second.id;
-            getSubGroupsAndMembers(rid, child, nodes, visited);
+            getSubGroupsAndMembers(rid, child, nodes, visited, depth + 1);
         }
     }
     rtraceLog(2, "RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers end---- rid: {0}, gid: {1}",
@@ -1814,12 +1825,19 @@ void RRtcDataBaseTableForRosterV2::getSubGroupsAndMembers(
 
 void RRtcDataBaseTableForRosterV2::getSubMembers(const std::string &rid, int &gid,
                                                  std::map<std::string, RMemberListNew_t> &members,
-                                                 std::set<int> &visited)
+                                                 std::set<int> &visited, int depth)
 {
     rtraceLog(2, "RRtcDataBaseTableForRosterV2::getSubMembers begin------- rid: {0}, gid: {1}", rid,
               gid);
     if (!visited.insert(gid).second || int(visited.size()) > kMaxGroupDepth * 16)
         return;
+    if (depth > kMaxWalkDepth) {
+        rtraceLog(4,
+                  "RRtcDataBaseTableForRosterV2::getSubMembers tree deeper than {0} levels, "
+                  "rid: {1}, gid: {2}",
+                  kMaxWalkDepth, rid, gid);
+        return;
+    }
     bool readSub = true;
     if (_subMaxLevel >= 0)
         readSub = findGroupLevelByRidGid(rid, gid) < _subMaxLevel;
@@ -1836,7 +1854,7 @@ void RRtcDataBaseTableForRosterV2::getSubMembers(const std::string &rid, int &gi
     _groupMembersCache[groupKey(rid, gid)] = own;
     for (const auto &entry : groups.group_map) {
         int child = entry.second.id;
-        getSubMembers(rid, child, members, visited);
+        getSubMembers(rid, child, members, visited, depth + 1);
     }
     rtraceLog(2, "RRtcDataBaseTableForRosterV2::getSubMembers end---- rid: {0}, gid: {1}", rid,
               gid);

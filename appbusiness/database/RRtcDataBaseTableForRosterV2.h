@@ -175,10 +175,10 @@ private:
     void getSubGroupsAndMembers(
         const std::string &rid, int &gid,
         boost::container::map<std::string, slothjson::RRosterGroupsMembers_treeData_t> &nodes,
-        std::set<int> &visited) ZQ_REQUIRES(_lock);
+        std::set<int> &visited, int depth = 0) ZQ_REQUIRES(_lock);
     void getSubMembers(const std::string &rid, int &gid,
                        std::map<std::string, slothjson::RMemberListNew_t> &members,
-                       std::set<int> &visited) ZQ_REQUIRES(_lock);
+                       std::set<int> &visited, int depth = 0) ZQ_REQUIRES(_lock);
     std::map<std::string, slothjson::RMemberListNew_t> getAllMembers_V2() ZQ_REQUIRES(_lock);
     std::map<std::string, slothjson::RMemberListNew_t> getAllMembers_V3() ZQ_REQUIRES(_lock);
     std::map<std::string, slothjson::RMemberListNew_t> getAllMembers_V4() ZQ_REQUIRES(_lock);

@@ -3,7 +3,10 @@
 #include "brokers/RDbQuery.h"
 #include "platform/corelib/RMutex.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +121,103 @@ TEST(DataBaseBrokerThreadTest, ReadLeftOpenOnOneThreadDoesNotBlockAnotherThreads
     writer.join();
     reader.join();
     EXPECT_TRUE(committed) << db->r_lastError();
+}
+
+} // namespace
+
+namespace {
+
+int rowsIn(const QString &file)
+{
+    static int serial = 0;
+    const QString name = QStringLiteral("rows-check-%1").arg(++serial);
+    int n = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec("SELECT count(*) FROM t") && q.next())
+                n = q.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return n;
+}
+
+// The connection object moves to another file (a login to another server re-opens it) while
+// a write on another thread is half-way through its transaction. Closing the first file rolls
+// the transaction back; the rest of it must fail too rather than land, without a transaction,
+// in the file now open, and its commit must report the failure.
+TEST(DataBaseBrokerThreadTest, TransactionUnderWayWhenTheFileChangesLandsInNeitherFile)
+{
+    QTemporaryDir dir;
+    const QString first = dir.path() + "/first.db";
+    const QString second = dir.path() + "/second.db";
+    Zq::RDataBaseFactoryQt factory;
+    std::unique_ptr<Zq::RDbBroker> db(factory.createDataBase("QSQLITE", "moving"));
+    db->r_createQuery();
+    Zq::RDbQuery *q = db->r_query();
+    for (const QString &file : {second, first}) {
+        db->r_setDatabaseName(file.toStdString());
+        ASSERT_TRUE(db->r_open());
+        ASSERT_TRUE(q->r_exec("CREATE TABLE t (n integer)"));
+    }
+
+    std::mutex m;
+    std::condition_variable cv;
+    int step = 0;
+    auto waitFor = [&](int n) {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return step >= n; });
+    };
+    auto advance = [&] {
+        {
+            std::lock_guard<std::mutex> lock(m);
+            ++step;
+        }
+        cv.notify_all();
+    };
+    bool firstInsert = false;
+    bool secondInsert = true;
+    bool committed = true;
+    std::thread writer([&] {
+        if (db->r_transaction()) {
+            firstInsert = q->r_prepare("INSERT INTO t (n) VALUES (?)");
+            q->r_bindValue(0, "1", 1);
+            firstInsert = firstInsert && q->r_exec();
+        }
+        advance(); // 1: half-way through
+        waitFor(2);
+        secondInsert = q->r_prepare("INSERT INTO t (n) VALUES (?)");
+        if (secondInsert) {
+            q->r_bindValue(0, "2", 1);
+            secondInsert = q->r_exec();
+        }
+        committed = db->r_commit();
+        if (!committed)
+            db->r_rollback();
+    });
+    waitFor(1);
+    db->r_setDatabaseName(second.toStdString());
+    EXPECT_TRUE(db->r_open());
+    advance();
+    writer.join();
+
+    EXPECT_TRUE(firstInsert);
+    EXPECT_FALSE(secondInsert);
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(rowsIn(first), 0);
+    EXPECT_EQ(rowsIn(second), 0);
+
+    // The thread's next transaction works on the file now open.
+    std::thread again([&] {
+        EXPECT_TRUE(db->r_transaction());
+        EXPECT_TRUE(q->r_exec("INSERT INTO t (n) VALUES (3)"));
+        EXPECT_TRUE(db->r_commit());
+    });
+    again.join();
+    EXPECT_EQ(rowsIn(second), 1);
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "appbusiness/database/tests/DataBaseTestSupport.h"
 #include "brokers/RDbBroker.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -74,13 +77,30 @@ TEST_F(DataBaseMgrBusinessTest, AddressEndingInASlashStillNamesItsServer)
 
 TEST_F(DataBaseMgrBusinessTest, HostileAddressAndIdsStayBelowTheRoot)
 {
+    // The application folder lies deep inside a folder of the test's own, so a name that
+    // climbed out of the database root would show up there rather than somewhere outside.
+    QTemporaryDir outer;
+    const QString appDir = outer.path() + "/1/2/3/4/5/6";
+    ASSERT_TRUE(QDir().mkpath(appDir));
+    ::setenv(Zq::RApp::appDirEnvName(), appDir.toUtf8().constData(), 1);
+
     sources.domains.isusedcompanyid = 1;
     sources.domains.companyid = "/../../x";
     business.initDataBaseManagerForLogin("evil.host/..", "../../../tmp");
+    business.initDataBaseManagerForLogin("", "../../y");
     business.initDataBaseManagerForUrl("..", "..\\..");
-    for (const QString &e : QDir(QString::fromStdString(app.path()))
-                                .entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
-        EXPECT_EQ(e, "database");
+    business.initDataBaseManagerForUrl("other.host", "../../z");
+    QDirIterator it(outer.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    int below = 0;
+    while (it.hasNext()) {
+        const QString entry = QDir(outer.path()).relativeFilePath(it.next());
+        if (entry.startsWith("1/2/3/4/5/6/database/"))
+            ++below;
+        else
+            EXPECT_TRUE(QString("1/2/3/4/5/6/database").startsWith(entry)) << entry.toStdString();
+    }
+    EXPECT_GT(below, 0) << "the hostile names were made safe, not only refused";
 }
 
 TEST_F(DataBaseMgrBusinessTest, ReLoginReplacesTheManagerButNotTablesStillInUse)

@@ -427,6 +427,45 @@ INSTANTIATE_TEST_SUITE_P(Limits, RosterV2UpperTest,
                                            UpperCase{5, -1, 0, 0}, UpperCase{-1, -1, 0, 0},
                                            UpperCase{2, 0, 1, 10}, UpperCase{0, 0, 3, 30}));
 
+// A service answer whose groups form one chain tens of thousands deep (garbage, or hostile)
+// must not overflow the stack of the thread that builds the tree or the member list: the walks
+// stop at a depth no real book reaches and keep what lies above it.
+TEST_F(RosterV2StoreTest, TreeAndMemberWalksStopOnAChainTooDeepForAnyBook)
+{
+    constexpr int kChain = 50000;
+    ASSERT_TRUE(store->insertRosters(books({{12, "Company"}})));
+    std::vector<RRosterGroupNew_t> chain;
+    for (int i = 1; i <= kChain; ++i)
+        chain.push_back(group(i, i - 1, "G" + std::to_string(i)));
+    ASSERT_TRUE(store->insertRosterGroups(groupPage("12", chain)));
+    ASSERT_TRUE(store->insertRosterMembers(
+        memberPage("12", {member(5, 1, "Me"), member(6, 2, "Near"), member(7, kChain, "Deep")})));
+
+    const RRostersTreeData_t tree = store->getRostersTreeData();
+    const auto &top = tree.datas.at("12");
+    ASSERT_EQ(top.child.count("1"), 1u);
+    int depth = 0;
+    const auto *node = &top.child.at("1");
+    while (node->child.size() == 1) {
+        node = &node->child.begin()->second;
+        ++depth;
+    }
+    EXPECT_GT(depth, 100) << "a deep but bounded part of the chain is kept";
+    EXPECT_LT(depth, kChain - 1) << "the walk stopped before the end of the chain";
+    EXPECT_EQ(top.child.at("1").child.at("2").members.member_list.size(), 1u);
+
+    // The limited member list walks down from the own group the same way.
+    store->setMySuid(5);
+    RAddrBookLimitOptions_t limits;
+    limits.scope = 1;
+    ASSERT_TRUE(store->setRosterLimitOptions(limits));
+    const auto members = store->getAllMembers();
+    std::set<int> ids;
+    for (const auto &m : members.at("12").member_list)
+        ids.insert(m.id);
+    EXPECT_EQ(ids, (std::set<int>{5, 6}));
+}
+
 TEST_F(RosterV2StoreTest, TreeListsTopGroupsTheirSubtreesAndTextOrderedKeys)
 {
     loadCompany();

@@ -135,3 +135,43 @@ TEST(STRESS_SUITE, QueryThreadsAgainstTheRosterWriteThread)
 }
 
 } // namespace
+
+namespace {
+
+// A meeting-link login to another server re-opens the existing roster database on another
+// file while business threads are still inside operations of its (now retired) table, which
+// take the database's query object at every step.
+TEST(STRESS_SUITE, QueryObjectIsReadWhileAnotherServerReopensTheDataBase)
+{
+    QTemporaryDir dir;
+    ::setenv(Zq::RApp::appDirEnvName(), dir.path().toUtf8().constData(), 1);
+#if DBTEST_QT_BROKER
+    Zq::RDataBaseFactoryQt factory;
+#else
+    dbtest::SqliteFactory factory;
+#endif
+    Zq::RAppBusiness::RRtcDataBaseManager manager(&factory, true);
+    ASSERT_TRUE(manager.init("first", "app", ""));
+    Zq::RAppBusiness::RRtcDataBaseForRoster *roster = manager.rosterDataBase();
+
+    std::atomic<bool> reopening{true};
+    std::atomic<int> looks{0};
+    std::thread reader([&] {
+        while (reopening.load()) {
+            if (roster->dbQuery())
+                ++looks;
+        }
+    });
+    bool reopened = true;
+    for (int i = 0; i < 20; ++i)
+        reopened = manager.init(i % 2 ? "first" : "second", "app", "") && reopened;
+    reopening = false;
+    reader.join();
+    ::unsetenv(Zq::RApp::appDirEnvName());
+
+    EXPECT_TRUE(reopened);
+    EXPECT_NE(roster->dbQuery(), nullptr);
+    EXPECT_NE(manager.rosterDataBase()->getRosterTableV2(), nullptr);
+}
+
+} // namespace
