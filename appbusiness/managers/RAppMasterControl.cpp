@@ -8,6 +8,7 @@
 #include "appbusiness/managers/RAppRestfulCalls.h"
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
 #include "appbusiness/managers/RRtcLoginMgrBusiness.h"
+#include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
 #include "appbusiness/managers/RRtcRosterLoadState.h"
 #include "appbusiness/managers/RRtcRostersMgrBusiness.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
@@ -74,6 +75,7 @@ RAppMasterControl::RAppMasterControl(RRtc::RRazUvodaCache *cache)
     m_roster = std::make_unique<RRtc::RRestfulThread>(config, "RazUvodaRosterRestfulThread");
     m_confList = std::make_unique<RRtc::RRtcConferenceListMgrBusiness>(config);
     m_confList->setRestfulThreads(m_general.get(), m_longTimer.get());
+    m_records = std::make_unique<RRtcRecordsMgrBusiness>(config);
     m_rosterState = std::make_unique<RRtcRosterLoadState>();
     m_rosters = std::make_unique<RRtcRostersMgrBusiness>(config, m_rosterState.get());
     RRtc::RRazUvodaRestfulBusiness *business = m_restful.get();
@@ -113,6 +115,7 @@ RAppMasterControl::~RAppMasterControl()
     // The roster manager reaches the database business as it goes.
     m_rosters.reset();
     m_rosterState.reset();
+    m_records.reset();
     m_confList.reset();
     m_roster.reset();
     m_longTimer.reset();
@@ -197,12 +200,24 @@ std::vector<RRtc::RRestfulRoute> RAppMasterControl::donquilRouting()
         {"rrazuvoda:rapp:login:adloginlogin", -1, false, K::Login, "updateADLoginIn"},
         {"rrazuvoda:rapp:config:company", -1, false, K::Login, "updateCompanyConfig"},
         {"rrazuvoda:rapp:config:companyv3", -1, false, K::Login, "updateCompanyConfigV3"},
+        {"app:cmd:loginhomepage", -1, false, K::Login, "updateHomePageToken"},
+        {"rrazuvoda:Record:Records", -1, false, K::Login, "updateRecordList"},
+        {"rrazuvoda:recording:recordings", -1, false, K::Login, "updateShareRecordList"},
+        {"rrazuvoda:Record:id:downloadurl", -1, false, K::Login, "updateDownloadUrl"},
     };
 }
 
 void RAppMasterControl::restfulResult(const std::string &call, const RMessageResponse_t &response,
                                       const RMessage_t &)
 {
+    if (m_records) {
+        if (call == "updateRecordList")
+            return m_records->updateRecordList(response);
+        if (call == "updateShareRecordList")
+            return m_records->updateShareRecordList(response);
+        if (call == "updateDownloadUrl")
+            return m_records->updateDownloadUrl(response);
+    }
     RRtcLoginMgrBusiness *login = m_login.get();
     if (!login)
         return;
@@ -217,6 +232,7 @@ void RAppMasterControl::restfulResult(const std::string &call, const RMessageRes
         {"updateADLoginIn", &RRtcLoginMgrBusiness::updateADLoginIn},
         {"updateCompanyConfig", &RRtcLoginMgrBusiness::updateCompanyConfig},
         {"updateCompanyConfigV3", &RRtcLoginMgrBusiness::updateCompanyConfigV3},
+        {"updateHomePageToken", &RRtcLoginMgrBusiness::updateHomePageToken},
     };
     for (const auto &op : ops) {
         if (call == op.first) {
@@ -242,6 +258,8 @@ void RAppMasterControl::loginFollowUp(const RMessageResponse_t &response, const 
     getConferenceList(true);
     getRosters(true);
     getLives(true);
+    if (m_records)
+        m_records->getRecords(true);
     getTermitList();
 }
 

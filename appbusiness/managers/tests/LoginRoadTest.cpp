@@ -4,6 +4,7 @@
 #include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
 #include "messages/RADLoginParam_t.h"
+#include "messages/RCmdLoginData_t.h"
 #include "messages/RGetCheckCodeReq_t.h"
 #include "messages/RLoginResultParam_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
@@ -281,6 +282,49 @@ TEST_F(LoginRoad, TheSmsCodeRequestAndTheCompanyConfigurationComeBack)
     ASSERT_TRUE(pushes.waitFor("rrazuvoda:rapp:config:companyv3", push));
     EXPECT_EQ(decoded<slothjson::RRtcClientConfigRsp_t>(push.data).result.code, "200");
     EXPECT_EQ(cache()->selectClientConfigRsp_t().result.code, "200");
+}
+
+// The home page hands over a session by its token: it counts only once the
+// service has taken the token.
+TEST_F(LoginRoad, AHomePageTokenIsCheckedWithTheServiceFirst)
+{
+    logIn("alice", "alice-local-1");
+    const std::string token = loginResult().token;
+    ASSERT_FALSE(token.empty());
+    send("homepage:quit", 1, "{}", "homepageplugin");
+    ASSERT_EQ(cache()->getAppState(), 1);
+
+    struct Case
+    {
+        const char *label;
+        std::string token;
+        bool accepted;
+    };
+    const Case cases[] = {{"the service's token", token, true},
+                          {"a made-up token", "not-a-token", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        send("homepage:quit", 1, "{}", "homepageplugin");
+        slothjson::RCmdLoginData_t data;
+        data.domain = address;
+        data.account = "alice";
+        data.suid = "1001";
+        data.restful.token = c.token;
+        data.restful.appId = "local-app";
+        const std::size_t before = pushes.texts().size();
+        EXPECT_EQ(send("app:cmd:loginhomepage", 1, json(data), "homepageplugin").result.code, 100u);
+        // Not logged in on the word of the caller alone.
+        RMessage_t push;
+        ASSERT_TRUE(pushes.waitFor(
+            "app:cmd:loginhomepage", push, [](const RMessage_t &) { return true; }, before));
+        const auto result = decoded<slothjson::RLoginResultParam_t>(push.data);
+        EXPECT_EQ(result.code == "200", c.accepted) << result.code;
+        EXPECT_EQ(cache()->getAppState() == 2, c.accepted);
+        EXPECT_EQ(push.data.find(c.token), std::string::npos);
+        if (!c.accepted) {
+            EXPECT_TRUE(cache()->selectRestfulLoginRsp().token.empty());
+        }
+    }
 }
 
 TEST(Facade, CallbacksAreRegisteredOnceAndNullIsIgnored)
