@@ -3,10 +3,14 @@
 #include "appbusiness/database/RRtcDataBaseManager.h"
 #include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
+#include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
 #include "messages/RADLoginParam_t.h"
 #include "messages/RCmdLoginData_t.h"
+#include "messages/RDownloadRecordRequest_t.h"
 #include "messages/RGetCheckCodeReq_t.h"
 #include "messages/RLoginResultParam_t.h"
+#include "messages/RRecordRequest_t.h"
+#include "messages/RRecords_Response_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSandripResult_t.h"
@@ -325,6 +329,49 @@ TEST_F(LoginRoad, AHomePageTokenIsCheckedWithTheServiceFirst)
             EXPECT_TRUE(cache()->selectRestfulLoginRsp().token.empty());
         }
     }
+}
+
+TEST_F(LoginRoad, TheRecordingListIsPushedOnlyWhenItChanged)
+{
+    constexpr const char *kRecords = "rrazuvoda:Record:Records";
+    logIn("alice", "alice-local-1");
+    ASSERT_EQ(loginResult().code, "200");
+    // The login asks for the list; alice's one recording is new, so it is pushed.
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor(kRecords, push));
+    const auto list = decoded<slothjson::RRecords_Response_t>(push.data);
+    ASSERT_EQ(list.data.list.size(), 1u);
+    auto *records = facade->masterControl()->getRecordsMgr();
+    EXPECT_EQ(records->selectRecordList().data.list.size(), 1u);
+
+    // Asking again answers the kept list at once; the same answer is not
+    // pushed a second time. The forgetting refresh behind it on the same
+    // thread is pushed, so once two list pushes are in, the first request's
+    // answer has been handled without one.
+    slothjson::RRecordRequest_t again;
+    again.dateTime = Zq::RAppBusiness::RRtcRecordsMgrBusiness::getTimeStampBeforeNow();
+    again.pageSize = 1000;
+    again.pageCurrent = 1;
+    const RMessageResponse_t kept = send(kRecords, 0, json(again), "livelistplugin");
+    EXPECT_EQ(kept.result.code, 100u);
+    EXPECT_EQ(decoded<slothjson::RRecords_Response_t>(kept.data).data.list.size(), 1u);
+    records->getRecords(true);
+    pushes.waitForCount(kRecords, 2, [](const RMessage_t &) { return true; });
+    std::size_t listPushes = 0;
+    for (const RMessage_t &m : pushes.pushes())
+        if (m.header.endpoint == kRecords)
+            ++listPushes;
+    EXPECT_EQ(listPushes, 2u);
+
+    slothjson::RDownloadRecordRequest_t download;
+    download.taskId = "task-1";
+    EXPECT_EQ(
+        send("rrazuvoda:Record:id:downloadurl", 0, json(download), "livelistplugin").result.code,
+        100u);
+    ASSERT_TRUE(pushes.waitFor("rrazuvoda:Record:id:downloadurl", push));
+    EXPECT_FALSE(decoded<slothjson::RSingleValue_string_t>(push.data).value.empty());
+    EXPECT_EQ(send("rrazuvoda:Record:id:downloadurl", 0, "not json", "livelistplugin").result.code,
+              1001u);
 }
 
 TEST(Facade, CallbacksAreRegisteredOnceAndNullIsIgnored)
