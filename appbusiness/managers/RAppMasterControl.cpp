@@ -108,8 +108,10 @@ RAppMasterControl::~RAppMasterControl()
 {
     // The long-running thread first, then the others: no answer may reach a
     // manager that is going. Then the parts in the reverse order of creation.
+    // stop() waits for the pass in progress, so no thread is inside a manager
+    // when the managers go.
     for (RRtc::RRestfulThread *t : {m_longTimer.get(), m_general.get(), m_roster.get()})
-        t->stopRestfulThread();
+        t->stop();
     m_bus.reset();
     m_router.reset();
     // The roster manager reaches the database business as it goes.
