@@ -337,6 +337,14 @@ RMessageResponse_t RAppMasterControl::call(Manager manager, const std::string &o
                 return (m_rosters.get()->*op.second)(msg);
             }
         }
+        if (operation == "terminals_invite" || operation == "update_invite") {
+            handled = true;
+            if (operation == "terminals_invite")
+                m_rosters->terminals_invite(msg);
+            else
+                m_rosters->update_invite(msg);
+            return RMessageTool::noerror_result(*msg);
+        }
         if (operation == "reloadRoster") {
             handled = true;
             m_rosters->reloadRoster();

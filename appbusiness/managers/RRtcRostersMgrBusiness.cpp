@@ -10,6 +10,7 @@
 #include "appbusiness/managers/RAppMasterControl.h"
 #include "appbusiness/managers/RRtcRosterLoadState.h"
 #include "messages/RGroupList_t.h"
+#include "messages/RInviteMembers_t.h"
 #include "messages/RMemberList_t.h"
 #include "messages/RRosterFinishedNotice_t.h"
 #include "messages/RRosterGroupItemNew_Request_t.h"
@@ -23,9 +24,13 @@
 #include "messages/RRostersRestful_Response_t.h"
 #include "messages/RRosters_Request_t.h"
 #include "messages/RRosters_Response_t.h"
+#include "messages/RSandripInviteOnLineReq_t.h"
+#include "messages/RSandripInviteReq_t.h"
+#include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
 
 #include <algorithm>
@@ -769,6 +774,60 @@ RMessageResponse_t RRtcRostersMgrBusiness::getDictionaryinfo(const RMessage_t *m
     if (RRtc::RRestfulThread *thread = ctrl ? ctrl->getLongTimerRestfulThread() : nullptr)
         thread->addRequst(RMessageTool::make_msg(msg->header, msg->data));
     return RMessageTool::make_code_response(*msg, 104, std::string());
+}
+
+void RRtcRostersMgrBusiness::update_invite(const RMessage_t *) {}
+
+void RRtcRostersMgrBusiness::terminals_invite(const RMessage_t *msg)
+{
+    slothjson::RInviteMembers_t invite;
+    RRtc::RRazUvodaCache *c = cache();
+    if (!msg || !c || !slothjson::load_from_string(msg->data, invite))
+        return;
+    std::string ids;
+    for (const auto &p : invite.memberlist_t.rparticipants_t.participants)
+        ids += (ids.empty() ? "" : ",") + std::to_string(p.id);
+    slothjson::RSandripInviteReq_t req;
+    req.invite_t.appid = c->selectRestfulLoginReq().appid;
+    req.invite_t.token = c->selectRestfulLoginRsp().token;
+    req.invite_t.confId = c->selectRestfulJoinMeetingRsp().confid;
+    req.invite_t.secretKey = RRtc::RRazUvodaRestfulBusiness::kDefaultVersionKey;
+    req.invite_t.terName = invite.memberlist_t.username;
+    req.invite_t.msgType = invite.invite_type;
+    const int option = invite.memberlist_t.invitationuioption_t.parorter;
+    if (option == 1)
+        req.invite_t.rooms = ids;
+    else if (option == 2)
+        req.invite_t.participants = ids;
+    req.sendMsg = "1";
+    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRestfulThread *thread = ctrl ? ctrl->getRestfulThread() : nullptr;
+    if (!thread)
+        return;
+    thread->addRequst(RMessageTool::make_msg(msg->header, encoded(req)));
+    if (invite.isCallOnLine)
+        terminals_inviteOnLine(ids, invite.invite_type, option);
+}
+
+void RRtcRostersMgrBusiness::terminals_inviteOnLine(const std::string &, const std::string &msgType,
+                                                    int)
+{
+    RRtc::RRazUvodaCache *c = cache();
+    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRestfulThread *thread = ctrl ? ctrl->getRestfulThread() : nullptr;
+    if (!c || !thread)
+        return;
+    const slothjson::RSandripJoinMeetingRsp_t joined = c->selectRestfulJoinMeetingRsp();
+    slothjson::RSandripInviteOnLineReq_t req;
+    req.msgType = msgType;
+    req.confId = joined.confid;
+    req.confPws = joined.confpwd;
+    req.appid = c->selectRestfulLoginReq().appid;
+    req.token = c->selectRestfulLoginRsp().token;
+    req.secretKey = RRtc::RRazUvodaRestfulBusiness::kDefaultVersionKey;
+    req.companyId = joined.companyid;
+    thread->addRequst(RMessageTool::make_msg(
+        RMessageTool::make_client_msg_header("restfuls:inviteonline", 1), encoded(req)));
 }
 
 void RRtcRostersMgrBusiness::updateMemberDetail(const RMessageResponse_t &answer,

@@ -55,6 +55,10 @@ public:
     virtual slothjson::RMessageResponse_t getMembers(const slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t getMembersDetailInfo(const slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t getDictionaryinfo(const slothjson::RMessage_t *msg);
+    // Invitations from the invitation page: the service invitation, and the
+    // "call online" one when asked, both on the general REST thread.
+    virtual void update_invite(const slothjson::RMessage_t *msg);
+    virtual void terminals_invite(const slothjson::RMessage_t *msg);
 
     // Starts a load: differential when the store holds every address book
     // complete and `check` is true, full otherwise.
@@ -115,6 +119,7 @@ private:
     void pushRosterLoadPercentMsg(const int &percent);
     void pushRosterFinishedMsg(const std::string &rid, bool fromDev, bool changed,
                                const slothjson::ROkError_t &result);
+    void terminals_inviteOnLine(const std::string &ids, const std::string &msgType, int uiOption);
     void reportFailure(const std::string &rid, const slothjson::ROkError_t &result);
     void queue(const char *endpoint, const std::string &data, bool longTimer = false);
     void push(const char *endpoint, const char *to, const char *from, const std::string &data);
