@@ -250,9 +250,14 @@ std::string RRazUvodaRestfulBusiness::rosterDomain()
     RRazUvodaCache *c = cache();
     if (!c)
         return std::string();
+    // The join's domains are "address[,proxy]": the address is the base.
     const std::string fromJoin = c->selectRestfulJoinMeetingReq().domains;
-    if (!fromJoin.empty())
-        return fromJoin;
+    if (!fromJoin.empty()) {
+        std::string address;
+        std::string proxy;
+        parse_conf_domains(fromJoin, address, proxy);
+        return address;
+    }
     if (c->selectLinkMeetingState())
         return c->selectLinkMeeting().domain;
     return c->selectRestfulLoginDomain();
@@ -333,6 +338,8 @@ bool RRazUvodaRestfulBusiness::mayCarryCredentials(const std::string &base)
         add(domains.addr);
         add(domains.proxyaddr);
         add(c->selectRestfulLoginDomain());
+        // The configured control domain of the control API.
+        add(c->selectCtrlDomain());
     }
     return RDomainAllowList::isAllowed(base, allowed);
 }

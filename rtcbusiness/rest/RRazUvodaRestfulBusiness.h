@@ -4,6 +4,8 @@
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RMessage_t.h"
+#include "messages/RRosterGroupItem_Request_t.h"
+#include "messages/RRoster_t.h"
 #include "messages/RRosters_Request_t.h"
 #include "messages/RRosters_Response_t.h"
 #include "messages/RSandripDoamins_t.h"
@@ -150,6 +152,15 @@ public:
     virtual slothjson::RMessageResponse_t get_GroupDevInfo_V2(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_MemberDevInfo_V2(slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t get_RostersDevInfo_V2(slothjson::RMessage_t *msg);
+    // The older forms no topic leads to: the changed groups / members of one
+    // book as records, and the older name of the book-change request.
+    virtual slothjson::RMessageResponse_t get_GroupDevInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_MemberDevInfo(slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t get_RostersDevInfo(slothjson::RMessage_t *msg);
+    // The changes of one address book into `book`; `isok` false and error
+    // 189 when the user has no such book.
+    slothjson::RResult_t get_RosterDevV3(slothjson::RRosterGroupItem_Request_t &req,
+                                         slothjson::RRoster_t &book);
 
     // Service configuration queries. The dictionary, company and watermark
     // heads carry this key (a public identifier; a setting).

@@ -71,11 +71,13 @@ void readSwitch(const Json::Value &root, slothjson::RAskForPresidiumStatusRsp_t 
 
 std::string RRazUvodaRestfulBusiness::audientPath(const std::string &name)
 {
+    // The version segment is the one the login service reported; the control
+    // domain answers for the same service and is never asked itself.
     RRazUvodaCache *c = cache();
+    const std::string login = c ? c->selectRestfulLoginDomain() : std::string();
     if (isCtrlApiVersion())
-        return Q::make_ctrl_api_path(c ? c->selectRestfulLoginDomainV2() : std::string(),
-                                     "/audient/" + name);
-    return Q::make_api_path(c ? c->selectRestfulLoginDomain() : std::string(), "/audient/" + name);
+        return Q::make_ctrl_api_path(login, "/audient/" + name);
+    return Q::make_api_path(login, "/audient/" + name);
 }
 
 RMessageResponse_t RRazUvodaRestfulBusiness::get_askForPresidium(RMessage_t *msg)

@@ -239,4 +239,146 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_RostersDevInfo_V2(RMessage_t *m
     return response;
 }
 
+slothjson::RResult_t
+RRazUvodaRestfulBusiness::get_RosterDevV3(slothjson::RRosterGroupItem_Request_t &req,
+                                          slothjson::RRoster_t &book)
+{
+    slothjson::RResult_t status;
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return status;
+    const std::string base = c->selectRestfulLoginDomain();
+    try {
+        req.request_type = 2;
+        slothjson::RSandripResult_t transport;
+        std::string reply = post(base, RestfulPaths::V3::addrbookList(),
+                                 Q::append_query("token", req.head.token) +
+                                     Q::append_query("appId", req.head.appId),
+                                 transport);
+        slothjson::RRosterList_t books;
+        if (response_success(transport))
+            Q::parse_response_json2rmessage(reply, books, status);
+        const slothjson::RRosterOptions_t *found = nullptr;
+        for (const auto &b : books.roster_list)
+            if (b.roster_id == req.roster_id) {
+                found = &b;
+                break;
+            }
+        if (!found) {
+            book.roster_options.roster_id = req.roster_id;
+            status.isok = false;
+            status.error.cur_error = 189;
+            return status;
+        }
+        book.roster_options.roster_name = found->roster_name;
+        const std::string rosterBase = rosterDomain();
+        reply = post(rosterBase, RestfulPaths::V3::addrbookGroupDev(),
+                     Q::make_path_query_fragment(std::string(), req), transport);
+        slothjson::RGroupList_t groups;
+        if (response_success(transport))
+            Q::parse_response_json2rmessage(reply, groups, status, true);
+        book.groups.insert(book.groups.end(), groups.group_list.begin(), groups.group_list.end());
+        req.request_type = 3;
+        reply = post(base, Q::make_api_path(base, "/addrbook/memberDev"),
+                     Q::make_path_query_fragment(std::string(), req), transport);
+        slothjson::RMemberList_t members;
+        if (response_success(transport))
+            Q::parse_response_json2rmessage(reply, members, status, true);
+        book.members.insert(book.members.end(), members.member_list.begin(),
+                            members.member_list.end());
+    } catch (...) {
+        handle_exception(std::current_exception());
+    }
+    return status;
+}
+
+namespace {
+
+// The end of the older book-change forms: the status into code and text.
+void finishOlder(RRazUvodaRestfulBusiness &b, RMessageResponse_t &response, bool decoded,
+                 const slothjson::RResult_t &status)
+{
+    if (!decoded) {
+        response.result.code = 1001;
+        response.result.des = b.getErrorMessage(1001);
+    } else if (status.isok) {
+        response.result.code = 200;
+    } else {
+        response.result.code = static_cast<unsigned>(status.error.cur_error);
+        response.result.des = b.getErrorMessage(status.error.cur_error);
+    }
+}
+
+} // namespace
+
+RMessageResponse_t RRazUvodaRestfulBusiness::get_GroupDevInfo(RMessage_t *msg)
+{
+    RMessageResponse_t response =
+        RMessage::RMessageTool::make_code_response(*msg, RMessage::eParamError, std::string());
+    RRazUvodaCache *c = cache();
+    slothjson::RRosterGroupItem_Request_t req;
+    slothjson::RGroupList_t groups;
+    slothjson::RResult_t status;
+    const bool decoded = c && slothjson::load_from_string(msg->data, req);
+    if (decoded) {
+        if (req.head.appId.empty())
+            req.head.appId = rosterAppid();
+        if (req.head.token.empty())
+            req.head.token = rosterToken();
+        if (c->selectLoginRestfulVersion() != 2) {
+            try {
+                slothjson::RSandripResult_t transport;
+                const std::string reply =
+                    post(rosterDomain(), RestfulPaths::V3::addrbookGroupDev(),
+                         Q::make_path_query_fragment(std::string(), req), transport);
+                if (response_success(transport))
+                    Q::parse_response_json2rmessage(reply, groups, status, true);
+            } catch (...) {
+                handle_exception(std::current_exception());
+            }
+        }
+    }
+    finishOlder(*this, response, decoded, status);
+    response.data = jsonOf(groups);
+    return response;
+}
+
+RMessageResponse_t RRazUvodaRestfulBusiness::get_MemberDevInfo(RMessage_t *msg)
+{
+    RMessageResponse_t response =
+        RMessage::RMessageTool::make_code_response(*msg, RMessage::eParamError, std::string());
+    RRazUvodaCache *c = cache();
+    slothjson::RRosterGroupItem_Request_t req;
+    slothjson::RMemberList_t members;
+    slothjson::RResult_t status;
+    const bool decoded = c && slothjson::load_from_string(msg->data, req);
+    if (decoded) {
+        if (req.head.appId.empty())
+            req.head.appId = rosterAppid();
+        if (req.head.token.empty())
+            req.head.token = rosterToken();
+        if (c->selectLoginRestfulVersion() != 2) {
+            try {
+                const std::string base = c->selectRestfulLoginDomain();
+                slothjson::RSandripResult_t transport;
+                const std::string reply =
+                    post(base, Q::make_api_path(base, "/addrbook/memberDev"),
+                         Q::make_path_query_fragment(std::string(), req), transport);
+                if (response_success(transport))
+                    Q::parse_response_json2rmessage(reply, members, status, true);
+            } catch (...) {
+                handle_exception(std::current_exception());
+            }
+        }
+    }
+    finishOlder(*this, response, decoded, status);
+    response.data = jsonOf(members);
+    return response;
+}
+
+RMessageResponse_t RRazUvodaRestfulBusiness::get_RostersDevInfo(RMessage_t *msg)
+{
+    return get_RostersDevInfo_V2(msg);
+}
+
 } // namespace Zq::RRtc

@@ -11,6 +11,7 @@
 #include "messages/RSignList_Response_t.h"
 #include "testsupport/HttpServer.h"
 
+#include <fstream>
 #include <mutex>
 
 using namespace resttest;
@@ -120,13 +121,26 @@ TEST_F(AudienceService, AcceptOrRefuseByPathUnderBothApiForms)
     EXPECT_EQ(last().headers.count("authorization"), 0u);
 
     cache.updateSuppotServer6(true);
-    cache.updateCtrlDomain(server.baseUrl());
+    // The control domain is a host of its own; the configured one may carry the token.
+    testsupport::HttpServer control(testsupport::HttpServer::Mode::Https);
+    const std::string bundle = ::testing::TempDir() + "/audience-cas.pem";
+    {
+        std::ofstream out(bundle);
+        out << server.caCertificatePem() << "\n" << control.caCertificatePem();
+    }
+    Zq::Tls::setExtraCaFile(bundle);
+    control.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json(R"({"isSuccess":true})");
+    });
+    cache.updateCtrlDomain(control.baseUrl());
     req.bAccept = false;
     auto refuse = busMessage("audiences:id:accepthandup:master", 1, json(req));
     business.update(&refuse);
-    EXPECT_EQ(last().path, "/ctrl/api/dispatcher/v3/app/audient/refuseToPresidium");
-    EXPECT_EQ(last().headers.at("authorization"), "T1");
-    EXPECT_EQ(last().body, "appId=&terId=&userIds=5&confId=C9&token=T1&");
+    ASSERT_EQ(control.requestCount(), 1u);
+    const auto sent = control.requests().back();
+    EXPECT_EQ(sent.path, "/ctrl/api/dispatcher/v3/app/audient/refuseToPresidium");
+    EXPECT_EQ(sent.headers.at("authorization"), "T1");
+    EXPECT_EQ(sent.body, "appId=&terId=&userIds=5&confId=C9&token=T1&");
 }
 
 TEST_F(AudienceService, AudienceListTakesNewIdsAndIsMerged)
@@ -233,6 +247,26 @@ TEST_F(AudienceService, SignInWithoutLoginUsesTheJoinCredentials)
     const Json::Value body = Zq::RRtc::RSandripTool::parse_reply_object(last().body);
     EXPECT_EQ(body["appId"].asString(), "guest-app");
     EXPECT_EQ(body["duration"].asString(), "60");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AudienceService, RosterDomainIsTheJoinAddressAndItsTokenStaysHome)
+{
+    testsupport::HttpServer foreign(testsupport::HttpServer::Mode::Https);
+    slothjson::RSandripJoinMeetingReq_t join;
+    join.domains = foreign.baseUrl() + ",https://proxy.invalid";
+    join.token = "JT";
+    cache.updateRestfulJoinMeetingReq(join);
+    EXPECT_EQ(business.rosterDomain(), foreign.baseUrl());
+    EXPECT_EQ(business.rosterToken(), "JT");
+    // A call invitation goes to the roster domain; that host is not one of
+    // this login's services, so the token-carrying request is not sent.
+    auto call = busMessage("conferences:invite:callonline", 1, R"({"token":"JT"})");
+    business.update(&call);
+    EXPECT_EQ(foreign.requestCount(), 0u);
 }
 
 } // namespace

@@ -158,3 +158,42 @@ TEST_F(Books, RosterChangesUseTheRosterCredentials)
 }
 
 } // namespace
+
+#include "messages/RGroupList_t.h"
+#include "messages/RRosterGroupItem_Request_t.h"
+
+namespace {
+
+TEST_F(Books, ChangesOfOneAddressBook)
+{
+    ASSERT_EQ(login("alice", "alice-local-1").result.code, 100u);
+    slothjson::RRosterGroupItem_Request_t req;
+    req.head.token = cache.selectRestfulLoginRsp().token;
+    req.roster_id = "3";
+    req.timestamp_group = "1700000000500";
+    req.timestamp_member = "1700000001000";
+    slothjson::RRoster_t book;
+    const auto status = business->get_RosterDevV3(req, book);
+    EXPECT_TRUE(status.isok);
+    EXPECT_EQ(book.roster_options.roster_name, "Company");
+    ASSERT_EQ(book.groups.size(), 1u); // Engineering changed after the group stamp
+    EXPECT_EQ(book.groups[0].groupId, "12");
+    ASSERT_FALSE(book.members.empty()); // Carol changed after the member stamp
+    EXPECT_EQ(book.members[0].member_id, "1003");
+
+    slothjson::RRosterGroupItem_Request_t other = req;
+    other.roster_id = "999";
+    slothjson::RRoster_t none;
+    const auto missing = business->get_RosterDevV3(other, none);
+    EXPECT_FALSE(missing.isok);
+    EXPECT_EQ(missing.error.cur_error, 189);
+    EXPECT_EQ(none.roster_options.roster_id, "999");
+
+    req.request_type = 2;
+    auto groups = busMessage("rrazuvoda:rrosters:id:groups:dev", 0, json(req));
+    const auto rsp = business->get_GroupDevInfo(&groups);
+    EXPECT_EQ(rsp.result.code, 200u);
+    EXPECT_EQ(decoded<slothjson::RGroupList_t>(rsp.data).group_list.size(), 1u);
+}
+
+} // namespace

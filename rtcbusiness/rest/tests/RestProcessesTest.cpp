@@ -169,6 +169,13 @@ TEST_F(RestProcess, LoginThroughTheProcessStartsTheLists)
     auto accepted = busMessage("restfuls:login", 1, json(req));
     EXPECT_EQ(process.update(&accepted).result.code, 100u);
     EXPECT_EQ(loader.calls, (std::vector<std::string>{"db", "meetlist", "rosters", "lives"}));
+
+    // With the address book switched off in group "plugin" the rosters are not loaded.
+    cache.getPAllConfigTable()->saveAppBoolValue("plugin", "addressbook", false);
+    Zq::RRtc::RRazuvodaRestfulProcess withoutBook(wiring);
+    loader.calls.clear();
+    EXPECT_EQ(withoutBook.update(&accepted).result.code, 100u);
+    EXPECT_EQ(loader.calls, (std::vector<std::string>{"db", "meetlist", "lives"}));
 }
 
 } // namespace

@@ -190,7 +190,8 @@ TEST_F(LocalService, CredentialsNeverReachTheLog)
     req.thirdconfid = "80018002";
     req.confpwd = "4321";
     auto join = busMessage("conferences:id:join", 1, json(req));
-    business->update(&join);
+    const auto joined = decoded<slothjson::RSandripJoinMeetingRsp_t>(business->update(&join).data);
+    ASSERT_FALSE(joined.paastoken.empty()); // a credential of the answer
     ASSERT_TRUE(Zq::RLog::traceLogger());
     Zq::RLog::traceLogger()->flush();
     std::ifstream file(Zq::RLog::currentLogFile());
@@ -199,7 +200,7 @@ TEST_F(LocalService, CredentialsNeverReachTheLog)
     const std::string log = text.str();
     EXPECT_NE(log.find("RRazUvodaRestfulBusiness::post"), std::string::npos);
     for (const std::string &secret :
-         {std::string("carol-local-3"), token, std::string("confPwd=4321"),
+         {std::string("carol-local-3"), token, joined.paastoken, std::string("4321"),
           std::string(RRazUvodaRestfulBusiness::kDefaultVersionKey)})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
     Zq::RLog::setTraceLevel(2);
