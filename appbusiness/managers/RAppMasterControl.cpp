@@ -193,6 +193,9 @@ std::vector<RRtc::RRestfulRoute> RAppMasterControl::donquilRouting()
         {"rrazuvoda:rrosters:id:groups:id:members:id", -1, false, K::Rosters, "updateMemberDetail"},
         {"rrazuvoda:dictionary:dictionarys", -1, false, K::Rosters, "updateDictionaryInfo"},
         {"rrazuvoda:rrosters:reload", -1, true, K::Rosters, "reloadRosterStart"},
+        {"conferences:schedulemeeting:terminals", -1, true, K::Rosters, "updateTermitIds"},
+        {"conferences:schedulemeeting:terminalsdev", -1, true, K::Rosters,
+         "updateIncreaseTerminal"},
         {"rrazuvoda:rapp:login:checkversion", -1, false, K::Login, "updateVersion"},
         {"rrazuvoda:rapp:login:updateconfig", -1, false, K::Login, "updateConfigFinished"},
         {"rrazuvoda:rapp:login:checkcertcode", -1, false, K::Login, "updateCertCode"},
@@ -262,7 +265,16 @@ void RAppMasterControl::loginFollowUp(const RMessageResponse_t &response, const 
     getLives(true);
     if (m_records)
         m_records->getRecords(true);
-    getTermitList();
+    // The terminals only where the invite options allow them; after a
+    // password login the stored book decides between full list and increments.
+    if (m_rosters && m_rosters->terminalsEnabled()) {
+        if (response.header.endpoint == "rrazuvoda:rapp:login:loginlogin")
+            m_rosters->getTerminals(true);
+        else if (response.header.endpoint == "rrazuvoda:rapp:login:smsloginlogin")
+            m_rosters->UpdateTermitList();
+        else
+            m_rosters->getTermitList();
+    }
 }
 
 bool RAppMasterControl::initDataBaseManagerForLogin(const std::string &a, const std::string &b)
@@ -306,7 +318,10 @@ bool RAppMasterControl::getLives(bool)
 
 bool RAppMasterControl::getTermitList()
 {
-    return false;
+    if (!m_rosters)
+        return false;
+    m_rosters->getTermitList();
+    return true;
 }
 
 RMessageResponse_t RAppMasterControl::call(Manager manager, const std::string &operation,
@@ -330,6 +345,7 @@ RMessageResponse_t RAppMasterControl::call(Manager manager, const std::string &o
             {"getMembers", &RRtcRostersMgrBusiness::getMembers},
             {"getMembersDetailInfo", &RRtcRostersMgrBusiness::getMembersDetailInfo},
             {"getDictionaryinfo", &RRtcRostersMgrBusiness::getDictionaryinfo},
+            {"getTermitList", &RRtcRostersMgrBusiness::getTermitList},
         };
         for (const auto &op : ops) {
             if (operation == op.first) {

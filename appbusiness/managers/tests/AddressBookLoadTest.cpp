@@ -10,6 +10,7 @@
 #include "messages/RInviteMembers_t.h"
 #include "messages/RLoginResultParam_t.h"
 #include "messages/RRosterFinishedNotice_t.h"
+#include "messages/RRostersMapData_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSingleValue_int_t.h"
@@ -296,6 +297,38 @@ TEST_F(AddressBookLoad, AnInvitationFromTheInvitationPageReachesTheService)
                 plain.find("12,7,30") != std::string::npos)
         << plain;
     EXPECT_FALSE(seen("/api/v3/conference/inviteOnline").empty());
+}
+
+TEST_F(AddressBookLoad, TheTerminalBookIsLoadedIntoItsTableAndPushed)
+{
+    logIn();
+    ASSERT_TRUE(finished().result.isok);
+    constexpr const char *kTerminals = "conferences:schedulemeeting:terminals";
+    ASSERT_TRUE(rosters()->terminalsEnabled());
+    // The login loads the terminal book: nothing stored yet, so the replacing
+    // full list, stored in the terminal table and pushed as a tree.
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor(kTerminals, push));
+    const auto tree = decoded<slothjson::RRostersMapData_t>(push.data);
+    EXPECT_FALSE(tree.rosters.list.empty());
+    EXPECT_FALSE(tree.datas.empty());
+    EXPECT_NE(push.data.find("Room A"), std::string::npos);
+    EXPECT_EQ(json(cache()->selectTermitss_V2()), push.data);
+
+    // Stored and complete now: the next start asks only for increments, and
+    // an unchanged book is not pushed again.
+    service.http()->clearRequests();
+    rosters()->getTerminals(true);
+    bool incremental = false;
+    for (std::size_t n = 1; n <= 20 && !incremental; ++n) {
+        ASSERT_TRUE(service.http()->waitForRequests(n, 20000));
+        for (const auto &r : service.http()->requests())
+            incremental = incremental || r.path == "/api/v3/terminal/groupDev" ||
+                          r.path == "/api/v3/terminal/roomDev";
+    }
+    EXPECT_TRUE(incremental);
+    for (const auto &r : service.http()->requests())
+        EXPECT_NE(r.path, "/api/v3/terminal/allRooms");
 }
 
 TEST(RosterProgress, TheFirstUnfinishedBookIsTheLowestId)
