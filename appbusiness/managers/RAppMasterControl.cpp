@@ -8,6 +8,7 @@
 #include "appbusiness/managers/RAppRestfulCalls.h"
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
 #include "appbusiness/managers/RRtcLoginMgrBusiness.h"
+#include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
 #include "appbusiness/managers/RRtcRosterLoadState.h"
 #include "appbusiness/managers/RRtcRostersMgrBusiness.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
@@ -74,6 +75,7 @@ RAppMasterControl::RAppMasterControl(RRtc::RRazUvodaCache *cache)
     m_roster = std::make_unique<RRtc::RRestfulThread>(config, "RazUvodaRosterRestfulThread");
     m_confList = std::make_unique<RRtc::RRtcConferenceListMgrBusiness>(config);
     m_confList->setRestfulThreads(m_general.get(), m_longTimer.get());
+    m_records = std::make_unique<RRtcRecordsMgrBusiness>(config);
     m_rosterState = std::make_unique<RRtcRosterLoadState>();
     m_rosters = std::make_unique<RRtcRostersMgrBusiness>(config, m_rosterState.get());
     RRtc::RRazUvodaRestfulBusiness *business = m_restful.get();
@@ -106,13 +108,16 @@ RAppMasterControl::~RAppMasterControl()
 {
     // The long-running thread first, then the others: no answer may reach a
     // manager that is going. Then the parts in the reverse order of creation.
+    // stop() waits for the pass in progress, so no thread is inside a manager
+    // when the managers go.
     for (RRtc::RRestfulThread *t : {m_longTimer.get(), m_general.get(), m_roster.get()})
-        t->stopRestfulThread();
+        t->stop();
     m_bus.reset();
     m_router.reset();
     // The roster manager reaches the database business as it goes.
     m_rosters.reset();
     m_rosterState.reset();
+    m_records.reset();
     m_confList.reset();
     m_roster.reset();
     m_longTimer.reset();
@@ -188,6 +193,9 @@ std::vector<RRtc::RRestfulRoute> RAppMasterControl::donquilRouting()
         {"rrazuvoda:rrosters:id:groups:id:members:id", -1, false, K::Rosters, "updateMemberDetail"},
         {"rrazuvoda:dictionary:dictionarys", -1, false, K::Rosters, "updateDictionaryInfo"},
         {"rrazuvoda:rrosters:reload", -1, true, K::Rosters, "reloadRosterStart"},
+        {"conferences:schedulemeeting:terminals", -1, true, K::Rosters, "updateTermitIds"},
+        {"conferences:schedulemeeting:terminalsdev", -1, true, K::Rosters,
+         "updateIncreaseTerminal"},
         {"rrazuvoda:rapp:login:checkversion", -1, false, K::Login, "updateVersion"},
         {"rrazuvoda:rapp:login:updateconfig", -1, false, K::Login, "updateConfigFinished"},
         {"rrazuvoda:rapp:login:checkcertcode", -1, false, K::Login, "updateCertCode"},
@@ -197,12 +205,24 @@ std::vector<RRtc::RRestfulRoute> RAppMasterControl::donquilRouting()
         {"rrazuvoda:rapp:login:adloginlogin", -1, false, K::Login, "updateADLoginIn"},
         {"rrazuvoda:rapp:config:company", -1, false, K::Login, "updateCompanyConfig"},
         {"rrazuvoda:rapp:config:companyv3", -1, false, K::Login, "updateCompanyConfigV3"},
+        {"app:cmd:loginhomepage", -1, false, K::Login, "updateHomePageToken"},
+        {"rrazuvoda:Record:Records", -1, false, K::Login, "updateRecordList"},
+        {"rrazuvoda:recording:recordings", -1, false, K::Login, "updateShareRecordList"},
+        {"rrazuvoda:Record:id:downloadurl", -1, false, K::Login, "updateDownloadUrl"},
     };
 }
 
 void RAppMasterControl::restfulResult(const std::string &call, const RMessageResponse_t &response,
                                       const RMessage_t &)
 {
+    if (m_records) {
+        if (call == "updateRecordList")
+            return m_records->updateRecordList(response);
+        if (call == "updateShareRecordList")
+            return m_records->updateShareRecordList(response);
+        if (call == "updateDownloadUrl")
+            return m_records->updateDownloadUrl(response);
+    }
     RRtcLoginMgrBusiness *login = m_login.get();
     if (!login)
         return;
@@ -217,6 +237,7 @@ void RAppMasterControl::restfulResult(const std::string &call, const RMessageRes
         {"updateADLoginIn", &RRtcLoginMgrBusiness::updateADLoginIn},
         {"updateCompanyConfig", &RRtcLoginMgrBusiness::updateCompanyConfig},
         {"updateCompanyConfigV3", &RRtcLoginMgrBusiness::updateCompanyConfigV3},
+        {"updateHomePageToken", &RRtcLoginMgrBusiness::updateHomePageToken},
     };
     for (const auto &op : ops) {
         if (call == op.first) {
@@ -242,7 +263,18 @@ void RAppMasterControl::loginFollowUp(const RMessageResponse_t &response, const 
     getConferenceList(true);
     getRosters(true);
     getLives(true);
-    getTermitList();
+    if (m_records)
+        m_records->getRecords(true);
+    // The terminals only where the invite options allow them; after a
+    // password login the stored book decides between full list and increments.
+    if (m_rosters && m_rosters->terminalsEnabled()) {
+        if (response.header.endpoint == "rrazuvoda:rapp:login:loginlogin")
+            m_rosters->getTerminals(true);
+        else if (response.header.endpoint == "rrazuvoda:rapp:login:smsloginlogin")
+            m_rosters->UpdateTermitList();
+        else
+            m_rosters->getTermitList();
+    }
 }
 
 bool RAppMasterControl::initDataBaseManagerForLogin(const std::string &a, const std::string &b)
@@ -286,7 +318,10 @@ bool RAppMasterControl::getLives(bool)
 
 bool RAppMasterControl::getTermitList()
 {
-    return false;
+    if (!m_rosters)
+        return false;
+    m_rosters->getTermitList();
+    return true;
 }
 
 RMessageResponse_t RAppMasterControl::call(Manager manager, const std::string &operation,
@@ -310,12 +345,21 @@ RMessageResponse_t RAppMasterControl::call(Manager manager, const std::string &o
             {"getMembers", &RRtcRostersMgrBusiness::getMembers},
             {"getMembersDetailInfo", &RRtcRostersMgrBusiness::getMembersDetailInfo},
             {"getDictionaryinfo", &RRtcRostersMgrBusiness::getDictionaryinfo},
+            {"getTermitList", &RRtcRostersMgrBusiness::getTermitList},
         };
         for (const auto &op : ops) {
             if (operation == op.first) {
                 handled = true;
                 return (m_rosters.get()->*op.second)(msg);
             }
+        }
+        if (operation == "terminals_invite" || operation == "update_invite") {
+            handled = true;
+            if (operation == "terminals_invite")
+                m_rosters->terminals_invite(msg);
+            else
+                m_rosters->update_invite(msg);
+            return RMessageTool::noerror_result(*msg);
         }
         if (operation == "reloadRoster") {
             handled = true;

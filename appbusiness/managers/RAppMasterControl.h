@@ -38,6 +38,7 @@ namespace Zq::RAppBusiness {
 class RAppRestfulCalls;
 class RRtcDataBaseMgrBusiness;
 class RRtcLoginMgrBusiness;
+class RRtcRecordsMgrBusiness;
 class RRtcRosterLoadState;
 class RRtcRostersMgrBusiness;
 
@@ -81,6 +82,7 @@ public:
     RRtc::RRtcConfigMgrBusiness *configMgr() const { return m_config.get(); }
     RRtcLoginMgrBusiness *getLoginMgrBusiness() const { return m_login.get(); }
     RRtcRostersMgrBusiness *getRosterMgrBusiness() const { return m_rosters.get(); }
+    RRtcRecordsMgrBusiness *getRecordsMgr() const { return m_records.get(); }
     RRtcRosterLoadState *rosterLoadState() const { return m_rosterState.get(); }
     RRtcDataBaseMgrBusiness *getDbBrokerMgrBusiness() const { return m_db.get(); }
     RRtc::RRtcConferenceListMgrBusiness *getConferenceListMgr() const { return m_confList.get(); }
@@ -129,6 +131,7 @@ private:
     std::unique_ptr<RRtc::RRestfulThread> m_longTimer;
     std::unique_ptr<RRtc::RRestfulThread> m_roster;
     std::unique_ptr<RRtc::RRtcConferenceListMgrBusiness> m_confList;
+    std::unique_ptr<RRtcRecordsMgrBusiness> m_records;
     std::unique_ptr<RRtcRosterLoadState> m_rosterState;
     std::unique_ptr<RRtcRostersMgrBusiness> m_rosters;
     std::unique_ptr<RMessage::RMessageRouter> m_router;

@@ -3,7 +3,10 @@
 
 #include "appbusiness/managers/RAppRestfulCalls.h"
 
+#include "messages/RDownloadRecordRequest_t.h"
 #include "messages/RGetCheckCodeReq_t.h"
+#include "messages/RRecordRequest_t.h"
+#include "messages/RRecords_Response_t.h"
 #include "messages/RRtcClientCheckConfigReq_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
 #include "messages/RSandripADLoginReq_t.h"
@@ -12,8 +15,10 @@
 #include "messages/RSandripLoginRsp_t.h"
 #include "platform/corelib/RLog.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "restclient/operations/RestfulPaths.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
+#include "rtcbusiness/rest/RSandripTool.h"
 
 #include <QEventLoop>
 
@@ -68,7 +73,9 @@ bool RAppRestfulCalls::serves(const std::string &endpoint)
            endpoint == "rrazuvoda:rapp:login:adloginlogin" ||
            endpoint == "rrazuvoda:rapp:login:getcheckcode" ||
            endpoint == "rrazuvoda:rapp:config:company" ||
-           endpoint == "rrazuvoda:rapp:config:companyv3";
+           endpoint == "rrazuvoda:rapp:config:companyv3" || endpoint == "app:cmd:loginhomepage" ||
+           endpoint == "rrazuvoda:Record:Records" || endpoint == "rrazuvoda:recording:recordings" ||
+           endpoint == "rrazuvoda:Record:id:downloadurl";
 }
 
 RMessageResponse_t RAppRestfulCalls::update(RMessage_t *msg)
@@ -86,6 +93,14 @@ RMessageResponse_t RAppRestfulCalls::update(RMessage_t *msg)
         return get_companyconfig(msg);
     if (e == "rrazuvoda:rapp:config:companyv3")
         return get_ClientCompanyConfig(msg);
+    if (e == "app:cmd:loginhomepage")
+        return checkHomePageToken(msg);
+    if (e == "rrazuvoda:Record:Records")
+        return get_RecordsInfo(msg, false);
+    if (e == "rrazuvoda:recording:recordings")
+        return get_RecordsInfo(msg, true);
+    if (e == "rrazuvoda:Record:id:downloadurl")
+        return get_RecordDownloadUrl(msg);
     return RMessageTool::nonsupport_result(*msg);
 }
 
@@ -233,6 +248,83 @@ RMessageResponse_t RAppRestfulCalls::get_ClientCompanyConfig(RMessage_t *msg)
     if (rsp.result.code == "200")
         m_cache->updateClientConfigRsp_t(rsp);
     return resultReply(*msg, rsp.result, encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::get_RecordsInfo(RMessage_t *msg, bool shared)
+{
+    slothjson::RRecordRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001, std::string());
+    if (req.head.appId.empty())
+        req.head.appId = m_cache->selectRestfulLoginReq().appid;
+    if (req.head.token.empty())
+        req.head.token = m_cache->selectRestfulLoginRsp().token;
+    if (req.i18n.empty())
+        req.i18n = m_cache->languageChinese() ? "cn" : "en";
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RResult_t status;
+    const slothjson::RRecords_Response_t list =
+        shared ? RRazUvodaRestfulMgr::get_ShareRecordsInfo(req, status)
+               : RRazUvodaRestfulMgr::get_RecordsInfo(req, status);
+    if (list.result.code != "200")
+        return resultReply(*msg, list.result, encoded(list));
+    return RMessageTool::make_msg_response(RMessageTool::make_reply_header(msg->header), 200,
+                                           RMessageTool::code_text(100), encoded(list));
+}
+
+RMessageResponse_t RAppRestfulCalls::get_RecordDownloadUrl(RMessage_t *msg)
+{
+    slothjson::RDownloadRecordRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001, std::string());
+    if (req.head.appId.empty())
+        req.head.appId = m_cache->selectRestfulLoginReq().appid;
+    if (req.head.token.empty())
+        req.head.token = m_cache->selectRestfulLoginRsp().token;
+    if (req.head.secretKey.empty())
+        req.head.secretKey = RRtc::RRazUvodaRestfulBusiness::kDefaultVersionKey;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    // Built, not sent: the address carries the credentials; never logged.
+    return RMessageTool::make_msg_response(RMessageTool::make_reply_header(msg->header), 200,
+                                           RMessageTool::code_text(100),
+                                           encoded(RRazUvodaRestfulMgr::getRecordDownloadUrl(req)));
+}
+
+RMessageResponse_t RAppRestfulCalls::checkHomePageToken(RMessage_t *msg)
+{
+    if (!m_cache)
+        return RMessageTool::make_code_response(*msg, 104, std::string());
+    slothjson::RRestfulRequestHead_t head;
+    head.appId = m_cache->selectRestfulLoginReq().appid;
+    head.token = m_cache->selectRestfulLoginRsp().token;
+    // The service's own word on the token: the body's code, not only the
+    // transfer's status.
+    slothjson::RSandripResult_t rsp;
+    const std::string domain = m_cache->selectRestfulLoginDomain();
+    if (head.token.empty()) {
+        rsp.code = "30001";
+    } else if (domain.empty() || !m_business) {
+        rsp.code = "808";
+    } else {
+        slothjson::RSandripResult_t transport;
+        const std::string reply =
+            m_business->post(domain, RestfulPaths::V3::companyConfig(),
+                             RRtc::RSandripTool::append_query("appId", head.appId) +
+                                 RRtc::RSandripTool::append_query("token", head.token),
+                             transport);
+        slothjson::RSandripResult_t body;
+        if (transport.code != "200")
+            rsp = transport;
+        else if (!slothjson::load_from_string(reply, body) || body.code.empty())
+            rsp.code = "104";
+        else
+            rsp = body;
+    }
+    rtraceLog(2, "RAppRestfulCalls::checkHomePageToken result:{0}", rsp.code);
+    // The answer carries no token: only the outcome goes back.
+    return resultReply(*msg, rsp, std::string());
 }
 
 } // namespace Zq::RAppBusiness

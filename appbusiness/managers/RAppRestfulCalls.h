@@ -34,6 +34,13 @@ public:
     slothjson::RMessageResponse_t update_getCheckCode(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t get_companyconfig(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t get_ClientCompanyConfig(slothjson::RMessage_t *msg);
+    // A session handed over by the home page with its token: the service is
+    // asked with that token before the session counts as logged in.
+    slothjson::RMessageResponse_t checkHomePageToken(slothjson::RMessage_t *msg);
+    // The own and the shared recordings, and a download address (200 and
+    // the answer when the service call succeeded).
+    slothjson::RMessageResponse_t get_RecordsInfo(slothjson::RMessage_t *msg, bool shared);
+    slothjson::RMessageResponse_t get_RecordDownloadUrl(slothjson::RMessage_t *msg);
 
 private:
     // Points the REST client at the checked login server; false without one.

@@ -2,6 +2,7 @@
 
 #include "appbusiness/managers/RAppMasterControl.h"
 #include "appbusiness/managers/RRtcLoginProcess.h"
+#include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcConfigProcess.h"
 #include "rtcbusiness/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -36,9 +37,10 @@ public:
 class AppSideEventProcess : public RRtc::RRtcSideEventProcess
 {
 public:
-    explicit AppSideEventProcess(const RRtc::RRestfulProcessWiring &wiring)
+    AppSideEventProcess(const RRtc::RRestfulProcessWiring &wiring, RAppMasterControl *ctrl)
         : RRtcSideEventProcess(wiring)
         , m_managers(wiring.managers)
+        , m_ctrl(ctrl)
     {}
     slothjson::RMessageResponse_t update(slothjson::RMessage_t *msg) override
     {
@@ -51,9 +53,25 @@ public:
         }
         return RRtcSideEventProcess::update(msg);
     }
+    // The recordings topics go to this library's recordings manager.
+    slothjson::RMessageResponse_t get(slothjson::RMessage_t *msg) override
+    {
+        RRtcRecordsMgrBusiness *records = m_ctrl ? m_ctrl->getRecordsMgr() : nullptr;
+        if (msg && records) {
+            const std::string &e = msg->header.endpoint;
+            if (e == "rrazuvoda:Record:Records")
+                return records->getRecords(msg);
+            if (e == "rrazuvoda:recording:recordings")
+                return records->getShareRecords(msg);
+            if (e == "rrazuvoda:Record:id:downloadurl")
+                return records->getDownloadUrl(msg);
+        }
+        return RRtcSideEventProcess::get(msg);
+    }
 
 private:
     RRtc::RRestfulManagerCalls *const m_managers;
+    RAppMasterControl *const m_ctrl;
 };
 
 } // namespace
@@ -213,7 +231,7 @@ RRazUvodaMessageRouter::RRazUvodaMessageRouter(RAppMasterControl *ctrl)
                        new RRtc::RRtcConfigProcess(ctrl->configMgr()));
     addRuleProcess(new RMessage::RMessageRouterRuleV1(guiEndpoints()), new GuiCommandsNotServed);
     addRuleProcess(new RMessage::RMessageRouterRuleV1(sideEventEndpoints()),
-                   new AppSideEventProcess(wiring));
+                   new AppSideEventProcess(wiring, ctrl));
     addRuleProcess(new RMessage::RMessageRouterRuleV1(loginEndpoints()),
                    new RRtcLoginProcess(ctrl));
 }

@@ -319,6 +319,31 @@ void RRtcLoginMgrBusiness::updateCompanyConfigV3(const RMessageResponse_t &respo
     pushAnswer(response);
 }
 
+void RRtcLoginMgrBusiness::updateHomePageToken(const RMessageResponse_t &response)
+{
+    RRtc::RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    rtraceLog(2, "RRtcLoginMgrBusiness::updateHomePageToken result:{0}", response.result.code);
+    slothjson::RLoginResultParam_t result;
+    if (response.result.code == 100) {
+        c->updateAppState(2);
+        const slothjson::RSandripLoginRsp_t rsp = c->selectRestfulLoginRsp();
+        result.code = "200";
+        result.account = rsp.account;
+        result.nickname = rsp.nickname;
+        result.suid = std::to_string(rsp.suid);
+    } else {
+        // A token the service refuses is not kept.
+        c->updateRestfulLoginRsp(slothjson::RSandripLoginRsp_t());
+        c->updateLinkMeetingState(false);
+        result.code = std::to_string(response.result.code);
+        result.des = response.result.des;
+    }
+    if (masterCtrl())
+        masterCtrl()->push_msg(RMessageTool::make_msg(response.header, encoded(result)));
+}
+
 // ---------------------------------------------------------------- session data
 
 RMessageResponse_t RRtcLoginMgrBusiness::getUserOptions(const RMessage_t *msg)

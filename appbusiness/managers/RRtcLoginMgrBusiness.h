@@ -57,6 +57,8 @@ public:
     void updateCheckCode(const slothjson::RMessageResponse_t &response);
     void updateCompanyConfig(const slothjson::RMessageResponse_t &response);
     void updateCompanyConfigV3(const slothjson::RMessageResponse_t &response);
+    // The service's word on a token handed over by the home page.
+    void updateHomePageToken(const slothjson::RMessageResponse_t &response);
 
     // ---- session data ----
     slothjson::RMessageResponse_t getUserOptions(const slothjson::RMessage_t *msg);

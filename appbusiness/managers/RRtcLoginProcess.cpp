@@ -5,6 +5,7 @@
 
 #include "appbusiness/managers/RAppMasterControl.h"
 #include "appbusiness/managers/RRtcLoginMgrBusiness.h"
+#include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
 #include "messages/RADLoginParam_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSingleValue_bool_t.h"
@@ -137,6 +138,8 @@ RMessageResponse_t RRtcLoginProcess::update(RMessage_t *msg)
         m_ctrl->getRosters(true);
         m_ctrl->getTermitList();
         m_ctrl->getLives(true);
+        if (m_ctrl->getRecordsMgr())
+            m_ctrl->getRecordsMgr()->getRecords(true);
         // The data carries the session token: not echoed.
         return RMessageTool::make_code_response(*msg, 100, std::string());
     }

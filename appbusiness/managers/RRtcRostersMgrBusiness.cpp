@@ -4,13 +4,18 @@
 #include "appbusiness/managers/RRtcRostersMgrBusiness.h"
 
 #include "appbusiness/database/RRtcDataBaseForRoster.h"
+#include "appbusiness/database/RRtcDataBaseForTerminalRoster.h"
 #include "appbusiness/database/RRtcDataBaseManager.h"
 #include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "appbusiness/database/RRtcDataBaseTableForRosterV2.h"
+#include "appbusiness/database/RRtcDataBaseTableForTerminal.h"
 #include "appbusiness/managers/RAppMasterControl.h"
 #include "appbusiness/managers/RRtcRosterLoadState.h"
 #include "messages/RGroupList_t.h"
+#include "messages/RInviteMembers_t.h"
+#include "messages/RInviteOptions_t.h"
 #include "messages/RMemberList_t.h"
+#include "messages/RRosterDevRequests_t.h"
 #include "messages/RRosterFinishedNotice_t.h"
 #include "messages/RRosterGroupItemNew_Request_t.h"
 #include "messages/RRosterGroupItem_Request_t.h"
@@ -19,13 +24,18 @@
 #include "messages/RRosterMember_Request_t.h"
 #include "messages/RRosterMembersIncrease_Response_t.h"
 #include "messages/RRosterMembersRestful_Response_t.h"
+#include "messages/RRostersMapData_t.h"
 #include "messages/RRostersNew_Request_t.h"
 #include "messages/RRostersRestful_Response_t.h"
 #include "messages/RRosters_Request_t.h"
 #include "messages/RRosters_Response_t.h"
+#include "messages/RSandripInviteOnLineReq_t.h"
+#include "messages/RSandripInviteReq_t.h"
+#include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
 
 #include <algorithm>
@@ -771,6 +781,218 @@ RMessageResponse_t RRtcRostersMgrBusiness::getDictionaryinfo(const RMessage_t *m
     return RMessageTool::make_code_response(*msg, 104, std::string());
 }
 
+// ---------------------------------------------------------------- terminals
+
+RRtcDataBaseTableForTerminal *RRtcRostersMgrBusiness::getTerminalTable()
+{
+    RAppMasterControl *ctrl = appCtrl();
+    RRtcDataBaseMgrBusiness *db = ctrl ? ctrl->getDbBrokerMgrBusiness() : nullptr;
+    if (!db)
+        return nullptr;
+    RRtcDataBaseManager *manager = cache() && cache()->selectLinkMeetingState()
+                                       ? db->dataBaseManagerForUrl()
+                                       : db->dataBaseManager();
+    if (!manager || !manager->terminalRosterDataBase())
+        return nullptr;
+    return manager->terminalRosterDataBase()->getTerminalTable();
+}
+
+bool RRtcRostersMgrBusiness::terminalsEnabled()
+{
+    slothjson::RInviteOptions_t options;
+    if (!cache() || !slothjson::load_from_string(cache()->selectInviteOptionsStr(0), options))
+        return false;
+    return options.enabled && options.terminal_enabled;
+}
+
+void RRtcRostersMgrBusiness::sendTerminalList(int action)
+{
+    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRestfulThread *thread = ctrl ? ctrl->getLongTimerRestfulThread() : nullptr;
+    if (!thread)
+        return;
+    slothjson::RRosters_Request_t req;
+    const auto header = RMessageTool::make_msg_header(
+        "davevo", "conferences:schedulemeeting:terminals", "razuvoda", "client", 0, action);
+    thread->addRequst(RMessageTool::make_msg(header, encoded(req)));
+}
+
+void RRtcRostersMgrBusiness::getTerminals(bool load)
+{
+    if (!load)
+        return;
+    if (RRtcDataBaseTableForTerminal *table = getTerminalTable())
+        load = table->getAllTerminalEnable();
+    if (load)
+        getIncreaseTermitList_V2();
+    else
+        UpdateTermitList();
+}
+
+void RRtcRostersMgrBusiness::UpdateTermitList()
+{
+    sendTerminalList(1);
+}
+
+void RRtcRostersMgrBusiness::getTermitList()
+{
+    rtraceLog(2, "RRtcRostersMgrBusiness::getTermitList thred ID: {0}", threadId());
+    if (RRtcDataBaseTableForTerminal *table = getTerminalTable())
+        if (cache())
+            cache()->updateTermitsss_V2(table->getTerminalsTreeData());
+    getIncreaseTermitList_V2();
+}
+
+void RRtcRostersMgrBusiness::getIncreaseTermitList_V2()
+{
+    rtraceLog(2, "RRtcRostersMgrBusiness::getIncreaseTermitList_V2 thred ID: {0}", threadId());
+    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRestfulThread *thread = ctrl ? ctrl->getLongTimerRestfulThread() : nullptr;
+    if (!cache() || !thread)
+        return;
+    const slothjson::RRostersMapData_t tree = cache()->selectTermitss_V2();
+    if (tree.datas.empty()) {
+        sendTerminalList(0);
+        return;
+    }
+    RRtcDataBaseTableForTerminal *table = getTerminalTable();
+    slothjson::RRosterDevRequests_t wrapper;
+    for (const auto &book : tree.rosters.list) {
+        slothjson::RRosterGroupItem_Request_t item;
+        item.roster_id = std::to_string(book.id);
+        if (table) {
+            item.timestamp_group = table->getTimeStampByType(0);
+            item.timestamp_member = table->getTimeStampByType(1);
+            if (item.timestamp_member.empty() && !item.timestamp_group.empty())
+                item.timestamp_member = item.timestamp_group;
+        }
+        item.ui_Options.pageSize = "500";
+        wrapper.roser_dev_requst.push_back(item);
+    }
+    const auto header = RMessageTool::make_msg_header(
+        "davevo", "conferences:schedulemeeting:terminalsdev", "razuvoda", "client", 0, 0);
+    thread->addRequst(RMessageTool::make_msg(header, encoded(wrapper)));
+}
+
+RMessageResponse_t RRtcRostersMgrBusiness::getTermitList(const RMessage_t *msg)
+{
+    RMessageResponse_t reply =
+        RMessageTool::make_code_response(msg ? *msg : RMessage_t(), 104, std::string());
+    if (!masterCtrl() || !cache())
+        return reply;
+    if (!terminalsEnabled())
+        return RMessageTool::make_code_response(msg ? *msg : RMessage_t(), 103, std::string());
+    if (msg) {
+        slothjson::RRostersMapData_t tree = cache()->selectTermitss_V2();
+        if (tree.datas.empty()) {
+            if (RRtcDataBaseTableForTerminal *table = getTerminalTable()) {
+                tree = table->getTerminalsTreeData();
+                if (!tree.datas.empty())
+                    cache()->updateTermitsss_V2(tree);
+            }
+        }
+        reply = RMessageTool::make_code_response(*msg, 100, encoded(tree));
+    }
+    getIncreaseTermitList_V2();
+    return reply;
+}
+
+void RRtcRostersMgrBusiness::updateTermitIds(const RMessageResponse_t &answer)
+{
+    slothjson::RRosters_Response_t list;
+    if (answer.result.code != 200 || !slothjson::load_from_string(answer.data, list))
+        return;
+    slothjson::RRostersMapData_t tree;
+    if (RRtcDataBaseTableForTerminal *table = getTerminalTable()) {
+        if (answer.header.action == 1)
+            for (const auto &book : table->getTerminalsTreeData().rosters.list)
+                table->removeTerminalRoster(std::to_string(book.id));
+        if (table->insertTerminals(list.rosters))
+            for (const auto &book : list.rosters.rosters)
+                table->updateTerminalFinishes(book.roster_options.roster_id);
+        tree = table->getTerminalsTreeData();
+    }
+    if (cache())
+        cache()->updateTermitsss_V2(tree);
+    if (!tree.rosters.list.empty() && masterCtrl())
+        masterCtrl()->push_msg(
+            RMessageTool::make_msg(RMessageTool::make_reply_header(answer.header), encoded(tree)));
+}
+
+void RRtcRostersMgrBusiness::updateIncreaseTerminal(const RMessageResponse_t &answer)
+{
+    slothjson::RRosters_Response_t list;
+    if (answer.result.code != 200 || !slothjson::load_from_string(answer.data, list) ||
+        list.rosters.rosters.empty() || !cache())
+        return;
+    const std::string before = encoded(cache()->selectTermitss_V2());
+    RRtcDataBaseTableForTerminal *table = getTerminalTable();
+    if (!table)
+        return;
+    table->updateTerminals(list.rosters);
+    const slothjson::RRostersMapData_t tree = table->getTerminalsTreeData();
+    if (encoded(tree) == before)
+        return;
+    cache()->updateTermitsss_V2(tree);
+    if (masterCtrl())
+        masterCtrl()->push_msg(
+            RMessageTool::make_msg(RMessageTool::make_reply_header(answer.header), encoded(tree)));
+}
+
+void RRtcRostersMgrBusiness::update_invite(const RMessage_t *) {}
+
+void RRtcRostersMgrBusiness::terminals_invite(const RMessage_t *msg)
+{
+    slothjson::RInviteMembers_t invite;
+    RRtc::RRazUvodaCache *c = cache();
+    if (!msg || !c || !slothjson::load_from_string(msg->data, invite))
+        return;
+    std::string ids;
+    for (const auto &p : invite.memberlist_t.rparticipants_t.participants)
+        ids += (ids.empty() ? "" : ",") + std::to_string(p.id);
+    slothjson::RSandripInviteReq_t req;
+    req.invite_t.appid = c->selectRestfulLoginReq().appid;
+    req.invite_t.token = c->selectRestfulLoginRsp().token;
+    req.invite_t.confId = c->selectRestfulJoinMeetingRsp().confid;
+    req.invite_t.secretKey = RRtc::RRazUvodaRestfulBusiness::kDefaultVersionKey;
+    req.invite_t.terName = invite.memberlist_t.username;
+    req.invite_t.msgType = invite.invite_type;
+    const int option = invite.memberlist_t.invitationuioption_t.parorter;
+    if (option == 1)
+        req.invite_t.rooms = ids;
+    else if (option == 2)
+        req.invite_t.participants = ids;
+    req.sendMsg = "1";
+    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRestfulThread *thread = ctrl ? ctrl->getRestfulThread() : nullptr;
+    if (!thread)
+        return;
+    thread->addRequst(RMessageTool::make_msg(msg->header, encoded(req)));
+    if (invite.isCallOnLine)
+        terminals_inviteOnLine(ids, invite.invite_type, option);
+}
+
+void RRtcRostersMgrBusiness::terminals_inviteOnLine(const std::string &, const std::string &msgType,
+                                                    int)
+{
+    RRtc::RRazUvodaCache *c = cache();
+    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRestfulThread *thread = ctrl ? ctrl->getRestfulThread() : nullptr;
+    if (!c || !thread)
+        return;
+    const slothjson::RSandripJoinMeetingRsp_t joined = c->selectRestfulJoinMeetingRsp();
+    slothjson::RSandripInviteOnLineReq_t req;
+    req.msgType = msgType;
+    req.confId = joined.confid;
+    req.confPws = joined.confpwd;
+    req.appid = c->selectRestfulLoginReq().appid;
+    req.token = c->selectRestfulLoginRsp().token;
+    req.secretKey = RRtc::RRazUvodaRestfulBusiness::kDefaultVersionKey;
+    req.companyId = joined.companyid;
+    thread->addRequst(RMessageTool::make_msg(
+        RMessageTool::make_client_msg_header("restfuls:inviteonline", 1), encoded(req)));
+}
+
 void RRtcRostersMgrBusiness::updateMemberDetail(const RMessageResponse_t &answer,
                                                 const RMessage_t &)
 {
@@ -797,6 +1019,10 @@ void RRtcRostersMgrBusiness::restfulResult(const std::string &call,
         updateIncreaseGroups(response, request);
     else if (call == "updateIncreaseMembers")
         updateIncreaseMembers(response, request);
+    else if (call == "updateTermitIds")
+        updateTermitIds(response);
+    else if (call == "updateIncreaseTerminal")
+        updateIncreaseTerminal(response);
     else if (call == "reloadRosterStart")
         reloadRosterStart();
     else

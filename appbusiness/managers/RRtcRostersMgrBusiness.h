@@ -23,6 +23,7 @@ namespace Zq::RAppBusiness {
 
 class RAppMasterControl;
 class RRtcDataBaseTableForRosterV2;
+class RRtcDataBaseTableForTerminal;
 class RRtcRosterLoadState;
 
 // The address-book manager: loads the address books the user may see from
@@ -55,6 +56,22 @@ public:
     virtual slothjson::RMessageResponse_t getMembers(const slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t getMembersDetailInfo(const slothjson::RMessage_t *msg);
     virtual slothjson::RMessageResponse_t getDictionaryinfo(const slothjson::RMessage_t *msg);
+    // ---- terminal address book ----
+    // After a password login: increments when the stored books are complete,
+    // otherwise the replacing full list.
+    void getTerminals(bool load);
+    void UpdateTermitList();
+    virtual void getTermitList();
+    virtual slothjson::RMessageResponse_t getTermitList(const slothjson::RMessage_t *msg);
+    void updateTermitIds(const slothjson::RMessageResponse_t &answer);
+    void updateIncreaseTerminal(const slothjson::RMessageResponse_t &answer);
+    // The invite options allow the terminal address book.
+    bool terminalsEnabled();
+
+    // Invitations from the invitation page: the service invitation, and the
+    // "call online" one when asked, both on the general REST thread.
+    virtual void update_invite(const slothjson::RMessage_t *msg);
+    virtual void terminals_invite(const slothjson::RMessage_t *msg);
 
     // Starts a load: differential when the store holds every address book
     // complete and `check` is true, full otherwise.
@@ -115,6 +132,10 @@ private:
     void pushRosterLoadPercentMsg(const int &percent);
     void pushRosterFinishedMsg(const std::string &rid, bool fromDev, bool changed,
                                const slothjson::ROkError_t &result);
+    void sendTerminalList(int action);
+    void getIncreaseTermitList_V2();
+    RRtcDataBaseTableForTerminal *getTerminalTable();
+    void terminals_inviteOnLine(const std::string &ids, const std::string &msgType, int uiOption);
     void reportFailure(const std::string &rid, const slothjson::ROkError_t &result);
     void queue(const char *endpoint, const std::string &data, bool longTimer = false);
     void push(const char *endpoint, const char *to, const char *from, const std::string &data);

@@ -7,9 +7,12 @@
 #include "appbusiness/managers/RRtcAddressBookInterface.h"
 #include "appbusiness/managers/RRtcRosterLoadState.h"
 #include "appbusiness/managers/RRtcRostersMgrBusiness.h"
+#include "messages/RInviteMembers_t.h"
 #include "messages/RLoginResultParam_t.h"
 #include "messages/RRosterFinishedNotice_t.h"
+#include "messages/RRostersMapData_t.h"
 #include "messages/RSMSLoginParam_t.h"
+#include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
 
@@ -250,6 +253,82 @@ TEST_F(AddressBookLoad, TheUserInterfaceReadsTheLoadedBookThroughTheAddressBookF
     EXPECT_TRUE(none.getRostersResponse().list.empty());
     EXPECT_TRUE(none.getAllMembers().empty());
     EXPECT_TRUE(none.selectMembersByName("Carol", 0).searchInfos.empty());
+}
+
+TEST_F(AddressBookLoad, AnInvitationFromTheInvitationPageReachesTheService)
+{
+    logIn();
+    ASSERT_TRUE(finished().result.isok);
+    slothjson::RSandripJoinMeetingRsp_t joined;
+    joined.confid = "5001";
+    joined.confpwd = "";
+    cache()->updateRestfulJoinMeetingRsp(joined);
+    service.http()->clearRequests();
+
+    slothjson::RInviteMembers_t invite;
+    for (int id : {12, 7, 30}) {
+        slothjson::RParticipant_t p;
+        p.id = id;
+        invite.memberlist_t.rparticipants_t.participants.push_back(p);
+    }
+    invite.memberlist_t.invitationuioption_t.parorter = 2;
+    invite.memberlist_t.username = "Alice";
+    invite.invite_type = "1";
+    invite.isCallOnLine = true;
+    const RMessageResponse_t reply =
+        send("conferences:invite:terminalsinvite", 1, json(invite), "invitationplugin");
+    EXPECT_EQ(reply.result.code, 100u);
+
+    // Both invitations arrive, the plain one with the invitees in order.
+    auto seen = [this](const std::string &path) {
+        for (const auto &r : service.http()->requests())
+            if (r.path == path)
+                return r.body + "&" + r.query;
+        return std::string();
+    };
+    for (std::size_t n = 1; n <= 20; ++n) {
+        if (!seen("/api/v3/conference/invite").empty() &&
+            !seen("/api/v3/conference/inviteOnline").empty())
+            break;
+        ASSERT_TRUE(service.http()->waitForRequests(n, 20000));
+    }
+    const std::string plain = seen("/api/v3/conference/invite");
+    EXPECT_TRUE(plain.find("12%2C7%2C30") != std::string::npos ||
+                plain.find("12,7,30") != std::string::npos)
+        << plain;
+    EXPECT_FALSE(seen("/api/v3/conference/inviteOnline").empty());
+}
+
+TEST_F(AddressBookLoad, TheTerminalBookIsLoadedIntoItsTableAndPushed)
+{
+    logIn();
+    ASSERT_TRUE(finished().result.isok);
+    constexpr const char *kTerminals = "conferences:schedulemeeting:terminals";
+    ASSERT_TRUE(rosters()->terminalsEnabled());
+    // The login loads the terminal book: nothing stored yet, so the replacing
+    // full list, stored in the terminal table and pushed as a tree.
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor(kTerminals, push));
+    const auto tree = decoded<slothjson::RRostersMapData_t>(push.data);
+    EXPECT_FALSE(tree.rosters.list.empty());
+    EXPECT_FALSE(tree.datas.empty());
+    EXPECT_NE(push.data.find("Room A"), std::string::npos);
+    EXPECT_EQ(json(cache()->selectTermitss_V2()), push.data);
+
+    // Stored and complete now: the next start asks only for increments, and
+    // an unchanged book is not pushed again.
+    service.http()->clearRequests();
+    rosters()->getTerminals(true);
+    bool incremental = false;
+    for (std::size_t n = 1; n <= 20 && !incremental; ++n) {
+        ASSERT_TRUE(service.http()->waitForRequests(n, 20000));
+        for (const auto &r : service.http()->requests())
+            incremental = incremental || r.path == "/api/v3/terminal/groupDev" ||
+                          r.path == "/api/v3/terminal/roomDev";
+    }
+    EXPECT_TRUE(incremental);
+    for (const auto &r : service.http()->requests())
+        EXPECT_NE(r.path, "/api/v3/terminal/allRooms");
 }
 
 TEST(RosterProgress, TheFirstUnfinishedBookIsTheLowestId)

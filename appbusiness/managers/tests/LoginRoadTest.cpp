@@ -3,9 +3,14 @@
 #include "appbusiness/database/RRtcDataBaseManager.h"
 #include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
+#include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
 #include "messages/RADLoginParam_t.h"
+#include "messages/RCmdLoginData_t.h"
+#include "messages/RDownloadRecordRequest_t.h"
 #include "messages/RGetCheckCodeReq_t.h"
 #include "messages/RLoginResultParam_t.h"
+#include "messages/RRecordRequest_t.h"
+#include "messages/RRecords_Response_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSandripResult_t.h"
@@ -281,6 +286,92 @@ TEST_F(LoginRoad, TheSmsCodeRequestAndTheCompanyConfigurationComeBack)
     ASSERT_TRUE(pushes.waitFor("rrazuvoda:rapp:config:companyv3", push));
     EXPECT_EQ(decoded<slothjson::RRtcClientConfigRsp_t>(push.data).result.code, "200");
     EXPECT_EQ(cache()->selectClientConfigRsp_t().result.code, "200");
+}
+
+// The home page hands over a session by its token: it counts only once the
+// service has taken the token.
+TEST_F(LoginRoad, AHomePageTokenIsCheckedWithTheServiceFirst)
+{
+    logIn("alice", "alice-local-1");
+    const std::string token = loginResult().token;
+    ASSERT_FALSE(token.empty());
+    send("homepage:quit", 1, "{}", "homepageplugin");
+    ASSERT_EQ(cache()->getAppState(), 1);
+
+    struct Case
+    {
+        const char *label;
+        std::string token;
+        bool accepted;
+    };
+    const Case cases[] = {{"the service's token", token, true},
+                          {"a made-up token", "not-a-token", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        send("homepage:quit", 1, "{}", "homepageplugin");
+        slothjson::RCmdLoginData_t data;
+        data.domain = address;
+        data.account = "alice";
+        data.suid = "1001";
+        data.restful.token = c.token;
+        data.restful.appId = "local-app";
+        const std::size_t before = pushes.texts().size();
+        EXPECT_EQ(send("app:cmd:loginhomepage", 1, json(data), "homepageplugin").result.code, 100u);
+        // Not logged in on the word of the caller alone.
+        RMessage_t push;
+        ASSERT_TRUE(pushes.waitFor(
+            "app:cmd:loginhomepage", push, [](const RMessage_t &) { return true; }, before));
+        const auto result = decoded<slothjson::RLoginResultParam_t>(push.data);
+        EXPECT_EQ(result.code == "200", c.accepted) << result.code;
+        EXPECT_EQ(cache()->getAppState() == 2, c.accepted);
+        EXPECT_EQ(push.data.find(c.token), std::string::npos);
+        if (!c.accepted) {
+            EXPECT_TRUE(cache()->selectRestfulLoginRsp().token.empty());
+        }
+    }
+}
+
+TEST_F(LoginRoad, TheRecordingListIsPushedOnlyWhenItChanged)
+{
+    constexpr const char *kRecords = "rrazuvoda:Record:Records";
+    logIn("alice", "alice-local-1");
+    ASSERT_EQ(loginResult().code, "200");
+    // The login asks for the list; alice's one recording is new, so it is pushed.
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor(kRecords, push));
+    const auto list = decoded<slothjson::RRecords_Response_t>(push.data);
+    ASSERT_EQ(list.data.list.size(), 1u);
+    auto *records = facade->masterControl()->getRecordsMgr();
+    EXPECT_EQ(records->selectRecordList().data.list.size(), 1u);
+
+    // Asking again answers the kept list at once; the same answer is not
+    // pushed a second time. The forgetting refresh behind it on the same
+    // thread is pushed, so once two list pushes are in, the first request's
+    // answer has been handled without one.
+    slothjson::RRecordRequest_t again;
+    again.dateTime = Zq::RAppBusiness::RRtcRecordsMgrBusiness::getTimeStampBeforeNow();
+    again.pageSize = 1000;
+    again.pageCurrent = 1;
+    const RMessageResponse_t kept = send(kRecords, 0, json(again), "livelistplugin");
+    EXPECT_EQ(kept.result.code, 100u);
+    EXPECT_EQ(decoded<slothjson::RRecords_Response_t>(kept.data).data.list.size(), 1u);
+    records->getRecords(true);
+    pushes.waitForCount(kRecords, 2, [](const RMessage_t &) { return true; });
+    std::size_t listPushes = 0;
+    for (const RMessage_t &m : pushes.pushes())
+        if (m.header.endpoint == kRecords)
+            ++listPushes;
+    EXPECT_EQ(listPushes, 2u);
+
+    slothjson::RDownloadRecordRequest_t download;
+    download.taskId = "task-1";
+    EXPECT_EQ(
+        send("rrazuvoda:Record:id:downloadurl", 0, json(download), "livelistplugin").result.code,
+        100u);
+    ASSERT_TRUE(pushes.waitFor("rrazuvoda:Record:id:downloadurl", push));
+    EXPECT_FALSE(decoded<slothjson::RSingleValue_string_t>(push.data).value.empty());
+    EXPECT_EQ(send("rrazuvoda:Record:id:downloadurl", 0, "not json", "livelistplugin").result.code,
+              1001u);
 }
 
 TEST(Facade, CallbacksAreRegisteredOnceAndNullIsIgnored)
