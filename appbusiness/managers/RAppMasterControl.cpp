@@ -11,6 +11,8 @@
 #include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
 #include "appbusiness/managers/RRtcRosterLoadState.h"
 #include "appbusiness/managers/RRtcRostersMgrBusiness.h"
+#include "appbusiness/managers/RRtcWebSocketForCloud.h"
+#include "brokers/RWebSocketFactory.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRtcAppConfig.h"
@@ -129,6 +131,10 @@ RAppMasterControl::~RAppMasterControl()
     m_config.reset();
     m_appConfig.reset();
     m_cacheSeam.reset();
+    {
+        RMutexLocker lock(m_settingLock);
+        m_cloud.reset();
+    }
     setCache(nullptr);
 }
 
@@ -167,6 +173,21 @@ void RAppMasterControl::setSetting(const RBrokerSetting &setting)
     if (&setting == &m_setting)
         return;
     m_setting = setting;
+    initWebSocketClientForCloud();
+}
+
+void RAppMasterControl::initWebSocketClientForCloud()
+{
+    auto *factory = dynamic_cast<RWebSocketFactory *>(
+        m_setting.getBroker(RWebSocketFactory::getClassNameStatic()));
+    if (factory && !m_cloud)
+        m_cloud = std::make_unique<RRtcWebSocketForCloud>(this, factory);
+}
+
+RRtcWebSocketForCloud *RAppMasterControl::clientForCloud() const
+{
+    RMutexLocker lock(m_settingLock);
+    return m_cloud.get();
 }
 
 RBrokerSetting RAppMasterControl::setting()

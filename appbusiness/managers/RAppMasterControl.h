@@ -39,6 +39,7 @@ class RAppRestfulCalls;
 class RRtcDataBaseMgrBusiness;
 class RRtcLoginMgrBusiness;
 class RRtcRecordsMgrBusiness;
+class RRtcWebSocketForCloud;
 class RRtcRosterLoadState;
 class RRtcRostersMgrBusiness;
 
@@ -82,6 +83,9 @@ public:
     RRtc::RRtcConfigMgrBusiness *configMgr() const { return m_config.get(); }
     RRtcLoginMgrBusiness *getLoginMgrBusiness() const { return m_login.get(); }
     RRtcRostersMgrBusiness *getRosterMgrBusiness() const { return m_rosters.get(); }
+    // The cloud push client, made once a broker setting with a websocket
+    // factory is in; null before.
+    RRtcWebSocketForCloud *clientForCloud() const;
     RRtcRecordsMgrBusiness *getRecordsMgr() const { return m_records.get(); }
     RRtcRosterLoadState *rosterLoadState() const { return m_rosterState.get(); }
     RRtcDataBaseMgrBusiness *getDbBrokerMgrBusiness() const { return m_db.get(); }
@@ -116,8 +120,11 @@ private:
 
     class CacheSeam;
 
+    void initWebSocketClientForCloud() ZQ_REQUIRES(m_settingLock);
+
     mutable RMutex m_settingLock;
     RBrokerSetting m_setting ZQ_GUARDED_BY(m_settingLock);
+    std::unique_ptr<RRtcWebSocketForCloud> m_cloud ZQ_GUARDED_BY(m_settingLock);
 
     // Created in this order, destroyed in the reverse one (members below).
     std::unique_ptr<CacheSeam> m_cacheSeam;

@@ -4,6 +4,7 @@
 #include "appbusiness/managers/RRtcLoginMgrBusiness.h"
 
 #include "appbusiness/managers/RAppMasterControl.h"
+#include "appbusiness/managers/RRtcWebSocketForCloud.h"
 #include "messages/PelmarkLists_t.h"
 #include "messages/RADLoginParam_t.h"
 #include "messages/RCmdConfData_t.h"
@@ -450,12 +451,12 @@ std::string RRtcLoginMgrBusiness::getServerAddress()
 
 void RRtcLoginMgrBusiness::ConnectWs()
 {
-    // The application business keeps no push connection of its own: the
-    // main program's bridge hands every service push to the dispatcher.
-    RRtc::RRazUvodaCache *c = cache();
-    if (c)
-        rtraceLog(1, "RRtcLoginMgrBusiness::ConnectWs address length:{0}",
-                  c->selectServiceId().size());
+    // The client opens nothing: the main program's bridge hands every
+    // service push in.
+    RAppMasterControl *ctrl = appCtrl();
+    RRtcWebSocketForCloud *client = ctrl ? ctrl->clientForCloud() : nullptr;
+    if (client && cache())
+        client->connectTo(cache()->selectServiceId());
 }
 
 void RRtcLoginMgrBusiness::ConnectWs(const std::string &json)
@@ -475,6 +476,9 @@ void RRtcLoginMgrBusiness::ConnectWs(const std::string &json)
 
 void RRtcLoginMgrBusiness::disConnectWs()
 {
+    RAppMasterControl *ctrl = appCtrl();
+    if (RRtcWebSocketForCloud *client = ctrl ? ctrl->clientForCloud() : nullptr)
+        client->r_disconnected();
     if (cache())
         cache()->updateAppState(1);
 }

@@ -4,6 +4,7 @@
 #include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
 #include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
+#include "appbusiness/managers/RRtcWebSocketForCloud.h"
 #include "messages/RADLoginParam_t.h"
 #include "messages/RCmdLoginData_t.h"
 #include "messages/RDownloadRecordRequest_t.h"
@@ -17,6 +18,7 @@
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
 #include "messages/RUserOptions_t.h"
+#include "rtcbusiness/hub/RWebSocketFactoryPP.h"
 
 #include <QFileInfo>
 
@@ -372,6 +374,36 @@ TEST_F(LoginRoad, TheRecordingListIsPushedOnlyWhenItChanged)
     EXPECT_FALSE(decoded<slothjson::RSingleValue_string_t>(push.data).value.empty());
     EXPECT_EQ(send("rrazuvoda:Record:id:downloadurl", 0, "not json", "livelistplugin").result.code,
               1001u);
+}
+
+// The push client opens nothing: it exists once the program's setting brings
+// a websocket factory, accepts any address, and a disconnect logs the user out.
+TEST_F(LoginRoad, ThePushClientAcceptsAndOpensNothing)
+{
+    EXPECT_EQ(facade->masterControl()->clientForCloud(), nullptr);
+    EXPECT_EQ(send("rrazuvoda:rapp:login:connectwsserver", 1, "").result.code, 100u);
+    Zq::RRtc::RWebSocketFactoryPP sockets;
+    Zq::RBrokerSetting setting;
+    setting.appendBroker(&factory);
+    setting.appendBroker(&sockets);
+    facade->setSetting(setting);
+    auto *client = facade->masterControl()->clientForCloud();
+    ASSERT_NE(client, nullptr);
+    EXPECT_TRUE(client->connectTo(""));
+    EXPECT_TRUE(client->connectTo("wss://127.0.0.1:1/ws"));
+    logIn("alice", "alice-local-1");
+    ASSERT_EQ(loginResult().code, "200");
+    const std::size_t connections = service.http()->connectionCount();
+    EXPECT_EQ(send("rrazuvoda:rapp:login:connectwsserver", 1, "").result.code, 100u);
+    EXPECT_EQ(service.http()->connectionCount(), connections);
+    EXPECT_EQ(send("rrazuvoda:rapp:login:connectwsserver", 2, "").result.code, 100u);
+    EXPECT_EQ(cache()->getAppState(), 1);
+    // The same client after another setting.
+    facade->setSetting(setting);
+    EXPECT_EQ(facade->masterControl()->clientForCloud(), client);
+    Zq::RBrokerSetting plain;
+    plain.appendBroker(&factory);
+    facade->setSetting(plain);
 }
 
 TEST(Facade, CallbacksAreRegisteredOnceAndNullIsIgnored)
