@@ -3,7 +3,15 @@
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/meeting/MeetingWidget.h"
 
+#include "messages/RMessageResponse_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
+#include "messages/RRtcLoginUserData_t.h"
+#include "plugins/meeting/pages/JoinMeetingPage.h"
+#include "plugins/meeting/widgets/MeetingHistoryWidget.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <QTest>
 
@@ -19,6 +27,41 @@ struct MeetingPage
     FakeBus bus;
     FakeConfig config{&bus};
     std::unique_ptr<Pelmark::MeetingWidget> page;
+    // The history file lies in the program folder's "db": each test program
+    // gets its own user id there, so programs run side by side never share
+    // a file, and the files go when the test ends.
+    slothjson::RRtcLoginUserData_t login = defaultLogin();
+
+    static slothjson::RRtcLoginUserData_t defaultLogin()
+    {
+        slothjson::RRtcLoginUserData_t user;
+        user.serveraddress = "https://history.test:8443";
+        user.suid = int(QCoreApplication::applicationPid());
+        return user;
+    }
+    static QString historyFile(const slothjson::RRtcLoginUserData_t &user)
+    {
+        return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/db"))
+            .filePath(Pelmark::historyDatabaseName(QString::fromStdString(user.serveraddress),
+                                                   user.suid) +
+                      QStringLiteral(".db"));
+    }
+
+    MeetingPage()
+    {
+        bus.replies["rrazuvoda:rapp:login:options"] = [this](const slothjson::RMessage_t &) {
+            slothjson::RMessageResponse_t response;
+            response.result.code = 100;
+            response.data = json(login);
+            return json(response);
+        };
+        QFile::remove(historyFile(login));
+    }
+    ~MeetingPage()
+    {
+        page.reset();
+        QFile::remove(historyFile(login));
+    }
 
     template <typename T> static std::string json(const T &record)
     {

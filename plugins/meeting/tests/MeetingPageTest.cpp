@@ -682,3 +682,81 @@ TEST(MeetingText, NumbersGroupByFourFromTheRight)
         EXPECT_EQ(groupMeetingNumber(QLatin1String(c.in)), QLatin1String(c.out)) << c.in;
     EXPECT_EQ(filterMeetingNumber(QStringLiteral("a-1 b@2\u00e9")), QStringLiteral("a1b@2"));
 }
+
+TEST_F(MeetingPageTest, HistoryIsStoredPerServerAndSurvivesTheNextStart)
+{
+    slothjson::RRtcLoginUserData_t other = login;
+    other.serveraddress = "https://other.test:9443";
+    QFile::remove(historyFile(other));
+    build();
+    MeetingHistoryWidget *history = page->joinPage()->historyWidget();
+    EXPECT_EQ(history->databasePath(), historyFile(login));
+    page->joinPage()->addMeetingRecord(QStringLiteral("1001"), QStringLiteral("First server"),
+                                       QStringLiteral("2026.12.19 09:00:00"),
+                                       QStringLiteral("00:00"));
+    EXPECT_TRUE(page->joinPage()->updateMeetingRecord(
+        QStringLiteral("1001"), QStringLiteral("First server"),
+        QStringLiteral("2026.12.19 09:00:00"), QStringLiteral("01:05:30")));
+
+    // The same user on another server sees none of it.
+    const slothjson::RRtcLoginUserData_t first = login;
+    login = other;
+    page->updateWidget();
+    EXPECT_EQ(history->databasePath(), historyFile(other));
+    EXPECT_TRUE(history->records().isEmpty());
+    page->joinPage()->addMeetingRecord(QStringLiteral("2002"), QStringLiteral("Second server"),
+                                       QStringLiteral("2026.12.19 10:00:00"),
+                                       QStringLiteral("00:00"));
+
+    // A new start on the first server reads its records back.
+    login = first;
+    build();
+    const auto records = page->joinPage()->historyWidget()->records();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].confId, QStringLiteral("1001"));
+    EXPECT_EQ(records[0].duration, QStringLiteral("01:05:30"));
+    page.reset();
+    QFile::remove(historyFile(other));
+}
+
+TEST_F(MeetingPageTest, HistoryKeepsOneEntryPerNumberNewestFirst)
+{
+    build();
+    JoinMeetingPage *join = page->joinPage();
+    join->addMeetingRecord(QStringLiteral("1"), QStringLiteral("a"),
+                           QStringLiteral("2026.12.19 08:00:00"), QStringLiteral("00:00"));
+    join->addMeetingRecord(QStringLiteral("2"), QStringLiteral("b"),
+                           QStringLiteral("2026.12.19 09:00:00"), QStringLiteral("00:00"));
+    join->addMeetingRecord(QStringLiteral("1"), QStringLiteral("a again"),
+                           QStringLiteral("2026.12.19 10:00:00"), QStringLiteral("00:00"));
+    EXPECT_TRUE(join->historyWidget()->durationTimerRuns());
+    auto records = join->historyWidget()->records();
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0].name, QStringLiteral("a again"));
+    EXPECT_EQ(records[1].name, QStringLiteral("b"));
+    // Emptied and reloaded from the file, as each page update does.
+    const QString path = join->historyWidget()->databasePath();
+    join->clearHistory(false);
+    EXPECT_TRUE(join->historyWidget()->records().isEmpty());
+    join->initDB(path);
+    records = join->historyWidget()->records();
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0].confId, QStringLiteral("1"));
+    // A number never recorded changes nothing and is not an error.
+    EXPECT_TRUE(join->updateMeetingRecord(QStringLiteral("9"), QString(), QString(), QString()));
+    EXPECT_EQ(join->historyWidget()->records().size(), 2);
+}
+
+TEST(MeetingText, HistoryDurationsReadAsHoursAndMinutes)
+{
+    const struct
+    {
+        const char *stored, *shown;
+    } cases[] = {{"00:00", "Duration: 0Minute"},         {"00:00:00", "Duration: 0Minute"},
+                 {"00:05:00", "Duration: 5Minute"},      {"00:05:01", "Duration: 6Minute"},
+                 {"01:05:30", "Duration: 1hour6Minute"}, {"26:00:00", "Duration: 26hour0Minute"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(MeetingHistoryWidget::durationText(QLatin1String(c.stored)),
+                  QLatin1String(c.shown))
+            << c.stored;
+}

@@ -17,8 +17,10 @@
 #include "messages/PelmarkLists_t.h"
 #include "messages/RConfHasPwdRsp_t.h"
 #include "messages/RExclusiveConfId_t.h"
+#include "messages/RMessageResponse_t.h"
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
+#include "messages/RRtcLoginUserData_t.h"
 #include "testsupport/TestMain.h"
 
 #include <QDir>
@@ -29,6 +31,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,8 @@ struct MeetingOnScreen : ::testing::Test
     std::unique_ptr<HomePage> home;
     std::unique_ptr<Pelmark::Jolvern> meeting;
     Pelmark::MeetingWidget *page = nullptr;
+    slothjson::RRtcLoginUserData_t login;
+    QTranslator english;
 
     void SetUp() override
     {
@@ -88,6 +93,19 @@ struct MeetingOnScreen : ::testing::Test
         bus.replies["rrazuvoda:rapp:action:personalinfo"] = [info](const slothjson::RMessage_t &) {
             return json(info);
         };
+        // The history file of this program run only (see the page tests).
+        login.serveraddress = "https://screens.test:8443";
+        login.suid = int(QCoreApplication::applicationPid());
+        QFile::remove(historyFile());
+        bus.replies["rrazuvoda:rapp:login:options"] = [this](const slothjson::RMessage_t &) {
+            slothjson::RMessageResponse_t response;
+            response.data = json(login);
+            return json(response);
+        };
+        // The page in English, as the program shows it.
+        ASSERT_TRUE(english.load(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
+                                     .filePath(QStringLiteral("translations/meeting.en_CN.qm"))));
+        QCoreApplication::installTranslator(&english);
         home = std::make_unique<HomePage>(&config);
         slothjson::RPluginLoadedInfo_t loaded;
         loaded.meetingDllIsLoader = true;
@@ -111,6 +129,16 @@ struct MeetingOnScreen : ::testing::Test
         home.reset();
         meeting.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QFile::remove(historyFile());
+        QCoreApplication::removeTranslator(&english);
+    }
+
+    QString historyFile() const
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/db/") +
+               Pelmark::historyDatabaseName(QString::fromStdString(login.serveraddress),
+                                            login.suid) +
+               QStringLiteral(".db");
     }
 };
 
@@ -143,6 +171,8 @@ TEST_F(MeetingOnScreen, TheMeetingTileShowsTheJoinPage)
     EXPECT_TRUE(near(colourAt(shot, home.get(), button, QPoint(10, 10)), QColor(0x26, 0x68, 0xFD)));
     // The selected navigation entry is the join entry.
     EXPECT_EQ(page->navigation()->currentRow(), 0);
+    EXPECT_EQ(page->navigation()->item(0)->text(), QStringLiteral("Join Meeting"));
+    EXPECT_EQ(button->text(), QStringLiteral("Join Meeting"));
     EXPECT_EQ(page->joinPage()->historyWidget()->list()->count(), 2);
 }
 

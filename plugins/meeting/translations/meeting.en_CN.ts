@@ -1,0 +1,242 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Pelmark::MeetingWidget</name>
+    <message>
+        <source>join meeting</source>
+        <translation>Join Meeting</translation>
+    </message>
+    <message>
+        <source>start meeting</source>
+        <translation>Start Meeting</translation>
+    </message>
+    <message>
+        <source>Schedult meeting</source>
+        <translation>Schedule Meeting</translation>
+    </message>
+    <message>
+        <source>meet list</source>
+        <translation>Meeting List</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>meeting</source>
+        <translation>'s meeting</translation>
+    </message>
+    <message>
+        <source>Server connection exception</source>
+        <translation>Server connection exception</translation>
+    </message>
+    <message>
+        <source>Enter meeting failed</source>
+        <translation>Failed to join the meeting</translation>
+    </message>
+    <message>
+        <source>delete successed</source>
+        <translation>Meeting deleted</translation>
+    </message>
+    <message>
+        <source>delete failed</source>
+        <translation>The meeting could not be deleted</translation>
+    </message>
+    <message>
+        <source>invite info has copy</source>
+        <translation>Invitation copied</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::JoinMeetingPage</name>
+    <message>
+        <source>join meeting</source>
+        <translation>Join Meeting</translation>
+    </message>
+    <message>
+        <source>return meeting</source>
+        <translation>Return to Meeting</translation>
+    </message>
+    <message>
+        <source>Please enter the conference number</source>
+        <translation>Enter the meeting number</translation>
+    </message>
+    <message>
+        <source>Mute on joining</source>
+        <translation>Mute on joining</translation>
+    </message>
+    <message>
+        <source>Membership turns off the camera</source>
+        <translation>Camera off on joining</translation>
+    </message>
+    <message>
+        <source>Disconnect Audio</source>
+        <translation>Disconnect audio</translation>
+    </message>
+    <message>
+        <source>meeting password</source>
+        <translation>Meeting password</translation>
+    </message>
+    <message>
+        <source>Please input meeting password</source>
+        <translation>Enter the meeting password</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Warm prompt</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>The audio device is disconnected, and you will not be able to speak or hear the in-meeting sound. If necessary, you can manually connect the audio in the meeting to recover.</source>
+        <translation>With the audio devices disconnected you can neither speak nor hear the meeting. You can connect the audio again from inside the meeting.</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::StartMeetingPage</name>
+    <message>
+        <source>start meeting</source>
+        <translation>Start Meeting</translation>
+    </message>
+    <message>
+        <source>return meeting</source>
+        <translation>Return to Meeting</translation>
+    </message>
+    <message>
+        <source>My exclusive conference number</source>
+        <translation>My personal meeting number</translation>
+    </message>
+    <message>
+        <source>No dedicated conference number is specified. The system will assign it to you randomly;</source>
+        <translation>No personal meeting number is set; the system assigns one at random.</translation>
+    </message>
+    <message>
+        <source>Personal Information Settings</source>
+        <translation>Personal information settings</translation>
+    </message>
+    <message>
+        <source>Mute on joining</source>
+        <translation>Mute on joining</translation>
+    </message>
+    <message>
+        <source>Membership turns off the camera</source>
+        <translation>Camera off on joining</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::MeetListWidget</name>
+    <message>
+        <source>meet list</source>
+        <translation>Meeting List</translation>
+    </message>
+    <message>
+        <source>Conference list is empty</source>
+        <translation>No meetings scheduled</translation>
+    </message>
+    <message>
+        <source>loading,Please later...</source>
+        <translation>Loading, please wait…</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Back</translation>
+    </message>
+    <message>
+        <source>join meeting</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>join</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Meet List(</source>
+        <translation>All meetings (</translation>
+    </message>
+    <message>
+        <source>I arranged(</source>
+        <translation>Scheduled by me (</translation>
+    </message>
+    <message>
+        <source>Meeting number: </source>
+        <translation>Meeting number: </translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>Time: </translation>
+    </message>
+    <message>
+        <source>Host: </source>
+        <translation>Host: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Password: </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>You are already in the meeting</source>
+        <translation>You are already in a meeting</translation>
+    </message>
+    <message>
+        <source>Delete meeting</source>
+        <translation>Delete meeting</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the meeting &quot;%1&quot;?</source>
+        <translation>Delete the meeting &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::MeetingHistoryWidget</name>
+    <message>
+        <source>Meeting history</source>
+        <translation>Recent meetings</translation>
+    </message>
+    <message>
+        <source>No minutes yet</source>
+        <translation>No meetings joined yet</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation> h </translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation> min</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::ScheduleMeeting</name>
+    <message>
+        <source>Schedult meeting</source>
+        <translation>Schedule Meeting</translation>
+    </message>
+    <message>
+        <source>Scheduling from this page is not available yet.</source>
+        <translation>Scheduling from this page is not available yet.</translation>
+    </message>
+</context>
+</TS>
