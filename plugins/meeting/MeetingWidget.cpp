@@ -389,8 +389,11 @@ void MeetingWidget::slot_listWidgetItemClicked(int index)
             m_schedulePage->showLeaveConfirm();
             return;
         }
-        if (key == QLatin1String(kScheduleKey) && m_schedulePage)
-            m_schedulePage->setStartTimeCheck(true);
+        if (key == QLatin1String(kScheduleKey)) {
+            setschemeetingpagedata();
+            if (m_schedulePage)
+                m_schedulePage->setStartTimeCheck(true);
+        }
     }
     // The start entry: the start options follow the personal settings.
     if (key == QLatin1String(kStartKey))
@@ -438,6 +441,11 @@ int MeetingWidget::createScheduleMeetingPage()
     m_schedulePage->setObjectName(QStringLiteral("ScheduleMeetingPage"));
     connect(m_schedulePage, &ScheduleMeeting::signal_titleBarButtonClicked, this,
             [this](int flag) { Q_EMIT titleBarClicked(flag); });
+    connect(m_schedulePage, &ScheduleMeeting::signal_schedulemeetingcommit, this,
+            &MeetingWidget::slot_schedulemeetingcommit);
+    connect(m_schedulePage, &ScheduleMeeting::signal_determine, this,
+            &MeetingWidget::slot_determine);
+    connect(m_schedulePage, &ScheduleMeeting::signal_cancle, this, &MeetingWidget::slot_cancle);
     m_schedulePage->setSubject(m_nickname + tr("meeting"));
     const int index = m_stack->count();
     m_stack->insertWidget(index, m_schedulePage);
@@ -467,6 +475,51 @@ int MeetingWidget::createMeetListWidgetPage()
     m_stack->insertWidget(index, m_listPage);
     m_pageMap.insert(QLatin1String(kListKey), index);
     return index;
+}
+
+void MeetingWidget::setschemeetingpagedata()
+{
+    getPersonalInfo();
+    if (!m_schedulePage)
+        return;
+    const QDateTime start = QDateTime::currentDateTime().addSecs(300);
+    const QDateTime end = start.addSecs(7200);
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm");
+    const QString subject = m_nickname + tr("meeting");
+    m_schedulePage->setStartDateTime(start.toString(QStringLiteral("yyyy-MM-dd")),
+                                     start.toString(QStringLiteral("HH:mm")));
+    m_schedulePage->setSubject(subject);
+    m_schedulePage->initDefaults(subject, start.toString(format), end.toString(format));
+    m_schedulePage->setStartTime(start.toString(QStringLiteral("HH:mm")));
+}
+
+void MeetingWidget::slot_schedulemeetingcommit(const slothjson::PelmarkListDetial_t &detial)
+{
+    m_lastCommitted = detial;
+    qDebug() << "slot_schedulemeetingcommit:";
+    send("meetlistplugin", "conferences:meetlist:id", "razuvoda", "meetlistplugin", 0,
+         MeetListWidget::modifyRequest(Messages::readAppId(), detial));
+}
+
+void MeetingWidget::slot_determine()
+{
+    m_stack->setCurrentIndex(m_currentPageIndex);
+    for (auto it = m_pageMap.cbegin(); it != m_pageMap.cend(); ++it)
+        if (it.value() == m_currentPageIndex) {
+            m_currentPageKey = it.key();
+            break;
+        }
+    if (m_schedulePage) {
+        m_schedulePage->resetForm();
+        m_schedulePage->setParticipantsModified(false);
+        m_schedulePage->setRoomsModified(false);
+    }
+}
+
+void MeetingWidget::slot_cancle()
+{
+    // The schedule entry's row, looked up by its key.
+    m_list->setCurrentIndex(m_navKeys.indexOf(QLatin1String(kScheduleKey)));
 }
 
 void MeetingWidget::translatorUI(bool isChinese)
@@ -875,6 +928,25 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             } else {
                 m_listPage->showListFailed();
             }
+        }
+    } else if (endpoint == "conferences:meetlist:id" && m_listEntry && action == 0) {
+        slothjson::RSandripMeetListResponse_t answer;
+        decode(data, answer);
+        if (answer.result.code == "200") {
+            if (m_schedulePage)
+                m_schedulePage->resetForm();
+            const int index = createMeetListWidgetPage();
+            if (index >= 0)
+                m_stack->setCurrentIndex(index);
+            if (m_listPage)
+                m_listPage->selectArrangedTab();
+            m_list->setCurrentIndex(m_navKeys.indexOf(QLatin1String(kListKey)));
+            m_currentPageKey = QLatin1String(kListKey);
+            showTipWidget(tr("create sucessed"), 1);
+        } else {
+            showTipWidget(answer.result.des.empty() ? tr("create failed")
+                                                    : QString::fromStdString(answer.result.des),
+                          2);
         }
     } else if (endpoint == "conferences:meetlist:id" && m_listEntry && action == 2) {
         slothjson::RSandripMeetListResponse_t answer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/PelmarkListDetial_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
 #include "messages/RRtcLoginUserData_t.h"
@@ -78,6 +79,9 @@ public Q_SLOTS:
     void slot_searchBtnClicked();
     void slot_systemgeosettingclicked(bool checked);
     void slot_returnMeeting();
+    void slot_schedulemeetingcommit(const slothjson::PelmarkListDetial_t &detial);
+    void slot_determine();
+    void slot_cancle();
     void timeoutHQ();
 
 protected:
@@ -92,6 +96,7 @@ private:
     int createStartMeetingPage();
     int createScheduleMeetingPage();
     int createMeetListWidgetPage();
+    void setschemeetingpagedata();
     void translatorUI(bool isChinese);
     void applyJoinDefaults();
     void applyStartDefaults();
@@ -154,6 +159,7 @@ private:
     QTimer *m_refreshTimer = nullptr;
     QString m_nickname;
     slothjson::RRtcClientConfigRsp_t m_companyConfig;
+    slothjson::PelmarkListDetial_t m_lastCommitted;
 };
 
 // "hh:mm:ss" of a span in milliseconds; spans of a day or more count the

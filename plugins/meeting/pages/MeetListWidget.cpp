@@ -58,6 +58,24 @@ std::string MeetListWidget::operatorRequest(const QString &appId, const QString 
     return QJsonDocument(request).toJson(QJsonDocument::Compact).toStdString();
 }
 
+std::string MeetListWidget::modifyRequest(const QString &appId,
+                                          const slothjson::PelmarkListDetial_t &detail)
+{
+    slothjson::RRestfulRequestHead_t head;
+    head.appId = appId.toStdString();
+    std::string headText;
+    std::string detailText;
+    if (!slothjson::dump_to_string(head, headText) ||
+        !slothjson::dump_to_string(detail, detailText))
+        return std::string();
+    QJsonObject request;
+    request.insert(QStringLiteral("head"),
+                   QJsonDocument::fromJson(QByteArray::fromStdString(headText)).object());
+    request.insert(QStringLiteral("data"),
+                   QJsonDocument::fromJson(QByteArray::fromStdString(detailText)).object());
+    return QJsonDocument(request).toJson(QJsonDocument::Compact).toStdString();
+}
+
 MeetListWidget::MeetListWidget(QWidget *parent)
     : QWidget(parent)
 {

@@ -38,6 +38,9 @@ public:
 
     // The JSON text of a delete or read request for one meeting.
     static std::string operatorRequest(const QString &appId, const QString &confId);
+    // The JSON text of a create or edit request carrying the whole meeting.
+    static std::string modifyRequest(const QString &appId,
+                                     const slothjson::PelmarkListDetial_t &detail);
 
     void clearLists();
     void showLoading();

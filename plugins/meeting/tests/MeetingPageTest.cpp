@@ -12,6 +12,7 @@
 #include "messages/RJoinMeetingInfo_t.h"
 #include "messages/RMeetingPageConfSummary_t.h"
 #include "messages/RMessageResult_t.h"
+#include "messages/RPersonalInfo_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
 #include "messages/RStartMeetingParam_t.h"
 #include "platform/corelib/RLog.h"
@@ -30,13 +31,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 
@@ -759,4 +765,153 @@ TEST(MeetingText, HistoryDurationsReadAsHoursAndMinutes)
         EXPECT_EQ(MeetingHistoryWidget::durationText(QLatin1String(c.stored)),
                   QLatin1String(c.shown))
             << c.stored;
+}
+
+namespace {
+
+// The schedule page as the schedule entry opens it, for "now".
+ScheduleMeeting *openSchedule(MeetingWidget &page)
+{
+    const int row = page.navigationKeys().indexOf(QStringLiteral("Schedult meeting"));
+    page.slot_listWidgetItemClicked(row);
+    return page.schedulePage();
+}
+
+} // namespace
+
+TEST_F(MeetingPageTest, AScheduledMeetingIsSentAndTheListShowsItAfterTheAnswer)
+{
+    slothjson::RPersonalInfo_t me;
+    me.nickname = "Alice";
+    bus.replies["rrazuvoda:rapp:action:personalinfo"] = [me](const slothjson::RMessage_t &) {
+        return json(me);
+    };
+    build();
+    ScheduleMeeting *form = openSchedule(*page);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(page->pageStack()->currentWidget(), form);
+    EXPECT_EQ(form->subject(), QStringLiteral("Alicemeeting"));
+    EXPECT_FALSE(form->hasUnsavedChanges()) << "the defaults are not a change";
+    EXPECT_EQ(form->hoursBox()->currentText(), QStringLiteral("02"));
+
+    form->subjectEdit()->setText(QStringLiteral("Roadmap <review>"));
+    const QDateTime start = QDateTime::currentDateTime().addDays(1);
+    form->dateEdit()->setDate(start.date());
+    form->timeEdit()->setTime(QTime(15, 30));
+    form->setDuration(1, 45);
+    form->passwordCheck()->setChecked(true);
+    form->passwordEdit()->setText(QStringLiteral("4321"));
+    QTest::mouseClick(form->commitButton(), Qt::LeftButton);
+    const auto creates = bus.sentTo("conferences:meetlist:id");
+    ASSERT_EQ(creates.size(), 1u);
+    EXPECT_EQ(creates[0].header.action, 0);
+    EXPECT_EQ(creates[0].header.to, "razuvoda");
+    const QJsonObject request =
+        QJsonDocument::fromJson(QByteArray::fromStdString(creates[0].data)).object();
+    slothjson::PelmarkListDetial_t sent;
+    ASSERT_TRUE(slothjson::load_from_string(
+        QJsonDocument(request.value(QStringLiteral("data")).toObject()).toJson().toStdString(),
+        sent));
+    EXPECT_EQ(sent.meetlist.meetoption.confName, "Roadmap <review>");
+    EXPECT_EQ(sent.meetlist.meetoption.confPwd, "4321");
+    const QString day = start.date().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(sent.meetlist.meetingtime.starttime,
+              (day + QStringLiteral(" 15:30:00")).toStdString());
+    EXPECT_EQ(sent.meetlist.meetingtime.endTime, (day + QStringLiteral(" 17:15:00")).toStdString());
+
+    slothjson::RSandripMeetListResponse_t answer;
+    answer.result.code = "200";
+    answer.confid = "c-new";
+    bus.push("conferences:meetlist:id", json(answer), "app", 0);
+    ASSERT_NE(page->listPage(), nullptr);
+    EXPECT_EQ(page->pageStack()->currentWidget(), page->listPage());
+    EXPECT_EQ(page->navigation()->currentRow(), 3);
+    EXPECT_EQ(page->currentPageKey(), QStringLiteral("meet list"));
+    EXPECT_EQ(page->listPage()->currentTab(), 1) << "the meetings the user arranged";
+    EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("create sucessed"));
+    EXPECT_TRUE(form->subject().isEmpty()) << "the form starts over";
+    EXPECT_GE(bus.sentTo("conferences:meetlist:meets").size(), 1u) << "the list is fetched";
+
+    answer.result.code = "400";
+    answer.result.des = "Too many meetings";
+    bus.push("conferences:meetlist:id", json(answer), "app", 0);
+    EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("Too many meetings"));
+}
+
+TEST_F(MeetingPageTest, ScheduleTimeRules)
+{
+    build();
+    ScheduleMeeting *form = openSchedule(*page);
+    const QDateTime now(QDate(2026, 12, 19), QTime(12, 0));
+    struct Case
+    {
+        const char *what;
+        QDate date;
+        QTime time;
+        int hours, minutes;
+        bool accepted;
+        const char *tip;
+        const char *end;
+    };
+    const Case cases[] = {
+        {"an hour ago", QDate(2026, 12, 19), QTime(11, 0), 1, 0, false,
+         "The meeting should not start later than the current time", ""},
+        {"right now", QDate(2026, 12, 19), QTime(12, 0), 1, 0, false,
+         "The meeting should not start later than the current time", ""},
+        {"no length", QDate(2026, 12, 19), QTime(13, 0), 0, 0, false,
+         "The start time must be earlier than the end time", ""},
+        {"later today", QDate(2026, 12, 19), QTime(13, 0), 2, 0, true, "", "2026-12-19 15:00:00"},
+        {"across midnight", QDate(2026, 12, 19), QTime(23, 0), 3, 30, true, "",
+         "2026-12-20 02:30:00"},
+        {"the longest", QDate(2026, 12, 20), QTime(9, 0), 23, 55, true, "", "2026-12-21 08:55:00"},
+        {"midnight means soon", QDate(2026, 12, 19), QTime(0, 0), 1, 0, true, "",
+         "2026-12-19 13:05:00"},
+    };
+    for (const Case &c : cases) {
+        bus.sent.clear();
+        form->subjectEdit()->setText(QStringLiteral("Rules"));
+        form->dateEdit()->setDate(c.date);
+        form->timeEdit()->setTime(c.time);
+        form->setDuration(c.hours, c.minutes);
+        EXPECT_EQ(form->commit(now), c.accepted) << c.what;
+        const auto creates = bus.sentTo("conferences:meetlist:id");
+        if (c.accepted) {
+            ASSERT_EQ(creates.size(), 1u) << c.what;
+            EXPECT_NE(creates[0].data.find(std::string("\"endTime\":\"") + c.end + "\""),
+                      std::string::npos)
+                << c.what << ": " << creates[0].data;
+        } else {
+            EXPECT_TRUE(creates.empty()) << c.what;
+            ASSERT_NE(form->tipDialog(), nullptr);
+            EXPECT_EQ(form->tipDialog()->tipMessage(), QLatin1String(c.tip)) << c.what;
+        }
+    }
+    // The check can be switched off (as for an edited meeting).
+    form->setStartTimeCheck(false);
+    form->dateEdit()->setDate(QDate(2026, 12, 1));
+    form->timeEdit()->setTime(QTime(9, 0));
+    form->setDuration(1, 0);
+    EXPECT_TRUE(form->commit(now));
+}
+
+TEST_F(MeetingPageTest, LeavingAnUnsavedScheduleAsksFirst)
+{
+    build();
+    ScheduleMeeting *form = openSchedule(*page);
+    form->subjectEdit()->setText(QStringLiteral("Half typed"));
+    EXPECT_TRUE(form->hasUnsavedChanges());
+    clickEntry("join meeting");
+    EXPECT_EQ(page->pageStack()->currentWidget(), form) << "kept until the user answers";
+    auto *box = form->findChild<RConfirmBox *>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    Q_EMIT box->cancleButtonClicked();
+    EXPECT_EQ(page->navigation()->currentRow(), 2);
+    EXPECT_EQ(page->pageStack()->currentWidget(), form);
+
+    clickEntry("join meeting");
+    Q_EMIT box->okButtonClicked();
+    EXPECT_EQ(page->pageStack()->currentWidget(), page->joinPage());
+    EXPECT_EQ(page->currentPageKey(), QStringLiteral("join meeting"));
+    EXPECT_TRUE(form->subject().isEmpty()) << "the form was reset";
 }

@@ -8,6 +8,7 @@
 #include "plugins/meeting/MeetingWidget.h"
 #include "plugins/meeting/pages/JoinMeetingPage.h"
 #include "plugins/meeting/pages/MeetListWidget.h"
+#include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/pages/StartMeetingPage.h"
 #include "plugins/meeting/widgets/ListWidget.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
@@ -213,6 +214,21 @@ TEST_F(MeetingOnScreen, TheStartPageShowsTheOwnNumber)
     EXPECT_EQ(start->size(), QSize(280, 40));
     EXPECT_TRUE(near(colourAt(shot, home.get(), start, QPoint(6, 6)), QColor(0x26, 0x68, 0xFD)));
     EXPECT_EQ(page->startPage()->meetingNumberLabel()->text(), QStringLiteral("1234-5678-9012"));
+}
+
+TEST_F(MeetingOnScreen, TheScheduleFormStartsWithItsDefaults)
+{
+    clickEntry(2);
+    Pelmark::ScheduleMeeting *form = page->schedulePage();
+    ASSERT_NE(form, nullptr);
+    QTest::qWait(0);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->subject(), QStringLiteral("Alice's meeting"));
+    const QImage shot = capture(home.get(), "meeting-schedule");
+    QPushButton *commit = form->commitButton();
+    EXPECT_TRUE(commit->isVisible());
+    EXPECT_EQ(commit->text(), QStringLiteral("Schedule"));
+    EXPECT_TRUE(near(colourAt(shot, home.get(), commit, QPoint(6, 6)), QColor(0x26, 0x68, 0xFD)));
 }
 
 TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)

@@ -47,6 +47,14 @@
         <source>invite info has copy</source>
         <translation>Invitation copied</translation>
     </message>
+    <message>
+        <source>create sucessed</source>
+        <translation>Meeting scheduled</translation>
+    </message>
+    <message>
+        <source>create failed</source>
+        <translation>The meeting could not be scheduled</translation>
+    </message>
 </context>
 <context>
     <name>Pelmark::JoinMeetingPage</name>
@@ -235,8 +243,68 @@
         <translation>Schedule Meeting</translation>
     </message>
     <message>
-        <source>Scheduling from this page is not available yet.</source>
-        <translation>Scheduling from this page is not available yet.</translation>
+        <source>Subject</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Please inpute meeting Theme</source>
+        <translation>Enter the meeting subject</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Meeting password</source>
+        <translation>Meeting password</translation>
+    </message>
+    <message>
+        <source>Password for joining</source>
+        <translation>Password for joining</translation>
+    </message>
+    <message>
+        <source>Participant</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Participants can be invited from the contacts once they are available; the meeting is scheduled without them.</source>
+        <translation>Inviting participants from the contacts is not available yet; the meeting is scheduled without them.</translation>
+    </message>
+    <message>
+        <source>Commit</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>The meeting information has not been saved. Do you confirm leaving?</source>
+        <translation>The meeting has not been saved. Leave anyway?</translation>
+    </message>
+    <message>
+        <source>The meeting should not start later than the current time</source>
+        <translation>The meeting must start later than now</translation>
+    </message>
+    <message>
+        <source>The start time must be earlier than the end time</source>
+        <translation>The meeting must end after it starts</translation>
+    </message>
+    <message>
+        <source>Please input meeting password</source>
+        <translation>Enter the meeting password</translation>
     </message>
 </context>
 </TS>

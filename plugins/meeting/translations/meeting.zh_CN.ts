@@ -47,6 +47,14 @@
         <source>invite info has copy</source>
         <translation>邀请信息已复制</translation>
     </message>
+    <message>
+        <source>create sucessed</source>
+        <translation>预约成功</translation>
+    </message>
+    <message>
+        <source>create failed</source>
+        <translation>预约失败</translation>
+    </message>
 </context>
 <context>
     <name>Pelmark::JoinMeetingPage</name>
@@ -235,8 +243,68 @@
         <translation>预约会议</translation>
     </message>
     <message>
-        <source>Scheduling from this page is not available yet.</source>
-        <translation>暂不支持在此页面预约会议。</translation>
+        <source>Subject</source>
+        <translation>会议主题</translation>
+    </message>
+    <message>
+        <source>Please inpute meeting Theme</source>
+        <translation>请输入会议主题</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>会议时长</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Meeting password</source>
+        <translation>会议密码</translation>
+    </message>
+    <message>
+        <source>Password for joining</source>
+        <translation>入会密码</translation>
+    </message>
+    <message>
+        <source>Participant</source>
+        <translation>参会人</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Participants can be invited from the contacts once they are available; the meeting is scheduled without them.</source>
+        <translation>暂不支持从通讯录邀请参会人，会议将不带参会人预约。</translation>
+    </message>
+    <message>
+        <source>Commit</source>
+        <translation>预约</translation>
+    </message>
+    <message>
+        <source>The meeting information has not been saved. Do you confirm leaving?</source>
+        <translation>会议信息尚未保存，确认离开吗？</translation>
+    </message>
+    <message>
+        <source>The meeting should not start later than the current time</source>
+        <translation>会议开始时间不能早于当前时间</translation>
+    </message>
+    <message>
+        <source>The start time must be earlier than the end time</source>
+        <translation>开始时间必须早于结束时间</translation>
+    </message>
+    <message>
+        <source>Please input meeting password</source>
+        <translation>请输入会议密码</translation>
     </message>
 </context>
 </TS>
