@@ -12,7 +12,10 @@
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RPersonalInfo_t.h"
+#include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
+#include "messages/RShareAddressRequest_t.h"
+#include "messages/RShareConfAddress_t.h"
 #include "messages/RStartMeetingParam_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipDialog.h"
@@ -37,6 +40,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTranslator>
+#include <QUrl>
 #include <QVBoxLayout>
 
 // The page's style sheets live in the static library's resources, which a
@@ -469,6 +473,8 @@ int MeetingWidget::createMeetListWidgetPage()
             &MeetingWidget::slot_joinMeetingOwner);
     connect(m_listPage, &MeetListWidget::signal_deleteMeetingConfid, this,
             &MeetingWidget::slot_deleteMeet);
+    connect(m_listPage, &MeetListWidget::signal_ShareAddress, this,
+            &MeetingWidget::slot_ShareAddressShow);
     if (m_inMeeting)
         m_listPage->setJoinEnabled(false);
     const int index = m_stack->count();
@@ -499,6 +505,34 @@ void MeetingWidget::slot_schedulemeetingcommit(const slothjson::PelmarkListDetia
     qDebug() << "slot_schedulemeetingcommit:";
     send("meetlistplugin", "conferences:meetlist:id", "razuvoda", "meetlistplugin", 0,
          MeetListWidget::modifyRequest(Messages::readAppId(), detial));
+}
+
+void MeetingWidget::slot_ShareAddressShow(const QString &id, const QString &pwd)
+{
+    m_shareId = id;
+    m_sharePwd = pwd;
+    slothjson::RShareAddressRequest_t request;
+    request.thirdConfId = id.toStdString();
+    send("meetingplugin", "meeting:infoshare", "app", "meetingplugin", 1,
+         Messages::encode(request));
+}
+
+void MeetingWidget::slot_getShareAddress(const QString &id, const QString &pwd)
+{
+    const QString reply = Messages::send(m_process, "davevo", "rrazuvoda:rapp:action:domaininfo",
+                                         "davevo", "client", 0);
+    slothjson::RSandripDoamins_t domains;
+    if (!reply.isEmpty())
+        decode(reply.toStdString(), domains);
+    slothjson::RShareConfAddress_t address;
+    address.confId = id.toStdString();
+    address.pwd = pwd.toStdString();
+    address.netaddress = domains.addr;
+    address.proxyaddress = domains.proxyaddr;
+    address.confcompanyid = domains.companyid;
+    address.sharetype = domains.isusedcompanyid;
+    if (m_listPage)
+        m_listPage->showShareAddress(address);
 }
 
 void MeetingWidget::slot_determine()
@@ -958,6 +992,33 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             showTipWidget(answer.result.des.empty() ? tr("delete failed")
                                                     : QString::fromStdString(answer.result.des),
                           2);
+        }
+    } else if (endpoint == "meeting:infoshare") {
+        static const char *const placeholders[] = {"{thirdConfId}", "{confPwd}",  "{inviteCode}",
+                                                   "{startTime}",   "{subject}",  "{invitePerson}",
+                                                   "{chairman}",    "{companyID}"};
+        QString text = QString::fromStdString(data);
+        bool templated = false;
+        for (const char *p : placeholders)
+            templated = templated || text.contains(QLatin1String(p));
+        if (!templated || !m_listPage) {
+            slot_getShareAddress(m_shareId, m_sharePwd);
+        } else {
+            const slothjson::PelmarkListDetial_t &d = m_listPage->currentDetail();
+            text.replace(QStringLiteral("{thirdConfId}"), m_shareId);
+            text.replace(QStringLiteral("{confPwd}"), m_sharePwd);
+            text.replace(QStringLiteral("{inviteCode}"),
+                         QString::fromStdString(d.meetlist.othermessage.inviteCode));
+            if (!d.meetlist.meetingtime.starttime.empty())
+                text.replace(QStringLiteral("{startTime}"),
+                             QString::fromStdString(d.meetlist.meetingtime.starttime) +
+                                 QStringLiteral(":00"));
+            text.replace(QStringLiteral("{subject}"),
+                         QUrl::fromPercentEncoding(
+                             QByteArray::fromStdString(d.meetlist.meetoption.confName)));
+            text.replace(QStringLiteral("{chairman}"),
+                         QString::fromStdString(d.meetlist.meetoption.chairmanName));
+            m_listPage->copyShareText(text.toUtf8().toStdString());
         }
     } else if (endpoint == "rrazuvoda:rapp:action:personalinfo") {
         slothjson::RPersonalInfo_t info;

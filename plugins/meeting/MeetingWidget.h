@@ -80,6 +80,8 @@ public Q_SLOTS:
     void slot_systemgeosettingclicked(bool checked);
     void slot_returnMeeting();
     void slot_schedulemeetingcommit(const slothjson::PelmarkListDetial_t &detial);
+    void slot_ShareAddressShow(const QString &id, const QString &pwd);
+    void slot_getShareAddress(const QString &id, const QString &pwd);
     void slot_determine();
     void slot_cancle();
     void timeoutHQ();
@@ -160,6 +162,8 @@ private:
     QString m_nickname;
     slothjson::RRtcClientConfigRsp_t m_companyConfig;
     slothjson::PelmarkListDetial_t m_lastCommitted;
+    QString m_shareId;
+    QString m_sharePwd;
 };
 
 // "hh:mm:ss" of a span in milliseconds; spans of a day or more count the

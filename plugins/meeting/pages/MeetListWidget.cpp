@@ -3,11 +3,14 @@
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RMeetListItem_t.h"
 #include "messages/RRestfulRequestHead_t.h"
+#include "platform/corelib/RStringIpVerify.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
 #include "plugins/meeting/pages/StartMeetingPage.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace Pelmark {
@@ -139,9 +143,12 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     m_detailJoin->setObjectName(QStringLiteral("detailJoinBtn"));
     m_detailDelete = new QPushButton(m_detailView);
     m_detailDelete->setObjectName(QStringLiteral("detailDeleteBtn"));
-    for (QPushButton *b : {m_detailJoin, m_detailDelete})
+    m_detailShare = new QPushButton(m_detailView);
+    m_detailShare->setObjectName(QStringLiteral("detailShareBtn"));
+    for (QPushButton *b : {m_detailJoin, m_detailShare, m_detailDelete})
         b->setCursor(Qt::PointingHandCursor);
     buttons->addWidget(m_detailJoin);
+    buttons->addWidget(m_detailShare);
     buttons->addWidget(m_detailDelete);
     buttons->addStretch(1);
     detail->addWidget(m_detailBack, 0, Qt::AlignLeft);
@@ -167,6 +174,10 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     connect(m_detailBack, &QPushButton::clicked, this, [this] { selectTab(m_tab); });
     connect(m_detailJoin, &QPushButton::clicked, this, [this] { join(m_detail.meetlist); });
     connect(m_detailDelete, &QPushButton::clicked, this, &MeetListWidget::askDelete);
+    connect(m_detailShare, &QPushButton::clicked, this, [this] {
+        Q_EMIT signal_ShareAddress(QString::fromStdString(m_detail.meetlist.meetoption.thirdConfId),
+                                   QString::fromStdString(m_detail.meetlist.meetoption.confPwd));
+    });
     translatorUI();
     selectTab(0);
     m_views->setCurrentIndex(WaitView);
@@ -180,6 +191,7 @@ void MeetListWidget::translatorUI()
     m_detailBack->setText(tr("< Back"));
     m_detailJoin->setText(tr("join meeting"));
     m_detailDelete->setText(tr("Delete"));
+    m_detailShare->setText(tr("Copy invitation"));
     showMeetingLists(m_lists);
 }
 
@@ -343,6 +355,72 @@ void MeetListWidget::selectTab(int tab)
 void MeetListWidget::setJoinEnabled(bool enabled)
 {
     m_joinEnabled = enabled;
+}
+
+void MeetListWidget::showNotice(const QString &text, int level)
+{
+    delete m_tip.data();
+    m_tip = new RTipDialog(this, 0);
+    m_tip->setLevel(level);
+    m_tip->setTipMessage(text);
+    m_tip->show();
+}
+
+void MeetListWidget::copyShareText(const std::string &text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text.c_str()));
+    showNotice(tr("Share link copied"), 1);
+}
+
+QString MeetListWidget::shareText(const slothjson::RShareConfAddress_t &address, bool &ok)
+{
+    // A link needs a web address: an empty or "0" address, or one that is
+    // not http(s), gives no link at all.
+    auto base = [](const std::string &raw, bool &usable) {
+        const QString text =
+            QString::fromStdString(Zq::RStringIpVerify::ipv6StringTransitionForReq(raw));
+        const QUrl url(text, QUrl::StrictMode);
+        usable = url.isValid() && !url.host().isEmpty() &&
+                 (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+        return text;
+    };
+    const QString page = QStringLiteral("DUdizivev");
+    const QString confId = QString::fromStdString(address.confId);
+    const QString pwd = QString::fromStdString(address.pwd);
+    auto link = [&](const QString &host, bool withCompany) {
+        QString id = QString::fromUtf8(QUrl::toPercentEncoding(confId));
+        if (withCompany)
+            id += QLatin1Char('@') + QString::fromUtf8(QUrl::toPercentEncoding(
+                                         QString::fromStdString(address.confcompanyid)));
+        return host + QStringLiteral("/portal/static/pages/") + page + QStringLiteral(".html?id=") +
+               id + QStringLiteral("&pwd=") + QString::fromUtf8(QUrl::toPercentEncoding(pwd));
+    };
+    bool netOk = false;
+    const QString net = base(address.netaddress, netOk);
+    QString text = tr("Click the link to join the meeting") + QLatin1Char('\n');
+    if (address.sharetype == 0) {
+        ok = netOk;
+        return ok ? text + link(net, false) : QString();
+    }
+    bool proxyOk = false;
+    const QString proxy = base(address.proxyaddress, proxyOk);
+    ok = netOk && proxyOk;
+    if (!ok)
+        return QString();
+    return text + tr("Intranet membership address") + QLatin1Char(' ') + link(net, true) +
+           QLatin1Char('\n') + tr("Agent enrollment address") + QLatin1Char(' ') +
+           link(proxy, true);
+}
+
+void MeetListWidget::showShareAddress(const slothjson::RShareConfAddress_t &address)
+{
+    bool ok = false;
+    const QString text = shareText(address, ok);
+    if (!ok) {
+        showNotice(tr("The share link could not be made: the service address is unknown"), 2);
+        return;
+    }
+    copyShareText(text.toUtf8().toStdString());
 }
 
 void MeetListWidget::askDelete()

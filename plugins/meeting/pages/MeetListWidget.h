@@ -2,6 +2,7 @@
 
 #include "messages/PelmarkListDetial_t.h"
 #include "messages/PelmarkLists_t.h"
+#include "messages/RShareConfAddress_t.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -55,6 +56,12 @@ public:
     bool isEditingUnsaved() const { return false; }
     void translatorUI();
     const slothjson::PelmarkListDetial_t &currentDetail() const { return m_detail; }
+    // Puts the text on the clipboard and tells the user.
+    void copyShareText(const std::string &text);
+    // Builds the meeting's join link(s) from the addresses and copies them;
+    // an address that is not a usable link is reported, nothing is copied.
+    void showShareAddress(const slothjson::RShareConfAddress_t &address);
+    static QString shareText(const slothjson::RShareConfAddress_t &address, bool &ok);
 
     int currentView() const;
     int currentTab() const { return m_tab; }
@@ -63,6 +70,7 @@ public:
     QWidget *detailView() const { return m_detailView; }
     QPushButton *detailJoinButton() const { return m_detailJoin; }
     QPushButton *detailDeleteButton() const { return m_detailDelete; }
+    QPushButton *detailShareButton() const { return m_detailShare; }
     RConfirmBox *deleteDialog() const { return m_deleteDialog; }
     RTipDialog *tipDialog() const { return m_tip; }
 
@@ -72,6 +80,7 @@ Q_SIGNALS:
     void signal_getMeetListDetial(const QString &id);
     void signal_joinMeetingOwner(const QString &conferenceName, const QString &conferencePwd);
     void signal_deleteMeetingConfid(const QString &conferenceName);
+    void signal_ShareAddress(const QString &id, const QString &pwd);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -82,6 +91,7 @@ private:
     QWidget *entryWidget(const slothjson::RMeetListItem_t &meeting, QWidget *parent);
     void join(const slothjson::RMeetListItem_t &meeting);
     void askDelete();
+    void showNotice(const QString &text, int level);
 
     MeetingHeader *m_header = nullptr;
     QWidget *m_tabs = nullptr;
@@ -97,6 +107,7 @@ private:
     QPushButton *m_detailBack = nullptr;
     QPushButton *m_detailJoin = nullptr;
     QPushButton *m_detailDelete = nullptr;
+    QPushButton *m_detailShare = nullptr;
     QLabel *m_waitText = nullptr;
     QPointer<RConfirmBox> m_deleteDialog;
     QPointer<RTipDialog> m_tip;

@@ -13,6 +13,7 @@
 #include "messages/RMeetingPageConfSummary_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RPersonalInfo_t.h"
+#include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
 #include "messages/RStartMeetingParam_t.h"
 #include "platform/corelib/RLog.h"
@@ -914,4 +915,85 @@ TEST_F(MeetingPageTest, LeavingAnUnsavedScheduleAsksFirst)
     EXPECT_EQ(page->pageStack()->currentWidget(), page->joinPage());
     EXPECT_EQ(page->currentPageKey(), QStringLiteral("join meeting"));
     EXPECT_TRUE(form->subject().isEmpty()) << "the form was reset";
+}
+
+TEST_F(MeetingPageTest, TheInvitationFromTheTemplateGoesOnTheClipboard)
+{
+    build();
+    clickEntry("meet list");
+    MeetListWidget *list = page->listPage();
+    slothjson::PelmarkListDetial_t detail;
+    detail.meetlist.meetoption.confName = "Design%20review";
+    detail.meetlist.meetoption.thirdConfId = "88886666";
+    detail.meetlist.meetoption.confPwd = "9911";
+    detail.meetlist.meetoption.chairmanName = "Bob";
+    detail.meetlist.meetingtime.starttime = "2026-12-20 10:00";
+    list->showDetail(detail);
+    QTest::mouseClick(list->detailShareButton(), Qt::LeftButton);
+    const auto asks = bus.sentTo("meeting:infoshare");
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_NE(asks[0].data.find("\"thirdConfId\":\"88886666\""), std::string::npos);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    bus.push("meeting:infoshare",
+             "{chairman} invites you to {subject} at {startTime}. Number {thirdConfId}, password "
+             "{confPwd}, {companyID}");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Bob invites you to Design review at 2026-12-20 10:00:00. Number "
+                             "88886666, password 9911, {companyID}"));
+    ASSERT_NE(list->tipDialog(), nullptr);
+    EXPECT_EQ(list->tipDialog()->tipMessage(), QStringLiteral("Share link copied"));
+}
+
+TEST_F(MeetingPageTest, WithoutATemplateTheLinkIsBuiltFromTheServiceAddress)
+{
+    struct Case
+    {
+        const char *what, *addr, *proxy;
+        int type;
+        bool copied;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"one link", "https://meet.example.com:8443", "", 0, true,
+         "Click the link to join the meeting\n"
+         "https://meet.example.com:8443/portal/static/pages/DUdizivev.html?id=88886666&pwd=9911"},
+        {"IPv6 host", "https://fd00::5", "", 0, true,
+         "Click the link to join the meeting\n"
+         "https://[fd00::5]/portal/static/pages/DUdizivev.html?id=88886666&pwd=9911"},
+        {"intranet and proxy", "http://10.1.1.1", "https://proxy.example.com", 1, true,
+         "Click the link to join the meeting\n"
+         "Intranet membership address http://10.1.1.1/portal/static/pages/DUdizivev.html?id="
+         "88886666@acme&pwd=9911\n"
+         "Agent enrollment address https://proxy.example.com/portal/static/pages/"
+         "DUdizivev.html?id=88886666@acme&pwd=9911"},
+        {"no address", "", "", 0, false, ""},
+        {"not a web address", "javascript:alert(1)", "", 0, false, ""},
+        {"proxy missing", "http://10.1.1.1", "", 1, false, ""},
+    };
+    for (const Case &c : cases) {
+        build();
+        clickEntry("meet list");
+        MeetListWidget *list = page->listPage();
+        slothjson::RSandripDoamins_t domains;
+        domains.addr = c.addr;
+        domains.proxyaddr = c.proxy;
+        domains.companyid = "acme";
+        domains.isusedcompanyid = c.type;
+        bus.replies["rrazuvoda:rapp:action:domaininfo"] = [domains](const slothjson::RMessage_t &) {
+            return json(domains);
+        };
+        page->slot_ShareAddressShow(QStringLiteral("88886666"), QStringLiteral("9911"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+        bus.push("meeting:infoshare", "no placeholders here");
+        ASSERT_NE(list->tipDialog(), nullptr) << c.what;
+        if (c.copied) {
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(c.text)) << c.what;
+            EXPECT_EQ(list->tipDialog()->tipMessage(), QStringLiteral("Share link copied"));
+        } else {
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("untouched")) << c.what;
+            EXPECT_NE(list->tipDialog()->tipMessage(), QStringLiteral("Share link copied"));
+            EXPECT_EQ(list->tipDialog()->level(), 2);
+        }
+    }
 }

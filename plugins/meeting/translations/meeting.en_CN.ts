@@ -209,6 +209,30 @@
         <translation>Delete meeting</translation>
     </message>
     <message>
+        <source>Copy invitation</source>
+        <translation>Copy invitation</translation>
+    </message>
+    <message>
+        <source>Share link copied</source>
+        <translation>Invitation copied</translation>
+    </message>
+    <message>
+        <source>Click the link to join the meeting</source>
+        <translation>Click the link to join the meeting</translation>
+    </message>
+    <message>
+        <source>Intranet membership address</source>
+        <translation>Intranet link:</translation>
+    </message>
+    <message>
+        <source>Agent enrollment address</source>
+        <translation>Proxy link:</translation>
+    </message>
+    <message>
+        <source>The share link could not be made: the service address is unknown</source>
+        <translation>The invitation could not be made: the service address is unknown</translation>
+    </message>
+    <message>
         <source>Do you want to delete the meeting &quot;%1&quot;?</source>
         <translation>Delete the meeting &quot;%1&quot;?</translation>
     </message>

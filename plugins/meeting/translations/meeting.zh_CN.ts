@@ -209,6 +209,30 @@
         <translation>删除会议</translation>
     </message>
     <message>
+        <source>Copy invitation</source>
+        <translation>复制邀请</translation>
+    </message>
+    <message>
+        <source>Share link copied</source>
+        <translation>分享链接已复制</translation>
+    </message>
+    <message>
+        <source>Click the link to join the meeting</source>
+        <translation>点击链接入会</translation>
+    </message>
+    <message>
+        <source>Intranet membership address</source>
+        <translation>内网入会地址</translation>
+    </message>
+    <message>
+        <source>Agent enrollment address</source>
+        <translation>代理入会地址</translation>
+    </message>
+    <message>
+        <source>The share link could not be made: the service address is unknown</source>
+        <translation>无法生成分享链接：服务地址未知</translation>
+    </message>
+    <message>
         <source>Do you want to delete the meeting &quot;%1&quot;?</source>
         <translation>确定删除会议“%1”吗？</translation>
     </message>

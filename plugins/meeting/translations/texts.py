@@ -61,6 +61,13 @@ T = {
   ("set", "set", "已设置"),
   ("You are already in the meeting", "You are already in a meeting", "您已在会议中"),
   ("Delete meeting", "Delete meeting", "删除会议"),
+  ("Copy invitation", "Copy invitation", "复制邀请"),
+  ("Share link copied", "Invitation copied", "分享链接已复制"),
+  ("Click the link to join the meeting", "Click the link to join the meeting", "点击链接入会"),
+  ("Intranet membership address", "Intranet link:", "内网入会地址"),
+  ("Agent enrollment address", "Proxy link:", "代理入会地址"),
+  ("The share link could not be made: the service address is unknown",
+   "The invitation could not be made: the service address is unknown", "无法生成分享链接：服务地址未知"),
   ("Do you want to delete the meeting \"%1\"?", "Delete the meeting \"%1\"?", "确定删除会议“%1”吗？"),
  ],
  "Pelmark::MeetingHistoryWidget": [
