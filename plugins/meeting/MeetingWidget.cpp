@@ -6,6 +6,7 @@
 #include "messages/RConfHasPwdReq_t.h"
 #include "messages/RConfHasPwdRsp_t.h"
 #include "messages/RExclusiveConfId_t.h"
+#include "messages/RGroupUniqueId_t.h"
 #include "messages/RJoinMeetingInfo_t.h"
 #include "messages/RMeetListRequest_t.h"
 #include "messages/RMeetingPageConfSummary_t.h"
@@ -14,6 +15,7 @@
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
+#include "messages/RSandripResult_t.h"
 #include "messages/RShareAddressRequest_t.h"
 #include "messages/RShareConfAddress_t.h"
 #include "messages/RStartMeetingParam_t.h"
@@ -35,6 +37,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStackedWidget>
@@ -961,6 +965,51 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
                 m_listPage->showMeetingLists(lists);
             } else {
                 m_listPage->showListFailed();
+            }
+        }
+    } else if (endpoint == "conferences:meetlist:id:detial" && m_listEntry) {
+        qDebug() << "MeetListWidget::Received MEETS_ID_DETIAL";
+        // The answer has no decoder of its own: its result and its meeting
+        // are read separately.
+        const QJsonObject answer =
+            QJsonDocument::fromJson(QByteArray::fromStdString(data)).object();
+        slothjson::RSandripResult_t result;
+        decode(QJsonDocument(answer.value(QStringLiteral("result")).toObject())
+                   .toJson(QJsonDocument::Compact)
+                   .toStdString(),
+               result);
+        slothjson::PelmarkListDetial_t detail;
+        const bool read = decode(QJsonDocument(answer.value(QStringLiteral("data")).toObject())
+                                     .toJson(QJsonDocument::Compact)
+                                     .toStdString(),
+                                 detail);
+        if (result.code == "200" && read) {
+            const int index = createMeetListWidgetPage();
+            if (index >= 0)
+                m_stack->setCurrentIndex(index);
+            m_currentPageKey = QLatin1String(kListKey);
+            if (m_listPage)
+                m_listPage->showDetail(detail);
+        } else {
+            if (m_listPage)
+                m_listPage->showDetailFailed();
+            showTipWidget(result.des.empty() ? tr("Get Meet detial failed")
+                                             : QString::fromStdString(result.des),
+                          2);
+        }
+    } else if (endpoint == "homepage:searchitemclicked" && m_listEntry) {
+        slothjson::RGroupUniqueId_t hit;
+        if (decode(data, hit) && hit.group == "meetinginfo") {
+            const int index = createMeetListWidgetPage();
+            createScheduleMeetingPage();
+            m_list->setCurrentIndex(m_navKeys.indexOf(QLatin1String(kListKey)));
+            if (index >= 0)
+                m_stack->setCurrentIndex(index);
+            m_currentPageKey = QLatin1String(kListKey);
+            if (m_listPage) {
+                m_listPage->showLoading();
+                m_listPage->setOpenReason(3);
+                slot_getMeetListDetial(QString::fromStdString(hit.uniqueid));
             }
         }
     } else if (endpoint == "conferences:meetlist:id" && m_listEntry && action == 0) {

@@ -997,3 +997,42 @@ TEST_F(MeetingPageTest, WithoutATemplateTheLinkIsBuiltFromTheServiceAddress)
         }
     }
 }
+
+TEST_F(MeetingPageTest, TheDetailAnswerShowsTheMeetingOrSaysWhy)
+{
+    build();
+    clickEntry("meet list");
+    MeetListWidget *list = page->listPage();
+    slothjson::PelmarkListDetial_t detail;
+    detail.meetlist.meetoption.confName = "Board <meeting>";
+    detail.meetlist.meetoption.thirdConfId = "12341234";
+    detail.meetlist.meetoption.meetingOwner = 2;
+    const QString answer = QStringLiteral("{\"result\":{\"code\":\"200\"},\"data\":%1}")
+                               .arg(QString::fromStdString(json(detail)));
+    bus.push("conferences:meetlist:id:detial", answer.toStdString(), "app", 0);
+    EXPECT_EQ(list->currentView(), MeetListWidget::DetailView);
+    EXPECT_EQ(list->currentDetail().meetlist.meetoption.confName, "Board <meeting>");
+    EXPECT_FALSE(list->detailDeleteButton()->isVisibleTo(list)) << "not the user's own meeting";
+
+    bus.push("conferences:meetlist:id:detial",
+             "{\"result\":{\"code\":\"404\",\"des\":\"Meeting not found\"}}", "app", 0);
+    EXPECT_EQ(list->currentView(), MeetListWidget::FirstTab);
+    EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("Meeting not found"));
+    bus.push("conferences:meetlist:id:detial", "not json", "app", 0);
+    EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("Get Meet detial failed"));
+}
+
+TEST_F(MeetingPageTest, ASearchHitOpensThatMeeting)
+{
+    build();
+    bus.push("homepage:searchitemclicked", "{\"group\":\"contacts\",\"uniqueid\":\"u1\"}");
+    EXPECT_EQ(page->listPage(), nullptr) << "not a meeting";
+    bus.push("homepage:searchitemclicked", "{\"group\":\"meetinginfo\",\"uniqueid\":\"c77\"}");
+    ASSERT_NE(page->listPage(), nullptr);
+    EXPECT_EQ(page->pageStack()->currentWidget(), page->listPage());
+    EXPECT_EQ(page->navigation()->currentRow(), 3);
+    EXPECT_EQ(page->currentPageKey(), QStringLiteral("meet list"));
+    const auto reads = bus.sentTo("conferences:meetlist:id:detial");
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_NE(reads[0].data.find("\"confId\":\"c77\""), std::string::npos);
+}

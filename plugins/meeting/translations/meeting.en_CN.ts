@@ -55,6 +55,10 @@
         <source>create failed</source>
         <translation>The meeting could not be scheduled</translation>
     </message>
+    <message>
+        <source>Get Meet detial failed</source>
+        <translation>The meeting details could not be read</translation>
+    </message>
 </context>
 <context>
     <name>Pelmark::JoinMeetingPage</name>

@@ -55,6 +55,10 @@
         <source>create failed</source>
         <translation>预约失败</translation>
     </message>
+    <message>
+        <source>Get Meet detial failed</source>
+        <translation>获取会议详情失败</translation>
+    </message>
 </context>
 <context>
     <name>Pelmark::JoinMeetingPage</name>

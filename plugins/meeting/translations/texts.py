@@ -15,6 +15,7 @@ T = {
   ("invite info has copy", "Invitation copied", "邀请信息已复制"),
   ("create sucessed", "Meeting scheduled", "预约成功"),
   ("create failed", "The meeting could not be scheduled", "预约失败"),
+  ("Get Meet detial failed", "The meeting details could not be read", "获取会议详情失败"),
  ],
  "Pelmark::JoinMeetingPage": [
   ("join meeting", "Join Meeting", "加入会议"),
