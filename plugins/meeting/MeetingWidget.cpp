@@ -940,6 +940,18 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         leaveMeetingComplete(true);
         if (m_confNumberMissing)
             getConferenceID();
+    } else if (endpoint == "conferences:id:badnet" && action == 1) {
+        slothjson::RMessageResult_t result;
+        decode(data, result);
+        // A network notice changes what the buttons allow; it does not move
+        // the user to another page.
+        const bool enable = result.code != 0;
+        if (m_startPage)
+            m_startPage->setStartBtnEnable(enable);
+        if (m_joinPage)
+            m_joinPage->setJoinBtnEnable(enable);
+        if (result.des == "showhomepage")
+            quitMeeting();
     } else if (endpoint == "conferences:id:clear") {
         if (m_joinPage)
             m_joinPage->clearConfId();

@@ -1036,3 +1036,26 @@ TEST_F(MeetingPageTest, ASearchHitOpensThatMeeting)
     ASSERT_EQ(reads.size(), 1u);
     EXPECT_NE(reads[0].data.find("\"confId\":\"c77\""), std::string::npos);
 }
+
+TEST_F(MeetingPageTest, ABadNetworkDisablesJoiningAndStartingUntilItRecovers)
+{
+    build();
+    clickEntry("start meeting");
+    slothjson::RMessageResult_t result;
+    result.code = 0;
+    result.des = "bad";
+    bus.push("conferences:id:badnet", json(result), "app", 1);
+    EXPECT_FALSE(page->startPage()->startButton()->isEnabled());
+    EXPECT_FALSE(page->joinPage()->inputLineEdit()->okButton()->isEnabled());
+    EXPECT_TRUE(bus.sentTo("meeting:quitmeeting").empty());
+    EXPECT_EQ(page->pageStack()->currentWidget(), page->startPage()) << "the user stays";
+    bus.push("conferences:id:badnet", json(result), "app", 0);
+    EXPECT_FALSE(page->startPage()->startButton()->isEnabled()) << "only action 1 counts";
+
+    result.code = 100;
+    result.des = "showhomepage";
+    bus.push("conferences:id:badnet", json(result), "app", 1);
+    EXPECT_TRUE(page->startPage()->startButton()->isEnabled());
+    EXPECT_TRUE(page->joinPage()->inputLineEdit()->okButton()->isEnabled());
+    EXPECT_EQ(bus.sentTo("meeting:quitmeeting").size(), 1u);
+}
