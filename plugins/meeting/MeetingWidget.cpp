@@ -397,6 +397,11 @@ void MeetingWidget::slot_listWidgetItemClicked(int index)
             m_schedulePage->showLeaveConfirm();
             return;
         }
+        if (m_currentPageKey == QLatin1String(kListKey) && key != m_currentPageKey && m_listPage &&
+            m_listPage->isEditingUnsaved()) {
+            m_listPage->editForm()->showLeaveConfirm();
+            return;
+        }
         if (key == QLatin1String(kScheduleKey)) {
             setschemeetingpagedata();
             if (m_schedulePage)
@@ -479,6 +484,20 @@ int MeetingWidget::createMeetListWidgetPage()
             &MeetingWidget::slot_deleteMeet);
     connect(m_listPage, &MeetListWidget::signal_ShareAddress, this,
             &MeetingWidget::slot_ShareAddressShow);
+    connect(m_listPage, &MeetListWidget::signal_MeetListDetial, this,
+            &MeetingWidget::slot_updateMeetListDetial);
+    // The edit form's leave question: confirmed, the clicked page comes to
+    // front; cancelled, the list entry is marked again.
+    connect(m_listPage, &MeetListWidget::signal_EditMeetconf, this, [this] {
+        m_stack->setCurrentIndex(m_currentPageIndex);
+        for (auto it = m_pageMap.cbegin(); it != m_pageMap.cend(); ++it)
+            if (it.value() == m_currentPageIndex) {
+                m_currentPageKey = it.key();
+                break;
+            }
+    });
+    connect(m_listPage, &MeetListWidget::signal_EditMeetCancel, this,
+            [this] { m_list->setCurrentIndex(m_navKeys.indexOf(QLatin1String(kListKey))); });
     if (m_inMeeting)
         m_listPage->setJoinEnabled(false);
     const int index = m_stack->count();
@@ -508,6 +527,13 @@ void MeetingWidget::slot_schedulemeetingcommit(const slothjson::PelmarkListDetia
     m_lastCommitted = detial;
     qDebug() << "slot_schedulemeetingcommit:";
     send("meetlistplugin", "conferences:meetlist:id", "razuvoda", "meetlistplugin", 0,
+         MeetListWidget::modifyRequest(Messages::readAppId(), detial));
+}
+
+void MeetingWidget::slot_updateMeetListDetial(const slothjson::PelmarkListDetial_t &detial)
+{
+    qDebug() << "MeetingWidget::slot_updateMeetListDetial()----";
+    send("meetlistplugin", "conferences:meetlist:id", "razuvoda", "meetlistplugin", 1,
          MeetListWidget::modifyRequest(Messages::readAppId(), detial));
 }
 
@@ -1040,6 +1066,23 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             showTipWidget(tr("create sucessed"), 1);
         } else {
             showTipWidget(answer.result.des.empty() ? tr("create failed")
+                                                    : QString::fromStdString(answer.result.des),
+                          2);
+        }
+    } else if (endpoint == "conferences:meetlist:id" && m_listEntry && action == 1) {
+        slothjson::RSandripMeetListResponse_t answer;
+        decode(data, answer);
+        if (answer.result.code == "200") {
+            showTipWidget(tr("update sucess"), 1);
+            slot_getMeetList();
+            if (m_listPage) {
+                const std::string id = m_listPage->currentDetail().meetlist.meetoption.confId;
+                m_listPage->editForm()->resetForm();
+                m_listPage->showLoading();
+                slot_getMeetListDetial(QString::fromStdString(id));
+            }
+        } else {
+            showTipWidget(answer.result.des.empty() ? tr("update failed")
                                                     : QString::fromStdString(answer.result.des),
                           2);
         }

@@ -81,6 +81,7 @@ public Q_SLOTS:
     void slot_returnMeeting();
     void slot_schedulemeetingcommit(const slothjson::PelmarkListDetial_t &detial);
     void slot_ShareAddressShow(const QString &id, const QString &pwd);
+    void slot_updateMeetListDetial(const slothjson::PelmarkListDetial_t &detial);
     void slot_getShareAddress(const QString &id, const QString &pwd);
     void slot_determine();
     void slot_cancle();

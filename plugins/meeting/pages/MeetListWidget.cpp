@@ -6,6 +6,7 @@
 #include "platform/corelib/RStringIpVerify.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
+#include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/pages/StartMeetingPage.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
 
@@ -145,7 +146,10 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     m_detailDelete->setObjectName(QStringLiteral("detailDeleteBtn"));
     m_detailShare = new QPushButton(m_detailView);
     m_detailShare->setObjectName(QStringLiteral("detailShareBtn"));
-    for (QPushButton *b : {m_detailJoin, m_detailShare, m_detailDelete})
+    m_detailEdit = new QPushButton(m_detailView);
+    m_detailEdit->setObjectName(QStringLiteral("detailEditBtn"));
+    buttons->addWidget(m_detailEdit);
+    for (QPushButton *b : {m_detailJoin, m_detailShare, m_detailEdit, m_detailDelete})
         b->setCursor(Qt::PointingHandCursor);
     buttons->addWidget(m_detailJoin);
     buttons->addWidget(m_detailShare);
@@ -156,8 +160,9 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     detail->addWidget(m_detailFields);
     detail->addLayout(buttons);
     detail->addStretch(1);
-    auto *edit = new QWidget(m_views);
-    edit->setObjectName(QStringLiteral("editMeetListWidget"));
+    m_editForm = new ScheduleMeeting(m_views);
+    m_editForm->setObjectName(QStringLiteral("editMeetListWidget"));
+    QWidget *edit = m_editForm;
     m_waitText = new QLabel(m_views);
     m_waitText->setObjectName(QStringLiteral("waitpage"));
     m_waitText->setAlignment(Qt::AlignCenter);
@@ -174,6 +179,22 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     connect(m_detailBack, &QPushButton::clicked, this, [this] { selectTab(m_tab); });
     connect(m_detailJoin, &QPushButton::clicked, this, [this] { join(m_detail.meetlist); });
     connect(m_detailDelete, &QPushButton::clicked, this, &MeetListWidget::askDelete);
+    connect(m_detailEdit, &QPushButton::clicked, this, [this] {
+        m_editForm->loadMeeting(m_detail);
+        m_editForm->setStartTimeCheck(true);
+        m_views->setCurrentIndex(EditView);
+    });
+    connect(m_editForm, &ScheduleMeeting::signal_schedulemeetingcommit, this,
+            &MeetListWidget::signal_MeetListDetial);
+    connect(m_editForm, &ScheduleMeeting::signal_determine, this, [this] {
+        m_editForm->resetForm();
+        m_views->setCurrentIndex(DetailView);
+        Q_EMIT signal_EditMeetconf();
+    });
+    connect(m_editForm, &ScheduleMeeting::signal_cancle, this,
+            &MeetListWidget::signal_EditMeetCancel);
+    connect(m_editForm, &ScheduleMeeting::signal_titleBarButtonClicked, this,
+            &MeetListWidget::signal_titleBarButtonClicked);
     connect(m_detailShare, &QPushButton::clicked, this, [this] {
         Q_EMIT signal_ShareAddress(QString::fromStdString(m_detail.meetlist.meetoption.thirdConfId),
                                    QString::fromStdString(m_detail.meetlist.meetoption.confPwd));
@@ -192,6 +213,7 @@ void MeetListWidget::translatorUI()
     m_detailJoin->setText(tr("join meeting"));
     m_detailDelete->setText(tr("Delete"));
     m_detailShare->setText(tr("Copy invitation"));
+    m_detailEdit->setText(tr("Edit"));
     showMeetingLists(m_lists);
 }
 
@@ -331,7 +353,13 @@ void MeetListWidget::showDetail(const slothjson::PelmarkListDetial_t &detail)
     m_detailFields->setText(lines.join(QLatin1Char('\n')));
     const bool mine = m_editEnabled && m.meetoption.meetingOwner == 1;
     m_detailDelete->setVisible(mine);
+    m_detailEdit->setVisible(mine);
     m_views->setCurrentIndex(DetailView);
+}
+
+bool MeetListWidget::isEditingUnsaved() const
+{
+    return m_views->currentIndex() == EditView && m_editForm->hasUnsavedChanges();
 }
 
 void MeetListWidget::showDetailFailed()

@@ -17,6 +17,7 @@ class QStackedWidget;
 namespace Pelmark {
 
 class MeetingHeader;
+class ScheduleMeeting;
 
 // The meeting list: two tabs (all meetings, the ones the user arranged), a
 // meeting's detail, the empty and the waiting views. It asks for what it
@@ -53,7 +54,9 @@ public:
     void setJoinEnabled(bool enabled);
     void setEditEnabled(bool enabled) { m_editEnabled = enabled; }
     void setOpenReason(int reason) { m_openReason = reason; }
-    bool isEditingUnsaved() const { return false; }
+    bool isEditingUnsaved() const;
+    ScheduleMeeting *editForm() const { return m_editForm; }
+    QPushButton *detailEditButton() const { return m_detailEdit; }
     void translatorUI();
     const slothjson::PelmarkListDetial_t &currentDetail() const { return m_detail; }
     // Puts the text on the clipboard and tells the user.
@@ -81,6 +84,9 @@ Q_SIGNALS:
     void signal_joinMeetingOwner(const QString &conferenceName, const QString &conferencePwd);
     void signal_deleteMeetingConfid(const QString &conferenceName);
     void signal_ShareAddress(const QString &id, const QString &pwd);
+    void signal_MeetListDetial(const slothjson::PelmarkListDetial_t &detial);
+    void signal_EditMeetconf();
+    void signal_EditMeetCancel();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -108,6 +114,8 @@ private:
     QPushButton *m_detailJoin = nullptr;
     QPushButton *m_detailDelete = nullptr;
     QPushButton *m_detailShare = nullptr;
+    QPushButton *m_detailEdit = nullptr;
+    ScheduleMeeting *m_editForm = nullptr;
     QLabel *m_waitText = nullptr;
     QPointer<RConfirmBox> m_deleteDialog;
     QPointer<RTipDialog> m_tip;

@@ -186,8 +186,34 @@ void ScheduleMeeting::setPassword(const QString &password)
     m_pwd->setText(password);
 }
 
+void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
+{
+    m_record = detail;
+    m_editing = true;
+    const auto &m = detail.meetlist;
+    const QDateTime start = QDateTime::fromString(
+        QString::fromStdString(m.meetingtime.starttime).left(16), QLatin1String(kTextFormat));
+    const QDateTime end = QDateTime::fromString(
+        QString::fromStdString(m.meetingtime.endTime).left(16), QLatin1String(kTextFormat));
+    m_subject->setText(QString::fromStdString(m.meetoption.confName));
+    if (start.isValid()) {
+        m_date->setDate(start.date());
+        m_time->setTime(start.time());
+    }
+    const qint64 minutes = start.isValid() && end.isValid() ? start.secsTo(end) / 60 : 120;
+    setDuration(int(minutes / 60), int(minutes % 60));
+    setPassword(QString::fromStdString(m.meetoption.confPwd));
+    m_storedSubject = m_subject->text().trimmed();
+    m_storedStart = startText();
+    m_storedEnd = endText();
+    m_header->setTitle(tr("Edit meeting"));
+}
+
 void ScheduleMeeting::resetForm()
 {
+    m_record = slothjson::PelmarkListDetial_t();
+    m_editing = false;
+    m_header->setTitle(tr("Schedult meeting"));
     m_subject->clear();
     m_pwdCheck->setChecked(false);
     m_pwd->clear();
@@ -212,6 +238,11 @@ QString ScheduleMeeting::endText() const
 
 bool ScheduleMeeting::hasUnsavedChanges() const
 {
+    if (m_editing)
+        return m_subject->text().trimmed() != m_storedSubject || startText() != m_storedStart ||
+               endText() != m_storedEnd ||
+               m_pwdCheck->isChecked() != !m_record.meetlist.meetoption.confPwd.empty() ||
+               m_pwd->text().toStdString() != m_record.meetlist.meetoption.confPwd;
     if (m_storedStart.isEmpty() && m_storedSubject.isEmpty())
         return !m_subject->text().trimmed().isEmpty() || m_pwdCheck->isChecked();
     return m_subject->text().trimmed() != m_storedSubject || startText() != m_storedStart ||
@@ -282,7 +313,7 @@ bool ScheduleMeeting::commit(const QDateTime &now)
         showTip(tr("Please input meeting password"));
         return false;
     }
-    slothjson::PelmarkListDetial_t detail;
+    slothjson::PelmarkListDetial_t detail = m_record;
     detail.meetlist.meetoption.confName = subject.toStdString();
     detail.meetlist.meetoption.confPwd =
         m_pwdCheck->isChecked() ? m_pwd->text().toStdString() : std::string();

@@ -36,6 +36,10 @@ public:
     void initDefaults(const QString &subject, const QString &start, const QString &end);
     void setDuration(int hours, int minutes);
     void setPassword(const QString &password);
+    // Loads a scheduled meeting for editing: Commit then sends the same
+    // meeting (its number and everything the form does not show) changed.
+    void loadMeeting(const slothjson::PelmarkListDetial_t &detail);
+    bool editing() const { return m_editing; }
     void resetForm();
     bool hasUnsavedChanges() const;
     void showLeaveConfirm();
@@ -97,6 +101,8 @@ private:
     QString m_storedStart;
     QString m_storedEnd;
     bool m_startTimeCheck = true;
+    bool m_editing = false;
+    slothjson::PelmarkListDetial_t m_record;
 };
 
 } // namespace Pelmark

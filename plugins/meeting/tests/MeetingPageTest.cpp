@@ -1059,3 +1059,66 @@ TEST_F(MeetingPageTest, ABadNetworkDisablesJoiningAndStartingUntilItRecovers)
     EXPECT_TRUE(page->joinPage()->inputLineEdit()->okButton()->isEnabled());
     EXPECT_EQ(bus.sentTo("meeting:quitmeeting").size(), 1u);
 }
+
+TEST_F(MeetingPageTest, EditingAMeetingSendsItChangedAndKeepsItsNumber)
+{
+    build();
+    clickEntry("meet list");
+    MeetListWidget *list = page->listPage();
+    slothjson::PelmarkListDetial_t detail;
+    detail.meetlist.meetoption.confName = "Planning";
+    detail.meetlist.meetoption.confId = "c9";
+    detail.meetlist.meetoption.thirdConfId = "99990000";
+    detail.meetlist.meetoption.meetingOwner = 1;
+    const QDateTime start = QDateTime::currentDateTime().addDays(2);
+    const QString day = start.date().toString(QStringLiteral("yyyy-MM-dd"));
+    detail.meetlist.meetingtime.starttime = (day + QStringLiteral(" 09:00:00")).toStdString();
+    detail.meetlist.meetingtime.endTime = (day + QStringLiteral(" 10:30:00")).toStdString();
+    list->showDetail(detail);
+    QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
+    EXPECT_EQ(list->currentView(), MeetListWidget::EditView);
+    ScheduleMeeting *form = list->editForm();
+    EXPECT_EQ(form->subject(), QStringLiteral("Planning"));
+    EXPECT_EQ(form->hoursBox()->currentText(), QStringLiteral("01"));
+    EXPECT_EQ(form->minutesBox()->currentText(), QStringLiteral("30"));
+    EXPECT_FALSE(form->hasUnsavedChanges());
+
+    // Leaving with a change asks first.
+    form->subjectEdit()->setText(QStringLiteral("Planning, moved"));
+    EXPECT_TRUE(list->isEditingUnsaved());
+    clickEntry("join meeting");
+    EXPECT_EQ(page->pageStack()->currentWidget(), list);
+    auto *box = form->findChild<RConfirmBox *>();
+    ASSERT_NE(box, nullptr);
+    Q_EMIT box->cancleButtonClicked();
+    EXPECT_EQ(page->navigation()->currentRow(), 3);
+    EXPECT_EQ(list->currentView(), MeetListWidget::EditView);
+
+    form->timeEdit()->setTime(QTime(11, 0));
+    QTest::mouseClick(form->commitButton(), Qt::LeftButton);
+    const auto updates = bus.sentTo("conferences:meetlist:id");
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].header.action, 1);
+    const QJsonObject request =
+        QJsonDocument::fromJson(QByteArray::fromStdString(updates[0].data)).object();
+    slothjson::PelmarkListDetial_t sent;
+    ASSERT_TRUE(slothjson::load_from_string(
+        QJsonDocument(request.value(QStringLiteral("data")).toObject()).toJson().toStdString(),
+        sent));
+    EXPECT_EQ(sent.meetlist.meetoption.confId, "c9") << "the same meeting";
+    EXPECT_EQ(sent.meetlist.meetoption.thirdConfId, "99990000");
+    EXPECT_EQ(sent.meetlist.meetoption.confName, "Planning, moved");
+    EXPECT_EQ(sent.meetlist.meetingtime.starttime,
+              (day + QStringLiteral(" 11:00:00")).toStdString());
+    EXPECT_EQ(sent.meetlist.meetingtime.endTime, (day + QStringLiteral(" 12:30:00")).toStdString());
+
+    bus.sent.clear();
+    slothjson::RSandripMeetListResponse_t answer;
+    answer.result.code = "200";
+    bus.push("conferences:meetlist:id", json(answer), "app", 1);
+    EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("update sucess"));
+    EXPECT_EQ(bus.sentTo("conferences:meetlist:meets").size(), 1u);
+    ASSERT_EQ(bus.sentTo("conferences:meetlist:id:detial").size(), 1u);
+    EXPECT_NE(bus.sentTo("conferences:meetlist:id:detial")[0].data.find("\"confId\":\"c9\""),
+              std::string::npos);
+}

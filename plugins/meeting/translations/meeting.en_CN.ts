@@ -56,6 +56,14 @@
         <translation>The meeting could not be scheduled</translation>
     </message>
     <message>
+        <source>update sucess</source>
+        <translation>Meeting updated</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>The meeting could not be updated</translation>
+    </message>
+    <message>
         <source>Get Meet detial failed</source>
         <translation>The meeting details could not be read</translation>
     </message>
@@ -217,6 +225,10 @@
         <translation>Copy invitation</translation>
     </message>
     <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
         <source>Share link copied</source>
         <translation>Invitation copied</translation>
     </message>
@@ -317,6 +329,10 @@
     <message>
         <source>Commit</source>
         <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Edit meeting</source>
+        <translation>Edit Meeting</translation>
     </message>
     <message>
         <source>The meeting information has not been saved. Do you confirm leaving?</source>

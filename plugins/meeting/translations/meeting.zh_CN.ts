@@ -56,6 +56,14 @@
         <translation>预约失败</translation>
     </message>
     <message>
+        <source>update sucess</source>
+        <translation>修改成功</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>修改失败</translation>
+    </message>
+    <message>
         <source>Get Meet detial failed</source>
         <translation>获取会议详情失败</translation>
     </message>
@@ -217,6 +225,10 @@
         <translation>复制邀请</translation>
     </message>
     <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
         <source>Share link copied</source>
         <translation>分享链接已复制</translation>
     </message>
@@ -317,6 +329,10 @@
     <message>
         <source>Commit</source>
         <translation>预约</translation>
+    </message>
+    <message>
+        <source>Edit meeting</source>
+        <translation>编辑会议</translation>
     </message>
     <message>
         <source>The meeting information has not been saved. Do you confirm leaving?</source>
