@@ -148,11 +148,11 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     m_detailShare->setObjectName(QStringLiteral("detailShareBtn"));
     m_detailEdit = new QPushButton(m_detailView);
     m_detailEdit->setObjectName(QStringLiteral("detailEditBtn"));
-    buttons->addWidget(m_detailEdit);
     for (QPushButton *b : {m_detailJoin, m_detailShare, m_detailEdit, m_detailDelete})
         b->setCursor(Qt::PointingHandCursor);
     buttons->addWidget(m_detailJoin);
     buttons->addWidget(m_detailShare);
+    buttons->addWidget(m_detailEdit);
     buttons->addWidget(m_detailDelete);
     buttons->addStretch(1);
     detail->addWidget(m_detailBack, 0, Qt::AlignLeft);

@@ -15,6 +15,7 @@
 #include "plugins/meeting/widgets/RInputDialog.h"
 #include "plugins/meeting/widgets/RInputLineEdit.h"
 
+#include "messages/PelmarkListDetial_t.h"
 #include "messages/PelmarkLists_t.h"
 #include "messages/RConfHasPwdRsp_t.h"
 #include "messages/RExclusiveConfId_t.h"
@@ -253,6 +254,21 @@ TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)
     EXPECT_EQ(page->listPage()->currentView(), Pelmark::MeetListWidget::FirstTab);
     EXPECT_TRUE(page->listPage()->tabList(0)->isVisible());
     capture(home.get(), "meeting-list");
+
+    // The detail of the first meeting, as the service answers it.
+    slothjson::PelmarkListDetial_t detail;
+    detail.meetlist = lists.meetlists[0];
+    detail.meetlist.meetoption.chairmanName = "Alice";
+    detail.meetlist.meetoption.confPwd = "2468";
+    std::string text;
+    slothjson::dump_to_string(detail, text);
+    bus.push("conferences:meetlist:id:detial",
+             "{\"result\":{\"code\":\"200\"},\"data\":" + text + "}", "app", 0);
+    QTest::qWait(0);
+    EXPECT_EQ(page->listPage()->currentView(), Pelmark::MeetListWidget::DetailView);
+    EXPECT_TRUE(page->listPage()->detailJoinButton()->isVisible());
+    EXPECT_TRUE(page->listPage()->detailDeleteButton()->isVisible());
+    capture(home.get(), "meeting-detail");
 }
 
 int main(int argc, char **argv)
