@@ -29,6 +29,7 @@
 #include "plugins/meeting/pages/MeetListWidget.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/pages/StartMeetingPage.h"
+#include "plugins/meeting/widgets/ClipBoardMananger.h"
 #include "plugins/meeting/widgets/ListWidget.h"
 
 #include <QApplication>
@@ -188,6 +189,18 @@ MeetingWidget::MeetingWidget(RPluginConfig *config, QWidget *parent)
             connect(m_process, &RQtProcess::messageReceived, this,
                     &MeetingWidget::slot_messageReceived);
     }
+    {
+        // The share-invite setting of davevo.ini (false when the file is not there).
+        const QString ini = Lomadex::getAppConfigPath(QString()) + QStringLiteral("davevo.ini");
+        if (QFile::exists(ini)) {
+            QSettings settings(ini, QSettings::IniFormat);
+            settings.setIniCodec("UTF-8");
+            m_shareInvite =
+                settings.value(QStringLiteral("/meeting/shareInviteInfo"), false).toBool();
+        }
+    }
+    m_copyPopup = new ClipBoardMananger;
+    connect(m_copyPopup, &ClipBoardMananger::sig_cutSuccess, this, &MeetingWidget::slot_cutSuccess);
     m_search->setAccessibleName(QStringLiteral("searchPushBtn"));
     m_search->installEventFilter(this);
     m_search->setObjectName(QStringLiteral("RCustomSearchLineEdit"));
@@ -204,6 +217,7 @@ MeetingWidget::~MeetingWidget()
     if (m_process)
         disconnect(m_process, nullptr, this, nullptr);
     delete m_tipDialog.data();
+    delete m_copyPopup.data();
     delete m_refreshTimer;
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator);
@@ -535,6 +549,18 @@ void MeetingWidget::slot_updateMeetListDetial(const slothjson::PelmarkListDetial
     qDebug() << "MeetingWidget::slot_updateMeetListDetial()----";
     send("meetlistplugin", "conferences:meetlist:id", "razuvoda", "meetlistplugin", 1,
          MeetListWidget::modifyRequest(Messages::readAppId(), detial));
+}
+
+void MeetingWidget::slot_getShareAddressShow(const QString &id, const QString &)
+{
+    slothjson::RShareAddressRequest_t request;
+    request.thirdConfId = id.toStdString();
+    send("meetingplugin", "meeting:infoget", "app", "meetingplugin", 1, Messages::encode(request));
+}
+
+void MeetingWidget::slot_cutSuccess()
+{
+    showTipWidget(tr("invite info has copy"), 0);
 }
 
 void MeetingWidget::slot_ShareAddressShow(const QString &id, const QString &pwd)
@@ -1063,7 +1089,15 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
                 m_listPage->selectArrangedTab();
             m_list->setCurrentIndex(m_navKeys.indexOf(QLatin1String(kListKey)));
             m_currentPageKey = QLatin1String(kListKey);
-            showTipWidget(tr("create sucessed"), 1);
+            m_popupNext = true;
+            if (m_shareInvite) {
+                m_lastCreatedId = QString::fromStdString(answer.confid);
+                m_lastCreatedCode = QString::fromStdString(answer.inviteCode);
+                m_lastCommitted.meetlist.meetoption.thirdConfId = answer.confid;
+                slot_getShareAddressShow(m_lastCreatedId, QString());
+            } else {
+                showTipWidget(tr("create sucessed"), 1);
+            }
         } else {
             showTipWidget(answer.result.des.empty() ? tr("create failed")
                                                     : QString::fromStdString(answer.result.des),
@@ -1096,6 +1130,44 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             showTipWidget(answer.result.des.empty() ? tr("delete failed")
                                                     : QString::fromStdString(answer.result.des),
                           2);
+        }
+    } else if (endpoint == "meeting:infoget") {
+        QString text = QString::fromStdString(data);
+        static const char *const names[] = {"{thirdConfId}", "{confPwd}",  "{inviteCode}",
+                                            "{startTime}",   "{subject}",  "{invitePerson}",
+                                            "{chairman}",    "{companyID}"};
+        bool templated = false;
+        for (const char *p : names)
+            templated = templated || text.contains(QLatin1String(p));
+        if (!templated) {
+            showTipWidget(tr("create sucessed"), 1);
+        } else {
+            const auto &m = m_lastCommitted.meetlist;
+            text.replace(QStringLiteral("{thirdConfId}"),
+                         m.meetoption.thirdConfId.empty()
+                             ? m_lastCreatedId
+                             : QString::fromStdString(m.meetoption.thirdConfId));
+            text.replace(QStringLiteral("{confPwd}"), QString::fromStdString(m.meetoption.confPwd));
+            text.replace(QStringLiteral("{inviteCode}"), m_lastCreatedCode);
+            text.replace(QStringLiteral("{startTime}"),
+                         QString::fromStdString(m.meetingtime.starttime));
+            text.replace(
+                QStringLiteral("{subject}"),
+                QUrl::fromPercentEncoding(QByteArray::fromStdString(m.meetoption.confName)));
+            text.replace(QStringLiteral("{invitePerson}"), m_nickname);
+            text.replace(QStringLiteral("{chairman}"), m_nickname);
+            if (m_listPage && !m_popupNext) {
+                m_listPage->copyShareText(text.toUtf8().toStdString());
+            } else if (m_copyPopup) {
+                if (m_homeWindow) {
+                    const QRect r = m_homeWindow->geometry();
+                    m_copyPopup->move(r.x() + r.width() / 2 - m_copyPopup->width() / 2,
+                                      r.y() + r.height() / 2 - m_copyPopup->height() / 2);
+                }
+                m_copyPopup->setMeetingInfo(text);
+                m_copyPopup->show();
+                m_popupNext = false;
+            }
         }
     } else if (endpoint == "meeting:infoshare") {
         static const char *const placeholders[] = {"{thirdConfId}", "{confPwd}",  "{inviteCode}",

@@ -5,6 +5,7 @@
 #include "messages/RRtcClientConfigRsp_t.h"
 #include "messages/RRtcLoginUserData_t.h"
 #include "platform/plugincore/PelmarkPagePluginWidget.h"
+#include "plugins/meeting/widgets/ClipBoardMananger.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -58,6 +59,10 @@ public:
     MeetListWidget *listPage() const { return m_listPage; }
     ScheduleMeeting *schedulePage() const { return m_schedulePage; }
     RTipDialog *tipDialog() const { return m_tipDialog; }
+    ClipBoardMananger *copyPopup() const { return m_copyPopup; }
+    // The "/meeting/shareInviteInfo" setting: after a meeting was scheduled,
+    // show its invitation instead of a plain confirmation.
+    void setShareInvite(bool share) { m_shareInvite = share; }
     QLineEdit *searchField() const { return m_search; }
     QString currentPageKey() const { return m_currentPageKey; }
     bool inMeeting() const { return m_inMeeting; }
@@ -82,6 +87,8 @@ public Q_SLOTS:
     void slot_schedulemeetingcommit(const slothjson::PelmarkListDetial_t &detial);
     void slot_ShareAddressShow(const QString &id, const QString &pwd);
     void slot_updateMeetListDetial(const slothjson::PelmarkListDetial_t &detial);
+    void slot_getShareAddressShow(const QString &id, const QString &pwd);
+    void slot_cutSuccess();
     void slot_getShareAddress(const QString &id, const QString &pwd);
     void slot_determine();
     void slot_cancle();
@@ -163,6 +170,11 @@ private:
     QString m_nickname;
     slothjson::RRtcClientConfigRsp_t m_companyConfig;
     slothjson::PelmarkListDetial_t m_lastCommitted;
+    QPointer<ClipBoardMananger> m_copyPopup;
+    bool m_shareInvite = false;
+    bool m_popupNext = false;
+    QString m_lastCreatedId;
+    QString m_lastCreatedCode;
     QString m_shareId;
     QString m_sharePwd;
 };

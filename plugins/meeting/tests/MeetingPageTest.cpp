@@ -23,6 +23,7 @@
 #include "plugins/meeting/pages/MeetListWidget.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/pages/StartMeetingPage.h"
+#include "plugins/meeting/widgets/ClipBoardMananger.h"
 #include "plugins/meeting/widgets/JoinMeetingRTipDialog.h"
 #include "plugins/meeting/widgets/ListWidget.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
@@ -1121,4 +1122,49 @@ TEST_F(MeetingPageTest, EditingAMeetingSendsItChangedAndKeepsItsNumber)
     ASSERT_EQ(bus.sentTo("conferences:meetlist:id:detial").size(), 1u);
     EXPECT_NE(bus.sentTo("conferences:meetlist:id:detial")[0].data.find("\"confId\":\"c9\""),
               std::string::npos);
+}
+
+TEST_F(MeetingPageTest, WithShareInviteTheNewMeetingsInvitationIsOfferedForCopying)
+{
+    slothjson::RPersonalInfo_t me;
+    me.nickname = "Alice";
+    bus.replies["rrazuvoda:rapp:action:personalinfo"] = [me](const slothjson::RMessage_t &) {
+        return json(me);
+    };
+    build();
+    page->setShareInvite(true);
+    ScheduleMeeting *form = openSchedule(*page);
+    form->subjectEdit()->setText(QStringLiteral("Kick-off"));
+    form->dateEdit()->setDate(QDate::currentDate().addDays(3));
+    form->timeEdit()->setTime(QTime(10, 0));
+    form->passwordCheck()->setChecked(true);
+    form->passwordEdit()->setText(QStringLiteral("5555"));
+    QTest::mouseClick(form->commitButton(), Qt::LeftButton);
+    slothjson::RSandripMeetListResponse_t created;
+    created.result.code = "200";
+    created.confid = "70007000";
+    created.inviteCode = "INV-9";
+    bus.push("conferences:meetlist:id", json(created), "app", 0);
+    const auto asks = bus.sentTo("meeting:infoget");
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_NE(asks[0].data.find("\"thirdConfId\":\"70007000\""), std::string::npos);
+
+    bus.push("meeting:infoget", "{invitePerson} invites you to {subject}\nNumber {thirdConfId} "
+                                "password {confPwd} code {inviteCode}\nmeeting info");
+    ClipBoardMananger *popup = page->copyPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    const QString filled = QStringLiteral("Alice invites you to Kick-off\nNumber 70007000 password "
+                                          "5555 code INV-9\nmeeting info");
+    EXPECT_EQ(popup->meetingInfo(), filled);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(popup->copyButton(), Qt::LeftButton);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), filled) << "copied whole, words and all";
+    EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("invite info has copy"));
+    EXPECT_EQ(page->tipDialog()->level(), 0);
+
+    // A template without placeholders is only a confirmation.
+    bus.push("meeting:infoget", "plain text");
+    EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("create sucessed"));
 }

@@ -277,6 +277,21 @@
     </message>
 </context>
 <context>
+    <name>Pelmark::ClipBoardMananger</name>
+    <message>
+        <source>Meeting scheduled</source>
+        <translation>Meeting scheduled</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>meeting info</source>
+        <translation>Meeting information</translation>
+    </message>
+</context>
+<context>
     <name>Pelmark::ScheduleMeeting</name>
     <message>
         <source>Schedult meeting</source>

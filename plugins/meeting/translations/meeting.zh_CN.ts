@@ -277,6 +277,21 @@
     </message>
 </context>
 <context>
+    <name>Pelmark::ClipBoardMananger</name>
+    <message>
+        <source>Meeting scheduled</source>
+        <translation>预约会议成功</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>复制到剪切板</translation>
+    </message>
+    <message>
+        <source>meeting info</source>
+        <translation>会议信息</translation>
+    </message>
+</context>
+<context>
     <name>Pelmark::ScheduleMeeting</name>
     <message>
         <source>Schedult meeting</source>

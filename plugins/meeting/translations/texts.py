@@ -81,6 +81,11 @@ T = {
   ("hour", " h ", "小时"),
   ("Minute", " min", "分钟"),
  ],
+ "Pelmark::ClipBoardMananger": [
+  ("Meeting scheduled", "Meeting scheduled", "预约会议成功"),
+  ("Copy to clipboard", "Copy to clipboard", "复制到剪切板"),
+  ("meeting info", "Meeting information", "会议信息"),
+ ],
  "Pelmark::ScheduleMeeting": [
   ("Schedult meeting", "Schedule Meeting", "预约会议"),
   ("Subject", "Subject", "会议主题"),
