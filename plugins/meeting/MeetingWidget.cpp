@@ -657,7 +657,12 @@ void MeetingWidget::slot_systemgeosettingclicked(bool)
 
 void MeetingWidget::showTipWidget(const QString &text, int level)
 {
-    delete m_tipDialog.data();
+    // The old tip may be the one whose button led here: it goes once the
+    // event is done.
+    if (m_tipDialog) {
+        m_tipDialog->hide();
+        m_tipDialog->deleteLater();
+    }
     m_tipDialog = new RTipDialog(this, 0);
     m_tipDialog->setLevel(level);
     m_tipDialog->setTipMessage(text);

@@ -327,7 +327,10 @@ QWidget *MeetListWidget::entryWidget(const slothjson::RMeetListItem_t &meeting, 
 void MeetListWidget::join(const slothjson::RMeetListItem_t &meeting)
 {
     if (!m_joinEnabled) {
-        delete m_tip.data();
+        if (m_tip) {
+            m_tip->hide();
+            m_tip->deleteLater();
+        }
         m_tip = new RTipDialog(this, 0);
         m_tip->setLevel(2);
         m_tip->setTipMessage(tr("You are already in the meeting"));
@@ -387,7 +390,10 @@ void MeetListWidget::setJoinEnabled(bool enabled)
 
 void MeetListWidget::showNotice(const QString &text, int level)
 {
-    delete m_tip.data();
+    if (m_tip) {
+        m_tip->hide();
+        m_tip->deleteLater();
+    }
     m_tip = new RTipDialog(this, 0);
     m_tip->setLevel(level);
     m_tip->setTipMessage(text);

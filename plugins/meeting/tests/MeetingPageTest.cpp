@@ -40,6 +40,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -1167,4 +1168,22 @@ TEST_F(MeetingPageTest, WithShareInviteTheNewMeetingsInvitationIsOfferedForCopyi
     // A template without placeholders is only a confirmation.
     bus.push("meeting:infoget", "plain text");
     EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("create sucessed"));
+}
+
+TEST_F(MeetingPageTest, ANewTipReplacesTheOldOneWhichGoesAfterItsEvent)
+{
+    build();
+    page->showTipWidget(QStringLiteral("first"), 1);
+    QPointer<RTipDialog> first = page->tipDialog();
+    ASSERT_TRUE(first);
+    // Asked for again from inside the first tip's own handling.
+    QObject::connect(first.data(), &QDialog::finished, page.get(),
+                     [this] { page->showTipWidget(QStringLiteral("second"), 2); });
+    first->done(0);
+    EXPECT_TRUE(first) << "not deleted under its own signal";
+    EXPECT_FALSE(first->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("second"));
+    EXPECT_EQ(page->findChildren<RTipDialog *>().size(), 1);
 }
