@@ -1,0 +1,485 @@
+#include "plugins/meeting/pages/MeetListWidget.h"
+
+#include "foundation/ui/UiHelpers.h"
+#include "messages/RMeetListItem_t.h"
+#include "messages/RRestfulRequestHead_t.h"
+#include "platform/corelib/RStringIpVerify.h"
+#include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RTipDialog.h"
+#include "plugins/meeting/pages/ScheduleMeeting.h"
+#include "plugins/meeting/pages/StartMeetingPage.h"
+#include "plugins/meeting/widgets/MeetingHeader.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace Pelmark {
+
+namespace {
+
+QLabel *plainLabel(const QString &text, const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QString timeRange(const slothjson::RMeetListItem_t &m)
+{
+    const QString start = QString::fromStdString(m.meetingtime.starttime);
+    const QString end = QString::fromStdString(m.meetingtime.endTime);
+    return end.isEmpty() ? start : start + QStringLiteral(" - ") + end;
+}
+
+} // namespace
+
+std::string MeetListWidget::operatorRequest(const QString &appId, const QString &confId)
+{
+    // The read and delete request is a head and one meeting; only the
+    // meeting's number is filled.
+    slothjson::RRestfulRequestHead_t head;
+    head.appId = appId.toStdString();
+    slothjson::RMeetListItem_t item;
+    item.meetoption.confId = confId.toStdString();
+    std::string headText;
+    std::string itemText;
+    if (!slothjson::dump_to_string(head, headText) || !slothjson::dump_to_string(item, itemText))
+        return std::string();
+    QJsonObject request;
+    request.insert(QStringLiteral("head"),
+                   QJsonDocument::fromJson(QByteArray::fromStdString(headText)).object());
+    request.insert(QStringLiteral("data"),
+                   QJsonDocument::fromJson(QByteArray::fromStdString(itemText)).object());
+    return QJsonDocument(request).toJson(QJsonDocument::Compact).toStdString();
+}
+
+std::string MeetListWidget::modifyRequest(const QString &appId,
+                                          const slothjson::PelmarkListDetial_t &detail)
+{
+    slothjson::RRestfulRequestHead_t head;
+    head.appId = appId.toStdString();
+    std::string headText;
+    std::string detailText;
+    if (!slothjson::dump_to_string(head, headText) ||
+        !slothjson::dump_to_string(detail, detailText))
+        return std::string();
+    QJsonObject request;
+    request.insert(QStringLiteral("head"),
+                   QJsonDocument::fromJson(QByteArray::fromStdString(headText)).object());
+    request.insert(QStringLiteral("data"),
+                   QJsonDocument::fromJson(QByteArray::fromStdString(detailText)).object());
+    return QJsonDocument(request).toJson(QJsonDocument::Compact).toStdString();
+}
+
+MeetListWidget::MeetListWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    m_ratio = Lomadex::displayRadio();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_header = new MeetingHeader(this);
+    m_header->setRatio(m_ratio);
+    layout->addWidget(m_header);
+    m_tabs = new QWidget(this);
+    m_tabs->setObjectName(QStringLiteral("meetlistHeadPage"));
+    auto *tabRow = new QHBoxLayout(m_tabs);
+    tabRow->setContentsMargins(int(24 * m_ratio), 0, int(24 * m_ratio), 0);
+    tabRow->setSpacing(int(24 * m_ratio));
+    m_allTab = new QPushButton(m_tabs);
+    m_allTab->setObjectName(QStringLiteral("meetListTabBtn"));
+    m_mineTab = new QPushButton(m_tabs);
+    m_mineTab->setObjectName(QStringLiteral("meetMineTabBtn"));
+    for (QPushButton *b : {m_allTab, m_mineTab}) {
+        b->setCheckable(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFocusPolicy(Qt::NoFocus);
+        tabRow->addWidget(b);
+    }
+    tabRow->addStretch(1);
+    layout->addWidget(m_tabs);
+    m_views = new QStackedWidget(this);
+    m_views->setObjectName(QStringLiteral("meetliststackedWidget"));
+    layout->addWidget(m_views, 1);
+
+    m_emptyText = new QLabel(m_views);
+    m_emptyText->setObjectName(QStringLiteral("meetListPage1"));
+    m_emptyText->setAlignment(Qt::AlignCenter);
+    m_allList = new QListWidget(m_views);
+    m_allList->setObjectName(QStringLiteral("meetHistoryPage"));
+    m_mineList = new QListWidget(m_views);
+    m_mineList->setObjectName(QStringLiteral("meetListmyPage"));
+    for (QListWidget *l : {m_allList, m_mineList}) {
+        l->setFrameShape(QFrame::NoFrame);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setSelectionMode(QAbstractItemView::NoSelection);
+        l->setFocusPolicy(Qt::NoFocus);
+    }
+    m_detailView = new QWidget(m_views);
+    m_detailView->setObjectName(QStringLiteral("meetListDetialPage"));
+    auto *detail = new QVBoxLayout(m_detailView);
+    detail->setContentsMargins(int(32 * m_ratio), int(20 * m_ratio), int(32 * m_ratio),
+                               int(24 * m_ratio));
+    detail->setSpacing(int(14 * m_ratio));
+    m_detailBack = new QPushButton(m_detailView);
+    m_detailBack->setObjectName(QStringLiteral("detailBackBtn"));
+    m_detailBack->setFlat(true);
+    m_detailBack->setCursor(Qt::PointingHandCursor);
+    m_detailTitle = plainLabel(QString(), "detailTitle", m_detailView);
+    m_detailTitle->setWordWrap(true);
+    m_detailFields = plainLabel(QString(), "detailFields", m_detailView);
+    m_detailFields->setWordWrap(true);
+    auto *buttons = new QHBoxLayout;
+    m_detailJoin = new QPushButton(m_detailView);
+    m_detailJoin->setObjectName(QStringLiteral("detailJoinBtn"));
+    m_detailDelete = new QPushButton(m_detailView);
+    m_detailDelete->setObjectName(QStringLiteral("detailDeleteBtn"));
+    m_detailShare = new QPushButton(m_detailView);
+    m_detailShare->setObjectName(QStringLiteral("detailShareBtn"));
+    m_detailEdit = new QPushButton(m_detailView);
+    m_detailEdit->setObjectName(QStringLiteral("detailEditBtn"));
+    for (QPushButton *b : {m_detailJoin, m_detailShare, m_detailEdit, m_detailDelete})
+        b->setCursor(Qt::PointingHandCursor);
+    buttons->addWidget(m_detailJoin);
+    buttons->addWidget(m_detailShare);
+    buttons->addWidget(m_detailEdit);
+    buttons->addWidget(m_detailDelete);
+    buttons->addStretch(1);
+    detail->addWidget(m_detailBack, 0, Qt::AlignLeft);
+    detail->addWidget(m_detailTitle);
+    detail->addWidget(m_detailFields);
+    detail->addLayout(buttons);
+    detail->addStretch(1);
+    m_editForm = new ScheduleMeeting(m_views);
+    m_editForm->setObjectName(QStringLiteral("editMeetListWidget"));
+    QWidget *edit = m_editForm;
+    m_waitText = new QLabel(m_views);
+    m_waitText->setObjectName(QStringLiteral("waitpage"));
+    m_waitText->setAlignment(Qt::AlignCenter);
+    for (QWidget *w : {static_cast<QWidget *>(m_emptyText), static_cast<QWidget *>(m_allList),
+                       static_cast<QWidget *>(m_mineList), m_detailView, edit,
+                       static_cast<QWidget *>(m_waitText)})
+        m_views->addWidget(w);
+    m_views->setCurrentIndex(WaitView);
+
+    connect(m_header, &MeetingHeader::signal_titleBarButtonClicked, this,
+            &MeetListWidget::signal_titleBarButtonClicked);
+    connect(m_allTab, &QPushButton::clicked, this, [this] { selectTab(0); });
+    connect(m_mineTab, &QPushButton::clicked, this, [this] { selectTab(1); });
+    connect(m_detailBack, &QPushButton::clicked, this, [this] { selectTab(m_tab); });
+    connect(m_detailJoin, &QPushButton::clicked, this, [this] { join(m_detail.meetlist); });
+    connect(m_detailDelete, &QPushButton::clicked, this, &MeetListWidget::askDelete);
+    connect(m_detailEdit, &QPushButton::clicked, this, [this] {
+        m_editForm->loadMeeting(m_detail);
+        m_editForm->setStartTimeCheck(true);
+        m_views->setCurrentIndex(EditView);
+    });
+    connect(m_editForm, &ScheduleMeeting::signal_schedulemeetingcommit, this,
+            &MeetListWidget::signal_MeetListDetial);
+    connect(m_editForm, &ScheduleMeeting::signal_determine, this, [this] {
+        m_editForm->resetForm();
+        m_views->setCurrentIndex(DetailView);
+        Q_EMIT signal_EditMeetconf();
+    });
+    connect(m_editForm, &ScheduleMeeting::signal_cancle, this,
+            &MeetListWidget::signal_EditMeetCancel);
+    connect(m_editForm, &ScheduleMeeting::signal_titleBarButtonClicked, this,
+            &MeetListWidget::signal_titleBarButtonClicked);
+    connect(m_detailShare, &QPushButton::clicked, this, [this] {
+        Q_EMIT signal_ShareAddress(QString::fromStdString(m_detail.meetlist.meetoption.thirdConfId),
+                                   QString::fromStdString(m_detail.meetlist.meetoption.confPwd));
+    });
+    translatorUI();
+    selectTab(0);
+    m_views->setCurrentIndex(WaitView);
+}
+
+void MeetListWidget::translatorUI()
+{
+    m_header->setTitle(tr("meet list"));
+    m_emptyText->setText(tr("Conference list is empty"));
+    m_waitText->setText(tr("loading,Please later..."));
+    m_detailBack->setText(tr("< Back"));
+    m_detailJoin->setText(tr("join meeting"));
+    m_detailDelete->setText(tr("Delete"));
+    m_detailShare->setText(tr("Copy invitation"));
+    m_detailEdit->setText(tr("Edit"));
+    showMeetingLists(m_lists);
+}
+
+int MeetListWidget::currentView() const
+{
+    return m_views->currentIndex();
+}
+
+void MeetListWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Q_EMIT signal_getMeetList(QStringLiteral("1"));
+}
+
+void MeetListWidget::clearLists()
+{
+    m_allList->clear();
+    m_mineList->clear();
+    m_lists = slothjson::PelmarkLists_t();
+}
+
+void MeetListWidget::showLoading()
+{
+    m_views->setCurrentIndex(WaitView);
+}
+
+void MeetListWidget::showListFailed()
+{
+    m_allTab->hide();
+    m_mineTab->hide();
+    m_tabs->show();
+    m_views->setCurrentIndex(EmptyView);
+}
+
+void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
+{
+    const int view = m_views->currentIndex();
+    showListFailed();
+    const auto &all = lists.meetlists;
+    if (all.empty() || (all.size() == 1 && all.front().meetoption.meetingOwner == 0))
+        return;
+    m_lists = lists;
+    std::vector<slothjson::RMeetListItem_t> first;
+    std::vector<slothjson::RMeetListItem_t> mine;
+    for (const auto &m : all) {
+        if (m.meetoption.meetingOwner != 0)
+            first.push_back(m);
+        if (m.meetoption.meetingOwner == 1)
+            mine.push_back(m);
+    }
+    fill(m_allList, first);
+    fill(m_mineList, mine);
+    m_allTab->setText(tr("Meet List(") + QString::number(int(first.size())) + QLatin1Char(')'));
+    m_mineTab->setText(tr("I arranged(") + QString::number(int(mine.size())) + QLatin1Char(')'));
+    m_allTab->show();
+    m_mineTab->show();
+    // A detail on show stays on show when the list behind it is refreshed.
+    if (view == DetailView)
+        m_views->setCurrentIndex(DetailView);
+    else
+        m_views->setCurrentIndex(m_tab == 0 ? FirstTab : SecondTab);
+}
+
+void MeetListWidget::fill(QListWidget *list,
+                          const std::vector<slothjson::RMeetListItem_t> &meetings)
+{
+    list->clear();
+    for (const auto &m : meetings) {
+        auto *item = new QListWidgetItem(list);
+        item->setSizeHint(QSize(0, int(84 * m_ratio)));
+        list->setItemWidget(item, entryWidget(m, list));
+    }
+}
+
+QWidget *MeetListWidget::entryWidget(const slothjson::RMeetListItem_t &meeting, QWidget *parent)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(QStringLiteral("meetListItem"));
+    w->setAttribute(Qt::WA_StyledBackground);
+    auto *row = new QHBoxLayout(w);
+    row->setContentsMargins(int(24 * m_ratio), int(10 * m_ratio), int(24 * m_ratio),
+                            int(10 * m_ratio));
+    auto *text = new QVBoxLayout;
+    text->setSpacing(int(4 * m_ratio));
+    text->addWidget(plainLabel(QString::fromStdString(meeting.meetoption.confName), "itemName", w));
+    text->addWidget(plainLabel(timeRange(meeting), "itemTime", w));
+    const QString number = QString::fromStdString(meeting.meetoption.thirdConfId.empty()
+                                                      ? meeting.meetoption.confId
+                                                      : meeting.meetoption.thirdConfId);
+    text->addWidget(
+        plainLabel(tr("Meeting number: ") + groupMeetingNumber(number), "itemNumber", w));
+    row->addLayout(text, 1);
+    auto *joinBtn = new QPushButton(tr("join"), w);
+    joinBtn->setObjectName(QStringLiteral("itemJoinBtn"));
+    auto *more = new QPushButton(tr("Details"), w);
+    more->setObjectName(QStringLiteral("itemMoreBtn"));
+    for (QPushButton *b : {joinBtn, more}) {
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(b);
+    }
+    connect(joinBtn, &QPushButton::clicked, this, [this, meeting] { join(meeting); });
+    const QString id = QString::fromStdString(meeting.meetoption.confId);
+    connect(more, &QPushButton::clicked, this, [this, id] {
+        showLoading();
+        Q_EMIT signal_getMeetListDetial(id);
+    });
+    return w;
+}
+
+void MeetListWidget::join(const slothjson::RMeetListItem_t &meeting)
+{
+    if (!m_joinEnabled) {
+        if (m_tip) {
+            m_tip->hide();
+            m_tip->deleteLater();
+        }
+        m_tip = new RTipDialog(this, 0);
+        m_tip->setLevel(2);
+        m_tip->setTipMessage(tr("You are already in the meeting"));
+        m_tip->show();
+        return;
+    }
+    Q_EMIT signal_joinMeetingOwner(QString::fromStdString(meeting.meetoption.thirdConfId),
+                                   QString::fromStdString(meeting.meetoption.confPwd));
+}
+
+void MeetListWidget::showDetail(const slothjson::PelmarkListDetial_t &detail)
+{
+    m_detail = detail;
+    const auto &m = detail.meetlist;
+    m_detailTitle->setText(QString::fromStdString(m.meetoption.confName));
+    QStringList lines;
+    lines << tr("Meeting number: ") +
+                 groupMeetingNumber(QString::fromStdString(m.meetoption.thirdConfId));
+    lines << tr("Time: ") + timeRange(m);
+    if (!m.meetoption.chairmanName.empty())
+        lines << tr("Host: ") + QString::fromStdString(m.meetoption.chairmanName);
+    lines << tr("Password: ") + (m.meetoption.confPwd.empty() ? tr("none") : tr("set"));
+    m_detailFields->setText(lines.join(QLatin1Char('\n')));
+    const bool mine = m_editEnabled && m.meetoption.meetingOwner == 1;
+    m_detailDelete->setVisible(mine);
+    m_detailEdit->setVisible(mine);
+    m_views->setCurrentIndex(DetailView);
+}
+
+bool MeetListWidget::isEditingUnsaved() const
+{
+    return m_views->currentIndex() == EditView && m_editForm->hasUnsavedChanges();
+}
+
+void MeetListWidget::showDetailFailed()
+{
+    m_views->setCurrentIndex(m_tab == 0 ? FirstTab : SecondTab);
+}
+
+void MeetListWidget::selectArrangedTab()
+{
+    selectTab(1);
+}
+
+void MeetListWidget::selectTab(int tab)
+{
+    m_tab = tab;
+    m_allTab->setChecked(tab == 0);
+    m_mineTab->setChecked(tab == 1);
+    m_views->setCurrentIndex(tab == 0 ? FirstTab : SecondTab);
+}
+
+void MeetListWidget::setJoinEnabled(bool enabled)
+{
+    m_joinEnabled = enabled;
+}
+
+void MeetListWidget::showNotice(const QString &text, int level)
+{
+    if (m_tip) {
+        m_tip->hide();
+        m_tip->deleteLater();
+    }
+    m_tip = new RTipDialog(this, 0);
+    m_tip->setLevel(level);
+    m_tip->setTipMessage(text);
+    m_tip->show();
+}
+
+void MeetListWidget::copyShareText(const std::string &text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text.c_str()));
+    showNotice(tr("Share link copied"), 1);
+}
+
+QString MeetListWidget::shareText(const slothjson::RShareConfAddress_t &address, bool &ok)
+{
+    // A link needs a web address: an empty or "0" address, or one that is
+    // not http(s), gives no link at all.
+    auto base = [](const std::string &raw, bool &usable) {
+        const QString text =
+            QString::fromStdString(Zq::RStringIpVerify::ipv6StringTransitionForReq(raw));
+        const QUrl url(text, QUrl::StrictMode);
+        usable = url.isValid() && !url.host().isEmpty() &&
+                 (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+        return text;
+    };
+    const QString page = QStringLiteral("DUdizivev");
+    const QString confId = QString::fromStdString(address.confId);
+    const QString pwd = QString::fromStdString(address.pwd);
+    auto link = [&](const QString &host, bool withCompany) {
+        QString id = QString::fromUtf8(QUrl::toPercentEncoding(confId));
+        if (withCompany)
+            id += QLatin1Char('@') + QString::fromUtf8(QUrl::toPercentEncoding(
+                                         QString::fromStdString(address.confcompanyid)));
+        return host + QStringLiteral("/portal/static/pages/") + page + QStringLiteral(".html?id=") +
+               id + QStringLiteral("&pwd=") + QString::fromUtf8(QUrl::toPercentEncoding(pwd));
+    };
+    bool netOk = false;
+    const QString net = base(address.netaddress, netOk);
+    QString text = tr("Click the link to join the meeting") + QLatin1Char('\n');
+    if (address.sharetype == 0) {
+        ok = netOk;
+        return ok ? text + link(net, false) : QString();
+    }
+    bool proxyOk = false;
+    const QString proxy = base(address.proxyaddress, proxyOk);
+    ok = netOk && proxyOk;
+    if (!ok)
+        return QString();
+    return text + tr("Intranet membership address") + QLatin1Char(' ') + link(net, true) +
+           QLatin1Char('\n') + tr("Agent enrollment address") + QLatin1Char(' ') +
+           link(proxy, true);
+}
+
+void MeetListWidget::showShareAddress(const slothjson::RShareConfAddress_t &address)
+{
+    bool ok = false;
+    const QString text = shareText(address, ok);
+    if (!ok) {
+        showNotice(tr("The share link could not be made: the service address is unknown"), 2);
+        return;
+    }
+    copyShareText(text.toUtf8().toStdString());
+}
+
+void MeetListWidget::askDelete()
+{
+    if (!m_deleteDialog) {
+        m_deleteDialog = new RConfirmBox(this);
+        connect(m_deleteDialog, &RConfirmBox::okButtonClicked, this, [this] {
+            m_detailDelete->setEnabled(true);
+            Q_EMIT signal_deleteMeetingConfid(
+                QString::fromStdString(m_detail.meetlist.meetoption.confId));
+            m_deleteDialog->hide();
+        });
+        auto keep = [this] {
+            m_detailDelete->setEnabled(true);
+            m_deleteDialog->hide();
+        };
+        connect(m_deleteDialog, &RConfirmBox::cancleButtonClicked, this, keep);
+        connect(m_deleteDialog, &RConfirmBox::closeButtonClicked, this, keep);
+    }
+    m_deleteDialog->setTitleText(tr("Delete meeting"));
+    m_deleteDialog->setMessageText(
+        tr("Do you want to delete the meeting \"%1\"?")
+            .arg(QString::fromStdString(m_detail.meetlist.meetoption.confName)));
+    m_detailDelete->setEnabled(false);
+    m_deleteDialog->show();
+}
+
+} // namespace Pelmark

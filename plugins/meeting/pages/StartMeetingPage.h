@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+#include <QLabel>
+class QPushButton;
+
+namespace Pelmark {
+
+class MeetingHeader;
+
+// The underlined link to the settings on the start page.
+class StartmeetingLabelClicked : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StartmeetingLabelClicked(QWidget *parent = nullptr);
+    void setText(const QString &text);
+    void setLanguageWidth(bool isChinese);
+
+Q_SIGNALS:
+    void signal_clicked(bool checked = false);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QLabel *m_label = nullptr;
+    float m_ratio = 1.0f;
+};
+
+// The start page: the user's own meeting number, two options and the start
+// button (which reads "return meeting" while a meeting runs).
+class StartMeetingPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StartMeetingPage(QWidget *parent = nullptr);
+
+    void setMarginByRatio(const float &ratio);
+    void translatorUI(bool isChinese);
+    void setMeetingNumber(const QString &number);
+    void setMeetingStatus(bool canStart);
+    void setStartBtnEnable(bool enable);
+    void setMuteState(int visible, int checked);
+    void setCloseCameraState(int visible, int checked);
+    bool isMuteChecked() const;
+    bool isCloseCameraChecked() const;
+    void resetStartOptions();
+
+    QLabel *meetingNumberLabel() const { return m_number; }
+    QPushButton *startButton() const { return m_start; }
+    QCheckBox *muteCheckBox() const { return m_mute; }
+    QCheckBox *closeCameraCheckBox() const { return m_camera; }
+    QWidget *noNumberNotice() const { return m_failedText; }
+
+Q_SIGNALS:
+    void signal_startMeetingBtn_clicked(bool checked = false);
+    void signal_titleBarButtonClicked(int flag);
+    void signal_clicked(bool checked = false);
+
+private:
+    void applyButtonText();
+
+    MeetingHeader *m_header = nullptr;
+    QLabel *m_icon = nullptr;
+    QLabel *m_numberTitle = nullptr;
+    QLabel *m_number = nullptr;
+    QLabel *m_failedText = nullptr;
+    QPushButton *m_start = nullptr;
+    QCheckBox *m_mute = nullptr;
+    QCheckBox *m_camera = nullptr;
+    StartmeetingLabelClicked *m_link = nullptr;
+    bool m_canStart = true;
+};
+
+// The number grouped by four from the right ("1234-5678-9012").
+QString groupMeetingNumber(const QString &number);
+
+} // namespace Pelmark

@@ -1,0 +1,297 @@
+// What a user sees of the meeting page on a real X display (Xvfb at
+// 1920x1080): the home window with the meeting page filed as its meeting
+// tile, the join page, the password dialog, the start page and the list.
+// Each capture is also written as a PNG into $QUENLOR_SCREENSHOT_DIR when set.
+#include "plugins/home/HomePage.h"
+#include "plugins/home/tests/FakeBus.h"
+#include "plugins/meeting/Jolvern.h"
+#include "plugins/meeting/MeetingWidget.h"
+#include "plugins/meeting/pages/JoinMeetingPage.h"
+#include "plugins/meeting/pages/MeetListWidget.h"
+#include "plugins/meeting/pages/ScheduleMeeting.h"
+#include "plugins/meeting/pages/StartMeetingPage.h"
+#include "plugins/meeting/widgets/ListWidget.h"
+#include "plugins/meeting/widgets/MeetingHistoryWidget.h"
+#include "plugins/meeting/widgets/RInputDialog.h"
+#include "plugins/meeting/widgets/RInputLineEdit.h"
+
+#include "messages/PelmarkListDetial_t.h"
+#include "messages/PelmarkLists_t.h"
+#include "messages/RConfHasPwdRsp_t.h"
+#include "messages/RExclusiveConfId_t.h"
+#include "messages/RMessageResponse_t.h"
+#include "messages/RPersonalInfo_t.h"
+#include "messages/RPluginLoadedInfo_t.h"
+#include "messages/RRtcLoginUserData_t.h"
+#include "testsupport/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+template <typename T> std::string json(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+QImage capture(QWidget *widget, const char *name)
+{
+    const QImage image = widget->grab().toImage();
+    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    return image;
+}
+
+QColor colourAt(const QImage &image, QWidget *root, QWidget *child, QPoint at)
+{
+    return image.pixelColor(child->mapTo(root, at) * image.devicePixelRatio());
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance = 12)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+struct MeetingOnScreen : ::testing::Test
+{
+    // A click on a navigation entry, as the user makes it.
+    void clickEntry(int row)
+    {
+        Pelmark::ListWidget *list = page->navigation();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+
+    FakeBus bus;
+    FakeConfig config{&bus};
+    std::unique_ptr<HomePage> home;
+    std::unique_ptr<Pelmark::Jolvern> meeting;
+    Pelmark::MeetingWidget *page = nullptr;
+    slothjson::RRtcLoginUserData_t login;
+    QTranslator english;
+
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1920, 1080))
+            << "run under scripts/start-xvfb.sh";
+        slothjson::RPersonalInfo_t info;
+        info.nickname = "Alice";
+        bus.replies["rrazuvoda:rapp:action:personalinfo"] = [info](const slothjson::RMessage_t &) {
+            return json(info);
+        };
+        // The history file of this program run only (see the page tests).
+        login.serveraddress = "https://screens.test:8443";
+        login.suid = int(QCoreApplication::applicationPid());
+        QFile::remove(historyFile());
+        bus.replies["rrazuvoda:rapp:login:options"] = [this](const slothjson::RMessage_t &) {
+            slothjson::RMessageResponse_t response;
+            response.data = json(login);
+            return json(response);
+        };
+        // The page in English, as the program shows it.
+        ASSERT_TRUE(english.load(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
+                                     .filePath(QStringLiteral("translations/meeting.en_CN.qm"))));
+        QCoreApplication::installTranslator(&english);
+        home = std::make_unique<HomePage>(&config);
+        slothjson::RPluginLoadedInfo_t loaded;
+        loaded.meetingDllIsLoader = true;
+        loaded.meetingSubPluginsInfo.defaultPage = "RJoinMeeting";
+        loaded.meetingSubPluginsInfo.scheduleMeetingIsLoader = true;
+        loaded.meetingSubPluginsInfo.meetingListIsLoader = true;
+        home->setPluginLoadedInfo(json(loaded));
+        meeting = std::make_unique<Pelmark::Jolvern>(&config);
+        ASSERT_TRUE(home->add(meeting.get()));
+        home->setActive(QStringLiteral("Jolvern"), false, -1);
+        home->showWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(home.get()));
+        page = qobject_cast<Pelmark::MeetingWidget *>(meeting->widget());
+        ASSERT_NE(page, nullptr) << "the meeting tile opened the meeting page";
+    }
+
+    void TearDown() override
+    {
+        if (home)
+            home->remove(QStringLiteral("Jolvern"));
+        home.reset();
+        meeting.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QFile::remove(historyFile());
+        QCoreApplication::removeTranslator(&english);
+    }
+
+    QString historyFile() const
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/db/") +
+               Pelmark::historyDatabaseName(QString::fromStdString(login.serveraddress),
+                                            login.suid) +
+               QStringLiteral(".db");
+    }
+};
+
+} // namespace
+
+TEST_F(MeetingOnScreen, TheMeetingTileShowsTheJoinPage)
+{
+    ASSERT_NE(page->joinPage(), nullptr);
+    page->joinPage()->addMeetingRecord(QStringLiteral("88886666"), QStringLiteral("Design review"),
+                                       QStringLiteral("2026.12.18 10:00:00"),
+                                       QStringLiteral("00:42:10"));
+    page->joinPage()->addMeetingRecord(QStringLiteral("12345678"), QStringLiteral("Team stand-up"),
+                                       QStringLiteral("2026.12.19 09:30:00"),
+                                       QStringLiteral("00:15:03"));
+    QTest::qWait(0);
+    QWidget *left = page->secondLevelWidget();
+    QWidget *right = page->threeLevelWidget();
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_TRUE(right->isVisible());
+    EXPECT_EQ(left->width(), 260);
+    EXPECT_EQ(page->navigation()->size(), QSize(260, 224));
+    const QImage shot = capture(home.get(), "meeting-join");
+    EXPECT_TRUE(near(colourAt(shot, home.get(), left, QPoint(10, left->height() - 10)),
+                     QColor(0xF5, 0xF6, 0xF8)));
+    Pelmark::RInputLineEdit *field = page->joinPage()->inputLineEdit();
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_EQ(field->height(), 48);
+    QPushButton *button = field->okButton();
+    EXPECT_EQ(button->width(), 120);
+    EXPECT_TRUE(near(colourAt(shot, home.get(), button, QPoint(10, 10)), QColor(0x26, 0x68, 0xFD)));
+    // The selected navigation entry is the join entry.
+    EXPECT_EQ(page->navigation()->currentRow(), 0);
+    EXPECT_EQ(page->navigation()->item(0)->text(), QStringLiteral("Join Meeting"));
+    EXPECT_EQ(button->text(), QStringLiteral("Join Meeting"));
+    EXPECT_EQ(page->joinPage()->historyWidget()->list()->count(), 2);
+}
+
+TEST_F(MeetingOnScreen, ThePasswordDialogSitsOnTheHomeWindow)
+{
+    Pelmark::JoinMeetingPage *join = page->joinPage();
+    join->inputLineEdit()->setText(QStringLiteral("12345678"));
+    QTest::mouseClick(join->inputLineEdit()->okButton(), Qt::LeftButton);
+    slothjson::RConfHasPwdRsp_t answer;
+    answer.code = "200";
+    answer.hasPwd = true;
+    bus.push("meeting:gethaspwd", json(answer));
+    Pelmark::RInputDialog *dialog = join->passwordDialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QTest::keyClicks(dialog->lineEdit(), QStringLiteral("secret"));
+    const QRect h = home->geometry();
+    const QPoint centre = dialog->geometry().center();
+    EXPECT_LE(qAbs(centre.x() - h.center().x()), 2);
+    EXPECT_LE(qAbs(centre.y() - h.center().y()), 2);
+    const QImage shot = capture(dialog, "meeting-password");
+    EXPECT_FALSE(dialog->lineEdit()->displayText().contains(QStringLiteral("secret")));
+    EXPECT_TRUE(
+        near(colourAt(shot, dialog, dialog->okButton(), QPoint(5, 5)), QColor(0x26, 0x68, 0xFD)));
+}
+
+TEST_F(MeetingOnScreen, TheStartPageShowsTheOwnNumber)
+{
+    clickEntry(1);
+    EXPECT_EQ(page->navigation()->currentRow(), 1);
+    ASSERT_NE(page->startPage(), nullptr);
+    slothjson::RExclusiveConfId_t own;
+    own.conferenceid = "123456789012";
+    bus.push("meeting:getconferenceid", json(own));
+    QTest::qWait(0);
+    const QImage shot = capture(home.get(), "meeting-start");
+    QPushButton *start = page->startPage()->startButton();
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_EQ(start->size(), QSize(280, 40));
+    EXPECT_TRUE(near(colourAt(shot, home.get(), start, QPoint(6, 6)), QColor(0x26, 0x68, 0xFD)));
+    EXPECT_EQ(page->startPage()->meetingNumberLabel()->text(), QStringLiteral("1234-5678-9012"));
+}
+
+TEST_F(MeetingOnScreen, TheScheduleFormStartsWithItsDefaults)
+{
+    clickEntry(2);
+    Pelmark::ScheduleMeeting *form = page->schedulePage();
+    ASSERT_NE(form, nullptr);
+    QTest::qWait(0);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->subject(), QStringLiteral("Alice's meeting"));
+    const QImage shot = capture(home.get(), "meeting-schedule");
+    QPushButton *commit = form->commitButton();
+    EXPECT_TRUE(commit->isVisible());
+    EXPECT_EQ(commit->text(), QStringLiteral("Schedule"));
+    EXPECT_TRUE(near(colourAt(shot, home.get(), commit, QPoint(6, 6)), QColor(0x26, 0x68, 0xFD)));
+}
+
+TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)
+{
+    clickEntry(3);
+    EXPECT_EQ(page->navigation()->currentRow(), 3);
+    ASSERT_NE(page->listPage(), nullptr);
+    slothjson::PelmarkLists_t lists;
+    const char *names[] = {"Quarterly planning", "Design review", "Customer call"};
+    for (int i = 0; i < 3; ++i) {
+        slothjson::RMeetListItem_t item;
+        item.meetoption.confName = names[i];
+        item.meetoption.confId = std::to_string(100 + i);
+        item.meetoption.thirdConfId = std::to_string(88880000 + i);
+        item.meetoption.meetingOwner = i == 1 ? 2 : 1;
+        item.meetingtime.starttime = "2026-12-2" + std::to_string(i) + " 10:00";
+        item.meetingtime.endTime = "2026-12-2" + std::to_string(i) + " 11:00";
+        lists.meetlists.push_back(item);
+    }
+    bus.push("conferences:meetlist:meets", json(lists), "app", 0);
+    QTest::qWait(0);
+    EXPECT_EQ(page->listPage()->currentView(), Pelmark::MeetListWidget::FirstTab);
+    EXPECT_TRUE(page->listPage()->tabList(0)->isVisible());
+    capture(home.get(), "meeting-list");
+
+    // The detail of the first meeting, as the service answers it.
+    slothjson::PelmarkListDetial_t detail;
+    detail.meetlist = lists.meetlists[0];
+    detail.meetlist.meetoption.chairmanName = "Alice";
+    detail.meetlist.meetoption.confPwd = "2468";
+    std::string text;
+    slothjson::dump_to_string(detail, text);
+    bus.push("conferences:meetlist:id:detial",
+             "{\"result\":{\"code\":\"200\"},\"data\":" + text + "}", "app", 0);
+    QTest::qWait(0);
+    EXPECT_EQ(page->listPage()->currentView(), Pelmark::MeetListWidget::DetailView);
+    EXPECT_TRUE(page->listPage()->detailJoinButton()->isVisible());
+    EXPECT_TRUE(page->listPage()->detailDeleteButton()->isVisible());
+    capture(home.get(), "meeting-detail");
+}
+
+int main(int argc, char **argv)
+{
+    testsupport::TestMainOptions options;
+    options.app = testsupport::TestApp::Widgets;
+    options.beforeApp = [](const QString &folder) {
+        // "Microsoft YaHei" is the name the style sheets ask for: alias it to
+        // the CJK font this machine has, so the texts and sizes are stable.
+        const QString conf = QDir(folder).filePath(QStringLiteral("fonts.conf"));
+        QFile file(conf);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(
+                "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
+                "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>"
+                "<alias binding=\"same\"><family>Microsoft YaHei</family>"
+                "<prefer><family>WenQuanYi Micro Hei</family><family>Noto Sans CJK "
+                "SC</family></prefer>"
+                "</alias></fontconfig>");
+            file.close();
+            qputenv("FONTCONFIG_FILE", conf.toLocal8Bit());
+        }
+        qunsetenv("QT_SCALE_FACTOR");
+    };
+    return testsupport::runTests(argc, argv, options);
+}

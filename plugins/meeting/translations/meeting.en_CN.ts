@@ -1,0 +1,369 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Pelmark::MeetingWidget</name>
+    <message>
+        <source>join meeting</source>
+        <translation>Join Meeting</translation>
+    </message>
+    <message>
+        <source>start meeting</source>
+        <translation>Start Meeting</translation>
+    </message>
+    <message>
+        <source>Schedult meeting</source>
+        <translation>Schedule Meeting</translation>
+    </message>
+    <message>
+        <source>meet list</source>
+        <translation>Meeting List</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>meeting</source>
+        <translation>'s meeting</translation>
+    </message>
+    <message>
+        <source>Server connection exception</source>
+        <translation>Server connection exception</translation>
+    </message>
+    <message>
+        <source>Enter meeting failed</source>
+        <translation>Failed to join the meeting</translation>
+    </message>
+    <message>
+        <source>delete successed</source>
+        <translation>Meeting deleted</translation>
+    </message>
+    <message>
+        <source>delete failed</source>
+        <translation>The meeting could not be deleted</translation>
+    </message>
+    <message>
+        <source>invite info has copy</source>
+        <translation>Invitation copied</translation>
+    </message>
+    <message>
+        <source>create sucessed</source>
+        <translation>Meeting scheduled</translation>
+    </message>
+    <message>
+        <source>create failed</source>
+        <translation>The meeting could not be scheduled</translation>
+    </message>
+    <message>
+        <source>update sucess</source>
+        <translation>Meeting updated</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>The meeting could not be updated</translation>
+    </message>
+    <message>
+        <source>Get Meet detial failed</source>
+        <translation>The meeting details could not be read</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::JoinMeetingPage</name>
+    <message>
+        <source>join meeting</source>
+        <translation>Join Meeting</translation>
+    </message>
+    <message>
+        <source>return meeting</source>
+        <translation>Return to Meeting</translation>
+    </message>
+    <message>
+        <source>Please enter the conference number</source>
+        <translation>Enter the meeting number</translation>
+    </message>
+    <message>
+        <source>Mute on joining</source>
+        <translation>Mute on joining</translation>
+    </message>
+    <message>
+        <source>Membership turns off the camera</source>
+        <translation>Camera off on joining</translation>
+    </message>
+    <message>
+        <source>Disconnect Audio</source>
+        <translation>Disconnect audio</translation>
+    </message>
+    <message>
+        <source>meeting password</source>
+        <translation>Meeting password</translation>
+    </message>
+    <message>
+        <source>Please input meeting password</source>
+        <translation>Enter the meeting password</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Warm prompt</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>The audio device is disconnected, and you will not be able to speak or hear the in-meeting sound. If necessary, you can manually connect the audio in the meeting to recover.</source>
+        <translation>With the audio devices disconnected you can neither speak nor hear the meeting. You can connect the audio again from inside the meeting.</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::StartMeetingPage</name>
+    <message>
+        <source>start meeting</source>
+        <translation>Start Meeting</translation>
+    </message>
+    <message>
+        <source>return meeting</source>
+        <translation>Return to Meeting</translation>
+    </message>
+    <message>
+        <source>My exclusive conference number</source>
+        <translation>My personal meeting number</translation>
+    </message>
+    <message>
+        <source>No dedicated conference number is specified. The system will assign it to you randomly;</source>
+        <translation>No personal meeting number is set; the system assigns one at random.</translation>
+    </message>
+    <message>
+        <source>Personal Information Settings</source>
+        <translation>Personal information settings</translation>
+    </message>
+    <message>
+        <source>Mute on joining</source>
+        <translation>Mute on joining</translation>
+    </message>
+    <message>
+        <source>Membership turns off the camera</source>
+        <translation>Camera off on joining</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::MeetListWidget</name>
+    <message>
+        <source>meet list</source>
+        <translation>Meeting List</translation>
+    </message>
+    <message>
+        <source>Conference list is empty</source>
+        <translation>No meetings scheduled</translation>
+    </message>
+    <message>
+        <source>loading,Please later...</source>
+        <translation>Loading, please wait…</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Back</translation>
+    </message>
+    <message>
+        <source>join meeting</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>join</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Meet List(</source>
+        <translation>All meetings (</translation>
+    </message>
+    <message>
+        <source>I arranged(</source>
+        <translation>Scheduled by me (</translation>
+    </message>
+    <message>
+        <source>Meeting number: </source>
+        <translation>Meeting number: </translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>Time: </translation>
+    </message>
+    <message>
+        <source>Host: </source>
+        <translation>Host: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Password: </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>You are already in the meeting</source>
+        <translation>You are already in a meeting</translation>
+    </message>
+    <message>
+        <source>Delete meeting</source>
+        <translation>Delete meeting</translation>
+    </message>
+    <message>
+        <source>Copy invitation</source>
+        <translation>Copy invitation</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Share link copied</source>
+        <translation>Invitation copied</translation>
+    </message>
+    <message>
+        <source>Click the link to join the meeting</source>
+        <translation>Click the link to join the meeting</translation>
+    </message>
+    <message>
+        <source>Intranet membership address</source>
+        <translation>Intranet link:</translation>
+    </message>
+    <message>
+        <source>Agent enrollment address</source>
+        <translation>Proxy link:</translation>
+    </message>
+    <message>
+        <source>The share link could not be made: the service address is unknown</source>
+        <translation>The invitation could not be made: the service address is unknown</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the meeting &quot;%1&quot;?</source>
+        <translation>Delete the meeting &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::MeetingHistoryWidget</name>
+    <message>
+        <source>Meeting history</source>
+        <translation>Recent meetings</translation>
+    </message>
+    <message>
+        <source>No minutes yet</source>
+        <translation>No meetings joined yet</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation> h </translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation> min</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::ClipBoardMananger</name>
+    <message>
+        <source>Meeting scheduled</source>
+        <translation>Meeting scheduled</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>meeting info</source>
+        <translation>Meeting information</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::ScheduleMeeting</name>
+    <message>
+        <source>Schedult meeting</source>
+        <translation>Schedule Meeting</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Please inpute meeting Theme</source>
+        <translation>Enter the meeting subject</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Meeting password</source>
+        <translation>Meeting password</translation>
+    </message>
+    <message>
+        <source>Password for joining</source>
+        <translation>Password for joining</translation>
+    </message>
+    <message>
+        <source>Participant</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Participants can be invited from the contacts once they are available; the meeting is scheduled without them.</source>
+        <translation>Inviting participants from the contacts is not available yet; the meeting is scheduled without them.</translation>
+    </message>
+    <message>
+        <source>Commit</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Edit meeting</source>
+        <translation>Edit Meeting</translation>
+    </message>
+    <message>
+        <source>The meeting information has not been saved. Do you confirm leaving?</source>
+        <translation>The meeting has not been saved. Leave anyway?</translation>
+    </message>
+    <message>
+        <source>The meeting should not start later than the current time</source>
+        <translation>The meeting must start later than now</translation>
+    </message>
+    <message>
+        <source>The start time must be earlier than the end time</source>
+        <translation>The meeting must end after it starts</translation>
+    </message>
+    <message>
+        <source>Please input meeting password</source>
+        <translation>Enter the meeting password</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,369 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Pelmark::MeetingWidget</name>
+    <message>
+        <source>join meeting</source>
+        <translation>加入会议</translation>
+    </message>
+    <message>
+        <source>start meeting</source>
+        <translation>发起会议</translation>
+    </message>
+    <message>
+        <source>Schedult meeting</source>
+        <translation>预约会议</translation>
+    </message>
+    <message>
+        <source>meet list</source>
+        <translation>会议列表</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>meeting</source>
+        <translation>的会议</translation>
+    </message>
+    <message>
+        <source>Server connection exception</source>
+        <translation>服务器连接异常</translation>
+    </message>
+    <message>
+        <source>Enter meeting failed</source>
+        <translation>入会失败</translation>
+    </message>
+    <message>
+        <source>delete successed</source>
+        <translation>删除成功</translation>
+    </message>
+    <message>
+        <source>delete failed</source>
+        <translation>删除失败</translation>
+    </message>
+    <message>
+        <source>invite info has copy</source>
+        <translation>邀请信息已复制</translation>
+    </message>
+    <message>
+        <source>create sucessed</source>
+        <translation>预约成功</translation>
+    </message>
+    <message>
+        <source>create failed</source>
+        <translation>预约失败</translation>
+    </message>
+    <message>
+        <source>update sucess</source>
+        <translation>修改成功</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>修改失败</translation>
+    </message>
+    <message>
+        <source>Get Meet detial failed</source>
+        <translation>获取会议详情失败</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::JoinMeetingPage</name>
+    <message>
+        <source>join meeting</source>
+        <translation>加入会议</translation>
+    </message>
+    <message>
+        <source>return meeting</source>
+        <translation>返回会议</translation>
+    </message>
+    <message>
+        <source>Please enter the conference number</source>
+        <translation>请输入会议号</translation>
+    </message>
+    <message>
+        <source>Mute on joining</source>
+        <translation>入会静音</translation>
+    </message>
+    <message>
+        <source>Membership turns off the camera</source>
+        <translation>入会关闭摄像头</translation>
+    </message>
+    <message>
+        <source>Disconnect Audio</source>
+        <translation>断开音频设备</translation>
+    </message>
+    <message>
+        <source>meeting password</source>
+        <translation>会议密码</translation>
+    </message>
+    <message>
+        <source>Please input meeting password</source>
+        <translation>请输入会议密码</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Warm prompt</source>
+        <translation>温馨提示</translation>
+    </message>
+    <message>
+        <source>The audio device is disconnected, and you will not be able to speak or hear the in-meeting sound. If necessary, you can manually connect the audio in the meeting to recover.</source>
+        <translation>断开音频设备后，您将无法发言，也听不到会中声音。如有需要，可在会中手动连接音频恢复。</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::StartMeetingPage</name>
+    <message>
+        <source>start meeting</source>
+        <translation>发起会议</translation>
+    </message>
+    <message>
+        <source>return meeting</source>
+        <translation>返回会议</translation>
+    </message>
+    <message>
+        <source>My exclusive conference number</source>
+        <translation>我的专属会议号</translation>
+    </message>
+    <message>
+        <source>No dedicated conference number is specified. The system will assign it to you randomly;</source>
+        <translation>未指定专属会议号，系统将为您随机分配；</translation>
+    </message>
+    <message>
+        <source>Personal Information Settings</source>
+        <translation>个人信息设置</translation>
+    </message>
+    <message>
+        <source>Mute on joining</source>
+        <translation>入会静音</translation>
+    </message>
+    <message>
+        <source>Membership turns off the camera</source>
+        <translation>入会关闭摄像头</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::MeetListWidget</name>
+    <message>
+        <source>meet list</source>
+        <translation>会议列表</translation>
+    </message>
+    <message>
+        <source>Conference list is empty</source>
+        <translation>会议列表为空</translation>
+    </message>
+    <message>
+        <source>loading,Please later...</source>
+        <translation>加载中，请稍候…</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; 返回</translation>
+    </message>
+    <message>
+        <source>join meeting</source>
+        <translation>加入会议</translation>
+    </message>
+    <message>
+        <source>join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Meet List(</source>
+        <translation>会议列表(</translation>
+    </message>
+    <message>
+        <source>I arranged(</source>
+        <translation>我预约的(</translation>
+    </message>
+    <message>
+        <source>Meeting number: </source>
+        <translation>会议号：</translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Host: </source>
+        <translation>主持人：</translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>已设置</translation>
+    </message>
+    <message>
+        <source>You are already in the meeting</source>
+        <translation>您已在会议中</translation>
+    </message>
+    <message>
+        <source>Delete meeting</source>
+        <translation>删除会议</translation>
+    </message>
+    <message>
+        <source>Copy invitation</source>
+        <translation>复制邀请</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Share link copied</source>
+        <translation>分享链接已复制</translation>
+    </message>
+    <message>
+        <source>Click the link to join the meeting</source>
+        <translation>点击链接入会</translation>
+    </message>
+    <message>
+        <source>Intranet membership address</source>
+        <translation>内网入会地址</translation>
+    </message>
+    <message>
+        <source>Agent enrollment address</source>
+        <translation>代理入会地址</translation>
+    </message>
+    <message>
+        <source>The share link could not be made: the service address is unknown</source>
+        <translation>无法生成分享链接：服务地址未知</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the meeting &quot;%1&quot;?</source>
+        <translation>确定删除会议“%1”吗？</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::MeetingHistoryWidget</name>
+    <message>
+        <source>Meeting history</source>
+        <translation>历史会议</translation>
+    </message>
+    <message>
+        <source>No minutes yet</source>
+        <translation>暂无会议记录</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分钟</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::ClipBoardMananger</name>
+    <message>
+        <source>Meeting scheduled</source>
+        <translation>预约会议成功</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>复制到剪切板</translation>
+    </message>
+    <message>
+        <source>meeting info</source>
+        <translation>会议信息</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::ScheduleMeeting</name>
+    <message>
+        <source>Schedult meeting</source>
+        <translation>预约会议</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>会议主题</translation>
+    </message>
+    <message>
+        <source>Please inpute meeting Theme</source>
+        <translation>请输入会议主题</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>会议时长</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Meeting password</source>
+        <translation>会议密码</translation>
+    </message>
+    <message>
+        <source>Password for joining</source>
+        <translation>入会密码</translation>
+    </message>
+    <message>
+        <source>Participant</source>
+        <translation>参会人</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Participants can be invited from the contacts once they are available; the meeting is scheduled without them.</source>
+        <translation>暂不支持从通讯录邀请参会人，会议将不带参会人预约。</translation>
+    </message>
+    <message>
+        <source>Commit</source>
+        <translation>预约</translation>
+    </message>
+    <message>
+        <source>Edit meeting</source>
+        <translation>编辑会议</translation>
+    </message>
+    <message>
+        <source>The meeting information has not been saved. Do you confirm leaving?</source>
+        <translation>会议信息尚未保存，确认离开吗？</translation>
+    </message>
+    <message>
+        <source>The meeting should not start later than the current time</source>
+        <translation>会议开始时间不能早于当前时间</translation>
+    </message>
+    <message>
+        <source>The start time must be earlier than the end time</source>
+        <translation>开始时间必须早于结束时间</translation>
+    </message>
+    <message>
+        <source>Please input meeting password</source>
+        <translation>请输入会议密码</translation>
+    </message>
+</context>
+</TS>

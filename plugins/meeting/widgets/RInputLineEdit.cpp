@@ -1,0 +1,64 @@
+#include "plugins/meeting/widgets/RInputLineEdit.h"
+
+#include <QPushButton>
+
+namespace Pelmark {
+
+RInputLineEdit::RInputLineEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    m_button = new QPushButton(this);
+    m_button->setObjectName(QStringLiteral("inputOkBtn"));
+    m_button->setCursor(Qt::PointingHandCursor);
+    m_button->setFocusPolicy(Qt::NoFocus);
+    connect(m_button, &QPushButton::clicked, this,
+            [this] { Q_EMIT sig_okBtnClicked(text(), m_button->text()); });
+    // Return in the field acts as the button.
+    connect(this, &QLineEdit::returnPressed, this, [this] {
+        if (m_button->isEnabled() && m_button->isVisible())
+            Q_EMIT sig_okBtnClicked(text(), m_button->text());
+    });
+}
+
+void RInputLineEdit::setOkBtnText(const QString &text)
+{
+    m_button->setText(text);
+}
+
+QString RInputLineEdit::okBtnText() const
+{
+    return m_button->text();
+}
+
+void RInputLineEdit::setOkBtnEnable(bool enable, bool visible)
+{
+    m_button->setEnabled(enable);
+    m_button->setVisible(visible);
+}
+
+void RInputLineEdit::setBtnMargins(int left, int, int, int)
+{
+    m_btnLeft = left;
+    placeButton();
+}
+
+void RInputLineEdit::setTxtMargins(int left, int top, int right, int bottom)
+{
+    setTextMargins(left, top, right, bottom);
+}
+
+void RInputLineEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    placeButton();
+}
+
+void RInputLineEdit::placeButton()
+{
+    // The button fills the field's height at its right end; a left margin
+    // given by the page places it, otherwise it takes a quarter of the width.
+    const int w = m_btnLeft >= 0 ? qMax(0, width() - m_btnLeft) : width() / 4;
+    m_button->setGeometry(width() - w, 0, w, height());
+}
+
+} // namespace Pelmark
