@@ -41,7 +41,7 @@ TEST(PelmarkProgram, TheHomeWindowOpensOnTheMeetingPage)
 {
     QTemporaryDir dir;
     MainManager::setFoldersForTest({QStringLiteral(QUENLOR_PROGRAM_DIR),
-                                    QStringLiteral(QUENLOR_SHIPPED_UI_CONFIG),
+                                    QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG),
                                     dir.filePath("davevo.ini")});
     auto parent = std::make_unique<QObject>();
     MainManager *manager = MainManager::getInstance(parent.get());
