@@ -49,7 +49,7 @@ public:
     RDbBroker *connection() const { return m_connection; }
     RDbQuery *query() const { return m_query.load(); }
     void setQuery(RDbQuery *query) { m_query.store(query); }
-    // The names the spec's table objects use for the same two.
+    // The names the table objects use for the same two.
     RDbBroker *dbBroker() const { return m_connection; }
     RDbQuery *dbQuery() const { return m_query.load(); }
 
