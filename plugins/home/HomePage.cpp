@@ -1625,11 +1625,15 @@ void HomePage::slot_messageReceived(const std::string &msg)
 
 void HomePage::createReminder(const std::string &data)
 {
+    slothjson::RRemindInfo_t info;
+    if (!decodeText(data, info)) {
+        // Nothing to remind of: no popup with empty rows.
+        rtraceLog(3, "HomePage::createReminder: unreadable reminder rejected");
+        return;
+    }
     auto *remind = new PelmarkRemind;
     connect(remind, &PelmarkRemind::sign_ClicktoJoin, this, &HomePage::slot_meetingremind_joinin);
     connect(remind, &PelmarkRemind::sign_CloseWgt, this, &HomePage::slot_meetingremind_Close);
-    slothjson::RRemindInfo_t info;
-    decodeText(data, info);
     remind->setConferenceHost(QString::fromStdString(info.host));
     remind->setConferenceTheme(QString::fromStdString(info.theme));
     remind->setConferenceStartTime(QString::fromStdString(info.starttime));

@@ -290,6 +290,18 @@ TEST_F(HomeFixture, RemindersAreOnePerMeetingAndJoinSendsTheLocalAppId)
     EXPECT_TRUE(page->reminders().isEmpty());
 }
 
+TEST_F(HomeFixture, AReminderThatCannotBeReadOpensNoPopup)
+{
+    for (const char *data : {"{not json", "[1,2]", "42"}) {
+        bus.push("conferences:pelmarkremind:remind", data);
+        EXPECT_TRUE(page->reminders().isEmpty()) << data;
+        int visible = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            visible += qobject_cast<PelmarkRemind *>(w) && w->isVisible() ? 1 : 0;
+        EXPECT_EQ(visible, 0) << data;
+    }
+}
+
 TEST_F(HomeFixture, CloseAsksTheMeetingStateThenTheCloseStateAndActsOnTheAnswer)
 {
     struct Case
