@@ -119,6 +119,15 @@ void takeFromStack(QStackedWidget *stack, QWidget *page)
         page->setParent(nullptr);
 }
 
+// The avatar's letter: the nickname's first character, both halves of it
+// when it lies outside the basic plane.
+QString avatarLetter(const QString &nickname)
+{
+    const bool pair =
+        nickname.size() >= 2 && nickname.at(0).isHighSurrogate() && nickname.at(1).isLowSurrogate();
+    return nickname.left(pair ? 2 : 1);
+}
+
 template <typename T> bool decodeText(const std::string &text, T &record)
 {
     return slothjson::load_from_string(text, record);
@@ -527,7 +536,7 @@ void HomePage::showEvent(QShowEvent *event)
         QTimer::singleShot(1000, this, &HomePage::slot_showRosterLoadPercent);
     getPersonalInfo();
     if (!m_nickname.isEmpty())
-        m_personalObj->updateLabelItem(0, m_nickname.left(1));
+        m_personalObj->updateLabelItem(0, avatarLetter(m_nickname));
     QWidget::showEvent(event);
 }
 
@@ -641,7 +650,7 @@ int HomePage::addItem(const int &group, const QList<QIcon> &icons, const QString
     case 1:
         getPersonalInfo();
         if (!m_nickname.isEmpty())
-            m_personalObj->addLabelItem(m_nickname.left(1));
+            m_personalObj->addLabelItem(avatarLetter(m_nickname));
         return 0;
     case 2: {
         QString label;
@@ -1616,7 +1625,7 @@ void HomePage::slot_messageReceived(const std::string &msg)
             decodeText(response.data, user) && user.result.code == "200") {
             m_nickname = QString::fromStdString(user.nickname);
             if (!m_nickname.isEmpty())
-                m_personalObj->updateLabelItem(0, m_nickname.left(1));
+                m_personalObj->updateLabelItem(0, avatarLetter(m_nickname));
         }
     }
 }

@@ -531,6 +531,29 @@ TEST_F(HomeFixture, ProfileChangesReachTheAvatarOnlyWhenBothResultsSaySo)
     }
 }
 
+TEST_F(HomeFixture, TheAvatarLetterIsAWholeCharacter)
+{
+    fileAll();
+    activate();
+    // Letters outside the basic plane take two UTF-16 units: half of one
+    // would show as a broken glyph.
+    for (const char *nickname : {"\xF0\x9F\x98\x80"
+                                 "Bob",
+                                 "\xF0\xA0\x80\x80Li", "Zed"}) {
+        slothjson::RModifyUserRsp_t user;
+        user.result.code = "200";
+        user.nickname = nickname;
+        slothjson::RMessageResponse_t response;
+        response.result.code = 100;
+        response.data = json(user);
+        bus.push("restfuls:modifyuser", json(response), "app", 1);
+        const QString letter = page->personalEntry()->labelAt(0)->text();
+        EXPECT_EQ(letter.toUcs4().size(), 1) << nickname;
+        EXPECT_TRUE(QString::fromUtf8(nickname).startsWith(letter)) << nickname;
+        EXPECT_FALSE(letter.at(letter.size() - 1).isHighSurrogate()) << nickname;
+    }
+}
+
 TEST_F(HomeFixture, TrayReopensOnDoubleClickAndOpenThePanel)
 {
     page->show();
