@@ -1590,7 +1590,10 @@ void HomePage::slot_messageReceived(const std::string &msg)
     } else if (endpoint == "rrazuvoda:rrosters:percent") {
         finalCheck.run = false;
         slothjson::RSingleValue_int_t value;
-        if (!isCancel && !m_rosterLoadFailed && decodeText(data, value)) {
+        if (!decodeText(data, value) || value.value < 0) {
+            // No download is less than started: nothing to show.
+            rtraceLog(3, "HomePage::slot_messageReceived: roster percent rejected");
+        } else if (!isCancel && !m_rosterLoadFailed) {
             int percent = value.value;
             if (percent == 0) {
                 IsFirstLoadRoster = true;

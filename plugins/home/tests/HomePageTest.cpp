@@ -258,6 +258,19 @@ TEST_F(HomeFixture, RosterPercentOpensTheTipCapsAt99AndFailureSwitchesTips)
     EXPECT_FALSE(page->failedTip()->isVisible());
 }
 
+TEST_F(HomeFixture, ANegativeRosterPercentIsRejected)
+{
+    page->show();
+    slothjson::RSingleValue_int_t percent;
+    for (int value : {0, 40, -5, -2147483647 - 1}) {
+        percent.value = value;
+        bus.push("rrazuvoda:rrosters:percent", json(percent));
+    }
+    ASSERT_NE(page->percentTip(), nullptr);
+    EXPECT_TRUE(page->percentTip()->isVisible());
+    EXPECT_EQ(page->percentTip()->percentLabel()->text(), QStringLiteral("40%"));
+}
+
 TEST_F(HomeFixture, RemindersAreOnePerMeetingAndJoinSendsTheLocalAppId)
 {
     slothjson::RRemindInfo_t info;
