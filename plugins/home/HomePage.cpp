@@ -119,6 +119,15 @@ void takeFromStack(QStackedWidget *stack, QWidget *page)
         page->setParent(nullptr);
 }
 
+// The avatar's letter: the nickname's first character, both halves of it
+// when it lies outside the basic plane.
+QString avatarLetter(const QString &nickname)
+{
+    const bool pair =
+        nickname.size() >= 2 && nickname.at(0).isHighSurrogate() && nickname.at(1).isLowSurrogate();
+    return nickname.left(pair ? 2 : 1);
+}
+
 template <typename T> bool decodeText(const std::string &text, T &record)
 {
     return slothjson::load_from_string(text, record);
@@ -527,7 +536,7 @@ void HomePage::showEvent(QShowEvent *event)
         QTimer::singleShot(1000, this, &HomePage::slot_showRosterLoadPercent);
     getPersonalInfo();
     if (!m_nickname.isEmpty())
-        m_personalObj->updateLabelItem(0, m_nickname.left(1));
+        m_personalObj->updateLabelItem(0, avatarLetter(m_nickname));
     QWidget::showEvent(event);
 }
 
@@ -641,7 +650,7 @@ int HomePage::addItem(const int &group, const QList<QIcon> &icons, const QString
     case 1:
         getPersonalInfo();
         if (!m_nickname.isEmpty())
-            m_personalObj->addLabelItem(m_nickname.left(1));
+            m_personalObj->addLabelItem(avatarLetter(m_nickname));
         return 0;
     case 2: {
         QString label;
@@ -1581,7 +1590,10 @@ void HomePage::slot_messageReceived(const std::string &msg)
     } else if (endpoint == "rrazuvoda:rrosters:percent") {
         finalCheck.run = false;
         slothjson::RSingleValue_int_t value;
-        if (!isCancel && !m_rosterLoadFailed && decodeText(data, value)) {
+        if (!decodeText(data, value) || value.value < 0) {
+            // No download is less than started: nothing to show.
+            rtraceLog(3, "HomePage::slot_messageReceived: roster percent rejected");
+        } else if (!isCancel && !m_rosterLoadFailed) {
             int percent = value.value;
             if (percent == 0) {
                 IsFirstLoadRoster = true;
@@ -1616,7 +1628,7 @@ void HomePage::slot_messageReceived(const std::string &msg)
             decodeText(response.data, user) && user.result.code == "200") {
             m_nickname = QString::fromStdString(user.nickname);
             if (!m_nickname.isEmpty())
-                m_personalObj->updateLabelItem(0, m_nickname.left(1));
+                m_personalObj->updateLabelItem(0, avatarLetter(m_nickname));
         }
     }
 }
@@ -1625,11 +1637,15 @@ void HomePage::slot_messageReceived(const std::string &msg)
 
 void HomePage::createReminder(const std::string &data)
 {
+    slothjson::RRemindInfo_t info;
+    if (!decodeText(data, info)) {
+        // Nothing to remind of: no popup with empty rows.
+        rtraceLog(3, "HomePage::createReminder: unreadable reminder rejected");
+        return;
+    }
     auto *remind = new PelmarkRemind;
     connect(remind, &PelmarkRemind::sign_ClicktoJoin, this, &HomePage::slot_meetingremind_joinin);
     connect(remind, &PelmarkRemind::sign_CloseWgt, this, &HomePage::slot_meetingremind_Close);
-    slothjson::RRemindInfo_t info;
-    decodeText(data, info);
     remind->setConferenceHost(QString::fromStdString(info.host));
     remind->setConferenceTheme(QString::fromStdString(info.theme));
     remind->setConferenceStartTime(QString::fromStdString(info.starttime));

@@ -24,6 +24,8 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include <rapidjson/document.h>
+
 #include <atomic>
 
 namespace {
@@ -247,10 +249,34 @@ void RLoginWindow::slot_login()
     slothjson::dump_to_string(login, loginText);
     m_account = login.account;
     setWaiting(true);
-    send(kLoginTopic, 1, loginText);
+    const QString reply = send(kLoginTopic, 1, loginText);
     // The texts that held the password go out of scope here.
     login.password.assign(login.password.size(), '\0');
     loginText.assign(loginText.size(), '\0');
+    // A request the bus refuses at once (no login manager, a failure on the
+    // way) brings no result push: the window must not keep waiting for one.
+    if (m_waiting && isRefusal(reply)) {
+        setWaiting(false);
+        showError(tr("The login service is not available"));
+    }
+}
+
+bool RLoginWindow::isRefusal(const QString &reply)
+{
+    // Only an answer that says its outcome counts: an empty one or a bare
+    // envelope leaves the wait to the result push.
+    const QByteArray text = reply.toUtf8();
+    rapidjson::Document document;
+    document.Parse(text.constData(), size_t(text.size()));
+    if (document.HasParseError() || !document.IsObject())
+        return false;
+    const auto result = document.FindMember("result");
+    if (result == document.MemberEnd() || !result->value.IsObject())
+        return false;
+    const auto code = result->value.FindMember("code");
+    if (code == result->value.MemberEnd() || !code->value.IsNumber())
+        return false;
+    return !(code->value.IsUint() && code->value.GetUint() == 100);
 }
 
 void RLoginWindow::slot_messageReceived(const std::string &message)

@@ -57,6 +57,8 @@ public:
     // The text shown for a refused login: the error table's description of
     // the code in the configured language, else the service's own text.
     static QString describe(const std::string &code, const std::string &des);
+    // Whether the bus's immediate answer to a login request refuses it.
+    static bool isRefusal(const QString &reply);
 
 public Q_SLOTS:
     void slot_login();

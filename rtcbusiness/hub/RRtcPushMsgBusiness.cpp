@@ -283,13 +283,19 @@ void RRtcPushMsgBusiness::handle_invite_to_meeting_msg(const std::string &text)
         if (c->selectConfActivity() == 5)
             return;
         if (room && room->getRoomId() == subject) {
-            // Leaving the audience belongs to the audience manager, which
-            // this library does not hold yet: the user interface hears that
-            // the jump could not be made.
-            rtraceLog(3, "RRtcPushMsgBusiness::handle_invite_to_meeting_msg::no audience manager "
-                         "to leave the audience");
-            pushToUi("audiences:id:jump:sdk:error", "terminals", "razuvoda", "client",
-                     encoded(accept));
+            // The audience is left through the audience manager; without
+            // one, or when it refuses, the user interface hears that the
+            // jump could not be made.
+            if (audienceLeave("Master Audient To Guest") != 0) {
+                pushToUi("audiences:id:jump:sdk:error", "terminals", "razuvoda", "client",
+                         encoded(accept));
+            } else {
+                c->updateConfActivity(5);
+                slothjson::RRoomInfo_t roomInfo;
+                roomInfo.roomOper = 0;
+                notfiyLayoutMsg("v2:razuvoda:rooms:room", encoded(roomInfo),
+                                RMessage::eActionUpdate);
+            }
         }
     } else {
         if (inviteType == "1")

@@ -258,6 +258,19 @@ TEST_F(HomeFixture, RosterPercentOpensTheTipCapsAt99AndFailureSwitchesTips)
     EXPECT_FALSE(page->failedTip()->isVisible());
 }
 
+TEST_F(HomeFixture, ANegativeRosterPercentIsRejected)
+{
+    page->show();
+    slothjson::RSingleValue_int_t percent;
+    for (int value : {0, 40, -5, -2147483647 - 1}) {
+        percent.value = value;
+        bus.push("rrazuvoda:rrosters:percent", json(percent));
+    }
+    ASSERT_NE(page->percentTip(), nullptr);
+    EXPECT_TRUE(page->percentTip()->isVisible());
+    EXPECT_EQ(page->percentTip()->percentLabel()->text(), QStringLiteral("40%"));
+}
+
 TEST_F(HomeFixture, RemindersAreOnePerMeetingAndJoinSendsTheLocalAppId)
 {
     slothjson::RRemindInfo_t info;
@@ -288,6 +301,18 @@ TEST_F(HomeFixture, RemindersAreOnePerMeetingAndJoinSendsTheLocalAppId)
     EXPECT_EQ(join.conferenceId, "123");
     EXPECT_EQ(QString::fromStdString(join.appid), page->getAppIdFromConfig());
     EXPECT_TRUE(page->reminders().isEmpty());
+}
+
+TEST_F(HomeFixture, AReminderThatCannotBeReadOpensNoPopup)
+{
+    for (const char *data : {"{not json", "[1,2]", "42"}) {
+        bus.push("conferences:pelmarkremind:remind", data);
+        EXPECT_TRUE(page->reminders().isEmpty()) << data;
+        int visible = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            visible += qobject_cast<PelmarkRemind *>(w) && w->isVisible() ? 1 : 0;
+        EXPECT_EQ(visible, 0) << data;
+    }
 }
 
 TEST_F(HomeFixture, CloseAsksTheMeetingStateThenTheCloseStateAndActsOnTheAnswer)
@@ -516,6 +541,29 @@ TEST_F(HomeFixture, ProfileChangesReachTheAvatarOnlyWhenBothResultsSaySo)
         bus.push("restfuls:modifyuser", notice(c.outer, c.inner, c.nickname), "app", c.action);
         EXPECT_EQ(page->personalEntry()->labelAt(0)->text(), QString::fromLatin1(c.avatar))
             << c.action << " " << c.outer << " " << c.inner;
+    }
+}
+
+TEST_F(HomeFixture, TheAvatarLetterIsAWholeCharacter)
+{
+    fileAll();
+    activate();
+    // Letters outside the basic plane take two UTF-16 units: half of one
+    // would show as a broken glyph.
+    for (const char *nickname : {"\xF0\x9F\x98\x80"
+                                 "Bob",
+                                 "\xF0\xA0\x80\x80Li", "Zed"}) {
+        slothjson::RModifyUserRsp_t user;
+        user.result.code = "200";
+        user.nickname = nickname;
+        slothjson::RMessageResponse_t response;
+        response.result.code = 100;
+        response.data = json(user);
+        bus.push("restfuls:modifyuser", json(response), "app", 1);
+        const QString letter = page->personalEntry()->labelAt(0)->text();
+        EXPECT_EQ(letter.toUcs4().size(), 1) << nickname;
+        EXPECT_TRUE(QString::fromUtf8(nickname).startsWith(letter)) << nickname;
+        EXPECT_FALSE(letter.at(letter.size() - 1).isHighSurrogate()) << nickname;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "plugins/home/widgets/CustomWidget.h"
 #include "plugins/home/widgets/ListWidget.h"
 #include "plugins/home/widgets/ListWidgetLabel.h"
+#include "plugins/home/widgets/PelmarkRemind.h"
 #include "plugins/home/widgets/RContactsLoadTip.h"
 #include "plugins/home/widgets/RTitleBarWidget.h"
 #include "plugins/home/widgets/VarnostMenu.h"
@@ -22,6 +23,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -319,4 +322,21 @@ TEST(SearchWidget, ContactsFromARosterReplyCarryTheirPrefixes)
     EXPECT_EQ(model->itemAt(1)->starttime(), QStringLiteral("101"));
     search.initContactsData({});
     EXPECT_EQ(model->rowCount(), 0);
+}
+
+TEST(PelmarkRemind, TheToolTipShowsTheServerTextAsItIs)
+{
+    // A tool tip is read as rich text only when it looks like it; the text a
+    // person sees must be the server's text in either case.
+    auto shown = [](const QString &tip) {
+        return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    };
+    PelmarkRemind remind;
+    for (const QString &topic :
+         {QStringLiteral("R&D \"Q1\" review"), QStringLiteral("<b>Weekly</b> sync"),
+          QStringLiteral("a < b & c"), QStringLiteral("Plain topic")}) {
+        remind.setConferenceTheme(topic);
+        EXPECT_EQ(shown(remind.valueLabel(0)->toolTip()), topic);
+        EXPECT_EQ(remind.valueLabel(0)->textFormat(), Qt::PlainText);
+    }
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -110,7 +111,9 @@ PelmarkRemind::~PelmarkRemind()
 void PelmarkRemind::setValue(QLabel *label, const QString &text)
 {
     label->setText(QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, 210));
-    label->setToolTip(text.toHtmlEscaped());
+    // A tool tip is read as rich text only when it looks like it: escaping a
+    // plain text would show its entities ("R&amp;D").
+    label->setToolTip(Qt::mightBeRichText(text) ? text.toHtmlEscaped() : text);
 }
 
 void PelmarkRemind::setConferenceTheme(QString text)

@@ -2,6 +2,7 @@
 #include "plugins/login/RLoginWindow.h"
 
 #include "messages/RLoginResultParam_t.h"
+#include "messages/RMessageResponse_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSingleValue_string_t.h"
 
@@ -134,6 +135,43 @@ TEST_F(LoginFixture, OtherTopicsAndBadTextAreIgnored)
     bus.push("rrazuvoda:rapp:login:loginlogin", "{not json");
     EXPECT_FALSE(window.isLogined());
     EXPECT_TRUE(window.isWaiting());
+}
+
+TEST_F(LoginFixture, ARefusedRequestEndsTheWaitAndAcceptedOnesKeepIt)
+{
+    // What the bus answers at once: an acceptance waits for the result push;
+    // a refusal (no login manager, a failure on the way) brings none, so the
+    // window must not stay waiting with its button off.
+    struct Case
+    {
+        const char *name;
+        int code; // -1: an empty answer
+        bool waits;
+    };
+    for (const Case &c : {Case{"accepted", 100, true}, Case{"no login manager", 103, false},
+                          Case{"failed on the way", 102, false}, Case{"empty answer", -1, true}}) {
+        RLoginWindow fresh(&config, "rloginModule");
+        bus.replies["rrazuvoda:rapp:login:loginlogin"] = [c](const slothjson::RMessage_t &m) {
+            if (c.code < 0)
+                return std::string();
+            slothjson::RMessageResponse_t response;
+            response.header = m.header;
+            response.result.code = static_cast<unsigned>(c.code);
+            response.data = m.data;
+            std::string text;
+            slothjson::dump_to_string(response, text);
+            return text;
+        };
+        fresh.domainEdit()->setText("h");
+        fresh.accountEdit()->setText("alice");
+        fresh.passwordEdit()->setText("pw");
+        fresh.loginButton()->click();
+        EXPECT_EQ(fresh.isWaiting(), c.waits) << c.name;
+        EXPECT_EQ(fresh.loginButton()->isEnabled(), !c.waits) << c.name;
+        EXPECT_EQ(fresh.errorLabel()->text().isEmpty(), c.waits) << c.name;
+        EXPECT_FALSE(fresh.isLogined()) << c.name;
+    }
+    bus.replies.erase("rrazuvoda:rapp:login:loginlogin");
 }
 
 TEST(LoginModule, AnswersItsSignAndAnnouncesReady)

@@ -2,6 +2,10 @@
 
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/hub/RRtcPushMsgBusiness.h"
 
@@ -9,6 +13,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +35,7 @@ const std::set<std::string> kTopics = {
     "v2:razuvoda:rooms:room:id:ctrl:sendstart",
     "v2:razuvoda:rooms:room:id:ctrl:sendadd",
     "v2:razuvoda:rooms:room:id:ctrl:sendstop",
+    "v2:razuvoda:rooms:room",
 };
 
 class Audience : public RRtcAudienceManagerSeam
@@ -316,4 +322,43 @@ TEST_F(PushBusinessTest, SignInAndVotesOfTheCurrentConferenceOnly)
     EXPECT_EQ(member(subscriber.notices()[0].data, "content", "surveyId"), "u5");
     EXPECT_EQ(member(subscriber.notices()[2].data, "duration"), "30");
     EXPECT_TRUE(pushes().empty());
+}
+
+// An audience member invited into the meeting it watches leaves the audience
+// through the audience manager; only a refusal is reported as a failed jump.
+TEST_F(PushBusinessTest, AnAudienceInvitedIntoItsRoomLeavesTheAudience)
+{
+    using Zq::RMessage::RMessageTool;
+    ctrl.handleRMessage(
+        RMessageTool::make_msg(RMessageTool::make_davevo_msg_header(RTopic::kRoot, 1, 1), "{}"));
+    Zq::RRtc::RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet();
+    ASSERT_NE(room, nullptr);
+    slothjson::RSandripJoinMeetingRsp_t join = cache.selectRestfulJoinMeetingRsp();
+    join.isAudience = "1";
+    cache.updateRestfulJoinMeetingRsp(join);
+    cache.updateConfActivity(2);
+    const std::string invite = R"({"type":"InviteToMeeting","data":{"subject":")" +
+                               room->getRoomId() + R"(","nickname":"Bo"}})";
+
+    audience.result = 1;
+    handle(invite);
+    EXPECT_EQ(audience.reasons, Names({"Master Audient To Guest"}));
+    EXPECT_EQ(ui.pushesOf("audiences:id:jump:sdk:error").size(), 1u);
+    EXPECT_EQ(cache.selectConfActivity(), 2);
+    const Names before = notices();
+    EXPECT_EQ(std::count(before.begin(), before.end(), "v2:razuvoda:rooms:room/1"), 0);
+
+    audience.result = 0;
+    handle(invite);
+    EXPECT_EQ(audience.reasons.size(), 2u);
+    EXPECT_EQ(ui.pushesOf("audiences:id:jump:sdk:error").size(), 1u);
+    EXPECT_EQ(cache.selectConfActivity(), 5);
+    std::vector<slothjson::RMessageResponse_t> rooms;
+    for (const auto &n : subscriber.notices())
+        if (n.header.endpoint == "v2:razuvoda:rooms:room")
+            rooms.push_back(n);
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_EQ(rooms[0].header.action, 1);
+    EXPECT_EQ(member(rooms[0].data, "roomOper"), "0");
+    EXPECT_TRUE(cache.selectAudientToGuest());
 }
