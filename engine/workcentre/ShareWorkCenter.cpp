@@ -811,7 +811,7 @@ void ShareWorkCenter::OnRenderFrame(int talkId, int streamIndex, int format, int
         if (ZQRenderSink *sink = t.screen.sink)
             sink->onYuvFrame(frame, &info);
         else if (streamCb)
-            streamCb->onUserVideoStream(t.suid, streamIndex, frame, info);
+            streamCb->onUserVideoStream(t.frameSuid.load(), streamIndex, frame, info);
         return;
     }
     if (streamIndex < 0 || streamIndex >= TermInfo::kSourceSlots)
@@ -821,7 +821,7 @@ void ShareWorkCenter::OnRenderFrame(int talkId, int streamIndex, int format, int
     if (!slot.subscribed)
         return;
     if (streamCb)
-        streamCb->onUserVideoStream(t.suid, streamIndex, frame, info);
+        streamCb->onUserVideoStream(t.frameSuid.load(), streamIndex, frame, info);
     if (ZQRenderSink *sink = slot.sink) {
         if (infoFormat == 0)
             sink->onYuvFrame(frame, &info);
