@@ -92,9 +92,9 @@ struct TermInfo
     std::string spare;
     TermSourceSlot sources[kSourceSlots];
     TermSourceSlot screen;
-    // suid as the media threads read it for every frame of a subscribed
-    // stream while the worker rewrites the entry; every copy sets it with
-    // suid, and a worker that writes suid alone writes it too.
+    // suid as the media threads read it (every frame of a subscribed stream,
+    // active speakers) while the worker rewrites the entry; every copy sets
+    // it with suid, and a worker that writes suid alone writes it too.
     std::atomic<uint32_t> frameSuid{0};
     bool sharing = false;
     uint32_t orderno = 0;

@@ -922,6 +922,49 @@ TEST(EngineMediaCallbacks, SpeakersAudioNotificationsAndQuality)
                                  }));
 }
 
+// Active speakers are named on the media SDK's thread while the worker
+// rewrites the speaker's terminal entry each time the MC sends its list again
+// (a race the thread-sanitizer build reports if both touch one plain field).
+TEST(EngineMediaCallbacks, SpeakersWhileTheMcSendsTheTerminalListAgain)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    const int bob = m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    ASSERT_TRUE(m.settle());
+    m.journal.clear();
+    std::atomic<bool> stop{false};
+    std::thread pump([&] {
+        while (!stop) {
+            emvarin::injectActiveVoice({{bob, 90}});
+            std::this_thread::yield();
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        m.mc->inject([bob](IFOSTREL::IFostrelInfoSink &s) {
+            std::vector<IFOSTREL::TermRecord> terms(1);
+            terms[0].termid = bob;
+            terms[0].suid = 6001;
+            terms[0].termname = "bob";
+            s.OnRspConfTermList(true, 1, 1, 1, 0, terms);
+        });
+    }
+    std::atomic<bool> delivered{false};
+    m.mc->inject([&delivered](IFOSTREL::IFostrelInfoSink &) { delivered = true; });
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (!delivered && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_TRUE(delivered);
+    EXPECT_TRUE(m.settle());
+    stop = true;
+    pump.join();
+    ASSERT_TRUE(emvarin::drain(10s));
+    const auto lines = m.journal.lines();
+    EXPECT_TRUE(std::find(lines.begin(), lines.end(), "conf.onActiveSpeakerListUpdated([6001])") !=
+                lines.end());
+}
+
 TEST(EngineMediaCallbacks, AStreamTimeOutStartsTheFailoverOnTheWorker)
 {
     Meeting m;

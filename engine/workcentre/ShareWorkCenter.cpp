@@ -1315,8 +1315,9 @@ void ShareWorkCenter::OnMediaActiveVoice(const EmvActiveVoice *voices, int count
     for (int i = 0; i < count; ++i) {
         if (voices[i].talkId <= 0)
             continue;
-        const uint32_t suid =
-            IsTermIdInRange(voices[i].talkId) ? UserIdOfTerm(voices[i].talkId) : 0;
+        // The media SDK's thread: the worker may be rewriting the entry.
+        const TermInfo *t = IsTermIdInRange(voices[i].talkId) ? TermAt(voices[i].talkId) : nullptr;
+        const uint32_t suid = t ? t->frameSuid.load() : 0;
         if (suid != 0)
             speakers.push_back(suid);
     }
