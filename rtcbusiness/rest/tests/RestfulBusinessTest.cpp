@@ -297,6 +297,34 @@ TEST_F(HostileService, NoCredentialsOverPlainHttpOrToAnotherHost)
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
+TEST_F(HostileService, MalformedMeetingListIsNoSuccess)
+{
+    // A "successful" answer whose list is not there in the right shape must
+    // not read as an empty list: the manager would store it over the good one.
+    struct Case
+    {
+        const char *name;
+        const char *answer;
+        unsigned code;
+    };
+    const Case cases[] = {
+        {"data is text", R"({"isSuccess":true,"data":"x"})", 104u},
+        {"data is an array", R"({"isSuccess":true,"data":[1]})", 104u},
+        {"list is text", R"({"isSuccess":true,"data":{"list":"x"}})", 104u},
+        {"list is an object", R"({"isSuccess":true,"data":{"list":{"a":1}}})", 104u},
+        {"empty list", R"({"isSuccess":true,"data":{"list":[]}})", 200u},
+    };
+    for (const Case &c : cases) {
+        server.setDefault([&c](const testsupport::HttpRequest &) {
+            return testsupport::HttpResponse::json(c.answer);
+        });
+        auto msg = busMessage("conferences:meetlist:meets", 0, "{}");
+        const auto rsp = business.update(&msg);
+        EXPECT_EQ(rsp.result.code, c.code) << c.name;
+        EXPECT_TRUE(decoded<slothjson::PelmarkLists_t>(rsp.data).meetlists.empty()) << c.name;
+    }
+}
+
 TEST_F(HostileService, LanguagePairAndExactPath)
 {
     server.setDefault([](const testsupport::HttpRequest &) {
