@@ -2,6 +2,8 @@
 
 #include "messages/RDomainsLoginReq_t.h"
 #include "messages/RDomainsLoginRsp_t.h"
+#include "messages/RLivesRequest_t.h"
+#include "messages/RLives_Response_t.h"
 
 #include "platform/corelib/RLog.h"
 #include "testsupport/HttpServer.h"
@@ -322,6 +324,37 @@ TEST_F(HostileService, MalformedMeetingListIsNoSuccess)
         const auto rsp = business.update(&msg);
         EXPECT_EQ(rsp.result.code, c.code) << c.name;
         EXPECT_TRUE(decoded<slothjson::PelmarkLists_t>(rsp.data).meetlists.empty()) << c.name;
+    }
+}
+
+TEST_F(HostileService, UndecodableLiveListIsNoSuccess)
+{
+    // The record's own "isSuccess" is true until the answer says otherwise,
+    // so an answer that does not decode must not count as an empty list.
+    struct Case
+    {
+        const char *name;
+        testsupport::HttpResponse answer;
+        unsigned code;
+    };
+    const Case cases[] = {
+        {"not json", testsupport::HttpResponse::text("<html>maintenance"), 104u},
+        {"array", testsupport::HttpResponse::json("[1,2]"), 104u},
+        {"data is text", testsupport::HttpResponse::json(R"({"isSuccess":true,"data":"x"})"), 104u},
+        {"wrong item",
+         testsupport::HttpResponse::json(
+             R"({"isSuccess":true,"data":{"list":[{"isPublic":"x"}]}})"),
+         104u},
+        {"refused", testsupport::HttpResponse::json(R"({"isSuccess":false,"data":{"list":[]}})"),
+         104u},
+        {"empty list", testsupport::HttpResponse::json(R"({"isSuccess":true,"data":{"list":[]}})"),
+         200u},
+        {"no isSuccess", testsupport::HttpResponse::json(R"({"data":{"list":[]}})"), 200u},
+    };
+    for (const Case &c : cases) {
+        server.setDefault([&c](const testsupport::HttpRequest &) { return c.answer; });
+        auto msg = busMessage("rrazuvoda:live:lives", 0, json(slothjson::RLivesRequest_t()));
+        EXPECT_EQ(business.update(&msg).result.code, c.code) << c.name;
     }
 }
 
