@@ -4,6 +4,8 @@
 #include "messages/RDomainsLoginRsp_t.h"
 #include "messages/RLivesRequest_t.h"
 #include "messages/RLives_Response_t.h"
+#include "messages/RSandripGetSystemConfigReq_t.h"
+#include "messages/RSandripGetSystemConfigRsp_t.h"
 
 #include "platform/corelib/RLog.h"
 #include "testsupport/HttpServer.h"
@@ -356,6 +358,29 @@ TEST_F(HostileService, UndecodableLiveListIsNoSuccess)
         auto msg = busMessage("rrazuvoda:live:lives", 0, json(slothjson::RLivesRequest_t()));
         EXPECT_EQ(business.update(&msg).result.code, c.code) << c.name;
     }
+}
+
+TEST_F(HostileService, MalformedSystemConfigurationKeepsTheStoredOne)
+{
+    slothjson::RSandripGetSystemConfigRsp_t good;
+    good.result.code = "200";
+    good.configPlatformUrls = "https://a.example";
+    cache.updateSystemConfigRsp(good);
+    server.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json(R"({"code":"200","isSuccess":true,"data":"x"})");
+    });
+    auto msg =
+        busMessage("restfuls:systemconfig", 0, json(slothjson::RSandripGetSystemConfigReq_t()));
+    const auto rsp = business.get_systemConfig(&msg);
+    EXPECT_NE(decoded<slothjson::RSandripGetSystemConfigRsp_t>(rsp.data).result.code, "200");
+    EXPECT_EQ(cache.selectSystemConfigRsp().configPlatformUrls, "https://a.example");
+
+    server.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json(
+            R"({"code":"200","isSuccess":true,"data":{"configPlatformUrls":"https://b.example"}})");
+    });
+    business.get_systemConfig(&msg);
+    EXPECT_EQ(cache.selectSystemConfigRsp().configPlatformUrls, "https://b.example");
 }
 
 TEST_F(HostileService, LanguagePairAndExactPath)
