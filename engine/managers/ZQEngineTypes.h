@@ -92,6 +92,10 @@ struct TermInfo
     std::string spare;
     TermSourceSlot sources[kSourceSlots];
     TermSourceSlot screen;
+    // suid as the media threads read it (every frame of a subscribed stream,
+    // active speakers) while the worker rewrites the entry; every copy sets
+    // it with suid, and a worker that writes suid alone writes it too.
+    std::atomic<uint32_t> frameSuid{0};
     bool sharing = false;
     uint32_t orderno = 0;
     bool isCoHost = false;
@@ -124,6 +128,7 @@ private:
         presets = o.presets;
         ishandup = o.ishandup;
         suid = o.suid;
+        frameSuid = o.suid;
         isonline = o.isonline;
         specialtype = o.specialtype;
         producttype = o.producttype;

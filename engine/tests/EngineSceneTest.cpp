@@ -527,6 +527,73 @@ TEST(EngineRender, AnUnsubscribeWaitsForTheFrameInFlightSoTheSinkMayGo)
     ASSERT_TRUE(emvarin::drain(5s));
 }
 
+namespace {
+
+// Counts the frames the stream callback is given with the user id each one
+// names (called on the media SDK's threads).
+class FrameIds : public ZQVideSteamCallback
+{
+public:
+    void onUserVideoStream(uint64_t id, int32_t, ZQMediaData, ZQMediaFormat &) override
+    {
+        ++frames;
+        if (id != 6001)
+            ++wrongIds;
+    }
+    std::atomic<int> frames{0};
+    std::atomic<int> wrongIds{0};
+};
+
+} // namespace
+
+// The media threads name the subscribed terminal's user for every frame while
+// the worker rewrites the terminal's entry each time the MC sends its list
+// again: the thread-sanitizer build sees a race if the two touch one plain
+// field.
+TEST(EngineRender, FramesFlowWhileTheMcSendsTheTerminalListAgain)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    FrameIds ids;
+    m.wc->SetStreamCallBack(&ids);
+    joinAndAdmit(m);
+    const int bob = m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    TestSink sink;
+    select(m, 6001, true, &sink);
+    ASSERT_TRUE(m.settle());
+    std::atomic<bool> stop{false};
+    std::thread pump([&] {
+        while (!stop) {
+            emvarin::injectPeerFrame(bob, 0, 16, 16, 0x20);
+            std::this_thread::yield();
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        m.mc->inject([bob](IFOSTREL::IFostrelInfoSink &s) {
+            std::vector<IFOSTREL::TermRecord> terms(1);
+            terms[0].termid = bob;
+            terms[0].suid = 6001;
+            terms[0].termname = "bob";
+            s.OnRspConfTermList(true, 1, 1, 1, 0, terms);
+        });
+    }
+    std::atomic<bool> delivered{false};
+    m.mc->inject([&delivered](IFOSTREL::IFostrelInfoSink &) { delivered = true; });
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (!delivered && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_TRUE(delivered);
+    EXPECT_TRUE(m.settle());
+    stop = true;
+    pump.join();
+    ASSERT_TRUE(emvarin::drain(10s));
+    EXPECT_GT(ids.frames, 0);
+    EXPECT_EQ(ids.wrongIds, 0);
+    select(m, 6001, false, nullptr);
+    ASSERT_TRUE(m.settle());
+}
+
 TEST(EngineMute, MuteIndicationsTable)
 {
     struct Case
@@ -853,6 +920,49 @@ TEST(EngineMediaCallbacks, SpeakersAudioNotificationsAndQuality)
                                      "room.OnTestAudioResult(160)",
                                      "room.onLocalAudioQualityStats(3)",
                                  }));
+}
+
+// Active speakers are named on the media SDK's thread while the worker
+// rewrites the speaker's terminal entry each time the MC sends its list again
+// (a race the thread-sanitizer build reports if both touch one plain field).
+TEST(EngineMediaCallbacks, SpeakersWhileTheMcSendsTheTerminalListAgain)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    const int bob = m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    ASSERT_TRUE(m.settle());
+    m.journal.clear();
+    std::atomic<bool> stop{false};
+    std::thread pump([&] {
+        while (!stop) {
+            emvarin::injectActiveVoice({{bob, 90}});
+            std::this_thread::yield();
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        m.mc->inject([bob](IFOSTREL::IFostrelInfoSink &s) {
+            std::vector<IFOSTREL::TermRecord> terms(1);
+            terms[0].termid = bob;
+            terms[0].suid = 6001;
+            terms[0].termname = "bob";
+            s.OnRspConfTermList(true, 1, 1, 1, 0, terms);
+        });
+    }
+    std::atomic<bool> delivered{false};
+    m.mc->inject([&delivered](IFOSTREL::IFostrelInfoSink &) { delivered = true; });
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (!delivered && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_TRUE(delivered);
+    EXPECT_TRUE(m.settle());
+    stop = true;
+    pump.join();
+    ASSERT_TRUE(emvarin::drain(10s));
+    const auto lines = m.journal.lines();
+    EXPECT_TRUE(std::find(lines.begin(), lines.end(), "conf.onActiveSpeakerListUpdated([6001])") !=
+                lines.end());
 }
 
 TEST(EngineMediaCallbacks, AStreamTimeOutStartsTheFailoverOnTheWorker)

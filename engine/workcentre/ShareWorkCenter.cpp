@@ -811,7 +811,7 @@ void ShareWorkCenter::OnRenderFrame(int talkId, int streamIndex, int format, int
         if (ZQRenderSink *sink = t.screen.sink)
             sink->onYuvFrame(frame, &info);
         else if (streamCb)
-            streamCb->onUserVideoStream(t.suid, streamIndex, frame, info);
+            streamCb->onUserVideoStream(t.frameSuid.load(), streamIndex, frame, info);
         return;
     }
     if (streamIndex < 0 || streamIndex >= TermInfo::kSourceSlots)
@@ -821,7 +821,7 @@ void ShareWorkCenter::OnRenderFrame(int talkId, int streamIndex, int format, int
     if (!slot.subscribed)
         return;
     if (streamCb)
-        streamCb->onUserVideoStream(t.suid, streamIndex, frame, info);
+        streamCb->onUserVideoStream(t.frameSuid.load(), streamIndex, frame, info);
     if (ZQRenderSink *sink = slot.sink) {
         if (infoFormat == 0)
             sink->onYuvFrame(frame, &info);
@@ -1315,8 +1315,9 @@ void ShareWorkCenter::OnMediaActiveVoice(const EmvActiveVoice *voices, int count
     for (int i = 0; i < count; ++i) {
         if (voices[i].talkId <= 0)
             continue;
-        const uint32_t suid =
-            IsTermIdInRange(voices[i].talkId) ? UserIdOfTerm(voices[i].talkId) : 0;
+        // The media SDK's thread: the worker may be rewriting the entry.
+        const TermInfo *t = IsTermIdInRange(voices[i].talkId) ? TermAt(voices[i].talkId) : nullptr;
+        const uint32_t suid = t ? t->frameSuid.load() : 0;
         if (suid != 0)
             speakers.push_back(suid);
     }

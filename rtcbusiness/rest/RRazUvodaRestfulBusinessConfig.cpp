@@ -12,6 +12,7 @@
 #include "messages/RSandripGetSystemConfigRsp_t.h"
 #include "messages/RVideoWaterMarkInfo_t.h"
 #include "messages/RVideoWaterMarkRequest_t.h"
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
@@ -89,7 +90,15 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_systemConfig(RMessage_t *msg)
                 const Json::Value root = Q::parse_reply_object(reply);
                 readResult(root, rsp.result);
                 Json::Value data;
-                if (Q::parse_json_field(root, "data", data) && data.isObject()) {
+                const bool hasData = Q::parse_json_field(root, "data", data);
+                if (hasData && !data.isObject()) {
+                    // Stored as it stands, such an answer would empty the
+                    // platform addresses the domain rule relies on.
+                    rtraceLog(3, "RRazUvodaRestfulBusiness::get_systemConfig::data of the wrong "
+                                 "type, answer refused");
+                    rsp.result.code = "808";
+                    rsp.result.des.clear();
+                } else if (hasData) {
                     Json::Value check;
                     if (Q::parse_json_field(data, "configPasswordCheck", check)) {
                         auto &p = rsp.passwordCheckConfig;

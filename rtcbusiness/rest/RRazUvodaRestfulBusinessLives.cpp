@@ -40,12 +40,16 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_LivesInfo(RMessage_t *msg)
             const std::string reply =
                 post(c->selectRestfulLoginDomain(), RestfulPaths::V3::liveList(), body, transport);
             if (response_success(transport)) {
-                if (!slothjson::load_from_string(reply, lives))
+                // The record starts out successful, so an answer that does
+                // not decode would otherwise pass for an empty live list and
+                // replace the good one.
+                if (slothjson::load_from_string(reply, lives))
+                    ok = lives.isSuccess;
+                else
                     rtraceLog(3,
                               "RRazUvodaRestfulBusiness::get_LivesInfo::answer of {0} bytes "
-                              "read in part",
+                              "does not decode, refused",
                               reply.size());
-                ok = lives.isSuccess;
             }
         } catch (...) {
             handle_exception(std::current_exception());

@@ -571,10 +571,19 @@ void RSandripTool::parse_response_json2rmessage(const std::string &text,
     const Json::Value root = parse_reply_object(text);
     parse_json_fieldSuccess(root, "isSuccess", result.isok, result.error.cur_error);
     Json::Value data;
-    if (!parse_json_field(root, "data", data) || !data.isObject())
+    if (!parse_json_field(root, "data", data))
         return;
     Json::Value list;
-    if (!parse_json_field(data, "list", list) || !list.isArray())
+    const bool hasList = data.isObject() && parse_json_field(data, "list", list);
+    if (!data.isObject() || (hasList && !list.isArray())) {
+        // A list of the wrong shape is no answer: read as success it would
+        // replace the stored meeting list with an empty one.
+        rtraceLog(3, "RSandripTool::parse_response_json2rmessage::meeting list of the wrong "
+                     "type, answer refused");
+        result.isok = false;
+        return;
+    }
+    if (!hasList)
         return;
     for (const Json::Value &entry : list) {
         if (!entry.isObject()) {

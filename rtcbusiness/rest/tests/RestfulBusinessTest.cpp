@@ -2,6 +2,10 @@
 
 #include "messages/RDomainsLoginReq_t.h"
 #include "messages/RDomainsLoginRsp_t.h"
+#include "messages/RLivesRequest_t.h"
+#include "messages/RLives_Response_t.h"
+#include "messages/RSandripGetSystemConfigReq_t.h"
+#include "messages/RSandripGetSystemConfigRsp_t.h"
 
 #include "platform/corelib/RLog.h"
 #include "testsupport/HttpServer.h"
@@ -295,6 +299,88 @@ TEST_F(HostileService, NoCredentialsOverPlainHttpOrToAnotherHost)
     EXPECT_EQ(answer.result.code, "808");
     EXPECT_EQ(other.requestCount(), 0u);
     EXPECT_EQ(server.requestCount(), 1u);
+}
+
+TEST_F(HostileService, MalformedMeetingListIsNoSuccess)
+{
+    // A "successful" answer whose list is not there in the right shape must
+    // not read as an empty list: the manager would store it over the good one.
+    struct Case
+    {
+        const char *name;
+        const char *answer;
+        unsigned code;
+    };
+    const Case cases[] = {
+        {"data is text", R"({"isSuccess":true,"data":"x"})", 104u},
+        {"data is an array", R"({"isSuccess":true,"data":[1]})", 104u},
+        {"list is text", R"({"isSuccess":true,"data":{"list":"x"}})", 104u},
+        {"list is an object", R"({"isSuccess":true,"data":{"list":{"a":1}}})", 104u},
+        {"empty list", R"({"isSuccess":true,"data":{"list":[]}})", 200u},
+    };
+    for (const Case &c : cases) {
+        server.setDefault([&c](const testsupport::HttpRequest &) {
+            return testsupport::HttpResponse::json(c.answer);
+        });
+        auto msg = busMessage("conferences:meetlist:meets", 0, "{}");
+        const auto rsp = business.update(&msg);
+        EXPECT_EQ(rsp.result.code, c.code) << c.name;
+        EXPECT_TRUE(decoded<slothjson::PelmarkLists_t>(rsp.data).meetlists.empty()) << c.name;
+    }
+}
+
+TEST_F(HostileService, UndecodableLiveListIsNoSuccess)
+{
+    // The record's own "isSuccess" is true until the answer says otherwise,
+    // so an answer that does not decode must not count as an empty list.
+    struct Case
+    {
+        const char *name;
+        testsupport::HttpResponse answer;
+        unsigned code;
+    };
+    const Case cases[] = {
+        {"not json", testsupport::HttpResponse::text("<html>maintenance"), 104u},
+        {"array", testsupport::HttpResponse::json("[1,2]"), 104u},
+        {"data is text", testsupport::HttpResponse::json(R"({"isSuccess":true,"data":"x"})"), 104u},
+        {"wrong item",
+         testsupport::HttpResponse::json(
+             R"({"isSuccess":true,"data":{"list":[{"isPublic":"x"}]}})"),
+         104u},
+        {"refused", testsupport::HttpResponse::json(R"({"isSuccess":false,"data":{"list":[]}})"),
+         104u},
+        {"empty list", testsupport::HttpResponse::json(R"({"isSuccess":true,"data":{"list":[]}})"),
+         200u},
+        {"no isSuccess", testsupport::HttpResponse::json(R"({"data":{"list":[]}})"), 200u},
+    };
+    for (const Case &c : cases) {
+        server.setDefault([&c](const testsupport::HttpRequest &) { return c.answer; });
+        auto msg = busMessage("rrazuvoda:live:lives", 0, json(slothjson::RLivesRequest_t()));
+        EXPECT_EQ(business.update(&msg).result.code, c.code) << c.name;
+    }
+}
+
+TEST_F(HostileService, MalformedSystemConfigurationKeepsTheStoredOne)
+{
+    slothjson::RSandripGetSystemConfigRsp_t good;
+    good.result.code = "200";
+    good.configPlatformUrls = "https://a.example";
+    cache.updateSystemConfigRsp(good);
+    server.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json(R"({"code":"200","isSuccess":true,"data":"x"})");
+    });
+    auto msg =
+        busMessage("restfuls:systemconfig", 0, json(slothjson::RSandripGetSystemConfigReq_t()));
+    const auto rsp = business.get_systemConfig(&msg);
+    EXPECT_NE(decoded<slothjson::RSandripGetSystemConfigRsp_t>(rsp.data).result.code, "200");
+    EXPECT_EQ(cache.selectSystemConfigRsp().configPlatformUrls, "https://a.example");
+
+    server.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json(
+            R"({"code":"200","isSuccess":true,"data":{"configPlatformUrls":"https://b.example"}})");
+    });
+    business.get_systemConfig(&msg);
+    EXPECT_EQ(cache.selectSystemConfigRsp().configPlatformUrls, "https://b.example");
 }
 
 TEST_F(HostileService, LanguagePairAndExactPath)
