@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QThread>
 
 #include <optional>
@@ -213,6 +215,17 @@ bool neverBroadcast(const std::string &endpoint)
     return startsWith(endpoint, "restfuls:") || startsWith(endpoint, "rrazuvoda:rapp:login:") ||
            endpoint == "rrazuvoda:rapp:cmds:login" || endpoint == "rrazuvoda:rapp:apps:id:login" ||
            endpoint == "app:cmd:loginhomepage";
+}
+
+// The topic a request names, read leniently: the envelope decoder stops at
+// the first field of a wrong kind and leaves the fields behind it unread, so
+// a half-read header may not show the topic the text carries.
+std::string namedEndpoint(const std::string &request)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(request));
+    const QJsonValue endpoint =
+        doc.object().value(QStringLiteral("header")).toObject().value(QStringLiteral("endpoint"));
+    return endpoint.isString() ? endpoint.toString().toStdString() : std::string();
 }
 
 std::string encode(const slothjson::RMessage_t &msg)
@@ -421,12 +434,12 @@ std::string RAppProcess::forward(const std::string &request)
 QString RAppProcess::sendMessage(const std::string &message)
 {
     slothjson::RMessage_t msg;
-    slothjson::load_from_string(message, msg);
+    const bool decoded = slothjson::load_from_string(message, msg);
     qDebug().noquote() << "RAppProcess::sendMessge---"
                        << QString::fromStdString(msg.header.endpoint);
     // Nothing a manager or the business throws crosses back into a plug-in.
     try {
-        return dispatch(message, msg);
+        return dispatch(message, msg, decoded);
     } catch (const std::exception &e) {
         rtraceLog(4, "RAppProcess::sendMessage {0}: exception {1}", msg.header.endpoint, e.what());
     } catch (...) {
@@ -435,7 +448,8 @@ QString RAppProcess::sendMessage(const std::string &message)
     return QString::fromStdString(errorReply(msg, 102));
 }
 
-QString RAppProcess::dispatch(const std::string &request, const slothjson::RMessage_t &msg)
+QString RAppProcess::dispatch(const std::string &request, const slothjson::RMessage_t &msg,
+                              bool decoded)
 {
     const bool attached = m_face.load() != nullptr;
     std::string kept;
@@ -623,9 +637,10 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
     }
     // The default path: every plug-in hears the request. Requests that
     // carry credentials or personal data are answered with an error instead.
-    if (neverBroadcast(msg.header.endpoint)) {
+    if (neverBroadcast(msg.header.endpoint) ||
+        (!decoded && neverBroadcast(namedEndpoint(request)))) {
         rtraceLog(2, "RAppProcess::sendMessage {0}: no handler, not broadcast",
-                  msg.header.endpoint);
+                  decoded ? msg.header.endpoint : namedEndpoint(request));
         return QString::fromStdString(errorReply(msg, 103));
     }
     push(request);

@@ -95,7 +95,9 @@ private:
     // any other.
     void push(const std::string &text);
     std::string forward(const std::string &request);
-    QString dispatch(const std::string &request, const slothjson::RMessage_t &msg);
+    // decoded: whether the whole envelope decoded (else msg holds what was
+    // read before the first bad field).
+    QString dispatch(const std::string &request, const slothjson::RMessage_t &msg, bool decoded);
 
     // The REST worker thread and its worker; the thread runs until the
     // bridge goes.

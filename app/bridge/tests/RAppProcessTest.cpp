@@ -441,3 +441,32 @@ TEST(RAppProcessTest, ALaterManagerOfTheSameSignReplacesTheEarlier)
 }
 
 } // namespace
+
+// An envelope whose header does not decode keeps the default path, but a
+// credential topic in it must not go out to every plug-in: the decoder stops
+// at the first bad field and leaves the topic unread behind it.
+TEST(RAppProcessTest, AHalfReadEnvelopeOfACredentialTopicIsNotBroadcast)
+{
+    const char *const hostile[] = {
+        R"({"header":{"id":"one","endpoint":"restfuls:resetpassword","to":"razuvoda","action":1},)"
+        R"("data":"{\"password\":\"s3cret\"}"})",
+        R"({"header":{"sign":7,"endpoint":"rrazuvoda:rapp:login:loginlogin","action":1},)"
+        R"("data":"{\"password\":\"s3cret\"}"})",
+        R"({"header":{"endpoint":"rrazuvoda:rapp:cmds:login","action":"1"},)"
+        R"("data":"{\"password\":\"s3cret\"}"})",
+        R"({"header":{"id":-1.5,"endpoint":"app:cmd:loginhomepage"},"data":"{\"token\":\"t\"}"})",
+    };
+    for (const char *text : hostile) {
+        RecordingBusiness business;
+        RAppProcess process;
+        process.setRazuvodaInterface(&business);
+        Pushes pushes(process);
+        const std::string reply = process.sendMessage(text).toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(pushes.texts.empty()) << text;
+        slothjson::RMessageResponse_t response;
+        ASSERT_TRUE(slothjson::load_from_string(reply, response)) << text;
+        EXPECT_EQ(response.result.code, 103) << text;
+        EXPECT_EQ(reply.find("s3cret"), std::string::npos) << text;
+    }
+}
