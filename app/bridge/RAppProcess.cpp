@@ -419,10 +419,15 @@ RDavevoBusiness *RAppProcess::davevoBusiness() const
 
 void RAppProcess::push(const std::string &text)
 {
-    if (QThread::currentThread() == thread())
+    if (QThread::currentThread() == thread()) {
         Q_EMIT messageReceived(text);
-    else
-        Q_EMIT receive_msg(text);
+        return;
+    }
+    // What the dispatch pushes is the plug-ins' own talk (or an answer made
+    // for them), not a business push: it is handed to the GUI thread as it
+    // is, past the business push filter, queued behind what came before.
+    QMetaObject::invokeMethod(
+        this, [this, text] { Q_EMIT messageReceived(text); }, Qt::QueuedConnection);
 }
 
 std::string RAppProcess::forward(const std::string &request)

@@ -91,8 +91,8 @@ private Q_SLOTS:
     void slot_deliver(std::string message);
 
 private:
-    // Emits the text to the plug-ins: at once on the GUI thread, queued from
-    // any other.
+    // Emits the text to the plug-ins: at once on the GUI thread, queued to
+    // it (unfiltered) from any other.
     void push(const std::string &text);
     std::string forward(const std::string &request);
     // decoded: whether the whole envelope decoded (else msg holds what was

@@ -470,3 +470,29 @@ TEST(RAppProcessTest, AHalfReadEnvelopeOfACredentialTopicIsNotBroadcast)
         EXPECT_EQ(reply.find("s3cret"), std::string::npos) << text;
     }
 }
+
+// A plug-in may send from a thread of its own: what the dispatch pushes on
+// is the plug-ins' own talk, not a business push, so it reaches them on the
+// GUI thread unfiltered, in the order it was sent.
+TEST(RAppProcessTest, RequestsSentFromAnotherThreadArePushedOnInOrder)
+{
+    RecordingBusiness business;
+    RAppProcess process;
+    process.setRazuvodaInterface(&business);
+    Pushes pushes(process);
+    const std::vector<std::string> sent = {
+        envelope("homepage:globalsearch", 0, "homepageplugin"),
+        envelope("meeting:quitmeeting", 1, "homepageplugin"),
+        envelope("homepage:somethingelse", 0, "meetingplugin"),
+    };
+    std::thread sender([&] {
+        for (const std::string &text : sent)
+            process.sendMessage(text);
+    });
+    sender.join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pushes.texts.size() == sent.size(); }, 20000))
+        << pushes.texts.size();
+    EXPECT_EQ(pushes.texts, sent);
+    for (QThread *thread : pushes.threads)
+        EXPECT_EQ(thread, QCoreApplication::instance()->thread());
+}
