@@ -328,9 +328,21 @@ RAppProcess::~RAppProcess()
 
 void RAppProcess::setRazuvodaInterface(RAppBusinessFacade *face)
 {
-    m_face.store(face);
+    RAppBusinessFacade *const previous = m_face.exchange(face);
     if (face)
         face->addMsgCallback(this);
+    // The REST worker calls the business from its own thread: a business
+    // taken out is deleted by its owner next, so the jobs queued so far,
+    // the one running included, end first; later ones find the new one.
+    if (previous && previous != face)
+        waitForRestJobs();
+}
+
+void RAppProcess::waitForRestJobs()
+{
+    if (m_restThread.isRunning() && QThread::currentThread() != &m_restThread)
+        QMetaObject::invokeMethod(
+            &m_worker, [] {}, Qt::BlockingQueuedConnection);
 }
 
 RAppBusinessFacade *RAppProcess::razuvodaInterface() const
@@ -372,9 +384,7 @@ void RAppProcess::removeBusiness(Zq::RRtc::RRtcBusiness *business)
         m_worker.clearRestfulMgr(dynamic_cast<RAppRestfulMgrBusiness *>(business));
         // A job the worker runs may still use it: let the jobs queued so far
         // end before its owner deletes it (only when a host goes, at the end).
-        if (m_restThread.isRunning() && QThread::currentThread() != &m_restThread)
-            QMetaObject::invokeMethod(
-                &m_worker, [] {}, Qt::BlockingQueuedConnection);
+        waitForRestJobs();
     }
 }
 
