@@ -740,10 +740,13 @@ bool RAppProcess::remove(slothjson::RMessage_t *message)
         ZQ_RUN_ON(m_guiThread);
         if (m_joinState && (m_joinState->isCmdJoinMeeting() || m_joinState->isLinkJoinMeeting())) {
             slothjson::RMessageResult_t result;
-            slothjson::load_from_string(message->data, result);
+            const bool decoded = slothjson::load_from_string(message->data, result);
             rtraceLog(2, "rappprocess::remove conference_enter token meeting");
             if (result.code != 100) {
-                Q_EMIT signal_tokenLeaveMeeting(result.des, true);
+                // A result without its own text leaves the tip to the shell;
+                // the decoder's placeholder is not for the user.
+                const bool hasText = decoded && result.has_des;
+                Q_EMIT signal_tokenLeaveMeeting(hasText ? result.des : std::string(), true);
                 rtraceLog(2, "rappprocess::remove conference_enter token meeting 1");
             }
         }

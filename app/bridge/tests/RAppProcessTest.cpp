@@ -372,7 +372,10 @@ TEST(RAppProcessTest, AFailedCommandJoinIsReportedAndStillDelivered)
         {false, false, R"({"code":105,"des":"refused"})", 0, ""},
         {true, false, R"({"code":100,"des":"noerror"})", 0, ""},
         {true, false, R"({"code":105,"des":"refused"})", 1, "refused"},
-        {false, true, "no json", 1, "rinvaliddes"},
+        // A result without its text: the shell shows its own, never the
+        // decoder's placeholder.
+        {false, true, "no json", 1, ""},
+        {true, false, R"({"code":105})", 1, ""},
     };
     for (const JoinCase &c : cases) {
         RecordingBusiness business;
