@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QThread>
 
 #include <optional>
@@ -215,6 +217,17 @@ bool neverBroadcast(const std::string &endpoint)
            endpoint == "app:cmd:loginhomepage";
 }
 
+// The topic a request names, read leniently: the envelope decoder stops at
+// the first field of a wrong kind and leaves the fields behind it unread, so
+// a half-read header may not show the topic the text carries.
+std::string namedEndpoint(const std::string &request)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(request));
+    const QJsonValue endpoint =
+        doc.object().value(QStringLiteral("header")).toObject().value(QStringLiteral("endpoint"));
+    return endpoint.isString() ? endpoint.toString().toStdString() : std::string();
+}
+
 std::string encode(const slothjson::RMessage_t &msg)
 {
     std::string text;
@@ -315,9 +328,21 @@ RAppProcess::~RAppProcess()
 
 void RAppProcess::setRazuvodaInterface(RAppBusinessFacade *face)
 {
-    m_face.store(face);
+    RAppBusinessFacade *const previous = m_face.exchange(face);
     if (face)
         face->addMsgCallback(this);
+    // The REST worker calls the business from its own thread: a business
+    // taken out is deleted by its owner next, so the jobs queued so far,
+    // the one running included, end first; later ones find the new one.
+    if (previous && previous != face)
+        waitForRestJobs();
+}
+
+void RAppProcess::waitForRestJobs()
+{
+    if (m_restThread.isRunning() && QThread::currentThread() != &m_restThread)
+        QMetaObject::invokeMethod(
+            &m_worker, [] {}, Qt::BlockingQueuedConnection);
 }
 
 RAppBusinessFacade *RAppProcess::razuvodaInterface() const
@@ -359,9 +384,7 @@ void RAppProcess::removeBusiness(Zq::RRtc::RRtcBusiness *business)
         m_worker.clearRestfulMgr(dynamic_cast<RAppRestfulMgrBusiness *>(business));
         // A job the worker runs may still use it: let the jobs queued so far
         // end before its owner deletes it (only when a host goes, at the end).
-        if (m_restThread.isRunning() && QThread::currentThread() != &m_restThread)
-            QMetaObject::invokeMethod(
-                &m_worker, [] {}, Qt::BlockingQueuedConnection);
+        waitForRestJobs();
     }
 }
 
@@ -406,10 +429,15 @@ RDavevoBusiness *RAppProcess::davevoBusiness() const
 
 void RAppProcess::push(const std::string &text)
 {
-    if (QThread::currentThread() == thread())
+    if (QThread::currentThread() == thread()) {
         Q_EMIT messageReceived(text);
-    else
-        Q_EMIT receive_msg(text);
+        return;
+    }
+    // What the dispatch pushes is the plug-ins' own talk (or an answer made
+    // for them), not a business push: it is handed to the GUI thread as it
+    // is, past the business push filter, queued behind what came before.
+    QMetaObject::invokeMethod(
+        this, [this, text] { Q_EMIT messageReceived(text); }, Qt::QueuedConnection);
 }
 
 std::string RAppProcess::forward(const std::string &request)
@@ -421,12 +449,12 @@ std::string RAppProcess::forward(const std::string &request)
 QString RAppProcess::sendMessage(const std::string &message)
 {
     slothjson::RMessage_t msg;
-    slothjson::load_from_string(message, msg);
+    const bool decoded = slothjson::load_from_string(message, msg);
     qDebug().noquote() << "RAppProcess::sendMessge---"
                        << QString::fromStdString(msg.header.endpoint);
     // Nothing a manager or the business throws crosses back into a plug-in.
     try {
-        return dispatch(message, msg);
+        return dispatch(message, msg, decoded);
     } catch (const std::exception &e) {
         rtraceLog(4, "RAppProcess::sendMessage {0}: exception {1}", msg.header.endpoint, e.what());
     } catch (...) {
@@ -435,7 +463,8 @@ QString RAppProcess::sendMessage(const std::string &message)
     return QString::fromStdString(errorReply(msg, 102));
 }
 
-QString RAppProcess::dispatch(const std::string &request, const slothjson::RMessage_t &msg)
+QString RAppProcess::dispatch(const std::string &request, const slothjson::RMessage_t &msg,
+                              bool decoded)
 {
     const bool attached = m_face.load() != nullptr;
     std::string kept;
@@ -623,9 +652,10 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
     }
     // The default path: every plug-in hears the request. Requests that
     // carry credentials or personal data are answered with an error instead.
-    if (neverBroadcast(msg.header.endpoint)) {
+    if (neverBroadcast(msg.header.endpoint) ||
+        (!decoded && neverBroadcast(namedEndpoint(request)))) {
         rtraceLog(2, "RAppProcess::sendMessage {0}: no handler, not broadcast",
-                  msg.header.endpoint);
+                  decoded ? msg.header.endpoint : namedEndpoint(request));
         return QString::fromStdString(errorReply(msg, 103));
     }
     push(request);
@@ -710,10 +740,13 @@ bool RAppProcess::remove(slothjson::RMessage_t *message)
         ZQ_RUN_ON(m_guiThread);
         if (m_joinState && (m_joinState->isCmdJoinMeeting() || m_joinState->isLinkJoinMeeting())) {
             slothjson::RMessageResult_t result;
-            slothjson::load_from_string(message->data, result);
+            const bool decoded = slothjson::load_from_string(message->data, result);
             rtraceLog(2, "rappprocess::remove conference_enter token meeting");
             if (result.code != 100) {
-                Q_EMIT signal_tokenLeaveMeeting(result.des, true);
+                // A result without its own text leaves the tip to the shell;
+                // the decoder's placeholder is not for the user.
+                const bool hasText = decoded && result.has_des;
+                Q_EMIT signal_tokenLeaveMeeting(hasText ? result.des : std::string(), true);
                 rtraceLog(2, "rappprocess::remove conference_enter token meeting 1");
             }
         }

@@ -47,6 +47,8 @@ public:
     ~RAppProcess() override;
 
     // Stores the business and registers this bridge's push callback with it.
+    // Replacing or clearing it waits for the REST jobs queued so far (they
+    // call the business), so its owner may delete the old one afterwards.
     void setRazuvodaInterface(RAppBusinessFacade *face);
     RAppBusinessFacade *razuvodaInterface() const;
     // Who answers the join-result check (the shell); may stay unset.
@@ -91,11 +93,15 @@ private Q_SLOTS:
     void slot_deliver(std::string message);
 
 private:
-    // Emits the text to the plug-ins: at once on the GUI thread, queued from
-    // any other.
+    // Emits the text to the plug-ins: at once on the GUI thread, queued to
+    // it (unfiltered) from any other.
     void push(const std::string &text);
     std::string forward(const std::string &request);
-    QString dispatch(const std::string &request, const slothjson::RMessage_t &msg);
+    // Lets the REST jobs queued so far end; not on the worker thread.
+    void waitForRestJobs();
+    // decoded: whether the whole envelope decoded (else msg holds what was
+    // read before the first bad field).
+    QString dispatch(const std::string &request, const slothjson::RMessage_t &msg, bool decoded);
 
     // The REST worker thread and its worker; the thread runs until the
     // bridge goes.

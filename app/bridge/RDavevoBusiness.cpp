@@ -57,12 +57,13 @@ slothjson::RMessageResponse_t RDavevoBusiness::getAppState(const slothjson::RMes
 slothjson::RMessageResponse_t RDavevoBusiness::setAppState(const slothjson::RMessage_t &request)
 {
     slothjson::RSingleValue_int_t value;
-    if (slothjson::load_from_string(request.data, value)) {
-        if (Zq::RRtc::RRazUvodaCache *c = m_config.cache())
-            c->updateAppState(value.value);
-        else
-            g_appState.store(value.value);
-    }
+    // A value that does not decode sets nothing: "paramerror", not success.
+    if (!slothjson::load_from_string(request.data, value))
+        return Zq::RMessage::RMessageTool::make_code_response(request, 104, request.data);
+    if (Zq::RRtc::RRazUvodaCache *c = m_config.cache())
+        c->updateAppState(value.value);
+    else
+        g_appState.store(value.value);
     return Zq::RMessage::RMessageTool::make_code_response(request, 100, request.data);
 }
 

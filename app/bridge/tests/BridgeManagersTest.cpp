@@ -162,8 +162,14 @@ TEST(RDavevoBusinessTest, TheApplicationStateIsStoredAndAnOpenMeetingIsState3)
     EXPECT_EQ(process.davevoBusiness(), &manager);
     EXPECT_EQ(stateOf(process.sendMessage(request("app:state", 1, R"({"value":2})"))), 2);
     EXPECT_EQ(stateOf(process.sendMessage(request("app:state", 0, ""))), 2);
-    // A value that does not decode changes nothing.
-    process.sendMessage(request("app:state", 1, "oops"));
+    // A value that does not decode changes nothing, and the answer says so.
+    for (const char *bad : {"oops", R"({"value":"two"})"}) {
+        slothjson::RMessageResponse_t refused;
+        ASSERT_TRUE(slothjson::load_from_string(
+            process.sendMessage(request("app:state", 1, bad)).toStdString(), refused))
+            << bad;
+        EXPECT_EQ(refused.result.code, 104) << bad;
+    }
     EXPECT_EQ(stateOf(process.sendMessage(request("app:state", 0, ""))), 2);
     client->setMeetingRunning(true, "1");
     EXPECT_EQ(stateOf(process.sendMessage(request("app:state", 0, ""))), 3);

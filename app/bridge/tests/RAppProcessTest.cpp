@@ -372,7 +372,10 @@ TEST(RAppProcessTest, AFailedCommandJoinIsReportedAndStillDelivered)
         {false, false, R"({"code":105,"des":"refused"})", 0, ""},
         {true, false, R"({"code":100,"des":"noerror"})", 0, ""},
         {true, false, R"({"code":105,"des":"refused"})", 1, "refused"},
-        {false, true, "no json", 1, "rinvaliddes"},
+        // A result without its text: the shell shows its own, never the
+        // decoder's placeholder.
+        {false, true, "no json", 1, ""},
+        {true, false, R"({"code":105})", 1, ""},
     };
     for (const JoinCase &c : cases) {
         RecordingBusiness business;
@@ -441,3 +444,58 @@ TEST(RAppProcessTest, ALaterManagerOfTheSameSignReplacesTheEarlier)
 }
 
 } // namespace
+
+// An envelope whose header does not decode keeps the default path, but a
+// credential topic in it must not go out to every plug-in: the decoder stops
+// at the first bad field and leaves the topic unread behind it.
+TEST(RAppProcessTest, AHalfReadEnvelopeOfACredentialTopicIsNotBroadcast)
+{
+    const char *const hostile[] = {
+        R"({"header":{"id":"one","endpoint":"restfuls:resetpassword","to":"razuvoda","action":1},)"
+        R"("data":"{\"password\":\"s3cret\"}"})",
+        R"({"header":{"sign":7,"endpoint":"rrazuvoda:rapp:login:loginlogin","action":1},)"
+        R"("data":"{\"password\":\"s3cret\"}"})",
+        R"({"header":{"endpoint":"rrazuvoda:rapp:cmds:login","action":"1"},)"
+        R"("data":"{\"password\":\"s3cret\"}"})",
+        R"({"header":{"id":-1.5,"endpoint":"app:cmd:loginhomepage"},"data":"{\"token\":\"t\"}"})",
+    };
+    for (const char *text : hostile) {
+        RecordingBusiness business;
+        RAppProcess process;
+        process.setRazuvodaInterface(&business);
+        Pushes pushes(process);
+        const std::string reply = process.sendMessage(text).toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(pushes.texts.empty()) << text;
+        slothjson::RMessageResponse_t response;
+        ASSERT_TRUE(slothjson::load_from_string(reply, response)) << text;
+        EXPECT_EQ(response.result.code, 103) << text;
+        EXPECT_EQ(reply.find("s3cret"), std::string::npos) << text;
+    }
+}
+
+// A plug-in may send from a thread of its own: what the dispatch pushes on
+// is the plug-ins' own talk, not a business push, so it reaches them on the
+// GUI thread unfiltered, in the order it was sent.
+TEST(RAppProcessTest, RequestsSentFromAnotherThreadArePushedOnInOrder)
+{
+    RecordingBusiness business;
+    RAppProcess process;
+    process.setRazuvodaInterface(&business);
+    Pushes pushes(process);
+    const std::vector<std::string> sent = {
+        envelope("homepage:globalsearch", 0, "homepageplugin"),
+        envelope("meeting:quitmeeting", 1, "homepageplugin"),
+        envelope("homepage:somethingelse", 0, "meetingplugin"),
+    };
+    std::thread sender([&] {
+        for (const std::string &text : sent)
+            process.sendMessage(text);
+    });
+    sender.join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pushes.texts.size() == sent.size(); }, 20000))
+        << pushes.texts.size();
+    EXPECT_EQ(pushes.texts, sent);
+    for (QThread *thread : pushes.threads)
+        EXPECT_EQ(thread, QCoreApplication::instance()->thread());
+}

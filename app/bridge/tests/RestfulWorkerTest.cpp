@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <thread>
 #include <vector>
@@ -45,9 +46,11 @@ public:
         Zq::RUniqueLock lock(m_mutex);
         m_requests.push_back(msg);
         m_threads.push_back(std::this_thread::get_id());
+        ++m_inside;
         m_changed.notify_all();
         // The lock is held while the predicate runs.
         lock.wait(m_changed, [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return m_open; });
+        --m_inside;
         std::string reply;
         slothjson::dump_to_string(
             Zq::RMessage::RMessageTool::make_code_response(msg, 100, "answer:" + msg.data), reply);
@@ -65,6 +68,12 @@ public:
         Zq::RMutexLocker lock(m_mutex);
         return m_requests.size();
     }
+    // Calls that are still inside the business.
+    int inside()
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        return m_inside;
+    }
     std::vector<slothjson::RMessage_t> requests()
     {
         Zq::RMutexLocker lock(m_mutex);
@@ -80,6 +89,7 @@ private:
     Zq::RMutex m_mutex;
     std::condition_variable m_changed;
     bool m_open ZQ_GUARDED_BY(m_mutex) = false;
+    int m_inside ZQ_GUARDED_BY(m_mutex) = 0;
     std::vector<slothjson::RMessage_t> m_requests ZQ_GUARDED_BY(m_mutex);
     std::vector<std::thread::id> m_threads ZQ_GUARDED_BY(m_mutex);
 };
@@ -217,3 +227,24 @@ TEST(RestfulWorkerTest, RestRequestsForSomeoneElseOrWithoutTheManagerAreNotBroad
 }
 
 } // namespace
+
+// The shell deletes the business right after taking it out of the bridge:
+// a REST call the worker is making through it must have ended by then.
+TEST(RestfulWorkerTest, TakingTheBusinessOutWaitsForTheRestCallInIt)
+{
+    Bridge b;
+    EXPECT_EQ(b.process.sendMessage(request("restfuls:modifyuser", 1, "razuvoda", "{}")),
+              QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.business.waiting() == 1; }, 20000));
+    std::atomic<bool> detaching{false};
+    std::thread service([&] {
+        while (!detaching.load())
+            std::this_thread::yield();
+        b.business.open();
+    });
+    detaching.store(true);
+    b.process.setRazuvodaInterface(nullptr);
+    EXPECT_EQ(b.business.inside(), 0);
+    service.join();
+    EXPECT_EQ(b.process.razuvodaInterface(), nullptr);
+}
