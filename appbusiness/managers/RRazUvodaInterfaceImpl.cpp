@@ -88,7 +88,10 @@ std::string RRazUvodaInterfaceImpl::handleRMessage(const std::string &json)
     RMessage_t msg;
     if (!slothjson::load_from_string(json, msg))
         msg = RMessage_t();
-    const RMessageResponse_t reply = m_master->handleRMessage(msg);
+    // Text from the program's side may not speak as the engine or as the
+    // business itself: the sender is set by where the request came from.
+    const RMessageResponse_t reply =
+        m_master->handleOutsideRMessage(msg, RRtc::RRtcMasterControl::SenderClass::UserInterface);
     std::string text;
     slothjson::dump_to_string(reply, text);
     return text;

@@ -18,9 +18,13 @@
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
 #include "messages/RUserOptions_t.h"
+#include "rtcbusiness/hub/RMessageProcessor.h"
+#include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RWebSocketFactoryPP.h"
 
 #include <QFileInfo>
+
+#include <vector>
 
 using namespace donquiltest;
 using slothjson::RMessage_t;
@@ -424,3 +428,46 @@ TEST(Facade, CallbacksAreRegisteredOnceAndNullIsIgnored)
 }
 
 } // namespace
+
+namespace {
+
+// Records the sender of what reaches it over the bus.
+class SenderRecorder : public Zq::RRtc::RMessageProcessor
+{
+public:
+    RMessageResponse_t handleMessage(RMessage_t *msg, bool &notify) override
+    {
+        notify = false;
+        froms.push_back(msg ? msg->header.from : std::string());
+        return Zq::RMessage::RMessageTool::noerror_result(*msg);
+    }
+    std::vector<std::string> froms;
+};
+
+} // namespace
+
+TEST_F(FacadeFixture, TextFromTheProgramCannotSpeakAsTheEngineOrTheBusiness)
+{
+    SenderRecorder recorder;
+    facade->addRoute("test:sender", &recorder);
+    const struct
+    {
+        const char *claimed;
+        const char *seen;
+    } cases[] = {
+        {"rtcengine", "client"},
+        {"razuvoda", "client"},
+        {"homepageplugin", "homepageplugin"},
+    };
+    for (const auto &c : cases) {
+        RMessage_t m;
+        m.header.endpoint = "test:sender";
+        m.header.from = c.claimed;
+        m.header.to = "razuvoda";
+        m.header.schema = 1;
+        facade->handleRMessage(json(m));
+    }
+    ASSERT_EQ(recorder.froms.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(recorder.froms[i], cases[i].seen) << cases[i].claimed;
+}
