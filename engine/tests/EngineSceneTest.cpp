@@ -585,6 +585,10 @@ TEST(EngineRender, FramesFlowWhileTheMcSendsTheTerminalListAgain)
         std::this_thread::yield();
     EXPECT_TRUE(delivered);
     EXPECT_TRUE(m.settle());
+    // The pump goes on until frames have arrived, however busy the machine.
+    const auto framesUntil = std::chrono::steady_clock::now() + 30s;
+    while (ids.frames == 0 && std::chrono::steady_clock::now() < framesUntil)
+        std::this_thread::yield();
     stop = true;
     pump.join();
     ASSERT_TRUE(emvarin::drain(10s));
@@ -957,6 +961,9 @@ TEST(EngineMediaCallbacks, SpeakersWhileTheMcSendsTheTerminalListAgain)
         std::this_thread::yield();
     EXPECT_TRUE(delivered);
     EXPECT_TRUE(m.settle());
+    // The pump goes on until the speaker has been reported, however busy the
+    // machine.
+    EXPECT_TRUE(m.journal.waitFor("conf.onActiveSpeakerListUpdated([6001])", 30s));
     stop = true;
     pump.join();
     ASSERT_TRUE(emvarin::drain(10s));
