@@ -149,7 +149,7 @@ void ProcessesTimer::Report(ShareWorkCenter *conference)
         if (r.type != 0)
             continue;
         ZQAudioRecvStats a;
-        a.userid = r.termId == 1 ? 0 : conference->UserIdOfTerm(r.termId);
+        a.userid = r.termId == 1 ? 0 : conference->UserIdOfTermOffWorker(r.termId);
         a.bitRate = r.bitrate;
         a.recCodecChs = 5;
         a.sampleRate = st->audioSampleRate;
@@ -168,7 +168,7 @@ void ProcessesTimer::Report(ShareWorkCenter *conference)
         if (r.type == 0)
             continue;
         ZQVideoRecvStats v;
-        v.userId = conference->UserIdOfTerm(r.termId);
+        v.userId = conference->UserIdOfTermOffWorker(r.termId);
         v.recvBitrate = r.bitrate;
         v.loseRate = static_cast<float>(r.lossFraction * 100 / 255);
         v.width = r.width;
@@ -183,7 +183,7 @@ void ProcessesTimer::Report(ShareWorkCenter *conference)
         videos.push_back(v);
     }
     ZQScreenRecvStats screen;
-    screen.userId = conference->UserIdOfTerm(st->screenRecvTermId);
+    screen.userId = conference->UserIdOfTermOffWorker(st->screenRecvTermId);
     screen.recvBitrate = st->screenRecv.bitrate;
     screen.loseRate = static_cast<float>(static_cast<int>(st->screenRecvLoss * 100.0f / 255.0f));
     screen.width = st->screenRecv.width;

@@ -454,6 +454,12 @@ uint32_t ShareWorkCenter::UserIdOfTerm(int termId)
     return t ? t->suid : 0;
 }
 
+uint32_t ShareWorkCenter::UserIdOfTermOffWorker(int termId)
+{
+    TermInfo *t = TermAt(termId);
+    return t ? t->frameSuid.load() : 0;
+}
+
 bool ShareWorkCenter::IsOwnUser(uint64_t userId)
 {
     TermInfo *t = FindTermByUserId(userId);

@@ -241,6 +241,9 @@ public:
     TermInfo *FindTermByUserId(uint64_t userId);
     int TermIdOfUser(uint64_t userId);
     uint32_t UserIdOfTerm(int termId);
+    // The same, for threads other than the worker (media, statistics): reads
+    // the atomic copy the worker keeps with every change of the entry.
+    uint32_t UserIdOfTermOffWorker(int termId);
     bool IsOwnUser(uint64_t userId);
     int ApiIdToTermId(int id);
     int TermIdToApiId(int termId);
