@@ -30,6 +30,9 @@
 #include <cstdlib>
 #include <new>
 #include <sys/stat.h>
+#include <vector>
+
+#include "platform/corelib/RMutex.h"
 
 extern "C" VimoroRtc::ZQEngine *createZQEngine()
 {
@@ -53,6 +56,12 @@ ZentrolJoinOptions withoutTexts(ZentrolJoinOptions options)
     options.channelPwd = nullptr;
     return options;
 }
+
+// Engines that destroy could not free because one of their threads was still
+// inside a call on them (destroy called on that thread). They stay reachable
+// here and are never freed.
+Zq::RMutex keptLock;
+std::vector<const ZQEngineImp *> keptEngines ZQ_GUARDED_BY(keptLock);
 
 bool folderExists(const std::string &path)
 {
@@ -251,6 +260,15 @@ bool ZQEngineImp::TimerThread(void *obj)
     return true;
 }
 
+bool ZQEngineImp::IsKeptAfterFailedStop(const ZQEngine *engine)
+{
+    Zq::RMutexLocker guard(keptLock);
+    for (const ZQEngineImp *e : keptEngines)
+        if (e == engine)
+            return true;
+    return false;
+}
+
 void ZQEngineImp::destroy()
 {
     static const char *const kName = "VimoroRtc::ZQEngineImp::destroy";
@@ -293,6 +311,8 @@ void ZQEngineImp::destroy()
     if (!stopped) {
         // Nothing is freed while a thread may still be inside a call on it.
         ZQ_ERROR("%s: an engine thread is still running, resources kept", kName);
+        Zq::RMutexLocker guard(keptLock);
+        keptEngines.push_back(this);
         return;
     }
     if (m_pWorkcenter) {
