@@ -257,6 +257,8 @@ bool ZQEngineImp::TimerThread(void *obj)
     engine->timerEvent_->Wait(500);
     if (engine->timerThread_ && engine->timerThread_->IsAlive() && engine->m_pWorkcenter)
         engine->m_pWorkcenter->OnTimer();
+    // Information lines wait at most one timer turn in the log's buffer.
+    EngineLogFlush();
     return true;
 }
 
