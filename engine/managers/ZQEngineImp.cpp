@@ -176,6 +176,8 @@ void ZQEngineImp::CreateEngineLog(bool withVc)
     ZQ_INFO("ZQEngine Version: %s.%s.%s.%s Build:  %s,%s)", "LINUX", "5", "3", "3", __DATE__,
             __TIME__);
     ZQ_INFO("ZQEngine Runing Time: %s.", EngineLogTimeText().c_str());
+    // The opening lines are in the file from the start.
+    EngineLogFlush();
 }
 
 int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *options)
