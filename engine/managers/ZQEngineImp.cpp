@@ -1,5 +1,6 @@
 #include "engine/managers/ZQEngineImp.h"
 
+#include "engine/devices/audio/ZQAudioDevMgrImp.h"
 #include "engine/jobs/ZQJobUserChangeSendDualVideoStatus.h"
 #include "engine/jobs/ZQJobUserInitCasMC.h"
 #include "engine/jobs/ZQJobUserInitMC.h"
@@ -230,6 +231,7 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
         if (workerThread_)
             workerThread_->Start();
         m_pWorkcenter->SetEngStatus(GSTATUS_READY);
+        audioDeviceMgr_ = new ZQAudioDevMgrImp(m_pWorkcenter);
 
         timerEvent_ = webrtc::EventWrapper::Create();
         timerThread_ = webrtc::ThreadWrapper::CreateThread(
@@ -335,6 +337,10 @@ bool ZQEngineImp::stopThreads(const char *name)
 
 void ZQEngineImp::release()
 {
+    // The managers go once both threads have ended, the audio-device
+    // manager first.
+    delete audioDeviceMgr_;
+    audioDeviceMgr_ = nullptr;
     if (m_pWorkcenter) {
         m_pWorkcenter->Release();
         // The video-stream manager and the room-control manager are deleted
