@@ -1,5 +1,8 @@
 #include "engine/managers/ZQEngineImp.h"
 
+#include "engine/devices/video/ZQVideoCustomDeviceMgrImp.h"
+#include "engine/managers/ZQVideoStreamManagerImp.h"
+
 #include "engine/jobs/ZQJobUserChangeSendDualVideoStatus.h"
 #include "engine/jobs/ZQJobUserInitCasMC.h"
 #include "engine/jobs/ZQJobUserInitMC.h"
@@ -199,6 +202,8 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
             return -1;
         }
         m_pWorkcenter->SetEngine(this);
+        customVideoDeviceMgr_ = new ZQVideoCustomDeviceMgrImp(m_pWorkcenter);
+        videoStreamMgr_ = new ZQVideoStreamManagerImp(m_pWorkcenter);
 
         workerThread_ = webrtc::ThreadWrapper::CreateThread(
             IterateThread, m_pWorkcenter, webrtc::kNormalPriority, "ZQengineIterate");
@@ -271,6 +276,11 @@ void ZQEngineImp::destroy()
         delete m_pWorkcenter;
         m_pWorkcenter = nullptr;
     }
+    // After the media SDK stopped: its camera events reach the device manager.
+    delete videoStreamMgr_;
+    videoStreamMgr_ = nullptr;
+    delete customVideoDeviceMgr_;
+    customVideoDeviceMgr_ = nullptr;
     // The timer thread's event goes once the thread is gone.
     if (!timerThread_)
         timerEvent_.reset();

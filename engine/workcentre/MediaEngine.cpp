@@ -2,6 +2,9 @@
 
 #include "engine/workcentre/ShareWorkCenter.h"
 
+#include "engine/devices/video/ZQVideoCustomDeviceMgrImp.h"
+#include "engine/managers/ZQEngineImp.h"
+
 #include "engine/managers/ZQEngineTypes.h"
 #include "engine/workcentre/ZQLog.h"
 #include "platform/webrtckit/TickTime.h"
@@ -30,7 +33,6 @@ void onRender(int talkId, int streamIndex, int format, int flags, const uint8_t 
         target->OnRenderFrame(talkId, streamIndex, format, flags, data, plane1, plane2, width,
                               height);
 }
-void onCameraPlug(int, const EmvCameraDevice *, void *, void *) {}
 void onAudioPlug(int, const char *, const char *, void *) {}
 void onAudioFrame(int, int, EmvAudioFormat *, void *) {}
 void onP2pState(int, void *) {}
@@ -38,6 +40,17 @@ ShareWorkCenter *targetOf(void *user)
 {
     ShareWorkCenter *target = g_frameTarget.load();
     return target && user == target ? target : nullptr;
+}
+// Plugged and removed cameras go to the engine's custom video-device manager.
+void onCameraPlug(int type, const EmvCameraDevice *camera, void *, void *user)
+{
+    ShareWorkCenter *target = targetOf(user);
+    ZQEngineImp *engine = target ? target->GetEngine() : nullptr;
+    auto *devices =
+        engine ? static_cast<ZQVideoCustomDeviceMgrImp *>(engine->getCustomVideoDeviceMgr())
+               : nullptr;
+    if (devices)
+        devices->OnMediaCameraPlug(type, camera);
 }
 void onStreamTimeOut(int state, void *user)
 {
