@@ -202,8 +202,6 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
             return -1;
         }
         m_pWorkcenter->SetEngine(this);
-        customVideoDeviceMgr_ = new ZQVideoCustomDeviceMgrImp(m_pWorkcenter);
-        videoStreamMgr_ = new ZQVideoStreamManagerImp(m_pWorkcenter);
 
         workerThread_ = webrtc::ThreadWrapper::CreateThread(
             IterateThread, m_pWorkcenter, webrtc::kNormalPriority, "ZQengineIterate");
@@ -216,6 +214,8 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
             TimerThread, this, webrtc::kNormalPriority, "ZQengineTimer");
         if (timerThread_)
             timerThread_->Start();
+        customVideoDeviceMgr_ = new ZQVideoCustomDeviceMgrImp(m_pWorkcenter);
+        videoStreamMgr_ = new ZQVideoStreamManagerImp(m_pWorkcenter);
 
         char uuid[37] = {0};
         tsk_uuidgenerate(&uuid);

@@ -444,7 +444,7 @@ int32_t ZQVideoCustomDeviceMgrImp::openDevice(const ZQCameraOpenParam &open, boo
         ZQ_INFO("Open This CaptrueCard signal name = %s type= %d", s.name.c_str(), s.type);
     }
     MediaBase *media = workCentre->GetMedia();
-    const int rc = !media ? -1
+    const int rc = !media      ? -1
                    : withSrcid ? media->MediaOpenVideoDeviceWithSrcid(&rec, wantSrcid)
                                : media->MediaOpenVideoDevice(&rec);
     lastOpenCloseTime = t;

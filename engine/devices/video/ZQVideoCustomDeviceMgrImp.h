@@ -85,10 +85,8 @@ private:
     int32_t openDevice(const ZQCameraOpenParam &open, bool withSrcid, int32_t wantSrcid,
                        const char *fn);
     int64_t paceLocked() ZQ_REQUIRES(lock);
-    bool isOpenLocked(const std::string &name, const std::string &uniqueId) const
-        ZQ_REQUIRES(lock);
-    void removeOpenLocked(const std::string &name, const std::string &uniqueId)
-        ZQ_REQUIRES(lock);
+    bool isOpenLocked(const std::string &name, const std::string &uniqueId) const ZQ_REQUIRES(lock);
+    void removeOpenLocked(const std::string &name, const std::string &uniqueId) ZQ_REQUIRES(lock);
     void switchPortLocked(const char *wanted) ZQ_REQUIRES(lock);
     void closePortLocked() ZQ_REQUIRES(lock);
     int32_t serialCtrlLocked(const ZQCameraPtzParam &ptz, const char *port) ZQ_REQUIRES(lock);
