@@ -1,8 +1,8 @@
 #include "engine/managers/ZQEngineImp.h"
 
+#include "engine/devices/audio/ZQAudioDevMgrImp.h"
 #include "engine/devices/video/ZQVideoCustomDeviceMgrImp.h"
 #include "engine/managers/ZQVideoStreamManagerImp.h"
-
 #include "engine/jobs/ZQJobUserChangeSendDualVideoStatus.h"
 #include "engine/jobs/ZQJobUserInitCasMC.h"
 #include "engine/jobs/ZQJobUserInitMC.h"
@@ -208,6 +208,7 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
         if (workerThread_)
             workerThread_->Start();
         m_pWorkcenter->SetEngStatus(GSTATUS_READY);
+        audioDeviceMgr_ = new ZQAudioDevMgrImp(m_pWorkcenter);
 
         timerEvent_ = webrtc::EventWrapper::Create();
         timerThread_ = webrtc::ThreadWrapper::CreateThread(
@@ -271,6 +272,8 @@ void ZQEngineImp::destroy()
             ZQ_ERROR("%s: could not stop ZQengineIterate thread",
                      "VimoroRtc::ZQEngineImp::destroy");
     }
+    delete audioDeviceMgr_;
+    audioDeviceMgr_ = nullptr;
     if (m_pWorkcenter) {
         m_pWorkcenter->Release();
         delete m_pWorkcenter;

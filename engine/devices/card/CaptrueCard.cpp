@@ -82,12 +82,12 @@ CaptrueCard::CaptrueCard(const Settings &settings)
         captureCard_CurSignal = 1;
         defaultSignal = 1;
         runInput(1);
-        ZQ_INFO("cur default signalsource=%d is hdmi...\n", signal);
+        ZQ_INFO("cur default signalsource=%d is hdmi...", signal);
     } else if (signal == 1) {
         captureCard_CurSignal = 0;
         defaultSignal = 0;
         runInput(0);
-        ZQ_INFO("cur default signalsource=%d is sdi...\n", signal);
+        ZQ_INFO("cur default signalsource=%d is sdi...", signal);
     }
 }
 
@@ -156,7 +156,7 @@ std::string CaptrueCard::Execute(const std::vector<std::string> &args)
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    ZQ_INFO("cmd (%s) ret = %d\n", controlTool_.c_str(), code);
+    ZQ_INFO("cmd (%s) ret = %d", controlTool_.c_str(), code);
     return output;
 }
 
@@ -165,8 +165,8 @@ void CaptrueCard::runInput(int input)
     const std::vector<std::string> args = {"-v", input == 1 ? "hdmi" : "sdi",
                                            "/dev/video" + intToString(m_device_index)};
     const std::string output = Execute(args);
-    ZQ_INFO("shell = %s %s %s %s ret = %s\n", controlTool_.c_str(), args[0].c_str(),
-            args[1].c_str(), args[2].c_str(), output.c_str());
+    ZQ_INFO("shell = %s %s %s %s ret = %s", controlTool_.c_str(), args[0].c_str(), args[1].c_str(),
+            args[2].c_str(), output.c_str());
 }
 
 bool CaptrueCard::GetSignalSources(std::list<ZQSignalSource> &sources)
@@ -199,15 +199,15 @@ bool CaptrueCard::GetSignalSources(std::list<ZQSignalSource> &sources)
 
 bool CaptrueCard::selectInput(const char *function, const ZQSignalSource &source)
 {
-    ZQ_INFO("%s Start.\n", function);
+    ZQ_INFO("%s Start.", function);
     if (source.type == captureCard_CurSignal) {
-        ZQ_INFO("captureCard_CurSignal=%d Not Need To change .\n", captureCard_CurSignal);
+        ZQ_INFO("captureCard_CurSignal=%d Not Need To change .", captureCard_CurSignal);
         return true;
     }
     captureCard_CurSignal = source.type;
     if (source.type == 1 || source.type == 0)
         runInput(source.type);
-    ZQ_INFO("%s End.\n", function);
+    ZQ_INFO("%s End.", function);
     return true;
 }
 
@@ -223,7 +223,7 @@ bool CaptrueCard::SetChangeSignalSource(const ZQSignalSource &source)
 
 bool CaptrueCard::EditSignalSource(const std::list<ZQSignalSource> &sources)
 {
-    ZQ_INFO("%s Start.\n", "VimoroRtc::CaptrueCard::EditSignalSource");
+    ZQ_INFO("%s Start.", "VimoroRtc::CaptrueCard::EditSignalSource");
     if (sources.empty()) {
         ZQ_ERROR("no signal source to store");
         return false;
@@ -241,22 +241,22 @@ bool CaptrueCard::EditSignalSource(const std::list<ZQSignalSource> &sources)
     const ZQSignalSource &first = sources.front();
     if (first.type == 1) {
         defaultSignal = 1;
-        ZQ_INFO(" change to hdmi signalsource 0\n");
+        ZQ_INFO(" change to hdmi signalsource 0");
         ini.setValue("signalsource", 0, kSection);
     } else if (first.type == 0) {
         defaultSignal = 0;
-        ZQ_INFO(" change to sdi signalsource 1\n");
+        ZQ_INFO(" change to sdi signalsource 1");
         ini.setValue("signalsource", 1, kSection);
     }
     for (const ZQSignalSource &s : sources) {
         if (s.type == 1) {
-            ZQ_INFO(" change to hdmi controlAddress=%d,signalEditName=%s,controlPtzType=%d \n",
+            ZQ_INFO(" change to hdmi controlAddress=%d,signalEditName=%s,controlPtzType=%d ",
                     s.ctrolAddress, s.editname.c_str(), s.controlPtzType);
             ini.setValue("hdmiaddress", s.ctrolAddress, kSection);
             ini.setValue("cardhdmishowname", s.editname, kSection);
             ini.setValue("cardhdmiptztype", s.controlPtzType, kSection);
         } else if (s.type == 0) {
-            ZQ_INFO(" change to sdi controlAddress=%d,signalEditName=%s,controlPtzType=%d \n",
+            ZQ_INFO(" change to sdi controlAddress=%d,signalEditName=%s,controlPtzType=%d ",
                     s.ctrolAddress, s.editname.c_str(), s.controlPtzType);
             ini.setValue("sdiaddress", s.ctrolAddress, kSection);
             ini.setValue("cardsdishowname", s.editname, kSection);
@@ -266,20 +266,20 @@ bool CaptrueCard::EditSignalSource(const std::list<ZQSignalSource> &sources)
     const bool written = ini.writeINI() == 1;
     if (!written)
         ZQ_ERROR("file(%s) can not written", configPath().c_str());
-    ZQ_INFO("%s End.\n", "VimoroRtc::CaptrueCard::EditSignalSource");
+    ZQ_INFO("%s End.", "VimoroRtc::CaptrueCard::EditSignalSource");
     return written;
 }
 
 void CaptrueCard::SetCardCaptureIndex(int device_index)
 {
-    ZQ_INFO("%s Start.\n", "VimoroRtc::CaptrueCard::SetCardCaptureIndex");
+    ZQ_INFO("%s Start.", "VimoroRtc::CaptrueCard::SetCardCaptureIndex");
     if (device_index == m_device_index)
         return;
-    ZQ_INFO("m_device_index(%d) != device_index(%d).\n", m_device_index, device_index);
+    ZQ_INFO("m_device_index(%d) != device_index(%d).", m_device_index, device_index);
     m_device_index = device_index;
     if (captureCard_CurSignal == 1 || captureCard_CurSignal == 0)
         runInput(captureCard_CurSignal);
-    ZQ_INFO("%s End.\n", "VimoroRtc::CaptrueCard::SetCardCaptureIndex");
+    ZQ_INFO("%s End.", "VimoroRtc::CaptrueCard::SetCardCaptureIndex");
 }
 
 } // namespace VimoroRtc

@@ -58,7 +58,7 @@ int PTZCameraManager::setPortName(std::string name)
 
 void PTZCameraManager::setCameraAddress(int address)
 {
-    ZQ_INFO("Set Camera Address = %d\n", address);
+    ZQ_INFO("Set Camera Address = %d", address);
     cameraAddress = address > 0 ? address : 1;
 }
 
@@ -80,7 +80,7 @@ std::string PTZCameraManager::openPortDevice() const
 std::string PTZCameraManager::wantedDevice(const std::vector<std::string> &available) const
 {
     for (const std::string &name : available) {
-        ZQ_INFO("m_availablePortsList  available %s\n\n", name.c_str());
+        ZQ_INFO("m_availablePortsList  available %s", name.c_str());
         bool match = false;
         if (portName == "COM1")
             match = name == devices_.com1;
@@ -96,7 +96,7 @@ std::string PTZCameraManager::wantedDevice(const std::vector<std::string> &avail
 
 bool PTZCameraManager::openSerialPort()
 {
-    ZQ_INFO("%s Start.\n", "PTZCameraManager::openSerialPort");
+    ZQ_INFO("%s Start.", "PTZCameraManager::openSerialPort");
     const std::vector<std::string> available = lister_();
     if (available.empty()) {
         ZQ_ERROR("m_availablePortsList is empty no com,Please Check");
@@ -117,17 +117,17 @@ bool PTZCameraManager::openSerialPort()
     ports[device] = std::move(port);
     isOpen_ = true;
     ++openCount_;
-    ZQ_INFO("%s End.\n", "PTZCameraManager::openSerialPort");
+    ZQ_INFO("%s End.", "PTZCameraManager::openSerialPort");
     return true;
 }
 
 int PTZCameraManager::closeSerialPort()
 {
-    ZQ_INFO("%s Start.\n", "PTZCameraManager::closeSerialPort");
+    ZQ_INFO("%s Start.", "PTZCameraManager::closeSerialPort");
     if (isOpen_)
         ports.clear();
     isOpen_ = false;
-    ZQ_INFO("%s End.\n", "PTZCameraManager::closeSerialPort");
+    ZQ_INFO("%s End.", "PTZCameraManager::closeSerialPort");
     return 0;
 }
 
@@ -164,7 +164,7 @@ int PTZCameraManager::writeFrame(int protocol, const std::function<PtzFrame(PtzP
 #define ZQ_PTZ_COMMAND(Name, Call, EndFormat)                                                      \
     int PTZCameraManager::Name(int protocol)                                                       \
     {                                                                                              \
-        ZQ_INFO("%s Start.\n", "PTZCameraManager::" #Name);                                        \
+        ZQ_INFO("%s Start.", "PTZCameraManager::" #Name);                                          \
         if (!ensureOpen())                                                                         \
             return -1;                                                                             \
         int ret = writeFrame(protocol, [](PtzProtocol &p) { return p.Call(); });                   \
@@ -185,21 +185,21 @@ ZQ_PTZ_COMMAND(setPtzZoomStop, zoomStopCmd, "%s ret=%d End.\n")
 
 int PTZCameraManager::setPreset(int protocol, int index)
 {
-    ZQ_INFO("%s Start.\n", "PTZCameraManager::setPreset");
+    ZQ_INFO("%s Start.", "PTZCameraManager::setPreset");
     if (!ensureOpen())
         return -1;
     int ret = writeFrame(protocol, [index](PtzProtocol &p) { return p.setPresetCmd(index); });
-    ZQ_INFO("%s ret=%d End.\n", "PTZCameraManager::setPreset", ret);
+    ZQ_INFO("%s ret=%d End.", "PTZCameraManager::setPreset", ret);
     return ret > 0 ? 0 : ret;
 }
 
 int PTZCameraManager::gotoPreset(int protocol, int index)
 {
-    ZQ_INFO("%s Start.\n", "PTZCameraManager::gotoPreset");
+    ZQ_INFO("%s Start.", "PTZCameraManager::gotoPreset");
     if (!ensureOpen())
         return -1;
     int ret = writeFrame(protocol, [index](PtzProtocol &p) { return p.gotoPresetCmd(index); });
-    ZQ_INFO("%s ret= %d End.\n", "PTZCameraManager::gotoPreset", ret);
+    ZQ_INFO("%s ret= %d End.", "PTZCameraManager::gotoPreset", ret);
     return ret > 0 ? 0 : ret;
 }
 

@@ -9,13 +9,13 @@ namespace VimoroRtc {
 
 SerialPortDo::~SerialPortDo()
 {
-    ZQ_INFO("call Delete %s %s .\n", "SerialPortDo::~SerialPortDo", portName.c_str());
+    ZQ_INFO("call Delete %s %s .", "SerialPortDo::~SerialPortDo", portName.c_str());
     serialPort.close();
 }
 
 bool SerialPortDo::OpenPort(std::string name)
 {
-    ZQ_INFO("%s Start.\n", "SerialPortDo::OpenPort");
+    ZQ_INFO("%s Start.", "SerialPortDo::OpenPort");
     if (name.empty())
         return false;
     TermiosSerialPort::Settings line; // 9600 baud, 8N1, no flow control
@@ -23,9 +23,9 @@ bool SerialPortDo::OpenPort(std::string name)
         ZQ_ERROR("open portName=%s  failed", name.c_str());
         return false;
     }
-    ZQ_INFO("%s Open Port %s .\n", "SerialPortDo::OpenPort", name.c_str());
+    ZQ_INFO("%s Open Port %s .", "SerialPortDo::OpenPort", name.c_str());
     portName = name;
-    ZQ_INFO("%s End.\n", "SerialPortDo::OpenPort");
+    ZQ_INFO("%s End.", "SerialPortDo::OpenPort");
     return true;
 }
 
