@@ -193,7 +193,8 @@ TEST(CaptureCard, ListedWithItsInputsAndItsSettingsRefuseControlCharacters)
     ASSERT_TRUE(e.ok);
     fs::create_directories(e.dir() / "sdk");
     std::ofstream(e.dir() / "sdk" / "card.ini")
-        << "[capture]\ncardname=VIMOROCARD\ncontroltool=/bin/true\n";
+        << "[capture]\ncardname=VIMOROCARD\ncontroltool=/bin/"
+           "true\nsignalsource=0\ncardhdmishowname=HDMI\ncardsdishowname=SDI\n";
     CaptrueCard::Settings settings;
     settings.programDir = e.dir().string();
     settings.controlTool = "/bin/true";
@@ -208,6 +209,7 @@ TEST(CaptureCard, ListedWithItsInputsAndItsSettingsRefuseControlCharacters)
     const ZQCameraDevice card = list.back();
     EXPECT_EQ(card.type, kZQCameraCaptureCard);
     ASSERT_EQ(card.signalSources.size(), 2u);
+    EXPECT_EQ(card.signalSources.front().name, "HDMI") << "the default input first";
 
     ZQCameraDevice edited = card;
     edited.signalSources.front().editname = "Podium\nsignalsource=1";

@@ -52,7 +52,8 @@ TEST(VideoDeviceList, ListsOfAnyLengthAndAnEmptyOne)
 {
     std::vector<EmvCameraDevice> many;
     for (int i = 0; i < 40; ++i)
-        many.push_back(camera(EMV_CAMERA_LOCAL, "cam" + std::to_string(i), "id" + std::to_string(i)));
+        many.push_back(
+            camera(EMV_CAMERA_LOCAL, "cam" + std::to_string(i), "id" + std::to_string(i)));
     Engine e(many);
     ASSERT_TRUE(e.ok);
     std::list<ZQCameraDevice> list;
@@ -123,8 +124,8 @@ TEST(VideoDeviceOpen, ProfileNumbersGiveTheirCaptureSizes)
     const struct
     {
         int profile, width, height;
-    } rows[] = {{0, 0, 0},        {1, 180, 90},     {7, 640, 360},     {8, 846, 480},
-                {11, 1920, 1080}, {12, 1920, 1080}, {13, 3840, 2160},  {14, 3840, 2160},
+    } rows[] = {{0, 0, 0},        {1, 180, 90},     {7, 640, 360},    {8, 846, 480},
+                {11, 1920, 1080}, {12, 1920, 1080}, {13, 3840, 2160}, {14, 3840, 2160},
                 {15, 0, 0},       {-1, 0, 0}};
     Engine e(kThree);
     ASSERT_TRUE(e.ok);
@@ -311,8 +312,8 @@ TEST(VideoDevicePacing, ASecondOpenWithin180MillisecondsWaitsOutTheRest)
     e.devices->SetClock([&] { return now; }, [&](int ms) { slept.push_back(ms); });
     ASSERT_EQ(e.devices->OpenVideoDevice(openParam("USB Cam", "usb-1")), 0);
     now = 1050;
-    ZQCameraOpenParam door = openParam("door", "rtsp://admin:hunter2@10.0.0.5/live", 1,
-                                       kZQCameraRtsp);
+    ZQCameraOpenParam door =
+        openParam("door", "rtsp://admin:hunter2@10.0.0.5/live", 1, kZQCameraRtsp);
     ASSERT_EQ(e.devices->OpenVideoDevice(door), 0);
     EXPECT_EQ(slept, std::vector<int>{130});
     now = 1250;
