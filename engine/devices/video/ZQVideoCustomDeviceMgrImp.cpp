@@ -876,6 +876,39 @@ int32_t ZQVideoCustomDeviceMgrImp::UserCtrlCameraPTZ(const ZQCameraPtzParam &ptz
     return rc == 0 ? 0 : -1;
 }
 
+int ZQVideoCustomDeviceMgrImp::sendActionLocked(const ZQCameraPtzParam &ptz, int proto)
+{
+    switch (ptz.ptzType) {
+    case 1:
+    case 4:
+        return ptzManager.setPtzStop(proto);
+    case 2:
+        return ptzManager.setPtzUp(proto);
+    case 3:
+        return ptzManager.setPtzDown(proto);
+    case 5:
+        return ptzManager.setPtzLeft(proto);
+    case 6:
+        return ptzManager.setPtzRight(proto);
+    case 7:
+        return ptzManager.ignoreCommand(proto);
+    case 25:
+        return ptzManager.setPtzZoomStop(proto);
+    case 26:
+        return ptzManager.setPtzZoomOut(proto);
+    case 27:
+        return ptzManager.setPtzZoomIn(proto);
+    case 45:
+        ZQ_INFO("Goto Preset index = %d", ptz.value);
+        return ptzManager.gotoPreset(proto, ptz.value);
+    case 46:
+        ZQ_INFO("Set Preset index = %d", ptz.value);
+        return ptzManager.setPreset(proto, ptz.value);
+    default:
+        return 0; // nothing to send: done
+    }
+}
+
 int32_t ZQVideoCustomDeviceMgrImp::serialCtrlLocked(const ZQCameraPtzParam &ptz, const char *port)
 {
     const bool usb = std::strcmp(port, "USB") == 0;
@@ -895,38 +928,7 @@ int32_t ZQVideoCustomDeviceMgrImp::serialCtrlLocked(const ZQCameraPtzParam &ptz,
     }
     serialPortName = port;
     ptzManager.setPortName(port);
-    auto send = [&](int proto) {
-        switch (ptz.ptzType) {
-        case 1:
-        case 4:
-            return ptzManager.setPtzStop(proto);
-        case 2:
-            return ptzManager.setPtzUp(proto);
-        case 3:
-            return ptzManager.setPtzDown(proto);
-        case 5:
-            return ptzManager.setPtzLeft(proto);
-        case 6:
-            return ptzManager.setPtzRight(proto);
-        case 7:
-            return ptzManager.ignoreCommand(proto);
-        case 25:
-            return ptzManager.setPtzZoomStop(proto);
-        case 26:
-            return ptzManager.setPtzZoomOut(proto);
-        case 27:
-            return ptzManager.setPtzZoomIn(proto);
-        case 45:
-            ZQ_INFO("Goto Preset index = %d", ptz.value);
-            return ptzManager.gotoPreset(proto, ptz.value);
-        case 46:
-            ZQ_INFO("Set Preset index = %d", ptz.value);
-            return ptzManager.setPreset(proto, ptz.value);
-        default:
-            return 0; // nothing to send: done
-        }
-    };
-    const int rc = send(protocol);
+    const int rc = sendActionLocked(ptz, protocol);
     if (rc < 0) {
         if (usb)
             ZQ_ERROR("Please check ttyUSB[0-9]'s permissions!!!");
@@ -938,7 +940,7 @@ int32_t ZQVideoCustomDeviceMgrImp::serialCtrlLocked(const ZQCameraPtzParam &ptz,
     if (com1 && card && ptz.camera.signalSources.front().type == 1 &&
         ptzManager.openCount() != repeatedAtOpen) {
         ZQ_INFO("hdmi need check, used PELCO_D try...");
-        send(kPtzPelcoD);
+        sendActionLocked(ptz, kPtzPelcoD);
         repeatedAtOpen = ptzManager.openCount();
     }
     return 0;

@@ -90,7 +90,8 @@ private:
     void switchPortLocked(const char *wanted) ZQ_REQUIRES(lock);
     void closePortLocked() ZQ_REQUIRES(lock);
     int32_t serialCtrlLocked(const ZQCameraPtzParam &ptz, const char *port) ZQ_REQUIRES(lock);
-    int64_t now() const;
+    int64_t now() const ZQ_REQUIRES(lock);
+    int sendActionLocked(const ZQCameraPtzParam &ptz, int protocol) ZQ_REQUIRES(lock);
 
     ShareWorkCenter *const workCentre;
     mutable Zq::RMutex lock;
