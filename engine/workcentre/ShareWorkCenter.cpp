@@ -494,17 +494,11 @@ void ShareWorkCenter::SetStreamSubscription(int termId, int streamIndex, bool su
         } else {
             slot.clear();
         }
-    } else if (streamIndex == -1) {
-        if (!subscribed || !sink) {
-            for (auto &slot : t->sources)
-                slot.subscribed = false;
-        } else {
-            // Every stream at once with one subscriber.
-            for (auto &slot : t->sources) {
-                slot.subscribed = true;
-                slot.sink = sink;
-            }
-        }
+    } else if (streamIndex == -1 && !subscribed) {
+        // -1 means every stream of the terminal, for an unsubscribe only: a
+        // subscription always names its one stream.
+        for (auto &slot : t->sources)
+            slot.subscribed = false;
     }
 }
 

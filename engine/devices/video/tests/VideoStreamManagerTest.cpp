@@ -295,3 +295,22 @@ TEST(VideoStreamRemote, ASubscribedStreamReachesItsSinkUntilUnsubscribed)
     ASSERT_EQ(s->unsubscribeVideo(list), 0);
     EXPECT_EQ(list.front().profileType, kZQProfileClose) << "the caller's list is changed";
 }
+
+TEST(VideoStreamChecks, TheWorkCentreTakesStreamMinusOneOnlyToUnsubscribe)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    TermInfo *t = m.wc->TermAt(3);
+    ASSERT_NE(t, nullptr);
+    t->termid = 3;
+    Sink sink;
+    m.wc->SetStreamSubscription(3, -1, true, &sink);
+    m.wc->SetStreamSubscription(3, 32, true, &sink);
+    for (const auto &slot : t->sources)
+        EXPECT_FALSE(slot.subscribed) << "no slot is taken by -1 or 32";
+    m.wc->SetStreamSubscription(3, 31, true, &sink);
+    EXPECT_TRUE(t->sources[31].subscribed);
+    m.wc->SetStreamSubscription(3, -1, false, nullptr);
+    EXPECT_FALSE(t->sources[31].subscribed);
+    t->clearAll();
+}
