@@ -4,10 +4,12 @@
 
 #include "engine/devices/video/tests/VideoDeviceFixture.h"
 
+#include <chrono>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
 #include <stdlib.h>
+#include <thread>
 
 using namespace videotest;
 
@@ -242,4 +244,34 @@ TEST(CaptureCard, ListedWithItsInputsAndItsSettingsRefuseControlCharacters)
     ZQCameraDevice withSource = cam.camera;
     withSource.signalSources = {ZQSignalSource()};
     EXPECT_EQ(devices.ChangeVideoDeviceSignalSource(withSource), 0);
+}
+
+TEST(SerialPtz, ClosingADeviceOnTheUsbAdapterClosesThePortOnTheWorker)
+{
+    Pty pty;
+    ASSERT_TRUE(pty.ok());
+    LogCapture log;
+    Engine e({camera(EMV_CAMERA_LOCAL, "USB Cam", "usb-1")});
+    ASSERT_TRUE(e.ok);
+    // The adapter is found by its name: a link called ttyUSB0 to the pty.
+    const fs::path link = e.dir() / "ttyUSB0";
+    fs::create_symlink(pty.slave(), link);
+    const std::string usb = link.string();
+    e.devices->SetPtzPorts(PTZCameraManager::PortDevices(),
+                           [usb] { return std::vector<std::string>{usb}; });
+    const ZQCameraOpenParam open = openParam("USB Cam", "usb-1", 1);
+    ASSERT_EQ(e.devices->OpenVideoDevice(open), 0);
+    ASSERT_EQ(e.devices->UserCtrlCameraPTZ(ptzOf(open, 5, 0, 9)), 0); // Pelco-D left on USB
+    EXPECT_EQ(pty.take().size(), 7u);
+
+    ASSERT_EQ(e.devices->CloseVideoDevice(open), 0);
+    bool ran = false;
+    // The worker may be slow to start: wait on the line with a generous bound.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ran && std::chrono::steady_clock::now() < until) {
+        ran = log.contains("Call ZQJobUserCloseTTyCom ZQJobUserCloseTTyCom::Execute End.");
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(log.contains("PTZCameraManager::closeSerialPort"));
 }
