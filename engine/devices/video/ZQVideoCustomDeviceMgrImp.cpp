@@ -400,7 +400,8 @@ int32_t ZQVideoCustomDeviceMgrImp::openDevice(const ZQCameraOpenParam &open, boo
     }
     const int64_t t = paceLocked();
     EmvCameraOpen rec{};
-    fillOpen(rec, open, kind, c.type != kZQCameraLocal);
+    // Only a capture card takes the remote mirror; cameras open without it.
+    fillOpen(rec, open, kind, c.type == kZQCameraCaptureCard);
     const std::string shown = LoggedAddress(c.uniqueId);
     switch (c.type) {
     case kZQCameraCaptureCard:

@@ -234,7 +234,9 @@ TEST(CaptureCard, ListedWithItsInputsAndItsSettingsRefuseControlCharacters)
     EXPECT_EQ(devices.ChangeVideoDeviceSignalSource(one), -3) << "not open";
     ZQCameraOpenParam open;
     open.camera = one;
+    open.isRemoteMirror = true;
     ASSERT_EQ(devices.OpenVideoDevice(open), 0);
+    EXPECT_EQ(emvarin::lastCameraRecords().at(0).remoteMirror, 1) << "a card takes it";
     EXPECT_EQ(devices.ChangeVideoDeviceSignalSource(card), -3) << "two sources";
     EXPECT_EQ(devices.ChangeVideoDeviceSignalSource(one), 0);
 

@@ -105,6 +105,13 @@ TEST(VideoDeviceOpen, TheOpenRecordCarriesTheSettingsAndTheCameraIsBooked)
     EXPECT_EQ(rec[0].mirror, 1);
     EXPECT_EQ(rec[0].remoteMirror, 0) << "a local camera is opened without remote mirror";
     EXPECT_TRUE(e.wc->GetCameraManager()->FindSrcidInOpenDevices(3));
+    ZQCameraOpenParam door =
+        openParam("door", "rtsp://admin:hunter2@10.0.0.5/live", 1, kZQCameraRtsp);
+    door.isRemoteMirror = true;
+    ASSERT_EQ(e.devices->OpenVideoDevice(door), 0);
+    EXPECT_EQ(emvarin::lastCameraRecords().at(0).info.kind, EMV_CAMERA_RTSP);
+    EXPECT_EQ(emvarin::lastCameraRecords().at(0).remoteMirror, 0) << "as for a camera";
+    ASSERT_EQ(e.devices->CloseVideoDevice(door), 0);
 
     // The same unique id again, under any name: -4 and no media call.
     emvarin::clearCalls();
