@@ -6,6 +6,7 @@
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "engine/workcentre/ZQLog.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace VimoroRtc {
@@ -18,32 +19,33 @@ ZQJobUserUnMuteVideo::ZQJobUserUnMuteVideo(ShareWorkCenter *conference)
 
 int ZQJobUserUnMuteVideo::Execute()
 {
-    static const char kFn[] = "ZQJobUserUnMuteVideo::Execute";
+    static const char *const kFn = "ZQJobUserUnMuteVideo::Execute";
     ZQ_INFO("Call ZQJobUserUnMuteVideo %s Start.", kFn);
     ShareWorkCenter *wc = conference;
-    if (wc->GetEngStatus() != GSTATUS_INCONF) {
-        ZQ_INFO("Call ZQJobUserUnMuteVideo %s End.", kFn);
-        return 0;
-    }
-    if (target == wc->GetOwnTermId()) {
-        ZQ_INFO("ZQJobUserUnMuteVideo is Person:%d.", target);
-        if (MediaBase *media = wc->GetMedia())
-            media->GetMediaState()->videoSendPending = 0;
-        if (InnerCameraManager *cameras = wc->GetCameraManager())
-            cameras->AccordingSrcidToCreateChannel(wc->GetOwnTermId(), srcids);
-        wc->EditDevInfos([this](std::list<TermDeviceInfo> &devices) {
-            for (TermDeviceInfo &d : devices)
-                if (d.kind == 1)
-                    for (ZQSourceInfo &s : d.sources)
-                        for (int srcid : srcids)
-                            if (s.srcid == srcid)
+    if (wc->GetEngStatus() == GSTATUS_INCONF) {
+        const auto listed = [this](int srcid) {
+            return std::find(srcids.begin(), srcids.end(), srcid) != srcids.end();
+        };
+        if (stermid == wc->GetOwnTermId()) {
+            ZQ_INFO("ZQJobUserUnMuteVideo is Person:%d.", stermid);
+            if (MediaBase *media = wc->GetMedia())
+                media->GetMediaState()->videoSendPending = 0;
+            // The channels it opens are told to the MC (IndOpenCamera).
+            if (InnerCameraManager *cameras = wc->GetCameraManager())
+                cameras->AccordingSrcidToCreateChannel(wc->GetOwnTermId(), srcids);
+            wc->EditDevInfos([&listed](std::list<TermDeviceInfo> &devices) {
+                for (TermDeviceInfo &d : devices)
+                    if (d.kind == 1)
+                        for (ZQSourceInfo &s : d.sources)
+                            if (listed(s.srcid))
                                 s.isOnLive = true;
-        });
-    } else {
-        ZQ_INFO("ZQJobUserUnMuteVideo opencamera other sponsor=%d stermid=%d", termId, target);
-        if (IFOSTREL::IFostrel *client = jobpattern::Client(wc))
-            client->UnMuteVideo(wc->GetConfId(), wc->GetOwnTermId(), target, value,
-                                std::vector<int32_t>(srcids.begin(), srcids.end()));
+            });
+        } else {
+            ZQ_INFO("ZQJobUserUnMuteVideo opencamera sponsor=%d stermid=%d", sponsorid, stermid);
+            if (IFOSTREL::IFostrel *client = jobpattern::Client(wc))
+                client->OpenCamera(wc->GetConfId(), wc->GetOwnTermId(), stermid, sponsorid,
+                                   std::vector<int32_t>(srcids.begin(), srcids.end()));
+        }
     }
     ZQ_INFO("Call ZQJobUserUnMuteVideo %s End.", kFn);
     return 0;

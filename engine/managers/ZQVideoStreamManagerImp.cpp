@@ -330,8 +330,8 @@ int32_t ZQVideoStreamManagerImp::unmuteVideo(int32_t streamId)
     job->jobType = 5016;
     job->confId = conference->GetConfId();
     job->termId = conference->GetOwnTermId();
-    job->target = conference->GetOwnTermId();
-    job->value = 1;
+    job->sponsorid = conference->GetOwnTermId();
+    job->stermid = conference->GetOwnTermId();
     job->srcids.push_back(streamId);
     conference->PostUserJob(job, true);
     ZQ_INFO("%s end.", VSM_FN("unmuteVideo"));

@@ -1,5 +1,7 @@
 #include "engine/workcentre/ShareWorkCenter.h"
 
+#include "engine/workcentre/DevicePlugSeams.h"
+
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/jobs/ZQJobQueue.h"
 #include "engine/jobs/ZQJobUserEnableReqConfTermList.h"
@@ -119,6 +121,7 @@ int ShareWorkCenter::Initialize(const ZentrolConfig *config, const ZentrolInitOp
             return -1;
         }
         termCache_.reset(new TermCache());
+        audioChannelCache_.reset(new TermCache());
         jobq_.reset(new ZQJobQueue());
         if (!wakeEvent_)
             wakeEvent_ = webrtc::EventWrapper::Create();
@@ -148,6 +151,7 @@ int ShareWorkCenter::Release()
     fostrelEvent_.reset();
     jobq_.reset();
     termCache_.reset();
+    audioChannelCache_.reset();
     cameraManager_.reset();
     wakeEvent_.reset();
     config_ = nullptr;
@@ -389,6 +393,78 @@ ShareWorkCenter::JoinParameters ShareWorkCenter::KeptJoinParameters() const
     return joinParameters_;
 }
 
+int ShareWorkCenter::SetRoomPreInfo(const ZQRoomPreInfo &info)
+{
+    if (!config_)
+        return -11;
+    if (info.devinfos.empty()) {
+        ZQ_WARN("set devinfos is empty...");
+    } else {
+        for (const TermDeviceInfo &dev : info.devinfos) {
+            if (dev.sources.empty())
+                ZQ_WARN("set devinfos in srcinfos is empty...");
+            for (const ZQSourceInfo &src : dev.sources) {
+                ZQ_INFO(
+                    "joinconf_context.devinfos Device srcid:%d, name:%s,priority:%d,isOnLive:%s",
+                    src.srcid, src.name.c_str(), src.priority, src.isOnLive ? "true" : "false");
+                if (src.srcid < 0) {
+                    ZQ_ERROR("Device srcid < 0");
+                    return -3;
+                }
+            }
+        }
+    }
+    // A refusal leaves every list and value as it was.
+    if (preInfoSet) {
+        ZQ_ERROR("have set room preinfo!");
+        return -4;
+    }
+    if (!info.devinfos.empty()) {
+        std::list<TermDeviceInfo> devices = info.devinfos;
+        for (TermDeviceInfo &dev : devices) {
+            if (dev.kind == 40 || dev.kind == 41 || dev.kind == 42 || dev.kind == 44) {
+                ZQ_WARN("devinfo type set error org(%d) to should set (%d)", dev.kind, 1);
+                dev.kind = 1;
+            }
+        }
+        SetDevInfos(devices);
+    }
+    if (info.user_version.empty())
+        ZQ_INFO("userinfo parameters user_version  is null");
+    else
+        ZQ_INFO("userinfo parameters user_version  is %s", info.user_version.c_str());
+    if (info.user_appendinfo.empty())
+        ZQ_INFO("userinfo parameters user_appendinfo  is null");
+    else
+        ZQ_INFO("userinfo parameters user_appendinfo  is %s", info.user_appendinfo.c_str());
+    ZQ_INFO("userinfo parameters producttype=0x%04x", static_cast<unsigned>(info.producttype));
+    ZQ_INFO("userinfo parameters specialtype=%d", info.specialtype);
+    ZQ_INFO("userinfo parameters bEnableCross=%d", info.bEnableCross ? 1 : 0);
+    ZQEngineContext &c = *config_;
+    if (info.producttype != 0)
+        c.producttype = info.producttype;
+    c.specialtype = info.specialtype;
+    c.userText = info.userText;
+    c.user_version = info.user_version;
+    c.user_appendinfo = info.user_appendinfo;
+    c.languageEnglish = info.languageEnglish;
+    bEnableCross = info.bEnableCross;
+    ZQ_INFO("userinfo parameters user_version111  is %s", c.user_version.c_str());
+    ZQ_INFO("userinfo parameters user_appendinfo11 is %s", c.user_appendinfo.c_str());
+    {
+        Zq::RMutexLocker guard(joinLock_);
+        roomPreInfo_ = info;
+    }
+    preInfoSet = true;
+    return 0;
+}
+
+ZQRoomPreInfo ShareWorkCenter::RoomPreInfoCopy() const
+{
+    Zq::RMutexLocker guard(joinLock_);
+    return roomPreInfo_;
+}
+
 bool ShareWorkCenter::ReTryJoinConfence()
 {
     // The kept options point at copies that live for the call.
@@ -508,11 +584,52 @@ void ShareWorkCenter::ClearScreenSubscription(uint64_t userId)
         t->screen.subscribed = false;
 }
 
+bool ShareWorkCenter::ClearScreenSubscriptionOffWorker(uint64_t userId)
+{
+    if (userId == 0 || (userId >> 32) != 0)
+        return false;
+    const uint32_t suid = static_cast<uint32_t>(userId);
+    for (int i = 1; i < kMaxTerms; ++i) {
+        TermInfo &t = ConferenceTerms[i];
+        if (t.frameSuid.load() == suid) {
+            t.screen.subscribed = false;
+            return true;
+        }
+    }
+    return false;
+}
+
 void ShareWorkCenter::ClearStreamSubscriptions(uint64_t userId)
 {
     if (TermInfo *t = FindTermByUserId(userId))
         for (auto &slot : t->sources)
             slot.subscribed = false;
+}
+
+void ShareWorkCenter::PublishMpInfoList()
+{
+    Zq::RMutexLocker guard(publicLock_);
+    mpInfoPublished_ = mpInfoList;
+}
+
+std::list<ZQMediaPInfo> ShareWorkCenter::MpInfoListCopy() const
+{
+    Zq::RMutexLocker guard(publicLock_);
+    return mpInfoPublished_;
+}
+
+void ShareWorkCenter::SetLivePlayUrl(const std::string &url)
+{
+    liveplayurl = url;
+    Zq::RMutexLocker guard(publicLock_);
+    confStrings_[3] = url;
+}
+
+void ShareWorkCenter::ConferenceStrings(std::string out[4]) const
+{
+    Zq::RMutexLocker guard(publicLock_);
+    for (int i = 0; i < 4; ++i)
+        out[i] = confStrings_[i];
 }
 
 void ShareWorkCenter::SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeetingInfo &info,
@@ -539,6 +656,12 @@ void ShareWorkCenter::SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeeting
     j.askForPresidium = info.askForPresidium;
     j.playAddrPrefix = info.playAddrPrefix;
     j.pullAddrPrefix = info.pullAddrPrefix;
+    {
+        Zq::RMutexLocker guard(publicLock_);
+        confStrings_[0] = info.thirdConfId;
+        confStrings_[1] = info.playAddrPrefix;
+        confStrings_[2] = info.pullAddrPrefix;
+    }
     // The reply travels up to the application: its credentials stay here.
     j.rawReply = MaskJsonSecrets(rawReply);
 }
@@ -589,7 +712,9 @@ int ShareWorkCenter::JoinFirstClean(bool keepUserExit)
         heartbeatInterval_ = 3;
     sharedep_status = 0;
     if (termCache_)
-        termCache_->TermCacheClearHander();
+        termCache_->TermCacheResetHander();
+    if (audioChannelCache_)
+        audioChannelCache_->TermCacheResetHander();
     exitPending = false;
     if (!keepUserExit)
         isUserExit = false;
@@ -1328,6 +1453,194 @@ void ShareWorkCenter::OnMediaActiveVoice(const EmvActiveVoice *voices, int count
     }
     if (log)
         ZQ_INFO("MediaActiveVoiceCallBack finished!\n");
+}
+
+void ShareWorkCenter::SetCameraPlugSink(ZQCameraPlugSink *sink)
+{
+    Zq::RMutexLocker guard(plugLock_);
+    cameraPlugSink_ = sink;
+}
+
+void ShareWorkCenter::SetAudioPlugSink(ZQAudioPlugSink *sink)
+{
+    Zq::RMutexLocker guard(plugLock_);
+    audioPlugSink_ = sink;
+}
+
+namespace {
+
+// The SDK's fixed-size texts, read up to their end even when unterminated.
+std::string boundedText(const char *text, size_t size)
+{
+    size_t n = 0;
+    while (n < size && text[n] != '\0')
+        ++n;
+    return std::string(text, n);
+}
+
+} // namespace
+
+void ShareWorkCenter::OnMediaCameraPlug(int type, const EmvCameraDevice *camera)
+{
+    static const char *const kFn = "MediaCameraPlugedCallBack";
+    ZQ_INFO("%s Start.", kFn);
+    if (!camera)
+        return;
+    Zq::RMutexLocker guard(plugLock_);
+    if (cameraPlugSink_) {
+        ZQPluggedCamera c;
+        c.srcid = camera->srcid;
+        c.deviceIndex = camera->index;
+        c.isSupportH264 = camera->svc == 1;
+        c.name = boundedText(camera->name, sizeof camera->name);
+        c.uniqueId = boundedText(camera->uniqueId, sizeof camera->uniqueId);
+        c.hw_uniqueid = boundedText(camera->hwUniqueId, sizeof camera->hwUniqueId);
+        c.kind = type == 11 || type == 12 ? 42 : 40;
+        bool report = true;
+        switch (type) {
+        case 1:
+            ZQ_INFO(" add camera name:%s,srcid:%d,uniqueId:%s,hw_uniqueid:%s,deviceIndex:%d,"
+                    "isSupportH264:%d .",
+                    c.name.c_str(), c.srcid, c.uniqueId.c_str(), c.hw_uniqueid.c_str(),
+                    c.deviceIndex, c.isSupportH264 ? 1 : 0);
+            ZQ_INFO("call conference->app_event_data_callback->OnCameraChange "
+                    "ZQ_CAMERA_DEVICE_CHANGE_ADD");
+            c.changeType = 0;
+            break;
+        case 3:
+            ZQ_INFO(" remove camera name:%s,srcid:%d,uniqueId:%s,hw_uniqueid:%s,deviceIndex:%d,"
+                    "isSupportH264:%d.",
+                    c.name.c_str(), c.srcid, c.uniqueId.c_str(), c.hw_uniqueid.c_str(),
+                    c.deviceIndex, c.isSupportH264 ? 1 : 0);
+            ZQ_INFO("call conference->app_event_data_callback->OnCameraChange "
+                    "ZQ_CAMERA_DEVICE_CHANGE_REMOVE");
+            c.changeType = 1;
+            break;
+        case 11:
+            ZQ_INFO(" connect vhd  camera name:%s,srcid:%d,uniqueId:%s,hw_uniqueid:%s,"
+                    "isSupportH264:%d.",
+                    c.name.c_str(), c.srcid, c.uniqueId.c_str(), c.hw_uniqueid.c_str(),
+                    c.isSupportH264 ? 1 : 0);
+            ZQ_INFO("call conference->app_event_data_callback->OnCameraChange "
+                    "ZQ_NETCAMERA_DEVICE_CHANGE_CONNECT");
+            c.changeType = 3;
+            break;
+        case 12:
+            ZQ_INFO(" disconnect vhd camera name:%s,srcid:%d,uniqueId:%s,hw_uniqueid:%s,"
+                    "isSupportH264:%d.",
+                    c.name.c_str(), c.srcid, c.uniqueId.c_str(), c.hw_uniqueid.c_str(),
+                    c.isSupportH264 ? 1 : 0);
+            ZQ_INFO("call conference->app_event_data_callback->OnCameraChange "
+                    "ZQ_NETCAMERA_DEVICE_CHANGE_DISCONNECT");
+            c.changeType = 2;
+            break;
+        default:
+            report = false;
+        }
+        if (report)
+            cameraPlugSink_->OnCameraPlugged(c);
+    }
+    ZQ_INFO("%s End.", kFn);
+}
+
+void ShareWorkCenter::OnMediaAudioPlug(int type, const char *recordName, const char *playoutName)
+{
+    static const char *const kFn = "MediaAudioAndVedioPlugedCallBack";
+    ZQ_INFO("%s Start.", kFn);
+    Zq::RMutexLocker guard(plugLock_);
+    ZQAudioPlugSink *sink = audioPlugSink_;
+    if (sink) {
+        const std::string rec = recordName ? recordName : "";
+        const std::string play = playoutName ? playoutName : "";
+        struct Row
+        {
+            int type;
+            const char *line;
+            int code;
+            // What the type reports, in order: playout, record; 0 none,
+            // 1 added, 2 removed.
+            int playout, record;
+            bool checkRecord, checkPlayout;
+        };
+        static const Row rows[] = {
+            {4, "Input&Output audio dev add, type:ADD_INPUT_OUTPUT_AUDIODEV, OnAudioChange:%d ", 14,
+             1, 1, true, true},
+            {5, "Input audio dev add, type:ADD_INPUT_AUDIODEV, OnAudioChange:%d ", 10, 0, 1, true,
+             false},
+            {6, "Output audio dev add, type:ADD_OUTPUT_AUDIODEV,  OnAudioChange:%d ", 12, 1, 0,
+             false, true},
+            {7,
+             "Input&Output audio dev remove, type:REMOVE_INPUT_OUTPUT_AUDIODEV, OnAudioChange:%d ",
+             15, 2, 2, true, true},
+            {8, "Input audio dev remove, type:REMOVE_INPUT_AUDIODEV, OnAudioChange:%d ", 11, 0, 2,
+             true, false},
+            {9, "Output audio dev remove, type:REMOVE_OUTPUT_AUDIODEV, OnAudioChange:%d ", 13, 2, 0,
+             false, true},
+            {10, "Output audio dev remove, type:DEFAULT_AUDIODEV_CHANGED, OnAudioChange:%d ", 16, 0,
+             0, true, true},
+            {13, "CoreAudio API not surported, type:WAVE_AUDIODEV_CAPTURE, OnAudioChange:%d ", 17,
+             0, 0, true, true},
+        };
+        const Row *row = nullptr;
+        for (const Row &r : rows)
+            if (r.type == type)
+                row = &r;
+        bool checkRecord = true;
+        bool checkPlayout = true;
+        if (row) {
+            char line[160];
+            std::snprintf(line, sizeof line, row->line, row->code);
+            ZQ_INFO("%s", line);
+            ZQ_INFO("%s: call conference->app_event_data_callback->OnAudioChange.rec_dev_name:%s,"
+                    "play_dev_name:%s",
+                    kFn, rec.c_str(), play.c_str());
+            const auto report = [sink](int kind, int what, const char *text) {
+                if (what == 0)
+                    return;
+                const std::string name = sink->AudioDeviceListDifference(kind, what == 1);
+                if (name.empty())
+                    return;
+                ZQ_INFO("call conference->m_pZQCallBack->onAudioDeviceStateChanged %s", text);
+                sink->onAudioDeviceStateChanged(name, kind, what == 1 ? 0 : 1);
+            };
+            report(2, row->playout,
+                   row->playout == 1 ? "Playout Added"
+                                     : (type == 7 ? "Playout  Removed" : "Playout Removed"));
+            report(1, row->record, row->record == 1 ? "Record Added" : "Record Removed");
+            checkRecord = row->checkRecord;
+            checkPlayout = row->checkPlayout;
+        }
+        if (checkRecord && !rec.empty() && sink->AudioDefaultDeviceChanged(rec, 1)) {
+            ZQ_INFO("call conference->m_pZQCallBack->onAudioDefaultDeviceChanged rec_dev_name  %s",
+                    rec.c_str());
+            sink->onAudioDefaultDeviceChanged(rec, 1);
+        }
+        if (checkPlayout && !play.empty() && sink->AudioDefaultDeviceChanged(play, 2)) {
+            ZQ_INFO("call conference->m_pZQCallBack->onAudioDefaultDeviceChanged play_dev_name  %s",
+                    play.c_str());
+            sink->onAudioDefaultDeviceChanged(play, 2);
+        }
+    }
+    ZQ_INFO("%s End.", kFn);
+}
+
+void ShareWorkCenter::OnMediaAudioFrame(int kind, int on, const EmvAudioFormat *format)
+{
+    // Per frame: no log line.
+    ZQMediaPlugInfo info;
+    info.values[0] = 48000;
+    info.values[1] = 2;
+    info.values[2] = 1;
+    info.values[3] = 480;
+    if (format) {
+        info.values[0] = format->sampleRate;
+        info.values[1] = format->channels;
+        info.values[2] = format->bytesPerSample;
+        info.values[3] = format->samplesPerFrame;
+        info.values[5] = format->reserved;
+    }
+    if (ZQRoomControlMgr::ZQCallBack *room = getRoomCallBack())
+        room->OnMediaPlugEvent(kind, on > 0, info);
 }
 
 void ShareWorkCenter::OnMediaAudioNotify(int type, EmvAudioFormat *format)

@@ -135,6 +135,7 @@ EMVARIN_EXPORT std::vector<EmvCameraOpen> lastCameraRecords();
 EMVARIN_EXPORT EmvPtzCommand lastPtzCommand();
 EMVARIN_EXPORT void injectAudioPlug(int type, const std::string &record, const std::string &play);
 EMVARIN_EXPORT void injectAudioQuality(int level);
+EMVARIN_EXPORT void injectLocalAudioFrame(int kind, int on, const EmvAudioFormat &format);
 EMVARIN_EXPORT void injectAudioNotify(int type);
 EMVARIN_EXPORT void injectActiveVoice(const std::vector<EmvActiveVoice> &voices);
 // Waits until the media thread has run everything queued so far.

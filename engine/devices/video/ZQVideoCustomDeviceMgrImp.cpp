@@ -178,10 +178,15 @@ ZQVideoCustomDeviceMgrImp::ZQVideoCustomDeviceMgrImp(ShareWorkCenter *centre,
         ZQ_INFO("This Box has card:%s", captureCardName.c_str());
         captureCard.reset(new CaptrueCard(cardSettings));
     }
+    if (workCentre)
+        workCentre->SetCameraPlugSink(this);
 }
 
 ZQVideoCustomDeviceMgrImp::~ZQVideoCustomDeviceMgrImp()
 {
+    // Waits for a plug event being delivered; none reaches the manager after.
+    if (workCentre)
+        workCentre->SetCameraPlugSink(nullptr);
     Zq::RMutexLocker guard(lock);
     captureCard.reset();
     ptzManager.closeSerialPort();
@@ -753,36 +758,21 @@ int32_t ZQVideoCustomDeviceMgrImp::VideoDeviceIndexChange(const std::string &dev
     return 0;
 }
 
-void ZQVideoCustomDeviceMgrImp::OnMediaCameraPlug(int event, const EmvCameraDevice *camera)
+void ZQVideoCustomDeviceMgrImp::OnCameraPlugged(const ZQPluggedCamera &camera)
 {
     ZQCallBack *cb = callBack.load();
-    if (!cb || !camera)
+    if (!cb)
         return;
     ZQCameraDevice d;
-    d.srcid = camera->srcid;
-    d.name = text(camera->name, sizeof camera->name);
-    d.uniqueId = text(camera->uniqueId, sizeof camera->uniqueId);
-    d.hw_uniqueid = text(camera->hwUniqueId, sizeof camera->hwUniqueId);
-    d.isSupportSVC = camera->svc == 1;
-    switch (event) {
-    case 1:
-        VideoDeviceIndexChange(d.name, camera->index);
-        cb->OnCameraChange(ZQ_CAMERA_DEVICE_CHANGE_ADD, d);
-        break;
-    case 3:
-        cb->OnCameraChange(ZQ_CAMERA_DEVICE_CHANGE_REMOVE, d);
-        break;
-    case 11:
-        d.type = kZQCameraVhd;
-        cb->OnCameraChange(ZQ_NETCAMERA_DEVICE_CHANGE_CONNECT, d);
-        break;
-    case 12:
-        d.type = kZQCameraVhd;
-        cb->OnCameraChange(ZQ_NETCAMERA_DEVICE_CHANGE_DISCONNECT, d);
-        break;
-    default:
-        break;
-    }
+    d.srcid = camera.srcid;
+    d.type = camera.kind == kZQCameraVhd ? kZQCameraVhd : kZQCameraLocal;
+    d.name = camera.name;
+    d.uniqueId = camera.uniqueId;
+    d.hw_uniqueid = camera.hw_uniqueid;
+    d.isSupportSVC = camera.isSupportH264;
+    if (camera.changeType == ZQ_CAMERA_DEVICE_CHANGE_ADD)
+        VideoDeviceIndexChange(d.name, camera.deviceIndex);
+    cb->OnCameraChange(camera.changeType, d);
 }
 
 // ---- camera control ----

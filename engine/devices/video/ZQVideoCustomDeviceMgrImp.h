@@ -3,6 +3,7 @@
 #include "engine/devices/card/CaptrueCard.h"
 #include "engine/devices/ptz/PTZCameraManager.h"
 #include "engine/devices/video/ZQVideoCustomDeviceMgr.h"
+#include "engine/workcentre/DevicePlugSeams.h"
 #include "ferolin_export.h"
 #include "platform/corelib/RMutex.h"
 
@@ -27,7 +28,8 @@ class ShareWorkCenter;
 // changes the open devices, the serial port or the capture card, or calls
 // the media SDK, runs under one lock; argument checks come before it. A
 // failed operation changes nothing.
-class FEROLIN_EXPORT ZQVideoCustomDeviceMgrImp : public ZQVideoCustomDeviceMgr
+class FEROLIN_EXPORT ZQVideoCustomDeviceMgrImp : public ZQVideoCustomDeviceMgr,
+                                                 public ZQCameraPlugSink
 {
 public:
     // The work centre must hold an initialised media bridge: the
@@ -59,9 +61,9 @@ public:
     // callback, and a device index that changed for the named device.
     ZQCallBack *getCallBack() const { return callBack.load(); }
     int32_t VideoDeviceIndexChange(const std::string &deviceName, int32_t deviceIndex);
-    // The media SDK's camera plug event: 1 plugged, 3 removed, 11 a vhd
-    // camera connected, 12 lost; other codes do nothing.
-    void OnMediaCameraPlug(int event, const EmvCameraDevice *camera);
+    // A camera the media SDK reports plugged in or out, through the work
+    // centre's seam (the manager installs itself while it lives).
+    void OnCameraPlugged(const ZQPluggedCamera &camera) override;
     // The close-port job's work on the worker thread.
     int32_t CloseTTyCom();
 
