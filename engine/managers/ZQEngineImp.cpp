@@ -869,7 +869,7 @@ int ZQEngineImp::startVideo()
     if (const int r = videoStreamCheck(kName))
         return r;
     // Stream 0, the default camera, through the video-stream manager.
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->startVideo(0) : -1;
 }
 
 int ZQEngineImp::stopVideo()
@@ -878,7 +878,7 @@ int ZQEngineImp::stopVideo()
     ZQ_INFO("%s Started.", kName);
     if (const int r = videoStreamCheck(kName))
         return r;
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->stopVideo(0) : -1;
 }
 
 int ZQEngineImp::putMediaData(const uint8_t *data, int32_t length, const ZQMediaFormat *format)
@@ -898,19 +898,20 @@ int ZQEngineImp::putMediaData(const uint8_t *data, int32_t length, const ZQMedia
         ZQ_ERROR("You are not  share sender...");
         return -4;
     }
-    (void)data;
-    (void)length;
-    return videoStreamMgr_ ? -1 : -1;
+    // The manager reads the frame and never writes it.
+    return videoStreamMgr_ ? videoStreamMgr_->putData(0, const_cast<uint8_t *>(data), length,
+                                                      const_cast<ZQMediaFormat *>(format))
+                           : -1;
 }
 
 int ZQEngineImp::muteDefaultVideo()
 {
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->muteVideo(0) : -1;
 }
 
 int ZQEngineImp::unmuteDefaultVideo()
 {
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->unmuteVideo(0) : -1;
 }
 
 int ZQEngineImp::muteAudio()

@@ -198,6 +198,14 @@ TEST(VideoStreamLocal, StartAndStopOpenAndCloseTheSendChannelAndTellTheMc)
     ASSERT_EQ(opens.size(), 2u);
     EXPECT_EQ(opens[1].num("open"), 0);
     EXPECT_EQ(m.mc->count("IndCloseCamera"), 1);
+
+    // The engine's own default-camera operations go through the manager.
+    ASSERT_EQ(m.engine->startVideo(), 0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.mc->count("IndOpenCamera"), 2);
+    ASSERT_EQ(m.engine->muteDefaultVideo(), 0);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.mc->count("IndCloseCamera"), 2);
 }
 
 TEST(VideoStreamFrames, FramesAreCheckedForTheSizeTheyClaimAndHandedOnUncopied)
