@@ -1,6 +1,8 @@
 #include "engine/managers/ZQEngineImp.h"
 
 #include "engine/devices/audio/ZQAudioDevMgrImp.h"
+#include "engine/devices/video/ZQVideoCustomDeviceMgrImp.h"
+#include "engine/managers/ZQVideoStreamManagerImp.h"
 #include "engine/jobs/ZQJobUserChangeSendDualVideoStatus.h"
 #include "engine/jobs/ZQJobUserInitCasMC.h"
 #include "engine/jobs/ZQJobUserInitMC.h"
@@ -238,6 +240,8 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
             TimerThread, this, webrtc::kNormalPriority, "ZQengineTimer");
         if (timerThread_)
             timerThread_->Start();
+        customVideoDeviceMgr_ = new ZQVideoCustomDeviceMgrImp(m_pWorkcenter);
+        videoStreamMgr_ = new ZQVideoStreamManagerImp(m_pWorkcenter);
 
         char uuid[37] = {0};
         tsk_uuidgenerate(&uuid);
@@ -341,6 +345,11 @@ void ZQEngineImp::release()
     // manager first.
     delete audioDeviceMgr_;
     audioDeviceMgr_ = nullptr;
+    // The device manager leaves the work centre's camera plug seam as it goes.
+    delete customVideoDeviceMgr_;
+    customVideoDeviceMgr_ = nullptr;
+    delete videoStreamMgr_;
+    videoStreamMgr_ = nullptr;
     if (m_pWorkcenter) {
         m_pWorkcenter->Release();
         // The video-stream manager and the room-control manager are deleted
@@ -882,7 +891,7 @@ int ZQEngineImp::startVideo()
     if (const int r = videoStreamCheck(kName))
         return r;
     // Stream 0, the default camera, through the video-stream manager.
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->startVideo(0) : -1;
 }
 
 int ZQEngineImp::stopVideo()
@@ -891,7 +900,7 @@ int ZQEngineImp::stopVideo()
     ZQ_INFO("%s Started.", kName);
     if (const int r = videoStreamCheck(kName))
         return r;
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->stopVideo(0) : -1;
 }
 
 int ZQEngineImp::putMediaData(const uint8_t *data, int32_t length, const ZQMediaFormat *format)
@@ -911,19 +920,20 @@ int ZQEngineImp::putMediaData(const uint8_t *data, int32_t length, const ZQMedia
         ZQ_ERROR("You are not  share sender...");
         return -4;
     }
-    (void)data;
-    (void)length;
-    return videoStreamMgr_ ? -1 : -1;
+    // The manager reads the frame and never writes it.
+    return videoStreamMgr_ ? videoStreamMgr_->putData(0, const_cast<uint8_t *>(data), length,
+                                                      const_cast<ZQMediaFormat *>(format))
+                           : -1;
 }
 
 int ZQEngineImp::muteDefaultVideo()
 {
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->muteVideo(0) : -1;
 }
 
 int ZQEngineImp::unmuteDefaultVideo()
 {
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->unmuteVideo(0) : -1;
 }
 
 int ZQEngineImp::muteAudio()

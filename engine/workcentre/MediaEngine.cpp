@@ -2,6 +2,7 @@
 
 #include "engine/workcentre/ShareWorkCenter.h"
 
+
 #include "engine/managers/ZQEngineTypes.h"
 #include "engine/workcentre/ZQLog.h"
 #include "platform/webrtckit/TickTime.h"
@@ -295,14 +296,6 @@ int MediaEngine::MediaSetSpeakerDevice(const char *name)
 const char *MediaEngine::MediaGetCurrentMicDevice()
 {
     return MediaCoreGetCurrentAudioCaptureDev();
-}
-
-int MediaEngine::MediaOpenVideoDeviceWithSrcid(const EmvCameraDevice *device, int wantSrcid)
-{
-    ZQ_INFO("%s Start wantSrcid=%d .", "MediaEngine::MediaOpenVideoDeviceWithSrcid", wantSrcid);
-    int rc = MediaCoreOpenVideoDeviceWithSrcid(device, wantSrcid);
-    ZQ_INFO("%s End.", "MediaEngine::MediaOpenVideoDeviceWithSrcid");
-    return rc;
 }
 
 int MediaEngine::MediaRunningChgAudioCapDev(const char *name)
@@ -657,7 +650,7 @@ int MediaEngine::MediaSetMicLevel(int volume)
     return SetMicLevel(volume);
 }
 
-int MediaEngine::MediaGetCameraDevices(EmvCameraDevice *items, int *count)
+int MediaEngine::MediaGetCameraDevicesInThisComputer(const EmvCameraDevice **items, int *count)
 {
     return MediaCoreGetCameraDevicesInThisComputer(items, count);
 }
@@ -667,24 +660,32 @@ int MediaEngine::MediaGetCameraPresets(int a, int b, void *c)
     return MediaCoreUserGetCameraPresets(a, b, c);
 }
 
-int MediaEngine::MediaOpenVideoDevice(const EmvCameraDevice *device)
+int MediaEngine::MediaOpenVideoDeviceWithSrcid(const EmvCameraOpen *device, int wantSrcid)
+{
+    ZQ_INFO("%s Start wantSrcid=%d .", "MediaEngine::MediaOpenVideoDeviceWithSrcid", wantSrcid);
+    int rc = MediaCoreOpenVideoDeviceWithSrcid(device, wantSrcid);
+    ZQ_INFO("%s End.", "MediaEngine::MediaOpenVideoDeviceWithSrcid");
+    return rc;
+}
+
+int MediaEngine::MediaOpenVideoDevice(const EmvCameraOpen *device)
 {
     return MediaCoreOpenVideoDevice(device);
 }
 
-int MediaEngine::MediaCloseVideoDevice(const EmvCameraDevice *device)
+int MediaEngine::MediaCloseVideoDevice(const EmvCameraOpen *device)
 {
     return MediaCoreCloseVideoDevice(device);
 }
 
-int MediaEngine::MediaCloseVideoDevices(int a, int b)
+int MediaEngine::MediaCloseVideoDevices(const EmvCameraOpen *devices, int count)
 {
-    return MediaCoreCloseVideoDevices(a, b);
+    return MediaCoreCloseVideoDevices(devices, count);
 }
 
-int MediaEngine::MediaChangeVideoDeviceStatus(int a, int b)
+int MediaEngine::MediaChangeVideoDeviceStatus(const EmvCameraOpen *devices, int count)
 {
-    return MediaCoreChangeVideoDeviceStatus(a, b);
+    return MediaCoreChangeVideoDeviceStatus(devices, count);
 }
 
 int MediaEngine::MediaGetVideoDevicesStatus(int a, int b)
@@ -717,10 +718,14 @@ int MediaEngine::MediaUserCtrlCameraPTZ(const EmvPtzCommand *command)
     return MediaCoreUserCtrlCameraPTZ(command);
 }
 
-int MediaEngine::MediaCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *device, int angle,
-                                                      int flag1, int flag2)
+int MediaEngine::MediaCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *device, int rotation,
+                                                      int mirror, int remoteMirror)
 {
-    return MediaCoreCtrlVideoDeviceRotationOrMirror(device, angle, flag1, flag2);
+    // The SDK takes the four right angles only.
+    if (rotation != 0 && rotation != 90 && rotation != 180 && rotation != 270)
+        return -1;
+    return MediaCoreCtrlVideoDeviceRotationOrMirror(device, rotationForSdk(rotation),
+                                                    mirror ? 1 : 0, remoteMirror ? 1 : 0);
 }
 
 int MediaEngine::MediaSetP2pAvailable(bool available)
