@@ -1,5 +1,7 @@
 #include "engine/managers/ZQEngineImp.h"
 
+#include "engine/managers/ZQRoomControlMgrImp.h"
+
 #include "engine/jobs/ZQJobUserChangeSendDualVideoStatus.h"
 #include "engine/jobs/ZQJobUserInitCasMC.h"
 #include "engine/jobs/ZQJobUserInitMC.h"
@@ -199,6 +201,7 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
             return -1;
         }
         m_pWorkcenter->SetEngine(this);
+        roomControlMgr_ = new ZQRoomControlMgrImp(m_pWorkcenter);
 
         workerThread_ = webrtc::ThreadWrapper::CreateThread(
             IterateThread, m_pWorkcenter, webrtc::kNormalPriority, "ZQengineIterate");
@@ -267,6 +270,8 @@ void ZQEngineImp::destroy()
                      "VimoroRtc::ZQEngineImp::destroy");
     }
     if (m_pWorkcenter) {
+        delete roomControlMgr_;
+        roomControlMgr_ = nullptr;
         m_pWorkcenter->Release();
         delete m_pWorkcenter;
         m_pWorkcenter = nullptr;
