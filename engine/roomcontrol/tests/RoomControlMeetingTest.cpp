@@ -5,6 +5,10 @@
 // and send nothing; the debug commands switch the logs; and many threads
 // command at once while the meeting changes under them.
 
+#include "engine/jobs/ZQJobUserSendConfMessage.h"
+#include "engine/jobs/ZQJobUserSetScreenLayout.h"
+#include "engine/jobs/ZQJobUserStartMeetingLive.h"
+#include "engine/jobs/ZQJobUserStartMeetingRecord.h"
 #include "engine/managers/ZQLiveCallback.h"
 #include "engine/managers/ZQRoomControlMgrImp.h"
 #include "engine/tests/EngineSceneFixture.h"
@@ -459,4 +463,185 @@ TEST(RoomControlMeeting, ManyThreadsCommandWhileTheMeetingChanges)
     EXPECT_EQ(m.mc->count("HandUp"), kThreads * kRounds);
     EXPECT_EQ(m.mc->count("SendIMMessage"), kThreads * kRounds);
     room.setEnabledUserUse(false);
+}
+
+namespace {
+
+ZQPaneInfo pane(int contenttype, int optype, int terid)
+{
+    ZQPaneInfo p;
+    p.contenttype = contenttype;
+    p.optype = optype;
+    p.terid = terid;
+    return p;
+}
+
+} // namespace
+
+// The jobs' own checks, each posted as the manager would and run by the
+// worker of a joined meeting: what they refuse sends nothing.
+TEST(RoomControlJobs, WhatEachJobRefusesWhenItRuns)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<ZQJobBase *(Meeting &)> make;
+        const char *command; // sent when accepted; null when refused
+        std::vector<std::string> journal;
+    };
+    const Case cases[] = {
+        {"message to three terminals, the second gone",
+         [](Meeting &m) {
+             auto *j = new ZQJobUserSendConfMessage(m.wc);
+             j->terms = {2, 9, 1};
+             j->text = "x";
+             return j;
+         },
+         nullptr,
+         {}},
+        {"message to bob and me",
+         [](Meeting &m) {
+             auto *j = new ZQJobUserSendIMMessage(m.wc);
+             j->confId = m.wc->GetConfId();
+             j->termId = 1;
+             j->terms = {2, 1};
+             j->text = "x";
+             return j;
+         },
+         "SendIMMessage",
+         {}},
+        {"layout without panes or screens",
+         [](Meeting &m) { return new ZQJobUserSetScreenLayout(m.wc); },
+         "SetScreenLayout",
+         {}},
+        {"layout mode without panes",
+         [](Meeting &m) {
+             auto *j = new ZQJobUserSetScreenLayout(m.wc);
+             j->layout.layoutmode = 4;
+             return j;
+         },
+         nullptr,
+         {}},
+        {"shared-screen pane that polls",
+         [](Meeting &m) {
+             auto *j = new ZQJobUserSetScreenLayout(m.wc);
+             j->layout.layoutmode = 1;
+             j->layout.panes = {pane(2, 3, 0)};
+             return j;
+         },
+         nullptr,
+         {}},
+        {"shared-screen pane of bob",
+         [](Meeting &m) {
+             auto *j = new ZQJobUserSetScreenLayout(m.wc);
+             j->layout.layoutmode = 1;
+             j->layout.panes = {pane(2, 1, 2)};
+             return j;
+         },
+         "SetScreenLayout",
+         {}},
+        {"pane of a terminal not in the meeting",
+         [](Meeting &m) {
+             auto *j = new ZQJobUserSetScreenLayout(m.wc);
+             j->layout.layoutmode = 1;
+             j->layout.panes = {pane(1, 1, 9)};
+             return j;
+         },
+         nullptr,
+         {}},
+        {"media-processor layout without a channel",
+         [](Meeting &m) {
+             auto *j = new ZQJobUserSetScreenLayout(m.wc);
+             j->layout.layouttype = 1;
+             return j;
+         },
+         nullptr,
+         {}},
+        {"record two screens",
+         [](Meeting &m) {
+             auto *j = new ZQJobUserStartMeetingRecord(m.wc);
+             j->mpmode = true;
+             j->mpinfo.channelid = 5;
+             j->mpinfo.screens = {{1, 4}, {2, 4}};
+             return j;
+         },
+         nullptr,
+         {"room.OnIndTerCRSRecState(0,851974,Record ChannelParameter Error)"}},
+        {"record a screen of type 3",
+         [](Meeting &m) {
+             auto *j = new ZQJobUserStartMeetingRecord(m.wc);
+             j->mpmode = true;
+             j->mpinfo.channelid = 5;
+             j->mpinfo.screens = {{1, 3}};
+             return j;
+         },
+         nullptr,
+         {"room.OnIndTerCRSRecState(0,851974,Record ChannelParameter Error)"}},
+        {"record channel 5 screen of type 4",
+         [](Meeting &m) {
+             auto *j = new ZQJobUserStartMeetingRecord(m.wc);
+             j->mpmode = true;
+             j->mpinfo.channelid = 5;
+             j->mpinfo.screens = {{1, 4}};
+             return j;
+         },
+         "StartMeetingRecord",
+         {}},
+        {"live of terminal 0",
+         [](Meeting &m) {
+             auto *j = new ZQJobUserStartMeetingLive(m.wc);
+             j->pulladdrprefix = "rtmp://pull";
+             return j;
+         },
+         nullptr,
+         {"room.OnIndTerCRSLiveState(0,,851972,Live ChannelParameter Error)"}},
+    };
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        m.journal.clear();
+        m.mc->clearCommands();
+        m.wc->PostUserJob(c.make(m), true);
+        ASSERT_TRUE(m.settle());
+        const auto out = sent(m);
+        if (c.command) {
+            ASSERT_EQ(out.size(), 1u);
+            EXPECT_EQ(out.front().name, c.command);
+        } else {
+            EXPECT_TRUE(out.empty()) << out.front().name;
+        }
+        EXPECT_EQ(m.journal.lines(), c.journal);
+    }
+}
+
+TEST(RoomControlJobs, RecordAndLiveRefuseTheirArgumentsInAnyState)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    // Initialised, never joined: the arguments are still checked and the
+    // refusal reported; a valid request is dropped without a word.
+    m.wc->SetRoomCallBack(&m.journal);
+    auto *bad = new ZQJobUserStartMeetingLive(m.wc);
+    bad->stermid = 2;
+    m.wc->PostUserJob(bad, true);
+    auto *good = new ZQJobUserStartMeetingRecord(m.wc);
+    good->stermid = 2;
+    m.wc->PostUserJob(good, true);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{"room.OnIndTerCRSLiveState(0,,851973,Live URL Error)"}));
+    EXPECT_EQ(m.mc->count("StartMeetingRecord"), 0);
+}
+
+TEST(RoomControlJobs, ALayoutAfterTheLeaveIsIgnored)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    ASSERT_EQ(roomOf(m)->ExitConf("bye", -1), 0);
+    m.wc->PostUserJob(new ZQJobUserSetScreenLayout(m.wc), true);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.mc->count("SetScreenLayout"), 0);
 }
