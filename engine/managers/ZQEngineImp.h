@@ -90,6 +90,9 @@ public:
     int setMediaStatsObserver(ZQMediaStatsObserver *observer) override;
 
     void destroy() override;
+    // Whether destroy kept this engine because a thread of it could not be
+    // joined (destroy called on that thread).
+    static bool IsKeptAfterFailedStop(const ZQEngine *engine);
 
     // Reconnect controls.
     bool isDisconnectLeave() override;
@@ -134,6 +137,7 @@ private:
     int videoStreamCheck(const char *fn);
     int pauseScreen(bool pause);
     int playOut(bool on);
+    int selectScreen(const ZQScreenSubscribe &key, bool subscribe);
 
     // Written by startAudio/stopAudio/joinChannel on the API caller's
     // thread, read by the media operations there.
