@@ -56,6 +56,8 @@
 #include "engine/jobs/ZQJobUserStopSubtitle.h"
 #include "engine/jobs/ZQJobUserTermSelfExitGroupMeetingRoom.h"
 #include "engine/jobs/ZQJobUserUnLockVideo.h"
+#include "engine/jobs/ZQJobUserUnMuteAudio.h"
+#include "engine/jobs/ZQJobUserUnMuteVideo.h"
 #include "engine/managers/InnerCameraManager.h"
 #include "engine/managers/TermCache.h"
 #include "engine/managers/ZQEngineImp.h"
@@ -680,10 +682,14 @@ int ZQRoomControlMgrImp::mute(const char *fn, int termId, bool muteIt)
         }
         return post(job, 5013);
     }
-    // Unmuting goes with the engine's own unmute job once it lands; the
-    // checks above are the manager's.
-    ZQ_ERROR("UnMuteAudio is not supported yet");
-    return -9;
+    auto *job = new (std::nothrow) ZQJobUserUnMuteAudio(wc_);
+    if (job) {
+        job->confId = wc_->GetConfId();
+        job->termId = wc_->GetOwnTermId();
+        job->stermid = id;
+        job->sponsorid = 1;
+    }
+    return post(job, 5014);
 }
 
 int ZQRoomControlMgrImp::MuteAudio(int termId)
@@ -1396,56 +1402,8 @@ int ZQRoomControlMgrImp::SetRoomPreInfo(const ZQRoomPreInfo &preInfo)
         ZQ_ERROR("%s", kInitFirst);
         return -11;
     }
-    ZQEngineContext *c = wc_->GetConfig();
-    // Everything is checked before anything is stored: a refused record
-    // leaves the device lists as they were.
-    if (preInfo.devinfos.empty()) {
-        ZQ_WARN("set devinfos is empty...");
-    } else {
-        for (const TermDeviceInfo &d : preInfo.devinfos) {
-            if (d.sources.empty())
-                ZQ_WARN("set devinfos in srcinfos is empty...");
-            for (const ZQSourceInfo &s : d.sources) {
-                ZQ_INFO("joinconf_context.devinfos Device srcid:%d, name:%s,priority:%d,"
-                        "isOnLive:%s",
-                        s.srcid, s.name.c_str(), s.priority, s.isOnLive ? "true" : "false");
-                if (s.srcid < 0) {
-                    ZQ_ERROR("Device srcid < 0");
-                    return -3;
-                }
-            }
-        }
-    }
-    if (wc_->preInfoSet) {
-        ZQ_ERROR("have set room preinfo!");
-        return -4;
-    }
-    if (!preInfo.devinfos.empty()) {
-        std::list<TermDeviceInfo> devices = preInfo.devinfos;
-        for (TermDeviceInfo &d : devices) {
-            if (d.kind == 40 || d.kind == 41 || d.kind == 42 || d.kind == 44) {
-                ZQ_WARN("devinfo type set error org(%d) to should set (%d)", d.kind, 1);
-                d.kind = 1;
-            }
-        }
-        wc_->SetDevInfos(devices);
-    }
-    ZQ_INFO("userinfo parameters user_version  is %s", preInfo.user_version.c_str());
-    ZQ_INFO("userinfo parameters user_appendinfo  is %s", preInfo.user_appendinfo.c_str());
-    ZQ_INFO("userinfo parameters producttype=0x%04x", static_cast<unsigned>(preInfo.producttype));
-    ZQ_INFO("userinfo parameters specialtype=%d", preInfo.specialtype);
-    ZQ_INFO("userinfo parameters bEnableCross=%d", preInfo.bEnableCross ? 1 : 0);
-    if (c) {
-        c->producttype = preInfo.producttype;
-        c->specialtype = preInfo.specialtype;
-        c->userText = preInfo.userText;
-        c->user_version = preInfo.user_version;
-        c->user_appendinfo = preInfo.user_appendinfo;
-        c->languageEnglish = preInfo.languageEnglish;
-    }
-    wc_->bEnableCross = preInfo.bEnableCross;
-    wc_->preInfoSet = true;
-    return 0;
+    // The work centre checks the whole record before it stores any of it.
+    return wc_->SetRoomPreInfo(preInfo);
 }
 
 int ZQRoomControlMgrImp::playOut(const char *fn, int termId, bool on)
@@ -1832,10 +1790,15 @@ int ZQRoomControlMgrImp::muteVideo(const char *fn, int stermid, const std::list<
         }
     }
     if (!muteIt) {
-        // Reopening cameras goes with the engine's own unmute job once it
-        // lands; the checks above are the manager's.
-        ZQ_ERROR("UnMuteVideo is not supported yet");
-        return -9;
+        auto *job = new (std::nothrow) ZQJobUserUnMuteVideo(wc_);
+        if (job) {
+            job->confId = wc_->GetConfId();
+            job->termId = wc_->GetOwnTermId();
+            job->stermid = stermid;
+            job->sponsorid = 1;
+            job->srcids = srcids;
+        }
+        return post(job, 5016);
     }
     auto *job = new (std::nothrow) ZQJobUserMuteVideo(wc_);
     if (job) {

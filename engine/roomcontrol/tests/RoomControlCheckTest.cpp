@@ -272,6 +272,11 @@ TEST(RoomControlChecks, TheFirstFailingCheckDecides)
         {"mute a terminal without rights", notChair(false), [](auto &m) { return m.MuteAudio(2); },
          -1, "no permission", 0},
         {"mute another terminal", State(), [](auto &m) { return m.MuteAudio(2); }, 0, "", 1},
+        {"unmute another terminal", State(), [](auto &m) { return m.UnMuteAudio(2); }, 0, "", 1},
+        {"unmute an own camera needs no open channel", State(),
+         [](auto &m) { return m.UnMuteVideo(1, {0}); }, 0, "", 1},
+        {"unmute a negative own source", State(), [](auto &m) { return m.UnMuteVideo(1, {-1}); },
+         -3, "srcid < 0", 0},
         {"mute the own terminal before its audio started", State(),
          [](auto &m) { return m.MuteAudio(1); }, -4, "State error, You should startAudio first", 0},
         // Messages: the text before the conference, each id, the rights.
@@ -324,10 +329,7 @@ TEST(RoomControlChecks, TheFirstFailingCheckDecides)
          "eng status != GSTATUS_READY", 0},
         // Video locks.
         {"lock two sources before the rights", notChair(false),
-         [](auto &m) {
-             return m.LockVideo(lockOf(2, {0, 1}));
-         },
-         -3, "srcids  size  > 1..", 0},
+         [](auto &m) { return m.LockVideo(lockOf(2, {0, 1})); }, -3, "srcids  size  > 1..", 0},
         {"lock without sources", State(), [](auto &m) { return m.LockVideo(lockOf(2, {})); }, 0, "",
          1},
         {"lock outside the conference", st(GSTATUS_CALLWAITING),

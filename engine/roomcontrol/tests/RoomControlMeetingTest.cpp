@@ -237,6 +237,16 @@ TEST(RoomControlMeeting, CommandsReachTheCallServerAndTheirIndicationsComeBack)
          "CmdBytesToOtherTer",
          {},
          {}},
+        {"unmute bob",
+         [](auto &r) { return r.UnMuteAudio(2); },
+         "UnMuteAudio",
+         {{"stermid", "2"}, {"sponsorid", "1"}},
+         {}},
+        {"open bob's camera",
+         [](auto &r) { return r.UnMuteVideo(2, {0}); },
+         "OpenCamera",
+         {{"stermid", "2"}, {"sponsorid", "1"}},
+         {}},
         {"chair to bob",
          [](auto &r) {
              return r.MasterTransfer({2, 1});
