@@ -655,3 +655,33 @@ TEST(RoomControlJobs, ALayoutAfterTheLeaveIsIgnored)
     ASSERT_TRUE(m.settle());
     EXPECT_EQ(m.mc->count("SetScreenLayout"), 0);
 }
+
+TEST(RoomControlMeeting, TheMcsLogControlReachesTheManagerOnlyFromTheMcWhenAllowed)
+{
+    struct Case
+    {
+        const char *what;
+        bool allowed;
+        int from;
+        int startLogs;
+    };
+    const Case cases[] = {
+        {"the MC, allowed", true, 0, 1},
+        {"the MC, not allowed", false, 0, 0},
+        {"a participant, though allowed", true, 2, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        m.engine->getContext()->remote_control = c.allowed;
+        joinWithBob(m);
+        const int from = c.from;
+        m.mc->inject([from](IFOSTREL::IFostrelInfoSink &s) {
+            s.IndMsgToTer(1, 1, from, R"({"fromsdklog":1,"log":10})");
+        });
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.mc->count("StartLog"), c.startLogs);
+        EXPECT_EQ(m.engine->getContext()->en_log, c.startLogs);
+    }
+}
