@@ -12,7 +12,10 @@
 #include "engine/managers/ZQLiveCallback.h"
 #include "engine/managers/ZQRoomControlMgrImp.h"
 #include "engine/tests/EngineSceneFixture.h"
+#include "platform/webrtckit/tsk_debug.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <map>
 
 using namespace scenes;
@@ -684,4 +687,85 @@ TEST(RoomControlMeeting, TheMcsLogControlReachesTheManagerOnlyFromTheMcWhenAllow
         EXPECT_EQ(m.mc->count("StartLog"), c.startLogs);
         EXPECT_EQ(m.engine->getContext()->en_log, c.startLogs);
     }
+}
+
+namespace {
+
+// Every engine log line while it lives (all severities).
+class AllLogLines
+{
+public:
+    AllLogLines()
+    {
+        tsk_debug_set_info_cb(&AllLogLines::write);
+        tsk_debug_set_warn_cb(&AllLogLines::write);
+        tsk_debug_set_error_cb(&AllLogLines::write);
+    }
+    ~AllLogLines()
+    {
+        tsk_debug_set_info_cb(nullptr);
+        tsk_debug_set_warn_cb(nullptr);
+        tsk_debug_set_error_cb(nullptr);
+    }
+    static bool contains(const std::string &text)
+    {
+        std::lock_guard<std::mutex> g(lock());
+        return text_().find(text) != std::string::npos;
+    }
+
+private:
+    static int write(const void *, const char *fmt, ...)
+    {
+        char buf[8192];
+        va_list ap;
+        va_start(ap, fmt);
+        std::vsnprintf(buf, sizeof buf, fmt, ap);
+        va_end(ap);
+        std::lock_guard<std::mutex> g(lock());
+        text_() += buf;
+        return 0;
+    }
+    static std::mutex &lock()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::string &text_()
+    {
+        static std::string s;
+        return s;
+    }
+};
+
+} // namespace
+
+TEST(RoomControlMeeting, MessagePayloadsReachTheirReceiversButNeverTheLog)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    AllLogLines log;
+    ZQTermMessage msg;
+    msg.msgid = 4;
+    msg.msgdata = "PAYLOAD-out-7f3a";
+    ASSERT_EQ(roomOf(m)->CmdBytesToOtherTer({6001}, msg), 0);
+    ASSERT_EQ(roomOf(m)->IndMCBytesToTers({6001}, msg), 0);
+    ASSERT_EQ(roomOf(m)->SendConfMessage({2}, "PAYLOAD-text-91c2"), 0);
+    m.mc->inject([](IFOSTREL::IFostrelInfoSink &s) {
+        s.OnIndBytesToOtherTer(900000000001ull, 1, 2, {5, "PAYLOAD-in-0b1d"});
+        s.OnIndBytesToTers(900000000001ull, 1, 0, {6, "PAYLOAD-mc-55e0"});
+    });
+    ASSERT_TRUE(m.journal.waitFor("room.OnIndBytesToTers"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.mc->count("CmdBytesToOtherTer"), 1);
+    EXPECT_EQ(m.mc->count("IndMCBytesToTers"), 1);
+    EXPECT_EQ(m.mc->count("SendConfMessage"), 1);
+    bool delivered = false;
+    for (const auto &l : m.journal.lines())
+        delivered |= l.find("PAYLOAD-in-0b1d") != std::string::npos;
+    EXPECT_TRUE(delivered);
+    for (const char *p :
+         {"PAYLOAD-out-7f3a", "PAYLOAD-text-91c2", "PAYLOAD-in-0b1d", "PAYLOAD-mc-55e0"})
+        EXPECT_FALSE(AllLogLines::contains(p)) << p;
+    EXPECT_TRUE(AllLogLines::contains("msgdata=(16 bytes)"));
 }
