@@ -32,9 +32,7 @@
 #include <cstdlib>
 #include <new>
 #include <sys/stat.h>
-#include <vector>
-
-#include "platform/corelib/RMutex.h"
+#include <thread>
 
 extern "C" VimoroRtc::ZQEngine *createZQEngine()
 {
@@ -59,11 +57,8 @@ ZentrolJoinOptions withoutTexts(ZentrolJoinOptions options)
     return options;
 }
 
-// Engines that destroy could not free because one of their threads was still
-// inside a call on them (destroy called on that thread). They stay reachable
-// here and are never freed.
-Zq::RMutex keptLock;
-std::vector<const ZQEngineImp *> keptEngines ZQ_GUARDED_BY(keptLock);
+// Engines made and not yet freed.
+std::atomic<int> liveEngines{0};
 
 bool folderExists(const std::string &path)
 {
@@ -77,9 +72,14 @@ bool folderExists(const std::string &path)
 
 ZQEngineImp::ZQEngineImp()
     : context_(new ZQEngineContext())
-{}
+{
+    ++liveEngines;
+}
 
-ZQEngineImp::~ZQEngineImp() = default;
+ZQEngineImp::~ZQEngineImp()
+{
+    --liveEngines;
+}
 
 void ZQEngineImp::setCallback(ZQEngineCallback *callback)
 {
@@ -227,7 +227,7 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
         roomControlMgr_ = new ZQRoomControlMgrImp(m_pWorkcenter);
 
         workerThread_ = webrtc::ThreadWrapper::CreateThread(
-            IterateThread, m_pWorkcenter, webrtc::kNormalPriority, "ZQengineIterate");
+            IterateThread, this, webrtc::kNormalPriority, "ZQengineIterate");
         if (workerThread_)
             workerThread_->Start();
         m_pWorkcenter->SetEngStatus(GSTATUS_READY);
@@ -251,7 +251,7 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
 
 bool ZQEngineImp::IterateThread(void *obj)
 {
-    return static_cast<ShareWorkCenter *>(obj)->Iterate();
+    return static_cast<ZQEngineImp *>(obj)->m_pWorkcenter->Iterate();
 }
 
 bool ZQEngineImp::TimerThread(void *obj)
@@ -263,13 +263,9 @@ bool ZQEngineImp::TimerThread(void *obj)
     return true;
 }
 
-bool ZQEngineImp::IsKeptAfterFailedStop(const ZQEngine *engine)
+int ZQEngineImp::LiveEngines()
 {
-    Zq::RMutexLocker guard(keptLock);
-    for (const ZQEngineImp *e : keptEngines)
-        if (e == engine)
-            return true;
-    return false;
+    return liveEngines.load();
 }
 
 void ZQEngineImp::destroy()
@@ -282,12 +278,34 @@ void ZQEngineImp::destroy()
     if (m_pWorkcenter)
         m_pWorkcenter->SetEngStatus(GSTATUS_RELEASED);
     ZQ_INFO("free media framework ....");
+    if (stopThreads(kName)) {
+        release();
+        return;
+    }
+    // Called on an engine thread (from a callback): that thread cannot be
+    // joined from itself and is still inside a call on the work centre, so
+    // nothing may be freed yet. It has been told to end after that call; a
+    // thread of its own waits for it and then releases everything. The rest
+    // of the call reaches none of the callbacks the engine can forget, as the
+    // application may delete them once destroy has returned.
+    ZQ_ERROR("%s: an engine thread is still running, released when it ends", kName);
+    if (m_pWorkcenter) {
+        m_pWorkcenter->SetEngineCallBack(nullptr);
+        m_pWorkcenter->SetRoomCallBack(nullptr);
+        m_pWorkcenter->SetStreamCallBack(nullptr);
+        m_pWorkcenter->SetMediaStatsObserver(nullptr);
+    }
+    liveCallback_ = nullptr;
+    std::thread([this] {
+        if (stopThreads("VimoroRtc::ZQEngineImp::destroy"))
+            release();
+    }).detach();
+}
 
+bool ZQEngineImp::stopThreads(const char *name)
+{
     // Both engine threads are stopped and joined before anything they use
-    // is released. A thread that cannot be joined (destroy called on it, from
-    // a callback) has only been told to end after its current call: the work
-    // centre, the managers and the engine itself then stay allocated, since
-    // that call still runs on them.
+    // is released: the timer first, then the worker.
     bool stopped = true;
     if (timerThread_) {
         timerThread_->SetNotAlive();
@@ -296,7 +314,7 @@ void ZQEngineImp::destroy()
         if (timerThread_->Stop()) {
             timerThread_.reset();
         } else {
-            ZQ_ERROR("%s: could not stop thread_timer_ thread", kName);
+            ZQ_ERROR("%s: could not stop thread_timer_ thread", name);
             stopped = false;
         }
     }
@@ -307,17 +325,15 @@ void ZQEngineImp::destroy()
         if (workerThread_->Stop()) {
             workerThread_.reset();
         } else {
-            ZQ_ERROR("%s: could not stop ZQengineIterate thread", kName);
+            ZQ_ERROR("%s: could not stop ZQengineIterate thread", name);
             stopped = false;
         }
     }
-    if (!stopped) {
-        // Nothing is freed while a thread may still be inside a call on it.
-        ZQ_ERROR("%s: an engine thread is still running, resources kept", kName);
-        Zq::RMutexLocker guard(keptLock);
-        keptEngines.push_back(this);
-        return;
-    }
+    return stopped;
+}
+
+void ZQEngineImp::release()
+{
     if (m_pWorkcenter) {
         delete roomControlMgr_;
         roomControlMgr_ = nullptr;

@@ -20,8 +20,7 @@ namespace {
 // centre (a wrapper started with another user value gets none).
 std::atomic<ShareWorkCenter *> g_frameTarget{nullptr};
 
-// The media SDK's callbacks, on its threads; device plug events and local
-// audio frames belong to the device managers, which take nothing yet.
+// The media SDK's callbacks, on its threads.
 void onRender(int talkId, int streamIndex, int format, int flags, const uint8_t *data,
               const uint8_t *plane1, const uint8_t *plane2, int width, int height, void *user)
 {
@@ -30,14 +29,28 @@ void onRender(int talkId, int streamIndex, int format, int flags, const uint8_t 
         target->OnRenderFrame(talkId, streamIndex, format, flags, data, plane1, plane2, width,
                               height);
 }
-void onCameraPlug(int, const EmvCameraDevice *, void *, void *) {}
-void onAudioPlug(int, const char *, const char *, void *) {}
-void onAudioFrame(int, int, EmvAudioFormat *, void *) {}
 void onP2pState(int, void *) {}
 ShareWorkCenter *targetOf(void *user)
 {
     ShareWorkCenter *target = g_frameTarget.load();
     return target && user == target ? target : nullptr;
+}
+// Device plug events go to the device managers' seams, local audio frames
+// to the room-control callback.
+void onCameraPlug(int type, const EmvCameraDevice *camera, void *, void *user)
+{
+    if (ShareWorkCenter *target = targetOf(user))
+        target->OnMediaCameraPlug(type, camera);
+}
+void onAudioPlug(int type, const char *recordName, const char *playoutName, void *user)
+{
+    if (ShareWorkCenter *target = targetOf(user))
+        target->OnMediaAudioPlug(type, recordName, playoutName);
+}
+void onAudioFrame(int kind, int on, EmvAudioFormat *format, void *user)
+{
+    if (ShareWorkCenter *target = targetOf(user))
+        target->OnMediaAudioFrame(kind, on, format);
 }
 void onStreamTimeOut(int state, void *user)
 {

@@ -114,6 +114,7 @@ EMVARIN_EXPORT void injectStreamTimeout(int state);
 EMVARIN_EXPORT void injectCameraPlug(int type, const EmvCameraDevice &camera);
 EMVARIN_EXPORT void injectAudioPlug(int type, const std::string &record, const std::string &play);
 EMVARIN_EXPORT void injectAudioQuality(int level);
+EMVARIN_EXPORT void injectLocalAudioFrame(int kind, int on, const EmvAudioFormat &format);
 EMVARIN_EXPORT void injectAudioNotify(int type);
 EMVARIN_EXPORT void injectActiveVoice(const std::vector<EmvActiveVoice> &voices);
 // Waits until the media thread has run everything queued so far.

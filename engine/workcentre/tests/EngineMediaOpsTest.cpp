@@ -248,6 +248,8 @@ TEST(EngineMedia, LeaveAndEnd)
         joinWithBob(m);
         ZQScreenParam param;
         ASSERT_EQ(m.engine->startScreen(&param), 0);
+        ASSERT_TRUE(m.journal.waitFor("room.OnRspSendDualVideo(true"));
+        ASSERT_TRUE(m.settle());
         EXPECT_EQ(m.engine->leaveChannel(), 0);
         EXPECT_FALSE(m.engine->isLocalSharing());
         EXPECT_EQ(m.engine->leaveChannel(), -4);
