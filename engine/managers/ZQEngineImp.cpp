@@ -2,7 +2,9 @@
 
 #include "engine/devices/audio/ZQAudioDevMgrImp.h"
 #include "engine/devices/video/ZQVideoCustomDeviceMgrImp.h"
+#include "engine/managers/ZQRoomControlMgrImp.h"
 #include "engine/managers/ZQVideoStreamManagerImp.h"
+
 #include "engine/jobs/ZQJobUserChangeSendDualVideoStatus.h"
 #include "engine/jobs/ZQJobUserInitCasMC.h"
 #include "engine/jobs/ZQJobUserInitMC.h"
@@ -227,6 +229,7 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
             return -1;
         }
         m_pWorkcenter->SetEngine(this);
+        roomControlMgr_ = new ZQRoomControlMgrImp(m_pWorkcenter);
 
         workerThread_ = webrtc::ThreadWrapper::CreateThread(
             IterateThread, this, webrtc::kNormalPriority, "ZQengineIterate");
@@ -280,8 +283,6 @@ void ZQEngineImp::destroy()
     static const char *const kName = "VimoroRtc::ZQEngineImp::destroy";
     ZQ_INFO("call %s ", kName);
     localSharing_ = false;
-    // The audio-device manager goes first, then the custom video-device
-    // manager after it has closed the default camera.
     if (m_pWorkcenter)
         m_pWorkcenter->SetEngStatus(GSTATUS_RELEASED);
     ZQ_INFO("free media framework ....");
@@ -341,8 +342,10 @@ bool ZQEngineImp::stopThreads(const char *name)
 
 void ZQEngineImp::release()
 {
-    // The managers go once both threads have ended, the audio-device
-    // manager first.
+    // The managers go once both threads have ended (no job can reach them
+    // any more): the audio-device manager, the custom video-device manager,
+    // the video-stream manager, then the room-control manager, each before
+    // the work centre it points to.
     delete audioDeviceMgr_;
     audioDeviceMgr_ = nullptr;
     // The device manager leaves the work centre's camera plug seam as it goes.
@@ -350,10 +353,10 @@ void ZQEngineImp::release()
     customVideoDeviceMgr_ = nullptr;
     delete videoStreamMgr_;
     videoStreamMgr_ = nullptr;
+    delete roomControlMgr_;
+    roomControlMgr_ = nullptr;
     if (m_pWorkcenter) {
         m_pWorkcenter->Release();
-        // The video-stream manager and the room-control manager are deleted
-        // here, before the work centre they point to.
         delete m_pWorkcenter;
         m_pWorkcenter = nullptr;
     }
