@@ -455,9 +455,11 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
         audioStarted_ = false;
         ZQRoomPreInfo pre = preInfo ? *preInfo : ZQRoomPreInfo();
         if (preInfo) {
-            // The room-control manager's SetRoomPreInfo is the work centre's;
-            // a refusal there does not stop the join.
-            wc->SetRoomPreInfo(pre);
+            // A refusal does not stop the join.
+            if (roomControlMgr_)
+                roomControlMgr_->SetRoomPreInfo(pre);
+            else
+                wc->SetRoomPreInfo(pre);
             kept.preInfo = pre;
         }
         wc->preInfoSet = false;
