@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <thread>
 
 using namespace videotest;
 using namespace std::chrono_literals;
@@ -445,4 +446,41 @@ TEST(CameraPlug, PluggedAndRemovedCamerasReachTheCallbackOnTheMediaThread)
         names.push_back(d.name);
     EXPECT_EQ(names, (std::vector<std::string>{"door", "hall", "early", "new cam"}));
     e.devices->setCallBack(nullptr);
+}
+
+TEST(VideoDeviceThreads, CallersOnSeveralThreadsAndPlugEventsShareTheBooks)
+{
+    std::vector<EmvCameraDevice> cams;
+    for (int i = 0; i < 4; ++i)
+        cams.push_back(camera(EMV_CAMERA_LOCAL, "c" + std::to_string(i), "u" + std::to_string(i)));
+    Engine e(cams);
+    ASSERT_TRUE(e.ok);
+    PlugJournal journal;
+    e.devices->setCallBack(&journal);
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            const ZQCameraOpenParam p =
+                openParam("c" + std::to_string(t), "u" + std::to_string(t), t);
+            for (int i = 0; i < 50; ++i) {
+                std::list<ZQCameraDevice> list;
+                std::list<ZQCameraOpenParam> opens;
+                failures += e.devices->OpenVideoDevice(p) != 0;
+                e.devices->GetOpenVideoDevices(opens);
+                failures += e.devices->GetCameraDevices(list) != 0;
+                failures += e.devices->CloseVideoDevice(p) != 0;
+            }
+        });
+    }
+    for (int i = 0; i < 20; ++i)
+        emvarin::injectCameraPlug(i % 2 ? 3 : 1, camera(EMV_CAMERA_LOCAL, "hot", "h"));
+    for (auto &t : threads)
+        t.join();
+    ASSERT_TRUE(journal.waitFor(20));
+    EXPECT_EQ(failures, 0);
+    std::list<ZQCameraOpenParam> opens;
+    EXPECT_EQ(e.devices->GetOpenVideoDevices(opens), -3) << "every device closed again";
+    e.devices->setCallBack(nullptr);
+    ASSERT_TRUE(emvarin::drain(5s));
 }
