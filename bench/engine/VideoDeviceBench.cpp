@@ -45,8 +45,8 @@ struct Bench
     Bench()
     {
         tsk_debug_set_level(2); // no info lines on the frame path
-        emvarin::setCameraDevices({cam("Cam A", "a"), cam("Cam B", "b"), cam("Cam C", "c"),
-                                   cam("Cam D", "d")});
+        emvarin::setCameraDevices(
+            {cam("Cam A", "a"), cam("Cam B", "b"), cam("Cam C", "c"), cam("Cam D", "d")});
         dir = fs::temp_directory_path() / ("zqvideobench-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         path = dir.string();

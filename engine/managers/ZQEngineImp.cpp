@@ -2,7 +2,6 @@
 
 #include "engine/devices/audio/ZQAudioDevMgrImp.h"
 #include "engine/devices/video/ZQVideoCustomDeviceMgrImp.h"
-#include "engine/managers/ZQVideoStreamManagerImp.h"
 #include "engine/jobs/ZQJobUserChangeSendDualVideoStatus.h"
 #include "engine/jobs/ZQJobUserInitCasMC.h"
 #include "engine/jobs/ZQJobUserInitMC.h"
@@ -14,6 +13,7 @@
 #include "engine/jobs/ZQJobUserToReconnect.h"
 #include "engine/jobs/ZQJobUserUnMuteAudio.h"
 #include "engine/managers/ZQMediaRecords.h"
+#include "engine/managers/ZQVideoStreamManagerImp.h"
 #include "engine/workcentre/ConfereceRestfulTool.h"
 #include "engine/workcentre/EngineLogFile.h"
 #include "engine/workcentre/EngineUtils.h"

@@ -2,7 +2,6 @@
 
 #include "engine/workcentre/ShareWorkCenter.h"
 
-
 #include "engine/managers/ZQEngineTypes.h"
 #include "engine/workcentre/ZQLog.h"
 #include "platform/webrtckit/TickTime.h"
