@@ -5,6 +5,7 @@
 #include "engine/devices/video/tests/VideoDeviceFixture.h"
 
 #include "engine/managers/InnerCameraManager.h"
+#include "engine/workcentre/FakeMediaEngine.h"
 
 #include <atomic>
 #include <chrono>
@@ -483,4 +484,35 @@ TEST(VideoDeviceThreads, CallersOnSeveralThreadsAndPlugEventsShareTheBooks)
     EXPECT_EQ(e.devices->GetOpenVideoDevices(opens), -3) << "every device closed again";
     e.devices->setCallBack(nullptr);
     ASSERT_TRUE(emvarin::drain(5s));
+}
+
+TEST(FakeMediaCameras, ListsAnyLengthAndGivesTheQueuedAnswersInOrder)
+{
+    FakeMediaEngine fake;
+    const EmvCameraDevice *items = nullptr;
+    int count = -1;
+    EXPECT_EQ(fake.MediaGetCameraDevicesInThisComputer(nullptr, &count), -1);
+    ASSERT_EQ(fake.MediaGetCameraDevicesInThisComputer(&items, &count), 0);
+    EXPECT_EQ(count, 0);
+    std::vector<EmvCameraDevice> many;
+    for (int i = 0; i < 64; ++i)
+        many.push_back(camera(EMV_CAMERA_LOCAL, "c" + std::to_string(i), "u" + std::to_string(i)));
+    fake.SetCameraDevices(many);
+    ASSERT_EQ(fake.MediaGetCameraDevicesInThisComputer(&items, &count), 0);
+    ASSERT_EQ(count, 64);
+    EXPECT_STREQ(items[63].uniqueId, "u63");
+
+    fake.ScriptCameraAnswer("MediaRegisterNetCamera", -200);
+    fake.ScriptCameraAnswer("MediaRegisterNetCamera", -1);
+    fake.ScriptCameraAnswer("MediaUserCtrlCameraPTZ", -30);
+    EmvCameraDevice d{};
+    EmvPtzCommand ptz{};
+    EXPECT_EQ(fake.MediaRegisterNetCamera(&d), -200);
+    EXPECT_EQ(fake.MediaRegisterNetCamera(&d), -1);
+    EXPECT_EQ(fake.MediaRegisterNetCamera(&d), 0) << "nothing queued: 0";
+    EXPECT_EQ(fake.MediaUserCtrlCameraPTZ(&ptz), -30);
+    EXPECT_EQ(fake.MediaUserCtrlCameraPTZ(&ptz), 0);
+    fake.ScriptCameraAnswer("MediaGetCameraDevicesInThisComputer", -5);
+    EXPECT_EQ(fake.MediaGetCameraDevicesInThisComputer(&items, &count), -5);
+    EXPECT_EQ(count, 0) << "a refused list lists nothing";
 }
