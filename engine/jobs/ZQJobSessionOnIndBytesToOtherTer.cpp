@@ -23,8 +23,10 @@ int ZQJobSessionOnIndBytesToOtherTer::Execute()
         return jobpattern::End(kName, kFn);
     if (ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack()) {
         const unsigned int from = static_cast<unsigned int>(wc->ReportId(fromterid));
-        ZQ_INFO(" fromterid=%u, msgid=%d, msgdata=%s", from, message.msgid,
-                message.msgdata.c_str());
+        // The bytes are the terminals' own message: their size is logged,
+        // never their content.
+        ZQ_INFO(" fromterid=%u, msgid=%d, msgdata=(%d bytes)", from, message.msgid,
+                static_cast<int>(message.msgdata.size()));
         room->OnIndBytesToOtherTer(from, message);
     }
     return jobpattern::End(kName, kFn);

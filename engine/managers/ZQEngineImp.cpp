@@ -2,6 +2,9 @@
 
 #include "engine/devices/audio/ZQAudioDevMgrImp.h"
 #include "engine/devices/video/ZQVideoCustomDeviceMgrImp.h"
+#include "engine/managers/ZQRoomControlMgrImp.h"
+#include "engine/managers/ZQVideoStreamManagerImp.h"
+
 #include "engine/jobs/ZQJobUserChangeSendDualVideoStatus.h"
 #include "engine/jobs/ZQJobUserInitCasMC.h"
 #include "engine/jobs/ZQJobUserInitMC.h"
@@ -13,7 +16,6 @@
 #include "engine/jobs/ZQJobUserToReconnect.h"
 #include "engine/jobs/ZQJobUserUnMuteAudio.h"
 #include "engine/managers/ZQMediaRecords.h"
-#include "engine/managers/ZQVideoStreamManagerImp.h"
 #include "engine/workcentre/ConfereceRestfulTool.h"
 #include "engine/workcentre/EngineLogFile.h"
 #include "engine/workcentre/EngineUtils.h"
@@ -33,9 +35,7 @@
 #include <cstdlib>
 #include <new>
 #include <sys/stat.h>
-#include <vector>
-
-#include "platform/corelib/RMutex.h"
+#include <thread>
 
 extern "C" VimoroRtc::ZQEngine *createZQEngine()
 {
@@ -60,11 +60,8 @@ ZentrolJoinOptions withoutTexts(ZentrolJoinOptions options)
     return options;
 }
 
-// Engines that destroy could not free because one of their threads was still
-// inside a call on them (destroy called on that thread). They stay reachable
-// here and are never freed.
-Zq::RMutex keptLock;
-std::vector<const ZQEngineImp *> keptEngines ZQ_GUARDED_BY(keptLock);
+// Engines made and not yet freed.
+std::atomic<int> liveEngines{0};
 
 bool folderExists(const std::string &path)
 {
@@ -78,9 +75,14 @@ bool folderExists(const std::string &path)
 
 ZQEngineImp::ZQEngineImp()
     : context_(new ZQEngineContext())
-{}
+{
+    ++liveEngines;
+}
 
-ZQEngineImp::~ZQEngineImp() = default;
+ZQEngineImp::~ZQEngineImp()
+{
+    --liveEngines;
+}
 
 void ZQEngineImp::setCallback(ZQEngineCallback *callback)
 {
@@ -179,6 +181,8 @@ void ZQEngineImp::CreateEngineLog(bool withVc)
     ZQ_INFO("ZQEngine Version: %s.%s.%s.%s Build:  %s,%s)", "LINUX", "5", "3", "3", __DATE__,
             __TIME__);
     ZQ_INFO("ZQEngine Runing Time: %s.", EngineLogTimeText().c_str());
+    // The opening lines are in the file from the start.
+    EngineLogFlush();
 }
 
 int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *options)
@@ -225,9 +229,10 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
             return -1;
         }
         m_pWorkcenter->SetEngine(this);
+        roomControlMgr_ = new ZQRoomControlMgrImp(m_pWorkcenter);
 
         workerThread_ = webrtc::ThreadWrapper::CreateThread(
-            IterateThread, m_pWorkcenter, webrtc::kNormalPriority, "ZQengineIterate");
+            IterateThread, this, webrtc::kNormalPriority, "ZQengineIterate");
         if (workerThread_)
             workerThread_->Start();
         m_pWorkcenter->SetEngStatus(GSTATUS_READY);
@@ -254,7 +259,7 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
 
 bool ZQEngineImp::IterateThread(void *obj)
 {
-    return static_cast<ShareWorkCenter *>(obj)->Iterate();
+    return static_cast<ZQEngineImp *>(obj)->m_pWorkcenter->Iterate();
 }
 
 bool ZQEngineImp::TimerThread(void *obj)
@@ -263,16 +268,14 @@ bool ZQEngineImp::TimerThread(void *obj)
     engine->timerEvent_->Wait(500);
     if (engine->timerThread_ && engine->timerThread_->IsAlive() && engine->m_pWorkcenter)
         engine->m_pWorkcenter->OnTimer();
+    // Information lines wait at most one timer turn in the log's buffer.
+    EngineLogFlush();
     return true;
 }
 
-bool ZQEngineImp::IsKeptAfterFailedStop(const ZQEngine *engine)
+int ZQEngineImp::LiveEngines()
 {
-    Zq::RMutexLocker guard(keptLock);
-    for (const ZQEngineImp *e : keptEngines)
-        if (e == engine)
-            return true;
-    return false;
+    return liveEngines.load();
 }
 
 void ZQEngineImp::destroy()
@@ -280,17 +283,37 @@ void ZQEngineImp::destroy()
     static const char *const kName = "VimoroRtc::ZQEngineImp::destroy";
     ZQ_INFO("call %s ", kName);
     localSharing_ = false;
-    // The audio-device manager goes first, then the custom video-device
-    // manager after it has closed the default camera.
     if (m_pWorkcenter)
         m_pWorkcenter->SetEngStatus(GSTATUS_RELEASED);
     ZQ_INFO("free media framework ....");
+    if (stopThreads(kName)) {
+        release();
+        return;
+    }
+    // Called on an engine thread (from a callback): that thread cannot be
+    // joined from itself and is still inside a call on the work centre, so
+    // nothing may be freed yet. It has been told to end after that call; a
+    // thread of its own waits for it and then releases everything. The rest
+    // of the call reaches none of the callbacks the engine can forget, as the
+    // application may delete them once destroy has returned.
+    ZQ_ERROR("%s: an engine thread is still running, released when it ends", kName);
+    if (m_pWorkcenter) {
+        m_pWorkcenter->SetEngineCallBack(nullptr);
+        m_pWorkcenter->SetRoomCallBack(nullptr);
+        m_pWorkcenter->SetStreamCallBack(nullptr);
+        m_pWorkcenter->SetMediaStatsObserver(nullptr);
+    }
+    liveCallback_ = nullptr;
+    std::thread([this] {
+        if (stopThreads("VimoroRtc::ZQEngineImp::destroy"))
+            release();
+    }).detach();
+}
 
+bool ZQEngineImp::stopThreads(const char *name)
+{
     // Both engine threads are stopped and joined before anything they use
-    // is released. A thread that cannot be joined (destroy called on it, from
-    // a callback) has only been told to end after its current call: the work
-    // centre, the managers and the engine itself then stay allocated, since
-    // that call still runs on them.
+    // is released: the timer first, then the worker.
     bool stopped = true;
     if (timerThread_) {
         timerThread_->SetNotAlive();
@@ -299,7 +322,7 @@ void ZQEngineImp::destroy()
         if (timerThread_->Stop()) {
             timerThread_.reset();
         } else {
-            ZQ_ERROR("%s: could not stop thread_timer_ thread", kName);
+            ZQ_ERROR("%s: could not stop thread_timer_ thread", name);
             stopped = false;
         }
     }
@@ -310,17 +333,19 @@ void ZQEngineImp::destroy()
         if (workerThread_->Stop()) {
             workerThread_.reset();
         } else {
-            ZQ_ERROR("%s: could not stop ZQengineIterate thread", kName);
+            ZQ_ERROR("%s: could not stop ZQengineIterate thread", name);
             stopped = false;
         }
     }
-    if (!stopped) {
-        // Nothing is freed while a thread may still be inside a call on it.
-        ZQ_ERROR("%s: an engine thread is still running, resources kept", kName);
-        Zq::RMutexLocker guard(keptLock);
-        keptEngines.push_back(this);
-        return;
-    }
+    return stopped;
+}
+
+void ZQEngineImp::release()
+{
+    // The managers go once both threads have ended (no job can reach them
+    // any more): the audio-device manager, the custom video-device manager,
+    // the video-stream manager, then the room-control manager, each before
+    // the work centre it points to.
     delete audioDeviceMgr_;
     audioDeviceMgr_ = nullptr;
     // The device manager leaves the work centre's camera plug seam as it goes.
@@ -328,10 +353,10 @@ void ZQEngineImp::destroy()
     customVideoDeviceMgr_ = nullptr;
     delete videoStreamMgr_;
     videoStreamMgr_ = nullptr;
+    delete roomControlMgr_;
+    roomControlMgr_ = nullptr;
     if (m_pWorkcenter) {
         m_pWorkcenter->Release();
-        // The video-stream manager and the room-control manager are deleted
-        // here, before the work centre they point to.
         delete m_pWorkcenter;
         m_pWorkcenter = nullptr;
     }
@@ -430,9 +455,11 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
         audioStarted_ = false;
         ZQRoomPreInfo pre = preInfo ? *preInfo : ZQRoomPreInfo();
         if (preInfo) {
-            // The room-control manager's SetRoomPreInfo is the work centre's;
-            // a refusal there does not stop the join.
-            wc->SetRoomPreInfo(pre);
+            // A refusal does not stop the join.
+            if (roomControlMgr_)
+                roomControlMgr_->SetRoomPreInfo(pre);
+            else
+                wc->SetRoomPreInfo(pre);
             kept.preInfo = pre;
         }
         wc->preInfoSet = false;

@@ -90,9 +90,8 @@ public:
     int setMediaStatsObserver(ZQMediaStatsObserver *observer) override;
 
     void destroy() override;
-    // Whether destroy kept this engine because a thread of it could not be
-    // joined (destroy called on that thread).
-    static bool IsKeptAfterFailedStop(const ZQEngine *engine);
+    // How many engines are made and not yet freed.
+    static int LiveEngines();
 
     // Reconnect controls.
     bool isDisconnectLeave() override;
@@ -113,6 +112,7 @@ public:
     // without the quick exit and without touching the reconnect flags.
     int disConnectLeaveChannel();
     void setLocalSharing(bool sharing) { localSharing_ = sharing; }
+    bool isAudioStarted() const { return audioStarted_.load(); }
     void setCurrentConnectNum(int32_t number);
     ZQLiveCallback *getLiveCallback() const { return liveCallback_.load(); }
     IFOSTREL::IFostrel *getFostrelClient() const;
@@ -127,6 +127,11 @@ private:
     ~ZQEngineImp() override;
     static bool IterateThread(void *obj);
     static bool TimerThread(void *obj);
+    // Stops and joins the timer, then the worker; false when one of them is
+    // the calling thread and could only be told to end.
+    bool stopThreads(const char *name);
+    // Frees everything and the engine itself; both threads are gone.
+    void release();
     void readIni();
     void applyVideoProfile(int profile);
     int joinCascade(const ConfereceRestfulTool::JoinMeetingInfo &info);

@@ -178,7 +178,9 @@ void TermiosSerialPort::watch(int fd, int wakeFd, ReadyCallback onReady)
                 onReady();
             else {
                 uint8_t drop[256];
-                (void)::read(fd, drop, sizeof drop);
+                if (::read(fd, drop, sizeof drop) < 0) {
+                    // nothing to drop after all
+                }
             }
         }
         // The other end is gone (a hung-up line): nothing more will arrive,
@@ -193,7 +195,10 @@ void TermiosSerialPort::close()
     Zq::RMutexLocker life(lifecycle_);
     if (watcher_.joinable()) {
         uint64_t one = 1;
-        (void)::write(wakeFd_, &one, sizeof one);
+        // An eventfd write fails only when its counter would overflow, which
+        // one write per close cannot reach.
+        if (::write(wakeFd_, &one, sizeof one) < 0) {
+        }
         watcher_.join();
     }
     if (wakeFd_ >= 0) {

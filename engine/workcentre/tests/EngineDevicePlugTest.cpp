@@ -149,9 +149,10 @@ TEST(EngineDevicePlug, AudioChangesAskTheManagerAndReportInTheTablesOrder)
 
 TEST(EngineDevicePlug, LocalAudioFramesGoToTheRoomCallbackWithTheirFormat)
 {
+    // A callback outlives the engine that calls it.
+    FrameRoom room;
     Meeting m;
     ASSERT_TRUE(m.ready());
-    FrameRoom room;
     m.wc->SetRoomCallBack(&room);
     EmvAudioFormat f{};
     f.sampleRate = 16000;
@@ -162,7 +163,6 @@ TEST(EngineDevicePlug, LocalAudioFramesGoToTheRoomCallbackWithTheirFormat)
     emvarin::injectLocalAudioFrame(2, 1, f);
     emvarin::injectLocalAudioFrame(2, 0, f);
     ASSERT_TRUE(room.lines.waitCount(2));
-    m.wc->SetRoomCallBack(&m.journal);
     EXPECT_EQ(room.lines.get(),
               (std::vector<std::string>{"2 on 16000 1 2 160 0 7", "2 off 16000 1 2 160 0 7"}));
 }

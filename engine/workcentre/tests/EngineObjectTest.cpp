@@ -424,10 +424,11 @@ TEST(EngineObject, DestroyWhileTheWorkerIsBusyAndInAConference)
     }
 }
 
-TEST(EngineObject, DestroyOnTheWorkerItselfFreesNothingThatIsStillInUse)
+TEST(EngineObject, DestroyOnTheWorkerItselfFreesTheEngineOnceTheWorkerHasEnded)
 {
     Meeting m;
     ASSERT_TRUE(m.ready());
+    const int live = ZQEngineImp::LiveEngines();
     DestroyingCallback cb;
     cb.engine = m.engine;
     m.engine->setCallback(&cb);
@@ -436,8 +437,10 @@ TEST(EngineObject, DestroyOnTheWorkerItselfFreesNothingThatIsStillInUse)
     while (!cb.done && std::chrono::steady_clock::now() < until)
         std::this_thread::yield();
     ASSERT_TRUE(cb.done);
-    // The engine is kept (the worker was inside it); the fixture must not
-    // destroy it a second time.
-    EXPECT_TRUE(ZQEngineImp::IsKeptAfterFailedStop(m.engine));
+    // The worker finishes the call it was in (the journal may not go
+    // before); then the engine is released on a thread of its own.
+    while (ZQEngineImp::LiveEngines() >= live && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_EQ(ZQEngineImp::LiveEngines(), live - 1);
     m.engine = nullptr;
 }

@@ -208,8 +208,11 @@ TEST_F(CaptrueCardTest, ToolOutputAndToolThatCannotRun)
 
     // Only an absolute path is run: a bare name is not looked up in PATH.
     CaptrueCard relative({program.string(), "mwcap-control"});
+    const char *oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
     ::setenv("PATH", tool.parent_path().c_str(), 1);
     EXPECT_EQ(relative.Execute({"-v", "sdi", "/dev/video0"}), "");
+    ::setenv("PATH", savedPath.c_str(), 1);
     EXPECT_EQ(runs().size(), 1u);
 
     // The tool may be configured in card.ini.
