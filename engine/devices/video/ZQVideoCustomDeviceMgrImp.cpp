@@ -192,6 +192,12 @@ ZQVideoCustomDeviceMgrImp::~ZQVideoCustomDeviceMgrImp()
     ptzManager.closeSerialPort();
 }
 
+int ZQVideoCustomDeviceMgrImp::captureCardIndex() const
+{
+    Zq::RMutexLocker guard(lock);
+    return captureCard ? captureCard->deviceIndex() : -1;
+}
+
 void ZQVideoCustomDeviceMgrImp::setCallBack(ZQCallBack *callback)
 {
     callBack = callback;

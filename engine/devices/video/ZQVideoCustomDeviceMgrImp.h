@@ -68,6 +68,8 @@ public:
     int32_t CloseTTyCom();
 
     bool hasCaptureCard() const { return captureCard != nullptr; }
+    // The device index the capture card addresses; -1 without a card.
+    int captureCardIndex() const;
     std::string getCaptureCardName() const { return captureCardName; }
     // Test seams: the millisecond clock of the open pacing and how it
     // sleeps; the serial devices behind the port names.

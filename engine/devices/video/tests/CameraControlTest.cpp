@@ -4,6 +4,7 @@
 
 #include "engine/devices/video/tests/VideoDeviceFixture.h"
 
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
@@ -68,6 +69,13 @@ private:
     int master_ = -1;
     int spare_ = -1;
     std::string slave_;
+};
+
+class Plugs : public ZQVideoCustomDeviceMgr::ZQCallBack
+{
+public:
+    void OnCameraChange(int32_t, ZQCameraDevice &) override { ++count; }
+    std::atomic<int> count{0};
 };
 
 } // namespace
@@ -211,6 +219,17 @@ TEST(CaptureCard, ListedWithItsInputsAndItsSettingsRefuseControlCharacters)
     const ZQCameraDevice card = list.back();
     EXPECT_EQ(card.type, kZQCameraCaptureCard);
     ASSERT_EQ(card.signalSources.size(), 2u);
+    EXPECT_EQ(devices.captureCardIndex(), 5) << "the list's device index goes to the card";
+
+    // A card plugged in again under another index: the card follows it.
+    Plugs plugs;
+    devices.setCallBack(&plugs);
+    emvarin::injectCameraPlug(1, camera(EMV_CAMERA_LOCAL, "VIMORO CARD", "card-1", 7));
+    emvarin::injectCameraPlug(1, camera(EMV_CAMERA_LOCAL, "Other Cam", "o-1", 9));
+    ASSERT_TRUE(emvarin::drain(std::chrono::seconds(5)));
+    EXPECT_EQ(plugs.count.load(), 2);
+    EXPECT_EQ(devices.captureCardIndex(), 7);
+    devices.setCallBack(nullptr);
     EXPECT_EQ(card.signalSources.front().name, "HDMI") << "the default input first";
 
     ZQCameraDevice edited = card;

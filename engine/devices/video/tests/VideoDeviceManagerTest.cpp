@@ -5,10 +5,12 @@
 #include "engine/devices/video/tests/VideoDeviceFixture.h"
 
 #include "engine/managers/InnerCameraManager.h"
+#include "engine/workcentre/FakeMediaEngine.h"
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <thread>
 
 using namespace videotest;
 using namespace std::chrono_literals;
@@ -445,4 +447,72 @@ TEST(CameraPlug, PluggedAndRemovedCamerasReachTheCallbackOnTheMediaThread)
         names.push_back(d.name);
     EXPECT_EQ(names, (std::vector<std::string>{"door", "hall", "early", "new cam"}));
     e.devices->setCallBack(nullptr);
+}
+
+TEST(VideoDeviceThreads, CallersOnSeveralThreadsAndPlugEventsShareTheBooks)
+{
+    std::vector<EmvCameraDevice> cams;
+    for (int i = 0; i < 4; ++i)
+        cams.push_back(camera(EMV_CAMERA_LOCAL, "c" + std::to_string(i), "u" + std::to_string(i)));
+    Engine e(cams);
+    ASSERT_TRUE(e.ok);
+    PlugJournal journal;
+    e.devices->setCallBack(&journal);
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            const ZQCameraOpenParam p =
+                openParam("c" + std::to_string(t), "u" + std::to_string(t), t);
+            for (int i = 0; i < 50; ++i) {
+                std::list<ZQCameraDevice> list;
+                std::list<ZQCameraOpenParam> opens;
+                failures += e.devices->OpenVideoDevice(p) != 0;
+                e.devices->GetOpenVideoDevices(opens);
+                failures += e.devices->GetCameraDevices(list) != 0;
+                failures += e.devices->CloseVideoDevice(p) != 0;
+            }
+        });
+    }
+    for (int i = 0; i < 20; ++i)
+        emvarin::injectCameraPlug(i % 2 ? 3 : 1, camera(EMV_CAMERA_LOCAL, "hot", "h"));
+    for (auto &t : threads)
+        t.join();
+    ASSERT_TRUE(journal.waitFor(20));
+    EXPECT_EQ(failures, 0);
+    std::list<ZQCameraOpenParam> opens;
+    EXPECT_EQ(e.devices->GetOpenVideoDevices(opens), -3) << "every device closed again";
+    e.devices->setCallBack(nullptr);
+    ASSERT_TRUE(emvarin::drain(5s));
+}
+
+TEST(FakeMediaCameras, ListsAnyLengthAndGivesTheQueuedAnswersInOrder)
+{
+    FakeMediaEngine fake;
+    const EmvCameraDevice *items = nullptr;
+    int count = -1;
+    EXPECT_EQ(fake.MediaGetCameraDevicesInThisComputer(nullptr, &count), -1);
+    ASSERT_EQ(fake.MediaGetCameraDevicesInThisComputer(&items, &count), 0);
+    EXPECT_EQ(count, 0);
+    std::vector<EmvCameraDevice> many;
+    for (int i = 0; i < 64; ++i)
+        many.push_back(camera(EMV_CAMERA_LOCAL, "c" + std::to_string(i), "u" + std::to_string(i)));
+    fake.SetCameraDevices(many);
+    ASSERT_EQ(fake.MediaGetCameraDevicesInThisComputer(&items, &count), 0);
+    ASSERT_EQ(count, 64);
+    EXPECT_STREQ(items[63].uniqueId, "u63");
+
+    fake.ScriptCameraAnswer("MediaRegisterNetCamera", -200);
+    fake.ScriptCameraAnswer("MediaRegisterNetCamera", -1);
+    fake.ScriptCameraAnswer("MediaUserCtrlCameraPTZ", -30);
+    EmvCameraDevice d{};
+    EmvPtzCommand ptz{};
+    EXPECT_EQ(fake.MediaRegisterNetCamera(&d), -200);
+    EXPECT_EQ(fake.MediaRegisterNetCamera(&d), -1);
+    EXPECT_EQ(fake.MediaRegisterNetCamera(&d), 0) << "nothing queued: 0";
+    EXPECT_EQ(fake.MediaUserCtrlCameraPTZ(&ptz), -30);
+    EXPECT_EQ(fake.MediaUserCtrlCameraPTZ(&ptz), 0);
+    fake.ScriptCameraAnswer("MediaGetCameraDevicesInThisComputer", -5);
+    EXPECT_EQ(fake.MediaGetCameraDevicesInThisComputer(&items, &count), -5);
+    EXPECT_EQ(count, 0) << "a refused list lists nothing";
 }
