@@ -304,9 +304,12 @@ TEST(RoomControlMeeting, RefusedCommandsReturnTheirCodesAndSendNothing)
     EXPECT_EQ(room.AddNewVideoSource({}, {}), -3);
     ASSERT_TRUE(m.settle());
     EXPECT_TRUE(sent(m).empty());
-    // After the leave every checked command is refused.
+    // After the leave every checked command is refused. The leave is told
+    // with the notify code 1 (0 only for the move to the waiting room).
     ASSERT_EQ(room.ExitConf("bye", -1), 0);
+    ASSERT_TRUE(m.journal.waitFor("conf.onChannelLeaveIndication"));
     ASSERT_TRUE(m.settle());
+    EXPECT_TRUE(m.journal.waitFor("conf.onChannelLeaveIndication(1)", 0s));
     m.mc->clearCommands();
     EXPECT_EQ(room.HandUp(true), -4);
     EXPECT_EQ(room.SendIMMessage({2}, "late"), -4);
