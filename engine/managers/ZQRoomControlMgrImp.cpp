@@ -1392,7 +1392,8 @@ int ZQRoomControlMgrImp::SetUserCmdToEngine(int argc, char **argv)
         argv[1] ? std::string(argv[1], ::strnlen(argv[1], kMaxCommand)) : std::string();
     ZQ_INFO("cmd  %s .", command.c_str());
     // The command runs on the worker (the log set-up with it): see the job.
-    wc_->PostUserJob(new (std::nothrow) DebugCommandJob(wc_, command), true);
+    if (auto *job = new (std::nothrow) DebugCommandJob(wc_, command))
+        wc_->PostUserJob(job, true);
     return 0;
 }
 

@@ -16,6 +16,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <ctime>
 #include <map>
 
 using namespace scenes;
@@ -303,9 +304,12 @@ TEST(RoomControlMeeting, RefusedCommandsReturnTheirCodesAndSendNothing)
     EXPECT_EQ(room.AddNewVideoSource({}, {}), -3);
     ASSERT_TRUE(m.settle());
     EXPECT_TRUE(sent(m).empty());
-    // After the leave every checked command is refused.
+    // After the leave every checked command is refused. The leave is told
+    // with the notify code 1 (0 only for the move to the waiting room).
     ASSERT_EQ(room.ExitConf("bye", -1), 0);
+    ASSERT_TRUE(m.journal.waitFor("conf.onChannelLeaveIndication"));
     ASSERT_TRUE(m.settle());
+    EXPECT_TRUE(m.journal.waitFor("conf.onChannelLeaveIndication(1)", 0s));
     m.mc->clearCommands();
     EXPECT_EQ(room.HandUp(true), -4);
     EXPECT_EQ(room.SendIMMessage({2}, "late"), -4);
@@ -768,4 +772,101 @@ TEST(RoomControlMeeting, MessagePayloadsReachTheirReceiversButNeverTheLog)
          {"PAYLOAD-out-7f3a", "PAYLOAD-text-91c2", "PAYLOAD-in-0b1d", "PAYLOAD-mc-55e0"})
         EXPECT_FALSE(AllLogLines::contains(p)) << p;
     EXPECT_TRUE(AllLogLines::contains("msgdata=(16 bytes)"));
+}
+
+namespace {
+
+std::string stampAt(time_t t, const char *format, bool fostrelOrder = false)
+{
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char text[160];
+    if (fostrelOrder)
+        std::snprintf(text, sizeof text, format, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                      tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+    else
+        std::snprintf(text, sizeof text, format, tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                      tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return text;
+}
+
+} // namespace
+
+TEST(RoomControlMeeting, StartingTheEngineLogPrunesEachLogFolderByItsAge)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    ASSERT_EQ(m.wc->GetEngStatus(), GSTATUS_READY);
+    const fs::path logs = fs::path(m.engine->getContext()->logPath) / "logs";
+    const time_t now = std::time(nullptr);
+    const time_t hourAgo = now - 3600, dayAndHalf = now - 36 * 3600, threeDays = now - 3 * 86400;
+    struct File
+    {
+        const char *folder;
+        std::string name;
+        bool kept;
+    };
+    const File files[] = {
+        {"zq", stampAt(hourAgo, "zqengine_log-%d-%02d-%02d-%02d.%02d.%02d-001.log"), true},
+        {"zq", stampAt(threeDays, "zqengine_log-%d-%02d-%02d-%02d.%02d.%02d-001.log"), false},
+        {"transport", stampAt(hourAgo, "transport.log-1-%d-%d-%d-%d-%d-%d"), true},
+        {"transport", stampAt(dayAndHalf, "transport.log-1-%d-%d-%d-%d-%d-%d"), false},
+        {"fostrel", stampAt(dayAndHalf, "Fostrel.log-9_%d-%d-%d-%d-%d-%d.log", true), true},
+        {"fostrel", stampAt(threeDays, "Fostrel.log-9_%d-%d-%d-%d-%d-%d.log", true), false},
+        {"linuxau", stampAt(threeDays, "linux_audio_device_log-%d-%d-%d-%d-%d-%d.log"), false},
+        {"mc", stampAt(threeDays, "webrtc_sdk_log_%d-%d-%d-%d-%d-%d_3.log"), false},
+        {"vhdcamera", stampAt(threeDays, "vhdrtspcamera.log-%d-%d-%d-%d-%d-%d"), false},
+        // The capture library's folder is pruned when the engine starts, not
+        // by this command.
+        {"vc", stampAt(threeDays, "galmerin_log%04d%02d%02d-%02d%02d%02d.1"), true},
+    };
+    for (const File &f : files) {
+        fs::create_directories(logs / f.folder);
+        std::ofstream(logs / f.folder / f.name) << "x";
+    }
+    char app[] = "./app", cmd[] = "zqlogstart";
+    char *argv[] = {app, cmd};
+    ASSERT_EQ(m.engine->getRoomControlMgr()->SetUserCmdToEngine(2, argv), 0);
+    ASSERT_TRUE(m.settle());
+    for (const File &f : files)
+        EXPECT_EQ(fs::exists(logs / f.folder / f.name), f.kept) << f.folder << "/" << f.name;
+    // Initialised but not in a conference: the call server's log stays off.
+    EXPECT_EQ(m.mc->count("StartLog"), 0);
+    EXPECT_EQ(m.engine->getContext()->en_log, 1);
+    int opened = 0;
+    for (const auto &e : fs::directory_iterator(logs / "zq"))
+        opened += e.path().filename().string().rfind("zqengine_log", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(opened, 2) << "the kept log and the new one";
+}
+
+TEST(RoomControlMeeting, LocalSettingsTakeEffectAtOnce)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    ZQRoomControlMgr &room = *roomOf(m);
+    ZQDefaultVideoDev dev;
+    dev.bHave = true;
+    dev.strName = "USB camera";
+    EXPECT_EQ(room.SetIsDefaultVideoDev(dev), 0);
+    std::string name;
+    EXPECT_TRUE(m.wc->GetDefaultDev(&name));
+    EXPECT_EQ(name, "USB camera");
+    room.setNativeCallbackEnable(false);
+    EXPECT_FALSE(m.wc->NativeCallbackEnable);
+    room.setEnabledUserUse(true);
+    EXPECT_TRUE(m.wc->idMappingEnabled);
+    room.setEnabledUserUse(false);
+    ZQUsrNotifyParam notify;
+    notify.cpuSet = notify.networkSet = true;
+    EXPECT_EQ(room.SetUsrNotify(notify), 0);
+    EXPECT_EQ(room.SetPhoneInfo(-70, 20), 0);
+    joinAndAdmit(m);
+    GroupMeetingRoomInfo info;
+    room.getRoomInfo(info);
+    EXPECT_EQ(info.confIdText, "900000000001");
+    EXPECT_EQ(room.SetAudioNsStatus(2), 0);
+    EXPECT_EQ(room.ResetAudioDevice(), 0);
+    EXPECT_EQ(room.NotifyNetworkChanged(), 0);
+    EXPECT_EQ(room.SetIsAutoReqTerm(false), 0);
+    EXPECT_FALSE(m.wc->GetIsAutoReqTerm());
 }
