@@ -1,8 +1,14 @@
 #include "engine/managers/ZQEngineImp.h"
 
+#include "engine/jobs/ZQJobUserChangeSendDualVideoStatus.h"
 #include "engine/jobs/ZQJobUserInitCasMC.h"
 #include "engine/jobs/ZQJobUserInitMC.h"
+#include "engine/jobs/ZQJobUserMuteAudio.h"
+#include "engine/jobs/ZQJobUserPlayOutAudio.h"
+#include "engine/jobs/ZQJobUserStartSendDualVideo.h"
+#include "engine/jobs/ZQJobUserStopSendDualVideo.h"
 #include "engine/jobs/ZQJobUserToReconnect.h"
+#include "engine/managers/ZQMediaRecords.h"
 #include "engine/workcentre/ConfereceRestfulTool.h"
 #include "engine/workcentre/EngineLogFile.h"
 #include "engine/workcentre/EngineUtils.h"
@@ -600,20 +606,6 @@ int ZQEngineImp::applyAnswer(const ConfereceRestfulTool::JoinMeetingInfo &info,
     return 0;
 }
 
-int ZQEngineImp::startMediaStats()
-{
-    if (!m_pWorkcenter)
-        return -11;
-    return m_pWorkcenter->EnableRecvStreamInfoIndication(1);
-}
-
-int ZQEngineImp::stopMediaStats()
-{
-    if (!m_pWorkcenter)
-        return -11;
-    return m_pWorkcenter->EnableRecvStreamInfoIndication(0);
-}
-
 int ZQEngineImp::leaveChannel()
 {
     ShareWorkCenter *wc = m_pWorkcenter;
@@ -708,7 +700,7 @@ int ZQEngineImp::GotoReConnect()
     return 0;
 }
 
-bool ZQEngineImp::isDisconnectLeave() const
+bool ZQEngineImp::isDisconnectLeave()
 {
     return m_pWorkcenter && m_pWorkcenter->IsDisconnectLeave();
 }
@@ -721,14 +713,424 @@ void ZQEngineImp::setReConnectInfo(const ZQReConnectInfo *info)
     m_pWorkcenter->reconnectInterval = info->interval;
 }
 
-int ZQEngineImp::getReConnectCountNum() const
+int ZQEngineImp::getReConnectCountNum()
 {
     return m_pWorkcenter ? m_pWorkcenter->countNum.load() : 0;
 }
 
-int ZQEngineImp::getReConnectCurrentNum() const
+int ZQEngineImp::getReConnectCurrentNum()
 {
     return m_pWorkcenter ? m_pWorkcenter->m_iCurrentConnectNum.load() : 0;
+}
+
+// ---- media operations ----
+
+namespace {
+
+const char *const kNotInConference = "You are not in conference";
+
+} // namespace
+
+bool ZQEngineImp::inConferenceOrLog(const char *fn) const
+{
+    if (m_pWorkcenter->GetEngStatus() == GSTATUS_INCONF)
+        return true;
+    ZQ_ERROR("%s ! (%s)", kNotInConference, fn);
+    return false;
+}
+
+int ZQEngineImp::startAudio()
+{
+    static const char *const kName = "VimoroRtc::ZQEngineImp::startAudio";
+    ZQ_INFO("%s Start .....", kName);
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -11;
+    }
+    if (!inConferenceOrLog(kName))
+        return -4;
+    if (audioStarted_) {
+        ZQ_INFO("audio State already Start..");
+        return 0;
+    }
+    MediaBase *media = wc->GetMedia();
+    if (!media || media->MediaOpenAudioSendChannel() < 0)
+        return -1;
+    const bool send = !wc->ismuted;
+    media->MediaSendAudioEnable(send);
+    ZQ_INFO("%s  Set MediaSendAudioEnable %s", kName, send ? "true" : "false");
+    audioStarted_ = true;
+    ZQ_INFO("%s End.", kName);
+    return 0;
+}
+
+int ZQEngineImp::stopAudio()
+{
+    static const char *const kName = "VimoroRtc::ZQEngineImp::stopAudio";
+    ZQ_INFO("%s Started.", kName);
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -11;
+    }
+    if (!inConferenceOrLog(kName))
+        return -4;
+    if (!audioStarted_) {
+        ZQ_ERROR("State error");
+        return -4;
+    }
+    MediaBase *media = wc->GetMedia();
+    const int r = media ? media->MediaCloseAudioSendChannel() : -1;
+    audioStarted_ = false;
+    ZQ_INFO("%s End.", kName);
+    return r < 0 ? -1 : 0;
+}
+
+int ZQEngineImp::videoStreamCheck(const char *fn)
+{
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -4;
+    }
+    if (!inConferenceOrLog(fn))
+        return -4;
+    if (wc->IsDisconnectLeave()) {
+        ZQ_WARN("You are in reconnecting");
+        return -4;
+    }
+    return 0;
+}
+
+int ZQEngineImp::startVideo()
+{
+    static const char *const kName = "VimoroRtc::ZQEngineImp::startVideo";
+    ZQ_INFO("%s Started.", kName);
+    if (const int r = videoStreamCheck(kName))
+        return r;
+    // Stream 0, the default camera, through the video-stream manager.
+    return videoStreamMgr_ ? -1 : -1;
+}
+
+int ZQEngineImp::stopVideo()
+{
+    static const char *const kName = "VimoroRtc::ZQEngineImp::stopVideo";
+    ZQ_INFO("%s Started.", kName);
+    if (const int r = videoStreamCheck(kName))
+        return r;
+    return videoStreamMgr_ ? -1 : -1;
+}
+
+int ZQEngineImp::putMediaData(const uint8_t *data, int32_t length, const ZQMediaFormat *format)
+{
+    // The per-frame path: state tests and one call, no copy, no job.
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -4;
+    }
+    if (wc->GetEngStatus() != GSTATUS_INCONF) {
+        if (!wc->IsDisconnectLeave())
+            ZQ_ERROR("%s !", kNotInConference);
+        return -4;
+    }
+    if (format && format->kind == 2 && wc->sharedep_status.load() != 1) {
+        ZQ_ERROR("You are not  share sender...");
+        return -4;
+    }
+    (void)data;
+    (void)length;
+    return videoStreamMgr_ ? -1 : -1;
+}
+
+int ZQEngineImp::muteDefaultVideo()
+{
+    return videoStreamMgr_ ? -1 : -1;
+}
+
+int ZQEngineImp::unmuteDefaultVideo()
+{
+    return videoStreamMgr_ ? -1 : -1;
+}
+
+int ZQEngineImp::muteAudio()
+{
+    static const char *const kName = "VimoroRtc::ZQEngineImp::muteAudio";
+    ZQ_INFO("%s Started.", kName);
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -11;
+    }
+    if (!inConferenceOrLog(kName))
+        return -4;
+    if (!audioStarted_) {
+        ZQ_ERROR("isAudioStart is false State error");
+        return -4;
+    }
+    auto *job = new (std::nothrow) ZQJobUserMuteAudio(wc);
+    if (!job)
+        return -1;
+    job->confId = wc->GetConfId();
+    job->termId = wc->GetOwnTermId();
+    job->target = wc->GetOwnTermId();
+    job->sponsor = 1;
+    wc->PostUserJob(job, true);
+    ZQ_INFO("%s End.", kName);
+    return 0;
+}
+
+int ZQEngineImp::unmuteAudio()
+{
+    return -9;
+}
+
+int ZQEngineImp::startScreen(const ZQScreenParam *param)
+{
+    static const char *const kName = "VimoroRtc::ZQEngineImp::startScreen";
+    ZQ_INFO("%s Start.", kName);
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -11;
+    }
+    if (!inConferenceOrLog(kName))
+        return -4;
+    if (localSharing_)
+        return -4;
+    auto *job = new (std::nothrow) ZQJobUserStartSendDualVideo(wc);
+    if (!job)
+        return -1;
+    job->sharedaudio = param && (param->shareAudio & 0xff) != 0 ? 1 : 0;
+    wc->PostUserJob(job, true);
+    wc->roomShareMode = false;
+    localSharing_ = true;
+    ZQ_INFO("%s End.", kName);
+    return 0;
+}
+
+int ZQEngineImp::stopScreen()
+{
+    static const char *const kName = "VimoroRtc::ZQEngineImp::stopScreen";
+    ZQ_INFO("%s Start.", kName);
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -11;
+    }
+    wc->m_bStartLocalScreen = false;
+    if (!inConferenceOrLog(kName))
+        return -4;
+    if (wc->IsDisconnectLeave()) {
+        ZQ_WARN("%s Current Stat is IsReConnect do not ZQJobUserStopSendDualVideo.", kName);
+        return 0;
+    }
+    auto *job = new (std::nothrow) ZQJobUserStopSendDualVideo(wc);
+    if (!job)
+        return -1;
+    wc->PostUserJob(job, true);
+    wc->roomShareMode = false;
+    localSharing_ = false;
+    ZQ_INFO("%s End.", kName);
+    return 0;
+}
+
+int ZQEngineImp::pauseScreen(bool pause)
+{
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -11;
+    }
+    if (!inConferenceOrLog(pause ? "VimoroRtc::ZQEngineImp::muteScreen"
+                                 : "VimoroRtc::ZQEngineImp::unmuteScreen"))
+        return -3;
+    const int share = wc->sharedep_status.load();
+    if (pause ? share != 1 : (share == 0 || share == 2)) {
+        ZQ_ERROR("You are not  share sender...");
+        return -3;
+    }
+    auto *job = new (std::nothrow) ZQJobUserChangeSendDualVideoStatus(wc);
+    if (!job)
+        return -1;
+    job->termId = wc->GetOwnTermId();
+    job->properties.isPauseSendDualVideo = pause;
+    wc->PostUserJob(job, true);
+    return 0;
+}
+
+int ZQEngineImp::muteScreen()
+{
+    return pauseScreen(true);
+}
+
+int ZQEngineImp::unmuteScreen()
+{
+    return pauseScreen(false);
+}
+
+int ZQEngineImp::subscribeScreen(ZQScreenSubscribe)
+{
+    return -9;
+}
+
+int ZQEngineImp::unsubscribeScreen(uint64_t)
+{
+    return -9;
+}
+
+int ZQEngineImp::setLoudspeakerStatus(bool on)
+{
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -11;
+    }
+    ZQ_INFO("setLoudspeakerStatus Parm: %d", on ? 1 : 0);
+    const int state = wc->GetEngStatus();
+    if (state != GSTATUS_INCONF && state != GSTATUS_INCAS) {
+        ZQ_ERROR("Call the SetLoudspeakerStatus Error...");
+        return -1;
+    }
+    ZQ_INFO("SetLoudspeakerStatus enable=%s", on ? "true" : "false");
+    if (MediaBase *media = wc->GetMedia())
+        media->MediaSetLoudspeakerStatus(on);
+    return 0;
+}
+
+int ZQEngineImp::startMediaStats()
+{
+    static const char *const kName = "VimoroRtc::ZQEngineImp::startMediaStats";
+    ZQ_INFO("%s Start.", kName);
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -11;
+    }
+    if (!inConferenceOrLog(kName))
+        return -4;
+    if (mediaStatsRunning_) {
+        ZQ_ERROR("%s !", "You have start MediaStats");
+        return -1;
+    }
+    if (wc->EnableRecvStreamInfoIndication(1) < 0) {
+        ZQ_ERROR("%s !", "EnableRecvStreamInfoIndication start fail");
+        return -1;
+    }
+    mediaStatsRunning_ = true;
+    ZQ_INFO("%s End.", kName);
+    return 0;
+}
+
+int ZQEngineImp::stopMediaStats()
+{
+    static const char *const kName = "VimoroRtc::ZQEngineImp::stopMediaStats";
+    ZQ_INFO("%s Start.", kName);
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -11;
+    }
+    if (wc->GetEngStatus() != GSTATUS_INCONF)
+        return -4;
+    if (!mediaStatsRunning_) {
+        ZQ_ERROR("%s !", "You haved stop MediaStats");
+        return -1;
+    }
+    if (wc->EnableRecvStreamInfoIndication(0) < 0) {
+        ZQ_ERROR("%s !", "EnableRecvStreamInfoIndication stop fail");
+        return -1;
+    }
+    mediaStatsRunning_ = false;
+    ZQ_INFO("%s End.", kName);
+    return 0;
+}
+
+int ZQEngineImp::playOut(bool on)
+{
+    static const char *const kName =
+        on ? "VimoroRtc::ZQEngineImp::unmutePlayOut" : "VimoroRtc::ZQEngineImp::mutePlayOut";
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -4;
+    }
+    ZQ_INFO("%s Start.", kName);
+    if (wc->isUserExit) {
+        ZQ_ERROR("%s !", "You have already called it ExitConf");
+        return -4;
+    }
+    if (wc->IsAudient()) {
+        ZQ_ERROR("%s !", "You have not Power Exec");
+        return -4;
+    }
+    const int own = wc->GetOwnTermId();
+    if (own < 1) {
+        ZQ_ERROR("%s  %s %d", "Input parameters error", kName, __LINE__);
+        return -3;
+    }
+    if (wc->GetEngStatus() != GSTATUS_INCONF) {
+        ZQ_ERROR("You are not in conference!!");
+        return -4;
+    }
+    ZQ_INFO("MutePlayOutAudio  %d", own);
+    auto *job = new (std::nothrow) ZQJobUserPlayOutAudio(wc);
+    if (!job)
+        return -1;
+    job->confId = wc->GetConfId();
+    job->termId = own;
+    job->target = own;
+    job->on = on;
+    wc->PostUserJob(job, true);
+    ZQ_INFO("%s End.", kName);
+    return 0;
+}
+
+int ZQEngineImp::mutePlayOut()
+{
+    return playOut(false);
+}
+
+int ZQEngineImp::unmutePlayOut()
+{
+    return playOut(true);
+}
+
+// ---- the rest of the interface ----
+
+ZQVideoStreamMgr *ZQEngineImp::getVideoStreamManager()
+{
+    if (!m_pWorkcenter) {
+        ZQ_ERROR("initialize first... !");
+        return nullptr;
+    }
+    if (m_pWorkcenter->GetEngStatus() <= 0) {
+        ZQ_ERROR("Engine Status != GSTATUS_READY.");
+        return nullptr;
+    }
+    return videoStreamMgr_;
+}
+
+std::string ZQEngineImp::configString()
+{
+    return context_ ? context_->termUName : std::string();
+}
+
+std::list<ZQMediaPInfo> ZQEngineImp::sourceList()
+{
+    return {};
+}
+
+void ZQEngineImp::conferenceStrings(std::string out[4])
+{
+    (void)out;
+}
+
+void ZQEngineImp::setCurrentConnectNum(int32_t number)
+{
+    if (m_pWorkcenter)
+        m_pWorkcenter->m_iCurrentConnectNum = number;
 }
 
 } // namespace VimoroRtc

@@ -199,6 +199,32 @@ struct ZQConferenceAbnormal
     std::string reason2;
 };
 
+// The screen-sharing parameters of startScreen (the SDK's record). The
+// engine reads shareAudio only: its lowest byte not 0 shares the computer's
+// audio with the screen.
+struct ZQScreenParam
+{
+    int32_t value = 10;
+    int32_t frameRate = 5;
+    int32_t shareAudio = 0;
+};
+
+// Which member's screen share subscribeScreen opens, and where its frames go
+// (borrowed; may be null).
+struct ZQScreenSubscribe
+{
+    uint64_t userId = 0;
+    ZQRenderSink *receiver = nullptr;
+    int32_t streamType = 0;
+};
+
+// The record the engine's second slot takes and ignores.
+struct ZQReservedStrings
+{
+    std::string first;
+    std::string second;
+};
+
 // The configuration handed to initialize; texts are borrowed for the call.
 struct ZentrolConfig
 {

@@ -94,14 +94,14 @@ TEST(EngineStats, StatisticsArriveOncePerPeriodInTheObserversOrder)
     m.wc->SetMediaStatsWaitMilliseconds(1);
     StatsJournal stats;
     m.wc->SetMediaStatsObserver(&stats);
-    EXPECT_EQ(m.engine->startMediaStats(), -1) << "only in a conference";
+    EXPECT_EQ(m.engine->startMediaStats(), -4) << "only in a conference";
     joinAndAdmit(m);
     m.mc->addBot(6001, "bob");
     ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
     ASSERT_TRUE(m.settle());
     EXPECT_EQ(m.wc->EnableRecvStreamInfoIndication(-1), -1);
     ASSERT_EQ(m.engine->startMediaStats(), 0);
-    ASSERT_EQ(m.engine->startMediaStats(), 0) << "a second start keeps one thread";
+    ASSERT_EQ(m.engine->startMediaStats(), -1) << "a second start is refused, one thread";
     // The first report comes at the first check.
     ASSERT_TRUE(stats.waitPeriods(1));
     EXPECT_EQ(stats.lines(), (std::vector<std::string>{
