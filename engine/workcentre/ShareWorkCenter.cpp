@@ -122,7 +122,7 @@ int ShareWorkCenter::Initialize(const ZentrolConfig *config, const ZentrolInitOp
         jobq_.reset(new ZQJobQueue());
         if (!wakeEvent_)
             wakeEvent_ = webrtc::EventWrapper::Create();
-        cameraManager_.reset(new InnerCameraManager(media_.get()));
+        cameraManager_.reset(new InnerCameraManager(this));
     } catch (...) {
         ZQ_ERROR("Unknown exception");
         Release();
