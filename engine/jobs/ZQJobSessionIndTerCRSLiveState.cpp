@@ -42,7 +42,7 @@ int ZQJobSessionIndTerCRSLiveState::Execute()
         r.reason = failreason;
         room->OnIndTerCRSLiveState(info, r);
     }
-    wc->liveplayurl = info.liveplayurl;
+    wc->SetLivePlayUrl(info.liveplayurl);
     if (observer) {
         const int result = errorcode == 0 ? 0 : -1;
         if (info.livestate == 1)

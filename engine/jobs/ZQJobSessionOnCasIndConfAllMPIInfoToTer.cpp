@@ -38,8 +38,8 @@ int ZQJobSessionOnCasIndConfAllMPIInfoToTer::Execute()
     if (ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack()) {
         for (const ZQMediaPInfo &mp : mps) {
             ZQ_INFO("add mp audio channelid:%d", mp.channelid);
-            if (wc->GetTermCache())
-                wc->GetTermCache()->TermCacheAddTermHander(mp.channelid);
+            if (wc->GetAudioChannelCache())
+                wc->GetAudioChannelCache()->TermCacheAddTermHander(mp.channelid);
             wc->AddAudioRecvChannel(mp.channelid, true);
         }
         room->OnCasAllMPInfo(mps);

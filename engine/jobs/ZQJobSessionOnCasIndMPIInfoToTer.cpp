@@ -22,7 +22,7 @@ int ZQJobSessionOnCasIndMPIInfoToTer::Execute()
         return 0;
     if (wc->GetEngStatus() != GSTATUS_INCAS)
         return jobpattern::End(kName, kFn);
-    TermCache *cache = wc->GetTermCache();
+    TermCache *cache = wc->GetAudioChannelCache();
     if (addordel == 1) {
         if (cache)
             cache->TermCacheAddTermHander(channelid);

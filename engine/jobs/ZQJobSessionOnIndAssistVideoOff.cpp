@@ -34,8 +34,10 @@ int ZQJobSessionOnIndAssistVideoOff::Execute()
     wc->shareProperties.isPauseSendDualVideo = false;
     wc->shareProperties.isAllowMark = false;
     wc->shareIdResetPending = true;
-    if (!own)
+    if (!own) {
         ZQ_INFO("Close desktop share %d ", termid);
+        wc->remoteShareClosed = true;
+    }
     wc->DualStreamSafeChangeStatusHander(0, 0);
     if (wc->shareIdResetPending)
         wc->sharedId = 0;

@@ -32,6 +32,7 @@ int ZQJobSessionOnIndAssistVideoOn::Execute()
     if (!wc->AcceptTermId(sharedid, "ZQJobSessionOnIndAssistVideoOn"))
         return -1;
     wc->sharedId = sharedid;
+    wc->remoteShareClosed = false;
     wc->shareIdResetPending = false;
     wc->shareProperties.avtype = avtype;
     wc->shareProperties.sharedaudio = sharedaudio;

@@ -39,13 +39,14 @@ int ZQJobSessionOnIndConfAllMPIInfoToTer::Execute()
     }
     for (const ZQMediaPInfo &mp : list) {
         ZQ_INFO("add mp audio channelid:%d ", mp.channelid);
-        if (wc->GetTermCache())
-            wc->GetTermCache()->TermCacheAddTermHander(mp.channelid);
+        if (wc->GetAudioChannelCache())
+            wc->GetAudioChannelCache()->TermCacheAddTermHander(mp.channelid);
         wc->AddAudioRecvChannel(mp.channelid, true);
     }
     if (ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack())
         room->OnAllMPInfo(list);
     wc->mpInfoList = list;
+    wc->PublishMpInfoList();
     return jobpattern::End(kName, kFn);
 }
 

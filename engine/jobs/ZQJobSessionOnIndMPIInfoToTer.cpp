@@ -22,7 +22,7 @@ int ZQJobSessionOnIndMPIInfoToTer::Execute()
         return 0;
     if (wc->GetEngStatus() != GSTATUS_INCONF)
         return jobpattern::End(kName, kFn);
-    TermCache *cache = wc->GetTermCache();
+    TermCache *cache = wc->GetAudioChannelCache();
     if (state == 1) {
         if (cache)
             cache->TermCacheAddTermHander(channelid);

@@ -31,6 +31,7 @@ int ZQJobSessionOnIndScreenInfoToTer::Execute()
             break;
         }
     }
+    wc->PublishMpInfoList();
     return jobpattern::End(kName, kFn);
 }
 

@@ -134,8 +134,8 @@ int ZQJobSessionOnRspJoinCAS::Execute()
         }
         for (const ZQMediaPInfo &mp : content.mps) {
             ZQ_INFO("add mp audio channelid:%d ", mp.channelid);
-            if (wc->GetTermCache())
-                wc->GetTermCache()->TermCacheAddTermHander(mp.channelid);
+            if (wc->GetAudioChannelCache())
+                wc->GetAudioChannelCache()->TermCacheAddTermHander(mp.channelid);
             wc->AddAudioRecvChannel(mp.channelid, true);
             // The channel stands in the terminal table like a terminal.
             if (!wc->AcceptTermId(mp.channelid, kName))

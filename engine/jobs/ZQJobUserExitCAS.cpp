@@ -48,6 +48,7 @@ int ZQJobUserExitCAS::Execute()
         if (sink)
             sink->UserUnInitMC(false);
         wc->mpInfoList.clear();
+        wc->PublishMpInfoList();
         if (media) {
             media->MediaSendAudioEnable(false);
             media->MediaStopTransportRelay();
@@ -69,6 +70,7 @@ int ZQJobUserExitCAS::Execute()
         wc->sameJoinTwice = false;
         wc->notOnlineParticipants.clear();
         wc->mpInfoList.clear();
+        wc->PublishMpInfoList();
     } else {
         ZQ_INFO("Has not been fully added CAS! %d", state);
         if (client)

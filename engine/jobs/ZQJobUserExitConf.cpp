@@ -85,6 +85,7 @@ int ZQJobUserExitConf::Execute()
         if (!callWaiting)
             wc->exitPending = false;
         wc->mpInfoList.clear();
+        wc->PublishMpInfoList();
         wc->p2pPeerId = 0;
         wc->CleanConferenceTerms();
         if (cb && !reconnecting) {

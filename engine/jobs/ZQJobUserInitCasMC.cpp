@@ -32,6 +32,8 @@ int ZQJobUserInitCasMC::Execute()
     wc->stackReady = true;
     if (wc->GetTermCache())
         wc->GetTermCache()->TermCacheInitHander(TermCache::kSize);
+    if (wc->GetAudioChannelCache())
+        wc->GetAudioChannelCache()->TermCacheInitHander(TermCache::kSize);
     ZQFostrelEvent *sink = wc->GetFostrelEvent();
     IFOSTREL::IFostrel *client = sink ? sink->GetClient() : nullptr;
     int errnbr = 0;

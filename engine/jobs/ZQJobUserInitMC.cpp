@@ -32,6 +32,8 @@ int ZQJobUserInitMC::Execute()
     wc->stackReady = true;
     if (wc->GetTermCache())
         wc->GetTermCache()->TermCacheInitHander(TermCache::kSize);
+    if (wc->GetAudioChannelCache())
+        wc->GetAudioChannelCache()->TermCacheInitHander(TermCache::kSize);
     ZQ_INFO("ZQJobUserInitMC %s isUseIPv6= %s, u_id=%d,mcip_port=%llu", "ZQJobUserInitMC::Execute",
             isUseIPv6 ? "true" : "false", u_id, static_cast<unsigned long long>(mcip_port));
     if (!v2List.empty())

@@ -37,7 +37,11 @@ int ZQJobUserSelectCASVideo::Execute()
                          r.srcid);
                 continue;
             }
-            if (r.video_type != 0 && (!cache || cache->TermCacheIsExsitHander(r.terId) < 1)) {
+            // In a cascade the streams are the media processors' channels.
+            TermCache *channels = wc->GetAudioChannelCache();
+            const bool known = (cache && cache->TermCacheIsExsitHander(r.terId) > 0) ||
+                               (channels && channels->TermCacheIsExsitHander(r.terId) > 0);
+            if (r.video_type != 0 && !known) {
                 ZQ_ERROR("ZQJobUserSelectVideo %s:%d SelectVideoError.. no Termid  Termid:%d.", kFn,
                          __LINE__, r.terId);
                 continue;

@@ -1,70 +1,112 @@
 #include "engine/managers/TermCache.h"
 
-#include <algorithm>
+#include "engine/workcentre/ZQLog.h"
 
 namespace VimoroRtc {
 
-TermCache::TermCache()
-    : entries_(kSize, 0)
-{}
+TermCache::TermCache() = default;
+
+TermCache::~TermCache()
+{
+    Zq::RMutexLocker guard(lock_);
+    resetLocked();
+}
+
+void TermCache::resetLocked()
+{
+    maxTermNbr_ = kSize;
+    for (int &slot : termIds_)
+        slot = 0;
+}
 
 int TermCache::TermCacheInitHander(int capacity)
 {
-    if (capacity < 1)
+    static const char *const kFn = "TermCache::TermCacheInitHander";
+    if (capacity < 1) {
+        ZQ_ERROR("%s:%d maxTermNbr <=0", kFn, __LINE__);
         return -1;
+    }
+    if (capacity > kSize) {
+        ZQ_INFO("%s:%d maxTermNbr is too max limit.", kFn, __LINE__);
+        capacity = kSize;
+    }
     Zq::RMutexLocker guard(lock_);
-    maxTermNbr_ = std::min(capacity, kSize);
-    std::fill(entries_.begin(), entries_.end(), 0);
+    maxTermNbr_ = capacity;
+    for (int i = 0; i < capacity; ++i)
+        termIds_[i] = 0;
     return 0;
 }
 
 int TermCache::TermCacheAddTermHander(int id)
 {
-    if (id <= 0)
+    static const char *const kFn = "TermCache::TermCacheAddTermHander";
+    if (id <= 0) {
+        ZQ_ERROR("%s:%d termid<=0.", kFn, __LINE__);
         return -1;
+    }
     Zq::RMutexLocker guard(lock_);
-    const auto end = entries_.begin() + maxTermNbr_;
-    if (std::find(entries_.begin(), end, id) != end)
-        return -1;
-    auto free = std::find(entries_.begin(), end, 0);
-    if (free == end)
-        return -1;
-    *free = id;
-    return 0;
+    // The whole active range first: an id behind a hole is still found.
+    for (int i = 0; i < maxTermNbr_; ++i) {
+        if (termIds_[i] == id) {
+            ZQ_INFO("%s:%d term exsit.", kFn, __LINE__);
+            return -1;
+        }
+    }
+    for (int i = 0; i < maxTermNbr_; ++i) {
+        if (termIds_[i] == 0) {
+            termIds_[i] = id;
+            return 0;
+        }
+    }
+    ZQ_ERROR("%s:%d term list is full.", kFn, __LINE__);
+    return -1;
 }
 
 int TermCache::TermCacheDeleteTermHander(int id)
 {
-    if (id <= 0)
+    static const char *const kFn = "TermCache::TermCacheDeleteTermHander";
+    if (id <= 0) {
+        ZQ_ERROR("%s:%d termid<=0.", kFn, __LINE__);
         return -1;
+    }
     Zq::RMutexLocker guard(lock_);
-    const auto end = entries_.begin() + maxTermNbr_;
-    auto it = std::find(entries_.begin(), end, id);
-    if (it == end)
-        return -1;
-    *it = 0;
-    return 0;
+    for (int i = 0; i < maxTermNbr_; ++i) {
+        if (termIds_[i] == id) {
+            termIds_[i] = 0;
+            return 0;
+        }
+    }
+    ZQ_INFO("%s:%d delete termid err.", kFn, __LINE__);
+    return -1;
 }
 
 int TermCache::TermCacheClearHander()
 {
     Zq::RMutexLocker guard(lock_);
-    std::fill(entries_.begin(), entries_.end(), 0);
+    for (int i = 0; i < maxTermNbr_; ++i)
+        termIds_[i] = 0;
     return 0;
 }
 
 int TermCache::TermCacheIsExsitHander(int id) const
 {
-    if (id < 1)
+    if (id < 1) {
+        ZQ_ERROR("%s:%d termid<=0.", "TermCache::TermCacheIsExsitHander", __LINE__);
         return -1;
+    }
     Zq::RMutexLocker guard(lock_);
-    const auto end = entries_.begin() + maxTermNbr_;
-    return std::find(entries_.begin(), end, id) != end ? 1 : 0;
+    for (int i = 0; i < maxTermNbr_; ++i) {
+        if (termIds_[i] == id)
+            return 1;
+    }
+    return 0;
 }
 
 int TermCache::TermCacheResetHander()
 {
-    return TermCacheClearHander();
+    Zq::RMutexLocker guard(lock_);
+    resetLocked();
+    return 0;
 }
 
 } // namespace VimoroRtc

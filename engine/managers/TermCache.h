@@ -3,37 +3,46 @@
 #include "ferolin_export.h"
 #include "platform/corelib/RMutex.h"
 
-#include <vector>
-
 namespace VimoroRtc {
 
-// The set of terminal ids present in the current conference: a fixed table
-// of slots, 0 meaning free. Terminal ids and audio-channel ids live in two
-// separate caches (the work centre holds one of each), so removing one kind
-// never drops the other. Locked: the room-control operations ask from the
-// application's threads while jobs change it on the worker.
+// The set of ids present in the current conference: a fixed table of 1024
+// slots, 0 meaning free, searched linearly over the first maxTermNbr slots
+// (the active length). Deleting leaves a hole; a free slot may lie between
+// members. The work centre holds two: one for terminal ids and one for the
+// media processors' audio-channel ids, so a channel id never passes as a
+// terminal. Locked: the room-control operations ask from the application's
+// threads while jobs change it on the worker.
 class FEROLIN_EXPORT TermCache
 {
 public:
     static constexpr int kSize = 1024;
     TermCache();
-    virtual ~TermCache() = default;
+    virtual ~TermCache();
+    TermCache(const TermCache &) = delete;
+    TermCache &operator=(const TermCache &) = delete;
 
-    // Sets the number of slots in use (1..1024); -1 below 1.
+    // Sets the active length (above 1024: 1024) and frees its slots; -1 and
+    // no change below 1. Slots beyond it keep their ids, out of every
+    // operation until a reset or a longer length clears them.
     virtual int TermCacheInitHander(int capacity);
-    // 0 stored; -1 for an id below 1, one already present, or a full table.
+    // 0 stored in the first free slot; -1 for an id below 1, one already
+    // present anywhere in the active range, or no free slot.
     virtual int TermCacheAddTermHander(int id);
     // 0 removed; -1 for an id below 1 or one not present.
     virtual int TermCacheDeleteTermHander(int id);
+    // Frees the active slots; the length stays.
     virtual int TermCacheClearHander();
     // 1 present, 0 absent, -1 for an id below 1.
     virtual int TermCacheIsExsitHander(int id) const;
+    // Length back to 1024, every slot free.
     virtual int TermCacheResetHander();
 
 private:
+    void resetLocked() ZQ_REQUIRES(lock_);
+
     mutable Zq::RMutex lock_;
     int maxTermNbr_ ZQ_GUARDED_BY(lock_) = kSize;
-    std::vector<int> entries_ ZQ_GUARDED_BY(lock_);
+    int termIds_[kSize] ZQ_GUARDED_BY(lock_) = {};
 };
 
 } // namespace VimoroRtc

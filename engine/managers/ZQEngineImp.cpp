@@ -5,9 +5,11 @@
 #include "engine/jobs/ZQJobUserInitMC.h"
 #include "engine/jobs/ZQJobUserMuteAudio.h"
 #include "engine/jobs/ZQJobUserPlayOutAudio.h"
+#include "engine/jobs/ZQJobUserSelectScreen.h"
 #include "engine/jobs/ZQJobUserStartSendDualVideo.h"
 #include "engine/jobs/ZQJobUserStopSendDualVideo.h"
 #include "engine/jobs/ZQJobUserToReconnect.h"
+#include "engine/jobs/ZQJobUserUnMuteAudio.h"
 #include "engine/managers/ZQMediaRecords.h"
 #include "engine/workcentre/ConfereceRestfulTool.h"
 #include "engine/workcentre/EngineLogFile.h"
@@ -39,6 +41,18 @@ extern "C" VimoroRtc::ZQEngine *createZQEngine()
 namespace VimoroRtc {
 
 namespace {
+
+// The kept copy of the join options for the rejoins: its texts are kept as
+// strings of their own, so the record holds no pointer into the caller's
+// memory.
+ZentrolJoinOptions withoutTexts(ZentrolJoinOptions options)
+{
+    options.userName = nullptr;
+    options.rtcServer = nullptr;
+    options.companyid = nullptr;
+    options.channelPwd = nullptr;
+    return options;
+}
 
 bool folderExists(const std::string &path)
 {
@@ -239,41 +253,56 @@ bool ZQEngineImp::TimerThread(void *obj)
 
 void ZQEngineImp::destroy()
 {
-    ZQ_INFO("call %s ", "VimoroRtc::ZQEngineImp::destroy");
+    static const char *const kName = "VimoroRtc::ZQEngineImp::destroy";
+    ZQ_INFO("call %s ", kName);
     localSharing_ = false;
+    // The audio-device manager goes first, then the custom video-device
+    // manager after it has closed the default camera.
     if (m_pWorkcenter)
         m_pWorkcenter->SetEngStatus(GSTATUS_RELEASED);
     ZQ_INFO("free media framework ....");
 
+    // Both engine threads are stopped and joined before anything they use
+    // is released. A thread that cannot be joined (destroy called on it, from
+    // a callback) has only been told to end after its current call: the work
+    // centre, the managers and the engine itself then stay allocated, since
+    // that call still runs on them.
+    bool stopped = true;
     if (timerThread_) {
         timerThread_->SetNotAlive();
         if (timerEvent_)
             timerEvent_->Set();
-        if (timerThread_->Stop())
+        if (timerThread_->Stop()) {
             timerThread_.reset();
-        else
-            ZQ_ERROR("%s: could not stop thread_timer_ thread", "VimoroRtc::ZQEngineImp::destroy");
+        } else {
+            ZQ_ERROR("%s: could not stop thread_timer_ thread", kName);
+            stopped = false;
+        }
     }
-    // The worker is stopped and joined before the work centre releases the
-    // queue, the media engine and the sink, so no job runs against them.
     if (workerThread_) {
         workerThread_->SetNotAlive();
         if (m_pWorkcenter)
             m_pWorkcenter->Wake();
-        if (workerThread_->Stop())
+        if (workerThread_->Stop()) {
             workerThread_.reset();
-        else
-            ZQ_ERROR("%s: could not stop ZQengineIterate thread",
-                     "VimoroRtc::ZQEngineImp::destroy");
+        } else {
+            ZQ_ERROR("%s: could not stop ZQengineIterate thread", kName);
+            stopped = false;
+        }
+    }
+    if (!stopped) {
+        // Nothing is freed while a thread may still be inside a call on it.
+        ZQ_ERROR("%s: an engine thread is still running, resources kept", kName);
+        return;
     }
     if (m_pWorkcenter) {
         m_pWorkcenter->Release();
+        // The video-stream manager and the room-control manager are deleted
+        // here, before the work centre they point to.
         delete m_pWorkcenter;
         m_pWorkcenter = nullptr;
     }
-    // The timer thread's event goes once the thread is gone.
-    if (!timerThread_)
-        timerEvent_.reset();
+    timerEvent_.reset();
     ZQ_INFO("free media framework ok.");
     if (context_ && context_->en_log)
         EngineLogClose();
@@ -331,7 +360,10 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
             ZQ_ERROR("channelId is null  %s.", kName);
             return -3;
         }
-        if (userId == 0 && !wc->bEnableCross) {
+        // Cross-company joining as this call's pre-information says, not as
+        // the previous call left it.
+        const bool enableCross = preInfo ? preInfo->bEnableCross : wc->bEnableCross.load();
+        if (userId == 0 && !enableCross) {
             ZQ_ERROR("userId <= 0  %s.", kName);
             return -3;
         }
@@ -362,19 +394,12 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
         c.relayserveraddrs_with_public_addr.clear();
         c.sdkUseIPv6 = false;
         c.token = token;
+        audioStarted_ = false;
         ZQRoomPreInfo pre = preInfo ? *preInfo : ZQRoomPreInfo();
         if (preInfo) {
-            // The room-control manager's SetRoomPreInfo comes with that
-            // manager; until then the values the join reads are taken here.
-            wc->bEnableCross = pre.bEnableCross;
-            if (!pre.devinfos.empty())
-                wc->SetDevInfos(pre.devinfos);
-            if (pre.producttype != 0)
-                c.producttype = pre.producttype;
-            c.specialtype = pre.specialtype;
-            c.user_version = pre.user_version;
-            c.user_appendinfo = pre.user_appendinfo;
-            c.languageEnglish = pre.languageEnglish;
+            // The room-control manager's SetRoomPreInfo is the work centre's;
+            // a refusal there does not stop the join.
+            wc->SetRoomPreInfo(pre);
             kept.preInfo = pre;
         }
         wc->preInfoSet = false;
@@ -414,8 +439,9 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
         if (!started && c.specialtype == 1)
             return 0x2030d;
         wc->JoinFirstClean(reconnecting);
-        if (!wc->bEnableCross && static_cast<uint64_t>(static_cast<int64_t>(
-                                     static_cast<int32_t>(LeadingInt(info.daveVod)))) != userId) {
+        // The service's user id compared whole: ids of 2^31 and above are
+        // ids like any other.
+        if (!wc->bEnableCross && std::strtoull(info.daveVod.c_str(), nullptr, 10) != userId) {
             ZQ_ERROR("JoinMeeting  m_bEnableCross = %d", wc->bEnableCross ? 1 : 0);
             return -3;
         }
@@ -443,7 +469,7 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
             wc->preInfoSet = false;
             kept.userId = userId;
             kept.channelId = channelId;
-            kept.options = *options;
+            kept.options = withoutTexts(*options);
             kept.token = token;
             wc->KeepJoinParameters(kept);
             ZQ_INFO("%s end.", kName);
@@ -481,7 +507,7 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
         wc->preInfoSet = false;
         kept.userId = userId;
         kept.channelId = channelId;
-        kept.options = *options;
+        kept.options = withoutTexts(*options);
         kept.token = token;
         wc->KeepJoinParameters(kept);
         ZQ_INFO("%s end.", kName);
@@ -883,7 +909,29 @@ int ZQEngineImp::muteAudio()
 
 int ZQEngineImp::unmuteAudio()
 {
-    return -9;
+    static const char *const kName = "VimoroRtc::ZQEngineImp::unmuteAudio";
+    ZQ_INFO("%s Started.", kName);
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -11;
+    }
+    if (!inConferenceOrLog(kName))
+        return -4;
+    if (!audioStarted_) {
+        ZQ_ERROR("State error");
+        return -4;
+    }
+    auto *job = new (std::nothrow) ZQJobUserUnMuteAudio(wc);
+    if (!job)
+        return -1;
+    job->confId = wc->GetConfId();
+    job->termId = wc->GetOwnTermId();
+    job->stermid = wc->GetOwnTermId();
+    job->sponsorid = 1;
+    wc->PostUserJob(job, true);
+    ZQ_INFO("%s End.", kName);
+    return 0;
 }
 
 int ZQEngineImp::startScreen(const ZQScreenParam *param)
@@ -970,14 +1018,54 @@ int ZQEngineImp::unmuteScreen()
     return pauseScreen(false);
 }
 
-int ZQEngineImp::subscribeScreen(ZQScreenSubscribe)
+int ZQEngineImp::selectScreen(const ZQScreenSubscribe &key, bool subscribe)
 {
-    return -9;
+    const char *const name = subscribe ? "VimoroRtc::ZQEngineImp::subscribeScreen"
+                                       : "VimoroRtc::ZQEngineImp::unsubscribeScreen";
+    ZQ_INFO("%s Started.", name);
+    ShareWorkCenter *wc = m_pWorkcenter;
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return -4;
+    }
+    if (!inConferenceOrLog(name))
+        return -4;
+    // The terminal table belongs to the worker: this lookup reads only the
+    // atomic copy of each user id; the job looks again when it runs.
+    if (!wc->ClearScreenSubscriptionOffWorker(key.userId)) {
+        ZQ_ERROR("subscribeVideo error param err");
+        return -3;
+    }
+    const int operation = subscribe ? 15 : 16;
+    if (subscribe)
+        ZQ_INFO("%s select userId=%llu,expect_videosize_type=%d,streamType=%d ", name,
+                static_cast<unsigned long long>(key.userId), operation, key.streamType);
+    else
+        ZQ_INFO("%s select userId=%llu,expect_videosize_type=%d ", name,
+                static_cast<unsigned long long>(key.userId), operation);
+    auto *job = new (std::nothrow) ZQJobUserSelectScreen(wc);
+    if (!job)
+        return -1;
+    job->receiver = subscribe ? key.receiver : nullptr;
+    job->userId = key.userId;
+    job->subscribe = subscribe;
+    job->operation = operation;
+    job->streamType = subscribe ? key.streamType : 0;
+    wc->PostUserJob(job, true);
+    ZQ_INFO("%s End.", name);
+    return 0;
 }
 
-int ZQEngineImp::unsubscribeScreen(uint64_t)
+int ZQEngineImp::subscribeScreen(ZQScreenSubscribe key)
 {
-    return -9;
+    return selectScreen(key, true);
+}
+
+int ZQEngineImp::unsubscribeScreen(uint64_t userId)
+{
+    ZQScreenSubscribe key;
+    key.userId = userId;
+    return selectScreen(key, false);
 }
 
 int ZQEngineImp::setLoudspeakerStatus(bool on)
@@ -1119,12 +1207,19 @@ std::string ZQEngineImp::configString()
 
 std::list<ZQMediaPInfo> ZQEngineImp::sourceList()
 {
-    return {};
+    return m_pWorkcenter ? m_pWorkcenter->MpInfoListCopy() : std::list<ZQMediaPInfo>();
 }
 
 void ZQEngineImp::conferenceStrings(std::string out[4])
 {
-    (void)out;
+    if (!out)
+        return;
+    if (m_pWorkcenter) {
+        m_pWorkcenter->ConferenceStrings(out);
+        return;
+    }
+    for (int i = 0; i < 4; ++i)
+        out[i].clear();
 }
 
 void ZQEngineImp::setCurrentConnectNum(int32_t number)

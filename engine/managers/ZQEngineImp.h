@@ -133,6 +133,7 @@ private:
     int videoStreamCheck(const char *fn);
     int pauseScreen(bool pause);
     int playOut(bool on);
+    int selectScreen(const ZQScreenSubscribe &key, bool subscribe);
 
     // Written by startAudio/stopAudio/joinChannel on the API caller's
     // thread, read by the media operations there.

@@ -119,6 +119,7 @@ int ShareWorkCenter::Initialize(const ZentrolConfig *config, const ZentrolInitOp
             return -1;
         }
         termCache_.reset(new TermCache());
+        audioChannelCache_.reset(new TermCache());
         jobq_.reset(new ZQJobQueue());
         if (!wakeEvent_)
             wakeEvent_ = webrtc::EventWrapper::Create();
@@ -148,6 +149,7 @@ int ShareWorkCenter::Release()
     fostrelEvent_.reset();
     jobq_.reset();
     termCache_.reset();
+    audioChannelCache_.reset();
     cameraManager_.reset();
     wakeEvent_.reset();
     config_ = nullptr;
@@ -389,6 +391,78 @@ ShareWorkCenter::JoinParameters ShareWorkCenter::KeptJoinParameters() const
     return joinParameters_;
 }
 
+int ShareWorkCenter::SetRoomPreInfo(const ZQRoomPreInfo &info)
+{
+    if (!config_)
+        return -11;
+    if (info.devinfos.empty()) {
+        ZQ_WARN("set devinfos is empty...");
+    } else {
+        for (const TermDeviceInfo &dev : info.devinfos) {
+            if (dev.sources.empty())
+                ZQ_WARN("set devinfos in srcinfos is empty...");
+            for (const ZQSourceInfo &src : dev.sources) {
+                ZQ_INFO(
+                    "joinconf_context.devinfos Device srcid:%d, name:%s,priority:%d,isOnLive:%s",
+                    src.srcid, src.name.c_str(), src.priority, src.isOnLive ? "true" : "false");
+                if (src.srcid < 0) {
+                    ZQ_ERROR("Device srcid < 0");
+                    return -3;
+                }
+            }
+        }
+    }
+    // A refusal leaves every list and value as it was.
+    if (preInfoSet) {
+        ZQ_ERROR("have set room preinfo!");
+        return -4;
+    }
+    if (!info.devinfos.empty()) {
+        std::list<TermDeviceInfo> devices = info.devinfos;
+        for (TermDeviceInfo &dev : devices) {
+            if (dev.kind == 40 || dev.kind == 41 || dev.kind == 42 || dev.kind == 44) {
+                ZQ_WARN("devinfo type set error org(%d) to should set (%d)", dev.kind, 1);
+                dev.kind = 1;
+            }
+        }
+        SetDevInfos(devices);
+    }
+    if (info.user_version.empty())
+        ZQ_INFO("userinfo parameters user_version  is null");
+    else
+        ZQ_INFO("userinfo parameters user_version  is %s", info.user_version.c_str());
+    if (info.user_appendinfo.empty())
+        ZQ_INFO("userinfo parameters user_appendinfo  is null");
+    else
+        ZQ_INFO("userinfo parameters user_appendinfo  is %s", info.user_appendinfo.c_str());
+    ZQ_INFO("userinfo parameters producttype=0x%04x", static_cast<unsigned>(info.producttype));
+    ZQ_INFO("userinfo parameters specialtype=%d", info.specialtype);
+    ZQ_INFO("userinfo parameters bEnableCross=%d", info.bEnableCross ? 1 : 0);
+    ZQEngineContext &c = *config_;
+    if (info.producttype != 0)
+        c.producttype = info.producttype;
+    c.specialtype = info.specialtype;
+    c.userText = info.userText;
+    c.user_version = info.user_version;
+    c.user_appendinfo = info.user_appendinfo;
+    c.languageEnglish = info.languageEnglish;
+    bEnableCross = info.bEnableCross;
+    ZQ_INFO("userinfo parameters user_version111  is %s", c.user_version.c_str());
+    ZQ_INFO("userinfo parameters user_appendinfo11 is %s", c.user_appendinfo.c_str());
+    {
+        Zq::RMutexLocker guard(joinLock_);
+        roomPreInfo_ = info;
+    }
+    preInfoSet = true;
+    return 0;
+}
+
+ZQRoomPreInfo ShareWorkCenter::RoomPreInfoCopy() const
+{
+    Zq::RMutexLocker guard(joinLock_);
+    return roomPreInfo_;
+}
+
 bool ShareWorkCenter::ReTryJoinConfence()
 {
     // The kept options point at copies that live for the call.
@@ -514,11 +588,52 @@ void ShareWorkCenter::ClearScreenSubscription(uint64_t userId)
         t->screen.subscribed = false;
 }
 
+bool ShareWorkCenter::ClearScreenSubscriptionOffWorker(uint64_t userId)
+{
+    if (userId == 0 || (userId >> 32) != 0)
+        return false;
+    const uint32_t suid = static_cast<uint32_t>(userId);
+    for (int i = 1; i < kMaxTerms; ++i) {
+        TermInfo &t = ConferenceTerms[i];
+        if (t.frameSuid.load() == suid) {
+            t.screen.subscribed = false;
+            return true;
+        }
+    }
+    return false;
+}
+
 void ShareWorkCenter::ClearStreamSubscriptions(uint64_t userId)
 {
     if (TermInfo *t = FindTermByUserId(userId))
         for (auto &slot : t->sources)
             slot.subscribed = false;
+}
+
+void ShareWorkCenter::PublishMpInfoList()
+{
+    Zq::RMutexLocker guard(publicLock_);
+    mpInfoPublished_ = mpInfoList;
+}
+
+std::list<ZQMediaPInfo> ShareWorkCenter::MpInfoListCopy() const
+{
+    Zq::RMutexLocker guard(publicLock_);
+    return mpInfoPublished_;
+}
+
+void ShareWorkCenter::SetLivePlayUrl(const std::string &url)
+{
+    liveplayurl = url;
+    Zq::RMutexLocker guard(publicLock_);
+    confStrings_[3] = url;
+}
+
+void ShareWorkCenter::ConferenceStrings(std::string out[4]) const
+{
+    Zq::RMutexLocker guard(publicLock_);
+    for (int i = 0; i < 4; ++i)
+        out[i] = confStrings_[i];
 }
 
 void ShareWorkCenter::SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeetingInfo &info,
@@ -545,6 +660,12 @@ void ShareWorkCenter::SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeeting
     j.askForPresidium = info.askForPresidium;
     j.playAddrPrefix = info.playAddrPrefix;
     j.pullAddrPrefix = info.pullAddrPrefix;
+    {
+        Zq::RMutexLocker guard(publicLock_);
+        confStrings_[0] = info.thirdConfId;
+        confStrings_[1] = info.playAddrPrefix;
+        confStrings_[2] = info.pullAddrPrefix;
+    }
     // The reply travels up to the application: its credentials stay here.
     j.rawReply = MaskJsonSecrets(rawReply);
 }
@@ -595,7 +716,9 @@ int ShareWorkCenter::JoinFirstClean(bool keepUserExit)
         heartbeatInterval_ = 3;
     sharedep_status = 0;
     if (termCache_)
-        termCache_->TermCacheClearHander();
+        termCache_->TermCacheResetHander();
+    if (audioChannelCache_)
+        audioChannelCache_->TermCacheResetHander();
     exitPending = false;
     if (!keepUserExit)
         isUserExit = false;

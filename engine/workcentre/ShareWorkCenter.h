@@ -91,6 +91,8 @@ public:
     ZQFostrelEvent *GetFostrelEvent() const { return fostrelEvent_.get(); }
     ZQJobQueue *GetJobQueue() const { return jobq_.get(); }
     TermCache *GetTermCache() const { return termCache_.get(); }
+    // The media processors' audio channels, kept apart from the terminals.
+    TermCache *GetAudioChannelCache() const { return audioChannelCache_.get(); }
     InnerCameraManager *GetCameraManager() const { return cameraManager_.get(); }
     ZQEngineContext *GetConfig() const { return config_; }
 
@@ -250,6 +252,9 @@ public:
     void SetIdMappingEnabled(bool enabled) { idMappingEnabled = enabled; }
     void SetStreamSubscription(int termId, int streamIndex, bool subscribed, ZQRenderSink *sink);
     void ClearScreenSubscription(uint64_t userId);
+    // The same from the API threads: finds the member by the atomic copy of
+    // its user id and clears its screen flag; false when no member has it.
+    bool ClearScreenSubscriptionOffWorker(uint64_t userId);
     void ClearStreamSubscriptions(uint64_t userId);
 
     // What the last join was given, kept for the re-joins of the reconnect
@@ -264,6 +269,14 @@ public:
     };
     void KeepJoinParameters(const JoinParameters &parameters);
     JoinParameters KeptJoinParameters() const;
+
+    // The application's description of the local terminal before a join:
+    // checks everything first (-3 for a source with a negative id, -4 when
+    // set already since the last join, -11 without engine context) and only
+    // then stores it: the own devices, the own-terminal values of the
+    // engine context, bEnableCross and a full copy. 0 when stored.
+    int SetRoomPreInfo(const ZQRoomPreInfo &info);
+    ZQRoomPreInfo RoomPreInfoCopy() const;
 
     // Copies the join or start reply into joinMeetingInfo.
     void SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeetingInfo &info,
@@ -346,6 +359,19 @@ public:
     // and grown by screen indications (worker thread).
     std::list<ZQMediaPInfo> mpInfoList;
     std::atomic<int> p2pPeerId{0};
+    // Set when the far side closed the share this terminal receives, so
+    // closing the receive side later leaves the share state alone.
+    std::atomic<bool> remoteShareClosed{false};
+
+    // What the API threads read of the worker's records: the engine's
+    // sourceList and conferenceStrings take a copy made under a lock. The
+    // worker publishes after each change of mpInfoList; the live play
+    // address and the join reply's texts are set through these.
+    void PublishMpInfoList();
+    std::list<ZQMediaPInfo> MpInfoListCopy() const;
+    void SetLivePlayUrl(const std::string &url);
+    // thirdConfId, playAddrPrefix, pullAddrPrefix and the live play address.
+    void ConferenceStrings(std::string out[4]) const;
 
 private:
     // Installed from the application's threads, read by the worker, the
@@ -361,6 +387,7 @@ private:
     std::unique_ptr<MediaBase> media_;
     std::unique_ptr<ZQFostrelEvent> fostrelEvent_;
     std::unique_ptr<TermCache> termCache_;
+    std::unique_ptr<TermCache> audioChannelCache_;
     std::unique_ptr<ZQJobQueue> jobq_;
     std::unique_ptr<webrtc::EventWrapper> wakeEvent_;
     std::unique_ptr<InnerCameraManager> cameraManager_;
@@ -387,6 +414,7 @@ private:
     std::function<void(int)> sleeper_ ZQ_GUARDED_BY(clockLock_);
     mutable Zq::RMutex joinLock_;
     JoinParameters joinParameters_ ZQ_GUARDED_BY(joinLock_);
+    ZQRoomPreInfo roomPreInfo_ ZQ_GUARDED_BY(joinLock_);
     mutable Zq::RMutex statsLock_;
     std::unique_ptr<ProcessesTimer> m_pMediaStatsTimer ZQ_GUARDED_BY(statsLock_);
     std::atomic<unsigned long> statsWaitMs_{1500};
@@ -397,6 +425,9 @@ private:
     std::string defaultDevName_ ZQ_GUARDED_BY(devLock_);
     mutable Zq::RMutex userCmdLock_;
     UserCmdHandler userCmdHandler_ ZQ_GUARDED_BY(userCmdLock_);
+    mutable Zq::RMutex publicLock_;
+    std::list<ZQMediaPInfo> mpInfoPublished_ ZQ_GUARDED_BY(publicLock_);
+    std::string confStrings_[4] ZQ_GUARDED_BY(publicLock_);
     mutable Zq::RMutex md5Lock_;
     std::string terminalmd5_ ZQ_GUARDED_BY(md5Lock_);
 };

@@ -213,6 +213,8 @@ int ZQFostrelEvent::UserUnInitMC(bool bCallwaiting)
     cascadeStack_ = false;
     if (conference_->GetTermCache())
         conference_->GetTermCache()->TermCacheClearHander();
+    if (conference_->GetAudioChannelCache())
+        conference_->GetAudioChannelCache()->TermCacheClearHander();
     if (!bCallwaiting && client_)
         client_->FiniStack(!wasReady);
     conference_->SetEngStatus(bCallwaiting ? GSTATUS_CALLWAITING : GSTATUS_READY);
