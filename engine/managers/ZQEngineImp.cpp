@@ -1,5 +1,6 @@
 #include "engine/managers/ZQEngineImp.h"
 
+#include "engine/devices/audio/ZQAudioDevMgrImp.h"
 #include "engine/jobs/ZQJobUserChangeSendDualVideoStatus.h"
 #include "engine/jobs/ZQJobUserInitCasMC.h"
 #include "engine/jobs/ZQJobUserInitMC.h"
@@ -219,6 +220,7 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
         if (workerThread_)
             workerThread_->Start();
         m_pWorkcenter->SetEngStatus(GSTATUS_READY);
+        audioDeviceMgr_ = new ZQAudioDevMgrImp(m_pWorkcenter);
 
         timerEvent_ = webrtc::EventWrapper::Create();
         timerThread_ = webrtc::ThreadWrapper::CreateThread(
@@ -295,6 +297,8 @@ void ZQEngineImp::destroy()
         ZQ_ERROR("%s: an engine thread is still running, resources kept", kName);
         return;
     }
+    delete audioDeviceMgr_;
+    audioDeviceMgr_ = nullptr;
     if (m_pWorkcenter) {
         m_pWorkcenter->Release();
         // The video-stream manager and the room-control manager are deleted

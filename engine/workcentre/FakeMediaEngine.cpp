@@ -97,7 +97,7 @@ int FakeMediaEngine::MediaGetPlayoutDataLevel()
     return 0;
 }
 
-int FakeMediaEngine::MediaTestMicStart(int, const char *, int, int)
+int FakeMediaEngine::MediaTestMicStart(int, int *, int, int)
 {
     return 0;
 }

@@ -31,7 +31,7 @@ public:
     int MediaTestSpeakerStart(int ignored1, const char *file, int ignored2) override;
     int MediaTestSpeakerStop(int ignored) override;
     int MediaGetPlayoutDataLevel() override;
-    int MediaTestMicStart(int ignored1, const char *out, int ignored2, int ignored3) override;
+    int MediaTestMicStart(int ignored1, int *level, int ignored2, int ignored3) override;
     int MediaTestMicStop(int ignored) override;
     int MediaGetSpeakerDevices(EmvDeviceList *list) override;
     const char *MediaGetCurrentSpeakerDevice() override;

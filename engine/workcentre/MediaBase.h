@@ -128,7 +128,7 @@ public:
     virtual int MediaTestSpeakerStart(int ignored1, const char *file, int ignored2) = 0;
     virtual int MediaTestSpeakerStop(int ignored) = 0;
     virtual int MediaGetPlayoutDataLevel() = 0;
-    virtual int MediaTestMicStart(int ignored1, const char *out, int ignored2, int ignored3) = 0;
+    virtual int MediaTestMicStart(int ignored1, int *level, int ignored2, int ignored3) = 0;
     virtual int MediaTestMicStop(int ignored) = 0;
     virtual int MediaGetSpeakerDevices(EmvDeviceList *list) = 0;
     virtual const char *MediaGetCurrentSpeakerDevice() = 0;

@@ -252,22 +252,19 @@ int MediaEngine::MediaSetRemoteAddress(const ZQRemoteAddress *entries, int count
 int MediaEngine::MediaTestSpeakerStart(int, const char *file, int)
 {
     ZQ_INFO("Start Speaker Test!.");
-    TestSpeakerStart(0, file, 1);
-    return 0;
+    return TestSpeakerStart(0, file, 1);
 }
 
 int MediaEngine::MediaTestSpeakerStop(int)
 {
     ZQ_INFO("Stop Speaker Test!.");
-    TestSpeakerStop(0);
-    return 0;
+    return TestSpeakerStop(0);
 }
 
 int MediaEngine::MediaTestMicStop(int)
 {
     ZQ_INFO("Stop Mic Test!.");
-    TestMicStop(0);
-    return 0;
+    return TestMicStop(0);
 }
 
 const char *MediaEngine::MediaGetCurrentSpeakerDevice()
@@ -607,9 +604,9 @@ int MediaEngine::MediaGetPlayoutDataLevel()
     return MediaCoreGetPlayoutDataLevel();
 }
 
-int MediaEngine::MediaTestMicStart(int, const char *out, int, int)
+int MediaEngine::MediaTestMicStart(int, int *level, int, int)
 {
-    return TestMicStart(0, out, 0, 0);
+    return TestMicStart(0, level, 0, 0);
 }
 
 int MediaEngine::MediaGetSpeakerDevices(EmvDeviceList *list)
@@ -624,8 +621,7 @@ int MediaEngine::MediaGetSpeakerLevel()
 
 int MediaEngine::MediaSetSpeakerLevel(int volume)
 {
-    SetSpeakerLevel(volume);
-    return 0;
+    return SetSpeakerLevel(volume);
 }
 
 int MediaEngine::MediaGetMicDevices(EmvDeviceList *list)
@@ -645,8 +641,7 @@ int MediaEngine::MediaGetMicLevel()
 
 int MediaEngine::MediaSetMicLevel(int volume)
 {
-    SetMicLevel(volume);
-    return 0;
+    return SetMicLevel(volume);
 }
 
 int MediaEngine::MediaGetCameraDevices(EmvCameraDevice *items, int *count)

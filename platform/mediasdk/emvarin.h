@@ -186,10 +186,13 @@ typedef struct EmvStatus
     float screenRecvLoss; /* 0 to 255 */
 } EmvStatus;
 
+/* The audio devices of one kind (at most EMV_MAX_DEVICES) and the name of
+ * the system's default device of that kind (empty when there is none). */
 typedef struct EmvDeviceList
 {
     int count;
     char names[EMV_MAX_DEVICES][EMV_NAME_LEN];
+    char defaultName[EMV_NAME_LEN];
 } EmvDeviceList;
 
 typedef struct EmvPtzCommand
@@ -256,11 +259,15 @@ EMVARIN_EXPORT int MediaCoreInRawVideo(int kind, const EmvRawVideoFrame *frame);
 EMVARIN_EXPORT int MediaCoreInRawVideoWithSrcid(int kind, const EmvRawVideoFrame *frame, int srcid);
 EMVARIN_EXPORT int MediaCoreInRawAudio(const EmvAudioFormat *format);
 
-/* ---- audio devices and tests ---- */
+/* ---- audio devices and tests ----
+ * The device lists return the number of devices; the set, level and test
+ * calls return a negative value on failure (an unknown device, a volume
+ * outside 0 to 255, a test that is not running). TestMicStart writes the
+ * microphone level into *level. */
 EMVARIN_EXPORT int TestSpeakerStart(int reserved, const char *file, int loop);
 EMVARIN_EXPORT int TestSpeakerStop(int reserved);
 EMVARIN_EXPORT int MediaCoreGetPlayoutDataLevel(void);
-EMVARIN_EXPORT int TestMicStart(int reserved, const char *out, int a, int b);
+EMVARIN_EXPORT int TestMicStart(int reserved, int *level, int a, int b);
 EMVARIN_EXPORT int TestMicStop(int reserved);
 EMVARIN_EXPORT int MediaCoreGetAudioOutputDevices(EmvDeviceList *list);
 EMVARIN_EXPORT const char *MediaCoreGetCurrentAudioOutputDev(void);
