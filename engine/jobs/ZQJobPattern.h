@@ -123,5 +123,26 @@ inline std::vector<IFOSTREL::SourceRecord> SourceRecords(const std::list<ZQSourc
     return out;
 }
 
+inline IFOSTREL::MPRecord ToMPRecord(const ZQMediaPInfo &mp)
+{
+    IFOSTREL::MPRecord r;
+    r.channelid = mp.channelid;
+    for (const ZQMediaPScreenInfo &s : mp.screens)
+        r.screens.push_back({s.screenid, s.screentype});
+    return r;
+}
+
+inline IFOSTREL::LiveSettingRecord ToLiveRecord(const LiveSetting &l)
+{
+    IFOSTREL::LiveSettingRecord r;
+    r.chairman = l.chairman;
+    r.text2 = l.subject;
+    r.digest = l.digest;
+    r.ispublic = l.ispublic;
+    r.livepwd = l.livepwd;
+    r.isuserec = l.isuserec;
+    return r;
+}
+
 } // namespace jobpattern
 } // namespace VimoroRtc

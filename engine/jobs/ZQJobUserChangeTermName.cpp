@@ -22,6 +22,10 @@ int ZQJobUserChangeTermName::Execute()
         ZQ_ERROR("new change name is null");
         return -1;
     }
+    // The own name changes here whatever the call server answers later;
+    // the worker is the one thread that reads it for the join requests.
+    if (ZQEngineContext *c = wc->GetConfig())
+        c->termUName = name;
     const int state = wc->GetEngStatus();
     if (state != GSTATUS_INCONF) {
         (void)kFn;

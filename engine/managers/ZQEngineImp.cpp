@@ -1,6 +1,8 @@
 #include "engine/managers/ZQEngineImp.h"
 
 #include "engine/devices/audio/ZQAudioDevMgrImp.h"
+#include "engine/managers/ZQRoomControlMgrImp.h"
+
 #include "engine/jobs/ZQJobUserChangeSendDualVideoStatus.h"
 #include "engine/jobs/ZQJobUserInitCasMC.h"
 #include "engine/jobs/ZQJobUserInitMC.h"
@@ -214,6 +216,7 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
             return -1;
         }
         m_pWorkcenter->SetEngine(this);
+        roomControlMgr_ = new ZQRoomControlMgrImp(m_pWorkcenter);
 
         workerThread_ = webrtc::ThreadWrapper::CreateThread(
             IterateThread, m_pWorkcenter, webrtc::kNormalPriority, "ZQengineIterate");
@@ -300,6 +303,8 @@ void ZQEngineImp::destroy()
     delete audioDeviceMgr_;
     audioDeviceMgr_ = nullptr;
     if (m_pWorkcenter) {
+        delete roomControlMgr_;
+        roomControlMgr_ = nullptr;
         m_pWorkcenter->Release();
         // The video-stream manager and the room-control manager are deleted
         // here, before the work centre they point to.

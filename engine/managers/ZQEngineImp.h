@@ -110,6 +110,7 @@ public:
     // without the quick exit and without touching the reconnect flags.
     int disConnectLeaveChannel();
     void setLocalSharing(bool sharing) { localSharing_ = sharing; }
+    bool isAudioStarted() const { return audioStarted_.load(); }
     void setCurrentConnectNum(int32_t number);
     ZQLiveCallback *getLiveCallback() const { return liveCallback_.load(); }
     IFOSTREL::IFostrel *getFostrelClient() const;

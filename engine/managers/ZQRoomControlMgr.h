@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/managers/ZQJoinOptions.h"
 #include "engine/managers/ZQRoomControlRecords.h"
 
 #include <deque>
@@ -8,8 +9,11 @@
 
 namespace VimoroRtc {
 
-// The room-control manager's interface. Its operations come with the
-// room-control manager; the engine keeps the callback pointer meanwhile.
+struct ZQAudioCallbackFormat;
+
+// The room-control manager's interface: everything a participant or the
+// chair does to the running conference. The order of the operations is
+// part of the interface.
 class ZQRoomControlMgr
 {
 public:
@@ -141,7 +145,108 @@ public:
         {}
     };
 
+    // Slot 0.
     virtual ~ZQRoomControlMgr() = default;
+
+    // Each operation checks the engine's state and the caller's rights on
+    // the caller's thread and, when they allow it, posts one job to the
+    // engine's worker; 0 means posted (or done), never that the call server
+    // has acted. Refusals: -1 no rights, -3 bad argument, -4 wrong state,
+    // -11 no engine state at all.
+    virtual int setCallBack(ZQCallBack *callback) = 0;                                       // 1
+    virtual int ReqZQConfStatus(const int &request) = 0;                                     // 2
+    virtual int EnableReqConfTermList() = 0;                                                 // 3
+    virtual int MasterTransfer(const ZQConferenceCtrlMasterTransfer &ctrl) = 0;              // 4
+    virtual int RspWhoHandUp(const ZQConferenceCtrlRspWhoHandUp &ctrl) = 0;                  // 5
+    virtual int PutAllHandDown() = 0;                                                        // 6
+    virtual int HandUp(bool handUp) = 0;                                                     // 7
+    virtual int ForceMuteAudio(const ZQConferenceCtrlForceMuteAudio &ctrl) = 0;              // 8
+    virtual int MuteAudioAllTerm(const ZQConferenceCtrlMuteAudioAllTerm &ctrl) = 0;          // 9
+    virtual int StartMeetingRecord(const ZQConferenceCtrlMeetingRecord &ctrl) = 0;           // 10
+    virtual int StopMeetingRecord(const ZQConferenceCtrlMeetingRecord &ctrl) = 0;            // 11
+    virtual int StartMeetingLive(const ZQConferenceCtrlStartMeetingLive &ctrl) = 0;          // 12
+    virtual int StopMeetingLive(const ZQConferenceCtrlStopMeetingLive &ctrl) = 0;            // 13
+    virtual int ChangeLiveSetting(const ZQConferenceCtrlChangeLiveSetting &ctrl) = 0;        // 14
+    virtual int ChangeConfMode(const ZQConferenceCtrlChangeConfMode &ctrl) = 0;              // 15
+    virtual int SetScreenZQLayout(const ZQConferenceCtrlSetScreenLayout &ctrl) = 0;          // 16
+    virtual int ReqZQLayoutInfo(const ZQConferenceCtrlReqLayoutInfo &ctrl) = 0;              // 17
+    virtual int LockConf(const ZQConferenceCtrlLockConf &ctrl) = 0;                          // 18
+    virtual int MuteAudio(int termId) = 0;                                                   // 19
+    virtual int UnMuteAudio(int termId) = 0;                                                 // 20
+    virtual int SendConfMessage(const std::list<int> &termIds, const std::string &text) = 0; // 21
+    virtual int SendIMMessage(const std::list<int> &termIds, const std::string &text) = 0;   // 22
+    virtual int StartSendDualVideo(int shareType, bool isShareVideo,
+                                   const ZQConfigureDualVideo &av) = 0;                        // 23
+    virtual int RspSendDualVideoProxy(int termId, bool isOk, const char *token) = 0;           // 24
+    virtual int ChangeConfShareProperties(int changeMask, const ZQConfigureDualVideo &av) = 0; // 25
+    virtual int ChangeSendDualVideoStatus(const ZQConfigureDualVideo &av) = 0;                 // 26
+    virtual int AddScreenLabel(const ZQScreenLableAttr &label) = 0;                            // 27
+    virtual int SetCallWaitingState(const ZQConferenceCtrlCallWaitingState &ctrl) = 0;         // 28
+    virtual int
+    ReqConfGroupMeetingRoomTerLists(const ZQConferenceCtrlGroupMeetingRoomList &ctrl) = 0; // 29
+    virtual int
+    SetTerJoinGroupMeetingRoom(const ZQConferenceCtrlGroupMeetingRoomMove &ctrl) = 0; // 30
+    virtual int
+    CtrlTerExitGroupMeetingRoom(const ZQConferenceCtrlExitGroupMeetingRoom &ctrl) = 0; // 31
+    virtual int
+    TermSelfExitGroupMeetingRoom(const ZQConferenceCtrlSelfExitGroupMeetingRoom &ctrl) = 0;   // 32
+    virtual int ExitConf(const char *reason, int reserved) = 0;                               // 33
+    virtual int ExitCAS(const char *reason) = 0;                                              // 34
+    virtual int DelParticipants(const ZQConferenceCtrlDelParticipants &ctrl) = 0;             // 35
+    virtual int SelectVideo(const std::list<RequestVideoParam> &params) = 0;                  // 36
+    virtual int SetIsAutoReqTerm(bool autoRequest) = 0;                                       // 37
+    virtual int ChangeTermName(const char *newName) = 0;                                      // 38
+    virtual int LockVideo(const ZQConferenceCtrlLockVideo &ctrl) = 0;                         // 39
+    virtual int UnLockVideo(const ZQConferenceCtrlLockVideo &ctrl) = 0;                       // 40
+    virtual int AddSubtitle(const ZQConferenceCtrlAddSubtitle &ctrl) = 0;                     // 41
+    virtual int StopSubtitle(const int &sponsortype) = 0;                                     // 42
+    virtual int DisplayTername(const ZQConferenceCtrlDisplayTername &ctrl) = 0;               // 43
+    virtual int HideTername(const int &sponsortype) = 0;                                      // 44
+    virtual int ReqConfRollCallInfoStatus() = 0;                                              // 45
+    virtual int CmdMCSetConfRollCallState(const ZQConferenceCtrlSetRollCallState &ctrl) = 0;  // 46
+    virtual int CmdMCRollCallTer(const ZQConferenceCtrlRollCallTer &ctrl) = 0;                // 47
+    virtual int CmdMCRollCallTerResult(const ZQConferenceCtrlRollCallTerResult &ctrl) = 0;    // 48
+    virtual int CmdMCSetRollCallBroadcast(const ZQConferenceCtrlRollCallBroadcast &ctrl) = 0; // 49
+    virtual int RunningStatusNotify(int statusClass, int statusSubClass,
+                                    const char *data) = 0;                          // 50
+    virtual int ChangeFilterNoVideo(const ZQConferenceCtrlFilterNoVideo &ctrl) = 0; // 51
+    virtual int CmdStopSendShareDualVideo(const int &duovideoterid) = 0;            // 52
+    // The engine's debug command line: argv[1] is the command.
+    virtual int SetUserCmdToEngine(int argc, char **argv) = 0;                          // 53
+    virtual int SetRoomPreInfo(const ZQRoomPreInfo &preInfo) = 0;                       // 54
+    virtual int MutePlayOutAudio(int termId) = 0;                                       // 55
+    virtual int UnMutePlayOutAudio(int termId) = 0;                                     // 56
+    virtual int SetPhoneInfo(int dbm, int asu) = 0;                                     // 57
+    virtual int ResetAudioDevice() = 0;                                                 // 58
+    virtual int SetAudioNsStatus(int status) = 0;                                       // 59
+    virtual int NotifyNetworkChanged() = 0;                                             // 60
+    virtual int RequestKeyFrame(int stermid, int srcid) = 0;                            // 61
+    virtual void setEnabledUserUse(bool enable) = 0;                                    // 62
+    virtual int SetUsrNotify(const ZQUsrNotifyParam &param) = 0;                        // 63
+    virtual int CmdMCSetConfRollCallList(const ZQConferenceCtrlRollCallList &ctrl) = 0; // 64
+    virtual int AddNewVideoSource(const std::list<ZQSourceInfo> &addSrcinfos,
+                                  const std::list<ZQSourceInfo> &allSrcinfos) = 0; // 65
+    virtual int RemoveNewVideoSource(const std::list<ZQSourceInfo> &removeSrcinfos,
+                                     const std::list<ZQSourceInfo> &allSrcinfos) = 0; // 66
+    virtual int ChangeTransPower(int transPowerType) = 0;                             // 67
+    virtual int SetTransEnable(int type) = 0;                                         // 68
+    virtual void setNativeCallbackEnable(bool enable) = 0;                            // 69
+    virtual int MuteVideo(int stermid, const std::list<int> &srcids) = 0;             // 70
+    virtual int UnMuteVideo(int stermid, const std::list<int> &srcids) = 0;           // 71
+    virtual int ChangeVideoSourceNameOrPriority(int changeType,
+                                                const std::list<ZQSourceInfo> &srcinfos) = 0; // 72
+    virtual int CmdSetCoHosts(int opttype, const std::list<unsigned int> &cohostsSuids) = 0;  // 73
+    virtual int CmdBytesToOtherTer(const std::list<unsigned int> &distSuids,
+                                   const ZQTermMessage &msg) = 0; // 74
+    virtual int IndMCBytesToTers(const std::list<unsigned int> &rspSuids,
+                                 const ZQTermMessage &msg) = 0;   // 75
+    virtual void getRoomInfo(GroupMeetingRoomInfo &roomInfo) = 0; // 76
+    virtual int SetLocalRecordAudioCallbackStatus(bool toSet,
+                                                  ZQAudioCallbackFormat *want) = 0; // 77
+    virtual int SetLocalPlayOutAudioCallbackStatus(bool toSet,
+                                                   ZQAudioCallbackFormat *want) = 0; // 78
+    virtual int ReqJoinCAS(const ZentrolJoinCASContext &context) = 0;                // 79
+    virtual int SetIsDefaultVideoDev(ZQDefaultVideoDev dev) = 0;                     // 80
 };
 
 } // namespace VimoroRtc

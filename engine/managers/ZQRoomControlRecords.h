@@ -136,4 +136,108 @@ struct ZQMediaPlugInfo
     int32_t values[6] = {0, 0, 0, 0, 0, 0};
 };
 
+// Arguments of the room-control operations of the second half of the
+// interface. A leading or trailing value is carried along unchanged.
+
+struct ZQConferenceCtrlLockVideo
+{
+    int32_t stermid = 0;
+    std::list<int32_t> srcids;
+    int32_t value = 1;
+};
+
+struct ZQConferenceCtrlAddSubtitle
+{
+    uint32_t sponsortype = 1;
+    std::string subtitlemsg;
+    SubtitleInfo subtitle;
+};
+
+struct ZQConferenceCtrlDisplayTername
+{
+    uint32_t sponsortype = 1;
+    SubtitleInfo style;
+};
+
+struct ZQConferenceCtrlSetRollCallState
+{
+    int32_t value = 0;
+    bool isrollcall = false;
+    bool isbroadcast = false;
+};
+
+struct ZQConferenceCtrlRollCallTer
+{
+    int32_t value = 0;
+    ZQRollCallTerInfo currcterinfo;
+};
+
+struct ZQConferenceCtrlRollCallTerResult
+{
+    int32_t value = 0;
+    ZQRollCallTerInfo currcterinfo;
+    bool ispass = false;
+};
+
+struct ZQConferenceCtrlRollCallBroadcast
+{
+    int32_t value = 0;
+    bool isbroadcast = false;
+};
+
+struct ZQConferenceCtrlRollCallList
+{
+    int32_t value = 0;
+    int32_t optype = 0;
+    ZQRollCallInfo rollcall;
+};
+
+struct ZQConferenceCtrlFilterNoVideo
+{
+    int32_t value = 1;
+    int32_t filternovideo = 0;
+};
+
+// The application's CPU and network notification; each part only when its
+// flag is set.
+struct ZQUsrCpuParam
+{
+    int32_t usage = 0;
+    int32_t flag = 0;
+};
+
+struct ZQUsrNetworkParam
+{
+    int32_t network_type = 0;
+    int32_t network_operator = 0;
+    int32_t platform_type = 0;
+};
+
+struct ZQUsrNotifyParam
+{
+    bool cpuSet = false;
+    ZQUsrCpuParam cpu;
+    bool networkSet = false;
+    ZQUsrNetworkParam network;
+};
+
+// The default camera the join request names.
+struct ZQDefaultVideoDev
+{
+    bool bHave = false;
+    std::string strName;
+};
+
+// The cascade-join context of ReqJoinCAS: the business library's user and
+// conference records (borrowed), the terminal type and a reserved value.
+struct ZentrolJoinCASContext
+{
+    const void *userInfo = nullptr;
+    const void *confInfo = nullptr;
+    std::string text;
+    int32_t value = 0;
+    int32_t termType = 274;
+    int32_t reserved = 0;
+};
+
 } // namespace VimoroRtc

@@ -222,6 +222,11 @@ struct LiveSettingRecord
     int32_t ispublic = 1;
     std::string livepwd;
     int32_t isuserec = 0;
+    // Where the broadcast is pulled from and played, and the live server's
+    // kind: set by the start of a live broadcast only.
+    std::string pulladdrprefix;
+    std::string playaddrprefix;
+    int32_t livesvrtype = 0;
 };
 
 struct LiveStateRecord

@@ -203,6 +203,9 @@ void LoopbackFostrel::describe(Command &c, const LiveSettingRecord &v)
     c.addText("chairman", v.chairman);
     c.addText("livepwd", v.livepwd); // masked by the recorder
     c.add("ispublic", v.ispublic);
+    c.addText("pulladdrprefix", v.pulladdrprefix);
+    c.addText("playaddrprefix", v.playaddrprefix);
+    c.add("livesvrtype", v.livesvrtype);
 }
 
 void LoopbackFostrel::describeRecord(Command &c, const char *name, const std::vector<int32_t> &v)
