@@ -1,6 +1,7 @@
 #include "enginesdk/RudvaneLiveMgrImp.h"
 
 #include "engine/managers/ZQEngine.h"
+#include "engine/managers/ZQRoomControlMgr.h"
 #include "enginesdk/ZentrolImp.h"
 
 namespace VimoroRtc {
@@ -59,19 +60,18 @@ ZQConferenceCtrlStopMeetingLive RudvaneLiveMgrImp::stopRequest() const
 
 int32_t RudvaneLiveMgrImp::startLive(const ZQLiveParam *param)
 {
-    if (!m_owner || !param || !m_owner->getRoomControlMgr())
+    ZQRoomControlMgr *room = m_owner && param ? m_owner->getRoomControlMgr() : nullptr;
+    if (!room)
         return -1;
-    // The room-control manager of this engine does not take live requests yet.
-    (void)startRequest(*param);
-    return -1;
+    return room->StartMeetingLive(startRequest(*param));
 }
 
 int32_t RudvaneLiveMgrImp::stopLive()
 {
-    if (!m_owner || !m_owner->getRoomControlMgr())
+    ZQRoomControlMgr *room = m_owner ? m_owner->getRoomControlMgr() : nullptr;
+    if (!room)
         return -1;
-    (void)stopRequest();
-    return -1;
+    return room->StopMeetingLive(stopRequest());
 }
 
 std::string RudvaneLiveMgrImp::getLiveUrl()

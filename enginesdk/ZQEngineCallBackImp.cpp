@@ -7,10 +7,6 @@ namespace VimoroRtc {
 
 namespace {
 constexpr const char kJoinedTwice[] = "ter Join Conf twice";
-
-// The room-control manager's leave with the engine's reason and code. The manager of this
-// engine does not offer ExitConf yet; until it does the engine has already left on its own.
-void leaveThroughRoomControl(ZQRoomControlMgr *, const std::string &, int32_t) {}
 } // namespace
 
 ZQEngineCallBackImp::ZQEngineCallBackImp(ZentrolImp *owner)
@@ -47,7 +43,7 @@ void ZQEngineCallBackImp::onChannelLeaveIndication(std::string reason, int32_t c
     if (twice && data)
         data->notifyEngine = true;
     if (ZQRoomControlMgr *room = m_owner->getRoomControlMgr())
-        leaveThroughRoomControl(room, reason, code);
+        room->ExitConf(reason.c_str(), code);
 }
 
 } // namespace VimoroRtc

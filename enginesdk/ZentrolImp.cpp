@@ -4,6 +4,7 @@
 #include "engine/managers/ZQJoinOptions.h"
 #include "engine/managers/ZQVideoStreamMgr.h"
 #include "enginesdk/RudvaneLiveMgrImp.h"
+#include "enginesdk/ZQAudioDeviceMgrImp.h"
 #include "enginesdk/ZQEngineCallBackImp.h"
 #include "enginesdk/ZQQuistalCallBack.h"
 #include "enginesdk/ZQScreenSourceManagerImp.h"
@@ -57,7 +58,7 @@ int32_t ZentrolImp::initialize(const ZentrolConfig *config)
     e->setCallback(callback);
     screenSourceMgr_ = new ZQScreenSourceManagerImp(this);
     videoStreamMgr_ = new ZQVideoStreamMgrImp(this);
-    // The audio-device manager wraps the engine's; it is made once that manager exists.
+    audioDeviceMgr_ = new ZQAudioDeviceMgrImp(e);
     liveMgr_ = new RudvaneLiveMgrImp(this);
     auto *data = new RudvaneDataMgr;
     data->bUseInsideCaputer = options.bUseInsideCaputer;
@@ -472,7 +473,7 @@ void ZentrolImp::destroy()
     delete screenCaptureCallback_.exchange(nullptr);
     delete engineCallback_.exchange(nullptr);
     delete videoStreamMgr_.exchange(nullptr);
-    audioDeviceMgr_ = nullptr; // not made yet: see initialize
+    delete audioDeviceMgr_.exchange(nullptr);
     delete liveMgr_.exchange(nullptr);
     delete screenSourceMgr_.exchange(nullptr);
     delete dataMgr_.exchange(nullptr);
