@@ -53,9 +53,9 @@ std::vector<ZQVideoDevInfo> enumerate(galmerinmodule::IGalmerinManager *capture)
 
 void ZQVideoDeviceMgrImp::profileTypeToSize(int32_t profile, int32_t &width, int32_t &height)
 {
-    static const int32_t sizes[][2] = {{160, 90},   {256, 144},   {320, 180},  {384, 216},
-                                       {432, 240},  {480, 270},   {640, 360},  {846, 480},
-                                       {960, 540},  {1280, 720},  {1920, 1080}, {1920, 1080},
+    static const int32_t sizes[][2] = {{160, 90},    {256, 144},  {320, 180},   {384, 216},
+                                       {432, 240},   {480, 270},  {640, 360},   {846, 480},
+                                       {960, 540},   {1280, 720}, {1920, 1080}, {1920, 1080},
                                        {3840, 2160}, {7680, 4320}};
     const bool known = profile >= 0 && profile <= 13;
     width = known ? sizes[profile][0] : 160;
@@ -69,7 +69,8 @@ ZQVideoDeviceMgrImp::ZQVideoDeviceMgrImp(ZentrolImp *engineSdk, const std::strin
     galmerinmodule::GalmerinProfile profile;
     profile.mode = 3;
     profile.observer = m_observer.get();
-    m_captureManager = galmerinmodule::GalmerinFactory::CreateGalmerinManager(profile, true, logDir);
+    m_captureManager =
+        galmerinmodule::GalmerinFactory::CreateGalmerinManager(profile, true, logDir);
     std::vector<ZQVideoDevInfo> devices = enumerate(m_captureManager);
     {
         Zq::RMutexLocker lock(m_lock);

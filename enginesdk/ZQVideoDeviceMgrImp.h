@@ -27,8 +27,7 @@ class MyVideoCaptureObserver;
 // The device tables are guarded by the manager's lock. The lock is held while the capture
 // library is called (a close waits for the camera's capture thread, which never takes it) but
 // never while the SDK user's callback or the stream manager is called.
-class GOSTREV_EXPORT ZQVideoDeviceMgrImp : public ZQVideoDeviceManager,
-                                           public ZQCaptureManagerOwner
+class GOSTREV_EXPORT ZQVideoDeviceMgrImp : public ZQVideoDeviceManager, public ZQCaptureManagerOwner
 {
 public:
     ZQVideoDeviceMgrImp(ZentrolImp *engineSdk, const std::string &logDir);

@@ -345,8 +345,7 @@ int32_t ZQVideoStreamMgrImp::findStreamByDevice(const std::string &deviceId)
     return -1;
 }
 
-bool ZQVideoStreamMgrImp::findRunningStreamByDevice(const std::string &deviceId,
-                                                    int32_t &streamId)
+bool ZQVideoStreamMgrImp::findRunningStreamByDevice(const std::string &deviceId, int32_t &streamId)
 {
     Zq::RMutexLocker lock(m_lock);
     for (const auto &s : m_streams)
