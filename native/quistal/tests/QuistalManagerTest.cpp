@@ -117,6 +117,11 @@ public:
         std::lock_guard<std::mutex> g(m);
         closed = true;
     }
+    std::vector<uint8_t> lastFrame()
+    {
+        std::lock_guard<std::mutex> g(m);
+        return last;
+    }
     std::mutex m;
     std::condition_variable cv;
     int count = 0, width = 0, height = 0, bytes = 0, late = 0;
@@ -268,15 +273,17 @@ TEST_F(NoDisplay, KeyThreeDeliversTheMovingTestPattern)
     Frames frames;
     m->setCallBack(&frames);
     ASSERT_TRUE(frames.waitFor(2));
-    EXPECT_EQ(frames.width, 1280);
-    EXPECT_EQ(frames.height, 720);
-    EXPECT_EQ(frames.bytes, 1280 * 720 * 4);
-    const std::vector<uint8_t> first = frames.last;
+    const std::vector<uint8_t> first = frames.lastFrame();
     ASSERT_TRUE(frames.waitFor(frames.frames() + 1));
-    EXPECT_NE(frames.last, first); // it moves
-    EXPECT_EQ(frames.last[3], 255);
+    const std::vector<uint8_t> second = frames.lastFrame();
+    EXPECT_NE(second, first); // it moves
+    ASSERT_EQ(second.size(), 1280u * 720 * 4);
+    EXPECT_EQ(second[3], 255);
 
     ASSERT_EQ(m->stopCapture(), 0);
+    EXPECT_EQ(frames.width, 1280); // no delivery runs once stopCapture has returned
+    EXPECT_EQ(frames.height, 720);
+    EXPECT_EQ(frames.bytes, 1280 * 720 * 4);
     const int stopped = frames.frames();
     EXPECT_EQ(m->captureFrame(), 0); // on request, on this thread, also when stopped
     EXPECT_EQ(frames.frames(), stopped + 1);
