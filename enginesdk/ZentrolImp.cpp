@@ -9,6 +9,7 @@
 #include "enginesdk/ZQQuistalCallBack.h"
 #include "enginesdk/ZQScreenSourceManagerImp.h"
 #include "enginesdk/ZQVideoDeviceMgrImp.h"
+#include "enginesdk/ZQVideoDeviceMgrKylinImp.h"
 #include "enginesdk/ZQVideoStreamMgrImp.h"
 #include "native/quistal/TalvoxMgr.h"
 
@@ -63,9 +64,12 @@ int32_t ZentrolImp::initialize(const ZentrolConfig *config)
     auto *data = new RudvaneDataMgr;
     data->bUseInsideCaputer = options.bUseInsideCaputer;
     dataMgr_ = data;
-    // The engine captures no camera itself with these options: the SDK's own manager.
-    videoDeviceMgr_ = new ZQVideoDeviceMgrImp(
-        this, config && config->logPath ? std::string(config->logPath) : std::string());
+    // With the options above the engine captures no camera itself: the SDK's own manager.
+    if (data->bUseInsideCaputer)
+        videoDeviceMgr_ = new ZQVideoDeviceMgrKylinImp(this);
+    else
+        videoDeviceMgr_ = new ZQVideoDeviceMgrImp(
+            this, config && config->logPath ? std::string(config->logPath) : std::string());
     conferenceCallback_ = config ? config->eventCallback : nullptr;
     running_ = true;
     checkThread_ = std::thread([this] { deviceCheckLoop(); });
