@@ -1,7 +1,9 @@
 #include "engine/managers/ZQEngineImp.h"
 
 #include "engine/devices/audio/ZQAudioDevMgrImp.h"
+#include "engine/devices/video/ZQVideoCustomDeviceMgrImp.h"
 #include "engine/managers/ZQRoomControlMgrImp.h"
+#include "engine/managers/ZQVideoStreamManagerImp.h"
 
 #include "engine/jobs/ZQJobUserChangeSendDualVideoStatus.h"
 #include "engine/jobs/ZQJobUserInitCasMC.h"
@@ -33,6 +35,9 @@
 #include <cstdlib>
 #include <new>
 #include <sys/stat.h>
+#include <vector>
+
+#include "platform/corelib/RMutex.h"
 
 extern "C" VimoroRtc::ZQEngine *createZQEngine()
 {
@@ -56,6 +61,12 @@ ZentrolJoinOptions withoutTexts(ZentrolJoinOptions options)
     options.channelPwd = nullptr;
     return options;
 }
+
+// Engines that destroy could not free because one of their threads was still
+// inside a call on them (destroy called on that thread). They stay reachable
+// here and are never freed.
+Zq::RMutex keptLock;
+std::vector<const ZQEngineImp *> keptEngines ZQ_GUARDED_BY(keptLock);
 
 bool folderExists(const std::string &path)
 {
@@ -230,6 +241,8 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
             TimerThread, this, webrtc::kNormalPriority, "ZQengineTimer");
         if (timerThread_)
             timerThread_->Start();
+        customVideoDeviceMgr_ = new ZQVideoCustomDeviceMgrImp(m_pWorkcenter);
+        videoStreamMgr_ = new ZQVideoStreamManagerImp(m_pWorkcenter);
 
         char uuid[37] = {0};
         tsk_uuidgenerate(&uuid);
@@ -254,6 +267,15 @@ bool ZQEngineImp::TimerThread(void *obj)
     if (engine->timerThread_ && engine->timerThread_->IsAlive() && engine->m_pWorkcenter)
         engine->m_pWorkcenter->OnTimer();
     return true;
+}
+
+bool ZQEngineImp::IsKeptAfterFailedStop(const ZQEngine *engine)
+{
+    Zq::RMutexLocker guard(keptLock);
+    for (const ZQEngineImp *e : keptEngines)
+        if (e == engine)
+            return true;
+    return false;
 }
 
 void ZQEngineImp::destroy()
@@ -298,10 +320,17 @@ void ZQEngineImp::destroy()
     if (!stopped) {
         // Nothing is freed while a thread may still be inside a call on it.
         ZQ_ERROR("%s: an engine thread is still running, resources kept", kName);
+        Zq::RMutexLocker guard(keptLock);
+        keptEngines.push_back(this);
         return;
     }
     delete audioDeviceMgr_;
     audioDeviceMgr_ = nullptr;
+    // The device manager leaves the work centre's camera plug seam as it goes.
+    delete customVideoDeviceMgr_;
+    customVideoDeviceMgr_ = nullptr;
+    delete videoStreamMgr_;
+    videoStreamMgr_ = nullptr;
     if (m_pWorkcenter) {
         delete roomControlMgr_;
         roomControlMgr_ = nullptr;
@@ -845,7 +874,7 @@ int ZQEngineImp::startVideo()
     if (const int r = videoStreamCheck(kName))
         return r;
     // Stream 0, the default camera, through the video-stream manager.
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->startVideo(0) : -1;
 }
 
 int ZQEngineImp::stopVideo()
@@ -854,7 +883,7 @@ int ZQEngineImp::stopVideo()
     ZQ_INFO("%s Started.", kName);
     if (const int r = videoStreamCheck(kName))
         return r;
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->stopVideo(0) : -1;
 }
 
 int ZQEngineImp::putMediaData(const uint8_t *data, int32_t length, const ZQMediaFormat *format)
@@ -874,19 +903,20 @@ int ZQEngineImp::putMediaData(const uint8_t *data, int32_t length, const ZQMedia
         ZQ_ERROR("You are not  share sender...");
         return -4;
     }
-    (void)data;
-    (void)length;
-    return videoStreamMgr_ ? -1 : -1;
+    // The manager reads the frame and never writes it.
+    return videoStreamMgr_ ? videoStreamMgr_->putData(0, const_cast<uint8_t *>(data), length,
+                                                      const_cast<ZQMediaFormat *>(format))
+                           : -1;
 }
 
 int ZQEngineImp::muteDefaultVideo()
 {
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->muteVideo(0) : -1;
 }
 
 int ZQEngineImp::unmuteDefaultVideo()
 {
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->unmuteVideo(0) : -1;
 }
 
 int ZQEngineImp::muteAudio()

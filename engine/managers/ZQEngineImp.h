@@ -90,6 +90,9 @@ public:
     int setMediaStatsObserver(ZQMediaStatsObserver *observer) override;
 
     void destroy() override;
+    // Whether destroy kept this engine because a thread of it could not be
+    // joined (destroy called on that thread).
+    static bool IsKeptAfterFailedStop(const ZQEngine *engine);
 
     // Reconnect controls.
     bool isDisconnectLeave() override;

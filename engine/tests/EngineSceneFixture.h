@@ -124,6 +124,10 @@ public:
     void onScreenStartResult(ZQResult r) override { add("conf.onScreenStartResult(" + n(r) + ")"); }
     void onUserScreenStart(uint64_t id) override { add("conf.onUserScreenStart(" + n(id) + ")"); }
     void onUserScreenStop(uint64_t id) override { add("conf.onUserScreenStop(" + n(id) + ")"); }
+    void onUserScreenSubscribe(uint64_t id, ZQMediaSubscribeResult r) override
+    {
+        add("conf.onUserScreenSubscribe(" + n(id) + "," + n(r) + ")");
+    }
     void onChannelFailover(ZQFailoverState s) override
     {
         add("conf.onChannelFailover(" + n(static_cast<int>(s)) + ")");
@@ -700,6 +704,8 @@ public:
         IFOSTREL::LoopbackRecorder::setEnabled(false);
     }
     bool ready() const { return initialised_ && server_.listening() && mc; }
+    // The local service: tests may route other answers.
+    HttpServer &server() { return server_; }
 
     int join()
     {

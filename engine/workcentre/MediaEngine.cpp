@@ -2,6 +2,7 @@
 
 #include "engine/workcentre/ShareWorkCenter.h"
 
+
 #include "engine/managers/ZQEngineTypes.h"
 #include "engine/workcentre/ZQLog.h"
 #include "platform/webrtckit/TickTime.h"
@@ -20,8 +21,7 @@ namespace {
 // centre (a wrapper started with another user value gets none).
 std::atomic<ShareWorkCenter *> g_frameTarget{nullptr};
 
-// The media SDK's callbacks, on its threads; device plug events and local
-// audio frames belong to the device managers, which take nothing yet.
+// The media SDK's callbacks, on its threads.
 void onRender(int talkId, int streamIndex, int format, int flags, const uint8_t *data,
               const uint8_t *plane1, const uint8_t *plane2, int width, int height, void *user)
 {
@@ -30,14 +30,28 @@ void onRender(int talkId, int streamIndex, int format, int flags, const uint8_t 
         target->OnRenderFrame(talkId, streamIndex, format, flags, data, plane1, plane2, width,
                               height);
 }
-void onCameraPlug(int, const EmvCameraDevice *, void *, void *) {}
-void onAudioPlug(int, const char *, const char *, void *) {}
-void onAudioFrame(int, int, EmvAudioFormat *, void *) {}
 void onP2pState(int, void *) {}
 ShareWorkCenter *targetOf(void *user)
 {
     ShareWorkCenter *target = g_frameTarget.load();
     return target && user == target ? target : nullptr;
+}
+// Device plug events go to the device managers' seams, local audio frames
+// to the room-control callback.
+void onCameraPlug(int type, const EmvCameraDevice *camera, void *, void *user)
+{
+    if (ShareWorkCenter *target = targetOf(user))
+        target->OnMediaCameraPlug(type, camera);
+}
+void onAudioPlug(int type, const char *recordName, const char *playoutName, void *user)
+{
+    if (ShareWorkCenter *target = targetOf(user))
+        target->OnMediaAudioPlug(type, recordName, playoutName);
+}
+void onAudioFrame(int kind, int on, EmvAudioFormat *format, void *user)
+{
+    if (ShareWorkCenter *target = targetOf(user))
+        target->OnMediaAudioFrame(kind, on, format);
 }
 void onStreamTimeOut(int state, void *user)
 {
@@ -282,14 +296,6 @@ int MediaEngine::MediaSetSpeakerDevice(const char *name)
 const char *MediaEngine::MediaGetCurrentMicDevice()
 {
     return MediaCoreGetCurrentAudioCaptureDev();
-}
-
-int MediaEngine::MediaOpenVideoDeviceWithSrcid(const EmvCameraDevice *device, int wantSrcid)
-{
-    ZQ_INFO("%s Start wantSrcid=%d .", "MediaEngine::MediaOpenVideoDeviceWithSrcid", wantSrcid);
-    int rc = MediaCoreOpenVideoDeviceWithSrcid(device, wantSrcid);
-    ZQ_INFO("%s End.", "MediaEngine::MediaOpenVideoDeviceWithSrcid");
-    return rc;
 }
 
 int MediaEngine::MediaRunningChgAudioCapDev(const char *name)
@@ -644,7 +650,7 @@ int MediaEngine::MediaSetMicLevel(int volume)
     return SetMicLevel(volume);
 }
 
-int MediaEngine::MediaGetCameraDevices(EmvCameraDevice *items, int *count)
+int MediaEngine::MediaGetCameraDevicesInThisComputer(const EmvCameraDevice **items, int *count)
 {
     return MediaCoreGetCameraDevicesInThisComputer(items, count);
 }
@@ -654,24 +660,32 @@ int MediaEngine::MediaGetCameraPresets(int a, int b, void *c)
     return MediaCoreUserGetCameraPresets(a, b, c);
 }
 
-int MediaEngine::MediaOpenVideoDevice(const EmvCameraDevice *device)
+int MediaEngine::MediaOpenVideoDeviceWithSrcid(const EmvCameraOpen *device, int wantSrcid)
+{
+    ZQ_INFO("%s Start wantSrcid=%d .", "MediaEngine::MediaOpenVideoDeviceWithSrcid", wantSrcid);
+    int rc = MediaCoreOpenVideoDeviceWithSrcid(device, wantSrcid);
+    ZQ_INFO("%s End.", "MediaEngine::MediaOpenVideoDeviceWithSrcid");
+    return rc;
+}
+
+int MediaEngine::MediaOpenVideoDevice(const EmvCameraOpen *device)
 {
     return MediaCoreOpenVideoDevice(device);
 }
 
-int MediaEngine::MediaCloseVideoDevice(const EmvCameraDevice *device)
+int MediaEngine::MediaCloseVideoDevice(const EmvCameraOpen *device)
 {
     return MediaCoreCloseVideoDevice(device);
 }
 
-int MediaEngine::MediaCloseVideoDevices(int a, int b)
+int MediaEngine::MediaCloseVideoDevices(const EmvCameraOpen *devices, int count)
 {
-    return MediaCoreCloseVideoDevices(a, b);
+    return MediaCoreCloseVideoDevices(devices, count);
 }
 
-int MediaEngine::MediaChangeVideoDeviceStatus(int a, int b)
+int MediaEngine::MediaChangeVideoDeviceStatus(const EmvCameraOpen *devices, int count)
 {
-    return MediaCoreChangeVideoDeviceStatus(a, b);
+    return MediaCoreChangeVideoDeviceStatus(devices, count);
 }
 
 int MediaEngine::MediaGetVideoDevicesStatus(int a, int b)
@@ -704,10 +718,14 @@ int MediaEngine::MediaUserCtrlCameraPTZ(const EmvPtzCommand *command)
     return MediaCoreUserCtrlCameraPTZ(command);
 }
 
-int MediaEngine::MediaCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *device, int angle,
-                                                      int flag1, int flag2)
+int MediaEngine::MediaCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *device, int rotation,
+                                                      int mirror, int remoteMirror)
 {
-    return MediaCoreCtrlVideoDeviceRotationOrMirror(device, angle, flag1, flag2);
+    // The SDK takes the four right angles only.
+    if (rotation != 0 && rotation != 90 && rotation != 180 && rotation != 270)
+        return -1;
+    return MediaCoreCtrlVideoDeviceRotationOrMirror(device, rotationForSdk(rotation),
+                                                    mirror ? 1 : 0, remoteMirror ? 1 : 0);
 }
 
 int MediaEngine::MediaSetP2pAvailable(bool available)

@@ -1,5 +1,7 @@
 #include "engine/workcentre/ShareWorkCenter.h"
 
+#include "engine/workcentre/DevicePlugSeams.h"
+
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/jobs/ZQJobQueue.h"
 #include "engine/jobs/ZQJobUserEnableReqConfTermList.h"
@@ -568,17 +570,11 @@ void ShareWorkCenter::SetStreamSubscription(int termId, int streamIndex, bool su
         } else {
             slot.clear();
         }
-    } else if (streamIndex == -1) {
-        if (!subscribed || !sink) {
-            for (auto &slot : t->sources)
-                slot.subscribed = false;
-        } else {
-            // Every stream at once with one subscriber.
-            for (auto &slot : t->sources) {
-                slot.subscribed = true;
-                slot.sink = sink;
-            }
-        }
+    } else if (streamIndex == -1 && !subscribed) {
+        // -1 means every stream of the terminal, for an unsubscribe only: a
+        // subscription always names its one stream.
+        for (auto &slot : t->sources)
+            slot.subscribed = false;
     }
 }
 
@@ -1457,6 +1453,194 @@ void ShareWorkCenter::OnMediaActiveVoice(const EmvActiveVoice *voices, int count
     }
     if (log)
         ZQ_INFO("MediaActiveVoiceCallBack finished!\n");
+}
+
+void ShareWorkCenter::SetCameraPlugSink(ZQCameraPlugSink *sink)
+{
+    Zq::RMutexLocker guard(plugLock_);
+    cameraPlugSink_ = sink;
+}
+
+void ShareWorkCenter::SetAudioPlugSink(ZQAudioPlugSink *sink)
+{
+    Zq::RMutexLocker guard(plugLock_);
+    audioPlugSink_ = sink;
+}
+
+namespace {
+
+// The SDK's fixed-size texts, read up to their end even when unterminated.
+std::string boundedText(const char *text, size_t size)
+{
+    size_t n = 0;
+    while (n < size && text[n] != '\0')
+        ++n;
+    return std::string(text, n);
+}
+
+} // namespace
+
+void ShareWorkCenter::OnMediaCameraPlug(int type, const EmvCameraDevice *camera)
+{
+    static const char *const kFn = "MediaCameraPlugedCallBack";
+    ZQ_INFO("%s Start.", kFn);
+    if (!camera)
+        return;
+    Zq::RMutexLocker guard(plugLock_);
+    if (cameraPlugSink_) {
+        ZQPluggedCamera c;
+        c.srcid = camera->srcid;
+        c.deviceIndex = camera->index;
+        c.isSupportH264 = camera->svc == 1;
+        c.name = boundedText(camera->name, sizeof camera->name);
+        c.uniqueId = boundedText(camera->uniqueId, sizeof camera->uniqueId);
+        c.hw_uniqueid = boundedText(camera->hwUniqueId, sizeof camera->hwUniqueId);
+        c.kind = type == 11 || type == 12 ? 42 : 40;
+        bool report = true;
+        switch (type) {
+        case 1:
+            ZQ_INFO(" add camera name:%s,srcid:%d,uniqueId:%s,hw_uniqueid:%s,deviceIndex:%d,"
+                    "isSupportH264:%d .",
+                    c.name.c_str(), c.srcid, c.uniqueId.c_str(), c.hw_uniqueid.c_str(),
+                    c.deviceIndex, c.isSupportH264 ? 1 : 0);
+            ZQ_INFO("call conference->app_event_data_callback->OnCameraChange "
+                    "ZQ_CAMERA_DEVICE_CHANGE_ADD");
+            c.changeType = 0;
+            break;
+        case 3:
+            ZQ_INFO(" remove camera name:%s,srcid:%d,uniqueId:%s,hw_uniqueid:%s,deviceIndex:%d,"
+                    "isSupportH264:%d.",
+                    c.name.c_str(), c.srcid, c.uniqueId.c_str(), c.hw_uniqueid.c_str(),
+                    c.deviceIndex, c.isSupportH264 ? 1 : 0);
+            ZQ_INFO("call conference->app_event_data_callback->OnCameraChange "
+                    "ZQ_CAMERA_DEVICE_CHANGE_REMOVE");
+            c.changeType = 1;
+            break;
+        case 11:
+            ZQ_INFO(" connect vhd  camera name:%s,srcid:%d,uniqueId:%s,hw_uniqueid:%s,"
+                    "isSupportH264:%d.",
+                    c.name.c_str(), c.srcid, c.uniqueId.c_str(), c.hw_uniqueid.c_str(),
+                    c.isSupportH264 ? 1 : 0);
+            ZQ_INFO("call conference->app_event_data_callback->OnCameraChange "
+                    "ZQ_NETCAMERA_DEVICE_CHANGE_CONNECT");
+            c.changeType = 3;
+            break;
+        case 12:
+            ZQ_INFO(" disconnect vhd camera name:%s,srcid:%d,uniqueId:%s,hw_uniqueid:%s,"
+                    "isSupportH264:%d.",
+                    c.name.c_str(), c.srcid, c.uniqueId.c_str(), c.hw_uniqueid.c_str(),
+                    c.isSupportH264 ? 1 : 0);
+            ZQ_INFO("call conference->app_event_data_callback->OnCameraChange "
+                    "ZQ_NETCAMERA_DEVICE_CHANGE_DISCONNECT");
+            c.changeType = 2;
+            break;
+        default:
+            report = false;
+        }
+        if (report)
+            cameraPlugSink_->OnCameraPlugged(c);
+    }
+    ZQ_INFO("%s End.", kFn);
+}
+
+void ShareWorkCenter::OnMediaAudioPlug(int type, const char *recordName, const char *playoutName)
+{
+    static const char *const kFn = "MediaAudioAndVedioPlugedCallBack";
+    ZQ_INFO("%s Start.", kFn);
+    Zq::RMutexLocker guard(plugLock_);
+    ZQAudioPlugSink *sink = audioPlugSink_;
+    if (sink) {
+        const std::string rec = recordName ? recordName : "";
+        const std::string play = playoutName ? playoutName : "";
+        struct Row
+        {
+            int type;
+            const char *line;
+            int code;
+            // What the type reports, in order: playout, record; 0 none,
+            // 1 added, 2 removed.
+            int playout, record;
+            bool checkRecord, checkPlayout;
+        };
+        static const Row rows[] = {
+            {4, "Input&Output audio dev add, type:ADD_INPUT_OUTPUT_AUDIODEV, OnAudioChange:%d ", 14,
+             1, 1, true, true},
+            {5, "Input audio dev add, type:ADD_INPUT_AUDIODEV, OnAudioChange:%d ", 10, 0, 1, true,
+             false},
+            {6, "Output audio dev add, type:ADD_OUTPUT_AUDIODEV,  OnAudioChange:%d ", 12, 1, 0,
+             false, true},
+            {7,
+             "Input&Output audio dev remove, type:REMOVE_INPUT_OUTPUT_AUDIODEV, OnAudioChange:%d ",
+             15, 2, 2, true, true},
+            {8, "Input audio dev remove, type:REMOVE_INPUT_AUDIODEV, OnAudioChange:%d ", 11, 0, 2,
+             true, false},
+            {9, "Output audio dev remove, type:REMOVE_OUTPUT_AUDIODEV, OnAudioChange:%d ", 13, 2, 0,
+             false, true},
+            {10, "Output audio dev remove, type:DEFAULT_AUDIODEV_CHANGED, OnAudioChange:%d ", 16, 0,
+             0, true, true},
+            {13, "CoreAudio API not surported, type:WAVE_AUDIODEV_CAPTURE, OnAudioChange:%d ", 17,
+             0, 0, true, true},
+        };
+        const Row *row = nullptr;
+        for (const Row &r : rows)
+            if (r.type == type)
+                row = &r;
+        bool checkRecord = true;
+        bool checkPlayout = true;
+        if (row) {
+            char line[160];
+            std::snprintf(line, sizeof line, row->line, row->code);
+            ZQ_INFO("%s", line);
+            ZQ_INFO("%s: call conference->app_event_data_callback->OnAudioChange.rec_dev_name:%s,"
+                    "play_dev_name:%s",
+                    kFn, rec.c_str(), play.c_str());
+            const auto report = [sink](int kind, int what, const char *text) {
+                if (what == 0)
+                    return;
+                const std::string name = sink->AudioDeviceListDifference(kind, what == 1);
+                if (name.empty())
+                    return;
+                ZQ_INFO("call conference->m_pZQCallBack->onAudioDeviceStateChanged %s", text);
+                sink->onAudioDeviceStateChanged(name, kind, what == 1 ? 0 : 1);
+            };
+            report(2, row->playout,
+                   row->playout == 1 ? "Playout Added"
+                                     : (type == 7 ? "Playout  Removed" : "Playout Removed"));
+            report(1, row->record, row->record == 1 ? "Record Added" : "Record Removed");
+            checkRecord = row->checkRecord;
+            checkPlayout = row->checkPlayout;
+        }
+        if (checkRecord && !rec.empty() && sink->AudioDefaultDeviceChanged(rec, 1)) {
+            ZQ_INFO("call conference->m_pZQCallBack->onAudioDefaultDeviceChanged rec_dev_name  %s",
+                    rec.c_str());
+            sink->onAudioDefaultDeviceChanged(rec, 1);
+        }
+        if (checkPlayout && !play.empty() && sink->AudioDefaultDeviceChanged(play, 2)) {
+            ZQ_INFO("call conference->m_pZQCallBack->onAudioDefaultDeviceChanged play_dev_name  %s",
+                    play.c_str());
+            sink->onAudioDefaultDeviceChanged(play, 2);
+        }
+    }
+    ZQ_INFO("%s End.", kFn);
+}
+
+void ShareWorkCenter::OnMediaAudioFrame(int kind, int on, const EmvAudioFormat *format)
+{
+    // Per frame: no log line.
+    ZQMediaPlugInfo info;
+    info.values[0] = 48000;
+    info.values[1] = 2;
+    info.values[2] = 1;
+    info.values[3] = 480;
+    if (format) {
+        info.values[0] = format->sampleRate;
+        info.values[1] = format->channels;
+        info.values[2] = format->bytesPerSample;
+        info.values[3] = format->samplesPerFrame;
+        info.values[5] = format->reserved;
+    }
+    if (ZQRoomControlMgr::ZQCallBack *room = getRoomCallBack())
+        room->OnMediaPlugEvent(kind, on > 0, info);
 }
 
 void ShareWorkCenter::OnMediaAudioNotify(int type, EmvAudioFormat *format)

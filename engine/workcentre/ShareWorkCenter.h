@@ -34,6 +34,8 @@ class ZQEngineCallback;
 class ZQMediaStatsObserver;
 class ZQVideSteamCallback;
 class ProcessesTimer;
+class ZQCameraPlugSink;
+class ZQAudioPlugSink;
 
 enum {
     GSTATUS_RELEASED = 0,
@@ -200,6 +202,15 @@ public:
     void OnMediaActiveVoice(const EmvActiveVoice *voices, int count);
     void OnMediaAudioNotify(int type, EmvAudioFormat *format);
     void OnMediaAudioQuality(int level);
+    // Device notifications, to the managers' seams, and the local audio
+    // frames, to the room-control callback's OnMediaPlugEvent.
+    void OnMediaCameraPlug(int type, const EmvCameraDevice *camera);
+    void OnMediaAudioPlug(int type, const char *recordName, const char *playoutName);
+    void OnMediaAudioFrame(int kind, int on, const EmvAudioFormat *format);
+    // The managers install themselves here; a call in progress on a media
+    // thread finishes before an uninstall returns.
+    void SetCameraPlugSink(ZQCameraPlugSink *sink);
+    void SetAudioPlugSink(ZQAudioPlugSink *sink);
 
     // The share state machine (worker thread): idle 0, sending the own
     // share 1, receiving sharedId's share 2. Each change tells the MC and the
@@ -425,6 +436,9 @@ private:
     std::string defaultDevName_ ZQ_GUARDED_BY(devLock_);
     mutable Zq::RMutex userCmdLock_;
     UserCmdHandler userCmdHandler_ ZQ_GUARDED_BY(userCmdLock_);
+    mutable Zq::RMutex plugLock_;
+    ZQCameraPlugSink *cameraPlugSink_ ZQ_GUARDED_BY(plugLock_) = nullptr;
+    ZQAudioPlugSink *audioPlugSink_ ZQ_GUARDED_BY(plugLock_) = nullptr;
     mutable Zq::RMutex publicLock_;
     std::list<ZQMediaPInfo> mpInfoPublished_ ZQ_GUARDED_BY(publicLock_);
     std::string confStrings_[4] ZQ_GUARDED_BY(publicLock_);

@@ -785,6 +785,9 @@ public:
                             const std::vector<int32_t> &srcids) = 0;
     virtual int MuteVideo(uint64_t confid, int32_t termid, int32_t target, int32_t sponsor,
                           const std::vector<int32_t> &srcids) = 0;
+    // Asks the terminal stermid to open the cameras of the listed sources.
+    virtual int OpenCamera(uint64_t confid, int32_t termid, int32_t stermid, int32_t sponsorid,
+                           const std::vector<int32_t> &srcids) = 0;
     virtual int IndNewVideoSourceJoined(uint64_t confid, int32_t termid,
                                         const std::vector<SourceRecord> &added,
                                         const std::vector<SourceRecord> &all) = 0;

@@ -587,6 +587,14 @@ int LoopbackFostrel::ChangeLiveSetting(uint64_t confid, int32_t termid, int32_t 
     return 0;
 }
 
+int LoopbackFostrel::OpenCamera(uint64_t confid, int32_t termid, int32_t stermid, int32_t sponsorid,
+                                const std::vector<int32_t> &srcids)
+{
+    record({"OpenCamera", confid, termid}, arg("stermid", stermid), arg("sponsorid", sponsorid),
+           arg("srcids", srcids));
+    return 0;
+}
+
 int LoopbackFostrel::UnMuteVideo(uint64_t confid, int32_t termid, int32_t target, int32_t sponsor,
                                  const std::vector<int32_t> &srcids)
 {

@@ -157,6 +157,8 @@ public:
                     const std::vector<int32_t> &srcids) override;
     int MuteVideo(uint64_t confid, int32_t termid, int32_t target, int32_t sponsor,
                   const std::vector<int32_t> &srcids) override;
+    int OpenCamera(uint64_t confid, int32_t termid, int32_t stermid, int32_t sponsorid,
+                   const std::vector<int32_t> &srcids) override;
     int IndNewVideoSourceJoined(uint64_t confid, int32_t termid,
                                 const std::vector<SourceRecord> &added,
                                 const std::vector<SourceRecord> &all) override;

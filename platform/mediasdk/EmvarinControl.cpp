@@ -199,6 +199,23 @@ void injectAudioPlug(int type, const std::string &rec, const std::string &play)
     });
 }
 
+void injectLocalAudioFrame(int kind, int on, const EmvAudioFormat &format)
+{
+    post([kind, on, format] {
+        State &s = st();
+        EmvAudioFrameCallback cb;
+        void *user;
+        {
+            Zq::RMutexLocker lock(s.m);
+            cb = s.audioFrame;
+            user = s.plugUser;
+        }
+        EmvAudioFormat f = format;
+        if (cb)
+            cb(kind, on, &f, user);
+    });
+}
+
 void injectAudioQuality(int level)
 {
     post([level] {

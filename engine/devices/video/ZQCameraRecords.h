@@ -4,6 +4,8 @@
 // the inputs of a capture card, and the settings a device is opened with.
 // Plain copyable values.
 
+#include "engine/devices/card/ZQSignalSource.h"
+
 #include <cstdint>
 #include <list>
 #include <string>
@@ -17,16 +19,6 @@ enum ZQCameraType : int32_t {
     kZQCameraVhd = 42,
     kZQCameraCaptureCard = 43,
     kZQCameraVirtual = 44,
-};
-
-// One input of a capture card.
-struct ZQSignalSource
-{
-    int32_t type = 1;           // 1 HDMI, 0 SDI
-    std::string name;           // "HDMI" or "SDI"
-    std::string editname;       // the name shown to the user, from the card configuration
-    int32_t ctrolAddress = 0;   // PTZ address of the camera behind this input
-    int32_t controlPtzType = 0; // PTZ protocol and port code of that camera
 };
 
 // One capture device.

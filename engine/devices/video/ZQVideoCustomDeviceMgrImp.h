@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/devices/card/CaptrueCard.h"
+#include "engine/devices/ptz/PTZCameraManager.h"
 #include "engine/devices/video/ZQVideoCustomDeviceMgr.h"
+#include "engine/workcentre/DevicePlugSeams.h"
 #include "ferolin_export.h"
 #include "platform/corelib/RMutex.h"
 
@@ -12,6 +15,7 @@
 #include <string>
 
 struct EmvCameraDevice;
+struct EmvCameraOpen;
 
 namespace VimoroRtc {
 
@@ -19,16 +23,21 @@ class ShareWorkCenter;
 
 // The custom video-device manager: lists the media SDK's capture devices,
 // opens and closes them with their settings, keeps the list of the devices
-// it opened, registers network cameras, and passes plugged and removed
-// cameras to its callback. Every operation that reads or changes the open
-// devices or calls the media SDK runs under one lock; argument checks come
-// before it.
-class FEROLIN_EXPORT ZQVideoCustomDeviceMgrImp : public ZQVideoCustomDeviceMgr
+// it opened, registers network cameras, drives PTZ cameras, and passes
+// plugged and removed cameras to its callback. Every operation that reads or
+// changes the open devices, the serial port or the capture card, or calls
+// the media SDK, runs under one lock; argument checks come before it. A
+// failed operation changes nothing.
+class FEROLIN_EXPORT ZQVideoCustomDeviceMgrImp : public ZQVideoCustomDeviceMgr,
+                                                 public ZQCameraPlugSink
 {
 public:
     // The work centre must hold an initialised media bridge: the
-    // constructor lists the devices to find a capture card.
+    // constructor lists the devices to find a capture card. cardSettings
+    // names the program folder that holds "sdk/card.ini" and the card tool.
     explicit ZQVideoCustomDeviceMgrImp(ShareWorkCenter *workCentre);
+    ZQVideoCustomDeviceMgrImp(ShareWorkCenter *workCentre,
+                              const CaptrueCard::Settings &cardSettings);
     ~ZQVideoCustomDeviceMgrImp() override;
     ZQVideoCustomDeviceMgrImp(const ZQVideoCustomDeviceMgrImp &) = delete;
     ZQVideoCustomDeviceMgrImp &operator=(const ZQVideoCustomDeviceMgrImp &) = delete;
@@ -52,34 +61,55 @@ public:
     // callback, and a device index that changed for the named device.
     ZQCallBack *getCallBack() const { return callBack.load(); }
     int32_t VideoDeviceIndexChange(const std::string &deviceName, int32_t deviceIndex);
-    // The media SDK's camera plug event: 1 plugged, 3 removed, 11 a vhd
-    // camera connected, 12 lost; other codes do nothing.
-    void OnMediaCameraPlug(int event, const EmvCameraDevice *camera);
+    // A camera the media SDK reports plugged in or out, through the work
+    // centre's seam (the manager installs itself while it lives).
+    void OnCameraPlugged(const ZQPluggedCamera &camera) override;
     // The close-port job's work on the worker thread.
     int32_t CloseTTyCom();
 
+    bool hasCaptureCard() const { return captureCard != nullptr; }
+    std::string getCaptureCardName() const { return captureCardName; }
     // Test seams: the millisecond clock of the open pacing and how it
-    // sleeps.
+    // sleeps; the serial devices behind the port names.
     void SetClock(std::function<int64_t()> clock, std::function<void(int)> sleeper);
+    void SetPtzPorts(const PTZCameraManager::PortDevices &devices,
+                     PTZCameraManager::PortLister lister);
+    // The RTSP or vhd address as the log shows it: without user information.
+    static std::string LoggedAddress(const std::string &address);
+
+    // The serial commands; called by UserCtrlCameraPTZ under the lock.
+    int32_t UserCom1Ctrl(const ZQCameraPtzParam &ptz) ZQ_REQUIRES(lock);
+    int32_t UserCom2Ctrl(const ZQCameraPtzParam &ptz) ZQ_REQUIRES(lock);
+    int32_t UserttyUSBCtrl(const ZQCameraPtzParam &ptz) ZQ_REQUIRES(lock);
+    int32_t UserUVCCtrl(const ZQCameraPtzParam &ptz) ZQ_REQUIRES(lock);
 
 private:
     int32_t openDevice(const ZQCameraOpenParam &open, bool withSrcid, int32_t wantSrcid,
                        const char *fn);
-    void paceLocked() ZQ_REQUIRES(lock);
+    int64_t paceLocked() ZQ_REQUIRES(lock);
     bool isOpenLocked(const std::string &name, const std::string &uniqueId) const ZQ_REQUIRES(lock);
     void removeOpenLocked(const std::string &name, const std::string &uniqueId) ZQ_REQUIRES(lock);
+    void switchPortLocked(const char *wanted) ZQ_REQUIRES(lock);
+    void closePortLocked() ZQ_REQUIRES(lock);
+    int32_t serialCtrlLocked(const ZQCameraPtzParam &ptz, const char *port) ZQ_REQUIRES(lock);
+    int64_t now() const ZQ_REQUIRES(lock);
+    int sendActionLocked(const ZQCameraPtzParam &ptz, int protocol) ZQ_REQUIRES(lock);
 
     ShareWorkCenter *const workCentre;
     mutable Zq::RMutex lock;
     std::list<ZQCameraOpenParam> openDevices ZQ_GUARDED_BY(lock);
+    PTZCameraManager ptzManager ZQ_GUARDED_BY(lock);
+    // Set by the constructor; the card itself is used under the lock.
+    std::unique_ptr<CaptrueCard> captureCard ZQ_PT_GUARDED_BY(lock);
     std::string serialPortName ZQ_GUARDED_BY(lock);
     std::string captureCardName; // set by the constructor, then read only
-    bool hasCaptureCard = false; // set by the constructor, then read only
     int64_t lastOpenCloseTime ZQ_GUARDED_BY(lock) = 0;
-    bool portRecheck ZQ_GUARDED_BY(lock) = true;
+    // The port opening at which the HDMI input's Pelco-D repetition was
+    // last sent: it goes out once per opening of the port.
+    uint64_t repeatedAtOpen ZQ_GUARDED_BY(lock) = 0;
     std::atomic<ZQCallBack *> callBack{nullptr};
-    std::function<int64_t()> clock_;
-    std::function<void(int)> sleeper_;
+    std::function<int64_t()> clock_ ZQ_GUARDED_BY(lock);
+    std::function<void(int)> sleeper_ ZQ_GUARDED_BY(lock);
 };
 
 } // namespace VimoroRtc
