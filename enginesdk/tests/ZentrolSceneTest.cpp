@@ -3,6 +3,7 @@
 // capture's test pattern shared, left and destroyed; also run under both sanitizers.
 
 #include "engine/tests/EngineSceneFixture.h"
+#include "enginesdk/ZQScreenSourceManager.h"
 #include "enginesdk/ZQVideoDeviceMgrImp.h"
 #include "enginesdk/ZQVideoRenderCallback.h"
 #include "enginesdk/ZQVideoStreamMgrImp.h"
@@ -172,16 +173,48 @@ TEST(GostrevScenes, APeerReceivesTheCameraAndTheScreen)
 {
     SdkMeeting m;
     ASSERT_TRUE(m.ready());
-    if (!m.engine->getVideoStreamManager())
-        GTEST_SKIP() << "the engine has no video-stream manager: frames stop at the engine";
+    ASSERT_NE(m.engine->getVideoStreamManager(), nullptr);
     emvarin::addLoopbackPeer(2);
     m.joinAndAdmit();
+
+    // The synthetic camera through its sink, the engine's stream 0 and the media SDK.
     Render render;
     ASSERT_EQ(m.sdk->getVideoDeviceManager()->setCurrentDevice("cam-a"), 0);
     ASSERT_EQ(m.sdk->startVideo(&render, kZQProfile320x180), 0);
-    ASSERT_TRUE(waitUntil([&] { return emvarin::framesSentTo(2) >= 5; }));
+    ASSERT_TRUE(waitUntil([] { return emvarin::framesSentTo(2) >= 5; }));
+    // What the media SDK got is the sink's I420 picture at its I420 size.
+    bool i420 = false;
+    for (const auto &r : emvarin::frameRecords())
+        if (r.format == EMV_FORMAT_I420 && r.width == 320 && r.height == 180)
+            i420 = r.size0 == 320 * 180 && r.size1 == 160 * 90 && r.size2 == 160 * 90;
+    EXPECT_TRUE(i420);
+
+    // The desktop capture's test pattern, once the MC has accepted the share.
     ASSERT_EQ(m.sdk->startScreen(), 0);
-    ASSERT_TRUE(waitUntil([&] { return !emvarin::callsNamed("MediaCoreInRawVideo").empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return m.engine->getWorkCenter()->sharedep_status.load() == 1; }));
+    ASSERT_TRUE(waitUntil([] { return emvarin::screenFramesSentTo(2) >= 3; }));
+
+    // Paused: the SDK drops what the capture delivers; resumed, frames flow again.
+    ASSERT_EQ(m.sdk->muteScreen(), 0);
+    std::vector<uint8_t> bgra(64 * 32 * 4, 0x80);
+    ZQMediaFormat format;
+    format.kind = kZQMediaScreen;
+    format.format = 5;
+    format.width = 64;
+    format.height = 32;
+    format.length = int32_t(bgra.size());
+    EXPECT_EQ(m.sdk->putScreenFrame(bgra.data(), int32_t(bgra.size()), &format), -1);
+    ASSERT_EQ(m.sdk->unmuteScreen(), 0);
+
+    // The business library's own screen frames through the external source.
+    RudvaneExternalScreenSource *external =
+        m.sdk->getScreenSourceManager()->getExternalScreenSource();
+    ASSERT_EQ(external->setEnabled(1), 0);
+    const int before = emvarin::screenFramesSentTo(2);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(external->putFrame(bgra.data(), int32_t(bgra.size()), &format), 0);
+    EXPECT_GE(emvarin::screenFramesSentTo(2), before + 3);
+
     ASSERT_EQ(m.sdk->leaveChannel(), 0);
     emvarin::removeLoopbackPeer(2);
 }
