@@ -355,16 +355,18 @@ void ZQVideoDeviceMgrImp::refreshDeviceList(int32_t mode)
     if (callback && (mode == 0 || mode == 2))
         for (const ZQVideoDevInfo &d : added)
             callback->onVideoDeviceStateChanged(d, kZQVideoDeviceCamera, kZQVideoDeviceAdded);
-    if (callback && (mode == 1 || mode == 2)) {
+    if (mode == 1 || mode == 2) {
         ZQVideoStreamMgrImp *streams = m_engineSdk ? m_engineSdk->videoStreamMgr() : nullptr;
         for (const ZQVideoDevInfo &d : removed) {
-            // The stream the pulled camera fed stops and lets the camera go.
+            // The stream the pulled camera fed stops and lets the camera go, whether or not
+            // anyone listens for the report.
             const int32_t stream = streams ? streams->findStreamByDevice(d.id) : -1;
             if (stream >= 0) {
                 streams->stopVideo(stream);
                 streams->setCurrentDevice(stream, "");
             }
-            callback->onVideoDeviceStateChanged(d, kZQVideoDeviceCamera, kZQVideoDeviceRemoved);
+            if (callback)
+                callback->onVideoDeviceStateChanged(d, kZQVideoDeviceCamera, kZQVideoDeviceRemoved);
         }
     }
     if (last && engineStreams)

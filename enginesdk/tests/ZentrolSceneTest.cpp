@@ -218,3 +218,57 @@ TEST(GostrevScenes, APeerReceivesTheCameraAndTheScreen)
     ASSERT_EQ(m.sdk->leaveChannel(), 0);
     emvarin::removeLoopbackPeer(2);
 }
+
+TEST(GostrevScenes, StreamsOfSeveralCamerasAreNumberedUnboundAndAllStopped)
+{
+    SdkMeeting m;
+    ASSERT_TRUE(m.ready());
+    std::vector<galmerinmodule::SyntheticCamera> cameras;
+    for (char c = 'a'; c <= 'f'; ++c)
+        cameras.push_back(
+            {std::string("cam-") + c, std::string("Camera ") + c, RVideoFormat::I420, false});
+    GalmerinSyntheticCameras::set(cameras);
+    m.sdk->getVideoDeviceManager()->refreshDeviceList(2); // the baseline holds all six
+    m.joinAndAdmit();
+    ZQVideoStreamMgrImp *streams = m.sdk->videoStreamMgr();
+    ASSERT_EQ(streams->setCurrentDevice(0, "cam-a"), 0);
+    for (int i = 1; i <= 5; ++i) {
+        int32_t id = -7;
+        const std::string device = std::string("cam-") + char('a' + i);
+        ASSERT_EQ(streams->createVideoStream(device.c_str(), &id), 0) << device;
+        EXPECT_EQ(id, i); // the lowest free id; stream 0 exists from the start
+    }
+    int32_t none = -7;
+    EXPECT_EQ(streams->createVideoStream("cam-b", &none), -1); // bound to stream 1 already
+    // A destroyed stream frees its id for the next one.
+    ASSERT_EQ(streams->destroyVideoStream(2), 0);
+    int32_t again = -7;
+    ASSERT_EQ(streams->createVideoStream("cam-c", &again), 0);
+    EXPECT_EQ(again, 2);
+    Render renders[6];
+    for (int i = 0; i <= 5; ++i)
+        ASSERT_EQ(streams->startVideo(i, &renders[i], kZQProfile160x90), 0) << i;
+    for (int i = 0; i <= 5; ++i)
+        ASSERT_TRUE(waitUntil([&] { return renders[i].frames > 0; })) << i;
+
+    // cam-d, bound only to stream 3, is pulled: stream 3 stops and lets it go; stream 0 runs on.
+    cameras.erase(cameras.begin() + 3);
+    GalmerinSyntheticCameras::set(cameras);
+    m.sdk->getVideoDeviceManager()->refreshDeviceList(2);
+    ZQVideoStreamMgrImp::StreamInfo info;
+    ASSERT_TRUE(streams->streamInfo(3, info));
+    EXPECT_FALSE(info.started);
+    EXPECT_EQ(info.deviceId, "");
+    ASSERT_TRUE(streams->streamInfo(0, info));
+    EXPECT_TRUE(info.started);
+
+    // Leaving stops every started stream, also those after the fourth.
+    ASSERT_EQ(m.sdk->leaveChannel(), 0);
+    for (int i = 0; i <= 5; ++i) {
+        ASSERT_TRUE(streams->streamInfo(i, info));
+        EXPECT_FALSE(info.started) << i;
+    }
+    auto *devices = static_cast<ZQVideoDeviceMgrImp *>(m.sdk->getVideoDeviceManager());
+    for (const auto &c : cameras)
+        EXPECT_FALSE(devices->getVideoCaputerMgr()->IsOpened(c.id)) << c.id;
+}
