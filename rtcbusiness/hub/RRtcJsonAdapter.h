@@ -1,14 +1,30 @@
 #pragma once
 
+#include "engine/managers/ZQEngineRecords.h"
+#include "engine/managers/ZQRoomControlRecords.h"
+#include "messages/LurmontRect_t.h"
 #include "messages/RBeforeJoiningInfos_t.h"
 #include "messages/RBeforeJoiningOtherInfos_t.h"
 #include "messages/RBeforeJoiningSdkInfos_t.h"
 #include "messages/RConferences_t.h"
 #include "messages/REncodeParameter_t.h"
 #include "messages/RRazUvodaItemState_t.h"
+#include "messages/RRazUvodaModeBean_t.h"
+#include "messages/RRectF_t.h"
+#include "messages/RRect_t.h"
+#include "messages/RRenderRect_t.h"
+#include "messages/RRtcLayoutInfoRect_t.h"
+#include "messages/RRtcLayoutInfo_t.h"
+#include "messages/RRtcRectSelectBean_t.h"
+#include "messages/RRtcSDKMPInfo_t.h"
+#include "messages/RRtcSDKMediaScreen_t.h"
+#include "messages/RRtcSDKZQLayoutInfo_t.h"
+#include "messages/RRtcSDKZQPaneInfo_t.h"
+#include "messages/RRtcSDKZQTemplateLayout_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "rtcshared_export.h"
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -16,6 +32,13 @@ namespace Zq {
 
 class RRazUvodaItemState;
 class RRtcConfStatus;
+namespace RRtc {
+class RRazUvodaModeBean;
+class RRenderRect;
+class RRtcRectSelectBean;
+struct RRect;
+struct RRectF;
+} // namespace RRtc
 
 // Conversions between business records, engine records and message types,
 // and the requested-field rule of get requests: a non-empty list of field
@@ -60,6 +83,84 @@ public:
     // are applied again.
     static bool isEqual(const slothjson::REncodeParameter_t &a,
                         const slothjson::REncodeParameter_t &b);
+
+    // ---- layouts and geometry -------------------------------------------
+    // The field lists are accepted and not consulted: every mapped member
+    // is written. Members a conversion does not map keep the target's value.
+
+    // Engine layouts and their message mirrors, both ways.
+    static void make_json_t_from_r_type(const VimoroRtc::ZQLayoutInfo &source, const Fields &fields,
+                                        slothjson::RRtcSDKZQLayoutInfo_t &target);
+    static void make_json_t_from_r_type(const VimoroRtc::ZQPaneInfo &source, const Fields &fields,
+                                        slothjson::RRtcSDKZQPaneInfo_t &target);
+    static void make_json_t_from_r_type(const VimoroRtc::ZQTemplateLayout &source,
+                                        const Fields &fields,
+                                        slothjson::RRtcSDKZQTemplateLayout_t &target);
+    static void make_json_t_from_r_type(const VimoroRtc::ZQMediaPInfo &source, const Fields &fields,
+                                        slothjson::RRtcSDKMPInfo_t &target);
+    // chairfollow and terms do not go back to the engine.
+    static void make_r_type_from_json_t(const slothjson::RRtcSDKZQLayoutInfo_t &source,
+                                        const Fields &fields, VimoroRtc::ZQLayoutInfo &target);
+    // A content type 3 pane carries no video id.
+    static void make_r_type_from_json_t(const slothjson::RRtcSDKZQPaneInfo_t &source,
+                                        const Fields &fields, VimoroRtc::ZQPaneInfo &target);
+    static void make_r_type_from_json_t(const slothjson::RRtcSDKMPInfo_t &source,
+                                        const Fields &fields, VimoroRtc::ZQMediaPInfo &target);
+    static void make_r_type_from_json_t(const slothjson::RRtcSDKMediaScreen_t &source,
+                                        const Fields &fields,
+                                        VimoroRtc::ZQMediaPScreenInfo &target);
+
+    // Engine mirrors into the library's layout info: the layout type from
+    // the engine layout mode (unmapped modes leave it as it was), display 1,
+    // toSet "1", one rectangle per pane.
+    static void make_json_t_from_r_type(const slothjson::RRtcSDKZQLayoutInfo_t &source,
+                                        const Fields &fields, slothjson::RRtcLayoutInfo_t &target);
+    static void make_json_t_from_r_type(const slothjson::RRtcSDKZQTemplateLayout_t &source,
+                                        const Fields &fields, slothjson::RRtcLayoutInfo_t &target);
+    static void make_json_t_from_r_type(const slothjson::RRtcSDKZQPaneInfo_t &source,
+                                        const Fields &fields,
+                                        slothjson::RRtcLayoutInfoRect_t &target);
+    // The layout type of an engine layout mode; false for a mode without one.
+    static bool layoutStyleOfEngineMode(int layoutMode, int &layoutType);
+
+    // Rectangles and rectangle selection beans.
+    static void make_json_t_from_r_type(const RRtc::RRtcRectSelectBean &source,
+                                        const Fields &fields,
+                                        slothjson::RRtcLayoutInfoRect_t &target);
+    static void make_r_type_from_json_t(const slothjson::RRtcLayoutInfoRect_t &source,
+                                        const Fields &fields, RRtc::RRtcRectSelectBean &target);
+    static void make_r_type_from_json_t(const slothjson::RRtcLayoutInfoRect_t &source,
+                                        const Fields &fields, VimoroRtc::ZQPaneInfo &target);
+    static void make_r_type_from_json_t(const std::list<RRtc::RRtcRectSelectBean> &source,
+                                        const Fields &fields,
+                                        std::vector<slothjson::RRtcLayoutInfoRect_t> &target);
+    static void make_r_type_from_json_t(const std::vector<slothjson::RRtcLayoutInfoRect_t> &source,
+                                        const Fields &fields,
+                                        std::list<RRtc::RRtcRectSelectBean> &target);
+    static void make_r_type_from_json_t(const std::vector<slothjson::RRtcLayoutInfoRect_t> &source,
+                                        const Fields &fields,
+                                        std::list<VimoroRtc::ZQPaneInfo> &target);
+    static bool structToJsonStruct(const RRtc::RRtcRectSelectBean &source,
+                                   slothjson::RRtcRectSelectBean_t &target);
+    static bool jsonStructToStruct(const slothjson::RRtcRectSelectBean_t &source,
+                                   RRtc::RRtcRectSelectBean &target);
+
+    // Geometry.
+    static bool structToJsonStruct(const RRtc::RRect &source, slothjson::RRect_t &target);
+    static bool structToJsonStruct(const RRtc::RRectF &source, slothjson::RRectF_t &target);
+    static bool structToJsonStruct(const RRtc::RRazUvodaModeBean &source,
+                                   slothjson::RRazUvodaModeBean_t &target);
+};
+
+// The second adapter: render rectangles.
+class RTCSHARED_EXPORT RRtcJsonAdapterV2 : public RRtcJsonAdapter
+{
+public:
+    using RRtcJsonAdapter::structToJsonStruct;
+    static bool structToJsonStruct(const RRtc::RRenderRect &source,
+                                   slothjson::RRenderRect_t &target);
+    static bool structToJsonStruct(const RRtc::RRenderRect &source,
+                                   slothjson::LurmontRect_t &target);
 };
 
 } // namespace Zq

@@ -82,6 +82,7 @@ RRtcSelectionThreadSeam::~RRtcSelectionThreadSeam() = default;
 RRtcVideoProcessSeam::~RRtcVideoProcessSeam() = default;
 RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
 RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
+RRtcLayoutBusinessSeam::~RRtcLayoutBusinessSeam() = default;
 RRtcGuiManagerSeam::~RRtcGuiManagerSeam() = default;
 RRtcGroupManagerSeam::~RRtcGroupManagerSeam() = default;
 RRtcTerminalManagerSeam::~RRtcTerminalManagerSeam() = default;
