@@ -1,15 +1,20 @@
 #pragma once
 
 #include "engine/managers/ZQEngineRecords.h"
+#include "engine/managers/ZQEngineTypes.h"
 #include "engine/managers/ZQRoomControlRecords.h"
 #include "messages/LurmontRect_t.h"
 #include "messages/RBeforeJoiningInfos_t.h"
 #include "messages/RBeforeJoiningOtherInfos_t.h"
 #include "messages/RBeforeJoiningSdkInfos_t.h"
 #include "messages/RConferences_t.h"
+#include "messages/RDevice_t.h"
 #include "messages/REncodeParameter_t.h"
+#include "messages/RLiveInfo_t.h"
+#include "messages/RModeVideoSelectBean_t.h"
 #include "messages/RRazUvodaItemState_t.h"
 #include "messages/RRazUvodaModeBean_t.h"
+#include "messages/RRecordState_t.h"
 #include "messages/RRectF_t.h"
 #include "messages/RRect_t.h"
 #include "messages/RRenderRect_t.h"
@@ -22,9 +27,14 @@
 #include "messages/RRtcSDKZQPaneInfo_t.h"
 #include "messages/RRtcSDKZQTemplateLayout_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
+#include "messages/RVideoSelectBean_t.h"
+#include "messages/RVideoSelecteds_t.h"
+#include "messages/SubtitleInfo_t.h"
+#include "messages/WhiteListInfo_t.h"
 #include "rtcshared_export.h"
 
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +44,8 @@ class RRazUvodaItemState;
 class RRtcConfStatus;
 namespace RRtc {
 class RRazUvodaModeBean;
+class RRazUvodaSelectBean;
+class RTermSrcId;
 class RRenderRect;
 class RRtcRectSelectBean;
 struct RRect;
@@ -52,8 +64,7 @@ public:
 
     static bool contains_fields(const Fields &fields, const std::string &name);
 
-    // Trimming of the before-joining records. Only the first tests the list
-    // for emptiness; the others skip every listed key an empty list lacks.
+    // Trimming of the before-joining records; an empty list keeps them whole.
     static void make_json_t_by_fields(slothjson::RBeforeJoiningInfos_t &record,
                                       const Fields &fields);
     static void make_json_t_by_fields(slothjson::RBeforeJoiningOtherInfos_t &record,
@@ -75,6 +86,35 @@ public:
     // type where that names one. Always true.
     static bool jsonStructToStruct(const slothjson::RRazUvodaItemState_t &record,
                                    RRazUvodaItemState &target);
+    // ---- engine records -------------------------------------------------
+    // The engine's conference status, then the conference filter. Lists
+    // are appended to; user ids beyond 2^31 keep their bits.
+    static void make_json_t_from_r_type(const VimoroRtc::ConfStatus &status, const Fields &fields,
+                                        slothjson::RConferences_t &target);
+    static slothjson::RConferences_t make_json_t_from_r_type(const VimoroRtc::ConfStatus &status);
+    static void make_json_t_from_r_type(const VimoroRtc::RecInfo &source, const Fields &fields,
+                                        slothjson::RRecordState_t &target);
+    static void make_json_t_from_r_type(const VimoroRtc::LiveInfo &source, const Fields &fields,
+                                        slothjson::RLiveInfo_t &target);
+    static void make_json_t_from_r_type(const VimoroRtc::SubtitleInfo &source, const Fields &fields,
+                                        slothjson::SubtitleInfo_t &target);
+    static void make_json_t_from_r_type(const VimoroRtc::WhiteListInfo &source,
+                                        const Fields &fields, slothjson::WhiteListInfo_t &target);
+    // The engine's terminal: audio state 1 muted, 2 not. Always true.
+    static bool structToJsonStruct(const VimoroRtc::TermInfo &source,
+                                   slothjson::RRazUvodaItemState_t &target);
+    // A video device as an engine source: on live when its state is 2.
+    static void make_r_type_from_json_t(const slothjson::RDevice_t &device, const Fields &fields,
+                                        VimoroRtc::ZQSourceInfo &target);
+    // Video selections.
+    static slothjson::RVideoSelectBean_t
+    make_json_t_from_r_type(const RRtc::RRazUvodaSelectBean &bean);
+    static slothjson::RVideoSelecteds_t
+    make_json_t_from_r_type(const std::map<RRtc::RTermSrcId, RRtc::RRazUvodaSelectBean> &beans);
+    static slothjson::RModeVideoSelectBean_t
+    make_json_t_from_r_type(int mode,
+                            const std::map<RRtc::RTermSrcId, RRtc::RRazUvodaSelectBean> &beans);
+
     // Skips the conference record's members the list does not ask for.
     static void filterConferences(slothjson::RConferences_t &target, const Fields &fields);
 

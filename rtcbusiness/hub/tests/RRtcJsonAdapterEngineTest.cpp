@@ -1,0 +1,224 @@
+// Engine records into message records, through JSON text as they travel:
+// conference status, terminals, video sources and selections.
+
+#include "rtcbusiness/hub/RRtcJsonAdapter.h"
+
+#include "rtcbusiness/cache/RRazUvodaSelectBean.h"
+#include "rtcbusiness/cache/RTermSrcId.h"
+
+#include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
+
+#include <string>
+
+using Zq::RRtcJsonAdapter;
+using Zq::RRtc::RRazUvodaSelectBean;
+using Zq::RRtc::RTermSrcId;
+
+namespace {
+
+template <typename T> T throughText(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    T loaded;
+    EXPECT_TRUE(slothjson::load_from_string(text, loaded)) << text;
+    return loaded;
+}
+
+VimoroRtc::ConfStatus engineStatus()
+{
+    VimoroRtc::ConfStatus s;
+    s.confname = "Weekly \"sync\"";
+    s.confmode = 1;
+    s.participants = {705, 3000000000u};
+    s.chairmansuid = 705;
+    s.assistchairmans = {9, 10};
+    s.duovideoterid = 4;
+    s.shareProperties.avtype = 3;
+    s.shareProperties.sharedaudio = 1;
+    s.shareProperties.isPauseSendDualVideo = true;
+    s.shareProperties.isAllowMark = true;
+    s.shareProperties.allow_share_actor = 1;
+    s.shareProperties.shareLimitTimes = 30;
+    s.shareProperties.isWaterMark = true;
+    s.stdterseeingstyle = 2;
+    s.isduovideostart = true;
+    s.isconflocked = true;
+    s.isforcemute = true;
+    s.isdisplaytername = true;
+    s.issubtitlestart = true;
+    s.subtitlemsg = "hello";
+    s.subtitle.displaytime = 12;
+    s.subtitle.msgpos = 2;
+    s.subtitle.msgcolor = "#fff";
+    s.subtitle.msgfontsize = 18;
+    s.subtitle.enablemsgbg = true;
+    s.subtitle.msgbgcolor = "#000";
+    s.subtitle.enablemsgroll = true;
+    s.subtitle.rollspeed = 3;
+    s.recinfo.recstate = 1;
+    s.recinfo.failreason = "disk";
+    s.liveinfo.livestate = 2;
+    s.liveinfo.liveplayurl = "https://live.example/x";
+    s.liveinfo.setting.chairman = "chair";
+    s.liveinfo.setting.subject = "subj";
+    s.liveinfo.setting.digest = "dig";
+    s.liveinfo.setting.ispublic = 0;
+    s.liveinfo.setting.livepwd = "pw";
+    s.liveinfo.setting.isuserec = 1;
+    VimoroRtc::WhiteListInfo w;
+    w.whitelisttype = 2;
+    w.terlists = {1, 2, 3};
+    s.whitelists = {w, w};
+    s.callwaiting = 1;
+    s.filternovideo = 1;
+    s.placeholder = 6;
+    return s;
+}
+
+} // namespace
+
+TEST(JsonAdapterEngineTest, EngineConferenceStatusThroughJsonText)
+{
+    const VimoroRtc::ConfStatus s = engineStatus();
+    const slothjson::RConferences_t c = throughText(RRtcJsonAdapter::make_json_t_from_r_type(s));
+    const slothjson::RConfStatus_t &st = c.states;
+    EXPECT_EQ(st.confname, s.confname);
+    EXPECT_EQ(st.confmode, 1);
+    ASSERT_EQ(st.participants.size(), 2u);
+    EXPECT_EQ(static_cast<uint32_t>(st.participants[1]), 3000000000u);
+    EXPECT_EQ(st.chairmansuid, 705);
+    EXPECT_EQ(st.duovideoterid, 4);
+    EXPECT_EQ(st.stdterseeingstyle, 2);
+    EXPECT_TRUE(st.isconflocked && st.isforcemute && st.isdisplaytername && st.issubtitlestart);
+    EXPECT_EQ(st.subtitlemsg, "hello");
+    EXPECT_TRUE(st.iscallwaiting);
+    EXPECT_EQ(st.avtype, 3);
+    EXPECT_EQ(st.sharedaudio, 1);
+    // A running share shows as projector state 2; the start flag itself is
+    // not taken over.
+    EXPECT_EQ(st.projectorState, 2);
+    EXPECT_FALSE(st.isduovideostart);
+    EXPECT_EQ(st.filternovideo, 1);
+    EXPECT_EQ(st.placeholder, 6);
+    EXPECT_EQ(st.share_properties.flags, 124);
+    EXPECT_TRUE(st.share_properties.is_pause && st.share_properties.is_allow_mark &&
+                st.share_properties.isWaterMark);
+    EXPECT_EQ(st.share_properties.allow_share_actor, 1);
+    EXPECT_EQ(st.share_properties.share_limit_times, 30);
+    for (const slothjson::SubtitleInfo_t *sub : {&st.subtitle, &c.infos.subtitle}) {
+        EXPECT_EQ(sub->displaytime, 12);
+        EXPECT_EQ(sub->msgcolor, "#fff");
+        EXPECT_EQ(sub->msgbgcolor, "#000");
+        EXPECT_TRUE(sub->enableMsgBg && sub->enablemsgroll);
+        EXPECT_EQ(sub->rollspeed, 3);
+        EXPECT_EQ(sub->msgfontsize, 18);
+        EXPECT_EQ(sub->msgpos, 2);
+    }
+    for (const slothjson::RRecordState_t *rec : {&st.recordinfo, &c.infos.recordinfo}) {
+        EXPECT_EQ(rec->recstate, 1);
+        EXPECT_EQ(rec->error.brief_reason, "disk");
+    }
+    for (const slothjson::RLiveInfo_t *live : {&st.liveinfo, &c.infos.liveinfo}) {
+        EXPECT_EQ(live->result.istate, 2);
+        EXPECT_EQ(live->liveplayurl, "https://live.example/x");
+        EXPECT_EQ(live->livesetinfo.chairman, "chair");
+        EXPECT_EQ(live->livesetinfo.isPublic, 0);
+        EXPECT_EQ(live->livesetinfo.livePwd, "pw");
+        EXPECT_EQ(live->livesetinfo.isuserec, 1);
+        EXPECT_TRUE(live->livesetinfo.startTime.empty());
+    }
+    ASSERT_EQ(c.infos.whitelists.size(), 2u);
+    EXPECT_EQ(c.infos.whitelists[1].whitelisttype, 2);
+    EXPECT_EQ(c.infos.whitelists[1].terlists, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(st.whitelists.empty());
+    EXPECT_EQ(c.index.assistchairmans, (std::vector<int>{9, 10}));
+    EXPECT_EQ(c.index.sharer, 4);
+
+    // Lists are appended to.
+    slothjson::RConferences_t twice;
+    RRtcJsonAdapter::make_json_t_from_r_type(s, {}, twice);
+    RRtcJsonAdapter::make_json_t_from_r_type(s, {}, twice);
+    EXPECT_EQ(twice.states.participants.size(), 4u);
+
+    // The field list trims the engine status as it trims the business one.
+    slothjson::RConferences_t trimmed;
+    RRtcJsonAdapter::make_json_t_from_r_type(s, {"conferences:id:states"}, trimmed);
+    std::string text;
+    slothjson::dump_to_string(trimmed, text);
+    rapidjson::Document d;
+    d.Parse(text.c_str());
+    ASSERT_TRUE(d.IsObject());
+    ASSERT_TRUE(d.HasMember("states"));
+    EXPECT_FALSE(d["states"].HasMember("isforcemute"));
+    EXPECT_FALSE(d.HasMember("index"));
+    EXPECT_TRUE(d.HasMember("infos"));
+}
+
+TEST(JsonAdapterEngineTest, TerminalsSourcesAndSelections)
+{
+    for (bool muted : {true, false}) {
+        VimoroRtc::TermInfo t;
+        t.termid = 7;
+        t.term_name = "seven";
+        t.ismuted = muted;
+        t.ishandup = true;
+        t.isonline = true;
+        t.suid = 705;
+        t.ip = "10.0.0.7";
+        t.usertype = 2;
+        t.specialtype = 1;
+        t.bandwidth = 2048;
+        t.protocoltype = 3;
+        slothjson::RRazUvodaItemState_t record;
+        record.authorities = 5;
+        EXPECT_TRUE(RRtcJsonAdapter::structToJsonStruct(t, record));
+        record = throughText(record);
+        EXPECT_EQ(record.termid, 7);
+        EXPECT_EQ(record.nickName, "seven");
+        EXPECT_EQ(record.suid, 705);
+        EXPECT_EQ(record.ip, "10.0.0.7");
+        EXPECT_TRUE(record.ishandup && record.isonline);
+        EXPECT_EQ(record.usertype, 2);
+        EXPECT_EQ(record.specialtype, 1);
+        EXPECT_EQ(record.bandwidth, 2048);
+        EXPECT_EQ(record.protocoltype, 3);
+        EXPECT_EQ(record.authorities, 0);
+        EXPECT_EQ(record.audiostate, muted ? 1 : 2);
+    }
+
+    for (int state : {0, 1, 2, 3}) {
+        slothjson::RDevice_t device;
+        device.options.id = 4;
+        device.options.name = "cam";
+        device.options.pri = 2;
+        device.options.state = state;
+        VimoroRtc::ZQSourceInfo source;
+        RRtcJsonAdapter::make_r_type_from_json_t(throughText(device), {}, source);
+        EXPECT_EQ(source.srcid, 4);
+        EXPECT_EQ(source.name, "cam");
+        EXPECT_EQ(source.priority, 2);
+        EXPECT_EQ(source.isOnLive, state == 2) << state;
+    }
+
+    std::map<RTermSrcId, RRazUvodaSelectBean> beans;
+    beans[RTermSrcId(9, 1)] =
+        RRazUvodaSelectBean(RTermSrcId(9, 1), 640, 360, true, RTermSrcId(3, 2), {}, 10001);
+    beans[RTermSrcId(2, 0)] =
+        RRazUvodaSelectBean(RTermSrcId(2, 0), 1920, 1080, false, RTermSrcId(), {}, 10001);
+    // These records do not travel as text; their keys are not fixed.
+    const auto mode = RRtcJsonAdapter::make_json_t_from_r_type(10002, beans);
+    EXPECT_EQ(mode.mode, 10002);
+    ASSERT_EQ(mode.selecteds.size(), 2u);
+    EXPECT_EQ(mode.selecteds[0].termId, 2); // the map's key order
+    EXPECT_EQ(mode.selecteds[0].width, 1920);
+    EXPECT_FALSE(mode.selecteds[0].isDelay);
+    EXPECT_EQ(mode.selecteds[1].termId, 9);
+    EXPECT_EQ(mode.selecteds[1].srcId, 1);
+    EXPECT_EQ(mode.selecteds[1].replaceTermId, 3);
+    EXPECT_EQ(mode.selecteds[1].replaceSrcId, 2);
+    EXPECT_EQ(mode.selecteds[1].height, 360);
+    EXPECT_TRUE(mode.selecteds[1].isDelay);
+}
