@@ -50,6 +50,21 @@ struct ZQMediaFormat
     int64_t timestamp = 0;
 };
 
+// Capture and encode sizes, frame rates and bitrates (kbit/s) of the
+// local video.
+struct VideoAndAudioParameter
+{
+    int32_t capturewidth = 0;
+    int32_t captureheight = 0;
+    int32_t capturefps = 0;
+    int32_t encodewidth = 0;
+    int32_t encodeheight = 0;
+    int32_t encodefps = 0;
+    int32_t startbitrate = 0;
+    int32_t minbitrate = 0;
+    int32_t maxbitrate = 0;
+};
+
 // Requested picture sizes of a remote stream; 14 unsubscribes.
 enum ZQVideoProfileType : int32_t {
     kZQProfile160x90 = 0,

@@ -2,6 +2,8 @@
 
 #include "engine/managers/ZQEngineRecords.h"
 #include "engine/managers/ZQEngineTypes.h"
+#include "engine/managers/ZQJoinOptions.h"
+#include "engine/managers/ZQMediaRecords.h"
 #include "engine/managers/ZQRoomControlRecords.h"
 #include "messages/LurmontRect_t.h"
 #include "messages/RBeforeJoiningInfos_t.h"
@@ -117,6 +119,29 @@ public:
 
     // Skips the conference record's members the list does not ask for.
     static void filterConferences(slothjson::RConferences_t &target, const Fields &fields);
+
+    // ---- joins and encoder parameters ------------------------------------
+    // The ordinary join's context over the caller's infos (which must
+    // outlive it): the media controller by id, else by "address:port" (an
+    // address with three or more colons sets the IPv6 flag); a terminal
+    // type code of 0 is taken as 4, in the before-joining infos as well.
+    // Malformed or out-of-range numbers become 0 or the nearest value that
+    // fits. Always true.
+    static bool make_r_type_from_json_t(vimoro::rtc::ZentrolJoinConfContext &context,
+                                        VimoroRtc::McInfo &mc, VimoroRtc::UserInfo &user,
+                                        VimoroRtc::ConfInfo &conf,
+                                        slothjson::RBeforeJoiningInfos_t &infos,
+                                        slothjson::RSandripJoinMeetingRsp_t &joined);
+    // The cascade join's context; the terminal type code is taken as it is.
+    static bool make_r_type_from_json_t(VimoroRtc::ZentrolJoinCASContext &context,
+                                        VimoroRtc::UserInfo &user, VimoroRtc::ConfInfo &conf,
+                                        slothjson::RBeforeJoiningInfos_t &infos,
+                                        slothjson::RSandripJoinMeetingRsp_t &joined);
+    // The engine's terminal type of a before-joining code (2 for unknown ones).
+    static VimoroRtc::ZQEngineTermType systemVersion_toSdkChange(int code);
+    // Capture, encode and bitrate values (the resolutions are not passed).
+    static bool make_r_type_from_json_t(const slothjson::REncodeParameter_t &source,
+                                        VimoroRtc::VideoAndAudioParameter &target);
 
     // Every value compared: capture and encode sizes, resolutions, frame
     // rates and the three bitrates. Parameters that differ in any of them

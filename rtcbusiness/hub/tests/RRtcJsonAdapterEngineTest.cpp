@@ -10,6 +10,7 @@
 
 #include <rapidjson/document.h>
 
+#include <limits>
 #include <string>
 
 using Zq::RRtcJsonAdapter;
@@ -221,4 +222,131 @@ TEST(JsonAdapterEngineTest, TerminalsSourcesAndSelections)
     EXPECT_EQ(mode.selecteds[1].replaceSrcId, 2);
     EXPECT_EQ(mode.selecteds[1].height, 360);
     EXPECT_TRUE(mode.selecteds[1].isDelay);
+}
+
+// ---- joins ------------------------------------------------------------------
+
+TEST(JsonAdapterJoinTest, JoinContextsFromTheJoinAnswer)
+{
+    const struct
+    {
+        const char *name;
+        std::string mcaddr, mcIpPort, confid, davevod;
+        int64_t mcid;
+        std::string address;
+        bool ipv6;
+        int64_t confidOut;
+        int userid;
+    } cases[] = {
+        {"by id", "123456789012", "10.0.0.1:5060", "9001", "77", 123456789012, "", false, 9001, 77},
+        {"IPv4 address", "", "10.0.0.1:5060", "9001", "77", 0, "10.0.0.1:5060", false, 9001, 77},
+        {"IPv6 address", "", "[2001:db8::1]:5060", "9001", "77", 0, "[2001:db8::1]:5060", true,
+         9001, 77},
+        {"neither", "", "", "9001", "77", 0, "", false, 9001, 77},
+        {"malformed numbers", "abc", "", "x9", "seven", 0, "", false, 0, 0},
+        {"leading blanks and trailing text", " 42x", "", " -5 ", "12ab", 42, "", false, -5, 12},
+        {"beyond 64 bits", "99999999999999999999999", "", "-99999999999999999999999", "99999999999",
+         std::numeric_limits<int64_t>::max(), "", false, std::numeric_limits<int64_t>::min(),
+         std::numeric_limits<int>::max()},
+    };
+    for (const auto &c : cases) {
+        slothjson::RSandripJoinMeetingRsp_t joined;
+        joined.mcaddr = c.mcaddr;
+        joined.mcIpPort = c.mcIpPort;
+        joined.confid = c.confid;
+        joined.davevod = c.davevod;
+        joined.confpwd = "pw";
+        joined.usertype = "3";
+        joined.userCorpId = 8;
+        joined.mediagroupid = 6;
+        joined.oci = "oci-text";
+        slothjson::RBeforeJoiningInfos_t infos;
+        infos.otherinfos.nickname = "me";
+        infos.otherinfos.specialtype = 0;
+        infos.otherinfos.termType = 0;
+
+        VimoroRtc::McInfo mc;
+        VimoroRtc::UserInfo user;
+        VimoroRtc::ConfInfo conf;
+        vimoro::rtc::ZentrolJoinConfContext context;
+        ASSERT_TRUE(
+            RRtcJsonAdapter::make_r_type_from_json_t(context, mc, user, conf, infos, joined));
+        EXPECT_EQ(mc.mcid, c.mcid) << c.name;
+        EXPECT_EQ(mc.mcaddr, c.address) << c.name;
+        EXPECT_EQ(context.isipv6, c.ipv6) << c.name;
+        EXPECT_EQ(conf.confid, c.confidOut) << c.name;
+        EXPECT_EQ(conf.confpwd, "pw");
+        EXPECT_EQ(user.userid, c.userid) << c.name;
+        EXPECT_EQ(user.value, 0x10000);
+        EXPECT_EQ(user.usercorpid, 8);
+        EXPECT_EQ(user.nickname, "me");
+        EXPECT_EQ(user.mediagroupid, 6);
+        EXPECT_EQ(user.usertype, 3);
+        EXPECT_EQ(context.mcinfo, &mc);
+        EXPECT_EQ(context.userinfo, &user);
+        EXPECT_EQ(context.confinfo, &conf);
+        EXPECT_EQ(context.oci, "oci-text");
+        EXPECT_FALSE(context.isspecialuser);
+        // Code 0 is taken as 4, in the caller's infos too.
+        EXPECT_EQ(infos.otherinfos.termType, 4);
+        EXPECT_EQ(context.termtype, 0x112);
+        EXPECT_EQ(context.value2, 1100);
+
+        // The cascade join leaves the code alone.
+        infos.otherinfos.termType = 0;
+        infos.otherinfos.specialtype = 2;
+        VimoroRtc::UserInfo casUser;
+        VimoroRtc::ConfInfo casConf;
+        VimoroRtc::ZentrolJoinCASContext cas;
+        ASSERT_TRUE(RRtcJsonAdapter::make_r_type_from_json_t(cas, casUser, casConf, infos, joined));
+        EXPECT_EQ(cas.termtype, 0x4013);
+        EXPECT_EQ(infos.otherinfos.termType, 0);
+        EXPECT_EQ(cas.userinfo, &casUser);
+        EXPECT_EQ(cas.confinfo, &casConf);
+        EXPECT_EQ(casUser.specialtype, 2);
+        EXPECT_EQ(casConf.confid, c.confidOut);
+    }
+
+    // Any special type marks a special user.
+    slothjson::RSandripJoinMeetingRsp_t joined;
+    slothjson::RBeforeJoiningInfos_t infos;
+    infos.otherinfos.specialtype = -1;
+    infos.otherinfos.termType = 11;
+    VimoroRtc::McInfo mc;
+    VimoroRtc::UserInfo user;
+    VimoroRtc::ConfInfo conf;
+    vimoro::rtc::ZentrolJoinConfContext context;
+    RRtcJsonAdapter::make_r_type_from_json_t(context, mc, user, conf, infos, joined);
+    EXPECT_TRUE(context.isspecialuser);
+    EXPECT_EQ(context.termtype, 0x4323);
+}
+
+TEST(JsonAdapterJoinTest, TerminalTypeCodesAndEncoderParameters)
+{
+    const struct
+    {
+        int code, type;
+    } cases[] = {{0, 0x4013},  {1, 0x512},   {2, 0x312},   {4, 0x112},
+                 {10, 0x8012}, {11, 0x4323}, {12, 0x4322}, {3, 2},
+                 {5, 2},       {13, 2},      {-1, 2},      {std::numeric_limits<int>::min(), 2}};
+    for (const auto &c : cases)
+        EXPECT_EQ(RRtcJsonAdapter::systemVersion_toSdkChange(c.code), c.type) << c.code;
+
+    slothjson::REncodeParameter_t p;
+    ASSERT_TRUE(slothjson::load_from_string(
+        R"({"collectParam":{"width":1920,"height":1080,"resolution":9,"fps":30},)"
+        R"("encodeParam":{"width":1280,"height":720,"resolution":7,"fps":25}})",
+        p));
+    VimoroRtc::VideoAndAudioParameter engine;
+    ASSERT_TRUE(RRtcJsonAdapter::make_r_type_from_json_t(p, engine));
+    EXPECT_EQ(engine.capturewidth, 1920);
+    EXPECT_EQ(engine.captureheight, 1080);
+    EXPECT_EQ(engine.capturefps, 30);
+    EXPECT_EQ(engine.encodewidth, 1280);
+    EXPECT_EQ(engine.encodeheight, 720);
+    EXPECT_EQ(engine.encodefps, 25);
+    // The record's own bitrate defaults.
+    EXPECT_EQ(engine.startbitrate, 1500);
+    EXPECT_EQ(engine.minbitrate, 50);
+    EXPECT_EQ(engine.maxbitrate, 3500);
 }
