@@ -50,6 +50,17 @@ struct ZQMediaFormat
     int64_t timestamp = 0;
 };
 
+// A block of audio the media layer asks the application to fill; the
+// buffer is borrowed for the duration of the call.
+struct AudioFrame
+{
+    int32_t samples = 0;
+    int32_t bytesPerSample = 0;
+    int32_t channels = 0;
+    int32_t samplesPerSec = 0;
+    char *buffer = nullptr;
+};
+
 // Capture and encode sizes, frame rates and bitrates (kbit/s) of the
 // local video.
 struct VideoAndAudioParameter

@@ -653,6 +653,14 @@ int RRtcMasterControl::setOutputAudioFramePcm(const void *pcm, int a, int b, int
     return 0;
 }
 
+void RRtcMasterControl::OnNeedAudioData(VimoroRtc::AudioFrame &frame)
+{
+    if (!frame.buffer)
+        return;
+    if (RDaveVOCallback *ui = m_daveVoCallback.load())
+        ui->onNeedAudioData(frame.buffer);
+}
+
 int RRtcMasterControl::startWatchLive(bool on)
 {
     if (m_watchingLive.exchange(on) == on)

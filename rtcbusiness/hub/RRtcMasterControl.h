@@ -458,6 +458,9 @@ public:
                           int height, int kind);
     int setVideoRawStream(int width, int height, unsigned char *planes[3], int sizes[3]);
     int setOutputAudioFramePcm(const void *pcm, int a, int b, int c, int d);
+    // The media layer wants audio: the frame's buffer goes to the callback
+    // to be filled; nothing without a callback or a buffer.
+    void OnNeedAudioData(VimoroRtc::AudioFrame &frame);
     int startWatchLive(bool on);
     bool bStartWatchLive() const { return m_watchingLive.load(); }
     RRtcVideoProcessSeam *getVideoProcess() const { return m_videoProcess.load(); }

@@ -31,11 +31,17 @@ public:
     {
         frames.push_back({termId, source});
     }
+    void onNeedAudioData(char *buffer) override
+    {
+        audio.push_back(buffer);
+        buffer[0] = 'a'; // the callback fills what it is given
+    }
     struct Seen
     {
         int id, source;
     };
     std::vector<Seen> frames;
+    std::vector<char *> audio;
 };
 
 class RecordingVideoProcess : public RRtcVideoProcessSeam
@@ -176,4 +182,27 @@ TEST(FrameEntriesTest, WatchingLiveStartsOnceAndStopsOnce)
     EXPECT_EQ(process.watch, (std::vector<bool>{true, false}));
     EXPECT_FALSE(ctrl.bStartWatchLive());
     ctrl.setVideoProcess(nullptr);
+}
+
+// The buffer the media layer wants filled reaches the callback as it is;
+// without a callback or a buffer nothing is called.
+TEST(FrameEntriesTest, AudioTheMediaLayerNeedsIsAskedOfTheUi)
+{
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl(&cache);
+    char block[64] = {};
+    VimoroRtc::AudioFrame frame;
+    frame.buffer = block;
+    frame.samples = 32;
+    ctrl.OnNeedAudioData(frame); // no callback: nothing happens
+    FrameUi ui;
+    ctrl.setDaveVOCallback(&ui);
+    ctrl.OnNeedAudioData(frame);
+    ASSERT_EQ(ui.audio.size(), 1u);
+    EXPECT_EQ(ui.audio[0], block);
+    EXPECT_EQ(block[0], 'a');
+    VimoroRtc::AudioFrame empty;
+    ctrl.OnNeedAudioData(empty);
+    EXPECT_EQ(ui.audio.size(), 1u);
+    ctrl.setDaveVOCallback(nullptr);
 }
