@@ -42,7 +42,13 @@ class RMessageProcessorInterface;
 class RMessageSubscriberInterface;
 class RRazUvodaCache;
 class RRazUvodaMessageRouter;
+class RRtcAppConfig;
+class RRtcBusiness;
+class RRtcConfigMgrBusiness;
 class RRtcExtenderManager;
+class RRtcGuiManagerFront;
+class RRtcGuiMgrBusiness;
+class RRtcLivesMgrBusiness;
 class RRtcPushMsgBusiness;
 class RRtcWebSocketForCloud;
 class RRtcWebSocketServerForDebug;
@@ -429,6 +435,15 @@ public:
     RRtcLayoutBusinessSeam *getLayoutBusiness() const { return m_layoutBusiness.load(); }
     void setLayoutBusiness(RRtcLayoutBusinessSeam *b) { m_layoutBusiness.store(b); }
     RRtcExtenderManager *getRRtcExtenderManager() const { return m_extenderManager.get(); }
+    // The businesses of this library the master control makes itself, and
+    // the application configuration the configuration manager reads.
+    RRtcAppConfig *appConfig() const { return m_appConfig.get(); }
+    RRtcConfigMgrBusiness *getConfigMgr() const { return m_configMgr.get(); }
+    RRtcLivesMgrBusiness *getLivesMgr() const { return m_livesMgr.get(); }
+    RRtcGuiMgrBusiness *guiMgrBusiness() const { return m_guiMgrBusiness.get(); }
+    // The listed sub-businesses in the order they were made (configuration,
+    // GUI, lives, push message; the others come with their own parts).
+    std::list<RRtcBusiness *> subBusinesses() const { return m_subBusinesses; }
     // The audience manager (not owned), supplied by its own part.
     RRtcAudienceManagerSeam *getAudiencemgrbusiness() const { return m_audienceMgr.load(); }
     void setAudienceManager(RRtcAudienceManagerSeam *mgr) { m_audienceMgr.store(mgr); }
@@ -481,6 +496,8 @@ private:
     void startPushThread();
     void stopPushThread();
     void initWebSocketClientForCloud();
+    // Makes the sub-businesses that exist in this library, in their order.
+    void initSubbusiness();
     template <typename Record, typename TermOf>
     void coalesceByTerminal(slothjson::RMessage_t &found, const slothjson::RMessage_t &msg,
                             TermOf termOf) ZQ_REQUIRES(m_queueLock);
@@ -507,6 +524,12 @@ private:
     // thread between.
     std::unique_ptr<RWebSocketFactoryPP> m_wsFactory;
     std::unique_ptr<RTimerFactoryCustom> m_timerFactory;
+    std::unique_ptr<RRtcAppConfig> m_appConfig;
+    std::unique_ptr<RRtcConfigMgrBusiness> m_configMgr;
+    std::unique_ptr<RRtcGuiMgrBusiness> m_guiMgrBusiness;
+    std::unique_ptr<RRtcGuiManagerFront> m_guiFront;
+    std::unique_ptr<RRtcLivesMgrBusiness> m_livesMgr;
+    std::list<RRtcBusiness *> m_subBusinesses;
     std::unique_ptr<RRtcPushMsgBusiness> m_pushBusiness;
     std::unique_ptr<RRtcExtenderManager> m_extenderManager;
     std::unique_ptr<RRazUvodaMessageRouter> m_router;

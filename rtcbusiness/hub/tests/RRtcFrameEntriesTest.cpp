@@ -97,12 +97,14 @@ TEST(FrameEntriesTest, TerminalIdsAreRewrittenForFourKAudienceAndProjector)
     unsigned char y[16 * 16] = {}, u[8 * 8] = {}, v[8 * 8] = {};
     for (const auto &c : cases) {
         RRazUvodaCache cache;
+        // The master control's configuration manager writes the product
+        // configuration it reads; the case's device kind comes after it.
+        RRtcMasterControl ctrl(&cache);
         slothjson::RProductOptions_t product;
         product.pdtype = c.fourK ? 1 : 0;
         cache.productOptionTable()->setProductOptions(product);
         cache.setAudience(c.audience ? "1" : "0");
         cache.infoTable()->updateProjectorState(c.projector);
-        RRtcMasterControl ctrl(&cache);
         FrameUi ui;
         ctrl.setDaveVOCallback(&ui);
         ctrl.onVideoDataRecieved(c.id, c.source, c.flag, y, u, v, 16, 16);
