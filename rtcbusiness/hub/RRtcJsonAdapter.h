@@ -19,6 +19,9 @@
 #include "messages/RRecordState_t.h"
 #include "messages/RRectF_t.h"
 #include "messages/RRect_t.h"
+#include "messages/RRecvAudioStream_t.h"
+#include "messages/RRecvStream_t.h"
+#include "messages/RRecvVideoStream_t.h"
 #include "messages/RRenderRect_t.h"
 #include "messages/RRtcLayoutInfoRect_t.h"
 #include "messages/RRtcLayoutInfo_t.h"
@@ -29,6 +32,7 @@
 #include "messages/RRtcSDKZQPaneInfo_t.h"
 #include "messages/RRtcSDKZQTemplateLayout_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
+#include "messages/RSendStream_t.h"
 #include "messages/RVideoSelectBean_t.h"
 #include "messages/RVideoSelecteds_t.h"
 #include "messages/SubtitleInfo_t.h"
@@ -102,6 +106,21 @@ public:
                                         slothjson::SubtitleInfo_t &target);
     static void make_json_t_from_r_type(const VimoroRtc::WhiteListInfo &source,
                                         const Fields &fields, slothjson::WhiteListInfo_t &target);
+    // Stream statistics. Codec names are read up to their array's end at
+    // most; a loss rate is truncated toward zero (not a number counts as 0,
+    // beyond int as the nearest int).
+    static void make_json_t_from_r_type(const VimoroRtc::SendStreamInfo &source,
+                                        const Fields &fields, slothjson::RSendStream_t &target);
+    static slothjson::RSendStream_t make_json_t_from_r_type(const VimoroRtc::SendStreamInfo &s);
+    static void make_json_t_from_r_type(const VimoroRtc::RecvStreamInfo &source,
+                                        const Fields &fields, slothjson::RRecvStream_t &target);
+    static slothjson::RRecvStream_t make_json_t_from_r_type(const VimoroRtc::RecvStreamInfo &s);
+    static void make_json_t_from_r_type(const VimoroRtc::RecvAudioStream &source,
+                                        const Fields &fields,
+                                        slothjson::RRecvAudioStream_t &target);
+    static void make_json_t_from_r_type(const VimoroRtc::RecvVideoStream &source,
+                                        const Fields &fields,
+                                        slothjson::RRecvVideoStream_t &target);
     // The engine's terminal: audio state 1 muted, 2 not. Always true.
     static bool structToJsonStruct(const VimoroRtc::TermInfo &source,
                                    slothjson::RRazUvodaItemState_t &target);

@@ -7,6 +7,10 @@
 #include "rtcbusiness/cache/RRazUvodaSelectBean.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 namespace Zq {
 
 namespace {
@@ -18,7 +22,108 @@ int asInt(uint32_t v)
     return static_cast<int>(v);
 }
 
+// The text of a C string in a fixed array, never read past the array.
+template <std::size_t N> std::string cText(const char (&chars)[N])
+{
+    return std::string(chars, strnlen(chars, N));
+}
+
+// Truncated toward zero; a value the int cannot hold is clamped, not a
+// number is 0 (the conversion would be undefined otherwise).
+int truncated(float v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= static_cast<float>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (v <= static_cast<float>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+void sendLayer(const VimoroRtc::SendVideoLayer &source, slothjson::RSendVideoStream_t &target)
+{
+    target.bitrate = source.bitrate;
+    target.encode_options.width = source.width;
+    target.encode_options.height = source.height;
+    target.encode_options.fps = source.fps;
+}
+
 } // namespace
+
+void RRtcJsonAdapter::make_json_t_from_r_type(const VimoroRtc::SendStreamInfo &s, const Fields &,
+                                              slothjson::RSendStream_t &target)
+{
+    target.audio.codecname = cText(s.audio.codecname);
+    target.audio.samplerate = s.audio.samplerate;
+    target.audio.bitrate = s.audio.bitrate;
+    target.videocodecname = cText(s.videocodecname);
+    sendLayer(s.littlevideo, target.littlevideo);
+    sendLayer(s.middlevideo, target.middlevideo);
+    sendLayer(s.highvideo, target.highvideo);
+    sendLayer(s.h239video, target.h239video);
+    target.h239codecname = cText(s.h239codecname);
+    target.up_qos_kbps = s.up_qos_kbps;
+    target.network_upload_status = s.network_upload_status;
+}
+
+slothjson::RSendStream_t
+RRtcJsonAdapter::make_json_t_from_r_type(const VimoroRtc::SendStreamInfo &s)
+{
+    slothjson::RSendStream_t target;
+    make_json_t_from_r_type(s, Fields(), target);
+    return target;
+}
+
+void RRtcJsonAdapter::make_json_t_from_r_type(const VimoroRtc::RecvAudioStream &s, const Fields &,
+                                              slothjson::RRecvAudioStream_t &target)
+{
+    target.id = s.id;
+    target.codecname = cText(s.codecname);
+    target.samplerate = s.samplerate;
+    target.bitrate = s.bitrate;
+    target.reccodecchs = s.reccodecchs;
+    target.loserate = truncated(s.loserate);
+}
+
+void RRtcJsonAdapter::make_json_t_from_r_type(const VimoroRtc::RecvVideoStream &s, const Fields &,
+                                              slothjson::RRecvVideoStream_t &target)
+{
+    target.id = s.id;
+    target.codecname = cText(s.codecname);
+    target.fps = s.fps;
+    target.bitrate = s.bitrate;
+    target.width = s.width;
+    target.height = s.height;
+    target.loserate = s.loserate;
+}
+
+void RRtcJsonAdapter::make_json_t_from_r_type(const VimoroRtc::RecvStreamInfo &s,
+                                              const Fields &fields,
+                                              slothjson::RRecvStream_t &target)
+{
+    for (const VimoroRtc::RecvAudioStream &a : s.audiostreams) {
+        slothjson::RRecvAudioStream_t stream;
+        make_json_t_from_r_type(a, fields, stream);
+        target.audiostream.push_back(stream);
+    }
+    for (const VimoroRtc::RecvVideoStream &v : s.videostreams) {
+        slothjson::RRecvVideoStream_t stream;
+        make_json_t_from_r_type(v, fields, stream);
+        target.videostream.push_back(stream);
+    }
+    make_json_t_from_r_type(s.h239stream, fields, target.h239stream);
+    target.down_qos_kbps = s.down_qos_kbps;
+    target.network_download_status = s.network_download_status;
+}
+
+slothjson::RRecvStream_t
+RRtcJsonAdapter::make_json_t_from_r_type(const VimoroRtc::RecvStreamInfo &s)
+{
+    slothjson::RRecvStream_t target;
+    make_json_t_from_r_type(s, Fields(), target);
+    return target;
+}
 
 void RRtcJsonAdapter::make_json_t_from_r_type(const VimoroRtc::RecInfo &source, const Fields &,
                                               slothjson::RRecordState_t &target)

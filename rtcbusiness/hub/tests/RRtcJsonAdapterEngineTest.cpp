@@ -10,6 +10,8 @@
 
 #include <rapidjson/document.h>
 
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -349,4 +351,88 @@ TEST(JsonAdapterJoinTest, TerminalTypeCodesAndEncoderParameters)
     EXPECT_EQ(engine.startbitrate, 1500);
     EXPECT_EQ(engine.minbitrate, 50);
     EXPECT_EQ(engine.maxbitrate, 3500);
+}
+
+// ---- stream statistics ----------------------------------------------------------
+
+TEST(JsonAdapterEngineTest, StreamStatisticsThroughJsonText)
+{
+    VimoroRtc::SendStreamInfo send;
+    std::strcpy(send.audio.codecname, "opus");
+    send.audio.samplerate = 48000;
+    send.audio.bitrate = 32;
+    std::strcpy(send.videocodecname, "h264");
+    send.littlevideo = {150, 320, 180, 15};
+    send.middlevideo = {600, 640, 360, 25};
+    send.highvideo = {1800, 1280, 720, 30};
+    send.h239video = {2000, 1920, 1080, 10};
+    // A name that fills its whole array: read up to the array's end only.
+    std::memset(send.h239codecname, 'x', sizeof send.h239codecname);
+    send.up_qos_kbps = 2500;
+    send.network_upload_status = 1;
+    const auto s = throughText(RRtcJsonAdapter::make_json_t_from_r_type(send));
+    EXPECT_EQ(s.audio.codecname, "opus");
+    EXPECT_EQ(s.audio.samplerate, 48000);
+    EXPECT_EQ(s.audio.bitrate, 32);
+    EXPECT_EQ(s.videocodecname, "h264");
+    EXPECT_EQ(s.littlevideo.bitrate, 150);
+    EXPECT_EQ(s.middlevideo.encode_options.width, 640);
+    EXPECT_EQ(s.highvideo.encode_options.height, 720);
+    EXPECT_EQ(s.highvideo.encode_options.fps, 30);
+    EXPECT_EQ(s.h239video.encode_options.width, 1920);
+    EXPECT_EQ(s.h239codecname, std::string(32, 'x'));
+    EXPECT_EQ(s.up_qos_kbps, 2500);
+    EXPECT_EQ(s.network_upload_status, 1);
+    EXPECT_EQ(s.highvideo.encode_options.resolution,
+              slothjson::RVideoParameter_t().resolution); // not written
+
+    const struct
+    {
+        float loss;
+        int expected;
+    } losses[] = {{2.9f, 2},
+                  {-2.9f, -2},
+                  {0.0f, 0},
+                  {std::numeric_limits<float>::quiet_NaN(), 0},
+                  {std::numeric_limits<float>::infinity(), std::numeric_limits<int>::max()},
+                  {-1e30f, std::numeric_limits<int>::min()}};
+    VimoroRtc::RecvStreamInfo recv;
+    for (const auto &l : losses) {
+        VimoroRtc::RecvAudioStream a;
+        a.id = static_cast<int32_t>(recv.audiostreams.size());
+        std::strcpy(a.codecname, "opus");
+        a.samplerate = 16000;
+        a.bitrate = 24;
+        a.reccodecchs = 2;
+        a.loserate = l.loss;
+        recv.audiostreams.push_back(a);
+    }
+    VimoroRtc::RecvVideoStream v;
+    v.id = 9;
+    std::strcpy(v.codecname, "h265");
+    v.fps = 25;
+    v.bitrate = 900;
+    v.width = 1280;
+    v.height = 720;
+    v.loserate = 3;
+    recv.videostreams = {v};
+    recv.h239stream = v;
+    recv.h239stream.id = 31;
+    recv.down_qos_kbps = 4000;
+    recv.network_download_status = 2;
+    const auto r = throughText(RRtcJsonAdapter::make_json_t_from_r_type(recv));
+    ASSERT_EQ(r.audiostream.size(), std::size(losses));
+    for (std::size_t i = 0; i < std::size(losses); ++i) {
+        EXPECT_EQ(r.audiostream[i].loserate, losses[i].expected) << losses[i].loss;
+        EXPECT_EQ(r.audiostream[i].id, static_cast<int>(i));
+        EXPECT_EQ(r.audiostream[i].codecname, "opus");
+        EXPECT_EQ(r.audiostream[i].reccodecchs, 2);
+    }
+    ASSERT_EQ(r.videostream.size(), 1u);
+    EXPECT_EQ(r.videostream[0].codecname, "h265");
+    EXPECT_EQ(r.videostream[0].loserate, 3);
+    EXPECT_EQ(r.videostream[0].height, 720);
+    EXPECT_EQ(r.h239stream.id, 31);
+    EXPECT_EQ(r.down_qos_kbps, 4000);
+    EXPECT_EQ(r.network_download_status, 2);
 }
