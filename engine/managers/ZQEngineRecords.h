@@ -268,6 +268,12 @@ struct ZQConferenceCtrlSetScreenLayout
     int32_t steplength = 0;
 };
 
+struct ZQConferenceCtrlFilterNoVideo
+{
+    int32_t value = 1;
+    int32_t filternovideo = 0;
+};
+
 struct ZQConferenceCtrlMeetingRecord
 {
     int32_t value = 1;

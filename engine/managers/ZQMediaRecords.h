@@ -5,6 +5,7 @@
 // them over, and no record owns the bytes it points at.
 
 #include <cstdint>
+#include <list>
 
 namespace VimoroRtc {
 
@@ -48,6 +49,92 @@ struct ZQMediaFormat
     int32_t length = 0; // byte length where the producer knows it
     int32_t rotation = 0;
     int64_t timestamp = 0;
+};
+
+// Stream statistics of a period. Codec names are NUL-terminated C strings
+// in their arrays (a name that fills its array has no terminator).
+struct SendAudioStream
+{
+    char codecname[32] = {};
+    int32_t samplerate = 0;
+    int32_t bitrate = 0;
+};
+
+struct SendVideoLayer
+{
+    int32_t bitrate = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t fps = 0;
+};
+
+struct SendStreamInfo
+{
+    SendAudioStream audio;
+    char videocodecname[32] = {};
+    SendVideoLayer littlevideo;
+    SendVideoLayer middlevideo;
+    SendVideoLayer highvideo;
+    char h239codecname[32] = {};
+    SendVideoLayer h239video;
+    int32_t up_qos_kbps = 0;
+    int32_t network_upload_status = 0;
+};
+
+struct RecvAudioStream
+{
+    int32_t id = 0;
+    char codecname[32] = {};
+    int32_t samplerate = 0;
+    int32_t bitrate = 0;
+    int32_t reccodecchs = 0;
+    float loserate = 0;
+};
+
+struct RecvVideoStream
+{
+    int32_t id = 0;
+    char codecname[32] = {};
+    int32_t fps = 0;
+    int32_t bitrate = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t loserate = 0;
+};
+
+struct RecvStreamInfo
+{
+    std::list<RecvAudioStream> audiostreams;
+    std::list<RecvVideoStream> videostreams;
+    RecvVideoStream h239stream;
+    int32_t down_qos_kbps = 0;
+    int32_t network_download_status = 0;
+};
+
+// A block of audio the media layer asks the application to fill; the
+// buffer is borrowed for the duration of the call.
+struct AudioFrame
+{
+    int32_t samples = 0;
+    int32_t bytesPerSample = 0;
+    int32_t channels = 0;
+    int32_t samplesPerSec = 0;
+    char *buffer = nullptr;
+};
+
+// Capture and encode sizes, frame rates and bitrates (kbit/s) of the
+// local video.
+struct VideoAndAudioParameter
+{
+    int32_t capturewidth = 0;
+    int32_t captureheight = 0;
+    int32_t capturefps = 0;
+    int32_t encodewidth = 0;
+    int32_t encodeheight = 0;
+    int32_t encodefps = 0;
+    int32_t startbitrate = 0;
+    int32_t minbitrate = 0;
+    int32_t maxbitrate = 0;
 };
 
 // Requested picture sizes of a remote stream; 14 unsubscribes.

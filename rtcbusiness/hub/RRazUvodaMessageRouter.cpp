@@ -4,6 +4,7 @@
 #include "rtcbusiness/hub/RRazuvodaOptionsProcess.h"
 #include "rtcbusiness/hub/RRtcGroupProcess.h"
 #include "rtcbusiness/hub/RRtcGuiProcess.h"
+#include "rtcbusiness/hub/RRtcModeMgrProcess.h"
 #include "rtcbusiness/hub/RRtcPlaceholderProcess.h"
 #include "rtcbusiness/hub/RRtcRouterTable.h"
 #include "rtcbusiness/hub/RRtcTerminalProcess.h"
@@ -49,6 +50,8 @@ RRtcRoutedProcess *RRazUvodaMessageRouter::createProcess(const std::string &clas
         return new RRtcTerminalStatusProcess(ctrl);
     if (className == "RRtcTerminalProcess")
         return new RRtcTerminalProcess(ctrl);
+    if (className == "RRtcModeMgrProcess")
+        return new RRtcModeMgrProcess(ctrl);
     return new RRtcPlaceholderProcess(ctrl, className);
 }
 

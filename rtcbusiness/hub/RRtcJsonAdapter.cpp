@@ -48,6 +48,9 @@ void RRtcJsonAdapter::make_json_t_by_fields(slothjson::RBeforeJoiningInfos_t &r,
 void RRtcJsonAdapter::make_json_t_by_fields(slothjson::RBeforeJoiningOtherInfos_t &r,
                                             const Fields &fields)
 {
+    // An empty list asks for every field, as for the other records.
+    if (fields.empty())
+        return;
     const Trim trim{fields};
     const std::string p = "beforejoining:other:infos:";
     trim(p + "davevod", r.skip_davevod);
@@ -67,6 +70,9 @@ void RRtcJsonAdapter::make_json_t_by_fields(slothjson::RBeforeJoiningOtherInfos_
 void RRtcJsonAdapter::make_json_t_by_fields(slothjson::RBeforeJoiningSdkInfos_t &r,
                                             const Fields &fields)
 {
+    // An empty list asks for every field, as for the other records.
+    if (fields.empty())
+        return;
     const Trim trim{fields};
     trim("beforejoining:rsdk:infos:adaptinfo", r.skip_adaptinfo);
     trim("beforejoining:rsdk:infos:thridaudioid", r.skip_thirdaudioid);
@@ -75,6 +81,9 @@ void RRtcJsonAdapter::make_json_t_by_fields(slothjson::RBeforeJoiningSdkInfos_t 
 void RRtcJsonAdapter::make_json_t_by_fields(slothjson::RSandripJoinMeetingRsp_t &r,
                                             const Fields &fields)
 {
+    // An empty list asks for every field, as for the other records.
+    if (fields.empty())
+        return;
     const Trim trim{fields};
     const std::string p = "beforejoining:restful:conference:infos:";
     trim(p + "confpwd", r.skip_confpwd);

@@ -3,6 +3,10 @@
 #include "platform/corelib/RConfigDictionary.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RThreadWrapper.h"
+#include "rtcbusiness/engine/RRtcAppConfig.h"
+#include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
+#include "rtcbusiness/engine/RRtcGuiMgrBusiness.h"
+#include "rtcbusiness/engine/RRtcLivesMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RBusProcessors.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
@@ -82,6 +86,7 @@ RRtcSelectionThreadSeam::~RRtcSelectionThreadSeam() = default;
 RRtcVideoProcessSeam::~RRtcVideoProcessSeam() = default;
 RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
 RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
+RRtcLayoutBusinessSeam::~RRtcLayoutBusinessSeam() = default;
 RRtcGuiManagerSeam::~RRtcGuiManagerSeam() = default;
 RRtcGroupManagerSeam::~RRtcGroupManagerSeam() = default;
 RRtcTerminalManagerSeam::~RRtcTerminalManagerSeam() = default;
@@ -97,6 +102,23 @@ slothjson::RMessageResponse_t RRtcLoginManagerSeam::getUserOptions(slothjson::RM
     return RMessageTool::nonsupport_result(msg ? *msg : slothjson::RMessage_t());
 }
 
+// The GUI manager as the GUI process sees it.
+class RRtcGuiManagerFront : public RRtcGuiManagerSeam
+{
+public:
+    explicit RRtcGuiManagerFront(RRtcGuiMgrBusiness *gui)
+        : m_gui(gui)
+    {}
+    slothjson::RMessageResponse_t getCmdByType(slothjson::RMessage_t *msg) override
+    {
+        return m_gui->getCmdByType(msg);
+    }
+    bool updateCmds(const std::string &data) override { return m_gui->updateCmds(data); }
+
+private:
+    RRtcGuiMgrBusiness *const m_gui;
+};
+
 RRtcMasterControl::RRtcMasterControl() = default;
 
 RRtcMasterControl::RRtcMasterControl(RRazUvodaCache *cache)
@@ -104,9 +126,8 @@ RRtcMasterControl::RRtcMasterControl(RRazUvodaCache *cache)
     m_cache.store(cache);
     m_pushThread.reset(RThreadWrapper::CreateThread(&RRtcMasterControl::pushMsgThreadProc, this,
                                                     kNormalPriority, "RPushMsgThread"));
-    getSelectVideoThreadVersion();
-    m_pushBusiness = std::make_unique<RRtcPushMsgBusiness>(RRtcBusinessConfig(this));
-    m_extenderManager = std::make_unique<RRtcExtenderManager>(RRtcBusinessConfig(this));
+    m_appConfig = std::make_unique<RRtcAppConfig>();
+    initSubbusiness();
     m_router = std::make_unique<RRazUvodaMessageRouter>(this);
     registerBusProcessors();
     m_bus = std::make_unique<RMessageBus>(this);
@@ -117,6 +138,30 @@ RRtcMasterControl::RRtcMasterControl(RRazUvodaCache *cache)
     RBrokerSetting local;
     local.setBrokers({m_wsFactory.get(), m_timerFactory.get()});
     setSetting(local);
+}
+
+void RRtcMasterControl::initSubbusiness()
+{
+    // The video process, the selection threads, the mode, terminal,
+    // conference state, group, database, login, audience, camera, audio and
+    // video managers, the REST business and threads and the layout business
+    // are supplied through their setters by the parts that make them.
+    const RRtcBusinessConfig config(this);
+    m_configMgr = std::make_unique<RRtcConfigMgrBusiness>(config, m_appConfig.get());
+    m_subBusinesses.push_back(m_configMgr.get());
+    // The configuration manager has put the application configuration into
+    // the cache, where the selection version is read.
+    getSelectVideoThreadVersion();
+    m_guiMgrBusiness = std::make_unique<RRtcGuiMgrBusiness>(config);
+    m_subBusinesses.push_back(m_guiMgrBusiness.get());
+    m_guiFront = std::make_unique<RRtcGuiManagerFront>(m_guiMgrBusiness.get());
+    RRtcGuiManagerSeam *none = nullptr;
+    m_guiMgr.compare_exchange_strong(none, m_guiFront.get());
+    m_livesMgr = std::make_unique<RRtcLivesMgrBusiness>(config);
+    m_subBusinesses.push_back(m_livesMgr.get());
+    m_pushBusiness = std::make_unique<RRtcPushMsgBusiness>(config);
+    m_subBusinesses.push_back(m_pushBusiness.get());
+    m_extenderManager = std::make_unique<RRtcExtenderManager>(config);
 }
 
 RRtcMasterControl::~RRtcMasterControl()
@@ -140,8 +185,17 @@ RRtcMasterControl::~RRtcMasterControl()
         RRtcPluginMgr::instance()->setMasterControl(nullptr);
     m_router.reset();
     m_bus.reset();
+    m_subBusinesses.clear();
     m_pushBusiness.reset();
+    m_livesMgr.reset();
+    RRtcGuiManagerSeam *front = m_guiFront.get();
+    m_guiMgr.compare_exchange_strong(front, nullptr);
+    m_guiFront.reset();
+    m_guiMgrBusiness.reset();
     m_extenderManager.reset();
+    // The configuration manager reads the application configuration.
+    m_configMgr.reset();
+    m_appConfig.reset();
     {
         RRecursiveMutexLocker hold(m_lock);
         m_setting = RBrokerSetting();
@@ -650,6 +704,14 @@ int RRtcMasterControl::setOutputAudioFramePcm(const void *pcm, int a, int b, int
     if (RRtcVideoProcessSeam *p = m_videoProcess.load())
         p->setOutputAudioFramePcm(pcm, a, b, c, d);
     return 0;
+}
+
+void RRtcMasterControl::OnNeedAudioData(VimoroRtc::AudioFrame &frame)
+{
+    if (!frame.buffer)
+        return;
+    if (RDaveVOCallback *ui = m_daveVoCallback.load())
+        ui->onNeedAudioData(frame.buffer);
 }
 
 int RRtcMasterControl::startWatchLive(bool on)

@@ -1,10 +1,20 @@
 #pragma once
 
 #include "brokers/RBrokerSetting.h"
+#include "engine/managers/ZQEngineRecords.h"
 #include "engine/managers/ZQMediaRecords.h"
+#include "messages/Lurmont_t.h"
+#include "messages/Lurmonts_t.h"
 #include "messages/REncodeParameter_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
+#include "messages/RPriPoint_t.h"
+#include "messages/RRtcLayoutInfoRect_t.h"
+#include "messages/RRtcLayoutInfo_t.h"
+#include "messages/RRtcLayoutInfos_t.h"
+#include "messages/RRtcPollTables_t.h"
+#include "messages/RRtcSDKZQLayoutInfo_t.h"
+#include "messages/RRtcSDKZQTemplateLayouts_t.h"
 #include "messages/RScreen_t.h"
 #include "messages/RTermDevices_t.h"
 #include "platform/corelib/RMutex.h"
@@ -16,6 +26,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zq {
 class RThreadWrapper;
@@ -31,7 +42,13 @@ class RMessageProcessorInterface;
 class RMessageSubscriberInterface;
 class RRazUvodaCache;
 class RRazUvodaMessageRouter;
+class RRtcAppConfig;
+class RRtcBusiness;
+class RRtcConfigMgrBusiness;
 class RRtcExtenderManager;
+class RRtcGuiManagerFront;
+class RRtcGuiMgrBusiness;
+class RRtcLivesMgrBusiness;
 class RRtcPushMsgBusiness;
 class RRtcWebSocketForCloud;
 class RRtcWebSocketServerForDebug;
@@ -57,6 +74,12 @@ public:
     virtual void stopTestThread() {}
     // Something the selection depends on changed: the next pass sends.
     virtual void setSendMessageFlag() {}
+    // What the layout topics tell the thread.
+    virtual void sendMessage(bool) {}
+    virtual void updateMeetingState(bool) {}
+    virtual void updateVideoAndTransNetScreen(const std::string &) {}
+    virtual void writeSDKScreenZQLayoutLog(const std::string &) {}
+    virtual void setAudienceSelectVideo(const slothjson::Lurmont_t &, bool) {}
 };
 
 // What the terminal processes ask of the terminal manager, which a later
@@ -90,6 +113,10 @@ public:
     virtual void get_AskForPresidiumStatus() {}
     // The audio manager's.
     virtual void updateCurrentAudioState() {}
+    // The polling lists of the layout.
+    virtual void updatePollList(const slothjson::RRtcPollTables_t &) {}
+    // The conference state manager's: the conference mode changed.
+    virtual void updateConfMode() {}
 };
 
 // What the extender manager asks of the mode manager, which a later part of
@@ -117,6 +144,71 @@ public:
     virtual void storeScreen(const slothjson::RScreen_t &screen) = 0;
     virtual int selectModeStyle(int modeId) = 0;
     virtual void updateModeStyleByModeId(int modeId, int style) = 0;
+
+    // ---- what the layout topics ask of the mode manager -------------------
+    using Rects = std::vector<slothjson::RRtcLayoutInfoRect_t>;
+    using LayoutIds = std::vector<std::string>;
+    virtual bool isRunning() { return false; }
+    virtual void start() {}
+    virtual void useZQTemplateLayouts() {}
+    virtual void modeLayoutProcess() {}
+    virtual void setLocalLayout(int /*mode*/, int /*style*/, const Rects &, bool /*keepFlags*/) {}
+    virtual void setMasterStyle(int) {}
+    // -1 when there is none.
+    virtual int getMasterStyle() { return -1; }
+    virtual void setMasterLayout(int /*mode*/, int /*style*/, const Rects &, bool /*markChanged*/,
+                                 bool /*resetThumbnail*/, bool /*focusCall*/)
+    {}
+    virtual void setSdkMasterLayout(const slothjson::RRtcLayoutInfo_t &, bool /*markChanged*/) {}
+    virtual bool setSdkLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &) { return false; }
+    virtual bool isChangedMasterLayout(int /*mode*/, int /*style*/, const Rects &) { return false; }
+    virtual void cancelMasterLayout(int /*mode*/) {}
+    virtual bool setLocalFocus(int /*mode*/, int /*style*/, const Rects &, int /*termId*/)
+    {
+        return false;
+    }
+    virtual bool cancelLocalFouse(bool /*restoreLayout*/, bool /*notify*/) { return false; }
+    virtual void setSdkTemplateLayout(const slothjson::RRtcSDKZQTemplateLayouts_t &) {}
+    // State 1 on, 2 off.
+    virtual bool setLayoutThumbnail(int /*state*/, bool /*recompute*/) { return false; }
+    // 0 when the key frame was asked for.
+    virtual int requestIFrame(const std::string &) { return -1; }
+    virtual void updateLayoutFilterState() {}
+    virtual void screenCountChanged(const std::string &) {}
+    virtual void updateGeometry(const std::string &) {}
+    virtual void updateRectMinSize(const std::string &) {}
+    // Queries: JSON text made by the mode manager.
+    virtual std::string getScreenInfo() { return std::string(); }
+    virtual std::string getScreenInfoByScreenId(int) { return std::string(); }
+    virtual std::string getAllmodeData_V2() { return std::string(); }
+    virtual std::string getmodeDataByMode_V2(int) { return std::string(); }
+    virtual std::string getlayouts_V2(const LayoutIds &) { return std::string(); }
+    virtual std::string getAllModeRects() { return std::string(); }
+    virtual std::string getLayoutByMode(int) { return std::string(); }
+    virtual std::string getSelectVideos() { return std::string(); }
+    virtual std::string getAllmodeData() { return std::string(); }
+    virtual std::string getmodeDataByMode(int) { return std::string(); }
+    virtual std::string getlayouts(const LayoutIds &) { return std::string(); }
+    virtual std::string getTermInfoByPoint(const slothjson::RPriPoint_t &) { return std::string(); }
+    virtual bool getCurrentlayouts(const LayoutIds &, slothjson::RRtcLayoutInfos_t &)
+    {
+        return false;
+    }
+    virtual slothjson::RRtcLayoutInfo_t getlayout(const std::string &)
+    {
+        return slothjson::RRtcLayoutInfo_t();
+    }
+};
+
+// What the layout topics ask of the layout business, which a later part of
+// the library supplies.
+class RTCSHARED_EXPORT RRtcLayoutBusinessSeam
+{
+public:
+    virtual ~RRtcLayoutBusinessSeam();
+    virtual slothjson::Lurmonts_t getLayouts(const slothjson::Lurmonts_t &layouts) = 0;
+    virtual slothjson::Lurmont_t getLayout(const slothjson::Lurmont_t &layout) = 0;
+    virtual slothjson::Lurmont_t getDefaultLayout(slothjson::RMessage_t *msg) = 0;
 };
 
 // What the push business asks of the audience manager, which a later part
@@ -218,6 +310,10 @@ public:
     virtual int stopSendDualVideo() { return -1; }
     virtual void reqConfRollCallInfoStatus(int) {}
     virtual void onConfForceMute(bool) {}
+    // The conference-control interface's layout operations; 0 accepted.
+    virtual int changeConfMode(const VimoroRtc::ZQConferenceCtrlChangeConfMode &) { return -1; }
+    virtual int setScreenZQLayout(const VimoroRtc::ZQConferenceCtrlSetScreenLayout &) { return -1; }
+    virtual int changeFilterNoVideo(const VimoroRtc::ZQConferenceCtrlFilterNoVideo &) { return -1; }
 };
 
 // The hub of the library: owns the router of first-generation messages, the
@@ -336,7 +432,18 @@ public:
     void setGuiManager(RRtcGuiManagerSeam *mgr) { m_guiMgr.store(mgr); }
     RRtcModeManagerSeam *getModeMgr() const { return m_modeMgr.load(); }
     void setModeManager(RRtcModeManagerSeam *mgr) { m_modeMgr.store(mgr); }
+    RRtcLayoutBusinessSeam *getLayoutBusiness() const { return m_layoutBusiness.load(); }
+    void setLayoutBusiness(RRtcLayoutBusinessSeam *b) { m_layoutBusiness.store(b); }
     RRtcExtenderManager *getRRtcExtenderManager() const { return m_extenderManager.get(); }
+    // The businesses of this library the master control makes itself, and
+    // the application configuration the configuration manager reads.
+    RRtcAppConfig *appConfig() const { return m_appConfig.get(); }
+    RRtcConfigMgrBusiness *getConfigMgr() const { return m_configMgr.get(); }
+    RRtcLivesMgrBusiness *getLivesMgr() const { return m_livesMgr.get(); }
+    RRtcGuiMgrBusiness *guiMgrBusiness() const { return m_guiMgrBusiness.get(); }
+    // The listed sub-businesses in the order they were made (configuration,
+    // GUI, lives, push message; the others come with their own parts).
+    std::list<RRtcBusiness *> subBusinesses() const { return m_subBusinesses; }
     // The audience manager (not owned), supplied by its own part.
     RRtcAudienceManagerSeam *getAudiencemgrbusiness() const { return m_audienceMgr.load(); }
     void setAudienceManager(RRtcAudienceManagerSeam *mgr) { m_audienceMgr.store(mgr); }
@@ -366,6 +473,9 @@ public:
                           int height, int kind);
     int setVideoRawStream(int width, int height, unsigned char *planes[3], int sizes[3]);
     int setOutputAudioFramePcm(const void *pcm, int a, int b, int c, int d);
+    // The media layer wants audio: the frame's buffer goes to the callback
+    // to be filled; nothing without a callback or a buffer.
+    void OnNeedAudioData(VimoroRtc::AudioFrame &frame);
     int startWatchLive(bool on);
     bool bStartWatchLive() const { return m_watchingLive.load(); }
     RRtcVideoProcessSeam *getVideoProcess() const { return m_videoProcess.load(); }
@@ -386,6 +496,8 @@ private:
     void startPushThread();
     void stopPushThread();
     void initWebSocketClientForCloud();
+    // Makes the sub-businesses that exist in this library, in their order.
+    void initSubbusiness();
     template <typename Record, typename TermOf>
     void coalesceByTerminal(slothjson::RMessage_t &found, const slothjson::RMessage_t &msg,
                             TermOf termOf) ZQ_REQUIRES(m_queueLock);
@@ -399,6 +511,7 @@ private:
     std::atomic<RRtcVideoProcessSeam *> m_videoProcess{nullptr};
     std::atomic<RRtcAudienceManagerSeam *> m_audienceMgr{nullptr};
     std::atomic<RRtcModeManagerSeam *> m_modeMgr{nullptr};
+    std::atomic<RRtcLayoutBusinessSeam *> m_layoutBusiness{nullptr};
     std::atomic<RRtcGuiManagerSeam *> m_guiMgr{nullptr};
     std::atomic<RRtcGroupManagerSeam *> m_groupMgr{nullptr};
     std::atomic<RRtcTerminalManagerSeam *> m_termMgr{nullptr};
@@ -411,6 +524,12 @@ private:
     // thread between.
     std::unique_ptr<RWebSocketFactoryPP> m_wsFactory;
     std::unique_ptr<RTimerFactoryCustom> m_timerFactory;
+    std::unique_ptr<RRtcAppConfig> m_appConfig;
+    std::unique_ptr<RRtcConfigMgrBusiness> m_configMgr;
+    std::unique_ptr<RRtcGuiMgrBusiness> m_guiMgrBusiness;
+    std::unique_ptr<RRtcGuiManagerFront> m_guiFront;
+    std::unique_ptr<RRtcLivesMgrBusiness> m_livesMgr;
+    std::list<RRtcBusiness *> m_subBusinesses;
     std::unique_ptr<RRtcPushMsgBusiness> m_pushBusiness;
     std::unique_ptr<RRtcExtenderManager> m_extenderManager;
     std::unique_ptr<RRazUvodaMessageRouter> m_router;

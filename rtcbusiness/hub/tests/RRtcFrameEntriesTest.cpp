@@ -31,11 +31,17 @@ public:
     {
         frames.push_back({termId, source});
     }
+    void onNeedAudioData(char *buffer) override
+    {
+        audio.push_back(buffer);
+        buffer[0] = 'a'; // the callback fills what it is given
+    }
     struct Seen
     {
         int id, source;
     };
     std::vector<Seen> frames;
+    std::vector<char *> audio;
 };
 
 class RecordingVideoProcess : public RRtcVideoProcessSeam
@@ -91,12 +97,14 @@ TEST(FrameEntriesTest, TerminalIdsAreRewrittenForFourKAudienceAndProjector)
     unsigned char y[16 * 16] = {}, u[8 * 8] = {}, v[8 * 8] = {};
     for (const auto &c : cases) {
         RRazUvodaCache cache;
+        // The master control's configuration manager writes the product
+        // configuration it reads; the case's device kind comes after it.
+        RRtcMasterControl ctrl(&cache);
         slothjson::RProductOptions_t product;
         product.pdtype = c.fourK ? 1 : 0;
         cache.productOptionTable()->setProductOptions(product);
         cache.setAudience(c.audience ? "1" : "0");
         cache.infoTable()->updateProjectorState(c.projector);
-        RRtcMasterControl ctrl(&cache);
         FrameUi ui;
         ctrl.setDaveVOCallback(&ui);
         ctrl.onVideoDataRecieved(c.id, c.source, c.flag, y, u, v, 16, 16);
@@ -176,4 +184,27 @@ TEST(FrameEntriesTest, WatchingLiveStartsOnceAndStopsOnce)
     EXPECT_EQ(process.watch, (std::vector<bool>{true, false}));
     EXPECT_FALSE(ctrl.bStartWatchLive());
     ctrl.setVideoProcess(nullptr);
+}
+
+// The buffer the media layer wants filled reaches the callback as it is;
+// without a callback or a buffer nothing is called.
+TEST(FrameEntriesTest, AudioTheMediaLayerNeedsIsAskedOfTheUi)
+{
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl(&cache);
+    char block[64] = {};
+    VimoroRtc::AudioFrame frame;
+    frame.buffer = block;
+    frame.samples = 32;
+    ctrl.OnNeedAudioData(frame); // no callback: nothing happens
+    FrameUi ui;
+    ctrl.setDaveVOCallback(&ui);
+    ctrl.OnNeedAudioData(frame);
+    ASSERT_EQ(ui.audio.size(), 1u);
+    EXPECT_EQ(ui.audio[0], block);
+    EXPECT_EQ(block[0], 'a');
+    VimoroRtc::AudioFrame empty;
+    ctrl.OnNeedAudioData(empty);
+    EXPECT_EQ(ui.audio.size(), 1u);
+    ctrl.setDaveVOCallback(nullptr);
 }

@@ -104,15 +104,43 @@ TEST(JsonAdapterFieldsTest, BeforeJoiningTrimming)
     EXPECT_FALSE(d.HasMember("sdkinofs"));
     EXPECT_TRUE(d.HasMember("otherinfos"));
 
-    slothjson::RBeforeJoiningOtherInfos_t other;
-    RRtcJsonAdapter::make_json_t_by_fields(other, {});
-    d = dumped(other);
-    for (const char *gone :
-         {"davevod", "paastoken", "domain", "appid", "serverid", "nickname", "isstartvideo",
-          "confpwd", "confname", "confid", "subject", "specialtype"})
-        EXPECT_FALSE(d.HasMember(gone)) << gone;
-    for (const char *kept : {"tername", "isstartaudio", "companyId"})
-        EXPECT_TRUE(d.HasMember(kept)) << kept;
+    // An empty list asks for everything in every overload (it used to drop
+    // every listed key of the other three); a list naming none of them drops
+    // exactly the listed ones.
+    const std::vector<const char *> listed = {
+        "davevod",      "paastoken", "domain",   "appid",  "serverid", "nickname",
+        "isstartvideo", "confpwd",   "confname", "confid", "subject",  "specialtype"};
+    {
+        slothjson::RBeforeJoiningOtherInfos_t other;
+        RRtcJsonAdapter::make_json_t_by_fields(other, {});
+        d = dumped(other);
+        for (const char *key : listed)
+            EXPECT_TRUE(d.HasMember(key)) << key;
+        RRtcJsonAdapter::make_json_t_by_fields(other, {"beforejoining:other:infos:confid"});
+        d = dumped(other);
+        for (const char *key : listed)
+            EXPECT_EQ(d.HasMember(key), std::string(key) == "confid") << key;
+        for (const char *kept : {"tername", "isstartaudio", "companyId"})
+            EXPECT_TRUE(d.HasMember(kept)) << kept;
+    }
+    {
+        slothjson::RBeforeJoiningSdkInfos_t sdk;
+        RRtcJsonAdapter::make_json_t_by_fields(sdk, {});
+        d = dumped(sdk);
+        EXPECT_TRUE(d.HasMember("adaptinfo"));
+        EXPECT_TRUE(d.HasMember("thirdaudioid"));
+        RRtcJsonAdapter::make_json_t_by_fields(sdk, {"x"});
+        d = dumped(sdk);
+        EXPECT_FALSE(d.HasMember("adaptinfo"));
+        EXPECT_FALSE(d.HasMember("thirdaudioid"));
+    }
+    {
+        slothjson::RSandripJoinMeetingRsp_t join;
+        RRtcJsonAdapter::make_json_t_by_fields(join, {});
+        d = dumped(join);
+        for (const char *key : {"tak", "oci", "confpwd", "mediagroupid", "cameraautoenable"})
+            EXPECT_TRUE(d.HasMember(key)) << key;
+    }
 
     slothjson::RSandripJoinMeetingRsp_t join;
     RRtcJsonAdapter::make_json_t_by_fields(join,

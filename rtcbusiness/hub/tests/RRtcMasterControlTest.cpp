@@ -4,17 +4,22 @@
 #include "messages/RAppConfigGroups_t.h"
 #include "messages/RSelectVideoOptions_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
+#include "rtcbusiness/engine/RRtcGuiMgrBusiness.h"
+#include "rtcbusiness/engine/RRtcLivesMgrBusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
 #include "rtcbusiness/hub/RRazuvodaOptionsProcess.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/hub/RRtcPlaceholderProcess.h"
+#include "rtcbusiness/hub/RRtcPushMsgBusiness.h"
 #include "rtcbusiness/hub/RRtcRouterTable.h"
 #include "rtcbusiness/hub/RRtcWebSocketForCloud.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <list>
 #include <set>
 #include <string>
 #include <thread>
@@ -287,7 +292,15 @@ TEST_F(MasterControlTest, GuiCommandsGoToTheGuiManager)
         }
         std::string stored;
     } gui;
-    EXPECT_EQ(ctrl.handleRMessage(request("rrazuvoda:rapp:cmds:type", 0)).result.code, 103u);
+    // The master control's own GUI manager works over the real cache.
+    EXPECT_EQ(ctrl.handleRMessage(request("rrazuvoda:rapp:cmds:type", 0)).result.code, 104u);
+    EXPECT_EQ(ctrl.handleRMessage(request("rrazuvoda:rapp:cmds", 1,
+                                          R"({"cmds":[{"type":3,"description":"three"}]})"))
+                  .result.code,
+              100u);
+    const auto own = ctrl.handleRMessage(request("rrazuvoda:rapp:cmds:type", 0, R"({"value":3})"));
+    EXPECT_EQ(own.result.code, 100u);
+    EXPECT_NE(own.data.find("three"), std::string::npos) << own.data;
     ctrl.setGuiManager(&gui);
     const struct
     {
@@ -473,9 +486,15 @@ TEST(MasterControlLifeTest, SelectionThreadVersionComesFromTheConfiguration)
         if (c.property)
             layout.options.options["version"] = c.property;
         groups.groups["RTC"].modules["Lurmont"] = layout;
-        cache.appConfigTable()->setAppXmlConfig({{"RTCConfig", groups}});
         RRtcMasterControl ctrl(&cache);
-        EXPECT_EQ(ctrl.selectVideoThreadVersion(), c.version) << (c.property ? c.property : "none");
+        // Built over an application configuration without one (none is
+        // installed beside the test), the version is empty; read again once
+        // the configuration holds one.
+        EXPECT_EQ(ctrl.selectVideoThreadVersion(), "");
+        cache.appConfigTable()->setAppXmlConfig({{"RTCConfig", groups}});
+        EXPECT_EQ(ctrl.getSelectVideoThreadVersion(), c.version)
+            << (c.property ? c.property : "none");
+        EXPECT_EQ(ctrl.selectVideoThreadVersion(), c.version);
     }
     RRtcMasterControl bare;
     EXPECT_EQ(bare.getSelectVideoThreadVersion(), "v2");
@@ -489,4 +508,28 @@ TEST(MasterControlLifeTest, SettingWithoutWebsocketFactoryMakesNoCloudClient)
     bare.setSetting(empty);
     EXPECT_EQ(bare.clientForCloud(), nullptr);
     EXPECT_EQ(bare.handleRMessage(request("rrazuvoda:options:cmd", 0)).result.code, 0u);
+}
+
+// The sub-businesses this library has are made by the master control, in
+// their order; the GUI process reaches the own GUI manager until another is
+// set.
+TEST(MasterControlLifeTest, SubBusinessesAreMadeInTheirOrder)
+{
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl(&cache);
+    ASSERT_NE(ctrl.appConfig(), nullptr);
+    ASSERT_NE(ctrl.getConfigMgr(), nullptr);
+    ASSERT_NE(ctrl.getLivesMgr(), nullptr);
+    ASSERT_NE(ctrl.guiMgrBusiness(), nullptr);
+    ASSERT_NE(ctrl.getGuiMgr(), nullptr);
+    const std::list<Zq::RRtc::RRtcBusiness *> expected = {
+        ctrl.getConfigMgr(), ctrl.guiMgrBusiness(), ctrl.getLivesMgr(), ctrl.getPushMsgBusiness()};
+    EXPECT_EQ(ctrl.subBusinesses(), expected);
+    for (Zq::RRtc::RRtcBusiness *b : ctrl.subBusinesses())
+        EXPECT_EQ(b->masterCtrl(), &ctrl);
+    EXPECT_NE(ctrl.getRRtcExtenderManager(), nullptr);
+
+    RRtcMasterControl bare;
+    EXPECT_TRUE(bare.subBusinesses().empty());
+    EXPECT_EQ(bare.getGuiMgr(), nullptr);
 }
