@@ -38,6 +38,7 @@ namespace Zq::RAppBusiness {
 class RAppRestfulCalls;
 class RRtcDataBaseMgrBusiness;
 class RRtcLoginMgrBusiness;
+class RRtcPushMsgBusiness;
 class RRtcRecordsMgrBusiness;
 class RRtcWebSocketForCloud;
 class RRtcRosterLoadState;
@@ -87,6 +88,9 @@ public:
     // factory is in; null before.
     RRtcWebSocketForCloud *clientForCloud() const;
     RRtcRecordsMgrBusiness *getRecordsMgr() const { return m_records.get(); }
+    // This library's push dispatcher: the main program's bridge hands it
+    // every service push text (it hides the meeting library's one).
+    RRtcPushMsgBusiness *getPushMsgBusiness() const { return m_push.get(); }
     RRtcRosterLoadState *rosterLoadState() const { return m_rosterState.get(); }
     RRtcDataBaseMgrBusiness *getDbBrokerMgrBusiness() const { return m_db.get(); }
     RRtc::RRtcConferenceListMgrBusiness *getConferenceListMgr() const { return m_confList.get(); }
@@ -134,6 +138,7 @@ private:
     std::unique_ptr<RAppRestfulCalls> m_appRestful;
     std::unique_ptr<RRtcDataBaseMgrBusiness> m_db;
     std::unique_ptr<RRtcLoginMgrBusiness> m_login;
+    std::unique_ptr<RRtcPushMsgBusiness> m_push;
     std::unique_ptr<RRtc::RRestfulThread> m_general;
     std::unique_ptr<RRtc::RRestfulThread> m_longTimer;
     std::unique_ptr<RRtc::RRestfulThread> m_roster;

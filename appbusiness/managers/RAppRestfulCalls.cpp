@@ -3,12 +3,23 @@
 
 #include "appbusiness/managers/RAppRestfulCalls.h"
 
+#include "messages/RCreateRecorderRequest_t.h"
+#include "messages/RDictionaryGetRequest_t.h"
+#include "messages/RDictionaryGetResponse_t.h"
 #include "messages/RDownloadRecordRequest_t.h"
 #include "messages/RGetCheckCodeReq_t.h"
+#include "messages/RMessageIntString_t.h"
+#include "messages/RRCreateRecorder_Response_t.h"
+#include "messages/RRecordPerminnionMember_t.h"
+#include "messages/RRecordPermissionOption_t.h"
+#include "messages/RRecordPlayUrlRequest_t.h"
+#include "messages/RRecordPlayUrl_Response_t.h"
 #include "messages/RRecordRequest_t.h"
 #include "messages/RRecords_Response_t.h"
 #include "messages/RRtcClientCheckConfigReq_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
+#include "messages/RRtcScheduleListRequest_t.h"
+#include "messages/RRtcScheduleListResponse_t.h"
 #include "messages/RSandripADLoginReq_t.h"
 #include "messages/RSandripGetCompanyConfigRsp_t.h"
 #include "messages/RSandripLoginReq_t.h"
@@ -59,6 +70,26 @@ RMessageResponse_t resultReply(const RMessage_t &request, const slothjson::RSand
     return reply;
 }
 
+// A REST thread's answer for the managers: 200 with the answer when the
+// service took the call; otherwise the service's numeric code (104 when it
+// gave none) with its error text, and the answer, so the failure reaches
+// whoever waits for it.
+RMessageResponse_t serviceReply(const RMessage_t &request, bool ok,
+                                const slothjson::RSandripResult_t &result, const std::string &des,
+                                const std::string &data)
+{
+    if (ok)
+        return RMessageTool::make_msg_response(RMessageTool::make_reply_header(request.header), 200,
+                                               RMessageTool::code_text(100), data);
+    RMessageResponse_t reply = RMessageTool::make_code_response(request, 104, data);
+    const unsigned code = numericCode(result.code);
+    if (code != 0 && code != 200)
+        reply.result.code = code;
+    if (!des.empty())
+        reply.result.des = des;
+    return reply;
+}
+
 } // namespace
 
 RAppRestfulCalls::RAppRestfulCalls(RRtc::RRazUvodaCache *cache,
@@ -75,7 +106,13 @@ bool RAppRestfulCalls::serves(const std::string &endpoint)
            endpoint == "rrazuvoda:rapp:config:company" ||
            endpoint == "rrazuvoda:rapp:config:companyv3" || endpoint == "app:cmd:loginhomepage" ||
            endpoint == "rrazuvoda:Record:Records" || endpoint == "rrazuvoda:recording:recordings" ||
-           endpoint == "rrazuvoda:Record:id:downloadurl";
+           endpoint == "rrazuvoda:Record:id:downloadurl" ||
+           endpoint == "rrazuvoda:Record:Records:Permission" ||
+           endpoint == "rrazuvoda:Record:Records:Permission:State" ||
+           endpoint == "rrazuvoda:Record:id:playurl" ||
+           endpoint == "rrazuvoda:Record:id:createrecorder" ||
+           endpoint == "conferences:meetlist:scheduleList" ||
+           endpoint == "rrazuvoda:dictionary:get";
 }
 
 RMessageResponse_t RAppRestfulCalls::update(RMessage_t *msg)
@@ -101,6 +138,18 @@ RMessageResponse_t RAppRestfulCalls::update(RMessage_t *msg)
         return get_RecordsInfo(msg, true);
     if (e == "rrazuvoda:Record:id:downloadurl")
         return get_RecordDownloadUrl(msg);
+    if (e == "rrazuvoda:Record:Records:Permission")
+        return get_RecordPermission(msg);
+    if (e == "rrazuvoda:Record:Records:Permission:State")
+        return update_RecordPermissionState(msg);
+    if (e == "rrazuvoda:Record:id:playurl")
+        return get_RecordPlayUrl(msg);
+    if (e == "rrazuvoda:Record:id:createrecorder")
+        return update_RecorderTransfer(msg);
+    if (e == "conferences:meetlist:scheduleList")
+        return getScheduleList(msg);
+    if (e == "rrazuvoda:dictionary:get")
+        return get_DictionaryGet(msg);
     return RMessageTool::nonsupport_result(*msg);
 }
 
@@ -264,9 +313,15 @@ RMessageResponse_t RAppRestfulCalls::get_RecordsInfo(RMessage_t *msg, bool share
     if (!useLoginDomain())
         return RMessageTool::make_code_response(*msg, 808, std::string());
     slothjson::RResult_t status;
-    const slothjson::RRecords_Response_t list =
+    status.isok = true;
+    slothjson::RRecords_Response_t list =
         shared ? RRazUvodaRestfulMgr::get_ShareRecordsInfo(req, status)
                : RRazUvodaRestfulMgr::get_RecordsInfo(req, status);
+    // An answer that did not read is a failure, whatever its code said: the
+    // kept list must not be replaced by what could be read of it.
+    if (!status.isok && list.result.code == "200")
+        list.result.code =
+            std::to_string(status.error.cur_error != 0 ? status.error.cur_error : 104);
     if (list.result.code != "200")
         return resultReply(*msg, list.result, encoded(list));
     return RMessageTool::make_msg_response(RMessageTool::make_reply_header(msg->header), 200,
@@ -290,6 +345,162 @@ RMessageResponse_t RAppRestfulCalls::get_RecordDownloadUrl(RMessage_t *msg)
     return RMessageTool::make_msg_response(RMessageTool::make_reply_header(msg->header), 200,
                                            RMessageTool::code_text(100),
                                            encoded(RRazUvodaRestfulMgr::getRecordDownloadUrl(req)));
+}
+
+void RAppRestfulCalls::setDictionaryKey(const std::string &key)
+{
+    RMutexLocker lock(m_keyLock);
+    m_dictionaryKey = key;
+}
+
+std::string RAppRestfulCalls::dictionaryKey() const
+{
+    RMutexLocker lock(m_keyLock);
+    return m_dictionaryKey;
+}
+
+std::string RAppRestfulCalls::secretKeySetting() const
+{
+    return m_business ? m_business->versionKey()
+                      : std::string(RRtc::RRazUvodaRestfulBusiness::kDefaultVersionKey);
+}
+
+template <typename Head> void RAppRestfulCalls::completeHead(Head &head) const
+{
+    if (head.appId.empty())
+        head.appId = m_cache->selectRestfulLoginReq().appid;
+    if (head.token.empty())
+        head.token = m_cache->selectRestfulLoginRsp().token;
+}
+
+RMessageResponse_t RAppRestfulCalls::get_RecordPermission(RMessage_t *msg)
+{
+    slothjson::RMessageIntString_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001,
+                                                encoded(slothjson::RRecordPerminnionMember_t()));
+    slothjson::RRestfulRequestHead_t head;
+    completeHead(head);
+    head.secretKey = m_cache->selectRestfulLoginReq().secretkey;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    const slothjson::RRecordPerminnionMember_t rsp =
+        RRazUvodaRestfulMgr::get_RecordPermissionV3(req, head);
+    const std::string des = m_business && !rsp.result.isSuccess
+                                ? m_business->getErrorMessage(rsp.result.errorCode)
+                                : "";
+    return serviceReply(*msg, rsp.result.isSuccess, rsp.result, des, encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::update_RecordPermissionState(RMessage_t *msg)
+{
+    slothjson::RRecordPermissionOption_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001, std::string());
+    slothjson::RRestfulRequestHead_t head;
+    completeHead(head);
+    head.secretKey = m_cache->selectRestfulLoginReq().secretkey;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    const slothjson::RResult_t status =
+        RRazUvodaRestfulMgr::update_RecordPermissionStateV3(req, head);
+    slothjson::RSandripResult_t result;
+    result.code = status.isok ? "200" : std::to_string(status.error.cur_error);
+    const std::string des = m_business && !status.isok
+                                ? m_business->getErrorMessage(status.error.cur_error)
+                                : std::string();
+    return serviceReply(*msg, status.isok, result, des, std::string());
+}
+
+RMessageResponse_t RAppRestfulCalls::get_RecordPlayUrl(RMessage_t *msg)
+{
+    slothjson::RRecordPlayUrlRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001,
+                                                encoded(slothjson::RRecordPlayUrl_Response_t()));
+    completeHead(req.head);
+    if (req.head.secretKey.empty())
+        req.head.secretKey = secretKeySetting();
+    if (req.i18n.empty())
+        req.i18n = m_cache->languageChinese() ? "cn" : "en";
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RResult_t status;
+    status.isok = true;
+    const slothjson::RRecordPlayUrl_Response_t rsp =
+        RRazUvodaRestfulMgr::getRecordSign(req, status);
+    const bool ok = status.isok && rsp.result.code == "200";
+    return serviceReply(*msg, ok, rsp.result, std::string(), encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::update_RecorderTransfer(RMessage_t *msg)
+{
+    slothjson::RCreateRecorderRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001,
+                                                encoded(slothjson::RRCreateRecorder_Response_t()));
+    completeHead(req.head);
+    if (req.head.secretKey.empty())
+        req.head.secretKey = secretKeySetting();
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RResult_t status;
+    status.isok = true;
+    slothjson::RRCreateRecorder_Response_t rsp =
+        RRazUvodaRestfulMgr::update_creteRecorder(req, status);
+    // The answer's own result tells the recorder page how the call went.
+    rsp.result.code = status.isok ? "200" : std::to_string(status.error.cur_error);
+    return serviceReply(*msg, status.isok, rsp.result, std::string(), encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::getScheduleList(RMessage_t *msg)
+{
+    slothjson::RRtcScheduleListRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001, std::string());
+    completeHead(req.head);
+    if (req.head.secretKey.empty())
+        req.head.secretKey = m_cache->selectRestfulLoginReq().secretkey;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RResult_t status;
+    status.isok = true;
+    const slothjson::RRtcScheduleListResponse_t rsp =
+        RRazUvodaRestfulMgr::getScheduleListV3(req, status);
+    const bool ok = status.isok && rsp.result.code == "200";
+    const std::string des = m_business && !ok ? m_business->getErrorMessage(104) : std::string();
+    // A failed answer carries only its result: no slots the page could take.
+    slothjson::RRtcScheduleListResponse_t failed;
+    failed.result = rsp.result;
+    return serviceReply(*msg, ok, rsp.result, des, ok ? encoded(rsp) : encoded(failed));
+}
+
+RMessageResponse_t RAppRestfulCalls::get_DictionaryGet(RMessage_t *msg)
+{
+    slothjson::RDictionaryGetRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001,
+                                                encoded(slothjson::RDictionaryGetResponse_t()));
+    completeHead(req.head);
+    req.head.secretKey = dictionaryKey();
+    if (req.companyID.empty())
+        req.companyID = m_cache->selectRestfulDomains().companyid;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RResult_t status;
+    status.isok = true;
+    slothjson::RDictionaryGetResponse_t rsp = RRazUvodaRestfulMgr::getDictionaryGetV3(req, status);
+    const bool ok = status.isok && rsp.result.code == "200";
+    if (!ok) {
+        // The transfer may have gone well; the answer did not.
+        if (rsp.result.code == "200")
+            rsp.result.code =
+                std::to_string(status.error.cur_error != 0 ? status.error.cur_error : 104);
+        rsp.result.isSuccess = false;
+        if (m_business)
+            rsp.result.des = m_business->getErrorMessage(rsp.result.errorCode);
+    }
+    return serviceReply(*msg, ok, rsp.result, rsp.result.des, encoded(rsp));
 }
 
 RMessageResponse_t RAppRestfulCalls::checkHomePageToken(RMessage_t *msg)
