@@ -16,6 +16,8 @@
 #include "messages/RRecordPlayUrl_Response_t.h"
 #include "messages/RRecordRequest_t.h"
 #include "messages/RRecords_Response_t.h"
+#include "messages/RRosterGroupItem_Request_t.h"
+#include "messages/RRosterItemNew_Request_t.h"
 #include "messages/RRtcClientCheckConfigReq_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
 #include "messages/RRtcScheduleListRequest_t.h"
@@ -100,19 +102,28 @@ RAppRestfulCalls::RAppRestfulCalls(RRtc::RRazUvodaCache *cache,
 
 bool RAppRestfulCalls::serves(const std::string &endpoint)
 {
-    return endpoint == "rrazuvoda:rapp:login:smsloginlogin" ||
-           endpoint == "rrazuvoda:rapp:login:adloginlogin" ||
-           endpoint == "rrazuvoda:rapp:login:getcheckcode" ||
-           endpoint == "rrazuvoda:rapp:config:company" ||
-           endpoint == "rrazuvoda:rapp:config:companyv3" || endpoint == "app:cmd:loginhomepage" ||
-           endpoint == "rrazuvoda:Record:Records" || endpoint == "rrazuvoda:recording:recordings" ||
-           endpoint == "rrazuvoda:Record:id:downloadurl" ||
-           endpoint == "rrazuvoda:Record:Records:Permission" ||
-           endpoint == "rrazuvoda:Record:Records:Permission:State" ||
-           endpoint == "rrazuvoda:Record:id:playurl" ||
-           endpoint == "rrazuvoda:Record:id:createrecorder" ||
-           endpoint == "conferences:meetlist:scheduleList" ||
-           endpoint == "rrazuvoda:dictionary:get";
+    static const char *const topics[] = {
+        "rrazuvoda:rapp:login:smsloginlogin",
+        "rrazuvoda:rapp:login:adloginlogin",
+        "rrazuvoda:rapp:login:getcheckcode",
+        "rrazuvoda:rapp:config:company",
+        "rrazuvoda:rapp:config:companyv3",
+        "app:cmd:loginhomepage",
+        "rrazuvoda:Record:Records",
+        "rrazuvoda:recording:recordings",
+        "rrazuvoda:Record:id:downloadurl",
+        "rrazuvoda:Record:Records:Permission",
+        "rrazuvoda:Record:Records:Permission:State",
+        "rrazuvoda:Record:id:playurl",
+        "rrazuvoda:Record:id:createrecorder",
+        "conferences:meetlist:scheduleList",
+        "rrazuvoda:dictionary:get",
+        "rrazuvoda:rrosters:count",
+    };
+    for (const char *topic : topics)
+        if (endpoint == topic)
+            return true;
+    return false;
 }
 
 RMessageResponse_t RAppRestfulCalls::update(RMessage_t *msg)
@@ -150,6 +161,8 @@ RMessageResponse_t RAppRestfulCalls::update(RMessage_t *msg)
         return getScheduleList(msg);
     if (e == "rrazuvoda:dictionary:get")
         return get_DictionaryGet(msg);
+    if (e == "rrazuvoda:rrosters:count")
+        return get_BooksCount(msg);
     return RMessageTool::nonsupport_result(*msg);
 }
 
@@ -501,6 +514,26 @@ RMessageResponse_t RAppRestfulCalls::get_DictionaryGet(RMessage_t *msg)
             rsp.result.des = m_business->getErrorMessage(rsp.result.errorCode);
     }
     return serviceReply(*msg, ok, rsp.result, rsp.result.des, encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::get_BooksCount(RMessage_t *msg)
+{
+    slothjson::RRosterGroupItem_Request_t asked;
+    if (!m_cache || !slothjson::load_from_string(msg->data, asked))
+        return RMessageTool::make_code_response(*msg, 1001, std::string());
+    slothjson::RRosterItemNew_Request_t req;
+    req.head = asked.head;
+    completeHead(req.head);
+    req.roster_id = asked.roster_id;
+    req.request_type = asked.request_type;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    std::string answer;
+    slothjson::RMessageResult_t outcome;
+    RRazUvodaRestfulMgr::get_BooksIdCountV3(req, answer, outcome);
+    RMessageResponse_t reply = RMessageTool::make_code_response(*msg, 104, answer);
+    reply.result.code = outcome.code;
+    return reply;
 }
 
 RMessageResponse_t RAppRestfulCalls::checkHomePageToken(RMessage_t *msg)

@@ -53,6 +53,8 @@ public:
     // The free time slots of the schedule, and one dictionary; as above.
     slothjson::RMessageResponse_t getScheduleList(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t get_DictionaryGet(slothjson::RMessage_t *msg);
+    // The member count of one address book: 200 and the service's answer.
+    slothjson::RMessageResponse_t get_BooksCount(slothjson::RMessage_t *msg);
 
     // The key the dictionary query carries in its head: a setting, whose
     // default is the service's published one.
