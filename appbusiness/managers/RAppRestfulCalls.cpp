@@ -33,8 +33,6 @@
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RSandripTool.h"
 
-#include <QEventLoop>
-
 namespace Zq::RAppBusiness {
 
 using RMessage::RMessageTool;
@@ -172,9 +170,6 @@ bool RAppRestfulCalls::useLoginDomain()
     if (domain.empty())
         return false;
     RRazUvodaRestfulMgr::setRestfulDomain(domain);
-    // The REST client's sockets need an event dispatcher on this thread,
-    // which a thread not started by Qt gets only with its first event loop.
-    QEventLoop dispatcher;
     return true;
 }
 
