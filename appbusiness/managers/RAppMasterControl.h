@@ -71,12 +71,12 @@ public:
     RAppMasterControl(const RAppMasterControl &) = delete;
     RAppMasterControl &operator=(const RAppMasterControl &) = delete;
 
-    slothjson::RMessageResponse_t handleRMessage(const slothjson::RMessage_t &msg);
+    slothjson::RMessageResponse_t handleRMessage(const slothjson::RMessage_t &msg) override;
 
     // Forwarded to the message bus (requests of schema 1 or more).
-    void addSubscriber(RRtc::RMessageSubscriberInterface *subscriber);
-    void addInterceptor(RRtc::RMessageInterceptorInterface *interceptor);
-    int addRoute(const std::string &topic, RRtc::RMessageProcessorInterface *processor);
+    void addSubscriber(RRtc::RMessageSubscriberInterface *subscriber) override;
+    void addInterceptor(RRtc::RMessageInterceptorInterface *interceptor) override;
+    int addRoute(const std::string &topic, RRtc::RMessageProcessorInterface *processor) override;
 
     void setSetting(const RBrokerSetting &setting);
     RBrokerSetting setting() override;
