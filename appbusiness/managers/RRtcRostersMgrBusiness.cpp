@@ -921,10 +921,11 @@ void RRtcRostersMgrBusiness::updateTermitIds(const RMessageResponse_t &answer)
         return;
     slothjson::RRostersMapData_t tree;
     if (RRtcDataBaseTableForTerminal *table = getTerminalTable()) {
-        if (answer.header.action == 1)
-            for (const auto &book : table->getTerminalsTreeData().rosters.list)
-                table->removeTerminalRoster(std::to_string(book.id));
-        if (table->insertTerminals(list.rosters))
+        // The replacing list removes and inserts in one transaction: a failed
+        // insert keeps the books that were stored.
+        const bool stored = answer.header.action == 1 ? table->replaceTerminals(list.rosters)
+                                                      : table->insertTerminals(list.rosters);
+        if (stored)
             for (const auto &book : list.rosters.rosters)
                 table->updateTerminalFinishes(book.roster_options.roster_id);
         tree = table->getTerminalsTreeData();

@@ -330,6 +330,14 @@ TEST_F(AddressBookLoad, TheTerminalBookIsLoadedIntoItsTableAndPushed)
     EXPECT_TRUE(incremental);
     for (const auto &r : service.http()->requests())
         EXPECT_NE(r.path, "/api/v3/terminal/allRooms");
+
+    // The replacing list (one transaction: remove, then insert) keeps the
+    // book the service lists.
+    const std::size_t mark = pushes.texts().size();
+    rosters()->UpdateTermitList();
+    ASSERT_TRUE(pushes.waitFor(
+        kTerminals, push, [](const RMessage_t &) { return true; }, mark));
+    EXPECT_NE(push.data.find("Room A"), std::string::npos);
 }
 
 // The older one-answer list: every book with its groups and members, kept in
