@@ -113,6 +113,13 @@ TEST_F(CloudServices, EachKindOfServicePushReachesItsHandler)
             heard.push_back(all[i].header.endpoint);
         EXPECT_EQ(heard, row.endpoints) << row.text;
     }
+    // The handlers that keep state keep it in this library's cache.
+    cache()->updateAudientHandupState(true);
+    dispatcher->handle_cloud_push_msg(R"({"type":"RefuseToPresidium","confid":"5001"})");
+    EXPECT_FALSE(cache()->selectAudientHandupState());
+    dispatcher->handle_cloud_push_msg(
+        R"({"type":"ApplyForPresidiumStatusChange","confid":"5001","content":{"askForPresidiumStatus":"1"}})");
+    EXPECT_EQ(cache()->selectAskForPresidiumStatus().askForPresidiumStatus, 1);
     // An unknown type is handed on unchanged.
     dispatcher->handle_cloud_push_msg(R"({"type":"SomethingNew","x":2})");
     EXPECT_EQ(pushes.pushes().back().data, R"({"type":"SomethingNew","x":2})");
