@@ -26,8 +26,10 @@
 #include "messages/RSandripGetCompanyConfigRsp_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
+#include "messages/RSingleValue_string_t.h"
 #include "platform/corelib/RLog.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "restclient/operations/RRazUvodaRestfulMgrV6.h"
 #include "restclient/operations/RestfulPaths.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
@@ -164,12 +166,18 @@ RMessageResponse_t RAppRestfulCalls::update(RMessage_t *msg)
     return RMessageTool::nonsupport_result(*msg);
 }
 
+bool RAppRestfulCalls::version3() const
+{
+    return !m_cache || m_cache->selectLoginRestfulVersion() == 3;
+}
+
 bool RAppRestfulCalls::useLoginDomain()
 {
     const std::string domain = m_cache ? m_cache->selectRestfulLoginDomain() : std::string();
     if (domain.empty())
         return false;
     RRazUvodaRestfulMgr::setRestfulDomain(domain);
+    RRazUvodaRestfulMgrV6::setRestfulDomain(domain);
     return true;
 }
 
@@ -205,7 +213,8 @@ RMessageResponse_t RAppRestfulCalls::update_SMSlogin(RMessage_t *msg)
         req.companyid = domains.companyid;
     slothjson::RSandripLoginRsp_t rsp;
     if (useLoginDomain())
-        rsp = RRazUvodaRestfulMgr::update_SMSloginV3Qt(req);
+        rsp = (version3() ? RRazUvodaRestfulMgr::update_SMSloginV3Qt(req)
+                          : RRazUvodaRestfulMgrV6::update_SMSloginV3Qt(req));
     else
         rsp.result.code = "808";
     rtraceLog(2, "RAppRestfulCalls::update_SMSlogin account:{0} result:{1}", req.account,
@@ -231,7 +240,8 @@ RMessageResponse_t RAppRestfulCalls::update_ADlogin(RMessage_t *msg)
         req.companyid = domains.companyid;
     slothjson::RSandripLoginRsp_t rsp;
     if (useLoginDomain())
-        rsp = RRazUvodaRestfulMgr::update_ADloginV3Qt(req);
+        rsp = (version3() ? RRazUvodaRestfulMgr::update_ADloginV3Qt(req)
+                          : RRazUvodaRestfulMgrV6::update_ADloginV3Qt(req));
     else
         rsp.result.code = "808";
     rtraceLog(2, "RAppRestfulCalls::update_ADlogin account:{0} result:{1}", req.account,
@@ -263,7 +273,8 @@ RMessageResponse_t RAppRestfulCalls::update_getCheckCode(RMessage_t *msg)
         req.secretkey = m_cache->selectServiceId();
     slothjson::RSandripResult_t result;
     if (useLoginDomain())
-        result = RRazUvodaRestfulMgr::getCheckCodeV3Qt(req);
+        result = (version3() ? RRazUvodaRestfulMgr::getCheckCodeV3Qt(req)
+                             : RRazUvodaRestfulMgrV6::getCheckCodeV3Qt(req));
     else
         result.code = "808";
     slothjson::RSandripResult_t answer;
@@ -281,7 +292,8 @@ RMessageResponse_t RAppRestfulCalls::get_companyconfig(RMessage_t *msg)
     head.secretKey = m_cache->selectRestfulLoginReq().secretkey;
     slothjson::RSandripGetCompanyConfigRsp_t rsp;
     if (useLoginDomain())
-        rsp = RRazUvodaRestfulMgr::get_companyconfig(head);
+        rsp = (version3() ? RRazUvodaRestfulMgr::get_companyconfig(head)
+                          : RRazUvodaRestfulMgrV6::get_companyconfig(head));
     else
         rsp.result.code = "808";
     return resultReply(*msg, rsp.result, encoded(rsp));
@@ -298,7 +310,8 @@ RMessageResponse_t RAppRestfulCalls::get_ClientCompanyConfig(RMessage_t *msg)
     req.i18n = m_cache->languageChinese() ? "cn" : "en";
     slothjson::RRtcClientConfigRsp_t rsp;
     if (useLoginDomain())
-        rsp = RRazUvodaRestfulMgr::get_clientCompanyConfigV3(req);
+        rsp = (version3() ? RRazUvodaRestfulMgr::get_clientCompanyConfigV3(req)
+                          : RRazUvodaRestfulMgrV6::get_clientCompanyConfigV3(req));
     else
         rsp.result.code = "808";
     // A failed answer keeps the configuration the cache had.
@@ -323,8 +336,10 @@ RMessageResponse_t RAppRestfulCalls::get_RecordsInfo(RMessage_t *msg, bool share
     slothjson::RResult_t status;
     status.isok = true;
     slothjson::RRecords_Response_t list =
-        shared ? RRazUvodaRestfulMgr::get_ShareRecordsInfo(req, status)
-               : RRazUvodaRestfulMgr::get_RecordsInfo(req, status);
+        shared ? (version3() ? RRazUvodaRestfulMgr::get_ShareRecordsInfo(req, status)
+                             : RRazUvodaRestfulMgrV6::get_ShareRecordsInfo(req, status))
+               : (version3() ? RRazUvodaRestfulMgr::get_RecordsInfo(req, status)
+                             : RRazUvodaRestfulMgrV6::get_RecordsInfo(req, status));
     // An answer that did not read is a failure, whatever its code said: the
     // kept list must not be replaced by what could be read of it.
     if (!status.isok && list.result.code == "200")
@@ -350,9 +365,12 @@ RMessageResponse_t RAppRestfulCalls::get_RecordDownloadUrl(RMessage_t *msg)
     if (!useLoginDomain())
         return RMessageTool::make_code_response(*msg, 808, std::string());
     // Built, not sent: the address carries the credentials; never logged.
+    // The other API generation has no download address: the value stays empty.
+    const slothjson::RSingleValue_string_t address =
+        version3() ? RRazUvodaRestfulMgr::getRecordDownloadUrl(req)
+                   : slothjson::RSingleValue_string_t();
     return RMessageTool::make_msg_response(RMessageTool::make_reply_header(msg->header), 200,
-                                           RMessageTool::code_text(100),
-                                           encoded(RRazUvodaRestfulMgr::getRecordDownloadUrl(req)));
+                                           RMessageTool::code_text(100), encoded(address));
 }
 
 void RAppRestfulCalls::setDictionaryKey(const std::string &key)
@@ -393,7 +411,8 @@ RMessageResponse_t RAppRestfulCalls::get_RecordPermission(RMessage_t *msg)
     if (!useLoginDomain())
         return RMessageTool::make_code_response(*msg, 808, std::string());
     const slothjson::RRecordPerminnionMember_t rsp =
-        RRazUvodaRestfulMgr::get_RecordPermissionV3(req, head);
+        (version3() ? RRazUvodaRestfulMgr::get_RecordPermissionV3(req, head)
+                    : RRazUvodaRestfulMgrV6::get_RecordPermissionV3(req, head));
     const std::string des = m_business && !rsp.result.isSuccess
                                 ? m_business->getErrorMessage(rsp.result.errorCode)
                                 : "";
@@ -411,7 +430,8 @@ RMessageResponse_t RAppRestfulCalls::update_RecordPermissionState(RMessage_t *ms
     if (!useLoginDomain())
         return RMessageTool::make_code_response(*msg, 808, std::string());
     const slothjson::RResult_t status =
-        RRazUvodaRestfulMgr::update_RecordPermissionStateV3(req, head);
+        (version3() ? RRazUvodaRestfulMgr::update_RecordPermissionStateV3(req, head)
+                    : RRazUvodaRestfulMgrV6::update_RecordPermissionStateV3(req, head));
     slothjson::RSandripResult_t result;
     result.code = status.isok ? "200" : std::to_string(status.error.cur_error);
     const std::string des = m_business && !status.isok
@@ -436,7 +456,8 @@ RMessageResponse_t RAppRestfulCalls::get_RecordPlayUrl(RMessage_t *msg)
     slothjson::RResult_t status;
     status.isok = true;
     const slothjson::RRecordPlayUrl_Response_t rsp =
-        RRazUvodaRestfulMgr::getRecordSign(req, status);
+        (version3() ? RRazUvodaRestfulMgr::getRecordSign(req, status)
+                    : RRazUvodaRestfulMgrV6::getRecordSign(req, status));
     const bool ok = status.isok && rsp.result.code == "200";
     return serviceReply(*msg, ok, rsp.result, std::string(), encoded(rsp));
 }
@@ -455,7 +476,8 @@ RMessageResponse_t RAppRestfulCalls::update_RecorderTransfer(RMessage_t *msg)
     slothjson::RResult_t status;
     status.isok = true;
     slothjson::RRCreateRecorder_Response_t rsp =
-        RRazUvodaRestfulMgr::update_creteRecorder(req, status);
+        (version3() ? RRazUvodaRestfulMgr::update_creteRecorder(req, status)
+                    : RRazUvodaRestfulMgrV6::update_creteRecorder(req, status));
     // The answer's own result tells the recorder page how the call went.
     rsp.result.code = status.isok ? "200" : std::to_string(status.error.cur_error);
     return serviceReply(*msg, status.isok, rsp.result, std::string(), encoded(rsp));
@@ -474,7 +496,8 @@ RMessageResponse_t RAppRestfulCalls::getScheduleList(RMessage_t *msg)
     slothjson::RResult_t status;
     status.isok = true;
     const slothjson::RRtcScheduleListResponse_t rsp =
-        RRazUvodaRestfulMgr::getScheduleListV3(req, status);
+        (version3() ? RRazUvodaRestfulMgr::getScheduleListV3(req, status)
+                    : RRazUvodaRestfulMgrV6::getScheduleListV3(req, status));
     const bool ok = status.isok && rsp.result.code == "200";
     const std::string des = m_business && !ok ? m_business->getErrorMessage(104) : std::string();
     // A failed answer carries only its result: no slots the page could take.
@@ -497,7 +520,9 @@ RMessageResponse_t RAppRestfulCalls::get_DictionaryGet(RMessage_t *msg)
         return RMessageTool::make_code_response(*msg, 808, std::string());
     slothjson::RResult_t status;
     status.isok = true;
-    slothjson::RDictionaryGetResponse_t rsp = RRazUvodaRestfulMgr::getDictionaryGetV3(req, status);
+    slothjson::RDictionaryGetResponse_t rsp =
+        (version3() ? RRazUvodaRestfulMgr::getDictionaryGetV3(req, status)
+                    : RRazUvodaRestfulMgrV6::getDictionaryGetV3(req, status));
     const bool ok = status.isok && rsp.result.code == "200";
     if (!ok) {
         // The transfer may have gone well; the answer did not.
@@ -525,7 +550,8 @@ RMessageResponse_t RAppRestfulCalls::get_BooksCount(RMessage_t *msg)
         return RMessageTool::make_code_response(*msg, 808, std::string());
     std::string answer;
     slothjson::RMessageResult_t outcome;
-    RRazUvodaRestfulMgr::get_BooksIdCountV3(req, answer, outcome);
+    (version3() ? RRazUvodaRestfulMgr::get_BooksIdCountV3(req, answer, outcome)
+                : RRazUvodaRestfulMgrV6::get_BooksIdCountV3(req, answer, outcome));
     RMessageResponse_t reply = RMessageTool::make_code_response(*msg, 104, answer);
     reply.result.code = outcome.code;
     return reply;

@@ -65,6 +65,9 @@ public:
 private:
     // Points the REST client at the checked login server; false without one.
     bool useLoginDomain();
+    // The stored login's API generation is version 3 (else version 6, whose
+    // operations have the same names).
+    bool version3() const;
 
     // The application's secret key (the REST business's setting).
     std::string secretKeySetting() const;

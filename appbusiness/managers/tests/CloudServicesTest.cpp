@@ -5,6 +5,7 @@
 #include "messages/RCreateRecorderRequest_t.h"
 #include "messages/RDictionaryGetRequest_t.h"
 #include "messages/RDictionaryGetResponse_t.h"
+#include "messages/RDownloadRecordRequest_t.h"
 #include "messages/RLoginResultParam_t.h"
 #include "messages/RMessageIntString_t.h"
 #include "messages/RMessageResult_t.h"
@@ -275,6 +276,36 @@ TEST_F(CloudServices, SchedulesAndTheDictionaryAreFetched)
     EXPECT_EQ(send("conferences:meetlist:scheduleList", 0, "{\"data\":[]}", "meetingpageplugin")
                   .result.code,
               100u);
+}
+
+// A stored login of the other API generation asks with that generation's
+// operations; it has no download address, so none is built.
+TEST_F(CloudServices, TheOtherApiGenerationIsAskedWhenTheLoginUsesIt)
+{
+    logIn();
+    slothjson::RSandripDoamins_t domains = cache()->selectRestfulDomains();
+    domains.version = "v6";
+    cache()->updateRestfulDomains(domains);
+    ASSERT_EQ(cache()->selectLoginRestfulVersion(), 6);
+    service.http()->clearRequests();
+    slothjson::RRtcScheduleListRequest_t window;
+    const std::size_t mark = pushes.texts().size();
+    send("conferences:meetlist:scheduleList", 0, json(window), "meetingpageplugin");
+    awaitPush("conferences:meetlist:scheduleList", mark);
+    bool other = false;
+    for (const auto &r : service.http()->requests()) {
+        EXPECT_NE(r.path, "/api/v3/conference/getScheduleList");
+        other = other || r.path.find("getScheduleList") != std::string::npos;
+    }
+    EXPECT_TRUE(other);
+
+    slothjson::RDownloadRecordRequest_t download;
+    download.taskId = "task-1";
+    const std::size_t before = pushes.texts().size();
+    send("rrazuvoda:Record:id:downloadurl", 0, json(download), "recordlistplugin");
+    EXPECT_TRUE(decoded<slothjson::RSingleValue_string_t>(
+                    awaitPush("rrazuvoda:Record:id:downloadurl", before).data)
+                    .value.empty());
 }
 
 // Hostile answers: wrong JSON kinds and missing data give a failure the page
