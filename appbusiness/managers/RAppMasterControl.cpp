@@ -8,6 +8,7 @@
 #include "appbusiness/managers/RAppRestfulCalls.h"
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
 #include "appbusiness/managers/RRtcLoginMgrBusiness.h"
+#include "appbusiness/managers/RRtcPushMsgBusiness.h"
 #include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
 #include "appbusiness/managers/RRtcRosterLoadState.h"
 #include "appbusiness/managers/RRtcRostersMgrBusiness.h"
@@ -72,6 +73,7 @@ RAppMasterControl::RAppMasterControl(RRtc::RRazUvodaCache *cache)
     m_db = std::make_unique<RRtcDataBaseMgrBusiness>(config);
     m_db->setSources(this, m_cacheSeam.get());
     m_login = std::make_unique<RRtcLoginMgrBusiness>(config);
+    m_push = std::make_unique<RRtcPushMsgBusiness>(config);
     m_general = std::make_unique<RRtc::RRestfulThread>(config, "RazUvodaRestfulThread");
     m_longTimer = std::make_unique<RRtc::RRestfulThread>(config, "RazUvodaLongTimerRestfulThread");
     m_roster = std::make_unique<RRtc::RRestfulThread>(config, "RazUvodaRosterRestfulThread");
@@ -124,6 +126,7 @@ RAppMasterControl::~RAppMasterControl()
     m_roster.reset();
     m_longTimer.reset();
     m_general.reset();
+    m_push.reset();
     m_login.reset();
     m_db.reset();
     m_appRestful.reset();
@@ -205,7 +208,10 @@ std::vector<RRtc::RRestfulRoute> RAppMasterControl::donquilRouting()
         {"conferences:meetlist:id", 1, false, K::ConferenceList, "updateEditMeetingList"},
         {"conferences:meetlist:id", 0, false, K::ConferenceList, "updateEditMeetingList"},
         {"conferences:meetlist:id:detial", -1, false, K::ConferenceList, "updateMeetingDetial"},
+        {"rrazuvoda:rrosters", -1, true, K::Rosters, "updateRosterIds"},
         {"rrazuvoda:rrosters:books", -1, true, K::Rosters, "updateRosters"},
+        {"rrazuvoda:rrosters:authority", -1, false, K::Rosters, "updateRosterAuthority"},
+        {"rrazuvoda:rrosters:count", -1, false, K::Rosters, "updatetRosterCount"},
         {"rrazuvoda:rrosters:id:groups:page", -1, true, K::Rosters, "updateRosterGroups"},
         {"rrazuvoda:rrosters:id:members:page", -1, true, K::Rosters, "updateRosterMembers"},
         {"rrazuvoda:rrosters:dev", -1, true, K::Rosters, "updateIncreaseRosterV2"},
@@ -230,6 +236,13 @@ std::vector<RRtc::RRestfulRoute> RAppMasterControl::donquilRouting()
         {"rrazuvoda:Record:Records", -1, false, K::Login, "updateRecordList"},
         {"rrazuvoda:recording:recordings", -1, false, K::Login, "updateShareRecordList"},
         {"rrazuvoda:Record:id:downloadurl", -1, false, K::Login, "updateDownloadUrl"},
+        {"rrazuvoda:Record:Records:Permission", -1, false, K::Login, "updateRecordPermission"},
+        {"rrazuvoda:Record:Records:Permission:State", -1, false, K::Login,
+         "updateRecordPermissionStateRtn"},
+        {"rrazuvoda:Record:id:playurl", -1, false, K::Login, "updateRecordPlayUrl"},
+        {"rrazuvoda:Record:id:createrecorder", -1, false, K::Login, "updateRecorderTransfer"},
+        {"conferences:meetlist:scheduleList", -1, false, K::Login, "pushAnswer"},
+        {"rrazuvoda:dictionary:get", -1, false, K::Login, "pushAnswer"},
     };
 }
 
@@ -243,6 +256,22 @@ void RAppMasterControl::restfulResult(const std::string &call, const RMessageRes
             return m_records->updateShareRecordList(response);
         if (call == "updateDownloadUrl")
             return m_records->updateDownloadUrl(response);
+        if (call == "updateRecordPermission")
+            return m_records->updateRecordPermission(response);
+        if (call == "updateRecordPermissionStateRtn")
+            return m_records->updateRecordPermissionStateRtn(response);
+        if (call == "updateRecordPlayUrl")
+            return m_records->updateRecordPlayUrl(response);
+        if (call == "updateRecorderTransfer")
+            return m_records->updateRecorderTransfer(response);
+    }
+    if (call == "pushAnswer") {
+        // Back to the page that asked, success or failure: the data carries
+        // the service's result.
+        RMessage_t push = RMessageTool::make_msg(response.header, response.data);
+        push.header.action = 1;
+        push_msg(push);
+        return;
     }
     RRtcLoginMgrBusiness *login = m_login.get();
     if (!login)

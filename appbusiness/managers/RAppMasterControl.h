@@ -38,6 +38,7 @@ namespace Zq::RAppBusiness {
 class RAppRestfulCalls;
 class RRtcDataBaseMgrBusiness;
 class RRtcLoginMgrBusiness;
+class RRtcPushMsgBusiness;
 class RRtcRecordsMgrBusiness;
 class RRtcWebSocketForCloud;
 class RRtcRosterLoadState;
@@ -70,12 +71,12 @@ public:
     RAppMasterControl(const RAppMasterControl &) = delete;
     RAppMasterControl &operator=(const RAppMasterControl &) = delete;
 
-    slothjson::RMessageResponse_t handleRMessage(const slothjson::RMessage_t &msg);
+    slothjson::RMessageResponse_t handleRMessage(const slothjson::RMessage_t &msg) override;
 
     // Forwarded to the message bus (requests of schema 1 or more).
-    void addSubscriber(RRtc::RMessageSubscriberInterface *subscriber);
-    void addInterceptor(RRtc::RMessageInterceptorInterface *interceptor);
-    int addRoute(const std::string &topic, RRtc::RMessageProcessorInterface *processor);
+    void addSubscriber(RRtc::RMessageSubscriberInterface *subscriber) override;
+    void addInterceptor(RRtc::RMessageInterceptorInterface *interceptor) override;
+    int addRoute(const std::string &topic, RRtc::RMessageProcessorInterface *processor) override;
 
     void setSetting(const RBrokerSetting &setting);
     RBrokerSetting setting() override;
@@ -87,6 +88,9 @@ public:
     // factory is in; null before.
     RRtcWebSocketForCloud *clientForCloud() const;
     RRtcRecordsMgrBusiness *getRecordsMgr() const { return m_records.get(); }
+    // This library's push dispatcher: the main program's bridge hands it
+    // every service push text (it hides the meeting library's one).
+    RRtcPushMsgBusiness *getPushMsgBusiness() const { return m_push.get(); }
     RRtcRosterLoadState *rosterLoadState() const { return m_rosterState.get(); }
     RRtcDataBaseMgrBusiness *getDbBrokerMgrBusiness() const { return m_db.get(); }
     RRtc::RRtcConferenceListMgrBusiness *getConferenceListMgr() const { return m_confList.get(); }
@@ -134,6 +138,7 @@ private:
     std::unique_ptr<RAppRestfulCalls> m_appRestful;
     std::unique_ptr<RRtcDataBaseMgrBusiness> m_db;
     std::unique_ptr<RRtcLoginMgrBusiness> m_login;
+    std::unique_ptr<RRtcPushMsgBusiness> m_push;
     std::unique_ptr<RRtc::RRestfulThread> m_general;
     std::unique_ptr<RRtc::RRestfulThread> m_longTimer;
     std::unique_ptr<RRtc::RRestfulThread> m_roster;

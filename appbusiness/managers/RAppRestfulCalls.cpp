@@ -3,24 +3,37 @@
 
 #include "appbusiness/managers/RAppRestfulCalls.h"
 
+#include "messages/RCreateRecorderRequest_t.h"
+#include "messages/RDictionaryGetRequest_t.h"
+#include "messages/RDictionaryGetResponse_t.h"
 #include "messages/RDownloadRecordRequest_t.h"
 #include "messages/RGetCheckCodeReq_t.h"
+#include "messages/RMessageIntString_t.h"
+#include "messages/RRCreateRecorder_Response_t.h"
+#include "messages/RRecordPerminnionMember_t.h"
+#include "messages/RRecordPermissionOption_t.h"
+#include "messages/RRecordPlayUrlRequest_t.h"
+#include "messages/RRecordPlayUrl_Response_t.h"
 #include "messages/RRecordRequest_t.h"
 #include "messages/RRecords_Response_t.h"
+#include "messages/RRosterGroupItem_Request_t.h"
+#include "messages/RRosterItemNew_Request_t.h"
 #include "messages/RRtcClientCheckConfigReq_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
+#include "messages/RRtcScheduleListRequest_t.h"
+#include "messages/RRtcScheduleListResponse_t.h"
 #include "messages/RSandripADLoginReq_t.h"
 #include "messages/RSandripGetCompanyConfigRsp_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
+#include "messages/RSingleValue_string_t.h"
 #include "platform/corelib/RLog.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "restclient/operations/RRazUvodaRestfulMgrV6.h"
 #include "restclient/operations/RestfulPaths.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RSandripTool.h"
-
-#include <QEventLoop>
 
 namespace Zq::RAppBusiness {
 
@@ -59,6 +72,26 @@ RMessageResponse_t resultReply(const RMessage_t &request, const slothjson::RSand
     return reply;
 }
 
+// A REST thread's answer for the managers: 200 with the answer when the
+// service took the call; otherwise the service's numeric code (104 when it
+// gave none) with its error text, and the answer, so the failure reaches
+// whoever waits for it.
+RMessageResponse_t serviceReply(const RMessage_t &request, bool ok,
+                                const slothjson::RSandripResult_t &result, const std::string &des,
+                                const std::string &data)
+{
+    if (ok)
+        return RMessageTool::make_msg_response(RMessageTool::make_reply_header(request.header), 200,
+                                               RMessageTool::code_text(100), data);
+    RMessageResponse_t reply = RMessageTool::make_code_response(request, 104, data);
+    const unsigned code = numericCode(result.code);
+    if (code != 0 && code != 200)
+        reply.result.code = code;
+    if (!des.empty())
+        reply.result.des = des;
+    return reply;
+}
+
 } // namespace
 
 RAppRestfulCalls::RAppRestfulCalls(RRtc::RRazUvodaCache *cache,
@@ -69,13 +102,28 @@ RAppRestfulCalls::RAppRestfulCalls(RRtc::RRazUvodaCache *cache,
 
 bool RAppRestfulCalls::serves(const std::string &endpoint)
 {
-    return endpoint == "rrazuvoda:rapp:login:smsloginlogin" ||
-           endpoint == "rrazuvoda:rapp:login:adloginlogin" ||
-           endpoint == "rrazuvoda:rapp:login:getcheckcode" ||
-           endpoint == "rrazuvoda:rapp:config:company" ||
-           endpoint == "rrazuvoda:rapp:config:companyv3" || endpoint == "app:cmd:loginhomepage" ||
-           endpoint == "rrazuvoda:Record:Records" || endpoint == "rrazuvoda:recording:recordings" ||
-           endpoint == "rrazuvoda:Record:id:downloadurl";
+    static const char *const topics[] = {
+        "rrazuvoda:rapp:login:smsloginlogin",
+        "rrazuvoda:rapp:login:adloginlogin",
+        "rrazuvoda:rapp:login:getcheckcode",
+        "rrazuvoda:rapp:config:company",
+        "rrazuvoda:rapp:config:companyv3",
+        "app:cmd:loginhomepage",
+        "rrazuvoda:Record:Records",
+        "rrazuvoda:recording:recordings",
+        "rrazuvoda:Record:id:downloadurl",
+        "rrazuvoda:Record:Records:Permission",
+        "rrazuvoda:Record:Records:Permission:State",
+        "rrazuvoda:Record:id:playurl",
+        "rrazuvoda:Record:id:createrecorder",
+        "conferences:meetlist:scheduleList",
+        "rrazuvoda:dictionary:get",
+        "rrazuvoda:rrosters:count",
+    };
+    for (const char *topic : topics)
+        if (endpoint == topic)
+            return true;
+    return false;
 }
 
 RMessageResponse_t RAppRestfulCalls::update(RMessage_t *msg)
@@ -101,7 +149,26 @@ RMessageResponse_t RAppRestfulCalls::update(RMessage_t *msg)
         return get_RecordsInfo(msg, true);
     if (e == "rrazuvoda:Record:id:downloadurl")
         return get_RecordDownloadUrl(msg);
+    if (e == "rrazuvoda:Record:Records:Permission")
+        return get_RecordPermission(msg);
+    if (e == "rrazuvoda:Record:Records:Permission:State")
+        return update_RecordPermissionState(msg);
+    if (e == "rrazuvoda:Record:id:playurl")
+        return get_RecordPlayUrl(msg);
+    if (e == "rrazuvoda:Record:id:createrecorder")
+        return update_RecorderTransfer(msg);
+    if (e == "conferences:meetlist:scheduleList")
+        return getScheduleList(msg);
+    if (e == "rrazuvoda:dictionary:get")
+        return get_DictionaryGet(msg);
+    if (e == "rrazuvoda:rrosters:count")
+        return get_BooksCount(msg);
     return RMessageTool::nonsupport_result(*msg);
+}
+
+bool RAppRestfulCalls::version3() const
+{
+    return !m_cache || m_cache->selectLoginRestfulVersion() == 3;
 }
 
 bool RAppRestfulCalls::useLoginDomain()
@@ -110,9 +177,7 @@ bool RAppRestfulCalls::useLoginDomain()
     if (domain.empty())
         return false;
     RRazUvodaRestfulMgr::setRestfulDomain(domain);
-    // The REST client's sockets need an event dispatcher on this thread,
-    // which a thread not started by Qt gets only with its first event loop.
-    QEventLoop dispatcher;
+    RRazUvodaRestfulMgrV6::setRestfulDomain(domain);
     return true;
 }
 
@@ -148,7 +213,8 @@ RMessageResponse_t RAppRestfulCalls::update_SMSlogin(RMessage_t *msg)
         req.companyid = domains.companyid;
     slothjson::RSandripLoginRsp_t rsp;
     if (useLoginDomain())
-        rsp = RRazUvodaRestfulMgr::update_SMSloginV3Qt(req);
+        rsp = (version3() ? RRazUvodaRestfulMgr::update_SMSloginV3Qt(req)
+                          : RRazUvodaRestfulMgrV6::update_SMSloginV3Qt(req));
     else
         rsp.result.code = "808";
     rtraceLog(2, "RAppRestfulCalls::update_SMSlogin account:{0} result:{1}", req.account,
@@ -174,7 +240,8 @@ RMessageResponse_t RAppRestfulCalls::update_ADlogin(RMessage_t *msg)
         req.companyid = domains.companyid;
     slothjson::RSandripLoginRsp_t rsp;
     if (useLoginDomain())
-        rsp = RRazUvodaRestfulMgr::update_ADloginV3Qt(req);
+        rsp = (version3() ? RRazUvodaRestfulMgr::update_ADloginV3Qt(req)
+                          : RRazUvodaRestfulMgrV6::update_ADloginV3Qt(req));
     else
         rsp.result.code = "808";
     rtraceLog(2, "RAppRestfulCalls::update_ADlogin account:{0} result:{1}", req.account,
@@ -206,7 +273,8 @@ RMessageResponse_t RAppRestfulCalls::update_getCheckCode(RMessage_t *msg)
         req.secretkey = m_cache->selectServiceId();
     slothjson::RSandripResult_t result;
     if (useLoginDomain())
-        result = RRazUvodaRestfulMgr::getCheckCodeV3Qt(req);
+        result = (version3() ? RRazUvodaRestfulMgr::getCheckCodeV3Qt(req)
+                             : RRazUvodaRestfulMgrV6::getCheckCodeV3Qt(req));
     else
         result.code = "808";
     slothjson::RSandripResult_t answer;
@@ -224,7 +292,8 @@ RMessageResponse_t RAppRestfulCalls::get_companyconfig(RMessage_t *msg)
     head.secretKey = m_cache->selectRestfulLoginReq().secretkey;
     slothjson::RSandripGetCompanyConfigRsp_t rsp;
     if (useLoginDomain())
-        rsp = RRazUvodaRestfulMgr::get_companyconfig(head);
+        rsp = (version3() ? RRazUvodaRestfulMgr::get_companyconfig(head)
+                          : RRazUvodaRestfulMgrV6::get_companyconfig(head));
     else
         rsp.result.code = "808";
     return resultReply(*msg, rsp.result, encoded(rsp));
@@ -241,7 +310,8 @@ RMessageResponse_t RAppRestfulCalls::get_ClientCompanyConfig(RMessage_t *msg)
     req.i18n = m_cache->languageChinese() ? "cn" : "en";
     slothjson::RRtcClientConfigRsp_t rsp;
     if (useLoginDomain())
-        rsp = RRazUvodaRestfulMgr::get_clientCompanyConfigV3(req);
+        rsp = (version3() ? RRazUvodaRestfulMgr::get_clientCompanyConfigV3(req)
+                          : RRazUvodaRestfulMgrV6::get_clientCompanyConfigV3(req));
     else
         rsp.result.code = "808";
     // A failed answer keeps the configuration the cache had.
@@ -264,9 +334,17 @@ RMessageResponse_t RAppRestfulCalls::get_RecordsInfo(RMessage_t *msg, bool share
     if (!useLoginDomain())
         return RMessageTool::make_code_response(*msg, 808, std::string());
     slothjson::RResult_t status;
-    const slothjson::RRecords_Response_t list =
-        shared ? RRazUvodaRestfulMgr::get_ShareRecordsInfo(req, status)
-               : RRazUvodaRestfulMgr::get_RecordsInfo(req, status);
+    status.isok = true;
+    slothjson::RRecords_Response_t list =
+        shared ? (version3() ? RRazUvodaRestfulMgr::get_ShareRecordsInfo(req, status)
+                             : RRazUvodaRestfulMgrV6::get_ShareRecordsInfo(req, status))
+               : (version3() ? RRazUvodaRestfulMgr::get_RecordsInfo(req, status)
+                             : RRazUvodaRestfulMgrV6::get_RecordsInfo(req, status));
+    // An answer that did not read is a failure, whatever its code said: the
+    // kept list must not be replaced by what could be read of it.
+    if (!status.isok && list.result.code == "200")
+        list.result.code =
+            std::to_string(status.error.cur_error != 0 ? status.error.cur_error : 104);
     if (list.result.code != "200")
         return resultReply(*msg, list.result, encoded(list));
     return RMessageTool::make_msg_response(RMessageTool::make_reply_header(msg->header), 200,
@@ -287,9 +365,196 @@ RMessageResponse_t RAppRestfulCalls::get_RecordDownloadUrl(RMessage_t *msg)
     if (!useLoginDomain())
         return RMessageTool::make_code_response(*msg, 808, std::string());
     // Built, not sent: the address carries the credentials; never logged.
+    // The other API generation has no download address: the value stays empty.
+    const slothjson::RSingleValue_string_t address =
+        version3() ? RRazUvodaRestfulMgr::getRecordDownloadUrl(req)
+                   : slothjson::RSingleValue_string_t();
     return RMessageTool::make_msg_response(RMessageTool::make_reply_header(msg->header), 200,
-                                           RMessageTool::code_text(100),
-                                           encoded(RRazUvodaRestfulMgr::getRecordDownloadUrl(req)));
+                                           RMessageTool::code_text(100), encoded(address));
+}
+
+void RAppRestfulCalls::setDictionaryKey(const std::string &key)
+{
+    RMutexLocker lock(m_keyLock);
+    m_dictionaryKey = key;
+}
+
+std::string RAppRestfulCalls::dictionaryKey() const
+{
+    RMutexLocker lock(m_keyLock);
+    return m_dictionaryKey;
+}
+
+std::string RAppRestfulCalls::secretKeySetting() const
+{
+    return m_business ? m_business->versionKey()
+                      : std::string(RRtc::RRazUvodaRestfulBusiness::kDefaultVersionKey);
+}
+
+template <typename Head> void RAppRestfulCalls::completeHead(Head &head) const
+{
+    if (head.appId.empty())
+        head.appId = m_cache->selectRestfulLoginReq().appid;
+    if (head.token.empty())
+        head.token = m_cache->selectRestfulLoginRsp().token;
+}
+
+RMessageResponse_t RAppRestfulCalls::get_RecordPermission(RMessage_t *msg)
+{
+    slothjson::RMessageIntString_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001,
+                                                encoded(slothjson::RRecordPerminnionMember_t()));
+    slothjson::RRestfulRequestHead_t head;
+    completeHead(head);
+    head.secretKey = m_cache->selectRestfulLoginReq().secretkey;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    const slothjson::RRecordPerminnionMember_t rsp =
+        (version3() ? RRazUvodaRestfulMgr::get_RecordPermissionV3(req, head)
+                    : RRazUvodaRestfulMgrV6::get_RecordPermissionV3(req, head));
+    const std::string des = m_business && !rsp.result.isSuccess
+                                ? m_business->getErrorMessage(rsp.result.errorCode)
+                                : "";
+    return serviceReply(*msg, rsp.result.isSuccess, rsp.result, des, encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::update_RecordPermissionState(RMessage_t *msg)
+{
+    slothjson::RRecordPermissionOption_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001, std::string());
+    slothjson::RRestfulRequestHead_t head;
+    completeHead(head);
+    head.secretKey = m_cache->selectRestfulLoginReq().secretkey;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    const slothjson::RResult_t status =
+        (version3() ? RRazUvodaRestfulMgr::update_RecordPermissionStateV3(req, head)
+                    : RRazUvodaRestfulMgrV6::update_RecordPermissionStateV3(req, head));
+    slothjson::RSandripResult_t result;
+    result.code = status.isok ? "200" : std::to_string(status.error.cur_error);
+    const std::string des = m_business && !status.isok
+                                ? m_business->getErrorMessage(status.error.cur_error)
+                                : std::string();
+    return serviceReply(*msg, status.isok, result, des, std::string());
+}
+
+RMessageResponse_t RAppRestfulCalls::get_RecordPlayUrl(RMessage_t *msg)
+{
+    slothjson::RRecordPlayUrlRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001,
+                                                encoded(slothjson::RRecordPlayUrl_Response_t()));
+    completeHead(req.head);
+    if (req.head.secretKey.empty())
+        req.head.secretKey = secretKeySetting();
+    if (req.i18n.empty())
+        req.i18n = m_cache->languageChinese() ? "cn" : "en";
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RResult_t status;
+    status.isok = true;
+    const slothjson::RRecordPlayUrl_Response_t rsp =
+        (version3() ? RRazUvodaRestfulMgr::getRecordSign(req, status)
+                    : RRazUvodaRestfulMgrV6::getRecordSign(req, status));
+    const bool ok = status.isok && rsp.result.code == "200";
+    return serviceReply(*msg, ok, rsp.result, std::string(), encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::update_RecorderTransfer(RMessage_t *msg)
+{
+    slothjson::RCreateRecorderRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001,
+                                                encoded(slothjson::RRCreateRecorder_Response_t()));
+    completeHead(req.head);
+    if (req.head.secretKey.empty())
+        req.head.secretKey = secretKeySetting();
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RResult_t status;
+    status.isok = true;
+    slothjson::RRCreateRecorder_Response_t rsp =
+        (version3() ? RRazUvodaRestfulMgr::update_creteRecorder(req, status)
+                    : RRazUvodaRestfulMgrV6::update_creteRecorder(req, status));
+    // The answer's own result tells the recorder page how the call went.
+    rsp.result.code = status.isok ? "200" : std::to_string(status.error.cur_error);
+    return serviceReply(*msg, status.isok, rsp.result, std::string(), encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::getScheduleList(RMessage_t *msg)
+{
+    slothjson::RRtcScheduleListRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001, std::string());
+    completeHead(req.head);
+    if (req.head.secretKey.empty())
+        req.head.secretKey = m_cache->selectRestfulLoginReq().secretkey;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RResult_t status;
+    status.isok = true;
+    const slothjson::RRtcScheduleListResponse_t rsp =
+        (version3() ? RRazUvodaRestfulMgr::getScheduleListV3(req, status)
+                    : RRazUvodaRestfulMgrV6::getScheduleListV3(req, status));
+    const bool ok = status.isok && rsp.result.code == "200";
+    const std::string des = m_business && !ok ? m_business->getErrorMessage(104) : std::string();
+    // A failed answer carries only its result: no slots the page could take.
+    slothjson::RRtcScheduleListResponse_t failed;
+    failed.result = rsp.result;
+    return serviceReply(*msg, ok, rsp.result, des, ok ? encoded(rsp) : encoded(failed));
+}
+
+RMessageResponse_t RAppRestfulCalls::get_DictionaryGet(RMessage_t *msg)
+{
+    slothjson::RDictionaryGetRequest_t req;
+    if (!m_cache || !slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001,
+                                                encoded(slothjson::RDictionaryGetResponse_t()));
+    completeHead(req.head);
+    req.head.secretKey = dictionaryKey();
+    if (req.companyID.empty())
+        req.companyID = m_cache->selectRestfulDomains().companyid;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    slothjson::RResult_t status;
+    status.isok = true;
+    slothjson::RDictionaryGetResponse_t rsp =
+        (version3() ? RRazUvodaRestfulMgr::getDictionaryGetV3(req, status)
+                    : RRazUvodaRestfulMgrV6::getDictionaryGetV3(req, status));
+    const bool ok = status.isok && rsp.result.code == "200";
+    if (!ok) {
+        // The transfer may have gone well; the answer did not.
+        if (rsp.result.code == "200")
+            rsp.result.code =
+                std::to_string(status.error.cur_error != 0 ? status.error.cur_error : 104);
+        rsp.result.isSuccess = false;
+        if (m_business)
+            rsp.result.des = m_business->getErrorMessage(rsp.result.errorCode);
+    }
+    return serviceReply(*msg, ok, rsp.result, rsp.result.des, encoded(rsp));
+}
+
+RMessageResponse_t RAppRestfulCalls::get_BooksCount(RMessage_t *msg)
+{
+    slothjson::RRosterGroupItem_Request_t asked;
+    if (!m_cache || !slothjson::load_from_string(msg->data, asked))
+        return RMessageTool::make_code_response(*msg, 1001, std::string());
+    slothjson::RRosterItemNew_Request_t req;
+    req.head = asked.head;
+    completeHead(req.head);
+    req.roster_id = asked.roster_id;
+    req.request_type = asked.request_type;
+    if (!useLoginDomain())
+        return RMessageTool::make_code_response(*msg, 808, std::string());
+    std::string answer;
+    slothjson::RMessageResult_t outcome;
+    (version3() ? RRazUvodaRestfulMgr::get_BooksIdCountV3(req, answer, outcome)
+                : RRazUvodaRestfulMgrV6::get_BooksIdCountV3(req, answer, outcome));
+    RMessageResponse_t reply = RMessageTool::make_code_response(*msg, 104, answer);
+    reply.result.code = outcome.code;
+    return reply;
 }
 
 RMessageResponse_t RAppRestfulCalls::checkHomePageToken(RMessage_t *msg)

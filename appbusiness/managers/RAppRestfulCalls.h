@@ -3,6 +3,8 @@
 #include "donquil_export.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
 
 #include <string>
 
@@ -41,13 +43,41 @@ public:
     // the answer when the service call succeeded).
     slothjson::RMessageResponse_t get_RecordsInfo(slothjson::RMessage_t *msg, bool shared);
     slothjson::RMessageResponse_t get_RecordDownloadUrl(slothjson::RMessage_t *msg);
+    // Who may watch a recording, and its change; the play sign of a
+    // recording; a recorder's conversion. 200 and the answer when the
+    // service took the call, its code (or 104) and the answer otherwise.
+    slothjson::RMessageResponse_t get_RecordPermission(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_RecordPermissionState(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t get_RecordPlayUrl(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_RecorderTransfer(slothjson::RMessage_t *msg);
+    // The free time slots of the schedule, and one dictionary; as above.
+    slothjson::RMessageResponse_t getScheduleList(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t get_DictionaryGet(slothjson::RMessage_t *msg);
+    // The member count of one address book: 200 and the service's answer.
+    slothjson::RMessageResponse_t get_BooksCount(slothjson::RMessage_t *msg);
+
+    // The key the dictionary query carries in its head: a setting, whose
+    // default is the service's published one.
+    static constexpr const char *kDefaultDictionaryKey = "73819";
+    void setDictionaryKey(const std::string &key) ZQ_EXCLUDES(m_keyLock);
+    std::string dictionaryKey() const ZQ_EXCLUDES(m_keyLock);
 
 private:
     // Points the REST client at the checked login server; false without one.
     bool useLoginDomain();
+    // The stored login's API generation is version 3 (else version 6, whose
+    // operations have the same names).
+    bool version3() const;
+
+    // The application's secret key (the REST business's setting).
+    std::string secretKeySetting() const;
+    // The stored login's application id and token, for a request head.
+    template <typename Head> void completeHead(Head &head) const;
 
     RRtc::RRazUvodaCache *const m_cache;
     RRtc::RRazUvodaRestfulBusiness *const m_business;
+    mutable RMutex m_keyLock;
+    std::string m_dictionaryKey ZQ_GUARDED_BY(m_keyLock) = kDefaultDictionaryKey;
 };
 
 } // namespace Zq::RAppBusiness

@@ -8,6 +8,7 @@
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRazuvodaRestfulProcess.h"
 #include "rtcbusiness/hub/RRtcSideEventProcess.h"
+#include "rtcbusiness/rest/RRestfulThread.h"
 
 namespace Zq::RAppBusiness {
 
@@ -65,6 +66,25 @@ public:
                 return records->getShareRecords(msg);
             if (e == "rrazuvoda:Record:id:downloadurl")
                 return records->getDownloadUrl(msg);
+            if (e == "rrazuvoda:Record:Records:Permission")
+                return records->getRecordPremission(msg);
+            if (e == "rrazuvoda:Record:Records:Permission:State")
+                return records->setRecordPremission(msg);
+            if (e == "rrazuvoda:Record:id:playurl")
+                return records->getRecordUrl(msg);
+            if (e == "rrazuvoda:Record:id:createrecorder")
+                return records->createRecorder(msg);
+        }
+        // The schedule's free slots and a dictionary: the service's answer
+        // follows as a push on the same topic.
+        if (msg && m_ctrl &&
+            (msg->header.endpoint == "conferences:meetlist:scheduleList" ||
+             msg->header.endpoint == "rrazuvoda:dictionary:get")) {
+            RRtc::RRestfulThread *thread = m_ctrl->getRestfulThread();
+            if (!thread)
+                return RMessage::RMessageTool::make_code_response(*msg, 101, std::string());
+            thread->addRequst(*msg);
+            return RMessage::RMessageTool::noerror_result(*msg);
         }
         return RRtcSideEventProcess::get(msg);
     }

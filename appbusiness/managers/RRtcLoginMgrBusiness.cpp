@@ -20,6 +20,7 @@
 #include "messages/RSandripLoginReq_t.h"
 #include "messages/RSandripLoginRsp_t.h"
 #include "messages/RSandripMeetingDaveVOInfo_t.h"
+#include "messages/RSandripResult_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
@@ -291,8 +292,20 @@ void RRtcLoginMgrBusiness::pushAnswer(const RMessageResponse_t &response)
 
 void RRtcLoginMgrBusiness::updateVersion(const RMessageResponse_t &response)
 {
-    if (response.result.code == 100)
+    if (response.result.code == 100) {
         pushAnswer(response);
+        return;
+    }
+    // A failed exchange is pushed too, so the window that waits for the
+    // check hears of it: the service's code and text in a result record.
+    slothjson::RSandripResult_t failed;
+    failed.code = std::to_string(response.result.code);
+    failed.des = response.result.des;
+    failed.isSuccess = false;
+    std::string data;
+    slothjson::dump_to_string(failed, data);
+    if (masterCtrl())
+        masterCtrl()->push_msg(RMessageTool::make_msg(response.header, data));
 }
 
 void RRtcLoginMgrBusiness::updateCertCode(const RMessageResponse_t &response)

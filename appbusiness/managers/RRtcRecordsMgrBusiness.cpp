@@ -4,7 +4,12 @@
 #include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
 
 #include "appbusiness/managers/RAppMasterControl.h"
+#include "messages/RCreateRecorderRequest_t.h"
 #include "messages/RDownloadRecordRequest_t.h"
+#include "messages/RRCreateRecorder_Response_t.h"
+#include "messages/RRecordPerminnionMember_t.h"
+#include "messages/RRecordPlayUrlRequest_t.h"
+#include "messages/RRecordPlayUrl_Response_t.h"
 #include "messages/RRecordRequest_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
@@ -14,6 +19,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QSettings>
+
+#include <functional>
 
 namespace Zq::RAppBusiness {
 
@@ -85,7 +92,7 @@ RMessageResponse_t RRtcRecordsMgrBusiness::getRecords(const RMessage_t *msg)
     return RMessageTool::make_code_response(*msg, 100, encoded(kept));
 }
 
-RMessageResponse_t RRtcRecordsMgrBusiness::getShareRecords(const RMessage_t *msg)
+RMessageResponse_t RRtcRecordsMgrBusiness::queueListLike(const RMessage_t *msg)
 {
     if (!msg)
         return RMessageTool::make_code_response(RMessage_t(), 104, std::string());
@@ -93,7 +100,57 @@ RMessageResponse_t RRtcRecordsMgrBusiness::getShareRecords(const RMessage_t *msg
     if (!slothjson::load_from_string(msg->data, req))
         return RMessageTool::make_code_response(*msg, 104, std::string());
     queue(*msg, true);
-    return RMessageTool::make_code_response(*msg, 100, std::string());
+    slothjson::RRecordPlayUrl_Response_t accepted;
+    accepted.result.code = "200";
+    return RMessageTool::make_code_response(*msg, 100, encoded(accepted));
+}
+
+RMessageResponse_t RRtcRecordsMgrBusiness::getShareRecords(const RMessage_t *msg)
+{
+    return queueListLike(msg);
+}
+
+RMessageResponse_t RRtcRecordsMgrBusiness::getRecordPremission(const RMessage_t *msg)
+{
+    return queueListLike(msg);
+}
+
+RMessageResponse_t RRtcRecordsMgrBusiness::setRecordPremission(const RMessage_t *msg)
+{
+    return queueListLike(msg);
+}
+
+namespace {
+
+// Accepted and queued: 100 with an answer record that says "200"; data that
+// is not the request: 1001 with a default record, and nothing queued.
+template <typename Request, typename Answer>
+RMessageResponse_t acceptRequest(const RMessage_t *msg, const std::function<void()> &queueIt)
+{
+    if (!msg)
+        return RMessageTool::make_code_response(RMessage_t(), 1001, encoded(Answer()));
+    Request req;
+    Answer answer;
+    if (!slothjson::load_from_string(msg->data, req))
+        return RMessageTool::make_code_response(*msg, 1001, encoded(answer));
+    queueIt();
+    answer.result.code = "200";
+    return RMessageTool::make_code_response(*msg, 100, encoded(answer));
+}
+
+} // namespace
+
+RMessageResponse_t RRtcRecordsMgrBusiness::getRecordUrl(const RMessage_t *msg)
+{
+    return acceptRequest<slothjson::RRecordPlayUrlRequest_t, slothjson::RRecordPlayUrl_Response_t>(
+        msg, [this, msg] { queue(*msg, false); });
+}
+
+RMessageResponse_t RRtcRecordsMgrBusiness::createRecorder(const RMessage_t *msg)
+{
+    return acceptRequest<slothjson::RCreateRecorderRequest_t,
+                         slothjson::RRCreateRecorder_Response_t>(
+        msg, [this, msg] { queue(*msg, false); });
 }
 
 RMessageResponse_t RRtcRecordsMgrBusiness::getDownloadUrl(const RMessage_t *msg)
@@ -167,6 +224,58 @@ void RRtcRecordsMgrBusiness::updateShareRecordList(const RMessageResponse_t &ans
     slothjson::RRecords_Response_t list;
     if (answer.result.code != 200 || slothjson::load_from_string(answer.data, list))
         pushBack(answer);
+}
+
+void RRtcRecordsMgrBusiness::pushAsAnswered(const RMessageResponse_t &answer,
+                                            const std::string &data)
+{
+    if (!masterCtrl())
+        return;
+    RMessage_t push = RMessageTool::make_msg(answer.header, data);
+    push.header.action = 1;
+    masterCtrl()->push_msg(push);
+}
+
+void RRtcRecordsMgrBusiness::updateRecordPermission(const RMessageResponse_t &answer)
+{
+    slothjson::RRecordPerminnionMember_t members;
+    if (slothjson::load_from_string(answer.data, members)) {
+        pushAsAnswered(answer, encoded(members));
+        return;
+    }
+    // Nothing readable came back: the failure alone, so the page stops waiting.
+    if (answer.result.code != 200)
+        pushAsAnswered(answer, encoded(answer.result));
+    else
+        rtraceLog(4, "RRtcRecordsMgrBusiness::updateRecordPermission: unreadable answer dropped");
+}
+
+void RRtcRecordsMgrBusiness::updateRecordPermissionStateRtn(const RMessageResponse_t &answer)
+{
+    // Success and failure alike: the page learns whether its change was taken.
+    pushAsAnswered(answer, encoded(answer.result));
+}
+
+void RRtcRecordsMgrBusiness::updateRecordPlayUrl(const RMessageResponse_t &answer)
+{
+    slothjson::RRecordPlayUrl_Response_t sign;
+    if (slothjson::load_from_string(answer.data, sign))
+        pushBack(answer);
+    else if (answer.result.code != 200)
+        pushBack(RMessageTool::make_msg_response(answer.header, answer.result.code,
+                                                 answer.result.des,
+                                                 encoded(slothjson::RRecordPlayUrl_Response_t())));
+}
+
+void RRtcRecordsMgrBusiness::updateRecorderTransfer(const RMessageResponse_t &answer)
+{
+    slothjson::RRCreateRecorder_Response_t transfer;
+    if (slothjson::load_from_string(answer.data, transfer))
+        pushBack(answer);
+    else if (answer.result.code != 200)
+        pushBack(
+            RMessageTool::make_msg_response(answer.header, answer.result.code, answer.result.des,
+                                            encoded(slothjson::RRCreateRecorder_Response_t())));
 }
 
 void RRtcRecordsMgrBusiness::updateDownloadUrl(const RMessageResponse_t &answer)

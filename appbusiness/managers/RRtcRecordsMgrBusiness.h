@@ -37,6 +37,14 @@ public:
     // Queued: the address comes back as a push, so the caller's thread never
     // waits for the service.
     virtual slothjson::RMessageResponse_t getDownloadUrl(const slothjson::RMessage_t *msg);
+    // Who may watch a recording, and its change: queued on the long-running
+    // thread, answered 100 at once.
+    virtual slothjson::RMessageResponse_t getRecordPremission(const slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t setRecordPremission(const slothjson::RMessage_t *msg);
+    // The play sign and a recorder's conversion: queued on the general
+    // thread, answered 100 at once (1001 when the data is not the request).
+    virtual slothjson::RMessageResponse_t getRecordUrl(const slothjson::RMessage_t *msg);
+    virtual slothjson::RMessageResponse_t createRecorder(const slothjson::RMessage_t *msg);
     // The list request after a login; `clear` forgets the kept list first.
     bool getRecords(bool clear);
     // The start of the list's time window ("/request/recordsday" of
@@ -46,12 +54,21 @@ public:
     void updateRecordList(const slothjson::RMessageResponse_t &answer);
     void updateShareRecordList(const slothjson::RMessageResponse_t &answer);
     void updateDownloadUrl(const slothjson::RMessageResponse_t &answer);
+    void updateRecordPermission(const slothjson::RMessageResponse_t &answer);
+    void updateRecordPermissionStateRtn(const slothjson::RMessageResponse_t &answer);
+    void updateRecordPlayUrl(const slothjson::RMessageResponse_t &answer);
+    void updateRecorderTransfer(const slothjson::RMessageResponse_t &answer);
 
     slothjson::RRecords_Response_t selectRecordList() const ZQ_EXCLUDES(m_lock);
 
 private:
     void queue(const slothjson::RMessage_t &msg, bool longTimer);
     void pushBack(const slothjson::RMessageResponse_t &answer);
+    // The answer's header as it came (already the reply's direction).
+    void pushAsAnswered(const slothjson::RMessageResponse_t &answer, const std::string &data);
+    // A request the long-running thread serves, answered with a play-address
+    // record that says "200".
+    slothjson::RMessageResponse_t queueListLike(const slothjson::RMessage_t *msg);
     RAppMasterControl *appCtrl();
 
     mutable RMutex m_lock;

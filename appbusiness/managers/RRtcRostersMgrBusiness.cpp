@@ -7,10 +7,13 @@
 #include "appbusiness/database/RRtcDataBaseForTerminalRoster.h"
 #include "appbusiness/database/RRtcDataBaseManager.h"
 #include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
+#include "appbusiness/database/RRtcDataBaseTableForRoster.h"
 #include "appbusiness/database/RRtcDataBaseTableForRosterV2.h"
 #include "appbusiness/database/RRtcDataBaseTableForTerminal.h"
 #include "appbusiness/managers/RAppMasterControl.h"
 #include "appbusiness/managers/RRtcRosterLoadState.h"
+#include "messages/RBooksAuthority_Response_t.h"
+#include "messages/RBooksCount_Response_t.h"
 #include "messages/RGroupList_t.h"
 #include "messages/RInviteMembers_t.h"
 #include "messages/RInviteOptions_t.h"
@@ -174,6 +177,20 @@ RRtcDataBaseTableForRosterV2 *RRtcRostersMgrBusiness::getRosterDataBaseTableV2()
     if (!manager || !manager->rosterDataBase())
         return nullptr;
     return manager->rosterDataBase()->getRosterTableV2();
+}
+
+RRtcDataBaseTableForRoster *RRtcRostersMgrBusiness::getRosterDataBaseTable()
+{
+    RAppMasterControl *ctrl = appCtrl();
+    RRtcDataBaseMgrBusiness *db = ctrl ? ctrl->getDbBrokerMgrBusiness() : nullptr;
+    if (!db)
+        return nullptr;
+    RRtcDataBaseManager *manager = cache() && cache()->selectLinkMeetingState()
+                                       ? db->dataBaseManagerForUrl()
+                                       : db->dataBaseManager();
+    if (!manager || !manager->rosterDataBase())
+        return nullptr;
+    return manager->rosterDataBase()->getRosterTable();
 }
 
 // ---------------------------------------------------------------- envelopes
@@ -904,10 +921,11 @@ void RRtcRostersMgrBusiness::updateTermitIds(const RMessageResponse_t &answer)
         return;
     slothjson::RRostersMapData_t tree;
     if (RRtcDataBaseTableForTerminal *table = getTerminalTable()) {
-        if (answer.header.action == 1)
-            for (const auto &book : table->getTerminalsTreeData().rosters.list)
-                table->removeTerminalRoster(std::to_string(book.id));
-        if (table->insertTerminals(list.rosters))
+        // The replacing list removes and inserts in one transaction: a failed
+        // insert keeps the books that were stored.
+        const bool stored = answer.header.action == 1 ? table->replaceTerminals(list.rosters)
+                                                      : table->insertTerminals(list.rosters);
+        if (stored)
             for (const auto &book : list.rosters.rosters)
                 table->updateTerminalFinishes(book.roster_options.roster_id);
         tree = table->getTerminalsTreeData();
@@ -1025,9 +1043,149 @@ void RRtcRostersMgrBusiness::restfulResult(const std::string &call,
         updateIncreaseTerminal(response);
     else if (call == "reloadRosterStart")
         reloadRosterStart();
+    else if (call == "updateRosterIds")
+        updateRosterIds(response);
+    else if (call == "updateRosterAuthority")
+        updateRosterAuthority(response);
+    else if (call == "updatetRosterCount")
+        updatetRosterCount(response);
     else
         rtraceLog(3, "RRtcRostersMgrBusiness::restfulResult: {0} is not served by this build",
                   call);
+}
+
+// ---------------------------------------------------------------- older list, limits, count
+
+void RRtcRostersMgrBusiness::getAllRoster_fromRestful()
+{
+    slothjson::RRosters_Request_t req;
+    req.request_type = 0;
+    queue("rrazuvoda:rrosters", encoded(req));
+}
+
+void RRtcRostersMgrBusiness::updateRosterIds(const RMessageResponse_t &answer)
+{
+    slothjson::RRosters_Response_t decoded;
+    // A failed or unreadable answer leaves the cached list and the store as
+    // they are, and nothing is pushed.
+    if (answer.result.code != 200 || !slothjson::load_from_string(answer.data, decoded)) {
+        rtraceLog(3, "RRtcRostersMgrBusiness::updateRosterIds: answer {0} not applied",
+                  answer.result.code);
+        return;
+    }
+    slothjson::RRosters_Response_t published =
+        cache() ? cache()->selectRosters() : slothjson::RRosters_Response_t();
+    const bool linked = cache() && cache()->selectLinkMeetingState();
+    if (RRtcDataBaseTableForRoster *table = getRosterDataBaseTable()) {
+        table->insertRosters(decoded.rosters);
+        published.rosters = table->getRosters();
+        if (linked && published.rosters.rosters.empty())
+            published.rosters = decoded.rosters;
+    } else {
+        published.rosters = decoded.rosters;
+    }
+    published.result = decoded.result;
+    const std::string data = encoded(published);
+    if (cache())
+        cache()->updateRosters(published);
+    if (masterCtrl())
+        masterCtrl()->push_msg(
+            RMessageTool::make_msg(RMessageTool::make_reply_header(answer.header), data));
+}
+
+void RRtcRostersMgrBusiness::getDifferentRoster_fromRestful()
+{
+    rtraceLog(2, "RRtcRostersMgrBusiness::getDifferentRoster_fromRestful start:");
+    slothjson::RRosters_t walked =
+        cache() ? cache()->selectRosters().rosters : slothjson::RRosters_t();
+    RRtcDataBaseTableForRoster *table = getRosterDataBaseTable();
+    if (table && cache() && cache()->selectLinkMeetingState())
+        walked = table->getRosters();
+    slothjson::RRosterDevRequests_t requests;
+    for (const slothjson::RRoster_t &book : walked.rosters) {
+        slothjson::RRosterGroupItem_Request_t entry;
+        entry.roster_id = book.roster_options.roster_id;
+        if (table) {
+            entry.timestamp_group = table->getTimeStampByType(0);
+            entry.timestamp_member = table->getTimeStampByType(1);
+        }
+        entry.ui_Options.pageSize = "2000";
+        requests.roser_dev_requst.push_back(entry);
+    }
+    queue("rrazuvoda:rrosters:dev", encoded(requests));
+}
+
+void RRtcRostersMgrBusiness::getRostersAuthority_fromRestful()
+{
+    rtraceLog(2, "RRtcRostersMgrBusiness::getRostersAuthority_fromRestful start");
+    slothjson::RRostersNew_Request_t req;
+    req.request_type = 0;
+    queue("rrazuvoda:rrosters:authority", encoded(req), true);
+}
+
+void RRtcRostersMgrBusiness::updateRosterAuthority(const RMessageResponse_t &answer)
+{
+    rtraceLog(2, "RRtcRostersMgrBusiness::updateRosterAuthority start");
+    slothjson::ROkError_t result;
+    result.isok = false;
+    slothjson::RBooksAuthority_Response_t limits;
+    // The transfer's failure, or an answer that does not read: the limits
+    // stay as they are.
+    if (answer.result.code != 200 || !slothjson::load_from_string(answer.data, limits)) {
+        result.error.brief_reason = std::to_string(answer.result.code);
+        pushRosterFinishedMsg("-1", false, haveChange(), result);
+        return;
+    }
+    rtraceLog(2, "RRtcRostersMgrBusiness::updateRosterAuthority::isSuccess:{0}", limits.isSuccess);
+    if (limits.isSuccess) {
+        if (RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2())
+            setHaveChange(store->setRosterLimitOptions(limits.addrbook));
+        // The limits were taken: a success, changed or not.
+        result.isok = true;
+    } else {
+        result.error.brief_reason = limits.code;
+    }
+    pushRosterFinishedMsg("-1", false, haveChange(), result);
+}
+
+void RRtcRostersMgrBusiness::getRosterCount_fromRestful(int rid)
+{
+    slothjson::RRosterGroupItem_Request_t req;
+    req.roster_id = std::to_string(rid);
+    req.request_type = 0;
+    queue("rrazuvoda:rrosters:count", encoded(req));
+}
+
+void RRtcRostersMgrBusiness::updatetRosterCount(const RMessageResponse_t &answer)
+{
+    slothjson::RBooksCount_Response_t count;
+    if (answer.result.code != 200 || !slothjson::load_from_string(answer.data, count) ||
+        !count.isSuccess) {
+        rtraceLog(3, "RRtcRostersMgrBusiness::updatetRosterCount: answer {0} starts nothing",
+                  answer.result.code);
+        return;
+    }
+    // Only a book id as the service writes it: digits.
+    const bool digits = !count.bookId.empty() && count.bookId.size() < 19 &&
+                        count.bookId.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits)
+        return;
+    getGroupsByPage_fromRestful(count.bookId, 0);
+}
+
+bool RRtcRostersMgrBusiness::isNoChanged(const slothjson::RRosters_Response_t &rosters)
+{
+    const slothjson::RRosters_t cached =
+        cache() ? cache()->selectRosters().rosters : slothjson::RRosters_t();
+    for (const slothjson::RRoster_t &book : rosters.rosters.rosters) {
+        if (book.groups.empty() || book.members.empty())
+            continue;
+        for (const slothjson::RRoster_t &kept : cached.rosters)
+            if (kept.roster_options.roster_id == book.roster_options.roster_id &&
+                kept.roster_options.roster_name == book.roster_options.roster_name)
+                return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- store queries

@@ -9,6 +9,7 @@
 #include "messages/RRosterGroups_t.h"
 #include "messages/RRosterListNew_t.h"
 #include "messages/RRostersTreeData_t.h"
+#include "messages/RRosters_Response_t.h"
 #include "messages/RSearchMembers_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
@@ -22,6 +23,7 @@
 namespace Zq::RAppBusiness {
 
 class RAppMasterControl;
+class RRtcDataBaseTableForRoster;
 class RRtcDataBaseTableForRosterV2;
 class RRtcDataBaseTableForTerminal;
 class RRtcRosterLoadState;
@@ -98,6 +100,25 @@ public:
     void updateIncreaseMembers(const slothjson::RMessageResponse_t &answer,
                                const slothjson::RMessage_t &request);
 
+    // ---- the older one-answer list, visibility limits, member count ----
+    // Every book with its groups and members in one answer, kept in the
+    // version-1 store (when there is one) and in the cache, and pushed.
+    void getAllRoster_fromRestful();
+    void updateRosterIds(const slothjson::RMessageResponse_t &answer);
+    // The older incremental request: per cached book its two time stamps.
+    void getDifferentRoster_fromRestful();
+    // The address-book visibility limits, handed to the store; the finished
+    // push tells whether they changed.
+    void getRostersAuthority_fromRestful();
+    void updateRosterAuthority(const slothjson::RMessageResponse_t &answer);
+    // The member count of one book; a successful answer starts the paged
+    // load of that book.
+    void getRosterCount_fromRestful(int rid);
+    void updatetRosterCount(const slothjson::RMessageResponse_t &answer);
+    // Whether one of the books that has groups and members is already in
+    // the cached list under the same id and name.
+    bool isNoChanged(const slothjson::RRosters_Response_t &rosters);
+
     void restfulResult(const std::string &call, const slothjson::RMessageResponse_t &response,
                        const slothjson::RMessage_t &request) override;
 
@@ -142,6 +163,9 @@ private:
     bool haveChange() const ZQ_EXCLUDES(m_lock);
     void setHaveChange(bool changed) ZQ_EXCLUDES(m_lock);
     RRtcDataBaseTableForRosterV2 *getRosterDataBaseTableV2();
+    // The version-1 store of the session's roster database; null when this
+    // session's database has none (every login's database is version 2).
+    RRtcDataBaseTableForRoster *getRosterDataBaseTable();
     RAppMasterControl *appCtrl();
 
     RRtcRosterLoadState *const m_state;

@@ -4,6 +4,7 @@
 
 #include <QEventLoop>
 #include <QSslSocket>
+#include <QThread>
 #include <QThreadStorage>
 #include <QTimer>
 
@@ -103,6 +104,13 @@ void RHttpsConnection::finish(bool keep)
 bool RHttpsConnection::open(const QDeadlineTimer &)
 {
     close();
+    // The socket registers its notifiers with this thread's event dispatcher
+    // when it connects. A thread Qt did not start (std::thread, a core-library
+    // worker) has none until its first event loop is made, and a socket made
+    // before that never hears of its data: the call would time out. Making a
+    // loop gives the thread its dispatcher, which it keeps.
+    if (!QThread::currentThread()->eventDispatcher())
+        QEventLoop dispatcher;
     m_socket.reset(new QSslSocket);
     m_socket->setSslConfiguration(m_tls);
     m_socket->setPeerVerifyName(m_host);

@@ -20,6 +20,9 @@ class RHttpReplyParser;
 // kept-open connection does not wait for the peer's delayed acknowledgement
 // between the head and the body.
 //
+// Works on any thread, also one Qt did not start (a plain std::thread): the
+// thread gets its event dispatcher before its first socket is made.
+//
 // Waiting runs a local event loop that leaves user input queued, bounded by
 // the caller's deadline however the reply arrives (slowly, in floods or not
 // at all): every turn of the loop takes what has arrived and checks the

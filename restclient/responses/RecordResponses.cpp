@@ -76,9 +76,13 @@ template <typename ReadEntry>
 bool readEntries(const QJsonObject &data, slothjson::RRecords_Response_t &rsp, Version version,
                  ReadEntry &&readEntry)
 {
+    // No list is an empty page; a list of another kind is an answer that
+    // does not read, never an empty page that would replace a good one.
+    if (!data.contains(QStringLiteral("list")))
+        return true;
     QJsonArray list;
     if (!parse_json_field(data, "list", list))
-        return true;
+        return false;
     for (const QJsonValue &value : list) {
         slothjson::RRecordItem_t entry;
         if (!readEntry(value.toObject(), entry, version))
@@ -96,8 +100,10 @@ bool readOwnList(const std::string &text, slothjson::RRecords_Response_t &rsp,
     parse_json_field(o, "code", rsp.result.code);
     ParserHelpers::status(o, status);
     QJsonObject data;
-    if (!parse_json_field(o, "data", data))
+    if (!o.contains(QStringLiteral("data")))
         return true;
+    if (!parse_json_field(o, "data", data))
+        return false;
     rsp.data.total = integer(data, "total");
     rsp.data.pageSize = integer(data, "pageSize");
     rsp.data.totalPage = integer(data, "totalPage");
@@ -113,8 +119,10 @@ bool readSharedList(const std::string &text, slothjson::RRecords_Response_t &rsp
         parse_json_field(o, "code", rsp.result.code);
     ParserHelpers::status(o, status);
     QJsonObject data;
-    if (!parse_json_field(o, "data", data))
+    if (!o.contains(QStringLiteral("data")))
         return true;
+    if (!parse_json_field(o, "data", data))
+        return false;
     rsp.data.total = integer(data, "total");
     rsp.data.pageSize = integer(data, "pageSize");
     rsp.data.pageCurrent = integer(data, "currentPage");

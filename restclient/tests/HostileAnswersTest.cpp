@@ -73,6 +73,29 @@ protected:
     HttpServer https{HttpServer::Mode::Https};
 };
 
+// A caller on a thread Qt did not start (no event loop, no dispatcher until
+// the exchange needs one) is answered, twice over the kept connection, and
+// not left to time out.
+TEST_F(HostileAnswers, AThreadNotStartedByQtIsAnswered)
+{
+    https.route("POST", "/plain", HttpResponse::text(R"({"code":"200"})"));
+    RRestExchange::setReplyTimeoutMs(3000);
+    std::string first, second;
+    RRestExchange::Outcome firstOutcome, secondOutcome;
+    const std::uint64_t connectionsBefore = https.connectionCount();
+    std::thread caller([&] {
+        first = run("/plain", firstOutcome);
+        second = run("/plain", secondOutcome);
+        RHttpsConnection::closeThreadConnections();
+    });
+    caller.join();
+    EXPECT_EQ(firstOutcome.code, "200");
+    EXPECT_EQ(first, R"({"code":"200"})");
+    EXPECT_EQ(secondOutcome.code, "200");
+    EXPECT_EQ(second, R"({"code":"200"})");
+    EXPECT_EQ(https.connectionCount(), connectionsBefore + 1);
+}
+
 TEST_F(HostileAnswers, TheBoundIsSixSecondsAndNeverEndsEarly)
 {
     EXPECT_EQ(RRestExchange::replyTimeoutMs(), 6000);

@@ -246,6 +246,33 @@ TEST(RecordParsersTest, OwnListEntriesAndTheirIds)
     EXPECT_EQ(recordStartTimeMs("2024-01-02 03:04"), 0);
 }
 
+// A list or page of the wrong kind does not read (it is no empty list that
+// would replace a kept one); a page without list, or an answer without page,
+// is an empty one.
+TEST(RecordParsersTest, AListOfTheWrongKindDoesNotRead)
+{
+    const struct
+    {
+        const char *text;
+        bool complete;
+    } rows[] = {
+        {R"({"code":"200","isSuccess":true,"data":{"list":{"a":1}}})", false},
+        {R"({"code":"200","isSuccess":true,"data":{"list":"none"}})", false},
+        {R"({"code":"200","isSuccess":true,"data":[]})", false},
+        {R"({"code":"200","isSuccess":true,"data":{"total":0}})", true},
+        {R"({"code":"200","isSuccess":true,"data":{"list":[]}})", true},
+        {R"({"code":"200","isSuccess":true})", true},
+    };
+    for (const auto &row : rows) {
+        slothjson::RRecords_Response_t own, shared;
+        slothjson::RResult_t status;
+        EXPECT_EQ(parse_response_json2rmessage(row.text, own, status), row.complete) << row.text;
+        EXPECT_TRUE(own.data.list.empty()) << row.text;
+        EXPECT_EQ(parse_shared_records_json2rmessage(row.text, shared, status), row.complete)
+            << row.text;
+    }
+}
+
 TEST(RecordParsersTest, SharedListPermissionsAndSmallReplies)
 {
     slothjson::RRecords_Response_t shared;

@@ -83,7 +83,10 @@ RRtcControl::RRtcControl(Engine engine)
         m_engineCallback = new RRtcEngineCallback(this);
     m_subject = new RRtcDataSignals();
     m_masterCtrl = nullptr;
-    m_cache = new RRazUvodaCache();
+    // Without an engine this is the application business's core: its cache
+    // is in that library's form (REST versions 3 or 6, no attendee rosters).
+    m_cache = new RRazUvodaCache(engine == Engine::None ? RRazUvodaCache::Form::Donquil
+                                                        : RRazUvodaCache::Form::Corvend);
     rtraceLog(2, "RRtcControl::clearItems");
     m_cache->terminalTable()->clearItems();
     rtraceLog(2, "RRtcControl::initSubbusiness");

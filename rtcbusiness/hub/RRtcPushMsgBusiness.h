@@ -40,7 +40,8 @@ public:
     static void parse_tree_field(const rapidjson::Value &root, const std::string &path,
                                  std::string &out);
 
-private:
+protected:
+    // The handlers, for the application business's form of the dispatcher.
     void handle_invite_to_meeting_msg(const std::string &text);
     void handle_meeting_remind_msg(const std::string &text);
     void handle_live_msg(const std::string &text);
@@ -57,6 +58,7 @@ private:
     void handle_signadd_msg(const std::string &text);
     void handle_signstop_msg(const std::string &text);
 
+private:
     // The audience manager's AudienceLeave; -1 without one.
     int audienceLeave(const std::string &reason);
     // The push's cascade identity differs from the client's own.

@@ -11,6 +11,7 @@
 #include "messages/RLoginResultParam_t.h"
 #include "messages/RRosterFinishedNotice_t.h"
 #include "messages/RRostersMapData_t.h"
+#include "messages/RRosters_Response_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSandripJoinMeetingRsp_t.h"
 #include "messages/RSingleValue_int_t.h"
@@ -329,6 +330,125 @@ TEST_F(AddressBookLoad, TheTerminalBookIsLoadedIntoItsTableAndPushed)
     EXPECT_TRUE(incremental);
     for (const auto &r : service.http()->requests())
         EXPECT_NE(r.path, "/api/v3/terminal/allRooms");
+
+    // The replacing list (one transaction: remove, then insert) keeps the
+    // book the service lists.
+    const std::size_t mark = pushes.texts().size();
+    rosters()->UpdateTermitList();
+    ASSERT_TRUE(pushes.waitFor(
+        kTerminals, push, [](const RMessage_t &) { return true; }, mark));
+    EXPECT_NE(push.data.find("Room A"), std::string::npos);
+}
+
+// The older one-answer list: every book with its groups and members, kept in
+// the cache and pushed; an answer that fails keeps the list. The member count
+// of a book starts that book's paged load.
+TEST_F(AddressBookLoad, TheOlderListAndTheCountAreAppliedAndAFailureKeepsTheList)
+{
+    logIn();
+    finished();
+    std::size_t mark = pushes.texts().size();
+    rosters()->getAllRoster_fromRestful();
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor(
+        "rrazuvoda:rrosters", push, [](const RMessage_t &) { return true; }, mark));
+    const auto list = decoded<slothjson::RRosters_Response_t>(push.data);
+    std::vector<std::string> ids;
+    for (const auto &book : list.rosters.rosters)
+        ids.push_back(book.roster_options.roster_id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"3", "5", "7"}));
+    ASSERT_EQ(list.rosters.rosters.size(), 3u);
+    EXPECT_EQ(list.rosters.rosters[0].roster_options.roster_name, "Company");
+    EXPECT_EQ(list.rosters.rosters[0].groups.size(), 3u);
+    EXPECT_FALSE(list.rosters.rosters[0].members.empty());
+    EXPECT_EQ(cache()->selectRosters().rosters.rosters.size(), 3u);
+    EXPECT_TRUE(rosters()->isNoChanged(list));
+    EXPECT_FALSE(rosters()->isNoChanged(slothjson::RRosters_Response_t()));
+
+    // The list fails: nothing is pushed and the cached list stays. The count
+    // queued behind it on the same thread loads book 5 again, so its finished
+    // push says the failed answer has been handled.
+    testsupport::HttpResponse broken;
+    broken.status = 500;
+    broken.body = "{}";
+    service.http()->route("*", "/api/v3/addrbook/list", broken);
+    mark = pushes.texts().size();
+    const std::size_t memberPages = serviceRequests("/api/v3/addrbook/allMembers");
+    rosters()->getAllRoster_fromRestful();
+    rosters()->getRosterCount_fromRestful(5);
+    ASSERT_TRUE(pushes.waitFor(
+        kFinished, push, [](const RMessage_t &) { return true; }, mark));
+    EXPECT_TRUE(decoded<slothjson::RRosterFinishedNotice_t>(push.data).result.isok);
+    EXPECT_GT(serviceRequests("/api/v3/addrbook/allMembers"), memberPages);
+    const auto all = pushes.pushes();
+    for (std::size_t i = mark; i < all.size(); ++i)
+        EXPECT_NE(all[i].header.endpoint, "rrazuvoda:rrosters");
+    EXPECT_EQ(cache()->selectRosters().rosters.rosters.size(), 3u);
+
+    // A count the service refuses, or one naming no book, starts nothing.
+    const std::size_t groupPages = serviceRequests("/api/v3/addrbook/allGroups");
+    service.http()->route(
+        "*", "/api/v3/addrbook/getcount", [this](const testsupport::HttpRequest &request) {
+            if (request.body.find("bookId=5") == std::string::npos)
+                return service.handle(request);
+            testsupport::HttpResponse odd;
+            odd.body = R"({"code":"200","isSuccess":true,"bookId":"../5","count":1})";
+            return odd;
+        });
+    rosters()->getRosterCount_fromRestful(5);
+    rosters()->getRosterCount_fromRestful(99);
+    // Behind them on the same thread: a load of book 3 that finishes.
+    mark = pushes.texts().size();
+    rosters()->getRosterCount_fromRestful(3);
+    ASSERT_TRUE(pushes.waitFor(
+        kFinished, push, [](const RMessage_t &) { return true; }, mark));
+    EXPECT_EQ(serviceRequests("/api/v3/addrbook/allGroups"), groupPages + 1);
+}
+
+// The visibility limits go to the store; the finished push says whether they
+// changed and succeeds when the service answered; an answer that fails or
+// does not read leaves the limits as they were.
+TEST_F(AddressBookLoad, VisibilityLimitsAreHandedToTheStore)
+{
+    logIn();
+    finished();
+    auto limitsAnswer = [&](const char *body) {
+        testsupport::HttpResponse r;
+        r.body = body;
+        service.http()->route("*", "/api/v3/authority/get", r);
+        const std::size_t mark = pushes.texts().size();
+        rosters()->getRostersAuthority_fromRestful();
+        RMessage_t push;
+        EXPECT_TRUE(pushes.waitFor(
+            kFinished, push, [](const RMessage_t &) { return true; }, mark));
+        return decoded<slothjson::RRosterFinishedNotice_t>(push.data);
+    };
+    constexpr const char *kNarrow =
+        R"({"code":"200","isSuccess":true,"addrbook":{"scope":1,"sub":{"level":2,"limit":1},"upper":{"level":1,"limit":1}}})";
+    auto notice = limitsAnswer(kNarrow);
+    EXPECT_TRUE(notice.result.isok);
+    EXPECT_TRUE(notice.have_changed);
+    notice = limitsAnswer(kNarrow);
+    EXPECT_TRUE(notice.result.isok);
+    EXPECT_FALSE(notice.have_changed);
+
+    // Refused, unreadable, wrong kinds: a failure, and the limits are kept
+    // (the same limits again change nothing).
+    const char *bad[] = {
+        R"({"code":"40003","isSuccess":false})",
+        R"({"code":"200","isSuccess":true,"addrbook":"wide open"})",
+        R"({"code":"200","isSuccess":"yes","addrbook":{"scope":0}})",
+        R"(not json)",
+    };
+    for (const char *body : bad) {
+        notice = limitsAnswer(body);
+        EXPECT_FALSE(notice.result.isok) << body;
+    }
+    notice = limitsAnswer(R"({"code":"40003","isSuccess":false})");
+    EXPECT_EQ(notice.result.error.brief_reason, "40003");
+    notice = limitsAnswer(kNarrow);
+    EXPECT_TRUE(notice.result.isok);
+    EXPECT_FALSE(notice.have_changed);
 }
 
 TEST(RosterProgress, TheFirstUnfinishedBookIsTheLowestId)

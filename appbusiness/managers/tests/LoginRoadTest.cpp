@@ -105,6 +105,24 @@ TEST_F(LoginRoad, PasswordLoginIsPushedAndKeepsTheSession)
     EXPECT_NE(manager->rosterDataBase(), nullptr);
 }
 
+// A version check the service fails is pushed with its code, not dropped.
+TEST_F(LoginRoad, AFailedVersionCheckIsPushed)
+{
+    testsupport::HttpResponse broken;
+    broken.status = 500;
+    broken.body = R"({"code":"500","isSuccess":false})";
+    service.http()->route("*", "/api/version/get", broken);
+    slothjson::RSingleValue_string_t server;
+    server.value = address;
+    EXPECT_EQ(send("rrazuvoda:rapp:login:serveraddress", 1, json(server)).result.code, 100u);
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor("rrazuvoda:rapp:login:checkversion", push));
+    const auto result = decoded<slothjson::RSandripResult_t>(push.data);
+    EXPECT_FALSE(result.isSuccess);
+    EXPECT_NE(result.code, "100");
+    EXPECT_NE(result.code, "200");
+}
+
 TEST_F(LoginRoad, WrongPasswordIsPushedAndLeavesTheStateAlone)
 {
     logIn("alice", "not-her-password");

@@ -137,6 +137,9 @@ TEST_F(ControlCoreTest, WithoutEngineThereIsNoEngineCallback)
     EXPECT_EQ(control.engineCallback(), nullptr);
     ASSERT_NE(control.masterCtrl(), nullptr);
     EXPECT_FALSE(control.masterCtrl()->cache()->selectErrorInfo().empty());
+    EXPECT_EQ(control.masterCtrl()->cache()->form(), RRazUvodaCache::Form::Donquil);
+    RRtcControl attached(RRtcControl::Engine::Attached);
+    EXPECT_EQ(attached.masterCtrl()->cache()->form(), RRazUvodaCache::Form::Corvend);
 }
 
 TEST_F(ControlCoreTest, ItemsGetIdsByOnlineStateAndKeepTheirRecordWhenDropped)
