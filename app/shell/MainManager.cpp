@@ -1198,6 +1198,21 @@ void MainManager::slot_messageReceived(std::string message)
         qDebug() << "login success----";
         m_strToken = result.token;
         loadHomePage(true);
+        if (m_pDavevoClient) {
+            // The meeting client joins and starts with this login.
+            const slothjson::RUserLoginOptions_t options = getUserLoginOptions();
+            RAccountInfo account;
+            account.appId = options.appid;
+            account.suid = options.suid;
+            account.nickname = result.nickname.empty() ? options.nickname : result.nickname;
+            account.serverAddress = options.serveraddress;
+            account.proxyAddress = options.proxyaddress;
+            account.token = result.token;
+            account.proCompanyId = options.procompanyid;
+            account.version = options.version;
+            m_pDavevoClient->setLoginInfo(account);
+            m_pDavevoClient->setAccountName(options.account);
+        }
     } else if (e == "homepage:quit") {
         if (msg.header.from == "homepageplugin") {
             quitApp();

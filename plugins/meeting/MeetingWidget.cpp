@@ -877,10 +877,26 @@ void MeetingWidget::openMeetingCompleted(bool ok, const QString &result, const Q
     } else {
         const QString text = message.isEmpty() ? tr("Server connection exception") : message;
         rtraceLog(2, "MeetingWidget::openMeetingCompleted::msg:{0}", text.toStdString());
+        // Until the meeting program shows its own, the page tells the user why.
+        showTipWidget(text, 2);
         send("meetingplugin", "app:cmd:entmeetingfaile", "client", "meetingplugin", 0);
     }
     m_inMeeting = ok;
     setMeetingStatus(ok);
+}
+
+QString MeetingWidget::entryFailureText(int serviceCode)
+{
+    switch (serviceCode) {
+    case 40004:
+        return tr("The meeting does not exist");
+    case 40005:
+        return tr("Wrong meeting password");
+    case 30001:
+        return tr("The login has expired, please log in again");
+    default:
+        return QString();
+    }
 }
 
 void MeetingWidget::setMeetingStatus(bool inMeeting)
@@ -989,10 +1005,16 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         slothjson::RMessageResult_t result;
         decode(data, result);
         const QString des = QString::fromStdString(result.des);
-        if (result.code == 100)
+        if (result.code == 100) {
             openMeetingCompleted(true, des, des);
-        else
-            openMeetingCompleted(false, QString(), des);
+        } else {
+            // The meeting client's code ends in the service's own code plus one.
+            const int serviceCode = int(result.code % 100000) - 1;
+            if (des.isEmpty() && serviceCode >= 10001 && serviceCode <= 20002)
+                rtraceLog(2, "meetpage error info:{0}", des.toStdString());
+            openMeetingCompleted(false, QString(),
+                                 des.isEmpty() ? entryFailureText(serviceCode) : des);
+        }
     } else if (endpoint == "conferences:id" && action == 2) {
         leaveMeetingComplete(true);
         if (m_confNumberMissing)

@@ -126,6 +126,8 @@ private:
     void startMeet(const std::string &token, const std::string &appId, const std::string &domain,
                    const std::string &nickname);
     void openMeetingCompleted(bool ok, const QString &result, const QString &message);
+    // The user's text for a refusal of the service, empty when unknown.
+    static QString entryFailureText(int serviceCode);
     void leaveMeetingComplete(bool recordDuration);
     void quitMeeting();
     void setMeetingStatus(bool inMeeting);

@@ -305,6 +305,28 @@ TEST_F(MeetingPageTest, ARefusedEntryTellsTheBridgeAndStaysOutOfTheMeeting)
     EXPECT_EQ(failed[0].header.action, 0);
     EXPECT_EQ(title.count(), 0);
     EXPECT_TRUE(bus.sentTo("meeting:meetinginfo").empty());
+    ASSERT_NE(page->tipDialog(), nullptr);
+    EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("Wrong meeting password"));
+
+    // Without a reason the service's code (the meeting client's code less
+    // one, in its last five digits) says what to show.
+    struct Case
+    {
+        unsigned code;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {105000000u + 140004u + 1u, "The meeting does not exist"},
+        {105000000u + 140005u + 1u, "Wrong meeting password"},
+        {105000000u + 130001u + 1u, "The login has expired, please log in again"},
+        {105000000u + 100808u + 1u, "Server connection exception"},
+    };
+    for (const Case &c : cases) {
+        enterResult(c.code, "");
+        ASSERT_NE(page->tipDialog(), nullptr);
+        EXPECT_EQ(page->tipDialog()->tipMessage(), QString::fromLatin1(c.shown)) << c.code;
+        EXPECT_FALSE(page->inMeeting());
+    }
     // An entry answer from anyone but the meeting client is not an answer.
     slothjson::RMessageResult_t ok;
     ok.code = 100;

@@ -36,6 +36,18 @@
         <translation>Failed to join the meeting</translation>
     </message>
     <message>
+        <source>The meeting does not exist</source>
+        <translation>The meeting does not exist</translation>
+    </message>
+    <message>
+        <source>Wrong meeting password</source>
+        <translation>Wrong meeting password</translation>
+    </message>
+    <message>
+        <source>The login has expired, please log in again</source>
+        <translation>The login has expired, please log in again</translation>
+    </message>
+    <message>
         <source>delete successed</source>
         <translation>Meeting deleted</translation>
     </message>

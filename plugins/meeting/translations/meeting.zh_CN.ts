@@ -36,6 +36,18 @@
         <translation>入会失败</translation>
     </message>
     <message>
+        <source>The meeting does not exist</source>
+        <translation>会议不存在</translation>
+    </message>
+    <message>
+        <source>Wrong meeting password</source>
+        <translation>会议密码错误</translation>
+    </message>
+    <message>
+        <source>The login has expired, please log in again</source>
+        <translation>登录已失效，请重新登录</translation>
+    </message>
+    <message>
         <source>delete successed</source>
         <translation>删除成功</translation>
     </message>
