@@ -12,7 +12,10 @@
 #include "messages/RMeetingPageConfSummary_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessageResult_t.h"
+#include "messages/RParticipant_t.h"
 #include "messages/RPersonalInfo_t.h"
+#include "messages/RRtcScheduleListRequest_t.h"
+#include "messages/RRtcScheduleListResponse_t.h"
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
 #include "messages/RSandripResult_t.h"
@@ -460,10 +463,35 @@ int MeetingWidget::createStartMeetingPage()
     return index;
 }
 
+bool MeetingWidget::concurrencyCheckSwitch() const
+{
+    bool ok = false;
+    const int value =
+        QString::fromStdString(m_companyConfig.configConcurrencyCheckEnable).toInt(&ok, 10);
+    return ok && value != 0;
+}
+
+void MeetingWidget::pushScheduleSettings()
+{
+    const bool concurrency = concurrencyCheckSwitch();
+    const auto &create = m_companyConfig.beforeMeetingSettings.createMeeting;
+    if (m_schedulePage) {
+        m_schedulePage->setAutoMuteOption(create.micAutoEnable.display, create.micAutoEnable.deflt);
+        m_schedulePage->setAutoCloseVideoOption(create.camaraAutoEnable.display,
+                                                create.camaraAutoEnable.deflt);
+        m_schedulePage->setRecordDefinitionOption(create.videoSize.display, create.videoSize.deflt);
+        m_schedulePage->setConcurrencyCheckEnabled(concurrency);
+    }
+    if (m_listPage && m_listPage->editForm())
+        m_listPage->editForm()->setConcurrencyCheckEnabled(concurrency);
+}
+
 int MeetingWidget::createScheduleMeetingPage()
 {
-    if (m_schedulePage)
+    if (m_schedulePage) {
+        pushScheduleSettings();
         return m_pageMap.value(QLatin1String(kScheduleKey), -1);
+    }
     m_schedulePage = new ScheduleMeeting(this);
     m_schedulePage->setObjectName(QStringLiteral("ScheduleMeetingPage"));
     connect(m_schedulePage, &ScheduleMeeting::signal_titleBarButtonClicked, this,
@@ -473,11 +501,34 @@ int MeetingWidget::createScheduleMeetingPage()
     connect(m_schedulePage, &ScheduleMeeting::signal_determine, this,
             &MeetingWidget::slot_determine);
     connect(m_schedulePage, &ScheduleMeeting::signal_cancle, this, &MeetingWidget::slot_cancle);
+    connect(m_schedulePage, &ScheduleMeeting::signal_getScheduleList, this,
+            &MeetingWidget::slot_getScheduleList);
     m_schedulePage->setSubject(m_nickname + tr("meeting"));
     const int index = m_stack->count();
     m_stack->insertWidget(index, m_schedulePage);
     m_pageMap.insert(QLatin1String(kScheduleKey), index);
+    pushScheduleSettings();
     return index;
+}
+
+void MeetingWidget::slot_getScheduleList(const slothjson::RRtcScheduleListRequestData_t &param)
+{
+    rtraceLog(2, "MeetingWidget::slot_getScheduleList::starttime:{0},endtime:{1}", param.startTime,
+              param.endTime);
+    if (param.startTime == ":00")
+        return;
+    slothjson::RRtcScheduleListRequest_t request;
+    request.data = param;
+    send("meetlistplugin", "conferences:meetlist:scheduleList", "razuvoda", "meetlistplugin", 0,
+         Messages::encode(request));
+}
+
+void MeetingWidget::requestScheduleLists()
+{
+    if (m_listPage && m_listPage->editForm())
+        m_listPage->editForm()->requestScheduleList();
+    if (m_schedulePage)
+        m_schedulePage->requestScheduleList();
 }
 
 int MeetingWidget::createMeetListWidgetPage()
@@ -512,11 +563,18 @@ int MeetingWidget::createMeetListWidgetPage()
     });
     connect(m_listPage, &MeetListWidget::signal_EditMeetCancel, this,
             [this] { m_list->setCurrentIndex(m_navKeys.indexOf(QLatin1String(kListKey))); });
+    if (ScheduleMeeting *edit = m_listPage->editForm()) {
+        connect(edit, &ScheduleMeeting::signal_getScheduleList, this,
+                &MeetingWidget::slot_getScheduleList);
+        edit->setDictionaryGet(m_repeatDictionary);
+        edit->setDictionaryInfo(m_noticeDictionary);
+    }
     if (m_inMeeting)
         m_listPage->setJoinEnabled(false);
     const int index = m_stack->count();
     m_stack->insertWidget(index, m_listPage);
     m_pageMap.insert(QLatin1String(kListKey), index);
+    pushScheduleSettings();
     return index;
 }
 
@@ -1125,10 +1183,12 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             } else {
                 showTipWidget(tr("create sucessed"), 1);
             }
+        } else if (answer.result.des.empty()) {
+            showTipWidget(tr("create failed"), 2);
         } else {
-            showTipWidget(answer.result.des.empty() ? tr("create failed")
-                                                    : QString::fromStdString(answer.result.des),
-                          2);
+            showTipWidget(QString::fromStdString(answer.result.des), 2);
+            // The service may have refused the time: ask for it again.
+            requestScheduleLists();
         }
     } else if (endpoint == "conferences:meetlist:id" && m_listEntry && action == 1) {
         slothjson::RSandripMeetListResponse_t answer;
@@ -1233,6 +1293,74 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
     } else if (endpoint == "rrazuvoda:rapp:config:companyv3") {
         getClientConfigInfo();
         applyJoinDefaults();
+        pushScheduleSettings();
+    } else if (endpoint == "conferences:meetlist:scheduleList") {
+        qDebug() << "MeetListWidget::Received MEETS_SCHEDULELIST";
+        slothjson::RRtcScheduleListResponse_t answer;
+        if (decode(data, answer) && QString::fromStdString(answer.result.code).toInt() == 200) {
+            if (m_listPage && m_listPage->editForm())
+                m_listPage->editForm()->showScheduleList(answer.data.schedulelist);
+            if (m_schedulePage)
+                m_schedulePage->showScheduleList(answer.data.schedulelist);
+            qDebug() << "MeetListWidget::show MEETS_SCHEDULELIST";
+        }
+    } else if (endpoint == "rrazuvoda:dictionary:dictionarys") {
+        slothjson::RDictionaryInfo_t notices;
+        if (!decode(data, notices))
+            return;
+        if (notices.dictionaryinfo.empty()) {
+            slothjson::RDictionaryItem_t message;
+            message.syncName = tr("MessageNotice").toStdString();
+            message.sourceType = 1;
+            message.dataStatus = 1;
+            message.isDisplay = 1;
+            slothjson::RDictionaryItem_t email = message;
+            email.syncName = tr("EmailNotice").toStdString();
+            email.sourceType = 2;
+            notices.dictionaryinfo = {message, email};
+        }
+        m_noticeDictionary = notices;
+        if (m_schedulePage)
+            m_schedulePage->setDictionaryInfo(notices);
+        if (m_listPage && m_listPage->editForm())
+            m_listPage->editForm()->setDictionaryInfo(notices);
+    } else if (endpoint == "rrazuvoda:dictionary:get") {
+        slothjson::RDictionaryGetResponse_t repeat;
+        if (!decode(data, repeat))
+            return;
+        if (repeat.confRepeat.empty()) {
+            const char *values[] = {"1", "2", "3", "4"};
+            const QString labels[] = {tr("Every day"), tr("Every working day"), QString(),
+                                      QString()};
+            for (int i = 0; i < 4; ++i) {
+                slothjson::RDictionaryOption_t entry;
+                entry.label = labels[i].toStdString();
+                entry.value = values[i];
+                entry.status = "1";
+                repeat.confRepeat.push_back(entry);
+            }
+        }
+        m_repeatDictionary = repeat;
+        if (m_schedulePage)
+            m_schedulePage->setDictionaryGet(repeat);
+        if (m_listPage && m_listPage->editForm())
+            m_listPage->editForm()->setDictionaryGet(repeat);
+    } else if (endpoint == "show:scheduleMeetingpage" && message.header.from == "homepageplugin" &&
+               m_scheduleEntry) {
+        // Another page asks to schedule a meeting with one person: the
+        // participant chooser is not there yet, so the form opens without
+        // that person (the meeting is scheduled without participants).
+        slothjson::RParticipant_t person;
+        if (decode(data, person))
+            rtraceLog(2, "SHOW_SCHEDULEMEETINGPAGE.");
+        const int index = createScheduleMeetingPage();
+        setschemeetingpagedata();
+        if (m_schedulePage)
+            m_schedulePage->setStartTimeCheck(true);
+        m_list->setCurrentIndex(m_navKeys.indexOf(QLatin1String(kScheduleKey)));
+        if (index >= 0)
+            m_stack->setCurrentIndex(index);
+        m_currentPageKey = QLatin1String(kScheduleKey);
     }
 }
 

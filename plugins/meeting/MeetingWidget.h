@@ -1,9 +1,12 @@
 #pragma once
 
 #include "messages/PelmarkListDetial_t.h"
+#include "messages/RDictionaryGetResponse_t.h"
+#include "messages/RDictionaryInfo_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
 #include "messages/RRtcLoginUserData_t.h"
+#include "messages/RRtcScheduleListRequestData_t.h"
 #include "platform/plugincore/PelmarkPagePluginWidget.h"
 #include "plugins/meeting/widgets/ClipBoardMananger.h"
 
@@ -126,6 +129,12 @@ private:
     void startMeet(const std::string &token, const std::string &appId, const std::string &domain,
                    const std::string &nickname);
     void openMeetingCompleted(bool ok, const QString &result, const QString &message);
+    // The company's concurrency switch ("configConcurrencyCheckEnable" not 0).
+    bool concurrencyCheckSwitch() const;
+    // The company's settings for both schedule forms, on every page creation.
+    void pushScheduleSettings();
+    void slot_getScheduleList(const slothjson::RRtcScheduleListRequestData_t &param);
+    void requestScheduleLists();
     // The user's text for a refusal of the service, empty when unknown.
     static QString entryFailureText(int serviceCode);
     void leaveMeetingComplete(bool recordDuration);
@@ -171,6 +180,8 @@ private:
     QTimer *m_refreshTimer = nullptr;
     QString m_nickname;
     slothjson::RRtcClientConfigRsp_t m_companyConfig;
+    slothjson::RDictionaryGetResponse_t m_repeatDictionary;
+    slothjson::RDictionaryInfo_t m_noticeDictionary;
     slothjson::PelmarkListDetial_t m_lastCommitted;
     QPointer<ClipBoardMananger> m_copyPopup;
     bool m_shareInvite = false;
