@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -46,9 +47,18 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     layout->setSpacing(0);
     m_header = new MeetingHeader(this);
     layout->addWidget(m_header);
-    auto *body = new QWidget(this);
+    // The rows keep their size and scroll when the window is too low for
+    // all of them; the commit button stays below, always in view.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scheduleScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("scheduleBody"));
-    layout->addWidget(body, 1);
+    scroll->setWidget(body);
+    scroll->viewport()->setAutoFillBackground(false);
+    layout->addWidget(scroll, 1);
     auto *grid = new QGridLayout(body);
     grid->setContentsMargins(32, 24, 32, 24);
     grid->setHorizontalSpacing(16);
@@ -135,8 +145,9 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_concurrentBtn = new QPushButton(body);
     m_concurrentBtn->setObjectName(QStringLiteral("pushButton_concurrent"));
     m_concurrentBtn->setCursor(Qt::PointingHandCursor);
-    concurrency->addWidget(m_durationShow);
-    concurrency->addSpacing(12);
+    m_durationShow->setWordWrap(true);
+    // A long span wraps (or is cut) rather than widening the form.
+    m_durationShow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     concurrency->addWidget(m_concurrentShow);
     concurrency->addWidget(m_concurrentBtn);
     concurrency->addStretch(1);
@@ -163,7 +174,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_addParticipant->hide();
     participantRow->addWidget(m_addParticipant);
     participantRow->addWidget(m_participantNote, 1);
-    m_commit = new QPushButton(body);
+    m_commit = new QPushButton(this);
     m_commit->setObjectName(QStringLiteral("scheduleCommitBtn"));
     m_commit->setCursor(Qt::PointingHandCursor);
 
@@ -181,6 +192,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     grid->addWidget(m_repeatCaption, row, 0);
     grid->addWidget(m_repeatRate, row++, 1);
     grid->addLayout(counts, row++, 1);
+    grid->addWidget(m_durationShow, row++, 1);
     grid->addLayout(concurrency, row++, 1);
     grid->addWidget(m_pwdCheck, row, 0);
     grid->addWidget(m_pwd, row++, 1);
@@ -189,7 +201,10 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     grid->addWidget(m_participantCaption, row, 0);
     grid->addLayout(participantRow, row++, 1);
     grid->setRowStretch(row++, 1);
-    grid->addWidget(m_commit, row, 0, 1, 2, Qt::AlignHCenter);
+    auto *commitRow = new QHBoxLayout;
+    commitRow->setContentsMargins(32, 12, 32, 20);
+    commitRow->addWidget(m_commit, 0, Qt::AlignHCenter);
+    layout->addLayout(commitRow);
 
     connect(m_header, &MeetingHeader::signal_titleBarButtonClicked, this,
             &ScheduleMeeting::signal_titleBarButtonClicked);

@@ -61,26 +61,31 @@ ScheduleMeetingAttribute::ScheduleMeetingAttribute(QWidget *parent)
     m_hostEnterOpen = checkBox(this, "cbx_hostenteropen");
     m_watermark = checkBox(this, "cbx_displaywatermark");
 
+    // One option a row, so that the panel is no wider than its longest text.
     int row = 0;
-    grid->addWidget(m_title, row++, 0, 1, 3);
+    grid->addWidget(m_title, row++, 0);
     auto *host = new QHBoxLayout;
     host->addWidget(m_hostPwdCheck);
     host->addWidget(m_hostPwd, 1);
-    grid->addLayout(host, row++, 0, 1, 3);
-    grid->addWidget(m_autoMute, row, 0);
-    grid->addWidget(m_autoCloseVideo, row++, 1, 1, 2);
-    grid->addWidget(m_autoRecord, row, 0);
+    grid->addLayout(host, row++, 0);
+    grid->addWidget(m_autoMute, row++, 0);
+    grid->addWidget(m_autoCloseVideo, row++, 0);
+    grid->addWidget(m_autoRecord, row++, 0);
     auto *record = new QHBoxLayout;
+    record->setContentsMargins(24, 0, 0, 0);
     record->addWidget(m_recordLabel);
     record->addWidget(m_recordDefinition);
     record->addStretch(1);
-    grid->addLayout(record, row++, 1, 1, 2);
-    grid->addWidget(m_safety, row, 0);
-    grid->addWidget(m_sm4, row, 1);
-    grid->addWidget(m_aes, row++, 2);
-    grid->addWidget(m_hostEnterOpen, row, 0);
-    grid->addWidget(m_watermark, row++, 1, 1, 2);
-    grid->setColumnStretch(2, 1);
+    grid->addLayout(record, row++, 0);
+    grid->addWidget(m_safety, row++, 0);
+    auto *cipher = new QHBoxLayout;
+    cipher->setContentsMargins(24, 0, 0, 0);
+    cipher->addWidget(m_sm4);
+    cipher->addWidget(m_aes);
+    cipher->addStretch(1);
+    grid->addLayout(cipher, row++, 0);
+    grid->addWidget(m_hostEnterOpen, row++, 0);
+    grid->addWidget(m_watermark, row++, 0);
 
     connect(m_hostPwdCheck, &QCheckBox::clicked, this,
             &ScheduleMeetingAttribute::slot_cbxhostpwdChecked);
