@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Pelmark {
@@ -220,18 +221,24 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
             &ScheduleMeeting::slot_ComBoxMeetingMode);
     connect(m_repeatRate, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &ScheduleMeeting::slot_ComBoxRepeatRate);
-    // Every change of what the service counts asks again.
-    connect(m_subject, &QLineEdit::textChanged, this, [this] { requestScheduleList(); });
-    connect(m_attendee, &QLineEdit::textChanged, this, [this] { requestScheduleList(); });
-    connect(m_audience, &QLineEdit::textChanged, this, [this] { requestScheduleList(); });
-    connect(m_time, &QTimeEdit::timeChanged, this, [this] { requestScheduleList(); });
-    connect(m_hours, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this] { requestScheduleList(); });
-    connect(m_minutes, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this] { requestScheduleList(); });
-    connect(m_date, &QDateEdit::dateChanged, this, [this] {
+    // A change of the time or the counts asks again, once typing pauses (not
+    // a query per keystroke); the subject does not change what is free.
+    m_queryTimer = new QTimer(this);
+    m_queryTimer->setSingleShot(true);
+    m_queryTimer->setInterval(300);
+    connect(m_queryTimer, &QTimer::timeout, this, &ScheduleMeeting::requestScheduleList);
+    auto later = [this] {
+        if (m_concurrencyCheckEnabled)
+            m_queryTimer->start();
+    };
+    connect(m_attendee, &QLineEdit::textChanged, this, later);
+    connect(m_audience, &QLineEdit::textChanged, this, later);
+    connect(m_time, &QTimeEdit::timeChanged, this, later);
+    connect(m_hours, qOverload<int>(&QComboBox::currentIndexChanged), this, later);
+    connect(m_minutes, qOverload<int>(&QComboBox::currentIndexChanged), this, later);
+    connect(m_date, &QDateEdit::dateChanged, this, [this, later] {
         fillRepeatRates();
-        requestScheduleList();
+        later();
     });
 
     const QString ini = Lomadex::getAppConfigPath(QString()) + QStringLiteral("davevo.ini");
@@ -453,8 +460,14 @@ void ScheduleMeeting::setConcurrencyCheckEnabled(bool enabled)
     slot_ComBoxMeetingMode(m_meetMode->currentIndex());
 }
 
+bool ScheduleMeeting::queryPending() const
+{
+    return m_queryTimer->isActive();
+}
+
 void ScheduleMeeting::requestScheduleList()
 {
+    m_queryTimer->stop();
     if (!m_concurrencyCheckEnabled)
         return;
     slothjson::RRtcScheduleListRequestData_t request;
@@ -466,8 +479,12 @@ void ScheduleMeeting::requestScheduleList()
             request.confRate = 2;
         else if (rate.startsWith(tr("weekly")))
             request.confRate = 3;
+        else if (rate.startsWith(tr("every month")))
+            request.confRate = 4; // asked as monthly, not as a one-time meeting
     }
     const QDateTime start = startDateTime();
+    if (!start.isValid())
+        return; // never a query without a start
     request.startTime = start.toString(QStringLiteral("yyyy-MM-dd HH:mm:00")).toStdString();
     const int seconds =
         m_hours->currentData().toInt() * 3600 + m_minutes->currentData().toInt() * 60;
@@ -617,22 +634,33 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
     setDuration(int(minutes / 60), int(minutes % 60));
     setPassword(QString::fromStdString(m.meetoption.confPwd));
     m_confId = QString::fromStdString(m.meetoption.confId);
-    const int type = m.othermessage.permanentEnable;
+    // A code the form does not know leaves the form's default, never what the
+    // meeting loaded before had.
+    const int defaultType = m_periodicityMeetingVisible || m_meetType->count() < 2 ? 0 : 1;
+    int typeIndex = defaultType;
     for (int i = 0; i < m_meetType->count(); ++i) {
         m_meetType->setCurrentIndex(i);
-        if (getMeetType() == type)
+        if (getMeetType() == m.othermessage.permanentEnable) {
+            typeIndex = i;
             break;
+        }
     }
+    m_meetType->setCurrentIndex(typeIndex);
     m_meetMode->setCurrentIndex(m.meetoption.confType == 5 ? 1 : 0);
+    int repeatIndex = 0;
     for (int i = 0; i < m_repeatRate->count(); ++i) {
         m_repeatRate->setCurrentIndex(i);
-        if (getRepeatRate() == m.othermessage.repeatRate)
+        if (getRepeatRate() == m.othermessage.repeatRate) {
+            repeatIndex = i;
             break;
+        }
     }
-    if (m.othermessage.maxTerm > 0)
-        m_attendee->setText(QString::number(m.othermessage.maxTerm));
-    if (!m.othermessage.maxAudientNum.empty())
-        m_audience->setText(QString::fromStdString(m.othermessage.maxAudientNum));
+    m_repeatRate->setCurrentIndex(repeatIndex);
+    m_attendee->setText(m.othermessage.maxTerm > 0 ? QString::number(m.othermessage.maxTerm)
+                                                   : QStringLiteral("100"));
+    m_audience->setText(m.othermessage.maxAudientNum.empty()
+                            ? QStringLiteral("100")
+                            : QString::fromStdString(m.othermessage.maxAudientNum));
     // The record keeps "close video" inverted (true: the camera stays on).
     m_attribute->setOptions(m.meetoption.automute, !m.meetoption.autoclosevideo,
                             m.meetoption.autorecorde, m.meetoption.recorddefition == "11",
@@ -642,6 +670,7 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
     m_storedSubject = m_subject->text().trimmed();
     m_storedStart = startText();
     m_storedEnd = endText();
+    m_loadedState = formState();
     m_header->setTitle(tr("Edit meeting"));
 }
 
@@ -681,11 +710,10 @@ QString ScheduleMeeting::endText() const
 
 bool ScheduleMeeting::hasUnsavedChanges() const
 {
+    // Editing: every field the commit writes, against the form's reading of
+    // the loaded meeting (so fields the service left empty are no change).
     if (m_editing)
-        return m_subject->text().trimmed() != m_storedSubject || startText() != m_storedStart ||
-               endText() != m_storedEnd ||
-               m_pwdCheck->isChecked() != !m_record.meetlist.meetoption.confPwd.empty() ||
-               m_pwd->text().toStdString() != m_record.meetlist.meetoption.confPwd;
+        return formState() != m_loadedState;
     if (m_storedStart.isEmpty() && m_storedSubject.isEmpty())
         return !m_subject->text().trimmed().isEmpty() || m_pwdCheck->isChecked();
     return m_subject->text().trimmed() != m_storedSubject || startText() != m_storedStart ||
@@ -760,17 +788,27 @@ bool ScheduleMeeting::commit(const QDateTime &now)
         showTip(tr("Please enter 4-6 digits host password"));
         return false;
     }
+    const slothjson::PelmarkListDetial_t detail = buildRecord(start);
+    Q_EMIT signal_schedulemeetingcommit(detail);
+    return true;
+}
+
+slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &start) const
+{
+    // A copy: the loaded meeting stays as the service sent it until the
+    // service has taken the change.
     slothjson::PelmarkListDetial_t detail = m_record;
-    detail.meetlist.meetoption.confName = subject.toStdString();
-    detail.meetlist.meetoption.confPwd =
-        m_pwdCheck->isChecked() ? m_pwd->text().toStdString() : std::string();
-    detail.meetlist.meetoption.randomnum = true;
+    const int seconds =
+        m_hours->currentData().toInt() * 3600 + m_minutes->currentData().toInt() * 60;
+    auto &option = detail.meetlist.meetoption;
+    auto &other = detail.meetlist.othermessage;
+    option.confName = m_subject->text().trimmed().toStdString();
+    option.confPwd = m_pwdCheck->isChecked() ? m_pwd->text().toStdString() : std::string();
+    option.randomnum = true;
     detail.meetlist.meetingtime.starttime =
         start.toString(QLatin1String(kRecordFormat)).toStdString();
     detail.meetlist.meetingtime.endTime =
         start.addSecs(seconds).toString(QLatin1String(kRecordFormat)).toStdString();
-    auto &option = detail.meetlist.meetoption;
-    auto &other = detail.meetlist.othermessage;
     other.permanentEnable = getMeetType();
     option.confType = getMeetMode();
     other.repeatRate = getRepeatRate();
@@ -789,8 +827,14 @@ bool ScheduleMeeting::commit(const QDateTime &now)
     option.watermarkEnable = m_attribute->isDisplayWatermarkChecked() ? "1" : "0";
     option.recorddefition = m_attribute->getRecordDefinitionIndex() == 1 ? "11" : "10";
     option.msgType.inviteTypeMsg = getNoticeTypes().toStdString();
-    Q_EMIT signal_schedulemeetingcommit(detail);
-    return true;
+    return detail;
+}
+
+std::string ScheduleMeeting::formState() const
+{
+    std::string text;
+    slothjson::dump_to_string(buildRecord(startDateTime()), text);
+    return text;
 }
 
 void ScheduleMeeting::showTip(const QString &text)

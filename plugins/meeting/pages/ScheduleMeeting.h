@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimeEdit;
+class QTimer;
 class RTipDialog;
 
 namespace Pelmark {
@@ -71,6 +72,8 @@ public:
     void setConfId(const QString &id) { m_confId = id; }
     // The availability query (nothing while the check is off) and its answer.
     void requestScheduleList();
+    // A query waits for the typing to pause.
+    bool queryPending() const;
     void showScheduleList(const std::vector<slothjson::RRtcScheduleItem_t> &list);
     // The repeat rates (the service dictionary) and the notice types.
     void setDictionaryGet(const slothjson::RDictionaryGetResponse_t &dictionary);
@@ -137,6 +140,10 @@ private:
     void fillMeetTypes();
     void fillRepeatRates();
     bool isPeriodic() const { return getMeetType() == 2; }
+    // The record the commit sends for this start (no checks made).
+    slothjson::PelmarkListDetial_t buildRecord(const QDateTime &start) const;
+    // What the commit would send, as text (the edit-mode change test).
+    std::string formState() const;
     void showTip(const QString &text);
     QString startText() const;
     QString endText() const;
@@ -193,6 +200,8 @@ private:
     bool m_periodicityMeetingVisible = false;
     bool m_meetingModeVisible = false;
     bool m_hasWorkingDayItem = true;
+    QTimer *m_queryTimer = nullptr;
+    std::string m_loadedState;
 };
 
 } // namespace Pelmark

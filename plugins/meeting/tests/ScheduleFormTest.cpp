@@ -4,6 +4,7 @@
 #include "plugins/meeting/tests/MeetingFixture.h"
 
 #include "messages/PelmarkListDetial_t.h"
+#include "messages/PelmarkLists_t.h"
 #include "messages/RDictionaryGetResponse_t.h"
 #include "messages/RDictionaryInfo_t.h"
 #include "messages/RParticipant_t.h"
@@ -177,14 +178,22 @@ TEST(ScheduleForm, TheAvailabilityQueryFollowsTheFormAndOnlyWhenSwitchedOn)
     f.form.dateEdit()->setDate(QDate(2030, 1, 9));
     f.form.timeEdit()->setTime(QTime(23, 30));
     f.form.setDuration(1, 45);
-    ASSERT_FALSE(f.queries.empty());
+    // One query once the changes pause, not one per change.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.queries.empty(); }, 10000));
+    EXPECT_EQ(f.queries.size(), 1u);
     slothjson::RRtcScheduleListRequestData_t q = f.lastQuery();
     EXPECT_EQ(q.startTime, "2030-01-09 23:30:00");
     EXPECT_EQ(q.endTime, "2030-01-10 01:15:00") << "the end crosses midnight";
     EXPECT_EQ(q.confId, "C9");
     EXPECT_EQ(q.confRate, 0) << "a one-time meeting";
+    f.form.subjectEdit()->setText(QStringLiteral("Plan B"));
+    EXPECT_FALSE(f.form.queryPending()) << "the subject does not change what is free";
+    f.form.attendeeEdit()->setText(QStringLiteral("25"));
+    EXPECT_TRUE(f.form.queryPending());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.queries.size() == 2; }, 10000))
+        << "the counts ask again";
 
-    // Periodic meetings carry their repeat rate (the monthly one none).
+    // Periodic meetings carry their repeat rate, the monthly one too.
     f.form.setPageOptions(true, true, false);
     f.form.setDictionaryGet(repeatDictionary());
     ASSERT_EQ(f.form.meetTypeBox()->count(), 3);
@@ -195,7 +204,7 @@ TEST(ScheduleForm, TheAvailabilityQueryFollowsTheFormAndOnlyWhenSwitchedOn)
     EXPECT_EQ(f.form.repeatRateBox()->itemText(1), QStringLiteral("Every working day"));
     EXPECT_TRUE(f.form.repeatRateBox()->itemText(2).startsWith(QStringLiteral("weekly(")));
     EXPECT_EQ(f.form.repeatRateBox()->itemText(3), QStringLiteral("every month(9)"));
-    const int rates[] = {1, 2, 3, 0};
+    const int rates[] = {1, 2, 3, 4};
     for (int i = 0; i < 4; ++i) {
         f.form.repeatRateBox()->setCurrentIndex(i);
         EXPECT_EQ(f.lastQuery().confRate, rates[i]) << i;
@@ -338,6 +347,85 @@ TEST(ScheduleForm, TheRecordCarriesTypeModeRepeatOptionsAndNoticeTypes)
     EXPECT_EQ(edit.attributePanel()->getHostPwd(), QStringLiteral("5678"));
 }
 
+slothjson::PelmarkListDetial_t storedMeeting(int type, int repeat)
+{
+    slothjson::PelmarkListDetial_t d;
+    d.meetlist.meetoption.confName = "Stored";
+    d.meetlist.meetoption.confId = "c1";
+    d.meetlist.meetoption.meetingOwner = 1;
+    const QString day = QDate::currentDate().addDays(3).toString(QStringLiteral("yyyy-MM-dd"));
+    d.meetlist.meetingtime.starttime = (day + QStringLiteral(" 09:00:00")).toStdString();
+    d.meetlist.meetingtime.endTime = (day + QStringLiteral(" 10:00:00")).toStdString();
+    d.meetlist.othermessage.permanentEnable = type;
+    d.meetlist.othermessage.repeatRate = repeat;
+    // As a service may send it: no definition, no watermark text.
+    d.meetlist.meetoption.recorddefition = "";
+    d.meetlist.meetoption.watermarkEnable = "";
+    d.meetlist.meetoption.autoclosevideo = true;
+    return d;
+}
+
+TEST(ScheduleForm, EditingNoticesEveryChangeAndOnlyRealOnes)
+{
+    ScheduleMeeting form;
+    form.setPageOptions(true, true, true);
+    form.setDictionaryGet(repeatDictionary());
+    slothjson::RDictionaryInfo_t notices;
+    notices.dictionaryinfo = {notice("SMS", 3), notice("Mail", 5)};
+    form.setDictionaryInfo(notices);
+    form.loadMeeting(storedMeeting(2, 2));
+    EXPECT_FALSE(form.hasUnsavedChanges())
+        << "fields the service left empty are no change on their own";
+
+    // Each option the commit writes counts as a change, and undoing it is none.
+    struct Toggle
+    {
+        const char *what;
+        QAbstractButton *button;
+    };
+    ScheduleMeetingAttribute *a = form.attributePanel();
+    const Toggle toggles[] = {
+        {"watermark", a->watermarkCheck()},     {"auto record", a->autoRecordCheck()},
+        {"mute", a->autoMuteCheck()},           {"camera off", a->autoCloseVideoCheck()},
+        {"host only", a->hostEnterOpenCheck()}, {"notice", form.noticeGroup()->buttons()[0]},
+    };
+    for (const Toggle &t : toggles) {
+        t.button->setChecked(!t.button->isChecked());
+        EXPECT_TRUE(form.hasUnsavedChanges()) << t.what;
+        t.button->setChecked(!t.button->isChecked());
+        EXPECT_FALSE(form.hasUnsavedChanges()) << t.what;
+    }
+    a->recordDefinitionBox()->setCurrentIndex(1);
+    EXPECT_TRUE(form.hasUnsavedChanges()) << "record definition";
+    a->recordDefinitionBox()->setCurrentIndex(0);
+    form.repeatRateBox()->setCurrentIndex(0);
+    EXPECT_TRUE(form.hasUnsavedChanges()) << "repeat rate";
+    form.repeatRateBox()->setCurrentIndex(1);
+    form.meetModeBox()->setCurrentIndex(1);
+    EXPECT_TRUE(form.hasUnsavedChanges()) << "mode";
+    form.meetModeBox()->setCurrentIndex(0);
+    EXPECT_FALSE(form.hasUnsavedChanges());
+
+    // A meeting with codes the form does not know loads the defaults, not
+    // what the meeting before it had.
+    form.loadMeeting(storedMeeting(9, 7));
+    EXPECT_EQ(form.meetTypeBox()->currentIndex(), 0) << "the form's default entry";
+    EXPECT_EQ(form.getRepeatRate(), 0);
+    EXPECT_FALSE(form.hasUnsavedChanges());
+}
+
+TEST(ScheduleForm, AQueryNeedsAStart)
+{
+    Form f;
+    f.form.setConcurrencyCheckEnabled(true);
+    f.queries.clear();
+    f.form.requestScheduleList();
+    ASSERT_EQ(f.queries.size(), 1u);
+    EXPECT_NE(f.queries[0].startTime, ":00");
+    EXPECT_NE(f.queries[0].startTime.find(':'), 0u);
+    EXPECT_EQ(f.queries[0].startTime.size(), std::string("yyyy-MM-dd HH:mm:ss").size());
+}
+
 class ScheduleHostTest : public ::testing::Test, public MeetingPage
 {
 protected:
@@ -396,6 +484,37 @@ TEST_F(ScheduleHostTest, TheQueryGoesToTheBusinessAndItsAnswerToBothForms)
     refused.result.des = "no concurrency left";
     bus.push("conferences:meetlist:id", json(refused), "razuvoda", 0);
     EXPECT_EQ(bus.sentTo("conferences:meetlist:scheduleList").size(), 2u) << "both forms";
+}
+
+TEST_F(ScheduleHostTest, AListAnswerDuringEditingKeepsTheEditor)
+{
+    build();
+    page->slot_listWidgetItemClicked(page->navigationKeys().indexOf(QStringLiteral("meet list")));
+    MeetListWidget *list = page->listPage();
+    ASSERT_NE(list, nullptr);
+    list->showDetail(storedMeeting(0, 0));
+    QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
+    ASSERT_EQ(list->currentView(), MeetListWidget::EditView);
+    list->editForm()->subjectEdit()->setText(QStringLiteral("Stored, half edited"));
+
+    slothjson::PelmarkLists_t lists;
+    slothjson::RMeetListItem_t entry;
+    entry.meetoption.confName = "Other";
+    entry.meetoption.meetingOwner = 1;
+    lists.meetlists = {entry, entry};
+    bus.push("conferences:meetlist:meets", json(lists), "app", 0);
+    EXPECT_EQ(list->currentView(), MeetListWidget::EditView) << "the edits are not dropped";
+    EXPECT_EQ(list->editForm()->subject(), QStringLiteral("Stored, half edited"));
+    lists.meetlists = {};
+    bus.push("conferences:meetlist:meets", json(lists), "app", 0);
+    EXPECT_EQ(list->currentView(), MeetListWidget::EditView);
+
+    // Outside the editor: no meeting of anyone's is the empty view, however many.
+    list->selectArrangedTab(); // the editor left
+    entry.meetoption.meetingOwner = 0;
+    lists.meetlists = {entry, entry};
+    bus.push("conferences:meetlist:meets", json(lists), "app", 0);
+    EXPECT_EQ(list->currentView(), MeetListWidget::EmptyView);
 }
 
 TEST_F(ScheduleHostTest, DictionariesReachTheFormsWithTheirFallbacks)
