@@ -1044,7 +1044,15 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         decode(data, answer);
         if (answer.code != "200") {
             qDebug() << "get password failed!!!";
-            if (answer.des.empty()) {
+            bool numeric = false;
+            const QString known =
+                entryFailureText(QString::fromStdString(answer.code).toInt(&numeric));
+            if (answer.des.empty() && numeric && !known.isEmpty()) {
+                // The service's refusal, in the user's words.
+                rtraceLog(2, " MeetingWidget::slot_messageReceived::MEETING_GETHASPWD:{0}",
+                          answer.code);
+                showTipWidget(known, 2);
+            } else if (answer.des.empty()) {
                 rtraceLog(2, " MeetingWidget::slot_messageReceived::MEETING_GETHASPWD:Enter "
                              "meeting failed!");
                 showTipWidget(tr("Enter meeting failed"), 2);

@@ -270,16 +270,22 @@ TEST_F(MeetingPageTest, AMeetingThatDoesNotExistShowsTheServiceTextAndJoinsNothi
 {
     struct Case
     {
+        std::string code;
         std::string des;
         QString shown;
     };
     const Case cases[] = {
-        {"The meeting does not exist", QStringLiteral("The meeting does not exist")},
-        {"", QStringLiteral("Enter meeting failed")}};
+        {"404", "The meeting does not exist", QStringLiteral("The meeting does not exist")},
+        {"404", "", QStringLiteral("Enter meeting failed")},
+        // The service's own codes without a text, in the user's words.
+        {"40004", "", QStringLiteral("The meeting does not exist")},
+        {"30001", "", QStringLiteral("The login has expired, please log in again")},
+        {"40004", "gone", QStringLiteral("gone")},
+        {"x", "", QStringLiteral("Enter meeting failed")}};
     for (const Case &c : cases) {
         build();
         typeAndJoin(QStringLiteral("404404"));
-        answerHasPwd(false, "404", c.des);
+        answerHasPwd(false, c.code, c.des);
         ASSERT_NE(page->tipDialog(), nullptr);
         EXPECT_EQ(page->tipDialog()->tipMessage(), c.shown);
         EXPECT_EQ(page->tipDialog()->level(), 2);
