@@ -13,6 +13,7 @@
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RParticipant_t.h"
+#include "messages/RParticipantsUIOption_t.h"
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RRtcScheduleListRequest_t.h"
 #include "messages/RRtcScheduleListResponse_t.h"
@@ -21,6 +22,7 @@
 #include "messages/RSandripResult_t.h"
 #include "messages/RShareAddressRequest_t.h"
 #include "messages/RShareConfAddress_t.h"
+#include "messages/RSingleValue_int_t.h"
 #include "messages/RStartMeetingParam_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipDialog.h"
@@ -265,6 +267,10 @@ void MeetingWidget::initWidget(const std::string &loadedInfo)
     m_loaded = loaded;
     m_scheduleEntry = loaded.meetingSubPluginsInfo.scheduleMeetingIsLoader;
     m_listEntry = loaded.meetingSubPluginsInfo.meetingListIsLoader;
+    // The address book may have finished before this page existed: its
+    // finished push is then already in the load information, and the chooser
+    // must not wait for it forever.
+    m_rosterFinished = m_rosterFinished || loaded.addressBookPluginsInfo.rosterDataFinished;
     initNavigation();
     initUI();
     initMeetingHistoryDataBase();
@@ -373,11 +379,88 @@ void MeetingWidget::clearWidget()
 {
     m_inMeeting = false;
     m_currentPageKey.clear();
+    // The roster finished flag stays: the address book does not load again
+    // for a cleared page (a reload push starts its state over).
+    m_tickCount = 0;
     if (m_list->count() > 0)
         m_list->setCurrentIndex(0);
     m_stack->setCurrentIndex(0);
     if (m_schedulePage)
         m_schedulePage->resetForm();
+}
+
+void MeetingWidget::startTickTimer()
+{
+    m_rosterLoading = false;
+    if (!m_tickTimer) {
+        m_tickTimer = new QTimer(this);
+        m_tickTimer->setInterval(400);
+        connect(m_tickTimer, &QTimer::timeout, this, &MeetingWidget::slot_tickTimeout);
+    }
+    m_tickTimer->start();
+}
+
+void MeetingWidget::stopTickTimer()
+{
+    if (m_tickTimer && m_tickTimer->isActive())
+        m_tickTimer->stop();
+    m_rosterLoading = false;
+    m_tickCount = 0;
+}
+
+void MeetingWidget::slot_tickTimeout()
+{
+    m_rosterLoading = false;
+    m_tickCount = m_tickCount < 99 ? m_tickCount + 1 : 99;
+}
+
+bool MeetingWidget::rosterReady()
+{
+    if (m_rosterFailed) {
+        showTipWidget(tr("Address book data is not downloaded, you need to download before use"),
+                      2);
+        return false;
+    }
+    if (m_rosterLoading) {
+        showTipWidget(tr("Address book data downloading, please try again later") +
+                          QStringLiteral(" %1%").arg(m_rosterPercent),
+                      1);
+        return false;
+    }
+    if (!m_rosterFinished) {
+        showTipWidget(tr("Data loading, please try again later") +
+                          QStringLiteral(" %1%").arg(m_tickCount),
+                      1);
+        return false;
+    }
+    return true;
+}
+
+void MeetingWidget::slot_locationAdd()
+{
+    if (rosterReady())
+        sendMsg_addrbook_show(1, 1, 0);
+}
+
+void MeetingWidget::slot_participantAdd()
+{
+    if (rosterReady())
+        sendMsg_addrbook_show(1, 2, 1);
+}
+
+void MeetingWidget::sendMsg_addrbook_show(int, int, int type)
+{
+    slothjson::RParticipantsUIOption_t *records[] = {&m_scheduleRooms, &m_scheduleParticipants,
+                                                     &m_listParticipants, &m_listRooms};
+    const int options[][2] = {{1, 1}, {1, 2}, {2, 2}, {2, 1}};
+    std::string data;
+    if (type >= 0 && type <= 3) {
+        slothjson::RParticipantsUIOption_t *record = records[type];
+        record->invitationuioption_t.callinvitation = options[type][0];
+        record->invitationuioption_t.parorter = options[type][1];
+        data = Messages::encode(*record);
+    }
+    send("davevo", "conferences:schedulemeeting:addressbook:show", "razuvoda", "client", 0, data);
 }
 
 QWidget *MeetingWidget::secondLevelWidget()
@@ -503,6 +586,8 @@ int MeetingWidget::createScheduleMeetingPage()
     connect(m_schedulePage, &ScheduleMeeting::signal_cancle, this, &MeetingWidget::slot_cancle);
     connect(m_schedulePage, &ScheduleMeeting::signal_getScheduleList, this,
             &MeetingWidget::slot_getScheduleList);
+    connect(m_schedulePage, &ScheduleMeeting::signal_participantAdd, this,
+            &MeetingWidget::slot_participantAdd);
     m_schedulePage->setSubject(m_nickname + tr("meeting"));
     const int index = m_stack->count();
     m_stack->insertWidget(index, m_schedulePage);
@@ -1302,6 +1387,25 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         getClientConfigInfo();
         applyJoinDefaults();
         pushScheduleSettings();
+    } else if (endpoint == "rrazuvoda:rrosters:percent") {
+        slothjson::RSingleValue_int_t value;
+        if (!decode(data, value) || m_rosterFinished)
+            return;
+        m_rosterLoading = value.value != 100 && !(m_tickTimer && m_tickTimer->isActive());
+        m_rosterPercent = value.value;
+    } else if (endpoint == "rrazuvoda:rrosters:load:failed") {
+        m_rosterFailed = true;
+        m_rosterLoading = false;
+    } else if (endpoint == "rrazuvoda:rrosters:reload") {
+        m_rosterFailed = false;
+        m_rosterFinished = false;
+        m_rosterPercent = 0;
+    } else if (endpoint == "conferences:schedulemeeting:invate:roster:finished") {
+        stopTickTimer();
+        m_rosterFinished = true;
+    } else if (endpoint == "conferences:schedulemeeting:invate:roster:start") {
+        m_rosterLoading = false;
+        startTickTimer();
     } else if (endpoint == "conferences:meetlist:scheduleList") {
         qDebug() << "MeetListWidget::Received MEETS_SCHEDULELIST";
         slothjson::RRtcScheduleListResponse_t answer;

@@ -8,9 +8,12 @@
 #include "messages/RDictionaryGetResponse_t.h"
 #include "messages/RDictionaryInfo_t.h"
 #include "messages/RParticipant_t.h"
+#include "messages/RParticipantsUIOption_t.h"
+#include "messages/RPluginLoadedInfo_t.h"
 #include "messages/RRtcScheduleListRequest_t.h"
 #include "messages/RRtcScheduleListResponse_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
+#include "platform/guikit/RTipDialog.h"
 #include "plugins/meeting/pages/MeetListWidget.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/widgets/ConcurrentListWgt.h"
@@ -515,6 +518,64 @@ TEST_F(ScheduleHostTest, AListAnswerDuringEditingKeepsTheEditor)
     lists.meetlists = {entry, entry};
     bus.push("conferences:meetlist:meets", json(lists), "app", 0);
     EXPECT_EQ(list->currentView(), MeetListWidget::EmptyView);
+}
+
+TEST_F(ScheduleHostTest, TheChooserWaitsForTheAddressBookAndThenAsksIt)
+{
+    build();
+    auto tip = [this] { return page->tipDialog() ? page->tipDialog()->tipMessage() : QString(); };
+    auto asked = [this] { return bus.sentTo("conferences:schedulemeeting:addressbook:show"); };
+    page->slot_participantAdd();
+    EXPECT_EQ(tip(), QStringLiteral("Data loading, please try again later 0%"));
+
+    bus.push("conferences:schedulemeeting:invate:roster:start", "");
+    for (int i = 0; i < 3; ++i)
+        page->slot_tickTimeout();
+    bus.push("rrazuvoda:rrosters:percent", R"({"value":40})");
+    page->slot_participantAdd();
+    EXPECT_EQ(tip(), QStringLiteral("Data loading, please try again later 3%"))
+        << "while the tick runs a percentage is no download of its own";
+    for (int i = 0; i < 200; ++i)
+        page->slot_tickTimeout();
+    EXPECT_EQ(page->rosterTickCount(), 99) << "never past 99";
+
+    bus.push("rrazuvoda:rrosters:load:failed", "");
+    page->slot_locationAdd();
+    EXPECT_EQ(tip(), QStringLiteral(
+                         "Address book data is not downloaded, you need to download before use"));
+    bus.push("rrazuvoda:rrosters:reload", "");
+    bus.push("conferences:schedulemeeting:invate:roster:finished", "");
+    bus.push("rrazuvoda:rrosters:percent", R"({"value":10})");
+    EXPECT_TRUE(asked().empty());
+    page->slot_participantAdd();
+    ASSERT_EQ(asked().size(), 1u) << "a percentage after the finish changes nothing";
+    slothjson::RParticipantsUIOption_t record;
+    ASSERT_TRUE(slothjson::load_from_string(asked()[0].data, record));
+    EXPECT_EQ(record.invitationuioption_t.callinvitation, 1);
+    EXPECT_EQ(record.invitationuioption_t.parorter, 2);
+    EXPECT_EQ(asked()[0].header.to, "razuvoda");
+    page->slot_locationAdd();
+    ASSERT_EQ(asked().size(), 2u);
+    ASSERT_TRUE(slothjson::load_from_string(asked()[1].data, record));
+    EXPECT_EQ(record.invitationuioption_t.parorter, 1) << "rooms";
+
+    // Clearing the page does not forget a finished address book.
+    page->clearWidget();
+    page->slot_participantAdd();
+    EXPECT_EQ(asked().size(), 3u);
+}
+
+TEST_F(ScheduleHostTest, AnAddressBookFinishedBeforeThePageIsNoWaitForever)
+{
+    page = std::make_unique<MeetingWidget>(&config);
+    slothjson::RPluginLoadedInfo_t loaded;
+    loaded.meetingDllIsLoader = true;
+    loaded.meetingSubPluginsInfo.joinMeetingIsLoader = true;
+    loaded.meetingSubPluginsInfo.scheduleMeetingIsLoader = true;
+    loaded.addressBookPluginsInfo.rosterDataFinished = true;
+    page->initWidget(json(loaded));
+    page->slot_participantAdd();
+    EXPECT_EQ(bus.sentTo("conferences:schedulemeeting:addressbook:show").size(), 1u);
 }
 
 TEST_F(ScheduleHostTest, DictionariesReachTheFormsWithTheirFallbacks)
