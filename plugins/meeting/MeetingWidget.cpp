@@ -15,8 +15,10 @@
 #include "messages/RParticipant_t.h"
 #include "messages/RParticipantsUIOption_t.h"
 #include "messages/RPersonalInfo_t.h"
+#include "messages/RRtcConfPersonalInfoRsp_t.h"
 #include "messages/RRtcScheduleListRequest_t.h"
 #include "messages/RRtcScheduleListResponse_t.h"
+#include "messages/RRtcUpdateConferenceInfoRsp_t.h"
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
 #include "messages/RSandripResult_t.h"
@@ -1406,6 +1408,24 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
     } else if (endpoint == "conferences:schedulemeeting:invate:roster:start") {
         m_rosterLoading = false;
         startTickTimer();
+    } else if (endpoint == "restfuls:conferences:update" && action == 1) {
+        slothjson::RRtcUpdateConferenceInfoRsp_t answer;
+        if (decode(data, answer) && answer.code == "200" && m_startPage && answer.modifyType == 4)
+            m_startPage->setMeetingNumber(QString::fromStdString(answer.excConf));
+    } else if (endpoint == "restfuls:conferences:personalinfo") {
+        slothjson::RRtcConfPersonalInfoRsp_t info;
+        const bool read = decode(data, info);
+        // The answer carries the token and the rooms' passwords: the code and
+        // the count only, never the data.
+        rtraceLog(2, "1122 code:{0} count:{1}", info.result.code, info.confPersonalList.size());
+        if (read && info.result.code == "200" && !info.confPersonalList.empty()) {
+            const std::string &number = info.confPersonalList.front().confProperty.thirdConfId;
+            if (!number.empty()) {
+                rtraceLog(2, "1122 {0}", number);
+                if (m_startPage)
+                    m_startPage->setMeetingNumber(QString::fromStdString(number));
+            }
+        }
     } else if (endpoint == "conferences:meetlist:scheduleList") {
         qDebug() << "MeetListWidget::Received MEETS_SCHEDULELIST";
         slothjson::RRtcScheduleListResponse_t answer;

@@ -13,9 +13,11 @@
 #include "messages/RRtcScheduleListRequest_t.h"
 #include "messages/RRtcScheduleListResponse_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
+#include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipDialog.h"
 #include "plugins/meeting/pages/MeetListWidget.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
+#include "plugins/meeting/pages/StartMeetingPage.h"
 #include "plugins/meeting/widgets/ConcurrentListWgt.h"
 #include "plugins/meeting/widgets/ListWidget.h"
 #include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
@@ -25,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QJsonDocument>
@@ -576,6 +579,43 @@ TEST_F(ScheduleHostTest, AnAddressBookFinishedBeforeThePageIsNoWaitForever)
     page->initWidget(json(loaded));
     page->slot_participantAdd();
     EXPECT_EQ(bus.sentTo("conferences:schedulemeeting:addressbook:show").size(), 1u);
+}
+
+TEST_F(ScheduleHostTest, TheOwnNumberFromThePersonalRoomsAndTheUpdateAnswer)
+{
+    build();
+    page->slot_listWidgetItemClicked(
+        page->navigationKeys().indexOf(QStringLiteral("start meeting")));
+    ASSERT_NE(page->startPage(), nullptr);
+    bus.push("restfuls:conferences:personalinfo",
+             R"({"result":{"code":"200"},"token":"tok-secret-1","confPersonalList":[)"
+             R"({"confProperty":{"thirdConfId":"900010010001","confPwd":"pw-secret-2"}}]})",
+             "razuvoda");
+    EXPECT_EQ(page->startPage()->meetingNumberLabel()->text(), QStringLiteral("9000-1001-0001"));
+    QFile trace(QString::fromStdString(Zq::RLog::currentLogFile()));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QByteArray traced = trace.readAll();
+    EXPECT_TRUE(traced.contains("1122 code:200 count:1"));
+    EXPECT_FALSE(traced.contains("tok-secret-1")) << "the answer is never logged whole";
+    EXPECT_FALSE(traced.contains("pw-secret-2"));
+
+    struct Case
+    {
+        const char *data;
+        int action;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {R"({"code":"200","modifyType":4,"excConf":"111122223333"})", 1, "1111-2222-3333"},
+        {R"({"code":"200","modifyType":3,"excConf":"444455556666"})", 1, "1111-2222-3333"},
+        {R"({"code":"500","modifyType":4,"excConf":"444455556666"})", 1, "1111-2222-3333"},
+        {R"({"code":"200","modifyType":4,"excConf":"444455556666"})", 0, "1111-2222-3333"},
+    };
+    for (const Case &c : cases) {
+        bus.push("restfuls:conferences:update", c.data, "razuvoda", c.action);
+        EXPECT_EQ(page->startPage()->meetingNumberLabel()->text(), QString::fromLatin1(c.shown))
+            << c.data;
+    }
 }
 
 TEST_F(ScheduleHostTest, DictionariesReachTheFormsWithTheirFallbacks)
