@@ -566,9 +566,14 @@ void MeetingWidget::pushScheduleSettings()
                                                 create.camaraAutoEnable.deflt);
         m_schedulePage->setRecordDefinitionOption(create.videoSize.display, create.videoSize.deflt);
         m_schedulePage->setConcurrencyCheckEnabled(concurrency);
+        m_schedulePage->setSpeechRecognition(create.confAsr.display != 0,
+                                             QString::fromStdString(create.confAsr.deflt));
     }
-    if (m_listPage && m_listPage->editForm())
+    if (m_listPage && m_listPage->editForm()) {
         m_listPage->editForm()->setConcurrencyCheckEnabled(concurrency);
+        m_listPage->editForm()->setSpeechRecognition(create.confAsr.display != 0,
+                                                     QString::fromStdString(create.confAsr.deflt));
+    }
 }
 
 int MeetingWidget::createScheduleMeetingPage()

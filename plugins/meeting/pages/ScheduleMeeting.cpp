@@ -106,6 +106,21 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_pwd->setEchoMode(QLineEdit::Password);
     m_pwd->setMaxLength(16);
     m_pwd->setEnabled(false);
+    m_meetIdCaption = new QLabel(body);
+    m_meetIdCaption->setObjectName(QStringLiteral("label_meetID"));
+    auto *idRow = new QHBoxLayout;
+    m_meetId = new QLineEdit(body);
+    m_meetId->setObjectName(QStringLiteral("lineEdit_meetID"));
+    m_meetId->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,12}")), m_meetId));
+    m_randomNum = new QCheckBox(body);
+    m_randomNum->setObjectName(QStringLiteral("cbx_RandomMeetNum"));
+    idRow->addWidget(m_meetId, 1);
+    idRow->addWidget(m_randomNum);
+    m_asrCaption = new QLabel(body);
+    m_asrCaption->setObjectName(QStringLiteral("label_speechRecognition"));
+    m_asr = new QComboBox(body);
+    m_asr->setObjectName(QStringLiteral("ComBox_speechRecognition"));
     m_meetTypeCaption = new QLabel(body);
     m_meetType = new QComboBox(body);
     m_meetType->setObjectName(QStringLiteral("ComBox_meetType"));
@@ -182,10 +197,14 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     int row = 0;
     grid->addWidget(m_subjectCaption, row, 0);
     grid->addWidget(m_subject, row++, 1);
+    grid->addWidget(m_meetIdCaption, row, 0);
+    grid->addLayout(idRow, row++, 1);
     grid->addWidget(m_meetTypeCaption, row, 0);
     grid->addWidget(m_meetType, row++, 1);
     grid->addWidget(m_meetModeCaption, row, 0);
     grid->addWidget(m_meetMode, row++, 1);
+    grid->addWidget(m_asrCaption, row, 0);
+    grid->addWidget(m_asr, row++, 1);
     grid->addWidget(m_startCaption, row, 0);
     grid->addLayout(startRow, row++, 1);
     grid->addWidget(m_durationCaption, row, 0);
@@ -213,6 +232,12 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     connect(m_addParticipant, &QPushButton::clicked, this, &ScheduleMeeting::signal_participantAdd);
     connect(m_pwdCheck, &QCheckBox::toggled, m_pwd, &QWidget::setEnabled);
 
+    connect(m_randomNum, &QCheckBox::toggled, this, [this](bool checked) {
+        // The service assigns the number, or the user types one.
+        if (checked)
+            m_meetId->clear();
+        m_meetId->setEnabled(!checked);
+    });
     m_concurrentListWgt = new ConcurrentListWgt(this);
     m_concurrentListWgt->hide();
     connect(m_concurrentBtn, &QPushButton::clicked, this,
@@ -254,6 +279,9 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
         m_meetingModeVisible =
             settings.value(QStringLiteral("/ScheduleMeetingPage/MeetingModeVisible"), false)
                 .toBool();
+        m_speechRecognitionVisible =
+            settings.value(QStringLiteral("/ScheduleMeetingPage/SpeechRecognitionVisible"), false)
+                .toBool();
         m_language = settings.value(QStringLiteral("/Language/currentLanguage")).toString();
     }
     translatorUI();
@@ -262,6 +290,8 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
             &ScheduleMeeting::slot_ComBoxMeetingType);
     setPageOptions(m_permanentMeetingVisible, m_periodicityMeetingVisible, m_meetingModeVisible);
     setConcurrencyCheckEnabled(false);
+    m_asrCaption->hide();
+    m_asr->hide();
     resetForm();
 }
 
@@ -353,6 +383,30 @@ void ScheduleMeeting::setDictionaryGet(const slothjson::RDictionaryGetResponse_t
 {
     m_asrDictionary = dictionary;
     fillRepeatRates();
+    fillSpeechRecognitionItems();
+}
+
+void ScheduleMeeting::fillSpeechRecognitionItems()
+{
+    m_asr->clear();
+    for (const slothjson::RDictionaryAsrOption_t &entry : m_asrDictionary.confAsr)
+        if (entry.status == "1")
+            m_asr->addItem(QString::fromStdString(entry.label));
+}
+
+void ScheduleMeeting::setSpeechRecognition(bool visible, const QString &lang)
+{
+    bool show = visible && m_speechRecognitionVisible;
+    if (lang == QLatin1String("cn"))
+        m_asr->setCurrentIndex(m_asr->count() > 0 ? 0 : -1);
+    else if (lang == QLatin1String("en"))
+        m_asr->setCurrentIndex(m_asr->count() > 1 ? 1 : -1);
+    else if (lang.isEmpty()) {
+        m_asr->setCurrentIndex(m_asr->count() > 0 ? 0 : -1);
+        show = false;
+    }
+    m_asrCaption->setVisible(show);
+    m_asr->setVisible(show);
 }
 
 void ScheduleMeeting::setDictionaryInfo(const slothjson::RDictionaryInfo_t &dictionary)
@@ -556,6 +610,10 @@ void ScheduleMeeting::translatorUI()
     m_participantNote->setWordWrap(true);
     m_commit->setText(tr("Commit"));
     m_meetTypeCaption->setText(tr("MeetType"));
+    m_meetIdCaption->setText(tr("MeetingID"));
+    m_meetId->setPlaceholderText(tr("Please input meeting ID"));
+    m_randomNum->setText(tr("Using RandomMeetingNum"));
+    m_asrCaption->setText(tr("ASR"));
     m_meetModeCaption->setText(tr("MeetMode"));
     m_meetMode->setItemText(0, tr("Normal mode"));
     m_meetMode->setItemText(1, tr("Seminar mode"));
@@ -620,6 +678,10 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
 {
     m_record = detail;
     m_editing = true;
+    // The meeting keeps its number.
+    m_randomNum->hide();
+    m_meetId->setText(QString::fromStdString(detail.meetlist.meetoption.thirdConfId));
+    m_meetId->setEnabled(false);
     const auto &m = detail.meetlist;
     const QDateTime start = QDateTime::fromString(
         QString::fromStdString(m.meetingtime.starttime).left(16), QLatin1String(kTextFormat));
@@ -647,6 +709,11 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
     }
     m_meetType->setCurrentIndex(typeIndex);
     m_meetMode->setCurrentIndex(m.meetoption.confType == 5 ? 1 : 0);
+    const QString asr = QString::fromStdString(m.meetoption.serverExtendJson);
+    if (asr.contains(QLatin1String("\"lang\":\"en\"")))
+        m_asr->setCurrentIndex(m_asr->count() > 1 ? 1 : -1);
+    else if (asr.contains(QLatin1String("\"lang\":\"cn\"")))
+        m_asr->setCurrentIndex(m_asr->count() > 0 ? 0 : -1);
     int repeatIndex = 0;
     for (int i = 0; i < m_repeatRate->count(); ++i) {
         m_repeatRate->setCurrentIndex(i);
@@ -678,6 +745,10 @@ void ScheduleMeeting::resetForm()
 {
     m_record = slothjson::PelmarkListDetial_t();
     m_editing = false;
+    m_randomNum->setChecked(true);
+    m_randomNum->show();
+    m_meetId->clear();
+    m_meetId->setEnabled(false);
     m_header->setTitle(tr("Schedult meeting"));
     m_subject->clear();
     m_pwdCheck->setChecked(false);
@@ -784,6 +855,10 @@ bool ScheduleMeeting::commit(const QDateTime &now)
         showTip(tr("Please input meeting password"));
         return false;
     }
+    if (!m_editing && !m_randomNum->isChecked() && m_meetId->text().size() < 4) {
+        showTip(tr("Please input meeting ID"));
+        return false;
+    }
     if (m_attribute->isHostPwdChecked() && m_attribute->getHostPwd().size() < 4) {
         showTip(tr("Please enter 4-6 digits host password"));
         return false;
@@ -804,7 +879,16 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
     auto &other = detail.meetlist.othermessage;
     option.confName = m_subject->text().trimmed().toStdString();
     option.confPwd = m_pwdCheck->isChecked() ? m_pwd->text().toStdString() : std::string();
-    option.randomnum = true;
+    // Editing keeps the meeting's number; a new one gets the typed number or
+    // one the service assigns.
+    if (!m_editing) {
+        option.randomnum = m_randomNum->isChecked();
+        option.thirdConfId = option.randomnum ? std::string() : m_meetId->text().toStdString();
+    }
+    if (m_asr->currentIndex() == 0)
+        option.serverExtendJson = "{\"audioToText\":{\"lang\":\"cn\"}}";
+    else if (m_asr->currentIndex() == 1)
+        option.serverExtendJson = "{\"audioToText\":{\"lang\":\"en\"}}";
     detail.meetlist.meetingtime.starttime =
         start.toString(QLatin1String(kRecordFormat)).toStdString();
     detail.meetlist.meetingtime.endTime =

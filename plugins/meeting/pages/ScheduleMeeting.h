@@ -78,6 +78,10 @@ public:
     // The repeat rates (the service dictionary) and the notice types.
     void setDictionaryGet(const slothjson::RDictionaryGetResponse_t &dictionary);
     void setDictionaryInfo(const slothjson::RDictionaryInfo_t &dictionary);
+    // The speech-recognition row: shown when the company shows it and the
+    // page key allows it; "cn" / "en" choose the first / second language.
+    void setSpeechRecognition(bool visible, const QString &lang);
+    void setSpeechRecognitionVisible(bool visible) { m_speechRecognitionVisible = visible; }
     void updateNoticeTypes();
     QString getNoticeTypes() const;
     // The codes written into the record for the chosen entries.
@@ -106,6 +110,9 @@ public:
     QPushButton *participantAddButton() const { return m_addParticipant; }
     RTipDialog *tipDialog() const { return m_tip; }
     QComboBox *meetTypeBox() const { return m_meetType; }
+    QComboBox *speechRecognitionBox() const { return m_asr; }
+    QLineEdit *meetIdEdit() const { return m_meetId; }
+    QCheckBox *randomNumberCheck() const { return m_randomNum; }
     QComboBox *meetModeBox() const { return m_meetMode; }
     QComboBox *repeatRateBox() const { return m_repeatRate; }
     QLineEdit *attendeeEdit() const { return m_attendee; }
@@ -139,6 +146,7 @@ private Q_SLOTS:
 private:
     void fillMeetTypes();
     void fillRepeatRates();
+    void fillSpeechRecognitionItems();
     bool isPeriodic() const { return getMeetType() == 2; }
     // The record the commit sends for this start (no checks made).
     slothjson::PelmarkListDetial_t buildRecord(const QDateTime &start) const;
@@ -172,6 +180,12 @@ private:
     bool m_editing = false;
     slothjson::PelmarkListDetial_t m_record;
 
+    QLabel *m_meetIdCaption = nullptr;
+    QLineEdit *m_meetId = nullptr;
+    QCheckBox *m_randomNum = nullptr;
+    QLabel *m_asrCaption = nullptr;
+    QComboBox *m_asr = nullptr;
+    bool m_speechRecognitionVisible = false;
     QLabel *m_meetTypeCaption = nullptr;
     QComboBox *m_meetType = nullptr;
     QLabel *m_repeatCaption = nullptr;

@@ -420,6 +420,53 @@ TEST(ScheduleForm, EditingNoticesEveryChangeAndOnlyRealOnes)
     EXPECT_FALSE(form.hasUnsavedChanges());
 }
 
+TEST(ScheduleForm, ANumberIsTypedOrAssignedAndTheSpeechLanguageChosen)
+{
+    Form f;
+    EXPECT_TRUE(f.form.randomNumberCheck()->isChecked()) << "the service assigns one";
+    EXPECT_FALSE(f.form.meetIdEdit()->isEnabled());
+    slothjson::PelmarkListDetial_t r = f.commit();
+    EXPECT_TRUE(r.meetlist.meetoption.randomnum);
+    EXPECT_TRUE(r.meetlist.meetoption.thirdConfId.empty());
+
+    f.form.randomNumberCheck()->setChecked(false);
+    ASSERT_TRUE(f.form.meetIdEdit()->isEnabled());
+    QTest::keyClicks(f.form.meetIdEdit(), QStringLiteral("12a34567890123"));
+    EXPECT_EQ(f.form.meetIdEdit()->text(), QStringLiteral("123456789012")) << "12 digits at most";
+    r = f.commit();
+    EXPECT_FALSE(r.meetlist.meetoption.randomnum);
+    EXPECT_EQ(r.meetlist.meetoption.thirdConfId, "123456789012");
+    f.form.meetIdEdit()->setText(QStringLiteral("123"));
+    const size_t before = f.commits.size();
+    EXPECT_FALSE(f.form.commit(QDateTime::currentDateTime())) << "a typed number needs 4 digits";
+    EXPECT_EQ(f.commits.size(), before);
+    f.form.randomNumberCheck()->setChecked(true);
+    EXPECT_TRUE(f.form.meetIdEdit()->text().isEmpty());
+
+    // Speech recognition: the service's languages, the company's choice.
+    slothjson::RDictionaryGetResponse_t d;
+    for (const auto &e :
+         {std::pair<const char *, const char *>{"Chinese", "1"}, {"Off", "0"}, {"English", "1"}}) {
+        slothjson::RDictionaryAsrOption_t option;
+        option.label = e.first;
+        option.status = e.second;
+        d.confAsr.push_back(option);
+    }
+    f.form.setDictionaryGet(d);
+    ASSERT_EQ(f.form.speechRecognitionBox()->count(), 2);
+    f.form.setSpeechRecognitionVisible(true);
+    f.form.setSpeechRecognition(true, QStringLiteral("en"));
+    EXPECT_FALSE(f.form.speechRecognitionBox()->isHidden());
+    EXPECT_EQ(f.commit().meetlist.meetoption.serverExtendJson, R"({"audioToText":{"lang":"en"}})");
+    f.form.setSpeechRecognition(true, QStringLiteral("cn"));
+    EXPECT_EQ(f.commit().meetlist.meetoption.serverExtendJson, R"({"audioToText":{"lang":"cn"}})");
+    f.form.setSpeechRecognition(true, QString());
+    EXPECT_TRUE(f.form.speechRecognitionBox()->isHidden()) << "no language, no row";
+    f.form.setSpeechRecognitionVisible(false);
+    f.form.setSpeechRecognition(true, QStringLiteral("cn"));
+    EXPECT_TRUE(f.form.speechRecognitionBox()->isHidden()) << "the page key hides it";
+}
+
 TEST(ScheduleForm, AQueryNeedsAStart)
 {
     Form f;

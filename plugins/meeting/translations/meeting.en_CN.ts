@@ -398,6 +398,22 @@
         <translation>Meeting type</translation>
     </message>
     <message>
+        <source>MeetingID</source>
+        <translation>Meeting number</translation>
+    </message>
+    <message>
+        <source>Please input meeting ID</source>
+        <translation>4 to 12 digits</translation>
+    </message>
+    <message>
+        <source>Using RandomMeetingNum</source>
+        <translation>Assign a number</translation>
+    </message>
+    <message>
+        <source>ASR</source>
+        <translation>Speech to text</translation>
+    </message>
+    <message>
         <source>MeetMode</source>
         <translation>Meeting mode</translation>
     </message>

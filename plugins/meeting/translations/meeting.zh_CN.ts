@@ -398,6 +398,22 @@
         <translation>会议类型</translation>
     </message>
     <message>
+        <source>MeetingID</source>
+        <translation>会议号</translation>
+    </message>
+    <message>
+        <source>Please input meeting ID</source>
+        <translation>请输入会议号</translation>
+    </message>
+    <message>
+        <source>Using RandomMeetingNum</source>
+        <translation>使用随机会议号</translation>
+    </message>
+    <message>
+        <source>ASR</source>
+        <translation>语音识别</translation>
+    </message>
+    <message>
         <source>MeetMode</source>
         <translation>会议模式</translation>
     </message>
