@@ -19,6 +19,7 @@
 #include "messages/RWindowGeometry_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RDaveVOClient.h"
+#include "platform/plugincore/VideoClientCallBack.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -203,8 +204,13 @@ RAppMeetingMgrBusiness::getHasPassword(const slothjson::RMessage_t &request)
     if (!m_client)
         return std::nullopt;
     slothjson::RConfHasPwdRsp_t answer;
-    answer.hasPwd = m_client->getHasPwd(token, ask.conferenceId);
-    answer.code = "200";
+    RResult outcome;
+    answer.hasPwd = m_client->getHasPwd(token, ask.conferenceId, &outcome);
+    // The service's refusal (no such meeting, no login) goes to the page as
+    // it came, never as a meeting without a password.
+    answer.code = outcome.bSuccess ? "200" : std::to_string(outcome.iErrorCode);
+    if (!outcome.bSuccess)
+        answer.des = outcome.strErrorReason;
     std::string data;
     slothjson::dump_to_string(answer, data);
     return reply("meeting:gethaspwd", data);

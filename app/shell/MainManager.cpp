@@ -9,6 +9,7 @@
 #include "app/shell/RAppPluginConfig.h"
 #include "app/shell/RDonquilBusiness.h"
 #include "app/shell/ZQXmlRead.h"
+#include "appbusiness/managers/RAppMasterControl.h"
 #include "messages/RAppState_t.h"
 #include "messages/RCursorPos_t.h"
 #include "messages/RLoginResult_t.h"
@@ -117,7 +118,13 @@ MainManager::MainManager(QObject *parent)
     rtraceLog(2, "MainManager:: after new GuiPluginConfigManager, go to this step use {0}ms---",
               timing.elapsed());
 
-    pGuiPluginManager = new GuiPluginManager(nullptr, m_pGuiPluginConfigManager, pAppPluginConfig,
+    // The bridge's page managers read the application business's cache (the
+    // login's reply and token) through the business's master control.
+    Zq::RRtc::RRtcMasterControl *master = nullptr;
+    if (auto *donquil = dynamic_cast<RDonquilBusiness *>(m_pRtcInterface))
+        if (Zq::RAppBusiness::RRazuvodaInterface *facade = donquil->facade())
+            master = facade->masterControl();
+    pGuiPluginManager = new GuiPluginManager(master, m_pGuiPluginConfigManager, pAppPluginConfig,
                                              g_folders.pluginFolder, g_folders.iniFile);
     pGuiPluginManager->setDaveVOClient(m_pDavevoClient);
     pGuiPluginManager->parseLoginToken(m_cmds);
@@ -1198,6 +1205,21 @@ void MainManager::slot_messageReceived(std::string message)
         qDebug() << "login success----";
         m_strToken = result.token;
         loadHomePage(true);
+        if (m_pDavevoClient) {
+            // The meeting client joins and starts with this login.
+            const slothjson::RUserLoginOptions_t options = getUserLoginOptions();
+            RAccountInfo account;
+            account.appId = options.appid;
+            account.suid = options.suid;
+            account.nickname = result.nickname.empty() ? options.nickname : result.nickname;
+            account.serverAddress = options.serveraddress;
+            account.proxyAddress = options.proxyaddress;
+            account.token = result.token;
+            account.proCompanyId = options.procompanyid;
+            account.version = options.version;
+            m_pDavevoClient->setLoginInfo(account);
+            m_pDavevoClient->setAccountName(options.account);
+        }
     } else if (e == "homepage:quit") {
         if (msg.header.from == "homepageplugin") {
             quitApp();

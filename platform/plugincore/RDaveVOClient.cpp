@@ -1,5 +1,16 @@
 #include "platform/plugincore/RDaveVOClient.h"
 
+#include "messages/RSandripJoinMeetingReq_t.h"
+#include "messages/RSandripMeetinghasPwsReq_t.h"
+#include "platform/corelib/RLog.h"
+#include "platform/plugincore/VideoClientCallBack.h"
+#include "restclient/operations/RHttpsConnection.h"
+#include "restclient/operations/RRazUvodaRestfulMgr.h"
+
+#include <QEventLoop>
+
+#include <memory>
+
 namespace {
 
 Zq::RMutex g_instanceMutex;
@@ -9,7 +20,21 @@ RDaveVOClient *g_instance ZQ_GUARDED_BY(g_instanceMutex) = nullptr;
 
 RDaveVOClient::RDaveVOClient() = default;
 
-RDaveVOClient::~RDaveVOClient() = default;
+RDaveVOClient::~RDaveVOClient()
+{
+    std::thread worker;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_stopping = true;
+        // Work not yet begun is dropped; the exchange under way ends within
+        // the REST client's time-out.
+        m_tasks.clear();
+        worker = std::move(m_worker);
+    }
+    m_wake.notify_all();
+    if (worker.joinable())
+        worker.join();
+}
 
 RDaveVOClient *RDaveVOClient::getInstance()
 {
@@ -33,8 +58,123 @@ void RDaveVOClient::record(std::string call)
     m_calls.push_back(std::move(call));
 }
 
+bool RDaveVOClient::post(std::function<void()> task)
+{
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        if (m_stopping)
+            return false;
+        m_tasks.push_back(std::move(task));
+        if (!m_worker.joinable()) {
+            m_worker = std::thread([this] { workerLoop(); });
+            m_workerId = m_worker.get_id();
+        }
+    }
+    m_wake.notify_all();
+    return true;
+}
+
+void RDaveVOClient::workerLoop()
+{
+    // The REST client's sockets need an event dispatcher on this thread,
+    // which a thread not started by Qt gets with its first event loop.
+    {
+        QEventLoop dispatcher;
+    }
+    for (;;) {
+        std::function<void()> task;
+        {
+            Zq::RUniqueLock lock(m_mutex);
+            lock.wait(m_wake, [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                return m_stopping || !m_tasks.empty();
+            });
+            if (m_stopping)
+                break;
+            task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+        }
+        task();
+    }
+    RHttpsConnection::closeThreadConnections();
+}
+
+namespace {
+
+RResult outcomeOf(const slothjson::RSandripResult_t &result)
+{
+    RResult out;
+    out.bSuccess = result.code == "200";
+    if (out.bSuccess)
+        return out;
+    out.iErrorCode = result.errorCode;
+    if (out.iErrorCode == 0) {
+        try {
+            out.iErrorCode = std::stoi(result.code);
+        } catch (const std::exception &) {
+            out.iErrorCode = 0;
+        }
+    }
+    out.strErrorReason = result.des;
+    return out;
+}
+
+// The meeting number without the company part ("number@company").
+std::string numberPart(const std::string &meetNumber)
+{
+    return meetNumber.substr(0, meetNumber.find('@'));
+}
+
+} // namespace
+
+void RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
+                                 const RoomConfiguration &config, const RAccountInfo &account)
+{
+    slothjson::RSandripJoinMeetingReq_t request;
+    request.appid = account.appId;
+    request.token = account.token;
+    request.thirdconfid = numberPart(meetNumber);
+    request.confpwd = config.meetPwd;
+    request.companyid = config.companyId.empty() ? account.proCompanyId : config.companyId;
+    request.micautoenable = config.muteAudio ? "0" : "1";
+    request.cameraautoenable = config.openVideo ? "1" : "0";
+    const slothjson::RSandripJoinMeetingRsp_t answer =
+        start ? RRazUvodaRestfulMgr::update_startmeetingV3(request)
+              : RRazUvodaRestfulMgr::update_joinmeetingV3(request);
+    const RResult result = outcomeOf(answer.result);
+    // Never the password or the tokens: the number and the outcome only.
+    rtraceLog(2, "RDaveVOClient::{0}: meeting {1} code {2}", start ? "startMeeting" : "joinMeeting",
+              request.thirdconfid, answer.result.code);
+
+    RRoomInfo room;
+    room.roomId = answer.thirdconfid.empty() ? request.thirdconfid : answer.thirdconfid;
+    room.confId = answer.confid;
+    room.roomName = answer.conferenceName.empty() ? answer.subject : answer.conferenceName;
+    room.startTime = answer.starttime;
+    room.endTime = answer.endtime;
+    room.companyId = answer.companyid.empty() ? request.companyid : answer.companyid;
+    room.userId = answer.userId;
+    room.isAudience = answer.isAudience == "1";
+
+    Zq::RMutexLocker calling(m_callbackMutex);
+    VideoClientCallBack *callback = nullptr;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        if (result.bSuccess) {
+            m_running = true;
+            m_conferenceId = meetNumber;
+        }
+        record(std::string(start ? "startMeeting " : "joinMeeting ") + meetNumber + " answered " +
+               (result.bSuccess ? std::string("200") : std::to_string(result.iErrorCode)));
+        callback = m_callback;
+    }
+    if (callback)
+        callback->joinMeetingCallback(result, result.bSuccess ? &room : nullptr);
+}
+
 void RDaveVOClient::setCallBack(VideoClientCallBack *callback)
 {
+    // Waits for a callback under way to the old one.
+    Zq::RMutexLocker calling(m_callbackMutex);
     Zq::RMutexLocker lock(m_mutex);
     m_callback = callback;
     record("setCallBack");
@@ -48,21 +188,35 @@ VideoClientCallBack *RDaveVOClient::callBack() const
 
 int RDaveVOClient::joinMeeting(const std::string &meetNumber, const RoomConfiguration &config)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    m_lastRoomId = meetNumber;
-    m_lastRoom = config;
-    record("joinMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "") +
-           (config.openVideo ? " openVideo" : ""));
+    RAccountInfo account;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_lastRoomId = meetNumber;
+        m_lastRoom = config;
+        record("joinMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "") +
+               (config.openVideo ? " openVideo" : ""));
+        account = m_account;
+    }
+    if (meetNumber.empty())
+        return -1;
+    post([this, meetNumber, config, account] { enterMeeting(false, meetNumber, config, account); });
     return 0;
 }
 
 int RDaveVOClient::startMeeting(const std::string &meetNumber, const RoomConfiguration &config)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    m_lastRoomId = meetNumber;
-    m_lastRoom = config;
-    record("startMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "") +
-           (config.openVideo ? " openVideo" : ""));
+    RAccountInfo account;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_lastRoomId = meetNumber;
+        m_lastRoom = config;
+        record("startMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "") +
+               (config.openVideo ? " openVideo" : ""));
+        account = m_account;
+    }
+    if (meetNumber.empty())
+        return -1;
+    post([this, meetNumber, config, account] { enterMeeting(true, meetNumber, config, account); });
     return 0;
 }
 
@@ -123,11 +277,65 @@ std::string RDaveVOClient::getConferenceID() const
     return m_conferenceId;
 }
 
-bool RDaveVOClient::getHasPwd(const std::string &, const std::string &conferenceId)
+bool RDaveVOClient::getHasPwd(const std::string &token, const std::string &conferenceId,
+                              RResult *outcome)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    record("getHasPwd " + conferenceId);
-    return m_hasPwd;
+    std::string appId;
+    bool onWorker = false;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("getHasPwd " + conferenceId);
+        appId = m_account.appId;
+        onWorker = m_worker.joinable() && std::this_thread::get_id() == m_workerId;
+    }
+    slothjson::RSandripMeetinghasPwsReq_t request;
+    request.appid = appId;
+    request.paastoken = token;
+    request.thirdconfid = numberPart(conferenceId);
+    const size_t at = conferenceId.find('@');
+    if (at != std::string::npos)
+        request.companyid = conferenceId.substr(at + 1);
+
+    // On the worker thread, so the caller's thread runs no event loop of the
+    // REST client's (its other events stay queued until the answer).
+    struct Exchange
+    {
+        Zq::RMutex lock;
+        std::condition_variable done;
+        bool finished ZQ_GUARDED_BY(lock) = false;
+        slothjson::RSandripMeetinghasPwsRsp_t answer ZQ_GUARDED_BY(lock);
+    };
+    auto exchange = std::make_shared<Exchange>();
+    auto ask = [request, exchange] {
+        slothjson::RSandripMeetinghasPwsRsp_t answer =
+            RRazUvodaRestfulMgr::update_getconferencehaspwsV3Qt(request);
+        {
+            Zq::RMutexLocker lock(exchange->lock);
+            exchange->answer = std::move(answer);
+            exchange->finished = true;
+        }
+        exchange->done.notify_all();
+    };
+    slothjson::RSandripMeetinghasPwsRsp_t answer;
+    answer.result.code = "408";
+    if (onWorker)
+        ask();
+    if (onWorker || post(ask)) {
+        Zq::RUniqueLock lock(exchange->lock);
+        // Bounded: the exchange ends within the REST client's time-out, and a
+        // client going away answers "not asked".
+        const bool finished = lock.wait_for(
+            exchange->done, std::chrono::minutes(2),
+            [&exchange]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return exchange->finished; });
+        if (finished)
+            answer = exchange->answer;
+    }
+    const RResult result = outcomeOf(answer.result);
+    rtraceLog(2, "RDaveVOClient::getHasPwd: meeting {0} code {1} hasPwd {2}", request.thirdconfid,
+              answer.result.code, answer.hasPwd);
+    if (outcome)
+        *outcome = result;
+    return result.bSuccess && answer.hasPwd != 0;
 }
 
 void RDaveVOClient::changeVideoFontSize(int size)
@@ -184,12 +392,6 @@ void RDaveVOClient::invite(const std::vector<slothjson::RParticipant_t> &partici
     for (int type : types)
         call += " " + std::to_string(type);
     record(std::move(call));
-}
-
-void RDaveVOClient::setHasPwd(bool hasPwd)
-{
-    Zq::RMutexLocker lock(m_mutex);
-    m_hasPwd = hasPwd;
 }
 
 void RDaveVOClient::setMeetingState(bool state)

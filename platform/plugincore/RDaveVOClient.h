@@ -7,16 +7,25 @@
 
 #include <QColor>
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cadrimo_export.h"
 
 class VideoClientCallBack;
+struct RResult;
 
-// The process-wide meeting client. For now it keeps what it is told and
-// answers the state questions from that; driving the meeting program comes
-// with the meeting driver. Every call is recorded (secrets left out), so the
+// The process-wide meeting client. Until the meeting program drives meetings,
+// it stands in for it: a join or start runs the service's REST join or start
+// (the program's REST client, the domain the login set) on the client's own
+// worker thread and answers through the callback's joinMeetingCallback, with
+// the room or the service's error; the has-password question asks the
+// service too. Everything else it keeps as told and answers the state
+// questions from that. Every call is recorded (secrets left out), so the
 // shell's command handling can be checked against it.
 class CADRIMO_EXPORT RDaveVOClient
 {
@@ -28,7 +37,9 @@ public:
     void setCallBack(VideoClientCallBack *callback);
     VideoClientCallBack *callBack() const;
 
-    // Both are answered later through the callback.
+    // Both are answered later through the callback (on the client's worker
+    // thread), with the login information's token; 0 when the request is
+    // queued, -1 when there is no meeting number.
     int joinMeeting(const std::string &meetNumber, const RoomConfiguration &config);
     int startMeeting(const std::string &meetNumber, const RoomConfiguration &config);
     void setLoginInfo(const RAccountInfo &account);
@@ -39,8 +50,12 @@ public:
     void logoutNotice();
     void reset(int a, int b, int c, int d, int e);
     std::string getConferenceID() const;
-    // Whether the conference needs a password (the token stays unrecorded).
-    bool getHasPwd(const std::string &token, const std::string &conferenceId);
+    // Whether the conference needs a password, as the service answers (the
+    // token stays unrecorded). Waits for the service (at most the REST
+    // client's time-out); outcome, when given, receives the service's error
+    // (bSuccess false and false returned) or success.
+    bool getHasPwd(const std::string &token, const std::string &conferenceId,
+                   RResult *outcome = nullptr);
     void changeVideoFontSize(int size);
     void changeVideoFontColor(const QColor &color);
     void changeVideoBackgroundColor(const QColor &color);
@@ -55,7 +70,6 @@ public:
 
     // State the meeting driver sets (and tests set in its place).
     void setMeetingRunning(bool running, const std::string &conferenceId = std::string());
-    void setHasPwd(bool hasPwd);
     void setMeetingState(bool state);
 
     // The room id and configuration of the last join or start.
@@ -75,17 +89,33 @@ private:
     RDaveVOClient();
     ~RDaveVOClient();
     void record(std::string call) ZQ_REQUIRES(m_mutex);
+    // Queues work for the worker thread, starting it on first use; false
+    // once the client is ending.
+    bool post(std::function<void()> task) ZQ_EXCLUDES(m_mutex);
+    void workerLoop() ZQ_EXCLUDES(m_mutex);
+    // The REST join or start and its answer; runs on the worker thread.
+    void enterMeeting(bool start, const std::string &meetNumber, const RoomConfiguration &config,
+                      const RAccountInfo &account) ZQ_EXCLUDES(m_mutex);
 
-    // The GUI thread drives the client; the meeting driver reports from its own.
+    // The GUI thread drives the client; the worker thread (and the meeting
+    // driver) reports from its own.
     mutable Zq::RMutex m_mutex;
+    // Held while a callback runs, so that setCallBack(nullptr) returns only
+    // once no callback is using the old one. Taken before m_mutex, never
+    // inside it.
+    Zq::RMutex m_callbackMutex ZQ_ACQUIRED_BEFORE(m_mutex);
     VideoClientCallBack *m_callback ZQ_GUARDED_BY(m_mutex) = nullptr;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_tasks ZQ_GUARDED_BY(m_mutex);
+    bool m_stopping ZQ_GUARDED_BY(m_mutex) = false;
+    std::thread m_worker ZQ_GUARDED_BY(m_mutex);
+    std::thread::id m_workerId ZQ_GUARDED_BY(m_mutex);
     RAccountInfo m_account ZQ_GUARDED_BY(m_mutex);
     std::string m_accountName ZQ_GUARDED_BY(m_mutex);
     std::string m_transcription ZQ_GUARDED_BY(m_mutex);
     bool m_running ZQ_GUARDED_BY(m_mutex) = false;
     std::string m_conferenceId ZQ_GUARDED_BY(m_mutex);
     std::vector<std::string> m_calls ZQ_GUARDED_BY(m_mutex);
-    bool m_hasPwd ZQ_GUARDED_BY(m_mutex) = false;
     bool m_meetingState ZQ_GUARDED_BY(m_mutex) = true;
     std::string m_lastRoomId ZQ_GUARDED_BY(m_mutex);
     RoomConfiguration m_lastRoom ZQ_GUARDED_BY(m_mutex);

@@ -12,12 +12,19 @@
 #include "messages/RMeetingPageConfSummary_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessageResult_t.h"
+#include "messages/RParticipant_t.h"
+#include "messages/RParticipantsUIOption_t.h"
 #include "messages/RPersonalInfo_t.h"
+#include "messages/RRtcConfPersonalInfoRsp_t.h"
+#include "messages/RRtcScheduleListRequest_t.h"
+#include "messages/RRtcScheduleListResponse_t.h"
+#include "messages/RRtcUpdateConferenceInfoRsp_t.h"
 #include "messages/RSandripDoamins_t.h"
 #include "messages/RSandripMeetListResponse_t.h"
 #include "messages/RSandripResult_t.h"
 #include "messages/RShareAddressRequest_t.h"
 #include "messages/RShareConfAddress_t.h"
+#include "messages/RSingleValue_int_t.h"
 #include "messages/RStartMeetingParam_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipDialog.h"
@@ -262,6 +269,10 @@ void MeetingWidget::initWidget(const std::string &loadedInfo)
     m_loaded = loaded;
     m_scheduleEntry = loaded.meetingSubPluginsInfo.scheduleMeetingIsLoader;
     m_listEntry = loaded.meetingSubPluginsInfo.meetingListIsLoader;
+    // The address book may have finished before this page existed: its
+    // finished push is then already in the load information, and the chooser
+    // must not wait for it forever.
+    m_rosterFinished = m_rosterFinished || loaded.addressBookPluginsInfo.rosterDataFinished;
     initNavigation();
     initUI();
     initMeetingHistoryDataBase();
@@ -370,11 +381,88 @@ void MeetingWidget::clearWidget()
 {
     m_inMeeting = false;
     m_currentPageKey.clear();
+    // The roster finished flag stays: the address book does not load again
+    // for a cleared page (a reload push starts its state over).
+    m_tickCount = 0;
     if (m_list->count() > 0)
         m_list->setCurrentIndex(0);
     m_stack->setCurrentIndex(0);
     if (m_schedulePage)
         m_schedulePage->resetForm();
+}
+
+void MeetingWidget::startTickTimer()
+{
+    m_rosterLoading = false;
+    if (!m_tickTimer) {
+        m_tickTimer = new QTimer(this);
+        m_tickTimer->setInterval(400);
+        connect(m_tickTimer, &QTimer::timeout, this, &MeetingWidget::slot_tickTimeout);
+    }
+    m_tickTimer->start();
+}
+
+void MeetingWidget::stopTickTimer()
+{
+    if (m_tickTimer && m_tickTimer->isActive())
+        m_tickTimer->stop();
+    m_rosterLoading = false;
+    m_tickCount = 0;
+}
+
+void MeetingWidget::slot_tickTimeout()
+{
+    m_rosterLoading = false;
+    m_tickCount = m_tickCount < 99 ? m_tickCount + 1 : 99;
+}
+
+bool MeetingWidget::rosterReady()
+{
+    if (m_rosterFailed) {
+        showTipWidget(tr("Address book data is not downloaded, you need to download before use"),
+                      2);
+        return false;
+    }
+    if (m_rosterLoading) {
+        showTipWidget(tr("Address book data downloading, please try again later") +
+                          QStringLiteral(" %1%").arg(m_rosterPercent),
+                      1);
+        return false;
+    }
+    if (!m_rosterFinished) {
+        showTipWidget(tr("Data loading, please try again later") +
+                          QStringLiteral(" %1%").arg(m_tickCount),
+                      1);
+        return false;
+    }
+    return true;
+}
+
+void MeetingWidget::slot_locationAdd()
+{
+    if (rosterReady())
+        sendMsg_addrbook_show(1, 1, 0);
+}
+
+void MeetingWidget::slot_participantAdd()
+{
+    if (rosterReady())
+        sendMsg_addrbook_show(1, 2, 1);
+}
+
+void MeetingWidget::sendMsg_addrbook_show(int, int, int type)
+{
+    slothjson::RParticipantsUIOption_t *records[] = {&m_scheduleRooms, &m_scheduleParticipants,
+                                                     &m_listParticipants, &m_listRooms};
+    const int options[][2] = {{1, 1}, {1, 2}, {2, 2}, {2, 1}};
+    std::string data;
+    if (type >= 0 && type <= 3) {
+        slothjson::RParticipantsUIOption_t *record = records[type];
+        record->invitationuioption_t.callinvitation = options[type][0];
+        record->invitationuioption_t.parorter = options[type][1];
+        data = Messages::encode(*record);
+    }
+    send("davevo", "conferences:schedulemeeting:addressbook:show", "razuvoda", "client", 0, data);
 }
 
 QWidget *MeetingWidget::secondLevelWidget()
@@ -460,10 +548,40 @@ int MeetingWidget::createStartMeetingPage()
     return index;
 }
 
+bool MeetingWidget::concurrencyCheckSwitch() const
+{
+    bool ok = false;
+    const int value =
+        QString::fromStdString(m_companyConfig.configConcurrencyCheckEnable).toInt(&ok, 10);
+    return ok && value != 0;
+}
+
+void MeetingWidget::pushScheduleSettings()
+{
+    const bool concurrency = concurrencyCheckSwitch();
+    const auto &create = m_companyConfig.beforeMeetingSettings.createMeeting;
+    if (m_schedulePage) {
+        m_schedulePage->setAutoMuteOption(create.micAutoEnable.display, create.micAutoEnable.deflt);
+        m_schedulePage->setAutoCloseVideoOption(create.camaraAutoEnable.display,
+                                                create.camaraAutoEnable.deflt);
+        m_schedulePage->setRecordDefinitionOption(create.videoSize.display, create.videoSize.deflt);
+        m_schedulePage->setConcurrencyCheckEnabled(concurrency);
+        m_schedulePage->setSpeechRecognition(create.confAsr.display != 0,
+                                             QString::fromStdString(create.confAsr.deflt));
+    }
+    if (m_listPage && m_listPage->editForm()) {
+        m_listPage->editForm()->setConcurrencyCheckEnabled(concurrency);
+        m_listPage->editForm()->setSpeechRecognition(create.confAsr.display != 0,
+                                                     QString::fromStdString(create.confAsr.deflt));
+    }
+}
+
 int MeetingWidget::createScheduleMeetingPage()
 {
-    if (m_schedulePage)
+    if (m_schedulePage) {
+        pushScheduleSettings();
         return m_pageMap.value(QLatin1String(kScheduleKey), -1);
+    }
     m_schedulePage = new ScheduleMeeting(this);
     m_schedulePage->setObjectName(QStringLiteral("ScheduleMeetingPage"));
     connect(m_schedulePage, &ScheduleMeeting::signal_titleBarButtonClicked, this,
@@ -473,11 +591,36 @@ int MeetingWidget::createScheduleMeetingPage()
     connect(m_schedulePage, &ScheduleMeeting::signal_determine, this,
             &MeetingWidget::slot_determine);
     connect(m_schedulePage, &ScheduleMeeting::signal_cancle, this, &MeetingWidget::slot_cancle);
+    connect(m_schedulePage, &ScheduleMeeting::signal_getScheduleList, this,
+            &MeetingWidget::slot_getScheduleList);
+    connect(m_schedulePage, &ScheduleMeeting::signal_participantAdd, this,
+            &MeetingWidget::slot_participantAdd);
     m_schedulePage->setSubject(m_nickname + tr("meeting"));
     const int index = m_stack->count();
     m_stack->insertWidget(index, m_schedulePage);
     m_pageMap.insert(QLatin1String(kScheduleKey), index);
+    pushScheduleSettings();
     return index;
+}
+
+void MeetingWidget::slot_getScheduleList(const slothjson::RRtcScheduleListRequestData_t &param)
+{
+    rtraceLog(2, "MeetingWidget::slot_getScheduleList::starttime:{0},endtime:{1}", param.startTime,
+              param.endTime);
+    if (param.startTime == ":00")
+        return;
+    slothjson::RRtcScheduleListRequest_t request;
+    request.data = param;
+    send("meetlistplugin", "conferences:meetlist:scheduleList", "razuvoda", "meetlistplugin", 0,
+         Messages::encode(request));
+}
+
+void MeetingWidget::requestScheduleLists()
+{
+    if (m_listPage && m_listPage->editForm())
+        m_listPage->editForm()->requestScheduleList();
+    if (m_schedulePage)
+        m_schedulePage->requestScheduleList();
 }
 
 int MeetingWidget::createMeetListWidgetPage()
@@ -512,11 +655,18 @@ int MeetingWidget::createMeetListWidgetPage()
     });
     connect(m_listPage, &MeetListWidget::signal_EditMeetCancel, this,
             [this] { m_list->setCurrentIndex(m_navKeys.indexOf(QLatin1String(kListKey))); });
+    if (ScheduleMeeting *edit = m_listPage->editForm()) {
+        connect(edit, &ScheduleMeeting::signal_getScheduleList, this,
+                &MeetingWidget::slot_getScheduleList);
+        edit->setDictionaryGet(m_repeatDictionary);
+        edit->setDictionaryInfo(m_noticeDictionary);
+    }
     if (m_inMeeting)
         m_listPage->setJoinEnabled(false);
     const int index = m_stack->count();
     m_stack->insertWidget(index, m_listPage);
     m_pageMap.insert(QLatin1String(kListKey), index);
+    pushScheduleSettings();
     return index;
 }
 
@@ -877,10 +1027,26 @@ void MeetingWidget::openMeetingCompleted(bool ok, const QString &result, const Q
     } else {
         const QString text = message.isEmpty() ? tr("Server connection exception") : message;
         rtraceLog(2, "MeetingWidget::openMeetingCompleted::msg:{0}", text.toStdString());
+        // Until the meeting program shows its own, the page tells the user why.
+        showTipWidget(text, 2);
         send("meetingplugin", "app:cmd:entmeetingfaile", "client", "meetingplugin", 0);
     }
     m_inMeeting = ok;
     setMeetingStatus(ok);
+}
+
+QString MeetingWidget::entryFailureText(int serviceCode)
+{
+    switch (serviceCode) {
+    case 40004:
+        return tr("The meeting does not exist");
+    case 40005:
+        return tr("Wrong meeting password");
+    case 30001:
+        return tr("The login has expired, please log in again");
+    default:
+        return QString();
+    }
 }
 
 void MeetingWidget::setMeetingStatus(bool inMeeting)
@@ -970,7 +1136,15 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         decode(data, answer);
         if (answer.code != "200") {
             qDebug() << "get password failed!!!";
-            if (answer.des.empty()) {
+            bool numeric = false;
+            const QString known =
+                entryFailureText(QString::fromStdString(answer.code).toInt(&numeric));
+            if (answer.des.empty() && numeric && !known.isEmpty()) {
+                // The service's refusal, in the user's words.
+                rtraceLog(2, " MeetingWidget::slot_messageReceived::MEETING_GETHASPWD:{0}",
+                          answer.code);
+                showTipWidget(known, 2);
+            } else if (answer.des.empty()) {
                 rtraceLog(2, " MeetingWidget::slot_messageReceived::MEETING_GETHASPWD:Enter "
                              "meeting failed!");
                 showTipWidget(tr("Enter meeting failed"), 2);
@@ -989,10 +1163,16 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         slothjson::RMessageResult_t result;
         decode(data, result);
         const QString des = QString::fromStdString(result.des);
-        if (result.code == 100)
+        if (result.code == 100) {
             openMeetingCompleted(true, des, des);
-        else
-            openMeetingCompleted(false, QString(), des);
+        } else {
+            // The meeting client's code ends in the service's own code plus one.
+            const int serviceCode = int(result.code % 100000) - 1;
+            if (des.isEmpty() && serviceCode >= 10001 && serviceCode <= 20002)
+                rtraceLog(2, "meetpage error info:{0}", des.toStdString());
+            openMeetingCompleted(false, QString(),
+                                 des.isEmpty() ? entryFailureText(serviceCode) : des);
+        }
     } else if (endpoint == "conferences:id" && action == 2) {
         leaveMeetingComplete(true);
         if (m_confNumberMissing)
@@ -1103,10 +1283,12 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             } else {
                 showTipWidget(tr("create sucessed"), 1);
             }
+        } else if (answer.result.des.empty()) {
+            showTipWidget(tr("create failed"), 2);
         } else {
-            showTipWidget(answer.result.des.empty() ? tr("create failed")
-                                                    : QString::fromStdString(answer.result.des),
-                          2);
+            showTipWidget(QString::fromStdString(answer.result.des), 2);
+            // The service may have refused the time: ask for it again.
+            requestScheduleLists();
         }
     } else if (endpoint == "conferences:meetlist:id" && m_listEntry && action == 1) {
         slothjson::RSandripMeetListResponse_t answer;
@@ -1211,6 +1393,111 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
     } else if (endpoint == "rrazuvoda:rapp:config:companyv3") {
         getClientConfigInfo();
         applyJoinDefaults();
+        pushScheduleSettings();
+    } else if (endpoint == "rrazuvoda:rrosters:percent") {
+        slothjson::RSingleValue_int_t value;
+        if (!decode(data, value) || m_rosterFinished)
+            return;
+        m_rosterLoading = value.value != 100 && !(m_tickTimer && m_tickTimer->isActive());
+        m_rosterPercent = value.value;
+    } else if (endpoint == "rrazuvoda:rrosters:load:failed") {
+        m_rosterFailed = true;
+        m_rosterLoading = false;
+    } else if (endpoint == "rrazuvoda:rrosters:reload") {
+        m_rosterFailed = false;
+        m_rosterFinished = false;
+        m_rosterPercent = 0;
+    } else if (endpoint == "conferences:schedulemeeting:invate:roster:finished") {
+        stopTickTimer();
+        m_rosterFinished = true;
+    } else if (endpoint == "conferences:schedulemeeting:invate:roster:start") {
+        m_rosterLoading = false;
+        startTickTimer();
+    } else if (endpoint == "restfuls:conferences:update" && action == 1) {
+        slothjson::RRtcUpdateConferenceInfoRsp_t answer;
+        if (decode(data, answer) && answer.code == "200" && m_startPage && answer.modifyType == 4)
+            m_startPage->setMeetingNumber(QString::fromStdString(answer.excConf));
+    } else if (endpoint == "restfuls:conferences:personalinfo") {
+        slothjson::RRtcConfPersonalInfoRsp_t info;
+        const bool read = decode(data, info);
+        // The answer carries the token and the rooms' passwords: the code and
+        // the count only, never the data.
+        rtraceLog(2, "1122 code:{0} count:{1}", info.result.code, info.confPersonalList.size());
+        if (read && info.result.code == "200" && !info.confPersonalList.empty()) {
+            const std::string &number = info.confPersonalList.front().confProperty.thirdConfId;
+            if (!number.empty()) {
+                rtraceLog(2, "1122 {0}", number);
+                if (m_startPage)
+                    m_startPage->setMeetingNumber(QString::fromStdString(number));
+            }
+        }
+    } else if (endpoint == "conferences:meetlist:scheduleList") {
+        qDebug() << "MeetListWidget::Received MEETS_SCHEDULELIST";
+        slothjson::RRtcScheduleListResponse_t answer;
+        if (decode(data, answer) && QString::fromStdString(answer.result.code).toInt() == 200) {
+            if (m_listPage && m_listPage->editForm())
+                m_listPage->editForm()->showScheduleList(answer.data.schedulelist);
+            if (m_schedulePage)
+                m_schedulePage->showScheduleList(answer.data.schedulelist);
+            qDebug() << "MeetListWidget::show MEETS_SCHEDULELIST";
+        }
+    } else if (endpoint == "rrazuvoda:dictionary:dictionarys") {
+        slothjson::RDictionaryInfo_t notices;
+        if (!decode(data, notices))
+            return;
+        if (notices.dictionaryinfo.empty()) {
+            slothjson::RDictionaryItem_t message;
+            message.syncName = tr("MessageNotice").toStdString();
+            message.sourceType = 1;
+            message.dataStatus = 1;
+            message.isDisplay = 1;
+            slothjson::RDictionaryItem_t email = message;
+            email.syncName = tr("EmailNotice").toStdString();
+            email.sourceType = 2;
+            notices.dictionaryinfo = {message, email};
+        }
+        m_noticeDictionary = notices;
+        if (m_schedulePage)
+            m_schedulePage->setDictionaryInfo(notices);
+        if (m_listPage && m_listPage->editForm())
+            m_listPage->editForm()->setDictionaryInfo(notices);
+    } else if (endpoint == "rrazuvoda:dictionary:get") {
+        slothjson::RDictionaryGetResponse_t repeat;
+        if (!decode(data, repeat))
+            return;
+        if (repeat.confRepeat.empty()) {
+            const char *values[] = {"1", "2", "3", "4"};
+            const QString labels[] = {tr("Every day"), tr("Every working day"), QString(),
+                                      QString()};
+            for (int i = 0; i < 4; ++i) {
+                slothjson::RDictionaryOption_t entry;
+                entry.label = labels[i].toStdString();
+                entry.value = values[i];
+                entry.status = "1";
+                repeat.confRepeat.push_back(entry);
+            }
+        }
+        m_repeatDictionary = repeat;
+        if (m_schedulePage)
+            m_schedulePage->setDictionaryGet(repeat);
+        if (m_listPage && m_listPage->editForm())
+            m_listPage->editForm()->setDictionaryGet(repeat);
+    } else if (endpoint == "show:scheduleMeetingpage" && message.header.from == "homepageplugin" &&
+               m_scheduleEntry) {
+        // Another page asks to schedule a meeting with one person: the
+        // participant chooser is not there yet, so the form opens without
+        // that person (the meeting is scheduled without participants).
+        slothjson::RParticipant_t person;
+        if (decode(data, person))
+            rtraceLog(2, "SHOW_SCHEDULEMEETINGPAGE.");
+        const int index = createScheduleMeetingPage();
+        setschemeetingpagedata();
+        if (m_schedulePage)
+            m_schedulePage->setStartTimeCheck(true);
+        m_list->setCurrentIndex(m_navKeys.indexOf(QLatin1String(kScheduleKey)));
+        if (index >= 0)
+            m_stack->setCurrentIndex(index);
+        m_currentPageKey = QLatin1String(kScheduleKey);
     }
 }
 

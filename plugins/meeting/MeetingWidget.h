@@ -1,9 +1,13 @@
 #pragma once
 
 #include "messages/PelmarkListDetial_t.h"
+#include "messages/RDictionaryGetResponse_t.h"
+#include "messages/RDictionaryInfo_t.h"
+#include "messages/RParticipantsUIOption_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
 #include "messages/RRtcLoginUserData_t.h"
+#include "messages/RRtcScheduleListRequestData_t.h"
 #include "platform/plugincore/PelmarkPagePluginWidget.h"
 #include "plugins/meeting/widgets/ClipBoardMananger.h"
 
@@ -66,10 +70,17 @@ public:
     QLineEdit *searchField() const { return m_search; }
     QString currentPageKey() const { return m_currentPageKey; }
     bool inMeeting() const { return m_inMeeting; }
+    int rosterTickCount() const { return m_tickCount; }
     QStringList navigationKeys() const { return m_navKeys; }
     float ratio() const { return m_ratio; }
 
 public Q_SLOTS:
+    // The schedule form's add buttons: the address-book chooser once the
+    // address book is there (a tip otherwise).
+    void slot_locationAdd();
+    void slot_participantAdd();
+    // One 400 ms tick of the address-book progress stand-in (0 to 99).
+    void slot_tickTimeout();
     void slot_startMeeting(bool checked);
     void slot_messageReceived(const std::string &msg);
     void slot_listWidgetItemClicked(int index);
@@ -126,6 +137,19 @@ private:
     void startMeet(const std::string &token, const std::string &appId, const std::string &domain,
                    const std::string &nickname);
     void openMeetingCompleted(bool ok, const QString &result, const QString &message);
+    // The company's concurrency switch ("configConcurrencyCheckEnable" not 0).
+    bool concurrencyCheckSwitch() const;
+    // The company's settings for both schedule forms, on every page creation.
+    void pushScheduleSettings();
+    void slot_getScheduleList(const slothjson::RRtcScheduleListRequestData_t &param);
+    void requestScheduleLists();
+    // The address-book download state the chooser waits for.
+    void startTickTimer();
+    void stopTickTimer();
+    bool rosterReady();
+    void sendMsg_addrbook_show(int, int, int type);
+    // The user's text for a refusal of the service, empty when unknown.
+    static QString entryFailureText(int serviceCode);
     void leaveMeetingComplete(bool recordDuration);
     void quitMeeting();
     void setMeetingStatus(bool inMeeting);
@@ -169,6 +193,18 @@ private:
     QTimer *m_refreshTimer = nullptr;
     QString m_nickname;
     slothjson::RRtcClientConfigRsp_t m_companyConfig;
+    slothjson::RDictionaryGetResponse_t m_repeatDictionary;
+    slothjson::RDictionaryInfo_t m_noticeDictionary;
+    bool m_rosterLoading = false;
+    bool m_rosterFinished = false;
+    bool m_rosterFailed = false;
+    int m_rosterPercent = 0;
+    int m_tickCount = 0;
+    QTimer *m_tickTimer = nullptr;
+    slothjson::RParticipantsUIOption_t m_scheduleRooms;
+    slothjson::RParticipantsUIOption_t m_scheduleParticipants;
+    slothjson::RParticipantsUIOption_t m_listParticipants;
+    slothjson::RParticipantsUIOption_t m_listRooms;
     slothjson::PelmarkListDetial_t m_lastCommitted;
     QPointer<ClipBoardMananger> m_copyPopup;
     bool m_shareInvite = false;

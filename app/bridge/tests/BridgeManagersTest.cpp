@@ -9,6 +9,7 @@
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "platform/plugincore/RDaveVOClient.h"
+#include "restclient/operations/RRazUvodaRestfulMgr.h"
 
 #include <QFile>
 #include <QSettings>
@@ -294,10 +295,14 @@ TEST(RAppMeetingMgrBusinessTest, DisplayOptionsReachTheMeetingClient)
     client->setMeetingState(true);
 
     // The password question: an empty conference id has no answer, a real
-    // one is asked of the meeting client.
-    client->setHasPwd(true);
+    // one is asked of the meeting client, which asks the service; with no
+    // service address the refusal goes to the page as such, never as a
+    // meeting without a password.
+    const std::string domain = RRazUvodaRestfulMgr::restfulDomain();
+    RRazUvodaRestfulMgr::setRestfulDomain("");
     process.sendMessage(request("meeting:gethaspwd", 1, R"({"conferenceId":""})"));
     process.sendMessage(request("meeting:gethaspwd", 1, R"({"conferenceId":"88"})"));
+    RRazUvodaRestfulMgr::setRestfulDomain(domain);
     ASSERT_EQ(pushes.size(), 2u);
     slothjson::RMessageResponse_t none;
     ASSERT_TRUE(slothjson::load_from_string(pushes[0], none));
@@ -306,8 +311,7 @@ TEST(RAppMeetingMgrBusinessTest, DisplayOptionsReachTheMeetingClient)
     ASSERT_TRUE(slothjson::load_from_string(pushes[1], answer));
     EXPECT_EQ(answer.header.endpoint, "meeting:gethaspwd");
     EXPECT_EQ(answer.header.to, "meetingplugin");
-    EXPECT_EQ(answer.data, R"({"hasPwd":true,"code":"200","des":""})");
-    client->setHasPwd(false);
+    EXPECT_EQ(answer.data, R"({"hasPwd":false,"code":"808","des":"invalid service domain"})");
 
     // Without the business cache a join pushes the poll time and goes no
     // further.

@@ -2,17 +2,51 @@
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "platform/plugincore/VideoClientCallBack.h"
+#include "restclient/operations/RRazUvodaRestfulMgr.h"
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+
 namespace {
 
+// Counts the join answers (they come on the client's worker thread).
 class Callback : public VideoClientCallBack
 {
+public:
+    void joinMeetingCallback(RResult result, RRoomInfo *room) override
+    {
+        {
+            Zq::RMutexLocker lock(m_lock);
+            m_results.push_back(result);
+            m_withRoom = m_withRoom || room != nullptr;
+        }
+        m_arrived.notify_all();
+    }
+    bool waitFor(size_t n)
+    {
+        Zq::RUniqueLock lock(m_lock);
+        return lock.wait_for(m_arrived, std::chrono::seconds(60),
+                             [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return m_results.size() >= n; });
+    }
+    std::vector<RResult> results()
+    {
+        Zq::RMutexLocker lock(m_lock);
+        return m_results;
+    }
+
+private:
+    Zq::RMutex m_lock;
+    std::condition_variable m_arrived;
+    std::vector<RResult> m_results ZQ_GUARDED_BY(m_lock);
+    bool m_withRoom ZQ_GUARDED_BY(m_lock) = false;
 };
 
 TEST(RDaveVOClientTest, RecordsCallsAndAnswersFromItsState)
 {
+    // No service address: the REST client sends nothing and answers "808".
+    const std::string domain = RRazUvodaRestfulMgr::restfulDomain();
+    RRazUvodaRestfulMgr::setRestfulDomain("");
     RDaveVOClient::destoryVideoClient();
     RDaveVOClient *client = RDaveVOClient::getInstance();
     EXPECT_EQ(client, RDaveVOClient::getInstance());
@@ -25,6 +59,11 @@ TEST(RDaveVOClientTest, RecordsCallsAndAnswersFromItsState)
     RoomConfiguration config;
     config.muteAudio = true;
     EXPECT_EQ(client->joinMeeting("8001", config), 0);
+    ASSERT_TRUE(cb.waitFor(1));
+    ASSERT_EQ(cb.results().size(), 1u);
+    EXPECT_FALSE(cb.results()[0].bSuccess) << "a failed exchange is no joined meeting";
+    EXPECT_EQ(cb.results()[0].iErrorCode, 808);
+    EXPECT_FALSE(client->isMeetingRunning());
     RAccountInfo account;
     account.suid = 42;
     account.serverAddress = "srv";
@@ -39,11 +78,14 @@ TEST(RDaveVOClientTest, RecordsCallsAndAnswersFromItsState)
     client->logoutNotice();
     client->reset(0, 0, 0, 0, 0);
 
-    const std::vector<std::string> expected = {
-        "setCallBack",         "joinMeeting 8001 muteAudio openVideo",
-        "setLoginInfo 42 srv", "setAccountName",
-        "leaveMeeting",        "logoutNotice",
-        "reset 0 0 0 0 0"};
+    const std::vector<std::string> expected = {"setCallBack",
+                                               "joinMeeting 8001 muteAudio openVideo",
+                                               "joinMeeting 8001 answered 808",
+                                               "setLoginInfo 42 srv",
+                                               "setAccountName",
+                                               "leaveMeeting",
+                                               "logoutNotice",
+                                               "reset 0 0 0 0 0"};
     EXPECT_EQ(client->calls(), expected);
     for (const std::string &call : client->calls())
         EXPECT_EQ(call.find("secret-token"), std::string::npos) << "tokens stay out of the record";
@@ -52,6 +94,7 @@ TEST(RDaveVOClientTest, RecordsCallsAndAnswersFromItsState)
     RDaveVOClient::destoryVideoClient();
     EXPECT_TRUE(RDaveVOClient::getInstance()->calls().empty()) << "a new client after destruction";
     RDaveVOClient::destoryVideoClient();
+    RRazUvodaRestfulMgr::setRestfulDomain(domain);
 }
 
 TEST(RDaveVOClientTest, CallLogKeepsTheNewestWhenFull)

@@ -22,6 +22,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Pelmark {
 
 namespace {
@@ -237,6 +239,11 @@ void MeetListWidget::clearLists()
 
 void MeetListWidget::showLoading()
 {
+    // The wait view stands in for the lists only: a detail or an editor on
+    // show stays (the lists change behind it).
+    const int view = m_views->currentIndex();
+    if (view == DetailView || view == EditView)
+        return;
     m_views->setCurrentIndex(WaitView);
 }
 
@@ -245,7 +252,9 @@ void MeetListWidget::showListFailed()
     m_allTab->hide();
     m_mineTab->hide();
     m_tabs->show();
-    m_views->setCurrentIndex(EmptyView);
+    // An editor on show keeps its unsaved input.
+    if (m_views->currentIndex() != EditView)
+        m_views->setCurrentIndex(EmptyView);
 }
 
 void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
@@ -253,8 +262,16 @@ void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
     const int view = m_views->currentIndex();
     showListFailed();
     const auto &all = lists.meetlists;
-    if (all.empty() || (all.size() == 1 && all.front().meetoption.meetingOwner == 0))
+    // Empty when no entry is anyone's meeting (not only for a single one).
+    const bool none = std::none_of(all.begin(), all.end(), [](const slothjson::RMeetListItem_t &m) {
+        return m.meetoption.meetingOwner != 0;
+    });
+    if (none) {
+        // A meeting being edited stays in the editor; the list changes behind it.
+        if (view == EditView)
+            m_views->setCurrentIndex(EditView);
         return;
+    }
     m_lists = lists;
     std::vector<slothjson::RMeetListItem_t> first;
     std::vector<slothjson::RMeetListItem_t> mine;
@@ -271,8 +288,8 @@ void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
     m_allTab->show();
     m_mineTab->show();
     // A detail on show stays on show when the list behind it is refreshed.
-    if (view == DetailView)
-        m_views->setCurrentIndex(DetailView);
+    if (view == DetailView || view == EditView)
+        m_views->setCurrentIndex(view);
     else
         m_views->setCurrentIndex(m_tab == 0 ? FirstTab : SecondTab);
 }

@@ -1,19 +1,32 @@
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 
+#include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
+#include "plugins/meeting/widgets/ConcurrentListWgt.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
+#include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateEdit>
+#include <QFile>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSettings>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Pelmark {
@@ -35,9 +48,18 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     layout->setSpacing(0);
     m_header = new MeetingHeader(this);
     layout->addWidget(m_header);
-    auto *body = new QWidget(this);
+    // The rows keep their size and scroll when the window is too low for
+    // all of them; the commit button stays below, always in view.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scheduleScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("scheduleBody"));
-    layout->addWidget(body, 1);
+    scroll->setWidget(body);
+    scroll->viewport()->setAutoFillBackground(false);
+    layout->addWidget(scroll, 1);
     auto *grid = new QGridLayout(body);
     grid->setContentsMargins(32, 24, 32, 24);
     grid->setHorizontalSpacing(16);
@@ -84,6 +106,79 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_pwd->setEchoMode(QLineEdit::Password);
     m_pwd->setMaxLength(16);
     m_pwd->setEnabled(false);
+    m_meetIdCaption = new QLabel(body);
+    m_meetIdCaption->setObjectName(QStringLiteral("label_meetID"));
+    auto *idRow = new QHBoxLayout;
+    m_meetId = new QLineEdit(body);
+    m_meetId->setObjectName(QStringLiteral("lineEdit_meetID"));
+    m_meetId->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,12}")), m_meetId));
+    m_randomNum = new QCheckBox(body);
+    m_randomNum->setObjectName(QStringLiteral("cbx_RandomMeetNum"));
+    idRow->addWidget(m_meetId, 1);
+    idRow->addWidget(m_randomNum);
+    m_asrCaption = new QLabel(body);
+    m_asrCaption->setObjectName(QStringLiteral("label_speechRecognition"));
+    m_asr = new QComboBox(body);
+    m_asr->setObjectName(QStringLiteral("ComBox_speechRecognition"));
+    m_meetTypeCaption = new QLabel(body);
+    m_meetType = new QComboBox(body);
+    m_meetType->setObjectName(QStringLiteral("ComBox_meetType"));
+    m_repeatCaption = new QLabel(body);
+    m_repeatCaption->setObjectName(QStringLiteral("label_repeatRate"));
+    m_repeatRate = new QComboBox(body);
+    m_repeatRate->setObjectName(QStringLiteral("comboBox_repeatRate"));
+    m_meetModeCaption = new QLabel(body);
+    m_meetModeCaption->setObjectName(QStringLiteral("label_meetMode"));
+    m_meetMode = new QComboBox(body);
+    m_meetMode->setObjectName(QStringLiteral("ComBox_meetMode"));
+    m_meetMode->addItems({QString(), QString()});
+    auto *counts = new QHBoxLayout;
+    m_attendeeCaption = new QLabel(body);
+    m_attendeeCaption->setObjectName(QStringLiteral("label_attendee"));
+    m_attendee = new QLineEdit(body);
+    m_attendee->setObjectName(QStringLiteral("lineEdit_attendee"));
+    m_audienceCaption = new QLabel(body);
+    m_audienceCaption->setObjectName(QStringLiteral("label_audience"));
+    m_audience = new QLineEdit(body);
+    m_audience->setObjectName(QStringLiteral("lineEdit_audience"));
+    for (QLineEdit *count : {m_attendee, m_audience})
+        count->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]{0,10}")), count));
+    counts->addWidget(m_attendeeCaption);
+    counts->addWidget(m_attendee);
+    counts->addSpacing(16);
+    counts->addWidget(m_audienceCaption);
+    counts->addWidget(m_audience);
+    counts->addStretch(1);
+    auto *concurrency = new QHBoxLayout;
+    m_durationShow = new QLabel(body);
+    m_durationShow->setObjectName(QStringLiteral("label_meetingDurationShow"));
+    m_durationShow->setTextFormat(Qt::PlainText);
+    m_concurrentShow = new QLabel(body);
+    m_concurrentShow->setObjectName(QStringLiteral("label_concurrentShow"));
+    m_concurrentShow->setTextFormat(Qt::PlainText);
+    m_concurrentBtn = new QPushButton(body);
+    m_concurrentBtn->setObjectName(QStringLiteral("pushButton_concurrent"));
+    m_concurrentBtn->setCursor(Qt::PointingHandCursor);
+    m_durationShow->setWordWrap(true);
+    // A long span wraps (or is cut) rather than widening the form.
+    m_durationShow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    concurrency->addWidget(m_concurrentShow);
+    concurrency->addWidget(m_concurrentBtn);
+    concurrency->addStretch(1);
+    m_attribute = new ScheduleMeetingAttribute(body);
+    m_noticeCaption = new QLabel(body);
+    m_noticeCaption->setObjectName(QStringLiteral("label_noticeType"));
+    m_noticeFrame = new QFrame(body);
+    m_noticeFrame->setObjectName(QStringLiteral("frame_7"));
+    m_noticeLayout = new QVBoxLayout(m_noticeFrame);
+    m_noticeLayout->setObjectName(QStringLiteral("verticalLayout_5"));
+    m_noticeLayout->setContentsMargins(0, 0, 0, 0);
+    m_noticeLayout->addWidget(m_noticeCaption);
+    m_noticeGroup = new QButtonGroup(this);
+    m_noticeGroup->setExclusive(false);
+    m_noticeFrame->hide();
     m_participantCaption = new QLabel(body);
     auto *participantRow = new QHBoxLayout;
     m_addParticipant = new QPushButton(body);
@@ -95,31 +190,402 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_addParticipant->hide();
     participantRow->addWidget(m_addParticipant);
     participantRow->addWidget(m_participantNote, 1);
-    m_commit = new QPushButton(body);
+    m_commit = new QPushButton(this);
     m_commit->setObjectName(QStringLiteral("scheduleCommitBtn"));
     m_commit->setCursor(Qt::PointingHandCursor);
 
     int row = 0;
     grid->addWidget(m_subjectCaption, row, 0);
     grid->addWidget(m_subject, row++, 1);
+    grid->addWidget(m_meetIdCaption, row, 0);
+    grid->addLayout(idRow, row++, 1);
+    grid->addWidget(m_meetTypeCaption, row, 0);
+    grid->addWidget(m_meetType, row++, 1);
+    grid->addWidget(m_meetModeCaption, row, 0);
+    grid->addWidget(m_meetMode, row++, 1);
+    grid->addWidget(m_asrCaption, row, 0);
+    grid->addWidget(m_asr, row++, 1);
     grid->addWidget(m_startCaption, row, 0);
     grid->addLayout(startRow, row++, 1);
     grid->addWidget(m_durationCaption, row, 0);
     grid->addLayout(durationRow, row++, 1);
+    grid->addWidget(m_repeatCaption, row, 0);
+    grid->addWidget(m_repeatRate, row++, 1);
+    grid->addLayout(counts, row++, 1);
+    grid->addWidget(m_durationShow, row++, 1);
+    grid->addLayout(concurrency, row++, 1);
     grid->addWidget(m_pwdCheck, row, 0);
     grid->addWidget(m_pwd, row++, 1);
+    grid->addWidget(m_attribute, row++, 1);
+    grid->addWidget(m_noticeFrame, row++, 1);
     grid->addWidget(m_participantCaption, row, 0);
     grid->addLayout(participantRow, row++, 1);
     grid->setRowStretch(row++, 1);
-    grid->addWidget(m_commit, row, 0, 1, 2, Qt::AlignHCenter);
+    auto *commitRow = new QHBoxLayout;
+    commitRow->setContentsMargins(32, 12, 32, 20);
+    commitRow->addWidget(m_commit, 0, Qt::AlignHCenter);
+    layout->addLayout(commitRow);
 
     connect(m_header, &MeetingHeader::signal_titleBarButtonClicked, this,
             &ScheduleMeeting::signal_titleBarButtonClicked);
     connect(m_commit, &QPushButton::clicked, this, &ScheduleMeeting::slot_BtnCommitClicked);
     connect(m_addParticipant, &QPushButton::clicked, this, &ScheduleMeeting::signal_participantAdd);
     connect(m_pwdCheck, &QCheckBox::toggled, m_pwd, &QWidget::setEnabled);
+
+    connect(m_randomNum, &QCheckBox::toggled, this, [this](bool checked) {
+        // The service assigns the number, or the user types one.
+        if (checked)
+            m_meetId->clear();
+        m_meetId->setEnabled(!checked);
+    });
+    m_concurrentListWgt = new ConcurrentListWgt(this);
+    m_concurrentListWgt->hide();
+    connect(m_concurrentBtn, &QPushButton::clicked, this,
+            &ScheduleMeeting::on_pushButton_concurrent_clicked);
+    connect(m_meetMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &ScheduleMeeting::slot_ComBoxMeetingMode);
+    connect(m_repeatRate, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &ScheduleMeeting::slot_ComBoxRepeatRate);
+    // A change of the time or the counts asks again, once typing pauses (not
+    // a query per keystroke); the subject does not change what is free.
+    m_queryTimer = new QTimer(this);
+    m_queryTimer->setSingleShot(true);
+    m_queryTimer->setInterval(300);
+    connect(m_queryTimer, &QTimer::timeout, this, &ScheduleMeeting::requestScheduleList);
+    auto later = [this] {
+        if (m_concurrencyCheckEnabled)
+            m_queryTimer->start();
+    };
+    connect(m_attendee, &QLineEdit::textChanged, this, later);
+    connect(m_audience, &QLineEdit::textChanged, this, later);
+    connect(m_time, &QTimeEdit::timeChanged, this, later);
+    connect(m_hours, qOverload<int>(&QComboBox::currentIndexChanged), this, later);
+    connect(m_minutes, qOverload<int>(&QComboBox::currentIndexChanged), this, later);
+    connect(m_date, &QDateEdit::dateChanged, this, [this, later] {
+        fillRepeatRates();
+        later();
+    });
+
+    const QString ini = Lomadex::getAppConfigPath(QString()) + QStringLiteral("davevo.ini");
+    if (QFile::exists(ini)) {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.setIniCodec("UTF-8");
+        m_periodicityMeetingVisible =
+            settings.value(QStringLiteral("/ScheduleMeetingPage/PeriodicityMeetingVisible"), false)
+                .toBool();
+        m_permanentMeetingVisible =
+            settings.value(QStringLiteral("/ScheduleMeetingPage/PermanentMeetingVisible"), true)
+                .toBool();
+        m_meetingModeVisible =
+            settings.value(QStringLiteral("/ScheduleMeetingPage/MeetingModeVisible"), false)
+                .toBool();
+        m_speechRecognitionVisible =
+            settings.value(QStringLiteral("/ScheduleMeetingPage/SpeechRecognitionVisible"), false)
+                .toBool();
+        m_language = settings.value(QStringLiteral("/Language/currentLanguage")).toString();
+    }
     translatorUI();
+    fillMeetTypes();
+    connect(m_meetType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &ScheduleMeeting::slot_ComBoxMeetingType);
+    setPageOptions(m_permanentMeetingVisible, m_periodicityMeetingVisible, m_meetingModeVisible);
+    setConcurrencyCheckEnabled(false);
+    m_asrCaption->hide();
+    m_asr->hide();
     resetForm();
+}
+
+void ScheduleMeeting::fillMeetTypes()
+{
+    const QSignalBlocker block(m_meetType);
+    m_meetType->clear();
+    if (m_permanentMeetingVisible)
+        m_meetType->addItem(tr("Permanent meeting"));
+    m_meetType->addItem(tr("One time meeting"));
+    if (m_periodicityMeetingVisible)
+        m_meetType->addItem(tr("Periodicity meeting"));
+}
+
+void ScheduleMeeting::setPageOptions(bool permanentVisible, bool periodicVisible, bool modeVisible)
+{
+    m_permanentMeetingVisible = permanentVisible;
+    m_periodicityMeetingVisible = periodicVisible;
+    m_meetingModeVisible = modeVisible;
+    fillMeetTypes();
+    m_meetModeCaption->setVisible(modeVisible);
+    m_meetMode->setVisible(modeVisible);
+    // The one-time meeting is the first choice unless periodic ones are offered.
+    m_meetType->setCurrentIndex(periodicVisible || m_meetType->count() < 2 ? 0 : 1);
+    slot_ComBoxMeetingType(m_meetType->currentIndex());
+}
+
+int ScheduleMeeting::getMeetType() const
+{
+    const int index = m_meetType->currentIndex();
+    if (m_permanentMeetingVisible)
+        return index == 0 ? 1 : index == 1 ? 0 : 2;
+    return index == 0 ? 0 : 2;
+}
+
+int ScheduleMeeting::getMeetMode() const
+{
+    return m_meetMode->currentIndex() == 1 ? 5 : 1;
+}
+
+int ScheduleMeeting::getRepeatRate() const
+{
+    if (m_repeatRate->isHidden())
+        return 0;
+    switch (m_repeatRate->currentIndex()) {
+    case 0:
+        return 1;
+    case 1:
+        return m_hasWorkingDayItem ? 2 : 3;
+    case 2:
+        return m_hasWorkingDayItem ? 3 : 4;
+    case 3:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+void ScheduleMeeting::fillRepeatRates()
+{
+    const QSignalBlocker block(m_repeatRate);
+    const QDate day = m_date->date();
+    m_hasWorkingDayItem = false;
+    m_repeatRate->clear();
+    for (const slothjson::RDictionaryOption_t &entry : m_asrDictionary.confRepeat) {
+        if (entry.status != "1")
+            continue;
+        if (entry.value == "1") {
+            m_repeatRate->addItem(tr("Every day"));
+        } else if (entry.value == "2") {
+            m_repeatRate->addItem(tr("Every working day"));
+            m_hasWorkingDayItem = true;
+        } else if (entry.value == "3") {
+            m_repeatRate->addItem(tr("weekly") + QStringLiteral("(") +
+                                  QLocale::system().dayName(day.dayOfWeek(), QLocale::ShortFormat) +
+                                  QStringLiteral(")"));
+        } else if (entry.value == "4") {
+            const QString dayOfMonth = QString::number(day.day());
+            m_repeatRate->addItem(m_language == QLatin1String("zh")
+                                      ? tr("every month") + QStringLiteral("(") + dayOfMonth +
+                                            tr("day") + QStringLiteral(")")
+                                      : tr("every month") + QStringLiteral("(") + dayOfMonth +
+                                            QStringLiteral(")"));
+        }
+    }
+}
+
+void ScheduleMeeting::setDictionaryGet(const slothjson::RDictionaryGetResponse_t &dictionary)
+{
+    m_asrDictionary = dictionary;
+    fillRepeatRates();
+    fillSpeechRecognitionItems();
+}
+
+void ScheduleMeeting::fillSpeechRecognitionItems()
+{
+    m_asr->clear();
+    for (const slothjson::RDictionaryAsrOption_t &entry : m_asrDictionary.confAsr)
+        if (entry.status == "1")
+            m_asr->addItem(QString::fromStdString(entry.label));
+}
+
+void ScheduleMeeting::setSpeechRecognition(bool visible, const QString &lang)
+{
+    bool show = visible && m_speechRecognitionVisible;
+    if (lang == QLatin1String("cn"))
+        m_asr->setCurrentIndex(m_asr->count() > 0 ? 0 : -1);
+    else if (lang == QLatin1String("en"))
+        m_asr->setCurrentIndex(m_asr->count() > 1 ? 1 : -1);
+    else if (lang.isEmpty()) {
+        m_asr->setCurrentIndex(m_asr->count() > 0 ? 0 : -1);
+        show = false;
+    }
+    m_asrCaption->setVisible(show);
+    m_asr->setVisible(show);
+}
+
+void ScheduleMeeting::setDictionaryInfo(const slothjson::RDictionaryInfo_t &dictionary)
+{
+    m_noticeDictionary = dictionary;
+    updateNoticeTypes();
+}
+
+void ScheduleMeeting::updateNoticeTypes()
+{
+    for (QAbstractButton *button : m_noticeGroup->buttons()) {
+        m_noticeGroup->removeButton(button);
+        m_noticeLayout->removeWidget(button);
+        button->setParent(nullptr);
+        button->deleteLater();
+    }
+    const auto &entries = m_noticeDictionary.dictionaryinfo;
+    for (const slothjson::RDictionaryItem_t &e : entries) {
+        if (e.isDisplay != 1 || e.dataStatus != 1 || e.syncName.empty() || e.sourceType == 0)
+            continue;
+        // The service's name, shown as plain text (a check box has no markup).
+        auto *box = new QCheckBox(QString::fromStdString(e.syncName));
+        box->setObjectName(QString::number(e.sourceType));
+        box->setChecked(e.isDefault != 0);
+        m_noticeLayout->addWidget(box);
+        m_noticeGroup->addButton(box);
+    }
+    m_noticeFrame->setVisible(!m_noticeGroup->buttons().isEmpty());
+}
+
+QString ScheduleMeeting::getNoticeTypes() const
+{
+    if (m_noticeDictionary.dictionaryinfo.empty())
+        return QString();
+    QString types;
+    for (QAbstractButton *button : m_noticeGroup->buttons())
+        if (button->isChecked())
+            types += QStringLiteral(",") + button->objectName();
+    return types;
+}
+
+void ScheduleMeeting::setAutoMuteOption(int display, int value)
+{
+    m_attribute->setAutoMuteOption(display, value);
+}
+
+void ScheduleMeeting::setAutoCloseVideoOption(int display, int value)
+{
+    m_attribute->setAutoCloseVideoOption(display, value);
+}
+
+void ScheduleMeeting::setRecordDefinitionOption(int display, int value)
+{
+    m_attribute->setRecordDefinitionOption(display, value);
+}
+
+void ScheduleMeeting::slot_ComBoxMeetingType(int)
+{
+    m_repeatCaption->hide();
+    m_repeatRate->hide();
+    m_concurrentBtn->hide();
+    m_concurrentShow->hide();
+    QString caption;
+    if (getMeetType() == 0)
+        caption = tr("current") + tr("One time meet") + tr("available concurrency") +
+                  QStringLiteral("--");
+    if (isPeriodic()) {
+        m_repeatCaption->show();
+        m_repeatRate->show();
+        m_repeatRate->setCurrentIndex(0);
+        caption = tr("current") + tr("first") + tr("Periodicity meet") +
+                  tr("available concurrency") + QStringLiteral("--");
+    }
+    requestScheduleList();
+    m_durationShow->setText(caption);
+    m_durationShow->setVisible(m_concurrencyCheckEnabled);
+}
+
+void ScheduleMeeting::slot_ComBoxRepeatRate(int)
+{
+    requestScheduleList();
+}
+
+void ScheduleMeeting::slot_ComBoxMeetingMode(int index)
+{
+    const bool seminar = index != 0;
+    m_attendeeCaption->setText(seminar ? tr("guest") : tr("attendee"));
+    m_audienceCaption->setText(tr("audience"));
+    const bool audience = seminar && m_concurrencyCheckEnabled;
+    m_audienceCaption->setVisible(audience);
+    m_audience->setVisible(audience);
+}
+
+void ScheduleMeeting::setConcurrencyCheckEnabled(bool enabled)
+{
+    m_concurrencyCheckEnabled = enabled;
+    m_attendeeCaption->setVisible(enabled);
+    m_attendee->setVisible(enabled);
+    m_durationShow->setVisible(enabled);
+    if (!enabled) {
+        m_concurrentShow->hide();
+        m_concurrentBtn->hide();
+        m_concurrentListWgt->hide();
+    }
+    slot_ComBoxMeetingMode(m_meetMode->currentIndex());
+}
+
+bool ScheduleMeeting::queryPending() const
+{
+    return m_queryTimer->isActive();
+}
+
+void ScheduleMeeting::requestScheduleList()
+{
+    m_queryTimer->stop();
+    if (!m_concurrencyCheckEnabled)
+        return;
+    slothjson::RRtcScheduleListRequestData_t request;
+    if (isPeriodic()) {
+        const QString rate = m_repeatRate->currentText();
+        if (rate == tr("Every day"))
+            request.confRate = 1;
+        else if (rate == tr("Every working day"))
+            request.confRate = 2;
+        else if (rate.startsWith(tr("weekly")))
+            request.confRate = 3;
+        else if (rate.startsWith(tr("every month")))
+            request.confRate = 4; // asked as monthly, not as a one-time meeting
+    }
+    const QDateTime start = startDateTime();
+    if (!start.isValid())
+        return; // never a query without a start
+    request.startTime = start.toString(QStringLiteral("yyyy-MM-dd HH:mm:00")).toStdString();
+    const int seconds =
+        m_hours->currentData().toInt() * 3600 + m_minutes->currentData().toInt() * 60;
+    request.endTime =
+        start.addSecs(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    request.confId = m_confId.toStdString();
+    Q_EMIT signal_getScheduleList(request);
+}
+
+void ScheduleMeeting::showScheduleList(const std::vector<slothjson::RRtcScheduleItem_t> &list)
+{
+    if (list.empty())
+        return;
+    const slothjson::RRtcScheduleItem_t &first = list.front();
+    const QString span = QString::fromStdString(first.startTime) + QStringLiteral("-") +
+                         QString::fromStdString(first.endTime);
+    QString caption;
+    const int type = getMeetType();
+    if (type == 0) {
+        caption = tr("current") + tr("One time meet") + tr("Time") + QStringLiteral(" ") + span;
+    } else if (type == 2) {
+        m_concurrentBtn->show();
+        caption = tr("current") + tr("first") + tr("Periodicity meet") + tr("Time") +
+                  QStringLiteral(" ") + span;
+    }
+    m_concurrentShow->setText(tr("available concurrency") +
+                              QStringLiteral(" %1").arg(first.availableCount));
+    m_concurrentShow->show();
+    m_durationShow->setText(caption);
+    m_concurrentListWgt->updateConcurrentList(list);
+}
+
+void ScheduleMeeting::on_pushButton_concurrent_clicked()
+{
+    if (!m_concurrentListWgt || m_concurrentListWgt->isVisible())
+        return;
+    const float ratio = Lomadex::displayRadio();
+    const QPoint at = mapToGlobal(m_concurrentBtn->mapTo(this, QPoint(0, 0)));
+    m_concurrentListWgt->move(int(at.x() - 210 * ratio), int(QCursor::pos().y() - 260 * ratio));
+    m_concurrentListWgt->show();
+}
+
+void ScheduleMeeting::hideEvent(QHideEvent *event)
+{
+    if (m_concurrentListWgt)
+        m_concurrentListWgt->hide();
+    QWidget::hideEvent(event);
 }
 
 ScheduleMeeting::~ScheduleMeeting()
@@ -143,6 +609,25 @@ void ScheduleMeeting::translatorUI()
                                   "available; the meeting is scheduled without them."));
     m_participantNote->setWordWrap(true);
     m_commit->setText(tr("Commit"));
+    m_meetTypeCaption->setText(tr("MeetType"));
+    m_meetIdCaption->setText(tr("MeetingID"));
+    m_meetId->setPlaceholderText(tr("Please input meeting ID"));
+    m_randomNum->setText(tr("Using RandomMeetingNum"));
+    m_asrCaption->setText(tr("ASR"));
+    m_meetModeCaption->setText(tr("MeetMode"));
+    m_meetMode->setItemText(0, tr("Normal mode"));
+    m_meetMode->setItemText(1, tr("Seminar mode"));
+    m_repeatCaption->setText(tr("RepeatRate"));
+    m_attendeeCaption->setText(m_meetMode->currentIndex() == 1 ? tr("guest") : tr("attendee"));
+    m_audienceCaption->setText(tr("audience"));
+    m_concurrentBtn->setText(tr("details"));
+    m_noticeCaption->setText(tr("NoticeType"));
+    m_attribute->translatorUI();
+    m_concurrentListWgt->translatorUI();
+    const QSignalBlocker block(m_meetType);
+    const int type = m_meetType->currentIndex();
+    fillMeetTypes();
+    m_meetType->setCurrentIndex(type);
 }
 
 void ScheduleMeeting::setSubject(const QString &subject)
@@ -172,6 +657,9 @@ void ScheduleMeeting::initDefaults(const QString &subject, const QString &start,
     m_storedStart = start;
     m_storedEnd = end;
     setDuration(2, 0);
+    m_attendee->setText(QStringLiteral("100"));
+    m_audience->setText(QStringLiteral("100"));
+    requestScheduleList();
 }
 
 void ScheduleMeeting::setDuration(int hours, int minutes)
@@ -190,6 +678,10 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
 {
     m_record = detail;
     m_editing = true;
+    // The meeting keeps its number.
+    m_randomNum->hide();
+    m_meetId->setText(QString::fromStdString(detail.meetlist.meetoption.thirdConfId));
+    m_meetId->setEnabled(false);
     const auto &m = detail.meetlist;
     const QDateTime start = QDateTime::fromString(
         QString::fromStdString(m.meetingtime.starttime).left(16), QLatin1String(kTextFormat));
@@ -203,9 +695,49 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
     const qint64 minutes = start.isValid() && end.isValid() ? start.secsTo(end) / 60 : 120;
     setDuration(int(minutes / 60), int(minutes % 60));
     setPassword(QString::fromStdString(m.meetoption.confPwd));
+    m_confId = QString::fromStdString(m.meetoption.confId);
+    // A code the form does not know leaves the form's default, never what the
+    // meeting loaded before had.
+    const int defaultType = m_periodicityMeetingVisible || m_meetType->count() < 2 ? 0 : 1;
+    int typeIndex = defaultType;
+    for (int i = 0; i < m_meetType->count(); ++i) {
+        m_meetType->setCurrentIndex(i);
+        if (getMeetType() == m.othermessage.permanentEnable) {
+            typeIndex = i;
+            break;
+        }
+    }
+    m_meetType->setCurrentIndex(typeIndex);
+    m_meetMode->setCurrentIndex(m.meetoption.confType == 5 ? 1 : 0);
+    const QString asr = QString::fromStdString(m.meetoption.serverExtendJson);
+    if (asr.contains(QLatin1String("\"lang\":\"en\"")))
+        m_asr->setCurrentIndex(m_asr->count() > 1 ? 1 : -1);
+    else if (asr.contains(QLatin1String("\"lang\":\"cn\"")))
+        m_asr->setCurrentIndex(m_asr->count() > 0 ? 0 : -1);
+    int repeatIndex = 0;
+    for (int i = 0; i < m_repeatRate->count(); ++i) {
+        m_repeatRate->setCurrentIndex(i);
+        if (getRepeatRate() == m.othermessage.repeatRate) {
+            repeatIndex = i;
+            break;
+        }
+    }
+    m_repeatRate->setCurrentIndex(repeatIndex);
+    m_attendee->setText(m.othermessage.maxTerm > 0 ? QString::number(m.othermessage.maxTerm)
+                                                   : QStringLiteral("100"));
+    m_audience->setText(m.othermessage.maxAudientNum.empty()
+                            ? QStringLiteral("100")
+                            : QString::fromStdString(m.othermessage.maxAudientNum));
+    // The record keeps "close video" inverted (true: the camera stays on).
+    m_attribute->setOptions(m.meetoption.automute, !m.meetoption.autoclosevideo,
+                            m.meetoption.autorecorde, m.meetoption.recorddefition == "11",
+                            m.meetoption.meetingmode, m.meetoption.hosterenteropenmeeting,
+                            m.meetoption.watermarkEnable == "1",
+                            QString::fromStdString(m.othermessage.ctrlPwd));
     m_storedSubject = m_subject->text().trimmed();
     m_storedStart = startText();
     m_storedEnd = endText();
+    m_loadedState = formState();
     m_header->setTitle(tr("Edit meeting"));
 }
 
@@ -213,12 +745,23 @@ void ScheduleMeeting::resetForm()
 {
     m_record = slothjson::PelmarkListDetial_t();
     m_editing = false;
+    m_randomNum->setChecked(true);
+    m_randomNum->show();
+    m_meetId->clear();
+    m_meetId->setEnabled(false);
     m_header->setTitle(tr("Schedult meeting"));
     m_subject->clear();
     m_pwdCheck->setChecked(false);
     m_pwd->clear();
     setDuration(2, 0);
     m_startTimeCheck = true;
+    m_confId.clear();
+    m_meetType->setCurrentIndex(m_periodicityMeetingVisible || m_meetType->count() < 2 ? 0 : 1);
+    m_meetMode->setCurrentIndex(0);
+    m_repeatRate->setCurrentIndex(0);
+    m_attendee->setText(QStringLiteral("100"));
+    m_audience->setText(QStringLiteral("100"));
+    m_attribute->resetAttribute();
     m_storedSubject.clear();
     m_storedStart.clear();
     m_storedEnd.clear();
@@ -238,11 +781,10 @@ QString ScheduleMeeting::endText() const
 
 bool ScheduleMeeting::hasUnsavedChanges() const
 {
+    // Editing: every field the commit writes, against the form's reading of
+    // the loaded meeting (so fields the service left empty are no change).
     if (m_editing)
-        return m_subject->text().trimmed() != m_storedSubject || startText() != m_storedStart ||
-               endText() != m_storedEnd ||
-               m_pwdCheck->isChecked() != !m_record.meetlist.meetoption.confPwd.empty() ||
-               m_pwd->text().toStdString() != m_record.meetlist.meetoption.confPwd;
+        return formState() != m_loadedState;
     if (m_storedStart.isEmpty() && m_storedSubject.isEmpty())
         return !m_subject->text().trimmed().isEmpty() || m_pwdCheck->isChecked();
     return m_subject->text().trimmed() != m_storedSubject || startText() != m_storedStart ||
@@ -313,17 +855,70 @@ bool ScheduleMeeting::commit(const QDateTime &now)
         showTip(tr("Please input meeting password"));
         return false;
     }
+    if (!m_editing && !m_randomNum->isChecked() && m_meetId->text().size() < 4) {
+        showTip(tr("Please input meeting ID"));
+        return false;
+    }
+    if (m_attribute->isHostPwdChecked() && m_attribute->getHostPwd().size() < 4) {
+        showTip(tr("Please enter 4-6 digits host password"));
+        return false;
+    }
+    const slothjson::PelmarkListDetial_t detail = buildRecord(start);
+    Q_EMIT signal_schedulemeetingcommit(detail);
+    return true;
+}
+
+slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &start) const
+{
+    // A copy: the loaded meeting stays as the service sent it until the
+    // service has taken the change.
     slothjson::PelmarkListDetial_t detail = m_record;
-    detail.meetlist.meetoption.confName = subject.toStdString();
-    detail.meetlist.meetoption.confPwd =
-        m_pwdCheck->isChecked() ? m_pwd->text().toStdString() : std::string();
-    detail.meetlist.meetoption.randomnum = true;
+    const int seconds =
+        m_hours->currentData().toInt() * 3600 + m_minutes->currentData().toInt() * 60;
+    auto &option = detail.meetlist.meetoption;
+    auto &other = detail.meetlist.othermessage;
+    option.confName = m_subject->text().trimmed().toStdString();
+    option.confPwd = m_pwdCheck->isChecked() ? m_pwd->text().toStdString() : std::string();
+    // Editing keeps the meeting's number; a new one gets the typed number or
+    // one the service assigns.
+    if (!m_editing) {
+        option.randomnum = m_randomNum->isChecked();
+        option.thirdConfId = option.randomnum ? std::string() : m_meetId->text().toStdString();
+    }
+    if (m_asr->currentIndex() == 0)
+        option.serverExtendJson = "{\"audioToText\":{\"lang\":\"cn\"}}";
+    else if (m_asr->currentIndex() == 1)
+        option.serverExtendJson = "{\"audioToText\":{\"lang\":\"en\"}}";
     detail.meetlist.meetingtime.starttime =
         start.toString(QLatin1String(kRecordFormat)).toStdString();
     detail.meetlist.meetingtime.endTime =
         start.addSecs(seconds).toString(QLatin1String(kRecordFormat)).toStdString();
-    Q_EMIT signal_schedulemeetingcommit(detail);
-    return true;
+    other.permanentEnable = getMeetType();
+    option.confType = getMeetMode();
+    other.repeatRate = getRepeatRate();
+    other.maxTerm = m_attendee->text().toInt();
+    other.maxAudientNum = m_audience->text().toStdString();
+    other.ctrlPwd =
+        m_attribute->isHostPwdChecked() ? m_attribute->getHostPwd().toStdString() : std::string();
+    option.automute = m_attribute->isAutoMuteChecked();
+    // Kept inverted in the record: true while the camera stays on.
+    option.autoclosevideo = !m_attribute->isAutoCloseVideoChecked();
+    option.autorecorde = m_attribute->isAutoRecordChecked();
+    option.meetingmode = !m_attribute->isSafetyModeChecked() ? 0
+                         : m_attribute->isSM4EncChecked()    ? 2
+                                                             : 1;
+    option.hosterenteropenmeeting = m_attribute->isHostEnterOpenChecked();
+    option.watermarkEnable = m_attribute->isDisplayWatermarkChecked() ? "1" : "0";
+    option.recorddefition = m_attribute->getRecordDefinitionIndex() == 1 ? "11" : "10";
+    option.msgType.inviteTypeMsg = getNoticeTypes().toStdString();
+    return detail;
+}
+
+std::string ScheduleMeeting::formState() const
+{
+    std::string text;
+    slothjson::dump_to_string(buildRecord(startDateTime()), text);
+    return text;
 }
 
 void ScheduleMeeting::showTip(const QString &text)

@@ -1,11 +1,20 @@
 #pragma once
 
 #include "messages/PelmarkListDetial_t.h"
+#include "messages/RDictionaryGetResponse_t.h"
+#include "messages/RDictionaryInfo_t.h"
+#include "messages/RRtcScheduleItem_t.h"
+#include "messages/RRtcScheduleListRequestData_t.h"
 
 #include <QDateTime>
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
+class QButtonGroup;
+class QFrame;
+class QVBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -13,15 +22,22 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimeEdit;
+class QTimer;
 class RTipDialog;
 
 namespace Pelmark {
 
+class ConcurrentListWgt;
 class MeetingHeader;
+class ScheduleMeetingAttribute;
 
-// The schedule form: subject, start date and time, duration, an optional
-// meeting password and the participants. Commit checks the times and hands
-// the meeting record to the host.
+// The schedule form: subject, meeting type (permanent, one-time, periodic
+// with its repeat rate), mode, start date and time, duration, the counts the
+// service allows, an optional meeting password, the meeting options, the
+// notice types and the participants. Commit checks the times and hands the
+// meeting record to the host. With the concurrency check on it asks the
+// service how many further meetings the chosen time allows and shows the
+// answer (its table in the popup).
 class ScheduleMeeting : public QWidget
 {
     Q_OBJECT
@@ -48,6 +64,35 @@ public:
     void setRoomsModified(bool) {}
     void translatorUI();
 
+    // Which meeting types and rows the form offers (the page keys of
+    // davevo.ini; read by the constructor). Refills the type list.
+    void setPageOptions(bool permanentVisible, bool periodicVisible, bool modeVisible);
+    void setConcurrencyCheckEnabled(bool enabled);
+    bool concurrencyCheckEnabled() const { return m_concurrencyCheckEnabled; }
+    void setConfId(const QString &id) { m_confId = id; }
+    // The availability query (nothing while the check is off) and its answer.
+    void requestScheduleList();
+    // A query waits for the typing to pause.
+    bool queryPending() const;
+    void showScheduleList(const std::vector<slothjson::RRtcScheduleItem_t> &list);
+    // The repeat rates (the service dictionary) and the notice types.
+    void setDictionaryGet(const slothjson::RDictionaryGetResponse_t &dictionary);
+    void setDictionaryInfo(const slothjson::RDictionaryInfo_t &dictionary);
+    // The speech-recognition row: shown when the company shows it and the
+    // page key allows it; "cn" / "en" choose the first / second language.
+    void setSpeechRecognition(bool visible, const QString &lang);
+    void setSpeechRecognitionVisible(bool visible) { m_speechRecognitionVisible = visible; }
+    void updateNoticeTypes();
+    QString getNoticeTypes() const;
+    // The codes written into the record for the chosen entries.
+    int getMeetType() const;
+    int getMeetMode() const;
+    int getRepeatRate() const;
+    // The company's before-meeting defaults for the options.
+    void setAutoMuteOption(int display, int value);
+    void setAutoCloseVideoOption(int display, int value);
+    void setRecordDefinitionOption(int display, int value);
+
     // The form's start as the user set it; a start at 00:00 means "soon"
     // (now plus five minutes).
     QDateTime startDateTime() const;
@@ -64,6 +109,21 @@ public:
     QPushButton *commitButton() const { return m_commit; }
     QPushButton *participantAddButton() const { return m_addParticipant; }
     RTipDialog *tipDialog() const { return m_tip; }
+    QComboBox *meetTypeBox() const { return m_meetType; }
+    QComboBox *speechRecognitionBox() const { return m_asr; }
+    QLineEdit *meetIdEdit() const { return m_meetId; }
+    QCheckBox *randomNumberCheck() const { return m_randomNum; }
+    QComboBox *meetModeBox() const { return m_meetMode; }
+    QComboBox *repeatRateBox() const { return m_repeatRate; }
+    QLineEdit *attendeeEdit() const { return m_attendee; }
+    QLineEdit *audienceEdit() const { return m_audience; }
+    QLabel *durationShowLabel() const { return m_durationShow; }
+    QLabel *concurrentShowLabel() const { return m_concurrentShow; }
+    QPushButton *concurrentButton() const { return m_concurrentBtn; }
+    ConcurrentListWgt *concurrentList() const { return m_concurrentListWgt; }
+    ScheduleMeetingAttribute *attributePanel() const { return m_attribute; }
+    QFrame *noticeFrame() const { return m_noticeFrame; }
+    QButtonGroup *noticeGroup() const { return m_noticeGroup; }
 
 Q_SIGNALS:
     void signal_titleBarButtonClicked(int flag);
@@ -71,11 +131,27 @@ Q_SIGNALS:
     void signal_participantAdd();
     void signal_determine();
     void signal_cancle();
+    void signal_getScheduleList(const slothjson::RRtcScheduleListRequestData_t &param);
+
+protected:
+    void hideEvent(QHideEvent *event) override;
 
 private Q_SLOTS:
     void slot_BtnCommitClicked();
+    void slot_ComBoxMeetingType(int index);
+    void slot_ComBoxRepeatRate(int index);
+    void slot_ComBoxMeetingMode(int index);
+    void on_pushButton_concurrent_clicked();
 
 private:
+    void fillMeetTypes();
+    void fillRepeatRates();
+    void fillSpeechRecognitionItems();
+    bool isPeriodic() const { return getMeetType() == 2; }
+    // The record the commit sends for this start (no checks made).
+    slothjson::PelmarkListDetial_t buildRecord(const QDateTime &start) const;
+    // What the commit would send, as text (the edit-mode change test).
+    std::string formState() const;
     void showTip(const QString &text);
     QString startText() const;
     QString endText() const;
@@ -103,6 +179,43 @@ private:
     bool m_startTimeCheck = true;
     bool m_editing = false;
     slothjson::PelmarkListDetial_t m_record;
+
+    QLabel *m_meetIdCaption = nullptr;
+    QLineEdit *m_meetId = nullptr;
+    QCheckBox *m_randomNum = nullptr;
+    QLabel *m_asrCaption = nullptr;
+    QComboBox *m_asr = nullptr;
+    bool m_speechRecognitionVisible = false;
+    QLabel *m_meetTypeCaption = nullptr;
+    QComboBox *m_meetType = nullptr;
+    QLabel *m_repeatCaption = nullptr;
+    QComboBox *m_repeatRate = nullptr;
+    QLabel *m_meetModeCaption = nullptr;
+    QComboBox *m_meetMode = nullptr;
+    QLabel *m_attendeeCaption = nullptr;
+    QLineEdit *m_attendee = nullptr;
+    QLabel *m_audienceCaption = nullptr;
+    QLineEdit *m_audience = nullptr;
+    QLabel *m_durationShow = nullptr;
+    QLabel *m_concurrentShow = nullptr;
+    QPushButton *m_concurrentBtn = nullptr;
+    ConcurrentListWgt *m_concurrentListWgt = nullptr;
+    ScheduleMeetingAttribute *m_attribute = nullptr;
+    QLabel *m_noticeCaption = nullptr;
+    QFrame *m_noticeFrame = nullptr;
+    QVBoxLayout *m_noticeLayout = nullptr;
+    QButtonGroup *m_noticeGroup = nullptr;
+    slothjson::RDictionaryGetResponse_t m_asrDictionary;
+    slothjson::RDictionaryInfo_t m_noticeDictionary;
+    QString m_confId;
+    QString m_language;
+    bool m_concurrencyCheckEnabled = false;
+    bool m_permanentMeetingVisible = true;
+    bool m_periodicityMeetingVisible = false;
+    bool m_meetingModeVisible = false;
+    bool m_hasWorkingDayItem = true;
+    QTimer *m_queryTimer = nullptr;
+    std::string m_loadedState;
 };
 
 } // namespace Pelmark

@@ -270,16 +270,22 @@ TEST_F(MeetingPageTest, AMeetingThatDoesNotExistShowsTheServiceTextAndJoinsNothi
 {
     struct Case
     {
+        std::string code;
         std::string des;
         QString shown;
     };
     const Case cases[] = {
-        {"The meeting does not exist", QStringLiteral("The meeting does not exist")},
-        {"", QStringLiteral("Enter meeting failed")}};
+        {"404", "The meeting does not exist", QStringLiteral("The meeting does not exist")},
+        {"404", "", QStringLiteral("Enter meeting failed")},
+        // The service's own codes without a text, in the user's words.
+        {"40004", "", QStringLiteral("The meeting does not exist")},
+        {"30001", "", QStringLiteral("The login has expired, please log in again")},
+        {"40004", "gone", QStringLiteral("gone")},
+        {"x", "", QStringLiteral("Enter meeting failed")}};
     for (const Case &c : cases) {
         build();
         typeAndJoin(QStringLiteral("404404"));
-        answerHasPwd(false, "404", c.des);
+        answerHasPwd(false, c.code, c.des);
         ASSERT_NE(page->tipDialog(), nullptr);
         EXPECT_EQ(page->tipDialog()->tipMessage(), c.shown);
         EXPECT_EQ(page->tipDialog()->level(), 2);
@@ -305,6 +311,28 @@ TEST_F(MeetingPageTest, ARefusedEntryTellsTheBridgeAndStaysOutOfTheMeeting)
     EXPECT_EQ(failed[0].header.action, 0);
     EXPECT_EQ(title.count(), 0);
     EXPECT_TRUE(bus.sentTo("meeting:meetinginfo").empty());
+    ASSERT_NE(page->tipDialog(), nullptr);
+    EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("Wrong meeting password"));
+
+    // Without a reason the service's code (the meeting client's code less
+    // one, in its last five digits) says what to show.
+    struct Case
+    {
+        unsigned code;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {105000000u + 140004u + 1u, "The meeting does not exist"},
+        {105000000u + 140005u + 1u, "Wrong meeting password"},
+        {105000000u + 130001u + 1u, "The login has expired, please log in again"},
+        {105000000u + 100808u + 1u, "Server connection exception"},
+    };
+    for (const Case &c : cases) {
+        enterResult(c.code, "");
+        ASSERT_NE(page->tipDialog(), nullptr);
+        EXPECT_EQ(page->tipDialog()->tipMessage(), QString::fromLatin1(c.shown)) << c.code;
+        EXPECT_FALSE(page->inMeeting());
+    }
     // An entry answer from anyone but the meeting client is not an answer.
     slothjson::RMessageResult_t ok;
     ok.code = 100;

@@ -10,10 +10,12 @@
 #include "plugins/meeting/pages/MeetListWidget.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/pages/StartMeetingPage.h"
+#include "plugins/meeting/widgets/ConcurrentListWgt.h"
 #include "plugins/meeting/widgets/ListWidget.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
 #include "plugins/meeting/widgets/RInputDialog.h"
 #include "plugins/meeting/widgets/RInputLineEdit.h"
+#include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
 
 #include "messages/PelmarkListDetial_t.h"
 #include "messages/PelmarkLists_t.h"
@@ -23,15 +25,22 @@
 #include "messages/RPersonalInfo_t.h"
 #include "messages/RPluginLoadedInfo_t.h"
 #include "messages/RRtcLoginUserData_t.h"
+#include "messages/RRtcScheduleListResponse_t.h"
 #include "testsupport/TestMain.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTranslator>
 
@@ -230,6 +239,84 @@ TEST_F(MeetingOnScreen, TheScheduleFormStartsWithItsDefaults)
     EXPECT_TRUE(commit->isVisible());
     EXPECT_EQ(commit->text(), QStringLiteral("Schedule"));
     EXPECT_TRUE(near(colourAt(shot, home.get(), commit, QPoint(6, 6)), QColor(0x26, 0x68, 0xFD)));
+}
+
+TEST_F(MeetingOnScreen, TheAvailabilityAnswerAndItsPopupOnTheScheduleForm)
+{
+    // The company has the concurrency check on; the form offers recurring
+    // meetings and the service's repeat rates and notice types.
+    bus.replies["rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO"] =
+        [](const slothjson::RMessage_t &) {
+            return std::string(R"({"configConcurrencyCheckEnable":"1"})");
+        };
+    bus.push("rrazuvoda:rapp:config:companyv3", "{}");
+    clickEntry(2);
+    Pelmark::ScheduleMeeting *form = page->schedulePage();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->concurrencyCheckEnabled());
+    form->setPageOptions(true, true, false);
+    bus.push("rrazuvoda:dictionary:get", R"({"confRepeat":[]})", "razuvoda");
+    bus.push("rrazuvoda:dictionary:dictionarys", R"({"dictionaryinfo":[]})", "razuvoda");
+    form->meetTypeBox()->setCurrentIndex(2);
+    slothjson::RRtcScheduleListResponse_t answer;
+    answer.result.code = "200";
+    const int counts[] = {3, 12, 40, 10, 25};
+    for (int i = 0; i < 5; ++i) {
+        slothjson::RRtcScheduleItem_t item;
+        item.startTime = "2030-01-0" + std::to_string(i + 1) + " 09:00";
+        item.endTime = "2030-01-0" + std::to_string(i + 1) + " 10:00";
+        item.availableCount = counts[i];
+        answer.data.schedulelist.push_back(item);
+    }
+    bus.push("conferences:meetlist:scheduleList", json(answer), "razuvoda");
+    QTest::qWait(0);
+    EXPECT_TRUE(form->repeatRateBox()->isVisible());
+    EXPECT_EQ(form->repeatRateBox()->currentText(), QStringLiteral("Every day"));
+    EXPECT_TRUE(form->concurrentShowLabel()->isVisible());
+    EXPECT_EQ(form->concurrentShowLabel()->text(), QStringLiteral("Available concurrency 3"));
+    EXPECT_TRUE(form->noticeFrame()->isVisible());
+    EXPECT_TRUE(form->attributePanel()->isVisible());
+    QPushButton *commit = form->commitButton();
+    EXPECT_TRUE(commit->isVisible());
+    EXPECT_LE(commit->mapTo(home.get(), QPoint(0, commit->height())).y(), home->height())
+        << "the commit button stays inside the window";
+    capture(home.get(), "meeting-schedule-concurrency");
+    // The rest of the form is a scroll away, every option whole.
+    auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("scheduleScroll"));
+    ASSERT_NE(scroll, nullptr);
+    QCheckBox *last = form->attributePanel()->watermarkCheck();
+    scroll->ensureWidgetVisible(last);
+    QTest::qWait(0);
+    const QRect seen(scroll->viewport()->mapTo(home.get(), QPoint(0, 0)),
+                     scroll->viewport()->size());
+    EXPECT_TRUE(seen.contains(QRect(last->mapTo(home.get(), QPoint(0, 0)), last->size())));
+    EXPECT_GE(last->height(), last->sizeHint().height()) << "not squeezed";
+    capture(home.get(), "meeting-schedule-options");
+
+    ASSERT_TRUE(form->concurrentButton()->isVisible());
+    QTest::mouseClick(form->concurrentButton(), Qt::LeftButton);
+    Pelmark::ConcurrentListWgt *popup = form->concurrentList();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    EXPECT_TRUE(popup->windowFlags() & Qt::WindowStaysOnTopHint);
+    const QImage shot = capture(popup, "meeting-concurrency-popup");
+    EXPECT_EQ(popup->table()->model()->rowCount(), 5);
+    // The skin gives the table 360 x 134 inside its margins, padding and border.
+    EXPECT_EQ(popup->table()->contentsRect().height(), 134);
+    QPushButton *ok = popup->confirmButton();
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_EQ(ok->size(), QSize(80, 28));
+    EXPECT_TRUE(near(colourAt(shot, popup, ok, QPoint(4, 4)), QColor(0x60, 0x90, 0xFF)));
+    // A low count is drawn red-orange: some pixel of its cell has that colour.
+    const QRect cell = popup->table()->visualRect(popup->table()->model()->index(0, 1));
+    const QPoint origin = popup->table()->viewport()->mapTo(popup, cell.topLeft());
+    bool warned = false;
+    for (int y = 0; y < cell.height() && !warned; ++y)
+        for (int x = 0; x < cell.width() && !warned; ++x)
+            warned = near(shot.pixelColor((origin + QPoint(x, y)) * shot.devicePixelRatio()),
+                          QColor(250, 83, 21), 40);
+    EXPECT_TRUE(warned);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)

@@ -6,10 +6,18 @@
 #include "app/messages/RMessageTool.h"
 #include "app/pluginhost/GuiPluginManager.h"
 #include "app/shell/MainManager.h"
+#include "app/shell/RDonquilBusiness.h"
+#include "platform/corelib/RApp.h"
+#include "platform/guikit/RTipDialog.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
+#include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VarnostModule.h"
+#include "platform/service/RLocalService.h"
+#include "platform/tls/RTlsPolicy.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -20,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -85,4 +94,113 @@ TEST(PelmarkProgram, TheHomeWindowOpensOnTheMeetingPage)
     parent.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MainManager::setFoldersForTest({});
+}
+
+namespace {
+
+// The user's road with the program's own application business against the
+// local service: log in through the login window, then join from the meeting
+// page; the bridge hands the join to the meeting client, which runs it at the
+// service and answers the page.
+class ProgramJoinRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_app.isValid() && m_data.isValid());
+        ::setenv(Zq::RApp::appDirEnvName(), m_app.path().toUtf8().constData(), 1);
+        RLocalService::Options options;
+        options.dataDir = m_data.path();
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        QString error;
+        ASSERT_TRUE(m_service.start(options, error)) << qPrintable(error);
+        Zq::Tls::setExtraCaFile(m_service.caFile().toStdString());
+        m_business = std::make_unique<RDonquilBusiness>();
+        MainManager::setFoldersForTest({QStringLiteral(QUENLOR_PROGRAM_DIR),
+                                        QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG),
+                                        m_app.filePath("davevo.ini"), m_business.get()});
+        m_parent = std::make_unique<QObject>();
+        m_manager = MainManager::getInstance(m_parent.get());
+    }
+    void TearDown() override
+    {
+        m_parent.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainManager::setFoldersForTest({});
+        m_business.reset();
+        m_service.stop();
+        Zq::Tls::setExtraCaFile("");
+        ::unsetenv(Zq::RApp::appDirEnvName());
+    }
+
+    static QString shownTip()
+    {
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *tip = qobject_cast<RTipDialog *>(w))
+                if (tip->isVisible())
+                    return tip->tipMessage();
+        return QString();
+    }
+
+    QTemporaryDir m_app;
+    QTemporaryDir m_data;
+    RLocalService m_service;
+    std::unique_ptr<RDonquilBusiness> m_business;
+    std::unique_ptr<QObject> m_parent;
+    MainManager *m_manager = nullptr;
+};
+
+} // namespace
+
+TEST_F(ProgramJoinRoad, AWrongPasswordIsRefusedOnThePageAndTheRightOneJoins)
+{
+    GuiPluginManager *host = m_manager->pluginManager();
+    ASSERT_NE(host, nullptr);
+    QPointer<OstrevanModuleInterface> login = host->loginModule();
+    ASSERT_TRUE(login);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); }, 5000));
+    login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(m_service.address());
+    login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))->setText(QStringLiteral("alice"));
+    login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))
+        ->setText(QStringLiteral("alice-local-1"));
+    QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
+    login->findChild<QPushButton *>(QStringLiteral("loginButton"))->click();
+    ASSERT_TRUE(loaded.wait(20000));
+    QPointer<VarnostModule> home = host->homeFrame();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(RDaveVOClient::getInstance()->loginInfo().suid, 1001)
+        << "the login reached the meeting client";
+
+    QWidget *join = home->findChild<QWidget *>(QStringLiteral("JoinMeetingPage"));
+    ASSERT_NE(join, nullptr);
+    auto *field = join->findChild<QLineEdit *>(QStringLiteral("inputLineEdit"));
+    auto *go = field ? field->findChild<QPushButton *>(QStringLiteral("inputOkBtn")) : nullptr;
+    ASSERT_NE(go, nullptr);
+    QWidget *dialog = join->findChild<QWidget *>(QStringLiteral("RInputDialog"));
+    ASSERT_NE(dialog, nullptr);
+    auto *pwd = dialog->findChild<QLineEdit *>(QStringLiteral("inputEdit"));
+    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("inputOk"));
+    ASSERT_TRUE(pwd && ok);
+
+    field->setText(QStringLiteral("80018002"));
+    go->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 20000))
+        << "the service says this meeting has a password; the page says: "
+        << shownTip().toStdString();
+    pwd->setText(QStringLiteral("1111"));
+    ok->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTip().isEmpty(); }, 20000));
+    const QString refused = shownTip();
+    EXPECT_TRUE(refused == QStringLiteral("Wrong meeting password") ||
+                refused == QString::fromUtf8("会议密码错误"))
+        << refused.toStdString();
+
+    field->setText(QStringLiteral("80018002"));
+    go->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 20000));
+    pwd->setText(QStringLiteral("4321"));
+    ok->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return RDaveVOClient::getInstance()->getConferenceID() == "80018002"; }, 20000))
+        << "the meeting client joined at the service";
 }

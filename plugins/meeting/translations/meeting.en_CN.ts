@@ -36,6 +36,34 @@
         <translation>Failed to join the meeting</translation>
     </message>
     <message>
+        <source>The meeting does not exist</source>
+        <translation>The meeting does not exist</translation>
+    </message>
+    <message>
+        <source>Wrong meeting password</source>
+        <translation>Wrong meeting password</translation>
+    </message>
+    <message>
+        <source>The login has expired, please log in again</source>
+        <translation>The login has expired, please log in again</translation>
+    </message>
+    <message>
+        <source>MessageNotice</source>
+        <translation>Text message</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Every day</translation>
+    </message>
+    <message>
+        <source>Every working day</source>
+        <translation>Every working day</translation>
+    </message>
+    <message>
+        <source>EmailNotice</source>
+        <translation>Email</translation>
+    </message>
+    <message>
         <source>delete successed</source>
         <translation>Meeting deleted</translation>
     </message>
@@ -364,6 +392,200 @@
     <message>
         <source>Please input meeting password</source>
         <translation>Enter the meeting password</translation>
+    </message>
+    <message>
+        <source>MeetType</source>
+        <translation>Meeting type</translation>
+    </message>
+    <message>
+        <source>MeetingID</source>
+        <translation>Meeting number</translation>
+    </message>
+    <message>
+        <source>Please input meeting ID</source>
+        <translation>4 to 12 digits</translation>
+    </message>
+    <message>
+        <source>Using RandomMeetingNum</source>
+        <translation>Assign a number</translation>
+    </message>
+    <message>
+        <source>ASR</source>
+        <translation>Speech to text</translation>
+    </message>
+    <message>
+        <source>MeetMode</source>
+        <translation>Meeting mode</translation>
+    </message>
+    <message>
+        <source>Permanent meeting</source>
+        <translation>Permanent meeting</translation>
+    </message>
+    <message>
+        <source>One time meeting</source>
+        <translation>One-time meeting</translation>
+    </message>
+    <message>
+        <source>Periodicity meeting</source>
+        <translation>Recurring meeting</translation>
+    </message>
+    <message>
+        <source>Normal mode</source>
+        <translation>Normal mode</translation>
+    </message>
+    <message>
+        <source>Seminar mode</source>
+        <translation>Seminar mode</translation>
+    </message>
+    <message>
+        <source>RepeatRate</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Every day</translation>
+    </message>
+    <message>
+        <source>Every working day</source>
+        <translation>Every working day</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>Weekly </translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>Monthly </translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>attendee</source>
+        <translation>Attendees</translation>
+    </message>
+    <message>
+        <source>guest</source>
+        <translation>Guests</translation>
+    </message>
+    <message>
+        <source>audience</source>
+        <translation>Audience</translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>NoticeType</source>
+        <translation>Notify by</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>This </translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>first </translation>
+    </message>
+    <message>
+        <source>One time meet</source>
+        <translation>one-time meeting</translation>
+    </message>
+    <message>
+        <source>Periodicity meet</source>
+        <translation>recurring meeting</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>, time</translation>
+    </message>
+    <message>
+        <source>available concurrency</source>
+        <translation>Available concurrency</translation>
+    </message>
+    <message>
+        <source>Please enter 4-6 digits host password</source>
+        <translation>Enter a host password of 4 to 6 digits</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::ConcurrentListWgt</name>
+    <message>
+        <source>I Know</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>available concurrency</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>EndTime</source>
+        <translation>End</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::ScheduleMeetingAttribute</name>
+    <message>
+        <source>Conference attribute</source>
+        <translation>Meeting options</translation>
+    </message>
+    <message>
+        <source>Set the host password</source>
+        <translation>Host password</translation>
+    </message>
+    <message>
+        <source>Please enter 4-6 digits host password</source>
+        <translation>Enter a host password of 4 to 6 digits</translation>
+    </message>
+    <message>
+        <source>The meeting is automatically muted</source>
+        <translation>Mute participants on entry</translation>
+    </message>
+    <message>
+        <source>Membership automatically turns off the camera</source>
+        <translation>Camera off on entry</translation>
+    </message>
+    <message>
+        <source>Automatic recording after the meeting is turned on</source>
+        <translation>Record automatically when the meeting starts</translation>
+    </message>
+    <message>
+        <source>record definition</source>
+        <translation>Recording quality</translation>
+    </message>
+    <message>
+        <source>720</source>
+        <translation>720p</translation>
+    </message>
+    <message>
+        <source>1080</source>
+        <translation>1080p</translation>
+    </message>
+    <message>
+        <source>Conference security mode</source>
+        <translation>Secure meeting</translation>
+    </message>
+    <message>
+        <source>SM4 encryption</source>
+        <translation>SM4 encryption</translation>
+    </message>
+    <message>
+        <source>AES128 encryption</source>
+        <translation>AES128 encryption</translation>
+    </message>
+    <message>
+        <source>Only the moderator can start a meeting</source>
+        <translation>Only the host can start the meeting</translation>
+    </message>
+    <message>
+        <source>Display Share Watermark</source>
+        <translation>Watermark on shared screens</translation>
     </message>
 </context>
 </TS>

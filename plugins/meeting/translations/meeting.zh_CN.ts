@@ -36,6 +36,34 @@
         <translation>入会失败</translation>
     </message>
     <message>
+        <source>The meeting does not exist</source>
+        <translation>会议不存在</translation>
+    </message>
+    <message>
+        <source>Wrong meeting password</source>
+        <translation>会议密码错误</translation>
+    </message>
+    <message>
+        <source>The login has expired, please log in again</source>
+        <translation>登录已失效，请重新登录</translation>
+    </message>
+    <message>
+        <source>MessageNotice</source>
+        <translation>短信通知</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Every working day</source>
+        <translation>每个工作日</translation>
+    </message>
+    <message>
+        <source>EmailNotice</source>
+        <translation>邮件通知</translation>
+    </message>
+    <message>
         <source>delete successed</source>
         <translation>删除成功</translation>
     </message>
@@ -364,6 +392,200 @@
     <message>
         <source>Please input meeting password</source>
         <translation>请输入会议密码</translation>
+    </message>
+    <message>
+        <source>MeetType</source>
+        <translation>会议类型</translation>
+    </message>
+    <message>
+        <source>MeetingID</source>
+        <translation>会议号</translation>
+    </message>
+    <message>
+        <source>Please input meeting ID</source>
+        <translation>请输入会议号</translation>
+    </message>
+    <message>
+        <source>Using RandomMeetingNum</source>
+        <translation>使用随机会议号</translation>
+    </message>
+    <message>
+        <source>ASR</source>
+        <translation>语音识别</translation>
+    </message>
+    <message>
+        <source>MeetMode</source>
+        <translation>会议模式</translation>
+    </message>
+    <message>
+        <source>Permanent meeting</source>
+        <translation>永久会议</translation>
+    </message>
+    <message>
+        <source>One time meeting</source>
+        <translation>单次会议</translation>
+    </message>
+    <message>
+        <source>Periodicity meeting</source>
+        <translation>周期会议</translation>
+    </message>
+    <message>
+        <source>Normal mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Seminar mode</source>
+        <translation>研讨会模式</translation>
+    </message>
+    <message>
+        <source>RepeatRate</source>
+        <translation>重复频率</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Every working day</source>
+        <translation>每个工作日</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>attendee</source>
+        <translation>参会人数</translation>
+    </message>
+    <message>
+        <source>guest</source>
+        <translation>嘉宾人数</translation>
+    </message>
+    <message>
+        <source>audience</source>
+        <translation>观众人数</translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>NoticeType</source>
+        <translation>通知方式</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>首次</translation>
+    </message>
+    <message>
+        <source>One time meet</source>
+        <translation>单次会议</translation>
+    </message>
+    <message>
+        <source>Periodicity meet</source>
+        <translation>周期会议</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>available concurrency</source>
+        <translation>可用并发数</translation>
+    </message>
+    <message>
+        <source>Please enter 4-6 digits host password</source>
+        <translation>请输入4-6位主持人密码</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::ConcurrentListWgt</name>
+    <message>
+        <source>I Know</source>
+        <translation>我知道了</translation>
+    </message>
+    <message>
+        <source>available concurrency</source>
+        <translation>可用并发数</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>EndTime</source>
+        <translation>结束时间</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::ScheduleMeetingAttribute</name>
+    <message>
+        <source>Conference attribute</source>
+        <translation>会议属性</translation>
+    </message>
+    <message>
+        <source>Set the host password</source>
+        <translation>设置主持人密码</translation>
+    </message>
+    <message>
+        <source>Please enter 4-6 digits host password</source>
+        <translation>请输入4-6位主持人密码</translation>
+    </message>
+    <message>
+        <source>The meeting is automatically muted</source>
+        <translation>入会自动静音</translation>
+    </message>
+    <message>
+        <source>Membership automatically turns off the camera</source>
+        <translation>入会自动关闭摄像头</translation>
+    </message>
+    <message>
+        <source>Automatic recording after the meeting is turned on</source>
+        <translation>会议开始后自动录制</translation>
+    </message>
+    <message>
+        <source>record definition</source>
+        <translation>录制清晰度</translation>
+    </message>
+    <message>
+        <source>720</source>
+        <translation>720P</translation>
+    </message>
+    <message>
+        <source>1080</source>
+        <translation>1080P</translation>
+    </message>
+    <message>
+        <source>Conference security mode</source>
+        <translation>会议安全模式</translation>
+    </message>
+    <message>
+        <source>SM4 encryption</source>
+        <translation>SM4加密</translation>
+    </message>
+    <message>
+        <source>AES128 encryption</source>
+        <translation>AES128加密</translation>
+    </message>
+    <message>
+        <source>Only the moderator can start a meeting</source>
+        <translation>仅主持人可开启会议</translation>
+    </message>
+    <message>
+        <source>Display Share Watermark</source>
+        <translation>显示共享水印</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,301 @@
+// The meeting client against an in-process local service over verified TLS:
+// the has-password question, the REST join and start, and their answers
+// through the callback.
+#include "messages/RSandripJoinMeetingReq_t.h"
+#include "messages/RSandripLoginReq_t.h"
+#include "platform/corelib/RLog.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/plugincore/RDaveVOClient.h"
+#include "platform/plugincore/VideoClientCallBack.h"
+#include "platform/service/RLocalService.h"
+#include "platform/tls/RTlsPolicy.h"
+#include "restclient/operations/RRazUvodaRestfulMgr.h"
+
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Keeps the join answers, which arrive on the client's worker thread.
+class Answers : public VideoClientCallBack
+{
+public:
+    struct Answer
+    {
+        RResult result;
+        bool hasRoom = false;
+        RRoomInfo room;
+    };
+
+    void joinMeetingCallback(RResult result, RRoomInfo *room) override
+    {
+        {
+            Zq::RMutexLocker lock(m_lock);
+            Answer a;
+            a.result = result;
+            a.hasRoom = room != nullptr;
+            if (room)
+                a.room = *room;
+            m_answers.push_back(a);
+        }
+        m_arrived.notify_all();
+    }
+
+    size_t count()
+    {
+        Zq::RMutexLocker lock(m_lock);
+        return m_answers.size();
+    }
+
+    // The n-th answer (from 1), waited for.
+    bool wait(size_t n, Answer &out)
+    {
+        Zq::RUniqueLock lock(m_lock);
+        const bool arrived =
+            lock.wait_for(m_arrived, std::chrono::seconds(60),
+                          [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return m_answers.size() >= n; });
+        if (arrived)
+            out = m_answers[n - 1];
+        return arrived;
+    }
+
+private:
+    Zq::RMutex m_lock;
+    std::condition_variable m_arrived;
+    std::vector<Answer> m_answers ZQ_GUARDED_BY(m_lock);
+};
+
+class MeetingClientService : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previousTls = QSslConfiguration::defaultConfiguration();
+        m_previousDomain = RRazUvodaRestfulMgr::restfulDomain();
+        RLocalService::Options options;
+        options.dataDir = m_data.path();
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        QString error;
+        ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+        QSslConfiguration tls = m_previousTls;
+        tls.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
+        QSslConfiguration::setDefaultConfiguration(tls);
+        Zq::Tls::setExtraCaFile(service.caFile().toStdString());
+        RRazUvodaRestfulMgr::setRestfulDomain(service.address().toStdString());
+
+        RDaveVOClient::destoryVideoClient();
+        client = RDaveVOClient::getInstance();
+        client->setCallBack(&answers);
+    }
+
+    void TearDown() override
+    {
+        RDaveVOClient::destoryVideoClient();
+        service.stop();
+        RRazUvodaRestfulMgr::setRestfulDomain(m_previousDomain);
+        QSslConfiguration::setDefaultConfiguration(m_previousTls);
+        Zq::Tls::setExtraCaFile("");
+    }
+
+    // Logs in at the service as the program does and hands the login to the
+    // meeting client; the session token.
+    std::string logIn(const char *account, const char *password)
+    {
+        slothjson::RSandripLoginReq_t request;
+        request.account = account;
+        request.password = password;
+        request.type = "1";
+        const slothjson::RSandripLoginRsp_t login = RRazUvodaRestfulMgr::update_loginV3Qt(request);
+        EXPECT_EQ(login.result.code, "200") << login.result.des;
+        RAccountInfo info;
+        info.suid = login.suid;
+        info.nickname = login.nickname;
+        info.token = login.token;
+        info.serverAddress = service.address().toStdString();
+        client->setLoginInfo(info);
+        return login.token;
+    }
+
+    RLocalService service;
+    Answers answers;
+    RDaveVOClient *client = nullptr;
+
+private:
+    QTemporaryDir m_data;
+    QSslConfiguration m_previousTls;
+    std::string m_previousDomain;
+};
+
+TEST_F(MeetingClientService, TheHasPasswordQuestionIsAskedOfTheService)
+{
+    const std::string token = logIn("alice", "alice-local-1");
+    struct Case
+    {
+        const char *conference;
+        const char *token; // null: the login's
+        bool hasPwd;
+        bool success;
+        int errorCode;
+    };
+    const Case cases[] = {
+        {"80018001", nullptr, false, true, 0},           // no password
+        {"80018002", nullptr, true, true, 0},            // a password
+        {"80018002@77", nullptr, true, true, 0},         // with its company
+        {"99999999", nullptr, false, false, 40004},      // no such meeting
+        {"80018002", "not-a-token", false, false, 30001} // not logged in
+    };
+    for (const Case &c : cases) {
+        RResult outcome;
+        outcome.bSuccess = !c.success;
+        const bool hasPwd = client->getHasPwd(c.token ? c.token : token, c.conference, &outcome);
+        EXPECT_EQ(hasPwd, c.hasPwd) << c.conference;
+        EXPECT_EQ(outcome.bSuccess, c.success) << c.conference;
+        EXPECT_EQ(outcome.iErrorCode, c.errorCode) << c.conference;
+    }
+    const std::vector<std::string> calls = client->calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "getHasPwd 99999999"), calls.end());
+    for (const std::string &call : calls)
+        EXPECT_EQ(call.find(token), std::string::npos) << "the token stays out of the record";
+}
+
+TEST_F(MeetingClientService, AJoinRunsAtTheServiceAndAnswersThroughTheCallback)
+{
+    const std::string token = logIn("alice", "alice-local-1");
+    struct Case
+    {
+        const char *number;
+        const char *password;
+        bool success;
+        int errorCode;
+        const char *confId;   // on success
+        const char *roomName; // on success
+    };
+    const Case cases[] = {
+        {"80018001", "", true, 0, "5001", "Weekly sync"},
+        {"80018002", "4321", true, 0, "5002", "Design review"},
+        {"80018002", "1111", false, 40005, "", ""}, // wrong password
+        {"80018002", "", false, 40005, "", ""},     // password missing
+        {"99999999", "", false, 40004, "", ""},     // not found
+    };
+    size_t n = 0;
+    for (const Case &c : cases) {
+        client->leaveMeeting();
+        RoomConfiguration room;
+        room.meetPwd = c.password;
+        room.nickName = "Alice";
+        ASSERT_EQ(client->joinMeeting(c.number, room), 0);
+        Answers::Answer a;
+        ASSERT_TRUE(answers.wait(++n, a)) << c.number;
+        EXPECT_EQ(a.result.bSuccess, c.success) << c.number << " " << c.password;
+        EXPECT_EQ(a.result.iErrorCode, c.errorCode) << c.number << " " << c.password;
+        EXPECT_EQ(a.hasRoom, c.success);
+        EXPECT_EQ(client->isMeetingRunning(), c.success);
+        if (c.success) {
+            EXPECT_EQ(a.room.roomId, c.number);
+            EXPECT_EQ(a.room.confId, c.confId);
+            EXPECT_EQ(a.room.roomName, c.roomName);
+            EXPECT_EQ(client->getConferenceID(), c.number);
+        }
+    }
+
+    // The record holds each request and its answer, never the password or
+    // the token; nor does the trace log.
+    const std::vector<std::string> calls = client->calls();
+    for (const char *line :
+         {"joinMeeting 80018002 openVideo", "joinMeeting 80018002 answered 200",
+          "joinMeeting 80018002 answered 40005", "joinMeeting 99999999 answered 40004"})
+        EXPECT_NE(std::find(calls.begin(), calls.end(), line), calls.end()) << line;
+    for (const std::string &call : calls) {
+        EXPECT_EQ(call.find("4321"), std::string::npos) << call;
+        EXPECT_EQ(call.find(token), std::string::npos) << call;
+    }
+    QFile trace(QString::fromStdString(Zq::RLog::currentLogFile()));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QByteArray traced = trace.readAll();
+    EXPECT_TRUE(traced.contains("RDaveVOClient::joinMeeting: meeting 80018002"));
+    EXPECT_FALSE(traced.contains("4321"));
+    EXPECT_FALSE(traced.contains(QByteArray::fromStdString(token)));
+}
+
+TEST_F(MeetingClientService, StartingThePersonalMeetingMarksItStarted)
+{
+    logIn("alice", "alice-local-1");
+    RoomConfiguration room;
+    room.muteAudio = true;
+    ASSERT_EQ(client->startMeeting("90001001", room), 0);
+    Answers::Answer a;
+    ASSERT_TRUE(answers.wait(1, a));
+    EXPECT_TRUE(a.result.bSuccess) << a.result.strErrorReason;
+    ASSERT_TRUE(a.hasRoom);
+    EXPECT_EQ(a.room.roomId, "90001001");
+    EXPECT_TRUE(client->isMeetingRunning());
+    EXPECT_EQ(client->getConferenceID(), "90001001");
+
+    // The service has it started now: another user's join sees so.
+    slothjson::RSandripLoginReq_t bob;
+    bob.account = "bob";
+    bob.password = "bob-local-2";
+    bob.type = "1";
+    slothjson::RSandripJoinMeetingReq_t join;
+    join.token = RRazUvodaRestfulMgr::update_loginV3Qt(bob).token;
+    join.thirdconfid = "90001001";
+    const slothjson::RSandripJoinMeetingRsp_t joined =
+        RRazUvodaRestfulMgr::update_joinmeetingV3(join);
+    EXPECT_EQ(joined.result.code, "200");
+    EXPECT_EQ(joined.hasstarted, "1");
+
+    // Starting a meeting that is not there answers the service's error.
+    ASSERT_EQ(client->startMeeting("12121212", room), 0);
+    ASSERT_TRUE(answers.wait(2, a));
+    EXPECT_FALSE(a.result.bSuccess);
+    EXPECT_EQ(a.result.iErrorCode, 40004);
+    EXPECT_FALSE(a.hasRoom);
+}
+
+TEST_F(MeetingClientService, WithoutALoginTheServiceRefusesAndTheCallbackSaysSo)
+{
+    RoomConfiguration room;
+    ASSERT_EQ(client->joinMeeting("80018001", room), 0);
+    Answers::Answer a;
+    ASSERT_TRUE(answers.wait(1, a));
+    EXPECT_FALSE(a.result.bSuccess);
+    EXPECT_EQ(a.result.iErrorCode, 30001);
+    EXPECT_FALSE(client->isMeetingRunning());
+    EXPECT_EQ(client->joinMeeting("", room), -1) << "no number, nothing asked";
+}
+
+TEST_F(MeetingClientService, GoingAwayWithWorkQueuedEndsCleanly)
+{
+    logIn("alice", "alice-local-1");
+    RoomConfiguration room;
+    for (int i = 0; i < 5; ++i)
+        client->joinMeeting("80018001", room);
+    // The client ends while the first exchange may still be under way: what
+    // was not begun is dropped, and once it has gone no answer comes later.
+    RDaveVOClient::destoryVideoClient();
+    const size_t answered = answers.count();
+    EXPECT_LE(answered, 5u);
+
+    client = RDaveVOClient::getInstance();
+    Answers next;
+    client->setCallBack(&next);
+    logIn("alice", "alice-local-1");
+    client->joinMeeting("80018001", room);
+    Answers::Answer a;
+    ASSERT_TRUE(next.wait(1, a));
+    EXPECT_TRUE(a.result.bSuccess);
+    EXPECT_EQ(answers.count(), answered) << "nothing of the old client's work came afterwards";
+    RDaveVOClient::destoryVideoClient();
+}
+
+} // namespace

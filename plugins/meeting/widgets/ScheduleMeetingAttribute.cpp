@@ -1,0 +1,243 @@
+#include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace Pelmark {
+
+namespace {
+
+QCheckBox *checkBox(QWidget *parent, const char *name)
+{
+    auto *box = new QCheckBox(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+} // namespace
+
+ScheduleMeetingAttribute::ScheduleMeetingAttribute(QWidget *parent)
+    : QWidget(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("meetingattributeWgt"));
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(8);
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("label_meetingattribute"));
+    m_hostPwdCheck = checkBox(this, "cbx_hostpwd");
+    m_hostPwd = new QLineEdit(this);
+    m_hostPwd->setObjectName(QStringLiteral("lineEdit_setHostMeetingPwd"));
+    m_hostPwd->setEchoMode(QLineEdit::Password);
+    m_hostPwd->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,6}")), m_hostPwd));
+    m_hostPwd->hide();
+    m_autoMute = checkBox(this, "cbx_automute");
+    m_autoCloseVideo = checkBox(this, "cbx_autoclosevideo");
+    m_autoRecord = checkBox(this, "cbx_autorecoder");
+    m_recordLabel = new QLabel(this);
+    m_recordLabel->setObjectName(QStringLiteral("label_recorddefinition"));
+    m_recordDefinition = new QComboBox(this);
+    m_recordDefinition->setObjectName(QStringLiteral("comboBox_recorddefition"));
+    m_recordDefinition->addItems({QString(), QString()});
+    m_safety = checkBox(this, "cbx_safetymodule");
+    m_sm4 = new QRadioButton(this);
+    m_sm4->setObjectName(QStringLiteral("radioBtn_SM4Enc"));
+    m_aes = new QRadioButton(this);
+    m_aes->setObjectName(QStringLiteral("radioBtn_Aes128Enc"));
+    for (QRadioButton *r : {m_sm4, m_aes}) {
+        r->setAutoExclusive(false);
+        r->setEnabled(false);
+    }
+    m_hostEnterOpen = checkBox(this, "cbx_hostenteropen");
+    m_watermark = checkBox(this, "cbx_displaywatermark");
+
+    // One option a row, so that the panel is no wider than its longest text.
+    int row = 0;
+    grid->addWidget(m_title, row++, 0);
+    auto *host = new QHBoxLayout;
+    host->addWidget(m_hostPwdCheck);
+    host->addWidget(m_hostPwd, 1);
+    grid->addLayout(host, row++, 0);
+    grid->addWidget(m_autoMute, row++, 0);
+    grid->addWidget(m_autoCloseVideo, row++, 0);
+    grid->addWidget(m_autoRecord, row++, 0);
+    auto *record = new QHBoxLayout;
+    record->setContentsMargins(24, 0, 0, 0);
+    record->addWidget(m_recordLabel);
+    record->addWidget(m_recordDefinition);
+    record->addStretch(1);
+    grid->addLayout(record, row++, 0);
+    grid->addWidget(m_safety, row++, 0);
+    auto *cipher = new QHBoxLayout;
+    cipher->setContentsMargins(24, 0, 0, 0);
+    cipher->addWidget(m_sm4);
+    cipher->addWidget(m_aes);
+    cipher->addStretch(1);
+    grid->addLayout(cipher, row++, 0);
+    grid->addWidget(m_hostEnterOpen, row++, 0);
+    grid->addWidget(m_watermark, row++, 0);
+
+    connect(m_hostPwdCheck, &QCheckBox::clicked, this,
+            &ScheduleMeetingAttribute::slot_cbxhostpwdChecked);
+    connect(m_hostPwd, &QLineEdit::textChanged, this, [this](const QString &text) {
+        Q_EMIT signal_LineEditHostPwdTextNumMoreThanFour(text.size() >= 4);
+    });
+    connect(m_safety, &QCheckBox::clicked, this, &ScheduleMeetingAttribute::slot_CbxMeetSafeMode);
+    connect(m_sm4, &QRadioButton::clicked, this,
+            &ScheduleMeetingAttribute::slot_radioBtnSM4Clicked);
+    connect(m_aes, &QRadioButton::clicked, this,
+            &ScheduleMeetingAttribute::slot_radioBtnAES128Clicked);
+    translatorUI();
+}
+
+void ScheduleMeetingAttribute::translatorUI()
+{
+    m_title->setText(tr("Conference attribute"));
+    m_hostPwdCheck->setText(tr("Set the host password"));
+    m_hostPwd->setPlaceholderText(tr("Please enter 4-6 digits host password"));
+    m_autoMute->setText(tr("The meeting is automatically muted"));
+    m_autoCloseVideo->setText(tr("Membership automatically turns off the camera"));
+    m_autoRecord->setText(tr("Automatic recording after the meeting is turned on"));
+    m_recordLabel->setText(tr("record definition"));
+    m_recordDefinition->setItemText(0, tr("720"));
+    m_recordDefinition->setItemText(1, tr("1080"));
+    m_safety->setText(tr("Conference security mode"));
+    m_sm4->setText(tr("SM4 encryption"));
+    m_aes->setText(tr("AES128 encryption"));
+    m_hostEnterOpen->setText(tr("Only the moderator can start a meeting"));
+    m_watermark->setText(tr("Display Share Watermark"));
+}
+
+void ScheduleMeetingAttribute::slot_cbxhostpwdChecked(bool checked)
+{
+    m_hostPwd->setVisible(checked);
+    if (!checked)
+        m_hostPwd->clear();
+    Q_EMIT signal_cbxhostpwdChecked(checked);
+}
+
+void ScheduleMeetingAttribute::slot_CbxMeetSafeMode(bool checked)
+{
+    m_sm4->setEnabled(checked);
+    m_aes->setEnabled(checked);
+    // Exactly one cipher while the mode is on (SM4 first), none when off.
+    m_sm4->setChecked(checked);
+    m_aes->setChecked(false);
+}
+
+void ScheduleMeetingAttribute::slot_radioBtnSM4Clicked(bool)
+{
+    m_sm4->setChecked(true);
+    m_aes->setChecked(false);
+}
+
+void ScheduleMeetingAttribute::slot_radioBtnAES128Clicked(bool)
+{
+    m_aes->setChecked(true);
+    m_sm4->setChecked(false);
+}
+
+bool ScheduleMeetingAttribute::isHostPwdChecked() const
+{
+    return m_hostPwdCheck->isChecked();
+}
+
+QString ScheduleMeetingAttribute::getHostPwd() const
+{
+    return m_hostPwd->text();
+}
+
+bool ScheduleMeetingAttribute::isAutoMuteChecked() const
+{
+    return m_autoMute->isChecked();
+}
+
+bool ScheduleMeetingAttribute::isAutoCloseVideoChecked() const
+{
+    return m_autoCloseVideo->isChecked();
+}
+
+bool ScheduleMeetingAttribute::isAutoRecordChecked() const
+{
+    return m_autoRecord->isChecked();
+}
+
+int ScheduleMeetingAttribute::getRecordDefinitionIndex() const
+{
+    return m_recordDefinition->currentIndex();
+}
+
+bool ScheduleMeetingAttribute::isSafetyModeChecked() const
+{
+    return m_safety->isChecked();
+}
+
+bool ScheduleMeetingAttribute::isSM4EncChecked() const
+{
+    return m_sm4->isChecked();
+}
+
+bool ScheduleMeetingAttribute::isHostEnterOpenChecked() const
+{
+    return m_hostEnterOpen->isChecked();
+}
+
+bool ScheduleMeetingAttribute::isDisplayWatermarkChecked() const
+{
+    return m_watermark->isChecked();
+}
+
+void ScheduleMeetingAttribute::setAutoMuteOption(int display, int value)
+{
+    m_autoMute->setVisible(display == 1);
+    m_autoMute->setChecked(value == 1);
+}
+
+void ScheduleMeetingAttribute::setAutoCloseVideoOption(int display, int value)
+{
+    m_autoCloseVideo->setVisible(display == 1);
+    m_autoCloseVideo->setChecked(value == 1);
+}
+
+void ScheduleMeetingAttribute::setRecordDefinitionOption(int display, int value)
+{
+    m_recordLabel->setVisible(display == 1);
+    m_recordDefinition->setVisible(display == 1);
+    m_recordDefinition->setCurrentIndex(value == 1080 ? 1 : 0);
+}
+
+void ScheduleMeetingAttribute::setOptions(bool autoMute, bool closeVideo, bool autoRecord, bool hd,
+                                          int securityMode, bool hostOnly, bool watermark,
+                                          const QString &hostPwd)
+{
+    m_autoMute->setChecked(autoMute);
+    m_autoCloseVideo->setChecked(closeVideo);
+    m_autoRecord->setChecked(autoRecord);
+    m_recordDefinition->setCurrentIndex(hd ? 1 : 0);
+    slot_CbxMeetSafeMode(securityMode != 0);
+    m_safety->setChecked(securityMode != 0);
+    if (securityMode == 1)
+        slot_radioBtnAES128Clicked(true);
+    m_hostEnterOpen->setChecked(hostOnly);
+    m_watermark->setChecked(watermark);
+    m_hostPwdCheck->setChecked(!hostPwd.isEmpty());
+    m_hostPwd->setVisible(!hostPwd.isEmpty());
+    m_hostPwd->setText(hostPwd);
+}
+
+void ScheduleMeetingAttribute::resetAttribute()
+{
+    setOptions(false, false, false, false, 0, false, false, QString());
+}
+
+} // namespace Pelmark

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace Pelmark {
+
+// The meeting options of the schedule form: host password, mute and camera
+// off on entry, automatic recording with its definition, the security mode
+// with its cipher, host-only start and the share watermark. It keeps the
+// dependencies between its own controls; the form reads it on commit.
+class ScheduleMeetingAttribute : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ScheduleMeetingAttribute(QWidget *parent = nullptr);
+
+    bool isHostPwdChecked() const;
+    QString getHostPwd() const;
+    bool isAutoMuteChecked() const;
+    bool isAutoCloseVideoChecked() const;
+    bool isAutoRecordChecked() const;
+    int getRecordDefinitionIndex() const;
+    bool isSafetyModeChecked() const;
+    bool isSM4EncChecked() const;
+    bool isHostEnterOpenChecked() const;
+    bool isDisplayWatermarkChecked() const;
+    // The company's defaults: shown when display is 1, preset when value is 1
+    // (the record definition: 1080 when value is 1080).
+    void setAutoMuteOption(int display, int value);
+    void setAutoCloseVideoOption(int display, int value);
+    void setRecordDefinitionOption(int display, int value);
+    // Loads a stored meeting's options (editing).
+    void setOptions(bool autoMute, bool closeVideo, bool autoRecord, bool hd, int securityMode,
+                    bool hostOnly, bool watermark, const QString &hostPwd);
+    void resetAttribute();
+    void translatorUI();
+
+    QCheckBox *hostPwdCheck() const { return m_hostPwdCheck; }
+    QLineEdit *hostPwdEdit() const { return m_hostPwd; }
+    QCheckBox *autoMuteCheck() const { return m_autoMute; }
+    QCheckBox *autoCloseVideoCheck() const { return m_autoCloseVideo; }
+    QCheckBox *autoRecordCheck() const { return m_autoRecord; }
+    QComboBox *recordDefinitionBox() const { return m_recordDefinition; }
+    QCheckBox *safetyModeCheck() const { return m_safety; }
+    QRadioButton *sm4Button() const { return m_sm4; }
+    QRadioButton *aesButton() const { return m_aes; }
+    QCheckBox *hostEnterOpenCheck() const { return m_hostEnterOpen; }
+    QCheckBox *watermarkCheck() const { return m_watermark; }
+
+Q_SIGNALS:
+    void signal_cbxhostpwdChecked(bool checked);
+    void signal_LineEditHostPwdTextNumMoreThanFour(bool value);
+
+private Q_SLOTS:
+    void slot_cbxhostpwdChecked(bool checked);
+    void slot_CbxMeetSafeMode(bool checked);
+    void slot_radioBtnSM4Clicked(bool checked);
+    void slot_radioBtnAES128Clicked(bool checked);
+
+private:
+    QLabel *m_title = nullptr;
+    QCheckBox *m_hostPwdCheck = nullptr;
+    QLineEdit *m_hostPwd = nullptr;
+    QCheckBox *m_autoMute = nullptr;
+    QCheckBox *m_autoCloseVideo = nullptr;
+    QCheckBox *m_autoRecord = nullptr;
+    QLabel *m_recordLabel = nullptr;
+    QComboBox *m_recordDefinition = nullptr;
+    QCheckBox *m_safety = nullptr;
+    QRadioButton *m_sm4 = nullptr;
+    QRadioButton *m_aes = nullptr;
+    QCheckBox *m_hostEnterOpen = nullptr;
+    QCheckBox *m_watermark = nullptr;
+};
+
+} // namespace Pelmark
