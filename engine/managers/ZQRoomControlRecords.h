@@ -7,6 +7,7 @@
 
 #include "engine/managers/ZQEngineRecords.h"
 #include "engine/managers/ZQEngineTypes.h"
+#include "engine/managers/ZQJoinOptions.h"
 
 #include <cstdint>
 #include <list>
@@ -192,12 +193,6 @@ struct ZQConferenceCtrlRollCallList
     ZQRollCallInfo rollcall;
 };
 
-struct ZQConferenceCtrlFilterNoVideo
-{
-    int32_t value = 1;
-    int32_t filternovideo = 0;
-};
-
 // The application's CPU and network notification; each part only when its
 // flag is set.
 struct ZQUsrCpuParam
@@ -226,18 +221,6 @@ struct ZQDefaultVideoDev
 {
     bool bHave = false;
     std::string strName;
-};
-
-// The cascade-join context of ReqJoinCAS: the business library's user and
-// conference records (borrowed), the terminal type and a reserved value.
-struct ZentrolJoinCASContext
-{
-    const void *userInfo = nullptr;
-    const void *confInfo = nullptr;
-    std::string text;
-    int32_t value = 0;
-    int32_t termType = 274;
-    int32_t reserved = 0;
 };
 
 } // namespace VimoroRtc
