@@ -246,6 +246,21 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
         customVideoDeviceMgr_ = new ZQVideoCustomDeviceMgrImp(m_pWorkcenter);
         videoStreamMgr_ = new ZQVideoStreamManagerImp(m_pWorkcenter);
 
+        // The default camera: a virtual device as source 0, unless the
+        // application captures video itself.
+        if (options && options->bUseInsideCaputer) {
+            defaultCamera_.camera.srcid = -1;
+        } else {
+            char id[37] = {0};
+            tsk_uuidgenerate(&id);
+            defaultCamera_.camera.type = kZQCameraVirtual;
+            defaultCamera_.camera.name = std::string("Windows_Camera") + "0";
+            defaultCamera_.camera.uniqueId = id;
+            defaultCamera_.camera.hw_uniqueid = id;
+            defaultCamera_.camera.srcid = 0;
+            customVideoDeviceMgr_->OpenVideoDeviceWithSrcid(defaultCamera_, 0);
+        }
+
         char uuid[37] = {0};
         tsk_uuidgenerate(&uuid);
         m_pWorkcenter->SetTerminalMd5(uuid);
@@ -348,6 +363,8 @@ void ZQEngineImp::release()
     // the work centre it points to.
     delete audioDeviceMgr_;
     audioDeviceMgr_ = nullptr;
+    if (customVideoDeviceMgr_ && defaultCamera_.camera.srcid >= 0)
+        customVideoDeviceMgr_->CloseVideoDevice(defaultCamera_);
     // The device manager leaves the work centre's camera plug seam as it goes.
     delete customVideoDeviceMgr_;
     customVideoDeviceMgr_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/devices/video/ZQCameraRecords.h"
 #include "engine/managers/ZQEngine.h"
 #include "engine/managers/ZQJoinOptions.h"
 #include "engine/managers/ZQLiveCallback.h"
@@ -158,6 +159,9 @@ private:
     std::atomic<bool> localSharing_{false};
     std::atomic<bool> mediaStatsRunning_{false};
     std::atomic<ZQLiveCallback *> liveCallback_{nullptr};
+    // The built-in default capture device (a virtual camera, source 0), or
+    // srcid -1 when the application captures itself; caller's thread only.
+    ZQCameraOpenParam defaultCamera_;
     std::unique_ptr<webrtc::ThreadWrapper> timerThread_;
     std::unique_ptr<webrtc::EventWrapper> timerEvent_;
 };

@@ -444,3 +444,36 @@ TEST(EngineObject, DestroyOnTheWorkerItselfFreesTheEngineOnceTheWorkerHasEnded)
     EXPECT_EQ(ZQEngineImp::LiveEngines(), live - 1);
     m.engine = nullptr;
 }
+
+TEST(EngineObject, TheDefaultCameraIsOpenedAtInitialiseAndClosedAtDestroy)
+{
+    for (bool applicationCaptures : {false, true}) {
+        SCOPED_TRACE(applicationCaptures ? "the application captures" : "built-in camera");
+        const std::string dir = fs::temp_directory_path() / ("zqcam-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        emvarin::setCallLogEnabled(true);
+        emvarin::clearCalls();
+        ZQEngine *e = createZQEngine();
+        ZentrolConfig config;
+        config.appId = "app";
+        config.logPath = dir.c_str();
+        config.confPath = dir.c_str();
+        ZentrolInitOptions options;
+        options.bUseInsideCaputer = applicationCaptures;
+        ASSERT_EQ(e->initialize(&config, &options), 0);
+        const auto opens = emvarin::callsNamed("MediaCoreOpenVideoDeviceWithSrcid");
+        if (applicationCaptures) {
+            EXPECT_TRUE(opens.empty());
+        } else {
+            ASSERT_EQ(opens.size(), 1u);
+            EXPECT_EQ(opens[0].num("srcid"), 0);
+            EXPECT_EQ(opens[0].str("name"), "Windows_Camera0");
+            EXPECT_EQ(opens[0].str("uniqueId").size(), 36u) << "a UUID text";
+        }
+        e->destroy();
+        EXPECT_EQ(emvarin::callsNamed("MediaCoreCloseVideoDevice").size(),
+                  applicationCaptures ? 0u : 1u);
+        emvarin::setCallLogEnabled(false);
+        fs::remove_all(dir);
+    }
+}

@@ -127,6 +127,8 @@ public:
         config_.appId = "app";
         config_.logPath = path_.c_str();
         config_.confPath = path_.c_str();
+        // The scenes open their own devices: no built-in default camera.
+        options_.bUseInsideCaputer = true;
         engine = static_cast<ZQEngineImp *>(createZQEngine());
         ok = engine->initialize(&config_, &options_) == 0;
         if (!ok)
