@@ -21,10 +21,13 @@ const char kSection[] = "capture";
 // Enough for any answer of the tool; the rest is read and dropped.
 const size_t kOutputLimit = 64 * 1024;
 
-bool hasControlCharacters(const std::string &text)
+// A name card.ini cannot hold: a control character (a line break would add
+// keys of its own) or "#", where the file's reader starts a comment, so the
+// name would come back cut short.
+bool unstorableName(const std::string &text)
 {
     for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7F)
+        if (c < 0x20 || c == 0x7F || c == '#')
             return true;
     return false;
 }
@@ -228,11 +231,10 @@ bool CaptrueCard::EditSignalSource(const std::list<ZQSignalSource> &sources)
         ZQ_ERROR("no signal source to store");
         return false;
     }
-    // A line break in a name would add keys of its own to card.ini: refuse
-    // the whole edit before anything is changed.
+    // Refuse the whole edit before anything is changed.
     for (const ZQSignalSource &s : sources) {
-        if (hasControlCharacters(s.editname)) {
-            ZQ_ERROR("signal source name holds control characters, not stored");
+        if (unstorableName(s.editname)) {
+            ZQ_ERROR("signal source name holds a control character or '#', not stored");
             return false;
         }
     }

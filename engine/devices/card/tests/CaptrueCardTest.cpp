@@ -197,6 +197,32 @@ TEST_F(CaptrueCardTest, EditRefusesControlCharactersAndEmptyLists)
     EXPECT_EQ(readFile(program / "sdk/card.ini"), ini);
 }
 
+// card.ini starts a comment at "#" anywhere on a line: a name holding one
+// would come back cut short (and the rest turned into a comment), so such an
+// edit is refused as well, before anything is written.
+TEST_F(CaptrueCardTest, EditRefusesNamesTheFileCannotHold)
+{
+    const std::string ini = "[capture]\nsignalsource=0\ncardhdmishowname=HDMI\n"
+                            "cardsdishowname=SDI\n";
+    writeIni(ini);
+    CaptrueCard card(settings());
+    ZQSignalSource hdmi{1, "HDMI", "Room #2", 3, 3};
+    EXPECT_FALSE(card.EditSignalSource({hdmi}));
+    EXPECT_EQ(readFile(program / "sdk/card.ini"), ini);
+    std::list<ZQSignalSource> sources;
+    card.GetSignalSources(sources);
+    ASSERT_FALSE(sources.empty());
+    EXPECT_EQ(sources.front().editname, "HDMI");
+
+    // Anything else the file can hold comes back as it was stored.
+    hdmi.editname = "Room 2 = [main]; left";
+    EXPECT_TRUE(card.EditSignalSource({hdmi}));
+    sources.clear();
+    card.GetSignalSources(sources);
+    ASSERT_FALSE(sources.empty());
+    EXPECT_EQ(sources.front().editname, "Room 2 = [main]; left");
+}
+
 TEST_F(CaptrueCardTest, ToolOutputAndToolThatCannotRun)
 {
     writeIni("[capture]\n");
