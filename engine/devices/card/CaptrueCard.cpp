@@ -134,11 +134,13 @@ std::string CaptrueCard::Execute(const std::vector<std::string> &args)
         return std::string();
     }
     if (pid == 0) {
-        // Only async-signal-safe calls between fork and exec.
-        int devnull = ::open("/dev/null", O_RDONLY);
+        // Only async-signal-safe calls between fork and exec. Everything
+        // opened here closes at exec except the two standard descriptors
+        // made from it.
+        ::dup2(out[1], STDOUT_FILENO);
+        int devnull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
         if (devnull >= 0)
             ::dup2(devnull, STDIN_FILENO);
-        ::dup2(out[1], STDOUT_FILENO);
         ::execvp(argv[0], argv.data());
         ::_exit(127);
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -247,6 +248,39 @@ TEST_F(CaptrueCardTest, ToolOutputAndToolThatCannotRun)
     CaptrueCard configured({program.string(), "/nonexistent"});
     EXPECT_EQ(configured.controlTool(), (root / "other-tool").string());
     EXPECT_EQ(runs().back(), "[-v][sdi][/dev/video0]");
+}
+
+// The tool gets its standard input from /dev/null and its output pipe, and
+// no other descriptor the run opened for it.
+TEST_F(CaptrueCardTest, ToolInheritsNoDescriptorOfTheRun)
+{
+    const fs::path lister = root / "bin" / "fd-lister";
+    std::ofstream(lister) << "#!/bin/sh\n"
+                             "for f in /proc/$$/fd/*; do\n"
+                             "  n=${f##*/}\n"
+                             "  [ \"$n\" -gt 2 ] && readlink \"$f\"\n"
+                             "done\n"
+                             "readlink /proc/$$/fd/0\n";
+    fs::permissions(lister, fs::perms::owner_all);
+    // What the test program itself hands on to every child it starts.
+    size_t inherited = 0;
+    for (const auto &e : fs::directory_iterator("/proc/self/fd")) {
+        const int fd = std::atoi(e.path().filename().c_str());
+        std::error_code ec;
+        if (fd > 2 && fs::read_symlink(e.path(), ec) == "/dev/null" &&
+            !(::fcntl(fd, F_GETFD) & FD_CLOEXEC))
+            ++inherited;
+    }
+    CaptrueCard card({program.string(), lister.string()});
+    const std::string out = card.Execute({});
+    // The last line is standard input itself.
+    ASSERT_GE(out.size(), 10u);
+    EXPECT_EQ(out.substr(out.size() - 10), "/dev/null\n");
+    size_t nulls = 0;
+    for (size_t at = out.find("/dev/null"); at != std::string::npos;
+         at = out.find("/dev/null", at + 1))
+        ++nulls;
+    EXPECT_EQ(nulls, inherited + 1) << out;
 }
 
 TEST_F(CaptrueCardTest, CardName)
