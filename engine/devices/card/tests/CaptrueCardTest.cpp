@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -222,6 +224,43 @@ TEST_F(CaptrueCardTest, EditRefusesNamesTheFileCannotHold)
     card.GetSignalSources(sources);
     ASSERT_FALSE(sources.empty());
     EXPECT_EQ(sources.front().editname, "Room 2 = [main]; left");
+}
+
+// An edit whose writing fails part-way (a full disk; here a file-size limit,
+// which even a privileged test process meets) reports the failure and leaves
+// the stored settings as they were, not cut off where the write stopped.
+TEST_F(CaptrueCardTest, FailedWriteKeepsTheStoredSettings)
+{
+    const std::string ini = "[capture]\ncardname=VIMORO\nsignalsource=0\nhdmiaddress=1\n"
+                            "cardhdmishowname=HDMI\ncardhdmiptztype=3\nsdiaddress=2\n"
+                            "cardsdishowname=SDI\ncardsdiptztype=3\n";
+    writeIni(ini);
+    fs::permissions(program / "sdk/card.ini",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    CaptrueCard card(settings());
+    ZQSignalSource sdi{0, "SDI", "Side cam", 4, 12};
+    {
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 40;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const bool stored = card.EditSignalSource({sdi});
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(stored);
+    }
+    EXPECT_EQ(readFile(program / "sdk/card.ini"), ini);
+    EXPECT_EQ(std::distance(fs::directory_iterator(program / "sdk"), fs::directory_iterator()), 1)
+        << "no temporary file left behind";
+
+    // Written whole, with the file's permissions kept.
+    EXPECT_TRUE(card.EditSignalSource({sdi}));
+    EXPECT_NE(readFile(program / "sdk/card.ini").find("cardsdishowname=Side cam\n"),
+              std::string::npos);
+    EXPECT_EQ(fs::status(program / "sdk/card.ini").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(CaptrueCardTest, ToolOutputAndToolThatCannotRun)
