@@ -180,6 +180,29 @@ TEST_F(PtzSerialTest, RoutingByPortName)
     }
 }
 
+// Each command ends with one log line carrying the written count (the
+// engine's log statements end the line themselves).
+TEST_F(PtzSerialTest, CommandEndLines)
+{
+    manager.setPortName("COM1");
+    ASSERT_EQ(manager.setPtzUp(kPtzPelcoD), 0); // opens before the capture
+    testing::internal::CaptureStderr();
+    manager.setPtzDown(kPtzPelcoD);
+    manager.setPtzStop(kPtzVisca);
+    manager.gotoPreset(kPtzPelcoP, 2);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("*INFO: PTZCameraManager::setPtzDown ret =7 End.\n*INFO: "),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("*INFO: PTZCameraManager::setPtzStop ret=9 End.\n*INFO: "),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("*INFO: PTZCameraManager::gotoPreset ret= 8 End.\n"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("\n\n"), std::string::npos) << "no empty lines: " << log;
+    com1.read(7 + 7 + 9 + 8);
+}
+
 // COM2 wanted while only the first port exists: -1, and COM1 gets nothing.
 TEST_F(PtzSerialTest, MissingWantedPortWritesNowhere)
 {
