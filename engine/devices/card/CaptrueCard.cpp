@@ -242,13 +242,16 @@ bool CaptrueCard::EditSignalSource(const std::list<ZQSignalSource> &sources)
     }
     ZQreaderINI ini;
     ini.readINI(configPath());
+    // The new default input takes effect once it is stored: a failed write
+    // leaves the card as the file describes it.
     const ZQSignalSource &first = sources.front();
+    int newDefault = defaultSignal;
     if (first.type == 1) {
-        defaultSignal = 1;
+        newDefault = 1;
         ZQ_INFO(" change to hdmi signalsource 0");
         ini.setValue("signalsource", 0, kSection);
     } else if (first.type == 0) {
-        defaultSignal = 0;
+        newDefault = 0;
         ZQ_INFO(" change to sdi signalsource 1");
         ini.setValue("signalsource", 1, kSection);
     }
@@ -268,7 +271,9 @@ bool CaptrueCard::EditSignalSource(const std::list<ZQSignalSource> &sources)
         }
     }
     const bool written = ini.writeINI() == 1;
-    if (!written)
+    if (written)
+        defaultSignal = newDefault;
+    else
         ZQ_ERROR("file(%s) can not written", configPath().c_str());
     ZQ_INFO("%s End.", "VimoroRtc::CaptrueCard::EditSignalSource");
     return written;

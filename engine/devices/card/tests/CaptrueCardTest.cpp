@@ -252,11 +252,17 @@ TEST_F(CaptrueCardTest, FailedWriteKeepsTheStoredSettings)
         EXPECT_FALSE(stored);
     }
     EXPECT_EQ(readFile(program / "sdk/card.ini"), ini);
+    EXPECT_EQ(card.defaultInput(), 1) << "the default input stays that of the file";
+    std::list<ZQSignalSource> order;
+    card.GetSignalSources(order);
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front().name, "HDMI");
     EXPECT_EQ(std::distance(fs::directory_iterator(program / "sdk"), fs::directory_iterator()), 1)
         << "no temporary file left behind";
 
     // Written whole, with the file's permissions kept.
     EXPECT_TRUE(card.EditSignalSource({sdi}));
+    EXPECT_EQ(card.defaultInput(), 0);
     EXPECT_NE(readFile(program / "sdk/card.ini").find("cardsdishowname=Side cam\n"),
               std::string::npos);
     EXPECT_EQ(fs::status(program / "sdk/card.ini").permissions(),
