@@ -142,6 +142,11 @@ std::string CaptrueCard::Execute(const std::vector<std::string> &args)
         if (devnull >= 0)
             ::dup2(devnull, STDIN_FILENO);
         ::execvp(argv[0], argv.data());
+        // The tool did not start. This copy still holds whatever output of
+        // the program was waiting in its buffers; a runtime that flushes them
+        // at _exit (the sanitizers' does) would hand that to the caller as
+        // the tool's answer, so the pipe is let go first.
+        ::close(STDOUT_FILENO);
         ::_exit(127);
     }
     ::close(out[1]);
