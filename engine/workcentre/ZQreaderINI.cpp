@@ -2,8 +2,13 @@
 
 #include "engine/workcentre/EngineUtils.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace VimoroRtc {
 
@@ -230,20 +235,58 @@ int ZQreaderINI::writeINI() const
                     "ZQreaderINI::writeINI", __LINE__, path_.c_str());
         return 0;
     }
-    std::ofstream out(path_, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!out)
-        return 0;
     auto rightComment = [](const std::string &rc) {
         return rc.empty() ? std::string() : " # " + rc;
     };
+    std::string text;
     for (const auto &s : sections_) {
-        out << s->comment << "[" << s->name << "]" << rightComment(s->rightComment) << "\n";
+        text += s->comment + "[" + s->name + "]" + rightComment(s->rightComment) + "\n";
         for (const auto &e : s->entries)
-            out << e.comment << e.key << "=" << e.value << rightComment(e.rightComment) << "\n";
+            text += e.comment + e.key + "=" + e.value + rightComment(e.rightComment) + "\n";
     }
-    out << trailing_;
-    out.flush();
-    return out ? 1 : 0;
+    text += trailing_;
+
+    // The new text goes to a file of its own beside the old one and replaces
+    // it only once it is whole: a write that fails part-way (a full disk)
+    // leaves the old file as it was. A link is followed, so the file it
+    // names is the one replaced, and the file keeps its permissions.
+    std::string target = path_;
+    if (char *real = ::realpath(path_.c_str(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
+    // A file that may not be written is not replaced either.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+        return 0;
+    std::string temp = target + ".XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        // A folder that takes no new file: the file is rewritten in place,
+        // as the only way left.
+        std::ofstream out(path_, std::ios::out | std::ios::trunc | std::ios::binary);
+        if (!out)
+            return 0;
+        out << text;
+        out.flush();
+        return out ? 1 : 0;
+    }
+    struct stat old;
+    bool ok = ::fchmod(fd, ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644) == 0;
+    for (size_t done = 0; ok && done < text.size();) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<size_t>(n);
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && ::rename(temp.c_str(), target.c_str()) == 0)
+        return 1;
+    ::unlink(temp.c_str());
+    return 0;
 }
 
 } // namespace VimoroRtc

@@ -21,10 +21,13 @@ const char kSection[] = "capture";
 // Enough for any answer of the tool; the rest is read and dropped.
 const size_t kOutputLimit = 64 * 1024;
 
-bool hasControlCharacters(const std::string &text)
+// A name card.ini cannot hold: a control character (a line break would add
+// keys of its own) or "#", where the file's reader starts a comment, so the
+// name would come back cut short.
+bool unstorableName(const std::string &text)
 {
     for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7F)
+        if (c < 0x20 || c == 0x7F || c == '#')
             return true;
     return false;
 }
@@ -131,12 +134,19 @@ std::string CaptrueCard::Execute(const std::vector<std::string> &args)
         return std::string();
     }
     if (pid == 0) {
-        // Only async-signal-safe calls between fork and exec.
-        int devnull = ::open("/dev/null", O_RDONLY);
+        // Only async-signal-safe calls between fork and exec. Everything
+        // opened here closes at exec except the two standard descriptors
+        // made from it.
+        ::dup2(out[1], STDOUT_FILENO);
+        int devnull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
         if (devnull >= 0)
             ::dup2(devnull, STDIN_FILENO);
-        ::dup2(out[1], STDOUT_FILENO);
         ::execvp(argv[0], argv.data());
+        // The tool did not start. This copy still holds whatever output of
+        // the program was waiting in its buffers; a runtime that flushes them
+        // at _exit (the sanitizers' does) would hand that to the caller as
+        // the tool's answer, so the pipe is let go first.
+        ::close(STDOUT_FILENO);
         ::_exit(127);
     }
     ::close(out[1]);
@@ -228,23 +238,25 @@ bool CaptrueCard::EditSignalSource(const std::list<ZQSignalSource> &sources)
         ZQ_ERROR("no signal source to store");
         return false;
     }
-    // A line break in a name would add keys of its own to card.ini: refuse
-    // the whole edit before anything is changed.
+    // Refuse the whole edit before anything is changed.
     for (const ZQSignalSource &s : sources) {
-        if (hasControlCharacters(s.editname)) {
-            ZQ_ERROR("signal source name holds control characters, not stored");
+        if (unstorableName(s.editname)) {
+            ZQ_ERROR("signal source name holds a control character or '#', not stored");
             return false;
         }
     }
     ZQreaderINI ini;
     ini.readINI(configPath());
+    // The new default input takes effect once it is stored: a failed write
+    // leaves the card as the file describes it.
     const ZQSignalSource &first = sources.front();
+    int newDefault = defaultSignal;
     if (first.type == 1) {
-        defaultSignal = 1;
+        newDefault = 1;
         ZQ_INFO(" change to hdmi signalsource 0");
         ini.setValue("signalsource", 0, kSection);
     } else if (first.type == 0) {
-        defaultSignal = 0;
+        newDefault = 0;
         ZQ_INFO(" change to sdi signalsource 1");
         ini.setValue("signalsource", 1, kSection);
     }
@@ -264,7 +276,9 @@ bool CaptrueCard::EditSignalSource(const std::list<ZQSignalSource> &sources)
         }
     }
     const bool written = ini.writeINI() == 1;
-    if (!written)
+    if (written)
+        defaultSignal = newDefault;
+    else
         ZQ_ERROR("file(%s) can not written", configPath().c_str());
     ZQ_INFO("%s End.", "VimoroRtc::CaptrueCard::EditSignalSource");
     return written;

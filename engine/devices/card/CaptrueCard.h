@@ -45,7 +45,8 @@ public:
     bool SetChangeSignalSource(const ZQSignalSource &source);
     // Stores the inputs' settings in card.ini, the first entry naming the
     // default input; false, with nothing changed, for an empty list or an
-    // editname holding control characters.
+    // editname holding control characters or "#" (which card.ini would read
+    // as the start of a comment), and when card.ini cannot be written.
     bool EditSignalSource(const std::list<ZQSignalSource> &sources);
     void SetCardCaptureIndex(int device_index);
 

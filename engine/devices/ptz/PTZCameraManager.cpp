@@ -172,14 +172,14 @@ int PTZCameraManager::writeFrame(int protocol, const std::function<PtzFrame(PtzP
         return ret > 0 ? 0 : ret;                                                                  \
     }
 
-ZQ_PTZ_COMMAND(setPtzUp, ptzUpCmd, "%s ret=%d End.\n")
-ZQ_PTZ_COMMAND(setPtzDown, ptzDownCmd, "%s ret =%d End.\n")
-ZQ_PTZ_COMMAND(setPtzLeft, ptzLeftCmd, "%s ret=%d End.\n")
-ZQ_PTZ_COMMAND(setPtzRight, ptzRightCmd, "%s ret=%d End.\n")
-ZQ_PTZ_COMMAND(setPtzStop, ptzStopCmd, "%s ret=%d End.\n")
-ZQ_PTZ_COMMAND(setPtzZoomIn, zoomInCmd, "%s ret=%d End.\n")
-ZQ_PTZ_COMMAND(setPtzZoomOut, zoomOutCmd, "%s ret=%d End.\n")
-ZQ_PTZ_COMMAND(setPtzZoomStop, zoomStopCmd, "%s ret=%d End.\n")
+ZQ_PTZ_COMMAND(setPtzUp, ptzUpCmd, "%s ret=%d End.")
+ZQ_PTZ_COMMAND(setPtzDown, ptzDownCmd, "%s ret =%d End.")
+ZQ_PTZ_COMMAND(setPtzLeft, ptzLeftCmd, "%s ret=%d End.")
+ZQ_PTZ_COMMAND(setPtzRight, ptzRightCmd, "%s ret=%d End.")
+ZQ_PTZ_COMMAND(setPtzStop, ptzStopCmd, "%s ret=%d End.")
+ZQ_PTZ_COMMAND(setPtzZoomIn, zoomInCmd, "%s ret=%d End.")
+ZQ_PTZ_COMMAND(setPtzZoomOut, zoomOutCmd, "%s ret=%d End.")
+ZQ_PTZ_COMMAND(setPtzZoomStop, zoomStopCmd, "%s ret=%d End.")
 
 #undef ZQ_PTZ_COMMAND
 

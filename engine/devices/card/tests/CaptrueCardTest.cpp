@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -197,6 +200,75 @@ TEST_F(CaptrueCardTest, EditRefusesControlCharactersAndEmptyLists)
     EXPECT_EQ(readFile(program / "sdk/card.ini"), ini);
 }
 
+// card.ini starts a comment at "#" anywhere on a line: a name holding one
+// would come back cut short (and the rest turned into a comment), so such an
+// edit is refused as well, before anything is written.
+TEST_F(CaptrueCardTest, EditRefusesNamesTheFileCannotHold)
+{
+    const std::string ini = "[capture]\nsignalsource=0\ncardhdmishowname=HDMI\n"
+                            "cardsdishowname=SDI\n";
+    writeIni(ini);
+    CaptrueCard card(settings());
+    ZQSignalSource hdmi{1, "HDMI", "Room #2", 3, 3};
+    EXPECT_FALSE(card.EditSignalSource({hdmi}));
+    EXPECT_EQ(readFile(program / "sdk/card.ini"), ini);
+    std::list<ZQSignalSource> sources;
+    card.GetSignalSources(sources);
+    ASSERT_FALSE(sources.empty());
+    EXPECT_EQ(sources.front().editname, "HDMI");
+
+    // Anything else the file can hold comes back as it was stored.
+    hdmi.editname = "Room 2 = [main]; left";
+    EXPECT_TRUE(card.EditSignalSource({hdmi}));
+    sources.clear();
+    card.GetSignalSources(sources);
+    ASSERT_FALSE(sources.empty());
+    EXPECT_EQ(sources.front().editname, "Room 2 = [main]; left");
+}
+
+// An edit whose writing fails part-way (a full disk; here a file-size limit,
+// which even a privileged test process meets) reports the failure and leaves
+// the stored settings as they were, not cut off where the write stopped.
+TEST_F(CaptrueCardTest, FailedWriteKeepsTheStoredSettings)
+{
+    const std::string ini = "[capture]\ncardname=VIMORO\nsignalsource=0\nhdmiaddress=1\n"
+                            "cardhdmishowname=HDMI\ncardhdmiptztype=3\nsdiaddress=2\n"
+                            "cardsdishowname=SDI\ncardsdiptztype=3\n";
+    writeIni(ini);
+    fs::permissions(program / "sdk/card.ini",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    CaptrueCard card(settings());
+    ZQSignalSource sdi{0, "SDI", "Side cam", 4, 12};
+    {
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 40;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const bool stored = card.EditSignalSource({sdi});
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(stored);
+    }
+    EXPECT_EQ(readFile(program / "sdk/card.ini"), ini);
+    EXPECT_EQ(card.defaultInput(), 1) << "the default input stays that of the file";
+    std::list<ZQSignalSource> order;
+    card.GetSignalSources(order);
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front().name, "HDMI");
+    EXPECT_EQ(std::distance(fs::directory_iterator(program / "sdk"), fs::directory_iterator()), 1)
+        << "no temporary file left behind";
+
+    // Written whole, with the file's permissions kept.
+    EXPECT_TRUE(card.EditSignalSource({sdi}));
+    EXPECT_EQ(card.defaultInput(), 0);
+    EXPECT_NE(readFile(program / "sdk/card.ini").find("cardsdishowname=Side cam\n"),
+              std::string::npos);
+    EXPECT_EQ(fs::status(program / "sdk/card.ini").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 TEST_F(CaptrueCardTest, ToolOutputAndToolThatCannotRun)
 {
     writeIni("[capture]\n");
@@ -221,6 +293,39 @@ TEST_F(CaptrueCardTest, ToolOutputAndToolThatCannotRun)
     CaptrueCard configured({program.string(), "/nonexistent"});
     EXPECT_EQ(configured.controlTool(), (root / "other-tool").string());
     EXPECT_EQ(runs().back(), "[-v][sdi][/dev/video0]");
+}
+
+// The tool gets its standard input from /dev/null and its output pipe, and
+// no other descriptor the run opened for it.
+TEST_F(CaptrueCardTest, ToolInheritsNoDescriptorOfTheRun)
+{
+    const fs::path lister = root / "bin" / "fd-lister";
+    std::ofstream(lister) << "#!/bin/sh\n"
+                             "for f in /proc/$$/fd/*; do\n"
+                             "  n=${f##*/}\n"
+                             "  [ \"$n\" -gt 2 ] && readlink \"$f\"\n"
+                             "done\n"
+                             "readlink /proc/$$/fd/0\n";
+    fs::permissions(lister, fs::perms::owner_all);
+    // What the test program itself hands on to every child it starts.
+    size_t inherited = 0;
+    for (const auto &e : fs::directory_iterator("/proc/self/fd")) {
+        const int fd = std::atoi(e.path().filename().c_str());
+        std::error_code ec;
+        if (fd > 2 && fs::read_symlink(e.path(), ec) == "/dev/null" &&
+            !(::fcntl(fd, F_GETFD) & FD_CLOEXEC))
+            ++inherited;
+    }
+    CaptrueCard card({program.string(), lister.string()});
+    const std::string out = card.Execute({});
+    // The last line is standard input itself.
+    ASSERT_GE(out.size(), 10u);
+    EXPECT_EQ(out.substr(out.size() - 10), "/dev/null\n");
+    size_t nulls = 0;
+    for (size_t at = out.find("/dev/null"); at != std::string::npos;
+         at = out.find("/dev/null", at + 1))
+        ++nulls;
+    EXPECT_EQ(nulls, inherited + 1) << out;
 }
 
 TEST_F(CaptrueCardTest, CardName)

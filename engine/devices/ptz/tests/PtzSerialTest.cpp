@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -179,6 +180,29 @@ TEST_F(PtzSerialTest, RoutingByPortName)
     }
 }
 
+// Each command ends with one log line carrying the written count (the
+// engine's log statements end the line themselves).
+TEST_F(PtzSerialTest, CommandEndLines)
+{
+    manager.setPortName("COM1");
+    ASSERT_EQ(manager.setPtzUp(kPtzPelcoD), 0); // opens before the capture
+    testing::internal::CaptureStderr();
+    manager.setPtzDown(kPtzPelcoD);
+    manager.setPtzStop(kPtzVisca);
+    manager.gotoPreset(kPtzPelcoP, 2);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("*INFO: PTZCameraManager::setPtzDown ret =7 End.\n*INFO: "),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("*INFO: PTZCameraManager::setPtzStop ret=9 End.\n*INFO: "),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("*INFO: PTZCameraManager::gotoPreset ret= 8 End.\n"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("\n\n"), std::string::npos) << "no empty lines: " << log;
+    com1.read(7 + 7 + 9 + 8);
+}
+
 // COM2 wanted while only the first port exists: -1, and COM1 gets nothing.
 TEST_F(PtzSerialTest, MissingWantedPortWritesNowhere)
 {
@@ -281,4 +305,34 @@ TEST_F(PtzSerialTest, ReplyIsPrinted)
     EXPECT_EQ(out, "receive data :  90  41  ff \n");
     EXPECT_EQ(SerialPortDo::formatReceived(Bytes{0x0D, 0x11, 0x0A}.data(), 3),
               "receive data :  0d  11  0a \n");
+}
+
+// The receiving side of the line is raw too: a cooked line would turn CR into
+// LF, take XON and XOFF as flow control and hold everything back until a line
+// end.
+TEST_F(PtzSerialTest, RepliesCrossTheLineUnchanged)
+{
+    SerialPortDo port;
+    ASSERT_TRUE(port.OpenPort((dir / "ttyS0").string()));
+    testing::internal::CaptureStdout();
+    const Bytes sent = {0x0D, 0x11, 0x41, 0x13, 0x0A, 0x7F, 0x03, 0xFF};
+    com1.reply(sent);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (port.receivedBytes() < sent.size() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::string out = testing::internal::GetCapturedStdout();
+    // The bytes may arrive in more than one read, each printed on a line of
+    // its own: compare the bytes of all lines.
+    Bytes got;
+    std::istringstream lines(out);
+    std::string line;
+    const std::string head = "receive data : ";
+    while (std::getline(lines, line)) {
+        ASSERT_EQ(line.rfind(head, 0), 0u) << line;
+        std::istringstream groups(line.substr(head.size()));
+        unsigned value;
+        while (groups >> std::hex >> value)
+            got.push_back(static_cast<uint8_t>(value));
+    }
+    EXPECT_EQ(got, sent) << out;
 }
