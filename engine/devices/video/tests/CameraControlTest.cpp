@@ -296,3 +296,46 @@ TEST(SerialPtz, ClosingADeviceOnTheUsbAdapterClosesThePortOnTheWorker)
     ASSERT_TRUE(ran);
     EXPECT_TRUE(log.contains("PTZCameraManager::closeSerialPort"));
 }
+
+TEST(CaptureCard, OpeningSelectsTheInputAndAFailedOpenSelectsTheOldOneAgain)
+{
+    Engine e({camera(EMV_CAMERA_LOCAL, "VIMORO CARD", "card-1", 5)});
+    ASSERT_TRUE(e.ok);
+    // A card tool that writes down how it was run.
+    const fs::path tool = e.dir() / "mwcap-control";
+    const fs::path runs = e.dir() / "runs.txt";
+    std::ofstream(tool) << "#!/bin/sh\necho \"$@\" >> '" << runs.string() << "'\n";
+    fs::permissions(tool, fs::perms::owner_all);
+    fs::create_directories(e.dir() / "sdk");
+    std::ofstream(e.dir() / "sdk" / "card.ini")
+        << "[capture]\ncardname=VIMOROCARD\nsignalsource=0\ncontroltool=" << tool.string() << "\n";
+    CaptrueCard::Settings settings;
+    settings.programDir = e.dir().string();
+    ZQVideoCustomDeviceMgrImp devices(e.wc, settings);
+    ASSERT_TRUE(devices.hasCaptureCard());
+    std::list<ZQCameraDevice> list;
+    ASSERT_EQ(devices.GetCameraDevices(list), 0);
+    auto lines = [&] {
+        std::ifstream in(runs);
+        std::vector<std::string> out;
+        for (std::string l; std::getline(in, l);)
+            out.push_back(l);
+        return out;
+    };
+    // The default input at start, again at the card's device index from the list.
+    const std::vector<std::string> start = {"-v hdmi /dev/video0", "-v hdmi /dev/video5"};
+    EXPECT_EQ(lines(), start);
+
+    ZQCameraOpenParam open;
+    open.camera = list.front();
+    open.camera.signalSources.remove_if([](const ZQSignalSource &s) { return s.type != 0; });
+    ASSERT_EQ(open.camera.signalSources.size(), 1u);
+    emvarin::scriptCameraResult("MediaCoreOpenVideoDevice", -1);
+    EXPECT_EQ(devices.OpenVideoDevice(open), -1);
+    std::vector<std::string> refused = start;
+    refused.push_back("-v sdi /dev/video5");
+    refused.push_back("-v hdmi /dev/video5");
+    EXPECT_EQ(lines(), refused) << "the refused open leaves the card on its old input";
+    ASSERT_EQ(devices.OpenVideoDevice(open), 0);
+    EXPECT_EQ(lines().back(), "-v sdi /dev/video5");
+}
