@@ -4,6 +4,8 @@
 
 #include "engine/devices/video/tests/VideoDeviceFixture.h"
 
+#include "engine/workcentre/MediaBase.h"
+
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
@@ -194,6 +196,15 @@ TEST(VideoAttribute, RotationAndMirrorOfAnOpenDevice)
     EXPECT_EQ(opens.front().rotation, 0) << "the booked settings keep their values";
     emvarin::scriptCameraResult("MediaCoreCtrlVideoDeviceRotationOrMirror", -4);
     EXPECT_EQ(e.devices->UserCtrlCameraVideoAttribute(a), -1);
+
+    // The media wrapper itself takes the four right angles only.
+    emvarin::clearCalls();
+    EmvCameraDevice rec = camera(EMV_CAMERA_LOCAL, "USB Cam", "usb-1");
+    EXPECT_EQ(e.wc->GetMedia()->MediaCtrlVideoDeviceRotationOrMirror(&rec, 45, 0, 0), -1);
+    EXPECT_TRUE(emvarin::callsNamed("MediaCoreCtrlVideoDeviceRotationOrMirror").empty());
+    EXPECT_EQ(e.wc->GetMedia()->MediaCtrlVideoDeviceRotationOrMirror(&rec, 270, 1, 1), 0);
+    EXPECT_EQ(emvarin::openCameras().at(0).rotation, 270);
+    EXPECT_EQ(emvarin::openCameras().at(0).remoteMirror, 1);
 }
 
 TEST(CaptureCard, ListedWithItsInputsAndItsSettingsRefuseControlCharacters)
