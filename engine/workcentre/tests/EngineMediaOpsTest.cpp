@@ -116,6 +116,11 @@ TEST(EngineMedia, TheOwnScreenShareStartsPausesAndStops)
     EXPECT_EQ(m.wc->sharedep_status.load(), 1);
     EXPECT_EQ(m.wc->localShareAudio, 0u);
     ASSERT_EQ(m.mc->count("IndAssistVideoOpen"), 1);
+    // Now a screen frame goes through to the media layer, uncopied.
+    screenFrame.format = 9; // 32-bit pixels
+    screenFrame.width = 2;
+    screenFrame.height = 2;
+    EXPECT_EQ(m.engine->putMediaData(pixels, sizeof pixels, &screenFrame), 0);
 
     ASSERT_EQ(m.engine->muteScreen(), 0);
     ASSERT_TRUE(m.settle());
