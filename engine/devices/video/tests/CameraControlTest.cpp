@@ -4,6 +4,8 @@
 
 #include "engine/devices/video/tests/VideoDeviceFixture.h"
 
+#include "engine/workcentre/MediaBase.h"
+
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
@@ -194,6 +196,15 @@ TEST(VideoAttribute, RotationAndMirrorOfAnOpenDevice)
     EXPECT_EQ(opens.front().rotation, 0) << "the booked settings keep their values";
     emvarin::scriptCameraResult("MediaCoreCtrlVideoDeviceRotationOrMirror", -4);
     EXPECT_EQ(e.devices->UserCtrlCameraVideoAttribute(a), -1);
+
+    // The media wrapper itself takes the four right angles only.
+    emvarin::clearCalls();
+    EmvCameraDevice rec = camera(EMV_CAMERA_LOCAL, "USB Cam", "usb-1");
+    EXPECT_EQ(e.wc->GetMedia()->MediaCtrlVideoDeviceRotationOrMirror(&rec, 45, 0, 0), -1);
+    EXPECT_TRUE(emvarin::callsNamed("MediaCoreCtrlVideoDeviceRotationOrMirror").empty());
+    EXPECT_EQ(e.wc->GetMedia()->MediaCtrlVideoDeviceRotationOrMirror(&rec, 270, 1, 1), 0);
+    EXPECT_EQ(emvarin::openCameras().at(0).rotation, 270);
+    EXPECT_EQ(emvarin::openCameras().at(0).remoteMirror, 1);
 }
 
 TEST(CaptureCard, ListedWithItsInputsAndItsSettingsRefuseControlCharacters)
@@ -295,4 +306,47 @@ TEST(SerialPtz, ClosingADeviceOnTheUsbAdapterClosesThePortOnTheWorker)
     }
     ASSERT_TRUE(ran);
     EXPECT_TRUE(log.contains("PTZCameraManager::closeSerialPort"));
+}
+
+TEST(CaptureCard, OpeningSelectsTheInputAndAFailedOpenSelectsTheOldOneAgain)
+{
+    Engine e({camera(EMV_CAMERA_LOCAL, "VIMORO CARD", "card-1", 5)});
+    ASSERT_TRUE(e.ok);
+    // A card tool that writes down how it was run.
+    const fs::path tool = e.dir() / "mwcap-control";
+    const fs::path runs = e.dir() / "runs.txt";
+    std::ofstream(tool) << "#!/bin/sh\necho \"$@\" >> '" << runs.string() << "'\n";
+    fs::permissions(tool, fs::perms::owner_all);
+    fs::create_directories(e.dir() / "sdk");
+    std::ofstream(e.dir() / "sdk" / "card.ini")
+        << "[capture]\ncardname=VIMOROCARD\nsignalsource=0\ncontroltool=" << tool.string() << "\n";
+    CaptrueCard::Settings settings;
+    settings.programDir = e.dir().string();
+    ZQVideoCustomDeviceMgrImp devices(e.wc, settings);
+    ASSERT_TRUE(devices.hasCaptureCard());
+    std::list<ZQCameraDevice> list;
+    ASSERT_EQ(devices.GetCameraDevices(list), 0);
+    auto lines = [&] {
+        std::ifstream in(runs);
+        std::vector<std::string> out;
+        for (std::string l; std::getline(in, l);)
+            out.push_back(l);
+        return out;
+    };
+    // The default input at start, again at the card's device index from the list.
+    const std::vector<std::string> start = {"-v hdmi /dev/video0", "-v hdmi /dev/video5"};
+    EXPECT_EQ(lines(), start);
+
+    ZQCameraOpenParam open;
+    open.camera = list.front();
+    open.camera.signalSources.remove_if([](const ZQSignalSource &s) { return s.type != 0; });
+    ASSERT_EQ(open.camera.signalSources.size(), 1u);
+    emvarin::scriptCameraResult("MediaCoreOpenVideoDevice", -1);
+    EXPECT_EQ(devices.OpenVideoDevice(open), -1);
+    std::vector<std::string> refused = start;
+    refused.push_back("-v sdi /dev/video5");
+    refused.push_back("-v hdmi /dev/video5");
+    EXPECT_EQ(lines(), refused) << "the refused open leaves the card on its old input";
+    ASSERT_EQ(devices.OpenVideoDevice(open), 0);
+    EXPECT_EQ(lines().back(), "-v sdi /dev/video5");
 }

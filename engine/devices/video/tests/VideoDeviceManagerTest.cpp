@@ -314,6 +314,7 @@ TEST(VideoDeviceStatus, ChangesReplaceTheBookedSettingsOnlyWhenTheSdkTakesThem)
 
 TEST(VideoDevicePacing, ASecondOpenWithin180MillisecondsWaitsOutTheRest)
 {
+    LogCapture log;
     Engine e(kThree);
     ASSERT_TRUE(e.ok);
     int64_t now = 1000;
@@ -325,6 +326,7 @@ TEST(VideoDevicePacing, ASecondOpenWithin180MillisecondsWaitsOutTheRest)
         openParam("door", "rtsp://admin:hunter2@10.0.0.5/live", 1, kZQCameraRtsp);
     ASSERT_EQ(e.devices->OpenVideoDevice(door), 0);
     EXPECT_EQ(slept, std::vector<int>{130});
+    EXPECT_TRUE(log.contains("Camera open or close operate time = 50"));
     now = 1250;
     ASSERT_EQ(e.devices->CloseVideoDevice(door), 0);
     EXPECT_EQ(slept, std::vector<int>{130}) << "200 ms later nothing waits";

@@ -322,3 +322,37 @@ TEST(VideoStreamChecks, TheWorkCentreTakesStreamMinusOneOnlyToUnsubscribe)
     EXPECT_FALSE(t->sources[31].subscribed);
     t->clearAll();
 }
+
+TEST(VideoStreamFrames, CameraFramesFromACaptureThreadReachASimulatedPeer)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    const int bob = m.mc->addBot(6001, "bob");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+    emvarin::addLoopbackPeer(bob);
+    ZQVideoStreamManagerImp *s = streams(m);
+    ASSERT_EQ(s->startVideo(0), 0);
+    ASSERT_TRUE(m.settle());
+    std::atomic<bool> stop{false};
+    std::atomic<int> refused{0};
+    std::thread capture([&] {
+        std::vector<uint8_t> frame(64 * 48 * 3 / 2, 0x50);
+        ZQMediaFormat f = format(kZQMediaCamera, 0, 64, 48);
+        while (!stop)
+            refused += s->putData(0, frame.data(), static_cast<int>(frame.size()), &f) != 0;
+    });
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (emvarin::framesSentTo(bob) < 5 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_GE(emvarin::framesSentTo(bob), 5);
+    // Leaving while frames flow: they are refused from then on, never a crash.
+    ASSERT_EQ(m.engine->leaveChannel(), 0);
+    const auto refusedUntil = std::chrono::steady_clock::now() + 10s;
+    while (refused == 0 && std::chrono::steady_clock::now() < refusedUntil)
+        std::this_thread::yield();
+    stop = true;
+    capture.join();
+    EXPECT_GT(refused.load(), 0);
+    emvarin::removeLoopbackPeer(bob);
+}
