@@ -147,7 +147,7 @@ int ZQJobSessionOnRspJoinConf::Execute()
                 // After admission the status and the terminal list follow; a
                 // re-join learns the room from them.
                 if (wc->GetIsAutoReqTerm() || reconnecting) {
-                    int kind = 0;
+                    int kind = 1; // the engine's own request, as after a group-room join
                     wc->ReqZQConfStatus(&kind);
                     wc->EnableReqConfTermList();
                 }

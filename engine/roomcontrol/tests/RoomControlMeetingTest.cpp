@@ -861,6 +861,15 @@ TEST(RoomControlMeeting, LocalSettingsTakeEffectAtOnce)
     EXPECT_EQ(room.SetUsrNotify(notify), 0);
     EXPECT_EQ(room.SetPhoneInfo(-70, 20), 0);
     joinAndAdmit(m);
+    // The engine's own status request after the join asks with value 1, as
+    // the application's would.
+    bool asked = false;
+    for (const auto &c : m.mc->commands())
+        if (c.name == "ReqZQConfStatus") {
+            asked = true;
+            EXPECT_EQ(c.num("value"), 1);
+        }
+    EXPECT_TRUE(asked);
     GroupMeetingRoomInfo info;
     room.getRoomInfo(info);
     EXPECT_EQ(info.confIdText, "900000000001");
