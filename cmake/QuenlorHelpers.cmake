@@ -140,8 +140,9 @@ function(quenlor_glob_library name)
   if(NOT QUENLOR_BUILD_TESTS)
     return()
   endif()
-  file(GLOB_RECURSE test_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt
-    ${CMAKE_CURRENT_SOURCE_DIR}/*/tests/CMakeLists.txt)
+  # A tests/ folder at any depth (engine/devices/ptz/tests as well as foundation/sql/tests).
+  file(GLOB_RECURSE test_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt)
+  list(FILTER test_lists INCLUDE REGEX "/tests/CMakeLists.txt$")
   foreach(f IN LISTS test_lists)
     get_filename_component(d ${f} DIRECTORY)
     add_subdirectory(${d})

@@ -4,6 +4,7 @@
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/ZQEngineTypes.h"
+#include "engine/workcentre/EngineLogFile.h"
 #include "engine/workcentre/MediaEngine.h"
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "engine/workcentre/ZQFostrelEvent.h"
@@ -15,12 +16,15 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace VimoroRtc;
@@ -295,6 +299,25 @@ void BM_IndicationBurst10000NoInfoLog(benchmark::State &state)
     indicationBurst<IndicationPath>(state);
     tsk_debug_set_level(level);
 }
+// The same burst writing the information lines to the engine log file, as
+// a meeting with zqengine.ini [debug] en_log=1 does.
+void BM_IndicationBurst10000LogFile(benchmark::State &state)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ferolin-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    if (EngineLogFile((dir / "zqengine_log").c_str(), DEBUG_LEVEL_INFO) != 0) {
+        state.SkipWithError("no engine log file");
+        return;
+    }
+    indicationBurst<IndicationPath>(state);
+    EngineLogClose();
+    tsk_debug_set_info_cb(nullptr);
+    tsk_debug_set_warn_cb(nullptr);
+    tsk_debug_set_error_cb(nullptr);
+    tsk_debug_set_fatal_cb(nullptr);
+    std::filesystem::remove_all(dir);
+}
 void BM_BareIndicationBurst10000(benchmark::State &state)
 {
     indicationBurst<BareIndicationPath>(state);
@@ -353,6 +376,7 @@ BENCHMARK(BM_IndicationToCallback)->UseRealTime();
 BENCHMARK(BM_BareIndicationHandOff)->UseRealTime();
 BENCHMARK(BM_IndicationBurst10000)->UseRealTime();
 BENCHMARK(BM_IndicationBurst10000NoInfoLog)->UseRealTime();
+BENCHMARK(BM_IndicationBurst10000LogFile)->UseRealTime();
 BENCHMARK(BM_BareIndicationBurst10000)->UseRealTime();
 BENCHMARK(BM_MediaRawFrameInput)->UseRealTime();
 BENCHMARK(BM_FrameMemcpy)->UseRealTime();
@@ -374,6 +398,7 @@ int main(int argc, char **argv)
     ratio("BM_IndicationToCallback", "BM_BareIndicationHandOff");
     ratio("BM_IndicationBurst10000", "BM_BareIndicationBurst10000");
     ratio("BM_IndicationBurst10000NoInfoLog", "BM_BareIndicationBurst10000");
+    ratio("BM_IndicationBurst10000LogFile", "BM_BareIndicationBurst10000");
     ratio("BM_MediaRawFrameInput", "BM_FrameMemcpy");
     return 0;
 }

@@ -30,17 +30,9 @@ int ZQJobUserUnMuteVideo::Execute()
             ZQ_INFO("ZQJobUserUnMuteVideo is Person:%d.", stermid);
             if (MediaBase *media = wc->GetMedia())
                 media->GetMediaState()->videoSendPending = 0;
-            if (InnerCameraManager *cameras = wc->GetCameraManager()) {
-                TermDeviceInfo camera;
-                camera.kind = 1;
-                for (int srcid : srcids) {
-                    ZQSourceInfo source;
-                    source.srcid = srcid;
-                    source.isOnLive = true;
-                    camera.sources.push_back(source);
-                }
-                cameras->AccordingSrcidToCreateChannel({camera});
-            }
+            // The channels it opens are told to the MC (IndOpenCamera).
+            if (InnerCameraManager *cameras = wc->GetCameraManager())
+                cameras->AccordingSrcidToCreateChannel(wc->GetOwnTermId(), srcids);
             wc->EditDevInfos([&listed](std::list<TermDeviceInfo> &devices) {
                 for (TermDeviceInfo &d : devices)
                     if (d.kind == 1)

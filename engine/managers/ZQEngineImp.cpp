@@ -1,6 +1,9 @@
 #include "engine/managers/ZQEngineImp.h"
 
+#include "engine/devices/audio/ZQAudioDevMgrImp.h"
+#include "engine/devices/video/ZQVideoCustomDeviceMgrImp.h"
 #include "engine/managers/ZQRoomControlMgrImp.h"
+#include "engine/managers/ZQVideoStreamManagerImp.h"
 
 #include "engine/jobs/ZQJobUserChangeSendDualVideoStatus.h"
 #include "engine/jobs/ZQJobUserInitCasMC.h"
@@ -178,6 +181,8 @@ void ZQEngineImp::CreateEngineLog(bool withVc)
     ZQ_INFO("ZQEngine Version: %s.%s.%s.%s Build:  %s,%s)", "LINUX", "5", "3", "3", __DATE__,
             __TIME__);
     ZQ_INFO("ZQEngine Runing Time: %s.", EngineLogTimeText().c_str());
+    // The opening lines are in the file from the start.
+    EngineLogFlush();
 }
 
 int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *options)
@@ -231,12 +236,15 @@ int ZQEngineImp::initialize(const ZentrolConfig *config, ZentrolInitOptions *opt
         if (workerThread_)
             workerThread_->Start();
         m_pWorkcenter->SetEngStatus(GSTATUS_READY);
+        audioDeviceMgr_ = new ZQAudioDevMgrImp(m_pWorkcenter);
 
         timerEvent_ = webrtc::EventWrapper::Create();
         timerThread_ = webrtc::ThreadWrapper::CreateThread(
             TimerThread, this, webrtc::kNormalPriority, "ZQengineTimer");
         if (timerThread_)
             timerThread_->Start();
+        customVideoDeviceMgr_ = new ZQVideoCustomDeviceMgrImp(m_pWorkcenter);
+        videoStreamMgr_ = new ZQVideoStreamManagerImp(m_pWorkcenter);
 
         char uuid[37] = {0};
         tsk_uuidgenerate(&uuid);
@@ -260,6 +268,8 @@ bool ZQEngineImp::TimerThread(void *obj)
     engine->timerEvent_->Wait(500);
     if (engine->timerThread_ && engine->timerThread_->IsAlive() && engine->m_pWorkcenter)
         engine->m_pWorkcenter->OnTimer();
+    // Information lines wait at most one timer turn in the log's buffer.
+    EngineLogFlush();
     return true;
 }
 
@@ -273,8 +283,6 @@ void ZQEngineImp::destroy()
     static const char *const kName = "VimoroRtc::ZQEngineImp::destroy";
     ZQ_INFO("call %s ", kName);
     localSharing_ = false;
-    // The audio-device manager goes first, then the custom video-device
-    // manager after it has closed the default camera.
     if (m_pWorkcenter)
         m_pWorkcenter->SetEngStatus(GSTATUS_RELEASED);
     ZQ_INFO("free media framework ....");
@@ -334,12 +342,21 @@ bool ZQEngineImp::stopThreads(const char *name)
 
 void ZQEngineImp::release()
 {
+    // The managers go once both threads have ended (no job can reach them
+    // any more): the audio-device manager, the custom video-device manager,
+    // the video-stream manager, then the room-control manager, each before
+    // the work centre it points to.
+    delete audioDeviceMgr_;
+    audioDeviceMgr_ = nullptr;
+    // The device manager leaves the work centre's camera plug seam as it goes.
+    delete customVideoDeviceMgr_;
+    customVideoDeviceMgr_ = nullptr;
+    delete videoStreamMgr_;
+    videoStreamMgr_ = nullptr;
+    delete roomControlMgr_;
+    roomControlMgr_ = nullptr;
     if (m_pWorkcenter) {
-        delete roomControlMgr_;
-        roomControlMgr_ = nullptr;
         m_pWorkcenter->Release();
-        // The video-stream manager and the room-control manager are deleted
-        // here, before the work centre they point to.
         delete m_pWorkcenter;
         m_pWorkcenter = nullptr;
     }
@@ -438,9 +455,11 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
         audioStarted_ = false;
         ZQRoomPreInfo pre = preInfo ? *preInfo : ZQRoomPreInfo();
         if (preInfo) {
-            // The room-control manager's SetRoomPreInfo is the work centre's;
-            // a refusal there does not stop the join.
-            wc->SetRoomPreInfo(pre);
+            // A refusal does not stop the join.
+            if (roomControlMgr_)
+                roomControlMgr_->SetRoomPreInfo(pre);
+            else
+                wc->SetRoomPreInfo(pre);
             kept.preInfo = pre;
         }
         wc->preInfoSet = false;
@@ -877,7 +896,7 @@ int ZQEngineImp::startVideo()
     if (const int r = videoStreamCheck(kName))
         return r;
     // Stream 0, the default camera, through the video-stream manager.
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->startVideo(0) : -1;
 }
 
 int ZQEngineImp::stopVideo()
@@ -886,7 +905,7 @@ int ZQEngineImp::stopVideo()
     ZQ_INFO("%s Started.", kName);
     if (const int r = videoStreamCheck(kName))
         return r;
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->stopVideo(0) : -1;
 }
 
 int ZQEngineImp::putMediaData(const uint8_t *data, int32_t length, const ZQMediaFormat *format)
@@ -906,19 +925,20 @@ int ZQEngineImp::putMediaData(const uint8_t *data, int32_t length, const ZQMedia
         ZQ_ERROR("You are not  share sender...");
         return -4;
     }
-    (void)data;
-    (void)length;
-    return videoStreamMgr_ ? -1 : -1;
+    // The manager reads the frame and never writes it.
+    return videoStreamMgr_ ? videoStreamMgr_->putData(0, const_cast<uint8_t *>(data), length,
+                                                      const_cast<ZQMediaFormat *>(format))
+                           : -1;
 }
 
 int ZQEngineImp::muteDefaultVideo()
 {
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->muteVideo(0) : -1;
 }
 
 int ZQEngineImp::unmuteDefaultVideo()
 {
-    return videoStreamMgr_ ? -1 : -1;
+    return videoStreamMgr_ ? videoStreamMgr_->unmuteVideo(0) : -1;
 }
 
 int ZQEngineImp::muteAudio()

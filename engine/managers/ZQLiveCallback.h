@@ -11,9 +11,10 @@ namespace VimoroRtc {
 class ZQLiveCallback
 {
 public:
-    virtual ~ZQLiveCallback() = default;
+    // Slot 0: started or failed to start; slot 1: any other state.
     virtual int32_t onLiveStarted(int32_t) { return 0; }
     virtual int32_t onLiveStopped(int32_t) { return 0; }
+    virtual ~ZQLiveCallback() = default;
 };
 
 } // namespace VimoroRtc

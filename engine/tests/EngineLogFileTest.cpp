@@ -53,6 +53,7 @@ TEST_F(EngineLogFileTest, OpensNamedFileAndWritesInfoAndRecordFormat)
         std::regex(R"(zqengine_log-\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3}\.log)")));
     ZQ_INFO("hello %d", 42);
     ZQ_ERROR("initialize first... !");
+    // The error writes out the information line waiting before it.
     const std::string text = readAll(path);
     EXPECT_TRUE(std::regex_search(
         text, std::regex(R"(^\[\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3}\]   \*INFO: hello 42\n)")));
@@ -88,12 +89,14 @@ TEST_F(EngineLogFileTest, RollsOnlyAfterTheLimitHasBeenPassed)
     // Exactly at the limit: no roll.
     EngineLogSetWrittenBytes(kEngineLogRollBytes);
     ZQ_INFO("at limit");
+    ASSERT_EQ(EngineLogFlush(), 0);
     std::string text = readAll(path);
     EXPECT_NE(text.find("first"), std::string::npos);
     EXPECT_NE(text.find("at limit"), std::string::npos);
     // Past it: the file is emptied and the line starts it again.
     EngineLogSetWrittenBytes(kEngineLogRollBytes + 1);
     ZQ_INFO("after roll");
+    ASSERT_EQ(EngineLogFlush(), 0);
     text = readAll(path);
     EXPECT_EQ(text.find("first"), std::string::npos);
     EXPECT_EQ(text.find("at limit"), std::string::npos);
@@ -118,9 +121,30 @@ TEST_F(EngineLogFileTest, ClosedLogDropsLinesAndMissingFolderFails)
     const std::string path = EngineLogCurrentPath();
     EngineLogClose();
     EXPECT_EQ(EngineLogWrite(nullptr, "%s", "dropped"), -1);
+    EXPECT_EQ(EngineLogWriteInfo(nullptr, "%s", "dropped"), -1);
+    EXPECT_EQ(EngineLogFlush(), -1);
     EXPECT_EQ(readAll(path).find("dropped"), std::string::npos);
     EXPECT_EQ(EngineLogFile((dir / "missing" / "zqengine_log").string().c_str(), 4), -1);
     EXPECT_EQ(EngineLogWrite(nullptr, "%s", "still dropped"), -1);
+}
+
+TEST_F(EngineLogFileTest, BufferedInformationLinesAreAllWrittenInOrder)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    for (int i = 0; i < 2000; ++i)
+        ZQ_INFO("line %d", i);
+    ZQ_WARN("then a warning");
+    ZQ_INFO("last");
+    EngineLogClose(); // writes out what waits
+    const std::string text = readAll(EngineLogCurrentPath());
+    size_t at = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const size_t next = text.find("*INFO: line " + std::to_string(i) + "\n", at);
+        ASSERT_NE(next, std::string::npos) << i;
+        at = next;
+    }
+    EXPECT_LT(at, text.find("MSG: then a warning"));
+    EXPECT_NE(text.find("*INFO: last\n"), std::string::npos);
 }
 
 TEST(EngineLogTimeText, HasTheFixedLayout)

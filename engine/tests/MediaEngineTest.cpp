@@ -334,20 +334,24 @@ TEST(FakeMediaEngine, EveryOperationReturnsZeroAndSendsNothing)
     EXPECT_EQ(fake.MediaSetMicDevice(nullptr), 0) << "MediaSetMicDevice";
     EXPECT_EQ(fake.MediaGetMicLevel(), 0) << "MediaGetMicLevel";
     EXPECT_EQ(fake.MediaSetMicLevel(1), 0) << "MediaSetMicLevel";
-    EXPECT_EQ(fake.MediaGetCameraDevices(nullptr, nullptr), 0) << "MediaGetCameraDevices";
+    const EmvCameraDevice *cameras = nullptr;
+    int cameraCount = -1;
+    EXPECT_EQ(fake.MediaGetCameraDevicesInThisComputer(&cameras, &cameraCount), 0)
+        << "MediaGetCameraDevicesInThisComputer";
+    EXPECT_EQ(cameraCount, 0);
     EXPECT_EQ(fake.MediaGetCameraPresets(1, 1, nullptr), 0) << "MediaGetCameraPresets";
     EXPECT_EQ(fake.MediaOpenVideoDeviceWithSrcid(nullptr, 1), 0) << "MediaOpenVideoDeviceWithSrcid";
     EXPECT_EQ(fake.MediaOpenVideoDevice(nullptr), 0) << "MediaOpenVideoDevice";
     EXPECT_EQ(fake.MediaCloseVideoDevice(nullptr), 0) << "MediaCloseVideoDevice";
-    EXPECT_EQ(fake.MediaCloseVideoDevices(1, 1), 0) << "MediaCloseVideoDevices";
-    EXPECT_EQ(fake.MediaChangeVideoDeviceStatus(1, 1), 0) << "MediaChangeVideoDeviceStatus";
+    EXPECT_EQ(fake.MediaCloseVideoDevices(nullptr, 1), 0) << "MediaCloseVideoDevices";
+    EXPECT_EQ(fake.MediaChangeVideoDeviceStatus(nullptr, 1), 0) << "MediaChangeVideoDeviceStatus";
     EXPECT_EQ(fake.MediaGetVideoDevicesStatus(1, 1), 0) << "MediaGetVideoDevicesStatus";
     EXPECT_EQ(fake.MediaRegisterNetCamera(nullptr), 0) << "MediaRegisterNetCamera";
     EXPECT_EQ(fake.MediaUnRegisterNetCamera(nullptr), 0) << "MediaUnRegisterNetCamera";
     EXPECT_EQ(fake.MediaRegisterCamera(nullptr, 1), 0) << "MediaRegisterCamera";
     EXPECT_EQ(fake.MediaUnRegisterCamera(nullptr), 0) << "MediaUnRegisterCamera";
     EXPECT_EQ(fake.MediaUserCtrlCameraPTZ(nullptr), 0) << "MediaUserCtrlCameraPTZ";
-    EXPECT_EQ(fake.MediaCtrlVideoDeviceRotationOrMirror(nullptr, 1, 1, 1), 0)
+    EXPECT_EQ(fake.MediaCtrlVideoDeviceRotationOrMirror(nullptr, 90, 1, 1), 0)
         << "MediaCtrlVideoDeviceRotationOrMirror";
     EXPECT_EQ(fake.MediaRunningChgAudioCapDev(nullptr), 0) << "MediaRunningChgAudioCapDev";
     EXPECT_EQ(fake.MediaRunningChgAudioOutDev(nullptr), 0) << "MediaRunningChgAudioOutDev";

@@ -7,12 +7,18 @@
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <mutex>
 
 namespace VimoroRtc {
 
 namespace {
+
+// How long an information line may wait in the file's buffer before it is
+// written out; warnings and errors are written at once.
+constexpr int64_t kFlushEveryMs = 100;
+constexpr size_t kFileBufferSize = 64 * 1024;
 
 struct LogState
 {
@@ -21,7 +27,34 @@ struct LogState
     std::string path ZQ_GUARDED_BY(lock);
     char *buffer ZQ_GUARDED_BY(lock) = nullptr;
     int written ZQ_GUARDED_BY(lock) = 0;
+    int64_t lastFlushMs ZQ_GUARDED_BY(lock) = 0;
+    // The stamp's text up to the seconds, kept for the second it was made
+    // in: the local time is worked out once a second, not once a line.
+    std::time_t stampSecond ZQ_GUARDED_BY(lock) = -1;
+    char stampText[48] ZQ_GUARDED_BY(lock) = {0};
 };
+
+int64_t steadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Room ahead of the message in the line buffer for the stamp.
+constexpr int kStampRoom = 64;
+
+void openFileLocked(LogState &s) ZQ_REQUIRES(s.lock)
+{
+    s.file = std::fopen(s.path.c_str(), "wb");
+    if (s.file)
+        std::setvbuf(s.file, nullptr, _IOFBF, kFileBufferSize);
+    s.lastFlushMs = steadyMs();
+}
+
+void flushAtExit()
+{
+    EngineLogFlush();
+}
 
 LogState &state()
 {
@@ -41,7 +74,7 @@ int reopenLocked(LogState &s) ZQ_REQUIRES(s.lock)
         std::fclose(s.file);
         s.file = nullptr;
     }
-    s.file = std::fopen(s.path.c_str(), "wb");
+    openFileLocked(s);
     s.written = 0;
     return 0;
 }
@@ -87,16 +120,18 @@ int EngineLogFile(const char *prefix, int level)
     s.path = path;
     tsk_free(reinterpret_cast<void **>(&path));
 
-    s.file = std::fopen(s.path.c_str(), "wb");
+    openFileLocked(s);
     if (!s.file)
         return -1;
-    s.buffer = static_cast<char *>(tsk_malloc(kEngineLogBufferSize));
+    s.buffer = static_cast<char *>(tsk_malloc(kStampRoom + kEngineLogBufferSize));
     if (!s.buffer) {
         std::fclose(s.file);
         s.file = nullptr;
         return -1;
     }
-    tsk_debug_set_info_cb(EngineLogWrite);
+    static const bool flushRegistered = std::atexit(flushAtExit) == 0;
+    (void)flushRegistered;
+    tsk_debug_set_info_cb(EngineLogWriteInfo);
     tsk_debug_set_warn_cb(EngineLogWrite);
     tsk_debug_set_error_cb(EngineLogWrite);
     tsk_debug_set_fatal_cb(EngineLogWrite);
@@ -105,7 +140,13 @@ int EngineLogFile(const char *prefix, int level)
     return 0;
 }
 
-int EngineLogWrite(const void *, const char *format, ...)
+namespace {
+
+// One line: the stamp and the message formatted once into the line buffer
+// and handed to the file's buffer in one write. urgent writes the buffer out
+// at once; otherwise it goes out when kFlushEveryMs have passed since the
+// last time, with the next urgent line, or on EngineLogFlush.
+int writeLine(bool urgent, const char *format, va_list ap)
 {
     LogState &s = state();
     Zq::RMutexLocker guard(s.lock);
@@ -116,20 +157,70 @@ int EngineLogWrite(const void *, const char *format, ...)
         if (!s.file)
             return -1;
     }
-    if (format) {
-        va_list ap;
-        va_start(ap, format);
-        std::vsnprintf(s.buffer, kEngineLogBufferSize, format, ap);
-        va_end(ap);
-    } else {
-        s.buffer[0] = '\0';
+    // One clock read serves the stamp and the flush pacing.
+    using namespace std::chrono;
+    const int64_t nowMs =
+        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const std::time_t second = static_cast<std::time_t>(nowMs / 1000);
+    if (second != s.stampSecond) {
+        std::tm tm{};
+        localtime_r(&second, &tm);
+        std::snprintf(s.stampText, sizeof s.stampText, "%d-%02d-%02d-%02d.%02d.%02d",
+                      tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                      tm.tm_sec);
+        s.stampSecond = second;
     }
+    // The stamp, then the message (cut to kEngineLogBufferSize - 1), in the
+    // line buffer and out in one write.
+    int length = std::snprintf(s.buffer, kStampRoom, "[%s-%03d]   ", s.stampText,
+                               static_cast<int>(nowMs % 1000));
+    if (length < 0 || length >= kStampRoom)
+        length = 0;
+    if (format) {
+        int message = std::vsnprintf(s.buffer + length, kEngineLogBufferSize, format, ap);
+        if (message > kEngineLogBufferSize - 1)
+            message = kEngineLogBufferSize - 1;
+        if (message > 0)
+            length += message;
+    }
+    if (fwrite_unlocked(s.buffer, 1, static_cast<size_t>(length), s.file) ==
+        static_cast<size_t>(length))
+        addWritten(s, length);
+    if (urgent || nowMs - s.lastFlushMs >= kFlushEveryMs || nowMs < s.lastFlushMs) {
+        std::fflush(s.file);
+        s.lastFlushMs = nowMs;
+    }
+    return 0;
+}
 
-    char stamp[64];
-    timeText(stamp);
-    addWritten(s, std::fprintf(s.file, "[%s]   ", stamp));
-    addWritten(s, std::fprintf(s.file, "%s", s.buffer));
+} // namespace
+
+int EngineLogWrite(const void *, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    const int r = writeLine(true, format, ap);
+    va_end(ap);
+    return r;
+}
+
+int EngineLogWriteInfo(const void *, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    const int r = writeLine(false, format, ap);
+    va_end(ap);
+    return r;
+}
+
+int EngineLogFlush()
+{
+    LogState &s = state();
+    Zq::RMutexLocker guard(s.lock);
+    if (!s.file)
+        return -1;
     std::fflush(s.file);
+    s.lastFlushMs = steadyMs();
     return 0;
 }
 

@@ -97,7 +97,7 @@ int FakeMediaEngine::MediaGetPlayoutDataLevel()
     return 0;
 }
 
-int FakeMediaEngine::MediaTestMicStart(int, const char *, int, int)
+int FakeMediaEngine::MediaTestMicStart(int, int *, int, int)
 {
     return 0;
 }
@@ -157,9 +157,42 @@ int FakeMediaEngine::MediaSetMicLevel(int)
     return 0;
 }
 
-int FakeMediaEngine::MediaGetCameraDevices(EmvCameraDevice *, int *)
+int FakeMediaEngine::cameraAnswer(const char *function)
 {
-    return 0;
+    Zq::RMutexLocker guard(cameraLock_);
+    auto it = cameraAnswers_.find(function);
+    if (it == cameraAnswers_.end() || it->second.empty())
+        return 0;
+    const int rc = it->second.front();
+    it->second.pop_front();
+    return rc;
+}
+
+void FakeMediaEngine::SetCameraDevices(const std::vector<EmvCameraDevice> &devices)
+{
+    Zq::RMutexLocker guard(cameraLock_);
+    cameras_ = devices;
+}
+
+void FakeMediaEngine::ScriptCameraAnswer(const std::string &function, int answer)
+{
+    Zq::RMutexLocker guard(cameraLock_);
+    cameraAnswers_[function].push_back(answer);
+}
+
+int FakeMediaEngine::MediaGetCameraDevicesInThisComputer(const EmvCameraDevice **items, int *count)
+{
+    if (!items || !count)
+        return -1;
+    const int rc = cameraAnswer("MediaGetCameraDevicesInThisComputer");
+    thread_local std::vector<EmvCameraDevice> snapshot;
+    {
+        Zq::RMutexLocker guard(cameraLock_);
+        snapshot = rc < 0 ? std::vector<EmvCameraDevice>() : cameras_;
+    }
+    *items = snapshot.empty() ? nullptr : snapshot.data();
+    *count = static_cast<int>(snapshot.size());
+    return rc;
 }
 
 int FakeMediaEngine::MediaGetCameraPresets(int, int, void *)
@@ -167,29 +200,29 @@ int FakeMediaEngine::MediaGetCameraPresets(int, int, void *)
     return 0;
 }
 
-int FakeMediaEngine::MediaOpenVideoDeviceWithSrcid(const EmvCameraDevice *, int)
+int FakeMediaEngine::MediaOpenVideoDeviceWithSrcid(const EmvCameraOpen *, int)
 {
-    return 0;
+    return cameraAnswer("MediaOpenVideoDeviceWithSrcid");
 }
 
-int FakeMediaEngine::MediaOpenVideoDevice(const EmvCameraDevice *)
+int FakeMediaEngine::MediaOpenVideoDevice(const EmvCameraOpen *)
 {
-    return 0;
+    return cameraAnswer("MediaOpenVideoDevice");
 }
 
-int FakeMediaEngine::MediaCloseVideoDevice(const EmvCameraDevice *)
+int FakeMediaEngine::MediaCloseVideoDevice(const EmvCameraOpen *)
 {
-    return 0;
+    return cameraAnswer("MediaCloseVideoDevice");
 }
 
-int FakeMediaEngine::MediaCloseVideoDevices(int, int)
+int FakeMediaEngine::MediaCloseVideoDevices(const EmvCameraOpen *, int)
 {
-    return 0;
+    return cameraAnswer("MediaCloseVideoDevices");
 }
 
-int FakeMediaEngine::MediaChangeVideoDeviceStatus(int, int)
+int FakeMediaEngine::MediaChangeVideoDeviceStatus(const EmvCameraOpen *, int)
 {
-    return 0;
+    return cameraAnswer("MediaChangeVideoDeviceStatus");
 }
 
 int FakeMediaEngine::MediaGetVideoDevicesStatus(int, int)
@@ -199,12 +232,12 @@ int FakeMediaEngine::MediaGetVideoDevicesStatus(int, int)
 
 int FakeMediaEngine::MediaRegisterNetCamera(const EmvCameraDevice *)
 {
-    return 0;
+    return cameraAnswer("MediaRegisterNetCamera");
 }
 
 int FakeMediaEngine::MediaUnRegisterNetCamera(const EmvCameraDevice *)
 {
-    return 0;
+    return cameraAnswer("MediaUnRegisterNetCamera");
 }
 
 int FakeMediaEngine::MediaRegisterCamera(const EmvCameraDevice *, int)
@@ -219,12 +252,12 @@ int FakeMediaEngine::MediaUnRegisterCamera(const EmvCameraDevice *)
 
 int FakeMediaEngine::MediaUserCtrlCameraPTZ(const EmvPtzCommand *)
 {
-    return 0;
+    return cameraAnswer("MediaUserCtrlCameraPTZ");
 }
 
 int FakeMediaEngine::MediaCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *, int, int, int)
 {
-    return 0;
+    return cameraAnswer("MediaCtrlVideoDeviceRotationOrMirror");
 }
 
 int FakeMediaEngine::MediaRunningChgAudioCapDev(const char *)

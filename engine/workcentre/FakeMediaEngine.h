@@ -1,16 +1,30 @@
 #pragma once
 
 #include "engine/workcentre/MediaBase.h"
+#include "platform/corelib/RMutex.h"
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace VimoroRtc {
 
 // The media engine of a signalling-only run: every operation returns 0 (text
-// and record getters none) and changes nothing.
+// and record getters none) and changes nothing. Its camera side lists the
+// cameras a test sets and gives the answers a test queues (-200, -30 …).
 class FEROLIN_EXPORT FakeMediaEngine : public MediaBase
 {
 public:
     FakeMediaEngine() = default;
     ~FakeMediaEngine() override = default;
+
+    // The camera list, of any length (empty at first).
+    void SetCameraDevices(const std::vector<EmvCameraDevice> &devices);
+    // Queues the next answer of a camera operation, named as the wrapper
+    // names it ("MediaRegisterNetCamera"); taken once, in order; 0 when none
+    // is queued.
+    void ScriptCameraAnswer(const std::string &function, int answer);
 
     int MediaInit(void *user, const MediaSetup &setup, ZQEngineContext *config) override;
     int MediaUninit() override;
@@ -31,7 +45,7 @@ public:
     int MediaTestSpeakerStart(int ignored1, const char *file, int ignored2) override;
     int MediaTestSpeakerStop(int ignored) override;
     int MediaGetPlayoutDataLevel() override;
-    int MediaTestMicStart(int ignored1, const char *out, int ignored2, int ignored3) override;
+    int MediaTestMicStart(int ignored1, int *level, int ignored2, int ignored3) override;
     int MediaTestMicStop(int ignored) override;
     int MediaGetSpeakerDevices(EmvDeviceList *list) override;
     const char *MediaGetCurrentSpeakerDevice() override;
@@ -43,21 +57,21 @@ public:
     int MediaSetMicDevice(const char *name) override;
     int MediaGetMicLevel() override;
     int MediaSetMicLevel(int volume) override;
-    int MediaGetCameraDevices(EmvCameraDevice *items, int *count) override;
+    int MediaGetCameraDevicesInThisComputer(const EmvCameraDevice **items, int *count) override;
     int MediaGetCameraPresets(int a, int b, void *c) override;
-    int MediaOpenVideoDeviceWithSrcid(const EmvCameraDevice *device, int wantSrcid) override;
-    int MediaOpenVideoDevice(const EmvCameraDevice *device) override;
-    int MediaCloseVideoDevice(const EmvCameraDevice *device) override;
-    int MediaCloseVideoDevices(int a, int b) override;
-    int MediaChangeVideoDeviceStatus(int a, int b) override;
+    int MediaOpenVideoDeviceWithSrcid(const EmvCameraOpen *device, int wantSrcid) override;
+    int MediaOpenVideoDevice(const EmvCameraOpen *device) override;
+    int MediaCloseVideoDevice(const EmvCameraOpen *device) override;
+    int MediaCloseVideoDevices(const EmvCameraOpen *devices, int count) override;
+    int MediaChangeVideoDeviceStatus(const EmvCameraOpen *devices, int count) override;
     int MediaGetVideoDevicesStatus(int a, int b) override;
     int MediaRegisterNetCamera(const EmvCameraDevice *camera) override;
     int MediaUnRegisterNetCamera(const EmvCameraDevice *camera) override;
     int MediaRegisterCamera(const EmvCameraDevice *camera, int b) override;
     int MediaUnRegisterCamera(const EmvCameraDevice *camera) override;
     int MediaUserCtrlCameraPTZ(const EmvPtzCommand *command) override;
-    int MediaCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *device, int angle, int flag1,
-                                             int flag2) override;
+    int MediaCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *device, int rotation,
+                                             int mirror, int remoteMirror) override;
     int MediaRunningChgAudioCapDev(const char *name) override;
     int MediaRunningChgAudioOutDev(const char *name) override;
     const EmvStatus *MediaGetStatus() override;
@@ -109,6 +123,13 @@ public:
                          const ZQFrameDesc &desc) override;
     int MediaOpenAudioSendChannel() override;
     int MediaCloseAudioSendChannel() override;
+
+private:
+    int cameraAnswer(const char *function);
+
+    Zq::RMutex cameraLock_;
+    std::vector<EmvCameraDevice> cameras_ ZQ_GUARDED_BY(cameraLock_);
+    std::map<std::string, std::deque<int>> cameraAnswers_ ZQ_GUARDED_BY(cameraLock_);
 };
 
 } // namespace VimoroRtc

@@ -128,7 +128,7 @@ public:
     virtual int MediaTestSpeakerStart(int ignored1, const char *file, int ignored2) = 0;
     virtual int MediaTestSpeakerStop(int ignored) = 0;
     virtual int MediaGetPlayoutDataLevel() = 0;
-    virtual int MediaTestMicStart(int ignored1, const char *out, int ignored2, int ignored3) = 0;
+    virtual int MediaTestMicStart(int ignored1, int *level, int ignored2, int ignored3) = 0;
     virtual int MediaTestMicStop(int ignored) = 0;
     virtual int MediaGetSpeakerDevices(EmvDeviceList *list) = 0;
     virtual const char *MediaGetCurrentSpeakerDevice() = 0;
@@ -140,21 +140,28 @@ public:
     virtual int MediaSetMicDevice(const char *name) = 0;
     virtual int MediaGetMicLevel() = 0;
     virtual int MediaSetMicLevel(int volume) = 0;
-    virtual int MediaGetCameraDevices(EmvCameraDevice *items, int *count) = 0;
+    // Cameras. The list stays the SDK's (valid until this thread lists
+    // again). Records are the SDK's: 656 bytes of camera information, 684 of
+    // opening (also used to close and to change status, at most 10 at once),
+    // 664 of a PTZ request.
+    virtual int MediaGetCameraDevicesInThisComputer(const EmvCameraDevice **items, int *count) = 0;
     virtual int MediaGetCameraPresets(int a, int b, void *c) = 0;
-    virtual int MediaOpenVideoDeviceWithSrcid(const EmvCameraDevice *device, int wantSrcid) = 0;
-    virtual int MediaOpenVideoDevice(const EmvCameraDevice *device) = 0;
-    virtual int MediaCloseVideoDevice(const EmvCameraDevice *device) = 0;
-    virtual int MediaCloseVideoDevices(int a, int b) = 0;
-    virtual int MediaChangeVideoDeviceStatus(int a, int b) = 0;
+    virtual int MediaOpenVideoDeviceWithSrcid(const EmvCameraOpen *device, int wantSrcid) = 0;
+    virtual int MediaOpenVideoDevice(const EmvCameraOpen *device) = 0;
+    virtual int MediaCloseVideoDevice(const EmvCameraOpen *device) = 0;
+    virtual int MediaCloseVideoDevices(const EmvCameraOpen *devices, int count) = 0;
+    virtual int MediaChangeVideoDeviceStatus(const EmvCameraOpen *devices, int count) = 0;
     virtual int MediaGetVideoDevicesStatus(int a, int b) = 0;
+    // -200: registered already.
     virtual int MediaRegisterNetCamera(const EmvCameraDevice *camera) = 0;
     virtual int MediaUnRegisterNetCamera(const EmvCameraDevice *camera) = 0;
     virtual int MediaRegisterCamera(const EmvCameraDevice *camera, int b) = 0;
     virtual int MediaUnRegisterCamera(const EmvCameraDevice *camera) = 0;
+    // -30: the camera takes no UVC control.
     virtual int MediaUserCtrlCameraPTZ(const EmvPtzCommand *command) = 0;
-    virtual int MediaCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *device, int angle,
-                                                     int flag1, int flag2) = 0;
+    // rotation: 0, 90, 180 or 270 degrees; any other value is refused (-1).
+    virtual int MediaCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *device, int rotation,
+                                                     int mirror, int remoteMirror) = 0;
     virtual int MediaRunningChgAudioCapDev(const char *name) = 0;
     virtual int MediaRunningChgAudioOutDev(const char *name) = 0;
     virtual const EmvStatus *MediaGetStatus() = 0;

@@ -265,22 +265,19 @@ int MediaEngine::MediaSetRemoteAddress(const ZQRemoteAddress *entries, int count
 int MediaEngine::MediaTestSpeakerStart(int, const char *file, int)
 {
     ZQ_INFO("Start Speaker Test!.");
-    TestSpeakerStart(0, file, 1);
-    return 0;
+    return TestSpeakerStart(0, file, 1);
 }
 
 int MediaEngine::MediaTestSpeakerStop(int)
 {
     ZQ_INFO("Stop Speaker Test!.");
-    TestSpeakerStop(0);
-    return 0;
+    return TestSpeakerStop(0);
 }
 
 int MediaEngine::MediaTestMicStop(int)
 {
     ZQ_INFO("Stop Mic Test!.");
-    TestMicStop(0);
-    return 0;
+    return TestMicStop(0);
 }
 
 const char *MediaEngine::MediaGetCurrentSpeakerDevice()
@@ -298,14 +295,6 @@ int MediaEngine::MediaSetSpeakerDevice(const char *name)
 const char *MediaEngine::MediaGetCurrentMicDevice()
 {
     return MediaCoreGetCurrentAudioCaptureDev();
-}
-
-int MediaEngine::MediaOpenVideoDeviceWithSrcid(const EmvCameraDevice *device, int wantSrcid)
-{
-    ZQ_INFO("%s Start wantSrcid=%d .", "MediaEngine::MediaOpenVideoDeviceWithSrcid", wantSrcid);
-    int rc = MediaCoreOpenVideoDeviceWithSrcid(device, wantSrcid);
-    ZQ_INFO("%s End.", "MediaEngine::MediaOpenVideoDeviceWithSrcid");
-    return rc;
 }
 
 int MediaEngine::MediaRunningChgAudioCapDev(const char *name)
@@ -620,9 +609,9 @@ int MediaEngine::MediaGetPlayoutDataLevel()
     return MediaCoreGetPlayoutDataLevel();
 }
 
-int MediaEngine::MediaTestMicStart(int, const char *out, int, int)
+int MediaEngine::MediaTestMicStart(int, int *level, int, int)
 {
-    return TestMicStart(0, out, 0, 0);
+    return TestMicStart(0, level, 0, 0);
 }
 
 int MediaEngine::MediaGetSpeakerDevices(EmvDeviceList *list)
@@ -637,8 +626,7 @@ int MediaEngine::MediaGetSpeakerLevel()
 
 int MediaEngine::MediaSetSpeakerLevel(int volume)
 {
-    SetSpeakerLevel(volume);
-    return 0;
+    return SetSpeakerLevel(volume);
 }
 
 int MediaEngine::MediaGetMicDevices(EmvDeviceList *list)
@@ -658,11 +646,10 @@ int MediaEngine::MediaGetMicLevel()
 
 int MediaEngine::MediaSetMicLevel(int volume)
 {
-    SetMicLevel(volume);
-    return 0;
+    return SetMicLevel(volume);
 }
 
-int MediaEngine::MediaGetCameraDevices(EmvCameraDevice *items, int *count)
+int MediaEngine::MediaGetCameraDevicesInThisComputer(const EmvCameraDevice **items, int *count)
 {
     return MediaCoreGetCameraDevicesInThisComputer(items, count);
 }
@@ -672,24 +659,32 @@ int MediaEngine::MediaGetCameraPresets(int a, int b, void *c)
     return MediaCoreUserGetCameraPresets(a, b, c);
 }
 
-int MediaEngine::MediaOpenVideoDevice(const EmvCameraDevice *device)
+int MediaEngine::MediaOpenVideoDeviceWithSrcid(const EmvCameraOpen *device, int wantSrcid)
+{
+    ZQ_INFO("%s Start wantSrcid=%d .", "MediaEngine::MediaOpenVideoDeviceWithSrcid", wantSrcid);
+    int rc = MediaCoreOpenVideoDeviceWithSrcid(device, wantSrcid);
+    ZQ_INFO("%s End.", "MediaEngine::MediaOpenVideoDeviceWithSrcid");
+    return rc;
+}
+
+int MediaEngine::MediaOpenVideoDevice(const EmvCameraOpen *device)
 {
     return MediaCoreOpenVideoDevice(device);
 }
 
-int MediaEngine::MediaCloseVideoDevice(const EmvCameraDevice *device)
+int MediaEngine::MediaCloseVideoDevice(const EmvCameraOpen *device)
 {
     return MediaCoreCloseVideoDevice(device);
 }
 
-int MediaEngine::MediaCloseVideoDevices(int a, int b)
+int MediaEngine::MediaCloseVideoDevices(const EmvCameraOpen *devices, int count)
 {
-    return MediaCoreCloseVideoDevices(a, b);
+    return MediaCoreCloseVideoDevices(devices, count);
 }
 
-int MediaEngine::MediaChangeVideoDeviceStatus(int a, int b)
+int MediaEngine::MediaChangeVideoDeviceStatus(const EmvCameraOpen *devices, int count)
 {
-    return MediaCoreChangeVideoDeviceStatus(a, b);
+    return MediaCoreChangeVideoDeviceStatus(devices, count);
 }
 
 int MediaEngine::MediaGetVideoDevicesStatus(int a, int b)
@@ -722,10 +717,14 @@ int MediaEngine::MediaUserCtrlCameraPTZ(const EmvPtzCommand *command)
     return MediaCoreUserCtrlCameraPTZ(command);
 }
 
-int MediaEngine::MediaCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *device, int angle,
-                                                      int flag1, int flag2)
+int MediaEngine::MediaCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *device, int rotation,
+                                                      int mirror, int remoteMirror)
 {
-    return MediaCoreCtrlVideoDeviceRotationOrMirror(device, angle, flag1, flag2);
+    // The SDK takes the four right angles only.
+    if (rotation != 0 && rotation != 90 && rotation != 180 && rotation != 270)
+        return -1;
+    return MediaCoreCtrlVideoDeviceRotationOrMirror(device, rotationForSdk(rotation),
+                                                    mirror ? 1 : 0, remoteMirror ? 1 : 0);
 }
 
 int MediaEngine::MediaSetP2pAvailable(bool available)

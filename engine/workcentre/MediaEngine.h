@@ -36,7 +36,7 @@ public:
     int MediaTestSpeakerStart(int ignored1, const char *file, int ignored2) override;
     int MediaTestSpeakerStop(int ignored) override;
     int MediaGetPlayoutDataLevel() override;
-    int MediaTestMicStart(int ignored1, const char *out, int ignored2, int ignored3) override;
+    int MediaTestMicStart(int ignored1, int *level, int ignored2, int ignored3) override;
     int MediaTestMicStop(int ignored) override;
     int MediaGetSpeakerDevices(EmvDeviceList *list) override;
     const char *MediaGetCurrentSpeakerDevice() override;
@@ -48,21 +48,21 @@ public:
     int MediaSetMicDevice(const char *name) override;
     int MediaGetMicLevel() override;
     int MediaSetMicLevel(int volume) override;
-    int MediaGetCameraDevices(EmvCameraDevice *items, int *count) override;
+    int MediaGetCameraDevicesInThisComputer(const EmvCameraDevice **items, int *count) override;
     int MediaGetCameraPresets(int a, int b, void *c) override;
-    int MediaOpenVideoDeviceWithSrcid(const EmvCameraDevice *device, int wantSrcid) override;
-    int MediaOpenVideoDevice(const EmvCameraDevice *device) override;
-    int MediaCloseVideoDevice(const EmvCameraDevice *device) override;
-    int MediaCloseVideoDevices(int a, int b) override;
-    int MediaChangeVideoDeviceStatus(int a, int b) override;
+    int MediaOpenVideoDeviceWithSrcid(const EmvCameraOpen *device, int wantSrcid) override;
+    int MediaOpenVideoDevice(const EmvCameraOpen *device) override;
+    int MediaCloseVideoDevice(const EmvCameraOpen *device) override;
+    int MediaCloseVideoDevices(const EmvCameraOpen *devices, int count) override;
+    int MediaChangeVideoDeviceStatus(const EmvCameraOpen *devices, int count) override;
     int MediaGetVideoDevicesStatus(int a, int b) override;
     int MediaRegisterNetCamera(const EmvCameraDevice *camera) override;
     int MediaUnRegisterNetCamera(const EmvCameraDevice *camera) override;
     int MediaRegisterCamera(const EmvCameraDevice *camera, int b) override;
     int MediaUnRegisterCamera(const EmvCameraDevice *camera) override;
     int MediaUserCtrlCameraPTZ(const EmvPtzCommand *command) override;
-    int MediaCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *device, int angle, int flag1,
-                                             int flag2) override;
+    int MediaCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *device, int rotation,
+                                             int mirror, int remoteMirror) override;
     int MediaRunningChgAudioCapDev(const char *name) override;
     int MediaRunningChgAudioOutDev(const char *name) override;
     const EmvStatus *MediaGetStatus() override;

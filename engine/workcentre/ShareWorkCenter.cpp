@@ -125,7 +125,7 @@ int ShareWorkCenter::Initialize(const ZentrolConfig *config, const ZentrolInitOp
         jobq_.reset(new ZQJobQueue());
         if (!wakeEvent_)
             wakeEvent_ = webrtc::EventWrapper::Create();
-        cameraManager_.reset(new InnerCameraManager(media_.get()));
+        cameraManager_.reset(new InnerCameraManager(this));
     } catch (...) {
         ZQ_ERROR("Unknown exception");
         Release();
@@ -570,17 +570,11 @@ void ShareWorkCenter::SetStreamSubscription(int termId, int streamIndex, bool su
         } else {
             slot.clear();
         }
-    } else if (streamIndex == -1) {
-        if (!subscribed || !sink) {
-            for (auto &slot : t->sources)
-                slot.subscribed = false;
-        } else {
-            // Every stream at once with one subscriber.
-            for (auto &slot : t->sources) {
-                slot.subscribed = true;
-                slot.sink = sink;
-            }
-        }
+    } else if (streamIndex == -1 && !subscribed) {
+        // -1 means every stream of the terminal, for an unsubscribe only: a
+        // subscription always names its one stream.
+        for (auto &slot : t->sources)
+            slot.subscribed = false;
     }
 }
 
@@ -1497,7 +1491,7 @@ void ShareWorkCenter::OnMediaCameraPlug(int type, const EmvCameraDevice *camera)
         ZQPluggedCamera c;
         c.srcid = camera->srcid;
         c.deviceIndex = camera->index;
-        c.isSupportH264 = camera->supportsH264 == 1;
+        c.isSupportH264 = camera->svc == 1;
         c.name = boundedText(camera->name, sizeof camera->name);
         c.uniqueId = boundedText(camera->uniqueId, sizeof camera->uniqueId);
         c.hw_uniqueid = boundedText(camera->hwUniqueId, sizeof camera->hwUniqueId);

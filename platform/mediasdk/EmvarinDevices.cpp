@@ -1,4 +1,5 @@
-// The media SDK stand-in: audio and camera devices and their settings.
+// The media SDK stand-in: audio settings (the audio devices are in
+// EmvarinAudioDevices.cpp, the cameras in EmvarinCameras.cpp).
 
 #include "platform/mediasdk/EmvarinState.h"
 
@@ -6,26 +7,8 @@
 
 using namespace emvarin::detail;
 
-namespace {
-
-void fillDevices(EmvDeviceList *list, const std::string &name)
-{
-    if (!list)
-        return;
-    std::memset(list, 0, sizeof(*list));
-    list->count = 1;
-    std::strncpy(list->names[0], name.c_str(), EMV_NAME_LEN - 1);
-}
-
-} // namespace
-
 extern "C" {
 
-EMV_RECORD_INT(MediaCoreMulTalkStopPlayingFileAsMicrophone)
-EMV_RECORD_INT(TestSpeakerStop)
-EMV_RECORD_INT(TestMicStop)
-EMV_RECORD_INT(SetSpeakerLevel)
-EMV_RECORD_INT(SetMicLevel)
 EMV_RECORD_INT(MediaCoreMultalkSetSpeakerMode)
 EMV_RECORD_INT(MediaCoreSetLoudspeakerStatus)
 EMV_RECORD_INT(MediaCoreMultalkApmNsMode)
@@ -33,8 +16,6 @@ EMV_RECORD_INT(MediaCoreMultalkApmWritePCMEnable)
 EMV_RECORD_VOID(MediaCoreMultalkOpenAudioSendChannel)
 EMV_RECORD_VOID(MediaCoreMultalkCloseAudioSendChannel)
 EMV_RECORD_VOID(MediaCoreResetAudioDevice)
-EMV_RECORD_TEXT(MediaCoreMulTalkRunningChgAudioRecordDev)
-EMV_RECORD_TEXT(MediaCoreMulTalkRunningChgAudioPlayoutDev)
 
 int MediaCoreMulTalkStartPlayingFileAsMicrophone(int talkId, const char *file)
 {
@@ -43,79 +24,7 @@ int MediaCoreMulTalkStartPlayingFileAsMicrophone(int talkId, const char *file)
     return 0;
 }
 
-int TestSpeakerStart(int reserved, const char *file, int loop)
-{
-    record("TestSpeakerStart", {{"reserved", reserved}, {"loop", loop}}, {{"file", text(file)}});
-    return 0;
-}
-
-int MediaCoreGetPlayoutDataLevel(void)
-{
-    record("MediaCoreGetPlayoutDataLevel");
-    return 0;
-}
-
-int TestMicStart(int reserved, const char *out, int a, int b)
-{
-    record("TestMicStart", {{"reserved", reserved}, {"a", a}, {"b", b}}, {{"out", text(out)}});
-    return 0;
-}
-
-int MediaCoreGetAudioOutputDevices(EmvDeviceList *list)
-{
-    record("MediaCoreGetAudioOutputDevices");
-    State &s = st();
-    Zq::RMutexLocker lock(s.m);
-    fillDevices(list, s.speaker);
-    return 1;
-}
-
-const char *MediaCoreGetCurrentAudioOutputDev(void)
-{
-    record("MediaCoreGetCurrentAudioOutputDev");
-    static const char name[] = "Loopback Speaker";
-    return name;
-}
-
-int MediaCoreSetAudioOutputDev(const char *name)
-{
-    record("MediaCoreSetAudioOutputDev", {}, {{"name", text(name)}});
-    return 0;
-}
-
-int GetSpeakerLevel(void)
-{
-    record("GetSpeakerLevel");
-    return 50;
-}
-
-int MediaCoreGetAudioCaptureDevices(EmvDeviceList *list)
-{
-    record("MediaCoreGetAudioCaptureDevices");
-    State &s = st();
-    Zq::RMutexLocker lock(s.m);
-    fillDevices(list, s.mic);
-    return 1;
-}
-
-const char *MediaCoreGetCurrentAudioCaptureDev(void)
-{
-    record("MediaCoreGetCurrentAudioCaptureDev");
-    static const char name[] = "Loopback Microphone";
-    return name;
-}
-
-int MediaCoreSetAudioCaptureDev(const char *name)
-{
-    record("MediaCoreSetAudioCaptureDev", {}, {{"name", text(name)}});
-    return 0;
-}
-
-int GetMicLevel(void)
-{
-    record("GetMicLevel");
-    return 50;
-}
+EMV_RECORD_INT(MediaCoreMulTalkStopPlayingFileAsMicrophone)
 
 int MediaCoreSetLocalRecordAudioCallbackStatus(int on, EmvAudioFormat *format)
 {
@@ -132,110 +41,6 @@ int MediaCoreSetLocalPlayOutAudioCallbackStatus(int on, EmvAudioFormat *format)
            {{"on", on},
             {"sampleRate", format ? format->sampleRate : 0},
             {"bytesPerSample", format ? format->bytesPerSample : 0}});
-    return 0;
-}
-
-int MediaCoreGetCameraDevicesInThisComputer(EmvCameraDevice *items, int *count)
-{
-    record("MediaCoreGetCameraDevicesInThisComputer");
-    if (!count)
-        return -1;
-    if (items && *count > 0) {
-        std::memset(&items[0], 0, sizeof(EmvCameraDevice));
-        items[0].kind = 40;
-        std::strncpy(items[0].name, "Loopback Camera", EMV_NAME_LEN - 1);
-        std::strncpy(items[0].uniqueId, "loopback-camera-0", EMV_NAME_LEN - 1);
-        std::strncpy(items[0].hwUniqueId, "loopback-camera-0", EMV_NAME_LEN - 1);
-        *count = 1;
-    } else {
-        *count = 0;
-    }
-    return 0;
-}
-
-int MediaCoreUserGetCameraPresets(int a, int b, void *)
-{
-    record("MediaCoreUserGetCameraPresets", {{"a", a}, {"b", b}});
-    return 0;
-}
-
-int MediaCoreOpenVideoDeviceWithSrcid(const EmvCameraDevice *device, int wantSrcid)
-{
-    record("MediaCoreOpenVideoDeviceWithSrcid", {{"wantSrcid", wantSrcid}},
-           {{"device", device ? device->name : ""}});
-    return device ? wantSrcid : -1;
-}
-
-int MediaCoreOpenVideoDevice(const EmvCameraDevice *device)
-{
-    record("MediaCoreOpenVideoDevice", {}, {{"device", device ? device->name : ""}});
-    return device ? 0 : -1;
-}
-
-int MediaCoreCloseVideoDevice(const EmvCameraDevice *device)
-{
-    record("MediaCoreCloseVideoDevice", {}, {{"device", device ? device->name : ""}});
-    return device ? 0 : -1;
-}
-
-int MediaCoreCloseVideoDevices(int a, int b)
-{
-    record("MediaCoreCloseVideoDevices", {{"a", a}, {"b", b}});
-    return 0;
-}
-
-int MediaCoreChangeVideoDeviceStatus(int a, int b)
-{
-    record("MediaCoreChangeVideoDeviceStatus", {{"a", a}, {"b", b}});
-    return 0;
-}
-
-int MediaCoreGetVideoDevicesStatus(int a, int b)
-{
-    record("MediaCoreGetVideoDevicesStatus", {{"a", a}, {"b", b}});
-    return 0;
-}
-
-int RegisterNetCamera(const EmvCameraDevice *camera)
-{
-    record("RegisterNetCamera", {}, {{"camera", camera ? camera->name : ""}});
-    return 0;
-}
-
-int UnRegisterNetCamera(const EmvCameraDevice *camera)
-{
-    record("UnRegisterNetCamera", {}, {{"camera", camera ? camera->name : ""}});
-    return 0;
-}
-
-int RegisterCamera(const EmvCameraDevice *camera, int b)
-{
-    record("RegisterCamera", {{"b", b}}, {{"camera", camera ? camera->name : ""}});
-    return 0;
-}
-
-int UnRegisterCamera(const EmvCameraDevice *camera)
-{
-    record("UnRegisterCamera", {}, {{"camera", camera ? camera->name : ""}});
-    return 0;
-}
-
-int MediaCoreUserCtrlCameraPTZ(const EmvPtzCommand *command)
-{
-    record("MediaCoreUserCtrlCameraPTZ", command ? Fields{{"srcid", command->srcid},
-                                                          {"command", command->command},
-                                                          {"speed", command->speed},
-                                                          {"preset", command->preset}}
-                                                 : Fields{});
-    return 0;
-}
-
-int MediaCoreCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *device, int angle, int flag1,
-                                             int flag2)
-{
-    record("MediaCoreCtrlVideoDeviceRotationOrMirror",
-           {{"angle", angle}, {"flag1", flag1}, {"flag2", flag2}},
-           {{"device", device ? device->name : ""}});
     return 0;
 }
 

@@ -112,6 +112,27 @@ EMVARIN_EXPORT void setP2pAddress(const EmvP2pAddress &address);
 // Hooks: delivered on the media thread while the SDK is initialised.
 EMVARIN_EXPORT void injectStreamTimeout(int state);
 EMVARIN_EXPORT void injectCameraPlug(int type, const EmvCameraDevice &camera);
+
+// Cameras. Without a scripted list the SDK lists the machine's V4L2 cameras
+// and the synthetic source; registered network cameras follow the local ones.
+EMVARIN_EXPORT void setCameraDevices(const std::vector<EmvCameraDevice> &devices);
+// Back to the machine's list; forgets registrations, opened devices, queued
+// answers and UVC cameras.
+EMVARIN_EXPORT void clearCameraDevices();
+// Queues the next answer of a camera function by name (taken once, in
+// order), in place of what the SDK would do.
+EMVARIN_EXPORT void scriptCameraResult(const std::string &function, int result);
+// Cameras (by unique id) that take UVC control; the others answer -30.
+EMVARIN_EXPORT void setUvcCamera(const std::string &uniqueId, bool uvc);
+// Adds a camera to the list and reports it plugged (event 1); unplug takes it
+// out of the list and reports it removed (event 3).
+EMVARIN_EXPORT void plugCamera(const EmvCameraDevice &camera);
+EMVARIN_EXPORT void unplugCamera(const std::string &uniqueId);
+EMVARIN_EXPORT std::vector<EmvCameraOpen> openCameras();
+EMVARIN_EXPORT std::vector<EmvCameraDevice> registeredNetCameras();
+// The records the last open, close or status change was given.
+EMVARIN_EXPORT std::vector<EmvCameraOpen> lastCameraRecords();
+EMVARIN_EXPORT EmvPtzCommand lastPtzCommand();
 EMVARIN_EXPORT void injectAudioPlug(int type, const std::string &record, const std::string &play);
 EMVARIN_EXPORT void injectAudioQuality(int level);
 EMVARIN_EXPORT void injectLocalAudioFrame(int kind, int on, const EmvAudioFormat &format);

@@ -51,16 +51,58 @@ typedef struct EmvAudioFormat
     int reserved;
 } EmvAudioFormat;
 
+/* Camera information, 656 bytes: the device list is an array of these, and
+ * registration, rotation and PTZ requests carry one. Text fields hold
+ * zero-terminated text. */
+#define EMV_CAMERA_NAME_LEN 128
+#define EMV_CAMERA_ID_LEN 256
+/* Device kinds of EmvCameraDevice::kind. */
+enum { EMV_CAMERA_LOCAL = 0, EMV_CAMERA_RTSP = 1, EMV_CAMERA_VHD = 2, EMV_CAMERA_VIRTUAL = 4 };
 typedef struct EmvCameraDevice
 {
-    int srcid;
-    int index;
-    int kind; /* 40 local camera, 42 network camera, 44 virtual camera */
-    uint8_t supportsH264;
-    char name[EMV_NAME_LEN];
-    char uniqueId[EMV_NAME_LEN];
-    char hwUniqueId[EMV_NAME_LEN];
+    int32_t kind;
+    int32_t srcid;
+    int32_t index; /* the number of the capture device (/dev/videoN) */
+    int32_t svc;   /* 1: the device supports SVC */
+    char name[EMV_CAMERA_NAME_LEN];
+    char uniqueId[EMV_CAMERA_ID_LEN];
+    char hwUniqueId[EMV_CAMERA_ID_LEN];
 } EmvCameraDevice;
+
+/* Camera opening, 684 bytes: the camera information and its settings. The
+ * same record closes a device and changes an open device's status. */
+typedef struct EmvCameraOpen
+{
+    EmvCameraDevice info;
+    int32_t preview;
+    int32_t fps;
+    int32_t width;
+    int32_t height;
+    int32_t rotation; /* degrees */
+    int32_t mirror;
+    int32_t remoteMirror;
+} EmvCameraOpen;
+
+/* A UVC pan-tilt-zoom request, 664 bytes. */
+typedef struct EmvPtzCommand
+{
+    EmvCameraDevice info;
+    int32_t command;
+    int32_t value;
+} EmvPtzCommand;
+
+/* The most records one close or status change takes. */
+#define EMV_MAX_CAMERA_RECORDS 10
+/* RegisterNetCamera: the camera is registered already. */
+#define EMV_ERR_CAMERA_REGISTERED (-200)
+/* MediaCoreUserCtrlCameraPTZ: the camera takes no UVC control. */
+#define EMV_ERR_NO_UVC_CONTROL (-30)
+
+#ifdef __cplusplus
+static_assert(sizeof(EmvCameraDevice) == 656, "camera information is 656 bytes");
+static_assert(sizeof(EmvCameraOpen) == 684, "camera opening is 684 bytes");
+static_assert(sizeof(EmvPtzCommand) == 664, "a PTZ request is 664 bytes");
+#endif
 
 typedef int (*EmvAudioNotifyCallback)(int type, void *user, EmvAudioFormat *format);
 typedef void (*EmvCameraPlugCallback)(int type, const EmvCameraDevice *camera, void *reserved,
@@ -186,19 +228,14 @@ typedef struct EmvStatus
     float screenRecvLoss; /* 0 to 255 */
 } EmvStatus;
 
+/* The audio devices of one kind (at most EMV_MAX_DEVICES) and the name of
+ * the system's default device of that kind (empty when there is none). */
 typedef struct EmvDeviceList
 {
     int count;
     char names[EMV_MAX_DEVICES][EMV_NAME_LEN];
+    char defaultName[EMV_NAME_LEN];
 } EmvDeviceList;
-
-typedef struct EmvPtzCommand
-{
-    int srcid;
-    int command;
-    int speed;
-    int preset;
-} EmvPtzCommand;
 
 typedef struct EmvSendSizeLimit
 {
@@ -256,11 +293,15 @@ EMVARIN_EXPORT int MediaCoreInRawVideo(int kind, const EmvRawVideoFrame *frame);
 EMVARIN_EXPORT int MediaCoreInRawVideoWithSrcid(int kind, const EmvRawVideoFrame *frame, int srcid);
 EMVARIN_EXPORT int MediaCoreInRawAudio(const EmvAudioFormat *format);
 
-/* ---- audio devices and tests ---- */
+/* ---- audio devices and tests ----
+ * The device lists return the number of devices; the set, level and test
+ * calls return a negative value on failure (an unknown device, a volume
+ * outside 0 to 255, a test that is not running). TestMicStart writes the
+ * microphone level into *level. */
 EMVARIN_EXPORT int TestSpeakerStart(int reserved, const char *file, int loop);
 EMVARIN_EXPORT int TestSpeakerStop(int reserved);
 EMVARIN_EXPORT int MediaCoreGetPlayoutDataLevel(void);
-EMVARIN_EXPORT int TestMicStart(int reserved, const char *out, int a, int b);
+EMVARIN_EXPORT int TestMicStart(int reserved, int *level, int a, int b);
 EMVARIN_EXPORT int TestMicStop(int reserved);
 EMVARIN_EXPORT int MediaCoreGetAudioOutputDevices(EmvDeviceList *list);
 EMVARIN_EXPORT const char *MediaCoreGetCurrentAudioOutputDev(void);
@@ -283,13 +324,16 @@ EMVARIN_EXPORT int MediaCoreSetLocalRecordAudioCallbackStatus(int on, EmvAudioFo
 EMVARIN_EXPORT int MediaCoreSetLocalPlayOutAudioCallbackStatus(int on, EmvAudioFormat *format);
 
 /* ---- video devices ---- */
-EMVARIN_EXPORT int MediaCoreGetCameraDevicesInThisComputer(EmvCameraDevice *items, int *count);
+/* The device list stays the SDK's: valid until the same thread lists again. */
+EMVARIN_EXPORT int MediaCoreGetCameraDevicesInThisComputer(const EmvCameraDevice **items,
+                                                           int *count);
 EMVARIN_EXPORT int MediaCoreUserGetCameraPresets(int a, int b, void *c);
-EMVARIN_EXPORT int MediaCoreOpenVideoDeviceWithSrcid(const EmvCameraDevice *device, int wantSrcid);
-EMVARIN_EXPORT int MediaCoreOpenVideoDevice(const EmvCameraDevice *device);
-EMVARIN_EXPORT int MediaCoreCloseVideoDevice(const EmvCameraDevice *device);
-EMVARIN_EXPORT int MediaCoreCloseVideoDevices(int a, int b);
-EMVARIN_EXPORT int MediaCoreChangeVideoDeviceStatus(int a, int b);
+/* Opens return the source id (0 or more), negative on failure. */
+EMVARIN_EXPORT int MediaCoreOpenVideoDeviceWithSrcid(const EmvCameraOpen *device, int wantSrcid);
+EMVARIN_EXPORT int MediaCoreOpenVideoDevice(const EmvCameraOpen *device);
+EMVARIN_EXPORT int MediaCoreCloseVideoDevice(const EmvCameraOpen *device);
+EMVARIN_EXPORT int MediaCoreCloseVideoDevices(const EmvCameraOpen *devices, int count);
+EMVARIN_EXPORT int MediaCoreChangeVideoDeviceStatus(const EmvCameraOpen *devices, int count);
 EMVARIN_EXPORT int MediaCoreGetVideoDevicesStatus(int a, int b);
 EMVARIN_EXPORT int RegisterNetCamera(const EmvCameraDevice *camera);
 EMVARIN_EXPORT int UnRegisterNetCamera(const EmvCameraDevice *camera);
@@ -297,7 +341,8 @@ EMVARIN_EXPORT int RegisterCamera(const EmvCameraDevice *camera, int b);
 EMVARIN_EXPORT int UnRegisterCamera(const EmvCameraDevice *camera);
 EMVARIN_EXPORT int MediaCoreUserCtrlCameraPTZ(const EmvPtzCommand *command);
 EMVARIN_EXPORT int MediaCoreCtrlVideoDeviceRotationOrMirror(const EmvCameraDevice *device,
-                                                            int angle, int flag1, int flag2);
+                                                            int rotation, int mirror,
+                                                            int remoteMirror);
 EMVARIN_EXPORT int MediaCoreSetSendCodecResolution(int a, int b, int c, int d, int e, int f);
 
 /* ---- transport and P2P ---- */

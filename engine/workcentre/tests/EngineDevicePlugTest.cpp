@@ -94,7 +94,7 @@ EmvCameraDevice camera(const char *name, int srcid, int index, bool h264)
     EmvCameraDevice c{};
     c.srcid = srcid;
     c.index = index;
-    c.supportsH264 = h264 ? 1 : 0;
+    c.svc = h264 ? 1 : 0;
     std::strncpy(c.name, name, sizeof c.name - 1);
     // An unterminated unique id: the engine reads no further than the field.
     std::memset(c.uniqueId, 'u', sizeof c.uniqueId);

@@ -79,7 +79,7 @@ TEST(EngineObject, PlaceholdersAndGettersAnswerTheSameBeforeAndAfterInitialise)
     Meeting m;
     ASSERT_TRUE(m.ready());
     expectPlaceholders(m.engine);
-    EXPECT_EQ(m.engine->getVideoStreamManager(), nullptr) << "no video-stream manager wired yet";
+    EXPECT_NE(m.engine->getVideoStreamManager(), nullptr) << "made by initialize";
     EXPECT_EQ(m.engine->setMediaStatsObserver(nullptr), 0);
     EXPECT_EQ(m.engine->getReConnectCountNum(), 6);
     EXPECT_EQ(m.engine->setLoudspeakerStatus(true), -1) << "only initialised";

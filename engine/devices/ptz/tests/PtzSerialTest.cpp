@@ -1,0 +1,284 @@
+// The port manager over pseudo-terminal pairs: the code under test opens the
+// slave side (through links named like the machine's serial devices) and the
+// test reads what reaches the master side, byte for byte.
+
+#include "engine/devices/ptz/PTZCameraManager.h"
+#include "engine/devices/ptz/SerialPortDo.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <poll.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace VimoroRtc;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// One pseudo-terminal pair. A second slave descriptor stays open so that the
+// master never reads end-of-line errors when the code closes its port.
+class Pty
+{
+public:
+    Pty()
+    {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
+            return;
+        const char *name = ::ptsname(master_);
+        if (!name)
+            return;
+        slaveName_ = name;
+        spare_ = ::open(name, O_RDWR | O_NOCTTY);
+        ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    }
+    ~Pty() { closeAll(); }
+    bool ok() const { return master_ >= 0 && spare_ >= 0; }
+    const std::string &slave() const { return slaveName_; }
+
+    // Waits (generously) until `count` bytes have arrived.
+    Bytes read(size_t count)
+    {
+        Bytes out;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (out.size() < count && std::chrono::steady_clock::now() < deadline) {
+            pollfd p{master_, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0)
+                continue;
+            uint8_t buf[256];
+            ssize_t n = ::read(master_, buf, sizeof buf);
+            if (n > 0)
+                out.insert(out.end(), buf, buf + n);
+        }
+        return out;
+    }
+    // What has arrived already. A write to the slave is in the master's
+    // buffer once the write call returned, so no waiting is needed.
+    Bytes pending()
+    {
+        Bytes out;
+        uint8_t buf[256];
+        ssize_t n;
+        while ((n = ::read(master_, buf, sizeof buf)) > 0)
+            out.insert(out.end(), buf, buf + n);
+        return out;
+    }
+    void reply(const Bytes &bytes)
+    {
+        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), (ssize_t)bytes.size());
+    }
+    void closeAll()
+    {
+        if (master_ >= 0)
+            ::close(master_);
+        if (spare_ >= 0)
+            ::close(spare_);
+        master_ = spare_ = -1;
+    }
+
+private:
+    int master_ = -1;
+    int spare_ = -1;
+    std::string slaveName_;
+};
+
+class PtzSerialTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(com1.ok() && com2.ok() && usb.ok());
+        char tmpl[] = "/tmp/ptz-serial-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        fs::create_symlink(com1.slave(), dir / "ttyS0");
+        fs::create_symlink(com2.slave(), dir / "ttyS1");
+        fs::create_symlink(usb.slave(), dir / "ttyUSB0");
+        fs::create_symlink(dir / "missing", dir / "ttyS2");
+        available = {(dir / "ttyS0").string(), (dir / "ttyS1").string(),
+                     (dir / "ttyUSB0").string()};
+        manager.setPortDevices({(dir / "ttyS0").string(), (dir / "ttyS1").string()});
+        // Never the machine's own ports: the test decides what exists.
+        manager.setPortLister([this] { return available; });
+    }
+    void TearDown() override
+    {
+        manager.closeSerialPort();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    Pty com1, com2, usb;
+    fs::path dir;
+    std::vector<std::string> available;
+    PTZCameraManager manager;
+};
+
+Bytes pelcoDStop(uint8_t address)
+{
+    return {0xFF, address, 0x00, 0x00, 0x00, 0x00, address};
+}
+
+} // namespace
+
+// Line-control bytes (LF, CR, XON, XOFF, FF) pass unchanged: the port is raw.
+// A cooked line would turn LF into CR LF and swallow XON and XOFF.
+TEST_F(PtzSerialTest, FramesCrossTheLineUnchanged)
+{
+    manager.setPortName("COM1");
+    for (uint8_t address : {0x0A, 0x0D, 0x11, 0x13}) {
+        manager.setCameraAddress(address);
+        ASSERT_EQ(manager.setPtzStop(kPtzPelcoD), 0);
+        EXPECT_EQ(com1.read(7), pelcoDStop(address)) << "address " << int(address);
+    }
+    manager.setCameraAddress(1);
+    ASSERT_EQ(manager.gotoPreset(kPtzVisca, 0x0D), 0);
+    EXPECT_EQ(com1.read(7), (Bytes{0x81, 0x01, 0x04, 0x3F, 0x02, 0x0D, 0xFF}));
+    ASSERT_EQ(manager.setPreset(kPtzPelcoP, 0x13), 0);
+    EXPECT_EQ(com1.read(8), (Bytes{0xA0, 0x00, 0x00, 0x03, 0x00, 0x13, 0xAF, 0x1F}));
+    EXPECT_TRUE(com2.pending().empty());
+    EXPECT_TRUE(usb.pending().empty());
+}
+
+// The wanted name picks one line; a name that matches no available port
+// writes to none (not to every port there is).
+TEST_F(PtzSerialTest, RoutingByPortName)
+{
+    struct Case
+    {
+        const char *wanted;
+        Pty *line; // null: nothing may be written anywhere
+    };
+    const Case cases[] = {{"COM1", &com1},   {"COM2", &com2}, {"USB", &usb},
+                          {"COM3", nullptr}, {"", nullptr},   {"ttyS0", nullptr}};
+    const Bytes up = {0xFF, 0x01, 0x00, 0x08, 0x00, 0x10, 0x19};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.wanted);
+        manager.closeSerialPort();
+        manager.setPortName(c.wanted);
+        int rc = manager.setPtzUp(kPtzPelcoD);
+        if (c.line) {
+            EXPECT_EQ(rc, 0);
+            EXPECT_EQ(c.line->read(up.size()), up);
+            EXPECT_TRUE(manager.isOpen());
+        } else {
+            EXPECT_EQ(rc, -1);
+            EXPECT_FALSE(manager.isOpen());
+        }
+        for (Pty *p : {&com1, &com2, &usb})
+            EXPECT_TRUE(p->pending().empty());
+    }
+}
+
+// COM2 wanted while only the first port exists: -1, and COM1 gets nothing.
+TEST_F(PtzSerialTest, MissingWantedPortWritesNowhere)
+{
+    available = {(dir / "ttyS0").string()};
+    manager.setPortName("COM2");
+    EXPECT_EQ(manager.setPtzLeft(kPtzVisca), -1);
+    EXPECT_EQ(manager.gotoPreset(kPtzVisca, 1), -1);
+    EXPECT_FALSE(manager.isOpen());
+    EXPECT_TRUE(com1.pending().empty());
+
+    available.clear();
+    EXPECT_EQ(manager.setPtzLeft(kPtzVisca), -1) << "no port at all";
+}
+
+// A stop on a closed manager opens the port and stops the camera.
+TEST_F(PtzSerialTest, StopOpensThePort)
+{
+    manager.setPortName("COM1");
+    ASSERT_FALSE(manager.isOpen());
+    EXPECT_EQ(manager.setPtzStop(kPtzVisca), 0);
+    EXPECT_EQ(com1.read(9), (Bytes{0x81, 0x01, 0x06, 0x01, 0x05, 0x05, 0x03, 0x03, 0xFF}));
+    manager.closeSerialPort();
+    EXPECT_EQ(manager.setPtzZoomStop(kPtzVisca), 0);
+    EXPECT_EQ(com1.read(6), (Bytes{0x81, 0x01, 0x04, 0x07, 0x00, 0xFF}));
+}
+
+// The port opens once and stays open; every opening is counted, a failed one
+// is not, and the next command tries again.
+TEST_F(PtzSerialTest, OpensOncePerCloseAndRetriesAfterFailure)
+{
+    manager.setPortName("COM1");
+    EXPECT_EQ(manager.openCount(), 0u);
+    EXPECT_EQ(manager.setPtzUp(kPtzPelcoD), 0);
+    EXPECT_EQ(manager.setPtzDown(kPtzPelcoD), 0);
+    EXPECT_EQ(manager.openCount(), 1u);
+    EXPECT_EQ(manager.openPortDevice(), (dir / "ttyS0").string());
+    EXPECT_EQ(manager.closeSerialPort(), 0);
+    EXPECT_EQ(manager.closeSerialPort(), 0) << "closing a closed manager";
+    EXPECT_FALSE(manager.isOpen());
+    EXPECT_EQ(manager.setPtzRight(kPtzPelcoD), 0);
+    EXPECT_EQ(manager.openCount(), 2u);
+    com1.read(21);
+
+    // A port that is listed but cannot be opened.
+    manager.closeSerialPort();
+    manager.setPortDevices({(dir / "ttyS2").string(), (dir / "ttyS1").string()});
+    available.push_back((dir / "ttyS2").string());
+    EXPECT_EQ(manager.setPtzUp(kPtzPelcoD), -1);
+    EXPECT_EQ(manager.openCount(), 2u);
+    EXPECT_FALSE(manager.isOpen());
+    manager.setPortDevices({(dir / "ttyS0").string(), (dir / "ttyS1").string()});
+    EXPECT_EQ(manager.setPtzUp(kPtzPelcoD), 0) << "the next command opens again";
+    EXPECT_EQ(manager.openCount(), 3u);
+    EXPECT_EQ(com1.read(7), (Bytes{0xFF, 0x01, 0x00, 0x08, 0x00, 0x10, 0x19}));
+}
+
+TEST_F(PtzSerialTest, CameraAddressAndUnknownProtocol)
+{
+    manager.setPortName("COM2");
+    for (int address : {0, -5}) {
+        manager.setCameraAddress(address);
+        ASSERT_EQ(manager.setPtzZoomIn(kPtzPelcoD), 0);
+        EXPECT_EQ(com2.read(7), (Bytes{0xFF, 0x01, 0x00, 0x20, 0x00, 0x00, 0x21}));
+    }
+    manager.setCameraAddress(3);
+    ASSERT_EQ(manager.setPtzZoomOut(kPtzPelcoP), 0);
+    EXPECT_EQ(com2.read(8), (Bytes{0xA0, 0x02, 0x00, 0x40, 0x00, 0x00, 0xAF, 0x4D}));
+
+    manager.closeSerialPort();
+    EXPECT_EQ(manager.setPtzUp(7), 0) << "no builder for protocol 7: nothing written";
+    EXPECT_TRUE(manager.isOpen());
+    EXPECT_TRUE(com2.pending().empty());
+    EXPECT_EQ(manager.ignoreCommand(kPtzVisca), 0);
+}
+
+// A write that fails is reported, not counted as sent.
+TEST_F(PtzSerialTest, FailedWriteReturnsMinusOne)
+{
+    manager.setPortName("USB");
+    ASSERT_EQ(manager.setPtzUp(kPtzVisca), 0);
+    usb.read(9);
+    usb.closeAll(); // the line hangs up
+    EXPECT_EQ(manager.setPtzDown(kPtzVisca), -1);
+    EXPECT_EQ(manager.setPtzStop(kPtzVisca), -1);
+}
+
+// What a camera answers is printed as hex groups; line-control bytes arrive
+// as sent.
+TEST_F(PtzSerialTest, ReplyIsPrinted)
+{
+    SerialPortDo port;
+    ASSERT_TRUE(port.OpenPort((dir / "ttyS0").string()));
+    EXPECT_FALSE(SerialPortDo().OpenPort(""));
+    testing::internal::CaptureStdout();
+    com1.reply({0x90, 0x41, 0xFF});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (port.receivedBytes() < 3 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "receive data :  90  41  ff \n");
+    EXPECT_EQ(SerialPortDo::formatReceived(Bytes{0x0D, 0x11, 0x0A}.data(), 3),
+              "receive data :  0d  11  0a \n");
+}
