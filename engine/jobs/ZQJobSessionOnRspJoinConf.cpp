@@ -3,6 +3,7 @@
 #include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/ZQEngineCallback.h"
 #include "engine/managers/ZQEngineImp.h"
+#include "engine/managers/ZQRoomControlMgr.h"
 
 #include "engine/workcentre/MediaBase.h"
 #include "engine/workcentre/ShareWorkCenter.h"
@@ -18,6 +19,32 @@ ZQJobSessionOnRspJoinConf::ZQJobSessionOnRspJoinConf(ShareWorkCenter *conference
     : ZQJobBase(conference)
 {
     jobType = 4004;
+}
+
+// The share goes again through the room-control manager, as the
+// application's own share start would: the audio first when the share
+// carries sound or the camera.
+void ZQJobSessionOnRspJoinConf::resumeLocalShare()
+{
+    ShareWorkCenter *wc = conference;
+    ZQEngineImp *engine = wc->GetEngine();
+    if (!engine)
+        return;
+    if (wc->localShareAudio != 0 || wc->isShareVideo) {
+        if (engine->startAudio() != 0)
+            ZQ_ERROR("ZQJobSessionOnRspJoinConf startAudio error");
+        else
+            ZQ_INFO(
+                "ZQJobSessionOnRspJoinConf startAudio isShareVideo:%s,avtype:%d  sharedaudio:%d",
+                wc->isShareVideo ? "true" : "false", static_cast<int>(wc->localShareAvtype),
+                static_cast<int>(wc->localShareAudio));
+    }
+    if (ZQRoomControlMgr *room = engine->getRoomControlMgr()) {
+        ZQConfigureDualVideo av;
+        av.avtype = wc->localShareAvtype;
+        av.sharedaudio = wc->localShareAudio;
+        room->StartSendDualVideo(0, wc->isShareVideo, av);
+    }
 }
 
 void ZQJobSessionOnRspJoinConf::doMediaWork()
@@ -101,6 +128,12 @@ int ZQJobSessionOnRspJoinConf::Execute()
                 wc->SetOwnTermId(sTermId);
                 wc->SetEngStatus(GSTATUS_INCONF);
                 doMediaWork();
+                ZQ_INFO("isassistclosedbyhostorccs:%d", isassistclosedbyhostorccs ? 1 : 0);
+                // A re-join resumes the share the local terminal was sending,
+                // unless the chair or the call server closed it meanwhile.
+                if (reconnecting && wc->m_bStartLocalScreen && !isassistclosedbyhostorccs &&
+                    !wc->isUserExit)
+                    resumeLocalShare();
                 if (engineCb)
                     engineCb->onChannelJoinIndication(0, ownUserId);
                 if (!reconnecting) {
@@ -114,7 +147,7 @@ int ZQJobSessionOnRspJoinConf::Execute()
                 // After admission the status and the terminal list follow; a
                 // re-join learns the room from them.
                 if (wc->GetIsAutoReqTerm() || reconnecting) {
-                    int kind = 0;
+                    int kind = 1; // the engine's own request, as after a group-room join
                     wc->ReqZQConfStatus(&kind);
                     wc->EnableReqConfTermList();
                 }

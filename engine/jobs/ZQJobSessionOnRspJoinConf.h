@@ -33,6 +33,7 @@ public:
 
 private:
     void doMediaWork();
+    void resumeLocalShare();
 };
 
 } // namespace VimoroRtc

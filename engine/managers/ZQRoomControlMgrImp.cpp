@@ -965,6 +965,8 @@ int ZQRoomControlMgrImp::exitCommon(const char *fn)
         wc_->SetDisconnectLeave(false);
         wc_->m_iCurrentConnectNum = 0;
     }
+    // A share the local terminal was sending is not resumed after this exit.
+    wc_->m_bStartLocalScreen = false;
     return 0;
 }
 

@@ -861,6 +861,15 @@ TEST(RoomControlMeeting, LocalSettingsTakeEffectAtOnce)
     EXPECT_EQ(room.SetUsrNotify(notify), 0);
     EXPECT_EQ(room.SetPhoneInfo(-70, 20), 0);
     joinAndAdmit(m);
+    // The engine's own status request after the join asks with value 1, as
+    // the application's would.
+    bool asked = false;
+    for (const auto &c : m.mc->commands())
+        if (c.name == "ReqZQConfStatus") {
+            asked = true;
+            EXPECT_EQ(c.num("value"), 1);
+        }
+    EXPECT_TRUE(asked);
     GroupMeetingRoomInfo info;
     room.getRoomInfo(info);
     EXPECT_EQ(info.confIdText, "900000000001");
@@ -869,4 +878,49 @@ TEST(RoomControlMeeting, LocalSettingsTakeEffectAtOnce)
     EXPECT_EQ(room.NotifyNetworkChanged(), 0);
     EXPECT_EQ(room.SetIsAutoReqTerm(false), 0);
     EXPECT_FALSE(m.wc->GetIsAutoReqTerm());
+}
+
+namespace {
+
+// The reconnect series' clock: the sleep job moves it instead of waiting.
+struct FakeClock
+{
+    std::atomic<int64_t> now{1000000};
+    void install(ShareWorkCenter *wc)
+    {
+        wc->SetMillisecondClock([this] { return now.load(); });
+        wc->SetSleeper([this](int ms) { now += ms; });
+    }
+};
+
+} // namespace
+
+TEST(RoomControlMeeting, ARejoinResumesTheShareTheLocalTerminalWasSending)
+{
+    for (const bool sharing : {true, false}) {
+        SCOPED_TRACE(sharing ? "sharing when the session is lost" : "not sharing");
+        Meeting m;
+        ASSERT_TRUE(m.ready());
+        FakeClock clock;
+        clock.install(m.wc);
+        joinWithBob(m);
+        if (sharing) {
+            ZQConfigureDualVideo av;
+            av.avtype = 1;
+            ASSERT_EQ(roomOf(m)->StartSendDualVideo(0, false, av), 0);
+            ASSERT_TRUE(m.journal.waitFor("room.OnRspSendDualVideo(true"));
+            ASSERT_TRUE(m.settle());
+            ASSERT_TRUE(m.wc->m_bStartLocalScreen);
+        }
+        m.mc->clearCommands();
+        m.journal.clear();
+        m.mc->dropSession(1);
+        ASSERT_TRUE(m.journal.waitFor("room.OnIndReConnectRoomInfo", 20s));
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.mc->count("ReqSendAssistantVideo"), sharing ? 1 : 0);
+        EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCONF);
+        // Leaving through the manager forgets the share to resume.
+        ASSERT_EQ(roomOf(m)->ExitConf("bye", -1), 0);
+        EXPECT_FALSE(m.wc->m_bStartLocalScreen);
+    }
 }
