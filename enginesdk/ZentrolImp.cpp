@@ -28,6 +28,11 @@ ZentrolImp::ZentrolImp()
     engine_ = createZQEngine();
 }
 
+ZentrolImp::ZentrolImp(WithoutEngine)
+{
+    screenCaptureMgr_ = createDesktopCaptureMgr();
+}
+
 ZentrolImp::~ZentrolImp()
 {
     // A caller that forgot destroy still gets its threads stopped before the memory goes.

@@ -33,6 +33,12 @@ class GOSTREV_EXPORT ZentrolImp : public Zentrol, public ZQCaptureSinkTarget
 {
 public:
     ZentrolImp();
+    // An object whose engine could not be made (createZQEngine answered null): every operation
+    // answers as without engine.
+    struct WithoutEngine
+    {
+    };
+    explicit ZentrolImp(WithoutEngine);
     ~ZentrolImp() override;
 
     void reserved(ZQReservedRecord record) override;

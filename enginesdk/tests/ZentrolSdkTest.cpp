@@ -131,6 +131,57 @@ TEST(GostrevExports, VersionAndLogLevel)
     delete sdk;
 }
 
+TEST(GostrevWithoutEngine, EveryOperationAnswersWithoutCrashing)
+{
+    ZentrolImp sdk{ZentrolImp::WithoutEngine{}};
+    ZentrolConfig config;
+    config.appId = "app";
+    EXPECT_EQ(sdk.initialize(&config), -1);
+    EXPECT_EQ(sdk.joinChannel("t", "1", 1, nullptr), -1);
+    const std::pair<const char *, int> minusOne[] = {
+        {"leaveChannel", sdk.leaveChannel()},
+        {"endChannel", sdk.endChannel()},
+        {"startAudio", sdk.startAudio()},
+        {"stopAudio", sdk.stopAudio()},
+        {"reserved07", sdk.reserved07()},
+        {"reserved10", sdk.reserved10()},
+        {"startVideo", sdk.startVideo(nullptr, kZQProfile640x360)},
+        {"stopVideo", sdk.stopVideo()},
+        {"reserved14", sdk.reserved14(1, 2)},
+        {"subscribeVideo", sdk.subscribeVideo(1, nullptr, kZQProfile640x360)},
+        {"unsubscribeVideo", sdk.unsubscribeVideo(1)},
+        {"muteAudio", sdk.muteAudio()},
+        {"unmuteAudio", sdk.unmuteAudio()},
+        {"muteVideo", sdk.muteVideo()},
+        {"startScreen(v,p)", sdk.startScreen(0, nullptr)},
+        {"startScreen(v)", sdk.startScreen(0)},
+        {"startScreen()", sdk.startScreen()},
+        {"requestScreenFrame", sdk.requestScreenFrame()},
+        {"reserved27", sdk.reserved27(1)},
+        {"stopScreen", sdk.stopScreen()},
+        {"muteScreen", sdk.muteScreen()},
+        {"unmuteScreen", sdk.unmuteScreen()},
+        {"setMediaStatsObserver", sdk.setMediaStatsObserver(nullptr)},
+        {"getReConnectCountNum", sdk.getReConnectCountNum()},
+        {"getReConnectCurrentNum", sdk.getReConnectCurrentNum()},
+        {"GotoReConnect", sdk.GotoReConnect()},
+        {"startMediaStats", sdk.startMediaStats()},
+        {"stopMediaStats", sdk.stopMediaStats()},
+        {"mutePlayOut", sdk.mutePlayOut()},
+        {"unmutePlayOut", sdk.unmutePlayOut()},
+    };
+    for (const auto &[name, answer] : minusOne)
+        EXPECT_EQ(answer, -1) << name;
+    EXPECT_EQ(sdk.subscribeScreen(1, nullptr), 0);
+    EXPECT_EQ(sdk.unsubscribeScreen(1), 0);
+    EXPECT_EQ(sdk.reserved12(1, 2), -9);
+    EXPECT_EQ(sdk.getRoomControlMgr(), nullptr);
+    EXPECT_EQ(sdk.getVideoDeviceManager(), nullptr);
+    sdk.reserved(ZQReservedRecord());
+    sdk.setReConnectInfo(nullptr);
+    sdk.destroy();
+}
+
 TEST_F(Sdk, BeforeInitializeNoManagerExistsAndReservedSlotsAnswer)
 {
     EXPECT_EQ(sdk_->getAudioDeviceManager(), nullptr);
