@@ -44,6 +44,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Pelmark;
 
 namespace {
@@ -465,6 +467,55 @@ TEST(ScheduleForm, ANumberIsTypedOrAssignedAndTheSpeechLanguageChosen)
     f.form.setSpeechRecognitionVisible(false);
     f.form.setSpeechRecognition(true, QStringLiteral("cn"));
     EXPECT_TRUE(f.form.speechRecognitionBox()->isHidden()) << "the page key hides it";
+}
+
+TEST(ScheduleForm, ANewMeetingCountsEveryChoiceButNotTheCompanyPresets)
+{
+    ScheduleMeeting form;
+    form.setPageOptions(true, false, true);
+    form.setAutoMuteOption(1, 1); // the company mutes on entry
+    form.setRecordDefinitionOption(1, 1080);
+    const QDateTime start = QDateTime::currentDateTime().addSecs(300);
+    form.setStartDateTime(start.toString(QStringLiteral("yyyy-MM-dd")),
+                          start.toString(QStringLiteral("HH:mm")));
+    form.setSubject(QStringLiteral("Alicemeeting"));
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm");
+    form.initDefaults(QStringLiteral("Alicemeeting"), start.toString(format),
+                      start.addSecs(7200).toString(format));
+    EXPECT_TRUE(form.attributePanel()->isAutoMuteChecked());
+    EXPECT_FALSE(form.hasUnsavedChanges()) << "the presets are no change";
+
+    struct Step
+    {
+        const char *what;
+        std::function<void()> change, undo;
+    };
+    ScheduleMeetingAttribute *a = form.attributePanel();
+    const Step steps[] = {
+        {"random number", [&] { form.randomNumberCheck()->setChecked(false); },
+         [&] { form.randomNumberCheck()->setChecked(true); }},
+        {"mode", [&] { form.meetModeBox()->setCurrentIndex(1); },
+         [&] { form.meetModeBox()->setCurrentIndex(0); }},
+        {"type", [&] { form.meetTypeBox()->setCurrentIndex(0); },
+         [&] { form.meetTypeBox()->setCurrentIndex(1); }},
+        {"mute", [&] { a->autoMuteCheck()->setChecked(false); },
+         [&] { a->autoMuteCheck()->setChecked(true); }},
+        {"definition", [&] { a->recordDefinitionBox()->setCurrentIndex(0); },
+         [&] { a->recordDefinitionBox()->setCurrentIndex(1); }},
+        {"watermark", [&] { a->watermarkCheck()->setChecked(true); },
+         [&] { a->watermarkCheck()->setChecked(false); }},
+    };
+    for (const Step &step : steps) {
+        step.change();
+        EXPECT_TRUE(form.hasUnsavedChanges()) << step.what;
+        step.undo();
+        EXPECT_FALSE(form.hasUnsavedChanges()) << step.what;
+    }
+    // A reset goes back to the company's presets, not to all boxes off.
+    a->autoMuteCheck()->setChecked(false);
+    form.resetForm();
+    EXPECT_TRUE(a->isAutoMuteChecked());
+    EXPECT_EQ(a->getRecordDefinitionIndex(), 1);
 }
 
 TEST(ScheduleForm, AQueryNeedsAStart)
