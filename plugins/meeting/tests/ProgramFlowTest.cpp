@@ -152,13 +152,15 @@ protected:
         return loaded.wait(20000) ? host->homeFrame() : nullptr;
     }
 
-    static QString shownTip()
+    // The texts of the tips on show (the home frame may show its own too).
+    static QStringList shownTips()
     {
+        QStringList texts;
         for (QWidget *w : QApplication::allWidgets())
             if (auto *tip = qobject_cast<RTipDialog *>(w))
                 if (tip->isVisible())
-                    return tip->tipMessage();
-        return QString();
+                    texts << tip->tipMessage();
+        return texts;
     }
 
     QTemporaryDir m_app;
@@ -192,15 +194,19 @@ TEST_F(ProgramJoinRoad, AWrongPasswordIsRefusedOnThePageAndTheRightOneJoins)
     field->setText(QStringLiteral("80018002"));
     go->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 20000))
-        << "the service says this meeting has a password; the page says: "
-        << shownTip().toStdString();
+        << "the service says this meeting has a password; the tips say: "
+        << shownTips().join(QLatin1Char('|')).toStdString();
     pwd->setText(QStringLiteral("1111"));
     ok->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTip().isEmpty(); }, 20000));
-    const QString refused = shownTip();
-    EXPECT_TRUE(refused == QStringLiteral("Wrong meeting password") ||
-                refused == QString::fromUtf8("会议密码错误"))
-        << refused.toStdString();
+    // The page's tip, in English or in Chinese as the program's language is.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList shown = shownTips();
+            return shown.contains(QStringLiteral("Wrong meeting password")) ||
+                   shown.contains(QString::fromUtf8("会议密码错误"));
+        },
+        20000))
+        << shownTips().join(QLatin1Char('|')).toStdString();
 
     field->setText(QStringLiteral("80018002"));
     go->click();
