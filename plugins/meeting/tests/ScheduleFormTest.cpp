@@ -699,18 +699,24 @@ TEST_F(ScheduleHostTest, TheOwnNumberFromThePersonalRoomsAndTheUpdateAnswer)
 
     struct Case
     {
+        const char *endpoint;
         const char *data;
         int action;
         const char *shown;
     };
+    const char *update = "restfuls:conferences:update";
+    const char *invite = "restfuls:meetinginviteinfo";
     const Case cases[] = {
-        {R"({"code":"200","modifyType":4,"excConf":"111122223333"})", 1, "1111-2222-3333"},
-        {R"({"code":"200","modifyType":3,"excConf":"444455556666"})", 1, "1111-2222-3333"},
-        {R"({"code":"500","modifyType":4,"excConf":"444455556666"})", 1, "1111-2222-3333"},
-        {R"({"code":"200","modifyType":4,"excConf":"444455556666"})", 0, "1111-2222-3333"},
+        {update, R"({"code":"200","modifyType":4,"excConf":"111122223333"})", 1, "1111-2222-3333"},
+        {update, R"({"code":"200","modifyType":3,"excConf":"444455556666"})", 1, "1111-2222-3333"},
+        {update, R"({"code":"500","modifyType":4,"excConf":"444455556666"})", 1, "1111-2222-3333"},
+        {update, R"({"code":"200","modifyType":4,"excConf":"444455556666"})", 0, "1111-2222-3333"},
+        {invite, R"({"code":"200","excConf":"777788889999"})", 1, "7777-8888-9999"},
+        {invite, R"({"code":"500","excConf":"121212121212"})", 1, "7777-8888-9999"},
+        {invite, R"({"code":"200","excConf":"121212121212"})", 0, "7777-8888-9999"},
     };
     for (const Case &c : cases) {
-        bus.push("restfuls:conferences:update", c.data, "razuvoda", c.action);
+        bus.push(c.endpoint, c.data, "razuvoda", c.action);
         EXPECT_EQ(page->startPage()->meetingNumberLabel()->text(), QString::fromLatin1(c.shown))
             << c.data;
     }
