@@ -165,7 +165,10 @@ void RAppMeetingMgrBusiness::startMeeting(const slothjson::RMessage_t &request)
     room.muteAudio = !start.bstartaudio;
     room.reserved3 = start.bdisconaudio;
     room.reservedValue = videoEncodeLevel();
-    m_client->startMeeting(start.conferenceId, room);
+    // No number: the user's own (personal) meeting, as the login gave it.
+    const std::string number =
+        start.conferenceId.empty() ? login.exclusiveConf : start.conferenceId;
+    m_client->startMeeting(number, room);
 }
 
 void RAppMeetingMgrBusiness::leaveCallIn()

@@ -1417,6 +1417,10 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         slothjson::RRtcUpdateConferenceInfoRsp_t answer;
         if (decode(data, answer) && answer.code == "200" && m_startPage && answer.modifyType == 4)
             m_startPage->setMeetingNumber(QString::fromStdString(answer.excConf));
+    } else if (endpoint == "restfuls:meetinginviteinfo" && action == 1) {
+        slothjson::RRtcUpdateConferenceInfoRsp_t answer;
+        if (decode(data, answer) && answer.code == "200" && m_startPage)
+            m_startPage->setMeetingNumber(QString::fromStdString(answer.excConf));
     } else if (endpoint == "restfuls:conferences:personalinfo") {
         slothjson::RRtcConfPersonalInfoRsp_t info;
         const bool read = decode(data, info);

@@ -785,10 +785,16 @@ bool ScheduleMeeting::hasUnsavedChanges() const
     // the loaded meeting (so fields the service left empty are no change).
     if (m_editing)
         return formState() != m_loadedState;
+    // A new meeting: anything typed or chosen away from what the form was
+    // prepared with (the company's presets are no change).
+    const int defaultType = m_periodicityMeetingVisible || m_meetType->count() < 2 ? 0 : 1;
+    const bool chosen = !m_meetId->text().isEmpty() || !m_randomNum->isChecked() ||
+                        m_meetType->currentIndex() != defaultType ||
+                        m_meetMode->currentIndex() != 0 || m_attribute->isAttributeChanged();
     if (m_storedStart.isEmpty() && m_storedSubject.isEmpty())
-        return !m_subject->text().trimmed().isEmpty() || m_pwdCheck->isChecked();
+        return !m_subject->text().trimmed().isEmpty() || m_pwdCheck->isChecked() || chosen;
     return m_subject->text().trimmed() != m_storedSubject || startText() != m_storedStart ||
-           endText() != m_storedEnd || m_pwdCheck->isChecked();
+           endText() != m_storedEnd || m_pwdCheck->isChecked() || chosen;
 }
 
 void ScheduleMeeting::showLeaveConfirm()

@@ -133,13 +133,34 @@ protected:
         ::unsetenv(Zq::RApp::appDirEnvName());
     }
 
-    static QString shownTip()
+    // Logs alice in through the login window; the home window, or null.
+    VarnostModule *logIn()
     {
+        GuiPluginManager *host = m_manager->pluginManager();
+        if (!host)
+            return nullptr;
+        QPointer<OstrevanModuleInterface> login = host->loginModule();
+        if (!login || !QTest::qWaitFor([&] { return login && login->isVisible(); }, 5000))
+            return nullptr;
+        login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(m_service.address());
+        login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))
+            ->setText(QStringLiteral("alice"));
+        login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))
+            ->setText(QStringLiteral("alice-local-1"));
+        QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
+        login->findChild<QPushButton *>(QStringLiteral("loginButton"))->click();
+        return loaded.wait(20000) ? host->homeFrame() : nullptr;
+    }
+
+    // The texts of the tips on show (the home frame may show its own too).
+    static QStringList shownTips()
+    {
+        QStringList texts;
         for (QWidget *w : QApplication::allWidgets())
             if (auto *tip = qobject_cast<RTipDialog *>(w))
                 if (tip->isVisible())
-                    return tip->tipMessage();
-        return QString();
+                    texts << tip->tipMessage();
+        return texts;
     }
 
     QTemporaryDir m_app;
@@ -154,19 +175,7 @@ protected:
 
 TEST_F(ProgramJoinRoad, AWrongPasswordIsRefusedOnThePageAndTheRightOneJoins)
 {
-    GuiPluginManager *host = m_manager->pluginManager();
-    ASSERT_NE(host, nullptr);
-    QPointer<OstrevanModuleInterface> login = host->loginModule();
-    ASSERT_TRUE(login);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return login && login->isVisible(); }, 5000));
-    login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(m_service.address());
-    login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))->setText(QStringLiteral("alice"));
-    login->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))
-        ->setText(QStringLiteral("alice-local-1"));
-    QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
-    login->findChild<QPushButton *>(QStringLiteral("loginButton"))->click();
-    ASSERT_TRUE(loaded.wait(20000));
-    QPointer<VarnostModule> home = host->homeFrame();
+    QPointer<VarnostModule> home = logIn();
     ASSERT_TRUE(home);
     EXPECT_EQ(RDaveVOClient::getInstance()->loginInfo().suid, 1001)
         << "the login reached the meeting client";
@@ -185,15 +194,19 @@ TEST_F(ProgramJoinRoad, AWrongPasswordIsRefusedOnThePageAndTheRightOneJoins)
     field->setText(QStringLiteral("80018002"));
     go->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 20000))
-        << "the service says this meeting has a password; the page says: "
-        << shownTip().toStdString();
+        << "the service says this meeting has a password; the tips say: "
+        << shownTips().join(QLatin1Char('|')).toStdString();
     pwd->setText(QStringLiteral("1111"));
     ok->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTip().isEmpty(); }, 20000));
-    const QString refused = shownTip();
-    EXPECT_TRUE(refused == QStringLiteral("Wrong meeting password") ||
-                refused == QString::fromUtf8("会议密码错误"))
-        << refused.toStdString();
+    // The page's tip, in English or in Chinese as the program's language is.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList shown = shownTips();
+            return shown.contains(QStringLiteral("Wrong meeting password")) ||
+                   shown.contains(QString::fromUtf8("会议密码错误"));
+        },
+        20000))
+        << shownTips().join(QLatin1Char('|')).toStdString();
 
     field->setText(QStringLiteral("80018002"));
     go->click();
@@ -203,4 +216,39 @@ TEST_F(ProgramJoinRoad, AWrongPasswordIsRefusedOnThePageAndTheRightOneJoins)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return RDaveVOClient::getInstance()->getConferenceID() == "80018002"; }, 20000))
         << "the meeting client joined at the service";
+}
+
+TEST_F(ProgramJoinRoad, ThePersonalMeetingStartsAtTheService)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    QWidget *left = home->findChild<QWidget *>(QStringLiteral("meetingLeftWg"));
+    ASSERT_NE(left, nullptr);
+    auto *navigation = left->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    ASSERT_NE(navigation, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigation->isVisible(); }, 5000));
+    // A click on the start entry, as the user makes it.
+    QListWidgetItem *entry = navigation->item(1);
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {},
+                      navigation->visualItemRect(entry).center());
+    QWidget *start = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            start = home->findChild<QWidget *>(QStringLiteral("StartMeetingPage"));
+            return start != nullptr;
+        },
+        5000));
+    auto *number = start->findChild<QLabel *>(QStringLiteral("meetingNumber"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return number->text().remove(QLatin1Char('-')) == QStringLiteral("90001001"); },
+        20000))
+        << "the own number from the login: " << number->text().toStdString();
+    auto *go = start->findChild<QPushButton *>(QStringLiteral("startMeetingBtn"));
+    ASSERT_NE(go, nullptr);
+    go->click();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return RDaveVOClient::getInstance()->getConferenceID() == "90001001"; }, 20000))
+        << "the meeting client started the personal meeting at the service";
 }

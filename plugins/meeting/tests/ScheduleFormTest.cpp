@@ -44,6 +44,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Pelmark;
 
 namespace {
@@ -467,6 +469,55 @@ TEST(ScheduleForm, ANumberIsTypedOrAssignedAndTheSpeechLanguageChosen)
     EXPECT_TRUE(f.form.speechRecognitionBox()->isHidden()) << "the page key hides it";
 }
 
+TEST(ScheduleForm, ANewMeetingCountsEveryChoiceButNotTheCompanyPresets)
+{
+    ScheduleMeeting form;
+    form.setPageOptions(true, false, true);
+    form.setAutoMuteOption(1, 1); // the company mutes on entry
+    form.setRecordDefinitionOption(1, 1080);
+    const QDateTime start = QDateTime::currentDateTime().addSecs(300);
+    form.setStartDateTime(start.toString(QStringLiteral("yyyy-MM-dd")),
+                          start.toString(QStringLiteral("HH:mm")));
+    form.setSubject(QStringLiteral("Alicemeeting"));
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm");
+    form.initDefaults(QStringLiteral("Alicemeeting"), start.toString(format),
+                      start.addSecs(7200).toString(format));
+    EXPECT_TRUE(form.attributePanel()->isAutoMuteChecked());
+    EXPECT_FALSE(form.hasUnsavedChanges()) << "the presets are no change";
+
+    struct Step
+    {
+        const char *what;
+        std::function<void()> change, undo;
+    };
+    ScheduleMeetingAttribute *a = form.attributePanel();
+    const Step steps[] = {
+        {"random number", [&] { form.randomNumberCheck()->setChecked(false); },
+         [&] { form.randomNumberCheck()->setChecked(true); }},
+        {"mode", [&] { form.meetModeBox()->setCurrentIndex(1); },
+         [&] { form.meetModeBox()->setCurrentIndex(0); }},
+        {"type", [&] { form.meetTypeBox()->setCurrentIndex(0); },
+         [&] { form.meetTypeBox()->setCurrentIndex(1); }},
+        {"mute", [&] { a->autoMuteCheck()->setChecked(false); },
+         [&] { a->autoMuteCheck()->setChecked(true); }},
+        {"definition", [&] { a->recordDefinitionBox()->setCurrentIndex(0); },
+         [&] { a->recordDefinitionBox()->setCurrentIndex(1); }},
+        {"watermark", [&] { a->watermarkCheck()->setChecked(true); },
+         [&] { a->watermarkCheck()->setChecked(false); }},
+    };
+    for (const Step &step : steps) {
+        step.change();
+        EXPECT_TRUE(form.hasUnsavedChanges()) << step.what;
+        step.undo();
+        EXPECT_FALSE(form.hasUnsavedChanges()) << step.what;
+    }
+    // A reset goes back to the company's presets, not to all boxes off.
+    a->autoMuteCheck()->setChecked(false);
+    form.resetForm();
+    EXPECT_TRUE(a->isAutoMuteChecked());
+    EXPECT_EQ(a->getRecordDefinitionIndex(), 1);
+}
+
 TEST(ScheduleForm, AQueryNeedsAStart)
 {
     Form f;
@@ -648,18 +699,24 @@ TEST_F(ScheduleHostTest, TheOwnNumberFromThePersonalRoomsAndTheUpdateAnswer)
 
     struct Case
     {
+        const char *endpoint;
         const char *data;
         int action;
         const char *shown;
     };
+    const char *update = "restfuls:conferences:update";
+    const char *invite = "restfuls:meetinginviteinfo";
     const Case cases[] = {
-        {R"({"code":"200","modifyType":4,"excConf":"111122223333"})", 1, "1111-2222-3333"},
-        {R"({"code":"200","modifyType":3,"excConf":"444455556666"})", 1, "1111-2222-3333"},
-        {R"({"code":"500","modifyType":4,"excConf":"444455556666"})", 1, "1111-2222-3333"},
-        {R"({"code":"200","modifyType":4,"excConf":"444455556666"})", 0, "1111-2222-3333"},
+        {update, R"({"code":"200","modifyType":4,"excConf":"111122223333"})", 1, "1111-2222-3333"},
+        {update, R"({"code":"200","modifyType":3,"excConf":"444455556666"})", 1, "1111-2222-3333"},
+        {update, R"({"code":"500","modifyType":4,"excConf":"444455556666"})", 1, "1111-2222-3333"},
+        {update, R"({"code":"200","modifyType":4,"excConf":"444455556666"})", 0, "1111-2222-3333"},
+        {invite, R"({"code":"200","excConf":"777788889999"})", 1, "7777-8888-9999"},
+        {invite, R"({"code":"500","excConf":"121212121212"})", 1, "7777-8888-9999"},
+        {invite, R"({"code":"200","excConf":"121212121212"})", 0, "7777-8888-9999"},
     };
     for (const Case &c : cases) {
-        bus.push("restfuls:conferences:update", c.data, "razuvoda", c.action);
+        bus.push(c.endpoint, c.data, "razuvoda", c.action);
         EXPECT_EQ(page->startPage()->meetingNumberLabel()->text(), QString::fromLatin1(c.shown))
             << c.data;
     }

@@ -200,20 +200,23 @@ bool ScheduleMeetingAttribute::isDisplayWatermarkChecked() const
 void ScheduleMeetingAttribute::setAutoMuteOption(int display, int value)
 {
     m_autoMute->setVisible(display == 1);
-    m_autoMute->setChecked(value == 1);
+    m_defaultMute = value == 1;
+    m_autoMute->setChecked(m_defaultMute);
 }
 
 void ScheduleMeetingAttribute::setAutoCloseVideoOption(int display, int value)
 {
     m_autoCloseVideo->setVisible(display == 1);
-    m_autoCloseVideo->setChecked(value == 1);
+    m_defaultCloseVideo = value == 1;
+    m_autoCloseVideo->setChecked(m_defaultCloseVideo);
 }
 
 void ScheduleMeetingAttribute::setRecordDefinitionOption(int display, int value)
 {
     m_recordLabel->setVisible(display == 1);
     m_recordDefinition->setVisible(display == 1);
-    m_recordDefinition->setCurrentIndex(value == 1080 ? 1 : 0);
+    m_defaultDefinition = value == 1080 ? 1 : 0;
+    m_recordDefinition->setCurrentIndex(m_defaultDefinition);
 }
 
 void ScheduleMeetingAttribute::setOptions(bool autoMute, bool closeVideo, bool autoRecord, bool hd,
@@ -237,7 +240,16 @@ void ScheduleMeetingAttribute::setOptions(bool autoMute, bool closeVideo, bool a
 
 void ScheduleMeetingAttribute::resetAttribute()
 {
-    setOptions(false, false, false, false, 0, false, false, QString());
+    setOptions(m_defaultMute, m_defaultCloseVideo, false, m_defaultDefinition == 1, 0, false, false,
+               QString());
+}
+
+bool ScheduleMeetingAttribute::isAttributeChanged() const
+{
+    return m_hostPwdCheck->isChecked() || m_autoMute->isChecked() != m_defaultMute ||
+           m_autoCloseVideo->isChecked() != m_defaultCloseVideo || m_autoRecord->isChecked() ||
+           m_recordDefinition->currentIndex() != m_defaultDefinition || m_safety->isChecked() ||
+           m_hostEnterOpen->isChecked() || m_watermark->isChecked();
 }
 
 } // namespace Pelmark

@@ -38,7 +38,10 @@ public:
     // Loads a stored meeting's options (editing).
     void setOptions(bool autoMute, bool closeVideo, bool autoRecord, bool hd, int securityMode,
                     bool hostOnly, bool watermark, const QString &hostPwd);
+    // Back to the company's defaults (not to all boxes off).
     void resetAttribute();
+    // An option differs from what a fresh form shows.
+    bool isAttributeChanged() const;
     void translatorUI();
 
     QCheckBox *hostPwdCheck() const { return m_hostPwdCheck; }
@@ -77,6 +80,10 @@ private:
     QRadioButton *m_aes = nullptr;
     QCheckBox *m_hostEnterOpen = nullptr;
     QCheckBox *m_watermark = nullptr;
+    // The company's presets, as the setters last gave them.
+    bool m_defaultMute = false;
+    bool m_defaultCloseVideo = false;
+    int m_defaultDefinition = 0;
 };
 
 } // namespace Pelmark
