@@ -1215,3 +1215,30 @@ TEST_F(MeetingPageTest, ANewTipReplacesTheOldOneWhichGoesAfterItsEvent)
     EXPECT_EQ(page->tipDialog()->tipMessage(), QStringLiteral("second"));
     EXPECT_EQ(page->findChildren<RTipDialog *>().size(), 1);
 }
+
+TEST(InputLineEditButton, ALongerButtonTextWidensTheButtonWithinTheField)
+{
+    struct Case
+    {
+        int fieldWidth, btnLeft;
+        const char *text;
+    };
+    const Case cases[] = {
+        {460, 340, "Join Meeting"},
+        {460, 340, "Return to Meeting and carry on with it"},
+        {460, -1, "Return to Meeting"},
+        {60, 10, "Return to Meeting"},
+    };
+    for (const Case &c : cases) {
+        RInputLineEdit field;
+        field.resize(c.fieldWidth, 36);
+        if (c.btnLeft >= 0)
+            field.setBtnMargins(c.btnLeft, 0, 0, 0);
+        field.setOkBtnText(QString::fromLatin1(c.text));
+        QPushButton *button = field.okButton();
+        const int wanted = qMin(c.fieldWidth, button->sizeHint().width());
+        EXPECT_GE(button->width(), wanted) << c.text;
+        EXPECT_EQ(button->geometry().right(), c.fieldWidth - 1) << c.text;
+        EXPECT_GE(button->x(), 0) << c.text;
+    }
+}

@@ -23,6 +23,7 @@ RInputLineEdit::RInputLineEdit(QWidget *parent)
 void RInputLineEdit::setOkBtnText(const QString &text)
 {
     m_button->setText(text);
+    placeButton();
 }
 
 QString RInputLineEdit::okBtnText() const
@@ -57,7 +58,10 @@ void RInputLineEdit::placeButton()
 {
     // The button fills the field's height at its right end; a left margin
     // given by the page places it, otherwise it takes a quarter of the width.
-    const int w = m_btnLeft >= 0 ? qMax(0, width() - m_btnLeft) : width() / 4;
+    // It never gets narrower than its text ("Return to Meeting" is longer
+    // than "Join Meeting"), nor wider than the field.
+    const int placed = m_btnLeft >= 0 ? qMax(0, width() - m_btnLeft) : width() / 4;
+    const int w = qMin(width(), qMax(placed, m_button->sizeHint().width()));
     m_button->setGeometry(width() - w, 0, w, height());
 }
 
