@@ -413,7 +413,9 @@ slothjson::RMessageResponse_t RRtcModeMgrProcess::setLayout(slothjson::RMessage_
             RRtcVideoProcessSeam *engine = engineOf(ctrl);
             result = engine ? engine->setScreenZQLayout(request) : -1;
         }
-        if (result == -1)
+        // The engine accepts with 0; each of its refusals (-1 no right, -3 a
+        // bad argument, -4 the wrong state) leaves the layout unset.
+        if (result != 0)
             return tosetError(*msg);
         return success_result(*msg);
     }
