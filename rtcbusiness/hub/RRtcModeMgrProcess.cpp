@@ -293,8 +293,11 @@ slothjson::RMessageResponse_t RRtcModeMgrProcess::update(slothjson::RMessage_t *
     }
     if (is(e, ":id:geometry")) {
         if (c->isAudience() && thread) {
+            // A body that does not load would steer the audience's video
+            // selection with an empty layout.
             slothjson::Lurmont_t layout;
-            decode(msg->data, layout);
+            if (!decode(msg->data, layout))
+                return jsonError(*msg);
             thread->setAudienceSelectVideo(layout, false);
         }
         modes->updateGeometry(msg->data);

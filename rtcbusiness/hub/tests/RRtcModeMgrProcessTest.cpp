@@ -1027,6 +1027,16 @@ TEST_F(ModeMgrProcessTest, NoticesForTheModeManagerAndTheSelectionThread)
     cache.setAudience("1");
     send(kLayouts + ":id:geometry", 1, R"({"modeid":10002})");
     EXPECT_EQ(thread.calls, std::vector<std::string>{"setAudienceSelectVideo(10002,0)"});
+    // A geometry that does not decode never becomes an empty audience layout.
+    for (const std::string &bad :
+         {std::string("not json"), std::string(R"({"modeid":"10002"})"), std::string(3000, '[')}) {
+        clearCalls();
+        const auto answer = send(kLayouts + ":id:geometry", 1, bad);
+        EXPECT_EQ(answer.result.code, 107u) << bad.substr(0, 40);
+        EXPECT_EQ(answer.data, "json error");
+        EXPECT_TRUE(thread.calls.empty()) << bad.substr(0, 40);
+        EXPECT_TRUE(modes.calls.empty()) << bad.substr(0, 40);
+    }
 
     // A refused key frame.
     modes.iframeResult = 1;
