@@ -18,12 +18,20 @@ namespace Zq::RRtc {
 
 namespace {
 
-// The master control over the control core's cache. The master control
-// reaches the cache through it; it never owns it.
+// The master control over the control core's cache, which it reaches but
+// never owns. The meeting program's library gets the full hub (router, bus,
+// sub-businesses, factories); the application business, which has a master
+// control of its own over this cache, only the cache holder.
 class ControlMasterControl : public RRtcMasterControl
 {
 public:
-    explicit ControlMasterControl(RRazUvodaCache *cache) { setCache(cache); }
+    explicit ControlMasterControl(RRazUvodaCache *cache)
+        : RRtcMasterControl(cache)
+    {}
+    struct CacheOnly
+    {
+    };
+    ControlMasterControl(RRazUvodaCache *cache, CacheOnly) { setCache(cache); }
 };
 
 slothjson::SubtitleInfo_t toJson(const VimoroRtc::SubtitleInfo &in)
@@ -94,7 +102,10 @@ RRtcControl::RRtcControl(Engine engine)
     // Every error code has its texts from the start.
     RRtcErrorTable::load(m_cache);
     rtraceLog(2, "RRtcControl::RRtcMasterControl");
-    m_masterCtrl = new ControlMasterControl(m_cache);
+    if (engine == Engine::Attached)
+        m_masterCtrl = new ControlMasterControl(m_cache);
+    else
+        m_masterCtrl = new ControlMasterControl(m_cache, ControlMasterControl::CacheOnly());
     rtraceLog(2, "RRtcControl::RRtcMasterControl end");
 }
 

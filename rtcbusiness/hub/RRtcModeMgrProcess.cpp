@@ -293,8 +293,11 @@ slothjson::RMessageResponse_t RRtcModeMgrProcess::update(slothjson::RMessage_t *
     }
     if (is(e, ":id:geometry")) {
         if (c->isAudience() && thread) {
+            // A body that does not load would steer the audience's video
+            // selection with an empty layout.
             slothjson::Lurmont_t layout;
-            decode(msg->data, layout);
+            if (!decode(msg->data, layout))
+                return jsonError(*msg);
             thread->setAudienceSelectVideo(layout, false);
         }
         modes->updateGeometry(msg->data);
@@ -413,7 +416,9 @@ slothjson::RMessageResponse_t RRtcModeMgrProcess::setLayout(slothjson::RMessage_
             RRtcVideoProcessSeam *engine = engineOf(ctrl);
             result = engine ? engine->setScreenZQLayout(request) : -1;
         }
-        if (result == -1)
+        // The engine accepts with 0; each of its refusals (-1 no right, -3 a
+        // bad argument, -4 the wrong state) leaves the layout unset.
+        if (result != 0)
             return tosetError(*msg);
         return success_result(*msg);
     }

@@ -5,6 +5,7 @@
 #include "messages/RSelectVideoOptions_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
+#include "rtcbusiness/engine/RRtcControl.h"
 #include "rtcbusiness/engine/RRtcGuiMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcLivesMgrBusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -532,4 +533,28 @@ TEST(MasterControlLifeTest, SubBusinessesAreMadeInTheirOrder)
     RRtcMasterControl bare;
     EXPECT_TRUE(bare.subBusinesses().empty());
     EXPECT_EQ(bare.getGuiMgr(), nullptr);
+}
+
+// The library's control core makes the full hub over its cache: the router
+// answers the layout topics and the sub-businesses exist. The application
+// business's form (no engine) keeps the cache holder only.
+TEST(MasterControlLifeTest, TheControlCoreMakesTheFullHub)
+{
+    {
+        RRtcControl holder(RRtcControl::Engine::None);
+        ASSERT_NE(holder.masterCtrl(), nullptr);
+        EXPECT_NE(holder.masterCtrl()->cache(), nullptr);
+        EXPECT_EQ(holder.masterCtrl()->router(), nullptr);
+    }
+    RRtcControl control;
+    RRtcMasterControl *ctrl = control.masterCtrl();
+    ASSERT_NE(ctrl, nullptr);
+    EXPECT_NE(ctrl->cache(), nullptr);
+    EXPECT_NE(ctrl->router(), nullptr);
+    EXPECT_NE(ctrl->getConfigMgr(), nullptr);
+    EXPECT_NE(ctrl->getPushMsgBusiness(), nullptr);
+    EXPECT_EQ(ctrl->subBusinesses().size(), 4u);
+    const auto modes =
+        ctrl->handleRMessage(request("zq:rmessage:endpoint:razuvoda:layout:layouts:modes", 0));
+    EXPECT_EQ(modes.result.code, 100u);
 }

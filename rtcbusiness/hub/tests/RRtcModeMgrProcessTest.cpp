@@ -644,6 +644,26 @@ TEST_F(ModeMgrProcessTest, SetLayoutBranches)
          107000004,
          {},
          {"SetScreenZQLayout(1,4,,4,1)"}},
+        // The engine answers 0 when it accepts; its other refusals (-3 a bad
+        // argument, -4 the wrong state, e.g. while reconnecting) are no success.
+        {"engine refuses a bad argument",
+         R"({"toSet":"3","layouttype":4})",
+         false,
+         1,
+         4,
+         -3,
+         107000004,
+         {},
+         {"SetScreenZQLayout(1,4,,4,1)"}},
+        {"engine refuses in the wrong state",
+         R"({"toSet":"3","layouttype":4})",
+         false,
+         1,
+         4,
+         -4,
+         107000004,
+         {},
+         {"SetScreenZQLayout(1,4,,4,1)"}},
         {"engine, no media processor",
          R"({"toSet":"3","layouttype":4})",
          false,
@@ -1007,6 +1027,16 @@ TEST_F(ModeMgrProcessTest, NoticesForTheModeManagerAndTheSelectionThread)
     cache.setAudience("1");
     send(kLayouts + ":id:geometry", 1, R"({"modeid":10002})");
     EXPECT_EQ(thread.calls, std::vector<std::string>{"setAudienceSelectVideo(10002,0)"});
+    // A geometry that does not decode never becomes an empty audience layout.
+    for (const std::string &bad :
+         {std::string("not json"), std::string(R"({"modeid":"10002"})"), std::string(3000, '[')}) {
+        clearCalls();
+        const auto answer = send(kLayouts + ":id:geometry", 1, bad);
+        EXPECT_EQ(answer.result.code, 107u) << bad.substr(0, 40);
+        EXPECT_EQ(answer.data, "json error");
+        EXPECT_TRUE(thread.calls.empty()) << bad.substr(0, 40);
+        EXPECT_TRUE(modes.calls.empty()) << bad.substr(0, 40);
+    }
 
     // A refused key frame.
     modes.iframeResult = 1;
