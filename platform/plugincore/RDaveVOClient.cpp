@@ -6,6 +6,7 @@
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "restclient/operations/RHttpsConnection.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "restclient/operations/RRestExchange.h"
 
 #include <QEventLoop>
 
@@ -103,17 +104,14 @@ namespace {
 RResult outcomeOf(const slothjson::RSandripResult_t &result)
 {
     RResult out;
-    out.bSuccess = result.code == "200";
+    // The REST client's own reading of the code (" 200" is 200, "200x" is
+    // no number).
+    const int code = RRestExchange::codeValue(result.code);
+    out.bSuccess = code == 200;
     if (out.bSuccess)
         return out;
-    out.iErrorCode = result.errorCode;
-    if (out.iErrorCode == 0) {
-        try {
-            out.iErrorCode = std::stoi(result.code);
-        } catch (const std::exception &) {
-            out.iErrorCode = 0;
-        }
-    }
+    // A refusal never carries 200: the page would take it for an answer.
+    out.iErrorCode = result.errorCode != 0 && result.errorCode != 200 ? result.errorCode : code;
     out.strErrorReason = result.des;
     return out;
 }

@@ -367,4 +367,53 @@ TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
     Zq::Tls::setExtraCaFile("");
 }
 
+// The service's answers as they may come: the success test is the REST
+// client's own (a code that reads as 200), and a refusal never carries 200
+// as its code, which the page would take for an answered question.
+TEST(MeetingClientAnswers, TheHasPasswordAnswerIsReadAsTheRestClientReadsIt)
+{
+    using testsupport::HttpResponse;
+    using testsupport::HttpServer;
+    HttpServer server(HttpServer::Mode::Https);
+    ASSERT_TRUE(server.listening()) << server.errorText();
+    const QSslConfiguration previousTls = QSslConfiguration::defaultConfiguration();
+    const std::string previousDomain = RRazUvodaRestfulMgr::restfulDomain();
+    QSslConfiguration tls = previousTls;
+    tls.setCaCertificates(
+        QSslCertificate::fromPath(QString::fromStdString(server.caCertificateFile())));
+    QSslConfiguration::setDefaultConfiguration(tls);
+    Zq::Tls::setExtraCaFile(server.caCertificateFile());
+    RRazUvodaRestfulMgr::setRestfulDomain(server.baseUrl());
+    RDaveVOClient::destoryVideoClient();
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+
+    struct Case
+    {
+        const char *answer;
+        bool success;
+        int errorCode;
+        bool hasPwd;
+    };
+    const Case cases[] = {
+        {R"({"code":"200","isSuccess":true,"hasPwd":1})", true, 0, true},
+        {R"({"code":" 200","isSuccess":true,"hasPwd":1})", true, 0, true},
+        {R"({"code":"40004","isSuccess":false,"errorCode":40004})", false, 40004, false},
+        {R"({"code":"500","isSuccess":false,"errorCode":200})", false, 500, false},
+        {R"({"code":"200x","isSuccess":false})", false, 0, false},
+    };
+    for (const Case &c : cases) {
+        server.route("*", "/api/v3/conference/haspwd", HttpResponse::json(c.answer));
+        RResult outcome;
+        const bool hasPwd = client->getHasPwd("token", "80018002", &outcome);
+        EXPECT_EQ(outcome.bSuccess, c.success) << c.answer;
+        EXPECT_EQ(outcome.iErrorCode, c.errorCode) << c.answer;
+        EXPECT_EQ(hasPwd, c.hasPwd) << c.answer;
+    }
+
+    RDaveVOClient::destoryVideoClient();
+    RRazUvodaRestfulMgr::setRestfulDomain(previousDomain);
+    QSslConfiguration::setDefaultConfiguration(previousTls);
+    Zq::Tls::setExtraCaFile("");
+}
+
 } // namespace
