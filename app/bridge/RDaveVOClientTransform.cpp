@@ -63,7 +63,13 @@ void RDaveVOClientTransform::conferenceLeftCallback(std::int32_t, std::int32_t, 
 void RDaveVOClientTransform::joinMeetingCallback(RResult result, RRoomInfo *room)
 {
     if (!result.bSuccess) {
-        postResult("action:conference:enter", 1, 105 * 1000000 + (result.iErrorCode + 100000) + 1,
+        // The page reads the client's own code back from the last five
+        // digits; a code they cannot carry (it comes from the service) is
+        // no code, so it can neither overflow nor read as another refusal or
+        // as a joined meeting.
+        const int code =
+            result.iErrorCode >= 0 && result.iErrorCode <= 99998 ? result.iErrorCode : 0;
+        postResult("action:conference:enter", 1, 105 * 1000000 + (code + 100000) + 1,
                    result.strErrorReason);
         return;
     }

@@ -6,6 +6,7 @@
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "restclient/operations/RHttpsConnection.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "restclient/operations/RRestExchange.h"
 
 #include <QEventLoop>
 
@@ -103,17 +104,14 @@ namespace {
 RResult outcomeOf(const slothjson::RSandripResult_t &result)
 {
     RResult out;
-    out.bSuccess = result.code == "200";
+    // The REST client's own reading of the code (" 200" is 200, "200x" is
+    // no number).
+    const int code = RRestExchange::codeValue(result.code);
+    out.bSuccess = code == 200;
     if (out.bSuccess)
         return out;
-    out.iErrorCode = result.errorCode;
-    if (out.iErrorCode == 0) {
-        try {
-            out.iErrorCode = std::stoi(result.code);
-        } catch (const std::exception &) {
-            out.iErrorCode = 0;
-        }
-    }
+    // A refusal never carries 200: the page would take it for an answer.
+    out.iErrorCode = result.errorCode != 0 && result.errorCode != 200 ? result.errorCode : code;
     out.strErrorReason = result.des;
     return out;
 }
@@ -127,8 +125,18 @@ std::string numberPart(const std::string &meetNumber)
 } // namespace
 
 void RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
-                                 const RoomConfiguration &config, const RAccountInfo &account)
+                                 const RoomConfiguration &config, const RAccountInfo &account,
+                                 std::uint64_t login)
 {
+    const char *name = start ? "startMeeting " : "joinMeeting ";
+    {
+        // A request queued before a logout is not sent with the ended login.
+        Zq::RMutexLocker lock(m_mutex);
+        if (m_login != login) {
+            record(name + meetNumber + " dropped: logged out");
+            return;
+        }
+    }
     slothjson::RSandripJoinMeetingReq_t request;
     request.appid = account.appId;
     request.token = account.token;
@@ -159,12 +167,18 @@ void RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
     VideoClientCallBack *callback = nullptr;
     {
         Zq::RMutexLocker lock(m_mutex);
+        const std::string code =
+            result.bSuccess ? std::string("200") : std::to_string(result.iErrorCode);
+        if (m_login != login) {
+            // The user logged out meanwhile: no meeting, and nobody to tell.
+            record(name + meetNumber + " answered " + code + " after the logout");
+            return;
+        }
         if (result.bSuccess) {
             m_running = true;
             m_conferenceId = meetNumber;
         }
-        record(std::string(start ? "startMeeting " : "joinMeeting ") + meetNumber + " answered " +
-               (result.bSuccess ? std::string("200") : std::to_string(result.iErrorCode)));
+        record(name + meetNumber + " answered " + code);
         callback = m_callback;
     }
     if (callback)
@@ -189,6 +203,7 @@ VideoClientCallBack *RDaveVOClient::callBack() const
 int RDaveVOClient::joinMeeting(const std::string &meetNumber, const RoomConfiguration &config)
 {
     RAccountInfo account;
+    std::uint64_t login = 0;
     {
         Zq::RMutexLocker lock(m_mutex);
         m_lastRoomId = meetNumber;
@@ -196,16 +211,20 @@ int RDaveVOClient::joinMeeting(const std::string &meetNumber, const RoomConfigur
         record("joinMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "") +
                (config.openVideo ? " openVideo" : ""));
         account = m_account;
+        login = m_login;
     }
     if (meetNumber.empty())
         return -1;
-    post([this, meetNumber, config, account] { enterMeeting(false, meetNumber, config, account); });
+    post([this, meetNumber, config, account, login] {
+        enterMeeting(false, meetNumber, config, account, login);
+    });
     return 0;
 }
 
 int RDaveVOClient::startMeeting(const std::string &meetNumber, const RoomConfiguration &config)
 {
     RAccountInfo account;
+    std::uint64_t login = 0;
     {
         Zq::RMutexLocker lock(m_mutex);
         m_lastRoomId = meetNumber;
@@ -213,10 +232,13 @@ int RDaveVOClient::startMeeting(const std::string &meetNumber, const RoomConfigu
         record("startMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "") +
                (config.openVideo ? " openVideo" : ""));
         account = m_account;
+        login = m_login;
     }
     if (meetNumber.empty())
         return -1;
-    post([this, meetNumber, config, account] { enterMeeting(true, meetNumber, config, account); });
+    post([this, meetNumber, config, account, login] {
+        enterMeeting(true, meetNumber, config, account, login);
+    });
     return 0;
 }
 
@@ -261,6 +283,8 @@ void RDaveVOClient::logoutNotice()
     Zq::RMutexLocker lock(m_mutex);
     m_account = RAccountInfo();
     m_accountName.clear();
+    // Joins and starts asked under this login answer for nobody now.
+    ++m_login;
     record("logoutNotice");
 }
 

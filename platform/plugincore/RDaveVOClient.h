@@ -8,6 +8,7 @@
 #include <QColor>
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -94,8 +95,10 @@ private:
     bool post(std::function<void()> task) ZQ_EXCLUDES(m_mutex);
     void workerLoop() ZQ_EXCLUDES(m_mutex);
     // The REST join or start and its answer; runs on the worker thread.
+    // `login` is the login the request was made under (m_login then): an
+    // answer for a login that has ended since is no meeting.
     void enterMeeting(bool start, const std::string &meetNumber, const RoomConfiguration &config,
-                      const RAccountInfo &account) ZQ_EXCLUDES(m_mutex);
+                      const RAccountInfo &account, std::uint64_t login) ZQ_EXCLUDES(m_mutex);
 
     // The GUI thread drives the client; the worker thread (and the meeting
     // driver) reports from its own.
@@ -111,6 +114,8 @@ private:
     std::thread m_worker ZQ_GUARDED_BY(m_mutex);
     std::thread::id m_workerId ZQ_GUARDED_BY(m_mutex);
     RAccountInfo m_account ZQ_GUARDED_BY(m_mutex);
+    // Counts the logouts, so that work begun under an earlier login is known.
+    std::uint64_t m_login ZQ_GUARDED_BY(m_mutex) = 0;
     std::string m_accountName ZQ_GUARDED_BY(m_mutex);
     std::string m_transcription ZQ_GUARDED_BY(m_mutex);
     bool m_running ZQ_GUARDED_BY(m_mutex) = false;

@@ -39,6 +39,24 @@ TEST(RDaveVOClientTransformTest, MeetingClientResultsReachThePlugInsAsPosts)
              t.joinMeetingCallback(RResult{false, 5, "busy"}, nullptr);
          },
          {{"action:conference:enter", 1, R"({"code":105100006,"des":"busy"})"}}},
+        // The error code is the service's: one the page's code cannot carry (it
+        // reads the last five digits) is no code, never a joined meeting nor an
+        // overflow.
+        {"refusal with a code that would read as joined",
+         [](RDaveVOClientTransform &t) {
+             t.joinMeetingCallback(RResult{false, -105099901, ""}, nullptr);
+         },
+         {{"action:conference:enter", 1, R"({"code":105100001,"des":""})"}}},
+        {"refusal with the largest code",
+         [](RDaveVOClientTransform &t) {
+             t.joinMeetingCallback(RResult{false, 2147483647, "x"}, nullptr);
+         },
+         {{"action:conference:enter", 1, R"({"code":105100001,"des":"x"})"}}},
+        {"refusal with a six-digit code",
+         [](RDaveVOClientTransform &t) {
+             t.joinMeetingCallback(RResult{false, 140005, ""}, nullptr);
+         },
+         {{"action:conference:enter", 1, R"({"code":105100001,"des":""})"}}},
         {"join",
          [&room](RDaveVOClientTransform &t) {
              t.joinMeetingCallback(RResult{true, 0, ""}, &room);

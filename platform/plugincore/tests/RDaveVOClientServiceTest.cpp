@@ -10,6 +10,7 @@
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
+#include "testsupport/HttpServer.h"
 
 #include <QFile>
 #include <QSslCertificate>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -296,6 +298,122 @@ TEST_F(MeetingClientService, GoingAwayWithWorkQueuedEndsCleanly)
     EXPECT_TRUE(a.result.bSuccess);
     EXPECT_EQ(answers.count(), answered) << "nothing of the old client's work came afterwards";
     RDaveVOClient::destoryVideoClient();
+}
+
+// A join under way when the user logs out answers for a login that has
+// ended: it must not leave the client "in a meeting" nor tell the page of
+// one, and a join queued behind it is not sent with the old token.
+TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
+{
+    using testsupport::HttpResponse;
+    using testsupport::HttpServer;
+    HttpServer server(HttpServer::Mode::Https);
+    ASSERT_TRUE(server.listening()) << server.errorText();
+    std::mutex gate;
+    std::condition_variable opened;
+    bool open = false;
+    server.route("*", "/api/v3/conference/joinmeeting", [&](const testsupport::HttpRequest &) {
+        std::unique_lock<std::mutex> lock(gate);
+        opened.wait_for(lock, std::chrono::seconds(60), [&] { return open; });
+        return HttpResponse::json(R"({"code":"200","isSuccess":true,"conference":{"confId":"C"}})");
+    });
+    server.route("*", "/api/v3/conference/haspwd", HttpResponse::json(R"({"code":"200",
+        "isSuccess":true,"hasPwd":0})"));
+
+    const QSslConfiguration previousTls = QSslConfiguration::defaultConfiguration();
+    const std::string previousDomain = RRazUvodaRestfulMgr::restfulDomain();
+    QSslConfiguration tls = previousTls;
+    tls.setCaCertificates(
+        QSslCertificate::fromPath(QString::fromStdString(server.caCertificateFile())));
+    QSslConfiguration::setDefaultConfiguration(tls);
+    Zq::Tls::setExtraCaFile(server.caCertificateFile());
+    RRazUvodaRestfulMgr::setRestfulDomain(server.baseUrl());
+
+    RDaveVOClient::destoryVideoClient();
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+    Answers answers;
+    client->setCallBack(&answers);
+    RAccountInfo account;
+    account.suid = 7;
+    account.token = "old-login-token";
+    client->setLoginInfo(account);
+    RoomConfiguration room;
+    ASSERT_EQ(client->joinMeeting("80018001", room), 0);
+    ASSERT_TRUE(server.waitForRequests(1, 60000));
+    ASSERT_EQ(client->joinMeeting("80018002", room), 0); // queued behind the first
+
+    client->logoutNotice();
+    {
+        std::lock_guard<std::mutex> lock(gate);
+        open = true;
+    }
+    opened.notify_all();
+    // Asked behind both joins on the client's thread: once it is answered,
+    // the joins have been dealt with.
+    client->getHasPwd("new-token", "80018003");
+
+    EXPECT_FALSE(client->isMeetingRunning()) << "no meeting for a login that has ended";
+    EXPECT_EQ(client->getConferenceID(), "");
+    EXPECT_EQ(answers.count(), 0u) << "the page hears of no meeting after the logout";
+    size_t joins = 0;
+    for (const testsupport::HttpRequest &request : server.requests())
+        if (request.path == "/api/v3/conference/joinmeeting")
+            ++joins;
+    EXPECT_EQ(joins, 1u) << "the queued join is not sent with the ended login";
+
+    RDaveVOClient::destoryVideoClient();
+    RRazUvodaRestfulMgr::setRestfulDomain(previousDomain);
+    QSslConfiguration::setDefaultConfiguration(previousTls);
+    Zq::Tls::setExtraCaFile("");
+}
+
+// The service's answers as they may come: the success test is the REST
+// client's own (a code that reads as 200), and a refusal never carries 200
+// as its code, which the page would take for an answered question.
+TEST(MeetingClientAnswers, TheHasPasswordAnswerIsReadAsTheRestClientReadsIt)
+{
+    using testsupport::HttpResponse;
+    using testsupport::HttpServer;
+    HttpServer server(HttpServer::Mode::Https);
+    ASSERT_TRUE(server.listening()) << server.errorText();
+    const QSslConfiguration previousTls = QSslConfiguration::defaultConfiguration();
+    const std::string previousDomain = RRazUvodaRestfulMgr::restfulDomain();
+    QSslConfiguration tls = previousTls;
+    tls.setCaCertificates(
+        QSslCertificate::fromPath(QString::fromStdString(server.caCertificateFile())));
+    QSslConfiguration::setDefaultConfiguration(tls);
+    Zq::Tls::setExtraCaFile(server.caCertificateFile());
+    RRazUvodaRestfulMgr::setRestfulDomain(server.baseUrl());
+    RDaveVOClient::destoryVideoClient();
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+
+    struct Case
+    {
+        const char *answer;
+        bool success;
+        int errorCode;
+        bool hasPwd;
+    };
+    const Case cases[] = {
+        {R"({"code":"200","isSuccess":true,"hasPwd":1})", true, 0, true},
+        {R"({"code":" 200","isSuccess":true,"hasPwd":1})", true, 0, true},
+        {R"({"code":"40004","isSuccess":false,"errorCode":40004})", false, 40004, false},
+        {R"({"code":"500","isSuccess":false,"errorCode":200})", false, 500, false},
+        {R"({"code":"200x","isSuccess":false})", false, 0, false},
+    };
+    for (const Case &c : cases) {
+        server.route("*", "/api/v3/conference/haspwd", HttpResponse::json(c.answer));
+        RResult outcome;
+        const bool hasPwd = client->getHasPwd("token", "80018002", &outcome);
+        EXPECT_EQ(outcome.bSuccess, c.success) << c.answer;
+        EXPECT_EQ(outcome.iErrorCode, c.errorCode) << c.answer;
+        EXPECT_EQ(hasPwd, c.hasPwd) << c.answer;
+    }
+
+    RDaveVOClient::destoryVideoClient();
+    RRazUvodaRestfulMgr::setRestfulDomain(previousDomain);
+    QSslConfiguration::setDefaultConfiguration(previousTls);
+    Zq::Tls::setExtraCaFile("");
 }
 
 } // namespace

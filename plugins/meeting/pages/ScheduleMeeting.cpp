@@ -336,18 +336,11 @@ int ScheduleMeeting::getRepeatRate() const
 {
     if (m_repeatRate->isHidden())
         return 0;
-    switch (m_repeatRate->currentIndex()) {
-    case 0:
-        return 1;
-    case 1:
-        return m_hasWorkingDayItem ? 2 : 3;
-    case 2:
-        return m_hasWorkingDayItem ? 3 : 4;
-    case 3:
-        return 4;
-    default:
-        return 0;
-    }
+    // Each item carries its own code: the service's list may leave out any
+    // entry or give them in its own order.
+    bool ok = false;
+    const int code = m_repeatRate->currentData().toInt(&ok);
+    return ok ? code : 0;
 }
 
 void ScheduleMeeting::fillRepeatRates()
@@ -360,21 +353,24 @@ void ScheduleMeeting::fillRepeatRates()
         if (entry.status != "1")
             continue;
         if (entry.value == "1") {
-            m_repeatRate->addItem(tr("Every day"));
+            m_repeatRate->addItem(tr("Every day"), 1);
         } else if (entry.value == "2") {
-            m_repeatRate->addItem(tr("Every working day"));
+            m_repeatRate->addItem(tr("Every working day"), 2);
             m_hasWorkingDayItem = true;
         } else if (entry.value == "3") {
-            m_repeatRate->addItem(tr("weekly") + QStringLiteral("(") +
-                                  QLocale::system().dayName(day.dayOfWeek(), QLocale::ShortFormat) +
-                                  QStringLiteral(")"));
+            m_repeatRate->addItem(
+                tr("weekly") + QStringLiteral("(") +
+                    QLocale::system().dayName(day.dayOfWeek(), QLocale::ShortFormat) +
+                    QStringLiteral(")"),
+                3);
         } else if (entry.value == "4") {
             const QString dayOfMonth = QString::number(day.day());
             m_repeatRate->addItem(m_language == QLatin1String("zh")
                                       ? tr("every month") + QStringLiteral("(") + dayOfMonth +
                                             tr("day") + QStringLiteral(")")
                                       : tr("every month") + QStringLiteral("(") + dayOfMonth +
-                                            QStringLiteral(")"));
+                                            QStringLiteral(")"),
+                                  4);
         }
     }
 }

@@ -355,6 +355,59 @@ TEST(ScheduleForm, TheRecordCarriesTypeModeRepeatOptionsAndNoticeTypes)
     EXPECT_EQ(edit.attributePanel()->getHostPwd(), QStringLiteral("5678"));
 }
 
+// The service's repeat list may leave out any entry or give them in its own
+// order: the meeting repeats as the entry the user chose says, and a stored
+// meeting shows its own repeat when loaded.
+TEST(ScheduleForm, TheRepeatSentIsTheOneChosenWhateverTheServiceLists)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::pair<const char *, const char *>> entries; // value, status
+        std::vector<int> codes;                                     // of the items as shown
+    };
+    const Case cases[] = {
+        {"no weekly", {{"1", "1"}, {"2", "1"}, {"3", "0"}, {"4", "1"}}, {1, 2, 4}},
+        {"weekly and monthly only", {{"3", "1"}, {"4", "1"}}, {3, 4}},
+        {"the service's order", {{"4", "1"}, {"1", "1"}, {"3", "1"}}, {4, 1, 3}},
+        {"all four", {{"1", "1"}, {"2", "1"}, {"3", "1"}, {"4", "1"}}, {1, 2, 3, 4}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Form f;
+        f.form.setPageOptions(true, true, true);
+        f.form.dateEdit()->setDate(QDate::currentDate().addDays(2));
+        slothjson::RDictionaryGetResponse_t d;
+        for (const auto &e : c.entries) {
+            slothjson::RDictionaryOption_t option;
+            option.value = e.first;
+            option.status = e.second;
+            d.confRepeat.push_back(option);
+        }
+        f.form.setDictionaryGet(d);
+        f.form.meetTypeBox()->setCurrentIndex(2); // periodic
+        ASSERT_EQ(f.form.repeatRateBox()->count(), int(c.codes.size()));
+        for (int i = 0; i < int(c.codes.size()); ++i) {
+            f.form.repeatRateBox()->setCurrentIndex(i);
+            const QString shown = f.form.repeatRateBox()->currentText();
+            EXPECT_EQ(f.commit().meetlist.othermessage.repeatRate, c.codes[size_t(i)])
+                << qPrintable(shown);
+        }
+
+        for (int code : c.codes) {
+            ScheduleMeeting edit;
+            edit.setPageOptions(true, true, true);
+            edit.setDictionaryGet(d);
+            slothjson::PelmarkListDetial_t r;
+            r.meetlist.meetoption.confName = "Stored";
+            r.meetlist.othermessage.permanentEnable = 2;
+            r.meetlist.othermessage.repeatRate = code;
+            edit.loadMeeting(r);
+            EXPECT_EQ(edit.getRepeatRate(), code) << "loaded back";
+        }
+    }
+}
+
 slothjson::PelmarkListDetial_t storedMeeting(int type, int repeat)
 {
     slothjson::PelmarkListDetial_t d;
