@@ -18,6 +18,7 @@
 #include "messages/RSingleValue_string_t.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace donquiltest;
 using slothjson::RMessage_t;
@@ -403,6 +404,66 @@ TEST_F(AddressBookLoad, TheOlderListAndTheCountAreAppliedAndAFailureKeepsTheList
     ASSERT_TRUE(pushes.waitFor(
         kFinished, push, [](const RMessage_t &) { return true; }, mark));
     EXPECT_EQ(serviceRequests("/api/v3/addrbook/allGroups"), groupPages + 1);
+}
+
+// The older list is one walk over every book, group by group. A walk that
+// broke off anywhere (an exchange that failed, a refusal followed by answers
+// that succeed, an answer that does not read) is no list: the complete one
+// kept before stays in the cache and nothing is pushed.
+TEST_F(AddressBookLoad, AnOlderListThatBrokeOffKeepsTheCompleteOne)
+{
+    logIn();
+    finished();
+    std::size_t mark = pushes.texts().size();
+    rosters()->getAllRoster_fromRestful();
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor(
+        "rrazuvoda:rrosters", push, [](const RMessage_t &) { return true; }, mark));
+    const auto kept = cache()->selectRosters().rosters.rosters;
+    ASSERT_EQ(kept.size(), 3u);
+    ASSERT_FALSE(kept[0].members.empty());
+
+    using Handler = std::function<testsupport::HttpResponse(const testsupport::HttpRequest &)>;
+    const auto forBook3 = [this](testsupport::HttpResponse odd) -> Handler {
+        return [this, odd](const testsupport::HttpRequest &request) {
+            if (request.body.find("bookId=3") == std::string::npos)
+                return service.handle(request);
+            return odd;
+        };
+    };
+    testsupport::HttpResponse failed;
+    failed.status = 500;
+    failed.body = "{}";
+    testsupport::HttpResponse refused;
+    refused.body = R"({"code":"40004","isSuccess":false,"data":{}})";
+    testsupport::HttpResponse unreadable;
+    unreadable.body =
+        R"({"code":"200","isSuccess":true,"data":{"groupId":"1","list":[{"id":"abc"}]}})";
+    const std::pair<const char *, Handler> rows[] = {
+        {"the members of one group fail", forBook3(failed)},
+        {"one group's members refused, the rest answered", forBook3(refused)},
+        {"an answer that does not read", forBook3(unreadable)},
+    };
+    for (const auto &row : rows) {
+        service.http()->route("*", "/api/v3/addrbook/submembers", row.second);
+        mark = pushes.texts().size();
+        rosters()->getAllRoster_fromRestful();
+        // Queued behind it on the same thread: its finished push says the
+        // walk's answer has been handled.
+        rosters()->getRosterCount_fromRestful(5);
+        ASSERT_TRUE(pushes.waitFor(
+            kFinished, push, [](const RMessage_t &) { return true; }, mark))
+            << row.first;
+        const auto all = pushes.pushes();
+        for (std::size_t i = mark; i < all.size(); ++i)
+            EXPECT_NE(all[i].header.endpoint, "rrazuvoda:rrosters") << row.first;
+        const auto now = cache()->selectRosters().rosters.rosters;
+        ASSERT_EQ(now.size(), kept.size()) << row.first;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_EQ(now[i].members.size(), kept[i].members.size()) << row.first;
+            EXPECT_EQ(now[i].groups.size(), kept[i].groups.size()) << row.first;
+        }
+    }
 }
 
 // The visibility limits go to the store; the finished push says whether they
