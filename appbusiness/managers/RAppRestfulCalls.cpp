@@ -455,10 +455,19 @@ RMessageResponse_t RAppRestfulCalls::get_RecordPlayUrl(RMessage_t *msg)
         return RMessageTool::make_code_response(*msg, 808, std::string());
     slothjson::RResult_t status;
     status.isok = true;
-    const slothjson::RRecordPlayUrl_Response_t rsp =
+    slothjson::RRecordPlayUrl_Response_t rsp =
         (version3() ? RRazUvodaRestfulMgr::getRecordSign(req, status)
                     : RRazUvodaRestfulMgrV6::getRecordSign(req, status));
-    const bool ok = status.isok && rsp.result.code == "200";
+    // The sign is all the page asks for: a refusal, or a success that brought
+    // none, is a failure in the answer the page reads too.
+    const bool ok = status.isok && rsp.result.code == "200" && !rsp.signId.empty();
+    if (!ok) {
+        if (rsp.result.code == "200" || rsp.result.code.empty())
+            rsp.result.code =
+                std::to_string(status.error.cur_error != 0 ? status.error.cur_error : 104);
+        rsp.result.isSuccess = false;
+        rsp.signId.clear();
+    }
     return serviceReply(*msg, ok, rsp.result, std::string(), encoded(rsp));
 }
 

@@ -308,6 +308,32 @@ TEST_F(CloudServices, TheOtherApiGenerationIsAskedWhenTheLoginUsesIt)
                     .value.empty());
 }
 
+// A play sign the service refused, or a "success" without a sign, is a
+// failure the page hears as one: it cannot play without the sign.
+TEST_F(CloudServices, APlaySignThatDidNotComeIsNoSuccess)
+{
+    logIn();
+    const char *answers[] = {
+        R"({"code":"200","isSuccess":false,"data":{"signId":"s1"}})",
+        R"({"code":"200","isSuccess":true,"data":"nope"})",
+        R"({"code":"200","isSuccess":true,"data":{}})",
+    };
+    for (const char *body : answers) {
+        testsupport::HttpResponse odd;
+        odd.body = body;
+        service.http()->route("*", "/api/v3/record/signId", odd);
+        slothjson::RRecordPlayUrlRequest_t play;
+        play.recordId = kRecordId;
+        const std::size_t mark = pushes.texts().size();
+        send("rrazuvoda:Record:id:playurl", 0, json(play), "recordlistplugin");
+        const auto sign = decoded<slothjson::RRecordPlayUrl_Response_t>(
+            awaitPush("rrazuvoda:Record:id:playurl", mark).data);
+        EXPECT_NE(sign.result.code, "200") << body;
+        EXPECT_FALSE(sign.result.code.empty()) << body;
+        EXPECT_TRUE(sign.signId.empty()) << body;
+    }
+}
+
 // Hostile answers: wrong JSON kinds and missing data give a failure the page
 // hears, and nothing good the client holds is replaced.
 TEST_F(CloudServices, HostileAnswersAreReportedAndKeepWhatWasGood)
