@@ -1,9 +1,11 @@
 #include "appbusiness/managers/tests/DonquilTestSupport.h"
 
 #include "appbusiness/database/RRtcDataBaseForRoster.h"
+#include "appbusiness/database/RRtcDataBaseForTerminalRoster.h"
 #include "appbusiness/database/RRtcDataBaseManager.h"
 #include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "appbusiness/database/RRtcDataBaseTableForRosterV2.h"
+#include "appbusiness/database/RRtcDataBaseTableForTerminal.h"
 #include "appbusiness/managers/RRtcAddressBookInterface.h"
 #include "appbusiness/managers/RRtcRosterLoadState.h"
 #include "appbusiness/managers/RRtcRostersMgrBusiness.h"
@@ -339,6 +341,55 @@ TEST_F(AddressBookLoad, TheTerminalBookIsLoadedIntoItsTableAndPushed)
     ASSERT_TRUE(pushes.waitFor(
         kTerminals, push, [](const RMessage_t &) { return true; }, mark));
     EXPECT_NE(push.data.find("Room A"), std::string::npos);
+}
+
+// The replacing terminal list is one walk too: a walk that broke off (the
+// rooms of a group failed, were refused, or did not read) replaces nothing,
+// and the stored rooms stay in the terminal table.
+TEST_F(AddressBookLoad, AReplacingTerminalListThatBrokeOffKeepsTheStoredRooms)
+{
+    logIn();
+    ASSERT_TRUE(finished().result.isok);
+    constexpr const char *kTerminals = "conferences:schedulemeeting:terminals";
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor(kTerminals, push));
+    ASSERT_NE(push.data.find("Room A"), std::string::npos);
+    auto storedTree = [this] {
+        auto *db = facade->masterControl()->getDbBrokerMgrBusiness();
+        auto *manager = db ? db->dataBaseManager() : nullptr;
+        auto *terminals = manager ? manager->terminalRosterDataBase() : nullptr;
+        auto *table = terminals ? terminals->getTerminalTable() : nullptr;
+        return table ? json(table->getTerminalsTreeData()) : std::string();
+    };
+    ASSERT_NE(storedTree().find("Room A"), std::string::npos);
+
+    testsupport::HttpResponse failed;
+    failed.status = 500;
+    failed.body = "{}";
+    testsupport::HttpResponse refused;
+    refused.body = R"({"code":"40004","isSuccess":false,"data":{}})";
+    testsupport::HttpResponse unreadable;
+    unreadable.body =
+        R"({"code":"200","isSuccess":true,"data":{"groupId":"30","list":[{"id":"abc"}]}})";
+    const std::pair<const char *, testsupport::HttpResponse> rows[] = {
+        {"the rooms fail", failed},
+        {"the rooms are refused", refused},
+        {"the rooms do not read", unreadable},
+    };
+    for (const auto &row : rows) {
+        service.http()->route("*", "/api/v3/terminal/rooms", row.second);
+        const std::size_t mark = pushes.texts().size();
+        rosters()->UpdateTermitList();
+        // Behind it on the same thread: its finished push says the
+        // replacing list has been handled.
+        rosters()->getRostersAuthority_fromRestful();
+        ASSERT_TRUE(pushes.waitFor(
+            kFinished, push, [](const RMessage_t &) { return true; }, mark))
+            << row.first;
+        EXPECT_NE(storedTree().find("Room A"), std::string::npos) << row.first;
+        EXPECT_NE(json(cache()->selectTermitss_V2()).find("Room A"), std::string::npos)
+            << row.first;
+    }
 }
 
 // The older one-answer list: every book with its groups and members, kept in
