@@ -457,6 +457,37 @@ TEST_F(AddressBookLoad, TheOlderListAndTheCountAreAppliedAndAFailureKeepsTheList
     EXPECT_EQ(serviceRequests("/api/v3/addrbook/allGroups"), groupPages + 1);
 }
 
+// The count of the book that was asked starts that book's load: an answer
+// that names another book starts none.
+TEST_F(AddressBookLoad, ACountNamingAnotherBookStartsNoLoad)
+{
+    logIn();
+    finished();
+    service.http()->route(
+        "*", "/api/v3/addrbook/getcount", [this](const testsupport::HttpRequest &request) {
+            if (request.body.find("bookId=5") == std::string::npos)
+                return service.handle(request);
+            testsupport::HttpResponse other;
+            other.body = R"({"code":"200","isSuccess":true,"bookId":"7","count":1})";
+            return other;
+        });
+    service.http()->clearRequests();
+    const std::size_t mark = pushes.texts().size();
+    rosters()->getRosterCount_fromRestful(5);
+    // Behind it on the same thread: a load of book 3 that finishes.
+    rosters()->getRosterCount_fromRestful(3);
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor(
+        kFinished, push, [](const RMessage_t &) { return true; }, mark));
+    std::vector<std::string> asked;
+    for (const auto &r : service.http()->requests())
+        if (r.path == "/api/v3/addrbook/allGroups")
+            asked.push_back(r.body.find("bookId=7&") != std::string::npos   ? "7"
+                            : r.body.find("bookId=3&") != std::string::npos ? "3"
+                                                                            : "?");
+    EXPECT_EQ(asked, std::vector<std::string>{"3"});
+}
+
 // The older list is one walk over every book, group by group. A walk that
 // broke off anywhere (an exchange that failed, a refusal followed by answers
 // that succeed, an answer that does not read) is no list: the complete one
