@@ -35,6 +35,8 @@
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RSandripTool.h"
 
+#include <charconv>
+
 namespace Zq::RAppBusiness {
 
 using RMessage::RMessageTool;
@@ -50,13 +52,15 @@ template <typename T> std::string encoded(const T &record)
     return text;
 }
 
+// The service's code as a number: the whole text in digits, in range; 0 for
+// anything else. A prefix read ("200x") or a value that wraps round when
+// narrowed ("4294967496") would read as success.
 unsigned numericCode(const std::string &code)
 {
-    try {
-        return static_cast<unsigned>(std::stoul(code));
-    } catch (const std::exception &) {
-        return 0;
-    }
+    unsigned value = 0;
+    const char *end = code.data() + code.size();
+    const auto r = std::from_chars(code.data(), end, value);
+    return r.ec == std::errc() && r.ptr == end ? value : 0;
 }
 
 // 100 on success; otherwise the service's code with its text.

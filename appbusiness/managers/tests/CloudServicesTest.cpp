@@ -334,6 +334,34 @@ TEST_F(CloudServices, APlaySignThatDidNotComeIsNoSuccess)
     }
 }
 
+// A service code that only looks like success — digits followed by more, or
+// a number past the range that wraps round to 200 — is a failure: the kept
+// recording list stays and nothing is pushed over it.
+TEST_F(CloudServices, ACodeThatOnlyLooksLikeSuccessIsAFailure)
+{
+    logIn();
+    awaitPush("rrazuvoda:Record:Records", 0);
+    auto *records = facade->masterControl()->getRecordsMgr();
+    ASSERT_EQ(records->selectRecordList().data.list.size(), 1u);
+    for (const char *code : {"200x", "4294967496", "200 ", "+200"}) {
+        testsupport::HttpResponse odd;
+        odd.body = std::string(R"({"code":")") + code +
+                   R"(","isSuccess":false,"data":{"total":0,"list":[]}})";
+        service.http()->route("*", "/api/v3/record/getRecordList", odd);
+        const std::size_t mark = pushes.texts().size();
+        records->getRecords(false);
+        // Behind it on the same thread: answered once the list has been handled.
+        slothjson::RMessageIntString_t who;
+        who.svalue = kRecordId;
+        send("rrazuvoda:Record:Records:Permission", 0, json(who), "recordlistplugin");
+        awaitPush("rrazuvoda:Record:Records:Permission", mark);
+        EXPECT_EQ(records->selectRecordList().data.list.size(), 1u) << code;
+        const auto all = pushes.pushes();
+        for (std::size_t k = mark; k < all.size(); ++k)
+            EXPECT_NE(all[k].header.endpoint, "rrazuvoda:Record:Records") << code;
+    }
+}
+
 // Hostile answers: wrong JSON kinds and missing data give a failure the page
 // hears, and nothing good the client holds is replaced.
 TEST_F(CloudServices, HostileAnswersAreReportedAndKeepWhatWasGood)
