@@ -18,6 +18,9 @@
 #include "messages/RRtcScheduleListResponse_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSingleValue_string_t.h"
+#include "platform/corelib/RLog.h"
+
+#include <QFile>
 
 #include <vector>
 
@@ -360,6 +363,67 @@ TEST_F(CloudServices, ACodeThatOnlyLooksLikeSuccessIsAFailure)
         for (std::size_t k = mark; k < all.size(); ++k)
             EXPECT_NE(all[k].header.endpoint, "rrazuvoda:Record:Records") << code;
     }
+}
+
+// The password and the session token reach neither the trace log nor a reply
+// or push of these exchanges (the download address alone carries the token,
+// as the service wants it).
+TEST_F(CloudServices, NeitherPasswordNorTokenReachesTheLogOrTheBus)
+{
+    logIn();
+    const std::string token = cache()->selectRestfulLoginRsp().token;
+    ASSERT_FALSE(token.empty());
+    const std::string from = "recordlistplugin";
+    std::size_t mark = pushes.texts().size();
+    slothjson::RMessageIntString_t who;
+    who.svalue = kRecordId;
+    send("rrazuvoda:Record:Records:Permission", 0, json(who), from);
+    awaitPush("rrazuvoda:Record:Records:Permission", mark);
+    slothjson::RRecordPermissionOption_t change;
+    change.recordId = kRecordId;
+    change.type = "1";
+    change.userIds = "1002";
+    mark = pushes.texts().size();
+    send("rrazuvoda:Record:Records:Permission:State", 0, json(change), from);
+    awaitPush("rrazuvoda:Record:Records:Permission:State", mark);
+    slothjson::RRecordPlayUrlRequest_t play;
+    play.recordId = kRecordId;
+    mark = pushes.texts().size();
+    send("rrazuvoda:Record:id:playurl", 0, json(play), from);
+    awaitPush("rrazuvoda:Record:id:playurl", mark);
+    slothjson::RCreateRecorderRequest_t recorder;
+    recorder.recordId = 42;
+    mark = pushes.texts().size();
+    send("rrazuvoda:Record:id:createrecorder", 0, json(recorder), from);
+    awaitPush("rrazuvoda:Record:id:createrecorder", mark);
+    slothjson::RRtcScheduleListRequest_t window;
+    mark = pushes.texts().size();
+    send("conferences:meetlist:scheduleList", 0, json(window), "meetingpageplugin");
+    awaitPush("conferences:meetlist:scheduleList", mark);
+    slothjson::RDictionaryGetRequest_t dictionary;
+    dictionary.type = "confRepeat";
+    mark = pushes.texts().size();
+    send("rrazuvoda:dictionary:get", 0, json(dictionary), "meetingpageplugin");
+    awaitPush("rrazuvoda:dictionary:get", mark);
+
+    for (const std::string &reply : replies) {
+        EXPECT_EQ(reply.find("alice-local-1"), std::string::npos) << reply;
+        EXPECT_EQ(reply.find(token), std::string::npos) << reply;
+    }
+    for (const RMessage_t &push : pushes.pushes()) {
+        EXPECT_EQ(push.data.find("alice-local-1"), std::string::npos) << push.header.endpoint;
+        if (push.header.endpoint != "rrazuvoda:rapp:login:loginlogin" &&
+            push.header.endpoint != "rrazuvoda:Record:id:downloadurl") {
+            EXPECT_EQ(push.data.find(token), std::string::npos) << push.header.endpoint;
+        }
+    }
+    Zq::RLog::traceLogger()->flush();
+    QFile trace(QString::fromStdString(Zq::RLog::currentLogFile()));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QByteArray log = trace.readAll();
+    EXPECT_FALSE(log.isEmpty());
+    EXPECT_FALSE(log.contains("alice-local-1"));
+    EXPECT_FALSE(log.contains(QByteArray::fromStdString(token)));
 }
 
 // Hostile answers: wrong JSON kinds and missing data give a failure the page
