@@ -35,6 +35,8 @@
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RSandripTool.h"
 
+#include <charconv>
+
 namespace Zq::RAppBusiness {
 
 using RMessage::RMessageTool;
@@ -50,13 +52,15 @@ template <typename T> std::string encoded(const T &record)
     return text;
 }
 
+// The service's code as a number: the whole text in digits, in range; 0 for
+// anything else. A prefix read ("200x") or a value that wraps round when
+// narrowed ("4294967496") would read as success.
 unsigned numericCode(const std::string &code)
 {
-    try {
-        return static_cast<unsigned>(std::stoul(code));
-    } catch (const std::exception &) {
-        return 0;
-    }
+    unsigned value = 0;
+    const char *end = code.data() + code.size();
+    const auto r = std::from_chars(code.data(), end, value);
+    return r.ec == std::errc() && r.ptr == end ? value : 0;
 }
 
 // 100 on success; otherwise the service's code with its text.
@@ -455,10 +459,19 @@ RMessageResponse_t RAppRestfulCalls::get_RecordPlayUrl(RMessage_t *msg)
         return RMessageTool::make_code_response(*msg, 808, std::string());
     slothjson::RResult_t status;
     status.isok = true;
-    const slothjson::RRecordPlayUrl_Response_t rsp =
+    slothjson::RRecordPlayUrl_Response_t rsp =
         (version3() ? RRazUvodaRestfulMgr::getRecordSign(req, status)
                     : RRazUvodaRestfulMgrV6::getRecordSign(req, status));
-    const bool ok = status.isok && rsp.result.code == "200";
+    // The sign is all the page asks for: a refusal, or a success that brought
+    // none, is a failure in the answer the page reads too.
+    const bool ok = status.isok && rsp.result.code == "200" && !rsp.signId.empty();
+    if (!ok) {
+        if (rsp.result.code == "200" || rsp.result.code.empty())
+            rsp.result.code =
+                std::to_string(status.error.cur_error != 0 ? status.error.cur_error : 104);
+        rsp.result.isSuccess = false;
+        rsp.signId.clear();
+    }
     return serviceReply(*msg, ok, rsp.result, std::string(), encoded(rsp));
 }
 

@@ -1048,7 +1048,7 @@ void RRtcRostersMgrBusiness::restfulResult(const std::string &call,
     else if (call == "updateRosterAuthority")
         updateRosterAuthority(response);
     else if (call == "updatetRosterCount")
-        updatetRosterCount(response);
+        updatetRosterCount(response, request);
     else
         rtraceLog(3, "RRtcRostersMgrBusiness::restfulResult: {0} is not served by this build",
                   call);
@@ -1156,13 +1156,22 @@ void RRtcRostersMgrBusiness::getRosterCount_fromRestful(int rid)
     queue("rrazuvoda:rrosters:count", encoded(req));
 }
 
-void RRtcRostersMgrBusiness::updatetRosterCount(const RMessageResponse_t &answer)
+void RRtcRostersMgrBusiness::updatetRosterCount(const RMessageResponse_t &answer,
+                                                const RMessage_t &request)
 {
     slothjson::RBooksCount_Response_t count;
     if (answer.result.code != 200 || !slothjson::load_from_string(answer.data, count) ||
         !count.isSuccess) {
         rtraceLog(3, "RRtcRostersMgrBusiness::updatetRosterCount: answer {0} starts nothing",
                   answer.result.code);
+        return;
+    }
+    // The book is the one that was asked for, and the answer must be about
+    // it: a count naming another book (or none) starts no load.
+    slothjson::RRosterGroupItem_Request_t asked;
+    if (!slothjson::load_from_string(request.data, asked) || count.bookId != asked.roster_id) {
+        rtraceLog(3, "RRtcRostersMgrBusiness::updatetRosterCount: the answer is not about book {0}",
+                  asked.roster_id);
         return;
     }
     // Only a book id as the service writes it: digits.

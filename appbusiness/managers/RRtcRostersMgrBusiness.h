@@ -114,7 +114,8 @@ public:
     // The member count of one book; a successful answer starts the paged
     // load of that book.
     void getRosterCount_fromRestful(int rid);
-    void updatetRosterCount(const slothjson::RMessageResponse_t &answer);
+    void updatetRosterCount(const slothjson::RMessageResponse_t &answer,
+                            const slothjson::RMessage_t &request);
     // Whether one of the books that has groups and members is already in
     // the cached list under the same id and name.
     bool isNoChanged(const slothjson::RRosters_Response_t &rosters);

@@ -48,21 +48,32 @@ RRazUvodaRestfulBusiness::get_RostersInfoV3(const slothjson::RRosters_Request_t 
         return answer;
     const std::string base = c->selectRestfulLoginDomain();
     int requests = 0;
+    // The walk broke off somewhere: what it gathered is no list, and must not
+    // replace a complete one.
+    bool broken = false;
     // One exchange of the walk; false once the cap is reached.
     const auto exchange = [&](const std::string &path, const std::string &body,
                               std::string &reply) {
-        if (requests >= kMaxBookRequests)
+        if (requests >= kMaxBookRequests) {
+            broken = true;
             return false;
+        }
         ++requests;
         slothjson::RSandripResult_t transport;
         reply = post(base, path, body, transport);
-        return response_success(transport);
+        const bool ok = response_success(transport);
+        broken = broken || !ok;
+        return ok;
     };
+    // Each answer's verdict replaces the last one: a refusal is remembered.
+    const auto verdict = [&] { broken = broken || !result.isok; };
     try {
         std::string reply;
         slothjson::RRosterList_t books;
-        if (exchange(RestfulPaths::V3::addrbookList(), headPairs(req.head), reply))
+        if (exchange(RestfulPaths::V3::addrbookList(), headPairs(req.head), reply)) {
             Q::parse_response_json2rmessage(reply, books, result);
+            verdict();
+        }
         for (const slothjson::RRosterOptions_t &book : books.roster_list) {
             slothjson::RRoster_t roster;
             slothjson::RRosterGroupItem_Request_t item;
@@ -72,8 +83,10 @@ RRazUvodaRestfulBusiness::get_RostersInfoV3(const slothjson::RRosters_Request_t 
             item.request_type = 0;
             slothjson::RGroupList_t top;
             if (exchange(RestfulPaths::V3::addrbookSubgroups(),
-                         Q::make_path_query_fragment(std::string(), item), reply))
+                         Q::make_path_query_fragment(std::string(), item), reply)) {
                 Q::parse_response_json2rmessage(reply, top, result, false);
+                verdict();
+            }
             // Breadth first; a group the answers list again (a cycle, or a
             // group under two parents) is visited once.
             std::set<std::string> visited{"0"};
@@ -82,6 +95,7 @@ RRazUvodaRestfulBusiness::get_RostersInfoV3(const slothjson::RRosters_Request_t 
                     roster.groups.push_back(g);
             for (std::size_t i = 0; i < roster.groups.size(); ++i) {
                 if (requests >= kMaxBookRequests) {
+                    broken = true;
                     rtraceLog(3,
                               "RRazUvodaRestfulBusiness::get_RostersInfoV3::book {0} stopped "
                               "after {1} requests",
@@ -95,16 +109,20 @@ RRazUvodaRestfulBusiness::get_RostersInfoV3(const slothjson::RRosters_Request_t 
                 t.request_type = 0;
                 slothjson::RGroupList_t sub;
                 if (exchange(RestfulPaths::V3::addrbookSubgroups(),
-                             Q::make_path_query_fragment(std::string(), t), reply))
+                             Q::make_path_query_fragment(std::string(), t), reply)) {
                     Q::parse_response_json2rmessage(reply, sub, result, false);
+                    verdict();
+                }
                 for (const slothjson::RRosterGroup_t &g : sub.group_list)
                     if (visited.insert(g.groupId).second)
                         roster.groups.push_back(g);
                 t.request_type = 1;
                 slothjson::RMemberList_t members;
                 if (exchange(RestfulPaths::V3::addrbookSubmembers(),
-                             Q::make_path_query_fragment(std::string(), t), reply))
+                             Q::make_path_query_fragment(std::string(), t), reply)) {
                     Q::parse_response_json2rmessage(reply, members, result, false);
+                    verdict();
+                }
                 roster.members.insert(roster.members.end(), members.member_list.begin(),
                                       members.member_list.end());
             }
@@ -112,9 +130,18 @@ RRazUvodaRestfulBusiness::get_RostersInfoV3(const slothjson::RRosters_Request_t 
             answer.rosters.rosters.push_back(roster);
         }
     } catch (...) {
+        broken = true;
         const slothjson::RSandripResult_t dropped = handle_exception(std::current_exception());
         rtraceLog(3, "RRazUvodaRestfulBusiness::get_RostersInfoV3::answer refused: {0}",
                   dropped.des);
+    }
+    if (broken) {
+        rtraceLog(3,
+                  "RRazUvodaRestfulBusiness::get_RostersInfoV3::the walk broke off after {0} "
+                  "requests; no list",
+                  requests);
+        result.isok = false;
+        return slothjson::RRosters_Response_t();
     }
     return answer;
 }

@@ -69,23 +69,34 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_TermitInfo(RMessage_t *msg)
         const std::string groupsPath = Q::make_api_path(base, "/terminal/groups");
         const std::string roomsPath = Q::make_api_path(base, "/terminal/rooms");
         int requests = 0;
+        // The walk broke off somewhere: what it gathered is no list, and the
+        // replacing list must not take the place of the stored books.
+        bool broken = false;
         const auto exchange = [&](const std::string &path, const std::string &body,
                                   std::string &reply) {
-            if (requests >= kMaxBookRequests)
+            if (requests >= kMaxBookRequests) {
+                broken = true;
                 return false;
+            }
             ++requests;
             slothjson::RSandripResult_t transport;
             reply = post(base, path, body, transport);
-            return response_success(transport);
+            const bool ok = response_success(transport);
+            broken = broken || !ok;
+            return ok;
         };
+        // Each answer's verdict replaces the last one: a refusal is remembered.
+        const auto verdict = [&] { broken = broken || !status.isok; };
         try {
             std::string reply;
             slothjson::RRosterList_t books;
             if (exchange(RestfulPaths::V3::addrbookList(),
                          Q::append_query("token", req.head.token) +
                              Q::append_query("appId", req.head.appId),
-                         reply))
+                         reply)) {
                 Q::parse_response_json2rmessage(reply, books, status);
+                verdict();
+            }
             for (const slothjson::RRosterOptions_t &book : books.roster_list) {
                 slothjson::RRoster_t roster;
                 roster.roster_options = book;
@@ -94,14 +105,19 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_TermitInfo(RMessage_t *msg)
                 top.roster_id = book.roster_id;
                 top.request_type = 2;
                 slothjson::RGroupList_t topGroups;
-                if (exchange(groupsPath, Q::make_path_query_fragment(std::string(), top), reply))
+                if (exchange(groupsPath, Q::make_path_query_fragment(std::string(), top), reply)) {
                     Q::parse_response_json2rmessage(reply, topGroups, status, false);
+                    verdict();
+                }
                 std::set<std::string> visited{"0"};
                 for (const auto &g : topGroups.group_list)
                     if (visited.insert(g.groupId).second)
                         roster.groups.push_back(g);
-                for (std::size_t i = 0; i < roster.groups.size() && requests < kMaxBookRequests;
-                     ++i) {
+                for (std::size_t i = 0; i < roster.groups.size(); ++i) {
+                    if (requests >= kMaxBookRequests) {
+                        broken = true;
+                        break;
+                    }
                     slothjson::RRosterGroupItem_Request_t t;
                     t.head = req.head;
                     t.roster_id = book.roster_id;
@@ -109,21 +125,36 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_TermitInfo(RMessage_t *msg)
                     t.request_type = 0;
                     const std::string body = Q::make_path_query_fragment(std::string(), t);
                     slothjson::RGroupList_t sub;
-                    if (exchange(groupsPath, body, reply))
+                    if (exchange(groupsPath, body, reply)) {
                         Q::parse_response_json2rmessage(reply, sub, status, false);
+                        verdict();
+                    }
                     for (const auto &g : sub.group_list)
                         if (visited.insert(g.groupId).second)
                             roster.groups.push_back(g);
                     slothjson::RMemberList_t rooms;
-                    if (exchange(roomsPath, body, reply))
+                    if (exchange(roomsPath, body, reply)) {
                         Q::parse_response_json2rmessage(reply, rooms, status, true);
+                        verdict();
+                    }
                     roster.members.insert(roster.members.end(), rooms.member_list.begin(),
                                           rooms.member_list.end());
                 }
                 answer.rosters.rosters.push_back(roster);
             }
         } catch (...) {
+            broken = true;
             handle_exception(std::current_exception());
+        }
+        if (broken) {
+            rtraceLog(3,
+                      "RRazUvodaRestfulBusiness::get_TermitInfo::the walk broke off after {0} "
+                      "requests; no list",
+                      requests);
+            answer = slothjson::RRosters_Response_t();
+            status.isok = false;
+            if (status.error.cur_error == 0 || status.error.cur_error == 200)
+                status.error.cur_error = 104;
         }
     }
     if (!decoded) {

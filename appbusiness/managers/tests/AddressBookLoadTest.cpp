@@ -1,9 +1,11 @@
 #include "appbusiness/managers/tests/DonquilTestSupport.h"
 
 #include "appbusiness/database/RRtcDataBaseForRoster.h"
+#include "appbusiness/database/RRtcDataBaseForTerminalRoster.h"
 #include "appbusiness/database/RRtcDataBaseManager.h"
 #include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "appbusiness/database/RRtcDataBaseTableForRosterV2.h"
+#include "appbusiness/database/RRtcDataBaseTableForTerminal.h"
 #include "appbusiness/managers/RRtcAddressBookInterface.h"
 #include "appbusiness/managers/RRtcRosterLoadState.h"
 #include "appbusiness/managers/RRtcRostersMgrBusiness.h"
@@ -18,6 +20,7 @@
 #include "messages/RSingleValue_string_t.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace donquiltest;
 using slothjson::RMessage_t;
@@ -340,6 +343,55 @@ TEST_F(AddressBookLoad, TheTerminalBookIsLoadedIntoItsTableAndPushed)
     EXPECT_NE(push.data.find("Room A"), std::string::npos);
 }
 
+// The replacing terminal list is one walk too: a walk that broke off (the
+// rooms of a group failed, were refused, or did not read) replaces nothing,
+// and the stored rooms stay in the terminal table.
+TEST_F(AddressBookLoad, AReplacingTerminalListThatBrokeOffKeepsTheStoredRooms)
+{
+    logIn();
+    ASSERT_TRUE(finished().result.isok);
+    constexpr const char *kTerminals = "conferences:schedulemeeting:terminals";
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor(kTerminals, push));
+    ASSERT_NE(push.data.find("Room A"), std::string::npos);
+    auto storedTree = [this] {
+        auto *db = facade->masterControl()->getDbBrokerMgrBusiness();
+        auto *manager = db ? db->dataBaseManager() : nullptr;
+        auto *terminals = manager ? manager->terminalRosterDataBase() : nullptr;
+        auto *table = terminals ? terminals->getTerminalTable() : nullptr;
+        return table ? json(table->getTerminalsTreeData()) : std::string();
+    };
+    ASSERT_NE(storedTree().find("Room A"), std::string::npos);
+
+    testsupport::HttpResponse failed;
+    failed.status = 500;
+    failed.body = "{}";
+    testsupport::HttpResponse refused;
+    refused.body = R"({"code":"40004","isSuccess":false,"data":{}})";
+    testsupport::HttpResponse unreadable;
+    unreadable.body =
+        R"({"code":"200","isSuccess":true,"data":{"groupId":"30","list":[{"id":"abc"}]}})";
+    const std::pair<const char *, testsupport::HttpResponse> rows[] = {
+        {"the rooms fail", failed},
+        {"the rooms are refused", refused},
+        {"the rooms do not read", unreadable},
+    };
+    for (const auto &row : rows) {
+        service.http()->route("*", "/api/v3/terminal/rooms", row.second);
+        const std::size_t mark = pushes.texts().size();
+        rosters()->UpdateTermitList();
+        // Behind it on the same thread: its finished push says the
+        // replacing list has been handled.
+        rosters()->getRostersAuthority_fromRestful();
+        ASSERT_TRUE(pushes.waitFor(
+            kFinished, push, [](const RMessage_t &) { return true; }, mark))
+            << row.first;
+        EXPECT_NE(storedTree().find("Room A"), std::string::npos) << row.first;
+        EXPECT_NE(json(cache()->selectTermitss_V2()).find("Room A"), std::string::npos)
+            << row.first;
+    }
+}
+
 // The older one-answer list: every book with its groups and members, kept in
 // the cache and pushed; an answer that fails keeps the list. The member count
 // of a book starts that book's paged load.
@@ -403,6 +455,97 @@ TEST_F(AddressBookLoad, TheOlderListAndTheCountAreAppliedAndAFailureKeepsTheList
     ASSERT_TRUE(pushes.waitFor(
         kFinished, push, [](const RMessage_t &) { return true; }, mark));
     EXPECT_EQ(serviceRequests("/api/v3/addrbook/allGroups"), groupPages + 1);
+}
+
+// The count of the book that was asked starts that book's load: an answer
+// that names another book starts none.
+TEST_F(AddressBookLoad, ACountNamingAnotherBookStartsNoLoad)
+{
+    logIn();
+    finished();
+    service.http()->route(
+        "*", "/api/v3/addrbook/getcount", [this](const testsupport::HttpRequest &request) {
+            if (request.body.find("bookId=5") == std::string::npos)
+                return service.handle(request);
+            testsupport::HttpResponse other;
+            other.body = R"({"code":"200","isSuccess":true,"bookId":"7","count":1})";
+            return other;
+        });
+    service.http()->clearRequests();
+    const std::size_t mark = pushes.texts().size();
+    rosters()->getRosterCount_fromRestful(5);
+    // Behind it on the same thread: a load of book 3 that finishes.
+    rosters()->getRosterCount_fromRestful(3);
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor(
+        kFinished, push, [](const RMessage_t &) { return true; }, mark));
+    std::vector<std::string> asked;
+    for (const auto &r : service.http()->requests())
+        if (r.path == "/api/v3/addrbook/allGroups")
+            asked.push_back(r.body.find("bookId=7&") != std::string::npos   ? "7"
+                            : r.body.find("bookId=3&") != std::string::npos ? "3"
+                                                                            : "?");
+    EXPECT_EQ(asked, std::vector<std::string>{"3"});
+}
+
+// The older list is one walk over every book, group by group. A walk that
+// broke off anywhere (an exchange that failed, a refusal followed by answers
+// that succeed, an answer that does not read) is no list: the complete one
+// kept before stays in the cache and nothing is pushed.
+TEST_F(AddressBookLoad, AnOlderListThatBrokeOffKeepsTheCompleteOne)
+{
+    logIn();
+    finished();
+    std::size_t mark = pushes.texts().size();
+    rosters()->getAllRoster_fromRestful();
+    RMessage_t push;
+    ASSERT_TRUE(pushes.waitFor(
+        "rrazuvoda:rrosters", push, [](const RMessage_t &) { return true; }, mark));
+    const auto kept = cache()->selectRosters().rosters.rosters;
+    ASSERT_EQ(kept.size(), 3u);
+    ASSERT_FALSE(kept[0].members.empty());
+
+    using Handler = std::function<testsupport::HttpResponse(const testsupport::HttpRequest &)>;
+    const auto forBook3 = [this](testsupport::HttpResponse odd) -> Handler {
+        return [this, odd](const testsupport::HttpRequest &request) {
+            if (request.body.find("bookId=3") == std::string::npos)
+                return service.handle(request);
+            return odd;
+        };
+    };
+    testsupport::HttpResponse failed;
+    failed.status = 500;
+    failed.body = "{}";
+    testsupport::HttpResponse refused;
+    refused.body = R"({"code":"40004","isSuccess":false,"data":{}})";
+    testsupport::HttpResponse unreadable;
+    unreadable.body =
+        R"({"code":"200","isSuccess":true,"data":{"groupId":"1","list":[{"id":"abc"}]}})";
+    const std::pair<const char *, Handler> rows[] = {
+        {"the members of one group fail", forBook3(failed)},
+        {"one group's members refused, the rest answered", forBook3(refused)},
+        {"an answer that does not read", forBook3(unreadable)},
+    };
+    for (const auto &row : rows) {
+        service.http()->route("*", "/api/v3/addrbook/submembers", row.second);
+        mark = pushes.texts().size();
+        rosters()->getAllRoster_fromRestful();
+        // Queued behind it on the same thread: its finished push says the
+        // walk's answer has been handled.
+        rosters()->getRosterCount_fromRestful(5);
+        ASSERT_TRUE(pushes.waitFor(
+            kFinished, push, [](const RMessage_t &) { return true; }, mark))
+            << row.first;
+        const auto all = pushes.pushes();
+        for (std::size_t i = mark; i < all.size(); ++i)
+            EXPECT_NE(all[i].header.endpoint, "rrazuvoda:rrosters") << row.first;
+        const auto now = cache()->selectRosters().rosters.rosters;
+        ASSERT_EQ(now.size(), kept.size()) << row.first;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_EQ(now[i].members.size(), kept[i].members.size()) << row.first;
+            EXPECT_EQ(now[i].groups.size(), kept[i].groups.size()) << row.first;
+        }
+    }
 }
 
 // The visibility limits go to the store; the finished push says whether they

@@ -18,6 +18,9 @@
 #include "messages/RRtcScheduleListResponse_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSingleValue_string_t.h"
+#include "platform/corelib/RLog.h"
+
+#include <QFile>
 
 #include <vector>
 
@@ -306,6 +309,121 @@ TEST_F(CloudServices, TheOtherApiGenerationIsAskedWhenTheLoginUsesIt)
     EXPECT_TRUE(decoded<slothjson::RSingleValue_string_t>(
                     awaitPush("rrazuvoda:Record:id:downloadurl", before).data)
                     .value.empty());
+}
+
+// A play sign the service refused, or a "success" without a sign, is a
+// failure the page hears as one: it cannot play without the sign.
+TEST_F(CloudServices, APlaySignThatDidNotComeIsNoSuccess)
+{
+    logIn();
+    const char *answers[] = {
+        R"({"code":"200","isSuccess":false,"data":{"signId":"s1"}})",
+        R"({"code":"200","isSuccess":true,"data":"nope"})",
+        R"({"code":"200","isSuccess":true,"data":{}})",
+    };
+    for (const char *body : answers) {
+        testsupport::HttpResponse odd;
+        odd.body = body;
+        service.http()->route("*", "/api/v3/record/signId", odd);
+        slothjson::RRecordPlayUrlRequest_t play;
+        play.recordId = kRecordId;
+        const std::size_t mark = pushes.texts().size();
+        send("rrazuvoda:Record:id:playurl", 0, json(play), "recordlistplugin");
+        const auto sign = decoded<slothjson::RRecordPlayUrl_Response_t>(
+            awaitPush("rrazuvoda:Record:id:playurl", mark).data);
+        EXPECT_NE(sign.result.code, "200") << body;
+        EXPECT_FALSE(sign.result.code.empty()) << body;
+        EXPECT_TRUE(sign.signId.empty()) << body;
+    }
+}
+
+// A service code that only looks like success — digits followed by more, or
+// a number past the range that wraps round to 200 — is a failure: the kept
+// recording list stays and nothing is pushed over it.
+TEST_F(CloudServices, ACodeThatOnlyLooksLikeSuccessIsAFailure)
+{
+    logIn();
+    awaitPush("rrazuvoda:Record:Records", 0);
+    auto *records = facade->masterControl()->getRecordsMgr();
+    ASSERT_EQ(records->selectRecordList().data.list.size(), 1u);
+    for (const char *code : {"200x", "4294967496", "200 ", "+200"}) {
+        testsupport::HttpResponse odd;
+        odd.body = std::string(R"({"code":")") + code +
+                   R"(","isSuccess":false,"data":{"total":0,"list":[]}})";
+        service.http()->route("*", "/api/v3/record/getRecordList", odd);
+        const std::size_t mark = pushes.texts().size();
+        records->getRecords(false);
+        // Behind it on the same thread: answered once the list has been handled.
+        slothjson::RMessageIntString_t who;
+        who.svalue = kRecordId;
+        send("rrazuvoda:Record:Records:Permission", 0, json(who), "recordlistplugin");
+        awaitPush("rrazuvoda:Record:Records:Permission", mark);
+        EXPECT_EQ(records->selectRecordList().data.list.size(), 1u) << code;
+        const auto all = pushes.pushes();
+        for (std::size_t k = mark; k < all.size(); ++k)
+            EXPECT_NE(all[k].header.endpoint, "rrazuvoda:Record:Records") << code;
+    }
+}
+
+// The password and the session token reach neither the trace log nor a reply
+// or push of these exchanges (the download address alone carries the token,
+// as the service wants it).
+TEST_F(CloudServices, NeitherPasswordNorTokenReachesTheLogOrTheBus)
+{
+    logIn();
+    const std::string token = cache()->selectRestfulLoginRsp().token;
+    ASSERT_FALSE(token.empty());
+    const std::string from = "recordlistplugin";
+    std::size_t mark = pushes.texts().size();
+    slothjson::RMessageIntString_t who;
+    who.svalue = kRecordId;
+    send("rrazuvoda:Record:Records:Permission", 0, json(who), from);
+    awaitPush("rrazuvoda:Record:Records:Permission", mark);
+    slothjson::RRecordPermissionOption_t change;
+    change.recordId = kRecordId;
+    change.type = "1";
+    change.userIds = "1002";
+    mark = pushes.texts().size();
+    send("rrazuvoda:Record:Records:Permission:State", 0, json(change), from);
+    awaitPush("rrazuvoda:Record:Records:Permission:State", mark);
+    slothjson::RRecordPlayUrlRequest_t play;
+    play.recordId = kRecordId;
+    mark = pushes.texts().size();
+    send("rrazuvoda:Record:id:playurl", 0, json(play), from);
+    awaitPush("rrazuvoda:Record:id:playurl", mark);
+    slothjson::RCreateRecorderRequest_t recorder;
+    recorder.recordId = 42;
+    mark = pushes.texts().size();
+    send("rrazuvoda:Record:id:createrecorder", 0, json(recorder), from);
+    awaitPush("rrazuvoda:Record:id:createrecorder", mark);
+    slothjson::RRtcScheduleListRequest_t window;
+    mark = pushes.texts().size();
+    send("conferences:meetlist:scheduleList", 0, json(window), "meetingpageplugin");
+    awaitPush("conferences:meetlist:scheduleList", mark);
+    slothjson::RDictionaryGetRequest_t dictionary;
+    dictionary.type = "confRepeat";
+    mark = pushes.texts().size();
+    send("rrazuvoda:dictionary:get", 0, json(dictionary), "meetingpageplugin");
+    awaitPush("rrazuvoda:dictionary:get", mark);
+
+    for (const std::string &reply : replies) {
+        EXPECT_EQ(reply.find("alice-local-1"), std::string::npos) << reply;
+        EXPECT_EQ(reply.find(token), std::string::npos) << reply;
+    }
+    for (const RMessage_t &push : pushes.pushes()) {
+        EXPECT_EQ(push.data.find("alice-local-1"), std::string::npos) << push.header.endpoint;
+        if (push.header.endpoint != "rrazuvoda:rapp:login:loginlogin" &&
+            push.header.endpoint != "rrazuvoda:Record:id:downloadurl") {
+            EXPECT_EQ(push.data.find(token), std::string::npos) << push.header.endpoint;
+        }
+    }
+    Zq::RLog::traceLogger()->flush();
+    QFile trace(QString::fromStdString(Zq::RLog::currentLogFile()));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QByteArray log = trace.readAll();
+    EXPECT_FALSE(log.isEmpty());
+    EXPECT_FALSE(log.contains("alice-local-1"));
+    EXPECT_FALSE(log.contains(QByteArray::fromStdString(token)));
 }
 
 // Hostile answers: wrong JSON kinds and missing data give a failure the page
