@@ -2,6 +2,8 @@
 
 #include "engine/workcentre/DevicePlugSeams.h"
 
+#include "engine/devices/video/ZQVideoCustomDeviceMgrImp.h"
+
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/jobs/ZQJobQueue.h"
 #include "engine/jobs/ZQJobUserEnableReqConfTermList.h"
@@ -1496,6 +1498,10 @@ void ShareWorkCenter::OnMediaCameraPlug(int type, const EmvCameraDevice *camera)
         c.uniqueId = boundedText(camera->uniqueId, sizeof camera->uniqueId);
         c.hw_uniqueid = boundedText(camera->hwUniqueId, sizeof camera->hwUniqueId);
         c.kind = type == 11 || type == 12 ? 42 : 40;
+        // A network camera's address may carry user:password@: the log
+        // shows it without.
+        const std::string shownId = ZQVideoCustomDeviceMgrImp::LoggedAddress(c.uniqueId);
+        const std::string shownHwId = ZQVideoCustomDeviceMgrImp::LoggedAddress(c.hw_uniqueid);
         bool report = true;
         switch (type) {
         case 1:
@@ -1519,7 +1525,7 @@ void ShareWorkCenter::OnMediaCameraPlug(int type, const EmvCameraDevice *camera)
         case 11:
             ZQ_INFO(" connect vhd  camera name:%s,srcid:%d,uniqueId:%s,hw_uniqueid:%s,"
                     "isSupportH264:%d.",
-                    c.name.c_str(), c.srcid, c.uniqueId.c_str(), c.hw_uniqueid.c_str(),
+                    c.name.c_str(), c.srcid, shownId.c_str(), shownHwId.c_str(),
                     c.isSupportH264 ? 1 : 0);
             ZQ_INFO("call conference->app_event_data_callback->OnCameraChange "
                     "ZQ_NETCAMERA_DEVICE_CHANGE_CONNECT");
@@ -1528,7 +1534,7 @@ void ShareWorkCenter::OnMediaCameraPlug(int type, const EmvCameraDevice *camera)
         case 12:
             ZQ_INFO(" disconnect vhd camera name:%s,srcid:%d,uniqueId:%s,hw_uniqueid:%s,"
                     "isSupportH264:%d.",
-                    c.name.c_str(), c.srcid, c.uniqueId.c_str(), c.hw_uniqueid.c_str(),
+                    c.name.c_str(), c.srcid, shownId.c_str(), shownHwId.c_str(),
                     c.isSupportH264 ? 1 : 0);
             ZQ_INFO("call conference->app_event_data_callback->OnCameraChange "
                     "ZQ_NETCAMERA_DEVICE_CHANGE_DISCONNECT");

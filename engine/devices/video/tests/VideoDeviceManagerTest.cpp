@@ -451,6 +451,26 @@ TEST(CameraPlug, PluggedAndRemovedCamerasReachTheCallbackOnTheMediaThread)
     e.devices->setCallBack(nullptr);
 }
 
+TEST(CameraPlug, ANetworkCameraThatConnectsIsLoggedWithoutItsUserInformation)
+{
+    LogCapture log;
+    Engine e(kThree);
+    ASSERT_TRUE(e.ok);
+    PlugJournal journal;
+    e.devices->setCallBack(&journal);
+    const EmvCameraDevice hall =
+        camera(EMV_CAMERA_VHD, "hall", "vhd://admin:s3cret@10.0.0.9/ch1", 0, 4);
+    emvarin::injectCameraPlug(11, hall);
+    emvarin::injectCameraPlug(12, hall);
+    ASSERT_TRUE(journal.waitFor(2));
+    ASSERT_TRUE(emvarin::drain(5s));
+    e.devices->setCallBack(nullptr);
+    EXPECT_TRUE(log.contains("connect vhd  camera name:hall,srcid:4,uniqueId:vhd://10.0.0.9/ch1"));
+    EXPECT_TRUE(log.contains("disconnect vhd camera name:hall"));
+    EXPECT_FALSE(log.contains("s3cret"));
+    EXPECT_FALSE(log.contains("admin"));
+}
+
 TEST(VideoDeviceThreads, CallersOnSeveralThreadsAndPlugEventsShareTheBooks)
 {
     std::vector<EmvCameraDevice> cams;
