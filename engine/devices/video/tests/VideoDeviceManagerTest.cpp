@@ -424,9 +424,13 @@ TEST(CameraPlug, PluggedAndRemovedCamerasReachTheCallbackOnTheMediaThread)
     Engine e(kThree);
     ASSERT_TRUE(e.ok);
     PlugJournal journal;
+    // A callback registered and taken back again hears nothing.
+    e.devices->setCallBack(&journal);
+    e.devices->setCallBack(nullptr);
+    EXPECT_EQ(e.devices->getCallBack(), nullptr);
     emvarin::plugCamera(camera(EMV_CAMERA_LOCAL, "early", "e1"));
     ASSERT_TRUE(emvarin::drain(5s));
-    EXPECT_TRUE(journal.seen.empty()) << "no callback registered yet";
+    EXPECT_TRUE(journal.seen.empty()) << "no callback registered";
 
     e.devices->setCallBack(&journal);
     EXPECT_EQ(e.devices->getCallBack(), &journal);
