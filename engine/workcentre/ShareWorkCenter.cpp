@@ -538,6 +538,20 @@ uint32_t ShareWorkCenter::UserIdOfTermOffWorker(int termId)
     return t ? t->frameSuid.load() : 0;
 }
 
+int ShareWorkCenter::TermIdOfUserOffWorker(uint64_t userId)
+{
+    // Off the worker the entries' plain fields are the worker's: an entry is
+    // in use while the locked cache holds its id.
+    TermCache *cache = termCache_.get();
+    if (!cache || userId == 0 || (userId >> 32) != 0)
+        return -1;
+    const uint32_t suid = static_cast<uint32_t>(userId);
+    for (int i = 1; i < kMaxTerms; ++i)
+        if (ConferenceTerms[i].frameSuid.load() == suid && cache->TermCacheIsExsitHander(i) > 0)
+            return i;
+    return -1;
+}
+
 bool ShareWorkCenter::IsOwnUser(uint64_t userId)
 {
     TermInfo *t = FindTermByUserId(userId);
@@ -603,7 +617,7 @@ bool ShareWorkCenter::ClearScreenSubscriptionOffWorker(uint64_t userId)
 
 void ShareWorkCenter::ClearStreamSubscriptions(uint64_t userId)
 {
-    if (TermInfo *t = FindTermByUserId(userId))
+    if (TermInfo *t = TermAt(TermIdOfUserOffWorker(userId)))
         for (auto &slot : t->sources)
             slot.subscribed = false;
 }
