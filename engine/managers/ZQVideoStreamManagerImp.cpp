@@ -457,7 +457,9 @@ int32_t ZQVideoStreamManagerImp::subscribeVideo(uint64_t userId, int32_t streamI
     }
     if (!inConference(conference))
         return -4;
-    if (!conference->FindTermByUserId(userId)) {
+    // The caller's thread: the member is looked up the way that does not
+    // race with the worker rewriting the terminal table.
+    if (conference->TermIdOfUserOffWorker(userId) < 0) {
         ZQ_ERROR("subscribeVideo error param err");
         return -3;
     }
@@ -524,11 +526,12 @@ int32_t ZQVideoStreamManagerImp::unsubscribeVideo(uint64_t userId, int32_t strea
     }
     if (!inConference(conference))
         return -4;
-    if (!conference->FindTermByUserId(userId)) {
+    const int termId = conference->TermIdOfUserOffWorker(userId);
+    if (termId < 0) {
         ZQ_ERROR("subscribeVideo error param err");
         return -3;
     }
-    if (conference->IsOwnUser(userId))
+    if (termId == conference->GetOwnTermId())
         return 0;
     conference->ClearStreamSubscriptions(userId);
     ZQ_INFO("%s select userId=%llu  close", VSM_FN("unsubscribeVideo"),

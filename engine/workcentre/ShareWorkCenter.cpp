@@ -2,6 +2,8 @@
 
 #include "engine/workcentre/DevicePlugSeams.h"
 
+#include "engine/devices/video/ZQVideoCustomDeviceMgrImp.h"
+
 #include "engine/jobs/ZQJobBase.h"
 #include "engine/jobs/ZQJobQueue.h"
 #include "engine/jobs/ZQJobUserEnableReqConfTermList.h"
@@ -536,6 +538,20 @@ uint32_t ShareWorkCenter::UserIdOfTermOffWorker(int termId)
     return t ? t->frameSuid.load() : 0;
 }
 
+int ShareWorkCenter::TermIdOfUserOffWorker(uint64_t userId)
+{
+    // Off the worker the entries' plain fields are the worker's: an entry is
+    // in use while the locked cache holds its id.
+    TermCache *cache = termCache_.get();
+    if (!cache || userId == 0 || (userId >> 32) != 0)
+        return -1;
+    const uint32_t suid = static_cast<uint32_t>(userId);
+    for (int i = 1; i < kMaxTerms; ++i)
+        if (ConferenceTerms[i].frameSuid.load() == suid && cache->TermCacheIsExsitHander(i) > 0)
+            return i;
+    return -1;
+}
+
 bool ShareWorkCenter::IsOwnUser(uint64_t userId)
 {
     TermInfo *t = FindTermByUserId(userId);
@@ -601,7 +617,7 @@ bool ShareWorkCenter::ClearScreenSubscriptionOffWorker(uint64_t userId)
 
 void ShareWorkCenter::ClearStreamSubscriptions(uint64_t userId)
 {
-    if (TermInfo *t = FindTermByUserId(userId))
+    if (TermInfo *t = TermAt(TermIdOfUserOffWorker(userId)))
         for (auto &slot : t->sources)
             slot.subscribed = false;
 }
@@ -1496,6 +1512,10 @@ void ShareWorkCenter::OnMediaCameraPlug(int type, const EmvCameraDevice *camera)
         c.uniqueId = boundedText(camera->uniqueId, sizeof camera->uniqueId);
         c.hw_uniqueid = boundedText(camera->hwUniqueId, sizeof camera->hwUniqueId);
         c.kind = type == 11 || type == 12 ? 42 : 40;
+        // A network camera's address may carry user:password@: the log
+        // shows it without.
+        const std::string shownId = ZQVideoCustomDeviceMgrImp::LoggedAddress(c.uniqueId);
+        const std::string shownHwId = ZQVideoCustomDeviceMgrImp::LoggedAddress(c.hw_uniqueid);
         bool report = true;
         switch (type) {
         case 1:
@@ -1519,7 +1539,7 @@ void ShareWorkCenter::OnMediaCameraPlug(int type, const EmvCameraDevice *camera)
         case 11:
             ZQ_INFO(" connect vhd  camera name:%s,srcid:%d,uniqueId:%s,hw_uniqueid:%s,"
                     "isSupportH264:%d.",
-                    c.name.c_str(), c.srcid, c.uniqueId.c_str(), c.hw_uniqueid.c_str(),
+                    c.name.c_str(), c.srcid, shownId.c_str(), shownHwId.c_str(),
                     c.isSupportH264 ? 1 : 0);
             ZQ_INFO("call conference->app_event_data_callback->OnCameraChange "
                     "ZQ_NETCAMERA_DEVICE_CHANGE_CONNECT");
@@ -1528,7 +1548,7 @@ void ShareWorkCenter::OnMediaCameraPlug(int type, const EmvCameraDevice *camera)
         case 12:
             ZQ_INFO(" disconnect vhd camera name:%s,srcid:%d,uniqueId:%s,hw_uniqueid:%s,"
                     "isSupportH264:%d.",
-                    c.name.c_str(), c.srcid, c.uniqueId.c_str(), c.hw_uniqueid.c_str(),
+                    c.name.c_str(), c.srcid, shownId.c_str(), shownHwId.c_str(),
                     c.isSupportH264 ? 1 : 0);
             ZQ_INFO("call conference->app_event_data_callback->OnCameraChange "
                     "ZQ_NETCAMERA_DEVICE_CHANGE_DISCONNECT");

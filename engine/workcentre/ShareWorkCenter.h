@@ -257,6 +257,10 @@ public:
     // The same, for threads other than the worker (media, statistics): reads
     // the atomic copy the worker keeps with every change of the entry.
     uint32_t UserIdOfTermOffWorker(int termId);
+    // The terminal id of a member from the API threads: the entry that the
+    // locked terminal cache holds and whose atomic copy of the user id
+    // matches; -1 for none (user ids 0 and of 2^32 and above never match).
+    int TermIdOfUserOffWorker(uint64_t userId);
     bool IsOwnUser(uint64_t userId);
     int ApiIdToTermId(int id);
     int TermIdToApiId(int termId);
@@ -266,6 +270,7 @@ public:
     // The same from the API threads: finds the member by the atomic copy of
     // its user id and clears its screen flag; false when no member has it.
     bool ClearScreenSubscriptionOffWorker(uint64_t userId);
+    // From the API threads, as TermIdOfUserOffWorker finds the member.
     void ClearStreamSubscriptions(uint64_t userId);
 
     // What the last join was given, kept for the re-joins of the reconnect

@@ -137,6 +137,19 @@ int uvcCommandOf(int ptzType)
     }
 }
 
+// The name that marks the capture card: "VIMORO", or the configured one,
+// when the card configuration loads; empty without it.
+std::string cardNameOf(const CaptrueCard::Settings &settings)
+{
+    ZQreaderINI ini;
+    if (ini.readINI(settings.programDir + "/sdk/card.ini") != 0)
+        return std::string();
+    std::string name;
+    if (ini.getValue("capture", "cardname", name) == 0 && !name.empty())
+        return name;
+    return "VIMORO";
+}
+
 } // namespace
 
 ZQVideoCustomDeviceMgrImp::ZQVideoCustomDeviceMgrImp(ShareWorkCenter *centre)
@@ -146,19 +159,13 @@ ZQVideoCustomDeviceMgrImp::ZQVideoCustomDeviceMgrImp(ShareWorkCenter *centre)
 ZQVideoCustomDeviceMgrImp::ZQVideoCustomDeviceMgrImp(ShareWorkCenter *centre,
                                                      const CaptrueCard::Settings &cardSettings)
     : workCentre(centre)
+    , captureCardName(cardNameOf(cardSettings))
 {
     {
         Zq::RMutexLocker guard(lock);
         clock_ = [] { return webrtc::TickTime::MillisecondTimestamp(); };
         sleeper_ = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
         ptzManager.setPortDevices(PTZCameraManager::PortDevices::fromEnvironment());
-    }
-    ZQreaderINI ini;
-    if (ini.readINI(cardSettings.programDir + "/sdk/card.ini") == 0) {
-        captureCardName = "VIMORO";
-        std::string name;
-        if (ini.getValue("capture", "cardname", name) == 0 && !name.empty())
-            captureCardName = name;
     }
     const EmvCameraDevice *items = nullptr;
     int count = 0;

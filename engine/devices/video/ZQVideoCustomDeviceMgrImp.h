@@ -104,7 +104,9 @@ private:
     // Set by the constructor; the card itself is used under the lock.
     std::unique_ptr<CaptrueCard> captureCard ZQ_PT_GUARDED_BY(lock);
     std::string serialPortName ZQ_GUARDED_BY(lock);
-    std::string captureCardName; // set by the constructor, then read only
+    // The device name that marks a capture card, from the card configuration;
+    // read by the plug thread and the callers alike.
+    const std::string captureCardName;
     int64_t lastOpenCloseTime ZQ_GUARDED_BY(lock) = 0;
     // The port opening at which the HDMI input's Pelco-D repetition was
     // last sent: it goes out once per opening of the port.

@@ -4,6 +4,7 @@
 
 #include "engine/devices/video/tests/VideoDeviceFixture.h"
 
+#include "engine/jobs/ZQJobBase.h"
 #include "engine/managers/InnerCameraManager.h"
 #include "engine/workcentre/FakeMediaEngine.h"
 
@@ -424,9 +425,13 @@ TEST(CameraPlug, PluggedAndRemovedCamerasReachTheCallbackOnTheMediaThread)
     Engine e(kThree);
     ASSERT_TRUE(e.ok);
     PlugJournal journal;
+    // A callback registered and taken back again hears nothing.
+    e.devices->setCallBack(&journal);
+    e.devices->setCallBack(nullptr);
+    EXPECT_EQ(e.devices->getCallBack(), nullptr);
     emvarin::plugCamera(camera(EMV_CAMERA_LOCAL, "early", "e1"));
     ASSERT_TRUE(emvarin::drain(5s));
-    EXPECT_TRUE(journal.seen.empty()) << "no callback registered yet";
+    EXPECT_TRUE(journal.seen.empty()) << "no callback registered";
 
     e.devices->setCallBack(&journal);
     EXPECT_EQ(e.devices->getCallBack(), &journal);
@@ -449,6 +454,94 @@ TEST(CameraPlug, PluggedAndRemovedCamerasReachTheCallbackOnTheMediaThread)
         names.push_back(d.name);
     EXPECT_EQ(names, (std::vector<std::string>{"door", "hall", "early", "new cam"}));
     e.devices->setCallBack(nullptr);
+}
+
+TEST(CameraPlug, ANetworkCameraThatConnectsIsLoggedWithoutItsUserInformation)
+{
+    LogCapture log;
+    Engine e(kThree);
+    ASSERT_TRUE(e.ok);
+    PlugJournal journal;
+    e.devices->setCallBack(&journal);
+    const EmvCameraDevice hall =
+        camera(EMV_CAMERA_VHD, "hall", "vhd://admin:s3cret@10.0.0.9/ch1", 0, 4);
+    emvarin::injectCameraPlug(11, hall);
+    emvarin::injectCameraPlug(12, hall);
+    ASSERT_TRUE(journal.waitFor(2));
+    ASSERT_TRUE(emvarin::drain(5s));
+    e.devices->setCallBack(nullptr);
+    EXPECT_TRUE(log.contains("connect vhd  camera name:hall,srcid:4,uniqueId:vhd://10.0.0.9/ch1"));
+    EXPECT_TRUE(log.contains("disconnect vhd camera name:hall"));
+    EXPECT_FALSE(log.contains("s3cret"));
+    EXPECT_FALSE(log.contains("admin"));
+}
+
+namespace {
+
+// Destroys the engine on the worker thread, as an application does from an
+// engine callback, then keeps the worker (and so the engine) until let go.
+class DestroyOnTheWorker : public ZQJobBase
+{
+public:
+    DestroyOnTheWorker(ShareWorkCenter *wc, ZQEngine *engine)
+        : ZQJobBase(wc)
+        , engine_(engine)
+    {}
+    int Execute() override
+    {
+        engine_->destroy();
+        std::unique_lock<std::mutex> lock(m);
+        destroyed = true;
+        cv.notify_all();
+        cv.wait_for(lock, 10s, [&] { return letGo; });
+        return 0;
+    }
+    static std::mutex m;
+    static std::condition_variable cv;
+    static bool destroyed, letGo;
+
+private:
+    ZQEngine *engine_;
+};
+std::mutex DestroyOnTheWorker::m;
+std::condition_variable DestroyOnTheWorker::cv;
+bool DestroyOnTheWorker::destroyed = false;
+bool DestroyOnTheWorker::letGo = false;
+
+} // namespace
+
+TEST(CameraPlug, NoCallbackAfterTheEngineWasDestroyedOnItsWorker)
+{
+    Engine e(kThree);
+    ASSERT_TRUE(e.ok);
+    PlugJournal journal;
+    e.devices->setCallBack(&journal);
+    const int live = ZQEngineImp::LiveEngines();
+    DestroyOnTheWorker::destroyed = DestroyOnTheWorker::letGo = false;
+    e.wc->PostUserJob(new DestroyOnTheWorker(e.wc, e.engine), true);
+    {
+        std::unique_lock<std::mutex> lock(DestroyOnTheWorker::m);
+        ASSERT_TRUE(DestroyOnTheWorker::cv.wait_for(lock, 10s,
+                                                    [] { return DestroyOnTheWorker::destroyed; }));
+    }
+    // destroy has returned: the application may delete its callbacks now,
+    // while the engine waits for its worker to be freed.
+    emvarin::plugCamera(camera(EMV_CAMERA_LOCAL, "late", "l1"));
+    ASSERT_TRUE(emvarin::drain(5s));
+    {
+        std::lock_guard<std::mutex> g(journal.m);
+        EXPECT_TRUE(journal.seen.empty()) << "a plug event reached a callback after destroy";
+    }
+    {
+        std::lock_guard<std::mutex> lock(DestroyOnTheWorker::m);
+        DestroyOnTheWorker::letGo = true;
+        DestroyOnTheWorker::cv.notify_all();
+    }
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (ZQEngineImp::LiveEngines() >= live && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_EQ(ZQEngineImp::LiveEngines(), live - 1);
+    e.engine = nullptr;
 }
 
 TEST(VideoDeviceThreads, CallersOnSeveralThreadsAndPlugEventsShareTheBooks)

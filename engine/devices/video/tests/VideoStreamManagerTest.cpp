@@ -304,6 +304,34 @@ TEST(VideoStreamRemote, ASubscribedStreamReachesItsSinkUntilUnsubscribed)
     EXPECT_EQ(list.front().profileType, kZQProfileClose) << "the caller's list is changed";
 }
 
+TEST(VideoStreamRemote, MembersAreLookedUpWhileTerminalsJoinAndLeave)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    ZQVideoStreamManagerImp *s = streams(m);
+    // The caller's thread looks members up while the worker rewrites the
+    // terminal table for each join and leave.
+    std::atomic<bool> stop{false};
+    std::atomic<int> odd{0};
+    std::thread api([&] {
+        while (!stop) {
+            const int sub = s->subscribeVideo(6001, 0, nullptr, kZQProfile640x360);
+            const int unsub = s->unsubscribeVideo(6001, 0);
+            odd += (sub != 0 && sub != -3) || (unsub != 0 && unsub != -3);
+        }
+    });
+    for (int i = 0; i < 20; ++i)
+        m.mc->removeBot(m.mc->addBot(6001, "bob"));
+    ASSERT_TRUE(m.mc->drain(10s));
+    stop = true;
+    api.join();
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(odd, 0);
+    EXPECT_EQ(s->subscribeVideo(6001, 0, nullptr, kZQProfile640x360), -3) << "bob has left";
+    EXPECT_EQ(s->unsubscribeVideo(kUserId, 0), 0) << "the own user is found";
+}
+
 TEST(VideoStreamChecks, TheWorkCentreTakesStreamMinusOneOnlyToUnsubscribe)
 {
     Meeting m;
