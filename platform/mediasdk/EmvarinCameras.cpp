@@ -147,9 +147,9 @@ int openOne(const char *fn, const EmvCameraOpen *device, int srcid)
     if (std::optional<int> rc = scripted(c, fn))
         return *rc;
     const std::string id = uid(device->info);
-    // A virtual camera is the engine's own frame input, in no device list.
-    const bool virtualCamera = device->info.kind == EMV_CAMERA_VIRTUAL;
-    if (id.empty() || (!virtualCamera && !listed(c, id)) || findOpen(c, id))
+    // A virtual camera (a stream the application feeds) is made by its open; others are listed.
+    const bool isVirtual = device->info.kind == EMV_CAMERA_VIRTUAL;
+    if (id.empty() || (!isVirtual && !listed(c, id)) || findOpen(c, id))
         return -1;
     EmvCameraOpen o = *device;
     o.info.srcid = srcid;

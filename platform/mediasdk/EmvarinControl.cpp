@@ -40,6 +40,7 @@ void clearCalls()
     s.frameRecords.clear();
     s.delivered.clear();
     s.sentTo.clear();
+    s.screenSentTo.clear();
 }
 
 bool initialised()
@@ -98,6 +99,14 @@ int framesSentTo(int termId)
     Zq::RMutexLocker lock(s.m);
     auto it = s.sentTo.find(termId);
     return it == s.sentTo.end() ? 0 : it->second;
+}
+
+int screenFramesSentTo(int termId)
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    auto it = s.screenSentTo.find(termId);
+    return it == s.screenSentTo.end() ? 0 : it->second;
 }
 
 void injectPeerFrame(int termId, int srcId, int width, int height, uint8_t luma)

@@ -49,6 +49,11 @@ int inRawVideo(const char *name, int kind, const EmvRawVideoFrame *frame, int sr
     s.frameRecords.push_back(*frame);
     if (s.frameRecords.size() > 64)
         s.frameRecords.erase(s.frameRecords.begin());
+    // A shared screen reaches the peers in whatever picture format it was handed in.
+    if (kind == EMV_KIND_SCREEN && s.initialised && !s.stopping && s.shareSendStream && s.talking &&
+        frame->width > 0 && frame->height > 0 && frame->plane0 && frame->size0 > 0)
+        for (int peer : s.peers)
+            ++s.screenSentTo[peer];
     if (ok && s.initialised && !s.stopping && (kind == EMV_KIND_CAMERA || s.shareSendStream)) {
         if (s.frames.size() >= 3)
             s.frames.pop_front();

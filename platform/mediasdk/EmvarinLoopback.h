@@ -98,6 +98,8 @@ EMVARIN_EXPORT EmvAudioFormat lastAudioFormat();
 EMVARIN_EXPORT int deliveredFrames(int talkId);
 // Local camera frames a loopback peer received (sent while the talk ran).
 EMVARIN_EXPORT int framesSentTo(int termId);
+// Shared-screen frames a loopback peer received (handed in while sharing in a running talk).
+EMVARIN_EXPORT int screenFramesSentTo(int termId);
 
 // A simulated peer's own camera: one I420 frame of the given size whose Y
 // plane holds `luma`, delivered to the local terminal's open receive stream

@@ -81,6 +81,8 @@ struct State
     std::map<int, int> delivered ZQ_GUARDED_BY(m);
     // Local camera frames each loopback peer received while the talk ran.
     std::map<int, int> sentTo ZQ_GUARDED_BY(m);
+    // Shared-screen frames each loopback peer received while the talk ran.
+    std::map<int, int> screenSentTo ZQ_GUARDED_BY(m);
     int shareSendStream ZQ_GUARDED_BY(m) = 0;
     std::set<int> shareRecv ZQ_GUARDED_BY(m);
     bool talking ZQ_GUARDED_BY(m) = false;

@@ -1,0 +1,62 @@
+#include "enginesdk/ZQExternalVideoCapturerImp.h"
+
+#include "enginesdk/ZQVideoDeviceManager.h"
+#include "enginesdk/ZQVideoStreamMgrImp.h"
+#include "enginesdk/ZentrolImp.h"
+#include "platform/webrtckit/tsk_debug.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace VimoroRtc {
+
+namespace {
+std::string newUuid()
+{
+    char text[37] = {};
+    tsk_uuidgenerate(&text);
+    return std::string(text);
+}
+} // namespace
+
+ZQExternalVideoCapturerImp::ZQExternalVideoCapturerImp(ZentrolImp *owner)
+    : m_deviceId(newUuid())
+    , m_owner(owner)
+{}
+
+ZQExternalVideoCapturerImp::~ZQExternalVideoCapturerImp()
+{
+    removeFromDeviceManager();
+    m_owner = nullptr;
+}
+
+int32_t ZQExternalVideoCapturerImp::putFrame(uint8_t *data, int32_t length, ZQMediaFormat *format)
+{
+    ZentrolImp *owner = m_owner.load();
+    if (!owner || m_deviceId.empty())
+        return -1;
+    ZQVideoStreamMgrImp *streams = owner->videoStreamMgr();
+    int32_t streamId = -1;
+    if (!streams || !streams->findRunningStreamByDevice(m_deviceId, streamId) || streamId < 0)
+        return -1;
+    return streams->putVideoData(streamId, data, length, format);
+}
+
+int32_t ZQExternalVideoCapturerImp::getDeviceInfo(ZQVideoDevInfo *info)
+{
+    if (!info || m_deviceId.empty())
+        return -1;
+    std::memcpy(info->id, m_deviceId.data(), std::min<size_t>(m_deviceId.size(), 127));
+    return 0;
+}
+
+bool ZQExternalVideoCapturerImp::removeFromDeviceManager()
+{
+    ZentrolImp *owner = m_owner.load();
+    ZQVideoDeviceManager *devices = owner ? owner->getVideoDeviceManager() : nullptr;
+    if (!devices)
+        return false;
+    return devices->removeExternalDevice(m_deviceId);
+}
+
+} // namespace VimoroRtc

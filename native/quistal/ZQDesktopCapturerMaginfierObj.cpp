@@ -1,0 +1,10 @@
+#include "native/quistal/ZQDesktopCapturerMaginfierObj.h"
+
+namespace VimoroRtc {
+
+int ZQDesktopCapturerMaginfierObj::initCapture()
+{
+    return -1;
+}
+
+} // namespace VimoroRtc
