@@ -251,6 +251,7 @@ TEST(EngineMedia, LeaveAndEnd)
         Meeting m;
         ASSERT_TRUE(m.ready());
         joinWithBob(m);
+        ASSERT_EQ(m.engine->startMediaStats(), 0);
         ZQScreenParam param;
         ASSERT_EQ(m.engine->startScreen(&param), 0);
         ASSERT_TRUE(m.journal.waitFor("room.OnRspSendDualVideo(true"));
@@ -261,11 +262,15 @@ TEST(EngineMedia, LeaveAndEnd)
         ASSERT_TRUE(m.journal.waitFor("conf.onChannelLeaveIndication"));
         ASSERT_TRUE(m.settle());
         EXPECT_EQ(m.mc->count("ChairEndConf"), 0);
-        // A new join starts with audio not started.
+        // A new join starts with audio not started, and statistics left on
+        // when the last conference ended may be started again.
         ASSERT_EQ(m.join(), 0);
         ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList"));
         ASSERT_TRUE(m.settle());
         EXPECT_EQ(m.engine->muteAudio(), -4);
+        EXPECT_EQ(m.engine->stopMediaStats(), -1) << "the leave ended them";
+        EXPECT_EQ(m.engine->startMediaStats(), 0);
+        EXPECT_EQ(m.engine->stopMediaStats(), 0);
     }
 }
 
