@@ -28,10 +28,12 @@ int ZQJobUserSelectVideo::ConvertVideoType(int apiType)
 
 int ZQJobUserSelectVideo::Execute()
 {
-    ZQ_INFO("ZQJobUserSelectVideo %s Start", "ZQJobUserSelectVideo::Execute");
+    ZQ_INFO("Call ZQJobUserSelectVideo %s Start.", "ZQJobUserSelectVideo::Execute");
     ShareWorkCenter *wc = conference;
-    if (wc->GetEngStatus() != GSTATUS_INCONF || wc->isUserExit)
+    if (wc->GetEngStatus() != GSTATUS_INCONF || wc->isUserExit) {
+        ZQ_INFO("Call ZQJobUserSelectVideo %s End.", "ZQJobUserSelectVideo::Execute");
         return 0;
+    }
     ZQVideSteamCallback *streamCb = wc->getStreamCallBack();
     MediaBase *media = wc->GetMedia();
     std::vector<IFOSTREL::SelectVideoItem> selection;
@@ -111,7 +113,9 @@ int ZQJobUserSelectVideo::Execute()
     ZQFostrelEvent *sinkEvents = wc->GetFostrelEvent();
     if (!selection.empty() && !wc->sameJoinTwice && sinkEvents && sinkEvents->GetClient())
         sinkEvents->GetClient()->SelectVideo(wc->GetConfId(), wc->GetOwnTermId(), selection);
-    ZQ_INFO("ZQJobUserSelectVideo %s End", "ZQJobUserSelectVideo::Execute");
+    ZQ_INFO("ZQJobUserSelectVideo Current total number of selected streams:%d",
+            wc->selectedStreamCount);
+    ZQ_INFO("Call ZQJobUserSelectVideo %s End.", "ZQJobUserSelectVideo::Execute");
     return 0;
 }
 
