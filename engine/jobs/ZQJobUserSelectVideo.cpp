@@ -1,5 +1,6 @@
 #include "engine/jobs/ZQJobUserSelectVideo.h"
 
+#include "engine/managers/RudvaneCallback.h"
 #include "engine/managers/ZQVideSteamCallback.h"
 #include "engine/workcentre/MediaBase.h"
 #include "engine/workcentre/ShareWorkCenter.h"
@@ -27,26 +28,48 @@ int ZQJobUserSelectVideo::ConvertVideoType(int apiType)
 
 int ZQJobUserSelectVideo::Execute()
 {
-    ZQ_INFO("ZQJobUserSelectVideo %s Start", "ZQJobUserSelectVideo::Execute");
+    ZQ_INFO("Call ZQJobUserSelectVideo %s Start.", "ZQJobUserSelectVideo::Execute");
     ShareWorkCenter *wc = conference;
-    if (wc->GetEngStatus() != GSTATUS_INCONF || wc->isUserExit)
+    if (wc->GetEngStatus() != GSTATUS_INCONF || wc->isUserExit) {
+        ZQ_INFO("Call ZQJobUserSelectVideo %s End.", "ZQJobUserSelectVideo::Execute");
         return 0;
+    }
     ZQVideSteamCallback *streamCb = wc->getStreamCallBack();
     MediaBase *media = wc->GetMedia();
     std::vector<IFOSTREL::SelectVideoItem> selection;
+    RudvaneCallback *confCb = wc->GetConferenceCallback();
     for (const VideoStreamRequest &r : items) {
         const int termId = wc->TermIdOfUser(r.userId);
-        if (termId <= 0 || r.streamId < 0 || r.streamId >= TermInfo::kSourceSlots) {
+        // Streams 0..31; -1 stands for stream 0, and only when closing.
+        const bool idOk = (r.streamId >= 0 && r.streamId < TermInfo::kSourceSlots) ||
+                          (r.streamId == -1 && !subscribe);
+        if (termId <= 0 || !idOk) {
             if (subscribe && streamCb)
                 streamCb->onUserVideoSubscribe(r.userId, r.streamId, 2);
+            if (confCb)
+                confCb->onUserVideoSubscribe(r.userId, termId <= 0 ? 2 : 1);
+            ZQ_WARN("SubscribeVideo userId=%llu streamId=%d  error. ",
+                    static_cast<unsigned long long>(r.userId), r.streamId);
             continue;
         }
-        if (termId == wc->GetOwnTermId())
-            continue; // the own terminal is never selected
+        if (termId == wc->GetOwnTermId()) {
+            // The own terminal is never selected.
+            if (subscribe) {
+                ZQ_INFO("subscribeVideo Failed...");
+                if (streamCb)
+                    streamCb->onUserVideoSubscribe(r.userId, r.streamId, 1);
+            }
+            if (confCb)
+                confCb->onUserVideoSubscribe(r.userId, 1);
+            ZQ_WARN("SubscribeVideo userId=%llu streamId=%d  error. ",
+                    static_cast<unsigned long long>(r.userId), r.streamId);
+            continue;
+        }
+        const int streamId = r.streamId < 0 ? 0 : r.streamId;
         const bool on = subscribe && r.profileType != kZQProfileClose;
-        const int key = termId << 8 | r.streamId;
+        const int key = termId << 8 | streamId;
         if (on) {
-            wc->SetStreamSubscription(termId, r.streamId, true, sink);
+            wc->SetStreamSubscription(termId, streamId, true, sink);
             bool open = false;
             for (int i = 0; i < ShareWorkCenter::kMaxTerms && !open; ++i)
                 open = wc->termIdList[i] == key;
@@ -55,7 +78,7 @@ int ZQJobUserSelectVideo::Execute()
                     if (wc->termIdList[i] == -1) {
                         wc->termIdList[i] = key;
                         ++wc->selectedStreamCount;
-                        media->MediaAddRecStream(termId, r.streamId, r.streamType == 1 ? 6 : 3,
+                        media->MediaAddRecStream(termId, streamId, r.streamType == 1 ? 6 : 3,
                                                  nullptr);
                         break;
                     }
@@ -63,29 +86,36 @@ int ZQJobUserSelectVideo::Execute()
             }
         } else {
             // The slot waits for frames in flight before it lets the sink go.
-            wc->SetStreamSubscription(termId, r.streamId, false, nullptr);
+            wc->SetStreamSubscription(termId, streamId, false, nullptr);
             for (int i = 0; i < ShareWorkCenter::kMaxTerms; ++i) {
                 if (wc->termIdList[i] == key) {
                     wc->termIdList[i] = -1;
                     --wc->selectedStreamCount;
                     if (media)
-                        media->MediaRemoveRecStream(termId, r.streamId, 3);
+                        media->MediaRemoveRecStream(termId, streamId, 3);
                     break;
                 }
             }
         }
         IFOSTREL::SelectVideoItem item;
         item.termid = termId;
-        item.srcid = r.streamId;
+        item.srcid = streamId;
         item.videotype = on ? ConvertVideoType(r.profileType) : 0;
         selection.push_back(item);
-        if (subscribe && streamCb)
-            streamCb->onUserVideoSubscribe(r.userId, r.streamId, 0);
+        if (subscribe) {
+            ZQ_INFO("subscribeVideo Success...");
+            if (streamCb)
+                streamCb->onUserVideoSubscribe(r.userId, r.streamId, 0);
+            if (confCb)
+                confCb->onUserVideoSubscribe(r.userId, 0);
+        }
     }
     ZQFostrelEvent *sinkEvents = wc->GetFostrelEvent();
     if (!selection.empty() && !wc->sameJoinTwice && sinkEvents && sinkEvents->GetClient())
         sinkEvents->GetClient()->SelectVideo(wc->GetConfId(), wc->GetOwnTermId(), selection);
-    ZQ_INFO("ZQJobUserSelectVideo %s End", "ZQJobUserSelectVideo::Execute");
+    ZQ_INFO("ZQJobUserSelectVideo Current total number of selected streams:%d",
+            wc->selectedStreamCount);
+    ZQ_INFO("Call ZQJobUserSelectVideo %s End.", "ZQJobUserSelectVideo::Execute");
     return 0;
 }
 

@@ -16,16 +16,19 @@ ZQJobUserStopSendDualVideo::ZQJobUserStopSendDualVideo(ShareWorkCenter *conferen
 
 int ZQJobUserStopSendDualVideo::Execute()
 {
+    static const char *const kFn = "ZQJobUserStopSendDualVideo::Execute";
+    ZQ_INFO("Call ZQJobUserStopSendDualVideo %s Start.", kFn);
     ShareWorkCenter *wc = conference;
     if (wc->GetEngStatus() != GSTATUS_INCONF) {
-        ZQ_ERROR("ZQJobUserStopSendDualVideo %s:%d eng_sts err, eng->eng_status=%d",
-                 "ZQJobUserStopSendDualVideo::Execute", __LINE__, wc->GetEngStatus());
+        ZQ_ERROR("ZQJobUserStopSendDualVideo %s:%d eng_sts err, eng->eng_status=%d", kFn, __LINE__,
+                 wc->GetEngStatus());
         return 0;
     }
     wc->DualStreamSafeChangeStatusHander(0, 0);
     if (wc->shareProperties.sharedaudio && wc->ismuted && wc->GetMedia())
         wc->GetMedia()->MediaSendAudioEnable(false);
     wc->shareProperties = ZQConfigureDualVideo();
+    ZQ_INFO("Call ZQJobUserStopSendDualVideo %s End.", kFn);
     return 0;
 }
 

@@ -13,9 +13,16 @@ ZQJobUserToTimeSleep::ZQJobUserToTimeSleep(ShareWorkCenter *conference)
 
 int ZQJobUserToTimeSleep::Execute()
 {
-    const int steps = count < 1 ? 1 : count;
-    for (int i = 0; i < steps && !conference->isUserExit; ++i)
+    static const char *const kFn = "ZQJobUserToTimeSleep::Execute";
+    ZQ_INFO("Call ZQJobUserToTimeSleep %s Start.", kFn);
+    if (count < 1) {
         conference->SleepMilliseconds(100);
+    } else {
+        // Step by step, so a leave ends the pause within one step.
+        for (int i = 0; i < count && !conference->isUserExit; ++i)
+            conference->SleepMilliseconds(100);
+    }
+    ZQ_INFO("Call ZQJobUserToTimeSleep %s End.", kFn);
     return 0;
 }
 

@@ -1179,7 +1179,9 @@ int ZQEngineImp::startMediaStats()
     }
     if (!inConferenceOrLog(kName))
         return -4;
-    if (mediaStatsRunning_) {
+    // Leaving a conference ends the statistics thread: a flag left from
+    // then does not refuse the next start.
+    if (mediaStatsRunning_ && wc->HasMediaStatsTimer()) {
         ZQ_ERROR("%s !", "You have start MediaStats");
         return -1;
     }
@@ -1203,7 +1205,8 @@ int ZQEngineImp::stopMediaStats()
     }
     if (wc->GetEngStatus() != GSTATUS_INCONF)
         return -4;
-    if (!mediaStatsRunning_) {
+    if (!mediaStatsRunning_ || !wc->HasMediaStatsTimer()) {
+        mediaStatsRunning_ = false;
         ZQ_ERROR("%s !", "You haved stop MediaStats");
         return -1;
     }

@@ -124,6 +124,10 @@ public:
     void onScreenStartResult(ZQResult r) override { add("conf.onScreenStartResult(" + n(r) + ")"); }
     void onUserScreenStart(uint64_t id) override { add("conf.onUserScreenStart(" + n(id) + ")"); }
     void onUserScreenStop(uint64_t id) override { add("conf.onUserScreenStop(" + n(id) + ")"); }
+    void onUserVideoSubscribe(uint64_t id, int32_t r) override
+    {
+        add("conf.onUserVideoSubscribe(" + n(id) + "," + n(r) + ")");
+    }
     void onUserScreenSubscribe(uint64_t id, ZQMediaSubscribeResult r) override
     {
         add("conf.onUserScreenSubscribe(" + n(id) + "," + n(r) + ")");

@@ -143,6 +143,8 @@ TEST_F(VideoSources, ADeviceChangeReselectsTheSourcesThatStayLive)
               (std::vector<std::string>{
                   "room.OnIndSameAccountIntoMeetingDevicesChangeInfo(2,[3 a 0][4 b 0]->[3 a2 0][4 "
                   "b2 0],presets 0->0)",
+                  // the reselection's result, as every subscription reports it
+                  "conf.onUserVideoSubscribe(6001,0)",
               }));
     // The re-selection of source 3 went out as a video selection.
     EXPECT_GE(m.mc->count("SelectVideo"), 1);

@@ -41,9 +41,47 @@ ZQAudioDevMgrImp::ZQAudioDevMgrImp(ShareWorkCenter *workCenter)
         playoutDevices_ = playout;
     }
     reapplyPlayoutDevice();
+    if (m_pWorkcenter)
+        m_pWorkcenter->SetAudioPlugSink(this);
 }
 
-ZQAudioDevMgrImp::~ZQAudioDevMgrImp() = default;
+ZQAudioDevMgrImp::~ZQAudioDevMgrImp()
+{
+    // Waits for a plug report in progress on the media thread.
+    if (m_pWorkcenter)
+        m_pWorkcenter->SetAudioPlugSink(nullptr);
+}
+
+std::string ZQAudioDevMgrImp::AudioDeviceListDifference(int kind, bool added)
+{
+    std::string name;
+    RefreshDevList(
+        name, kind == kZQAudioPlayoutDevice ? kZQAudioPlayoutDevice : kZQAudioRecordDevice, !added);
+    return name;
+}
+
+bool ZQAudioDevMgrImp::AudioDefaultDeviceChanged(const std::string &name, int kind)
+{
+    return UpdateDefaultDevName(
+        kind == kZQAudioPlayoutDevice ? kZQAudioPlayoutDevice : kZQAudioRecordDevice, name);
+}
+
+void ZQAudioDevMgrImp::onAudioDeviceStateChanged(const std::string &name, int kind, int state)
+{
+    if (ZQAudioDeviceCallback *cb = observer_.load())
+        cb->onAudioDeviceStateChanged(name.c_str(),
+                                      kind == kZQAudioPlayoutDevice ? kZQAudioPlayoutDevice
+                                                                    : kZQAudioRecordDevice,
+                                      state == 0 ? kZQAudioDeviceAdded : kZQAudioDeviceRemoved);
+}
+
+void ZQAudioDevMgrImp::onAudioDefaultDeviceChanged(const std::string &name, int kind)
+{
+    if (ZQAudioDeviceCallback *cb = observer_.load())
+        cb->onAudioDefaultDeviceChanged(name.c_str(), kind == kZQAudioPlayoutDevice
+                                                          ? kZQAudioPlayoutDevice
+                                                          : kZQAudioRecordDevice);
+}
 
 int ZQAudioDevMgrImp::setObserver(ZQAudioDeviceCallback *observer)
 {

@@ -6,6 +6,7 @@
 // under one lock.
 
 #include "engine/devices/audio/ZQAudioDeviceMgr.h"
+#include "engine/workcentre/DevicePlugSeams.h"
 #include "platform/corelib/RMutex.h"
 
 #include <atomic>
@@ -15,7 +16,7 @@ namespace VimoroRtc {
 
 class ShareWorkCenter;
 
-class FEROLIN_EXPORT ZQAudioDevMgrImp : public ZQAudioDeviceMgr
+class FEROLIN_EXPORT ZQAudioDevMgrImp : public ZQAudioDeviceMgr, public ZQAudioPlugSink
 {
 public:
     // Lists both kinds of device and applies the SDK's defaults. A null work
@@ -59,6 +60,12 @@ public:
     std::string currentRecordDevice() const;
     std::string currentPlayoutDevice() const;
     std::list<ZQAudioDevInfo> devices(ZQAudioDeviceType type) const;
+
+    // The work centre's audio plug seam, installed while the manager lives.
+    std::string AudioDeviceListDifference(int kind, bool added) override;
+    bool AudioDefaultDeviceChanged(const std::string &name, int kind) override;
+    void onAudioDeviceStateChanged(const std::string &name, int kind, int state) override;
+    void onAudioDefaultDeviceChanged(const std::string &name, int kind) override;
 
 private:
     int getCurrentDevice(char *name, bool playout);

@@ -3,7 +3,9 @@
 
 #include "engine/tests/EngineSceneFixture.h"
 
+#include "engine/devices/audio/ZQAudioDeviceMgr.h"
 #include "engine/workcentre/DevicePlugSeams.h"
+#include "platform/mediasdk/EmvarinAudioControl.h"
 
 #include <cstring>
 
@@ -165,4 +167,46 @@ TEST(EngineDevicePlug, LocalAudioFramesGoToTheRoomCallbackWithTheirFormat)
     ASSERT_TRUE(room.lines.waitCount(2));
     EXPECT_EQ(room.lines.get(),
               (std::vector<std::string>{"2 on 16000 1 2 160 0 7", "2 off 16000 1 2 160 0 7"}));
+}
+
+namespace {
+
+class AudioObserver : public ZQAudioDeviceCallback
+{
+public:
+    void onAudioDeviceStateChanged(const char *name, ZQAudioDeviceType type,
+                                   ZQAudioDeviceState state) override
+    {
+        lines.add(std::string("state(") + name + "," + std::to_string(type) + "," +
+                  std::to_string(state) + ")");
+    }
+    void onAudioDefaultDeviceChanged(const char *name, ZQAudioDeviceType type) override
+    {
+        lines.add(std::string("default(") + name + "," + std::to_string(type) + ")");
+    }
+    Lines lines;
+};
+
+} // namespace
+
+TEST(EngineDevicePlug, TheAudioDeviceManagerReportsPluggedDevicesToItsObserver)
+{
+    emvarin::resetAudioDevices();
+    AudioObserver observer;
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    ZQAudioDeviceMgr *audio = m.engine->getAudioDeviceMgr();
+    ASSERT_NE(audio, nullptr);
+    audio->setObserver(&observer);
+    ASSERT_TRUE(emvarin::addAudioDevice(emvarin::kAudioRecord, "USB Mic"));
+    emvarin::injectAudioPlug(5, "USB Mic", "");
+    ASSERT_TRUE(observer.lines.waitCount(2));
+    ASSERT_TRUE(emvarin::removeAudioDevice(emvarin::kAudioRecord, "USB Mic"));
+    emvarin::injectAudioPlug(8, "Loopback Microphone", "");
+    ASSERT_TRUE(observer.lines.waitCount(4));
+    audio->setObserver(nullptr);
+    EXPECT_EQ(observer.lines.get(),
+              (std::vector<std::string>{"state(USB Mic,1,0)", "default(USB Mic,1)",
+                                        "state(USB Mic,1,1)", "default(Loopback Microphone,1)"}));
+    emvarin::resetAudioDevices();
 }

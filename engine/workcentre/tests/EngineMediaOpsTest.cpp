@@ -251,6 +251,7 @@ TEST(EngineMedia, LeaveAndEnd)
         Meeting m;
         ASSERT_TRUE(m.ready());
         joinWithBob(m);
+        ASSERT_EQ(m.engine->startMediaStats(), 0);
         ZQScreenParam param;
         ASSERT_EQ(m.engine->startScreen(&param), 0);
         ASSERT_TRUE(m.journal.waitFor("room.OnRspSendDualVideo(true"));
@@ -261,10 +262,97 @@ TEST(EngineMedia, LeaveAndEnd)
         ASSERT_TRUE(m.journal.waitFor("conf.onChannelLeaveIndication"));
         ASSERT_TRUE(m.settle());
         EXPECT_EQ(m.mc->count("ChairEndConf"), 0);
-        // A new join starts with audio not started.
+        // A new join starts with audio not started, and statistics left on
+        // when the last conference ended may be started again.
         ASSERT_EQ(m.join(), 0);
         ASSERT_TRUE(m.journal.waitFor("room.OnRspConfTermList"));
         ASSERT_TRUE(m.settle());
         EXPECT_EQ(m.engine->muteAudio(), -4);
+        EXPECT_EQ(m.engine->stopMediaStats(), -1) << "the leave ended them";
+        EXPECT_EQ(m.engine->startMediaStats(), 0);
+        EXPECT_EQ(m.engine->stopMediaStats(), 0);
     }
+}
+
+namespace {
+
+class StreamJournal : public ZQVideSteamCallback
+{
+public:
+    void onUserVideoSubscribe(uint64_t id, int32_t stream, int32_t result) override
+    {
+        std::lock_guard<std::mutex> g(m);
+        lines.push_back(std::to_string(id) + ":" + std::to_string(stream) + "=" +
+                        std::to_string(result));
+    }
+    std::vector<std::string> get()
+    {
+        std::lock_guard<std::mutex> g(m);
+        return lines;
+    }
+    std::mutex m;
+    std::vector<std::string> lines;
+};
+
+VideoStreamRequest request(uint64_t user, int stream, int profile = 9)
+{
+    VideoStreamRequest r;
+    r.userId = user;
+    r.streamId = stream;
+    r.streamType = 0;
+    r.profileType = profile;
+    r.fpsType = 3;
+    return r;
+}
+
+void select(Meeting &m, std::list<VideoStreamRequest> items, bool on)
+{
+    auto *job = new ZQJobUserSelectVideo(m.wc);
+    job->items = std::move(items);
+    job->subscribe = on;
+    m.wc->PostUserJob(job, true);
+    ASSERT_TRUE(m.settle());
+}
+
+} // namespace
+
+TEST(EngineSelectVideo, RefusedRequestsAreReportedAndTheRestGoInOneSelection)
+{
+    StreamJournal streams;
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    m.mc->addBot(6002, "carol");
+    ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf(3"));
+    ASSERT_TRUE(m.settle());
+    m.wc->SetStreamCallBack(&streams);
+    m.journal.clear();
+    m.mc->clearCommands();
+    const uint64_t own = m.wc->UserIdOfTerm(m.wc->GetOwnTermId());
+
+    select(m,
+           {request(6001, 0), request(own, 0), request(6002, 1), request(7777, 0),
+            request(6001, 32), request(6001, -1)},
+           true);
+    EXPECT_EQ(streams.get(),
+              (std::vector<std::string>{"6001:0=0", std::to_string(own) + ":0=1", "6002:1=0",
+                                        "7777:0=2", "6001:32=2", "6001:-1=2"}));
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{
+                  "conf.onUserVideoSubscribe(6001,0)",
+                  "conf.onUserVideoSubscribe(" + std::to_string(own) + ",1)",
+                  "conf.onUserVideoSubscribe(6002,0)", "conf.onUserVideoSubscribe(7777,2)",
+                  "conf.onUserVideoSubscribe(6001,1)", "conf.onUserVideoSubscribe(6001,1)"}));
+    ASSERT_EQ(m.mc->count("SelectVideo"), 1) << "one selection for the whole job";
+    EXPECT_EQ(m.wc->FindVideoStreamChannel(m.wc->TermIdOfUser(6001), 0), 0);
+    EXPECT_EQ(m.wc->FindVideoStreamChannel(m.wc->TermIdOfUser(6002), 1), 0);
+
+    // Closing: -1 stands for stream 0; a list of refusals sends nothing.
+    m.mc->clearCommands();
+    select(m, {request(7777, 0, 14), request(6001, 40, 14)}, false);
+    EXPECT_EQ(m.mc->count("SelectVideo"), 0);
+    select(m, {request(6001, -1, 14)}, false);
+    EXPECT_EQ(m.mc->count("SelectVideo"), 1);
+    EXPECT_NE(m.wc->FindVideoStreamChannel(m.wc->TermIdOfUser(6001), 0), 0) << "closed";
+    m.wc->SetStreamCallBack(nullptr);
 }
