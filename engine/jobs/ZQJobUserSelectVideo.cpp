@@ -66,6 +66,20 @@ int ZQJobUserSelectVideo::Execute()
             continue;
         }
         const int streamId = r.streamId < 0 ? 0 : r.streamId;
+        // Only a stream the member's camera device (kind 1) has.
+        bool hasSource = false;
+        if (const TermInfo *t = wc->TermAt(termId))
+            for (const TermDeviceInfo &d : t->devices)
+                if (d.kind == 1)
+                    for (const ZQSourceInfo &src : d.sources)
+                        hasSource = hasSource || src.srcid == streamId;
+        if (!hasSource && subscribe) {
+            if (confCb)
+                confCb->onUserVideoSubscribe(r.userId, 1);
+            ZQ_WARN("SubscribeVideo userId=%llu streamId=%d  error. ",
+                    static_cast<unsigned long long>(r.userId), r.streamId);
+            continue;
+        }
         const bool on = subscribe && r.profileType != kZQProfileClose;
         const int key = termId << 8 | streamId;
         if (on) {

@@ -331,21 +331,23 @@ TEST(EngineSelectVideo, RefusedRequestsAreReportedAndTheRestGoInOneSelection)
     const uint64_t own = m.wc->UserIdOfTerm(m.wc->GetOwnTermId());
 
     select(m,
-           {request(6001, 0), request(own, 0), request(6002, 1), request(7777, 0),
-            request(6001, 32), request(6001, -1)},
+           {request(6001, 0), request(own, 0), request(6002, 0), request(7777, 0),
+            request(6001, 32), request(6001, -1), request(6001, 3)},
            true);
     EXPECT_EQ(streams.get(),
-              (std::vector<std::string>{"6001:0=0", std::to_string(own) + ":0=1", "6002:1=0",
+              (std::vector<std::string>{"6001:0=0", std::to_string(own) + ":0=1", "6002:0=0",
                                         "7777:0=2", "6001:32=2", "6001:-1=2"}));
     EXPECT_EQ(m.journal.lines(),
               (std::vector<std::string>{
                   "conf.onUserVideoSubscribe(6001,0)",
                   "conf.onUserVideoSubscribe(" + std::to_string(own) + ",1)",
                   "conf.onUserVideoSubscribe(6002,0)", "conf.onUserVideoSubscribe(7777,2)",
-                  "conf.onUserVideoSubscribe(6001,1)", "conf.onUserVideoSubscribe(6001,1)"}));
+                  "conf.onUserVideoSubscribe(6001,1)", "conf.onUserVideoSubscribe(6001,1)",
+                  // bob's camera has no source 3
+                  "conf.onUserVideoSubscribe(6001,1)"}));
     ASSERT_EQ(m.mc->count("SelectVideo"), 1) << "one selection for the whole job";
     EXPECT_EQ(m.wc->FindVideoStreamChannel(m.wc->TermIdOfUser(6001), 0), 0);
-    EXPECT_EQ(m.wc->FindVideoStreamChannel(m.wc->TermIdOfUser(6002), 1), 0);
+    EXPECT_EQ(m.wc->FindVideoStreamChannel(m.wc->TermIdOfUser(6002), 0), 0);
 
     // Closing: -1 stands for stream 0; a list of refusals sends nothing.
     m.mc->clearCommands();
