@@ -85,10 +85,13 @@ constexpr const char kNotChair[] = "You are not a chair man, no permission!!";
 // "no this Termid %d in conference" ends in a full-width exclamation mark.
 #define ZQ_NO_SUCH_TERM "no this Termid %d in conference\xEF\xBC\x81"
 
+// A log folder is pruned only when it is a folder itself: a link in its
+// place would steer the pruning, which deletes every file that is not a
+// current log, into whatever folder the link points to.
 bool FolderExists(const std::string &path)
 {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string SuidText(const std::list<unsigned int> &suids)

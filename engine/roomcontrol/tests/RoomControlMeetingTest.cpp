@@ -839,6 +839,43 @@ TEST(RoomControlMeeting, StartingTheEngineLogPrunesEachLogFolderByItsAge)
     EXPECT_EQ(opened, 2) << "the kept log and the new one";
 }
 
+TEST(RoomControlMeeting, StartingTheEngineLogNeverPrunesThroughALinkedFolder)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    const fs::path root = m.engine->getContext()->logPath;
+    const fs::path logs = root / "logs";
+    // Folders outside the log tree, each with a file of its own and one that
+    // looks like an old log, reached through links where log folders belong.
+    const fs::path elsewhere = root / "elsewhere";
+    const time_t threeDays = std::time(nullptr) - 3 * 86400;
+    const struct
+    {
+        const char *folder;
+        std::string oldLog;
+    } linked[] = {
+        {"transport", stampAt(threeDays, "transport.log-1-%d-%d-%d-%d-%d-%d")},
+        {"fostrel", stampAt(threeDays, "Fostrel.log-9_%d-%d-%d-%d-%d-%d.log", true)},
+        {"mc", stampAt(threeDays, "webrtc_sdk_log_%d-%d-%d-%d-%d-%d_3.log")},
+    };
+    fs::create_directories(logs / "zq");
+    for (const auto &l : linked) {
+        fs::create_directories(elsewhere / l.folder);
+        std::ofstream(elsewhere / l.folder / "notes.txt") << "mine";
+        std::ofstream(elsewhere / l.folder / l.oldLog) << "x";
+        fs::create_directory_symlink(elsewhere / l.folder, logs / l.folder);
+    }
+    char app[] = "./app", cmd[] = "zqlogstart";
+    char *argv[] = {app, cmd};
+    ASSERT_EQ(m.engine->getRoomControlMgr()->SetUserCmdToEngine(2, argv), 0);
+    ASSERT_TRUE(m.settle());
+    ASSERT_EQ(m.engine->getContext()->en_log, 1);
+    for (const auto &l : linked) {
+        EXPECT_TRUE(fs::exists(elsewhere / l.folder / "notes.txt")) << l.folder;
+        EXPECT_TRUE(fs::exists(elsewhere / l.folder / l.oldLog)) << l.folder;
+    }
+}
+
 TEST(RoomControlMeeting, LocalSettingsTakeEffectAtOnce)
 {
     Meeting m;
