@@ -278,7 +278,7 @@ TEST(RoomControlMeeting, CommandsReachTheCallServerAndTheirIndicationsComeBack)
         EXPECT_EQ(m.journal.lines(), c.echo);
     }
     // The own name changed with the rename, whatever the call server said.
-    EXPECT_EQ(m.engine->getContext()->termUName, "me again");
+    EXPECT_EQ(m.engine->getContext()->TermUName(), "me again");
 }
 
 TEST(RoomControlMeeting, RefusedCommandsReturnTheirCodesAndSendNothing)
@@ -480,6 +480,37 @@ TEST(RoomControlMeeting, ManyThreadsCommandWhileTheMeetingChanges)
     EXPECT_EQ(m.mc->count("HandUp"), kThreads * kRounds);
     EXPECT_EQ(m.mc->count("SendIMMessage"), kThreads * kRounds);
     room.setEnabledUserUse(false);
+}
+
+TEST(RoomControlMeeting, RenamingWhileTheApplicationReadsItsName)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    ZQRoomControlMgr &room = *roomOf(m);
+    // The rename is applied on the worker while the application reads the
+    // own name on a thread of its own.
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0};
+    std::thread reader([&] {
+        while (!stop) {
+            const std::string name = m.engine->configString();
+            EXPECT_EQ(name.rfind("me", 0), 0u) << name;
+            ++reads;
+        }
+    });
+    constexpr int kRenames = 100;
+    for (int i = 0; i < kRenames; ++i) {
+        // Long enough to live outside the string's own buffer.
+        const std::string name = "me, renamed for the " + std::to_string(i) + "th time today";
+        ASSERT_EQ(room.ChangeTermName(name.c_str()), 0);
+    }
+    ASSERT_TRUE(m.mc->waitFor("ChangeTermName", kRenames, 10s));
+    ASSERT_TRUE(m.settle());
+    stop = true;
+    reader.join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(m.engine->configString(), "me, renamed for the 99th time today");
 }
 
 namespace {
