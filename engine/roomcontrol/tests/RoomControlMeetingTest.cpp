@@ -688,10 +688,17 @@ TEST(RoomControlJobs, ALayoutAfterTheLeaveIsIgnored)
     Meeting m;
     ASSERT_TRUE(m.ready());
     joinWithBob(m);
-    ASSERT_EQ(roomOf(m)->ExitConf("bye", -1), 0);
+    // The user has asked to leave while the conference is still on (the
+    // leave itself has not run yet): the layout is ignored all the same.
+    m.wc->isUserExit = true;
     m.wc->PostUserJob(new ZQJobUserSetScreenLayout(m.wc), true);
     ASSERT_TRUE(m.settle());
     EXPECT_EQ(m.mc->count("SetScreenLayout"), 0);
+    // The same layout without the leave is sent.
+    m.wc->isUserExit = false;
+    m.wc->PostUserJob(new ZQJobUserSetScreenLayout(m.wc), true);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.mc->count("SetScreenLayout"), 1);
 }
 
 TEST(RoomControlMeeting, TheMcsLogControlReachesTheManagerOnlyFromTheMcWhenAllowed)
