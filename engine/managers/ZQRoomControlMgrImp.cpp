@@ -1947,8 +1947,10 @@ int ZQRoomControlMgrImp::IndMCBytesToTers(const std::list<unsigned int> &rspSuid
 
 void ZQRoomControlMgrImp::getRoomInfo(GroupMeetingRoomInfo &roomInfo)
 {
+    // The worker moves the terminal between rooms while the application
+    // reads: the copy the work centre publishes with each change.
     if (wc_)
-        roomInfo = wc_->joinMeetingInfo;
+        roomInfo = wc_->GetRoomInfo();
 }
 
 int ZQRoomControlMgrImp::SetLocalRecordAudioCallbackStatus(bool toSet, ZQAudioCallbackFormat *want)

@@ -664,6 +664,26 @@ void ShareWorkCenter::SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeeting
     }
     // The reply travels up to the application: its credentials stay here.
     j.rawReply = MaskJsonSecrets(rawReply);
+    publishRoomInfo();
+}
+
+void ShareWorkCenter::SetRoomGroup(int32_t groupId, int32_t groupType)
+{
+    joinMeetingInfo.groupId = groupId;
+    joinMeetingInfo.groupType = groupType;
+    publishRoomInfo();
+}
+
+void ShareWorkCenter::publishRoomInfo()
+{
+    Zq::RMutexLocker guard(roomInfoLock_);
+    roomInfoCopy_ = joinMeetingInfo;
+}
+
+GroupMeetingRoomInfo ShareWorkCenter::GetRoomInfo() const
+{
+    Zq::RMutexLocker guard(roomInfoLock_);
+    return roomInfoCopy_;
 }
 
 void ShareWorkCenter::SetTerminalMd5(const std::string &md5)

@@ -513,6 +513,40 @@ TEST(RoomControlMeeting, RenamingWhileTheApplicationReadsItsName)
     EXPECT_EQ(m.engine->configString(), "me, renamed for the 99th time today");
 }
 
+TEST(RoomControlMeeting, TheRoomInformationIsReadWhileTheWorkerMovesTheTerminal)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    m.mc->setJoinAnswer(LoopbackFostrel::JoinAnswer::Wait);
+    ASSERT_EQ(m.join(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
+    ASSERT_TRUE(m.settle());
+    ASSERT_EQ(m.wc->GetEngStatus(), GSTATUS_CALLWAITING);
+    ZQRoomControlMgr &room = *roomOf(m);
+    // The application reads the room on a thread of its own while the
+    // worker admits the terminal through a group room.
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0};
+    std::thread reader([&] {
+        while (!stop) {
+            GroupMeetingRoomInfo info;
+            room.getRoomInfo(info);
+            EXPECT_TRUE(info.groupId == 0 || info.groupId == 3) << info.groupId;
+            ++reads;
+        }
+    });
+    m.mc->admitThroughGroupRoom(3, 1, "blue");
+    const bool admitted = m.journal.waitFor("room.OnRspConfTermList") && m.settle();
+    stop = true;
+    reader.join();
+    ASSERT_TRUE(admitted);
+    EXPECT_GT(reads.load(), 0);
+    GroupMeetingRoomInfo info;
+    room.getRoomInfo(info);
+    EXPECT_EQ(info.groupId, 3);
+    EXPECT_EQ(info.groupType, 1);
+}
+
 namespace {
 
 ZQPaneInfo pane(int contenttype, int optype, int terid)
