@@ -426,13 +426,23 @@ TEST(RoomControlMeeting, DebugCommandsSwitchTheLogsOnceEach)
     for (const auto &e : fs::directory_iterator(zq))
         logs += e.path().filename().string().rfind("zqengine_log", 0) == 0 ? 1 : 0;
     EXPECT_EQ(logs, 1);
+    auto last = [](const char *call) {
+        const auto calls = emvarin::callsNamed(call);
+        return calls.empty() ? -100 : static_cast<int>(calls.back().num("value"));
+    };
+    EXPECT_EQ(last("MediaCoreTransportCmdLog"), 1);
     run("zqlogstop");
     run("zqlogstop");
     EXPECT_EQ(m.mc->count("StopLog"), 1);
     EXPECT_EQ(m.engine->getContext()->en_log, 0);
+    EXPECT_EQ(last("MediaCoreTransportCmdLog"), 0);
     // The media log commands reach the media stand-in.
+    emvarin::clearCalls();
     run("mediacorelogstart");
+    EXPECT_EQ(last("MediaCoreCmdLog"), 1);
     run("mediacorelogstop");
+    EXPECT_EQ(last("MediaCoreCmdLog"), 0);
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreCmdLog").size(), 2u);
 }
 
 TEST(RoomControlMeeting, ManyThreadsCommandWhileTheMeetingChanges)
