@@ -116,16 +116,17 @@ public:
     int Execute() override;
 
 private:
-    void createLog();
+    bool createLog();
     std::string command_;
 };
 
-void DebugCommandJob::createLog()
+// False when the engine log could not be opened (the flag is cleared then).
+bool DebugCommandJob::createLog()
 {
     ShareWorkCenter *wc = conference;
     ZQEngineContext *c = wc->GetConfig();
     if (!c)
-        return;
+        return false;
     const std::string root = c->logPath + "/logs";
     const std::string zq = root + "/zq";
     if (!FolderExists(zq))
@@ -144,12 +145,13 @@ void DebugCommandJob::createLog()
         RemoveOldVhdLogFile((root + "/vhdcamera").c_str(), 2);
     if (EngineLogFile((zq + "/zqengine_log").c_str(), DEBUG_LEVEL_INFO) < 0) {
         c->en_log = 0;
-        return;
+        return false;
     }
     ZQ_INFO("*****************************welcome********************************");
     ZQ_INFO("ZQEngine Version: %s.%s.%s.%s Build:  %s,%s)", "LINUX", "5", "3", "3", __DATE__,
             __TIME__);
     ZQ_INFO("ZQEngine Runing Time: %s.", EngineLogTimeText().c_str());
+    return true;
 }
 
 int DebugCommandJob::Execute()
@@ -180,8 +182,9 @@ int DebugCommandJob::Execute()
         if (c && c->en_log == 0) {
             const int state = wc->GetEngStatus();
             c->en_log = 1;
-            if (state == GSTATUS_INCONF || state == GSTATUS_READY) {
-                createLog();
+            // Without the engine log the flag is clear again and "zqlogstop"
+            // would never switch the other logs off: they stay off too.
+            if ((state == GSTATUS_INCONF || state == GSTATUS_READY) && createLog()) {
                 if (media)
                     media->MediaTransportCmdLog(true);
                 if (state == GSTATUS_INCONF && client)

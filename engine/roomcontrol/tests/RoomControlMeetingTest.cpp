@@ -445,6 +445,39 @@ TEST(RoomControlMeeting, DebugCommandsSwitchTheLogsOnceEach)
     EXPECT_EQ(emvarin::callsNamed("MediaCoreCmdLog").size(), 2u);
 }
 
+TEST(RoomControlMeeting, AnEngineLogThatCannotOpenSwitchesNoOtherLogOn)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    ZQRoomControlMgr &room = *roomOf(m);
+    auto run = [&](const char *word) {
+        char app[] = "./app";
+        std::string w = word;
+        char *argv[] = {app, w.data()};
+        EXPECT_EQ(room.SetUserCmdToEngine(2, argv), 0);
+        EXPECT_TRUE(m.settle());
+    };
+    // A file where the engine log's folder belongs: the log cannot open.
+    const fs::path logs = fs::path(m.engine->getContext()->logPath) / "logs";
+    fs::create_directories(logs);
+    std::ofstream(logs / "zq") << "not a folder";
+    emvarin::clearCalls();
+    run("zqlogstart");
+    EXPECT_EQ(m.engine->getContext()->en_log, 0);
+    // Logging is off: nothing else was switched on behind the stop's back,
+    // so a stop (which does nothing now) leaves nothing running.
+    EXPECT_EQ(m.mc->count("StartLog"), 0);
+    EXPECT_TRUE(emvarin::callsNamed("MediaCoreTransportCmdLog").empty());
+    // Once the folder can be made the same command works.
+    fs::remove(logs / "zq");
+    run("zqlogstart");
+    EXPECT_EQ(m.engine->getContext()->en_log, 1);
+    EXPECT_EQ(m.mc->count("StartLog"), 1);
+    run("zqlogstop");
+    EXPECT_EQ(m.mc->count("StopLog"), 1);
+}
+
 TEST(RoomControlMeeting, ManyThreadsCommandWhileTheMeetingChanges)
 {
     Meeting m;
