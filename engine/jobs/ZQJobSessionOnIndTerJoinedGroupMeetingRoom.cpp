@@ -34,8 +34,7 @@ int ZQJobSessionOnIndTerJoinedGroupMeetingRoom::Execute()
     wc->SetOwnTermId(termid);
     if (media)
         media->GetMediaState()->localTermId = termid;
-    wc->joinMeetingInfo.groupId = gmrid;
-    wc->joinMeetingInfo.groupType = gmrtype;
+    wc->SetRoomGroup(gmrid, gmrtype);
     if (media) {
         if (!relayAddr.empty() && relayPort > 0) {
             const std::string relay = relayAddr + ":" + std::to_string(relayPort);

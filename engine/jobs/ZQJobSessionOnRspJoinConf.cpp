@@ -116,8 +116,7 @@ int ZQJobSessionOnRspJoinConf::Execute()
     ok.errorcode = 0;
     ok.reason = "sucess";
     if (isok) {
-        wc->joinMeetingInfo.groupId = gmrid;
-        wc->joinMeetingInfo.groupType = gmrtype;
+        wc->SetRoomGroup(gmrid, gmrtype);
         if (sTermId > 0) {
             if (!wc->AcceptTermId(sTermId, "ZQJobSessionOnRspJoinConf")) {
                 // An own id the table cannot hold: treat as a refusal.

@@ -25,7 +25,7 @@ int ZQJobUserChangeTermName::Execute()
     // The own name changes here whatever the call server answers later;
     // the worker is the one thread that reads it for the join requests.
     if (ZQEngineContext *c = wc->GetConfig())
-        c->termUName = name;
+        c->SetTermUName(name);
     const int state = wc->GetEngStatus();
     if (state != GSTATUS_INCONF) {
         (void)kFn;

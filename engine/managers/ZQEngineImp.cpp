@@ -487,8 +487,8 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
             c.rtcServer = BracketIPv6Url(options->rtcServer);
             ZQ_INFO("re Config rtcServer:%s.", c.rtcServer.c_str());
         }
-        c.termUName = options->userName;
-        ZQ_INFO("re termUName :%s.", c.termUName.c_str());
+        c.SetTermUName(options->userName);
+        ZQ_INFO("re termUName :%s.", c.TermUName().c_str());
 
         ConfereceRestfulTool rest;
         rest.baseUrl = c.rtcServer;
@@ -1286,7 +1286,7 @@ ZQVideoStreamMgr *ZQEngineImp::getVideoStreamManager()
 
 std::string ZQEngineImp::configString()
 {
-    return context_ ? context_->termUName : std::string();
+    return context_ ? context_->TermUName() : std::string();
 }
 
 std::list<ZQMediaPInfo> ZQEngineImp::sourceList()

@@ -3,11 +3,14 @@
 // The plain value records the engine exchanges with its users and keeps in
 // its own state, and the configuration records of initialize.
 
+#include "platform/corelib/RMutex.h"
+
 #include <atomic>
 #include <cstdint>
 #include <list>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace VimoroRtc {
 
@@ -303,7 +306,21 @@ struct ZQEngineContext
     int32_t termUId = 0;
     int32_t producttype = 0x10000;
     int32_t userCorpId = 0;
-    std::string termUName;
+    // The own display name: a rename during a meeting is applied on the
+    // worker (which also reads it for the join requests) while the
+    // application may read it on a thread of its own.
+    std::string TermUName() const
+    {
+        Zq::RMutexLocker guard(termUNameLock);
+        return termUName;
+    }
+    void SetTermUName(std::string name)
+    {
+        Zq::RMutexLocker guard(termUNameLock);
+        termUName = std::move(name);
+    }
+    mutable Zq::RMutex termUNameLock;
+    std::string termUName ZQ_GUARDED_BY(termUNameLock);
     int32_t mediaGroupId = 0;
     int32_t specialtype = 0;
     std::string userText, user_version, user_appendinfo;

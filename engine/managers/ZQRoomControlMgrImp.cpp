@@ -85,10 +85,13 @@ constexpr const char kNotChair[] = "You are not a chair man, no permission!!";
 // "no this Termid %d in conference" ends in a full-width exclamation mark.
 #define ZQ_NO_SUCH_TERM "no this Termid %d in conference\xEF\xBC\x81"
 
+// A log folder is pruned only when it is a folder itself: a link in its
+// place would steer the pruning, which deletes every file that is not a
+// current log, into whatever folder the link points to.
 bool FolderExists(const std::string &path)
 {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string SuidText(const std::list<unsigned int> &suids)
@@ -113,16 +116,17 @@ public:
     int Execute() override;
 
 private:
-    void createLog();
+    bool createLog();
     std::string command_;
 };
 
-void DebugCommandJob::createLog()
+// False when the engine log could not be opened (the flag is cleared then).
+bool DebugCommandJob::createLog()
 {
     ShareWorkCenter *wc = conference;
     ZQEngineContext *c = wc->GetConfig();
     if (!c)
-        return;
+        return false;
     const std::string root = c->logPath + "/logs";
     const std::string zq = root + "/zq";
     if (!FolderExists(zq))
@@ -141,12 +145,13 @@ void DebugCommandJob::createLog()
         RemoveOldVhdLogFile((root + "/vhdcamera").c_str(), 2);
     if (EngineLogFile((zq + "/zqengine_log").c_str(), DEBUG_LEVEL_INFO) < 0) {
         c->en_log = 0;
-        return;
+        return false;
     }
     ZQ_INFO("*****************************welcome********************************");
     ZQ_INFO("ZQEngine Version: %s.%s.%s.%s Build:  %s,%s)", "LINUX", "5", "3", "3", __DATE__,
             __TIME__);
     ZQ_INFO("ZQEngine Runing Time: %s.", EngineLogTimeText().c_str());
+    return true;
 }
 
 int DebugCommandJob::Execute()
@@ -177,8 +182,9 @@ int DebugCommandJob::Execute()
         if (c && c->en_log == 0) {
             const int state = wc->GetEngStatus();
             c->en_log = 1;
-            if (state == GSTATUS_INCONF || state == GSTATUS_READY) {
-                createLog();
+            // Without the engine log the flag is clear again and "zqlogstop"
+            // would never switch the other logs off: they stay off too.
+            if ((state == GSTATUS_INCONF || state == GSTATUS_READY) && createLog()) {
                 if (media)
                     media->MediaTransportCmdLog(true);
                 if (state == GSTATUS_INCONF && client)
@@ -1944,8 +1950,10 @@ int ZQRoomControlMgrImp::IndMCBytesToTers(const std::list<unsigned int> &rspSuid
 
 void ZQRoomControlMgrImp::getRoomInfo(GroupMeetingRoomInfo &roomInfo)
 {
+    // The worker moves the terminal between rooms while the application
+    // reads: the copy the work centre publishes with each change.
     if (wc_)
-        roomInfo = wc_->joinMeetingInfo;
+        roomInfo = wc_->GetRoomInfo();
 }
 
 int ZQRoomControlMgrImp::SetLocalRecordAudioCallbackStatus(bool toSet, ZQAudioCallbackFormat *want)

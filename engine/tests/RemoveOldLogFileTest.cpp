@@ -131,3 +131,22 @@ TEST_F(RemoveOldLogFileTest, AMissingFolderIsNeitherMadeNorTakenForItsParent)
     EXPECT_FALSE(fs::exists(absent));
     EXPECT_TRUE(fs::exists(stray));
 }
+
+TEST_F(RemoveOldLogFileTest, ALinkInPlaceOfTheFolderIsNotFollowed)
+{
+    // The pruning deletes every name that is not a current log of its kind:
+    // given a link, it would do that in the folder the link points to.
+    const fs::path outside = dir / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "notes.txt") << "mine";
+    const std::string old =
+        stamp(std::time(nullptr) - 3 * 86400, "transport.log-1-%d-%d-%d-%d-%d-%d");
+    std::ofstream(outside / old) << "x";
+    fs::create_directory_symlink(outside, dir / "transport");
+
+    RemoveOldTransportLogFile((dir / "transport").string().c_str(), 1);
+
+    EXPECT_TRUE(fs::exists(outside / "notes.txt"));
+    EXPECT_TRUE(fs::exists(outside / old));
+    EXPECT_TRUE(fs::is_symlink(dir / "transport"));
+}

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <unistd.h>
 #include <vector>
@@ -94,9 +95,17 @@ void prune(const char *operation, const char *folder, double cutoff,
 {
     if (!folder)
         return;
-    DIR *dir = ::opendir(folder);
-    if (!dir)
+    // The folder itself, never a link in its place (which would take the
+    // deletion into the folder it points to); every name is then deleted
+    // relative to that one opened folder.
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return;
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
     std::vector<std::string> names;
     while (dirent *e = ::readdir(dir)) {
         std::string name = e->d_name;
@@ -104,7 +113,6 @@ void prune(const char *operation, const char *folder, double cutoff,
             continue; // hidden entries are never touched
         names.push_back(name);
     }
-    ::closedir(dir);
     for (const auto &name : names) {
         const std::string marker = markerFor(name);
         if (!marker.empty()) {
@@ -113,7 +121,8 @@ void prune(const char *operation, const char *folder, double cutoff,
                 continue;
         }
         const std::string path = std::string(folder) + "/" + name;
-        if (::unlink(path.c_str()) != 0 && tsk_debug_get_level() >= DEBUG_LEVEL_WARN) {
+        if (::unlinkat(::dirfd(dir), name.c_str(), 0) != 0 &&
+            tsk_debug_get_level() >= DEBUG_LEVEL_WARN) {
             ZQ_LOG_DISPATCH_(DEBUG_LEVEL_WARN, tsk_debug_get_warn_cb,
                              "**WARN: function: \"%s()\" \nfile: \"%s\" \nline: \"%u\" \nMSG: "
                              "remove %s file failed\n",
@@ -121,6 +130,7 @@ void prune(const char *operation, const char *folder, double cutoff,
                              path.c_str());
         }
     }
+    ::closedir(dir); // closes fd too
 }
 
 std::function<std::string(const std::string &)> single(const std::string &marker)

@@ -680,6 +680,26 @@ void ShareWorkCenter::SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeeting
     }
     // The reply travels up to the application: its credentials stay here.
     j.rawReply = MaskJsonSecrets(rawReply);
+    publishRoomInfo();
+}
+
+void ShareWorkCenter::SetRoomGroup(int32_t groupId, int32_t groupType)
+{
+    joinMeetingInfo.groupId = groupId;
+    joinMeetingInfo.groupType = groupType;
+    publishRoomInfo();
+}
+
+void ShareWorkCenter::publishRoomInfo()
+{
+    Zq::RMutexLocker guard(roomInfoLock_);
+    roomInfoCopy_ = joinMeetingInfo;
+}
+
+GroupMeetingRoomInfo ShareWorkCenter::GetRoomInfo() const
+{
+    Zq::RMutexLocker guard(roomInfoLock_);
+    return roomInfoCopy_;
 }
 
 void ShareWorkCenter::SetTerminalMd5(const std::string &md5)
@@ -758,12 +778,12 @@ int ShareWorkCenter::ReqJoinConfAtFostrelCallBack()
     ZQ_INFO("joinconf confid = %llu,termUId= %u,termUName=%s,producttype=0x%04x,userCorpId=%u,"
             "ismuted=%s,specialtype=%d,terminalmd5=%.8s...",
             static_cast<unsigned long long>(c.confId), static_cast<unsigned>(c.termUId),
-            c.termUName.c_str(), c.producttype, static_cast<unsigned>(c.userCorpId),
+            c.TermUName().c_str(), c.producttype, static_cast<unsigned>(c.userCorpId),
             ismuted ? "true" : "false", c.specialtype, md5.c_str());
     auto *job = new ZQJobUserReqJoinConf(this);
     job->confId = c.confId;
     job->confPwd = c.confPwd;
-    job->termUName = c.termUName;
+    job->termUName = c.TermUName();
     job->termUID = static_cast<uint32_t>(c.termUId);
     job->isRecMuted = ismuted;
     job->termtype = c.termtype;
@@ -1229,12 +1249,12 @@ int ShareWorkCenter::ReqJoinCasAtFostrelCallBack()
     const ZQEngineContext &c = *config_;
     ZQ_INFO("joincas confid = %llu,termUId= %u,termUName=%s,producttype=0x%04x,userCorpId=%u",
             static_cast<unsigned long long>(c.confId), static_cast<unsigned>(c.termUId),
-            c.termUName.c_str(), static_cast<unsigned>(c.producttype),
+            c.TermUName().c_str(), static_cast<unsigned>(c.producttype),
             static_cast<unsigned>(c.userCorpId));
     auto *job = new ZQJobUserReqJoinCAS(this);
     job->confId = c.confId;
     job->confPwd = c.confPwd;
-    job->termUName = c.termUName;
+    job->termUName = c.TermUName();
     job->termUID = static_cast<uint32_t>(c.termUId);
     job->termtype = c.termtype;
     job->producttype = c.producttype;

@@ -297,6 +297,11 @@ public:
     // Copies the join or start reply into joinMeetingInfo.
     void SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeetingInfo &info,
                             const std::string &rawReply);
+    // The group meeting room the own terminal is in, into joinMeetingInfo.
+    void SetRoomGroup(int32_t groupId, int32_t groupType);
+    // The room information as the application may read it on any thread:
+    // the copy that every change of joinMeetingInfo above publishes.
+    GroupMeetingRoomInfo GetRoomInfo() const;
 
     void SetTerminalMd5(const std::string &md5);
     std::string GetTerminalMd5() const;
@@ -444,6 +449,9 @@ private:
     mutable Zq::RMutex plugLock_;
     ZQCameraPlugSink *cameraPlugSink_ ZQ_GUARDED_BY(plugLock_) = nullptr;
     ZQAudioPlugSink *audioPlugSink_ ZQ_GUARDED_BY(plugLock_) = nullptr;
+    void publishRoomInfo();
+    mutable Zq::RMutex roomInfoLock_;
+    GroupMeetingRoomInfo roomInfoCopy_ ZQ_GUARDED_BY(roomInfoLock_);
     mutable Zq::RMutex publicLock_;
     std::list<ZQMediaPInfo> mpInfoPublished_ ZQ_GUARDED_BY(publicLock_);
     std::string confStrings_[4] ZQ_GUARDED_BY(publicLock_);

@@ -497,10 +497,11 @@ TEST(RoomControlChecks, TheFirstFailingCheckDecides)
         const int before = room.queued();
         EXPECT_EQ(row.op(*room.mgr), row.code);
         EXPECT_EQ(room.queued() - before, row.posted);
-        if (*row.reason)
+        if (*row.reason) {
             EXPECT_NE(LogCapture::all().find(row.reason), std::string::npos) << LogCapture::all();
-        else if (row.code == 0)
+        } else if (row.code == 0) {
             EXPECT_EQ(LogCapture::all(), "");
+        }
     }
 }
 

@@ -278,7 +278,7 @@ TEST(RoomControlMeeting, CommandsReachTheCallServerAndTheirIndicationsComeBack)
         EXPECT_EQ(m.journal.lines(), c.echo);
     }
     // The own name changed with the rename, whatever the call server said.
-    EXPECT_EQ(m.engine->getContext()->termUName, "me again");
+    EXPECT_EQ(m.engine->getContext()->TermUName(), "me again");
 }
 
 TEST(RoomControlMeeting, RefusedCommandsReturnTheirCodesAndSendNothing)
@@ -426,13 +426,56 @@ TEST(RoomControlMeeting, DebugCommandsSwitchTheLogsOnceEach)
     for (const auto &e : fs::directory_iterator(zq))
         logs += e.path().filename().string().rfind("zqengine_log", 0) == 0 ? 1 : 0;
     EXPECT_EQ(logs, 1);
+    auto last = [](const char *call) {
+        const auto calls = emvarin::callsNamed(call);
+        return calls.empty() ? -100 : static_cast<int>(calls.back().num("value"));
+    };
+    EXPECT_EQ(last("MediaCoreTransportCmdLog"), 1);
     run("zqlogstop");
     run("zqlogstop");
     EXPECT_EQ(m.mc->count("StopLog"), 1);
     EXPECT_EQ(m.engine->getContext()->en_log, 0);
+    EXPECT_EQ(last("MediaCoreTransportCmdLog"), 0);
     // The media log commands reach the media stand-in.
+    emvarin::clearCalls();
     run("mediacorelogstart");
+    EXPECT_EQ(last("MediaCoreCmdLog"), 1);
     run("mediacorelogstop");
+    EXPECT_EQ(last("MediaCoreCmdLog"), 0);
+    EXPECT_EQ(emvarin::callsNamed("MediaCoreCmdLog").size(), 2u);
+}
+
+TEST(RoomControlMeeting, AnEngineLogThatCannotOpenSwitchesNoOtherLogOn)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    ZQRoomControlMgr &room = *roomOf(m);
+    auto run = [&](const char *word) {
+        char app[] = "./app";
+        std::string w = word;
+        char *argv[] = {app, w.data()};
+        EXPECT_EQ(room.SetUserCmdToEngine(2, argv), 0);
+        EXPECT_TRUE(m.settle());
+    };
+    // A file where the engine log's folder belongs: the log cannot open.
+    const fs::path logs = fs::path(m.engine->getContext()->logPath) / "logs";
+    fs::create_directories(logs);
+    std::ofstream(logs / "zq") << "not a folder";
+    emvarin::clearCalls();
+    run("zqlogstart");
+    EXPECT_EQ(m.engine->getContext()->en_log, 0);
+    // Logging is off: nothing else was switched on behind the stop's back,
+    // so a stop (which does nothing now) leaves nothing running.
+    EXPECT_EQ(m.mc->count("StartLog"), 0);
+    EXPECT_TRUE(emvarin::callsNamed("MediaCoreTransportCmdLog").empty());
+    // Once the folder can be made the same command works.
+    fs::remove(logs / "zq");
+    run("zqlogstart");
+    EXPECT_EQ(m.engine->getContext()->en_log, 1);
+    EXPECT_EQ(m.mc->count("StartLog"), 1);
+    run("zqlogstop");
+    EXPECT_EQ(m.mc->count("StopLog"), 1);
 }
 
 TEST(RoomControlMeeting, ManyThreadsCommandWhileTheMeetingChanges)
@@ -480,6 +523,71 @@ TEST(RoomControlMeeting, ManyThreadsCommandWhileTheMeetingChanges)
     EXPECT_EQ(m.mc->count("HandUp"), kThreads * kRounds);
     EXPECT_EQ(m.mc->count("SendIMMessage"), kThreads * kRounds);
     room.setEnabledUserUse(false);
+}
+
+TEST(RoomControlMeeting, RenamingWhileTheApplicationReadsItsName)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinWithBob(m);
+    ZQRoomControlMgr &room = *roomOf(m);
+    // The rename is applied on the worker while the application reads the
+    // own name on a thread of its own.
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0};
+    std::thread reader([&] {
+        while (!stop) {
+            const std::string name = m.engine->configString();
+            EXPECT_EQ(name.rfind("me", 0), 0u) << name;
+            ++reads;
+        }
+    });
+    constexpr int kRenames = 100;
+    for (int i = 0; i < kRenames; ++i) {
+        // Long enough to live outside the string's own buffer.
+        const std::string name = "me, renamed for the " + std::to_string(i) + "th time today";
+        ASSERT_EQ(room.ChangeTermName(name.c_str()), 0);
+    }
+    ASSERT_TRUE(m.mc->waitFor("ChangeTermName", kRenames, 10s));
+    ASSERT_TRUE(m.settle());
+    stop = true;
+    reader.join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(m.engine->configString(), "me, renamed for the 99th time today");
+}
+
+TEST(RoomControlMeeting, TheRoomInformationIsReadWhileTheWorkerMovesTheTerminal)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    m.mc->setJoinAnswer(LoopbackFostrel::JoinAnswer::Wait);
+    ASSERT_EQ(m.join(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspJoinConf(true"));
+    ASSERT_TRUE(m.settle());
+    ASSERT_EQ(m.wc->GetEngStatus(), GSTATUS_CALLWAITING);
+    ZQRoomControlMgr &room = *roomOf(m);
+    // The application reads the room on a thread of its own while the
+    // worker admits the terminal through a group room.
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0};
+    std::thread reader([&] {
+        while (!stop) {
+            GroupMeetingRoomInfo info;
+            room.getRoomInfo(info);
+            EXPECT_TRUE(info.groupId == 0 || info.groupId == 3) << info.groupId;
+            ++reads;
+        }
+    });
+    m.mc->admitThroughGroupRoom(3, 1, "blue");
+    const bool admitted = m.journal.waitFor("room.OnRspConfTermList") && m.settle();
+    stop = true;
+    reader.join();
+    ASSERT_TRUE(admitted);
+    EXPECT_GT(reads.load(), 0);
+    GroupMeetingRoomInfo info;
+    room.getRoomInfo(info);
+    EXPECT_EQ(info.groupId, 3);
+    EXPECT_EQ(info.groupType, 1);
 }
 
 namespace {
@@ -657,10 +765,17 @@ TEST(RoomControlJobs, ALayoutAfterTheLeaveIsIgnored)
     Meeting m;
     ASSERT_TRUE(m.ready());
     joinWithBob(m);
-    ASSERT_EQ(roomOf(m)->ExitConf("bye", -1), 0);
+    // The user has asked to leave while the conference is still on (the
+    // leave itself has not run yet): the layout is ignored all the same.
+    m.wc->isUserExit = true;
     m.wc->PostUserJob(new ZQJobUserSetScreenLayout(m.wc), true);
     ASSERT_TRUE(m.settle());
     EXPECT_EQ(m.mc->count("SetScreenLayout"), 0);
+    // The same layout without the leave is sent.
+    m.wc->isUserExit = false;
+    m.wc->PostUserJob(new ZQJobUserSetScreenLayout(m.wc), true);
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.mc->count("SetScreenLayout"), 1);
 }
 
 TEST(RoomControlMeeting, TheMcsLogControlReachesTheManagerOnlyFromTheMcWhenAllowed)
@@ -837,6 +952,43 @@ TEST(RoomControlMeeting, StartingTheEngineLogPrunesEachLogFolderByItsAge)
     for (const auto &e : fs::directory_iterator(logs / "zq"))
         opened += e.path().filename().string().rfind("zqengine_log", 0) == 0 ? 1 : 0;
     EXPECT_EQ(opened, 2) << "the kept log and the new one";
+}
+
+TEST(RoomControlMeeting, StartingTheEngineLogNeverPrunesThroughALinkedFolder)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    const fs::path root = m.engine->getContext()->logPath;
+    const fs::path logs = root / "logs";
+    // Folders outside the log tree, each with a file of its own and one that
+    // looks like an old log, reached through links where log folders belong.
+    const fs::path elsewhere = root / "elsewhere";
+    const time_t threeDays = std::time(nullptr) - 3 * 86400;
+    const struct
+    {
+        const char *folder;
+        std::string oldLog;
+    } linked[] = {
+        {"transport", stampAt(threeDays, "transport.log-1-%d-%d-%d-%d-%d-%d")},
+        {"fostrel", stampAt(threeDays, "Fostrel.log-9_%d-%d-%d-%d-%d-%d.log", true)},
+        {"mc", stampAt(threeDays, "webrtc_sdk_log_%d-%d-%d-%d-%d-%d_3.log")},
+    };
+    fs::create_directories(logs / "zq");
+    for (const auto &l : linked) {
+        fs::create_directories(elsewhere / l.folder);
+        std::ofstream(elsewhere / l.folder / "notes.txt") << "mine";
+        std::ofstream(elsewhere / l.folder / l.oldLog) << "x";
+        fs::create_directory_symlink(elsewhere / l.folder, logs / l.folder);
+    }
+    char app[] = "./app", cmd[] = "zqlogstart";
+    char *argv[] = {app, cmd};
+    ASSERT_EQ(m.engine->getRoomControlMgr()->SetUserCmdToEngine(2, argv), 0);
+    ASSERT_TRUE(m.settle());
+    ASSERT_EQ(m.engine->getContext()->en_log, 1);
+    for (const auto &l : linked) {
+        EXPECT_TRUE(fs::exists(elsewhere / l.folder / "notes.txt")) << l.folder;
+        EXPECT_TRUE(fs::exists(elsewhere / l.folder / l.oldLog)) << l.folder;
+    }
 }
 
 TEST(RoomControlMeeting, LocalSettingsTakeEffectAtOnce)
