@@ -240,10 +240,13 @@ TEST(GostrevScenes, StreamsOfSeveralCamerasAreNumberedUnboundAndAllStopped)
     }
     int32_t none = -7;
     EXPECT_EQ(streams->createVideoStream("cam-b", &none), -1); // bound to stream 1 already
-    // A destroyed stream frees its id for the next one.
+    // A destroyed stream frees its id for the next one, once the engine's worker has taken
+    // the source away (the engine removes it by a job; until then a new stream 2 is refused).
     ASSERT_EQ(streams->destroyVideoStream(2), 0);
     int32_t again = -7;
-    ASSERT_EQ(streams->createVideoStream("cam-c", &again), 0);
+    bool created = false;
+    ASSERT_TRUE(waitUntil(
+        [&] { return created = created || streams->createVideoStream("cam-c", &again) == 0; }));
     EXPECT_EQ(again, 2);
     Render renders[6];
     for (int i = 0; i <= 5; ++i)
