@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -156,6 +157,10 @@ TEST(I420VideoSample, RefusesWhatDoesNotFit)
     EXPECT_LT(sample.YUY2ToI420(rgb.data(), 10), 0); // stride below the row
     EXPECT_EQ(sample.Buffer(3), nullptr);
     EXPECT_EQ(sample.SetVideoSize(20000, 2), -1);
+    EXPECT_EQ(sample.SetVideoSize(2, INT32_MIN), -1); // no std::abs of the most negative int
+    EXPECT_EQ(sample.SetVideoSize(2, -16385), -1);
+    EXPECT_EQ(sample.SetVideoSize(2, -16384), 0);
+    EXPECT_EQ(I420VideoSample::I420Size(INT32_MAX, 1), int64_t(INT32_MAX) + 2 * (int64_t(1) << 30));
 }
 
 namespace {
