@@ -387,3 +387,55 @@ TEST_F(GalmerinManagerTest, DestroyingTheManagerClosesOpenDevices)
     // A capture thread still running would now call a freed sink.
     sink.reset();
 }
+
+// The observer's natural answer to a failure is to close the camera, and it is called on that
+// camera's own capture thread: the close must neither wait for that thread nor leave it running
+// into a freed device.
+TEST_F(GalmerinManagerTest, TheObserverMayCloseTheFailedCameraOnItsCaptureThread)
+{
+    class Closer : public IGalmerinObserver
+    {
+    public:
+        IGalmerinManager *manager = nullptr;
+        void OnCaptureError(const std::string &id) override
+        {
+            const int closed = manager->CloseGalmerin(id);
+            const bool opened = manager->IsOpened(id);
+            std::lock_guard<std::mutex> g(m);
+            result = closed;
+            stillOpen = opened;
+            done = true;
+            cv.notify_all();
+        }
+        bool wait()
+        {
+            std::unique_lock<std::mutex> l(m);
+            return cv.wait_for(l, std::chrono::seconds(10), [&] { return done; });
+        }
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false, stillOpen = true;
+        int result = -1;
+    };
+    Closer closer;
+    GalmerinProfile p;
+    p.observer = &closer;
+    std::unique_ptr<IGalmerinManager> own(GalmerinFactory::CreateGalmerinManager(p, true, ""));
+    closer.manager = own.get();
+    auto sink = std::make_unique<Sink>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        closer.done = false;
+        ASSERT_EQ(own->Open("synthetic:pattern", {16, 16, 100.f, 0}, sink.get()), 0);
+        ASSERT_EQ(own->Start("synthetic:pattern"), 0);
+        ASSERT_TRUE(sink->waitFrames(1));
+        GalmerinSyntheticCameras::failCapture("synthetic:pattern");
+        ASSERT_TRUE(closer.wait());
+        EXPECT_EQ(closer.result, 0);
+        EXPECT_FALSE(closer.stillOpen);
+        EXPECT_FALSE(own->IsOpened("synthetic:pattern"));
+    }
+    own.reset();
+    sink->close();
+    EXPECT_EQ(sink->lateFrames(), 0);
+}
