@@ -339,6 +339,30 @@ TEST_F(Sdk, OpeningAndClosingACameraForPreviewAndStream)
     EXPECT_EQ(video->muteDevice(""), -3);
 }
 
+// A mute while only the stream is open pauses the camera; a preview opened meanwhile must still
+// see pictures, and the unmute must bring the stream back whatever was opened or closed between.
+TEST_F(Sdk, UnmuteRestartsTheCameraWhateverWasOpenedMeanwhile)
+{
+    ASSERT_TRUE(init());
+    ZQVideoDeviceMgrImp *video = devices();
+    Render preview, stream;
+    ASSERT_EQ(video->openDevice("cam-a", &stream, kZQProfile160x90, 2), 0);
+    ASSERT_TRUE(waitUntil([&] { return stream.frames > 0; }));
+    ASSERT_EQ(video->muteDevice("cam-a"), 0); // only the stream: the camera pauses
+    ASSERT_EQ(video->startPreview("cam-a", &preview, kZQProfile160x90), 0);
+    ASSERT_TRUE(waitUntil([&] { return preview.frames > 0; })); // the preview runs
+    ASSERT_EQ(video->unmuteDevice("cam-a"), 0);
+    const int before = stream.frames;
+    ASSERT_TRUE(waitUntil([&] { return stream.frames > before; }));
+    // Muted with the preview open, unmuted after it closed: the camera runs and is not muted.
+    ASSERT_EQ(video->muteDevice("cam-a"), 0);
+    ASSERT_EQ(video->stopPreview("cam-a"), 0);
+    ASSERT_EQ(video->unmuteDevice("cam-a"), 0);
+    const int later = stream.frames;
+    ASSERT_TRUE(waitUntil([&] { return stream.frames > later; }));
+    EXPECT_EQ(video->closeDevice("cam-a", 2), 0);
+}
+
 TEST_F(Sdk, DeviceParametersProfilesAndTheCameraController)
 {
     ASSERT_TRUE(init());
