@@ -426,6 +426,11 @@ TEST_F(Sdk, ExternalCapturersAreListedUntilDeleted)
         EXPECT_TRUE(i == 8 || i == 13 || i == 18 || i == 23
                         ? ia.id[i] == '-'
                         : std::isxdigit(ia.id[i]) && !std::isupper(ia.id[i]));
+    // A record the caller reuses after a longer id gets this id alone, not its tail.
+    ZQVideoDevInfo reused;
+    std::memset(reused.id, 'x', sizeof reused.id - 1);
+    ASSERT_EQ(a->getDeviceInfo(&reused), 0);
+    EXPECT_STREQ(reused.id, ia.id);
     EXPECT_EQ(video->getDeviceType(ia.id), 1);
     EXPECT_EQ(video->getDeviceType("cam-a"), 0);
     EXPECT_EQ(video->getDeviceType("nothing"), 2);
