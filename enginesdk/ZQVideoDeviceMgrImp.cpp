@@ -159,7 +159,9 @@ bool ZQVideoDeviceMgrImp::hasDevices()
 int32_t ZQVideoDeviceMgrImp::openDevice(const char *deviceId, ZQVideoRenderCallback *render,
                                         ZQVideoProfileType profile, int32_t streamId)
 {
-    if (!deviceId || !*deviceId)
+    // -1 is the preview; a stream id outside the engine's 32 slots would reach the engine and
+    // the stream callback with every frame.
+    if (!deviceId || !*deviceId || streamId < -1 || streamId > 31)
         return -3;
     const std::string id(deviceId);
     const int32_t type = getDeviceType(id);

@@ -25,6 +25,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -322,6 +323,10 @@ TEST_F(Sdk, OpeningAndClosingACameraForPreviewAndStream)
     Render preview, stream;
     EXPECT_EQ(video->openDevice("", &preview, kZQProfile320x180, -1), -3);
     EXPECT_EQ(video->openDevice("nothing", &preview, kZQProfile320x180, -1), -1);
+    for (int32_t stream : {32, -2, INT32_MAX, INT32_MIN}) { // ids the engine has no slot for
+        EXPECT_EQ(video->openDevice("cam-a", &preview, kZQProfile320x180, stream), -3) << stream;
+        EXPECT_FALSE(video->getVideoCaputerMgr()->IsOpened("cam-a")) << stream;
+    }
     ASSERT_EQ(video->startPreview("cam-a", &preview, kZQProfile320x180), 0);
     EXPECT_EQ(video->startPreview("cam-a", &preview, kZQProfile320x180), -1); // open already
     ASSERT_TRUE(waitUntil([&] { return preview.frames > 0; }));
