@@ -39,6 +39,7 @@ struct SyntheticSetup
     std::string deviceDir ZQ_GUARDED_BY(lock) = "/dev";
     std::vector<std::string> failures ZQ_GUARDED_BY(lock);
     std::map<std::string, std::vector<GalmerinPtzCommand>> ptz ZQ_GUARDED_BY(lock);
+    std::map<std::string, int64_t> captured ZQ_GUARDED_BY(lock);
 };
 
 SyntheticSetup &setup()
@@ -206,6 +207,8 @@ struct Device
             explicit Delivering(const Device *d) { t_delivering = d; }
             ~Delivering() { t_delivering = nullptr; }
         } delivering(this);
+        if (synthetic)
+            GalmerinSyntheticCameras::countFrame(id);
         if (synthetic && GalmerinSyntheticCameras::takeFailure(id)) {
             failed = true;
             rtraceLog(3, "GalmerinManagerImp::onFrame capture on {0} failed", id);
@@ -541,6 +544,7 @@ void GalmerinSyntheticCameras::reset()
     s.deviceDir = "/dev";
     s.failures.clear();
     s.ptz.clear();
+    s.captured.clear();
 }
 
 std::vector<SyntheticCamera> GalmerinSyntheticCameras::cameras()
@@ -573,6 +577,21 @@ bool GalmerinSyntheticCameras::takeFailure(const std::string &id)
         return false;
     s.failures.erase(it);
     return true;
+}
+
+int64_t GalmerinSyntheticCameras::framesCaptured(const std::string &id)
+{
+    SyntheticSetup &s = setup();
+    RMutexLocker lock(s.lock);
+    auto it = s.captured.find(id);
+    return it == s.captured.end() ? 0 : it->second;
+}
+
+void GalmerinSyntheticCameras::countFrame(const std::string &id)
+{
+    SyntheticSetup &s = setup();
+    RMutexLocker lock(s.lock);
+    ++s.captured[id];
 }
 
 std::vector<GalmerinPtzCommand> GalmerinSyntheticCameras::ptzCommands(const std::string &id)

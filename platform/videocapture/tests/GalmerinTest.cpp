@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 using namespace galmerinmodule;
 using Zq::Video::RSyntheticVideoSource;
@@ -336,8 +337,16 @@ TEST_F(GalmerinManagerTest, PauseStopsDeliveryAndResumeRestartsIt)
     ASSERT_EQ(manager->Start("synthetic:pattern"), 0);
     ASSERT_TRUE(sink.waitFrames(1));
     ASSERT_EQ(manager->Pause("synthetic:pattern"), 0);
-    // A frame being delivered when the pause came may still arrive; none after it.
+    // A frame being delivered when the pause came may still arrive; none after it, while the
+    // camera goes on capturing.
     const int paused = sink.count() + 1;
+    const int64_t captured = GalmerinSyntheticCameras::framesCaptured("synthetic:pattern");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (GalmerinSyntheticCameras::framesCaptured("synthetic:pattern") < captured + 4 &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_GE(GalmerinSyntheticCameras::framesCaptured("synthetic:pattern"), captured + 4);
+    EXPECT_LE(sink.count(), paused);
     ASSERT_EQ(manager->Resume("synthetic:pattern"), 0);
     ASSERT_TRUE(sink.waitFrames(paused + 1));
     GalmerinCurrentCapability cap;
