@@ -5,6 +5,7 @@
 #include "enginesdk/ZQVideoRenderCallback.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -26,7 +27,7 @@ void reverseRows(uint8_t *plane, int32_t rowBytes, int32_t rows)
 // The bytes a frame of the format needs, in the library's packed layouts; 0 when unknown.
 int64_t neededLength(int32_t format, int32_t w, int32_t h)
 {
-    const int64_t cw = (w + 1) / 2, ch = (h + 1) / 2;
+    const int64_t cw = (int64_t(w) + 1) / 2, ch = (int64_t(h) + 1) / 2;
     switch (format) {
     case galmerinmodule::kGalmerinI420:
         return int64_t(w) * h + 2 * cw * ch;
@@ -67,6 +68,9 @@ MyVideoCaptureSink::~MyVideoCaptureSink() = default;
 
 bool MyVideoCaptureSink::convert(const GalmerinCapturedFrame &f)
 {
+    // The sides are whatever the device reported: refused before any arithmetic on them.
+    if (f.width <= 0 || f.height == 0 || f.height == INT32_MIN)
+        return false;
     const int32_t w = f.width, h = std::abs(f.height);
     // A frame shorter than its size says is dropped before anything reads it.
     const int64_t need = neededLength(f.format, w, h);

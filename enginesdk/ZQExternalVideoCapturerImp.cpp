@@ -46,7 +46,9 @@ int32_t ZQExternalVideoCapturerImp::getDeviceInfo(ZQVideoDevInfo *info)
 {
     if (!info || m_deviceId.empty())
         return -1;
-    std::memcpy(info->id, m_deviceId.data(), std::min<size_t>(m_deviceId.size(), 127));
+    // The whole field: a record the caller reuses keeps no tail of a longer id.
+    std::memset(info->id, 0, sizeof info->id);
+    std::memcpy(info->id, m_deviceId.data(), std::min(m_deviceId.size(), sizeof info->id - 1));
     return 0;
 }
 

@@ -159,7 +159,9 @@ bool ZQVideoDeviceMgrImp::hasDevices()
 int32_t ZQVideoDeviceMgrImp::openDevice(const char *deviceId, ZQVideoRenderCallback *render,
                                         ZQVideoProfileType profile, int32_t streamId)
 {
-    if (!deviceId || !*deviceId)
+    // -1 is the preview; a stream id outside the engine's 32 slots would reach the engine and
+    // the stream callback with every frame.
+    if (!deviceId || !*deviceId || streamId < -1 || streamId > 31)
         return -3;
     const std::string id(deviceId);
     const int32_t type = getDeviceType(id);
@@ -189,6 +191,14 @@ int32_t ZQVideoDeviceMgrImp::openDevice(const char *deviceId, ZQVideoRenderCallb
     if (streamId == -1) {
         if (sink.isPreviewOn())
             return -1;
+        if (m_pausedDevices.count(id) && m_captureManager) {
+            // Muted while only the stream was open: the camera runs again for the preview and
+            // the mute carries on as the stream's own.
+            if (m_captureManager->Resume(id) != 0)
+                return -1;
+            m_pausedDevices.erase(id);
+            sink.setStreamMuted(true);
+        }
         sink.setPreview(render, true);
         return 0;
     }
@@ -223,6 +233,7 @@ int32_t ZQVideoDeviceMgrImp::closeDevice(const char *deviceId, int32_t streamId)
         if (m_captureManager && m_captureManager->CloseGalmerin(id) == 0) {
             sink.setEngineSdk(nullptr);
             m_sinks.erase(it);
+            m_pausedDevices.erase(id);
             std::printf("close device end\n");
         }
     }
@@ -238,15 +249,28 @@ int32_t ZQVideoDeviceMgrImp::muteOrUnmute(const char *deviceId, bool mute)
     auto it = m_sinks.find(id);
     if (it == m_sinks.end())
         return -1;
-    if (it->second->isPreviewOn()) {
+    if (mute && it->second->isPreviewOn()) {
         // The preview keeps running: only the engine's share pauses.
-        it->second->setStreamMuted(mute);
+        it->second->setStreamMuted(true);
         return 0;
     }
     if (!m_captureManager)
         return -1;
-    const int r = mute ? m_captureManager->Pause(id) : m_captureManager->Resume(id);
-    return r == 0 ? 0 : -1;
+    if (mute) {
+        if (m_captureManager->Pause(id) != 0)
+            return -1;
+        m_pausedDevices.insert(id);
+        return 0;
+    }
+    // An unmute undoes either form of the mute, whichever the preview's opening or closing
+    // left in place since.
+    if (m_pausedDevices.count(id)) {
+        if (m_captureManager->Resume(id) != 0)
+            return -1;
+        m_pausedDevices.erase(id);
+    }
+    it->second->setStreamMuted(false);
+    return 0;
 }
 
 int32_t ZQVideoDeviceMgrImp::muteDevice(const char *deviceId)

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ private:
     std::map<std::string, std::unique_ptr<MyVideoCaptureSink>> m_sinks ZQ_GUARDED_BY(m_lock);
     std::vector<ZQVideoDevInfo> m_cachedDevices ZQ_GUARDED_BY(m_lock);
     std::vector<ZQVideoDevInfo> m_externalDevices ZQ_GUARDED_BY(m_lock);
+    // Cameras the library was asked to pause (a mute while no preview was open).
+    std::set<std::string> m_pausedDevices ZQ_GUARDED_BY(m_lock);
     ZQCallback *m_deviceCallback ZQ_GUARDED_BY(m_lock) = nullptr;
 };
 

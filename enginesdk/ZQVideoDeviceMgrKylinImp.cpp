@@ -182,7 +182,9 @@ void ZQVideoDeviceMgrKylinImp::getCurrentDeviceProfile(std::string, ZQVideoDevic
 int32_t ZQVideoDeviceMgrKylinImp::openDevice(const char *deviceId, ZQVideoRenderCallback *,
                                              ZQVideoProfileType profile, int32_t streamId)
 {
-    if (!deviceId || !*deviceId)
+    // -1 is the preview; a stream id outside the engine's 32 slots would reach the engine and
+    // the stream callback with every frame.
+    if (!deviceId || !*deviceId || streamId < -1 || streamId > 31)
         return -3;
     ZQVideoCustomDeviceMgr *c = custom();
     if (!c)

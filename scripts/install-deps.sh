@@ -20,8 +20,8 @@ PACKAGES=(
   libjsoncpp-dev rapidjson-dev libfmt-dev libspdlog-dev libyuv-dev
   libturbojpeg0-dev zlib1g-dev libavformat-dev libavcodec-dev libavutil-dev
   libswscale-dev libswresample-dev libsdl2-dev libgoogle-glog-dev
-  # the desktop capture of the engine SDK (XShm)
-  libx11-dev libxext-dev
+  # the desktop capture of the engine SDK (XShm; RandR for its display test)
+  libx11-dev libxext-dev libxrandr-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # sqlite3 itself: the local database benchmarks' reference and the sanitizer stress broker

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -324,6 +325,11 @@ TEST_F(SinkTest, UnknownFormatsShortFramesAndClosedSinksReachNobody)
         {"no data", [](GalmerinCapturedFrame &f) { f.data = nullptr; }},
         {"zero width", [](GalmerinCapturedFrame &f) { f.width = 0; }},
         {"taller than the data", [](GalmerinCapturedFrame &f) { f.height = 9; }},
+        {"taller than the data, bottom-up", [](GalmerinCapturedFrame &f) { f.height = -9; }},
+        // Sides a device may report: the arithmetic must not overflow before they are refused.
+        {"widest int", [](GalmerinCapturedFrame &f) { f.width = INT32_MAX; }},
+        {"most negative height", [](GalmerinCapturedFrame &f) { f.height = INT32_MIN; }},
+        {"negative width", [](GalmerinCapturedFrame &f) { f.width = -16; }},
     };
     for (const Bad &b : bad) {
         SCOPED_TRACE(b.what);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using namespace VimoroRtc;
 
 namespace {
@@ -100,6 +102,9 @@ TEST(KylinDevices, OneDeviceForPreviewAndStream)
         EXPECT_EQ(devices.unmuteDevice("a"), -1);
         EXPECT_EQ(devices.openDevice("", nullptr, kZQProfile640x360, -1), -3);
         EXPECT_EQ(devices.openDevice("zz", nullptr, kZQProfile640x360, -1), -1);
+        for (int32_t stream : {32, -2, INT32_MAX, INT32_MIN}) // ids the engine has no slot for
+            EXPECT_EQ(devices.openDevice("a", nullptr, kZQProfile640x360, stream), -3) << stream;
+        EXPECT_TRUE(custom.opens.empty());
 
         ASSERT_EQ(devices.startPreview("a", nullptr, kZQProfile7680x4320), 0);
         ASSERT_EQ(custom.opens.size(), 1u);

@@ -11,7 +11,10 @@
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
 #include "platform/videocapture/IGalmerinManager.h"
 
+#include <array>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 
 using galmerinmodule::GalmerinSyntheticCameras;
 using Zq::Video::RVideoFormat;
@@ -274,4 +277,50 @@ TEST(GostrevScenes, StreamsOfSeveralCamerasAreNumberedUnboundAndAllStopped)
     auto *devices = static_cast<ZQVideoDeviceMgrImp *>(m.sdk->getVideoDeviceManager());
     for (const auto &c : cameras)
         EXPECT_FALSE(devices->getVideoCaputerMgr()->IsOpened(c.id)) << c.id;
+}
+
+// A camera that fails is reported on its own capture thread; the SDK user's natural answer,
+// stopping the stream, closes that camera from inside the report.
+TEST(GostrevScenes, AStreamStoppedFromItsCameraFailureReportCloses)
+{
+    struct StopOnError : ZQVideSteamCallback
+    {
+        void onVideoStreamErrorConfirm(int32_t stream, ZQVideoError error) override
+        {
+            const int32_t stopped = streams->stopVideo(stream);
+            std::lock_guard<std::mutex> g(m);
+            reports.push_back({stream, int32_t(error), stopped});
+        }
+        size_t count()
+        {
+            std::lock_guard<std::mutex> g(m);
+            return reports.size();
+        }
+        ZQVideoStreamMgrImp *streams = nullptr;
+        std::mutex m;
+        std::vector<std::array<int32_t, 3>> reports;
+    };
+    SdkMeeting m;
+    ASSERT_TRUE(m.ready());
+    m.joinAndAdmit();
+    StopOnError callback;
+    callback.streams = m.sdk->videoStreamMgr();
+    m.sdk->videoStreamMgr()->setCallback(&callback);
+    Render render;
+    ASSERT_EQ(m.sdk->getVideoDeviceManager()->setCurrentDevice("cam-a"), 0);
+    ASSERT_EQ(m.sdk->startVideo(&render, kZQProfile160x90), 0);
+    ASSERT_TRUE(waitUntil([&] { return render.frames > 0; }));
+    GalmerinSyntheticCameras::failCapture("cam-a");
+    ASSERT_TRUE(waitUntil([&] { return callback.count() == 1; }));
+    EXPECT_EQ(callback.reports[0], (std::array<int32_t, 3>{0, int32_t(kZQVideoErrorCapture), 0}));
+    ZQVideoStreamMgrImp::StreamInfo info;
+    ASSERT_TRUE(m.sdk->videoStreamMgr()->streamInfo(0, info));
+    EXPECT_FALSE(info.started);
+    auto *devices = static_cast<ZQVideoDeviceMgrImp *>(m.sdk->getVideoDeviceManager());
+    EXPECT_FALSE(devices->getVideoCaputerMgr()->IsOpened("cam-a"));
+    // The camera opens again for the next start.
+    ASSERT_EQ(m.sdk->startVideo(&render, kZQProfile160x90), 0);
+    const int before = render.frames;
+    ASSERT_TRUE(waitUntil([&] { return render.frames > before; }));
+    m.sdk->videoStreamMgr()->setCallback(nullptr);
 }

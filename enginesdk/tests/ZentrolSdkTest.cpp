@@ -25,6 +25,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -322,6 +323,10 @@ TEST_F(Sdk, OpeningAndClosingACameraForPreviewAndStream)
     Render preview, stream;
     EXPECT_EQ(video->openDevice("", &preview, kZQProfile320x180, -1), -3);
     EXPECT_EQ(video->openDevice("nothing", &preview, kZQProfile320x180, -1), -1);
+    for (int32_t stream : {32, -2, INT32_MAX, INT32_MIN}) { // ids the engine has no slot for
+        EXPECT_EQ(video->openDevice("cam-a", &preview, kZQProfile320x180, stream), -3) << stream;
+        EXPECT_FALSE(video->getVideoCaputerMgr()->IsOpened("cam-a")) << stream;
+    }
     ASSERT_EQ(video->startPreview("cam-a", &preview, kZQProfile320x180), 0);
     EXPECT_EQ(video->startPreview("cam-a", &preview, kZQProfile320x180), -1); // open already
     ASSERT_TRUE(waitUntil([&] { return preview.frames > 0; }));
@@ -337,6 +342,30 @@ TEST_F(Sdk, OpeningAndClosingACameraForPreviewAndStream)
     EXPECT_EQ(video->closeDevice("cam-a", 2), -1);
     EXPECT_EQ(video->muteDevice("cam-a"), -1);
     EXPECT_EQ(video->muteDevice(""), -3);
+}
+
+// A mute while only the stream is open pauses the camera; a preview opened meanwhile must still
+// see pictures, and the unmute must bring the stream back whatever was opened or closed between.
+TEST_F(Sdk, UnmuteRestartsTheCameraWhateverWasOpenedMeanwhile)
+{
+    ASSERT_TRUE(init());
+    ZQVideoDeviceMgrImp *video = devices();
+    Render preview, stream;
+    ASSERT_EQ(video->openDevice("cam-a", &stream, kZQProfile160x90, 2), 0);
+    ASSERT_TRUE(waitUntil([&] { return stream.frames > 0; }));
+    ASSERT_EQ(video->muteDevice("cam-a"), 0); // only the stream: the camera pauses
+    ASSERT_EQ(video->startPreview("cam-a", &preview, kZQProfile160x90), 0);
+    ASSERT_TRUE(waitUntil([&] { return preview.frames > 0; })); // the preview runs
+    ASSERT_EQ(video->unmuteDevice("cam-a"), 0);
+    const int before = stream.frames;
+    ASSERT_TRUE(waitUntil([&] { return stream.frames > before; }));
+    // Muted with the preview open, unmuted after it closed: the camera runs and is not muted.
+    ASSERT_EQ(video->muteDevice("cam-a"), 0);
+    ASSERT_EQ(video->stopPreview("cam-a"), 0);
+    ASSERT_EQ(video->unmuteDevice("cam-a"), 0);
+    const int later = stream.frames;
+    ASSERT_TRUE(waitUntil([&] { return stream.frames > later; }));
+    EXPECT_EQ(video->closeDevice("cam-a", 2), 0);
 }
 
 TEST_F(Sdk, DeviceParametersProfilesAndTheCameraController)
@@ -402,6 +431,11 @@ TEST_F(Sdk, ExternalCapturersAreListedUntilDeleted)
         EXPECT_TRUE(i == 8 || i == 13 || i == 18 || i == 23
                         ? ia.id[i] == '-'
                         : std::isxdigit(ia.id[i]) && !std::isupper(ia.id[i]));
+    // A record the caller reuses after a longer id gets this id alone, not its tail.
+    ZQVideoDevInfo reused;
+    std::memset(reused.id, 'x', sizeof reused.id - 1);
+    ASSERT_EQ(a->getDeviceInfo(&reused), 0);
+    EXPECT_STREQ(reused.id, ia.id);
     EXPECT_EQ(video->getDeviceType(ia.id), 1);
     EXPECT_EQ(video->getDeviceType("cam-a"), 0);
     EXPECT_EQ(video->getDeviceType("nothing"), 2);

@@ -47,18 +47,67 @@ ZQDesktopCapturerX11::~ZQDesktopCapturerX11()
     releaseDisplayLocked();
 }
 
+namespace {
+// The shared-memory image of w x h for the root; false (nothing left over) when the extension
+// or the segment cannot be used.
+bool makeShmImage(Display *display, XImage *&image, XShmSegmentInfo &shm, int w, int h)
+{
+    Visual *visual = DefaultVisual(display, DefaultScreen(display));
+    const int depth = DefaultDepth(display, DefaultScreen(display));
+    image = nullptr;
+    if (!XShmQueryExtension(display) || depth < 24)
+        return false;
+    image = XShmCreateImage(display, visual, unsigned(depth), ZPixmap, nullptr, &shm, unsigned(w),
+                            unsigned(h));
+    if (!image)
+        return false;
+    shm.shmid = shmget(IPC_PRIVATE, size_t(image->bytes_per_line) * h, IPC_CREAT | 0600);
+    shm.shmaddr = shm.shmid >= 0 ? static_cast<char *>(shmat(shm.shmid, nullptr, 0))
+                                 : reinterpret_cast<char *>(-1);
+    bool attached = false;
+    if (shm.shmaddr != reinterpret_cast<char *>(-1)) {
+        image->data = shm.shmaddr;
+        shm.readOnly = False;
+        auto previous = XSetErrorHandler(quietXErrors);
+        attached = XShmAttach(display, &shm) && (XSync(display, False), true);
+        XSetErrorHandler(previous);
+    }
+    // Removed now: the segment goes once both sides have detached.
+    if (shm.shmid >= 0)
+        shmctl(shm.shmid, IPC_RMID, nullptr);
+    if (!attached) {
+        if (shm.shmaddr != reinterpret_cast<char *>(-1))
+            shmdt(shm.shmaddr);
+        image->data = nullptr;
+        XDestroyImage(image);
+        image = nullptr;
+    }
+    return attached;
+}
+
+void destroyShmImage(Display *display, XImage *&image, XShmSegmentInfo &shm)
+{
+    if (!image)
+        return;
+    XShmDetach(display, &shm);
+    XSync(display, False);
+    XDestroyImage(image);
+    shmdt(shm.shmaddr);
+    image = nullptr;
+}
+} // namespace
+
 void ZQDesktopCapturerX11::releaseDisplayLocked()
 {
     if (!m_x11)
         return;
     if (m_x11->image) {
         if (m_x11->useShm) {
-            XShmDetach(m_x11->display, &m_x11->shm);
-            XSync(m_x11->display, False);
+            destroyShmImage(m_x11->display, m_x11->image, m_x11->shm);
+        } else {
+            XDestroyImage(m_x11->image);
+            m_x11->image = nullptr;
         }
-        XDestroyImage(m_x11->image);
-        if (m_x11->useShm)
-            shmdt(m_x11->shm.shmaddr);
     }
     if (m_x11->display)
         XCloseDisplay(m_x11->display);
@@ -97,39 +146,8 @@ int ZQDesktopCapturerX11::initCapture()
         XWindowAttributes attrs{};
         XGetWindowAttributes(display, x->root, &attrs);
         const int w = attrs.width, h = attrs.height;
-        Visual *visual = DefaultVisual(display, DefaultScreen(display));
         const int depth = DefaultDepth(display, DefaultScreen(display));
-        if (XShmQueryExtension(display) && depth >= 24) {
-            x->image = XShmCreateImage(display, visual, unsigned(depth), ZPixmap, nullptr, &x->shm,
-                                       unsigned(w), unsigned(h));
-            if (x->image) {
-                x->shm.shmid =
-                    shmget(IPC_PRIVATE, size_t(x->image->bytes_per_line) * h, IPC_CREAT | 0600);
-                x->shm.shmaddr = x->shm.shmid >= 0
-                                     ? static_cast<char *>(shmat(x->shm.shmid, nullptr, 0))
-                                     : reinterpret_cast<char *>(-1);
-                bool attached = false;
-                if (x->shm.shmaddr != reinterpret_cast<char *>(-1)) {
-                    x->image->data = x->shm.shmaddr;
-                    x->shm.readOnly = False;
-                    auto previous = XSetErrorHandler(quietXErrors);
-                    attached = XShmAttach(display, &x->shm) && (XSync(display, False), true);
-                    XSetErrorHandler(previous);
-                }
-                // Removed now: the segment goes once both sides have detached.
-                if (x->shm.shmid >= 0)
-                    shmctl(x->shm.shmid, IPC_RMID, nullptr);
-                if (attached) {
-                    x->useShm = true;
-                } else {
-                    if (x->shm.shmaddr != reinterpret_cast<char *>(-1))
-                        shmdt(x->shm.shmaddr);
-                    x->image->data = nullptr;
-                    XDestroyImage(x->image);
-                    x->image = nullptr;
-                }
-            }
-        }
+        x->useShm = makeShmImage(display, x->image, x->shm, w, h);
         m_x11 = x;
         m_usesDisplay = true;
         m_usesShm = x->useShm;
@@ -156,6 +174,23 @@ bool ZQDesktopCapturerX11::grabLocked()
         m_frame = pattern(w, h, m_index);
         return true;
     }
+    // A failed request must fail this frame only: Xlib's default handler ends the process. The
+    // screen may have changed size (a resolution change, a monitor unplugged) since the last
+    // frame, and a capture of the old size no longer matches the root.
+    struct QuietErrors
+    {
+        QuietErrors()
+            : previous(XSetErrorHandler(quietXErrors))
+        {}
+        ~QuietErrors() { XSetErrorHandler(previous); }
+        XErrorHandler previous;
+    } quiet;
+    XWindowAttributes attrs{};
+    if (!XGetWindowAttributes(m_x11->display, m_x11->root, &attrs) || attrs.width <= 0 ||
+        attrs.height <= 0)
+        return false;
+    if (attrs.width != w || attrs.height != h)
+        return resizeLocked(attrs.width, attrs.height) && grabLocked();
     XImage *image = nullptr;
     bool own = false;
     if (m_x11->useShm) {
@@ -181,6 +216,20 @@ bool ZQDesktopCapturerX11::grabLocked()
     if (own)
         XDestroyImage(image);
     return ok;
+}
+
+bool ZQDesktopCapturerX11::resizeLocked(int w, int h)
+{
+    if (m_x11->useShm) {
+        destroyShmImage(m_x11->display, m_x11->image, m_x11->shm);
+        m_x11->useShm = makeShmImage(m_x11->display, m_x11->image, m_x11->shm, w, h);
+        m_usesShm = m_x11->useShm;
+    }
+    m_width = w;
+    m_height = h;
+    m_frame.assign(size_t(w) * h * 4, 0);
+    rtraceLog(2, "ZQDesktopCapturerX11::resize display {0}x{1} shm {2}", w, h, m_x11->useShm);
+    return true;
 }
 
 int ZQDesktopCapturerX11::deliverLocked()

@@ -49,6 +49,8 @@ private:
     // Captures into the frame buffer and calls the callback; 0 when a frame was delivered.
     int deliverLocked() ZQ_REQUIRES(m_lock);
     bool grabLocked() ZQ_REQUIRES(m_lock);
+    // The display's screen is now w x h: the capture image and the frame follow it.
+    bool resizeLocked(int w, int h) ZQ_REQUIRES(m_lock);
     void run(int periodMs) ZQ_EXCLUDES(m_lock);
     void stopThread() ZQ_EXCLUDES(m_lock);
     void releaseDisplayLocked() ZQ_REQUIRES(m_lock);

@@ -34,6 +34,7 @@ ZQQuistalMgrImp::ZQQuistalMgrImp(Maker maker)
 
 ZQQuistalMgrImp::~ZQQuistalMgrImp()
 {
+    Zq::RMutexLocker lock(m_lock);
     for (auto &c : m_capturers) {
         c.second->setCallBack(nullptr);
         c.second->stopCapture();
@@ -42,7 +43,7 @@ ZQQuistalMgrImp::~ZQQuistalMgrImp()
     m_capturers.clear();
 }
 
-void ZQQuistalMgrImp::makeCapturers()
+void ZQQuistalMgrImp::makeCapturersLocked()
 {
     for (int key = 1; key <= 3; ++key) {
         std::unique_ptr<Talvox> capturer = m_maker ? m_maker(key) : nullptr;
@@ -52,17 +53,37 @@ void ZQQuistalMgrImp::makeCapturers()
     m_initialised = true;
 }
 
+Talvox *ZQQuistalMgrImp::current() const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_current;
+}
+
+int ZQQuistalMgrImp::requestedType() const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_requestedType;
+}
+
+bool ZQQuistalMgrImp::hasCapturer(int key) const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_capturers.count(key) != 0;
+}
+
 void ZQQuistalMgrImp::setCallBack(ZQCallBack *callback)
 {
+    Zq::RMutexLocker lock(m_lock);
     if (m_current)
         m_current->setCallBack(callback);
 }
 
 int ZQQuistalMgrImp::startCapture(int type, int kind, int fps, int reserved)
 {
+    Zq::RMutexLocker lock(m_lock);
     int result = -1;
     if (!m_initialised)
-        makeCapturers();
+        makeCapturersLocked();
     m_requestedType = type;
     auto it = m_capturers.find(type);
     if (it == m_capturers.end())
@@ -85,11 +106,13 @@ int ZQQuistalMgrImp::startCapture(int type, int kind, int fps, int reserved)
 
 int ZQQuistalMgrImp::stopCapture()
 {
+    Zq::RMutexLocker lock(m_lock);
     return m_current ? m_current->stopCapture() : -1;
 }
 
 int ZQQuistalMgrImp::captureFrame()
 {
+    Zq::RMutexLocker lock(m_lock);
     return m_current ? m_current->captureFrame() : -1;
 }
 

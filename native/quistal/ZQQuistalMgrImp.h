@@ -2,6 +2,7 @@
 
 #include "native/quistal/Talvox.h"
 #include "native/quistal/TalvoxMgr.h"
+#include "platform/corelib/RMutex.h"
 
 #include <functional>
 #include <map>
@@ -9,8 +10,10 @@
 
 namespace VimoroRtc {
 
-// The desktop-capture manager. Its operations run on the caller's thread and take no lock:
-// one manager is used from one thread at a time.
+// The desktop-capture manager. Its operations run on the caller's thread. The SDK reaches it
+// from the user's thread (start, request, stop) and from the engine's worker (a leave
+// indication stops the share), so the capturers and the current one are guarded by the
+// manager's lock, held while a capturer is called: the capturers' own threads never take it.
 class QUISTAL_EXPORT ZQQuistalMgrImp : public TalvoxMgr
 {
 public:
@@ -24,23 +27,24 @@ public:
     // Stops and destroys every capturer, so that no timer goes on calling a callback.
     ~ZQQuistalMgrImp() override;
 
-    void setCallBack(ZQCallBack *callback) override;
-    int startCapture(int type, int kind, int fps, int reserved) override;
-    int stopCapture() override;
-    int captureFrame() override;
+    void setCallBack(ZQCallBack *callback) override ZQ_EXCLUDES(m_lock);
+    int startCapture(int type, int kind, int fps, int reserved) override ZQ_EXCLUDES(m_lock);
+    int stopCapture() override ZQ_EXCLUDES(m_lock);
+    int captureFrame() override ZQ_EXCLUDES(m_lock);
 
-    Talvox *current() const { return m_current; }
-    int requestedType() const { return m_requestedType; }
-    bool hasCapturer(int key) const { return m_capturers.count(key) != 0; }
+    Talvox *current() const ZQ_EXCLUDES(m_lock);
+    int requestedType() const ZQ_EXCLUDES(m_lock);
+    bool hasCapturer(int key) const ZQ_EXCLUDES(m_lock);
 
 private:
-    void makeCapturers();
+    void makeCapturersLocked() ZQ_REQUIRES(m_lock);
 
-    Maker m_maker;
-    std::map<int, std::unique_ptr<Talvox>> m_capturers;
-    int m_requestedType = 0;
-    bool m_initialised = false;
-    Talvox *m_current = nullptr;
+    const Maker m_maker;
+    mutable Zq::RMutex m_lock;
+    std::map<int, std::unique_ptr<Talvox>> m_capturers ZQ_GUARDED_BY(m_lock);
+    int m_requestedType ZQ_GUARDED_BY(m_lock) = 0;
+    bool m_initialised ZQ_GUARDED_BY(m_lock) = false;
+    Talvox *m_current ZQ_GUARDED_BY(m_lock) = nullptr;
 };
 
 } // namespace VimoroRtc

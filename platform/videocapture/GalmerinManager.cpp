@@ -20,6 +20,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <vector>
 
 using Zq::RMutex;
 using Zq::RMutexLocker;
@@ -38,6 +39,7 @@ struct SyntheticSetup
     std::string deviceDir ZQ_GUARDED_BY(lock) = "/dev";
     std::vector<std::string> failures ZQ_GUARDED_BY(lock);
     std::map<std::string, std::vector<GalmerinPtzCommand>> ptz ZQ_GUARDED_BY(lock);
+    std::map<std::string, int64_t> captured ZQ_GUARDED_BY(lock);
 };
 
 SyntheticSetup &setup()
@@ -173,6 +175,10 @@ bool packFrame(const RVideoFrameView &v, std::vector<uint8_t> &scratch, const ui
     return true;
 }
 
+struct Device;
+// The device whose frame (or failure) this thread is delivering, if any.
+thread_local const Device *t_delivering = nullptr;
+
 // One opened device. Its sink and observer are fixed at open; the capture thread reads the
 // flags while the manager's callers change them.
 struct Device
@@ -186,14 +192,23 @@ struct Device
     std::atomic<bool> paused{false};
     std::atomic<bool> failed{false};
     std::atomic<bool> started{false};
+    // Closed from its own capture thread: nothing more is delivered.
+    std::atomic<bool> closed{false};
     std::vector<uint8_t> scratch; // owned by the capture thread
     std::unique_ptr<Zq::Video::RSyntheticVideoSource> source;
     std::unique_ptr<Zq::Video::RV4l2Capture> v4l2;
 
     void onFrame(const RVideoFrameView &view)
     {
-        if (failed.load())
+        if (failed.load() || closed.load())
             return;
+        struct Delivering
+        {
+            explicit Delivering(const Device *d) { t_delivering = d; }
+            ~Delivering() { t_delivering = nullptr; }
+        } delivering(this);
+        if (synthetic)
+            GalmerinSyntheticCameras::countFrame(id);
         if (synthetic && GalmerinSyntheticCameras::takeFailure(id)) {
             failed = true;
             rtraceLog(3, "GalmerinManagerImp::onFrame capture on {0} failed", id);
@@ -201,7 +216,7 @@ struct Device
                 observer->OnCaptureError(id);
             return;
         }
-        if (paused.load())
+        if (paused.load() || closed.load())
             return;
         bool known = false;
         const int32_t format = galmerinFormat(view.format, known);
@@ -234,6 +249,7 @@ public:
         }
         for (auto &d : devices)
             stopDevice(*d.second);
+        reapClosed();
     }
 
     int Enumerate(std::vector<std::string> &names, std::vector<std::string> &ids) override
@@ -262,6 +278,7 @@ public:
             }
         if (!known)
             return -1;
+        reapClosed(); // a camera closed from its own thread lets its device go first
         auto device = std::make_unique<Device>();
         device->id = id;
         device->synthetic = found.synthetic;
@@ -315,9 +332,22 @@ public:
                 return -1;
             device = std::move(it->second);
             m_devices.erase(it);
+            if (t_delivering == device.get()) {
+                // Called from this camera's own capture thread (its observer, told of a
+                // failure): that thread cannot wait for itself. It delivers nothing more, ends
+                // when the call returns, and is joined by the next call from another thread.
+                device->closed = true;
+                if (device->source)
+                    device->source->requestStop();
+                if (device->v4l2)
+                    device->v4l2->requestStop();
+                m_closed.push_back(std::move(device));
+                return 0;
+            }
         }
         // Outside the lock: the capture thread may be in the sink, which may call back in.
         stopDevice(*device);
+        reapClosed();
         return 0;
     }
 
@@ -448,6 +478,25 @@ private:
         return 0;
     }
 
+    // Joins and frees the devices closed from their own capture threads, except one whose
+    // thread this is.
+    void reapClosed() ZQ_EXCLUDES(m_lock)
+    {
+        std::vector<std::unique_ptr<Device>> done;
+        {
+            RMutexLocker lock(m_lock);
+            for (auto it = m_closed.begin(); it != m_closed.end();)
+                if (it->get() == t_delivering) {
+                    ++it;
+                } else {
+                    done.push_back(std::move(*it));
+                    it = m_closed.erase(it);
+                }
+        }
+        for (auto &d : done)
+            stopDevice(*d);
+    }
+
     static void stopDevice(Device &d)
     {
         if (d.source)
@@ -460,6 +509,7 @@ private:
     IGalmerinObserver *const m_observer;
     RMutex m_lock;
     std::map<std::string, std::unique_ptr<Device>> m_devices ZQ_GUARDED_BY(m_lock);
+    std::vector<std::unique_ptr<Device>> m_closed ZQ_GUARDED_BY(m_lock);
 };
 
 } // namespace
@@ -494,6 +544,7 @@ void GalmerinSyntheticCameras::reset()
     s.deviceDir = "/dev";
     s.failures.clear();
     s.ptz.clear();
+    s.captured.clear();
 }
 
 std::vector<SyntheticCamera> GalmerinSyntheticCameras::cameras()
@@ -526,6 +577,21 @@ bool GalmerinSyntheticCameras::takeFailure(const std::string &id)
         return false;
     s.failures.erase(it);
     return true;
+}
+
+int64_t GalmerinSyntheticCameras::framesCaptured(const std::string &id)
+{
+    SyntheticSetup &s = setup();
+    RMutexLocker lock(s.lock);
+    auto it = s.captured.find(id);
+    return it == s.captured.end() ? 0 : it->second;
+}
+
+void GalmerinSyntheticCameras::countFrame(const std::string &id)
+{
+    SyntheticSetup &s = setup();
+    RMutexLocker lock(s.lock);
+    ++s.captured[id];
 }
 
 std::vector<GalmerinPtzCommand> GalmerinSyntheticCameras::ptzCommands(const std::string &id)

@@ -4,6 +4,7 @@
 #include "platform/videocapture/RVideoFormat.h"
 #include "videocapture_export.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     static void recordPtz(const std::string &id, const GalmerinPtzCommand &command);
     // Whether failCapture was asked for the id since; clears the request.
     static bool takeFailure(const std::string &id);
+    // Frames the synthetic cameras of this id captured since the set-up, delivered or not
+    // (a paused camera goes on capturing).
+    static int64_t framesCaptured(const std::string &id);
+    static void countFrame(const std::string &id);
 };
 
 } // namespace galmerinmodule

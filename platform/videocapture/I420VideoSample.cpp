@@ -23,17 +23,18 @@ int64_t I420VideoSample::I420Size(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return 0;
-    return int64_t(width) * height + 2 * int64_t((width + 1) / 2) * ((height + 1) / 2);
+    return int64_t(width) * height + 2 * ((int64_t(width) + 1) / 2) * ((int64_t(height) + 1) / 2);
 }
 
 int I420VideoSample::SetVideoSize(int width, int height)
 {
-    const int h = std::abs(height);
-    if (width <= 0 || h <= 0 || width > kMaxSide || h > kMaxSide) {
+    // The range is checked before std::abs, which has no answer for the most negative int.
+    if (width <= 0 || width > kMaxSide || height == 0 || height < -kMaxSide || height > kMaxSide) {
         m_width = m_height = 0;
         m_buffer.clear();
         return -1;
     }
+    const int h = std::abs(height);
     m_flip = height < 0;
     if (width != m_width || h != m_height) {
         m_width = width;

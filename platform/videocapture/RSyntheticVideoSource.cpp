@@ -105,9 +105,10 @@ bool RSyntheticVideoSource::start(RVideoFormat format, int width, int height, in
     if (m_thread.joinable())
         return false;
     m_stopRequested = false;
-    m_callback = std::move(callback);
     m_running = true;
-    m_thread = std::thread([this, format, width, height, fps] { run(format, width, height, fps); });
+    m_thread = std::thread([this, format, width, height, fps, cb = std::move(callback)] {
+        run(format, width, height, fps, cb);
+    });
     return true;
 }
 
@@ -122,12 +123,11 @@ void RSyntheticVideoSource::stop()
     m_wake.notify_all();
     if (thread.joinable())
         thread.join();
-    RMutexLocker lock(m_lock);
-    m_callback = nullptr;
     m_running = false;
 }
 
-void RSyntheticVideoSource::run(RVideoFormat format, int width, int height, int fps)
+void RSyntheticVideoSource::run(RVideoFormat format, int width, int height, int fps,
+                                const FrameCallback &callback)
 {
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::microseconds(1000000 / fps);
@@ -144,14 +144,14 @@ void RSyntheticVideoSource::run(RVideoFormat format, int width, int height, int 
         view.stride = stride;
         view.timestampUs =
             std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - begin).count();
+        // Delivered without the lock, so that the callback may take locks that are held
+        // around start(); stop() joins this thread, so it cannot return during a delivery.
+        if (m_stopRequested)
+            return;
+        callback(view);
+        ++m_delivered;
         {
-            // Delivered under the lock, so stop() cannot return during a delivery.
             RUniqueLock lock(m_lock);
-            if (m_stopRequested)
-                return;
-            if (m_callback)
-                m_callback(view);
-            ++m_delivered;
             lock.wait_until(m_wake, begin + period * (index + 1),
                             [this] { return m_stopRequested.load(); });
             if (m_stopRequested)

@@ -34,22 +34,26 @@ public:
                                              std::int64_t index, int *stride = nullptr);
 
     // Starts delivering; false when already running or the size or rate is not positive. The
-    // callback runs on the source's thread and must not call stop().
+    // callback runs on the source's thread without the source's lock; it must not call stop()
+    // (requestStop() ends the delivery instead).
     bool start(RVideoFormat format, int width, int height, int fps, FrameCallback callback)
         ZQ_EXCLUDES(m_lock);
     // Waits for the delivery thread; no callback runs after it returns.
     void stop() ZQ_EXCLUDES(m_lock);
+    // From inside the callback: no further frame is delivered once the callback returns, and
+    // the thread ends; stop() from another thread then joins it.
+    void requestStop() { m_stopRequested = true; }
     bool isRunning() const { return m_running.load(); }
     std::int64_t framesDelivered() const { return m_delivered.load(); }
 
 private:
-    void run(RVideoFormat format, int width, int height, int fps) ZQ_EXCLUDES(m_lock);
+    void run(RVideoFormat format, int width, int height, int fps, const FrameCallback &callback)
+        ZQ_EXCLUDES(m_lock);
 
     RMutex m_lock;
     std::condition_variable m_wake;
     // Set under the lock (so a waiting delivery thread cannot miss it), read anywhere.
     std::atomic<bool> m_stopRequested{false};
-    FrameCallback m_callback ZQ_GUARDED_BY(m_lock);
     std::thread m_thread ZQ_GUARDED_BY(m_lock);
     std::atomic<bool> m_running{false};
     std::atomic<std::int64_t> m_delivered{0};

@@ -31,6 +31,9 @@ public:
         ZQ_EXCLUDES(m_lock);
     // Waits for the streaming thread; no callback runs after it returns.
     void stop() ZQ_EXCLUDES(m_lock);
+    // From inside the callback: the streaming thread ends once the callback returns; stop()
+    // from another thread then joins it and releases the device.
+    void requestStop() { m_stop = true; }
     bool isRunning() const { return m_running.load(); }
     std::string error() const ZQ_EXCLUDES(m_lock);
     // What the driver agreed to (valid after a successful start).

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <thread>
 
 using namespace VimoroRtc;
 
@@ -326,6 +327,39 @@ TEST_F(NoDisplay, DestroyingTheManagerWhileCapturingEndsTheCalls)
     frames->close();
     EXPECT_EQ(frames->late, 0);
     frames.reset(); // a timer still running would now call freed memory
+}
+
+// The SDK's user thread starts and requests the share while the engine's worker stops all
+// media on a leave indication: the manager is reached from both (checked under TSan).
+TEST_F(NoDisplay, AStartAndAStopOnTwoThreadsMeetSafely)
+{
+    Frames frames;
+    std::unique_ptr<TalvoxMgr> m(createDesktopCaptureMgr());
+    std::atomic<bool> go{false};
+    std::thread user([&] {
+        while (!go.load()) {
+        }
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_EQ(m->startCapture(3, 0, 60, 0), 0);
+            m->setCallBack(&frames);
+            m->captureFrame();
+        }
+    });
+    std::thread worker([&] {
+        while (!go.load()) {
+        }
+        for (int i = 0; i < 20; ++i)
+            if (m->stopCapture() == 0)
+                m->setCallBack(nullptr);
+    });
+    go = true;
+    user.join();
+    worker.join();
+    EXPECT_EQ(m->stopCapture(), 0);
+    m->setCallBack(nullptr);
+    frames.close();
+    EXPECT_EQ(m->captureFrame(), 0);
+    EXPECT_EQ(frames.late, 0);
 }
 
 TEST(QuistalPattern, MovesWithTheFrameIndex)

@@ -15,8 +15,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 using namespace galmerinmodule;
 using Zq::Video::RSyntheticVideoSource;
@@ -156,6 +158,10 @@ TEST(I420VideoSample, RefusesWhatDoesNotFit)
     EXPECT_LT(sample.YUY2ToI420(rgb.data(), 10), 0); // stride below the row
     EXPECT_EQ(sample.Buffer(3), nullptr);
     EXPECT_EQ(sample.SetVideoSize(20000, 2), -1);
+    EXPECT_EQ(sample.SetVideoSize(2, INT32_MIN), -1); // no std::abs of the most negative int
+    EXPECT_EQ(sample.SetVideoSize(2, -16385), -1);
+    EXPECT_EQ(sample.SetVideoSize(2, -16384), 0);
+    EXPECT_EQ(I420VideoSample::I420Size(INT32_MAX, 1), int64_t(INT32_MAX) + 2 * (int64_t(1) << 30));
 }
 
 namespace {
@@ -331,8 +337,16 @@ TEST_F(GalmerinManagerTest, PauseStopsDeliveryAndResumeRestartsIt)
     ASSERT_EQ(manager->Start("synthetic:pattern"), 0);
     ASSERT_TRUE(sink.waitFrames(1));
     ASSERT_EQ(manager->Pause("synthetic:pattern"), 0);
-    // A frame being delivered when the pause came may still arrive; none after it.
+    // A frame being delivered when the pause came may still arrive; none after it, while the
+    // camera goes on capturing.
     const int paused = sink.count() + 1;
+    const int64_t captured = GalmerinSyntheticCameras::framesCaptured("synthetic:pattern");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (GalmerinSyntheticCameras::framesCaptured("synthetic:pattern") < captured + 4 &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_GE(GalmerinSyntheticCameras::framesCaptured("synthetic:pattern"), captured + 4);
+    EXPECT_LE(sink.count(), paused);
     ASSERT_EQ(manager->Resume("synthetic:pattern"), 0);
     ASSERT_TRUE(sink.waitFrames(paused + 1));
     GalmerinCurrentCapability cap;
@@ -381,4 +395,56 @@ TEST_F(GalmerinManagerTest, DestroyingTheManagerClosesOpenDevices)
     EXPECT_EQ(sink->lateFrames(), 0);
     // A capture thread still running would now call a freed sink.
     sink.reset();
+}
+
+// The observer's natural answer to a failure is to close the camera, and it is called on that
+// camera's own capture thread: the close must neither wait for that thread nor leave it running
+// into a freed device.
+TEST_F(GalmerinManagerTest, TheObserverMayCloseTheFailedCameraOnItsCaptureThread)
+{
+    class Closer : public IGalmerinObserver
+    {
+    public:
+        IGalmerinManager *manager = nullptr;
+        void OnCaptureError(const std::string &id) override
+        {
+            const int closed = manager->CloseGalmerin(id);
+            const bool opened = manager->IsOpened(id);
+            std::lock_guard<std::mutex> g(m);
+            result = closed;
+            stillOpen = opened;
+            done = true;
+            cv.notify_all();
+        }
+        bool wait()
+        {
+            std::unique_lock<std::mutex> l(m);
+            return cv.wait_for(l, std::chrono::seconds(10), [&] { return done; });
+        }
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false, stillOpen = true;
+        int result = -1;
+    };
+    Closer closer;
+    GalmerinProfile p;
+    p.observer = &closer;
+    std::unique_ptr<IGalmerinManager> own(GalmerinFactory::CreateGalmerinManager(p, true, ""));
+    closer.manager = own.get();
+    auto sink = std::make_unique<Sink>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        closer.done = false;
+        ASSERT_EQ(own->Open("synthetic:pattern", {16, 16, 100.f, 0}, sink.get()), 0);
+        ASSERT_EQ(own->Start("synthetic:pattern"), 0);
+        ASSERT_TRUE(sink->waitFrames(1));
+        GalmerinSyntheticCameras::failCapture("synthetic:pattern");
+        ASSERT_TRUE(closer.wait());
+        EXPECT_EQ(closer.result, 0);
+        EXPECT_FALSE(closer.stillOpen);
+        EXPECT_FALSE(own->IsOpened("synthetic:pattern"));
+    }
+    own.reset();
+    sink->close();
+    EXPECT_EQ(sink->lateFrames(), 0);
 }
