@@ -12,6 +12,7 @@ RRtcWebSocket::RRtcWebSocket(RRtcMasterControl *ctrl, RWebSocketBroker *socket,
     : m_ctrl(ctrl)
     , m_socket(socket)
     , m_server(server)
+    , m_owner(server)
 {
     if (socket)
         socket->addCallback(this);
@@ -24,8 +25,10 @@ RRtcWebSocket::~RRtcWebSocket()
 
 void RRtcWebSocket::releaseSocket()
 {
+    // The owner is read before the socket is claimed: once a disconnect on the socket's thread
+    // has claimed it, the destructor on another thread may free this object at any moment.
+    RRtcWebSocketServer *server = m_owner;
     RWebSocketBroker *socket = m_socket.exchange(nullptr);
-    RRtcWebSocketServer *server = m_server.load();
     if (!socket)
         return;
     socket->removeCallback(this);
@@ -40,10 +43,13 @@ void RRtcWebSocket::r_disconnected()
     RRtcWebSocketServer *server = m_server.load();
     if (!m_socket.load() || !server || !server->factory())
         return;
-    releaseSocket();
+    // Everything that touches this object comes before the socket is let go: until then the
+    // destructor, on another thread, waits in the broker for this delivery to end; after it
+    // nothing holds it back.
     m_server = nullptr;
     m_ctrl = nullptr;
     server->removeSocket(this);
+    releaseSocket();
 }
 
 void RRtcWebSocket::r_readChannelFinished() {}

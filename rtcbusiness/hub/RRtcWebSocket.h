@@ -47,6 +47,8 @@ private:
     std::atomic<RRtcMasterControl *> m_ctrl;
     std::atomic<RWebSocketBroker *> m_socket;
     std::atomic<RRtcWebSocketServer *> m_server;
+    // The server that made this socket, which also lets the broker go; set once.
+    RRtcWebSocketServer *const m_owner;
 };
 
 } // namespace RRtc
