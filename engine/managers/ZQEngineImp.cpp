@@ -317,9 +317,10 @@ void ZQEngineImp::destroy()
         m_pWorkcenter->SetRoomCallBack(nullptr);
         m_pWorkcenter->SetStreamCallBack(nullptr);
         m_pWorkcenter->SetMediaStatsObserver(nullptr);
-        // Camera plug events no longer reach the device manager's callback;
-        // this waits for one being delivered on the media thread.
+        // Camera and audio plug events no longer reach the device managers'
+        // callbacks; this waits for one being delivered on the media thread.
         m_pWorkcenter->SetCameraPlugSink(nullptr);
+        m_pWorkcenter->SetAudioPlugSink(nullptr);
     }
     liveCallback_ = nullptr;
     std::thread([this] {

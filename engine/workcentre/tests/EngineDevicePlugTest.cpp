@@ -4,9 +4,11 @@
 #include "engine/tests/EngineSceneFixture.h"
 
 #include "engine/devices/audio/ZQAudioDeviceMgr.h"
+#include "engine/jobs/ZQJobBase.h"
 #include "engine/workcentre/DevicePlugSeams.h"
 #include "platform/mediasdk/EmvarinAudioControl.h"
 
+#include <condition_variable>
 #include <cstring>
 
 using namespace scenes;
@@ -187,6 +189,36 @@ public:
     Lines lines;
 };
 
+// Destroys the engine on its worker, as an application may from an engine
+// callback, then keeps the worker (and so the engine) until let go.
+class DestroyOnTheWorker : public ZQJobBase
+{
+public:
+    DestroyOnTheWorker(ShareWorkCenter *wc, ZQEngine *engine)
+        : ZQJobBase(wc)
+        , engine_(engine)
+    {}
+    int Execute() override
+    {
+        engine_->destroy();
+        std::unique_lock<std::mutex> lock(m);
+        destroyed = true;
+        cv.notify_all();
+        cv.wait_for(lock, 10s, [&] { return letGo; });
+        return 0;
+    }
+    static std::mutex m;
+    static std::condition_variable cv;
+    static bool destroyed, letGo;
+
+private:
+    ZQEngine *engine_;
+};
+std::mutex DestroyOnTheWorker::m;
+std::condition_variable DestroyOnTheWorker::cv;
+bool DestroyOnTheWorker::destroyed = false;
+bool DestroyOnTheWorker::letGo = false;
+
 } // namespace
 
 TEST(EngineDevicePlug, TheAudioDeviceManagerReportsPluggedDevicesToItsObserver)
@@ -208,5 +240,40 @@ TEST(EngineDevicePlug, TheAudioDeviceManagerReportsPluggedDevicesToItsObserver)
     EXPECT_EQ(observer.lines.get(),
               (std::vector<std::string>{"state(USB Mic,1,0)", "default(USB Mic,1)",
                                         "state(USB Mic,1,1)", "default(Loopback Microphone,1)"}));
+    emvarin::resetAudioDevices();
+}
+
+TEST(EngineDevicePlug, NoAudioDeviceReportAfterTheEngineWasDestroyedOnItsWorker)
+{
+    emvarin::resetAudioDevices();
+    AudioObserver observer;
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    m.engine->getAudioDeviceMgr()->setObserver(&observer);
+    const int live = ZQEngineImp::LiveEngines();
+    DestroyOnTheWorker::destroyed = DestroyOnTheWorker::letGo = false;
+    m.wc->PostUserJob(new DestroyOnTheWorker(m.wc, m.engine), true);
+    {
+        std::unique_lock<std::mutex> lock(DestroyOnTheWorker::m);
+        ASSERT_TRUE(DestroyOnTheWorker::cv.wait_for(lock, 10s,
+                                                    [] { return DestroyOnTheWorker::destroyed; }));
+    }
+    // destroy has returned: the observer may be deleted now, while the
+    // engine waits for its worker to be freed.
+    ASSERT_TRUE(emvarin::addAudioDevice(emvarin::kAudioRecord, "Late Mic"));
+    emvarin::injectAudioPlug(5, "Late Mic", "");
+    ASSERT_TRUE(emvarin::drain(5s));
+    EXPECT_TRUE(observer.lines.get().empty())
+        << "an audio report reached the observer after destroy";
+    {
+        std::lock_guard<std::mutex> lock(DestroyOnTheWorker::m);
+        DestroyOnTheWorker::letGo = true;
+        DestroyOnTheWorker::cv.notify_all();
+    }
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (ZQEngineImp::LiveEngines() >= live && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_EQ(ZQEngineImp::LiveEngines(), live - 1);
+    m.engine = nullptr;
     emvarin::resetAudioDevices();
 }
