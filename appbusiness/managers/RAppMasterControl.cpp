@@ -193,6 +193,18 @@ RRtcWebSocketForCloud *RAppMasterControl::clientForCloud() const
     return m_cloud.get();
 }
 
+void RAppMasterControl::connectCloudPush(const std::string &serviceId)
+{
+    if (RRtcWebSocketForCloud *client = clientForCloud())
+        client->connectTo(serviceId);
+}
+
+void RAppMasterControl::disconnectCloudPush()
+{
+    if (RRtcWebSocketForCloud *client = clientForCloud())
+        client->r_disconnected();
+}
+
 RBrokerSetting RAppMasterControl::setting()
 {
     RMutexLocker lock(m_settingLock);

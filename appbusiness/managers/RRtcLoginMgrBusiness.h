@@ -12,8 +12,6 @@
 
 namespace Zq::RAppBusiness {
 
-class RAppMasterControl;
-
 // The login manager of the application business: turns the user interface's
 // password, SMS-code and directory-service logins into REST login requests
 // on the long-running REST thread, forwards the version, configuration and
@@ -90,7 +88,6 @@ private:
     void pushLoginResult(const slothjson::RMessageResponse_t &response);
     void pushAnswer(const slothjson::RMessageResponse_t &response);
     bool loginOptionsHaveDbus();
-    RAppMasterControl *appCtrl();
 
     mutable RMutex m_lock;
     std::string m_wsserver ZQ_GUARDED_BY(m_lock);

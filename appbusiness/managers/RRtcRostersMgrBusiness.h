@@ -22,7 +22,6 @@
 
 namespace Zq::RAppBusiness {
 
-class RAppMasterControl;
 class RRtcDataBaseTableForRoster;
 class RRtcDataBaseTableForRosterV2;
 class RRtcDataBaseTableForTerminal;
@@ -167,7 +166,6 @@ private:
     // The version-1 store of the session's roster database; null when this
     // session's database has none (every login's database is version 2).
     RRtcDataBaseTableForRoster *getRosterDataBaseTable();
-    RAppMasterControl *appCtrl();
 
     RRtcRosterLoadState *const m_state;
     mutable RMutex m_lock;

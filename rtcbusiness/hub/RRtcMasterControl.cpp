@@ -476,6 +476,18 @@ RRtcWebSocketForCloud *RRtcMasterControl::clientForCloud() const
     return m_cloudClientPtr.load();
 }
 
+void RRtcMasterControl::connectCloudPush(const std::string &serviceId)
+{
+    if (RRtcWebSocketForCloud *client = clientForCloud())
+        client->connectTo(serviceId);
+}
+
+void RRtcMasterControl::disconnectCloudPush()
+{
+    if (RRtcWebSocketForCloud *client = clientForCloud())
+        client->logoutAndDisconnect();
+}
+
 void RRtcMasterControl::registerMsgProcess(RMessage::RMessageProcessInterface *process)
 {
     m_registeredProcess.store(process);

@@ -33,6 +33,10 @@ class RThreadWrapper;
 namespace RMessage {
 class RMessageProcessInterface;
 }
+namespace RAppBusiness {
+class RRtcDataBaseMgrBusiness;
+class RRtcRosterLoadState;
+} // namespace RAppBusiness
 namespace RRtc {
 
 class RDaveVOCallback;
@@ -42,6 +46,7 @@ class RMessageProcessorInterface;
 class RMessageSubscriberInterface;
 class RRazUvodaCache;
 class RRazUvodaMessageRouter;
+class RRestfulThread;
 class RRtcAppConfig;
 class RRtcBusiness;
 class RRtcConfigMgrBusiness;
@@ -424,6 +429,24 @@ public:
     void setVideoThread(RRtcSelectionThreadSeam *thread) { m_videoThread.store(thread); }
     RRtcLoginManagerSeam *getLoginMgrBusiness() const { return m_loginMgr.load(); }
     void setLoginManager(RRtcLoginManagerSeam *mgr) { m_loginMgr.store(mgr); }
+    // What the login and rosters managers ask of the program that holds them:
+    // the general, long-running and roster REST threads, the database
+    // business and the rosters' load state. The hub owns none of them; a
+    // master control that does answers them (none here, so the managers
+    // drop their requests).
+    virtual RRestfulThread *getRestfulThread() const { return nullptr; }
+    virtual RRestfulThread *getLongTimerRestfulThread() const { return nullptr; }
+    virtual RRestfulThread *getRestfulRosterThread() const { return nullptr; }
+    virtual RAppBusiness::RRtcDataBaseMgrBusiness *getDbBrokerMgrBusiness() const
+    {
+        return nullptr;
+    }
+    virtual RAppBusiness::RRtcRosterLoadState *rosterLoadState() const { return nullptr; }
+    // The login manager's connect of the cloud push client for a service id
+    // (the push server's address) and its disconnect; here the hub's own
+    // client (nothing without one): connectTo, then logoutAndDisconnect.
+    virtual void connectCloudPush(const std::string &serviceId);
+    virtual void disconnectCloudPush();
     RRtcTerminalManagerSeam *getTermMgr() const { return m_termMgr.load(); }
     void setTerminalManager(RRtcTerminalManagerSeam *mgr) { m_termMgr.store(mgr); }
     RRtcGroupManagerSeam *getGroupMgr() const { return m_groupMgr.load(); }
