@@ -4,8 +4,8 @@
 #include "appbusiness/managers/RRtcLoginProcess.h"
 
 #include "appbusiness/managers/RAppMasterControl.h"
-#include "appbusiness/managers/RRtcLoginMgrBusiness.h"
 #include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
+#include "appbusiness/managers/shared/RRtcLoginMgrBusiness.h"
 #include "messages/RADLoginParam_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSingleValue_bool_t.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "donquil_export.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
 #include "messages/RSandripDoamins_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcshared_export.h"
 
 #include <string>
 
@@ -22,7 +22,7 @@ namespace Zq::RAppBusiness {
 // Threads: the request operations run on the caller's thread, the result
 // operations on the REST thread that ran the exchange. The push address of
 // the latest login request is the only own state, under m_lock.
-class DONQUIL_EXPORT RRtcLoginMgrBusiness : public RRtc::RRtcBusiness
+class RTCSHARED_EXPORT RRtcLoginMgrBusiness : public RRtc::RRtcBusiness
 {
 public:
     explicit RRtcLoginMgrBusiness(RRtc::RRtcBusinessConfig config);
