@@ -35,7 +35,9 @@ class RMessageProcessInterface;
 }
 namespace RAppBusiness {
 class RRtcDataBaseMgrBusiness;
+class RRtcLoginMgrBusiness;
 class RRtcRosterLoadState;
+class RRtcRostersMgrBusiness;
 } // namespace RAppBusiness
 namespace RRtc {
 
@@ -52,6 +54,7 @@ class RRtcBusiness;
 class RRtcConfigMgrBusiness;
 class RRtcExtenderManager;
 class RRtcGuiManagerFront;
+class RRtcLoginManagerFront;
 class RRtcGuiMgrBusiness;
 class RRtcLivesMgrBusiness;
 class RRtcPushMsgBusiness;
@@ -441,7 +444,17 @@ public:
     {
         return nullptr;
     }
-    virtual RAppBusiness::RRtcRosterLoadState *rosterLoadState() const { return nullptr; }
+    virtual RAppBusiness::RRtcRosterLoadState *rosterLoadState() const
+    {
+        return m_rosterLoadState.get();
+    }
+    // The login and rosters managers this hub made (the full hub makes both
+    // and installs the login manager as its login seam); null otherwise.
+    RAppBusiness::RRtcLoginMgrBusiness *loginManager() const { return m_loginManager.get(); }
+    RAppBusiness::RRtcRostersMgrBusiness *getRosterMgrBusiness() const
+    {
+        return m_rostersManager.get();
+    }
     // The login manager's connect of the cloud push client for a service id
     // (the push server's address) and its disconnect; here the hub's own
     // client (nothing without one): connectTo, then logoutAndDisconnect.
@@ -465,7 +478,8 @@ public:
     RRtcLivesMgrBusiness *getLivesMgr() const { return m_livesMgr.get(); }
     RRtcGuiMgrBusiness *guiMgrBusiness() const { return m_guiMgrBusiness.get(); }
     // The listed sub-businesses in the order they were made (configuration,
-    // GUI, lives, push message; the others come with their own parts).
+    // GUI, lives, push message, rosters, login; the others come with their
+    // own parts).
     std::list<RRtcBusiness *> subBusinesses() const { return m_subBusinesses; }
     // The audience manager (not owned), supplied by its own part.
     RRtcAudienceManagerSeam *getAudiencemgrbusiness() const { return m_audienceMgr.load(); }
@@ -551,6 +565,12 @@ private:
     std::unique_ptr<RRtcConfigMgrBusiness> m_configMgr;
     std::unique_ptr<RRtcGuiMgrBusiness> m_guiMgrBusiness;
     std::unique_ptr<RRtcGuiManagerFront> m_guiFront;
+    // Made in this order by initSubbusiness of the full hub, released in the
+    // reverse order.
+    std::unique_ptr<RAppBusiness::RRtcRosterLoadState> m_rosterLoadState;
+    std::unique_ptr<RAppBusiness::RRtcRostersMgrBusiness> m_rostersManager;
+    std::unique_ptr<RAppBusiness::RRtcLoginMgrBusiness> m_loginManager;
+    std::unique_ptr<RRtcLoginManagerFront> m_loginFront;
     std::unique_ptr<RRtcLivesMgrBusiness> m_livesMgr;
     std::list<RRtcBusiness *> m_subBusinesses;
     std::unique_ptr<RRtcPushMsgBusiness> m_pushBusiness;
