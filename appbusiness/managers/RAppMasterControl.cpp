@@ -193,6 +193,16 @@ RRtcWebSocketForCloud *RAppMasterControl::clientForCloud() const
     return m_cloud.get();
 }
 
+void RAppMasterControl::refreshAfterLoginOptions()
+{
+    getConferenceList(true);
+    getRosters(true);
+    getTermitList();
+    getLives(true);
+    if (RRtcRecordsMgrBusiness *records = getRecordsMgr())
+        records->getRecords(true);
+}
+
 void RAppMasterControl::connectCloudPush(const std::string &serviceId)
 {
     if (RRtcWebSocketForCloud *client = clientForCloud())

@@ -83,6 +83,9 @@ public:
 
     RRtc::RRtcConfigMgrBusiness *configMgr() const { return m_config.get(); }
     RRtcLoginMgrBusiness *getLoginMgrBusiness() const { return m_login.get(); }
+    RRtcLoginMgrBusiness *loginManager() const override { return m_login.get(); }
+    // The conference list, rosters, terminal list, lives and recordings.
+    void refreshAfterLoginOptions() override;
     RRtcRostersMgrBusiness *getRosterMgrBusiness() const { return m_rosters.get(); }
     // The cloud push client, made once a broker setting with a websocket
     // factory is in; null before.

@@ -541,6 +541,16 @@ RRtcWebSocketForCloud *RRtcMasterControl::clientForCloud() const
     return m_cloudClientPtr.load();
 }
 
+void RRtcMasterControl::refreshAfterLoginOptions()
+{
+    if (RAppBusiness::RRtcRostersMgrBusiness *rosters = getRosterMgrBusiness()) {
+        rosters->getRosters(true);
+        rosters->getTermitList();
+    }
+    if (RRtcLivesMgrBusiness *lives = getLivesMgr())
+        lives->getLives(true);
+}
+
 void RRtcMasterControl::connectCloudPush(const std::string &serviceId)
 {
     if (RRtcWebSocketForCloud *client = clientForCloud())

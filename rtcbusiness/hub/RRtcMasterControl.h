@@ -450,7 +450,14 @@ public:
     }
     // The login and rosters managers this hub made (the full hub makes both
     // and installs the login manager as its login seam); null otherwise.
-    RAppBusiness::RRtcLoginMgrBusiness *loginManager() const { return m_loginManager.get(); }
+    virtual RAppBusiness::RRtcLoginMgrBusiness *loginManager() const
+    {
+        return m_loginManager.get();
+    }
+    // After the login process has stored new login options: the lists the
+    // user sees are loaded again (here the rosters, the terminal list and
+    // the lives).
+    virtual void refreshAfterLoginOptions();
     RAppBusiness::RRtcRostersMgrBusiness *getRosterMgrBusiness() const
     {
         return m_rostersManager.get();

@@ -2,6 +2,7 @@
 #include "TestProcessors.h"
 
 #include "appbusiness/managers/shared/RRtcLoginMgrBusiness.h"
+#include "appbusiness/managers/shared/RRtcLoginProcess.h"
 #include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
 #include "messages/RAppConfigGroups_t.h"
 #include "messages/RSelectVideoOptions_t.h"
@@ -544,10 +545,10 @@ TEST(MasterControlLifeTest, SubBusinessesAreMadeInTheirOrder)
 }
 
 // The full hub of the control core with its engine holds the login and
-// rosters managers of the shared sources: the login seam reaches the login
-// manager (it reads and writes the hub's cache), the rosters manager keeps
-// the hub's load state, and without REST threads their requests are dropped
-// rather than crash.
+// rosters managers of the shared sources: the login seam and the router's
+// login process reach the login manager (it reads and writes the hub's
+// cache), the rosters manager keeps the hub's load state, and without REST
+// threads their requests are dropped rather than crash.
 TEST(MasterControlLifeTest, TheFullHubHoldsTheLoginAndRostersManagers)
 {
     RRtcControl control(RRtcControl::Engine::Attached);
@@ -574,6 +575,21 @@ TEST(MasterControlLifeTest, TheFullHubHoldsTheLoginAndRostersManagers)
     seam->checkVersion(&check);
     seam->getRosters(true);
     seam->getTermitList();
+
+    // The login rule's topics reach the login process over this hub's login
+    // manager, no longer a placeholder.
+    slothjson::RMessage_t domain = request("rrazuvoda:rapp:login:logindomain", 0);
+    EXPECT_NE(dynamic_cast<Zq::RAppBusiness::RRtcLoginProcess *>(ctrl->router()->route(&domain)),
+              nullptr);
+    const auto answer = ctrl->handleRMessage(domain);
+    EXPECT_EQ(answer.result.code, 100u);
+    EXPECT_EQ(answer.data, "corvend.example");
+    slothjson::RMessage_t state = request("app:state", 0);
+    EXPECT_EQ(ctrl->handleRMessage(state).result.code, 100u);
+    slothjson::RMessage_t wsserver = request("rrazuvoda:rapp:login:wsserver", 1);
+    wsserver.data = R"({"value":"push.corvend.example"})";
+    EXPECT_EQ(ctrl->handleRMessage(wsserver).result.code, 100u);
+    EXPECT_EQ(ctrl->cache()->selectServiceId(), "push.corvend.example");
 }
 
 // The library's control core makes the full hub over its cache: the router
