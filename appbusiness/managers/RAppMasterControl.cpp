@@ -7,12 +7,12 @@
 #include "appbusiness/database/RRtcDataBaseMgrBusiness.h"
 #include "appbusiness/managers/RAppRestfulCalls.h"
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
-#include "appbusiness/managers/RRtcLoginMgrBusiness.h"
 #include "appbusiness/managers/RRtcPushMsgBusiness.h"
 #include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
-#include "appbusiness/managers/RRtcRosterLoadState.h"
-#include "appbusiness/managers/RRtcRostersMgrBusiness.h"
 #include "appbusiness/managers/RRtcWebSocketForCloud.h"
+#include "appbusiness/managers/shared/RRtcLoginMgrBusiness.h"
+#include "appbusiness/managers/shared/RRtcRosterLoadState.h"
+#include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
 #include "brokers/RWebSocketFactory.h"
 #include "messages/RSandripJoinMeetingReq_t.h"
 #include "platform/corelib/RLog.h"
@@ -191,6 +191,28 @@ RRtcWebSocketForCloud *RAppMasterControl::clientForCloud() const
 {
     RMutexLocker lock(m_settingLock);
     return m_cloud.get();
+}
+
+void RAppMasterControl::refreshAfterLoginOptions()
+{
+    getConferenceList(true);
+    getRosters(true);
+    getTermitList();
+    getLives(true);
+    if (RRtcRecordsMgrBusiness *records = getRecordsMgr())
+        records->getRecords(true);
+}
+
+void RAppMasterControl::connectCloudPush(const std::string &serviceId)
+{
+    if (RRtcWebSocketForCloud *client = clientForCloud())
+        client->connectTo(serviceId);
+}
+
+void RAppMasterControl::disconnectCloudPush()
+{
+    if (RRtcWebSocketForCloud *client = clientForCloud())
+        client->r_disconnected();
 }
 
 RBrokerSetting RAppMasterControl::setting()

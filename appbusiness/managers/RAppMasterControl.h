@@ -83,21 +83,28 @@ public:
 
     RRtc::RRtcConfigMgrBusiness *configMgr() const { return m_config.get(); }
     RRtcLoginMgrBusiness *getLoginMgrBusiness() const { return m_login.get(); }
+    RRtcLoginMgrBusiness *loginManager() const override { return m_login.get(); }
+    // The conference list, rosters, terminal list, lives and recordings.
+    void refreshAfterLoginOptions() override;
     RRtcRostersMgrBusiness *getRosterMgrBusiness() const { return m_rosters.get(); }
     // The cloud push client, made once a broker setting with a websocket
     // factory is in; null before.
     RRtcWebSocketForCloud *clientForCloud() const;
+    // Connects this library's cloud client (when made) for the service id;
+    // the disconnect reports the client's loss as a dropped connection.
+    void connectCloudPush(const std::string &serviceId) override;
+    void disconnectCloudPush() override;
     RRtcRecordsMgrBusiness *getRecordsMgr() const { return m_records.get(); }
     // This library's push dispatcher: the main program's bridge hands it
     // every service push text (it hides the meeting library's one).
     RRtcPushMsgBusiness *getPushMsgBusiness() const { return m_push.get(); }
-    RRtcRosterLoadState *rosterLoadState() const { return m_rosterState.get(); }
-    RRtcDataBaseMgrBusiness *getDbBrokerMgrBusiness() const { return m_db.get(); }
+    RRtcRosterLoadState *rosterLoadState() const override { return m_rosterState.get(); }
+    RRtcDataBaseMgrBusiness *getDbBrokerMgrBusiness() const override { return m_db.get(); }
     RRtc::RRtcConferenceListMgrBusiness *getConferenceListMgr() const { return m_confList.get(); }
     RRtc::RRazUvodaRestfulBusiness *getRestfulBusiness() const { return m_restful.get(); }
-    RRtc::RRestfulThread *getRestfulThread() const { return m_general.get(); }
-    RRtc::RRestfulThread *getLongTimerRestfulThread() const { return m_longTimer.get(); }
-    RRtc::RRestfulThread *getRestfulRosterThread() const { return m_roster.get(); }
+    RRtc::RRestfulThread *getRestfulThread() const override { return m_general.get(); }
+    RRtc::RRestfulThread *getLongTimerRestfulThread() const override { return m_longTimer.get(); }
+    RRtc::RRestfulThread *getRestfulRosterThread() const override { return m_roster.get(); }
 
     // The REST threads' routing table of this library.
     static std::vector<RRtc::RRestfulRoute> donquilRouting();

@@ -1,8 +1,8 @@
 #include "appbusiness/managers/RRazUvodaMessageRouter.h"
 
 #include "appbusiness/managers/RAppMasterControl.h"
-#include "appbusiness/managers/RRtcLoginProcess.h"
 #include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
+#include "appbusiness/managers/shared/RRtcLoginProcess.h"
 #include "rtcbusiness/conference/RRtcConfigProcess.h"
 #include "rtcbusiness/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/hub/RMessageTool.h"

@@ -12,7 +12,7 @@
 #include "app/brokers/RDataBaseFactoryQt.h"
 #include "appbusiness/managers/RAppMasterControl.h"
 #include "appbusiness/managers/RRazUvoda.h"
-#include "appbusiness/managers/RRtcRostersMgrBusiness.h"
+#include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
 #include "messages/RMessage_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSingleValue_string_t.h"

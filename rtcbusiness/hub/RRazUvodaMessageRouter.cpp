@@ -1,5 +1,6 @@
 #include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
 
+#include "appbusiness/managers/shared/RRtcLoginProcess.h"
 #include "rtcbusiness/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/hub/RRazuvodaOptionsProcess.h"
 #include "rtcbusiness/hub/RRtcGroupProcess.h"
@@ -52,6 +53,8 @@ RRtcRoutedProcess *RRazUvodaMessageRouter::createProcess(const std::string &clas
         return new RRtcTerminalProcess(ctrl);
     if (className == "RRtcModeMgrProcess")
         return new RRtcModeMgrProcess(ctrl);
+    if (className == "RRtcLoginProcess")
+        return new RAppBusiness::RRtcLoginProcess(ctrl);
     return new RRtcPlaceholderProcess(ctrl, className);
 }
 

@@ -1,5 +1,8 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
+#include "appbusiness/managers/shared/RRtcLoginMgrBusiness.h"
+#include "appbusiness/managers/shared/RRtcRosterLoadState.h"
+#include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
 #include "platform/corelib/RConfigDictionary.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RThreadWrapper.h"
@@ -119,6 +122,50 @@ private:
     RRtcGuiMgrBusiness *const m_gui;
 };
 
+// The login manager as the master control's login seam, with the rosters and
+// lives managers' refreshes after a login.
+class RRtcLoginManagerFront : public RRtcLoginManagerSeam
+{
+public:
+    RRtcLoginManagerFront(RAppBusiness::RRtcLoginMgrBusiness *login,
+                          RAppBusiness::RRtcRostersMgrBusiness *rosters,
+                          RRtcLivesMgrBusiness *lives)
+        : m_login(login)
+        , m_rosters(rosters)
+        , m_lives(lives)
+    {}
+    void loginIn(slothjson::RMessage_t *msg) override { m_login->loginIn(msg); }
+    void disConnectWs() override { m_login->disConnectWs(); }
+    void cleancatcheterminal() override { m_login->cleancatcheterminal(); }
+    slothjson::RMessageResponse_t updateAppState(slothjson::RMessage_t *msg) override
+    {
+        return m_login->updateAppState(msg);
+    }
+    std::string getDomain() override { return m_login->getDomain(); }
+    std::string getServerAddress() override { return m_login->getServerAddress(); }
+    slothjson::RMessageResponse_t getUserOptions(slothjson::RMessage_t *msg) override
+    {
+        return m_login->getUserOptions(msg);
+    }
+    void checkVersion(slothjson::RMessage_t *msg) override { m_login->checkVersion(msg); }
+    void updateConfig(slothjson::RMessage_t *msg) override { m_login->updateConfig(msg); }
+    void checkCertCode(slothjson::RMessage_t *msg) override { m_login->checkCertCode(msg); }
+    bool updateUserOptions(const std::string &json) override
+    {
+        return m_login->updateUserOptions(json);
+    }
+    void deleteUserOptions(const std::string &json) override { m_login->deleteUserOptions(json); }
+    void ConnectWs() override { m_login->ConnectWs(); }
+    void getRosters(bool check) override { m_rosters->getRosters(check); }
+    void getTermitList() override { m_rosters->getTermitList(); }
+    void getLives(bool clear) override { m_lives->getLives(clear); }
+
+private:
+    RAppBusiness::RRtcLoginMgrBusiness *const m_login;
+    RAppBusiness::RRtcRostersMgrBusiness *const m_rosters;
+    RRtcLivesMgrBusiness *const m_lives;
+};
+
 RRtcMasterControl::RRtcMasterControl() = default;
 
 RRtcMasterControl::RRtcMasterControl(RRazUvodaCache *cache)
@@ -162,6 +209,16 @@ void RRtcMasterControl::initSubbusiness()
     m_pushBusiness = std::make_unique<RRtcPushMsgBusiness>(config);
     m_subBusinesses.push_back(m_pushBusiness.get());
     m_extenderManager = std::make_unique<RRtcExtenderManager>(config);
+    m_rosterLoadState = std::make_unique<RAppBusiness::RRtcRosterLoadState>();
+    m_rostersManager =
+        std::make_unique<RAppBusiness::RRtcRostersMgrBusiness>(config, m_rosterLoadState.get());
+    m_subBusinesses.push_back(m_rostersManager.get());
+    m_loginManager = std::make_unique<RAppBusiness::RRtcLoginMgrBusiness>(config);
+    m_subBusinesses.push_back(m_loginManager.get());
+    m_loginFront = std::make_unique<RRtcLoginManagerFront>(
+        m_loginManager.get(), m_rostersManager.get(), m_livesMgr.get());
+    RRtcLoginManagerSeam *noLogin = nullptr;
+    m_loginMgr.compare_exchange_strong(noLogin, m_loginFront.get());
 }
 
 RRtcMasterControl::~RRtcMasterControl()
@@ -186,6 +243,14 @@ RRtcMasterControl::~RRtcMasterControl()
     m_router.reset();
     m_bus.reset();
     m_subBusinesses.clear();
+    // The login seam goes first, then the managers in the reverse order of
+    // their making.
+    RRtcLoginManagerSeam *loginFront = m_loginFront.get();
+    m_loginMgr.compare_exchange_strong(loginFront, nullptr);
+    m_loginFront.reset();
+    m_loginManager.reset();
+    m_rostersManager.reset();
+    m_rosterLoadState.reset();
     m_pushBusiness.reset();
     m_livesMgr.reset();
     RRtcGuiManagerSeam *front = m_guiFront.get();
@@ -474,6 +539,28 @@ void RRtcMasterControl::setCache(RRazUvodaCache *cache)
 RRtcWebSocketForCloud *RRtcMasterControl::clientForCloud() const
 {
     return m_cloudClientPtr.load();
+}
+
+void RRtcMasterControl::refreshAfterLoginOptions()
+{
+    if (RAppBusiness::RRtcRostersMgrBusiness *rosters = getRosterMgrBusiness()) {
+        rosters->getRosters(true);
+        rosters->getTermitList();
+    }
+    if (RRtcLivesMgrBusiness *lives = getLivesMgr())
+        lives->getLives(true);
+}
+
+void RRtcMasterControl::connectCloudPush(const std::string &serviceId)
+{
+    if (RRtcWebSocketForCloud *client = clientForCloud())
+        client->connectTo(serviceId);
+}
+
+void RRtcMasterControl::disconnectCloudPush()
+{
+    if (RRtcWebSocketForCloud *client = clientForCloud())
+        client->logoutAndDisconnect();
 }
 
 void RRtcMasterControl::registerMsgProcess(RMessage::RMessageProcessInterface *process)

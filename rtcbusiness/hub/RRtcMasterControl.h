@@ -33,6 +33,12 @@ class RThreadWrapper;
 namespace RMessage {
 class RMessageProcessInterface;
 }
+namespace RAppBusiness {
+class RRtcDataBaseMgrBusiness;
+class RRtcLoginMgrBusiness;
+class RRtcRosterLoadState;
+class RRtcRostersMgrBusiness;
+} // namespace RAppBusiness
 namespace RRtc {
 
 class RDaveVOCallback;
@@ -42,11 +48,13 @@ class RMessageProcessorInterface;
 class RMessageSubscriberInterface;
 class RRazUvodaCache;
 class RRazUvodaMessageRouter;
+class RRestfulThread;
 class RRtcAppConfig;
 class RRtcBusiness;
 class RRtcConfigMgrBusiness;
 class RRtcExtenderManager;
 class RRtcGuiManagerFront;
+class RRtcLoginManagerFront;
 class RRtcGuiMgrBusiness;
 class RRtcLivesMgrBusiness;
 class RRtcPushMsgBusiness;
@@ -424,6 +432,41 @@ public:
     void setVideoThread(RRtcSelectionThreadSeam *thread) { m_videoThread.store(thread); }
     RRtcLoginManagerSeam *getLoginMgrBusiness() const { return m_loginMgr.load(); }
     void setLoginManager(RRtcLoginManagerSeam *mgr) { m_loginMgr.store(mgr); }
+    // What the login and rosters managers ask of the program that holds them:
+    // the general, long-running and roster REST threads, the database
+    // business and the rosters' load state. The hub owns none of them; a
+    // master control that does answers them (none here, so the managers
+    // drop their requests).
+    virtual RRestfulThread *getRestfulThread() const { return nullptr; }
+    virtual RRestfulThread *getLongTimerRestfulThread() const { return nullptr; }
+    virtual RRestfulThread *getRestfulRosterThread() const { return nullptr; }
+    virtual RAppBusiness::RRtcDataBaseMgrBusiness *getDbBrokerMgrBusiness() const
+    {
+        return nullptr;
+    }
+    virtual RAppBusiness::RRtcRosterLoadState *rosterLoadState() const
+    {
+        return m_rosterLoadState.get();
+    }
+    // The login and rosters managers this hub made (the full hub makes both
+    // and installs the login manager as its login seam); null otherwise.
+    virtual RAppBusiness::RRtcLoginMgrBusiness *loginManager() const
+    {
+        return m_loginManager.get();
+    }
+    // After the login process has stored new login options: the lists the
+    // user sees are loaded again (here the rosters, the terminal list and
+    // the lives).
+    virtual void refreshAfterLoginOptions();
+    RAppBusiness::RRtcRostersMgrBusiness *getRosterMgrBusiness() const
+    {
+        return m_rostersManager.get();
+    }
+    // The login manager's connect of the cloud push client for a service id
+    // (the push server's address) and its disconnect; here the hub's own
+    // client (nothing without one): connectTo, then logoutAndDisconnect.
+    virtual void connectCloudPush(const std::string &serviceId);
+    virtual void disconnectCloudPush();
     RRtcTerminalManagerSeam *getTermMgr() const { return m_termMgr.load(); }
     void setTerminalManager(RRtcTerminalManagerSeam *mgr) { m_termMgr.store(mgr); }
     RRtcGroupManagerSeam *getGroupMgr() const { return m_groupMgr.load(); }
@@ -442,7 +485,8 @@ public:
     RRtcLivesMgrBusiness *getLivesMgr() const { return m_livesMgr.get(); }
     RRtcGuiMgrBusiness *guiMgrBusiness() const { return m_guiMgrBusiness.get(); }
     // The listed sub-businesses in the order they were made (configuration,
-    // GUI, lives, push message; the others come with their own parts).
+    // GUI, lives, push message, rosters, login; the others come with their
+    // own parts).
     std::list<RRtcBusiness *> subBusinesses() const { return m_subBusinesses; }
     // The audience manager (not owned), supplied by its own part.
     RRtcAudienceManagerSeam *getAudiencemgrbusiness() const { return m_audienceMgr.load(); }
@@ -528,6 +572,12 @@ private:
     std::unique_ptr<RRtcConfigMgrBusiness> m_configMgr;
     std::unique_ptr<RRtcGuiMgrBusiness> m_guiMgrBusiness;
     std::unique_ptr<RRtcGuiManagerFront> m_guiFront;
+    // Made in this order by initSubbusiness of the full hub, released in the
+    // reverse order.
+    std::unique_ptr<RAppBusiness::RRtcRosterLoadState> m_rosterLoadState;
+    std::unique_ptr<RAppBusiness::RRtcRostersMgrBusiness> m_rostersManager;
+    std::unique_ptr<RAppBusiness::RRtcLoginMgrBusiness> m_loginManager;
+    std::unique_ptr<RRtcLoginManagerFront> m_loginFront;
     std::unique_ptr<RRtcLivesMgrBusiness> m_livesMgr;
     std::list<RRtcBusiness *> m_subBusinesses;
     std::unique_ptr<RRtcPushMsgBusiness> m_pushBusiness;

@@ -152,7 +152,9 @@ TEST(AppAndLoginProcessorsTest, WorkThroughTheLoginManager)
     RMsgAppProcess app;
     RMsgLoginProcess loginProcess;
     slothjson::RMessage_t quit = appRequest("homepage:quit", 1, "client", "");
-    EXPECT_EQ(app.update(&quit).result.code, 103u); // no login manager yet
+    ASSERT_NE(ctrl.getLoginMgrBusiness(), nullptr); // the hub's own
+    ctrl.setLoginManager(nullptr);
+    EXPECT_EQ(app.update(&quit).result.code, 103u); // no login manager
 
     Login login;
     ctrl.setLoginManager(&login);

@@ -1,6 +1,9 @@
 #include "HubRecorders.h"
 #include "TestProcessors.h"
 
+#include "appbusiness/managers/shared/RRtcLoginMgrBusiness.h"
+#include "appbusiness/managers/shared/RRtcLoginProcess.h"
+#include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
 #include "messages/RAppConfigGroups_t.h"
 #include "messages/RSelectVideoOptions_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
@@ -523,8 +526,11 @@ TEST(MasterControlLifeTest, SubBusinessesAreMadeInTheirOrder)
     ASSERT_NE(ctrl.getLivesMgr(), nullptr);
     ASSERT_NE(ctrl.guiMgrBusiness(), nullptr);
     ASSERT_NE(ctrl.getGuiMgr(), nullptr);
+    ASSERT_NE(ctrl.getRosterMgrBusiness(), nullptr);
+    ASSERT_NE(ctrl.loginManager(), nullptr);
     const std::list<Zq::RRtc::RRtcBusiness *> expected = {
-        ctrl.getConfigMgr(), ctrl.guiMgrBusiness(), ctrl.getLivesMgr(), ctrl.getPushMsgBusiness()};
+        ctrl.getConfigMgr(),       ctrl.guiMgrBusiness(),       ctrl.getLivesMgr(),
+        ctrl.getPushMsgBusiness(), ctrl.getRosterMgrBusiness(), ctrl.loginManager()};
     EXPECT_EQ(ctrl.subBusinesses(), expected);
     for (Zq::RRtc::RRtcBusiness *b : ctrl.subBusinesses())
         EXPECT_EQ(b->masterCtrl(), &ctrl);
@@ -533,6 +539,57 @@ TEST(MasterControlLifeTest, SubBusinessesAreMadeInTheirOrder)
     RRtcMasterControl bare;
     EXPECT_TRUE(bare.subBusinesses().empty());
     EXPECT_EQ(bare.getGuiMgr(), nullptr);
+    EXPECT_EQ(bare.getLoginMgrBusiness(), nullptr);
+    EXPECT_EQ(bare.getRosterMgrBusiness(), nullptr);
+    EXPECT_EQ(bare.rosterLoadState(), nullptr);
+}
+
+// The full hub of the control core with its engine holds the login and
+// rosters managers of the shared sources: the login seam and the router's
+// login process reach the login manager (it reads and writes the hub's
+// cache), the rosters manager keeps the hub's load state, and without REST
+// threads their requests are dropped rather than crash.
+TEST(MasterControlLifeTest, TheFullHubHoldsTheLoginAndRostersManagers)
+{
+    RRtcControl control(RRtcControl::Engine::Attached);
+    RRtcMasterControl *ctrl = control.masterCtrl();
+    ASSERT_NE(ctrl, nullptr);
+    Zq::RAppBusiness::RRtcLoginMgrBusiness *login = ctrl->loginManager();
+    Zq::RAppBusiness::RRtcRostersMgrBusiness *rosters = ctrl->getRosterMgrBusiness();
+    ASSERT_NE(login, nullptr);
+    ASSERT_NE(rosters, nullptr);
+    EXPECT_EQ(login->masterCtrl(), ctrl);
+    EXPECT_EQ(rosters->masterCtrl(), ctrl);
+    EXPECT_NE(ctrl->rosterLoadState(), nullptr);
+    EXPECT_EQ(ctrl->getRestfulThread(), nullptr);
+
+    RRtcLoginManagerSeam *seam = ctrl->getLoginMgrBusiness();
+    ASSERT_NE(seam, nullptr);
+    ctrl->cache()->updateRestfulLoginDomain("corvend.example");
+    EXPECT_EQ(seam->getDomain(), "corvend.example");
+    EXPECT_EQ(seam->getDomain(), login->getDomain());
+    ctrl->cache()->updateAppState(0);
+    seam->disConnectWs();
+    EXPECT_EQ(ctrl->cache()->getAppState(), 1);
+    slothjson::RMessage_t check = request("rrazuvoda:rapp:login:checkversion", 1);
+    seam->checkVersion(&check);
+    seam->getRosters(true);
+    seam->getTermitList();
+
+    // The login rule's topics reach the login process over this hub's login
+    // manager, no longer a placeholder.
+    slothjson::RMessage_t domain = request("rrazuvoda:rapp:login:logindomain", 0);
+    EXPECT_NE(dynamic_cast<Zq::RAppBusiness::RRtcLoginProcess *>(ctrl->router()->route(&domain)),
+              nullptr);
+    const auto answer = ctrl->handleRMessage(domain);
+    EXPECT_EQ(answer.result.code, 100u);
+    EXPECT_EQ(answer.data, "corvend.example");
+    slothjson::RMessage_t state = request("app:state", 0);
+    EXPECT_EQ(ctrl->handleRMessage(state).result.code, 100u);
+    slothjson::RMessage_t wsserver = request("rrazuvoda:rapp:login:wsserver", 1);
+    wsserver.data = R"({"value":"push.corvend.example"})";
+    EXPECT_EQ(ctrl->handleRMessage(wsserver).result.code, 100u);
+    EXPECT_EQ(ctrl->cache()->selectServiceId(), "push.corvend.example");
 }
 
 // The library's control core makes the full hub over its cache: the router
@@ -553,7 +610,7 @@ TEST(MasterControlLifeTest, TheControlCoreMakesTheFullHub)
     EXPECT_NE(ctrl->router(), nullptr);
     EXPECT_NE(ctrl->getConfigMgr(), nullptr);
     EXPECT_NE(ctrl->getPushMsgBusiness(), nullptr);
-    EXPECT_EQ(ctrl->subBusinesses().size(), 4u);
+    EXPECT_EQ(ctrl->subBusinesses().size(), 6u);
     const auto modes =
         ctrl->handleRMessage(request("zq:rmessage:endpoint:razuvoda:layout:layouts:modes", 0));
     EXPECT_EQ(modes.result.code, 100u);

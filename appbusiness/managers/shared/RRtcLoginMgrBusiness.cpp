@@ -1,10 +1,8 @@
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
-#include "appbusiness/managers/RRtcLoginMgrBusiness.h"
+#include "appbusiness/managers/shared/RRtcLoginMgrBusiness.h"
 
-#include "appbusiness/managers/RAppMasterControl.h"
-#include "appbusiness/managers/RRtcWebSocketForCloud.h"
 #include "messages/PelmarkLists_t.h"
 #include "messages/RADLoginParam_t.h"
 #include "messages/RCmdConfData_t.h"
@@ -27,6 +25,7 @@
 #include "messages/RUserOptions_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
 
 namespace Zq::RAppBusiness {
@@ -60,11 +59,6 @@ RRtcLoginMgrBusiness::~RRtcLoginMgrBusiness() = default;
 std::string RRtcLoginMgrBusiness::sign()
 {
     return "RRtcLoginMgrBusiness";
-}
-
-RAppMasterControl *RRtcLoginMgrBusiness::appCtrl()
-{
-    return dynamic_cast<RAppMasterControl *>(masterCtrl());
 }
 
 std::string RRtcLoginMgrBusiness::wsserver() const
@@ -165,7 +159,7 @@ RMessageResponse_t RRtcLoginMgrBusiness::login(const RMessage_t *msg, LoginKind 
         m_wsserver = wsserver;
     }
     const RMessage_t rest = RMessageTool::make_msg(msg->header, restBody);
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtc::RRestfulThread *thread = ctrl ? ctrl->getLongTimerRestfulThread() : nullptr;
     if (!thread || thread->addRequst(rest) != 0) {
         // Refused: the caller still learns of the failure by the push it waits for.
@@ -183,7 +177,7 @@ RMessageResponse_t RRtcLoginMgrBusiness::forward(const RMessage_t *msg)
         return RMessageTool::make_msg_response(slothjson::RMessageHeader_t(), 104,
                                                RMessageTool::code_text(104), std::string());
     RMessageResponse_t reply = RMessageTool::make_code_response(*msg, 104, std::string());
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtc::RRestfulThread *thread = ctrl ? ctrl->getRestfulThread() : nullptr;
     if (thread)
         thread->addRequst(*msg);
@@ -222,7 +216,7 @@ void RRtcLoginMgrBusiness::checkServerAddress(const RMessage_t *msg)
     slothjson::RMessageHeader_t header = msg->header;
     header.endpoint = "rrazuvoda:rapp:login:checkversion";
     header.action = 1;
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtc::RRestfulThread *thread = ctrl ? ctrl->getLongTimerRestfulThread() : nullptr;
     if (thread)
         thread->addRequst(RMessageTool::make_msg(header, encoded(domains)));
@@ -466,10 +460,9 @@ void RRtcLoginMgrBusiness::ConnectWs()
 {
     // The client opens nothing: the main program's bridge hands every
     // service push in.
-    RAppMasterControl *ctrl = appCtrl();
-    RRtcWebSocketForCloud *client = ctrl ? ctrl->clientForCloud() : nullptr;
-    if (client && cache())
-        client->connectTo(cache()->selectServiceId());
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
+    if (ctrl && cache())
+        ctrl->connectCloudPush(cache()->selectServiceId());
 }
 
 void RRtcLoginMgrBusiness::ConnectWs(const std::string &json)
@@ -489,9 +482,8 @@ void RRtcLoginMgrBusiness::ConnectWs(const std::string &json)
 
 void RRtcLoginMgrBusiness::disConnectWs()
 {
-    RAppMasterControl *ctrl = appCtrl();
-    if (RRtcWebSocketForCloud *client = ctrl ? ctrl->clientForCloud() : nullptr)
-        client->r_disconnected();
+    if (RRtc::RRtcMasterControl *ctrl = masterCtrl())
+        ctrl->disconnectCloudPush();
     if (cache())
         cache()->updateAppState(1);
 }
@@ -532,7 +524,7 @@ void RRtcLoginMgrBusiness::cleancatcheClientCompanyConfig()
 
 void RRtcLoginMgrBusiness::getClientCompanyConfig()
 {
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtc::RRestfulThread *thread = ctrl ? ctrl->getLongTimerRestfulThread() : nullptr;
     if (!thread)
         return;
@@ -543,7 +535,7 @@ void RRtcLoginMgrBusiness::getClientCompanyConfig()
 
 void RRtcLoginMgrBusiness::getClientCompanyConfigV3()
 {
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtc::RRestfulThread *thread = ctrl ? ctrl->getLongTimerRestfulThread() : nullptr;
     if (!thread)
         return;
@@ -606,7 +598,7 @@ RMessageResponse_t RRtcLoginMgrBusiness::updateAppLoginHomePageToken(const RMess
         // the token (the hand-over message below checks it).
     }
     data.password.clear();
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtc::RRestfulThread *thread = ctrl ? ctrl->getLongTimerRestfulThread() : nullptr;
     if (thread)
         thread->addRequst(RMessageTool::make_msg(request.header, encoded(data)));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "donquil_export.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
+#include "rtcshared_export.h"
 
 #include <atomic>
 #include <list>
@@ -17,7 +17,7 @@ namespace Zq::RAppBusiness {
 //
 // Threads: written on the REST threads, read on the main program's. The
 // three values are atomic; the failed list is under m_lock.
-class DONQUIL_EXPORT RRtcRosterLoadState
+class RTCSHARED_EXPORT RRtcRosterLoadState
 {
 public:
     int getRosterLoadPercent() const { return m_percent; }

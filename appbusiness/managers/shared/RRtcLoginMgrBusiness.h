@@ -1,18 +1,16 @@
 #pragma once
 
-#include "donquil_export.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
 #include "messages/RSandripDoamins_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcshared_export.h"
 
 #include <string>
 
 namespace Zq::RAppBusiness {
-
-class RAppMasterControl;
 
 // The login manager of the application business: turns the user interface's
 // password, SMS-code and directory-service logins into REST login requests
@@ -24,7 +22,7 @@ class RAppMasterControl;
 // Threads: the request operations run on the caller's thread, the result
 // operations on the REST thread that ran the exchange. The push address of
 // the latest login request is the only own state, under m_lock.
-class DONQUIL_EXPORT RRtcLoginMgrBusiness : public RRtc::RRtcBusiness
+class RTCSHARED_EXPORT RRtcLoginMgrBusiness : public RRtc::RRtcBusiness
 {
 public:
     explicit RRtcLoginMgrBusiness(RRtc::RRtcBusinessConfig config);
@@ -90,7 +88,6 @@ private:
     void pushLoginResult(const slothjson::RMessageResponse_t &response);
     void pushAnswer(const slothjson::RMessageResponse_t &response);
     bool loginOptionsHaveDbus();
-    RAppMasterControl *appCtrl();
 
     mutable RMutex m_lock;
     std::string m_wsserver ZQ_GUARDED_BY(m_lock);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "donquil_export.h"
 #include "messages/RGroupListNew_t.h"
 #include "messages/RMemberListNew_t.h"
 #include "messages/RMessageResponse_t.h"
@@ -15,6 +14,7 @@
 #include "platform/corelib/RThreadAnnotations.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
 #include "rtcbusiness/rest/RRestfulSeams.h"
+#include "rtcshared_export.h"
 
 #include <map>
 #include <string>
@@ -22,7 +22,6 @@
 
 namespace Zq::RAppBusiness {
 
-class RAppMasterControl;
 class RRtcDataBaseTableForRoster;
 class RRtcDataBaseTableForRosterV2;
 class RRtcDataBaseTableForTerminal;
@@ -39,8 +38,8 @@ class RRtcRosterLoadState;
 // roster request thread, and so does a reload. The progress map and the
 // flags are under m_lock, never held while a request is queued or a push
 // delivered.
-class DONQUIL_EXPORT RRtcRostersMgrBusiness : public RRtc::RRtcBusiness,
-                                              public RRtc::RRestfulResultConsumer
+class RTCSHARED_EXPORT RRtcRostersMgrBusiness : public RRtc::RRtcBusiness,
+                                                public RRtc::RRestfulResultConsumer
 {
 public:
     // Entries of a page request and answer.
@@ -167,7 +166,6 @@ private:
     // The version-1 store of the session's roster database; null when this
     // session's database has none (every login's database is version 2).
     RRtcDataBaseTableForRoster *getRosterDataBaseTable();
-    RAppMasterControl *appCtrl();
 
     RRtcRosterLoadState *const m_state;
     mutable RMutex m_lock;

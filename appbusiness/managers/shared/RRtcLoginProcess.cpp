@@ -1,17 +1,15 @@
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
-#include "appbusiness/managers/RRtcLoginProcess.h"
+#include "appbusiness/managers/shared/RRtcLoginProcess.h"
 
-#include "appbusiness/managers/RAppMasterControl.h"
-#include "appbusiness/managers/RRtcLoginMgrBusiness.h"
-#include "appbusiness/managers/RRtcRecordsMgrBusiness.h"
+#include "appbusiness/managers/shared/RRtcLoginMgrBusiness.h"
 #include "messages/RADLoginParam_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_string_t.h"
 #include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/rest/RRtcConferenceListMgrBusiness.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 namespace Zq::RAppBusiness {
 
@@ -41,8 +39,8 @@ template <typename Param> RMessageResponse_t acceptedLogin(const RMessage_t &req
 
 } // namespace
 
-RRtcLoginProcess::RRtcLoginProcess(RAppMasterControl *ctrl)
-    : m_ctrl(ctrl)
+RRtcLoginProcess::RRtcLoginProcess(RRtc::RRtcMasterControl *ctrl)
+    : RRtcRoutedProcess(ctrl, "RRtcLoginProcess")
 {
     init_endpoints();
 }
@@ -64,7 +62,8 @@ void RRtcLoginProcess::init_endpoints()
 
 RMessageResponse_t RRtcLoginProcess::get(RMessage_t *msg)
 {
-    RRtcLoginMgrBusiness *login = m_ctrl ? m_ctrl->getLoginMgrBusiness() : nullptr;
+    RRtc::RRtcMasterControl *ctrl = masterControl();
+    RRtcLoginMgrBusiness *login = ctrl ? ctrl->loginManager() : nullptr;
     if (!msg || !login)
         return RMessageTool::make_code_response(msg ? *msg : RMessage_t(), 103, std::string());
     const std::string &e = msg->header.endpoint;
@@ -76,7 +75,7 @@ RMessageResponse_t RRtcLoginProcess::get(RMessage_t *msg)
         return login->getUserOptions(msg);
     if (e == "app:state")
         return login->getAppState(msg);
-    RRtc::RRazUvodaCache *c = m_ctrl->cache();
+    RRtc::RRazUvodaCache *c = ctrl->cache();
     if (e == "app:cmd:loginhomepage" && c) {
         slothjson::RSingleValue_bool_t value;
         value.value = c->selectRestfulLoginRsp().iscmdloadhomepage != 0;
@@ -92,7 +91,8 @@ RMessageResponse_t RRtcLoginProcess::get(RMessage_t *msg)
 
 RMessageResponse_t RRtcLoginProcess::update(RMessage_t *msg)
 {
-    RRtcLoginMgrBusiness *login = m_ctrl ? m_ctrl->getLoginMgrBusiness() : nullptr;
+    RRtc::RRtcMasterControl *ctrl = masterControl();
+    RRtcLoginMgrBusiness *login = ctrl ? ctrl->loginManager() : nullptr;
     if (!msg || !login)
         return RMessageTool::make_code_response(msg ? *msg : RMessage_t(), 103, std::string());
     const std::string &e = msg->header.endpoint;
@@ -134,12 +134,7 @@ RMessageResponse_t RRtcLoginProcess::update(RMessage_t *msg)
     if (e == "rrazuvoda:rapp:login:options") {
         if (!login->updateUserOptions(msg->data))
             return RMessageTool::make_code_response(*msg, 103, std::string());
-        m_ctrl->getConferenceList(true);
-        m_ctrl->getRosters(true);
-        m_ctrl->getTermitList();
-        m_ctrl->getLives(true);
-        if (m_ctrl->getRecordsMgr())
-            m_ctrl->getRecordsMgr()->getRecords(true);
+        ctrl->refreshAfterLoginOptions();
         // The data carries the session token: not echoed.
         return RMessageTool::make_code_response(*msg, 100, std::string());
     }
@@ -148,7 +143,7 @@ RMessageResponse_t RRtcLoginProcess::update(RMessage_t *msg)
         login->cleancatcheterminal();
         login->cleancatcheClientCompanyConfig();
         if (msg->header.from == "systemsettingplugin")
-            m_ctrl->push_msg(*msg);
+            ctrl->push_msg(*msg);
         return RMessageTool::noerror_result(*msg);
     }
     if (e == "rrazuvoda:rapp:login:connectwsserver") {
@@ -157,8 +152,8 @@ RMessageResponse_t RRtcLoginProcess::update(RMessage_t *msg)
     }
     if (e == "rrazuvoda:rapp:login:wsserver") {
         slothjson::RSingleValue_string_t value;
-        if (slothjson::load_from_string(msg->data, value) && m_ctrl->cache())
-            m_ctrl->cache()->updateServiceId(value.value);
+        if (slothjson::load_from_string(msg->data, value) && ctrl->cache())
+            ctrl->cache()->updateServiceId(value.value);
         return RMessageTool::noerror_result(*msg);
     }
     if (e == "app:state")
@@ -168,7 +163,8 @@ RMessageResponse_t RRtcLoginProcess::update(RMessage_t *msg)
 
 RMessageResponse_t RRtcLoginProcess::remove(RMessage_t *msg)
 {
-    RRtcLoginMgrBusiness *login = m_ctrl ? m_ctrl->getLoginMgrBusiness() : nullptr;
+    RRtc::RRtcMasterControl *ctrl = masterControl();
+    RRtcLoginMgrBusiness *login = ctrl ? ctrl->loginManager() : nullptr;
     if (!msg || !login)
         return RMessageTool::make_code_response(msg ? *msg : RMessage_t(), 103, std::string());
     const std::string &e = msg->header.endpoint;

@@ -1,4 +1,4 @@
-#include "appbusiness/managers/RRtcRosterLoadState.h"
+#include "appbusiness/managers/shared/RRtcRosterLoadState.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The cache before any Qt header: Qt's "slots" keyword would break it.
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
-#include "appbusiness/managers/RRtcRostersMgrBusiness.h"
+#include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
 
 #include "appbusiness/database/RRtcDataBaseForRoster.h"
 #include "appbusiness/database/RRtcDataBaseForTerminalRoster.h"
@@ -10,8 +10,7 @@
 #include "appbusiness/database/RRtcDataBaseTableForRoster.h"
 #include "appbusiness/database/RRtcDataBaseTableForRosterV2.h"
 #include "appbusiness/database/RRtcDataBaseTableForTerminal.h"
-#include "appbusiness/managers/RAppMasterControl.h"
-#include "appbusiness/managers/RRtcRosterLoadState.h"
+#include "appbusiness/managers/shared/RRtcRosterLoadState.h"
 #include "messages/RBooksAuthority_Response_t.h"
 #include "messages/RBooksCount_Response_t.h"
 #include "messages/RGroupList_t.h"
@@ -38,6 +37,7 @@
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
 
@@ -114,11 +114,6 @@ std::string RRtcRostersMgrBusiness::sign()
     return "RRtcRostersMgrBusiness";
 }
 
-RAppMasterControl *RRtcRostersMgrBusiness::appCtrl()
-{
-    return dynamic_cast<RAppMasterControl *>(masterCtrl());
-}
-
 // ---------------------------------------------------------------- progress map
 
 int RRtcRostersMgrBusiness::getRosterIsNotFinished() const
@@ -162,7 +157,7 @@ void RRtcRostersMgrBusiness::setHaveChange(bool changed)
 
 RRtcDataBaseTableForRosterV2 *RRtcRostersMgrBusiness::getRosterDataBaseTableV2()
 {
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtcDataBaseMgrBusiness *db = ctrl ? ctrl->getDbBrokerMgrBusiness() : nullptr;
     if (!db)
         return nullptr;
@@ -181,7 +176,7 @@ RRtcDataBaseTableForRosterV2 *RRtcRostersMgrBusiness::getRosterDataBaseTableV2()
 
 RRtcDataBaseTableForRoster *RRtcRostersMgrBusiness::getRosterDataBaseTable()
 {
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtcDataBaseMgrBusiness *db = ctrl ? ctrl->getDbBrokerMgrBusiness() : nullptr;
     if (!db)
         return nullptr;
@@ -197,7 +192,7 @@ RRtcDataBaseTableForRoster *RRtcRostersMgrBusiness::getRosterDataBaseTable()
 
 void RRtcRostersMgrBusiness::queue(const char *endpoint, const std::string &data, bool longTimer)
 {
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtc::RRestfulThread *thread =
         !ctrl ? nullptr
               : (longTimer ? ctrl->getLongTimerRestfulThread() : ctrl->getRestfulRosterThread());
@@ -671,7 +666,7 @@ void RRtcRostersMgrBusiness::reloadRoster()
     setHaveChange(true);
     // On the roster thread, behind the answers of the load it retries; it
     // ends with the manager's threads.
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtc::RRestfulThread *thread = ctrl ? ctrl->getRestfulRosterThread() : nullptr;
     if (!thread)
         return;
@@ -782,7 +777,7 @@ RMessageResponse_t RRtcRostersMgrBusiness::getMembersDetailInfo(const RMessage_t
     slothjson::RRosterMember_Request_t req;
     if (!slothjson::load_from_string(msg->data, req))
         return RMessageTool::make_code_response(*msg, 104, std::string());
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     if (RRtc::RRestfulThread *thread = ctrl ? ctrl->getRestfulThread() : nullptr)
         thread->addRequst(RMessageTool::make_msg(msg->header, msg->data));
     return RMessageTool::make_code_response(*msg, 100, std::string());
@@ -792,7 +787,7 @@ RMessageResponse_t RRtcRostersMgrBusiness::getDictionaryinfo(const RMessage_t *m
 {
     if (!msg)
         return RMessageTool::make_code_response(RMessage_t(), 104, std::string());
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     if (RRtc::RRestfulThread *thread = ctrl ? ctrl->getLongTimerRestfulThread() : nullptr)
         thread->addRequst(RMessageTool::make_msg(msg->header, msg->data));
     return RMessageTool::make_code_response(*msg, 104, std::string());
@@ -802,7 +797,7 @@ RMessageResponse_t RRtcRostersMgrBusiness::getDictionaryinfo(const RMessage_t *m
 
 RRtcDataBaseTableForTerminal *RRtcRostersMgrBusiness::getTerminalTable()
 {
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtcDataBaseMgrBusiness *db = ctrl ? ctrl->getDbBrokerMgrBusiness() : nullptr;
     if (!db)
         return nullptr;
@@ -824,7 +819,7 @@ bool RRtcRostersMgrBusiness::terminalsEnabled()
 
 void RRtcRostersMgrBusiness::sendTerminalList(int action)
 {
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtc::RRestfulThread *thread = ctrl ? ctrl->getLongTimerRestfulThread() : nullptr;
     if (!thread)
         return;
@@ -863,7 +858,7 @@ void RRtcRostersMgrBusiness::getTermitList()
 void RRtcRostersMgrBusiness::getIncreaseTermitList_V2()
 {
     rtraceLog(2, "RRtcRostersMgrBusiness::getIncreaseTermitList_V2 thred ID: {0}", threadId());
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtc::RRestfulThread *thread = ctrl ? ctrl->getLongTimerRestfulThread() : nullptr;
     if (!cache() || !thread)
         return;
@@ -981,7 +976,7 @@ void RRtcRostersMgrBusiness::terminals_invite(const RMessage_t *msg)
     else if (option == 2)
         req.invite_t.participants = ids;
     req.sendMsg = "1";
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtc::RRestfulThread *thread = ctrl ? ctrl->getRestfulThread() : nullptr;
     if (!thread)
         return;
@@ -994,7 +989,7 @@ void RRtcRostersMgrBusiness::terminals_inviteOnLine(const std::string &, const s
                                                     int)
 {
     RRtc::RRazUvodaCache *c = cache();
-    RAppMasterControl *ctrl = appCtrl();
+    RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtc::RRestfulThread *thread = ctrl ? ctrl->getRestfulThread() : nullptr;
     if (!c || !thread)
         return;
