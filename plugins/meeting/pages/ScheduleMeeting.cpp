@@ -3,6 +3,7 @@
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
+#include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
 #include "plugins/meeting/widgets/ConcurrentListWgt.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
 #include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
-#include <QDateEdit>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
@@ -72,10 +72,10 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_subject->setMaxLength(64);
     m_startCaption = new QLabel(body);
     auto *startRow = new QHBoxLayout;
-    m_date = new QDateEdit(body);
-    m_date->setObjectName(QStringLiteral("startDateEdit"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_date = new QCalendarTimeEdit(body);
+    m_date->setObjectName(QStringLiteral("lineEdit_starttime"));
+    m_date->setAccessibleName(m_date->objectName());
+    m_date->setReadOnly(true);
     m_time = new QTimeEdit(body);
     m_time->setObjectName(QStringLiteral("startTimeEdit"));
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -261,7 +261,7 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     connect(m_time, &QTimeEdit::timeChanged, this, later);
     connect(m_hours, qOverload<int>(&QComboBox::currentIndexChanged), this, later);
     connect(m_minutes, qOverload<int>(&QComboBox::currentIndexChanged), this, later);
-    connect(m_date, &QDateEdit::dateChanged, this, [this, later] {
+    connect(m_date, &QLineEdit::textChanged, this, [this, later] {
         fillRepeatRates();
         later();
     });
@@ -284,6 +284,10 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
                 .toBool();
         m_language = settings.value(QStringLiteral("/Language/currentLanguage")).toString();
     }
+    if (!m_language.isEmpty())
+        m_date->setLanguage(m_language);
+    // Until the host prepares the form (or loads a meeting) it holds today.
+    m_date->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     translatorUI();
     fillMeetTypes();
     connect(m_meetType, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -577,6 +581,20 @@ void ScheduleMeeting::on_pushButton_concurrent_clicked()
     m_concurrentListWgt->show();
 }
 
+void ScheduleMeeting::showEvent(QShowEvent *event)
+{
+    // No start before now plus five minutes can be picked.
+    m_date->resetMinDateTime();
+    QWidget::showEvent(event);
+}
+
+void ScheduleMeeting::setStartDate(const QDate &date)
+{
+    m_date->setText(date.toString(QStringLiteral("yyyy-MM-dd")));
+    if (date.isValid())
+        m_date->setCalendarSelectedDate(date);
+}
+
 void ScheduleMeeting::hideEvent(QHideEvent *event)
 {
     if (m_concurrentListWgt)
@@ -638,7 +656,7 @@ QString ScheduleMeeting::subject() const
 
 void ScheduleMeeting::setStartDateTime(const QString &date, const QString &time)
 {
-    m_date->setDate(QDate::fromString(date, QStringLiteral("yyyy-MM-dd")));
+    setStartDate(QDate::fromString(date, QStringLiteral("yyyy-MM-dd")));
     m_time->setTime(QTime::fromString(time, QStringLiteral("HH:mm")));
 }
 
@@ -685,7 +703,7 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
         QString::fromStdString(m.meetingtime.endTime).left(16), QLatin1String(kTextFormat));
     m_subject->setText(QString::fromStdString(m.meetoption.confName));
     if (start.isValid()) {
-        m_date->setDate(start.date());
+        setStartDate(start.date());
         m_time->setTime(start.time());
     }
     const qint64 minutes = start.isValid() && end.isValid() ? start.secsTo(end) / 60 : 120;

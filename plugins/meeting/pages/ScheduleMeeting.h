@@ -17,7 +17,6 @@ class QFrame;
 class QVBoxLayout;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +27,7 @@ class RTipDialog;
 namespace Pelmark {
 
 class ConcurrentListWgt;
+class QCalendarTimeEdit;
 class MeetingHeader;
 class ScheduleMeetingAttribute;
 
@@ -49,6 +49,8 @@ public:
     QString subject() const;
     void setStartDateTime(const QString &date, const QString &time);
     void setStartTime(const QString &time);
+    // Writes the start date and selects it in the field's calendar.
+    void setStartDate(const QDate &date);
     void initDefaults(const QString &subject, const QString &start, const QString &end);
     void setDuration(int hours, int minutes);
     void setPassword(const QString &password);
@@ -100,7 +102,7 @@ public:
     bool commit(const QDateTime &now);
 
     QLineEdit *subjectEdit() const { return m_subject; }
-    QDateEdit *dateEdit() const { return m_date; }
+    QCalendarTimeEdit *dateEdit() const { return m_date; }
     QTimeEdit *timeEdit() const { return m_time; }
     QComboBox *hoursBox() const { return m_hours; }
     QComboBox *minutesBox() const { return m_minutes; }
@@ -134,6 +136,7 @@ Q_SIGNALS:
     void signal_getScheduleList(const slothjson::RRtcScheduleListRequestData_t &param);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private Q_SLOTS:
@@ -163,7 +166,7 @@ private:
     QLabel *m_participantCaption = nullptr;
     QLabel *m_participantNote = nullptr;
     QLineEdit *m_subject = nullptr;
-    QDateEdit *m_date = nullptr;
+    QCalendarTimeEdit *m_date = nullptr;
     QTimeEdit *m_time = nullptr;
     QComboBox *m_hours = nullptr;
     QComboBox *m_minutes = nullptr;

@@ -827,7 +827,7 @@ TEST_F(MeetingPageTest, AScheduledMeetingIsSentAndTheListShowsItAfterTheAnswer)
 
     form->subjectEdit()->setText(QStringLiteral("Roadmap <review>"));
     const QDateTime start = QDateTime::currentDateTime().addDays(1);
-    form->dateEdit()->setDate(start.date());
+    form->setStartDate(start.date());
     form->timeEdit()->setTime(QTime(15, 30));
     form->setDuration(1, 45);
     form->passwordCheck()->setChecked(true);
@@ -901,7 +901,7 @@ TEST_F(MeetingPageTest, ScheduleTimeRules)
     for (const Case &c : cases) {
         bus.sent.clear();
         form->subjectEdit()->setText(QStringLiteral("Rules"));
-        form->dateEdit()->setDate(c.date);
+        form->setStartDate(c.date);
         form->timeEdit()->setTime(c.time);
         form->setDuration(c.hours, c.minutes);
         EXPECT_EQ(form->commit(now), c.accepted) << c.what;
@@ -919,7 +919,7 @@ TEST_F(MeetingPageTest, ScheduleTimeRules)
     }
     // The check can be switched off (as for an edited meeting).
     form->setStartTimeCheck(false);
-    form->dateEdit()->setDate(QDate(2026, 12, 1));
+    form->setStartDate(QDate(2026, 12, 1));
     form->timeEdit()->setTime(QTime(9, 0));
     form->setDuration(1, 0);
     EXPECT_TRUE(form->commit(now));
@@ -1164,7 +1164,7 @@ TEST_F(MeetingPageTest, WithShareInviteTheNewMeetingsInvitationIsOfferedForCopyi
     page->setShareInvite(true);
     ScheduleMeeting *form = openSchedule(*page);
     form->subjectEdit()->setText(QStringLiteral("Kick-off"));
-    form->dateEdit()->setDate(QDate::currentDate().addDays(3));
+    form->setStartDate(QDate::currentDate().addDays(3));
     form->timeEdit()->setTime(QTime(10, 0));
     form->passwordCheck()->setChecked(true);
     form->passwordEdit()->setText(QStringLiteral("5555"));

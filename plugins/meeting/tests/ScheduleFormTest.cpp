@@ -165,7 +165,7 @@ struct Form
     slothjson::PelmarkListDetial_t commit()
     {
         form.subjectEdit()->setText(QStringLiteral("Plan"));
-        form.dateEdit()->setDate(QDate::currentDate().addDays(2));
+        form.setStartDate(QDate::currentDate().addDays(2));
         form.timeEdit()->setTime(QTime(10, 0));
         const size_t before = commits.size();
         EXPECT_TRUE(form.commit(QDateTime::currentDateTime()));
@@ -183,7 +183,7 @@ TEST(ScheduleForm, TheAvailabilityQueryFollowsTheFormAndOnlyWhenSwitchedOn)
 
     f.form.setConcurrencyCheckEnabled(true);
     f.form.setConfId(QStringLiteral("C9"));
-    f.form.dateEdit()->setDate(QDate(2030, 1, 9));
+    f.form.setStartDate(QDate(2030, 1, 9));
     f.form.timeEdit()->setTime(QTime(23, 30));
     f.form.setDuration(1, 45);
     // One query once the changes pause, not one per change.
@@ -376,7 +376,7 @@ TEST(ScheduleForm, TheRepeatSentIsTheOneChosenWhateverTheServiceLists)
         SCOPED_TRACE(c.name);
         Form f;
         f.form.setPageOptions(true, true, true);
-        f.form.dateEdit()->setDate(QDate::currentDate().addDays(2));
+        f.form.setStartDate(QDate::currentDate().addDays(2));
         slothjson::RDictionaryGetResponse_t d;
         for (const auto &e : c.entries) {
             slothjson::RDictionaryOption_t option;
