@@ -3,6 +3,7 @@
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
+#include "plugins/meeting/schedulemeetingwgt/CustomTimescroll.h"
 #include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
 #include "plugins/meeting/widgets/ConcurrentListWgt.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
@@ -25,7 +26,6 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSettings>
-#include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -76,28 +76,22 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_date->setObjectName(QStringLiteral("lineEdit_starttime"));
     m_date->setAccessibleName(m_date->objectName());
     m_date->setReadOnly(true);
-    m_time = new QTimeEdit(body);
-    m_time->setObjectName(QStringLiteral("startTimeEdit"));
-    m_time->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_time = new QLineEdit(body);
+    m_time->setObjectName(QStringLiteral("lineEdit_meetingTime"));
+    m_time->setAccessibleName(m_time->objectName());
+    m_time->setReadOnly(true);
+    m_time->installEventFilter(this);
     startRow->addWidget(m_date, 1);
     startRow->addWidget(m_time, 1);
     m_durationCaption = new QLabel(body);
     auto *durationRow = new QHBoxLayout;
-    m_hours = new QComboBox(body);
-    m_hours->setObjectName(QStringLiteral("durationHours"));
-    for (int h = 0; h < 24; ++h)
-        m_hours->addItem(QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')), h);
-    m_minutes = new QComboBox(body);
-    m_minutes->setObjectName(QStringLiteral("durationMinutes"));
-    for (int m = 0; m < 60; m += 5)
-        m_minutes->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')), m);
-    auto *hourUnit = new QLabel(tr("hour"), body);
-    auto *minuteUnit = new QLabel(tr("minute"), body);
-    durationRow->addWidget(m_hours);
-    durationRow->addWidget(hourUnit);
-    durationRow->addSpacing(12);
-    durationRow->addWidget(m_minutes);
-    durationRow->addWidget(minuteUnit);
+    // Never typed into: a press opens the duration picker.
+    m_durationEdit = new QLineEdit(body);
+    m_durationEdit->setObjectName(QStringLiteral("lineEdit_meetingDuration"));
+    m_durationEdit->setAccessibleName(m_durationEdit->objectName());
+    m_durationEdit->setReadOnly(true);
+    m_durationEdit->installEventFilter(this);
+    durationRow->addWidget(m_durationEdit, 1);
     durationRow->addStretch(1);
     m_pwdCheck = new QCheckBox(body);
     m_pwdCheck->setObjectName(QStringLiteral("passwordCheck"));
@@ -258,9 +252,8 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     };
     connect(m_attendee, &QLineEdit::textChanged, this, later);
     connect(m_audience, &QLineEdit::textChanged, this, later);
-    connect(m_time, &QTimeEdit::timeChanged, this, later);
-    connect(m_hours, qOverload<int>(&QComboBox::currentIndexChanged), this, later);
-    connect(m_minutes, qOverload<int>(&QComboBox::currentIndexChanged), this, later);
+    connect(m_time, &QLineEdit::textChanged, this, later);
+    connect(m_durationEdit, &QLineEdit::textChanged, this, later);
     connect(m_date, &QLineEdit::textChanged, this, [this, later] {
         fillRepeatRates();
         later();
@@ -540,8 +533,7 @@ void ScheduleMeeting::requestScheduleList()
     if (!start.isValid())
         return; // never a query without a start
     request.startTime = start.toString(QStringLiteral("yyyy-MM-dd HH:mm:00")).toStdString();
-    const int seconds =
-        m_hours->currentData().toInt() * 3600 + m_minutes->currentData().toInt() * 60;
+    const int seconds = durationSeconds();
     request.endTime =
         start.addSecs(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
     request.confId = m_confId.toStdString();
@@ -657,12 +649,84 @@ QString ScheduleMeeting::subject() const
 void ScheduleMeeting::setStartDateTime(const QString &date, const QString &time)
 {
     setStartDate(QDate::fromString(date, QStringLiteral("yyyy-MM-dd")));
-    m_time->setTime(QTime::fromString(time, QStringLiteral("HH:mm")));
+    setStartTime(time);
 }
 
 void ScheduleMeeting::setStartTime(const QString &time)
 {
-    m_time->setTime(QTime::fromString(time, QStringLiteral("HH:mm")));
+    const QTime read = QTime::fromString(time, QStringLiteral("HH:mm"));
+    if (read.isValid()) {
+        m_startHour = read.hour();
+        m_startMinute = read.minute();
+    }
+    m_time->setText(read.isValid() ? read.toString(QStringLiteral("HH:mm")) : QString());
+}
+
+void ScheduleMeeting::slotTimescrollBtnDataTime(int iType, const QString &qStrData)
+{
+    if (iType == 0)
+        m_startHour = qStrData.toInt();
+    else if (iType == 1)
+        m_startMinute = qStrData.toInt();
+    // The earliest start of a day is 00:05.
+    if (m_startHour == 0 && m_startMinute == 0)
+        m_startMinute = 5;
+    const QDate day = m_date->date();
+    m_time->setText(day.isValid()
+                        ? QTime(m_startHour, m_startMinute).toString(QStringLiteral("HH:mm"))
+                        : QString());
+}
+
+void ScheduleMeeting::slotTimescrollBtnData(int iType, const QString &qStrData)
+{
+    // Only the pickers' entries are taken: a meeting lasts less than a day.
+    bool ok = false;
+    const int value = qStrData.toInt(&ok);
+    if (iType == 0 && ok && value >= 0 && value <= 23)
+        m_durationHour = value;
+    else if (iType == 1 && ok && value >= 0 && value <= 55 && value % 5 == 0)
+        m_durationMinute = value;
+    if (m_durationHour == 0 && m_durationMinute == 0)
+        m_durationMinute = 30;
+    showDuration();
+}
+
+void ScheduleMeeting::showDuration()
+{
+    m_durationEdit->setText(QString::number(m_durationHour) + tr("hour") +
+                            QString::number(m_durationMinute) + tr("minute"));
+}
+
+bool ScheduleMeeting::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == m_time || watched == m_durationEdit)) {
+        auto *field = static_cast<QWidget *>(watched);
+        // Just under the field, in the form's coordinates.
+        const QPoint at = field->mapTo(this, QPoint(10, field->height()));
+        if (watched == m_time) {
+            if (!m_startTimePicker) {
+                m_startTimePicker = new CustomTimescrollWidget(this);
+                connect(m_startTimePicker, &CustomTimescrollWidget::signal_BtnData, this,
+                        &ScheduleMeeting::slotTimescrollBtnDataTime);
+            }
+            const QTime time = QTime::fromString(m_time->text(), QStringLiteral("HH:mm"));
+            m_startTimePicker->setCurrentDateTime(QDateTime(m_date->date(), time));
+            m_startTimePicker->move(at);
+            m_startTimePicker->show();
+            m_startTimePicker->raise();
+        } else {
+            if (!m_durationPicker) {
+                m_durationPicker = new CustomTimescrollDlg(this);
+                connect(m_durationPicker, &CustomTimescrollDlg::signal_BtnData, this,
+                        &ScheduleMeeting::slotTimescrollBtnData);
+            }
+            m_durationPicker->move(at);
+            m_durationPicker->show();
+            m_durationPicker->raise();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ScheduleMeeting::initDefaults(const QString &subject, const QString &start, const QString &end)
@@ -678,8 +742,12 @@ void ScheduleMeeting::initDefaults(const QString &subject, const QString &start,
 
 void ScheduleMeeting::setDuration(int hours, int minutes)
 {
-    m_hours->setCurrentIndex(qBound(0, hours, 23));
-    m_minutes->setCurrentIndex(qBound(0, minutes / 5, 11));
+    // What the pickers offer: 0..23 hours, 0..55 minutes in steps of five.
+    m_durationHour = qBound(0, hours, 23);
+    m_durationMinute = qBound(0, minutes / 5, 11) * 5;
+    if (m_durationHour == 2 && m_durationMinute == 0 && m_durationPicker)
+        m_durationPicker->resetCheckedTime();
+    showDuration();
 }
 
 void ScheduleMeeting::setPassword(const QString &password)
@@ -704,7 +772,7 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
     m_subject->setText(QString::fromStdString(m.meetoption.confName));
     if (start.isValid()) {
         setStartDate(start.date());
-        m_time->setTime(start.time());
+        setStartTime(start.time().toString(QStringLiteral("HH:mm")));
     }
     const qint64 minutes = start.isValid() && end.isValid() ? start.secsTo(end) / 60 : 120;
     setDuration(int(minutes / 60), int(minutes % 60));
@@ -788,8 +856,7 @@ QString ScheduleMeeting::startText() const
 
 QString ScheduleMeeting::endText() const
 {
-    const int seconds =
-        m_hours->currentData().toInt() * 3600 + m_minutes->currentData().toInt() * 60;
+    const int seconds = durationSeconds();
     return startDateTime().addSecs(seconds).toString(QLatin1String(kTextFormat));
 }
 
@@ -842,7 +909,8 @@ void ScheduleMeeting::showLeaveConfirm()
 
 QDateTime ScheduleMeeting::startDateTime() const
 {
-    const QTime time(m_time->time().hour(), m_time->time().minute(), 0);
+    const QTime typed = QTime::fromString(m_time->text(), QStringLiteral("HH:mm"));
+    const QTime time = m_time->text().isEmpty() ? QTime(m_startHour, m_startMinute) : typed;
     return QDateTime(m_date->date(), time);
 }
 
@@ -865,8 +933,7 @@ bool ScheduleMeeting::commit(const QDateTime &now)
         showTip(tr("The meeting should not start later than the current time"));
         return false;
     }
-    const int seconds =
-        m_hours->currentData().toInt() * 3600 + m_minutes->currentData().toInt() * 60;
+    const int seconds = durationSeconds();
     if (seconds <= 0) {
         showTip(tr("The start time must be earlier than the end time"));
         return false;
@@ -893,8 +960,7 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
     // A copy: the loaded meeting stays as the service sent it until the
     // service has taken the change.
     slothjson::PelmarkListDetial_t detail = m_record;
-    const int seconds =
-        m_hours->currentData().toInt() * 3600 + m_minutes->currentData().toInt() * 60;
+    const int seconds = durationSeconds();
     auto &option = detail.meetlist.meetoption;
     auto &other = detail.meetlist.othermessage;
     option.confName = m_subject->text().trimmed().toStdString();

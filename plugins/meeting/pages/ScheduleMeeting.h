@@ -20,7 +20,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimeEdit;
 class QTimer;
 class RTipDialog;
 
@@ -28,6 +27,8 @@ namespace Pelmark {
 
 class ConcurrentListWgt;
 class QCalendarTimeEdit;
+class CustomTimescrollDlg;
+class CustomTimescrollWidget;
 class MeetingHeader;
 class ScheduleMeetingAttribute;
 
@@ -103,9 +104,13 @@ public:
 
     QLineEdit *subjectEdit() const { return m_subject; }
     QCalendarTimeEdit *dateEdit() const { return m_date; }
-    QTimeEdit *timeEdit() const { return m_time; }
-    QComboBox *hoursBox() const { return m_hours; }
-    QComboBox *minutesBox() const { return m_minutes; }
+    QLineEdit *timeEdit() const { return m_time; }
+    QLineEdit *durationEdit() const { return m_durationEdit; }
+    int durationHours() const { return m_durationHour; }
+    int durationMinutes() const { return m_durationMinute; }
+    int durationSeconds() const { return m_durationHour * 3600 + m_durationMinute * 60; }
+    CustomTimescrollWidget *startTimePicker() const { return m_startTimePicker; }
+    CustomTimescrollDlg *durationPicker() const { return m_durationPicker; }
     QCheckBox *passwordCheck() const { return m_pwdCheck; }
     QLineEdit *passwordEdit() const { return m_pwd; }
     QPushButton *commitButton() const { return m_commit; }
@@ -136,8 +141,14 @@ Q_SIGNALS:
     void signal_getScheduleList(const slothjson::RRtcScheduleListRequestData_t &param);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+
+public Q_SLOTS:
+    // A click in the start-time / duration picker (column 0 hour, 1 minute).
+    void slotTimescrollBtnDataTime(int iType, const QString &qStrData);
+    void slotTimescrollBtnData(int iType, const QString &qStrData);
 
 private Q_SLOTS:
     void slot_BtnCommitClicked();
@@ -156,6 +167,7 @@ private:
     // What the commit would send, as text (the edit-mode change test).
     std::string formState() const;
     void showTip(const QString &text);
+    void showDuration();
     QString startText() const;
     QString endText() const;
 
@@ -167,9 +179,15 @@ private:
     QLabel *m_participantNote = nullptr;
     QLineEdit *m_subject = nullptr;
     QCalendarTimeEdit *m_date = nullptr;
-    QTimeEdit *m_time = nullptr;
-    QComboBox *m_hours = nullptr;
-    QComboBox *m_minutes = nullptr;
+    QLineEdit *m_time = nullptr;
+    QLineEdit *m_durationEdit = nullptr;
+    CustomTimescrollWidget *m_startTimePicker = nullptr;
+    CustomTimescrollDlg *m_durationPicker = nullptr;
+    // The time of day used while the start time field is empty.
+    int m_startHour = 0;
+    int m_startMinute = 0;
+    int m_durationHour = 2;
+    int m_durationMinute = 0;
     QCheckBox *m_pwdCheck = nullptr;
     QLineEdit *m_pwd = nullptr;
     QPushButton *m_addParticipant = nullptr;

@@ -166,7 +166,7 @@ struct Form
     {
         form.subjectEdit()->setText(QStringLiteral("Plan"));
         form.setStartDate(QDate::currentDate().addDays(2));
-        form.timeEdit()->setTime(QTime(10, 0));
+        form.setStartTime(QStringLiteral("10:00"));
         const size_t before = commits.size();
         EXPECT_TRUE(form.commit(QDateTime::currentDateTime()));
         EXPECT_EQ(commits.size(), before + 1);
@@ -184,7 +184,7 @@ TEST(ScheduleForm, TheAvailabilityQueryFollowsTheFormAndOnlyWhenSwitchedOn)
     f.form.setConcurrencyCheckEnabled(true);
     f.form.setConfId(QStringLiteral("C9"));
     f.form.setStartDate(QDate(2030, 1, 9));
-    f.form.timeEdit()->setTime(QTime(23, 30));
+    f.form.setStartTime(QStringLiteral("23:30"));
     f.form.setDuration(1, 45);
     // One query once the changes pause, not one per change.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.queries.empty(); }, 10000));
