@@ -684,6 +684,8 @@ void MeetingWidget::setschemeetingpagedata()
     m_schedulePage->setSubject(subject);
     m_schedulePage->initDefaults(subject, start.toString(format), end.toString(format));
     m_schedulePage->setStartTime(start.toString(QStringLiteral("HH:mm")));
+    m_schedulePage->setEndDate(
+        QDate::currentDate().addDays(30).toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 void MeetingWidget::slot_schedulemeetingcommit(const slothjson::PelmarkListDetial_t &detial)

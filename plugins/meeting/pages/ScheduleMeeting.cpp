@@ -35,6 +35,10 @@ namespace {
 
 const char kTextFormat[] = "yyyy-MM-dd HH:mm";
 const char kRecordFormat[] = "yyyy-MM-dd HH:mm:ss";
+const char kNormalBorder[] = "QLineEdit{border:1px solid rgba(231,236,238,1);}";
+const char kErrorBorder[] = "QLineEdit{border:1px solid red;}";
+// The last end date of a periodic meeting, in days after its start date.
+constexpr int kLastEndDay = 89;
 
 } // namespace
 
@@ -122,6 +126,18 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_repeatCaption->setObjectName(QStringLiteral("label_repeatRate"));
     m_repeatRate = new QComboBox(body);
     m_repeatRate->setObjectName(QStringLiteral("comboBox_repeatRate"));
+    m_endCaption = new QLabel(body);
+    m_endCaption->setObjectName(QStringLiteral("label_endtime"));
+    m_endTipWords = new QLabel(body);
+    m_endTipWords->setObjectName(QStringLiteral("label_EndTimeTipWords"));
+    m_endDate = new QCalendarTimeEdit(body);
+    m_endDate->setObjectName(QStringLiteral("lineEdit_endtime"));
+    m_endDate->setAccessibleName(m_endDate->objectName());
+    m_endDate->setReadOnly(true);
+    m_endDate->setButtonMargins(242, 8, 0, 8);
+    auto *endRow = new QHBoxLayout;
+    endRow->addWidget(m_endDate, 1);
+    endRow->addWidget(m_endTipWords);
     m_meetModeCaption = new QLabel(body);
     m_meetModeCaption->setObjectName(QStringLiteral("label_meetMode"));
     m_meetMode = new QComboBox(body);
@@ -205,6 +221,8 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     grid->addLayout(durationRow, row++, 1);
     grid->addWidget(m_repeatCaption, row, 0);
     grid->addWidget(m_repeatRate, row++, 1);
+    grid->addWidget(m_endCaption, row, 0);
+    grid->addLayout(endRow, row++, 1);
     grid->addLayout(counts, row++, 1);
     grid->addWidget(m_durationShow, row++, 1);
     grid->addLayout(concurrency, row++, 1);
@@ -256,8 +274,13 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     connect(m_durationEdit, &QLineEdit::textChanged, this, later);
     connect(m_date, &QLineEdit::textChanged, this, [this, later] {
         fillRepeatRates();
+        startDateChanged();
         later();
     });
+    connect(m_date, &QCalendarTimeEdit::signal_UpdateDate, this,
+            &ScheduleMeeting::slot_startDateUpdate);
+    connect(m_endDate, &QLineEdit::textChanged, this,
+            &ScheduleMeeting::slot_LineEditTextEditEndAtTime);
 
     const QString ini = Lomadex::getAppConfigPath(QString()) + QStringLiteral("davevo.ini");
     if (QFile::exists(ini)) {
@@ -275,6 +298,8 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
         m_speechRecognitionVisible =
             settings.value(QStringLiteral("/ScheduleMeetingPage/SpeechRecognitionVisible"), false)
                 .toBool();
+        m_endTimeVisible =
+            settings.value(QStringLiteral("/ScheduleMeetingPage/EndTimeVisible"), false).toBool();
         m_language = settings.value(QStringLiteral("/Language/currentLanguage")).toString();
     }
     if (!m_language.isEmpty())
@@ -462,6 +487,10 @@ void ScheduleMeeting::slot_ComBoxMeetingType(int)
     m_repeatRate->hide();
     m_concurrentBtn->hide();
     m_concurrentShow->hide();
+    m_endCaption->hide();
+    m_endTipWords->hide();
+    m_endDate->hide();
+    setStartBorder(false);
     QString caption;
     if (getMeetType() == 0)
         caption = tr("current") + tr("One time meet") + tr("available concurrency") +
@@ -472,6 +501,16 @@ void ScheduleMeeting::slot_ComBoxMeetingType(int)
         m_repeatRate->setCurrentIndex(0);
         caption = tr("current") + tr("first") + tr("Periodicity meet") +
                   tr("available concurrency") + QStringLiteral("--");
+        if (!m_permanentMeetingVisible && m_endTimeVisible) {
+            m_endCaption->show();
+            m_endTipWords->show();
+            m_endDate->show();
+            const QDate day = m_date->date();
+            if (day.isValid()) {
+                setEndDate(day.addDays(30).toString(QStringLiteral("yyyy-MM-dd")));
+                m_endDate->setDateRangeFrom(QDateTime(day, QTime(0, 0)));
+            }
+        }
     }
     requestScheduleList();
     m_durationShow->setText(caption);
@@ -577,6 +616,7 @@ void ScheduleMeeting::showEvent(QShowEvent *event)
 {
     // No start before now plus five minutes can be picked.
     m_date->resetMinDateTime();
+    m_endDate->setDateRangeFrom(QDateTime::currentDateTime());
     QWidget::showEvent(event);
 }
 
@@ -585,6 +625,101 @@ void ScheduleMeeting::setStartDate(const QDate &date)
     m_date->setText(date.toString(QStringLiteral("yyyy-MM-dd")));
     if (date.isValid())
         m_date->setCalendarSelectedDate(date);
+}
+
+void ScheduleMeeting::setEndDate(const QString &date)
+{
+    m_endDate->setText(date);
+    const QDate day = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+    if (day.isValid())
+        m_endDate->setCalendarSelectedDate(day);
+}
+
+QString ScheduleMeeting::endDate() const
+{
+    return m_endDate->text();
+}
+
+void ScheduleMeeting::setEndTimeVisible(bool visible)
+{
+    m_endTimeVisible = visible;
+    slot_ComBoxMeetingType(m_meetType->currentIndex());
+}
+
+bool ScheduleMeeting::startMarkedWrong() const
+{
+    return m_date->styleSheet() == QLatin1String(kErrorBorder);
+}
+
+void ScheduleMeeting::setStartBorder(bool wrong)
+{
+    const QString style = QLatin1String(wrong ? kErrorBorder : kNormalBorder);
+    m_date->setStyleSheet(style);
+    m_time->setStyleSheet(style);
+}
+
+void ScheduleMeeting::startDateChanged()
+{
+    const QDate day = m_date->date();
+    if (!day.isValid())
+        return;
+    m_endDate->setDateRangeFrom(QDateTime(day, QTime(0, 0)));
+    const QDate end = m_endDate->date();
+    if (!end.isValid())
+        return;
+    if (isPeriodic() && day > end) {
+        setStartBorder(true);
+        showTip(tr("The start time must be earlier than the end time"));
+    } else {
+        setStartBorder(false);
+    }
+}
+
+void ScheduleMeeting::slot_LineEditTextEditEndAtTime(const QString &text)
+{
+    const QDate end = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    const QDate day = m_date->date();
+    if (!end.isValid() || !day.isValid())
+        return;
+    if (day > end) {
+        setStartBorder(true);
+        showTip(tr("The start time must be earlier than the end time"));
+    } else {
+        setStartBorder(false);
+    }
+}
+
+void ScheduleMeeting::slot_startDateUpdate()
+{
+    const QDate day = m_date->date();
+    const QDate end = m_endDate->date();
+    if (!day.isValid() || !end.isValid())
+        return;
+    // The end date's calendar offers the start day and the 89 after it: a
+    // window of 90 days counting the start, and the correction keeps to it.
+    if (day.daysTo(end) <= kLastEndDay)
+        return;
+    const QString last = day.addDays(kLastEndDay).toString(QStringLiteral("yyyy-MM-dd"));
+    showDateRangeTip(tr("Up to 90 days") + last, tr("i know"));
+    setEndDate(last);
+}
+
+void ScheduleMeeting::showDateRangeTip(const QString &info, const QString &acceptText)
+{
+    Q_UNUSED(acceptText); // the tip's one button is its own
+    // One tip at a time: a correction while it is still up shows no second.
+    if (m_rangeTip && m_rangeTip->isVisible())
+        return;
+    if (m_rangeTip)
+        m_rangeTip->deleteLater();
+    QWidget *home = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("HomePage"))
+            home = widget;
+    m_rangeTip = new RTipDialog(home ? home : this, 0);
+    m_rangeTip->setLevel(2);
+    m_rangeTip->setTipMessage(info);
+    m_rangeTip->show();
 }
 
 void ScheduleMeeting::hideEvent(QHideEvent *event)
@@ -624,6 +759,9 @@ void ScheduleMeeting::translatorUI()
     m_meetMode->setItemText(0, tr("Normal mode"));
     m_meetMode->setItemText(1, tr("Seminar mode"));
     m_repeatCaption->setText(tr("RepeatRate"));
+    m_endCaption->setText(tr("EndAtTime"));
+    m_endTipWords->setText(QStringLiteral("*"));
+    showDuration();
     m_attendeeCaption->setText(m_meetMode->currentIndex() == 1 ? tr("guest") : tr("attendee"));
     m_audienceCaption->setText(tr("audience"));
     m_concurrentBtn->setText(tr("details"));
@@ -790,6 +928,12 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
         }
     }
     m_meetType->setCurrentIndex(typeIndex);
+    // The type walk above proposed end dates; the meeting's own one holds.
+    const QDateTime lastDay = QDateTime::fromString(
+        QString::fromStdString(m.meetingtime.endWithDate), QLatin1String(kRecordFormat));
+    setEndDate(lastDay.isValid() ? lastDay.toString(QStringLiteral("yyyy-MM-dd")) : QString());
+    if (start.isValid())
+        m_endDate->setDateRangeFrom(start);
     m_meetMode->setCurrentIndex(m.meetoption.confType == 5 ? 1 : 0);
     const QString asr = QString::fromStdString(m.meetoption.serverExtendJson);
     if (asr.contains(QLatin1String("\"lang\":\"en\"")))
@@ -938,6 +1082,11 @@ bool ScheduleMeeting::commit(const QDateTime &now)
         showTip(tr("The start time must be earlier than the end time"));
         return false;
     }
+    const QDate lastDay = m_endDate->date();
+    if (isPeriodic() && lastDay.isValid() && start.date() > lastDay) {
+        showTip(tr("The start time must be earlier than the end time"));
+        return false;
+    }
     if (m_pwdCheck->isChecked() && m_pwd->text().isEmpty()) {
         showTip(tr("Please input meeting password"));
         return false;
@@ -979,6 +1128,7 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
         start.toString(QLatin1String(kRecordFormat)).toStdString();
     detail.meetlist.meetingtime.endTime =
         start.addSecs(seconds).toString(QLatin1String(kRecordFormat)).toStdString();
+    detail.meetlist.meetingtime.endWithDate = m_endDate->text().toStdString();
     other.permanentEnable = getMeetType();
     option.confType = getMeetMode();
     other.repeatRate = getRepeatRate();

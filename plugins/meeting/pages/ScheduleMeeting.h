@@ -50,6 +50,13 @@ public:
     QString subject() const;
     void setStartDateTime(const QString &date, const QString &time);
     void setStartTime(const QString &time);
+    // The last date of a periodic meeting ("yyyy-MM-dd"), selected in its calendar.
+    void setEndDate(const QString &date);
+    QString endDate() const;
+    // The end-date row of periodic meetings (page key EndTimeVisible).
+    void setEndTimeVisible(bool visible);
+    // Both start fields carry the error border (a start after the end date).
+    bool startMarkedWrong() const;
     // Writes the start date and selects it in the field's calendar.
     void setStartDate(const QDate &date);
     void initDefaults(const QString &subject, const QString &start, const QString &end);
@@ -106,6 +113,8 @@ public:
     QCalendarTimeEdit *dateEdit() const { return m_date; }
     QLineEdit *timeEdit() const { return m_time; }
     QLineEdit *durationEdit() const { return m_durationEdit; }
+    QCalendarTimeEdit *endDateEdit() const { return m_endDate; }
+    RTipDialog *rangeTip() const { return m_rangeTip; }
     int durationHours() const { return m_durationHour; }
     int durationMinutes() const { return m_durationMinute; }
     int durationSeconds() const { return m_durationHour * 3600 + m_durationMinute * 60; }
@@ -149,6 +158,9 @@ public Q_SLOTS:
     // A click in the start-time / duration picker (column 0 hour, 1 minute).
     void slotTimescrollBtnDataTime(int iType, const QString &qStrData);
     void slotTimescrollBtnData(int iType, const QString &qStrData);
+    // A start date picked in its calendar keeps the end date within 90 days.
+    void slot_startDateUpdate();
+    void slot_LineEditTextEditEndAtTime(const QString &text);
 
 private Q_SLOTS:
     void slot_BtnCommitClicked();
@@ -168,6 +180,9 @@ private:
     std::string formState() const;
     void showTip(const QString &text);
     void showDuration();
+    void showDateRangeTip(const QString &info, const QString &acceptText);
+    void setStartBorder(bool wrong);
+    void startDateChanged();
     QString startText() const;
     QString endText() const;
 
@@ -186,6 +201,11 @@ private:
     // The time of day used while the start time field is empty.
     int m_startHour = 0;
     int m_startMinute = 0;
+    QLabel *m_endCaption = nullptr;
+    QLabel *m_endTipWords = nullptr;
+    QCalendarTimeEdit *m_endDate = nullptr;
+    bool m_endTimeVisible = false;
+    QPointer<RTipDialog> m_rangeTip;
     int m_durationHour = 2;
     int m_durationMinute = 0;
     QCheckBox *m_pwdCheck = nullptr;

@@ -643,6 +643,16 @@ TEST_F(ScheduleHostTest, TheQueryGoesToTheBusinessAndItsAnswerToBothForms)
     EXPECT_EQ(bus.sentTo("conferences:meetlist:scheduleList").size(), 2u) << "both forms";
 }
 
+TEST_F(ScheduleHostTest, ThePreparedFormProposesAnEndDateThirtyDaysAhead)
+{
+    build();
+    ScheduleMeeting *form = openSchedule();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->endDate(),
+              QDate::currentDate().addDays(30).toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_FALSE(form->hasUnsavedChanges());
+}
+
 TEST_F(ScheduleHostTest, AListAnswerDuringEditingKeepsTheEditor)
 {
     build();
