@@ -249,7 +249,20 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
         if (checked)
             m_meetId->clear();
         m_meetId->setEnabled(!checked);
+        slot_LineEditTextEdit(QString());
     });
+    // Commit readiness: the subject and the number given, passwords long enough.
+    for (QLineEdit *field :
+         {m_subject, m_meetId, static_cast<QLineEdit *>(m_date), m_attendee, m_audience})
+        connect(field, &QLineEdit::textChanged, this, &ScheduleMeeting::slot_LineEditTextEdit);
+    connect(m_pwdCheck, &QCheckBox::clicked, this, &ScheduleMeeting::slot_cbxmeetpwdChecked);
+    connect(m_pwd, &QLineEdit::textChanged, this, [this](const QString &text) {
+        slot_LineEditMeetPwdTextNumMoreThanFour(text.size() >= 4);
+    });
+    connect(m_attribute, &ScheduleMeetingAttribute::signal_cbxhostpwdChecked, this,
+            &ScheduleMeeting::slot_cbxhostpwdChecked);
+    connect(m_attribute, &ScheduleMeetingAttribute::signal_LineEditHostPwdTextNumMoreThanFour, this,
+            &ScheduleMeeting::slot_LineEditHostPwdTextNumMoreThanFour);
     m_concurrentListWgt = new ConcurrentListWgt(this);
     m_concurrentListWgt->hide();
     connect(m_concurrentBtn, &QPushButton::clicked, this,
@@ -1058,6 +1071,93 @@ QDateTime ScheduleMeeting::startDateTime() const
     return QDateTime(m_date->date(), time);
 }
 
+void ScheduleMeeting::setCommitEnabled(bool enabled)
+{
+    m_commit->setEnabled(enabled);
+    m_commit->setProperty("CurStyle", enabled ? 0 : 1);
+    m_commit->setStyle(QApplication::style());
+}
+
+bool ScheduleMeeting::basicFieldsComplete(bool longNumberRule) const
+{
+    const bool number = m_randomNum->isChecked() || (longNumberRule ? m_meetId->text().size() >= 4
+                                                                    : !m_meetId->text().isEmpty());
+    return !m_subject->text().trimmed().isEmpty() && number;
+}
+
+bool ScheduleMeeting::meetingPwdFine() const
+{
+    return !m_pwdCheck->isChecked() || m_pwd->text().size() >= 4;
+}
+
+bool ScheduleMeeting::hostPwdFine() const
+{
+    return !m_attribute->isHostPwdChecked() || m_attribute->getHostPwd().size() >= 4;
+}
+
+void ScheduleMeeting::slot_LineEditTextEdit(const QString &)
+{
+    setCommitEnabled(basicFieldsComplete(false) && meetingPwdFine() && hostPwdFine());
+}
+
+void ScheduleMeeting::slot_LineEditMeetPwdTextNumMoreThanFour(bool value)
+{
+    if (!basicFieldsComplete(false)) {
+        if (!value)
+            setCommitEnabled(false);
+        return;
+    }
+    if (value)
+        setCommitEnabled(hostPwdFine());
+    else if (m_pwd->isEnabled()) // the meeting password's entry is in use
+        setCommitEnabled(false);
+}
+
+void ScheduleMeeting::slot_LineEditHostPwdTextNumMoreThanFour(bool value)
+{
+    if (!basicFieldsComplete(true)) {
+        if (!value)
+            setCommitEnabled(false);
+        return;
+    }
+    if (value)
+        setCommitEnabled(meetingPwdFine());
+    else if (!m_attribute->hostPwdEdit()->isHidden())
+        setCommitEnabled(false);
+}
+
+void ScheduleMeeting::slot_cbxmeetpwdChecked(bool checked)
+{
+    if (!basicFieldsComplete(false)) {
+        if (checked)
+            setCommitEnabled(false);
+        return;
+    }
+    if (checked) {
+        if (m_pwd->text().size() < 4)
+            setCommitEnabled(false);
+    } else if (!m_attribute->isHostPwdChecked()) {
+        setCommitEnabled(true);
+    } else if (m_attribute->getHostPwd().isEmpty()) {
+        setCommitEnabled(false);
+    }
+}
+
+void ScheduleMeeting::slot_cbxhostpwdChecked(bool checked)
+{
+    if (!basicFieldsComplete(true)) {
+        if (checked)
+            setCommitEnabled(false);
+        return;
+    }
+    if (checked) {
+        if (m_attribute->getHostPwd().isEmpty())
+            setCommitEnabled(false);
+    } else {
+        setCommitEnabled(meetingPwdFine());
+    }
+}
+
 void ScheduleMeeting::slot_BtnCommitClicked()
 {
     commit(QDateTime::currentDateTime());
@@ -1100,6 +1200,9 @@ bool ScheduleMeeting::commit(const QDateTime &now)
         return false;
     }
     const slothjson::PelmarkListDetial_t detail = buildRecord(start);
+    // No second request while this one is under way; the service's refusal
+    // (the host) or a change of the fields enables it again.
+    setCommitEnabled(false);
     Q_EMIT signal_schedulemeetingcommit(detail);
     return true;
 }

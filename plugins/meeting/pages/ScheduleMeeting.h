@@ -50,6 +50,8 @@ public:
     QString subject() const;
     void setStartDateTime(const QString &date, const QString &time);
     void setStartTime(const QString &time);
+    // Enables or disables the commit button (style property "CurStyle" 0 / 1).
+    void setCommitEnabled(bool enabled);
     // The last date of a periodic meeting ("yyyy-MM-dd"), selected in its calendar.
     void setEndDate(const QString &date);
     QString endDate() const;
@@ -161,6 +163,12 @@ public Q_SLOTS:
     // A start date picked in its calendar keeps the end date within 90 days.
     void slot_startDateUpdate();
     void slot_LineEditTextEditEndAtTime(const QString &text);
+    // Commit readiness (the button follows the fields).
+    void slot_LineEditTextEdit(const QString &text);
+    void slot_LineEditMeetPwdTextNumMoreThanFour(bool value);
+    void slot_LineEditHostPwdTextNumMoreThanFour(bool value);
+    void slot_cbxmeetpwdChecked(bool checked);
+    void slot_cbxhostpwdChecked(bool checked);
 
 private Q_SLOTS:
     void slot_BtnCommitClicked();
@@ -180,6 +188,9 @@ private:
     std::string formState() const;
     void showTip(const QString &text);
     void showDuration();
+    bool basicFieldsComplete(bool longNumberRule) const;
+    bool meetingPwdFine() const;
+    bool hostPwdFine() const;
     void showDateRangeTip(const QString &info, const QString &acceptText);
     void setStartBorder(bool wrong);
     void startDateChanged();

@@ -653,6 +653,26 @@ TEST_F(ScheduleHostTest, ThePreparedFormProposesAnEndDateThirtyDaysAhead)
     EXPECT_FALSE(form->hasUnsavedChanges());
 }
 
+TEST_F(ScheduleHostTest, ARefusedCreationLetsTheUserCommitAgain)
+{
+    build();
+    ScheduleMeeting *form = openSchedule();
+    ASSERT_NE(form, nullptr);
+    form->setStartDate(QDate::currentDate().addDays(2));
+    ASSERT_TRUE(form->commitButton()->isEnabled());
+    ASSERT_TRUE(form->commit(QDateTime::currentDateTime()));
+    EXPECT_FALSE(form->commitButton()->isEnabled()) << "the request is under way";
+    for (const char *des : {"", "no concurrency left"}) {
+        SCOPED_TRACE(des);
+        form->setCommitEnabled(false);
+        slothjson::RSandripMeetListResponse_t refused;
+        refused.result.code = "40010";
+        refused.result.des = des;
+        bus.push("conferences:meetlist:id", json(refused), "razuvoda", 0);
+        EXPECT_TRUE(form->commitButton()->isEnabled());
+    }
+}
+
 TEST_F(ScheduleHostTest, AListAnswerDuringEditingKeepsTheEditor)
 {
     build();
