@@ -684,6 +684,8 @@ void MeetingWidget::setschemeetingpagedata()
     m_schedulePage->setSubject(subject);
     m_schedulePage->initDefaults(subject, start.toString(format), end.toString(format));
     m_schedulePage->setStartTime(start.toString(QStringLiteral("HH:mm")));
+    m_schedulePage->setEndDate(
+        QDate::currentDate().addDays(30).toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 void MeetingWidget::slot_schedulemeetingcommit(const slothjson::PelmarkListDetial_t &detial)
@@ -1283,12 +1285,16 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             } else {
                 showTipWidget(tr("create sucessed"), 1);
             }
-        } else if (answer.result.des.empty()) {
-            showTipWidget(tr("create failed"), 2);
         } else {
-            showTipWidget(QString::fromStdString(answer.result.des), 2);
+            showTipWidget(answer.result.des.empty() ? tr("create failed")
+                                                    : QString::fromStdString(answer.result.des),
+                          2);
+            // The user may try again (the commit disabled the button).
+            if (m_schedulePage)
+                m_schedulePage->slot_LineEditTextEdit(QString());
             // The service may have refused the time: ask for it again.
-            requestScheduleLists();
+            if (!answer.result.des.empty())
+                requestScheduleLists();
         }
     } else if (endpoint == "conferences:meetlist:id" && m_listEntry && action == 1) {
         slothjson::RSandripMeetListResponse_t answer;
@@ -1306,6 +1312,8 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             showTipWidget(answer.result.des.empty() ? tr("update failed")
                                                     : QString::fromStdString(answer.result.des),
                           2);
+            if (m_listPage)
+                m_listPage->editForm()->slot_LineEditTextEdit(QString());
         }
     } else if (endpoint == "conferences:meetlist:id" && m_listEntry && action == 2) {
         slothjson::RSandripMeetListResponse_t answer;

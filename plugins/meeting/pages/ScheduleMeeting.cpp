@@ -3,6 +3,8 @@
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
+#include "plugins/meeting/schedulemeetingwgt/CustomTimescroll.h"
+#include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
 #include "plugins/meeting/widgets/ConcurrentListWgt.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
 #include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
@@ -12,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
-#include <QDateEdit>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
@@ -25,7 +26,6 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSettings>
-#include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,6 +35,10 @@ namespace {
 
 const char kTextFormat[] = "yyyy-MM-dd HH:mm";
 const char kRecordFormat[] = "yyyy-MM-dd HH:mm:ss";
+const char kNormalBorder[] = "QLineEdit{border:1px solid rgba(231,236,238,1);}";
+const char kErrorBorder[] = "QLineEdit{border:1px solid red;}";
+// The last end date of a periodic meeting, in days after its start date.
+constexpr int kLastEndDay = 89;
 
 } // namespace
 
@@ -72,32 +76,26 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_subject->setMaxLength(64);
     m_startCaption = new QLabel(body);
     auto *startRow = new QHBoxLayout;
-    m_date = new QDateEdit(body);
-    m_date->setObjectName(QStringLiteral("startDateEdit"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    m_time = new QTimeEdit(body);
-    m_time->setObjectName(QStringLiteral("startTimeEdit"));
-    m_time->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_date = new QCalendarTimeEdit(body);
+    m_date->setObjectName(QStringLiteral("lineEdit_starttime"));
+    m_date->setAccessibleName(m_date->objectName());
+    m_date->setReadOnly(true);
+    m_time = new QLineEdit(body);
+    m_time->setObjectName(QStringLiteral("lineEdit_meetingTime"));
+    m_time->setAccessibleName(m_time->objectName());
+    m_time->setReadOnly(true);
+    m_time->installEventFilter(this);
     startRow->addWidget(m_date, 1);
     startRow->addWidget(m_time, 1);
     m_durationCaption = new QLabel(body);
     auto *durationRow = new QHBoxLayout;
-    m_hours = new QComboBox(body);
-    m_hours->setObjectName(QStringLiteral("durationHours"));
-    for (int h = 0; h < 24; ++h)
-        m_hours->addItem(QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')), h);
-    m_minutes = new QComboBox(body);
-    m_minutes->setObjectName(QStringLiteral("durationMinutes"));
-    for (int m = 0; m < 60; m += 5)
-        m_minutes->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')), m);
-    auto *hourUnit = new QLabel(tr("hour"), body);
-    auto *minuteUnit = new QLabel(tr("minute"), body);
-    durationRow->addWidget(m_hours);
-    durationRow->addWidget(hourUnit);
-    durationRow->addSpacing(12);
-    durationRow->addWidget(m_minutes);
-    durationRow->addWidget(minuteUnit);
+    // Never typed into: a press opens the duration picker.
+    m_durationEdit = new QLineEdit(body);
+    m_durationEdit->setObjectName(QStringLiteral("lineEdit_meetingDuration"));
+    m_durationEdit->setAccessibleName(m_durationEdit->objectName());
+    m_durationEdit->setReadOnly(true);
+    m_durationEdit->installEventFilter(this);
+    durationRow->addWidget(m_durationEdit, 1);
     durationRow->addStretch(1);
     m_pwdCheck = new QCheckBox(body);
     m_pwdCheck->setObjectName(QStringLiteral("passwordCheck"));
@@ -128,6 +126,18 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_repeatCaption->setObjectName(QStringLiteral("label_repeatRate"));
     m_repeatRate = new QComboBox(body);
     m_repeatRate->setObjectName(QStringLiteral("comboBox_repeatRate"));
+    m_endCaption = new QLabel(body);
+    m_endCaption->setObjectName(QStringLiteral("label_endtime"));
+    m_endTipWords = new QLabel(body);
+    m_endTipWords->setObjectName(QStringLiteral("label_EndTimeTipWords"));
+    m_endDate = new QCalendarTimeEdit(body);
+    m_endDate->setObjectName(QStringLiteral("lineEdit_endtime"));
+    m_endDate->setAccessibleName(m_endDate->objectName());
+    m_endDate->setReadOnly(true);
+    m_endDate->setButtonMargins(242, 8, 0, 8);
+    auto *endRow = new QHBoxLayout;
+    endRow->addWidget(m_endDate, 1);
+    endRow->addWidget(m_endTipWords);
     m_meetModeCaption = new QLabel(body);
     m_meetModeCaption->setObjectName(QStringLiteral("label_meetMode"));
     m_meetMode = new QComboBox(body);
@@ -211,6 +221,8 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     grid->addLayout(durationRow, row++, 1);
     grid->addWidget(m_repeatCaption, row, 0);
     grid->addWidget(m_repeatRate, row++, 1);
+    grid->addWidget(m_endCaption, row, 0);
+    grid->addLayout(endRow, row++, 1);
     grid->addLayout(counts, row++, 1);
     grid->addWidget(m_durationShow, row++, 1);
     grid->addLayout(concurrency, row++, 1);
@@ -237,7 +249,20 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
         if (checked)
             m_meetId->clear();
         m_meetId->setEnabled(!checked);
+        slot_LineEditTextEdit(QString());
     });
+    // Commit readiness: the subject and the number given, passwords long enough.
+    for (QLineEdit *field :
+         {m_subject, m_meetId, static_cast<QLineEdit *>(m_date), m_attendee, m_audience})
+        connect(field, &QLineEdit::textChanged, this, &ScheduleMeeting::slot_LineEditTextEdit);
+    connect(m_pwdCheck, &QCheckBox::clicked, this, &ScheduleMeeting::slot_cbxmeetpwdChecked);
+    connect(m_pwd, &QLineEdit::textChanged, this, [this](const QString &text) {
+        slot_LineEditMeetPwdTextNumMoreThanFour(text.size() >= 4);
+    });
+    connect(m_attribute, &ScheduleMeetingAttribute::signal_cbxhostpwdChecked, this,
+            &ScheduleMeeting::slot_cbxhostpwdChecked);
+    connect(m_attribute, &ScheduleMeetingAttribute::signal_LineEditHostPwdTextNumMoreThanFour, this,
+            &ScheduleMeeting::slot_LineEditHostPwdTextNumMoreThanFour);
     m_concurrentListWgt = new ConcurrentListWgt(this);
     m_concurrentListWgt->hide();
     connect(m_concurrentBtn, &QPushButton::clicked, this,
@@ -258,13 +283,17 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     };
     connect(m_attendee, &QLineEdit::textChanged, this, later);
     connect(m_audience, &QLineEdit::textChanged, this, later);
-    connect(m_time, &QTimeEdit::timeChanged, this, later);
-    connect(m_hours, qOverload<int>(&QComboBox::currentIndexChanged), this, later);
-    connect(m_minutes, qOverload<int>(&QComboBox::currentIndexChanged), this, later);
-    connect(m_date, &QDateEdit::dateChanged, this, [this, later] {
+    connect(m_time, &QLineEdit::textChanged, this, later);
+    connect(m_durationEdit, &QLineEdit::textChanged, this, later);
+    connect(m_date, &QLineEdit::textChanged, this, [this, later] {
         fillRepeatRates();
+        startDateChanged();
         later();
     });
+    connect(m_date, &QCalendarTimeEdit::signal_UpdateDate, this,
+            &ScheduleMeeting::slot_startDateUpdate);
+    connect(m_endDate, &QLineEdit::textChanged, this,
+            &ScheduleMeeting::slot_LineEditTextEditEndAtTime);
 
     const QString ini = Lomadex::getAppConfigPath(QString()) + QStringLiteral("davevo.ini");
     if (QFile::exists(ini)) {
@@ -282,8 +311,14 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
         m_speechRecognitionVisible =
             settings.value(QStringLiteral("/ScheduleMeetingPage/SpeechRecognitionVisible"), false)
                 .toBool();
+        m_endTimeVisible =
+            settings.value(QStringLiteral("/ScheduleMeetingPage/EndTimeVisible"), false).toBool();
         m_language = settings.value(QStringLiteral("/Language/currentLanguage")).toString();
     }
+    if (!m_language.isEmpty())
+        m_date->setLanguage(m_language);
+    // Until the host prepares the form (or loads a meeting) it holds today.
+    m_date->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     translatorUI();
     fillMeetTypes();
     connect(m_meetType, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -465,6 +500,10 @@ void ScheduleMeeting::slot_ComBoxMeetingType(int)
     m_repeatRate->hide();
     m_concurrentBtn->hide();
     m_concurrentShow->hide();
+    m_endCaption->hide();
+    m_endTipWords->hide();
+    m_endDate->hide();
+    setStartBorder(false);
     QString caption;
     if (getMeetType() == 0)
         caption = tr("current") + tr("One time meet") + tr("available concurrency") +
@@ -475,6 +514,16 @@ void ScheduleMeeting::slot_ComBoxMeetingType(int)
         m_repeatRate->setCurrentIndex(0);
         caption = tr("current") + tr("first") + tr("Periodicity meet") +
                   tr("available concurrency") + QStringLiteral("--");
+        if (!m_permanentMeetingVisible && m_endTimeVisible) {
+            m_endCaption->show();
+            m_endTipWords->show();
+            m_endDate->show();
+            const QDate day = m_date->date();
+            if (day.isValid()) {
+                setEndDate(day.addDays(30).toString(QStringLiteral("yyyy-MM-dd")));
+                m_endDate->setDateRangeFrom(QDateTime(day, QTime(0, 0)));
+            }
+        }
     }
     requestScheduleList();
     m_durationShow->setText(caption);
@@ -536,8 +585,7 @@ void ScheduleMeeting::requestScheduleList()
     if (!start.isValid())
         return; // never a query without a start
     request.startTime = start.toString(QStringLiteral("yyyy-MM-dd HH:mm:00")).toStdString();
-    const int seconds =
-        m_hours->currentData().toInt() * 3600 + m_minutes->currentData().toInt() * 60;
+    const int seconds = durationSeconds();
     request.endTime =
         start.addSecs(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
     request.confId = m_confId.toStdString();
@@ -577,6 +625,116 @@ void ScheduleMeeting::on_pushButton_concurrent_clicked()
     m_concurrentListWgt->show();
 }
 
+void ScheduleMeeting::showEvent(QShowEvent *event)
+{
+    // No start before now plus five minutes can be picked.
+    m_date->resetMinDateTime();
+    m_endDate->setDateRangeFrom(QDateTime::currentDateTime());
+    QWidget::showEvent(event);
+}
+
+void ScheduleMeeting::setStartDate(const QDate &date)
+{
+    m_date->setText(date.toString(QStringLiteral("yyyy-MM-dd")));
+    if (date.isValid())
+        m_date->setCalendarSelectedDate(date);
+}
+
+void ScheduleMeeting::setEndDate(const QString &date)
+{
+    m_endDate->setText(date);
+    const QDate day = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+    if (day.isValid())
+        m_endDate->setCalendarSelectedDate(day);
+}
+
+QString ScheduleMeeting::endDate() const
+{
+    return m_endDate->text();
+}
+
+void ScheduleMeeting::setEndTimeVisible(bool visible)
+{
+    m_endTimeVisible = visible;
+    slot_ComBoxMeetingType(m_meetType->currentIndex());
+}
+
+bool ScheduleMeeting::startMarkedWrong() const
+{
+    return m_date->styleSheet() == QLatin1String(kErrorBorder);
+}
+
+void ScheduleMeeting::setStartBorder(bool wrong)
+{
+    const QString style = QLatin1String(wrong ? kErrorBorder : kNormalBorder);
+    m_date->setStyleSheet(style);
+    m_time->setStyleSheet(style);
+}
+
+void ScheduleMeeting::startDateChanged()
+{
+    const QDate day = m_date->date();
+    if (!day.isValid())
+        return;
+    m_endDate->setDateRangeFrom(QDateTime(day, QTime(0, 0)));
+    const QDate end = m_endDate->date();
+    if (!end.isValid())
+        return;
+    if (isPeriodic() && day > end) {
+        setStartBorder(true);
+        showTip(tr("The start time must be earlier than the end time"));
+    } else {
+        setStartBorder(false);
+    }
+}
+
+void ScheduleMeeting::slot_LineEditTextEditEndAtTime(const QString &text)
+{
+    const QDate end = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    const QDate day = m_date->date();
+    if (!end.isValid() || !day.isValid())
+        return;
+    if (day > end) {
+        setStartBorder(true);
+        showTip(tr("The start time must be earlier than the end time"));
+    } else {
+        setStartBorder(false);
+    }
+}
+
+void ScheduleMeeting::slot_startDateUpdate()
+{
+    const QDate day = m_date->date();
+    const QDate end = m_endDate->date();
+    if (!day.isValid() || !end.isValid())
+        return;
+    // The end date's calendar offers the start day and the 89 after it: a
+    // window of 90 days counting the start, and the correction keeps to it.
+    if (day.daysTo(end) <= kLastEndDay)
+        return;
+    const QString last = day.addDays(kLastEndDay).toString(QStringLiteral("yyyy-MM-dd"));
+    showDateRangeTip(tr("Up to 90 days") + last, tr("i know"));
+    setEndDate(last);
+}
+
+void ScheduleMeeting::showDateRangeTip(const QString &info, const QString &acceptText)
+{
+    Q_UNUSED(acceptText); // the tip's one button is its own
+    // One tip at a time: a correction while it is still up shows no second.
+    if (m_rangeTip && m_rangeTip->isVisible())
+        return;
+    if (m_rangeTip)
+        m_rangeTip->deleteLater();
+    QWidget *home = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("HomePage"))
+            home = widget;
+    m_rangeTip = new RTipDialog(home ? home : this, 0);
+    m_rangeTip->setLevel(2);
+    m_rangeTip->setTipMessage(info);
+    m_rangeTip->show();
+}
+
 void ScheduleMeeting::hideEvent(QHideEvent *event)
 {
     if (m_concurrentListWgt)
@@ -614,6 +772,9 @@ void ScheduleMeeting::translatorUI()
     m_meetMode->setItemText(0, tr("Normal mode"));
     m_meetMode->setItemText(1, tr("Seminar mode"));
     m_repeatCaption->setText(tr("RepeatRate"));
+    m_endCaption->setText(tr("EndAtTime"));
+    m_endTipWords->setText(QStringLiteral("*"));
+    showDuration();
     m_attendeeCaption->setText(m_meetMode->currentIndex() == 1 ? tr("guest") : tr("attendee"));
     m_audienceCaption->setText(tr("audience"));
     m_concurrentBtn->setText(tr("details"));
@@ -638,13 +799,85 @@ QString ScheduleMeeting::subject() const
 
 void ScheduleMeeting::setStartDateTime(const QString &date, const QString &time)
 {
-    m_date->setDate(QDate::fromString(date, QStringLiteral("yyyy-MM-dd")));
-    m_time->setTime(QTime::fromString(time, QStringLiteral("HH:mm")));
+    setStartDate(QDate::fromString(date, QStringLiteral("yyyy-MM-dd")));
+    setStartTime(time);
 }
 
 void ScheduleMeeting::setStartTime(const QString &time)
 {
-    m_time->setTime(QTime::fromString(time, QStringLiteral("HH:mm")));
+    const QTime read = QTime::fromString(time, QStringLiteral("HH:mm"));
+    if (read.isValid()) {
+        m_startHour = read.hour();
+        m_startMinute = read.minute();
+    }
+    m_time->setText(read.isValid() ? read.toString(QStringLiteral("HH:mm")) : QString());
+}
+
+void ScheduleMeeting::slotTimescrollBtnDataTime(int iType, const QString &qStrData)
+{
+    if (iType == 0)
+        m_startHour = qStrData.toInt();
+    else if (iType == 1)
+        m_startMinute = qStrData.toInt();
+    // The earliest start of a day is 00:05.
+    if (m_startHour == 0 && m_startMinute == 0)
+        m_startMinute = 5;
+    const QDate day = m_date->date();
+    m_time->setText(day.isValid()
+                        ? QTime(m_startHour, m_startMinute).toString(QStringLiteral("HH:mm"))
+                        : QString());
+}
+
+void ScheduleMeeting::slotTimescrollBtnData(int iType, const QString &qStrData)
+{
+    // Only the pickers' entries are taken: a meeting lasts less than a day.
+    bool ok = false;
+    const int value = qStrData.toInt(&ok);
+    if (iType == 0 && ok && value >= 0 && value <= 23)
+        m_durationHour = value;
+    else if (iType == 1 && ok && value >= 0 && value <= 55 && value % 5 == 0)
+        m_durationMinute = value;
+    if (m_durationHour == 0 && m_durationMinute == 0)
+        m_durationMinute = 30;
+    showDuration();
+}
+
+void ScheduleMeeting::showDuration()
+{
+    m_durationEdit->setText(QString::number(m_durationHour) + tr("hour") +
+                            QString::number(m_durationMinute) + tr("minute"));
+}
+
+bool ScheduleMeeting::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == m_time || watched == m_durationEdit)) {
+        auto *field = static_cast<QWidget *>(watched);
+        // Just under the field, in the form's coordinates.
+        const QPoint at = field->mapTo(this, QPoint(10, field->height()));
+        if (watched == m_time) {
+            if (!m_startTimePicker) {
+                m_startTimePicker = new CustomTimescrollWidget(this);
+                connect(m_startTimePicker, &CustomTimescrollWidget::signal_BtnData, this,
+                        &ScheduleMeeting::slotTimescrollBtnDataTime);
+            }
+            const QTime time = QTime::fromString(m_time->text(), QStringLiteral("HH:mm"));
+            m_startTimePicker->setCurrentDateTime(QDateTime(m_date->date(), time));
+            m_startTimePicker->move(at);
+            m_startTimePicker->show();
+            m_startTimePicker->raise();
+        } else {
+            if (!m_durationPicker) {
+                m_durationPicker = new CustomTimescrollDlg(this);
+                connect(m_durationPicker, &CustomTimescrollDlg::signal_BtnData, this,
+                        &ScheduleMeeting::slotTimescrollBtnData);
+            }
+            m_durationPicker->move(at);
+            m_durationPicker->show();
+            m_durationPicker->raise();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ScheduleMeeting::initDefaults(const QString &subject, const QString &start, const QString &end)
@@ -660,8 +893,12 @@ void ScheduleMeeting::initDefaults(const QString &subject, const QString &start,
 
 void ScheduleMeeting::setDuration(int hours, int minutes)
 {
-    m_hours->setCurrentIndex(qBound(0, hours, 23));
-    m_minutes->setCurrentIndex(qBound(0, minutes / 5, 11));
+    // What the pickers offer: 0..23 hours, 0..55 minutes in steps of five.
+    m_durationHour = qBound(0, hours, 23);
+    m_durationMinute = qBound(0, minutes / 5, 11) * 5;
+    if (m_durationHour == 2 && m_durationMinute == 0 && m_durationPicker)
+        m_durationPicker->resetCheckedTime();
+    showDuration();
 }
 
 void ScheduleMeeting::setPassword(const QString &password)
@@ -685,8 +922,8 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
         QString::fromStdString(m.meetingtime.endTime).left(16), QLatin1String(kTextFormat));
     m_subject->setText(QString::fromStdString(m.meetoption.confName));
     if (start.isValid()) {
-        m_date->setDate(start.date());
-        m_time->setTime(start.time());
+        setStartDate(start.date());
+        setStartTime(start.time().toString(QStringLiteral("HH:mm")));
     }
     const qint64 minutes = start.isValid() && end.isValid() ? start.secsTo(end) / 60 : 120;
     setDuration(int(minutes / 60), int(minutes % 60));
@@ -704,6 +941,12 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
         }
     }
     m_meetType->setCurrentIndex(typeIndex);
+    // The type walk above proposed end dates; the meeting's own one holds.
+    const QDateTime lastDay = QDateTime::fromString(
+        QString::fromStdString(m.meetingtime.endWithDate), QLatin1String(kRecordFormat));
+    setEndDate(lastDay.isValid() ? lastDay.toString(QStringLiteral("yyyy-MM-dd")) : QString());
+    if (start.isValid())
+        m_endDate->setDateRangeFrom(start);
     m_meetMode->setCurrentIndex(m.meetoption.confType == 5 ? 1 : 0);
     const QString asr = QString::fromStdString(m.meetoption.serverExtendJson);
     if (asr.contains(QLatin1String("\"lang\":\"en\"")))
@@ -770,8 +1013,7 @@ QString ScheduleMeeting::startText() const
 
 QString ScheduleMeeting::endText() const
 {
-    const int seconds =
-        m_hours->currentData().toInt() * 3600 + m_minutes->currentData().toInt() * 60;
+    const int seconds = durationSeconds();
     return startDateTime().addSecs(seconds).toString(QLatin1String(kTextFormat));
 }
 
@@ -824,8 +1066,96 @@ void ScheduleMeeting::showLeaveConfirm()
 
 QDateTime ScheduleMeeting::startDateTime() const
 {
-    const QTime time(m_time->time().hour(), m_time->time().minute(), 0);
+    const QTime typed = QTime::fromString(m_time->text(), QStringLiteral("HH:mm"));
+    const QTime time = m_time->text().isEmpty() ? QTime(m_startHour, m_startMinute) : typed;
     return QDateTime(m_date->date(), time);
+}
+
+void ScheduleMeeting::setCommitEnabled(bool enabled)
+{
+    m_commit->setEnabled(enabled);
+    m_commit->setProperty("CurStyle", enabled ? 0 : 1);
+    m_commit->setStyle(QApplication::style());
+}
+
+bool ScheduleMeeting::basicFieldsComplete(bool longNumberRule) const
+{
+    const bool number = m_randomNum->isChecked() || (longNumberRule ? m_meetId->text().size() >= 4
+                                                                    : !m_meetId->text().isEmpty());
+    return !m_subject->text().trimmed().isEmpty() && number;
+}
+
+bool ScheduleMeeting::meetingPwdFine() const
+{
+    return !m_pwdCheck->isChecked() || m_pwd->text().size() >= 4;
+}
+
+bool ScheduleMeeting::hostPwdFine() const
+{
+    return !m_attribute->isHostPwdChecked() || m_attribute->getHostPwd().size() >= 4;
+}
+
+void ScheduleMeeting::slot_LineEditTextEdit(const QString &)
+{
+    setCommitEnabled(basicFieldsComplete(false) && meetingPwdFine() && hostPwdFine());
+}
+
+void ScheduleMeeting::slot_LineEditMeetPwdTextNumMoreThanFour(bool value)
+{
+    if (!basicFieldsComplete(false)) {
+        if (!value)
+            setCommitEnabled(false);
+        return;
+    }
+    if (value)
+        setCommitEnabled(hostPwdFine());
+    else if (m_pwd->isEnabled()) // the meeting password's entry is in use
+        setCommitEnabled(false);
+}
+
+void ScheduleMeeting::slot_LineEditHostPwdTextNumMoreThanFour(bool value)
+{
+    if (!basicFieldsComplete(true)) {
+        if (!value)
+            setCommitEnabled(false);
+        return;
+    }
+    if (value)
+        setCommitEnabled(meetingPwdFine());
+    else if (!m_attribute->hostPwdEdit()->isHidden())
+        setCommitEnabled(false);
+}
+
+void ScheduleMeeting::slot_cbxmeetpwdChecked(bool checked)
+{
+    if (!basicFieldsComplete(false)) {
+        if (checked)
+            setCommitEnabled(false);
+        return;
+    }
+    if (checked) {
+        if (m_pwd->text().size() < 4)
+            setCommitEnabled(false);
+    } else if (!m_attribute->isHostPwdChecked()) {
+        setCommitEnabled(true);
+    } else if (m_attribute->getHostPwd().isEmpty()) {
+        setCommitEnabled(false);
+    }
+}
+
+void ScheduleMeeting::slot_cbxhostpwdChecked(bool checked)
+{
+    if (!basicFieldsComplete(true)) {
+        if (checked)
+            setCommitEnabled(false);
+        return;
+    }
+    if (checked) {
+        if (m_attribute->getHostPwd().isEmpty())
+            setCommitEnabled(false);
+    } else {
+        setCommitEnabled(meetingPwdFine());
+    }
 }
 
 void ScheduleMeeting::slot_BtnCommitClicked()
@@ -847,9 +1177,13 @@ bool ScheduleMeeting::commit(const QDateTime &now)
         showTip(tr("The meeting should not start later than the current time"));
         return false;
     }
-    const int seconds =
-        m_hours->currentData().toInt() * 3600 + m_minutes->currentData().toInt() * 60;
+    const int seconds = durationSeconds();
     if (seconds <= 0) {
+        showTip(tr("The start time must be earlier than the end time"));
+        return false;
+    }
+    const QDate lastDay = m_endDate->date();
+    if (isPeriodic() && lastDay.isValid() && start.date() > lastDay) {
         showTip(tr("The start time must be earlier than the end time"));
         return false;
     }
@@ -866,6 +1200,9 @@ bool ScheduleMeeting::commit(const QDateTime &now)
         return false;
     }
     const slothjson::PelmarkListDetial_t detail = buildRecord(start);
+    // No second request while this one is under way; the service's refusal
+    // (the host) or a change of the fields enables it again.
+    setCommitEnabled(false);
     Q_EMIT signal_schedulemeetingcommit(detail);
     return true;
 }
@@ -875,8 +1212,7 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
     // A copy: the loaded meeting stays as the service sent it until the
     // service has taken the change.
     slothjson::PelmarkListDetial_t detail = m_record;
-    const int seconds =
-        m_hours->currentData().toInt() * 3600 + m_minutes->currentData().toInt() * 60;
+    const int seconds = durationSeconds();
     auto &option = detail.meetlist.meetoption;
     auto &other = detail.meetlist.othermessage;
     option.confName = m_subject->text().trimmed().toStdString();
@@ -895,6 +1231,7 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
         start.toString(QLatin1String(kRecordFormat)).toStdString();
     detail.meetlist.meetingtime.endTime =
         start.addSecs(seconds).toString(QLatin1String(kRecordFormat)).toStdString();
+    detail.meetlist.meetingtime.endWithDate = m_endDate->text().toStdString();
     other.permanentEnable = getMeetType();
     option.confType = getMeetMode();
     other.repeatRate = getRepeatRate();

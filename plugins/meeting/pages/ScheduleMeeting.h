@@ -17,17 +17,18 @@ class QFrame;
 class QVBoxLayout;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimeEdit;
 class QTimer;
 class RTipDialog;
 
 namespace Pelmark {
 
 class ConcurrentListWgt;
+class QCalendarTimeEdit;
+class CustomTimescrollDlg;
+class CustomTimescrollWidget;
 class MeetingHeader;
 class ScheduleMeetingAttribute;
 
@@ -49,6 +50,17 @@ public:
     QString subject() const;
     void setStartDateTime(const QString &date, const QString &time);
     void setStartTime(const QString &time);
+    // Enables or disables the commit button (style property "CurStyle" 0 / 1).
+    void setCommitEnabled(bool enabled);
+    // The last date of a periodic meeting ("yyyy-MM-dd"), selected in its calendar.
+    void setEndDate(const QString &date);
+    QString endDate() const;
+    // The end-date row of periodic meetings (page key EndTimeVisible).
+    void setEndTimeVisible(bool visible);
+    // Both start fields carry the error border (a start after the end date).
+    bool startMarkedWrong() const;
+    // Writes the start date and selects it in the field's calendar.
+    void setStartDate(const QDate &date);
     void initDefaults(const QString &subject, const QString &start, const QString &end);
     void setDuration(int hours, int minutes);
     void setPassword(const QString &password);
@@ -100,10 +112,16 @@ public:
     bool commit(const QDateTime &now);
 
     QLineEdit *subjectEdit() const { return m_subject; }
-    QDateEdit *dateEdit() const { return m_date; }
-    QTimeEdit *timeEdit() const { return m_time; }
-    QComboBox *hoursBox() const { return m_hours; }
-    QComboBox *minutesBox() const { return m_minutes; }
+    QCalendarTimeEdit *dateEdit() const { return m_date; }
+    QLineEdit *timeEdit() const { return m_time; }
+    QLineEdit *durationEdit() const { return m_durationEdit; }
+    QCalendarTimeEdit *endDateEdit() const { return m_endDate; }
+    RTipDialog *rangeTip() const { return m_rangeTip; }
+    int durationHours() const { return m_durationHour; }
+    int durationMinutes() const { return m_durationMinute; }
+    int durationSeconds() const { return m_durationHour * 3600 + m_durationMinute * 60; }
+    CustomTimescrollWidget *startTimePicker() const { return m_startTimePicker; }
+    CustomTimescrollDlg *durationPicker() const { return m_durationPicker; }
     QCheckBox *passwordCheck() const { return m_pwdCheck; }
     QLineEdit *passwordEdit() const { return m_pwd; }
     QPushButton *commitButton() const { return m_commit; }
@@ -134,7 +152,23 @@ Q_SIGNALS:
     void signal_getScheduleList(const slothjson::RRtcScheduleListRequestData_t &param);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+
+public Q_SLOTS:
+    // A click in the start-time / duration picker (column 0 hour, 1 minute).
+    void slotTimescrollBtnDataTime(int iType, const QString &qStrData);
+    void slotTimescrollBtnData(int iType, const QString &qStrData);
+    // A start date picked in its calendar keeps the end date within 90 days.
+    void slot_startDateUpdate();
+    void slot_LineEditTextEditEndAtTime(const QString &text);
+    // Commit readiness (the button follows the fields).
+    void slot_LineEditTextEdit(const QString &text);
+    void slot_LineEditMeetPwdTextNumMoreThanFour(bool value);
+    void slot_LineEditHostPwdTextNumMoreThanFour(bool value);
+    void slot_cbxmeetpwdChecked(bool checked);
+    void slot_cbxhostpwdChecked(bool checked);
 
 private Q_SLOTS:
     void slot_BtnCommitClicked();
@@ -153,6 +187,13 @@ private:
     // What the commit would send, as text (the edit-mode change test).
     std::string formState() const;
     void showTip(const QString &text);
+    void showDuration();
+    bool basicFieldsComplete(bool longNumberRule) const;
+    bool meetingPwdFine() const;
+    bool hostPwdFine() const;
+    void showDateRangeTip(const QString &info, const QString &acceptText);
+    void setStartBorder(bool wrong);
+    void startDateChanged();
     QString startText() const;
     QString endText() const;
 
@@ -163,10 +204,21 @@ private:
     QLabel *m_participantCaption = nullptr;
     QLabel *m_participantNote = nullptr;
     QLineEdit *m_subject = nullptr;
-    QDateEdit *m_date = nullptr;
-    QTimeEdit *m_time = nullptr;
-    QComboBox *m_hours = nullptr;
-    QComboBox *m_minutes = nullptr;
+    QCalendarTimeEdit *m_date = nullptr;
+    QLineEdit *m_time = nullptr;
+    QLineEdit *m_durationEdit = nullptr;
+    CustomTimescrollWidget *m_startTimePicker = nullptr;
+    CustomTimescrollDlg *m_durationPicker = nullptr;
+    // The time of day used while the start time field is empty.
+    int m_startHour = 0;
+    int m_startMinute = 0;
+    QLabel *m_endCaption = nullptr;
+    QLabel *m_endTipWords = nullptr;
+    QCalendarTimeEdit *m_endDate = nullptr;
+    bool m_endTimeVisible = false;
+    QPointer<RTipDialog> m_rangeTip;
+    int m_durationHour = 2;
+    int m_durationMinute = 0;
     QCheckBox *m_pwdCheck = nullptr;
     QLineEdit *m_pwd = nullptr;
     QPushButton *m_addParticipant = nullptr;

@@ -823,12 +823,12 @@ TEST_F(MeetingPageTest, AScheduledMeetingIsSentAndTheListShowsItAfterTheAnswer)
     EXPECT_EQ(page->pageStack()->currentWidget(), form);
     EXPECT_EQ(form->subject(), QStringLiteral("Alicemeeting"));
     EXPECT_FALSE(form->hasUnsavedChanges()) << "the defaults are not a change";
-    EXPECT_EQ(form->hoursBox()->currentText(), QStringLiteral("02"));
+    EXPECT_EQ(form->durationHours(), 2);
 
     form->subjectEdit()->setText(QStringLiteral("Roadmap <review>"));
     const QDateTime start = QDateTime::currentDateTime().addDays(1);
-    form->dateEdit()->setDate(start.date());
-    form->timeEdit()->setTime(QTime(15, 30));
+    form->setStartDate(start.date());
+    form->setStartTime(QStringLiteral("15:30"));
     form->setDuration(1, 45);
     form->passwordCheck()->setChecked(true);
     form->passwordEdit()->setText(QStringLiteral("4321"));
@@ -901,8 +901,8 @@ TEST_F(MeetingPageTest, ScheduleTimeRules)
     for (const Case &c : cases) {
         bus.sent.clear();
         form->subjectEdit()->setText(QStringLiteral("Rules"));
-        form->dateEdit()->setDate(c.date);
-        form->timeEdit()->setTime(c.time);
+        form->setStartDate(c.date);
+        form->setStartTime(c.time.toString(QStringLiteral("HH:mm")));
         form->setDuration(c.hours, c.minutes);
         EXPECT_EQ(form->commit(now), c.accepted) << c.what;
         const auto creates = bus.sentTo("conferences:meetlist:id");
@@ -919,8 +919,8 @@ TEST_F(MeetingPageTest, ScheduleTimeRules)
     }
     // The check can be switched off (as for an edited meeting).
     form->setStartTimeCheck(false);
-    form->dateEdit()->setDate(QDate(2026, 12, 1));
-    form->timeEdit()->setTime(QTime(9, 0));
+    form->setStartDate(QDate(2026, 12, 1));
+    form->setStartTime(QStringLiteral("09:00"));
     form->setDuration(1, 0);
     EXPECT_TRUE(form->commit(now));
 }
@@ -1109,8 +1109,8 @@ TEST_F(MeetingPageTest, EditingAMeetingSendsItChangedAndKeepsItsNumber)
     EXPECT_EQ(list->currentView(), MeetListWidget::EditView);
     ScheduleMeeting *form = list->editForm();
     EXPECT_EQ(form->subject(), QStringLiteral("Planning"));
-    EXPECT_EQ(form->hoursBox()->currentText(), QStringLiteral("01"));
-    EXPECT_EQ(form->minutesBox()->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(form->durationHours(), 1);
+    EXPECT_EQ(form->durationMinutes(), 30);
     EXPECT_FALSE(form->hasUnsavedChanges());
 
     // Leaving with a change asks first.
@@ -1124,7 +1124,7 @@ TEST_F(MeetingPageTest, EditingAMeetingSendsItChangedAndKeepsItsNumber)
     EXPECT_EQ(page->navigation()->currentRow(), 3);
     EXPECT_EQ(list->currentView(), MeetListWidget::EditView);
 
-    form->timeEdit()->setTime(QTime(11, 0));
+    form->setStartTime(QStringLiteral("11:00"));
     QTest::mouseClick(form->commitButton(), Qt::LeftButton);
     const auto updates = bus.sentTo("conferences:meetlist:id");
     ASSERT_EQ(updates.size(), 1u);
@@ -1164,8 +1164,8 @@ TEST_F(MeetingPageTest, WithShareInviteTheNewMeetingsInvitationIsOfferedForCopyi
     page->setShareInvite(true);
     ScheduleMeeting *form = openSchedule(*page);
     form->subjectEdit()->setText(QStringLiteral("Kick-off"));
-    form->dateEdit()->setDate(QDate::currentDate().addDays(3));
-    form->timeEdit()->setTime(QTime(10, 0));
+    form->setStartDate(QDate::currentDate().addDays(3));
+    form->setStartTime(QStringLiteral("10:00"));
     form->passwordCheck()->setChecked(true);
     form->passwordEdit()->setText(QStringLiteral("5555"));
     QTest::mouseClick(form->commitButton(), Qt::LeftButton);

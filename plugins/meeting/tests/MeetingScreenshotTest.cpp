@@ -10,6 +10,8 @@
 #include "plugins/meeting/pages/MeetListWidget.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/pages/StartMeetingPage.h"
+#include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
+#include "plugins/meeting/schedulemeetingwgt/QCustomCalendarTimeWidget.h"
 #include "plugins/meeting/widgets/ConcurrentListWgt.h"
 #include "plugins/meeting/widgets/ListWidget.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
@@ -28,6 +30,7 @@
 #include "messages/RRtcScheduleListResponse_t.h"
 #include "testsupport/TestMain.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -239,6 +242,67 @@ TEST_F(MeetingOnScreen, TheScheduleFormStartsWithItsDefaults)
     EXPECT_TRUE(commit->isVisible());
     EXPECT_EQ(commit->text(), QStringLiteral("Schedule"));
     EXPECT_TRUE(near(colourAt(shot, home.get(), commit, QPoint(6, 6)), QColor(0x26, 0x68, 0xFD)));
+}
+
+// The cell of a day on the calendar's page shown: a day number stands twice
+// on a page at most (before the 8th in the first row, after the 22nd last).
+static QRect dayCell(QTableView *grid, const QDate &date)
+{
+    QAbstractItemModel *model = grid->model();
+    QRect found;
+    for (int row = 1; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (model->data(index).toInt() != date.day())
+                continue;
+            if (found.isNull() || date.day() > 22)
+                found = grid->visualRect(index);
+        }
+    return found;
+}
+
+TEST_F(MeetingOnScreen, TheStartDatesCalendarOpensUnderItsField)
+{
+    clickEntry(2);
+    Pelmark::ScheduleMeeting *form = page->schedulePage();
+    ASSERT_NE(form, nullptr);
+    QTest::qWait(0);
+    Pelmark::QCalendarTimeEdit *field = form->dateEdit();
+    ASSERT_TRUE(field->isVisible());
+    QTest::mouseClick(field->iconButton(), Qt::LeftButton);
+    Pelmark::BackPaintWidget *popup = field->popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    // Flush with the field: 8 pixels of the popup's frame to its left, at its bottom edge.
+    EXPECT_EQ(popup->pos(), field->mapToGlobal(QPoint(-8, field->height())));
+    Pelmark::QCustomCalendarTimeWidget *calendar = field->calendar();
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(calendar->minimumDate(), today);
+    EXPECT_EQ(calendar->selectedDate(), field->date());
+    const QImage shot = capture(popup, "meeting-schedule-calendar");
+    QTableView *grid = calendar->findChild<QTableView *>();
+    ASSERT_NE(grid, nullptr);
+    // The chosen day: a filled circle in the skin's colour (blue skin).
+    const QRect chosen = dayCell(grid, calendar->selectedDate());
+    ASSERT_FALSE(chosen.isNull());
+    const QPoint inCircle(chosen.center().x(), chosen.y() + 6);
+    EXPECT_TRUE(near(colourAt(shot, popup, grid->viewport(), inCircle), QColor(96, 144, 255)))
+        << colourAt(shot, popup, grid->viewport(), inCircle).name().toStdString();
+    // A past day of the page: the grey bar of a day that cannot be chosen.
+    const QDate yesterday = today.addDays(-1);
+    if (yesterday.month() == calendar->monthShown() && yesterday != calendar->selectedDate()) {
+        const QRect past = dayCell(grid, yesterday);
+        EXPECT_TRUE(
+            near(colourAt(shot, popup, grid->viewport(), QPoint(past.x() + 2, past.y() + 5)),
+                 QColor(249, 249, 249), 4));
+    }
+    // Picking tomorrow writes it into the field and closes the popup.
+    const QDate tomorrow = today.addDays(1);
+    calendar->setCurrentPage(tomorrow.year(), tomorrow.month());
+    const QRect next = dayCell(grid, tomorrow);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, next.center());
+    EXPECT_EQ(field->text(), tomorrow.toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST_F(MeetingOnScreen, TheAvailabilityAnswerAndItsPopupOnTheScheduleForm)

@@ -165,8 +165,8 @@ struct Form
     slothjson::PelmarkListDetial_t commit()
     {
         form.subjectEdit()->setText(QStringLiteral("Plan"));
-        form.dateEdit()->setDate(QDate::currentDate().addDays(2));
-        form.timeEdit()->setTime(QTime(10, 0));
+        form.setStartDate(QDate::currentDate().addDays(2));
+        form.setStartTime(QStringLiteral("10:00"));
         const size_t before = commits.size();
         EXPECT_TRUE(form.commit(QDateTime::currentDateTime()));
         EXPECT_EQ(commits.size(), before + 1);
@@ -183,8 +183,8 @@ TEST(ScheduleForm, TheAvailabilityQueryFollowsTheFormAndOnlyWhenSwitchedOn)
 
     f.form.setConcurrencyCheckEnabled(true);
     f.form.setConfId(QStringLiteral("C9"));
-    f.form.dateEdit()->setDate(QDate(2030, 1, 9));
-    f.form.timeEdit()->setTime(QTime(23, 30));
+    f.form.setStartDate(QDate(2030, 1, 9));
+    f.form.setStartTime(QStringLiteral("23:30"));
     f.form.setDuration(1, 45);
     // One query once the changes pause, not one per change.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.queries.empty(); }, 10000));
@@ -376,7 +376,7 @@ TEST(ScheduleForm, TheRepeatSentIsTheOneChosenWhateverTheServiceLists)
         SCOPED_TRACE(c.name);
         Form f;
         f.form.setPageOptions(true, true, true);
-        f.form.dateEdit()->setDate(QDate::currentDate().addDays(2));
+        f.form.setStartDate(QDate::currentDate().addDays(2));
         slothjson::RDictionaryGetResponse_t d;
         for (const auto &e : c.entries) {
             slothjson::RDictionaryOption_t option;
@@ -641,6 +641,36 @@ TEST_F(ScheduleHostTest, TheQueryGoesToTheBusinessAndItsAnswerToBothForms)
     refused.result.des = "no concurrency left";
     bus.push("conferences:meetlist:id", json(refused), "razuvoda", 0);
     EXPECT_EQ(bus.sentTo("conferences:meetlist:scheduleList").size(), 2u) << "both forms";
+}
+
+TEST_F(ScheduleHostTest, ThePreparedFormProposesAnEndDateThirtyDaysAhead)
+{
+    build();
+    ScheduleMeeting *form = openSchedule();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->endDate(),
+              QDate::currentDate().addDays(30).toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_FALSE(form->hasUnsavedChanges());
+}
+
+TEST_F(ScheduleHostTest, ARefusedCreationLetsTheUserCommitAgain)
+{
+    build();
+    ScheduleMeeting *form = openSchedule();
+    ASSERT_NE(form, nullptr);
+    form->setStartDate(QDate::currentDate().addDays(2));
+    ASSERT_TRUE(form->commitButton()->isEnabled());
+    ASSERT_TRUE(form->commit(QDateTime::currentDateTime()));
+    EXPECT_FALSE(form->commitButton()->isEnabled()) << "the request is under way";
+    for (const char *des : {"", "no concurrency left"}) {
+        SCOPED_TRACE(des);
+        form->setCommitEnabled(false);
+        slothjson::RSandripMeetListResponse_t refused;
+        refused.result.code = "40010";
+        refused.result.des = des;
+        bus.push("conferences:meetlist:id", json(refused), "razuvoda", 0);
+        EXPECT_TRUE(form->commitButton()->isEnabled());
+    }
 }
 
 TEST_F(ScheduleHostTest, AListAnswerDuringEditingKeepsTheEditor)

@@ -442,6 +442,18 @@
         <translation>Repeat</translation>
     </message>
     <message>
+        <source>EndAtTime</source>
+        <translation>Ends on</translation>
+    </message>
+    <message>
+        <source>Up to 90 days</source>
+        <translation>At most 90 days, until </translation>
+    </message>
+    <message>
+        <source>i know</source>
+        <translation>I know</translation>
+    </message>
+    <message>
         <source>Every day</source>
         <translation>Every day</translation>
     </message>
@@ -586,6 +598,61 @@
     <message>
         <source>Display Share Watermark</source>
         <translation>Watermark on shared screens</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::QCustomCalendarTimeWidget</name>
+    <message>
+        <source>1month</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>2month</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>3month</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>4month</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>5month</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6month</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>7month</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>8month</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>9month</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>10month</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>11month</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>12month</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation> </translation>
     </message>
 </context>
 </TS>

@@ -442,6 +442,18 @@
         <translation>重复频率</translation>
     </message>
     <message>
+        <source>EndAtTime</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>Up to 90 days</source>
+        <translation>最多90天，截止到</translation>
+    </message>
+    <message>
+        <source>i know</source>
+        <translation>我知道了</translation>
+    </message>
+    <message>
         <source>Every day</source>
         <translation>每天</translation>
     </message>
@@ -586,6 +598,61 @@
     <message>
         <source>Display Share Watermark</source>
         <translation>显示共享水印</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::QCustomCalendarTimeWidget</name>
+    <message>
+        <source>1month</source>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>2month</source>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>3month</source>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>4month</source>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>5month</source>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>6month</source>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>7month</source>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>8month</source>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>9month</source>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>10month</source>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>11month</source>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>12month</source>
+        <translation>12月</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>年</translation>
     </message>
 </context>
 </TS>

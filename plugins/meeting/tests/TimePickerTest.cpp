@@ -1,0 +1,241 @@
+// The schedule form's start-time and duration pickers: their columns and
+// check marks, the 00:00 corrections, the hours already past today, and the
+// times the form composes from the clicks (durations stay under a day).
+#include "messages/PelmarkListDetial_t.h"
+#include "platform/guikit/RTipDialog.h"
+#include "plugins/meeting/pages/ScheduleMeeting.h"
+#include "plugins/meeting/schedulemeetingwgt/CustomTimescroll.h"
+#include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using Pelmark::CustomTimescrollBase;
+using Pelmark::CustomTimescrollDlg;
+using Pelmark::CustomTimescrollWidget;
+using Pelmark::ScheduleMeeting;
+
+namespace {
+
+QPushButton *entry(QScrollArea *column, const QString &text)
+{
+    for (QPushButton *button : column->findChildren<QPushButton *>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+QString checked(QButtonGroup *group)
+{
+    return group->checkedButton() ? group->checkedButton()->text() : QString();
+}
+
+void click(QScrollArea *column, const char *text)
+{
+    QPushButton *button = entry(column, QLatin1String(text));
+    ASSERT_NE(button, nullptr) << text;
+    button->click();
+}
+
+} // namespace
+
+TEST(TimePicker, BothColumnsAndTheChecksAfterConstruction)
+{
+    CustomTimescrollDlg duration;
+    CustomTimescrollWidget start;
+    for (CustomTimescrollBase *picker : {static_cast<CustomTimescrollBase *>(&duration),
+                                         static_cast<CustomTimescrollBase *>(&start)}) {
+        EXPECT_EQ(picker->hourGroup()->buttons().size(), 24);
+        EXPECT_EQ(picker->minuteGroup()->buttons().size(), 12);
+        EXPECT_NE(entry(picker->hourColumn(), QStringLiteral("23")), nullptr);
+        EXPECT_NE(entry(picker->minuteColumn(), QStringLiteral("55")), nullptr);
+        EXPECT_EQ(entry(picker->minuteColumn(), QStringLiteral("57")), nullptr);
+        EXPECT_EQ(checked(picker->hourGroup()), QStringLiteral("02"));
+        EXPECT_EQ(checked(picker->minuteGroup()), QStringLiteral("00"));
+        EXPECT_EQ(picker->rememberedHour(), QStringLiteral("00"));
+        EXPECT_EQ(picker->rememberedMinute(), QStringLiteral("00"));
+    }
+    EXPECT_EQ(duration.objectName(), QStringLiteral("CustomTimescrollDlg"));
+    EXPECT_EQ(start.objectName(), QStringLiteral("CustomTimescrollWidget"));
+}
+
+TEST(TimePicker, ZeroZeroMovesTheMinuteCheckButTheSignalCarriesTheClick)
+{
+    struct Case
+    {
+        bool duration;
+        const char *firstColumn; // "h" or "m"
+        const char *moved;
+    };
+    const Case cases[] = {
+        {true, "m", "30"},
+        {true, "h", "30"},
+        {false, "m", "05"},
+        {false, "h", "05"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.duration ? "duration " : "start ") + c.firstColumn);
+        std::unique_ptr<CustomTimescrollBase> picker;
+        if (c.duration)
+            picker = std::make_unique<CustomTimescrollDlg>();
+        else
+            picker = std::make_unique<CustomTimescrollWidget>();
+        QSignalSpy spy(picker.get(), &CustomTimescrollBase::signal_BtnData);
+        const bool hour = std::string(c.firstColumn) == "h";
+        click(hour ? picker->hourColumn() : picker->minuteColumn(), "00");
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_EQ(spy[0][0].toInt(), hour ? 0 : 1);
+        EXPECT_EQ(spy[0][1].toString(), QStringLiteral("00"));
+        EXPECT_EQ(checked(picker->minuteGroup()), QLatin1String(c.moved));
+        EXPECT_EQ(picker->rememberedMinute(), QStringLiteral("00"));
+    }
+    // Other clicks move nothing else.
+    CustomTimescrollDlg duration;
+    QSignalSpy spy(&duration, &CustomTimescrollBase::signal_BtnData);
+    click(duration.hourColumn(), "07");
+    click(duration.minuteColumn(), "35");
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy[1][1].toString(), QStringLiteral("35"));
+    EXPECT_EQ(checked(duration.hourGroup()), QStringLiteral("07"));
+    EXPECT_EQ(checked(duration.minuteGroup()), QStringLiteral("35"));
+    duration.resetCheckedTime();
+    EXPECT_EQ(checked(duration.hourGroup()), QStringLiteral("02"));
+    EXPECT_EQ(checked(duration.minuteGroup()), QStringLiteral("00"));
+    EXPECT_EQ(spy.count(), 2);
+}
+
+TEST(TimePicker, TheHoursPastTodayAreGreyedOnEveryShow)
+{
+    QWidget parent;
+    parent.resize(400, 400);
+    parent.show();
+    auto *start = new CustomTimescrollWidget(&parent);
+    const int hour = QTime::currentTime().hour();
+    struct Case
+    {
+        QDate day;
+        bool pastGreyed;
+    };
+    const Case cases[] = {
+        {QDate::currentDate(), true},
+        {QDate::currentDate().addDays(1), false},
+        {QDate(), false}, // an empty date field: not today
+        {QDate::currentDate(), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString());
+        start->hide();
+        start->setCurrentDateTime(QDateTime(c.day, QTime(12, 0)));
+        start->show();
+        for (QAbstractButton *button : start->hourGroup()->buttons()) {
+            const bool past = button->text().toInt() < hour;
+            EXPECT_EQ(button->isEnabled(), !(c.pastGreyed && past)) << button->text().toStdString();
+        }
+        for (QAbstractButton *button : start->minuteGroup()->buttons())
+            EXPECT_TRUE(button->isEnabled());
+    }
+}
+
+TEST(TimePicker, TheFormComposesTheStartAndTheDurationFromTheClicks)
+{
+    ScheduleMeeting form;
+    form.resize(900, 1200);
+    form.show();
+    const QDate day = QDate::currentDate().addDays(3);
+    form.setStartDate(day);
+    form.setStartTime(QStringLiteral("10:00"));
+    // A press on the time field opens the start-time picker with the field's date.
+    QTest::mouseClick(form.timeEdit(), Qt::LeftButton);
+    CustomTimescrollWidget *start = form.startTimePicker();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_EQ(start->currentDateTime(), QDateTime(day, QTime(10, 0)));
+    click(start->hourColumn(), "14");
+    click(start->minuteColumn(), "35");
+    EXPECT_EQ(form.timeEdit()->text(), QStringLiteral("14:35"));
+    EXPECT_TRUE(start->isVisible()) << "a choice keeps the picker open";
+    QTest::mouseClick(form.timeEdit(), Qt::LeftButton);
+    EXPECT_EQ(form.startTimePicker(), start) << "made once";
+    click(start->hourColumn(), "00");
+    click(start->minuteColumn(), "00");
+    EXPECT_EQ(form.timeEdit()->text(), QStringLiteral("00:05")) << "the earliest start of a day";
+
+    QTest::mouseClick(form.durationEdit(), Qt::LeftButton);
+    CustomTimescrollDlg *duration = form.durationPicker();
+    ASSERT_NE(duration, nullptr);
+    EXPECT_TRUE(duration->isVisible());
+    struct Step
+    {
+        int column;
+        const char *text;
+        int hours, minutes;
+    };
+    const Step steps[] = {
+        {0, "01", 1, 0},   {1, "30", 1, 30},  {0, "00", 0, 30}, {1, "00", 0, 30}, // 0h0m is 30 min
+        {0, "23", 23, 30}, {1, "55", 23, 55},                                     // the longest
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.text);
+        click(s.column == 0 ? duration->hourColumn() : duration->minuteColumn(), s.text);
+        EXPECT_EQ(form.durationHours(), s.hours);
+        EXPECT_EQ(form.durationMinutes(), s.minutes);
+        EXPECT_EQ(form.durationEdit()->text(),
+                  QStringLiteral("%1hour%2minute").arg(s.hours).arg(s.minutes));
+    }
+}
+
+TEST(TimePicker, ADurationOfADayOrMoreIsRefused)
+{
+    ScheduleMeeting form;
+    form.setDuration(1, 30);
+    struct Case
+    {
+        int column;
+        const char *text;
+    };
+    // Not an entry of the pickers: the duration stays 1 h 30 min.
+    const Case refused[] = {{0, "24"}, {0, "99"}, {0, "-1"}, {0, "x"},
+                            {1, "60"}, {1, "07"}, {1, "-5"}, {2, "05"}};
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.text);
+        form.slotTimescrollBtnData(c.column, QLatin1String(c.text));
+        EXPECT_EQ(form.durationSeconds(), 90 * 60);
+    }
+    // A stored meeting longer than the pickers offer is bounded into them.
+    struct Load
+    {
+        int hours, minutes, seconds;
+    };
+    const Load loads[] = {{24, 0, 23 * 3600},
+                          {30, 55, 23 * 3600 + 55 * 60},
+                          {23, 59, 23 * 3600 + 55 * 60},
+                          {0, 5, 300}};
+    for (const Load &l : loads) {
+        form.setDuration(l.hours, l.minutes);
+        EXPECT_EQ(form.durationSeconds(), l.seconds) << l.hours << "h" << l.minutes;
+    }
+    // The end the commit writes: start + the duration, across the day's end.
+    std::vector<slothjson::PelmarkListDetial_t> commits;
+    QObject::connect(&form, &ScheduleMeeting::signal_schedulemeetingcommit, &form,
+                     [&](const slothjson::PelmarkListDetial_t &d) { commits.push_back(d); });
+    form.subjectEdit()->setText(QStringLiteral("Plan"));
+    const QDate day = QDate::currentDate().addDays(2);
+    form.setStartDate(day);
+    form.setStartTime(QStringLiteral("23:00"));
+    form.setDuration(23, 55);
+    ASSERT_TRUE(form.commit(QDateTime::currentDateTime()));
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(
+        QString::fromStdString(commits[0].meetlist.meetingtime.endTime).left(16),
+        QDateTime(day, QTime(23, 0)).addSecs(86100).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+}
