@@ -925,7 +925,11 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
         setStartDate(start.date());
         setStartTime(start.time().toString(QStringLiteral("HH:mm")));
     }
-    const qint64 minutes = start.isValid() && end.isValid() ? start.secsTo(end) / 60 : 120;
+    // An end before the start is no span at all: the form's default of two
+    // hours, not a negative duration bounded to nothing.
+    qint64 minutes = start.isValid() && end.isValid() ? start.secsTo(end) / 60 : 120;
+    if (minutes < 0)
+        minutes = 120;
     setDuration(int(minutes / 60), int(minutes % 60));
     setPassword(QString::fromStdString(m.meetoption.confPwd));
     m_confId = QString::fromStdString(m.meetoption.confId);

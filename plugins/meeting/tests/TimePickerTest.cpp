@@ -239,3 +239,35 @@ TEST(TimePicker, ADurationOfADayOrMoreIsRefused)
         QString::fromStdString(commits[0].meetlist.meetingtime.endTime).left(16),
         QDateTime(day, QTime(23, 0)).addSecs(86100).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }
+
+TEST(TimePicker, ALoadedMeetingsSpanBecomesItsDuration)
+{
+    struct Case
+    {
+        const char *end; // on the start's day unless it carries a date
+        int hours, minutes;
+    };
+    const QString day = QDate::currentDate().addDays(3).toString(QStringLiteral("yyyy-MM-dd"));
+    const QString next = QDate::currentDate().addDays(4).toString(QStringLiteral("yyyy-MM-dd"));
+    // Start 09:00. An end before the start is no duration at all: the
+    // form's own default of two hours, never 0 h 0 min or a negative one.
+    const Case cases[] = {{"10:30", 1, 30}, {"09:05", 0, 5}, {"07:30", 2, 0},
+                          {"08:59", 2, 0},  {"", 2, 0},      {"next 08:00", 23, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.end);
+        ScheduleMeeting form;
+        slothjson::PelmarkListDetial_t d;
+        d.meetlist.meetoption.confName = "Stored";
+        d.meetlist.meetingtime.starttime = (day + QStringLiteral(" 09:00:00")).toStdString();
+        QString end = QLatin1String(c.end);
+        if (end.startsWith(QLatin1String("next ")))
+            end = next + end.mid(4) + QStringLiteral(":00");
+        else if (!end.isEmpty())
+            end = day + QLatin1Char(' ') + end + QStringLiteral(":00");
+        d.meetlist.meetingtime.endTime = end.toStdString();
+        form.loadMeeting(d);
+        EXPECT_EQ(form.durationHours(), c.hours);
+        EXPECT_EQ(form.durationMinutes(), c.minutes);
+        EXPECT_GT(form.durationSeconds(), 0);
+    }
+}
