@@ -946,8 +946,14 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
     }
     m_meetType->setCurrentIndex(typeIndex);
     // The type walk above proposed end dates; the meeting's own one holds.
-    const QDateTime lastDay = QDateTime::fromString(
-        QString::fromStdString(m.meetingtime.endWithDate), QLatin1String(kRecordFormat));
+    // The detail answer writes it with a time; the create and update requests
+    // write the bare date, and a service that keeps the text hands that back.
+    // Either is the meeting's end date: emptying it would drop it at the next
+    // commit.
+    const QString storedEnd = QString::fromStdString(m.meetingtime.endWithDate);
+    QDate lastDay = QDateTime::fromString(storedEnd, QLatin1String(kRecordFormat)).date();
+    if (!lastDay.isValid())
+        lastDay = QDate::fromString(storedEnd, QStringLiteral("yyyy-MM-dd"));
     setEndDate(lastDay.isValid() ? lastDay.toString(QStringLiteral("yyyy-MM-dd")) : QString());
     if (start.isValid())
         m_endDate->setDateRangeFrom(start);

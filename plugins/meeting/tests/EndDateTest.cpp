@@ -162,7 +162,11 @@ TEST(PeriodicEndDate, ALoadedMeetingBringsItsOwnEndDate)
     const Case cases[] = {
         {"2027-03-31 00:00:00", "2027-03-31"},
         {"2027-12-31 23:59:59", "2027-12-31"},
-        {"2027-03-31", ""}, // not the detail answer's form
+        // The form a create or update request writes, as a service that
+        // keeps the text hands it back: still the meeting's end date.
+        {"2027-03-31", "2027-03-31"},
+        {"2027-3-31", ""},
+        {"31.03.2027", ""},
         {"", ""},
     };
     for (const Case &c : cases) {
@@ -178,6 +182,12 @@ TEST(PeriodicEndDate, ALoadedMeetingBringsItsOwnEndDate)
         EXPECT_EQ(f.form.getMeetType(), 2);
         EXPECT_EQ(f.form.endDate(), QLatin1String(c.shown));
         EXPECT_FALSE(f.form.hasUnsavedChanges());
+        // Committed unchanged, the meeting keeps the end date it came with.
+        f.form.subjectEdit()->setText(QStringLiteral("Weekly"));
+        ASSERT_TRUE(f.form.commit(QDateTime::currentDateTime()));
+        ASSERT_EQ(f.commits.size(), 1u);
+        EXPECT_EQ(QString::fromStdString(f.commits[0].meetlist.meetingtime.endWithDate),
+                  QLatin1String(c.shown));
         if (*c.shown) {
             f.form.setEndDate(QStringLiteral("2027-03-20"));
             EXPECT_TRUE(f.form.hasUnsavedChanges()) << "the end date is a change";
