@@ -1181,7 +1181,10 @@ bool ScheduleMeeting::commit(const QDateTime &now)
         return false;
     }
     QDateTime start = startDateTime();
-    if (start.time() == QTime(0, 0))
+    // A new meeting at 00:00 means "soon". A loaded meeting's 00:00 is its
+    // stored midnight (the pickers never give 00:00): moving it to now would
+    // silently reschedule the meeting.
+    if (!m_editing && start.time() == QTime(0, 0))
         start = now.addSecs(300);
     if (m_startTimeCheck && start <= now) {
         showTip(tr("The meeting should not start later than the current time"));

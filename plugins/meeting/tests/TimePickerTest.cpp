@@ -271,3 +271,29 @@ TEST(TimePicker, ALoadedMeetingsSpanBecomesItsDuration)
         EXPECT_GT(form.durationSeconds(), 0);
     }
 }
+
+TEST(TimePicker, AnEditedMeetingAtMidnightKeepsItsStart)
+{
+    // The pickers never offer 00:00, so in a loaded meeting it is the stored
+    // midnight: committing a new subject must not move the meeting to now.
+    const QDate day = QDate::currentDate().addDays(3);
+    const QString text = day.toString(QStringLiteral("yyyy-MM-dd"));
+    ScheduleMeeting form;
+    slothjson::PelmarkListDetial_t d;
+    d.meetlist.meetoption.confName = "Night";
+    d.meetlist.meetoption.meetingOwner = 1;
+    d.meetlist.meetingtime.starttime = (text + QStringLiteral(" 00:00:00")).toStdString();
+    d.meetlist.meetingtime.endTime = (text + QStringLiteral(" 01:00:00")).toStdString();
+    form.loadMeeting(d);
+    form.setStartTimeCheck(true);
+    std::vector<slothjson::PelmarkListDetial_t> commits;
+    QObject::connect(&form, &ScheduleMeeting::signal_schedulemeetingcommit, &form,
+                     [&](const slothjson::PelmarkListDetial_t &c) { commits.push_back(c); });
+    form.subjectEdit()->setText(QStringLiteral("Night shift"));
+    ASSERT_TRUE(form.commit(QDateTime::currentDateTime()));
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(commits[0].meetlist.meetingtime.starttime),
+              text + QStringLiteral(" 00:00:00"));
+    EXPECT_EQ(QString::fromStdString(commits[0].meetlist.meetingtime.endTime),
+              text + QStringLiteral(" 01:00:00"));
+}
