@@ -931,6 +931,13 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
     if (minutes < 0)
         minutes = 120;
     setDuration(int(minutes / 60), int(minutes % 60));
+    // A stored length under a day off the pickers' five-minute steps stays
+    // exact: rounding it down would shorten (or empty) the meeting at the next
+    // commit of any other change. A pick in the picker replaces it.
+    if (minutes > 0 && minutes < 24 * 60 && minutes % 5 != 0) {
+        m_durationMinute = int(minutes % 60);
+        showDuration();
+    }
     setPassword(QString::fromStdString(m.meetoption.confPwd));
     m_confId = QString::fromStdString(m.meetoption.confId);
     // A code the form does not know leaves the form's default, never what the

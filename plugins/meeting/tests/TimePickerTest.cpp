@@ -297,3 +297,39 @@ TEST(TimePicker, AnEditedMeetingAtMidnightKeepsItsStart)
     EXPECT_EQ(QString::fromStdString(commits[0].meetlist.meetingtime.endTime),
               text + QStringLiteral(" 01:00:00"));
 }
+
+TEST(TimePicker, AnEditedMeetingOffTheFiveMinuteStepsKeepsItsEnd)
+{
+    // Stored by another client or the service's own pages: a length the
+    // pickers do not offer. Committing a new subject must not shorten it.
+    struct Case
+    {
+        const char *end;
+        int hours, minutes;
+    };
+    const Case cases[] = {{"10:37", 1, 37}, {"09:03", 0, 3}, {"20:59", 11, 59}};
+    const QString day = QDate::currentDate().addDays(3).toString(QStringLiteral("yyyy-MM-dd"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.end);
+        ScheduleMeeting form;
+        slothjson::PelmarkListDetial_t d;
+        d.meetlist.meetoption.confName = "Stored";
+        d.meetlist.meetingtime.starttime = (day + QStringLiteral(" 09:00:00")).toStdString();
+        const QString end = day + QLatin1Char(' ') + QLatin1String(c.end) + QStringLiteral(":00");
+        d.meetlist.meetingtime.endTime = end.toStdString();
+        form.loadMeeting(d);
+        EXPECT_EQ(form.durationEdit()->text(),
+                  QStringLiteral("%1hour%2minute").arg(c.hours).arg(c.minutes));
+        EXPECT_FALSE(form.hasUnsavedChanges());
+        std::vector<slothjson::PelmarkListDetial_t> commits;
+        QObject::connect(&form, &ScheduleMeeting::signal_schedulemeetingcommit, &form,
+                         [&](const slothjson::PelmarkListDetial_t &r) { commits.push_back(r); });
+        form.subjectEdit()->setText(QStringLiteral("Renamed"));
+        ASSERT_TRUE(form.commit(QDateTime::currentDateTime()));
+        ASSERT_EQ(commits.size(), 1u);
+        EXPECT_EQ(QString::fromStdString(commits[0].meetlist.meetingtime.endTime), end);
+        // A pick in the duration picker is again one of its entries.
+        form.slotTimescrollBtnData(1, QStringLiteral("15"));
+        EXPECT_EQ(form.durationMinutes(), 15);
+    }
+}
