@@ -629,7 +629,12 @@ void ScheduleMeeting::showEvent(QShowEvent *event)
 {
     // No start before now plus five minutes can be picked.
     m_date->resetMinDateTime();
-    m_endDate->setDateRangeFrom(QDateTime::currentDateTime());
+    // The end date's window opens now, or on the start day when that is later:
+    // from now it would offer days before the start and end 89 days after now.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate day = m_date->date();
+    m_endDate->setDateRangeFrom(day.isValid() && day > now.date() ? QDateTime(day, QTime(0, 0))
+                                                                  : now);
     QWidget::showEvent(event);
 }
 

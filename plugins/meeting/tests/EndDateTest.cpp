@@ -194,3 +194,22 @@ TEST(PeriodicEndDate, ALoadedMeetingBringsItsOwnEndDate)
         }
     }
 }
+
+TEST(PeriodicEndDate, ShowingTheFormKeepsTheEndWindowOnALaterStart)
+{
+    // A meeting loaded (or prepared) for a later day, then shown: the end
+    // date's calendar still offers the start day to 89 days after it, not
+    // days before the start nor a window that ends before the start's does.
+    const QDate later = QDate::currentDate().addDays(60);
+    PeriodicForm f;
+    f.form.setStartDate(later);
+    f.form.show();
+    EXPECT_EQ(f.form.endDateEdit()->minDateTime().date(), later);
+    EXPECT_EQ(f.form.endDateEdit()->maxDateTime().date(), later.addDays(89));
+    // A start of today: the window opens now, as before.
+    f.form.hide();
+    f.form.setStartDate(QDate::currentDate());
+    f.form.show();
+    EXPECT_EQ(f.form.endDateEdit()->minDateTime().date(), QDate::currentDate());
+    EXPECT_LE(f.form.endDateEdit()->minDateTime(), QDateTime::currentDateTime());
+}
