@@ -744,6 +744,9 @@ void ScheduleMeeting::hideEvent(QHideEvent *event)
 {
     if (m_concurrentListWgt)
         m_concurrentListWgt->hide();
+    // The date calendars are windows of their own: they go with the form.
+    m_date->hideCalendarTimeWidget();
+    m_endDate->hideCalendarTimeWidget();
     QWidget::hideEvent(event);
 }
 

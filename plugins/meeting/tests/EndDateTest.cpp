@@ -213,3 +213,19 @@ TEST(PeriodicEndDate, ShowingTheFormKeepsTheEndWindowOnALaterStart)
     EXPECT_EQ(f.form.endDateEdit()->minDateTime().date(), QDate::currentDate());
     EXPECT_LE(f.form.endDateEdit()->minDateTime(), QDateTime::currentDateTime());
 }
+
+TEST(PeriodicEndDate, LeavingTheFormClosesItsOpenCalendars)
+{
+    // The calendars are windows of their own: left open, they would float over
+    // whatever page follows and write a day into a form nobody sees.
+    PeriodicForm f;
+    f.form.show();
+    for (Pelmark::QCalendarTimeEdit *field : {f.form.dateEdit(), f.form.endDateEdit()}) {
+        field->slot_BtnClicked();
+        ASSERT_TRUE(field->popup());
+        EXPECT_TRUE(field->popup()->isVisible());
+    }
+    f.form.hide();
+    for (Pelmark::QCalendarTimeEdit *field : {f.form.dateEdit(), f.form.endDateEdit()})
+        EXPECT_FALSE(field->popup()->isVisible()) << field->objectName().toStdString();
+}
