@@ -747,6 +747,11 @@ void ScheduleMeeting::hideEvent(QHideEvent *event)
     // The date calendars are windows of their own: they go with the form.
     m_date->hideCalendarTimeWidget();
     m_endDate->hideCalendarTimeWidget();
+    // The pickers are children: left open they would come back with the form.
+    if (m_startTimePicker)
+        m_startTimePicker->hide();
+    if (m_durationPicker)
+        m_durationPicker->hide();
     QWidget::hideEvent(event);
 }
 

@@ -333,3 +333,17 @@ TEST(TimePicker, AnEditedMeetingOffTheFiveMinuteStepsKeepsItsEnd)
         EXPECT_EQ(form.durationMinutes(), 15);
     }
 }
+
+TEST(TimePicker, APickerLeftOpenDoesNotComeBackWithTheForm)
+{
+    ScheduleMeeting form;
+    form.show();
+    QTest::mouseClick(form.timeEdit(), Qt::LeftButton);
+    QTest::mouseClick(form.durationEdit(), Qt::LeftButton);
+    ASSERT_TRUE(form.startTimePicker());
+    ASSERT_TRUE(form.durationPicker());
+    form.hide();
+    form.show();
+    EXPECT_FALSE(form.startTimePicker()->isVisible());
+    EXPECT_FALSE(form.durationPicker()->isVisible());
+}
