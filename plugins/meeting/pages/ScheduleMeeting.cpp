@@ -937,6 +937,11 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
     if (start.isValid()) {
         setStartDate(start.date());
         setStartTime(start.time().toString(QStringLiteral("HH:mm")));
+    } else {
+        // The form is reused: the previous meeting's start must not stay to
+        // be committed as this one's. Empty fields are refused at commit.
+        setStartDate(QDate());
+        setStartTime(QString());
     }
     // An end before the start is no span at all: the form's default of two
     // hours, not a negative duration bounded to nothing.
@@ -1206,7 +1211,7 @@ bool ScheduleMeeting::commit(const QDateTime &now)
     // silently reschedule the meeting.
     if (!m_editing && start.time() == QTime(0, 0))
         start = now.addSecs(300);
-    if (m_startTimeCheck && start <= now) {
+    if (!start.isValid() || (m_startTimeCheck && start <= now)) {
         showTip(tr("The meeting should not start later than the current time"));
         return false;
     }

@@ -347,3 +347,33 @@ TEST(TimePicker, APickerLeftOpenDoesNotComeBackWithTheForm)
     EXPECT_FALSE(form.startTimePicker()->isVisible());
     EXPECT_FALSE(form.durationPicker()->isVisible());
 }
+
+TEST(TimePicker, AnEditedMeetingWithAnUnreadableStartGetsNoStartOfAnother)
+{
+    // The form is reused from meeting to meeting: a start that does not read
+    // must not leave the previous meeting's date and time to be committed.
+    ScheduleMeeting form;
+    const QString day = QDate::currentDate().addDays(3).toString(QStringLiteral("yyyy-MM-dd"));
+    slothjson::PelmarkListDetial_t a;
+    a.meetlist.meetoption.confName = "First";
+    a.meetlist.meetingtime.starttime = (day + QStringLiteral(" 10:00:00")).toStdString();
+    a.meetlist.meetingtime.endTime = (day + QStringLiteral(" 11:00:00")).toStdString();
+    form.loadMeeting(a);
+    form.resetForm();
+    for (const char *stored : {"", "soon", "2027-02-30 10:00:00"}) {
+        SCOPED_TRACE(stored);
+        slothjson::PelmarkListDetial_t b;
+        b.meetlist.meetoption.confName = "Second";
+        b.meetlist.meetingtime.starttime = stored;
+        form.loadMeeting(b);
+        form.setStartTimeCheck(true);
+        std::vector<slothjson::PelmarkListDetial_t> commits;
+        const auto c = QObject::connect(
+            &form, &ScheduleMeeting::signal_schedulemeetingcommit, &form,
+            [&](const slothjson::PelmarkListDetial_t &r) { commits.push_back(r); });
+        EXPECT_FALSE(form.commit(QDateTime::currentDateTime()));
+        EXPECT_TRUE(commits.empty());
+        QObject::disconnect(c);
+        form.resetForm();
+    }
+}
