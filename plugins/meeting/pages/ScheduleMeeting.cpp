@@ -846,10 +846,13 @@ void ScheduleMeeting::slotTimescrollBtnData(int iType, const QString &qStrData)
     // Only the pickers' entries are taken: a meeting lasts less than a day.
     bool ok = false;
     const int value = qStrData.toInt(&ok);
-    if (iType == 0 && ok && value >= 0 && value <= 23)
+    if (iType == 0 && ok && value >= 0 && value <= 23) {
         m_durationHour = value;
-    else if (iType == 1 && ok && value >= 0 && value <= 55 && value % 5 == 0)
+        // A loaded length off the five-minute steps gives way to the picker's.
+        m_durationMinute -= m_durationMinute % 5;
+    } else if (iType == 1 && ok && value >= 0 && value <= 55 && value % 5 == 0) {
         m_durationMinute = value;
+    }
     if (m_durationHour == 0 && m_durationMinute == 0)
         m_durationMinute = 30;
     showDuration();

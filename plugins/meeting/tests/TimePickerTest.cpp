@@ -328,7 +328,11 @@ TEST(TimePicker, AnEditedMeetingOffTheFiveMinuteStepsKeepsItsEnd)
         ASSERT_TRUE(form.commit(QDateTime::currentDateTime()));
         ASSERT_EQ(commits.size(), 1u);
         EXPECT_EQ(QString::fromStdString(commits[0].meetlist.meetingtime.endTime), end);
-        // A pick in the duration picker is again one of its entries.
+        // A pick in the duration picker gives one of its entries again, also
+        // when only the hour is picked.
+        form.slotTimescrollBtnData(0, QStringLiteral("03"));
+        EXPECT_EQ(form.durationSeconds() % 300, 0);
+        EXPECT_EQ(form.durationHours(), 3);
         form.slotTimescrollBtnData(1, QStringLiteral("15"));
         EXPECT_EQ(form.durationMinutes(), 15);
     }
