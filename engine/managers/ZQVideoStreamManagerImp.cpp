@@ -41,6 +41,24 @@ bool inConference(ShareWorkCenter *wc)
     return true;
 }
 
+// The checks most stream operations make first, in this order: initialised
+// (else `notInitialised`), in the conference (-4), a stream id from `lowest`
+// to the highest (-3). 0 when all pass.
+int32_t streamChecks(ShareWorkCenter *wc, int32_t streamId, int32_t lowest, int32_t notInitialised)
+{
+    if (!wc) {
+        ZQ_ERROR("initialize first... !");
+        return notInitialised;
+    }
+    if (!inConference(wc))
+        return -4;
+    if (!validId(streamId, lowest)) {
+        ZQ_ERROR("Pram is error.. !");
+        return -3;
+    }
+    return 0;
+}
+
 std::list<ZQSourceInfo> ownSources(ShareWorkCenter *wc, bool *found)
 {
     for (const TermDeviceInfo &d : wc->GetDevInfos())
@@ -158,16 +176,8 @@ int32_t ZQVideoStreamManagerImp::addSource(int32_t streamId, const std::string &
 int32_t ZQVideoStreamManagerImp::createVideoStream(int32_t streamId, const std::string &name)
 {
     ZQ_INFO("%s Started.", VSM_FN("createVideoStream"));
-    if (!conference) {
-        ZQ_ERROR("initialize first... !");
-        return -9;
-    }
-    if (!inConference(conference))
-        return -4;
-    if (!validId(streamId, 1)) {
-        ZQ_ERROR("Pram is error.. !");
-        return -3;
-    }
+    if (int32_t r = streamChecks(conference, streamId, 1, -9))
+        return r;
     ZQ_INFO("%s  create streamId = %d.", VSM_FN("createVideoStream"), streamId);
     const int32_t rc = addSource(streamId, name, false);
     // The caller waits for the job to have a chance to run, as callers
@@ -253,16 +263,8 @@ int32_t ZQVideoStreamManagerImp::destroyDefaultVideoStream()
 int32_t ZQVideoStreamManagerImp::startVideo(int32_t streamId)
 {
     ZQ_INFO("%s Started.", VSM_FN("startVideo"));
-    if (!conference) {
-        ZQ_ERROR("initialize first... !");
-        return -11;
-    }
-    if (!inConference(conference))
-        return -4;
-    if (!validId(streamId, 0)) {
-        ZQ_ERROR("Pram is error.. !");
-        return -3;
-    }
+    if (int32_t r = streamChecks(conference, streamId, 0, -11))
+        return r;
     const int32_t rc = unmuteVideo(streamId);
     if (rc == 0)
         ZQ_INFO("%s end.", VSM_FN("startVideo"));
@@ -272,16 +274,8 @@ int32_t ZQVideoStreamManagerImp::startVideo(int32_t streamId)
 int32_t ZQVideoStreamManagerImp::stopVideo(int32_t streamId)
 {
     ZQ_INFO("%s Started.", VSM_FN("stopVideo"));
-    if (!conference) {
-        ZQ_ERROR("initialize first... !");
-        return -9;
-    }
-    if (!inConference(conference))
-        return -4;
-    if (!validId(streamId, 0)) {
-        ZQ_ERROR("Pram is error.. !");
-        return -3;
-    }
+    if (int32_t r = streamChecks(conference, streamId, 0, -9))
+        return r;
     const int32_t rc = muteVideo(streamId);
     if (rc == 0)
         ZQ_INFO("%s end.", VSM_FN("stopVideo"));
@@ -291,16 +285,8 @@ int32_t ZQVideoStreamManagerImp::stopVideo(int32_t streamId)
 int32_t ZQVideoStreamManagerImp::muteVideo(int32_t streamId)
 {
     ZQ_INFO("%s Started.", VSM_FN("muteVideo"));
-    if (!conference) {
-        ZQ_ERROR("initialize first... !");
-        return -9;
-    }
-    if (!inConference(conference))
-        return -4;
-    if (!validId(streamId, 0)) {
-        ZQ_ERROR("Pram is error.. !");
-        return -3;
-    }
+    if (int32_t r = streamChecks(conference, streamId, 0, -9))
+        return r;
     auto *job = new ZQJobUserMuteVideo(conference);
     job->jobType = 5015;
     job->confId = conference->GetConfId();
@@ -316,16 +302,8 @@ int32_t ZQVideoStreamManagerImp::muteVideo(int32_t streamId)
 int32_t ZQVideoStreamManagerImp::unmuteVideo(int32_t streamId)
 {
     ZQ_INFO("%s Started.", VSM_FN("unmuteVideo"));
-    if (!conference) {
-        ZQ_ERROR("initialize first... !");
-        return -11;
-    }
-    if (!inConference(conference))
-        return -4;
-    if (!validId(streamId, 0)) {
-        ZQ_ERROR("Pram is error.. !");
-        return -3;
-    }
+    if (int32_t r = streamChecks(conference, streamId, 0, -11))
+        return r;
     auto *job = new ZQJobUserUnMuteVideo(conference);
     job->jobType = 5016;
     job->confId = conference->GetConfId();
