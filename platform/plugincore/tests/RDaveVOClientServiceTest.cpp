@@ -280,13 +280,15 @@ TEST_F(MeetingClientService, GoingAwayWithWorkQueuedEndsCleanly)
 {
     logIn("alice", "alice-local-1");
     RoomConfiguration room;
-    for (int i = 0; i < 5; ++i)
+    constexpr size_t kQueued = 20;
+    for (size_t i = 0; i < kQueued; ++i)
         client->joinMeeting("80018001", room);
-    // The client ends while the first exchange may still be under way: what
-    // was not begun is dropped, and once it has gone no answer comes later.
+    // The client ends while the first exchanges may still be under way: what
+    // was not begun is dropped (twenty exchanges over TLS take far longer
+    // than the end), and once it has gone no answer comes later.
     RDaveVOClient::destoryVideoClient();
     const size_t answered = answers.count();
-    EXPECT_LE(answered, 5u);
+    EXPECT_LT(answered, kQueued) << "work queued behind the exchange under way was still sent";
 
     client = RDaveVOClient::getInstance();
     Answers next;
