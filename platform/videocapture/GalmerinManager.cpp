@@ -210,10 +210,7 @@ struct Device
         if (synthetic)
             GalmerinSyntheticCameras::countFrame(id);
         if (synthetic && GalmerinSyntheticCameras::takeFailure(id)) {
-            failed = true;
-            rtraceLog(3, "GalmerinManagerImp::onFrame capture on {0} failed", id);
-            if (observer)
-                observer->OnCaptureError(id);
+            reportFailure();
             return;
         }
         if (paused.load() || closed.load())
@@ -231,6 +228,22 @@ struct Device
         frame.height = synthetic && camera.bottomUp ? -view.height : view.height;
         frame.format = format;
         sink->OnCapturedFrame(frame);
+    }
+
+    // The capture broke off (a synthetic camera told to fail, a V4L2 device that went away):
+    // the observer is told once, on the capture thread, and nothing more is delivered.
+    void reportFailure()
+    {
+        if (failed.exchange(true) || closed.load())
+            return;
+        struct Delivering
+        {
+            explicit Delivering(const Device *d) { t_delivering = d; }
+            ~Delivering() { t_delivering = nullptr; }
+        } delivering(this);
+        rtraceLog(3, "GalmerinManagerImp::onFrame capture on {0} failed", id);
+        if (observer)
+            observer->OnCaptureError(id);
     }
 };
 
@@ -311,7 +324,11 @@ public:
                                  deliver);
         } else {
             d.v4l2 = std::make_unique<Zq::Video::RV4l2Capture>();
-            ok = d.v4l2->start(id, d.capability.width, d.capability.height, fps, deliver);
+            ok = d.v4l2->start(id, d.capability.width, d.capability.height, fps, deliver,
+                               [dev = &d](const std::string &why) {
+                                   rtraceLog(3, "GalmerinManagerImp::Start {0}: {1}", dev->id, why);
+                                   dev->reportFailure();
+                               });
             if (!ok)
                 rtraceLog(3, "GalmerinManagerImp::Start {0}", d.v4l2->error());
         }
