@@ -40,6 +40,7 @@ struct SyntheticSetup
     std::vector<std::string> failures ZQ_GUARDED_BY(lock);
     std::map<std::string, std::vector<GalmerinPtzCommand>> ptz ZQ_GUARDED_BY(lock);
     std::map<std::string, int64_t> captured ZQ_GUARDED_BY(lock);
+    std::function<void(const std::string &)> startHook ZQ_GUARDED_BY(lock);
 };
 
 SyntheticSetup &setup()
@@ -319,6 +320,7 @@ public:
         auto deliver = [dev = &d](const RVideoFrameView &v) { dev->onFrame(v); };
         bool ok = false;
         if (d.synthetic) {
+            GalmerinSyntheticCameras::runStartHook(id);
             d.source = std::make_unique<Zq::Video::RSyntheticVideoSource>();
             ok = d.source->start(d.camera.format, d.capability.width, d.capability.height, fps,
                                  deliver);
@@ -562,6 +564,26 @@ void GalmerinSyntheticCameras::reset()
     s.failures.clear();
     s.ptz.clear();
     s.captured.clear();
+    s.startHook = nullptr;
+}
+
+void GalmerinSyntheticCameras::setStartHook(std::function<void(const std::string &id)> hook)
+{
+    SyntheticSetup &s = setup();
+    RMutexLocker lock(s.lock);
+    s.startHook = std::move(hook);
+}
+
+void GalmerinSyntheticCameras::runStartHook(const std::string &id)
+{
+    std::function<void(const std::string &)> hook;
+    {
+        SyntheticSetup &s = setup();
+        RMutexLocker lock(s.lock);
+        hook = s.startHook;
+    }
+    if (hook)
+        hook(id);
 }
 
 std::vector<SyntheticCamera> GalmerinSyntheticCameras::cameras()
