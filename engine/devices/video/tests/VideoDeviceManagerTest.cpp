@@ -471,7 +471,8 @@ TEST(CameraPlug, ANetworkCameraThatConnectsIsLoggedWithoutItsUserInformation)
     ASSERT_TRUE(journal.waitFor(2));
     ASSERT_TRUE(emvarin::drain(5s));
     e.devices->setCallBack(nullptr);
-    EXPECT_TRUE(log.contains("connect vhd  camera name:hall,srcid:4,uniqueId:vhd://***@10.0.0.9/ch1"));
+    EXPECT_TRUE(
+        log.contains("connect vhd  camera name:hall,srcid:4,uniqueId:vhd://***@10.0.0.9/ch1"));
     EXPECT_TRUE(log.contains("disconnect vhd camera name:hall"));
     EXPECT_FALSE(log.contains("s3cret"));
     EXPECT_FALSE(log.contains("admin"));
