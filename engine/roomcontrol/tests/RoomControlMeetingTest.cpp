@@ -578,6 +578,9 @@ TEST(RoomControlMeeting, TheRoomInformationIsReadWhileTheWorkerMovesTheTerminal)
             ++reads;
         }
     });
+    // The reader is reading before the worker starts moving the terminal.
+    while (reads.load() == 0)
+        std::this_thread::yield();
     m.mc->admitThroughGroupRoom(3, 1, "blue");
     const bool admitted = m.journal.waitFor("room.OnRspConfTermList") && m.settle();
     stop = true;
