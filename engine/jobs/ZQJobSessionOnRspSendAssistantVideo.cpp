@@ -45,7 +45,7 @@ int ZQJobSessionOnRspSendAssistantVideo::Execute()
         wc->DualStreamSafeChangeStatusHander(1, 0);
         if (cb && !reconnecting) {
             if (wc->GetEngine())
-                wc->GetEngine()->setLocalSharing(true);
+                wc->GetEngine()->setLocalSharingWhileIn();
             wc->m_bStartLocalScreen = true;
             wc->sharedId = termid;
             cb->onScreenStartResult(0);

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using galmerinmodule::GalmerinSyntheticCameras;
@@ -323,4 +324,40 @@ TEST(GostrevScenes, AStreamStoppedFromItsCameraFailureReportCloses)
     const int before = render.frames;
     ASSERT_TRUE(waitUntil([&] { return render.frames > before; }));
     m.sdk->videoStreamMgr()->setCallback(nullptr);
+}
+
+// A stop that comes while the camera of a start is still opening (a leave
+// notice on another thread) stops that start: the camera ends closed and the
+// stream stopped, not open behind the stop's back.
+TEST(GostrevScenes, AStopWhileTheCameraOpensLeavesItClosed)
+{
+    SdkMeeting m;
+    ASSERT_TRUE(m.ready());
+    m.joinAndAdmit();
+    ASSERT_EQ(m.sdk->getVideoDeviceManager()->setCurrentDevice("cam-a"), 0);
+    ZQVideoStreamMgrImp *streams = m.sdk->videoStreamMgr();
+    std::thread stopper;
+    GalmerinSyntheticCameras::setStartHook([&](const std::string &) {
+        // Another thread stops the stream while this one opens the camera;
+        // the stop's own close waits for the camera manager this start holds.
+        stopper = std::thread([&] { streams->stopVideo(0); });
+        ASSERT_TRUE(waitUntil([&] {
+            ZQVideoStreamMgrImp::StreamInfo info;
+            return !streams->streamInfo(0, info) || !info.started;
+        }));
+    });
+    Render render;
+    m.sdk->startVideo(&render, kZQProfile160x90);
+    GalmerinSyntheticCameras::setStartHook(nullptr);
+    if (stopper.joinable())
+        stopper.join();
+    ZQVideoStreamMgrImp::StreamInfo info;
+    ASSERT_TRUE(streams->streamInfo(0, info));
+    EXPECT_FALSE(info.started);
+    auto *devices = static_cast<ZQVideoDeviceMgrImp *>(m.sdk->getVideoDeviceManager());
+    EXPECT_FALSE(devices->getVideoCaputerMgr()->IsOpened("cam-a"));
+    // The next start opens it again.
+    ASSERT_EQ(m.sdk->startVideo(&render, kZQProfile160x90), 0);
+    ASSERT_TRUE(waitUntil([&] { return render.frames > 0; }));
+    EXPECT_TRUE(devices->getVideoCaputerMgr()->IsOpened("cam-a"));
 }

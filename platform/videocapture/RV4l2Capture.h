@@ -19,6 +19,9 @@ class VIDEOCAPTURE_EXPORT RV4l2Capture
 {
 public:
     using FrameCallback = std::function<void(const RVideoFrameView &)>;
+    // Told on the streaming thread, once, when streaming breaks off (the device went away or
+    // stopped answering); no frame follows.
+    using FailureCallback = std::function<void(const std::string &why)>;
 
     RV4l2Capture();
     ~RV4l2Capture();
@@ -27,8 +30,8 @@ public:
 
     // False, with error() telling why, when the device cannot be opened, is no capture device,
     // offers no format this library converts, or refuses to stream.
-    bool start(const std::string &device, int width, int height, int fps, FrameCallback callback)
-        ZQ_EXCLUDES(m_lock);
+    bool start(const std::string &device, int width, int height, int fps, FrameCallback callback,
+               FailureCallback onFailure = nullptr) ZQ_EXCLUDES(m_lock);
     // Waits for the streaming thread; no callback runs after it returns.
     void stop() ZQ_EXCLUDES(m_lock);
     // From inside the callback: the streaming thread ends once the callback returns; stop()
@@ -58,6 +61,7 @@ private:
     int m_height = 0;
     int m_stride = 0;
     FrameCallback m_callback;
+    FailureCallback m_onFailure;
     std::thread m_thread;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_stop{false};

@@ -1,13 +1,17 @@
 #include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
 
 #include "appbusiness/managers/shared/RRtcLoginProcess.h"
+#include "rtcbusiness/conference/RRtcConfigProcess.h"
 #include "rtcbusiness/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/hub/RRazuvodaOptionsProcess.h"
+#include "rtcbusiness/hub/RRazuvodaRestfulProcess.h"
 #include "rtcbusiness/hub/RRtcGroupProcess.h"
 #include "rtcbusiness/hub/RRtcGuiProcess.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/hub/RRtcModeMgrProcess.h"
 #include "rtcbusiness/hub/RRtcPlaceholderProcess.h"
 #include "rtcbusiness/hub/RRtcRouterTable.h"
+#include "rtcbusiness/hub/RRtcSideEventProcess.h"
 #include "rtcbusiness/hub/RRtcTerminalProcess.h"
 #include "rtcbusiness/hub/RRtcTerminalStatusProcess.h"
 
@@ -18,7 +22,7 @@ RRazUvodaMessageRouter::RRazUvodaMessageRouter(RRtcMasterControl *ctrl)
     : m_ctrl(ctrl)
 {
     for (const RRtcRouterRuleEntry &entry : routerRuleTable()) {
-        RRtcRoutedProcess *process = createProcess(entry.processClass, m_ctrl);
+        RMessage::RMessageProcess *process = createProcess(entry.processClass, m_ctrl);
         auto *rule = new RMessage::RMessageRouterRuleV1();
         for (const std::string &endpoint : entry.endpoints) {
             rule->add_can_process_endpoint(endpoint);
@@ -38,9 +42,21 @@ RMessage::RMessageProcess *RRazUvodaMessageRouter::route(const slothjson::RMessa
     return it == m_index.end() ? nullptr : it->second;
 }
 
-RRtcRoutedProcess *RRazUvodaMessageRouter::createProcess(const std::string &className,
-                                                         RRtcMasterControl *ctrl)
+RMessage::RMessageProcess *RRazUvodaMessageRouter::createProcess(const std::string &className,
+                                                                 RRtcMasterControl *ctrl)
 {
+    if (className == "RRtcConfigProcess" && ctrl && ctrl->getConfigMgr())
+        return new RRtcConfigProcess(ctrl->getConfigMgr());
+    if (className == "RRazuvodaRestfulProcess" || className == "RRtcSideEventProcess") {
+        // The parts of the master control that are not made yet are null
+        // here, and the topics that need them are answered without them.
+        RRestfulProcessWiring wiring;
+        wiring.ctrl = ctrl;
+        wiring.thread = ctrl ? ctrl->getRestfulThread() : nullptr;
+        if (className == "RRazuvodaRestfulProcess")
+            return new RRazuvodaRestfulProcess(wiring);
+        return new RRtcSideEventProcess(wiring);
+    }
     if (className == "RRazuvodaOptionsProcess")
         return new RRazuvodaOptionsProcess(ctrl);
     if (className == "RRtcGuiProcess")

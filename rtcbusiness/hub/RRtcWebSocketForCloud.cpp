@@ -211,6 +211,11 @@ void RRtcWebSocketForCloud::r_connected()
         m_connected = true;
         m_reconnectCount = 0;
         m_unanswered = 0;
+        const std::string address = lookupLocalAddress();
+        {
+            RMutexLocker identity(m_identityLock);
+            m_localAddress = address;
+        }
         Login();
         startHeartTimer();
     }
@@ -383,9 +388,9 @@ std::string RRtcWebSocketForCloud::heartbeatMessage()
         members = {{"op", "terstate"},
                    {"userid", m_userid},
                    {"clienttype", "windows"},
-                   {"compid", m_compid}};
+                   {"compid", m_compid},
+                   {"terip", m_localAddress}};
     }
-    members.emplace_back("terip", localIpv4());
     members.emplace_back("heartbeat", std::to_string(static_cast<long long>(std::time(nullptr))));
     RRazUvodaCache *c = m_ctrl ? m_ctrl->cache() : nullptr;
     if (c && c->selectConfActivity() == 2)
@@ -400,7 +405,7 @@ std::string RRtcWebSocketForCloud::logoutMessage()
                       {"userid", m_userid},
                       {"compid", m_compid},
                       {"clienttype", "windows"},
-                      {"terip", localIpv4()}});
+                      {"terip", m_localAddress}});
 }
 
 void RRtcWebSocketForCloud::send(const std::string &text, const char *kind)

@@ -189,9 +189,11 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_passwordCheckConfig(RMessage_t 
 
 slothjson::RSandripModifyUserRsp_t
 RRazUvodaRestfulBusiness::update_modifyuserinfoV3Qt(const slothjson::RSandripModifyUserReq_t &req,
-                                                    eRestfulVersion version)
+                                                    eRestfulVersion version, bool *withUser)
 {
     slothjson::RSandripModifyUserRsp_t rsp;
+    if (withUser)
+        *withUser = false;
     try {
         RRazUvodaCache *c = cache();
         const std::string base = c ? c->selectRestfulLoginDomain() : std::string();
@@ -199,8 +201,11 @@ RRazUvodaRestfulBusiness::update_modifyuserinfoV3Qt(const slothjson::RSandripMod
             post(base,
                  version == 2 ? RestfulPaths::V3::modifyUserV2() : RestfulPaths::V3::modifyUserV3(),
                  RSandripTool::make_path_query_fragment(std::string(), req), rsp.result);
-        if (response_success(rsp.result))
-            RSandripTool::parse_response_json2rmessage(reply, rsp);
+        if (response_success(rsp.result)) {
+            const bool user = RSandripTool::parse_response_json2rmessage(reply, rsp);
+            if (withUser)
+                *withUser = user;
+        }
         rsp.result.des.clear();
     } catch (...) {
         rsp.result = handle_exception(std::current_exception());
@@ -214,6 +219,7 @@ RMessageResponse_t RRazUvodaRestfulBusiness::update_modifyuserinfo(RMessage_t *m
     RRazUvodaCache *c = cache();
     slothjson::RSandripModifyUserReq_t req;
     slothjson::RSandripModifyUserRsp_t rsp;
+    bool withUser = false;
     if (c && slothjson::load_from_string(msg->data, req)) {
         if (req.appid.empty())
             req.appid = c->selectAppId();
@@ -221,9 +227,10 @@ RMessageResponse_t RRazUvodaRestfulBusiness::update_modifyuserinfo(RMessage_t *m
             req.secretkey = c->selectServiceId();
         const eRestfulVersion version = c->selectLoginRestfulVersion();
         if (version == 2 || version == 3)
-            rsp = update_modifyuserinfoV3Qt(req, version);
+            rsp = update_modifyuserinfoV3Qt(req, version, &withUser);
     }
-    if (c && rsp.result.code == "200") {
+    // A "200" without the changed user says nothing of the stored one.
+    if (c && rsp.result.code == "200" && withUser) {
         slothjson::RBeforeJoiningInfos_t infos = c->beforeJoiningInfos();
         infos.otherinfos.nickname = rsp.nickname;
         c->updateBeforeJoiningInofs(infos);

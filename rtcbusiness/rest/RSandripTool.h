@@ -166,7 +166,8 @@ public:
                                              slothjson::RSandripGetClientConfigRsp_t &rsp);
     static void parse_response_json2rmessage(const std::string &text,
                                              slothjson::RSandripGetPasswordCheckConfigRsp_t &rsp);
-    static void parse_response_json2rmessage(const std::string &text,
+    // Whether the answer held the changed user ("data" an object).
+    static bool parse_response_json2rmessage(const std::string &text,
                                              slothjson::RSandripModifyUserRsp_t &rsp);
     static void parse_response_json2rmessage(const std::string &text,
                                              slothjson::RSandripResetPasswordRsp_t &rsp);

@@ -99,7 +99,7 @@ void RSandripTool::parse_response_json2rmessage(const std::string &text,
     parse_json_field(*source, "others", c.others);
 }
 
-void RSandripTool::parse_response_json2rmessage(const std::string &text,
+bool RSandripTool::parse_response_json2rmessage(const std::string &text,
                                                 slothjson::RSandripModifyUserRsp_t &rsp)
 {
     const Json::Value root = parse_reply_object(text);
@@ -108,10 +108,11 @@ void RSandripTool::parse_response_json2rmessage(const std::string &text,
     parse_json_field(root, "token", rsp.token);
     Json::Value data;
     if (!parse_json_field(root, "data", data) || !data.isObject())
-        return;
+        return false;
     parse_json_field(data, "email", rsp.emial);
     parse_json_field(data, "nickname", rsp.nickname);
     parse_json_field(data, "phone", rsp.phone);
+    return true;
 }
 
 void RSandripTool::parse_response_json2rmessage(const std::string &text,

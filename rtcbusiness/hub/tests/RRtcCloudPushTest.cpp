@@ -21,8 +21,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -356,4 +358,46 @@ TEST(CloudMessagesTest, LoginHeartbeatAndLogoutAreFlatStringObjects)
         QJsonDocument::fromJson(QByteArray::fromStdString(cloud->logoutMessage())).object();
     EXPECT_EQ(logout.value("op").toString(), "logout");
     EXPECT_FALSE(logout.contains("token"));
+}
+
+namespace {
+// Counts the host-address lookups the client makes.
+class CountingCloud : public RRtcWebSocketForCloud
+{
+public:
+    using RRtcWebSocketForCloud::RRtcWebSocketForCloud;
+    mutable std::atomic<int> lookups{0};
+
+protected:
+    std::string lookupLocalAddress() const override
+    {
+        return "10.0.0." + std::to_string(++lookups);
+    }
+};
+} // namespace
+
+// The host's address is looked up when a connection comes up, not for every
+// heartbeat, and again for the next connection.
+TEST(CloudMessagesTest, TheHostAddressIsLookedUpOncePerConnection)
+{
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl(&cache);
+    CountingCloud cloud(&ctrl, nullptr);
+    const auto terip = [&] {
+        return QJsonDocument::fromJson(QByteArray::fromStdString(cloud.heartbeatMessage()))
+            .object()
+            .value("terip")
+            .toString()
+            .toStdString();
+    };
+    cloud.r_connected();
+    for (int i = 0; i < 5; ++i)
+        cloud.heartTest();
+    EXPECT_EQ(terip(), "10.0.0.1");
+    EXPECT_EQ(cloud.lookups.load(), 1);
+    cloud.r_disconnected();
+    cloud.r_connected();
+    cloud.heartTest();
+    EXPECT_EQ(terip(), "10.0.0.2");
+    EXPECT_EQ(cloud.lookups.load(), 2);
 }
