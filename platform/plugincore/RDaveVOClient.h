@@ -24,10 +24,13 @@ struct RResult;
 // it stands in for it: a join or start runs the service's REST join or start
 // (the program's REST client, the domain the login set) on the client's own
 // worker thread and answers through the callback's joinMeetingCallback, with
-// the room or the service's error; the has-password question asks the
-// service too. Everything else it keeps as told and answers the state
-// questions from that. Every call is recorded (secrets left out), so the
-// shell's command handling can be checked against it.
+// the room or the service's error (a join or start of the meeting that runs
+// brings it to the front and asks the service nothing); the has-password
+// question asks the service too; leaving a running meeting is reported
+// through the callback's leaveMeetingCallback. Everything else it keeps as
+// told and answers the state questions from that. Every call is recorded
+// (secrets left out), so the shell's command handling can be checked
+// against it.
 class CADRIMO_EXPORT RDaveVOClient
 {
 public:
