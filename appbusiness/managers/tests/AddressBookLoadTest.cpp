@@ -83,7 +83,7 @@ protected:
     Zq::RAppBusiness::RRtcDataBaseTableForRosterV2 *store()
     {
         auto *db = facade->masterControl()->getDbBrokerMgrBusiness();
-        auto *manager = db ? db->dataBaseManager() : nullptr;
+        const auto manager = db ? db->dataBaseManagerShared() : nullptr;
         return manager && manager->rosterDataBase() ? manager->rosterDataBase()->getRosterTableV2()
                                                     : nullptr;
     }
@@ -356,7 +356,7 @@ TEST_F(AddressBookLoad, AReplacingTerminalListThatBrokeOffKeepsTheStoredRooms)
     ASSERT_NE(push.data.find("Room A"), std::string::npos);
     auto storedTree = [this] {
         auto *db = facade->masterControl()->getDbBrokerMgrBusiness();
-        auto *manager = db ? db->dataBaseManager() : nullptr;
+        const auto manager = db ? db->dataBaseManagerShared() : nullptr;
         auto *terminals = manager ? manager->terminalRosterDataBase() : nullptr;
         auto *table = terminals ? terminals->getTerminalTable() : nullptr;
         return table ? json(table->getTerminalsTreeData()) : std::string();
