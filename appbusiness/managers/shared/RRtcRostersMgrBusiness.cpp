@@ -1131,7 +1131,9 @@ void RRtcRostersMgrBusiness::updateRosterAuthority(const RMessageResponse_t &ans
         return;
     }
     rtraceLog(2, "RRtcRostersMgrBusiness::updateRosterAuthority::isSuccess:{0}", limits.isSuccess);
-    if (limits.isSuccess) {
+    // Only a "200" that carries the limits is taken: "isSuccess" reads as true when left out,
+    // and absent limits read as the widest ones, which would replace the stored limits.
+    if (limits.code == "200" && limits.isSuccess && limits.has_addrbook) {
         if (const auto store = getRosterDataBaseTableV2())
             setHaveChange(store->setRosterLimitOptions(limits.addrbook));
         // The limits were taken: a success, changed or not.
