@@ -128,6 +128,12 @@ MainManager::MainManager(QObject *parent)
     // meeting information of the recent meetings is read from.
     if (m_clientTransform && master)
         m_clientTransform->setCache(master->cache());
+    // The service's pushes, relayed by the meeting client, go to the business's
+    // push dispatch; the invitation widget asks its address-book state.
+    if (m_clientTransform)
+        if (auto *donquil = dynamic_cast<RDonquilBusiness *>(m_pRtcInterface))
+            if (Zq::RAppBusiness::RRazuvodaInterface *facade = donquil->facade())
+                m_clientTransform->setMasterControl(facade->masterControl());
     pGuiPluginManager = new GuiPluginManager(master, m_pGuiPluginConfigManager, pAppPluginConfig,
                                              g_folders.pluginFolder, g_folders.iniFile);
     pGuiPluginManager->setDaveVOClient(m_pDavevoClient);
@@ -171,9 +177,14 @@ MainManager::~MainManager()
     // a bridge that is being deleted, and nothing asks it any more.
     if (RAppProcess *bridge = pAppPluginConfig ? pAppPluginConfig->process() : nullptr)
         bridge->setRazuvodaInterface(nullptr);
+    // The meeting client first: setCallBack waits for a report under way, so no
+    // report reaches the business while it goes.
+    if (m_pDavevoClient)
+        m_pDavevoClient->setCallBack(nullptr);
     if (m_clientTransform) {
         m_clientTransform->setRazuvodaInterface(nullptr);
         m_clientTransform->setCache(nullptr);
+        m_clientTransform->setMasterControl(nullptr);
     }
     m_pRtcInterface = nullptr;
     m_ownBusiness.reset();

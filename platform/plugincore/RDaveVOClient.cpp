@@ -200,6 +200,32 @@ VideoClientCallBack *RDaveVOClient::callBack() const
     return m_callback;
 }
 
+bool RDaveVOClient::pushChannelMessage(const std::string &text)
+{
+    Zq::RMutexLocker calling(m_callbackMutex);
+    VideoClientCallBack *callback = nullptr;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        // Pushes may carry tokens: the call only.
+        record("pushChannelMessage");
+        callback = m_callback;
+    }
+    return callback && callback->pushServerRecvMsgCallback(text);
+}
+
+void RDaveVOClient::inviteWidgetRequest(const std::string &request)
+{
+    Zq::RMutexLocker calling(m_callbackMutex);
+    VideoClientCallBack *callback = nullptr;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("inviteWidgetRequest");
+        callback = m_callback;
+    }
+    if (callback)
+        callback->showInviteWgtCallback(request);
+}
+
 int RDaveVOClient::joinMeeting(const std::string &meetNumber, const RoomConfiguration &config)
 {
     RAccountInfo account;

@@ -72,6 +72,12 @@ public:
     void invite(const std::vector<slothjson::RParticipant_t> &participants, int mode,
                 const std::vector<int> &types);
 
+    // What the meeting driver reports of the service's push channel: a message, handed to the
+    // callback's pushServerRecvMsgCallback (its answer; false without a callback), and a request
+    // for the invitation widget. Called on the driver's thread; the text stays unrecorded.
+    bool pushChannelMessage(const std::string &text);
+    void inviteWidgetRequest(const std::string &request);
+
     // State the meeting driver sets (and tests set in its place).
     void setMeetingRunning(bool running, const std::string &conferenceId = std::string());
     void setMeetingState(bool state);

@@ -2,11 +2,16 @@
 // after the login result the home window comes up on its meeting tile, which
 // shows this meeting page with its navigation and the join page, and a
 // meeting number typed there goes out on the program's bus.
+// The cache before any Qt header: one of its parameters is called "slots".
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
 #include "app/bridge/RAppProcess.h"
 #include "app/messages/RMessageTool.h"
 #include "app/pluginhost/GuiPluginManager.h"
 #include "app/shell/MainManager.h"
 #include "app/shell/RDonquilBusiness.h"
+#include "appbusiness/managers/RAppMasterControl.h"
+#include "appbusiness/managers/shared/RRtcRosterLoadState.h"
 #include "platform/corelib/RApp.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
@@ -14,6 +19,7 @@
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VarnostModule.h"
 #include "platform/service/RLocalService.h"
+#include "platform/service/RPushServer.h"
 #include "platform/tls/RTlsPolicy.h"
 
 #include <QApplication>
@@ -24,13 +30,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebSocket>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -371,4 +381,89 @@ TEST_F(ProgramJoinRoad, AStartedMeetingIsRecordedInTheRecentMeetings)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return callsStartingWith("showMeeting 90001001") == 1; }, 20000));
     EXPECT_EQ(callsStartingWith("startMeeting"), 0);
+}
+
+namespace {
+
+// What the program's bridge tells the plug-ins, by end point.
+class BridgeEar
+{
+public:
+    explicit BridgeEar(RAppProcess *bridge)
+    {
+        QObject::connect(bridge, &RQtProcess::messageReceived, &m_context,
+                         [this](const std::string &text) {
+                             slothjson::RMessage_t msg;
+                             if (slothjson::load_from_string(text, msg))
+                                 m_heard.push_back(msg);
+                         });
+    }
+    const slothjson::RMessage_t *find(const std::string &endpoint) const
+    {
+        for (const slothjson::RMessage_t &m : m_heard)
+            if (m.header.endpoint == endpoint)
+                return &m;
+        return nullptr;
+    }
+
+private:
+    QObject m_context;
+    std::vector<slothjson::RMessage_t> m_heard;
+};
+
+} // namespace
+
+// A push of the service reaches its handler through the program. The meeting
+// program holds the service's push channel and relays what it hears to the
+// meeting client; here a websocket client logged in with the program's token
+// stands in for it. The meeting client's callback hands the push to the
+// application business's push dispatch, whose handler tells the plug-ins
+// through the bridge.
+TEST_F(ProgramJoinRoad, AServicePushReachesItsHandlerThroughTheMeetingClient)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    const std::string token = RDaveVOClient::getInstance()->loginInfo().token;
+    ASSERT_FALSE(token.empty());
+    BridgeEar ear(m_manager->process());
+
+    QWebSocket channel;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(m_service.caFile()));
+    channel.setSslConfiguration(tls);
+    QObject::connect(&channel, &QWebSocket::textMessageReceived, [](const QString &text) {
+        RDaveVOClient::getInstance()->pushChannelMessage(text.toStdString());
+    });
+    channel.open(QUrl(m_service.push()->address() + QStringLiteral("?token=") +
+                      QString::fromStdString(token)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_service.push()->connectionsOf(1001) == 1; }, 20000))
+        << "the push channel took the program's login";
+
+    m_service.push()->push(
+        1001, QByteArrayLiteral(
+                  R"({"type":"InviteToMeeting","data":{"subject":"5001","nickname":"Bob"}})"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ear.find("conferences:mostrel:meetingcallin") != nullptr; }, 20000))
+        << "the invitation push reached its handler";
+    channel.close();
+}
+
+// The meeting program's request for the invitation widget opens it once the
+// address book the login loads is complete.
+TEST_F(ProgramJoinRoad, TheInvitationWidgetOpensOverTheLoadedAddressBook)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    auto *state = m_business->facade()->masterControl()->rosterLoadState();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return state->getIsRosterDataBaseExist() && state->getRosterLoadPercent() == 100; },
+        20000));
+    BridgeEar ear(m_manager->process());
+    const std::string request =
+        R"({"username":"alice","invitationuioption_t":{"rpoint":{"x":40,"y":60}}})";
+    RDaveVOClient::getInstance()->inviteWidgetRequest(request);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ear.find("conferences:schedulemeeting:addressbook:show") != nullptr; },
+        20000));
+    EXPECT_EQ(ear.find("conferences:schedulemeeting:addressbook:show")->data, request);
 }
