@@ -165,9 +165,12 @@ void RAppMeetingMgrBusiness::startMeeting(const slothjson::RMessage_t &request)
     room.muteAudio = !start.bstartaudio;
     room.reserved3 = start.bdisconaudio;
     room.reservedValue = videoEncodeLevel();
-    // No number: the user's own (personal) meeting, as the login gave it.
-    const std::string number =
-        start.conferenceId.empty() ? login.exclusiveConf : start.conferenceId;
+    // No number: the user's own (personal) meeting, as the login gave it;
+    // while a meeting runs, the page's "return meeting" asks for that one,
+    // which the client brings to the front.
+    std::string number = start.conferenceId.empty() ? login.exclusiveConf : start.conferenceId;
+    if (m_client->isMeetingRunning())
+        number = m_client->getConferenceID();
     m_client->startMeeting(number, room);
 }
 

@@ -317,7 +317,6 @@ RAppProcess::RAppProcess(QObject *parent)
     connect(&m_restThread, &QThread::started, &m_worker, &RRestfulCpprestThread::slot_start);
     connect(&m_restThread, &QThread::finished, &m_worker,
             &RRestfulCpprestThread::slot_onThreadFinished, Qt::DirectConnection);
-    qDebug() << "threadid =================" << QThread::currentThreadId();
 }
 
 RAppProcess::~RAppProcess()

@@ -124,6 +124,16 @@ MainManager::MainManager(QObject *parent)
     if (auto *donquil = dynamic_cast<RDonquilBusiness *>(m_pRtcInterface))
         if (Zq::RAppBusiness::RRazuvodaInterface *facade = donquil->facade())
             master = facade->masterControl();
+    // The meeting client's join answers go into the same cache, where the
+    // meeting information of the recent meetings is read from.
+    if (m_clientTransform && master)
+        m_clientTransform->setCache(master->cache());
+    // The service's pushes, relayed by the meeting client, go to the business's
+    // push dispatch; the invitation widget asks its address-book state.
+    if (m_clientTransform)
+        if (auto *donquil = dynamic_cast<RDonquilBusiness *>(m_pRtcInterface))
+            if (Zq::RAppBusiness::RRazuvodaInterface *facade = donquil->facade())
+                m_clientTransform->setMasterControl(facade->masterControl());
     pGuiPluginManager = new GuiPluginManager(master, m_pGuiPluginConfigManager, pAppPluginConfig,
                                              g_folders.pluginFolder, g_folders.iniFile);
     pGuiPluginManager->setDaveVOClient(m_pDavevoClient);
@@ -167,8 +177,15 @@ MainManager::~MainManager()
     // a bridge that is being deleted, and nothing asks it any more.
     if (RAppProcess *bridge = pAppPluginConfig ? pAppPluginConfig->process() : nullptr)
         bridge->setRazuvodaInterface(nullptr);
-    if (m_clientTransform)
+    // The meeting client first: setCallBack waits for a report under way, so no
+    // report reaches the business while it goes.
+    if (m_pDavevoClient)
+        m_pDavevoClient->setCallBack(nullptr);
+    if (m_clientTransform) {
         m_clientTransform->setRazuvodaInterface(nullptr);
+        m_clientTransform->setCache(nullptr);
+        m_clientTransform->setMasterControl(nullptr);
+    }
     m_pRtcInterface = nullptr;
     m_ownBusiness.reset();
     delete pAppPluginConfig;
@@ -223,7 +240,7 @@ void MainManager::slot_onFileChanged(QString path)
     QSettings settings(path, QSettings::IniFormat);
     const bool on = settings.value(QStringLiteral("/RLoggerLevel/level"), false).toBool();
     Zq::RLog::init(std::string());
-    Zq::RLog::setTraceLevel(on ? 2 : 6);
+    Zq::RLog::setTraceLevel(on ? 2 : 3);
     // An editor that replaces the file ends the watch on the old one.
     if (!m_configWatcher.files().contains(path) && QFile::exists(path))
         m_configWatcher.addPath(path);
@@ -501,6 +518,12 @@ void MainManager::cmdmMnage_V2(slothjson::RCmds_t cmds, bool is706Cmd)
     }
     for (const slothjson::RCmd_t &cmd : cmds.cmds) {
         if (cmd.type == 0) {
+            // "-quitmeeting" / "-endmeeting": the running meeting ends (the
+            // client reports it, and the pages leave their in-meeting state).
+            if (m_pDavevoClient && m_pDavevoClient->isMeetingRunning()) {
+                rtraceLog(2, "MainManager::cmdmMnage_V2: the running meeting is left");
+                m_pDavevoClient->leaveMeeting();
+            }
             resetCmdState();
             if (state != 2 && state != 3)
                 loginWindowReset();
@@ -1167,6 +1190,23 @@ void MainManager::setNeedShowHomepage(bool needShow)
     m_bNeedShowHomepage = needShow;
     if (pGuiPluginManager && _bLoad)
         pGuiPluginManager->setHomePageNeedShow(needShow);
+}
+
+void MainManager::bringToFront()
+{
+    GuiPluginManager *host = pluginManager();
+    QWidget *window = nullptr;
+    if (host && host->homeFrame() && _bLoad)
+        window = host->homeFrame();
+    else if (host && host->loginModule())
+        window = host->loginModule();
+    rtraceLog(2, "MainManager::bringToFront: {0}",
+              window ? window->objectName().toStdString() : std::string("no window yet"));
+    if (!window)
+        return;
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
 }
 
 void MainManager::quitApp()

@@ -159,11 +159,30 @@ protected:
     QByteArray primaryErr;
 };
 
-TEST_F(QuenlorProcessTest, SecondStartWithoutArgumentsIsRefused)
+// A second start without arguments says so in the program's language (the
+// test's configuration chooses English) and brings the running window to the
+// front; the primary runs on.
+TEST_F(QuenlorProcessTest, SecondStartWithoutArgumentsIsRefusedAndBringsThePrimaryForward)
 {
     QProcess *primary = startPrimary();
     const Outcome second = run({});
     EXPECT_EQ(second.code, 0);
+    EXPECT_TRUE(second.out.contains("Sorry, the program is already running."))
+        << second.out.constData();
+    EXPECT_FALSE(second.out.contains("程序")) << second.out.constData();
+    ASSERT_TRUE(waitFor(primary, [&] {
+        primaryErr += primary->readAllStandardError();
+        return logText().contains(QStringLiteral("MainManager::bringToFront"));
+    })) << "the primary heard of the start";
+    EXPECT_EQ(primary->state(), QProcess::Running);
+}
+
+TEST_F(QuenlorProcessTest, AChineseConfigurationSaysItInChinese)
+{
+    write(program + QStringLiteral("/config/davevo.ini"),
+          "[RLoggerLevel]\nlevel=true\n[OpenGL]\ntype=0\n[Language]\ncurrentLanguage=zh_CN\n");
+    QProcess *primary = startPrimary();
+    const Outcome second = run({});
     EXPECT_TRUE(second.out.contains("对不起,程序已经启动一份了.这份即将关闭\r\n"))
         << second.out.constData();
     EXPECT_EQ(primary->state(), QProcess::Running);
@@ -178,7 +197,7 @@ TEST_F(QuenlorProcessTest, ArgumentsAreForwardedIntactAndSecretsStayOutOfLogs)
                         "\"restful\":{\"token\":\"tok-123\",\"secretKey\":\"sk-9\"}}")});
     EXPECT_EQ(second.code, 0);
     // A hand-over is not a failed start.
-    EXPECT_FALSE(second.err.contains("程序启动失败,需要重新启动!!!!")) << second.err.constData();
+    EXPECT_FALSE(second.err.contains("could not start")) << second.err.constData();
     ASSERT_TRUE(primarySays(primary, "MainManager::cmdmMnage type: 1")) << primaryErr.constData();
     ASSERT_TRUE(primarySays(primary, "my server")) << "the blank inside an argument survives";
 
@@ -224,7 +243,7 @@ TEST_F(QuenlorProcessTest, ForceQuitInAnyCaseEndsThePrimaryAndFreesItsName)
 // included, and always when the primary cannot be reached.
 TEST_F(QuenlorProcessTest, StartFailedIsSaidOnlyWhenTheStartFailed)
 {
-    const QByteArray failed = QStringLiteral("程序启动失败,需要重新启动").toUtf8();
+    const QByteArray failed("The program could not start");
     QProcess *primary = startPrimary();
     const Outcome message = run({QStringLiteral("x")});
     EXPECT_EQ(message.code, 0);
@@ -304,3 +323,26 @@ TEST_F(QuenlorProcessTest, QuitCommandEndsAStartBeforeTheMainManager)
 }
 
 } // namespace
+
+// With the configuration the program ships, what a run does (its commands,
+// a configuration change on disk) stays in the trace log after start-up.
+TEST_F(QuenlorProcessTest, TheShippedConfigurationKeepsInformationInTheTraceLog)
+{
+    QFile shipped(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
+                  QStringLiteral("/config/davevo.ini"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QByteArray ini = shipped.readAll();
+    ini.replace("type=4", "type=0");
+    write(program + QStringLiteral("/config/davevo.ini"), ini);
+    QProcess *primary = startPrimary();
+    // The program writes its language back; an edit of the file on disk
+    // sets the level again from it.
+    write(program + QStringLiteral("/config/davevo.ini"),
+          ini + "\n[Language]\ncurrentLanguage=en_CN\n");
+    EXPECT_EQ(run({QStringLiteral("x")}).code, 0);
+    ASSERT_TRUE(primarySays(primary, "MainManager::cmdmMnage type: 9")) << primaryErr.constData();
+    EXPECT_TRUE(waitFor(primary, [&] {
+        primaryErr += primary->readAllStandardError();
+        return logText().contains(QStringLiteral("MainManager::cmdmMnage begin"));
+    })) << logText().toStdString();
+}

@@ -126,18 +126,6 @@ bool RRtcDataBaseMgrBusiness::initDataBaseManagerForUrl(const std::string &addr,
     return m_url->init(folder, app, "");
 }
 
-RRtcDataBaseManager *RRtcDataBaseMgrBusiness::dataBaseManager()
-{
-    RMutexLocker lock(m_lock);
-    return m_login.get();
-}
-
-RRtcDataBaseManager *RRtcDataBaseMgrBusiness::dataBaseManagerForUrl()
-{
-    RMutexLocker lock(m_lock);
-    return m_url.get();
-}
-
 std::shared_ptr<RRtcDataBaseManager> RRtcDataBaseMgrBusiness::dataBaseManagerShared()
 {
     RMutexLocker lock(m_lock);

@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QWidget>
 
 namespace Lomadex {
 
@@ -187,6 +190,41 @@ bool needUpdate(QString current, QString candidate)
 QString ZQUtilsVersion()
 {
     return QStringLiteral("0.0.1");
+}
+
+QPoint popupPosition(const QRect &field, const QSize &popup, const QRect &area)
+{
+    const auto fit = [](int start, int length, int low, int high) {
+        // Pushed inside [low, high); an area too small keeps the start at low.
+        if (start + length > high)
+            start = high - length;
+        return start < low ? low : start;
+    };
+    int x = field.left();
+    if (x + popup.width() > area.left() + area.width())
+        x = field.left() + field.width() - popup.width();
+    int y = field.top() + field.height();
+    if (y + popup.height() > area.top() + area.height() &&
+        field.top() - popup.height() >= area.top())
+        y = field.top() - popup.height();
+    return QPoint(fit(x, popup.width(), area.left(), area.left() + area.width()),
+                  fit(y, popup.height(), area.top(), area.top() + area.height()));
+}
+
+void placePopup(QWidget *popup, const QWidget *field, const QPoint &offset)
+{
+    if (!popup || !field)
+        return;
+    const QRect anchor(field->mapToGlobal(offset), field->size() - QSize(offset.x(), 0));
+    QScreen *screen = QGuiApplication::screenAt(anchor.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    QRect area = screen ? screen->availableGeometry() : QRect(anchor.topLeft(), popup->size());
+    QWidget *parent = popup->isWindow() ? nullptr : popup->parentWidget();
+    if (parent)
+        area &= QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
+    const QPoint at = popupPosition(anchor, popup->size(), area);
+    popup->move(parent ? parent->mapFromGlobal(at) : at);
 }
 
 } // namespace Lomadex

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
+
+class QWidget;
 
 #include "lomadex_export.h"
 
@@ -47,5 +52,18 @@ LOMADEX_EXPORT qint64 getDateFromMacro(const char *date);
 LOMADEX_EXPORT int getSystemVersion();
 LOMADEX_EXPORT bool needUpdate(QString current, QString candidate);
 LOMADEX_EXPORT QString ZQUtilsVersion();
+
+// Where a popup of the given size opens for a field (both in global
+// coordinates) so that it lies inside `area`, the available part of the
+// screen: below the field, left-aligned with it; above it when there is no
+// room below; right-aligned with the field when it would pass the right
+// edge; and pushed inside the area when even that does not fit.
+LOMADEX_EXPORT QPoint popupPosition(const QRect &field, const QSize &popup, const QRect &area);
+// Moves `popup` next to `field` by that rule. The area is the available
+// geometry of the field's screen; for a popup that is a child widget, also
+// the part of its parent on show, which clips it. `offset` shifts the
+// preferred position (the form opens its pickers 10 px in).
+LOMADEX_EXPORT void placePopup(QWidget *popup, const QWidget *field,
+                               const QPoint &offset = QPoint());
 
 } // namespace Lomadex

@@ -200,12 +200,45 @@ VideoClientCallBack *RDaveVOClient::callBack() const
     return m_callback;
 }
 
+bool RDaveVOClient::pushChannelMessage(const std::string &text)
+{
+    Zq::RMutexLocker calling(m_callbackMutex);
+    VideoClientCallBack *callback = nullptr;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        // Pushes may carry tokens: the call only.
+        record("pushChannelMessage");
+        callback = m_callback;
+    }
+    return callback && callback->pushServerRecvMsgCallback(text);
+}
+
+void RDaveVOClient::inviteWidgetRequest(const std::string &request)
+{
+    Zq::RMutexLocker calling(m_callbackMutex);
+    VideoClientCallBack *callback = nullptr;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("inviteWidgetRequest");
+        callback = m_callback;
+    }
+    if (callback)
+        callback->showInviteWgtCallback(request);
+}
+
 int RDaveVOClient::joinMeeting(const std::string &meetNumber, const RoomConfiguration &config)
 {
     RAccountInfo account;
     std::uint64_t login = 0;
     {
         Zq::RMutexLocker lock(m_mutex);
+        // The meeting on show already: asking for it again brings it to the
+        // front, never a second entry at the service (whose password the
+        // asker may not have).
+        if (m_running && (meetNumber.empty() || meetNumber == m_conferenceId)) {
+            record("showMeeting " + m_conferenceId);
+            return 0;
+        }
         m_lastRoomId = meetNumber;
         m_lastRoom = config;
         record("joinMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "") +
@@ -227,6 +260,13 @@ int RDaveVOClient::startMeeting(const std::string &meetNumber, const RoomConfigu
     std::uint64_t login = 0;
     {
         Zq::RMutexLocker lock(m_mutex);
+        // The meeting on show already: asking for it again brings it to the
+        // front, never a second entry at the service (whose password the
+        // asker may not have).
+        if (m_running && (meetNumber.empty() || meetNumber == m_conferenceId)) {
+            record("showMeeting " + m_conferenceId);
+            return 0;
+        }
         m_lastRoomId = meetNumber;
         m_lastRoom = config;
         record("startMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "") +
@@ -272,10 +312,23 @@ bool RDaveVOClient::isMeetingRunning() const
 
 void RDaveVOClient::leaveMeeting()
 {
-    Zq::RMutexLocker lock(m_mutex);
-    m_running = false;
-    m_conferenceId.clear();
-    record("leaveMeeting");
+    // A meeting that ends is reported as ended, so the pages leave their
+    // in-meeting state whoever asked for the end (a command, the logout).
+    Zq::RMutexLocker calling(m_callbackMutex);
+    VideoClientCallBack *callback = nullptr;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        if (m_running)
+            callback = m_callback;
+        m_running = false;
+        m_conferenceId.clear();
+        record("leaveMeeting");
+    }
+    if (callback) {
+        RResult left;
+        left.bSuccess = true;
+        callback->leaveMeetingCallback(left);
+    }
 }
 
 void RDaveVOClient::logoutNotice()

@@ -24,10 +24,13 @@ struct RResult;
 // it stands in for it: a join or start runs the service's REST join or start
 // (the program's REST client, the domain the login set) on the client's own
 // worker thread and answers through the callback's joinMeetingCallback, with
-// the room or the service's error; the has-password question asks the
-// service too. Everything else it keeps as told and answers the state
-// questions from that. Every call is recorded (secrets left out), so the
-// shell's command handling can be checked against it.
+// the room or the service's error (a join or start of the meeting that runs
+// brings it to the front and asks the service nothing); the has-password
+// question asks the service too; leaving a running meeting is reported
+// through the callback's leaveMeetingCallback. Everything else it keeps as
+// told and answers the state questions from that. Every call is recorded
+// (secrets left out), so the shell's command handling can be checked
+// against it.
 class CADRIMO_EXPORT RDaveVOClient
 {
 public:
@@ -68,6 +71,12 @@ public:
     // invitation kinds as numbers).
     void invite(const std::vector<slothjson::RParticipant_t> &participants, int mode,
                 const std::vector<int> &types);
+
+    // What the meeting driver reports of the service's push channel: a message, handed to the
+    // callback's pushServerRecvMsgCallback (its answer; false without a callback), and a request
+    // for the invitation widget. Called on the driver's thread; the text stays unrecorded.
+    bool pushChannelMessage(const std::string &text);
+    void inviteWidgetRequest(const std::string &request);
 
     // State the meeting driver sets (and tests set in its place).
     void setMeetingRunning(bool running, const std::string &conferenceId = std::string());

@@ -29,6 +29,7 @@
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "platform/plugincore/RSubPluginInterface.h"
+#include "platform/plugincore/RUserConfigFolder.h"
 #include "platform/plugincore/VarnostPlugin.h"
 #include "plugins/home/HomeMessages.h"
 #include "plugins/home/HomeStyle.h"
@@ -467,6 +468,7 @@ void HomePage::initUI()
             &HomePage::slot_toolBarListWidget_itemClicked);
     setStyleRatio(m_ratio);
     connect(m_moreBtn, &CustomButton::released, this, &HomePage::slot_moreBtn_clicked);
+    refreshMoreButton();
     m_wrongWidget->setFixedHeight(int(36 * m_ratio));
     m_wLabelIco->hide();
     m_wTipLabel->hide();
@@ -578,7 +580,16 @@ bool HomePage::add(VarnostPlugin *plugin)
         return true;
     if (!groupList(group).contains(plugin))
         groupList(group).append(plugin);
+    refreshMoreButton();
     return true;
+}
+
+void HomePage::refreshMoreButton()
+{
+    // The "more" button opens the pages of the more-menu plug-ins; with none
+    // filed nothing would answer it, so it is not offered.
+    if (m_moreBtn)
+        m_moreBtn->setVisible(!groupList(4).isEmpty());
 }
 
 const VarnostPlugin *HomePage::get(const QString &sign)
@@ -614,6 +625,7 @@ bool HomePage::remove(const QString &sign)
             for (int row = 0; row < list.size(); ++row) {
                 if (nameOf(list.at(row)) == sign) {
                     list.removeAt(row);
+                    refreshMoreButton();
                     return true;
                 }
             }
@@ -640,7 +652,9 @@ bool HomePage::remove(const QString &sign)
         }
     }
     qDebug() << "removeItem- values----" << position;
-    return removeItem(position[0], position[1]);
+    const bool removed = removeItem(position[0], position[1]);
+    refreshMoreButton();
+    return removed;
 }
 
 int HomePage::addItem(const int &group, const QList<QIcon> &icons, const QString &name,
@@ -1324,10 +1338,7 @@ QString HomePage::send(const char *sign, const char *endpoint, const char *to, c
 QString HomePage::getAppIdFromConfig() const
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       QStringLiteral("%1\\%2\\%3")
-                           .arg(QCoreApplication::organizationName(),
-                                QCoreApplication::applicationName(), QStringLiteral("config")),
-                       QStringLiteral("AppConfig"));
+                       RUserConfigFolder::organisation(), QStringLiteral("AppConfig"));
     return settings.value(QStringLiteral("AppId")).toString();
 }
 
@@ -1946,9 +1957,15 @@ void HomePage::closeToTrayRsp(const slothjson::RMessage_t *message)
     m_closeEventPending = false;
     m_titleBarClosePending = false;
     if (value.value) {
-        if (m_trayIcon)
+        // Hidden to a tray that does not exist (a desktop without one) the
+        // window could never be brought back: minimise it there instead.
+        if (m_trayIcon && QSystemTrayIcon::isSystemTrayAvailable()) {
             m_trayIcon->show();
-        hide();
+            hide();
+        } else {
+            rtraceLog(2, "HomePage::closeToTrayRsp: no system tray, the window is minimised");
+            showMinimized();
+        }
     } else {
         hide();
         quitHomePage(false);

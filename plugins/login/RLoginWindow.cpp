@@ -9,6 +9,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
+#include "platform/plugincore/RUserConfigFolder.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -332,10 +333,7 @@ QString RLoginWindow::describe(const std::string &code, const std::string &des)
 void RLoginWindow::writeAppId(const QString &appId)
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       QStringLiteral("%1\\%2\\%3")
-                           .arg(QCoreApplication::organizationName(),
-                                QCoreApplication::applicationName(), QStringLiteral("config")),
-                       QStringLiteral("AppConfig"));
+                       RUserConfigFolder::organisation(), QStringLiteral("AppConfig"));
     settings.setValue(QStringLiteral("AppId"), appId);
 }
 

@@ -1001,14 +1001,24 @@ void MeetingWidget::slot_joinMeetingOwner(const QString &conferenceName,
 
 void MeetingWidget::slot_returnMeeting()
 {
+    // Back to the meeting that runs, which the meeting client brings to the
+    // front: it stays the meeting its entry made it (own or joined), so its
+    // history record is completed as that entry set it.
+    const bool own = m_ownMeeting;
     joinMeet(std::string(), std::string(), std::string(), std::string(), std::string(),
              std::string());
+    m_ownMeeting = own;
 }
 
 void MeetingWidget::slot_startMeeting(bool)
 {
     qDebug() << "MeetingWidget::slot_startMeeting()----";
+    // While a meeting runs the start button reads "return meeting".
+    const bool returning = m_inMeeting;
+    const bool own = m_ownMeeting;
     startMeet(std::string(), std::string(), std::string(), std::string());
+    if (returning)
+        m_ownMeeting = own;
     if (m_startPage)
         m_startPage->resetStartOptions();
 }
@@ -1023,9 +1033,10 @@ void MeetingWidget::openMeetingCompleted(bool ok, const QString &result, const Q
             Messages::readMyConferenceId(own);
             if (own.isEmpty())
                 getConferenceID();
-        } else {
-            getMeetingInfo();
         }
+        // Joined or started, the meeting goes into the recent meetings (a
+        // started one is never given a duration).
+        getMeetingInfo();
     } else {
         const QString text = message.isEmpty() ? tr("Server connection exception") : message;
         rtraceLog(2, "MeetingWidget::openMeetingCompleted::msg:{0}", text.toStdString());

@@ -83,7 +83,7 @@ protected:
     Zq::RAppBusiness::RRtcDataBaseTableForRosterV2 *store()
     {
         auto *db = facade->masterControl()->getDbBrokerMgrBusiness();
-        auto *manager = db ? db->dataBaseManager() : nullptr;
+        const auto manager = db ? db->dataBaseManagerShared() : nullptr;
         return manager && manager->rosterDataBase() ? manager->rosterDataBase()->getRosterTableV2()
                                                     : nullptr;
     }
@@ -356,7 +356,7 @@ TEST_F(AddressBookLoad, AReplacingTerminalListThatBrokeOffKeepsTheStoredRooms)
     ASSERT_NE(push.data.find("Room A"), std::string::npos);
     auto storedTree = [this] {
         auto *db = facade->masterControl()->getDbBrokerMgrBusiness();
-        auto *manager = db ? db->dataBaseManager() : nullptr;
+        const auto manager = db ? db->dataBaseManagerShared() : nullptr;
         auto *terminals = manager ? manager->terminalRosterDataBase() : nullptr;
         auto *table = terminals ? terminals->getTerminalTable() : nullptr;
         return table ? json(table->getTerminalsTreeData()) : std::string();
@@ -575,10 +575,14 @@ TEST_F(AddressBookLoad, VisibilityLimitsAreHandedToTheStore)
     EXPECT_TRUE(notice.result.isok);
     EXPECT_FALSE(notice.have_changed);
 
-    // Refused, unreadable, wrong kinds: a failure, and the limits are kept
-    // (the same limits again change nothing).
+    // Refused, unreadable, wrong kinds, a refusal by its code alone, a "200"
+    // without limits: a failure, and the limits are kept (the same limits
+    // again change nothing).
     const char *bad[] = {
         R"({"code":"40003","isSuccess":false})",
+        R"({"code":"40003"})",
+        R"({"code":"200"})",
+        R"({"code":"200","isSuccess":true})",
         R"({"code":"200","isSuccess":true,"addrbook":"wide open"})",
         R"({"code":"200","isSuccess":"yes","addrbook":{"scope":0}})",
         R"(not json)",

@@ -439,12 +439,20 @@ TEST_F(WebSocketServerTest, NoServerCallbackAfterDestroy)
     ASSERT_TRUE(server->r_listen("127.0.0.1", 0, 0));
     QWebSocket client;
     client.open(urlOf(server, qt->accessToken()));
-    // Destroyed before the handshake completes: the connection is never announced.
+    // Destroyed before the handshake completes: the connection is never
+    // announced, and nothing reaches the callback once destroy returned,
+    // though the client's connection is still settled afterwards.
     EXPECT_TRUE(factory.destroyWebSocketServer(server));
-    rec.reset();
-    QTest::qWait(100);
+    const int closedAtDestroy = rec->closed;
+    const std::vector<int> errorsAtDestroy = rec->errors;
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return client.state() == QAbstractSocket::UnconnectedState; }, 10000))
+        << "the client learns that the server went";
     flushDeletes();
-    SUCCEED();
+    EXPECT_EQ(rec->announced, 0);
+    EXPECT_EQ(rec->closed, closedAtDestroy);
+    EXPECT_EQ(rec->errors, errorsAtDestroy);
+    EXPECT_TRUE(rec->taken.empty());
 }
 
 } // namespace
