@@ -527,3 +527,53 @@ TEST_F(ProgramJoinRoad, ThePasswordQuestionLeavesTheWindowResponsive)
     EXPECT_TRUE(probe->busyShown) << "the page was busy while it waited";
     EXPECT_TRUE(go->isEnabled()) << "and idle again after the answer";
 }
+
+// While a joined meeting runs, the start page's button reads "Return to
+// Meeting" too, and it brings that meeting forward: never a start of the
+// user's own meeting beside it.
+TEST_F(ProgramJoinRoad, TheStartPageReturnsToTheJoinedMeeting)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    QWidget *join = home->findChild<QWidget *>(QStringLiteral("JoinMeetingPage"));
+    ASSERT_NE(join, nullptr);
+    auto *field = join->findChild<QLineEdit *>(QStringLiteral("inputLineEdit"));
+    auto *go = field ? field->findChild<QPushButton *>(QStringLiteral("inputOkBtn")) : nullptr;
+    QWidget *dialog = join->findChild<QWidget *>(QStringLiteral("RInputDialog"));
+    ASSERT_TRUE(go && dialog);
+    auto *pwd = dialog->findChild<QLineEdit *>(QStringLiteral("inputEdit"));
+    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("inputOk"));
+    ASSERT_TRUE(pwd && ok);
+    field->setText(QStringLiteral("80018002"));
+    go->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 20000));
+    pwd->setText(QStringLiteral("4321"));
+    ok->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saysReturn(go); }, 20000));
+
+    QWidget *left = home->findChild<QWidget *>(QStringLiteral("meetingLeftWg"));
+    auto *navigation =
+        left ? left->findChild<QListWidget *>(QStringLiteral("listWidget")) : nullptr;
+    ASSERT_NE(navigation, nullptr);
+    QListWidgetItem *entry = navigation->item(1);
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {},
+                      navigation->visualItemRect(entry).center());
+    QWidget *start = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            start = home->findChild<QWidget *>(QStringLiteral("StartMeetingPage"));
+            return start && start->isVisible();
+        },
+        5000));
+    auto *startGo = start->findChild<QPushButton *>(QStringLiteral("startMeetingBtn"));
+    ASSERT_NE(startGo, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saysReturn(startGo); }, 20000))
+        << startGo->text().toStdString();
+    RDaveVOClient::getInstance()->clearCalls();
+    startGo->click();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return callsStartingWith("showMeeting 80018002") == 1; }, 20000));
+    EXPECT_EQ(callsStartingWith("startMeeting"), 0) << "no start of the own meeting beside it";
+    EXPECT_EQ(RDaveVOClient::getInstance()->getConferenceID(), "80018002");
+}
