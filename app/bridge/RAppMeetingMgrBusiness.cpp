@@ -24,6 +24,8 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMetaObject>
+#include <QPointer>
 #include <QSettings>
 
 namespace {
@@ -49,10 +51,19 @@ RAppMeetingMgrBusiness::RAppMeetingMgrBusiness(Zq::RRtc::RRtcBusinessConfig conf
                                         "config/davevo.ini"
                                   : iniFile)
 {
+    {
+        Zq::RMutexLocker lock(m_relay->lock);
+        m_relay->manager = this;
+    }
     loadVideoEncodeLevels();
 }
 
-RAppMeetingMgrBusiness::~RAppMeetingMgrBusiness() = default;
+RAppMeetingMgrBusiness::~RAppMeetingMgrBusiness()
+{
+    // Waits for an answer being queued; later ones find no manager.
+    Zq::RMutexLocker lock(m_relay->lock);
+    m_relay->manager = nullptr;
+}
 
 std::string RAppMeetingMgrBusiness::sign()
 {
@@ -198,28 +209,43 @@ std::optional<slothjson::RMessage_t> RAppMeetingMgrBusiness::getConferenceId()
     return reply("meeting:getconferenceid", data);
 }
 
-std::optional<slothjson::RMessage_t>
-RAppMeetingMgrBusiness::getHasPassword(const slothjson::RMessage_t &request)
+bool RAppMeetingMgrBusiness::askHasPassword(const slothjson::RMessage_t &request,
+                                            RAppProcess *bridge)
 {
     slothjson::RConfHasPwdReq_t ask;
     slothjson::load_from_string(request.data, ask);
-    if (ask.conferenceId.empty())
-        return std::nullopt;
+    if (ask.conferenceId.empty() || !m_client || !bridge)
+        return false;
     Zq::RRtc::RRazUvodaCache *c = m_config.cache();
     const std::string token = c ? c->selectRestfulLoginRsp().token : std::string();
-    if (!m_client)
-        return std::nullopt;
-    slothjson::RConfHasPwdRsp_t answer;
-    RResult outcome;
-    answer.hasPwd = m_client->getHasPwd(token, ask.conferenceId, &outcome);
-    // The service's refusal (no such meeting, no login) goes to the page as
-    // it came, never as a meeting without a password.
-    answer.code = outcome.bSuccess ? "200" : std::to_string(outcome.iErrorCode);
-    if (!outcome.bSuccess)
-        answer.des = outcome.strErrorReason;
-    std::string data;
-    slothjson::dump_to_string(answer, data);
-    return reply("meeting:gethaspwd", data);
+    const slothjson::RMessage_t answerShape = reply("meeting:gethaspwd", std::string());
+    // The REST exchange may take minutes: the GUI thread only asks, and the
+    // answer comes back from the meeting client's worker.
+    const QPointer<RAppProcess> to(bridge);
+    return m_client->askHasPwd(
+        token, ask.conferenceId,
+        [relay = m_relay, answerShape, to](bool hasPwd, const RResult &outcome) {
+            slothjson::RConfHasPwdRsp_t answer;
+            answer.hasPwd = hasPwd;
+            // The service's refusal (no such meeting, no login) goes to the page as
+            // it came, never as a meeting without a password.
+            answer.code = outcome.bSuccess ? "200" : std::to_string(outcome.iErrorCode);
+            if (!outcome.bSuccess)
+                answer.des = outcome.strErrorReason;
+            slothjson::RMessage_t pushed = answerShape;
+            slothjson::dump_to_string(answer, pushed.data);
+            std::string text;
+            slothjson::dump_to_string(pushed, text);
+            Zq::RMutexLocker lock(relay->lock);
+            if (relay->manager)
+                QMetaObject::invokeMethod(
+                    relay->manager,
+                    [to, text] {
+                        if (to)
+                            to->push(text);
+                    },
+                    Qt::QueuedConnection);
+        });
 }
 
 std::optional<slothjson::RMessage_t> RAppMeetingMgrBusiness::getMeetingInfo()

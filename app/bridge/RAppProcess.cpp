@@ -541,7 +541,9 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
                 if (e == "meeting:getconferenceid") {
                     answer = meeting->getConferenceId();
                 } else if (e == "meeting:gethaspwd") {
-                    answer = meeting->getHasPassword(msg);
+                    // Answered later, from the meeting client's worker.
+                    if (meeting->askHasPassword(msg, this))
+                        return QString();
                 } else if (e == "meeting:meetinginfo") {
                     answer = meeting->getMeetingInfo();
                 } else {

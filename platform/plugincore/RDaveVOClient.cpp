@@ -354,6 +354,44 @@ std::string RDaveVOClient::getConferenceID() const
     return m_conferenceId;
 }
 
+namespace {
+
+slothjson::RSandripMeetinghasPwsReq_t
+hasPwdRequest(const std::string &appId, const std::string &token, const std::string &conferenceId)
+{
+    slothjson::RSandripMeetinghasPwsReq_t request;
+    request.appid = appId;
+    request.paastoken = token;
+    request.thirdconfid = numberPart(conferenceId);
+    const size_t at = conferenceId.find('@');
+    if (at != std::string::npos)
+        request.companyid = conferenceId.substr(at + 1);
+    return request;
+}
+
+} // namespace
+
+bool RDaveVOClient::askHasPwd(const std::string &token, const std::string &conferenceId,
+                              std::function<void(bool, const RResult &)> answered)
+{
+    std::string appId;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("askHasPwd " + conferenceId);
+        appId = m_account.appId;
+    }
+    const slothjson::RSandripMeetinghasPwsReq_t request = hasPwdRequest(appId, token, conferenceId);
+    return post([request, answered = std::move(answered)] {
+        const slothjson::RSandripMeetinghasPwsRsp_t answer =
+            RRazUvodaRestfulMgr::update_getconferencehaspwsV3Qt(request);
+        const RResult result = outcomeOf(answer.result);
+        rtraceLog(2, "RDaveVOClient::askHasPwd: meeting {0} code {1} hasPwd {2}",
+                  request.thirdconfid, answer.result.code, answer.hasPwd);
+        if (answered)
+            answered(result.bSuccess && answer.hasPwd != 0, result);
+    });
+}
+
 bool RDaveVOClient::getHasPwd(const std::string &token, const std::string &conferenceId,
                               RResult *outcome)
 {
@@ -365,13 +403,7 @@ bool RDaveVOClient::getHasPwd(const std::string &token, const std::string &confe
         appId = m_account.appId;
         onWorker = m_worker.joinable() && std::this_thread::get_id() == m_workerId;
     }
-    slothjson::RSandripMeetinghasPwsReq_t request;
-    request.appid = appId;
-    request.paastoken = token;
-    request.thirdconfid = numberPart(conferenceId);
-    const size_t at = conferenceId.find('@');
-    if (at != std::string::npos)
-        request.companyid = conferenceId.substr(at + 1);
+    const slothjson::RSandripMeetinghasPwsReq_t request = hasPwdRequest(appId, token, conferenceId);
 
     // On the worker thread, so the caller's thread runs no event loop of the
     // REST client's (its other events stay queued until the answer).

@@ -60,6 +60,11 @@ public:
     // (bSuccess false and false returned) or success.
     bool getHasPwd(const std::string &token, const std::string &conferenceId,
                    RResult *outcome = nullptr);
+    // The same question without waiting: `answered` gets whether the meeting has a password and
+    // the outcome, on the client's worker thread (not at all when the client ends first). False
+    // when the client is ending and nothing was asked.
+    bool askHasPwd(const std::string &token, const std::string &conferenceId,
+                   std::function<void(bool hasPwd, const RResult &outcome)> answered);
     void changeVideoFontSize(int size);
     void changeVideoFontColor(const QColor &color);
     void changeVideoBackgroundColor(const QColor &color);

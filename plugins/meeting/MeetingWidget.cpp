@@ -908,6 +908,9 @@ void MeetingWidget::slot_getMeetingHasPwd(const QString &conferenceName)
     slothjson::RConfHasPwdReq_t request;
     request.appid = Messages::readAppId().toStdString();
     request.conferenceId = conferenceName.toStdString();
+    // Busy until the answer's push, which may come before send returns.
+    if (m_joinPage)
+        m_joinPage->setAsking(true);
     send("meetingplugin", "meeting:gethaspwd", "app", "meetingplugin", 1,
          Messages::encode(request));
 }
@@ -1145,6 +1148,8 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         if (m_startPage)
             m_startPage->setMeetingNumber(QString::fromStdString(id.conferenceid));
     } else if (endpoint == "meeting:gethaspwd") {
+        if (m_joinPage)
+            m_joinPage->setAsking(false);
         slothjson::RConfHasPwdRsp_t answer;
         decode(data, answer);
         if (answer.code != "200") {

@@ -111,29 +111,37 @@ TEST_F(ReloginDuringLoad, TheStoreStaysAliveForTheLoadAndTheReaders)
     ASSERT_NE(book, nullptr);
 
     // Logins one after another, each replacing the database manager when its
-    // answer comes; meanwhile the user interface reads the whole book here.
-    constexpr std::size_t kRelogins = 3;
-    for (std::size_t i = 0; i < kRelogins; ++i)
-        logIn();
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    std::size_t reads = 0;
-    while (loginsAnswered() < 1 + kRelogins) {
-        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the logins were not answered";
+    // answer comes (and starting the load again); meanwhile the user
+    // interface reads the whole book here, without a pause, until the load
+    // the last login started has finished.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    auto readBook = [&] {
         book->getAllMembers();
         book->selectMembersByName("Member 1", 0);
         book->getRostersResponse();
-        ++reads;
+        book->getRostersTreeData();
+    };
+    constexpr std::size_t kRelogins = 8;
+    for (std::size_t i = 1; i <= kRelogins; ++i) {
+        logIn();
+        while (loginsAnswered() < 1 + i) {
+            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "login " << i;
+            readBook();
+        }
     }
-    EXPECT_GT(reads, 0u);
     const std::size_t mark = pushes.texts().size();
-
-    // The load started by the last login finishes, and its book reads back.
-    ASSERT_TRUE(pushes.waitFor(
-        "rrazuvoda:rrosters:finished", push,
-        [](const RMessage_t &m) {
-            return decoded<slothjson::RRosterFinishedNotice_t>(m.data).result.isok;
-        },
-        mark));
+    auto finishedSince = [&] {
+        const auto all = pushes.pushes();
+        for (std::size_t i = mark; i < all.size(); ++i)
+            if (all[i].header.endpoint == "rrazuvoda:rrosters:finished" &&
+                decoded<slothjson::RRosterFinishedNotice_t>(all[i].data).result.isok)
+                return true;
+        return false;
+    };
+    while (!finishedSince()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the last load did not finish";
+        readBook();
+    }
     const auto books = book->getRostersResponse();
     ASSERT_EQ(books.list.size(), 1u);
     EXPECT_EQ(books.list.front().name, "Company");

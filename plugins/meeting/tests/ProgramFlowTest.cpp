@@ -38,8 +38,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -466,4 +469,111 @@ TEST_F(ProgramJoinRoad, TheInvitationWidgetOpensOverTheLoadedAddressBook)
         [&] { return ear.find("conferences:schedulemeeting:addressbook:show") != nullptr; },
         20000));
     EXPECT_EQ(ear.find("conferences:schedulemeeting:addressbook:show")->data, request);
+}
+
+// The password question goes to the service while the GUI thread goes on:
+// the service holds its answer until the GUI thread has run a task posted
+// from the service's own thread, and the page shows its busy state
+// meanwhile. Then the answer opens the password dialog and the page is idle
+// again.
+TEST_F(ProgramJoinRoad, ThePasswordQuestionLeavesTheWindowResponsive)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    QWidget *join = home->findChild<QWidget *>(QStringLiteral("JoinMeetingPage"));
+    ASSERT_NE(join, nullptr);
+    auto *field = join->findChild<QLineEdit *>(QStringLiteral("inputLineEdit"));
+    auto *go = field ? field->findChild<QPushButton *>(QStringLiteral("inputOkBtn")) : nullptr;
+    QWidget *dialog = join->findChild<QWidget *>(QStringLiteral("RInputDialog"));
+    ASSERT_TRUE(go && dialog);
+
+    struct Probe
+    {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool asked = false;
+        bool guiRan = false;
+        bool busyShown = false;
+    };
+    auto probe = std::make_shared<Probe>();
+    QPointer<QPushButton> button = go;
+    m_service.http()->route(
+        "*", "/api/v3/conference/haspwd", [this, probe, button](const testsupport::HttpRequest &r) {
+            {
+                std::lock_guard<std::mutex> hold(probe->lock);
+                probe->asked = true;
+            }
+            QMetaObject::invokeMethod(
+                qApp,
+                [probe, button] {
+                    std::lock_guard<std::mutex> hold(probe->lock);
+                    probe->guiRan = true;
+                    probe->busyShown = button && !button->isEnabled();
+                    probe->changed.notify_all();
+                },
+                Qt::QueuedConnection);
+            std::unique_lock<std::mutex> hold(probe->lock);
+            // Bounded only so that a window that does block fails the test.
+            probe->changed.wait_for(hold, std::chrono::seconds(20), [&] { return probe->guiRan; });
+            return m_service.handle(r);
+        });
+
+    field->setText(QStringLiteral("80018002"));
+    go->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 40000));
+    std::lock_guard<std::mutex> hold(probe->lock);
+    EXPECT_TRUE(probe->asked);
+    EXPECT_TRUE(probe->guiRan) << "the GUI thread ran while the service was asked";
+    EXPECT_TRUE(probe->busyShown) << "the page was busy while it waited";
+    EXPECT_TRUE(go->isEnabled()) << "and idle again after the answer";
+}
+
+// While a joined meeting runs, the start page's button reads "Return to
+// Meeting" too, and it brings that meeting forward: never a start of the
+// user's own meeting beside it.
+TEST_F(ProgramJoinRoad, TheStartPageReturnsToTheJoinedMeeting)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    QWidget *join = home->findChild<QWidget *>(QStringLiteral("JoinMeetingPage"));
+    ASSERT_NE(join, nullptr);
+    auto *field = join->findChild<QLineEdit *>(QStringLiteral("inputLineEdit"));
+    auto *go = field ? field->findChild<QPushButton *>(QStringLiteral("inputOkBtn")) : nullptr;
+    QWidget *dialog = join->findChild<QWidget *>(QStringLiteral("RInputDialog"));
+    ASSERT_TRUE(go && dialog);
+    auto *pwd = dialog->findChild<QLineEdit *>(QStringLiteral("inputEdit"));
+    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("inputOk"));
+    ASSERT_TRUE(pwd && ok);
+    field->setText(QStringLiteral("80018002"));
+    go->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 20000));
+    pwd->setText(QStringLiteral("4321"));
+    ok->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saysReturn(go); }, 20000));
+
+    QWidget *left = home->findChild<QWidget *>(QStringLiteral("meetingLeftWg"));
+    auto *navigation =
+        left ? left->findChild<QListWidget *>(QStringLiteral("listWidget")) : nullptr;
+    ASSERT_NE(navigation, nullptr);
+    QListWidgetItem *entry = navigation->item(1);
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {},
+                      navigation->visualItemRect(entry).center());
+    QWidget *start = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            start = home->findChild<QWidget *>(QStringLiteral("StartMeetingPage"));
+            return start && start->isVisible();
+        },
+        5000));
+    auto *startGo = start->findChild<QPushButton *>(QStringLiteral("startMeetingBtn"));
+    ASSERT_NE(startGo, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saysReturn(startGo); }, 20000))
+        << startGo->text().toStdString();
+    RDaveVOClient::getInstance()->clearCalls();
+    startGo->click();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return callsStartingWith("showMeeting 80018002") == 1; }, 20000));
+    EXPECT_EQ(callsStartingWith("startMeeting"), 0) << "no start of the own meeting beside it";
+    EXPECT_EQ(RDaveVOClient::getInstance()->getConferenceID(), "80018002");
 }
