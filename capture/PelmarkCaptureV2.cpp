@@ -10,13 +10,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
 #include <QThread>
 #include <QTimerEvent>
 
 #include <cstdio>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Zq {
 
@@ -270,6 +273,8 @@ void PelmarkCaptureV2::stopCapture(bool bPrimaryScreenChanged)
               bPrimaryScreenChanged);
     if (!m_bFluency && m_backends.magnifierObj && m_backends.magnifierObj->isCapturing())
         m_backends.magnifierObj->StopCapture();
+    // A failure still queued belongs to the capture that ends here.
+    m_failurePending = false;
     if (m_nTimerId > 0) {
         killTimer(m_nTimerId);
         m_nTimerId = -1;
@@ -293,6 +298,11 @@ void PelmarkCaptureV2::slot_onCaptureHelp(RRect, bool bChangedRelation)
 {
     rtraceLog(2, "PelmarkCaptureV2::slot_onCaptureHelp::threadId:{0},bChangedRelation:{1}",
               threadId(), bChangedRelation);
+    if (!m_failurePending.exchange(false)) {
+        // The capture that failed was stopped meanwhile: nothing to replace.
+        rtraceLog(2, "PelmarkCaptureV2::slot_onCaptureHelp stale failure ignored");
+        return;
+    }
     if (bChangedRelation) {
         startCapture(m_nDesktopIndex, m_bFluency);
         return;
@@ -320,12 +330,12 @@ void PelmarkCaptureV2::slot_onCaptureHelp(RRect, bool bChangedRelation)
 
 void PelmarkCaptureV2::OnCaptureComplete(const QImage &image)
 {
-    ++m_nImageCount;
-    if (m_nImageCount == 1)
+    const unsigned int count = ++m_nImageCount;
+    if (count == 1)
         rtraceLog(2, "PelmarkCaptureV2::OnCaptureComplete:: threadId:{0}, image count:{1}",
-                  threadId(), m_nImageCount);
+                  threadId(), count);
     if (m_shareConfig->isOutput())
-        dumpImage(image);
+        dumpImage(image, count);
     emit signal_getCaptrueImage(image);
 }
 
@@ -355,20 +365,37 @@ void PelmarkCaptureV2::OnCaptureFailed(RRect rect, bool bChangedRelation)
 {
     rtraceLog(2, "PelmarkCaptureV2::OnCaptureFailed::threadId:{0},bChangedRelation:{1}", threadId(),
               bChangedRelation);
+    // One failing back-end may report again on every tick before the first
+    // report is handled; handling it twice would go one step too far down
+    // the chain.
+    if (m_failurePending.exchange(true))
+        return;
     emit signal_onCaptureHelp(rect, bChangedRelation);
 }
 
-void PelmarkCaptureV2::dumpImage(const QImage &image)
+void PelmarkCaptureV2::dumpImage(const QImage &image, unsigned int count)
 {
 #ifndef NDEBUG
-    // Debug builds only: into the log folder, readable by the user alone.
-    const QString folder = QFileInfo(QString::fromStdString(RLog::currentLogFile())).absolutePath();
-    const QString path = folder + QDir::separator() + "_" + QString::number(m_nImageCount) + ".png";
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && image.save(&out, "PNG") && out.commit())
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Debug builds only: into the log folder, readable by the user alone
+    // from the moment the file exists. Without a log there is no dump.
+    const std::string logFile = RLog::currentLogFile();
+    if (logFile.empty())
+        return;
+    const QString folder = QFileInfo(QString::fromStdString(logFile)).absolutePath();
+    const QByteArray path =
+        QFile::encodeName(folder + QDir::separator() + "_" + QString::number(count) + ".png");
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    ::fchmod(fd, 0600); // an older file of the same name keeps no wider mode
+    QFile out;
+    if (out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        image.save(&out, "PNG");
+    else
+        ::close(fd);
 #else
     (void)image;
+    (void)count;
 #endif
 }
 

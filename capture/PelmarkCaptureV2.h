@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRect>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -99,7 +100,7 @@ private:
     // The shared screen in device pixels.
     QRect getDesktopRect() const;
     RRect getCaptureRect() const;
-    void dumpImage(const QImage &image);
+    void dumpImage(const QImage &image, unsigned int count);
 
     Backends m_backends;
     std::unique_ptr<RShareConfigV2> m_shareConfig;
@@ -108,7 +109,11 @@ private:
     int m_nTimerId = -1;
     int m_timerInterval = -1;
     int m_nDesktopIndex = 0;
-    unsigned int m_nImageCount = 0;
+    // Counted by the delivering back-end's thread, reset by the owner's.
+    std::atomic<unsigned int> m_nImageCount{0};
+    // A failure was posted and not yet handled: later reports of the same
+    // failure are dropped, and one that a stop overtook is stale.
+    std::atomic<bool> m_failurePending{false};
     bool m_bCaptuerUsedX11 = false;
     bool m_bFluency = false;
     std::string m_screenName;
