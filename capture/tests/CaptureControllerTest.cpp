@@ -184,9 +184,8 @@ TEST(CaptureController, TheFrameDumpIsPrivateAndDebugOnly)
     QTemporaryDir dir;
     Zq::PelmarkCaptureV2::Backends b;
     b.grab = std::make_unique<FakeBackend>(true);
-    Zq::PelmarkCaptureV2 capture(std::move(b),
-                                 std::make_unique<Zq::RShareConfigV2>(
-                                     writeFile(dir, "[desktopcapture]\nisoutput=true\n")));
+    Zq::PelmarkCaptureV2 capture(std::move(b), std::make_unique<Zq::RShareConfigV2>(writeFile(
+                                                   dir, "[desktopcapture]\nisoutput=true\n")));
     ASSERT_TRUE(capture.isSaveImageToFile());
     QSignalSpy frames(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage);
     ASSERT_TRUE(capture.startCapture(0, false));
