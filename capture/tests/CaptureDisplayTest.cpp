@@ -9,9 +9,15 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -148,6 +154,63 @@ TEST_F(CaptureDisplay, AGoneWindowEndsTheWindowShare)
     EXPECT_EQ(failed.count(), 1);
     EXPECT_FALSE(capture.isFollowingWindowEvents());
     EXPECT_EQ(capture.timerInterval(), -1);
+}
+
+// The desktop says which window is at the front, as a window manager would.
+void bringToFront(WId window)
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const char name[] = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    const auto id = xcb_window_t(window);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, atom->atom, XCB_ATOM_WINDOW, 32, 1, &id);
+    std::free(atom);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_disconnect(c);
+}
+
+// A presentation's editor is shared; its slide show comes to the front and
+// the share follows it; the show ends (its window hides) and the share
+// returns to the editor. Real window events of the display drive it.
+TEST_F(CaptureDisplay, TheShareFollowsASlideShowAndBack)
+{
+    Quadrants editor;
+    editor.setWindowTitle("Deck - PowerPoint");
+    editor.setGeometry(0, 0, 200, 100);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    Quadrants show;
+    show.setWindowTitle(QString::fromUtf8("PowerPoint 幻灯片放映 - Deck"));
+    show.setGeometry(0, 200, 300, 200);
+    show.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&show));
+
+    Zq::PelmarkCaptureV2 capture;
+    std::vector<int> pauses;
+    capture.setSingleShot([&pauses, &capture](int ms, std::function<void()> then) {
+        pauses.push_back(ms);
+        QTimer::singleShot(0, &capture, std::move(then));
+    });
+    QSignalSpy changes(&capture, &Zq::PelmarkCaptureV2::signal_ApplyHandelChange);
+    QSignalSpy failed(&capture, &Zq::PelmarkCaptureV2::signal_captrueFailer);
+    ASSERT_TRUE(capture.startCaptureForWindow(reinterpret_cast<HWND>(editor.winId())));
+    ASSERT_EQ(changes.count(), 1);
+
+    bringToFront(show.winId());
+    ASSERT_TRUE(changes.wait(10000));
+    EXPECT_EQ(changes.last().at(0).toLongLong(), qint64(show.winId()));
+    EXPECT_EQ(capture.followedWindow(), quint64(show.winId()));
+    EXPECT_EQ(capture.lastApplyWindow(), quint64(editor.winId()));
+
+    show.hide();
+    ASSERT_TRUE(changes.wait(10000));
+    EXPECT_EQ(changes.last().at(0).toLongLong(), qint64(editor.winId()));
+    EXPECT_EQ(capture.followedWindow(), quint64(editor.winId()));
+    EXPECT_EQ(pauses, (std::vector<int>{700, 700}));
+    EXPECT_EQ(failed.count(), 0);
+    capture.stopCapture(false);
 }
 
 } // namespace
