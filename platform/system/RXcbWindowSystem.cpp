@@ -225,6 +225,14 @@ void RXcbWindowSystem::drain()
     s.drainScheduled = false;
     if (!s.connection)
         return;
+    if (xcb_connection_has_error(s.connection)) {
+        // The display went away: its socket would report readable forever.
+        rtraceLog(3, "RXcbWindowSystem lost the X display");
+        s.notifier.reset();
+        s.handler = nullptr;
+        s.watched.clear();
+        return;
+    }
     while (s.notifier) {
         Reply<xcb_generic_event_t> e(xcb_poll_for_event(s.connection));
         if (!e)
