@@ -75,7 +75,20 @@ TEST_F(CaptureDisplay, AScreenIsSharedPastTheUnavailableBackends)
     QObject::connect(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage,
                      [&last](const QImage &image) { last = image.copy(); });
     ASSERT_TRUE(capture.startCapture(0, false));
-    ASSERT_TRUE(frames.wait(10000));
+    // Other tests may show windows on the same display meanwhile: ours is
+    // raised and frames are taken until it shows.
+    auto matches = [&last] {
+        if (last.isNull())
+            return false;
+        for (int q = 0; q < 4; ++q)
+            if (last.pixelColor(centre(q, last.width(), last.height())).rgb() != kColours[q].rgb())
+                return false;
+        return true;
+    };
+    for (int i = 0; i < 50 && !matches(); ++i) {
+        window.raise();
+        ASSERT_TRUE(frames.wait(10000));
+    }
     ASSERT_FALSE(last.isNull());
     EXPECT_EQ(last.size(), QApplication::primaryScreen()->size());
     EXPECT_NE(last.pixelColor(last.width() / 2 - 1, last.height() / 2 - 1), QColor(Qt::black));

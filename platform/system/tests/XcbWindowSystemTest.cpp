@@ -32,7 +32,7 @@ public:
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                             sizeof wmClass, wmClass);
         xcb_map_window(c, window);
-        rename("Deck - PowerPoint");
+        rename("Memo - PowerPoint");
     }
     ~OtherProgram() { xcb_disconnect(c); }
     xcb_atom_t atom(const char *name)
@@ -88,7 +88,7 @@ TEST(XcbWindowSystem, WindowsTitlesAndIdentity)
     EXPECT_TRUE(windows.isWindow(other.window));
     EXPECT_FALSE(windows.isWindow(0));
     EXPECT_FALSE(windows.isWindow(0x7ffffff0));
-    EXPECT_EQ(windows.windowTitle(other.window), QString("Deck - PowerPoint"));
+    EXPECT_EQ(windows.windowTitle(other.window), QString("Memo - PowerPoint"));
     other.rename("演示 - PowerPoint");
     EXPECT_EQ(windows.windowTitle(other.window), QString::fromUtf8("演示 - PowerPoint"));
     const std::string identity = windows.windowIdentity(other.window);
@@ -102,7 +102,12 @@ TEST(XcbWindowSystem, FrontRenameAndHideArriveAsEvents)
     OtherProgram other;
     Zq::RXcbWindowSystem windows;
     std::vector<Seen> seen;
-    ASSERT_TRUE(windows.subscribe([&seen](int e, quint64 w) { seen.push_back({e, w}); }));
+    // Other tests on the same display make their own windows: only this
+    // program's window counts.
+    ASSERT_TRUE(windows.subscribe([&seen, &other](int e, quint64 w) {
+        if (w == other.window)
+            seen.push_back({e, w});
+    }));
     EXPECT_TRUE(windows.isSubscribed());
     other.bringToFront();
     waitFor(seen, 1);
@@ -110,7 +115,7 @@ TEST(XcbWindowSystem, FrontRenameAndHideArriveAsEvents)
     EXPECT_EQ(seen[0], (Seen{Zq::RWindowSystem::eForeground, other.window}));
 
     // The front window is watched from then on.
-    other.rename("PowerPoint 幻灯片放映 - Deck");
+    other.rename("PowerPoint 幻灯片放映 - Memo");
     waitFor(seen, 2);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1], (Seen{Zq::RWindowSystem::eNameChange, other.window}));
@@ -121,7 +126,7 @@ TEST(XcbWindowSystem, FrontRenameAndHideArriveAsEvents)
 
     windows.unsubscribe();
     EXPECT_FALSE(windows.isSubscribed());
-    other.rename("Deck - PowerPoint");
+    other.rename("Memo - PowerPoint");
     other.bringToFront();
     QCoreApplication::processEvents();
     EXPECT_EQ(seen.size(), 3u);
