@@ -62,6 +62,14 @@ struct RXcbWindowSystem::State
     {
         xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
     }
+    // Selects and waits until the server has taken it: an event another
+    // program causes after this returns is reported, not lost in a race
+    // between the two connections.
+    void selectNow(xcb_window_t window, uint32_t mask)
+    {
+        std::free(xcb_request_check(connection, xcb_change_window_attributes_checked(
+                                                    connection, window, XCB_CW_EVENT_MASK, &mask)));
+    }
 };
 
 RXcbWindowSystem::RXcbWindowSystem(QObject *parent)
@@ -165,7 +173,7 @@ bool RXcbWindowSystem::subscribe(Handler handler)
     State &s = *m_state;
     s.handler = std::move(handler);
     if (!s.notifier) {
-        s.select(s.root, XCB_EVENT_MASK_PROPERTY_CHANGE);
+        s.selectNow(s.root, XCB_EVENT_MASK_PROPERTY_CHANGE);
         s.notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(s.connection),
                                                        QSocketNotifier::Read);
         connect(s.notifier.get(), &QSocketNotifier::activated, this, [this] { drain(); });
@@ -179,10 +187,10 @@ void RXcbWindowSystem::watchWindow(WindowId window)
     if (window == 0 || window > 0xffffffffu || !m_state->notifier)
         return;
     State &s = *m_state;
-    s.select(xcb_window_t(window),
-             XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    s.selectNow(xcb_window_t(window),
+                XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     s.watched.insert(xcb_window_t(window));
-    xcb_flush(s.connection);
+    scheduleDrain();
 }
 
 void RXcbWindowSystem::unsubscribe()
