@@ -204,6 +204,30 @@ TEST(CaptureController, TheFrameDumpIsPrivateAndDebugOnly)
     QFile::remove(dumped);
 }
 
+// Editing isoutput while a controller lives: the file watcher looks only at the settings read
+// before, so the change counts from the next share start, which re-reads the file.
+TEST(CaptureController, TheDumpFlagChangesAtTheNextShareStart)
+{
+    QTemporaryDir dir;
+    const std::string path = writeFile(dir, "[desktopcapture]\nisoutput=false\n");
+    Zq::PelmarkCaptureV2::Backends b;
+    Zq::PelmarkCaptureV2 capture(std::move(b), std::make_unique<Zq::RShareConfigV2>(path));
+    EXPECT_FALSE(capture.isSaveImageToFile());
+    std::ofstream(path) << "[desktopcapture]\nisoutput=true\n";
+    capture.slot_onFileChanged(QString::fromStdString(path));
+    EXPECT_FALSE(capture.isSaveImageToFile());
+    capture.readSaveImageToFile();
+    EXPECT_TRUE(capture.isSaveImageToFile());
+    capture.slot_onFileChanged(QString::fromStdString(path));
+    EXPECT_TRUE(capture.isSaveImageToFile());
+    std::ofstream(path) << "[desktopcapture]\nisoutput=false\n";
+    capture.readSaveImageToFile();
+    EXPECT_FALSE(capture.isSaveImageToFile());
+    std::ofstream(path) << "not a settings file\n";
+    capture.readSaveImageToFile(); // unreadable: no dump
+    EXPECT_FALSE(capture.isSaveImageToFile());
+}
+
 TEST(CaptureController, FrameRateRules)
 {
     struct Rate
