@@ -1,5 +1,9 @@
 #include "capture/PelmarkCaptureV2.h"
 
+#include "capture/RListenApplyEvent.h"
+#include "capture/WindowCapturerComposite.h"
+#include "platform/system/RXcbWindowSystem.h"
+
 #include "capture/ScreenCaptureMaginfierObj.h"
 #include "capture/ScreenCapturerDXGI.h"
 #include "capture/ScreenCapturerGrab.h"
@@ -10,13 +14,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
+#include <QSettings>
 #include <QThread>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include <cstdio>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Zq {
 
@@ -56,6 +65,8 @@ PelmarkCaptureV2::PelmarkCaptureV2(QObject *parent)
     m_shareConfig = std::make_unique<RShareConfigV2>();
     if (m_shareConfig->captureType() == 1)
         m_backends.magnifierObj = std::make_unique<ScreenCaptureMaginfierObj>();
+    m_backends.window = std::make_unique<WindowCapturerComposite>();
+    m_backends.windowSystem = std::make_shared<RXcbWindowSystem>();
     construct();
 }
 
@@ -75,8 +86,10 @@ void PelmarkCaptureV2::construct()
     connect(RFileSystemWatcher::instance(), &QFileSystemWatcher::fileChanged, this,
             &PelmarkCaptureV2::slot_onFileChanged);
     rtraceLog(2, "PelmarkCaptureV2::threadId:{0}", threadId());
-    for (RAbstractScreenCapturer *b : {m_backends.grab.get(), m_backends.dxgi.get(),
-                                       m_backends.magnifier.get(), m_backends.magnifierObj.get()})
+    for (RAbstractScreenCapturer *b :
+         {m_backends.grab.get(), m_backends.dxgi.get(), m_backends.magnifier.get(),
+          m_backends.magnifierObj.get(),
+          static_cast<RAbstractScreenCapturer *>(m_backends.window.get())})
         if (b)
             b->registerCaptureCallback(this);
     if (m_backends.magnifier)
@@ -85,6 +98,13 @@ void PelmarkCaptureV2::construct()
     // returned, on every path: it falls back or ends in signal_captrueFailer.
     connect(this, &PelmarkCaptureV2::signal_onCaptureHelp, this,
             &PelmarkCaptureV2::slot_onCaptureHelp, Qt::QueuedConnection);
+    m_excludedWindows.clear();
+    connect(RListenApplyEvent::instance(), &RListenApplyEvent::signal_switchWindow, this,
+            &PelmarkCaptureV2::slot_switchApplyWindow, Qt::QueuedConnection);
+    // The pause of a window switch runs on the event loop, never blocking it.
+    m_singleShot = [this](int ms, std::function<void()> then) {
+        QTimer::singleShot(ms, this, std::move(then));
+    };
 }
 
 PelmarkCaptureV2::~PelmarkCaptureV2()
@@ -98,8 +118,12 @@ PelmarkCaptureV2::~PelmarkCaptureV2()
         m_backends.grab->release();
     if (m_backends.magnifierObj)
         m_backends.magnifierObj->release();
-    for (RAbstractScreenCapturer *b : {m_backends.grab.get(), m_backends.dxgi.get(),
-                                       m_backends.magnifier.get(), m_backends.magnifierObj.get()})
+    if (m_backends.window)
+        m_backends.window->release();
+    for (RAbstractScreenCapturer *b :
+         {m_backends.grab.get(), m_backends.dxgi.get(), m_backends.magnifier.get(),
+          m_backends.magnifierObj.get(),
+          static_cast<RAbstractScreenCapturer *>(m_backends.window.get())})
         if (b)
             b->deregisterCaptureCallback();
 }
@@ -130,6 +154,9 @@ bool PelmarkCaptureV2::startCapture(int desktopIndex, bool bFluency)
     rtraceLog(2, "PelmarkCaptureV2::startCapture::decktopIndex:{0}, bFluency:{1}", desktopIndex,
               bFluency);
     m_nDesktopIndex = desktopIndex;
+    // A window share before this one leaves its back-end marked; the timer
+    // must not pick it.
+    resetWindow();
     // Windows Graphics Capture and desktop duplication are not on this
     // platform; the magnifier object runs only when it is available.
     if (!bFluency && m_shareConfig->captureType() == 1 && m_backends.magnifierObj &&
@@ -257,7 +284,8 @@ void PelmarkCaptureV2::startCaptureTimer(int fps)
 void PelmarkCaptureV2::timerEvent(QTimerEvent *)
 {
     for (RAbstractScreenCapturer *b :
-         {m_backends.dxgi.get(), m_backends.magnifier.get(), m_backends.grab.get()})
+         {m_backends.dxgi.get(), m_backends.magnifier.get(), m_backends.grab.get(),
+          static_cast<RAbstractScreenCapturer *>(m_backends.window.get())})
         if (b && b->isCapturing()) {
             b->StartCapture();
             return;
@@ -268,8 +296,12 @@ void PelmarkCaptureV2::stopCapture(bool bPrimaryScreenChanged)
 {
     rtraceLog(2, "PelmarkCaptureV2::stopCapture:: bPrimaryScreenChanged {0}",
               bPrimaryScreenChanged);
+    stopFollowingEvents();
+    ++m_stopCount;
     if (!m_bFluency && m_backends.magnifierObj && m_backends.magnifierObj->isCapturing())
         m_backends.magnifierObj->StopCapture();
+    // A failure still queued belongs to the capture that ends here.
+    m_failurePending = false;
     if (m_nTimerId > 0) {
         killTimer(m_nTimerId);
         m_nTimerId = -1;
@@ -287,12 +319,21 @@ void PelmarkCaptureV2::stopCapture(bool bPrimaryScreenChanged)
         rtraceLog(2, "PelmarkCaptureV2::stopCapture::Qt");
         m_backends.grab->StopCapture();
     }
+    if (m_backends.window && m_backends.window->isCapturing()) {
+        rtraceLog(2, "PelmarkCaptureV2::stopCapture::Window");
+        m_backends.window->StopCapture();
+    }
 }
 
 void PelmarkCaptureV2::slot_onCaptureHelp(RRect, bool bChangedRelation)
 {
     rtraceLog(2, "PelmarkCaptureV2::slot_onCaptureHelp::threadId:{0},bChangedRelation:{1}",
               threadId(), bChangedRelation);
+    if (!m_failurePending.exchange(false)) {
+        // The capture that failed was stopped meanwhile: nothing to replace.
+        rtraceLog(2, "PelmarkCaptureV2::slot_onCaptureHelp stale failure ignored");
+        return;
+    }
     if (bChangedRelation) {
         startCapture(m_nDesktopIndex, m_bFluency);
         return;
@@ -309,6 +350,12 @@ void PelmarkCaptureV2::slot_onCaptureHelp(RRect, bool bChangedRelation)
             resetQt();
             emit signal_captrueFailer();
         }
+    } else if (m_backends.window && m_backends.window->isCapturing()) {
+        // The shared window is gone: the share ends, and so does the
+        // following of its events (stopCapture above removed them).
+        m_backends.window->setIsCapture(false);
+        emit signal_ApplyHandelChange(0);
+        emit signal_captrueFailer();
     } else {
         // The screen grab failed, or a back-end outside the timer chain: the
         // end of the chain, told to the caller.
@@ -320,12 +367,12 @@ void PelmarkCaptureV2::slot_onCaptureHelp(RRect, bool bChangedRelation)
 
 void PelmarkCaptureV2::OnCaptureComplete(const QImage &image)
 {
-    ++m_nImageCount;
-    if (m_nImageCount == 1)
+    const unsigned int count = ++m_nImageCount;
+    if (count == 1)
         rtraceLog(2, "PelmarkCaptureV2::OnCaptureComplete:: threadId:{0}, image count:{1}",
-                  threadId(), m_nImageCount);
+                  threadId(), count);
     if (m_shareConfig->isOutput())
-        dumpImage(image);
+        dumpImage(image, count);
     emit signal_getCaptrueImage(image);
 }
 
@@ -355,20 +402,37 @@ void PelmarkCaptureV2::OnCaptureFailed(RRect rect, bool bChangedRelation)
 {
     rtraceLog(2, "PelmarkCaptureV2::OnCaptureFailed::threadId:{0},bChangedRelation:{1}", threadId(),
               bChangedRelation);
+    // One failing back-end may report again on every tick before the first
+    // report is handled; handling it twice would go one step too far down
+    // the chain.
+    if (m_failurePending.exchange(true))
+        return;
     emit signal_onCaptureHelp(rect, bChangedRelation);
 }
 
-void PelmarkCaptureV2::dumpImage(const QImage &image)
+void PelmarkCaptureV2::dumpImage(const QImage &image, unsigned int count)
 {
 #ifndef NDEBUG
-    // Debug builds only: into the log folder, readable by the user alone.
-    const QString folder = QFileInfo(QString::fromStdString(RLog::currentLogFile())).absolutePath();
-    const QString path = folder + QDir::separator() + "_" + QString::number(m_nImageCount) + ".png";
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && image.save(&out, "PNG") && out.commit())
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Debug builds only: into the log folder, readable by the user alone
+    // from the moment the file exists. Without a log there is no dump.
+    const std::string logFile = RLog::currentLogFile();
+    if (logFile.empty())
+        return;
+    const QString folder = QFileInfo(QString::fromStdString(logFile)).absolutePath();
+    const QByteArray path =
+        QFile::encodeName(folder + QDir::separator() + "_" + QString::number(count) + ".png");
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    ::fchmod(fd, 0600); // an older file of the same name keeps no wider mode
+    QFile out;
+    if (out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        image.save(&out, "PNG");
+    else
+        ::close(fd);
 #else
     (void)image;
+    (void)count;
 #endif
 }
 
@@ -377,14 +441,195 @@ void PelmarkCaptureV2::setScreenName(const std::string &name)
     m_screenName = name;
 }
 
+bool PelmarkCaptureV2::isFollowingWindowEvents() const
+{
+    return m_backends.windowSystem && m_backends.windowSystem->isSubscribed();
+}
+
+bool PelmarkCaptureV2::isSameWindow(quint64 window) const
+{
+    RWindowSystem *ws = m_backends.windowSystem.get();
+    if (!ws || window == 0 || !ws->isWindow(window))
+        return false;
+    // Ids are handed out again once freed.
+    auto known = m_identities.find(window);
+    return known == m_identities.end() || ws->windowIdentity(window) == known->second;
+}
+
+int PelmarkCaptureV2::getShareAppFps() const
+{
+    const QString path = QString::fromStdString(m_shareConfig->configPath());
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    int fps = settings.value("/desktopcapture/fps", 10).toInt();
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QSize size = screen->size() * screen->devicePixelRatio();
+        if (size.width() >= 2560 || size.height() >= 1440)
+            fps = settings.value("/desktopcapture/lowFps", 2).toInt();
+    }
+    return fps;
+}
+
+void PelmarkCaptureV2::resetWindow()
+{
+    if (!m_backends.window)
+        return;
+    m_backends.window->StopCapture();
+    m_backends.window->setIsCapture(false);
+}
+
+void PelmarkCaptureV2::stopFollowingEvents()
+{
+    if (m_backends.windowSystem && m_backends.windowSystem->isSubscribed())
+        m_backends.windowSystem->unsubscribe();
+}
+
 bool PelmarkCaptureV2::startCaptureForWindow(HWND hwnd)
 {
-    if (hwnd)
+    const auto id = quint64(reinterpret_cast<uintptr_t>(hwnd));
+    RWindowSystem *ws = m_backends.windowSystem.get();
+    if (isSameWindow(id)) {
+        rtraceLog(2, "PelmarkCaptureV2::startCaptureForWindow:: hwnd is window");
+        m_identities.emplace(id, ws->windowIdentity(id));
+        m_currentApplyWindow = id;
         m_hwnd = hwnd;
-    emit signal_ApplyHandelChange(qint64(reinterpret_cast<intptr_t>(m_hwnd)));
-    rtraceLog(3, "PelmarkCaptureV2::startCaptureForWindow no window back-end");
-    emit signal_captrueFailer();
-    return false;
+        // Only the followed window and the one before it are remembered.
+        for (auto it = m_identities.begin(); it != m_identities.end();)
+            it = it->first == m_currentApplyWindow || it->first == m_lastApplyWindow
+                     ? std::next(it)
+                     : m_identities.erase(it);
+    } else if (isSameWindow(m_currentApplyWindow)) {
+        rtraceLog(2, "PelmarkCaptureV2::startCaptureForWindow:: m_hwnd is window");
+    } else {
+        rtraceLog(2, "PelmarkCaptureV2::startCaptureForWindow:: m_hwnd is not window");
+        emit signal_ApplyHandelChange(0);
+        emit signal_captrueFailer();
+        return false;
+    }
+    emit signal_ApplyHandelChange(qint64(m_currentApplyWindow));
+
+    // The screen back-ends keep their marks after a stop; the timer must
+    // pick the window's.
+    resetDxgi();
+    resetMagnifier();
+    resetQt();
+    const bool following =
+        ws->subscribe([this](int event, quint64 window) { onWindowEvent(event, window); });
+    if (following)
+        ws->watchWindow(m_currentApplyWindow);
+    const int fps = getShareAppFps();
+
+    RWindowCapturer *capturer = m_backends.window.get();
+    if (!capturer || !capturer->Init()) {
+        // No capture of single windows here: nothing is left following.
+        rtraceLog(4, "PelmarkCaptureV2::startCaptureForWindow no window capture");
+        stopFollowingEvents();
+        resetWindow();
+        emit signal_captrueFailer();
+        return false;
+    }
+    capturer->setCapturedHandle(reinterpret_cast<HWND>(uintptr_t(m_currentApplyWindow)));
+    capturer->setIsCapture(true);
+    if (m_nTimerId > 0) // a caller that did not stop first: one timer still
+        killTimer(m_nTimerId);
+    startCaptureTimer(fps > 0 ? fps : 10);
+    return true;
+}
+
+void PelmarkCaptureV2::onWindowEvent(int event, quint64 window)
+{
+    RWindowSystem *ws = m_backends.windowSystem.get();
+    if (!ws)
+        return;
+    static const QString markers[] = {QString::fromUtf8("PowerPoint 幻灯片放映"),
+                                      QString::fromUtf8("WPS演示 幻灯片放映")};
+    auto hasMarker = [](const QString &title) {
+        return title.contains(markers[0]) || title.contains(markers[1]);
+    };
+    // The document part of the followed window's title: up to the first
+    // suffix found, in the order given; empty when none is there.
+    auto documentPart = [](const QString &title, std::initializer_list<const char *> suffixes) {
+        for (const char *suffix : suffixes) {
+            const int at = title.indexOf(QString::fromUtf8(suffix));
+            if (at >= 0)
+                return std::make_pair(true, title.left(at));
+        }
+        return std::make_pair(false, QString());
+    };
+    // Window ids are positive 32-bit values; others are nothing to follow.
+    const bool positive = qint32(quint32(window)) > 0;
+    switch (event) {
+    case RWindowSystem::eForeground: {
+        if (window == m_currentApplyWindow)
+            return;
+        const QString title = ws->windowTitle(window);
+        if (!hasMarker(title))
+            return;
+        const auto part =
+            documentPart(ws->windowTitle(m_currentApplyWindow), {" - PowerPoint", " - WPS Office"});
+        if (!part.first || !title.contains(part.second) || !positive)
+            return;
+        rtraceLog(2, "PelmarkCaptureV2::WinEventsProc 3 window.Title = {0}", title.toStdString());
+        emit RListenApplyEvent::instance()->signal_switchWindow(qint64(window));
+        return;
+    }
+    case RWindowSystem::eHide: {
+        if (window != m_currentApplyWindow)
+            return;
+        const QString title = ws->windowTitle(window);
+        if (!hasMarker(title) || m_lastApplyWindow == 0)
+            return;
+        emit RListenApplyEvent::instance()->signal_switchWindow(qint64(m_lastApplyWindow));
+        rtraceLog(2, "PelmarkCaptureV2::WinEventsProc 2 window.Title = {0}", title.toStdString());
+        return;
+    }
+    case RWindowSystem::eNameChange: {
+        const QString title = ws->windowTitle(window);
+        if (!hasMarker(title))
+            return;
+        const QString current = ws->windowTitle(m_currentApplyWindow);
+        rtraceLog(2, "PelmarkCaptureV2::WinEventsProc 11111 new window Title = {0}",
+                  title.toStdString());
+        rtraceLog(2, "PelmarkCaptureV2::WinEventsProc 22222 currentwindow Title = {0}",
+                  current.toStdString());
+        if (!title.contains(current)) {
+            const auto part = documentPart(current, {" - PowerPoint", " - WPS"});
+            if (!part.first) {
+                rtraceLog(2, "PelmarkCaptureV2::WinEventsProc 33333 iPos == std::string::npos");
+                return;
+            }
+            if (!title.contains(part.second)) {
+                rtraceLog(2, "PelmarkCaptureV2::WinEventsProc 44444 new window title do not "
+                             "contain current window title");
+                return;
+            }
+        }
+        if (!positive)
+            return;
+        rtraceLog(2, "PelmarkCaptureV2::WinEventsProc 1 window.Title = {0}", title.toStdString());
+        emit RListenApplyEvent::instance()->signal_switchWindow(qint64(window));
+        rtraceLog(2, "PelmarkCaptureV2::WinEventsProc 55555 share window change success!");
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void PelmarkCaptureV2::slot_switchApplyWindow(qint64 id)
+{
+    // Another controller's decision, or one that a stop already overtook.
+    if (m_currentApplyWindow == 0 || m_nTimerId <= 0 || !m_backends.window ||
+        !m_backends.window->isCapturing())
+        return;
+    m_lastApplyWindow = m_currentApplyWindow;
+    stopCapture(false);
+    const unsigned stops = m_stopCount;
+    m_singleShot(700, [this, id, stops] {
+        if (stops != m_stopCount)
+            return; // stopped or started anew during the pause
+        startCaptureForWindow(reinterpret_cast<HWND>(uintptr_t(quint64(id))));
+    });
 }
 
 bool PelmarkCaptureV2::changeCaptureWindows(HWND hwnd)
@@ -397,6 +642,9 @@ bool PelmarkCaptureV2::changeCaptureWindows(HWND hwnd)
 void PelmarkCaptureV2::removeWindowList()
 {
     m_hwnd = nullptr;
+    m_currentApplyWindow = 0;
+    m_lastApplyWindow = 0;
+    m_identities.clear();
 }
 
 void PelmarkCaptureV2::appendExcludedWindow(unsigned int winId)

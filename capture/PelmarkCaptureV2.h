@@ -5,13 +5,22 @@
 #include <QObject>
 #include <QRect>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
 #include "capture/RAbstractScreenCapturer.h"
 #include "capture/RScreenCaptureCallback.h"
 #include "capture/RShareConfigV2.h"
+#include "capture/RWindowCapturer.h"
 #include "talvox_export.h"
+
+#include <functional>
+#include <map>
+
+namespace Zq {
+class RWindowSystem;
+}
 
 namespace Zq {
 
@@ -30,7 +39,13 @@ public:
         std::unique_ptr<RAbstractScreenCapturer> magnifier;
         std::unique_ptr<RAbstractScreenCapturer> grab;
         std::unique_ptr<RAbstractScreenCapturer> magnifierObj;
+        // Sharing one window: its capture and the desktop's window events.
+        std::unique_ptr<RWindowCapturer> window;
+        std::shared_ptr<RWindowSystem> windowSystem;
     };
+    // Runs `then` once after `ms` milliseconds on this thread (tests replace
+    // the timer).
+    using SingleShot = std::function<void(int ms, std::function<void()> then)>;
 
     explicit PelmarkCaptureV2(QObject *parent = nullptr);
     // With other back-ends and settings (tests).
@@ -42,8 +57,9 @@ public:
     // came once).
     bool startCapture(int desktopIndex, bool bFluency);
     void stopCapture(bool bPrimaryScreenChanged);
-    // Sharing one window: no window back-end is built here yet, so this
-    // reports the window and fails.
+    // Shares one window and follows it when a presentation switches between
+    // its editor and its slide show. False (with signal_captrueFailer) when
+    // the window is gone, or no window capture is possible here.
     bool startCaptureForWindow(HWND hwnd);
     bool changeCaptureWindows(HWND hwnd);
     void setScreenName(const std::string &name);
@@ -60,6 +76,13 @@ public:
     bool recoveCapture_changedResolution(QRect) { return true; }
     // The running timer's interval in ms, or -1.
     int timerInterval() const { return m_nTimerId > 0 ? m_timerInterval : -1; }
+    // The pause between leaving one followed window and capturing the next.
+    void setSingleShot(SingleShot singleShot) { m_singleShot = std::move(singleShot); }
+    // The window followed, and the one followed before the last switch.
+    quint64 followedWindow() const { return m_currentApplyWindow; }
+    quint64 lastApplyWindow() const { return m_lastApplyWindow; }
+    // Whether the desktop's window events are being followed.
+    bool isFollowingWindowEvents() const;
 
     void OnCaptureComplete(const QImage &image) override;
     void OnCaptureComplete(void *pdata, int w, int h, int size, HWND window) override;
@@ -77,6 +100,9 @@ signals:
 public slots:
     void slot_onCaptureHelp(RRect srcRect, bool bChangedRelation);
     void slot_onFileChanged(const QString &path);
+
+private slots:
+    void slot_switchApplyWindow(qint64 id);
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -99,7 +125,15 @@ private:
     // The shared screen in device pixels.
     QRect getDesktopRect() const;
     RRect getCaptureRect() const;
-    void dumpImage(const QImage &image);
+    void dumpImage(const QImage &image, unsigned int count);
+    int getShareAppFps() const;
+    void resetWindow();
+    // The window-event rules of the follow: a slide show of the followed
+    // document coming to the front, hidden, or taking a title.
+    void onWindowEvent(int event, quint64 window);
+    void stopFollowingEvents();
+    // Whether `window` still names the window once followed under that id.
+    bool isSameWindow(quint64 window) const;
 
     Backends m_backends;
     std::unique_ptr<RShareConfigV2> m_shareConfig;
@@ -108,10 +142,24 @@ private:
     int m_nTimerId = -1;
     int m_timerInterval = -1;
     int m_nDesktopIndex = 0;
-    unsigned int m_nImageCount = 0;
+    // Counted by the delivering back-end's thread, reset by the owner's.
+    std::atomic<unsigned int> m_nImageCount{0};
+    // A failure was posted and not yet handled: later reports of the same
+    // failure are dropped, and one that a stop overtook is stale.
+    std::atomic<bool> m_failurePending{false};
     bool m_bCaptuerUsedX11 = false;
     bool m_bFluency = false;
     std::string m_screenName;
+    quint64 m_currentApplyWindow = 0;
+    quint64 m_lastApplyWindow = 0;
+    // What the window system said of the followed and the last window when
+    // they were first followed: a stored id is trusted only while it still
+    // names that window.
+    std::map<quint64, std::string> m_identities;
+    // Counts stops: a restart that waits for its pause is dropped when a
+    // stop came after it was planned.
+    unsigned m_stopCount = 0;
+    SingleShot m_singleShot;
 };
 
 } // namespace Zq

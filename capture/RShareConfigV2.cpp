@@ -69,6 +69,7 @@ void RShareConfigV2::readConfigFromFile()
         int *number;
         int fallback;
     };
+    bool isOutput = false;
     const Scalar scalars[] = {
         {"desktopcapture.filtrateEnable", &m_bFiltrateEnable, nullptr, 0},
         {"desktopcapture.fluencyEnable", &m_bFluencyEnable, nullptr, 0},
@@ -77,7 +78,7 @@ void RShareConfigV2::readConfigFromFile()
         {"desktopcapture.fps", nullptr, &m_nFps, 10},
         {"desktopcapture.lowFps", nullptr, &m_nLowFps, 5},
         {"desktopcapture.captureType", nullptr, &m_nCaptureType, 1},
-        {"desktopcapture.isoutput", &m_bIsOutput, nullptr, 0},
+        {"desktopcapture.isoutput", &isOutput, nullptr, 0},
     };
     const bool exists = QFile::exists(QString::fromStdString(m_strConfigPath));
     for (const Scalar &s : scalars) {
@@ -96,6 +97,7 @@ void RShareConfigV2::readConfigFromFile()
             rtraceLog(3, "RShareConfigV2::readConfigFromFile {0} not exist", s.key);
         }
     }
+    m_bIsOutput = isOutput;
     m_shareResolution.clear();
     m_lowFpsResolution.clear();
     if (exists) {
@@ -125,7 +127,7 @@ void RShareConfigV2::writeConfigToFile()
         {"fps", QString::number(m_nFps)},
         {"lowFps", QString::number(m_nLowFps)},
         {"captureType", QString::number(m_nCaptureType)},
-        {"isoutput", m_bIsOutput ? "true" : "false"},
+        {"isoutput", m_bIsOutput.load() ? "true" : "false"},
     };
     for (const auto &v : values)
         m_ptree.put(std::string("desktopcapture.") + v.first, v.second.toStdString());

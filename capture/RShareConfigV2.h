@@ -2,6 +2,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
     int fps() const { return m_nFps; }
     int lowFps() const { return m_nLowFps; }
     int captureType() const { return m_nCaptureType; }
-    bool isOutput() const { return m_bIsOutput; }
+    bool isOutput() const { return m_bIsOutput.load(); }
     void setSaveImageToFile(bool on) { m_bIsOutput = on; }
     const std::vector<std::string> &shareResolution() const { return m_shareResolution; }
     const std::vector<std::string> &lowFpsResolution() const { return m_lowFpsResolution; }
@@ -53,7 +54,8 @@ private:
     int m_nFps = 0;
     int m_nLowFps = 0;
     int m_nCaptureType = 0;
-    bool m_bIsOutput = false;
+    // Read by the thread that delivers frames, set on the owner's.
+    std::atomic<bool> m_bIsOutput{false};
     std::string m_strConfigPath;
     std::vector<std::string> m_shareResolution;
     std::vector<std::string> m_lowFpsResolution;

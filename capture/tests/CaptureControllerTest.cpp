@@ -1,12 +1,18 @@
 #include "capture/PelmarkCaptureV2.h"
 #include "capture/RShareConfigV2.h"
 
+#include "platform/corelib/RLog.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -125,6 +131,101 @@ TEST(CaptureController, AFailureWhileRunningFallsBackOrEnds)
     EXPECT_EQ(failed.count(), 1);
     EXPECT_FALSE(grab->isCapturing());
     EXPECT_EQ(capture.timerInterval(), -1);
+}
+
+// A back-end may report its failure again before the first report is handled; and the user may
+// stop the share while a report waits. Neither may move the share further down the chain.
+TEST(CaptureController, AFailureIsHandledOnceAndNotAfterAStop)
+{
+    struct Case
+    {
+        const char *name;
+        int reports;
+        bool stopFirst;
+        bool grabRuns;
+        int failures;
+        int interval;
+    };
+    const Case cases[] = {
+        {"one report", 1, false, true, 0, 100},
+        {"three reports before handling", 3, false, true, 0, 100},
+        {"stopped before handling", 1, true, false, 0, -1},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        Zq::PelmarkCaptureV2::Backends b;
+        auto *mag = new FakeBackend(true);
+        auto *grab = new FakeBackend(true);
+        b.magnifier.reset(mag);
+        b.grab.reset(grab);
+        Zq::PelmarkCaptureV2 capture(std::move(b),
+                                     std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")));
+        QSignalSpy failed(&capture, &Zq::PelmarkCaptureV2::signal_captrueFailer);
+        ASSERT_TRUE(capture.startCapture(0, false)) << c.name;
+        for (int i = 0; i < c.reports; ++i)
+            mag->fail();
+        if (c.stopFirst)
+            capture.stopCapture(false);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grab->isCapturing(), c.grabRuns) << c.name;
+        EXPECT_EQ(failed.count(), c.failures) << c.name;
+        EXPECT_EQ(capture.timerInterval(), c.interval) << c.name;
+    }
+}
+
+// The debug dump of frames: debug builds only, into the log folder, readable by the user
+// alone; never in the working directory.
+TEST(CaptureController, TheFrameDumpIsPrivateAndDebugOnly)
+{
+    const std::string logFile = Zq::RLog::currentLogFile();
+    ASSERT_FALSE(logFile.empty());
+    const QString dumped = QFileInfo(QString::fromStdString(logFile)).absolutePath() + "/_1.png";
+    QFile::remove(dumped);
+    QTemporaryDir dir;
+    Zq::PelmarkCaptureV2::Backends b;
+    b.grab = std::make_unique<FakeBackend>(true);
+    Zq::PelmarkCaptureV2 capture(std::move(b), std::make_unique<Zq::RShareConfigV2>(writeFile(
+                                                   dir, "[desktopcapture]\nisoutput=true\n")));
+    ASSERT_TRUE(capture.isSaveImageToFile());
+    QSignalSpy frames(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage);
+    ASSERT_TRUE(capture.startCapture(0, false));
+    ASSERT_TRUE(frames.wait(5000));
+    capture.stopCapture(false);
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("_1.png")));
+#ifndef NDEBUG
+    ASSERT_TRUE(QFile::exists(dumped));
+    struct stat st = {};
+    ASSERT_EQ(::stat(QFile::encodeName(dumped).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_FALSE(QImage(dumped).isNull());
+#else
+    EXPECT_FALSE(QFile::exists(dumped));
+#endif
+    QFile::remove(dumped);
+}
+
+// Editing isoutput while a controller lives: the file watcher looks only at the settings read
+// before, so the change counts from the next share start, which re-reads the file.
+TEST(CaptureController, TheDumpFlagChangesAtTheNextShareStart)
+{
+    QTemporaryDir dir;
+    const std::string path = writeFile(dir, "[desktopcapture]\nisoutput=false\n");
+    Zq::PelmarkCaptureV2::Backends b;
+    Zq::PelmarkCaptureV2 capture(std::move(b), std::make_unique<Zq::RShareConfigV2>(path));
+    EXPECT_FALSE(capture.isSaveImageToFile());
+    std::ofstream(path) << "[desktopcapture]\nisoutput=true\n";
+    capture.slot_onFileChanged(QString::fromStdString(path));
+    EXPECT_FALSE(capture.isSaveImageToFile());
+    capture.readSaveImageToFile();
+    EXPECT_TRUE(capture.isSaveImageToFile());
+    capture.slot_onFileChanged(QString::fromStdString(path));
+    EXPECT_TRUE(capture.isSaveImageToFile());
+    std::ofstream(path) << "[desktopcapture]\nisoutput=false\n";
+    capture.readSaveImageToFile();
+    EXPECT_FALSE(capture.isSaveImageToFile());
+    std::ofstream(path) << "not a settings file\n";
+    capture.readSaveImageToFile(); // unreadable: no dump
+    EXPECT_FALSE(capture.isSaveImageToFile());
 }
 
 TEST(CaptureController, FrameRateRules)

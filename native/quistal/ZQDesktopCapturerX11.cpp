@@ -143,6 +143,11 @@ void ZQDesktopCapturerX11::run(int periodMs)
 void ZQDesktopCapturerX11::stopThread()
 {
     Zq::RMutexLocker threadLock(m_threadLock);
+    stopThreadLocked();
+}
+
+void ZQDesktopCapturerX11::stopThreadLocked()
+{
     {
         Zq::RMutexLocker lock(m_lock);
         m_stop = true;
@@ -162,8 +167,10 @@ int ZQDesktopCapturerX11::startCapture(int, int fps, int)
     }
     // A rate below 1 would divide by zero, above 60 the period would round to nothing.
     const int rate = std::clamp(fps, 1, 60);
-    stopThread(); // a second start restarts the timer instead of adding one
+    // Stopped and started under one hold of the thread lock: two starts on
+    // two threads must not both find the thread ended and both start one.
     Zq::RMutexLocker threadLock(m_threadLock);
+    stopThreadLocked(); // a second start restarts the timer instead of adding one
     {
         Zq::RMutexLocker lock(m_lock);
         m_stop = false;

@@ -52,7 +52,8 @@ private:
     // Makes a frame and hands it to the callback; 0 when a frame was delivered.
     int deliver() ZQ_EXCLUDES(m_grabLock, m_lock);
     void run(int periodMs) ZQ_EXCLUDES(m_lock, m_grabLock);
-    void stopThread() ZQ_EXCLUDES(m_lock);
+    void stopThread() ZQ_EXCLUDES(m_lock, m_threadLock);
+    void stopThreadLocked() ZQ_REQUIRES(m_threadLock) ZQ_EXCLUDES(m_lock);
 
     const std::string m_displayName;
     // Taken before m_lock when both are held.

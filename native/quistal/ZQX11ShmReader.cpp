@@ -190,14 +190,25 @@ bool ZQX11ShmReader::read(int x, int y, int w, int h, uint8_t *bgra)
     if (!image)
         return false;
     const bool ok = image->bits_per_pixel == 32 && image->width >= w && image->height >= h;
-    if (ok)
+    if (ok) {
+        // A depth-24 visual leaves the fourth byte undefined: the picture is opaque. Copied
+        // and made opaque in one pass, a pixel at a time as one 32-bit word.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        constexpr uint32_t kAlpha = 0x000000ffu;
+#else
+        constexpr uint32_t kAlpha = 0xff000000u;
+#endif
         for (int r = 0; r < h; ++r) {
             uint8_t *dst = bgra + size_t(r) * w * 4;
-            std::memcpy(dst, image->data + size_t(r) * image->bytes_per_line, size_t(w) * 4);
-            // A depth-24 visual leaves the fourth byte undefined: the picture is opaque.
-            for (int c = 0; c < w; ++c)
-                dst[4 * c + 3] = 255;
+            const char *src = image->data + size_t(r) * image->bytes_per_line;
+            for (int c = 0; c < w; ++c) {
+                uint32_t pixel;
+                std::memcpy(&pixel, src + 4 * c, 4);
+                pixel |= kAlpha;
+                std::memcpy(dst + 4 * c, &pixel, 4);
+            }
         }
+    }
     if (own)
         XDestroyImage(image);
     return ok;
