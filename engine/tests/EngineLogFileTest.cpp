@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
-#include <thread>
 
 using namespace VimoroRtc;
 namespace fs = std::filesystem;
@@ -21,19 +19,6 @@ std::string readAll(const std::string &path)
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
-}
-
-// The file once it holds `text` (bounded wait): a warning or an error is
-// written and flushed by the log's writer thread without anyone asking.
-std::string textOnceItHolds(const std::string &path, const std::string &text)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    std::string all = readAll(path);
-    while (all.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        all = readAll(path);
-    }
-    return all;
 }
 
 class EngineLogFileTest : public ::testing::Test
@@ -69,7 +54,7 @@ TEST_F(EngineLogFileTest, OpensNamedFileAndWritesInfoAndRecordFormat)
     ZQ_INFO("hello %d", 42);
     ZQ_ERROR("initialize first... !");
     // The error writes out the information line waiting before it.
-    const std::string text = textOnceItHolds(path, "MSG: initialize first... !\n");
+    const std::string text = readAll(path);
     EXPECT_TRUE(std::regex_search(
         text, std::regex(R"(^\[\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3}\]   \*INFO: hello 42\n)")));
     // A record carries the time stamp only ahead of its first line.
@@ -90,7 +75,7 @@ TEST_F(EngineLogFileTest, LevelBelowSeverityWritesNothing)
     ASSERT_EQ(EngineLogFile(prefix.c_str(), DEBUG_LEVEL_WARN), 0);
     ZQ_INFO("not written");
     ZQ_WARN("written");
-    const std::string text = textOnceItHolds(EngineLogCurrentPath(), "MSG: written");
+    const std::string text = readAll(EngineLogCurrentPath());
     EXPECT_EQ(text.find("not written"), std::string::npos);
     EXPECT_NE(text.find("MSG: written"), std::string::npos);
     tsk_debug_set_level(DEBUG_LEVEL_INFO);
@@ -125,7 +110,7 @@ TEST_F(EngineLogFileTest, CutsLongMessagesTo4095Characters)
     ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
     const std::string longText(6000, 'x');
     EXPECT_EQ(EngineLogWrite(nullptr, "%s", longText.c_str()), 0);
-    const std::string text = textOnceItHolds(EngineLogCurrentPath(), std::string(4095, 'x'));
+    const std::string text = readAll(EngineLogCurrentPath());
     const size_t start = text.find("]   ") + 4;
     EXPECT_EQ(text.size() - start, 4095u);
 }

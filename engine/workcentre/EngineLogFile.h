@@ -2,13 +2,10 @@
 
 // The engine log file: installed as the callback of all four severities, it
 // writes every line with a time stamp into one file per opening and empties
-// that file once more than 50 MiB have been written to it. A line is
-// formatted on the caller's thread and written by the log's one writer thread
-// (spdlog's asynchronous logger over a bounded queue: a full queue makes the
-// caller wait, no line is dropped). Warnings, errors and fatal errors are
-// flushed as soon as written; information lines may wait in the file's
-// buffer for up to 100 ms (or until the next warning, a flush, the engine
-// timer's next turn, the close or the end of the program).
+// that file once more than 50 MiB have been written to it. Warnings, errors
+// and fatal errors reach the file at once; information lines may wait in the
+// file's buffer for up to 100 ms (or until the next warning, a flush, the
+// engine timer's next turn, the close or the end of the program).
 
 #include "ferolin_export.h"
 
@@ -27,8 +24,7 @@ FEROLIN_EXPORT int EngineLogWrite(const void *argData, const char *format, ...)
 // The information lines' callback: the same line, written out later.
 FEROLIN_EXPORT int EngineLogWriteInfo(const void *argData, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
-// Writes out everything logged before the call (waits for the writer
-// thread); -1 when no log is open.
+// Writes out what waits in the buffer; -1 when no log is open.
 FEROLIN_EXPORT int EngineLogFlush();
 FEROLIN_EXPORT int EngineLogReopen();
 FEROLIN_EXPORT int EngineLogClose();
@@ -36,9 +32,8 @@ FEROLIN_EXPORT int EngineLogClose();
 FEROLIN_EXPORT std::string EngineLogTimeText();
 
 // The path of the file last opened, and the bytes written to it since it was
-// opened or last emptied (both counted after the lines logged before the
-// call); the setter lets a test bring the count to the roll limit without
-// writing 50 MiB.
+// opened or last emptied; the setter lets a test bring the count to the roll
+// limit without writing 50 MiB.
 FEROLIN_EXPORT std::string EngineLogCurrentPath();
 FEROLIN_EXPORT int EngineLogWrittenBytes();
 FEROLIN_EXPORT void EngineLogSetWrittenBytes(int count);
