@@ -9,7 +9,6 @@
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "engine/workcentre/ZQFostrelEvent.h"
 #include "platform/callserver/IFostrel.h"
-#include "platform/corelib/RLog.h"
 #include "platform/webrtckit/ThreadWrapper.h"
 #include "platform/webrtckit/tsk_debug.h"
 
@@ -291,9 +290,8 @@ void BM_IndicationBurst10000(benchmark::State &state)
 {
     indicationBurst<IndicationPath>(state);
 }
-// The burst above writes the engine's information lines (two per job) into
-// the trace log, as a program without the engine log file does. The same
-// burst with them off (level WARN): what the per-job Start and End lines cost.
+// The same burst with the engine's information lines off (level WARN): what
+// the per-job Start and End lines cost.
 void BM_IndicationBurst10000NoInfoLog(benchmark::State &state)
 {
     const int level = tsk_debug_get_level();
@@ -385,15 +383,6 @@ BENCHMARK(BM_FrameMemcpy)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    // A trace log at the information level, as the program runs: the
-    // engine's lines go there while no engine log file is open.
-    char tmpl[] = "/tmp/ferolin-bench-log-XXXXXX";
-    if (!::mkdtemp(tmpl))
-        return 1;
-    const std::string logDir = std::string(tmpl) + "/rtrace";
-    Zq::RLog::init(logDir);
-    Zq::RLog::CreateTraceCache(64u << 20, 1, logDir);
-    Zq::RLog::setTraceLevel(2);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -411,7 +400,5 @@ int main(int argc, char **argv)
     ratio("BM_IndicationBurst10000NoInfoLog", "BM_BareIndicationBurst10000");
     ratio("BM_IndicationBurst10000LogFile", "BM_BareIndicationBurst10000");
     ratio("BM_MediaRawFrameInput", "BM_FrameMemcpy");
-    Zq::RLog::quit();
-    std::filesystem::remove_all(tmpl);
     return 0;
 }

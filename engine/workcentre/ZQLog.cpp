@@ -1,8 +1,5 @@
 #include "engine/workcentre/ZQLog.h"
 
-#include "platform/corelib/RLog.h"
-
-#include <cstdarg>
 #include <cstring>
 
 namespace VimoroRtc {
@@ -41,36 +38,6 @@ std::string qualifiedName(const char *prettyFunction)
     while (!s.empty() && (s[0] == '*' || s[0] == '&'))
         s.erase(0, 1);
     return s;
-}
-
-void withoutCallback(int level, const char *fmt, ...)
-{
-    const int traceLevel = level >= DEBUG_LEVEL_INFO    ? 2
-                           : level == DEBUG_LEVEL_WARN  ? 3
-                           : level == DEBUG_LEVEL_ERROR ? 4
-                                                        : 5;
-    if (!Zq::RLog::traceLogger()) {
-        va_list ap;
-        va_start(ap, fmt);
-        std::vfprintf(stderr, fmt, ap);
-        va_end(ap);
-        return;
-    }
-    if (!Zq::RLog::isEnabled(traceLevel))
-        return;
-    thread_local char buffer[4096];
-    va_list ap;
-    va_start(ap, fmt);
-    int n = std::vsnprintf(buffer, sizeof buffer, fmt, ap);
-    va_end(ap);
-    if (n < 0)
-        return;
-    if (n > int(sizeof buffer) - 1)
-        n = int(sizeof buffer) - 1;
-    // The trace log ends its lines itself.
-    while (n > 0 && buffer[n - 1] == '\n')
-        --n;
-    rtraceLog(traceLevel, "{0}", std::string_view(buffer, std::size_t(n)));
 }
 
 std::string sourceName(const char *file)

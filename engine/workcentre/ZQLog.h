@@ -1,9 +1,9 @@
 #pragma once
 
 // The engine's log statements. Each goes to the installed callback of its
-// severity when the debug level allows it (the engine log file), else to the
-// process's trace log, or to the standard error stream while there is none. Warnings, errors and
-// fatal errors are four-line records naming the qualified function, the source file and the line.
+// severity when the debug level allows it, else to the standard error
+// stream. Warnings, errors and fatal errors are four-line records naming the
+// qualified function, the source file and the line.
 
 #include "ferolin_export.h"
 #include "platform/webrtckit/tsk_debug.h"
@@ -19,12 +19,6 @@ FEROLIN_EXPORT std::string qualifiedName(const char *prettyFunction);
 // "workcentre\\ShareWorkCenter" from a __FILE__ path.
 FEROLIN_EXPORT std::string sourceName(const char *file);
 
-// A line without a callback of its severity: into the trace log (information
-// at level 2, warning 3, error 4, fatal 5), or on standard error while the
-// process has no trace log.
-FEROLIN_EXPORT void withoutCallback(int level, const char *fmt, ...)
-    __attribute__((format(printf, 2, 3)));
-
 inline void formatCheck(const char *, ...) __attribute__((format(printf, 1, 2)));
 inline void formatCheck(const char *, ...) {}
 
@@ -39,7 +33,7 @@ inline void formatCheck(const char *, ...) {}
             if (tsk_debug_f zq_cb_ = getcb())                                                      \
                 zq_cb_(tsk_debug_get_arg_data(), fmt, ##__VA_ARGS__);                              \
             else                                                                                   \
-                ::VimoroRtc::zqlog::withoutCallback((level), fmt, ##__VA_ARGS__);                  \
+                std::fprintf(stderr, fmt, ##__VA_ARGS__);                                          \
         }                                                                                          \
     } while (0)
 
