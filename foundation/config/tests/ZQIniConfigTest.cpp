@@ -241,9 +241,11 @@ TEST_F(ZQIniConfigTest, AChangeOnDiskIsReadAfterTheWatcherSawIt)
         QByteArray text;
         int expected;
     };
-    const Case cases[] = {{"written in place", "[Restful]\nSslProtocol=12\n", 12},
-                          {"replaced by a new file", "[Restful]\nSslProtocol=13\n", 13},
-                          {"written in place again", "[Restful]\nSslProtocol=14\n", 14}};
+    // Each text of another length: the settings tell a changed file by its size and time,
+    // and two writes within the file system's time step share a time.
+    const Case cases[] = {{"written in place", "[Restful]\nSslProtocol=120\n", 120},
+                          {"replaced by a new file", "[Restful]\nSslProtocol=1300\n", 1300},
+                          {"written in place again", "[Restful]\nSslProtocol=140000\n", 140000}};
     for (const Case &c : cases) {
         QSignalSpy changed(RFileSystemWatcher::instance(), &QFileSystemWatcher::fileChanged);
         if (std::string(c.how).find("replaced") != std::string::npos) {
