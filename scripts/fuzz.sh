@@ -28,7 +28,7 @@ status=0
 for target in "$dir"/fuzz/*Fuzz; do
   name=$(basename "$target")
   corpus=fuzz/corpus/$name
-  scratch=$(mktemp -d)
+  scratch=$(mktemp -d "$PWD/$dir/scratch-$name-XXXXXX")
   if [ ! -d "$corpus" ]; then
     echo "fuzz: $name has no seed corpus ($corpus)" >&2
     status=1

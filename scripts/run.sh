@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds, then starts the local service stand-in
+# Installs the dependencies, builds the programs (target quenlor_run: no
+# tests or benchmarks), then starts the local service stand-in
 # (build/bin/QuenlorService) and the main program (build/bin/Quenlor) beside
 # it, and prints what a new user needs to log in. Ctrl+C here stops both; so
 # does "build/bin/Quenlor forcequit" from another terminal (the service then
@@ -15,8 +16,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-echo "Building build/ (a first build takes a while; ninja shows its progress)."
-bash scripts/build.sh
+echo "Building what this script starts in build/ (a first build takes a while;"
+echo "ninja shows its progress; scripts/test.sh builds the tests and benchmarks)."
+BUILD_TARGETS=quenlor_run bash scripts/build.sh
 
 run_dir=build/run
 mkdir -p "$run_dir"

@@ -1,5 +1,6 @@
 // Before any Qt header, which makes "slots" a word of its own: the cache
 // names a parameter so.
+#include "platform/corelib/RApp.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
 #include "app/bridge/RAppMeetingMgrBusiness.h"
@@ -47,7 +48,7 @@ RAppMeetingMgrBusiness::RAppMeetingMgrBusiness(Zq::RRtc::RRtcBusinessConfig conf
     , m_client(client)
     , m_config(config)
     , m_bridge(bridge)
-    , m_iniFile(iniFile.isEmpty() ? QCoreApplication::applicationDirPath() + QDir::separator() +
+    , m_iniFile(iniFile.isEmpty() ? QString::fromStdString(Zq::RApp::appDir()) + QDir::separator() +
                                         "config/davevo.ini"
                                   : iniFile)
 {

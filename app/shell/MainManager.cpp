@@ -1,4 +1,5 @@
 #include "app/shell/MainManager.h"
+#include "platform/corelib/RApp.h"
 
 #include "app/bridge/RAppProcess.h"
 #include "app/bridge/RDaveVOClientTransform.h"
@@ -227,7 +228,7 @@ RAppProcess *MainManager::process() const
 void MainManager::watchUiConfig()
 {
     const QString path = g_folders.iniFile.isEmpty()
-                             ? QCoreApplication::applicationDirPath() + QDir::separator() +
+                             ? QString::fromStdString(Zq::RApp::appDir()) + QDir::separator() +
                                    QStringLiteral("config/davevo.ini")
                              : g_folders.iniFile;
     m_configWatcher.addPath(path);
@@ -240,7 +241,12 @@ void MainManager::slot_onFileChanged(QString path)
     QSettings settings(path, QSettings::IniFormat);
     const bool on = settings.value(QStringLiteral("/RLoggerLevel/level"), false).toBool();
     Zq::RLog::init(std::string());
+    // Said while the log is on: before it goes off, after it comes on.
+    if (!on)
+        rtraceLog(2, "MainManager::slot_onFileChanged trace:{0}", on);
     Zq::RLog::setTraceLevel(on ? 2 : 3);
+    if (on)
+        rtraceLog(2, "MainManager::slot_onFileChanged trace:{0}", on);
     // An editor that replaces the file ends the watch on the old one.
     if (!m_configWatcher.files().contains(path) && QFile::exists(path))
         m_configWatcher.addPath(path);
@@ -309,7 +315,7 @@ std::string toJson(const slothjson::RCmdLoginData_t &data)
 
 QString MainManager::getServerAddress()
 {
-    QSettings settings(QCoreApplication::applicationDirPath() + "/config/zqloginconfig.ini",
+    QSettings settings(QString::fromStdString(Zq::RApp::appDir()) + "/config/zqloginconfig.ini",
                        QSettings::IniFormat);
     const QString address = settings.value(QStringLiteral("Server/Address")).toString();
     return address.isEmpty() ? QString::fromLatin1(kDefaultServerAddress) : address;
@@ -706,7 +712,7 @@ void MainManager::cmd_enterMeet(const std::string &data, bool is706Cmd)
     rtraceLog(2, "MainManager::cmd_enterMeet::data:{0}, is706cmd:{1}",
               Zq::RSecretMask::maskJson(data), is706Cmd);
     const int state = getAppState();
-    ZQXmlRead::instance()->read(QCoreApplication::applicationDirPath());
+    ZQXmlRead::instance()->read(QString::fromStdString(Zq::RApp::appDir()));
     const QString productVersion = ZQXmlRead::instance()->version();
     slothjson::RCmdConfData_t conf;
     if (!slothjson::load_from_string(data, conf)) {

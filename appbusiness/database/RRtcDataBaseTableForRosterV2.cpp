@@ -618,6 +618,51 @@ bool insertMemberRow(RDbQuery *q, const std::string &rid, const RRosterMemberNew
         .exec();
 }
 
+// "INSERT INTO …" as "INSERT OR IGNORE INTO …".
+std::string insertOrIgnore(const std::string &insert)
+{
+    static const std::string plain = "INSERT INTO ";
+    return insert.compare(0, plain.size(), plain) == 0
+               ? "INSERT OR IGNORE INTO " + insert.substr(plain.size())
+               : insert;
+}
+
+// The values of the member and link inserts, bound by position on a query
+// prepared with their statement; true when all were bound.
+bool bindMemberRow(RDbQuery *q, const std::string &rid, const RRosterMemberNewOptions_t &m,
+                   const std::string &timestamp)
+{
+    constexpr int in = RRtcStatement::kParamIn;
+    const std::string values[] = {rid,
+                                  std::to_string(m.id),
+                                  m.name,
+                                  m.account,
+                                  std::to_string(m.type),
+                                  m.phone,
+                                  m.email,
+                                  m.sculptureUrl,
+                                  m.createdata,
+                                  m.currentPage,
+                                  std::to_string(RStringUtil::stringToint(m.status)),
+                                  timestamp};
+    int position = 0;
+    for (const std::string &v : values)
+        q->r_bindValue(position++, v, in);
+    return true;
+}
+
+bool bindLinkRow(RDbQuery *q, const std::string &rid, const RRosterMemberNewOptions_t &m)
+{
+    constexpr int in = RRtcStatement::kParamIn;
+    const std::string values[] = {
+        rid, std::to_string(m.groupId), std::to_string(m.id),        "0",
+        "",  std::to_string(m.orderno), std::to_string(m.invisible), m.status};
+    int position = 0;
+    for (const std::string &v : values)
+        q->r_bindValue(position++, v, in);
+    return true;
+}
+
 bool insertLinkRow(RDbQuery *q, const std::string &rid, const RRosterMemberNewOptions_t &m)
 {
     return RRtcStatement(q, sqlInsertRosterGroupMemberV2())
@@ -783,15 +828,27 @@ bool RRtcDataBaseTableForRosterV2::insertRosterMembers(
         return false;
     WriteFrame w{s.connection, s.query};
     const std::string timestamp = idText(answer.data.timestamp);
+    // A member or a link already stored is kept as it is (the tables' keys are
+    // (rid, mid) and (rid, gid, mid)): each statement is prepared once for the
+    // page and run per row.
+    RDbQuery *q = s.query;
+    if (!q->r_prepare(insertOrIgnore(sqlInsertRosterMemberV2())))
+        return w.fail("RRtcDataBaseTableForRosterV2::insertRosterMembers insert data to "
+                      "rostermember failed!!! err: {0}");
     for (const RRosterMemberNewOptions_t &m : answer.data.list) {
         if (m.id < 0 || m.groupId < 0)
             continue;
-        if (!searchFromRosterMemberByRidAndMid(rid, m.id) &&
-            !insertMemberRow(s.query, rid, m, timestamp))
+        if (!bindMemberRow(q, rid, m, timestamp) || !q->r_exec())
             return w.fail("RRtcDataBaseTableForRosterV2::insertRosterMembers insert data to "
                           "rostermember failed!!! err: {0}");
-        if (!searchFromRosterGroupMemberByRidGidAndMid(rid, m.groupId, m.id) &&
-            !insertLinkRow(s.query, rid, m))
+    }
+    if (!q->r_prepare(insertOrIgnore(sqlInsertRosterGroupMemberV2())))
+        return w.fail("RRtcDataBaseTableForRosterV2::insertRosterGroupMember insert data to "
+                      "rostermember failed!!! err: {0}");
+    for (const RRosterMemberNewOptions_t &m : answer.data.list) {
+        if (m.id < 0 || m.groupId < 0)
+            continue;
+        if (!bindLinkRow(q, rid, m) || !q->r_exec())
             return w.fail("RRtcDataBaseTableForRosterV2::insertRosterGroupMember insert data to "
                           "rostermember failed!!! err: {0}");
     }

@@ -1,4 +1,5 @@
 #include "plugins/home/HomePage.h"
+#include "platform/corelib/RApp.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "messages/PelmarkLists_t.h"
@@ -424,7 +425,7 @@ bool HomePage::loadTranlateFile()
 {
     if (!m_translator)
         m_translator = new QTranslator;
-    const QString file = QCoreApplication::applicationDirPath() +
+    const QString file = QString::fromStdString(Zq::RApp::appDir()) +
                          (m_languageChinese ? QStringLiteral("/translations/homepage.zh_CN.qm")
                                             : QStringLiteral("/translations/homepage.en_CN.qm"));
     if (!m_translator->load(file))
@@ -449,9 +450,9 @@ void HomePage::initUI()
     const QString name = appName();
     setWindowTitle(name.isEmpty() ? tr("DUdizivev") : tr(name.toUtf8().constData()));
     const QString iconFile =
-        !icon.isEmpty()
-            ? QCoreApplication::applicationDirPath() + QDir::separator() + icon
-            : QCoreApplication::applicationDirPath() + QStringLiteral("/config/image/tolvane.png");
+        !icon.isEmpty() ? QString::fromStdString(Zq::RApp::appDir()) + QDir::separator() + icon
+                        : QString::fromStdString(Zq::RApp::appDir()) +
+                              QStringLiteral("/config/image/tolvane.png");
     setWindowIcon(QFile::exists(iconFile) ? QIcon(iconFile) : QIcon(HomeStyle::appMark(64)));
     RWindow::setFramelessWindowHint(this);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -1863,7 +1864,7 @@ void HomePage::createTrayIcon()
     const QString name = appName();
     RAppCustomConfig *custom = RAppCustomConfig::getInstance();
     const QString file = custom ? QString::fromStdString(custom->getTrayIcon()) : QString();
-    QPixmap pixmap(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file);
+    QPixmap pixmap(QString::fromStdString(Zq::RApp::appDir()) + QLatin1Char('/') + file);
     if (file.isEmpty() || pixmap.isNull())
         pixmap = HomeStyle::appMark(24);
     m_trayIcon->setIcon(

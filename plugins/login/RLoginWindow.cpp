@@ -1,4 +1,5 @@
 #include "plugins/login/RLoginWindow.h"
+#include "platform/corelib/RApp.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RLoginResultParam_t.h"
@@ -59,7 +60,7 @@ slothjson::RMessage_t makeMessage(const char *endpoint, int action, const std::s
 // whose defaults are the built-in values).
 QString shippedSettingsFile()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/config/davevo.ini");
+    return QString::fromStdString(Zq::RApp::appDir()) + QStringLiteral("/config/davevo.ini");
 }
 
 QPixmap brandMark(int size)
@@ -315,7 +316,7 @@ void RLoginWindow::slot_messageReceived(const std::string &message)
 QString RLoginWindow::describe(const std::string &code, const std::string &des)
 {
     static const std::vector<Zq::ErrorInfo> table = Zq::RError::getErrorInfoVector(
-        (QCoreApplication::applicationDirPath() + QStringLiteral("/config/loginerrors.json"))
+        (QString::fromStdString(Zq::RApp::appDir()) + QStringLiteral("/config/loginerrors.json"))
             .toStdString(),
         Zq::RError::kJsonFile);
     const Zq::ErrorInfo entry = Zq::RError::findErrorInfo(table, code);

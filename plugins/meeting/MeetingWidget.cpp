@@ -1,4 +1,5 @@
 #include "plugins/meeting/MeetingWidget.h"
+#include "platform/corelib/RApp.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "messages/PelmarkLists_t.h"
@@ -250,7 +251,7 @@ bool MeetingWidget::loadTranlateFile()
 {
     if (!m_translator)
         m_translator = new QTranslator;
-    const QString file = QCoreApplication::applicationDirPath() +
+    const QString file = QString::fromStdString(Zq::RApp::appDir()) +
                          (m_isChinese ? QStringLiteral("/translations/meeting.zh_CN.qm")
                                       : QStringLiteral("/translations/meeting.en_CN.qm"));
     if (!m_translator->load(file))
@@ -1118,7 +1119,7 @@ bool MeetingWidget::initMeetingHistoryDataBase()
 {
     const slothjson::RRtcLoginUserData_t options = getUserLoginOptions();
     const QString path =
-        QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("db") +
+        QString::fromStdString(Zq::RApp::appDir()) + QDir::separator() + QStringLiteral("db") +
         QDir::separator() +
         historyDatabaseName(QString::fromStdString(options.serveraddress), options.suid) +
         QStringLiteral(".db");
