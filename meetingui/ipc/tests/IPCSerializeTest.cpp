@@ -256,8 +256,7 @@ TEST(IPCSerializeTest, RoundTripOfEveryType)
     for (const RoundTrip &row : table) {
         EXPECT_EQ(row.type, QString::fromLatin1(row.text));
         const QString payload = row.write();
-        EXPECT_FALSE(payload.contains(' ') && !payload.contains("Title En") &&
-                     !payload.contains("Zhang") && !payload.contains("here"))
+        EXPECT_FALSE(payload.contains("\": ") || payload.contains(", \"") || payload.contains('\n'))
             << row.text << ": not compact";
         // No text carried can form a frame tag.
         EXPECT_FALSE(payload.contains('<') || payload.contains('>')) << row.text;
