@@ -53,6 +53,9 @@ bool IPCChannelStandardInOutClient::Open(const QString &target)
     // The host's own environment (display, paths, trust settings) and the
     // program's folder as working folder.
     m_process->setWorkingDirectory(QFileInfo(target).absolutePath());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(m_extraEnvironment);
+    m_process->setProcessEnvironment(environment);
     m_process->start(target, QStringList(), QIODevice::ReadWrite);
     return true;
 }
@@ -72,6 +75,12 @@ void IPCChannelStandardInOutClient::Close()
     m_closing = true;
     if (m_process)
         m_process->closeWriteChannel();
+}
+
+void IPCChannelStandardInOutClient::setExtraEnvironment(const QProcessEnvironment &extra)
+{
+    ZQ_RUN_ON(m_owner);
+    m_extraEnvironment = extra;
 }
 
 qint64 IPCChannelStandardInOutClient::processId() const

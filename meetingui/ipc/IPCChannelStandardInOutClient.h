@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include "mivarexipc_export.h"
@@ -32,6 +33,10 @@ public:
     // its exit then reports OnChannelClosed.
     void Close() override;
 
+    // Variables set in the child's environment on top of the host's own
+    // (before Open).
+    void setExtraEnvironment(const QProcessEnvironment &extra);
+
     // The child's process id, 0 when none runs.
     qint64 processId() const;
     // Ends the own child at once (by its process id, never by name).
@@ -49,4 +54,5 @@ private:
     QString m_program ZQ_GUARDED_BY(m_owner);
     IPCFrameReader m_frames ZQ_GUARDED_BY(m_owner);
     QByteArray m_errorLine ZQ_GUARDED_BY(m_owner);
+    QProcessEnvironment m_extraEnvironment ZQ_GUARDED_BY(m_owner);
 };

@@ -213,6 +213,10 @@ void RMainScreenBusiness::slot_UserJoinConfirm(RFacadeUserInfo user)
     m_roster.push_back(user);
     rtraceLog(2, "RMainScreenBusiness: user {0} joined, {1} in the roster", user.userId,
               m_roster.size());
+    // Also on the error stream, which the meeting program's host keeps in
+    // its log: the roster is seen there while there is no meeting window.
+    qInfo("roster: user %lld joined, %d in the roster", static_cast<long long>(user.userId),
+          static_cast<int>(m_roster.size()));
 }
 
 void RMainScreenBusiness::slot_UserLeaveConfirm(qint64 userId)

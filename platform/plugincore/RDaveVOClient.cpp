@@ -27,8 +27,13 @@ RDaveVOClient *g_instance ZQ_GUARDED_BY(g_instanceMutex) = nullptr;
 
 namespace {
 
+// "QUENLOR_MEETING_PROGRAM" names another program (a build tree's, for its
+// tests); else the one beside this program.
 QString defaultProgram()
 {
+    const QString named = qEnvironmentVariable("QUENLOR_MEETING_PROGRAM");
+    if (!named.isEmpty())
+        return named;
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + IpcHelper::AppExe();
 }
 

@@ -5,7 +5,9 @@
 #include "meetingui/ipc/IPCChannelStandardInOutClient.h"
 #include "meetingui/ipc/IPCSerialize.h"
 #include "platform/corelib/RLog.h"
+#include "platform/tls/RTlsPolicy.h"
 
+#include <QProcessEnvironment>
 #include <QTimer>
 
 RDaveVOClientChannel::RDaveVOClientChannel(const QString &program, Sink sink)
@@ -69,6 +71,16 @@ void RDaveVOClientChannel::start()
             &RDaveVOClientChannel::onMessage);
     connect(m_channel, &IPCChannelQt::signal_ChannelError, this, &RDaveVOClientChannel::onError);
     connect(m_channel, &IPCChannelQt::signal_ChannelClosed, this, &RDaveVOClientChannel::onClosed);
+    // The program trusts what this program trusts (a local service's CA).
+    if (auto *proxy = qobject_cast<IPCChannelQtProxyClient *>(m_channel)) {
+        if (auto *inner = dynamic_cast<IPCChannelStandardInOutClient *>(proxy->channel())) {
+            QProcessEnvironment extra;
+            const std::string ca = Zq::Tls::extraCaFile();
+            if (!ca.empty())
+                extra.insert(QStringLiteral("QUENLOR_EXTRA_CA_FILE"), QString::fromStdString(ca));
+            inner->setExtraEnvironment(extra);
+        }
+    }
     rtraceLog(2, "RDaveVOClient: starting the meeting program {0}", m_program.toStdString());
     m_channel->Open(m_program);
 }

@@ -94,8 +94,6 @@ protected:
         tls.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
         QSslConfiguration::setDefaultConfiguration(tls);
         Zq::Tls::setExtraCaFile(service.caFile().toStdString());
-        // The meeting program trusts what this program trusts.
-        qputenv("QUENLOR_EXTRA_CA_FILE", QFile::encodeName(service.caFile()));
         RRazUvodaRestfulMgr::setRestfulDomain(service.address().toStdString());
 
         RDaveVOClient::destoryVideoClient();
@@ -111,7 +109,6 @@ protected:
         RRazUvodaRestfulMgr::setRestfulDomain(m_previousDomain);
         QSslConfiguration::setDefaultConfiguration(m_previousTls);
         Zq::Tls::setExtraCaFile("");
-        qunsetenv("QUENLOR_EXTRA_CA_FILE");
     }
 
     // Logs in at the service as the program does and hands the login to the
@@ -339,7 +336,6 @@ TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
         QSslCertificate::fromPath(QString::fromStdString(server.caCertificateFile())));
     QSslConfiguration::setDefaultConfiguration(tls);
     Zq::Tls::setExtraCaFile(server.caCertificateFile());
-    qputenv("QUENLOR_EXTRA_CA_FILE", QByteArray::fromStdString(server.caCertificateFile()));
     RRazUvodaRestfulMgr::setRestfulDomain(server.baseUrl());
 
     RDaveVOClient::destoryVideoClient();
@@ -387,7 +383,6 @@ TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
     RRazUvodaRestfulMgr::setRestfulDomain(previousDomain);
     QSslConfiguration::setDefaultConfiguration(previousTls);
     Zq::Tls::setExtraCaFile("");
-    qunsetenv("QUENLOR_EXTRA_CA_FILE");
 }
 
 // The service's answers as they may come: the success test is the REST
