@@ -795,10 +795,13 @@ int RRtcMasterControl::setOutputAudioFramePcm(const void *pcm, int a, int b, int
 
 void RRtcMasterControl::OnNeedAudioData(VimoroRtc::AudioFrame &frame)
 {
-    if (!frame.buffer)
+    if (!frame.buffer || frame.samples <= 0 || frame.bytesPerSample <= 0 || frame.channels <= 0)
+        return;
+    const int64_t size = int64_t(frame.samples) * frame.bytesPerSample * frame.channels;
+    if (size > INT32_MAX)
         return;
     if (RDaveVOCallback *ui = m_daveVoCallback.load())
-        ui->onNeedAudioData(frame.buffer);
+        ui->onNeedAudioData(frame.buffer, static_cast<int>(size));
 }
 
 int RRtcMasterControl::startWatchLive(bool on)
