@@ -7,28 +7,18 @@
 
 namespace {
 
-const QByteArray &openTagBytes()
-{
-    static const QByteArray tag(IPCMessage::openTag());
-    return tag;
-}
+constexpr int kOpenLength = 14;  // "<zqipcmessage>"
+constexpr int kCloseLength = 15; // "</zqipcmessage>"
 
-const QByteArray &closeTagBytes()
-{
-    static const QByteArray tag(IPCMessage::closeTag());
-    return tag;
-}
+// Whether the bytes at p (n of them available) are the tag, or, when fewer
+// than the tag's length are there, may still become it.
+enum class Match { No, Yes, Maybe };
 
-// The length of the longest end of `buffer` that is a start of `tag`
-// (a tag that a read boundary may have cut).
-int cutTagLength(const QByteArray &buffer, const QByteArray &tag)
+Match matchAt(const char *p, int n, const char *tag, int length)
 {
-    const int longest = std::min<int>(buffer.size(), tag.size() - 1);
-    for (int n = longest; n > 0; --n) {
-        if (std::memcmp(buffer.constData() + buffer.size() - n, tag.constData(), n) == 0)
-            return n;
-    }
-    return 0;
+    if (n >= length)
+        return std::memcmp(p, tag, length) == 0 ? Match::Yes : Match::No;
+    return std::memcmp(p, tag, n) == 0 ? Match::Maybe : Match::No;
 }
 
 } // namespace
@@ -37,60 +27,99 @@ IPCFrameReader::IPCFrameReader(int cap)
     : m_cap(cap)
 {}
 
+// One pass over the new bytes: memchr finds each '<' (writers escape it
+// inside payloads, so there are few), and only there are the tags compared.
 QStringList IPCFrameReader::feed(const char *data, std::size_t size)
 {
     QStringList payloads;
     m_buffer.append(data, static_cast<int>(size));
-    const QByteArray &open = openTagBytes();
-    const QByteArray &close = closeTagBytes();
+    const char *base = m_buffer.constData();
+    const int total = m_buffer.size();
+    const char *open = IPCMessage::openTag();
+    const char *close = IPCMessage::closeTag();
+    // Everything before pos is done with.
+    int pos = 0;
     for (;;) {
-        const int start = m_buffer.indexOf(open);
-        if (start < 0) {
-            // Only the start of a cut opening tag is worth keeping.
-            const int keep = cutTagLength(m_buffer, open);
-            m_buffer.remove(0, m_buffer.size() - keep);
-            m_searchFrom = 0;
-            break;
-        }
-        // Whatever came before the opening tag (noise, or the rest of a
-        // frame too big to keep) is gone now.
-        if (start > 0) {
-            m_buffer.remove(0, start);
-            m_searchFrom = 0;
-        }
-        const int end = m_buffer.indexOf(close, std::max<int>(open.size(), m_searchFrom));
-        if (end < 0) {
-            // A closing tag may still end in the bytes kept at the end.
-            m_searchFrom = std::max<int>(open.size(), m_buffer.size() - close.size() + 1);
-            if (m_buffer.size() > m_cap + close.size()) {
-                // Too big: drop it, and everything up to the next opening
-                // tag (which may still come in this buffer).
-                ++m_overflows;
-                const int next = m_buffer.indexOf(open, open.size());
-                if (next < 0) {
-                    const int keep = cutTagLength(m_buffer, open);
-                    m_buffer.remove(0, m_buffer.size() - keep);
-                    m_searchFrom = 0;
+        if (!m_inFrame) {
+            // Looking for an opening tag; everything else is noise.
+            int at = pos;
+            bool found = false;
+            while (at < total) {
+                const void *lt = std::memchr(base + at, '<', total - at);
+                if (!lt) {
+                    at = total;
                     break;
                 }
-                m_buffer.remove(0, next);
-                m_searchFrom = 0;
+                at = static_cast<int>(static_cast<const char *>(lt) - base);
+                const Match m = matchAt(base + at, total - at, open, kOpenLength);
+                if (m == Match::Yes) {
+                    found = true;
+                    break;
+                }
+                if (m == Match::Maybe)
+                    break; // a cut opening tag: kept for the next read
+                ++at;
+            }
+            pos = at;
+            if (!found)
+                break;
+            m_inFrame = true;
+            m_scan = pos + kOpenLength;
+        }
+        // In a frame starting at pos: the next tag ends or restarts it.
+        int at = m_scan;
+        bool waiting = false;
+        while (at < total) {
+            const void *lt = std::memchr(base + at, '<', total - at);
+            if (!lt) {
+                at = total;
+                break;
+            }
+            at = static_cast<int>(static_cast<const char *>(lt) - base);
+            const int left = total - at;
+            const Match c = matchAt(base + at, left, close, kCloseLength);
+            if (c == Match::Yes)
+                break;
+            const Match o = matchAt(base + at, left, open, kOpenLength);
+            if (o == Match::Yes)
+                break;
+            if (c == Match::Maybe || o == Match::Maybe) {
+                waiting = true;
+                break;
+            }
+            ++at;
+        }
+        if (at >= total || waiting) {
+            m_scan = at;
+            // The payload so far (a cut tag at its end aside) is too big:
+            // the frame is dropped, and the search goes on for the next
+            // opening tag.
+            if (at - pos - kOpenLength > m_cap) {
+                ++m_overflows;
+                m_inFrame = false;
+                pos = at;
                 continue;
             }
             break;
         }
-        // A later opening tag before the closing one restarts the frame.
-        int from = 0;
-        const int last = m_buffer.lastIndexOf(open, end - open.size());
-        if (last > 0)
-            from = last;
-        const int length = end - from - open.size();
-        if (length <= m_cap)
-            payloads.append(QString::fromUtf8(m_buffer.constData() + from + open.size(), length));
-        else
-            ++m_overflows;
-        m_buffer.remove(0, end + close.size());
-        m_searchFrom = 0;
+        if (matchAt(base + at, total - at, close, kCloseLength) == Match::Yes) {
+            const int length = at - pos - kOpenLength;
+            if (length <= m_cap)
+                payloads.append(QString::fromUtf8(base + pos + kOpenLength, length));
+            else
+                ++m_overflows;
+            pos = at + kCloseLength;
+            m_inFrame = false;
+        } else {
+            // A later opening tag before any closing one: the frame starts
+            // again there.
+            pos = at;
+            m_scan = at + kOpenLength;
+        }
     }
+    m_buffer.remove(0, pos);
+    m_scan -= pos;
+    if (!m_inFrame)
+        m_scan = 0;
     return payloads;
 }

@@ -39,8 +39,9 @@ public:
 private:
     const int m_cap;
     QByteArray m_buffer;
-    // Where the search for the closing tag of the frame at the front of the
-    // buffer goes on: the bytes before it have been searched already.
-    int m_searchFrom = 0;
+    // The buffer starts with a frame's opening tag.
+    bool m_inFrame = false;
+    // Where the scan of that frame goes on: the bytes before it hold no tag.
+    int m_scan = 0;
     int m_overflows = 0;
 };

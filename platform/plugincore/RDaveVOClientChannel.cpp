@@ -12,7 +12,8 @@
 
 RDaveVOClientChannel::RDaveVOClientChannel(const QString &program, Sink sink)
 {
-    ZQ_RUN_ON(m_gui);
+    // Made on any thread and moved to the GUI thread: the checker's owner is
+    // the first thread that uses the channel, the GUI thread.
     m_program = program;
     m_sink = std::move(sink);
     m_joinTimer = new QTimer(this);

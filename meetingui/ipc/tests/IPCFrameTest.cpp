@@ -66,12 +66,16 @@ TEST(IPCFrameReaderTest, FrameCutAtEveryOffset)
 {
     const QString payload =
         QStringLiteral("{\"type\":\"joinMeeting\",\"content\":{\"x\":\"é中\"}}");
-    const QByteArray stream = "noise" + frame(payload) + frame("second") + "tail";
+    // The third carries bare "<" and "</" that are no tags (a writer that
+    // does not escape them).
+    const QString bare = QStringLiteral("a<b</c<zq</zqipc x<");
+    const QByteArray stream =
+        "noise<" + frame(payload) + "<z" + frame("second") + frame(bare) + "tail<zqipcm";
     for (int cut = 0; cut <= stream.size(); ++cut) {
         IPCFrameReader reader;
         QStringList out = reader.feed(stream.left(cut));
         out += reader.feed(stream.mid(cut));
-        EXPECT_EQ(out, (QStringList{payload, "second"})) << "cut at " << cut;
+        EXPECT_EQ(out, (QStringList{payload, "second", bare})) << "cut at " << cut;
     }
 }
 
