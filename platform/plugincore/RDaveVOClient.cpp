@@ -418,6 +418,11 @@ void RDaveVOClient::onProgramEnded(int code)
     }
 }
 
+void RDaveVOClient::toRunningProgram(const QString &payload)
+{
+    onGui([this, payload] { m_channel->sendIfRunning(payload); });
+}
+
 void RDaveVOClient::setProgramPath(const std::string &path)
 {
     {
@@ -597,8 +602,11 @@ bool RDaveVOClient::getHasPwd(const std::string &token, const std::string &confe
 
 void RDaveVOClient::changeVideoFontSize(int size)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    record("changeVideoFontSize " + std::to_string(size));
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("changeVideoFontSize " + std::to_string(size));
+    }
+    toRunningProgram(IPCSerialize::toJosonString(IPCSerialize::KEY_CHANGEVIDEOFONTSIZE, size));
 }
 
 namespace {
@@ -611,20 +619,31 @@ std::string colorText(const QColor &c)
 
 void RDaveVOClient::changeVideoFontColor(const QColor &color)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    record("changeVideoFontColor " + colorText(color));
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("changeVideoFontColor " + colorText(color));
+    }
+    toRunningProgram(IPCSerialize::toJosonString(IPCSerialize::KEY_CHANGEVIDEOFONTCOLOR, color));
 }
 
 void RDaveVOClient::changeVideoBackgroundColor(const QColor &color)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    record("changeVideoBackgroundColor " + colorText(color));
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("changeVideoBackgroundColor " + colorText(color));
+    }
+    toRunningProgram(
+        IPCSerialize::toJosonString(IPCSerialize::KEY_CHANGEVIDEOBACKGROUNDCOLOR, color));
 }
 
 void RDaveVOClient::setRoomPollDurationTime(int milliseconds)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    record("setRoomPollDurationTime " + std::to_string(milliseconds));
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("setRoomPollDurationTime " + std::to_string(milliseconds));
+    }
+    toRunningProgram(
+        IPCSerialize::toJosonString(IPCSerialize::KEY_SETROOMPOLLDURATIONTIME, milliseconds));
 }
 
 bool RDaveVOClient::getMeetingState() const
@@ -635,20 +654,31 @@ bool RDaveVOClient::getMeetingState() const
 
 void RDaveVOClient::showSettingPage(int x, int y, int width, int height, bool visible)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    record("showSettingPage " + std::to_string(x) + " " + std::to_string(y) + " " +
-           std::to_string(width) + " " + std::to_string(height) + (visible ? " visible" : ""));
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("showSettingPage " + std::to_string(x) + " " + std::to_string(y) + " " +
+               std::to_string(width) + " " + std::to_string(height) + (visible ? " visible" : ""));
+    }
+    toRunningProgram(IPCSerialize::toJosonString(IPCSerialize::KEY_SHOWSETTINGPAGE, x, y, width,
+                                                 height, visible));
 }
 
 void RDaveVOClient::invite(const std::vector<slothjson::RParticipant_t> &participants, int mode,
                            const std::vector<int> &types)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    std::string call = "invite " + std::to_string(participants.size()) + " mode " +
-                       std::to_string(mode) + " types";
-    for (int type : types)
-        call += " " + std::to_string(type);
-    record(std::move(call));
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        std::string call = "invite " + std::to_string(participants.size()) + " mode " +
+                           std::to_string(mode) + " types";
+        for (int type : types)
+            call += " " + std::to_string(type);
+        record(std::move(call));
+    }
+    std::list<int> users;
+    for (const slothjson::RParticipant_t &p : participants)
+        users.push_back(p.id);
+    toRunningProgram(IPCSerialize::toJosonString(IPCSerialize::KEY_INVITEUSER, users, mode,
+                                                 std::list<int>(types.begin(), types.end())));
 }
 
 void RDaveVOClient::setMeetingState(bool state)

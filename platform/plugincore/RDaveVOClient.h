@@ -129,6 +129,9 @@ private:
     void answerJoin(const RResult &result, const RRoomInfo *room) ZQ_EXCLUDES(m_mutex);
     // Runs fn on the GUI thread (at once when already there).
     void onGui(std::function<void()> fn);
+    // Hands a request to the meeting program when one runs (none is started
+    // for it).
+    void toRunningProgram(const QString &payload);
 
     // The GUI thread drives the client; the worker thread (and the meeting
     // driver) reports from its own.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -49,6 +50,35 @@ TEST(MeetingEngineTest, RoomIdsWithACompany)
         const auto [room, company] = ZQPaasEngineImpl::splitRoomId(c.roomId, "given");
         EXPECT_EQ(room, c.room) << c.roomId;
         EXPECT_EQ(company, c.company) << c.roomId;
+    }
+}
+
+// The host's title icon goes into a style sheet later: only a file of the
+// program's own folder is kept.
+TEST(MeetingEngineTest, TitleIconsOutsideTheProgramFolderAreDropped)
+{
+    ZQPaasEngineImpl engine;
+    const QString own = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    struct Case
+    {
+        QString icon;
+        bool kept;
+    } cases[] = {
+        {own, true},
+        {"./" + own, true},
+        {QCoreApplication::applicationFilePath(), true},
+        {"/etc/passwd", false},
+        {"../tests/../../etc/passwd", false},
+        {"no-such-icon.png", false},
+        {"a) ; background: url(x", false},
+    };
+    for (const Case &c : cases) {
+        zqpaas::RPAASCustomConfig config;
+        config.titleBarName = "T";
+        config.titleIcon = c.icon.toStdString();
+        engine.setCustomConfig(config);
+        EXPECT_EQ(engine.customConfig().titleBarName, "T");
+        EXPECT_EQ(!engine.customConfig().titleIcon.empty(), c.kept) << c.icon.toStdString();
     }
 }
 
