@@ -14,38 +14,64 @@ RRtcRoomCallBack::RRtcRoomCallBack(QObject *parent)
 
 RRtcRoomCallBack::~RRtcRoomCallBack() = default;
 
+void RRtcRoomCallBack::hand(std::function<void()> emitter)
+{
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_handed.push_back(std::move(emitter));
+    }
+    QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
+}
+
+void RRtcRoomCallBack::deliver()
+{
+    for (;;) {
+        std::function<void()> next;
+        {
+            Zq::RMutexLocker lock(m_mutex);
+            if (m_handed.empty())
+                return;
+            next = std::move(m_handed.front());
+            m_handed.pop_front();
+        }
+        next();
+    }
+}
+
 void RRtcRoomCallBack::onRoomJoinConfirm(RFacadeResult result, RFacadeRoomInfo room)
 {
     // The room number and the outcome only: the record holds the password.
     rtraceLog(2, "RRtcRoomCallBack::onRoomJoinConfirm room {0} success {1} code {2}", room.roomId,
               result.bSuccess, result.iErrorCode);
-    Q_EMIT signal_RoomJoinConfirm(result, room);
-    if (result.bSuccess && !room.isWaitArea)
-        Q_EMIT signal_RoomReConnectConfirm(1);
+    hand([this, result, room] {
+        Q_EMIT signal_RoomJoinConfirm(result, room);
+        if (result.bSuccess && !room.isWaitArea)
+            Q_EMIT signal_RoomReConnectConfirm(1);
+    });
 }
 
 void RRtcRoomCallBack::onRoomLeaveConfirm(RFacadeResult result)
 {
     rtraceLog(2, "RRtcRoomCallBack::onRoomLeaveConfirm success {0}", result.bSuccess);
-    Q_EMIT signal_RoomLeaveConfirm(result);
+    hand([this, result] { Q_EMIT signal_RoomLeaveConfirm(result); });
 }
 
 void RRtcRoomCallBack::onRoomEndConfirm(RFacadeResult result)
 {
     rtraceLog(2, "RRtcRoomCallBack::onRoomEndConfirm success {0}", result.bSuccess);
-    Q_EMIT signal_RoomEndConfirm(result);
+    hand([this, result] { Q_EMIT signal_RoomEndConfirm(result); });
 }
 
 void RRtcRoomCallBack::onUserJoinConfirm(RFacadeUserInfo user)
 {
     rtraceLog(2, "RRtcRoomCallBack::onUserJoinConfirm user {0}", user.userId);
-    Q_EMIT signal_UserJoinConfirm(user);
+    hand([this, user] { Q_EMIT signal_UserJoinConfirm(user); });
 }
 
 void RRtcRoomCallBack::onUserLeaveConfirm(std::int64_t userId)
 {
     rtraceLog(2, "RRtcRoomCallBack::onUserLeaveConfirm user {0}", userId);
-    Q_EMIT signal_UserLeaveConfirm(userId);
+    hand([this, userId] { Q_EMIT signal_UserLeaveConfirm(userId); });
 }
 
 } // namespace Zq::RDaveVOPresenter

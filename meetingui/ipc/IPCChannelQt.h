@@ -11,8 +11,9 @@
 
 Q_DECLARE_METATYPE(IPCMessage)
 
-// A channel whose listener calls arrive as Qt signals, emitted on the thread
-// that raised them (the server end's reader thread: connect queued).
+// A channel whose listener calls arrive as Qt signals, emitted on the
+// proxy's own thread: the client end calls from it already, and the server
+// proxy hands its reader thread's calls over to it.
 class MIVAREXIPC_EXPORT IPCChannelQt : public QObject, public IPCSender
 {
     Q_OBJECT

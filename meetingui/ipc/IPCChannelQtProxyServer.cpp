@@ -35,8 +35,30 @@ void IPCChannelQtProxyServer::Close()
 
 bool IPCChannelQtProxyServer::OnMessageReceived(const IPCMessage &message)
 {
-    Q_EMIT signal_MessageReceived(message);
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_handed.push_back(Handed{false, message});
+    }
+    QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
     return true;
+}
+
+void IPCChannelQtProxyServer::deliver()
+{
+    for (;;) {
+        Handed next;
+        {
+            Zq::RMutexLocker lock(m_mutex);
+            if (m_handed.empty())
+                return;
+            next = std::move(m_handed.front());
+            m_handed.pop_front();
+        }
+        if (next.closed)
+            Q_EMIT signal_ChannelClosed();
+        else
+            Q_EMIT signal_MessageReceived(next.message);
+    }
 }
 
 void IPCChannelQtProxyServer::OnChannelConnected()
@@ -46,7 +68,11 @@ void IPCChannelQtProxyServer::OnChannelConnected()
 
 void IPCChannelQtProxyServer::OnChannelClosed()
 {
-    Q_EMIT signal_ChannelClosed();
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_handed.push_back(Handed{true, IPCMessage()});
+    }
+    QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
 }
 
 void IPCChannelQtProxyServer::OnChannelError(int code)
