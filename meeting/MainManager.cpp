@@ -57,10 +57,21 @@ void MainManager::setChannel(IPCChannelQt *channel)
 
 void MainManager::start()
 {
+    QSettings settings(QCoreApplication::applicationDirPath() + "/config/davevo.ini",
+                       QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    if (settings.value("/ipc/ipctestdlg", false).toBool())
+        showTestDialog();
     if (m_channel)
         return;
     setChannel(IPCChannelQt::CreateServer(IPCChannelHandle()));
     m_channel->Open(QString());
+}
+
+void MainManager::showTestDialog()
+{
+    // The test dialog (a login and an IPC monitor) is not built yet.
+    rtraceLog(2, "MainManager::showTestDialog: no test dialog in this build");
 }
 
 void MainManager::onChannelClosed()

@@ -25,8 +25,10 @@ public:
     MainManager(QObject *parent, ZQPaasEngine *engine);
     ~MainManager() override;
 
-    // Opens the server end once (later calls do nothing more).
+    // Opens the server end once (later calls do nothing more); shows the
+    // test dialog first when "/ipc/ipctestdlg" says so.
     void start();
+    void showTestDialog();
     // Tests: a channel of their own in place of the standard streams.
     void setChannel(IPCChannelQt *channel);
 
