@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -62,7 +63,7 @@ RDaveVOClient::RDaveVOClient()
                                                timedOut.iErrorCode = 408;
                                                timedOut.strErrorReason =
                                                    "The meeting program did not answer";
-                                               answerJoin(timedOut, nullptr);
+                                               failWaitingJoins(timedOut);
                                            }}))
 {}
 
@@ -238,26 +239,30 @@ int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
     const char *name = start ? "startMeeting " : "joinMeeting ";
     RAccountInfo account;
     std::string accountName;
-    bool superseded = false;
     {
         Zq::RMutexLocker lock(m_mutex);
         m_lastRoomId = meetNumber;
         m_lastRoom = config;
         record(name + meetNumber + (config.muteAudio ? " muteAudio" : "") +
                (config.openVideo ? " openVideo" : ""));
-        if (meetNumber.empty())
-            return -1;
-        account = m_account;
-        accountName = m_accountName;
-        superseded = m_joinPending;
-        m_joinPending = true;
-        m_pendingStart = start;
-        m_pendingNumber = meetNumber;
-        m_pendingLogin = m_login;
+        if (!meetNumber.empty()) {
+            account = m_account;
+            accountName = m_accountName;
+            m_pendingJoins.push_back(PendingJoin{start, meetNumber, m_login});
+        }
     }
-    if (superseded)
-        rtraceLog(2, "RDaveVOClient::{0}: a newer request takes the place of the one waiting",
-                  start ? "startMeeting" : "joinMeeting");
+    if (meetNumber.empty()) {
+        // Nothing to ask the program (a "return to the meeting" with no
+        // meeting, say), but the caller still hears the request's answer.
+        RResult none;
+        none.iErrorCode = 2;
+        none.strErrorReason = "No meeting number";
+        Zq::RMutexLocker calling(m_callbackMutex);
+        VideoClientCallBack *callback = callBack();
+        if (callback)
+            callback->joinMeetingCallback(none, nullptr);
+        return -1;
+    }
     // Never the password or the tokens: the number only.
     rtraceLog(2, "RDaveVOClient::{0}: meeting {1} to the meeting program",
               start ? "startMeeting" : "joinMeeting", meetNumber);
@@ -285,29 +290,53 @@ void RDaveVOClient::answerJoin(const RResult &result, const RRoomInfo *room)
     VideoClientCallBack *callback = nullptr;
     {
         Zq::RMutexLocker lock(m_mutex);
-        if (!m_joinPending) {
+        if (m_pendingJoins.empty()) {
             record("join answer without a request dropped");
             return;
         }
-        m_joinPending = false;
-        const std::string name = m_pendingStart ? "startMeeting " : "joinMeeting ";
+        // The program answers its requests in order; a reply that names its
+        // room is matched by it all the same, so that no answer is taken
+        // for another meeting's.
+        auto answered = m_pendingJoins.begin();
+        if (room && !room->roomId.empty()) {
+            const auto named = std::find_if(
+                m_pendingJoins.begin(), m_pendingJoins.end(),
+                [&](const PendingJoin &p) { return numberPart(p.number) == room->roomId; });
+            if (named != m_pendingJoins.end())
+                answered = named;
+        }
+        const PendingJoin pending = *answered;
+        m_pendingJoins.erase(answered);
+        const std::string name = pending.start ? "startMeeting " : "joinMeeting ";
         const std::string code =
             result.bSuccess ? std::string("200") : std::to_string(result.iErrorCode);
-        if (m_pendingLogin != m_login) {
+        if (pending.login != m_login) {
             // The user logged out meanwhile: no meeting, and nobody to tell.
-            record(name + m_pendingNumber + " answered " + code + " after the logout");
+            record(name + pending.number + " answered " + code + " after the logout");
             return;
         }
         if (result.bSuccess) {
             m_running = true;
-            m_conferenceId = m_pendingNumber;
+            m_conferenceId = pending.number;
         }
-        record(name + m_pendingNumber + " answered " + code);
+        record(name + pending.number + " answered " + code);
         callback = m_callback;
     }
     if (callback)
         callback->joinMeetingCallback(result,
                                       result.bSuccess ? const_cast<RRoomInfo *>(room) : nullptr);
+}
+
+void RDaveVOClient::failWaitingJoins(const RResult &result)
+{
+    for (;;) {
+        {
+            Zq::RMutexLocker lock(m_mutex);
+            if (m_pendingJoins.empty())
+                return;
+        }
+        answerJoin(result, nullptr);
+    }
 }
 
 void RDaveVOClient::onReply(const QString &type, const QJsonObject &content)
@@ -387,7 +416,7 @@ void RDaveVOClient::onProgramEnded(int code)
     bool running = false;
     {
         Zq::RMutexLocker lock(m_mutex);
-        pending = m_joinPending;
+        pending = !m_pendingJoins.empty();
         running = m_running;
         m_running = false;
         m_conferenceId.clear();
@@ -397,7 +426,7 @@ void RDaveVOClient::onProgramEnded(int code)
         RResult failed;
         failed.iErrorCode = code;
         failed.strErrorReason = "The meeting program ended";
-        answerJoin(failed, nullptr);
+        failWaitingJoins(failed);
         return;
     }
     Zq::RMutexLocker calling(m_callbackMutex);

@@ -126,7 +126,11 @@ private:
     // The replies of the meeting program, on the GUI thread.
     void onReply(const QString &type, const QJsonObject &content) ZQ_EXCLUDES(m_mutex);
     void onProgramEnded(int code) ZQ_EXCLUDES(m_mutex);
+    // Answers the waiting join the reply names (by its room number), else
+    // the oldest one.
     void answerJoin(const RResult &result, const RRoomInfo *room) ZQ_EXCLUDES(m_mutex);
+    // Fails every join still waiting (the program went silent or ended).
+    void failWaitingJoins(const RResult &result) ZQ_EXCLUDES(m_mutex);
     // Runs fn on the GUI thread (at once when already there).
     void onGui(std::function<void()> fn);
     // Hands a request to the meeting program when one runs (none is started
@@ -157,11 +161,15 @@ private:
     bool m_meetingState ZQ_GUARDED_BY(m_mutex) = true;
     std::string m_lastRoomId ZQ_GUARDED_BY(m_mutex);
     RoomConfiguration m_lastRoom ZQ_GUARDED_BY(m_mutex);
-    // The join or start waiting for its answer: its kind, number and login.
-    bool m_joinPending ZQ_GUARDED_BY(m_mutex) = false;
-    bool m_pendingStart ZQ_GUARDED_BY(m_mutex) = false;
-    std::string m_pendingNumber ZQ_GUARDED_BY(m_mutex);
-    std::uint64_t m_pendingLogin ZQ_GUARDED_BY(m_mutex) = 0;
+    // The joins and starts waiting for their answers, oldest first: each
+    // gets exactly one.
+    struct PendingJoin
+    {
+        bool start = false;
+        std::string number;
+        std::uint64_t login = 0;
+    };
+    std::deque<PendingJoin> m_pendingJoins ZQ_GUARDED_BY(m_mutex);
     std::string m_programPath ZQ_GUARDED_BY(m_mutex);
     // Made with the client; lives on the GUI thread (null without an
     // application object).

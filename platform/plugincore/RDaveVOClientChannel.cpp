@@ -10,6 +10,8 @@
 #include <QProcessEnvironment>
 #include <QTimer>
 
+#include <algorithm>
+
 RDaveVOClientChannel::RDaveVOClientChannel(const QString &program, Sink sink)
 {
     // Made on any thread and moved to the GUI thread: the checker's owner is
@@ -22,6 +24,7 @@ RDaveVOClientChannel::RDaveVOClientChannel(const QString &program, Sink sink)
     connect(m_joinTimer, &QTimer::timeout, this, [this] {
         ZQ_RUN_ON(m_gui);
         rtraceLog(3, "RDaveVOClient: the meeting program did not answer the join");
+        m_joinsWaiting = 0;
         if (m_sink.onJoinTimedOut)
             m_sink.onJoinTimedOut();
     });
@@ -96,8 +99,10 @@ void RDaveVOClientChannel::send(const QStringList &setUp, const QString &payload
         m_setUpSent = setUp;
     }
     m_pending.append(payload);
-    if (join)
+    if (join) {
+        ++m_joinsWaiting;
         m_joinTimer->start();
+    }
     if (m_running)
         flush();
 }
@@ -132,8 +137,13 @@ void RDaveVOClientChannel::onMessage(const IPCMessage &message)
                       payload.size());
             continue;
         }
-        if (type == IPCSerialize::KEY_JOINMEETINGCB)
-            m_joinTimer->stop();
+        if (type == IPCSerialize::KEY_JOINMEETINGCB) {
+            m_joinsWaiting = std::max(0, m_joinsWaiting - 1);
+            if (m_joinsWaiting > 0)
+                m_joinTimer->start();
+            else
+                m_joinTimer->stop();
+        }
         if (m_sink.onReply)
             m_sink.onReply(type, content);
     }
@@ -143,6 +153,7 @@ void RDaveVOClientChannel::drop()
 {
     ZQ_RUN_ON(m_gui);
     m_joinTimer->stop();
+    m_joinsWaiting = 0;
     m_running = false;
     m_pending.clear();
     m_setUpSent.clear();

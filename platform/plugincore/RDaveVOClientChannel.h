@@ -64,4 +64,6 @@ private:
     QStringList m_pending ZQ_GUARDED_BY(m_gui);
     QStringList m_setUpSent ZQ_GUARDED_BY(m_gui);
     QTimer *m_joinTimer ZQ_GUARDED_BY(m_gui) = nullptr;
+    // Joins sent and not yet answered: the timer runs while there are any.
+    int m_joinsWaiting ZQ_GUARDED_BY(m_gui) = 0;
 };

@@ -111,6 +111,40 @@ TEST_F(MeetingClientProgram, EachFailureGivesOneAnswer)
     }
 }
 
+// Two requests in flight: the program answers both, in order (the second is
+// refused, the user being in the first meeting). Each request hears its own
+// answer, and the meeting the client reports is the one that was joined.
+TEST_F(MeetingClientProgram, TwoJoinsInFlightEachGetTheirOwnAnswer)
+{
+    client->setProgramPath(
+        program("answers-two",
+                "printf '<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
+                "{\"bSuccess\":true,\"roomId\":\"5\"}}</zqipcmessage>\\n'\n"
+                "printf '<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
+                "{\"bSuccess\":false,\"iErrorCode\":4,\"roomId\":\"7\"}}</zqipcmessage>\\n'\n"
+                "exec cat >/dev/null"));
+    RoomConfiguration room;
+    // Both are asked before the program has started.
+    ASSERT_EQ(client->joinMeeting("5", room), 0);
+    ASSERT_EQ(client->joinMeeting("7@42", room), 0);
+    ASSERT_TRUE(waitFor(2));
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"join 1 0 5", "join 0 4"}));
+    EXPECT_EQ(client->getConferenceID(), "5");
+    EXPECT_TRUE(client->isMeetingRunning());
+}
+
+// A join without a number (the page's "return to the meeting" after the
+// meeting ended) asks nothing of the program but is answered.
+TEST_F(MeetingClientProgram, AJoinWithoutANumberIsAnsweredAtOnce)
+{
+    client->setProgramPath(m_dir.filePath("nothing-here").toStdString());
+    RoomConfiguration room;
+    EXPECT_EQ(client->joinMeeting("", room), -1);
+    EXPECT_EQ(client->startMeeting("", room), -1);
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"join 0 2", "join 0 2"}));
+    EXPECT_EQ(client->meetingProgramPid(), 0) << "no program was started for it";
+}
+
 // A program that never answers (cat returns the frames, which are no
 // replies): the join timer answers.
 TEST_F(MeetingClientProgram, ASilentJoinFailsWhenItsTimeIsUp)

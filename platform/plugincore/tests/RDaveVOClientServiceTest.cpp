@@ -359,16 +359,16 @@ TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
         open = true;
     }
     opened.notify_all();
-    // Once the first join's answer has come back from the meeting program
-    // (the service has answered, and its reply has been read), both joins
-    // have been dealt with.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const std::vector<std::string> calls = client->calls();
-            return std::find(calls.begin(), calls.end(), "join answer without a request dropped") !=
-                   calls.end();
-        },
-        60000));
+    // Both joins are answered by the meeting program (the first once the
+    // service has answered), and both answers find the login ended.
+    const auto afterLogout = [client] {
+        size_t n = 0;
+        for (const std::string &call : client->calls())
+            if (call.size() > 17 && call.compare(call.size() - 17, 17, " after the logout") == 0)
+                ++n;
+        return n;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return afterLogout() == 2; }, 60000));
 
     EXPECT_FALSE(client->isMeetingRunning()) << "no meeting for a login that has ended";
     EXPECT_EQ(client->getConferenceID(), "");

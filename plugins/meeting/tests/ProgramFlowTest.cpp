@@ -280,6 +280,7 @@ TEST_F(ProgramJoinRoad, AJoinRunsInTheMeetingProgramWithThePeersAndALeaveEndsIt)
     auto *go = field ? field->findChild<QPushButton *>(QStringLiteral("inputOkBtn")) : nullptr;
     ASSERT_NE(go, nullptr);
 
+    const QString joinText = go->text();
     field->setText(QStringLiteral("80018001"));
     go->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return client->getConferenceID() == "80018001"; }, 20000));
@@ -304,10 +305,13 @@ TEST_F(ProgramJoinRoad, AJoinRunsInTheMeetingProgramWithThePeersAndALeaveEndsIt)
         20000));
     EXPECT_FALSE(client->isMeetingRunning());
 
-    // A second join reuses the running program.
-    RoomConfiguration room;
-    room.nickName = "Alice";
-    ASSERT_EQ(client->joinMeeting("80018001", room), 0);
+    // A second join from the page reuses the running program.
+    // Once the page has heard of the leave (its button offers a join
+    // again, not the return to a meeting that is over).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return go->text() == joinText; }, 20000))
+        << go->text().toStdString();
+    field->setText(QStringLiteral("80018001"));
+    go->click();
     const auto callText = [client] {
         std::string all;
         for (const std::string &call : client->calls())
