@@ -62,8 +62,15 @@ public:
     }
 
     // Wakes the reader and waits for it; no listener call after return.
+    // From the listener itself (on the reader thread, which holds the lock
+    // while it calls) it only raises the stop flag: the reader makes no
+    // further call and ends after the current one.
     void stop()
     {
+        if (std::this_thread::get_id() == m_readerId.load()) {
+            m_stop.store(true);
+            return;
+        }
         std::thread thread;
         {
             Zq::RMutexLocker lock(m_mutex);
@@ -85,6 +92,7 @@ public:
 private:
     void run()
     {
+        m_readerId.store(std::this_thread::get_id());
         IPCFrameReader frames;
         char buffer[4096];
         while (!m_stop.load()) {
@@ -111,7 +119,7 @@ private:
                           IPCFrameReader::kDefaultCap);
             Zq::RMutexLocker lock(m_mutex);
             for (const QString &payload : payloads) {
-                if (m_listener)
+                if (m_listener && !m_stop.load())
                     m_listener->OnMessageReceived(IPCMessage(IPCMessage::encodeMessage(payload)));
             }
         }
@@ -126,6 +134,8 @@ private:
     int m_inputSource ZQ_GUARDED_BY(m_mutex) = STDIN_FILENO;
     std::thread m_thread ZQ_GUARDED_BY(m_mutex);
     std::atomic<bool> m_stop{false};
+    // The reader thread, once it runs.
+    std::atomic<std::thread::id> m_readerId{};
     // Written before the thread starts and closed after it ended.
     int m_input = -1;
     int m_wakeRead = -1;

@@ -85,6 +85,12 @@ TEST_F(MeetingClientProgram, EachFailureGivesOneAnswer)
         // are in the pipe before it goes.
         {"crashes", "head -c 1 >/dev/null; kill -9 $$", {"join 0 3"}},
         {"exits", "head -c 1 >/dev/null; exit 0", {"join 0 8"}},
+        // Ends in the middle of its answer: the half frame is no answer.
+        {"dies-mid-frame",
+         "head -c 1 >/dev/null; printf "
+         "'<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
+         "{\"bSuccess\":true,\"roomId\":\"5\"}}'",
+         {"join 0 8"}},
         // Answers the join, then ends: the join stands, then the meeting
         // ends with a failed leave.
         {"answers-then-exits",
