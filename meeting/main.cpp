@@ -1,14 +1,17 @@
 // Jolvern, the meeting program: a host starts it and drives meetings over
 // its standard input and output (one frame per message).
+#include "app/startup/CrashDump.h"
+#include "app/startup/ExtraAuthority.h"
+#include "app/startup/ROpenGLSetting.h"
 #include "meeting/MainManager.h"
 #include "platform/corelib/RLog.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
-#include "platform/tls/RTlsPolicy.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
@@ -38,8 +41,13 @@ int main(int argc, char *argv[])
     settings.setIniCodec("UTF-8");
     const bool traceOn = settings.value("/RLoggerLevel/level", false).toBool();
 
+    // OpenGL before the application object, as the main program does.
+    ROpenGLSetting openGL(settingsPath, nullptr);
+    openGL.beforeApplication();
+
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    openGL.afterApplication();
 
     const QString logFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                               QDir::separator() + g_programName;
@@ -48,13 +56,18 @@ int main(int argc, char *argv[])
         static_cast<std::uint32_t>(settings.value("/log/logcachesize", 200000000).toLongLong()),
         static_cast<std::uint32_t>(settings.value("/log/logcachenum", 2).toInt()),
         logFolder.toStdString());
+    // Old logs pruned, earlier crashes reported, and a crash from now on
+    // leaves its note in the log folder.
+    const QString logFileQ = QString::fromLocal8Bit(logFile.c_str());
+    pruneLogFiles(logFileQ.isEmpty() ? logFolder : QFileInfo(logFileQ).absolutePath(),
+                  settings.value("/log/logFileNum", 5).toInt(), logFileQ);
     Zq::RLog::setTraceLevel(traceOn ? 2 : 6);
+    reportEarlierCrashes(logFolder);
+    installCrashDumpFilter(logFolder);
 
     // The authority a host trusts beyond the system's (a local service's
     // CA), inherited through the environment.
-    const QString extraCa = qEnvironmentVariable("QUENLOR_EXTRA_CA_FILE");
-    if (!extraCa.isEmpty())
-        Zq::Tls::setExtraCaFile(extraCa.toStdString());
+    trustExtraAuthority();
 
     // Language: the stored choice, else the system's.
     QString language = settings.value("/Language/currentLanguage").toString();
@@ -78,6 +91,5 @@ int main(int argc, char *argv[])
     manager->start();
     rtraceLog(2, "maincpp: instance mainmanager use {0}ms---",
               static_cast<qint64>(elapsed.elapsed()));
-    (void)logFile;
     return app.exec();
 }

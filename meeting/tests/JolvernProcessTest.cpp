@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <csignal>
 
 namespace {
 
@@ -71,6 +76,86 @@ TEST(JolvernProcess, ASecondCopyLeavesAtOnceWithItsNoteOnTheErrorStream)
 
     first.closeWriteChannel();
     ASSERT_TRUE(first.waitForFinished(30000));
+}
+
+// The program's start-up is the main program's: old logs are pruned, and a
+// crash leaves its note in the log folder.
+class JolvernStartUp : public ::testing::Test
+{
+protected:
+    // Starts the program with its data below the test's folder.
+    void start(QProcess &jolvern)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
+        jolvern.setProcessEnvironment(env);
+        jolvern.start(kJolvern, QStringList());
+        ASSERT_TRUE(jolvern.waitForStarted(30000));
+    }
+    // Runs the program until it has answered one request, then closes its
+    // input.
+    void runOnce()
+    {
+        QProcess jolvern;
+        start(jolvern);
+        answerOne(jolvern);
+        jolvern.closeWriteChannel();
+        ASSERT_TRUE(jolvern.waitForFinished(30000));
+    }
+    static void answerOne(QProcess &jolvern)
+    {
+        jolvern.write(
+            IPCMessage::encodeMessage(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING,
+                                                                  QStringLiteral("1"),
+                                                                  zqpaas::RoomConfiguration()))
+                .toUtf8());
+        QByteArray out;
+        while (!out.contains("</zqipcmessage>") && jolvern.waitForReadyRead(30000))
+            out += jolvern.readAllStandardOutput();
+        ASSERT_TRUE(out.contains("</zqipcmessage>"));
+    }
+    // The folder that holds the program's trace log.
+    QString logFolder() const
+    {
+        QDirIterator it(m_data.path(), {QStringLiteral("*.log*")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        return it.hasNext() ? QFileInfo(it.next()).absolutePath() : QString();
+    }
+    static QStringList files(const QString &folder, const QString &pattern)
+    {
+        return QDir(folder).entryList({pattern}, QDir::Files);
+    }
+
+    QTemporaryDir m_data;
+};
+
+TEST_F(JolvernStartUp, OldLogsArePrunedAtTheStart)
+{
+    runOnce();
+    const QString folder = logFolder();
+    ASSERT_FALSE(folder.isEmpty()) << "the program writes its trace log below its data folder";
+    for (int i = 0; i < 8; ++i) {
+        QFile old(folder + QStringLiteral("/0000-old-%1.log").arg(i));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    }
+    runOnce();
+    const QStringList left = files(folder, QStringLiteral("*.log*"));
+    EXPECT_LE(left.size(), 5) << left.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(left.contains(QStringLiteral("0000-old-0.log")));
+}
+
+TEST_F(JolvernStartUp, ACrashLeavesItsNoteInTheLogFolder)
+{
+    runOnce();
+    const QString folder = logFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    QProcess jolvern;
+    start(jolvern);
+    answerOne(jolvern);
+    ::kill(static_cast<pid_t>(jolvern.processId()), SIGSEGV);
+    ASSERT_TRUE(jolvern.waitForFinished(30000));
+    EXPECT_EQ(jolvern.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(files(folder, QStringLiteral("*.dmp")).size(), 1);
 }
 
 } // namespace
