@@ -88,6 +88,8 @@ protected:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
+        // Its per-user lock there too, apart from other tests' copies.
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_data.path());
         jolvern.setProcessEnvironment(env);
         jolvern.start(kJolvern, QStringList());
         ASSERT_TRUE(jolvern.waitForStarted(30000));
