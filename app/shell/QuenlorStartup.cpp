@@ -1,18 +1,18 @@
 #include "app/shell/QuenlorStartup.h"
 
-#include "app/shell/CrashDump.h"
 #include "app/shell/MainManager.h"
-#include "app/shell/ROpenGLSetting.h"
 #include "app/shell/StartupSettings.h"
 #include "app/shell/ZQSingleApp.h"
 #include "app/shell/ZQXmlRead.h"
+#include "app/startup/CrashDump.h"
+#include "app/startup/ExtraAuthority.h"
+#include "app/startup/ROpenGLSetting.h"
 #include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RCmdParseManager.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
-#include "platform/tls/RTlsPolicy.h"
 #include "qtcore/helpers/QtMessageLog.h"
 #include "qtcore/settings/RSettingData.h"
 
@@ -115,15 +115,7 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
     if (noSystemProxy)
         QNetworkProxyFactory::setUseSystemConfiguration(false);
 
-    // One more authority to trust beside the system's, for a service whose
-    // certificates a private CA signs (the local service of a test set-up).
-    // Peers are still verified; only this file is added to what is trusted.
-    const QString extraCa = qEnvironmentVariable(
-        "QUENLOR_EXTRA_CA_FILE", settings.value(QStringLiteral("/network/extracafile")).toString());
-    if (!extraCa.isEmpty()) {
-        Zq::Tls::setExtraCaFile(extraCa.toStdString());
-        rtraceLog(2, "main::trusting the extra authority in {0}", extraCa.toStdString());
-    }
+    trustExtraAuthority(settings.value(QStringLiteral("/network/extracafile")).toString());
 
     // 14: skins.
     {

@@ -1,5 +1,5 @@
-#include "app/shell/CrashDump.h"
-#include "app/shell/ROpenGLSetting.h"
+#include "app/startup/CrashDump.h"
+#include "app/startup/ROpenGLSetting.h"
 #include "app/shell/StartupSettings.h"
 #include "app/shell/ZQXmlRead.h"
 

@@ -13,6 +13,7 @@
 #include "appbusiness/managers/RAppMasterControl.h"
 #include "appbusiness/managers/shared/RRtcRosterLoadState.h"
 #include "platform/corelib/RApp.h"
+#include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
 #include "platform/plugincore/RCmdParseManager.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -114,8 +117,9 @@ namespace {
 
 // The user's road with the program's own application business against the
 // local service: log in through the login window, then join from the meeting
-// page; the bridge hands the join to the meeting client, which runs it at the
-// service and answers the page.
+// page; the bridge hands the join to the meeting client, which hands it to
+// the meeting program (the build tree's Jolvern), whose stand-in facade joins
+// at the service; the answer comes back to the page.
 class ProgramJoinRoad : public ::testing::Test
 {
 protected:
@@ -129,6 +133,16 @@ protected:
         QString error;
         ASSERT_TRUE(m_service.start(options, error)) << qPrintable(error);
         Zq::Tls::setExtraCaFile(m_service.caFile().toStdString());
+        // The meeting program of this build tree, and two peers in every
+        // meeting it joins.
+        qputenv("QUENLOR_MEETING_PROGRAM", QUENLOR_PROGRAM_DIR "/Jolvern");
+        QFile scene(m_data.filePath("scene.json"));
+        ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+        scene.write(R"({"*": {"entry": "admit", "peers": [
+            {"suid": 9001, "name": "Ada", "colour": "#d04040"},
+            {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false}]}})");
+        scene.close();
+        qputenv("QUENLOR_LOOPBACK_SCENE", QFile::encodeName(scene.fileName()));
         m_business = std::make_unique<RDonquilBusiness>();
         MainManager::setFoldersForTest({QStringLiteral(QUENLOR_PROGRAM_DIR),
                                         QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG),
@@ -144,6 +158,8 @@ protected:
         m_business.reset();
         m_service.stop();
         Zq::Tls::setExtraCaFile("");
+        qunsetenv("QUENLOR_MEETING_PROGRAM");
+        qunsetenv("QUENLOR_LOOPBACK_SCENE");
         ::unsetenv(Zq::RApp::appDirEnvName());
     }
 
@@ -265,6 +281,66 @@ TEST_F(ProgramJoinRoad, ThePersonalMeetingStartsAtTheService)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return RDaveVOClient::getInstance()->getConferenceID() == "90001001"; }, 20000))
         << "the meeting client started the personal meeting at the service";
+}
+
+TEST_F(ProgramJoinRoad, AJoinRunsInTheMeetingProgramWithThePeersAndALeaveEndsIt)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+    QWidget *join = home->findChild<QWidget *>(QStringLiteral("JoinMeetingPage"));
+    ASSERT_NE(join, nullptr);
+    auto *field = join->findChild<QLineEdit *>(QStringLiteral("inputLineEdit"));
+    auto *go = field ? field->findChild<QPushButton *>(QStringLiteral("inputOkBtn")) : nullptr;
+    ASSERT_NE(go, nullptr);
+
+    const QString joinText = go->text();
+    field->setText(QStringLiteral("80018001"));
+    go->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->getConferenceID() == "80018001"; }, 20000));
+    const qint64 pid = client->meetingProgramPid();
+    EXPECT_GT(pid, 0) << "the meeting program runs";
+    // The program's roster holds both peers of the scene (its error stream
+    // is kept in this program's log).
+    const auto logged = [](const char *text) {
+        QFile trace(QString::fromStdString(Zq::RLog::currentLogFile()));
+        return trace.open(QIODevice::ReadOnly) && trace.readAll().contains(text);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logged("2 in the roster"); }, 20000));
+
+    // Leaving ends the meeting in the program.
+    client->leaveMeeting();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::vector<std::string> calls = client->calls();
+            return std::find(calls.begin(), calls.end(), "leaveMeetingCallback answered") !=
+                   calls.end();
+        },
+        20000));
+    EXPECT_FALSE(client->isMeetingRunning());
+
+    // A second join from the page reuses the running program.
+    // Once the page has heard of the leave (its button offers a join
+    // again, not the return to a meeting that is over).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return go->text() == joinText; }, 20000))
+        << go->text().toStdString();
+    field->setText(QStringLiteral("80018001"));
+    go->click();
+    const auto callText = [client] {
+        std::string all;
+        for (const std::string &call : client->calls())
+            all += call + "|";
+        return all;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->isMeetingRunning(); }, 20000)) << callText();
+    EXPECT_EQ(client->meetingProgramPid(), pid);
+
+    // No secret in this program's log, the program's lines included.
+    QFile trace(QString::fromStdString(Zq::RLog::currentLogFile()));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QByteArray text = trace.readAll();
+    EXPECT_FALSE(text.contains("alice-local-1"));
+    EXPECT_FALSE(text.contains(QByteArray::fromStdString(client->loginInfo().token)));
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/shell/ROpenGLSetting.h"
+#include "app/startup/ROpenGLSetting.h"
 
 #include "platform/system/ROpenGLRendererProbe.h"
 

@@ -6,11 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "quenlorstartupkit_export.h"
+
 // Decides, before the application object exists, which OpenGL Qt is to use:
 // the choice of "/OpenGL/type", overridden by software OpenGL when the
 // system's default driver is only a generic unaccelerated renderer. Keeps
 // "/OpenGL/showtip" so the windows can hint at the slow renderer.
-class ROpenGLSetting : public QObject
+class QUENLORSTARTUPKIT_EXPORT ROpenGLSetting : public QObject
 {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "app/shell/CrashDump.h"
+#include "app/startup/CrashDump.h"
 
 #include "platform/corelib/RLog.h"
 #include "platform/system/RCrashHandler.h"
