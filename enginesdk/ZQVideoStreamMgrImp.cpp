@@ -311,7 +311,11 @@ int32_t ZQVideoStreamMgrImp::startVideo(int32_t streamId, ZQVideoRenderCallback 
     }
     if (!stillStarted) {
         // Stopped (a stop, a leave) while the camera opened: the stop may
-        // have closed it before it was open, so it is closed here.
+        // have closed it before it was open, so it is closed here, and the
+        // stop may have told the engine before this start did, so the
+        // engine is told again.
+        if (notifyEngine() && engine)
+            engine->stopVideo(streamId);
         devices->closeDevice(info.deviceId.c_str(), streamId);
         return -1;
     }

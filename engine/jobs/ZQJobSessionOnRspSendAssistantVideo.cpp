@@ -46,7 +46,7 @@ int ZQJobSessionOnRspSendAssistantVideo::Execute()
         if (cb && !reconnecting) {
             if (wc->GetEngine())
                 wc->GetEngine()->setLocalSharingWhileIn();
-            wc->m_bStartLocalScreen = true;
+            wc->StartLocalScreenWhileIn();
             wc->sharedId = termid;
             cb->onScreenStartResult(0);
         }

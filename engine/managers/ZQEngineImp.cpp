@@ -728,9 +728,12 @@ int ZQEngineImp::leaveChannel()
                          ? wc->ExitCAS("user Exit", true)
                          : wc->ExitConf("user Exit", -1, true);
     // Cleared again after the exit flag is up: a share answer on the worker
-    // that got past its exit check sets sharing before this line or sees the
-    // flag after its own set (setLocalSharingWhileIn).
+    // that got past its exit check sets sharing before these lines or sees
+    // the flag after its own set (setLocalSharingWhileIn,
+    // StartLocalScreenWhileIn). A screen flag left set would let the next
+    // meeting take screen frames no share was started for.
     localSharing_ = false;
+    wc->m_bStartLocalScreen = false;
     return left;
 }
 

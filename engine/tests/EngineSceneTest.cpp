@@ -676,13 +676,20 @@ TEST(EngineShare, ALateShareAnswerLeavesNoLocalShareAfterLeaving)
     ASSERT_TRUE(m.journal.waitFor("conf.onScreenStartResult"));
     ASSERT_TRUE(m.settle());
     ASSERT_TRUE(m.engine->isLocalSharing());
+    ASSERT_TRUE(m.wc->m_bStartLocalScreen.load());
     ASSERT_EQ(m.engine->leaveChannel(), 0);
     EXPECT_FALSE(m.engine->isLocalSharing());
-    // What the answer does after its check, now that the user has left.
+    EXPECT_FALSE(m.wc->m_bStartLocalScreen.load());
+    // What the answer does after its check, now that the user has left: the
+    // screen flag too stays off, or the next meeting would take screen
+    // frames that no share was started for.
     m.engine->setLocalSharingWhileIn();
+    m.wc->StartLocalScreenWhileIn();
     EXPECT_FALSE(m.engine->isLocalSharing());
+    EXPECT_FALSE(m.wc->m_bStartLocalScreen.load());
     ASSERT_TRUE(m.settle());
     EXPECT_FALSE(m.engine->isLocalSharing());
+    EXPECT_FALSE(m.wc->m_bStartLocalScreen.load());
 }
 
 TEST(EngineShare, LocalAndRemoteSharesStartAndStop)

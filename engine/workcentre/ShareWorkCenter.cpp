@@ -1352,6 +1352,13 @@ int ShareWorkCenter::ReqJoinCAS(const ZentrolJoinCASContext &request)
     return 0;
 }
 
+void ShareWorkCenter::StartLocalScreenWhileIn()
+{
+    m_bStartLocalScreen = true;
+    if (isUserExit.load())
+        m_bStartLocalScreen = false;
+}
+
 int ShareWorkCenter::ReqJoinCasAtFostrelCallBack()
 {
     static const char *const kFn = "VimoroRtc::ShareWorkCenter::ReqJoinCasAtFostrelCallBack";

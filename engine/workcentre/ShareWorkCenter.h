@@ -357,6 +357,11 @@ public:
     std::atomic<bool> bEnableCross{false};
     std::atomic<bool> preInfoSet{false};
     std::atomic<bool> m_bStartLocalScreen{false};
+    // For the share answer on the worker: the local screen is being sent
+    // unless the user has left meanwhile (the engine's leave clears the flag
+    // again after raising the exit flag, so whichever comes second undoes
+    // the other's set).
+    void StartLocalScreenWhileIn();
     ConfStatus confStatus; // the last status answer, worker thread
     int termIdList[kMaxTerms];
     int selectedStreamCount = 0;

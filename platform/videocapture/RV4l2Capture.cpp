@@ -146,6 +146,19 @@ bool RV4l2Capture::start(const std::string &device, int width, int height, int f
     v4l2_buf_type type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     if (xioctl(m_fd, VIDIOC_STREAMON, &type) != 0)
         return fail(device + " refused to stream");
+    return stream(std::move(callback), std::move(onFailure));
+}
+
+bool RV4l2Capture::startOnDescriptor(int fd, FrameCallback callback, FailureCallback onFailure)
+{
+    if (m_thread.joinable() || !callback || fd < 0)
+        return false;
+    m_fd = fd;
+    return stream(std::move(callback), std::move(onFailure));
+}
+
+bool RV4l2Capture::stream(FrameCallback callback, FailureCallback onFailure)
+{
     m_callback = std::move(callback);
     m_onFailure = std::move(onFailure);
     m_stop = false;

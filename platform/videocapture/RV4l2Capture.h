@@ -32,6 +32,11 @@ public:
     // offers no format this library converts, or refuses to stream.
     bool start(const std::string &device, int width, int height, int fps, FrameCallback callback,
                FailureCallback onFailure = nullptr) ZQ_EXCLUDES(m_lock);
+    // Streams from a descriptor that is already open and streaming, which the capture then
+    // owns (it is closed by stop()); a seam for the streaming loop without a device: no format
+    // is negotiated and no buffer mapped, so what reads as a frame is refused by the driver.
+    bool startOnDescriptor(int fd, FrameCallback callback, FailureCallback onFailure)
+        ZQ_EXCLUDES(m_lock);
     // Waits for the streaming thread; no callback runs after it returns.
     void stop() ZQ_EXCLUDES(m_lock);
     // From inside the callback: the streaming thread ends once the callback returns; stop()
@@ -50,6 +55,7 @@ private:
         void *start = nullptr;
         std::size_t length = 0;
     };
+    bool stream(FrameCallback callback, FailureCallback onFailure);
     void run();
     void release();
     bool fail(const std::string &why) ZQ_EXCLUDES(m_lock);

@@ -203,6 +203,9 @@ void RRtcWebSocketForCloud::logoutAndDisconnect()
 
 void RRtcWebSocketForCloud::r_connected()
 {
+    // Looked up before the lock: a name lookup can take seconds, and the
+    // callers of connectTo and logoutAndDisconnect must not wait for it.
+    const std::string address = lookupLocalAddress();
     {
         RRecursiveMutexLocker hold(m_lock);
         rtraceLog(2, "RRtcWebSocketForCloud::r_connected:message:{0}", true);
@@ -211,7 +214,6 @@ void RRtcWebSocketForCloud::r_connected()
         m_connected = true;
         m_reconnectCount = 0;
         m_unanswered = 0;
-        const std::string address = lookupLocalAddress();
         {
             RMutexLocker identity(m_identityLock);
             m_localAddress = address;

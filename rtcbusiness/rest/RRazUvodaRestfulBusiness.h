@@ -255,7 +255,8 @@ private:
     slothjson::RMessageResponse_t changeMeeting(slothjson::RMessage_t *msg, bool create);
     slothjson::RSandripModifyUserRsp_t
     update_modifyuserinfoV3Qt(const slothjson::RSandripModifyUserReq_t &req,
-                              eRestfulVersion version, bool *withUser = nullptr);
+                              eRestfulVersion version,
+                              RSandripTool::ModifiedUserFields *fields = nullptr);
     slothjson::RSandripResetPasswordRsp_t
     update_resetpasswordQt(const slothjson::RSandripResetPasswordReq_t &req,
                            eRestfulVersion version);

@@ -189,11 +189,12 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_passwordCheckConfig(RMessage_t 
 
 slothjson::RSandripModifyUserRsp_t
 RRazUvodaRestfulBusiness::update_modifyuserinfoV3Qt(const slothjson::RSandripModifyUserReq_t &req,
-                                                    eRestfulVersion version, bool *withUser)
+                                                    eRestfulVersion version,
+                                                    RSandripTool::ModifiedUserFields *fields)
 {
     slothjson::RSandripModifyUserRsp_t rsp;
-    if (withUser)
-        *withUser = false;
+    if (fields)
+        *fields = RSandripTool::ModifiedUserFields();
     try {
         RRazUvodaCache *c = cache();
         const std::string base = c ? c->selectRestfulLoginDomain() : std::string();
@@ -202,9 +203,10 @@ RRazUvodaRestfulBusiness::update_modifyuserinfoV3Qt(const slothjson::RSandripMod
                  version == 2 ? RestfulPaths::V3::modifyUserV2() : RestfulPaths::V3::modifyUserV3(),
                  RSandripTool::make_path_query_fragment(std::string(), req), rsp.result);
         if (response_success(rsp.result)) {
-            const bool user = RSandripTool::parse_response_json2rmessage(reply, rsp);
-            if (withUser)
-                *withUser = user;
+            const RSandripTool::ModifiedUserFields held =
+                RSandripTool::parse_response_json2rmessage(reply, rsp);
+            if (fields)
+                *fields = held;
         }
         rsp.result.des.clear();
     } catch (...) {
@@ -219,7 +221,7 @@ RMessageResponse_t RRazUvodaRestfulBusiness::update_modifyuserinfo(RMessage_t *m
     RRazUvodaCache *c = cache();
     slothjson::RSandripModifyUserReq_t req;
     slothjson::RSandripModifyUserRsp_t rsp;
-    bool withUser = false;
+    RSandripTool::ModifiedUserFields held;
     if (c && slothjson::load_from_string(msg->data, req)) {
         if (req.appid.empty())
             req.appid = c->selectAppId();
@@ -227,17 +229,23 @@ RMessageResponse_t RRazUvodaRestfulBusiness::update_modifyuserinfo(RMessage_t *m
             req.secretkey = c->selectServiceId();
         const eRestfulVersion version = c->selectLoginRestfulVersion();
         if (version == 2 || version == 3)
-            rsp = update_modifyuserinfoV3Qt(req, version, &withUser);
+            rsp = update_modifyuserinfoV3Qt(req, version, &held);
     }
-    // A "200" without the changed user says nothing of the stored one.
-    if (c && rsp.result.code == "200" && withUser) {
-        slothjson::RBeforeJoiningInfos_t infos = c->beforeJoiningInfos();
-        infos.otherinfos.nickname = rsp.nickname;
-        c->updateBeforeJoiningInofs(infos);
+    // A "200" says of the stored user only what its data holds: a field it
+    // leaves out keeps its stored value.
+    if (c && rsp.result.code == "200" && held.any()) {
+        if (held.nickname) {
+            slothjson::RBeforeJoiningInfos_t infos = c->beforeJoiningInfos();
+            infos.otherinfos.nickname = rsp.nickname;
+            c->updateBeforeJoiningInofs(infos);
+        }
         slothjson::RSandripLoginRsp_t login = c->selectRestfulLoginRsp();
-        login.nickname = rsp.nickname;
-        login.email = rsp.emial;
-        login.phone = rsp.phone;
+        if (held.nickname)
+            login.nickname = rsp.nickname;
+        if (held.email)
+            login.email = rsp.emial;
+        if (held.phone)
+            login.phone = rsp.phone;
         c->updateRestfulLoginRsp(login);
     }
     rsp.result.des = getErrorMessage(rsp.result.errorCode);

@@ -25,6 +25,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <atomic>
+#include <chrono>
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -375,6 +377,44 @@ protected:
     }
 };
 } // namespace
+
+namespace {
+// A host-address lookup that takes long: while it runs, another thread uses
+// the client.
+class SlowLookupCloud : public RRtcWebSocketForCloud
+{
+public:
+    using RRtcWebSocketForCloud::RRtcWebSocketForCloud;
+    mutable std::atomic<bool> otherThreadGotIn{false};
+    // Kept until the test ends: a client still holding its lock when the
+    // lookup returns lets the other thread in only after r_connected.
+    mutable std::future<void> other;
+
+protected:
+    std::string lookupLocalAddress() const override
+    {
+        auto *self = const_cast<SlowLookupCloud *>(this);
+        other = std::async(std::launch::async, [self] { self->currentSocket(); });
+        // Bounded only so that a client holding its lock here fails the test
+        // instead of hanging it.
+        otherThreadGotIn = other.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        return "10.0.0.9";
+    }
+};
+} // namespace
+
+// The client's lock is not held across the host-address lookup: a caller on
+// another thread (a connect, a logout) does not wait for a slow name server.
+TEST(CloudMessagesTest, TheHostAddressIsLookedUpOutsideTheClientsLock)
+{
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl(&cache);
+    SlowLookupCloud cloud(&ctrl, nullptr);
+    cloud.r_connected();
+    EXPECT_TRUE(cloud.otherThreadGotIn.load());
+    EXPECT_TRUE(cloud.isConnected());
+    EXPECT_NE(cloud.heartbeatMessage().find("10.0.0.9"), std::string::npos);
+}
 
 // The host's address is looked up when a connection comes up, not for every
 // heartbeat, and again for the next connection.

@@ -313,12 +313,25 @@ TEST_F(HostileService, SuccessWithoutDataKeepsTheStoredRecords)
         const char *name;
         const char *answer;
         bool replaces;
+        // What the stored user is after the modify-user answer.
+        const char *nickname, *email, *phone;
     } cases[] = {
-        {"no data", R"({"code":"200","isSuccess":true})", false},
-        {"data is text", R"({"code":"200","isSuccess":true,"data":"x"})", false},
-        {"data is an array", R"({"code":"200","isSuccess":true,"data":[]})", false},
-        {"data is null", R"({"code":"200","isSuccess":true,"data":null})", false},
-        {"data", R"({"code":"200","isSuccess":true,"data":{}})", true},
+        {"no data", R"({"code":"200","isSuccess":true})", false, "Kept Name", "kept@example.com",
+         "5550100"},
+        {"data is text", R"({"code":"200","isSuccess":true,"data":"x"})", false, "Kept Name",
+         "kept@example.com", "5550100"},
+        {"data is an array", R"({"code":"200","isSuccess":true,"data":[]})", false, "Kept Name",
+         "kept@example.com", "5550100"},
+        {"data is null", R"({"code":"200","isSuccess":true,"data":null})", false, "Kept Name",
+         "kept@example.com", "5550100"},
+        {"data", R"({"code":"200","isSuccess":true,"data":{}})", true, "Kept Name",
+         "kept@example.com", "5550100"},
+        {"only the nickname",
+         R"({"code":"200","isSuccess":true,"data":{"nickname":"New Name","phone":null}})", true,
+         "New Name", "kept@example.com", "5550100"},
+        {"the whole user",
+         R"({"code":"200","isSuccess":true,"data":{"nickname":"N","email":"","phone":"1"}})", true,
+         "N", "", "1"},
     };
     for (const auto &c : cases) {
         server.setDefault([&c](const testsupport::HttpRequest &) {
@@ -337,9 +350,9 @@ TEST_F(HostileService, SuccessWithoutDataKeepsTheStoredRecords)
         auto user = busMessage("restfuls:modifyuser", 1, json(modify));
         business.update_modifyuserinfo(&user);
         const auto stored = cache.selectRestfulLoginRsp();
-        EXPECT_EQ(stored.nickname, c.replaces ? "" : "Kept Name") << c.name;
-        EXPECT_EQ(stored.email, c.replaces ? "" : "kept@example.com") << c.name;
-        EXPECT_EQ(stored.phone, c.replaces ? "" : "5550100") << c.name;
+        EXPECT_EQ(stored.nickname, c.nickname) << c.name;
+        EXPECT_EQ(stored.email, c.email) << c.name;
+        EXPECT_EQ(stored.phone, c.phone) << c.name;
 
         // The dial-up capabilities.
         slothjson::RDialUpInvitedInfo_t kept;
