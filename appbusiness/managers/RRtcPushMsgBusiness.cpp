@@ -7,7 +7,6 @@
 
 #include <rapidjson/document.h>
 
-#include <cstdio>
 
 namespace Zq::RAppBusiness {
 
@@ -87,7 +86,7 @@ void RRtcPushMsgBusiness::handle_UpdateRecordTaskState_msg(const std::string &te
 {
     rapidjson::Document doc;
     if (!parsePush(text, doc)) {
-        std::printf("RRtcPushMsgBusiness::handle_UpdateRecordTaskState_msg read_json error\n");
+        rtraceLog(3, "RRtcPushMsgBusiness::handle_UpdateRecordTaskState_msg read_json error");
         return;
     }
     const auto content = doc.FindMember("content");
