@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-
 namespace DD = Zq::Cadrimo::Config::DD;
 namespace Varnost = Zq::Cadrimo::Config::DD::AppUI::Varnost;
 

@@ -7,7 +7,6 @@
 #include "brokers/RDataBaseFactory.h"
 #include "platform/corelib/RLog.h"
 
-
 namespace Zq {
 namespace RAppBusiness {
 

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-
 namespace Zq {
 namespace RAppBusiness {
 

@@ -7,7 +7,6 @@
 
 #include <rapidjson/document.h>
 
-
 namespace Zq::RAppBusiness {
 
 using RMessage::RMessageTool;

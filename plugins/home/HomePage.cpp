@@ -68,7 +68,6 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
-
 // The home frame's style sheets live in the frame's own static library.
 static void initHomeResources()
 {
