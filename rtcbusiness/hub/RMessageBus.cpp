@@ -61,8 +61,9 @@ void RMessageBus::initRoutes()
     RMessageRouteInterface *route = defaultRoute();
     for (const auto &entry : kRouteConfig) {
         const int result = route ? route->addRoute(*entry.first, entry.second) : 0;
-        if (result != 0)
-            rtraceLog(1, "RMessageBus::initRoutes: route answered {0}", result);
+        // The console gets nothing; a route that was not made is a warning.
+        if (result == 0)
+            rtraceLog(3, "RMessageBus::initRoutes: the route of {0} was not made", *entry.first);
     }
 }
 
