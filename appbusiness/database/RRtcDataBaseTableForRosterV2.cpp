@@ -9,7 +9,6 @@
 #include "platform/corelib/RStringUtil.h"
 
 #include <algorithm>
-#include <iostream>
 #include <tuple>
 
 namespace Zq {
@@ -299,8 +298,6 @@ int RRtcDataBaseTableForRosterV2::findGroupLevelByRidGid(std::string rid, int gi
             }
         }
     }
-    std::cout << "RRtcDataBaseTableForRosterV2::findGroupLevelByRidGid____________________gid = "
-              << gid << ", gidLevel = " << level << std::endl;
     return level;
 }
 
@@ -348,7 +345,6 @@ int RRtcDataBaseTableForRosterV2::getPidFromRosterGroupByRidAndGid(const std::st
 
 std::map<std::string, RGroupPathOptions_t> RRtcDataBaseTableForRosterV2::getMyGroupPathOptions()
 {
-    std::cout << "RRtcDataBaseTableForRosterV2::getMyGroupPathOptions begin______" << std::endl;
     for (const auto &entry : _myGroups) {
         const std::string &rid = entry.first;
         for (int g : entry.second) {
@@ -372,16 +368,10 @@ std::map<std::string, RGroupPathOptions_t> RRtcDataBaseTableForRosterV2::getMyGr
                 _subMaxLevel = -1;
             else if (_limitOptions.scope == 2 && _limitOptions.sub.level >= 0)
                 _subMaxLevel = options.level + _limitOptions.sub.level;
-            std::cout << std::endl
-                      << "RRtcDataBaseTableForRosterV2::getMyGroupPathOptions: myparentid = " << g
-                      << "  myGroupPath: [ ";
-            for (int p : path)
-                std::cout << p << ", ";
-            std::cout << "]" << std::endl;
+            rtraceLog(1, "RRtcDataBaseTableForRosterV2::getMyGroupPathOptions: group {0} level {1}",
+                      g, options.level);
         }
     }
-    std::cout << "RRtcDataBaseTableForRosterV2::getMyGroupPathOptions end_________________-"
-              << std::endl;
     return _myGroupPaths;
 }
 
@@ -1462,15 +1452,11 @@ std::vector<RRosterGroups_t> RRtcDataBaseTableForRosterV2::getSubGroupsByRosterI
                         tPid = path->second.paths[i];
                     onlyUpper = upper > 0;
                 }
-                std::cout << "tPid++++++++++++++++++++++++=================" << tPid
-                          << ", upperMaxGid = " << upper << ", key==" << k << std::endl;
             }
         }
         bool readSub = true;
         if (_subMaxLevel >= 0) {
             const int L = findGroupLevelByRidGid(T, tPid);
-            std::cout << "subMaxLevel++++++++++++++++++++++++=================" << _subMaxLevel
-                      << ", pidLevel = " << L << ", tPid = " << tPid << std::endl;
             if (L == _subMaxLevel - 1) {
                 readSub = false;
             } else if (L >= _subMaxLevel) {
@@ -1767,8 +1753,6 @@ RRostersTreeData_t RRtcDataBaseTableForRosterV2::getRostersTreeData()
                 if (path != _myGroupPaths.end() && i >= 0 && i < int(path->second.paths.size()))
                     top = path->second.paths[i];
             }
-            std::cout << "getRostersTreeData:::rootGid++++++++++++++++++++++++================="
-                      << top << ", upperMaxGid= " << upper << ", key==" << k << std::endl;
         }
         const bool onlyUpper = upper >= 1;
         node.groups = subGroupsNoMemberLocked(T, top, upper, onlyUpper);

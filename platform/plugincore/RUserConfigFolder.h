@@ -12,6 +12,9 @@
 class CADRIMO_EXPORT RUserConfigFolder
 {
 public:
-    // The organisation argument of QSettings(IniFormat, UserScope, ...).
+    // The organisation argument of QSettings(IniFormat, UserScope, ...). The
+    // first call of a process moves the "AppConfig" and "UserConfig" files an
+    // earlier version left in the backslash-named folder to their place here,
+    // unless a file is there already.
     static QString organisation();
 };

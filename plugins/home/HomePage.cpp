@@ -69,8 +69,6 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
-#include <iostream>
-
 // The home frame's style sheets live in the frame's own static library.
 static void initHomeResources()
 {
@@ -227,7 +225,6 @@ HomePage::HomePage(RPluginConfig *config, QWidget *parent)
 
 HomePage::~HomePage()
 {
-    std::cout << "HomePage::~HomePage()-----------" << std::endl;
     if (m_rosterThread.isRunning()) {
         m_rosterThread.exit(0);
         m_rosterThread.wait();
@@ -269,7 +266,6 @@ HomePage::~HomePage()
     if (m_searchWidget && !m_searchWidget->parent())
         delete m_searchWidget;
     m_searchWidget = nullptr;
-    std::cout << "HomePage::~HomePage()------ end -----" << std::endl;
 }
 
 // ---- form and look ----

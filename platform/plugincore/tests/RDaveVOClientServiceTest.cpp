@@ -26,6 +26,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -165,6 +166,30 @@ TEST_F(MeetingClientService, TheHasPasswordQuestionIsAskedOfTheService)
         EXPECT_EQ(hasPwd, c.hasPwd) << c.conference;
         EXPECT_EQ(outcome.bSuccess, c.success) << c.conference;
         EXPECT_EQ(outcome.iErrorCode, c.errorCode) << c.conference;
+
+        // The same question without waiting: the answer comes on the
+        // client's worker thread.
+        std::mutex lock;
+        std::condition_variable answered;
+        bool done = false, askedPwd = !c.hasPwd;
+        RResult later;
+        std::thread::id answeringThread;
+        ASSERT_TRUE(client->askHasPwd(c.token ? c.token : token, c.conference,
+                                      [&](bool pwd, const RResult &result) {
+                                          std::lock_guard<std::mutex> hold(lock);
+                                          askedPwd = pwd;
+                                          later = result;
+                                          answeringThread = std::this_thread::get_id();
+                                          done = true;
+                                          answered.notify_all();
+                                      }));
+        std::unique_lock<std::mutex> hold(lock);
+        ASSERT_TRUE(answered.wait_for(hold, std::chrono::seconds(20), [&] { return done; }))
+            << c.conference;
+        EXPECT_EQ(askedPwd, c.hasPwd) << c.conference;
+        EXPECT_EQ(later.bSuccess, c.success) << c.conference;
+        EXPECT_EQ(later.iErrorCode, c.errorCode) << c.conference;
+        EXPECT_NE(answeringThread, std::this_thread::get_id()) << c.conference;
     }
     const std::vector<std::string> calls = client->calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "getHasPwd 99999999"), calls.end());
