@@ -133,8 +133,7 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
         settings.setValue(QStringLiteral("/Language/currentLanguage"), language.language);
         settings.sync();
     }
-    installTranslators(language.language,
-                       QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(), &app);
+    installTranslators(language.language, programFolder, &app);
 
     // 16-18: log pruning, trace level, crash handler.
     const QString logFileQ = QString::fromLocal8Bit(logFile.c_str());

@@ -536,16 +536,25 @@ TEST(RoomControlMeeting, RenamingWhileTheApplicationReadsItsName)
     joinWithBob(m);
     ZQRoomControlMgr &room = *roomOf(m);
     // The rename is applied on the worker while the application reads the
-    // own name on a thread of its own.
+    // own name on a thread of its own. The renames start only once the reader
+    // has read: on a busy machine it may otherwise get no turn before they end.
     std::atomic<bool> stop{false};
     std::atomic<int> reads{0};
+    std::mutex lock;
+    std::condition_variable readDone;
     std::thread reader([&] {
         while (!stop) {
             const std::string name = m.engine->configString();
             EXPECT_EQ(name.rfind("me", 0), 0u) << name;
+            std::lock_guard<std::mutex> hold(lock);
             ++reads;
+            readDone.notify_all();
         }
     });
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        EXPECT_TRUE(readDone.wait_for(hold, 10s, [&] { return reads.load() > 0; }));
+    }
     constexpr int kRenames = 100;
     for (int i = 0; i < kRenames; ++i) {
         // Long enough to live outside the string's own buffer.

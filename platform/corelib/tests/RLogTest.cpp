@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -498,6 +499,65 @@ TEST_F(RLogTest, QuitAndAForkedChildWriteWhatWasLogged)
     EXPECT_NE(text.find("RTest::lastBeforeQuit"), std::string::npos) << text;
     EXPECT_EQ(text.find("RTest::beforeFork"), text.rfind("RTest::beforeFork"))
         << "the parent's queued line is written once, by the parent";
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char *kExitChildDir = "RLOGTEST_EXIT_CHILD_DIR";
+constexpr int kExitLines = 20000;
+
+// Run in a fresh process by the test below (skipped otherwise): logs far more
+// lines than the queue holds, then ends the process with exit() while the
+// writer thread still has lines to write.
+TEST(RLogExitChild, LogsAndExits)
+{
+    const char *dir = std::getenv(kExitChildDir);
+    if (!dir || !*dir)
+        GTEST_SKIP() << "only run as the child of AtExitEveryQueuedLineIsWritten";
+    Zq::RLog::setTraceLevel(2);
+    if (!Zq::RLog::init(dir) || Zq::RLog::CreateTraceCache(256u << 20, 1, dir).empty())
+        ::_exit(3);
+    for (int n = 0; n < kExitLines; ++n)
+        rtraceLog(2, "RExitTest::line {0}", n);
+    rtraceLog(2, "RExitTest::last");
+    std::exit(0);
+}
+
+// A process that ends without quit (returning from main, exit()) still has
+// every line it logged in its file.
+TEST(RLogExit, AtExitEveryQueuedLineIsWritten)
+{
+    char tmpl[] = "/tmp/rlogexit-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv(kExitChildDir, dir.c_str(), 1);
+        ::execl(self.c_str(), self.c_str(), "--gtest_filter=RLogExitChild.LogsAndExits",
+                static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    std::vector<std::string> files;
+    for (const auto &e : fs::directory_iterator(dir))
+        files.push_back(e.path().string());
+    ASSERT_EQ(files.size(), 1u);
+    std::ifstream in(files.front());
+    int lines = 0;
+    std::string last;
+    for (std::string l; std::getline(in, l); ++lines)
+        last = l;
+    EXPECT_EQ(lines, kExitLines + 1);
+    EXPECT_NE(last.find("RExitTest::last"), std::string::npos) << last;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 } // namespace

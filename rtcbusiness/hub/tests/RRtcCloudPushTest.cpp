@@ -247,8 +247,12 @@ TEST_F(CloudPushTest, SevenUnansweredHeartbeatsLoseTheConnectionThenItReconnects
     EXPECT_GE(heartPushes(ui, false), 1);
     EXPECT_FALSE(cache.selectWSState());
 
+    // Ticks only until the new connection is up: each later tick is one more
+    // unanswered heartbeat, and on a busy machine eight of them could pass
+    // before its login answer arrives, losing the new connection again.
     ASSERT_TRUE(waitRunningEvents([&] {
-        tick();
+        if (!cloud->isConnected())
+            tick();
         return heartPushes(ui, true) == 2;
     }));
     EXPECT_TRUE(cloud->isConnected());
