@@ -22,6 +22,7 @@
 #include "rtcbusiness/room/IZentrolConferenceControl.h"
 #include "rtcbusiness/room/ZQSdk.h"
 
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -80,11 +81,21 @@ bool RRtcEngineCallback::post(const char *sign, const std::string &endpoint, int
     return true;
 }
 
+bool RRtcEngineCallback::userIdInRange(uint64_t userId)
+{
+    // The engine's terminal records carry 32-bit user ids: a wider id is no
+    // terminal of ours, and cutting it would name someone else.
+    if (userId <= std::numeric_limits<uint32_t>::max())
+        return true;
+    rtraceLog(3, "RRtcEngineCallback: user id out of range:{0}", userId);
+    return false;
+}
+
 uint32_t RRtcEngineCallback::termIdOfUser(uint64_t userId) const
 {
     RRtcMasterControl *master = m_control ? m_control->masterCtrl() : nullptr;
     RRazUvodaCache *c = master ? master->cache() : nullptr;
-    if (!c)
+    if (!c || !userIdInRange(userId))
         return 0;
     return c->selectItemBySuid(static_cast<int>(static_cast<uint32_t>(userId))).state().terId();
 }
@@ -321,8 +332,13 @@ void RRtcEngineCallback::OnTermAudioRecUNMute(int termId)
 
 void RRtcEngineCallback::OnOpenCamera(int userId, const std::list<int> &cameras)
 {
+    openCameraOfUser(static_cast<uint32_t>(userId), cameras);
+}
+
+void RRtcEngineCallback::openCameraOfUser(uint64_t userId, const std::list<int> &cameras)
+{
     rtraceLog(2, "RRtcEngineCallback::OnOpenCamera: termId:{0}", userId);
-    const uint32_t termId = termIdOfUser(static_cast<uint32_t>(userId));
+    const uint32_t termId = termIdOfUser(userId);
     if (termId == 0)
         return;
     slothjson::RDeviceStateOptions_t body;
@@ -392,9 +408,9 @@ void RRtcEngineCallback::onActiveVoiceUpdate(std::list<uint64_t> userIds)
     slothjson::RVoiceActives_t body;
     for (uint64_t id : userIds) {
         slothjson::RVoiceActive_t one;
-        one.talk_id =
-            c ? static_cast<int>(c->selectTermIdBySuid(static_cast<int>(static_cast<uint32_t>(id))))
-              : 0;
+        one.talk_id = c && userIdInRange(id) ? static_cast<int>(c->selectTermIdBySuid(
+                                                   static_cast<int>(static_cast<uint32_t>(id))))
+                                             : 0;
         one.energy = 0;
         body.voice_acives.push_back(one);
     }
@@ -418,12 +434,12 @@ void RRtcEngineCallback::onUserAudioUnmute(uint64_t userId)
 void RRtcEngineCallback::onUserVideoStart(uint64_t userId, int streamId,
                                           VimoroRtc::ZQVideoProfileType)
 {
-    OnOpenCamera(static_cast<int>(static_cast<uint32_t>(userId)), {streamId});
+    openCameraOfUser(userId, {streamId});
 }
 
 void RRtcEngineCallback::onUserVideoUnmute(uint64_t userId, int streamId)
 {
-    OnOpenCamera(static_cast<int>(static_cast<uint32_t>(userId)), {streamId});
+    openCameraOfUser(userId, {streamId});
 }
 
 void RRtcEngineCallback::onUserVideoMute(uint64_t userId, int streamId)
@@ -441,7 +457,10 @@ void RRtcEngineCallback::onUserVideoStop(uint64_t userId, int streamId)
 
 void RRtcEngineCallback::onUserScreenStop(uint64_t userId)
 {
-    OnRecvDualVideoClose(static_cast<int>(termIdOfUser(userId)));
+    // Only a share of a terminal the cache holds can end.
+    const uint32_t termId = termIdOfUser(userId);
+    if (termId != 0)
+        OnRecvDualVideoClose(static_cast<int>(termId));
 }
 
 // ---- sharing ---------------------------------------------------------------

@@ -87,7 +87,11 @@ private:
     // Posts a body on a topic with a header of the given sign; false without
     // control.
     bool post(const char *sign, const std::string &endpoint, int action, const std::string &data);
+    // The terminal id the cache holds for a user id; 0 for an unknown user
+    // or an id wider than the engine's 32-bit user ids.
     uint32_t termIdOfUser(uint64_t userId) const;
+    static bool userIdInRange(uint64_t userId);
+    void openCameraOfUser(uint64_t userId, const std::list<int> &cameras);
 
     RRtcControl *const m_control;
     int m_frameListener = 0;
