@@ -65,9 +65,11 @@ RRtcEngineCallback::RRtcEngineCallback(RRtcControl *control)
 
 RRtcEngineCallback::~RRtcEngineCallback()
 {
-    // No frame may reach this callback once it is gone. The wrapper may
-    // have been released already (and a new one is made only to be told).
-    ZQ::ZQSdk::instance()->removeFrameDataListener(m_frameListener);
+    // No frame may reach this callback once it is gone. The wrapper is
+    // normally released already, its listeners with it: a fresh wrapper (and
+    // its hub) made only to be told would outlive everything.
+    if (ZQ::ZQSdk *sdk = ZQ::ZQSdk::current())
+        sdk->removeFrameDataListener(m_frameListener);
 }
 
 bool RRtcEngineCallback::post(const char *sign, const std::string &endpoint, int action,

@@ -290,6 +290,15 @@ TEST_F(EngineCallback, TheHubReachesTheCallbackThroughTheFullSet)
     EXPECT_NE(control->posted[1].data.find("ter Join Conf twice"), std::string::npos);
 }
 
+// The control core releases the engine wrapper before its callback goes;
+// the callback's teardown must not bring a wrapper back.
+TEST_F(EngineCallback, TeardownLeavesNoEngineWrapperBehind)
+{
+    ASSERT_NE(ZQ::ZQSdk::current(), nullptr);
+    control.reset();
+    EXPECT_EQ(ZQ::ZQSdk::current(), nullptr);
+}
+
 TEST_F(EngineCallback, HandUpIsStoredAndPosted)
 {
     callback->OnTermHandUp(7, true);
