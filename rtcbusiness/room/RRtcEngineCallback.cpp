@@ -14,8 +14,10 @@
 #include "messages/RVoiceActives_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcControl.h"
 #include "rtcbusiness/engine/RRtcEngineMsgTool.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -463,6 +465,89 @@ void RRtcEngineCallback::onUserScreenStop(uint64_t userId)
     const uint32_t termId = termIdOfUser(userId);
     if (termId != 0)
         OnRecvDualVideoClose(static_cast<int>(termId));
+}
+
+// ---- messages from other terminals -----------------------------------------
+
+namespace {
+
+const char kImTopic[] = "conferences:id:ctrl:sendimmsg";
+const char kCtrlTopic[] = "conferences:id:ctrl:sendftpmsg";
+
+} // namespace
+
+bool RRtcEngineCallback::isKnownTerminal(int termId) const
+{
+    if (termId < 1 || !m_control)
+        return false;
+    RRtcMasterControl *master = m_control->masterCtrl();
+    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    return c &&
+           c->termState(static_cast<unsigned>(termId)).terId() == static_cast<uint32_t>(termId);
+}
+
+void RRtcEngineCallback::pushToUi(const slothjson::RMessage_t &msg)
+{
+    if (RRtcMasterControl *master = m_control ? m_control->masterCtrl() : nullptr)
+        master->push_msg(msg);
+}
+
+bool RRtcEngineCallback::isPeerTopicAllowed(const std::string &endpoint)
+{
+    // Peers talk to peers: their texts, nothing that sets state, asks the
+    // service or configures this program.
+    return endpoint == kImTopic || endpoint == kCtrlTopic;
+}
+
+void RRtcEngineCallback::onRecvIMMessage(int fromTermId, const std::string &message)
+{
+    // A peer's words are never logged, only their size.
+    rtraceLog(2, "RRtcEngineCallback::onRecvIMMessage::start::from_stermid::{0},message:{1} bytes",
+              fromTermId, message.size());
+    if (m_control) {
+        if (isKnownTerminal(fromTermId)) {
+            slothjson::RMessageIntString_t body;
+            body.ivalue = fromTermId;
+            body.svalue = message;
+            pushToUi(RMessageTool::make_sdkcallback_msg(kImTopic, 1, encoded(body)));
+        } else {
+            rtraceLog(3, "RRtcEngineCallback::onRecvIMMessage: unknown sender:{0}", fromTermId);
+        }
+    }
+    rtraceLog(2, "RRtcEngineCallback::onRecvIMMessage::end::fromtermId:{0},message:{1} bytes",
+              fromTermId, message.size());
+}
+
+void RRtcEngineCallback::onRecvConfMessage(int fromTermId, const std::string &text)
+{
+    if (!m_control)
+        return;
+    if (!isKnownTerminal(fromTermId)) {
+        rtraceLog(3, "RRtcEngineCallback::onRecvConfMessage: unknown sender:{0}, {1} bytes",
+                  fromTermId, text.size());
+        return;
+    }
+    slothjson::RMessage_t envelope;
+    const bool isEnvelope = text.find('{') != std::string::npos &&
+                            slothjson::load_from_string(text, envelope) &&
+                            envelope.header.has_endpoint && !envelope.header.endpoint.empty();
+    if (isEnvelope) {
+        if (isPeerTopicAllowed(envelope.header.endpoint)) {
+            // The peer chooses the topic and the body, never who speaks.
+            m_control->handleRMessage(
+                RMessageTool::make_sdkcallback_msg(envelope.header.endpoint, 1, envelope.data));
+        } else {
+            rtraceLog(3, "RRtcEngineCallback::onRecvConfMessage: topic refused from:{0}, {1} bytes",
+                      fromTermId, text.size());
+        }
+    } else {
+        slothjson::RMessageIntString_t body;
+        body.ivalue = fromTermId;
+        body.svalue = text;
+        pushToUi(RMessageTool::make_sdkcallback_msg(kCtrlTopic, 1, encoded(body)));
+    }
+    if (RRazUvodaComponent *video = RRtcPluginMgr::instance()->getVideoComponet())
+        video->changeCurrentVideoControlCmd(fromTermId, text);
 }
 
 // ---- sharing ---------------------------------------------------------------

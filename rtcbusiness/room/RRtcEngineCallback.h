@@ -73,6 +73,15 @@ public:
     void onUserVideoUnmute(uint64_t userId, int streamId) override;
     void onUserScreenStop(uint64_t userId) override;
 
+    // Messages from other terminals: a chat text, and a control text that
+    // may carry a bus envelope. Only terminals the cache holds are heard; an
+    // envelope reaches the bus only on an allow-listed topic and always
+    // under our own header.
+    void onRecvIMMessage(int fromTermId, const std::string &message) override;
+    void onRecvConfMessage(int fromTermId, const std::string &text) override;
+    // The topics a peer's envelope may reach the bus on.
+    static bool isPeerTopicAllowed(const std::string &endpoint);
+
     // Sharing.
     void OnRecvDualVideoOpen(int termId, const VimoroRtc::ZQConfigureDualVideo &config) override;
     void OnRecvDualVideoClose(int termId) override;
@@ -90,6 +99,10 @@ private:
     // The terminal id the cache holds for a user id; 0 for an unknown user
     // or an id wider than the engine's 32-bit user ids.
     uint32_t termIdOfUser(uint64_t userId) const;
+    // The terminal is one the cache holds.
+    bool isKnownTerminal(int termId) const;
+    // Hands a message to the user interface through the master control.
+    void pushToUi(const slothjson::RMessage_t &msg);
     static bool userIdInRange(uint64_t userId);
     void openCameraOfUser(uint64_t userId, const std::list<int> &cameras);
 

@@ -5,6 +5,7 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace Zq::RRtc;
+using Zq::RMessage::RMessageTool;
 
 // A control core that records what its engine callback posts.
 class RecordingControl : public RRtcControl
@@ -297,6 +299,97 @@ TEST_F(EngineCallback, TeardownLeavesNoEngineWrapperBehind)
     ASSERT_NE(ZQ::ZQSdk::current(), nullptr);
     control.reset();
     EXPECT_EQ(ZQ::ZQSdk::current(), nullptr);
+}
+
+// What reaches the user interface as pushes.
+struct UiRecorder : RDaveVOCallback
+{
+    int recv_push_msg(const slothjson::RMessage_t &msg) override
+    {
+        pushes.push_back(msg);
+        return 0;
+    }
+    std::vector<slothjson::RMessage_t> pushes;
+};
+
+// Other terminals' messages: only from terminals the cache holds; an
+// envelope reaches the bus only on a peer topic and under our header, never
+// as the sender wrote it.
+TEST_F(EngineCallback, PeerMessagesAreHeardOnlyFromKnownTerminalsOnPeerTopics)
+{
+    UiRecorder ui;
+    control->masterCtrl()->setDaveVOCallback(&ui);
+    const auto envelope = [](const std::string &endpoint, const char *from) {
+        std::string text;
+        slothjson::dump_to_string(
+            RMessageTool::make_msg(
+                RMessageTool::make_msg_header("client", endpoint.c_str(), "razuvoda", from, 0, 1),
+                R"({"ivalue":7,"svalue":"hi"})"),
+            text);
+        return text;
+    };
+    struct Row
+    {
+        const char *what;
+        std::function<void()> raise;
+        // Empty: nothing of the kind.
+        std::string pushed, posted;
+        std::string bodyHas;
+    };
+    const std::vector<Row> rows = {
+        {"chat from terminal 7", [this] { callback->onRecvIMMessage(7, "hello"); },
+         "conferences:id:ctrl:sendimmsg", "", R"("svalue":"hello")"},
+        {"chat from an unknown terminal", [this] { callback->onRecvIMMessage(9, "hello"); }, "", "",
+         ""},
+        {"chat from terminal 0", [this] { callback->onRecvIMMessage(0, "hello"); }, "", "", ""},
+        {"plain control text",
+         [this] { callback->onRecvConfMessage(7, R"({"op":"cameraControl","move":8})"); },
+         "conferences:id:ctrl:sendftpmsg", "", R"("ivalue":7)"},
+        {"envelope on a peer topic, claiming the engine",
+         [&] {
+             callback->onRecvConfMessage(7, envelope("conferences:id:ctrl:sendftpmsg", "client"));
+         },
+         "", "conferences:id:ctrl:sendftpmsg", R"("svalue":"hi")"},
+        {"envelope setting the media processors' layout",
+         [&] {
+             callback->onRecvConfMessage(
+                 7, envelope("zq:rmessage:endpoint:razuvoda:layout:layouts:id:sdk", "rtcengine"));
+         },
+         "", "", ""},
+        {"envelope asking the service",
+         [&] {
+             callback->onRecvConfMessage(7, envelope("restfuls:confnoticesubscribe", "rtcengine"));
+         },
+         "", "", ""},
+        {"envelope from an unknown terminal",
+         [&] {
+             callback->onRecvConfMessage(9, envelope("conferences:id:ctrl:sendftpmsg", "client"));
+         },
+         "", "", ""},
+    };
+    for (const Row &row : rows) {
+        control->posted.clear();
+        ui.pushes.clear();
+        row.raise();
+        if (row.pushed.empty()) {
+            EXPECT_TRUE(ui.pushes.empty()) << row.what;
+        } else {
+            ASSERT_EQ(ui.pushes.size(), 1u) << row.what;
+            EXPECT_EQ(ui.pushes[0].header.endpoint, row.pushed) << row.what;
+            EXPECT_NE(ui.pushes[0].data.find(row.bodyHas), std::string::npos) << row.what;
+        }
+        if (row.posted.empty()) {
+            EXPECT_TRUE(control->posted.empty()) << row.what;
+        } else {
+            ASSERT_EQ(control->posted.size(), 1u) << row.what;
+            const slothjson::RMessage_t &m = control->posted[0];
+            EXPECT_EQ(m.header.endpoint, row.posted) << row.what;
+            EXPECT_EQ(m.header.from, "rtcengine") << row.what;
+            EXPECT_EQ(m.header.sign, "sdkcallback") << row.what;
+            EXPECT_NE(m.data.find(row.bodyHas), std::string::npos) << row.what;
+        }
+    }
+    control->masterCtrl()->setDaveVOCallback(nullptr);
 }
 
 TEST_F(EngineCallback, HandUpIsStoredAndPosted)
