@@ -7,6 +7,7 @@
 #include "messages/RMessageKeyValueType_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/ROtherTermShare_t.h"
+#include "messages/RRecordState_t.h"
 #include "messages/RRtcRspJoinConf_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
@@ -465,6 +466,40 @@ void RRtcEngineCallback::onUserScreenStop(uint64_t userId)
     const uint32_t termId = termIdOfUser(userId);
     if (termId != 0)
         OnRecvDualVideoClose(static_cast<int>(termId));
+}
+
+// ---- recording ---------------------------------------------------------------
+
+void RRtcEngineCallback::OnIndTerCRSRecState(int recState,
+                                             const VimoroRtc::ZQConferenceAbnormal &error)
+{
+    RRtcMasterControl *master = m_control ? m_control->masterCtrl() : nullptr;
+    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    if (!c)
+        return;
+    slothjson::RRecordState_t body;
+    body.recstate = recState;
+    body.display = c->selectCompanyInfoRsp().display;
+    body.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
+    post(kTerminals, "conferences:id:states:record", 1, encoded(body));
+    if (error.errorcode != kRecordLostCode) {
+        m_recordRestarts = 0;
+        return;
+    }
+    if (!RRtcPluginMgr::instance()->getIsChariAndCo())
+        return;
+    // A service that keeps losing the recording is not asked forever.
+    if (m_recordRestarts.fetch_add(1) >= kMaxRecordRestarts) {
+        rtraceLog(3, "RRtcEngineCallback::OnIndTerCRSRecState: recording lost again, not "
+                     "restarted");
+        return;
+    }
+    restartRecording(c->recordStartParameters());
+}
+
+int RRtcEngineCallback::restartRecording(const VimoroRtc::ZQConferenceCtrlMeetingRecord &parameters)
+{
+    return ZQ::ZQSdk::instance()->ConferenceControlInterface()->StartMeetingRecord(parameters);
 }
 
 // ---- messages from other terminals -----------------------------------------

@@ -3,6 +3,7 @@
 #include "corvend_export.h"
 #include "rtcbusiness/engine/RRtcEngineObserver.h"
 
+#include <atomic>
 #include <string>
 
 namespace slothjson {
@@ -73,6 +74,13 @@ public:
     void onUserVideoUnmute(uint64_t userId, int streamId) override;
     void onUserScreenStop(uint64_t userId) override;
 
+    // Recording state: posted; a recording the service lost is started again
+    // by a chair or co-host, at most kMaxRecordRestarts times in a row (a
+    // report without that loss starts the count afresh).
+    void OnIndTerCRSRecState(int recState, const VimoroRtc::ZQConferenceAbnormal &error) override;
+    static constexpr int kRecordLostCode = 262183;
+    static constexpr int kMaxRecordRestarts = 3;
+
     // Messages from other terminals: a chat text, and a control text that
     // may carry a bus envelope. Only terminals the cache holds are heard; an
     // envelope reaches the bus only on an allow-listed topic and always
@@ -92,6 +100,10 @@ public:
     void renderFrame(int termId, int streamId, int mediaType, const VimoroRtc::VideoFrame &frame);
     void onShareMarkChanged(bool allowed);
 
+protected:
+    // Asks the engine to start the meeting recording again; its result.
+    virtual int restartRecording(const VimoroRtc::ZQConferenceCtrlMeetingRecord &parameters);
+
 private:
     // Posts a body on a topic with a header of the given sign; false without
     // control.
@@ -107,6 +119,7 @@ private:
     void openCameraOfUser(uint64_t userId, const std::list<int> &cameras);
 
     RRtcControl *const m_control;
+    std::atomic<int> m_recordRestarts{0};
     int m_frameListener = 0;
 };
 

@@ -392,6 +392,45 @@ TEST_F(EngineCallback, PeerMessagesAreHeardOnlyFromKnownTerminalsOnPeerTopics)
     control->masterCtrl()->setDaveVOCallback(nullptr);
 }
 
+// A recording the service keeps losing is started again by a chair or
+// co-host only, and only a few times in a row.
+TEST_F(EngineCallback, LostRecordingsRestartOnlyWithChairRightsAndAFewTimes)
+{
+    struct Counting : RRtcEngineCallback
+    {
+        using RRtcEngineCallback::RRtcEngineCallback;
+        int restartRecording(const VimoroRtc::ZQConferenceCtrlMeetingRecord &) override
+        {
+            return ++restarts, 0;
+        }
+        int restarts = 0;
+    } counting(control.get());
+    VimoroRtc::ZQConferenceAbnormal lost;
+    lost.errorcode = RRtcEngineCallback::kRecordLostCode;
+    VimoroRtc::ZQConferenceAbnormal fine;
+    RRazUvodaCache *c = control->masterCtrl()->cache();
+
+    // Without chair rights: the state is posted, nothing is started.
+    c->updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    c->updateConfTermIdByType(Zq::eTerminalType_Chair, 8);
+    control->posted.clear();
+    counting.OnIndTerCRSRecState(1, lost);
+    EXPECT_EQ(counting.restarts, 0);
+    ASSERT_EQ(control->posted.size(), 1u);
+    EXPECT_EQ(control->posted[0].header.endpoint, "conferences:id:states:record");
+    EXPECT_NE(control->posted[0].data.find(R"("recstate":1)"), std::string::npos);
+
+    // As chair: restarted up to the cap, then no more until a good report.
+    c->updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    for (int i = 0; i < RRtcEngineCallback::kMaxRecordRestarts + 3; ++i)
+        counting.OnIndTerCRSRecState(1, lost);
+    EXPECT_EQ(counting.restarts, RRtcEngineCallback::kMaxRecordRestarts);
+    counting.OnIndTerCRSRecState(2, fine);
+    EXPECT_EQ(counting.restarts, RRtcEngineCallback::kMaxRecordRestarts);
+    counting.OnIndTerCRSRecState(1, lost);
+    EXPECT_EQ(counting.restarts, RRtcEngineCallback::kMaxRecordRestarts + 1);
+}
+
 TEST_F(EngineCallback, HandUpIsStoredAndPosted)
 {
     callback->OnTermHandUp(7, true);
