@@ -1,0 +1,442 @@
+// The control core's engine callback: each engine event becomes the message
+// of its table (topic, header, action, body) handed to the control core, or
+// nothing; events keyed by user id reach the terminal the cache holds.
+
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/cache/RRazUvodaItemState.h"
+#include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/hub/RDaveVOCallback.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/room/RRtcEngineCallback.h"
+#include "rtcbusiness/room/ZQSdk.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Zq::RRtc;
+using Zq::RMessage::RMessageTool;
+
+// A control core that records what its engine callback posts.
+class RecordingControl : public RRtcControl
+{
+public:
+    slothjson::RMessageResponse_t handleRMessage(const slothjson::RMessage_t &msg) override
+    {
+        posted.push_back(msg);
+        return RRtcControl::handleRMessage(msg);
+    }
+    std::vector<slothjson::RMessage_t> posted;
+};
+
+class EngineCallback : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        control = std::make_unique<RecordingControl>();
+        callback = dynamic_cast<RRtcEngineCallback *>(control->engineCallback());
+        ASSERT_NE(callback, nullptr);
+        // User 77 is terminal 7 in the cache.
+        Zq::RRazUvodaItemState state;
+        state.setSuid(77);
+        state.setTerId(7);
+        state.setOnline(true);
+        state.setNickName("peer");
+        control->addItem(state);
+    }
+    void TearDown() override { control.reset(); }
+
+    std::unique_ptr<RecordingControl> control;
+    RRtcEngineCallback *callback = nullptr;
+};
+
+struct Expect
+{
+    const char *event;
+    std::function<void(RRtcEngineCallback &)> raise;
+    // Empty: nothing is posted.
+    std::string topic;
+    const char *sign;
+    int action;
+    std::vector<std::string> bodyHas;
+};
+
+TEST_F(EngineCallback, EachEventPostsTheMessageOfItsTable)
+{
+    VimoroRtc::ZQConferenceAbnormal err;
+    err.errorcode = 5;
+    err.reason = "brief";
+    err.reason2 = "detail";
+    const std::vector<Expect> rows = {
+        {"join refused",
+         [err](RRtcEngineCallback &c) {
+             VimoroRtc::GroupMeetingRoomInfo g;
+             g.confId = 1234567890123ull;
+             c.onRspJoinConf(false, err, 9, g);
+         },
+         "conferences:id",
+         "conference",
+         1,
+         {R"("stermid":9)", R"("isok":false)", R"("cur_error":5)", R"("confId":"1234567890123")"}},
+        {"exit without reason",
+         [](RRtcEngineCallback &c) { c.OnExitConf(nullptr); },
+         "conferences:id",
+         "conference",
+         2,
+         {R"("code":3)", R"("des":"")"}},
+        {"exit with reason",
+         [](RRtcEngineCallback &c) { c.OnExitConf("chair close conf"); },
+         "conferences:id",
+         "conference",
+         2,
+         {R"("code":0)", R"("des":"chair close conf")"}},
+        {"chair end",
+         [](RRtcEngineCallback &c) { c.onIndChairEndConf(0, nullptr); },
+         "conferences:id:chairend",
+         "conference",
+         2,
+         {R"("code":2)", R"("chair end conf")"}},
+        {"no new chair", [](RRtcEngineCallback &c) { c.OnMasterTransfer(0); }, "", "", 0, {}},
+        {"new chair",
+         [](RRtcEngineCallback &c) { c.OnMasterTransfer(5); },
+         "conferences:id:index:master",
+         "terminals",
+         1,
+         {R"("value":5)"}},
+        {"terminal left",
+         [err](RRtcEngineCallback &c) { c.OnTermLeave(7, err); },
+         "terminals:id",
+         "terminals",
+         2,
+         {R"("istate":7)", R"("brief_reason":"brief")"}},
+        {"user joined twice",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::TermInfo info;
+             info.suid = 77;
+             c.OnUserLeave(info, VimoroRtc::kZQUserLeaveJoinedTwice);
+         },
+         "terminals:id",
+         "terminals",
+         2,
+         {R"("istate":7)", R"("cur_error":11000)", R"("ter Join Conf twice")"}},
+        {"terminal without id",
+         [](RRtcEngineCallback &c) {
+             VimoroRtc::TermInfo info;
+             info.termid = 0;
+             c.OnNewTermJoinConf(info);
+         },
+         "",
+         "",
+         0,
+         {}},
+        {"user muted",
+         [](RRtcEngineCallback &c) { c.onUserAudioMute(77); },
+         "terminals:id:states:audio",
+         "terminals",
+         1,
+         {R"("kvalue":7)", R"("vvalue":1)"}},
+        {"user unmuted",
+         [](RRtcEngineCallback &c) { c.onUserAudioUnmute(77); },
+         "terminals:id:states:audio",
+         "terminals",
+         1,
+         {R"("kvalue":7)", R"("vvalue":2)"}},
+        {"unknown user muted", [](RRtcEngineCallback &c) { c.onUserAudioMute(78); }, "", "", 0, {}},
+        {"camera closed",
+         [](RRtcEngineCallback &c) { c.onUserVideoStop(77, 0); },
+         "terminals:id:states:video",
+         "terminals",
+         1,
+         {R"("termid":7)", R"("state":1)"}},
+        {"camera muted",
+         [](RRtcEngineCallback &c) { c.onUserVideoMute(77, 1); },
+         "terminals:id:states:video",
+         "terminals",
+         1,
+         {R"("termid":7)", R"("videoids":[1])"}},
+        {"camera opened",
+         [](RRtcEngineCallback &c) { c.onUserVideoStart(77, 0, {}); },
+         "terminals:id:states:video",
+         "terminals",
+         1,
+         {R"("termid":7)", R"("state":2)"}},
+        {"unknown camera opened",
+         [](RRtcEngineCallback &c) { c.onUserVideoUnmute(99, 0); },
+         "",
+         "",
+         0,
+         {}},
+        // User 77 with a bit above the engine's 32 bits is not terminal 7.
+        {"wide user muted",
+         [](RRtcEngineCallback &c) { c.onUserAudioMute((1ull << 32) + 77); },
+         "",
+         "",
+         0,
+         {}},
+        {"wide user unmuted",
+         [](RRtcEngineCallback &c) { c.onUserAudioUnmute((1ull << 32) + 77); },
+         "",
+         "",
+         0,
+         {}},
+        {"wide user's camera opened",
+         [](RRtcEngineCallback &c) { c.onUserVideoStart((1ull << 32) + 77, 0, {}); },
+         "",
+         "",
+         0,
+         {}},
+        {"wide user's camera unmuted",
+         [](RRtcEngineCallback &c) { c.onUserVideoUnmute((1ull << 33) + 77, 0); },
+         "",
+         "",
+         0,
+         {}},
+        {"wide user's camera closed",
+         [](RRtcEngineCallback &c) { c.onUserVideoStop((1ull << 32) + 77, 0); },
+         "",
+         "",
+         0,
+         {}},
+        {"wide user's share ended",
+         [](RRtcEngineCallback &c) { c.onUserScreenStop((1ull << 32) + 77); },
+         "",
+         "",
+         0,
+         {}},
+        {"unknown user's share ended",
+         [](RRtcEngineCallback &c) { c.onUserScreenStop(78); },
+         "",
+         "",
+         0,
+         {}},
+        {"speakers by user id",
+         [](RRtcEngineCallback &c) {
+             c.onActiveVoiceUpdate({77, (1ull << 32) + 77});
+         },
+         "conferences:id:index:speaker",
+         "conference",
+         1,
+         {R"("talk_id":7,"energy":0},{"talk_id":0,"energy":0})"}},
+        {"share ended",
+         [](RRtcEngineCallback &c) { c.onUserScreenStop(77); },
+         "conferences:id:states:otherstopshare",
+         "conference",
+         1,
+         {R"("value":7)"}},
+        {"renamed",
+         [](RRtcEngineCallback &c) { c.OnTermChangeName(7, nullptr); },
+         "terminals:id:states:nickname",
+         "terminals",
+         1,
+         {R"("ivalue":7)", R"("svalue":"")"}},
+        {"server error",
+         [](RRtcEngineCallback &c) { c.onServerError(3); },
+         "conferences:id:states:servererror",
+         "conference",
+         1,
+         {R"("value":3)"}},
+        {"terminal list",
+         [err](RRtcEngineCallback &c) {
+             std::deque<VimoroRtc::TermInfo> terms(2);
+             terms[0].termid = 7;
+             terms[1].termid = 8;
+             c.onItemListChanged(true, err, 7, 8, terms);
+         },
+         "terminals",
+         "terminals",
+         1,
+         {R"("chair_stermid":7)", R"("dualvideo_stermid":8)", R"("termid":8)"}},
+    };
+    for (const Expect &row : rows) {
+        control->posted.clear();
+        row.raise(*callback);
+        if (row.topic.empty()) {
+            EXPECT_TRUE(control->posted.empty()) << row.event;
+            continue;
+        }
+        ASSERT_EQ(control->posted.size(), 1u) << row.event;
+        const slothjson::RMessage_t &m = control->posted.front();
+        EXPECT_EQ(m.header.endpoint, row.topic) << row.event;
+        EXPECT_EQ(m.header.sign, row.sign) << row.event;
+        EXPECT_EQ(m.header.action, row.action) << row.event;
+        EXPECT_EQ(m.header.from, "rtcengine") << row.event;
+        EXPECT_EQ(m.header.to, "razuvoda") << row.event;
+        EXPECT_EQ(m.header.schema, 0) << row.event;
+        for (const std::string &part : row.bodyHas)
+            EXPECT_NE(m.data.find(part), std::string::npos) << row.event << ": " << m.data;
+    }
+}
+
+TEST_F(EngineCallback, AFailedJoinSetsTheConferenceIdle)
+{
+    control->updateConfActivity(2);
+    VimoroRtc::GroupMeetingRoomInfo g;
+    callback->onRspJoinConf(false, VimoroRtc::ZQConferenceAbnormal(), 1, g);
+    EXPECT_EQ(control->masterCtrl()->cache()->infoTable()->selectConfActivity(), 0);
+}
+
+TEST_F(EngineCallback, TheHubReachesTheCallbackThroughTheFullSet)
+{
+    control->posted.clear();
+    ZQ::ZQSdk::instance()->getRtcEngineSignals()->onUserAudioMute(77);
+    ZQ::ZQSdk::instance()->getRtcEngineSignals()->onChannelLeaveConfirm(0x4004B);
+    ASSERT_EQ(control->posted.size(), 2u);
+    EXPECT_EQ(control->posted[0].header.endpoint, "terminals:id:states:audio");
+    EXPECT_EQ(control->posted[1].header.endpoint, "conferences:id");
+    EXPECT_NE(control->posted[1].data.find("ter Join Conf twice"), std::string::npos);
+}
+
+// The control core releases the engine wrapper before its callback goes;
+// the callback's teardown must not bring a wrapper back.
+TEST_F(EngineCallback, TeardownLeavesNoEngineWrapperBehind)
+{
+    ASSERT_NE(ZQ::ZQSdk::current(), nullptr);
+    control.reset();
+    EXPECT_EQ(ZQ::ZQSdk::current(), nullptr);
+}
+
+// What reaches the user interface as pushes.
+struct UiRecorder : RDaveVOCallback
+{
+    int recv_push_msg(const slothjson::RMessage_t &msg) override
+    {
+        pushes.push_back(msg);
+        return 0;
+    }
+    std::vector<slothjson::RMessage_t> pushes;
+};
+
+// Other terminals' messages: only from terminals the cache holds; an
+// envelope reaches the bus only on a peer topic and under our header, never
+// as the sender wrote it.
+TEST_F(EngineCallback, PeerMessagesAreHeardOnlyFromKnownTerminalsOnPeerTopics)
+{
+    UiRecorder ui;
+    control->masterCtrl()->setDaveVOCallback(&ui);
+    const auto envelope = [](const std::string &endpoint, const char *from) {
+        std::string text;
+        slothjson::dump_to_string(
+            RMessageTool::make_msg(
+                RMessageTool::make_msg_header("client", endpoint.c_str(), "razuvoda", from, 0, 1),
+                R"({"ivalue":7,"svalue":"hi"})"),
+            text);
+        return text;
+    };
+    struct Row
+    {
+        const char *what;
+        std::function<void()> raise;
+        // Empty: nothing of the kind.
+        std::string pushed, posted;
+        std::string bodyHas;
+    };
+    const std::vector<Row> rows = {
+        {"chat from terminal 7", [this] { callback->onRecvIMMessage(7, "hello"); },
+         "conferences:id:ctrl:sendimmsg", "", R"("svalue":"hello")"},
+        {"chat from an unknown terminal", [this] { callback->onRecvIMMessage(9, "hello"); }, "", "",
+         ""},
+        {"chat from terminal 0", [this] { callback->onRecvIMMessage(0, "hello"); }, "", "", ""},
+        {"plain control text",
+         [this] { callback->onRecvConfMessage(7, R"({"op":"cameraControl","move":8})"); },
+         "conferences:id:ctrl:sendftpmsg", "", R"("ivalue":7)"},
+        {"envelope on a peer topic, claiming the engine",
+         [&] {
+             callback->onRecvConfMessage(7, envelope("conferences:id:ctrl:sendftpmsg", "client"));
+         },
+         "", "conferences:id:ctrl:sendftpmsg", R"("svalue":"hi")"},
+        {"envelope setting the media processors' layout",
+         [&] {
+             callback->onRecvConfMessage(
+                 7, envelope("zq:rmessage:endpoint:razuvoda:layout:layouts:id:sdk", "rtcengine"));
+         },
+         "", "", ""},
+        {"envelope asking the service",
+         [&] {
+             callback->onRecvConfMessage(7, envelope("restfuls:confnoticesubscribe", "rtcengine"));
+         },
+         "", "", ""},
+        {"envelope from an unknown terminal",
+         [&] {
+             callback->onRecvConfMessage(9, envelope("conferences:id:ctrl:sendftpmsg", "client"));
+         },
+         "", "", ""},
+    };
+    for (const Row &row : rows) {
+        control->posted.clear();
+        ui.pushes.clear();
+        row.raise();
+        if (row.pushed.empty()) {
+            EXPECT_TRUE(ui.pushes.empty()) << row.what;
+        } else {
+            ASSERT_EQ(ui.pushes.size(), 1u) << row.what;
+            EXPECT_EQ(ui.pushes[0].header.endpoint, row.pushed) << row.what;
+            EXPECT_NE(ui.pushes[0].data.find(row.bodyHas), std::string::npos) << row.what;
+        }
+        if (row.posted.empty()) {
+            EXPECT_TRUE(control->posted.empty()) << row.what;
+        } else {
+            ASSERT_EQ(control->posted.size(), 1u) << row.what;
+            const slothjson::RMessage_t &m = control->posted[0];
+            EXPECT_EQ(m.header.endpoint, row.posted) << row.what;
+            EXPECT_EQ(m.header.from, "rtcengine") << row.what;
+            EXPECT_EQ(m.header.sign, "sdkcallback") << row.what;
+            EXPECT_NE(m.data.find(row.bodyHas), std::string::npos) << row.what;
+        }
+    }
+    control->masterCtrl()->setDaveVOCallback(nullptr);
+}
+
+// A recording the service keeps losing is started again by a chair or
+// co-host only, and only a few times in a row.
+TEST_F(EngineCallback, LostRecordingsRestartOnlyWithChairRightsAndAFewTimes)
+{
+    struct Counting : RRtcEngineCallback
+    {
+        using RRtcEngineCallback::RRtcEngineCallback;
+        int restartRecording(const VimoroRtc::ZQConferenceCtrlMeetingRecord &) override
+        {
+            return ++restarts, 0;
+        }
+        int restarts = 0;
+    } counting(control.get());
+    VimoroRtc::ZQConferenceAbnormal lost;
+    lost.errorcode = RRtcEngineCallback::kRecordLostCode;
+    VimoroRtc::ZQConferenceAbnormal fine;
+    RRazUvodaCache *c = control->masterCtrl()->cache();
+
+    // Without chair rights: the state is posted, nothing is started.
+    c->updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    c->updateConfTermIdByType(Zq::eTerminalType_Chair, 8);
+    control->posted.clear();
+    counting.OnIndTerCRSRecState(1, lost);
+    EXPECT_EQ(counting.restarts, 0);
+    ASSERT_EQ(control->posted.size(), 1u);
+    EXPECT_EQ(control->posted[0].header.endpoint, "conferences:id:states:record");
+    EXPECT_NE(control->posted[0].data.find(R"("recstate":1)"), std::string::npos);
+
+    // As chair: restarted up to the cap, then no more until a good report.
+    c->updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    for (int i = 0; i < RRtcEngineCallback::kMaxRecordRestarts + 3; ++i)
+        counting.OnIndTerCRSRecState(1, lost);
+    EXPECT_EQ(counting.restarts, RRtcEngineCallback::kMaxRecordRestarts);
+    counting.OnIndTerCRSRecState(2, fine);
+    EXPECT_EQ(counting.restarts, RRtcEngineCallback::kMaxRecordRestarts);
+    counting.OnIndTerCRSRecState(1, lost);
+    EXPECT_EQ(counting.restarts, RRtcEngineCallback::kMaxRecordRestarts + 1);
+}
+
+TEST_F(EngineCallback, HandUpIsStoredAndPosted)
+{
+    callback->OnTermHandUp(7, true);
+    EXPECT_TRUE(control->termState(7).isHandup());
+    ASSERT_FALSE(control->posted.empty());
+    EXPECT_EQ(control->posted.back().header.endpoint, "terminals:id:states:handup");
+}
+
+} // namespace
