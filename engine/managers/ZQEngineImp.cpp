@@ -585,7 +585,9 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
         job->isUseIPv6 = c.sdkUseIPv6;
         job->u_id = c.termUId;
         job->relatedCompanys = c.relatedCompanys;
-        wc->PostUserJob(job, true);
+        // Everything the join keeps is kept before its job is posted: the
+        // answer may come, and a callback may destroy the engine and its
+        // work centre on the worker, before this call returns.
         wc->preInfoSet = false;
         kept.userId = userId;
         kept.channelId = channelId;
@@ -593,6 +595,7 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
         kept.token = token;
         wc->KeepJoinParameters(kept);
         ZQ_INFO("%s end.", kName);
+        wc->PostUserJob(job, true);
         return 0;
     } catch (...) {
         ZQ_ERROR("Unknown exception");
