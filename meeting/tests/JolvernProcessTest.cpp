@@ -15,9 +15,24 @@ namespace {
 
 const QString kJolvern = QStringLiteral(JOLVERN);
 
+// The environment of a started program. Its start-up asks the OpenGL driver
+// which renderer it has; Mesa's EGL keeps that context's memory for the life
+// of the process, and a leak-checking build would then end every program
+// with the checker's exit code: these tests read the program's own exit.
+QProcessEnvironment programEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                   QStringLiteral("detect_leaks=0"));
+    return env;
+}
+
 TEST(JolvernProcess, ClosedInputEndsTheProgram)
 {
     QProcess jolvern;
+    jolvern.setProcessEnvironment(programEnvironment());
     jolvern.start(kJolvern, QStringList());
     ASSERT_TRUE(jolvern.waitForStarted(30000));
     // A request before any set-up is answered (not initialised), so the
@@ -86,7 +101,7 @@ protected:
     // Starts the program with its data below the test's folder.
     void start(QProcess &jolvern)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = programEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
         // Its per-user lock there too, apart from other tests' copies.
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_data.path());
