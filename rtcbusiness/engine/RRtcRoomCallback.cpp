@@ -188,7 +188,8 @@ void RRtcRoomCallback::OnLeaveChannel(int reason)
             component->rejoinRoom();
             return;
         }
-        component->setRoomAction(7);
+        // The end of a room ended for everyone is reported as an end.
+        component->setRoomAction(action == 8 ? 8 : 7);
     }
     std::string text;
     if (reason == 0x4004B)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvend_export.h"
 #include "rtcbusiness/facade/RMessageSubscriber.h"
 #include "rtcbusiness/facade/RResult.h"
 
@@ -31,7 +32,7 @@ public:
     void customProcess(slothjson::RMessageResponse_t *response) override;
 
     // The topics in registration and comparison order.
-    static const std::vector<std::string> &topics();
+    CORVEND_EXPORT static const std::vector<std::string> &topics();
 
 private:
     using Handler = void (RMsgSubscriber::*)(const RResult &, slothjson::RMessageResponse_t &);
