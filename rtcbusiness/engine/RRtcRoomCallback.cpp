@@ -5,8 +5,10 @@
 #include "messages/RUserShareOperate_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/conference/RRtcExitReasons.h"
+#include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/facade/RRoomCallBack.h"
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -21,6 +23,16 @@ namespace {
 
 // The engine's refusal while the host has not started the meeting.
 constexpr int kHostNotStarted = 0xd0000;
+
+// The terminal and video components forget the meeting.
+void clearComponents(bool term = true)
+{
+    RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
+    if (RRtcTermComponent *t = mgr->getTermComponet(); t && term)
+        t->clearCacheData();
+    if (RRazUvodaComponent *v = mgr->getVideoComponet())
+        v->clearCacheData();
+}
 
 } // namespace
 
@@ -191,6 +203,7 @@ void RRtcRoomCallback::OnLeaveChannel(int reason)
         // The end of a room ended for everyone is reported as an end.
         component->setRoomAction(action == 8 ? 8 : 7);
     }
+    clearComponents();
     std::string text;
     if (reason == 0x4004B)
         text = kReasonTerJoinConfTwice;
@@ -225,6 +238,20 @@ void RRtcRoomCallback::onChannelFailover(int state)
     const slothjson::RRoomInfo_t record = cache->snapshot();
     cache->setPreFailoverSharerId(record.shareUserId);
     cache->setPreFailoverForceMute(record.isForceMute);
+    if (RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet()) {
+        term->clearCacheData();
+        // The cache's states before the rejoin (1 muted / 2 open) in the
+        // component's coding (1 on / 2 off).
+        if (!record.isAudience)
+            term->updateVideoAndAudioStateBeforeRejoin(true,
+                                                       record.videoState == 1   ? 1
+                                                       : record.videoState == 2 ? 2
+                                                                                : 0,
+                                                       record.audioState == 1   ? 1
+                                                       : record.audioState == 2 ? 2
+                                                                                : 0);
+    }
+    clearComponents(false);
     if (ui)
         ui->onRoomReConnectConfirm(state);
 }
@@ -244,6 +271,8 @@ void RRtcRoomCallback::OnRspConfStatus(bool ok, const VimoroRtc::ConfStatus &sta
                          getSignName());
         cache->setPreFailoverSharerId(0);
     }
+    if (RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet())
+        term->replaceCoHosts(std::list<unsigned>(status.cohosts.begin(), status.cohosts.end()));
     pushRoomReply(0, std::string(), getSignName());
 }
 
@@ -349,6 +378,7 @@ void RRtcRoomCallback::OnMainRoomToWaitArea()
         component->setRoomState(RoomIdle);
         component->setAudience(false);
     }
+    clearComponents();
     slothjson::RRoomInfo_t fresh;
     fresh.roomOper = 1;
     std::string data;

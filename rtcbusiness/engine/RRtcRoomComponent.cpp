@@ -199,6 +199,17 @@ int RRtcRoomComponent::putShareData(void *data, int length, const VimoroRtc::ZQM
     return engine->putShareData(static_cast<const uint8_t *>(data), length, format);
 }
 
+bool RRtcRoomComponent::ensureAudioStarted()
+{
+    if (m_audioStarted)
+        return true;
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    if (!engine || engine->startAudio() != 0)
+        return false;
+    m_audioStarted = true;
+    return true;
+}
+
 void RRtcRoomComponent::setAudience(bool audience)
 {
     m_roomCache->setIsAudience(audience);

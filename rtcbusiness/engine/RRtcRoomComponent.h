@@ -108,6 +108,9 @@ public:
     // Engine result; -1 while no engine is bound.
     virtual int putShareData(void *data, int length, const VimoroRtc::ZQMediaFormat &format);
     virtual void setAudience(bool audience);
+    // Local audio through the engine: true when it runs (started now or before).
+    bool ensureAudioStarted();
+    bool audioIsStart() const { return m_audioStarted.load(); }
     // The engine's room information after a join, a group join or a
     // cascade join, and its conference status, into the room record.
     virtual void setApiRoomInfo(const VimoroRtc::GroupMeetingRoomInfo &info);

@@ -5,6 +5,7 @@
 #include "rtcshared_export.h"
 
 #include <cstdint>
+#include <list>
 #include <string>
 
 namespace Zq {
@@ -49,6 +50,16 @@ public:
     virtual int unmuteVideo() = 0;
     virtual int putShareData(const uint8_t *data, int length,
                              const VimoroRtc::ZQMediaFormat &format) = 0;
+    virtual int setHandUp(bool up) = 0;
+    virtual int changeLocalName(const std::string &name) = 0;
+    virtual int dropTerminal(std::uint64_t userId) = 0;
+    // A small message to other terminals through the room control: a
+    // request (answer false) or an answer (true).
+    virtual int sendBytesToTerminals(const std::list<std::uint32_t> &userIds, int type,
+                                     const std::string &data, bool answer) = 0;
+    // Pans, tilts or zooms the local camera (the move code of the
+    // camera-control message).
+    virtual int moveCamera(int move) = 0;
     virtual void setReConnectInfo(const VimoroRtc::ZQReConnectInfo &info) = 0;
     virtual int getReConnectCountNum() = 0;
     virtual int getReConnectCurrentNum() = 0;

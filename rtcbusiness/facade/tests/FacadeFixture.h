@@ -84,6 +84,29 @@ public:
         m_shareLengths.push_back(length);
         return 0;
     }
+    int setHandUp(bool up) override { return count(up ? "handUp" : "handDown", 0); }
+    int changeLocalName(const std::string &) override { return count("rename", 0); }
+    int dropTerminal(std::uint64_t) override { return count("drop", 0); }
+    int sendBytesToTerminals(const std::list<std::uint32_t> &userIds, int type,
+                             const std::string &data, bool answer) override
+    {
+        Zq::RMutexLocker guard(m_lock);
+        for (std::uint32_t id : userIds)
+            m_bytes.push_back(std::to_string(id) + (answer ? " answer " : " request ") +
+                              std::to_string(type) + " " + data);
+        return m_bytesResult;
+    }
+    std::vector<std::string> bytes() const
+    {
+        Zq::RMutexLocker guard(m_lock);
+        return m_bytes;
+    }
+    void setBytesResult(int result)
+    {
+        Zq::RMutexLocker guard(m_lock);
+        m_bytesResult = result;
+    }
+    int moveCamera(int move) override { return count(("move" + std::to_string(move)).c_str(), 0); }
     void setReConnectInfo(const VimoroRtc::ZQReConnectInfo &) override {}
     int getReConnectCountNum() override { return 6; }
     int getReConnectCurrentNum() override { return 0; }
@@ -145,6 +168,8 @@ private:
     std::vector<VimoroRtc::ZQRoomPreInfo> m_preInfos ZQ_GUARDED_BY(m_lock);
     std::vector<std::string> m_calls ZQ_GUARDED_BY(m_lock);
     std::vector<int> m_shareLengths ZQ_GUARDED_BY(m_lock);
+    std::vector<std::string> m_bytes ZQ_GUARDED_BY(m_lock);
+    int m_bytesResult ZQ_GUARDED_BY(m_lock) = 0;
     int m_joinResult ZQ_GUARDED_BY(m_lock) = 0;
     int m_leaveResult ZQ_GUARDED_BY(m_lock) = 0;
 };
