@@ -5,7 +5,6 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcControl.h"
 #include "rtcbusiness/engine/RRtcDataObserver.h"
-#include "rtcbusiness/engine/RRtcEngineCallback.h"
 #include "rtcbusiness/engine/RRtcErrorTable.h"
 #include "rtcbusiness/engine/RRtcGuiMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcLivesMgrBusiness.h"
@@ -13,6 +12,7 @@
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/room/RRtcEngineCallback.h"
 
 #include <gtest/gtest.h>
 
@@ -109,8 +109,9 @@ TEST_F(ControlCoreTest, BuiltAndDestroyedInOrder)
     ASSERT_NE(control->cache(), nullptr);
     ASSERT_NE(control->masterCtrl(), nullptr);
     EXPECT_EQ(control->masterCtrl()->cache(), control->cache());
-    ASSERT_NE(control->engineCallback(), nullptr);
-    EXPECT_EQ(control->engineCallback()->control(), control.get());
+    auto *callback = dynamic_cast<RRtcEngineCallback *>(control->engineCallback());
+    ASSERT_NE(callback, nullptr);
+    EXPECT_EQ(callback->control(), control.get());
     control->addItem(onlineState(7, static_cast<uint32_t>(-1)));
     control.reset();
     const std::string log = logSinceSetUp();
@@ -119,6 +120,7 @@ TEST_F(ControlCoreTest, BuiltAndDestroyedInOrder)
                                              "RRtcControl::initSubbusiness",
                                              "RRtcControl::RRtcMasterControl",
                                              "RRtcControl::RRtcMasterControl end",
+                                             "RRtcControl::~RRtcControl engine released",
                                              "RRtcControl::~RRtcControl master control released",
                                              "RRtcControl::~RRtcControl engine callback released",
                                              "RRtcControl::~RRtcControl cache released"};
