@@ -65,9 +65,11 @@ void RRtcRoomCallback::pushShareEvent(uint64_t userId, int operate, int code)
     observerPush(RTopic::kRoomShare, data, getSignName());
 }
 
-void RRtcRoomCallback::onRspJoinConf(bool ok, int error, const std::string &errorText, int termId,
-                                     const VimoroRtc::GroupMeetingRoomInfo &roomInfo)
+void RRtcRoomCallback::onRspJoinConf(bool ok, const VimoroRtc::ZQConferenceAbnormal &abnormal,
+                                     int termId, VimoroRtc::GroupMeetingRoomInfo &roomInfo)
 {
+    const int error = static_cast<int>(abnormal.errorcode);
+    const std::string &errorText = abnormal.reason;
     RRtcRoomComponent *component = room();
     if (!component)
         return;
@@ -124,8 +126,9 @@ void RRtcRoomCallback::onRspJoinConf(bool ok, int error, const std::string &erro
     pushRoomReply(error, text, sign);
 }
 
-void RRtcRoomCallback::OnExitConf(const std::string &reason)
+void RRtcRoomCallback::OnExitConf(const char *text)
 {
+    const std::string reason = text ? text : "";
     RRtcRoomComponent *component = room();
     if (!component)
         return;
@@ -144,8 +147,9 @@ void RRtcRoomCallback::OnExitConf(const std::string &reason)
     pushRoomReply(0, reason, getSignName());
 }
 
-void RRtcRoomCallback::OnExitCAS(const std::string &reason)
+void RRtcRoomCallback::OnExitCAS(const char *text)
 {
+    const std::string reason = text ? text : "";
     RRtcRoomComponent *component = room();
     if (!component)
         return;
@@ -187,7 +191,7 @@ void RRtcRoomCallback::OnExitCAS(const std::string &reason)
     pushRoomReply(code, reason, sign);
 }
 
-void RRtcRoomCallback::OnLeaveChannel(int reason)
+void RRtcRoomCallback::OnLeaveChannel(VimoroRtc::ZQResult reason)
 {
     RRtcRoomComponent *component = room();
     if (component && component->getRoomState() == RoomReconnecting)
@@ -214,8 +218,9 @@ void RRtcRoomCallback::OnLeaveChannel(int reason)
     pushRoomReply(reason, text, getSignName());
 }
 
-void RRtcRoomCallback::onChannelFailover(int state)
+void RRtcRoomCallback::onChannelFailover(VimoroRtc::ZQFailoverState failover)
 {
+    const int state = static_cast<int>(failover);
     rtraceLog(2, "RRtcRoomCallback::onChannelFailover {0}", state);
     RRtcRoomComponent *component = room();
     if (!component)
@@ -256,7 +261,8 @@ void RRtcRoomCallback::onChannelFailover(int state)
         ui->onRoomReConnectConfirm(state);
 }
 
-void RRtcRoomCallback::OnRspConfStatus(bool ok, const VimoroRtc::ConfStatus &status, int error)
+void RRtcRoomCallback::OnRspConfStatus(bool ok, const VimoroRtc::ConfStatus &status,
+                                       const VimoroRtc::ZQConferenceAbnormal &error)
 {
     (void)ok;
     (void)error;
@@ -315,7 +321,7 @@ void RRtcRoomCallback::onJoinGroup(int termId, const VimoroRtc::GroupMeetingRoom
     }
 }
 
-void RRtcRoomCallback::onScreenStartResult(int result)
+void RRtcRoomCallback::onScreenStartResult(VimoroRtc::ZQResult result)
 {
     RRtcRoomComponent *component = room();
     uint64_t own = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/managers/ZQEngineRecords.h"
 #include "engine/managers/ZQEngineTypes.h"
+#include "rtcbusiness/engine/RRtcEngineObserver.h"
 #include "rtcshared_export.h"
 
 #include <cstdint>
@@ -17,31 +18,32 @@ class RRtcRoomComponent;
 // topic and observer pushes on their own topics. Handlers run on the
 // engine's event thread; the room component is found anew for each event,
 // and a handler that needs it does nothing to the room without it.
-class RTCSHARED_EXPORT RRtcRoomCallback
+class RTCSHARED_EXPORT RRtcRoomCallback : public Zq::RRtcEngineObserver
 {
 public:
     RRtcRoomCallback() = default;
-    virtual ~RRtcRoomCallback();
+    ~RRtcRoomCallback() override;
 
     std::string getSignName() const { return "RRtcRoomCallback"; }
 
-    virtual void onRspJoinConf(bool ok, int error, const std::string &errorText, int termId,
-                               const VimoroRtc::GroupMeetingRoomInfo &roomInfo);
-    virtual void OnExitConf(const std::string &reason);
-    virtual void OnExitCAS(const std::string &reason);
-    virtual void OnLeaveChannel(int reason);
-    virtual void onChannelFailover(int state);
-    virtual void OnRspConfStatus(bool ok, const VimoroRtc::ConfStatus &status, int error);
-    virtual void OnLockConf(bool lock);
-    virtual void OnIndFilterNoVideo(int value);
-    virtual void onServerError(int code);
-    virtual void onJoinGroup(int termId, const VimoroRtc::GroupMeetingRoomInfo &roomInfo);
-    virtual void onScreenStartResult(int result);
-    virtual void onUserScreenStart(uint64_t userId);
-    virtual void onUserScreenStop(uint64_t userId);
-    virtual void onUserScreenMute(uint64_t userId);
-    virtual void onUserScreenUnmute(uint64_t userId);
-    virtual void OnMainRoomToWaitArea();
+    void onRspJoinConf(bool ok, const VimoroRtc::ZQConferenceAbnormal &error, int termId,
+                       VimoroRtc::GroupMeetingRoomInfo &roomInfo) override;
+    void OnExitConf(const char *reason) override;
+    void OnExitCAS(const char *reason) override;
+    void OnLeaveChannel(VimoroRtc::ZQResult reason) override;
+    void onChannelFailover(VimoroRtc::ZQFailoverState state) override;
+    void OnRspConfStatus(bool ok, const VimoroRtc::ConfStatus &status,
+                         const VimoroRtc::ZQConferenceAbnormal &error) override;
+    void OnLockConf(bool lock) override;
+    void OnIndFilterNoVideo(int value) override;
+    void onServerError(int code) override;
+    void onJoinGroup(int termId, const VimoroRtc::GroupMeetingRoomInfo &roomInfo) override;
+    void onScreenStartResult(VimoroRtc::ZQResult result) override;
+    void onUserScreenStart(uint64_t userId) override;
+    void onUserScreenStop(uint64_t userId) override;
+    void onUserScreenMute(uint64_t userId) override;
+    void onUserScreenUnmute(uint64_t userId) override;
+    void OnMainRoomToWaitArea() override;
 
     // The observer push: the davevo header on topic, this callback's sign
     // in the traces, code 100 and data.

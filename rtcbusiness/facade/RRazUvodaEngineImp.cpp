@@ -6,6 +6,8 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RMutex.h"
+#include "rtcbusiness/engine/RRtcEngieSignals.h"
+#include "rtcbusiness/engine/RRtcEngineBridge.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
 #include "rtcbusiness/facade/RAudioDeviceMgrImp.h"
@@ -72,6 +74,9 @@ RRazUvodaEngineImp::~RRazUvodaEngineImp()
     // another thread), then the managers its handlers read go.
     if (m_subscriber)
         Zq::RRtc::RMessageSubscriberRegistry::instance().removeSubscriber(m_subscriber.get());
+    m_roomCallback.disconnect();
+    if (m_engineInstalled && Zq::RRtc::RRtcRoomEngine::current() == &m_engine)
+        Zq::RRtc::RRtcRoomEngine::install(nullptr);
     if (RRazUvodasEngineImp::exists()) {
         RRazUvodasEngineImp::instance()->setVideoEngine(nullptr);
         RRazUvodasEngineImp::instance()->setVideoStreamCallBack(nullptr);
@@ -106,6 +111,16 @@ void RRazUvodaEngineImp::createManagers()
     if (Zq::RRtc::RRtcMasterControl *ctrl = hub->masterCtrl())
         ctrl->addSubscriber(m_subscriber.get());
     hub->setVideoEngine(this);
+    // When the library made an engine, the room components reach it and the
+    // room hears its events; an engine installed by the embedder stays.
+    if (Zq::RRtc::RRtcEngineBridge *bridge = Zq::RRtc::RRtcEngineBridge::installed()) {
+        if (!Zq::RRtc::RRtcRoomEngine::current() && RRoomEngineOverZQSdk::engineExists()) {
+            Zq::RRtc::RRtcRoomEngine::install(&m_engine);
+            m_engineInstalled = true;
+        }
+        if (Zq::RRtcEngieSignals *signals = bridge->signals())
+            signals->connectRoom(&m_roomCallback);
+    }
 }
 
 RResult RRazUvodaEngineImp::init(const RInitInfo &info)

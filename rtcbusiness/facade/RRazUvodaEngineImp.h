@@ -3,6 +3,9 @@
 #include "corvend_export.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 
+#include "rtcbusiness/engine/RRtcRoomCallback.h"
+#include "rtcbusiness/facade/RRoomEngineOverZQSdk.h"
+
 #include <memory>
 #include <string>
 
@@ -79,6 +82,10 @@ private:
     std::unique_ptr<RNetWorkMgrImp> m_netWork;
     std::unique_ptr<RRScreenShareMgrImp> m_screenShare;
     std::unique_ptr<RMsgSubscriber> m_subscriber;
+    // The room's engine events, through the engine wrapper's signal hub.
+    Zq::RRtc::RRtcRoomCallback m_roomCallback;
+    RRoomEngineOverZQSdk m_engine;
+    bool m_engineInstalled = false;
 };
 
 } // namespace rudvane

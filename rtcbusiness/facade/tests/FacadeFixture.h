@@ -363,10 +363,17 @@ protected:
     {
         const rudvane::RResult r = facade->joinRoom("tok", "room-1", config());
         ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
-        callback.onRspJoinConf(true, 0, "", 7, joinedRoom());
+        joinAnswer(true, 0, 7, joinedRoom());
         ASSERT_TRUE(room.waitFor("join"));
     }
     std::string logText() const;
+    // The engine's answer to a join, as its observer receives it.
+    void joinAnswer(bool ok, int code, int termId, VimoroRtc::GroupMeetingRoomInfo info)
+    {
+        VimoroRtc::ZQConferenceAbnormal abnormal;
+        abnormal.errorcode = static_cast<uint32_t>(code);
+        callback.onRspJoinConf(ok, abnormal, termId, info);
+    }
 
     RecordingEngine engine;
     RecordingRoom room;

@@ -50,7 +50,7 @@ TEST_F(FacadeTest, JoinConfirmLeaveAndEndThroughTheFacade)
     EXPECT_EQ(join.domains, "http://127.0.0.1:1");
     EXPECT_EQ(component()->getRoomState(), RoomEntering);
 
-    callback.onRspJoinConf(true, 0, "", 7, joinedRoom());
+    joinAnswer(true, 0, 7, joinedRoom());
     ASSERT_TRUE(room.waitFor("join"));
     const RecordingRoom::Event joined = room.last("join");
     EXPECT_TRUE(joined.result.bSuccess);
@@ -190,7 +190,8 @@ TEST(FacadeLifecycleTest, BeforeInitAndAfterDestroyAndCreate)
     Zq::RRtc::RRtcRoomCallback callback;
     VimoroRtc::GroupMeetingRoomInfo joined;
     joined.thirdConfId = "r";
-    callback.onRspJoinConf(true, 0, "", 3, joined);
+    VimoroRtc::ZQConferenceAbnormal none;
+    callback.onRspJoinConf(true, none, 3, joined);
     ASSERT_TRUE(again.waitFor("join"));
     EXPECT_TRUE(room.events().empty());
     destroyCorvendEngine();
@@ -223,7 +224,7 @@ TEST_F(FacadeTest, LeaveInEachRoomState)
     engine.setLeaveResult(0);
     room.clear();
     joinConfirmed();
-    callback.onChannelFailover(1);
+    callback.onChannelFailover(VimoroRtc::Success);
     EXPECT_EQ(component()->getRoomState(), RoomReconnecting);
     r = facade->leaveRoom();
     EXPECT_EQ(r.iErrorCode, 106);
@@ -255,7 +256,7 @@ TEST_F(FacadeTest, FailOverStatesReachTheRoomCallback)
             rec.videoState = 2;
             rec.shareUserId = 1001;
         });
-        callback.onChannelFailover(state);
+        callback.onChannelFailover(static_cast<VimoroRtc::ZQFailoverState>(state));
         ASSERT_TRUE(room.waitFor("reconnect"));
         EXPECT_EQ(room.last("reconnect").value, state);
         EXPECT_EQ(component()->getRoomState(), RoomReconnecting);
@@ -306,9 +307,9 @@ TEST_F(FacadeTest, ExitReasonsTable)
         joinConfirmed();
         room.clear();
         if (row.cascade)
-            callback.OnExitCAS(row.reason);
+            callback.OnExitCAS(row.reason.c_str());
         else
-            callback.OnExitConf(row.reason);
+            callback.OnExitConf(row.reason.c_str());
         EXPECT_EQ(component()->getRoomState(), RoomIdle);
         std::vector<std::string> names = room.names();
         // Failures are first reported as errors.
@@ -340,7 +341,7 @@ TEST_F(FacadeTest, WaitingForTheHostGivesUpAfterTheCount)
         facade->setWaitToRoomPerTime(8000);
         const size_t before = engine.joins().size();
         ASSERT_TRUE(facade->joinRoom("t", "room-1", config()).bSuccess);
-        callback.onRspJoinConf(false, 0xd0000, "", 0, VimoroRtc::GroupMeetingRoomInfo());
+        joinAnswer(false, 0xd0000, 0, VimoroRtc::GroupMeetingRoomInfo());
         ASSERT_TRUE(room.waitFor("state"));
         EXPECT_EQ(room.last("state").value, 9); // waiting for the host
         for (int attempt = 1; attempt <= count + 1; ++attempt) {
@@ -348,7 +349,7 @@ TEST_F(FacadeTest, WaitingForTheHostGivesUpAfterTheCount)
             clock.advance(8000);
             ASSERT_TRUE(engine.waitForJoins(before + 1 + attempt));
             // The engine refuses again.
-            callback.onRspJoinConf(false, 0xd0000, "", 0, VimoroRtc::GroupMeetingRoomInfo());
+            joinAnswer(false, 0xd0000, 0, VimoroRtc::GroupMeetingRoomInfo());
         }
         ASSERT_TRUE(room.waitFor("join"));
         const std::vector<RecordingRoom::Event> events = room.events();
@@ -371,7 +372,7 @@ TEST_F(FacadeTest, CancellingTheWaitEndsIt)
     Zq::RManualClock clock;
     component()->setClock(&clock);
     ASSERT_TRUE(facade->joinRoom("t", "room-1", config()).bSuccess);
-    callback.onRspJoinConf(false, 0xd0000, "", 0, VimoroRtc::GroupMeetingRoomInfo());
+    joinAnswer(false, 0xd0000, 0, VimoroRtc::GroupMeetingRoomInfo());
     clock.waitForSleepers(1);
     EXPECT_TRUE(facade->cancleWaitToRoom().bSuccess);
     ASSERT_TRUE(room.waitFor("state", 2));
@@ -388,7 +389,7 @@ TEST_F(FacadeTest, DestroyDuringAWaitStopsTheAttempt)
     Zq::RManualClock clock;
     component()->setClock(&clock);
     ASSERT_TRUE(facade->joinRoom("t", "room-1", config()).bSuccess);
-    callback.onRspJoinConf(false, 0xd0000, "", 0, VimoroRtc::GroupMeetingRoomInfo());
+    joinAnswer(false, 0xd0000, 0, VimoroRtc::GroupMeetingRoomInfo());
     clock.waitForSleepers(1);
     destroyCorvendEngine();
     EXPECT_EQ(clock.sleepers(), 0);
