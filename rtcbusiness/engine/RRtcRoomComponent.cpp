@@ -605,12 +605,31 @@ slothjson::RMessageResponse_t RRtcRoomComponent::getShareState(slothjson::RMessa
 
 slothjson::RMessageResponse_t RRtcRoomComponent::startAudio(slothjson::RMessage_t *request)
 {
-    return presetReply(request);
+    slothjson::RMessageResponse_t reply = presetReply(request);
+    if (!request)
+        return reply;
+    if (!RRtcRoomEngine::current())
+        return RMessageTool::nonsupport_result(*request);
+    if (!ensureAudioStarted())
+        return RMessageTool::make_error_response(*request, RMessage::eRtcEngine, -1, "startAudio",
+                                                 std::string());
+    return RMessageTool::make_code_response(*request, RMessage::eNoError, std::string());
 }
 
 slothjson::RMessageResponse_t RRtcRoomComponent::stopAudio(slothjson::RMessage_t *request)
 {
-    return presetReply(request);
+    slothjson::RMessageResponse_t reply = presetReply(request);
+    if (!request)
+        return reply;
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    if (!engine)
+        return RMessageTool::nonsupport_result(*request);
+    const int result = m_audioStarted ? engine->stopAudio() : 0;
+    if (result != 0)
+        return RMessageTool::make_error_response(*request, RMessage::eRtcEngine, result,
+                                                 "stopAudio", std::string());
+    m_audioStarted = false;
+    return RMessageTool::make_code_response(*request, RMessage::eNoError, std::string());
 }
 
 slothjson::RMessageResponse_t RRtcRoomComponent::startScreen(slothjson::RMessage_t *request)

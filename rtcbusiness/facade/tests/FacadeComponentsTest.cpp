@@ -4,6 +4,9 @@
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/engine/RRtcTermStateHelper.h"
+#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/facade/RVideoStreamCallBack.h"
+#include "rtcbusiness/facade/RVideoStreamMgr.h"
 
 using namespace facadetest;
 using Zq::RRtc::RRazUvodaComponent;
@@ -208,4 +211,62 @@ TEST_F(FacadeTest, CameraControlOnlyFromTheApprovedHolder)
         video()->changeCurrentVideoControlCmd(0, row.text);
         EXPECT_EQ(engine.callCount("move4") - before, row.moves ? 1 : 0);
     }
+}
+
+// The room topic's audio switch starts the engine's audio once and stops it.
+TEST_F(FacadeTest, RoomAudioStartsOnceAndStops)
+{
+    slothjson::RMessage_t msg;
+    EXPECT_EQ(component()->startAudio(&msg).result.code, 100u);
+    EXPECT_EQ(component()->startAudio(&msg).result.code, 100u);
+    EXPECT_EQ(engine.callCount("startAudio"), 1);
+    EXPECT_TRUE(component()->audioIsStart());
+    EXPECT_EQ(component()->stopAudio(&msg).result.code, 100u);
+    EXPECT_FALSE(component()->audioIsStart());
+    EXPECT_EQ(engine.callCount("stopAudio"), 1);
+    Zq::RRtc::RRtcRoomEngine::install(nullptr);
+    EXPECT_EQ(component()->startAudio(&msg).result.code, 103u);
+}
+
+namespace {
+
+class FrameSink : public rudvane::RVideoStreamCallBack
+{
+public:
+    void onUserVideoStream(uint64_t user, int, rudvane::RMediaData data,
+                           const rudvane::RMediaFormat &format) override
+    {
+        users.push_back(user);
+        planes.push_back(data.y);
+        widths.push_back(format.width);
+    }
+    std::vector<uint64_t> users;
+    std::vector<uint8_t *> planes;
+    std::vector<int> widths;
+};
+
+} // namespace
+
+// Decoded frames reach the installed stream callback without a copy, the
+// user id widened with its sign; a null callback clears the target.
+TEST_F(FacadeTest, FramesReachTheStreamCallbackUntilItIsWithdrawn)
+{
+    FrameSink sink;
+    rudvane::RVideoStreamMgr *streams = facade->getVideoStreamMgr();
+    ASSERT_NE(streams, nullptr);
+    rudvane::RRazUvodasEngineImp *hub = rudvane::RRazUvodasEngineImp::instance();
+    uint8_t plane[4] = {};
+    VimoroRtc::ZQMediaData data;
+    data.y = plane;
+    VimoroRtc::ZQMediaFormat format;
+    format.width = 1920;
+    EXPECT_EQ(hub->onVideoDataRecieved(5, 0, data, format), 1); // no callback yet
+    streams->setCallBack(&sink);
+    EXPECT_EQ(hub->onVideoDataRecieved(-1, 0, data, format), 1);
+    streams->setCallBack(nullptr);
+    EXPECT_EQ(hub->onVideoDataRecieved(7, 0, data, format), 1);
+    ASSERT_EQ(sink.users.size(), 1u);
+    EXPECT_EQ(sink.users[0], ~uint64_t(0));
+    EXPECT_EQ(sink.planes[0], plane);
+    EXPECT_EQ(sink.widths[0], 1920);
 }
