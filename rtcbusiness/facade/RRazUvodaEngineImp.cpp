@@ -75,6 +75,8 @@ RRazUvodaEngineImp::~RRazUvodaEngineImp()
     if (m_subscriber)
         Zq::RRtc::RMessageSubscriberRegistry::instance().removeSubscriber(m_subscriber.get());
     m_roomCallback.disconnect();
+    m_termCallback.disconnect();
+    m_videoCallback.disconnect();
     if (m_engineInstalled && Zq::RRtc::RRtcRoomEngine::current() == &m_engine)
         Zq::RRtc::RRtcRoomEngine::install(nullptr);
     if (RRazUvodasEngineImp::exists()) {
@@ -118,8 +120,11 @@ void RRazUvodaEngineImp::createManagers()
             Zq::RRtc::RRtcRoomEngine::install(&m_engine);
             m_engineInstalled = true;
         }
-        if (Zq::RRtcEngieSignals *signals = bridge->signals())
+        if (Zq::RRtcEngieSignals *signals = bridge->signals()) {
             signals->connectRoom(&m_roomCallback);
+            signals->connectTerm(&m_termCallback);
+            signals->connectVideo(&m_videoCallback);
+        }
     }
 }
 

@@ -3,7 +3,9 @@
 #include "corvend_export.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 
+#include "rtcbusiness/engine/RRazUvodaCallback.h"
 #include "rtcbusiness/engine/RRtcRoomCallback.h"
+#include "rtcbusiness/engine/RRtcTermCallback.h"
 #include "rtcbusiness/facade/RRoomEngineOverZQSdk.h"
 
 #include <memory>
@@ -84,6 +86,8 @@ private:
     std::unique_ptr<RMsgSubscriber> m_subscriber;
     // The room's engine events, through the engine wrapper's signal hub.
     Zq::RRtc::RRtcRoomCallback m_roomCallback;
+    Zq::RRtc::RRtcTermCallback m_termCallback;
+    Zq::RRtc::RRazUvodaCallback m_videoCallback;
     RRoomEngineOverZQSdk m_engine;
     bool m_engineInstalled = false;
 };

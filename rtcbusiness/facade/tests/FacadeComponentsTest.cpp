@@ -2,6 +2,7 @@
 
 #include "messages/RTermsInfo_t.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
+#include "rtcbusiness/engine/RRtcTermCallback.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/engine/RRtcTermStateHelper.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
@@ -269,4 +270,80 @@ TEST_F(FacadeTest, FramesReachTheStreamCallbackUntilItIsWithdrawn)
     EXPECT_EQ(sink.users[0], ~uint64_t(0));
     EXPECT_EQ(sink.planes[0], plane);
     EXPECT_EQ(sink.widths[0], 1920);
+}
+
+// Terminal events of the engine reach the user interface through the bus:
+// a peer joins, mutes and unmutes; the peer's record enters the terms record.
+TEST_F(FacadeTest, PeerEventsReachTheRoomCallback)
+{
+    joinConfirmed();
+    room.clear();
+    Zq::RRtc::RRtcTermCallback terms;
+    VimoroRtc::TermInfo peer;
+    peer.termid = 21;
+    peer.suid = 5001;
+    peer.term_name = "Bo";
+    terms.OnNewTermJoinConf(peer);
+    terms.onUserAudioMute(5001);
+    terms.onUserAudioUnmute(5001);
+    EXPECT_EQ(room.names(), (std::vector<std::string>{"userJoin", "audioMute", "audioUnmute"}));
+    EXPECT_EQ(room.last("userJoin").value, 5001);
+    EXPECT_EQ(term()->getUserId(21), 5001u);
+    EXPECT_EQ(term()->getAudioState(5001), 1);
+    terms.onItemListChanged(true, VimoroRtc::ZQConferenceAbnormal(), 0, 0, {});
+    EXPECT_EQ(room.names().back(), "userList");
+
+    // The own user's mute goes through the engine.
+    terms.onUserAudioMute(1001);
+    EXPECT_EQ(engine.callCount("muteAudio"), 1);
+}
+
+// The user type the user interface shows, one row per rule.
+TEST(TermCallbackTypes, UserTypeTable)
+{
+    struct Row
+    {
+        int special, user, term, expected;
+    };
+    const Row rows[] = {
+        {0x10009, 2, 0x112, 10},
+        {0, 2, 0, 2},
+        {0, 3, 0, 3},
+        {0, 4, 0, 5},
+        {0, 6, 0, 4},
+        {0, 7, 0, 6},
+        {0, 5, 0x4321, 7},
+        {0, 1, 0, 0},
+        {0, 1, 0x112, 1},
+        {0, 1, 0x8012, 8},
+        {0, 1, 0x9023, 4},
+        {0, 1, 0x25, 9},
+        {0, 1, 0x26, 0},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(Zq::RRtc::RRtcTermCallback::userType(r.special, r.user, r.term), r.expected)
+            << r.special << " " << r.user << " " << r.term;
+}
+
+// The record of a terminal: devices by kind, states from the enabled flags.
+TEST(TermCallbackTypes, TerminalRecordFromTheEngine)
+{
+    VimoroRtc::TermInfo info;
+    info.suid = 0xffffffffu;
+    info.ismuted = true;
+    VimoroRtc::TermDeviceInfo cams;
+    cams.kind = 1;
+    VimoroRtc::ZQSourceInfo cam;
+    cam.srcid = 3;
+    cam.name = "cam";
+    cam.isOnLive = false;
+    cams.sources.push_back(cam);
+    info.devices.push_back(cams);
+    const slothjson::RTerminalInfo_t t = Zq::RRtc::RRtcTermCallback::terminalInfo(info);
+    EXPECT_EQ(t.suid, -1);
+    EXPECT_EQ(t.audiostate, 2);
+    EXPECT_EQ(t.videostate, 2);
+    ASSERT_EQ(t.videoDev.size(), 1u);
+    EXPECT_EQ(t.videoDev.front().id, "3");
+    EXPECT_TRUE(t.audioDev.empty());
 }
