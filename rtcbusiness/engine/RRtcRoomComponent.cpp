@@ -6,6 +6,7 @@
 #include "messages/RSingleValue_int_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcPublicCache.h"
 #include "rtcbusiness/engine/RRtcRoomEngine.h"
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -32,6 +33,10 @@ VimoroRtc::ZQRoomPreInfo preInfo(bool special)
     info.specialtype = special ? 1 : 0;
     info.bEnableCross = true;
     info.languageEnglish = RRtcPluginMgr::instance()->languageEnglish();
+    if (RRtcPublicCache *pub = RRtcPluginMgr::instance()->getPublicCache()) {
+        info.user_version = pub->getAppVer();
+        info.user_appendinfo = pub->getAppendInfo();
+    }
     info.termtype = 0;
     info.speaker = false;
     info.usertype = 1;
@@ -279,6 +284,8 @@ void RRtcRoomComponent::setClock(RClock *clock)
 
 slothjson::RMessageHeader_t RRtcRoomComponent::lastRequestHeader() const
 {
+    if (RRtcPublicCache *pub = RRtcPluginMgr::instance()->getPublicCache())
+        return pub->getTempHeader();
     RMutexLocker guard(m_joinLock);
     return m_header;
 }
@@ -436,6 +443,18 @@ slothjson::RMessageResponse_t RRtcRoomComponent::enterRoom(slothjson::RMessage_t
     m_proScreenEnter = param.isProScreen;
     rtraceLog(2, "enterRoom::getIsDisConnectAudio():{0}", param.isDisAudioDev);
 
+    RRtcPublicCache *pub = RRtcPluginMgr::instance()->getPublicCache();
+    if (pub) {
+        pub->setToken(param.token);
+        pub->setTempHeader(request->header);
+        pub->setUserName(param.userName);
+        pub->setUserId(std::to_string(static_cast<int64_t>(param.userId)));
+        pub->setMeetingIsMute(param.isMute);
+        pub->setMeetingIsDisAudioDev(param.isDisAudioDev);
+        pub->setMeetingIsCameraOn(param.isCameraOn);
+    }
+    const std::string fallbackDomain =
+        pub && !pub->getDomain().empty() ? pub->getDomain() : probeDomains();
     RRtcRoomEngine *engine = RRtcRoomEngine::current();
     int result = -1;
     {
@@ -443,7 +462,7 @@ slothjson::RMessageResponse_t RRtcRoomComponent::enterRoom(slothjson::RMessage_t
         m_token = param.token;
         m_joinRoomId = param.roomId;
         m_userName = param.userName;
-        m_domains = param.domains.empty() ? m_probeDomains : param.domains;
+        m_domains = param.domains.empty() ? fallbackDomain : param.domains;
         m_companyId = param.companyid;
         m_roomPwd = param.roomPwd;
         m_userId = static_cast<int64_t>(param.userId);
@@ -528,6 +547,8 @@ slothjson::RMessageResponse_t RRtcRoomComponent::leaveRoom(slothjson::RMessage_t
             RMutexLocker guard(m_joinLock);
             m_header = request->header;
         }
+        if (RRtcPublicCache *pub = RRtcPluginMgr::instance()->getPublicCache())
+            pub->setTempHeader(request->header);
         m_roomCache->setRoomOper(param.roomAction);
         stopLocalMedia();
         if (engine && param.roomAction == 8) {

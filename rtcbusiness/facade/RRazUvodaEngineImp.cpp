@@ -6,7 +6,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RMutex.h"
-#include "rtcbusiness/engine/RRtcEngieSignals.h"
+#include "rtcbusiness/engine/RRtcComponent.h"
 #include "rtcbusiness/engine/RRtcEngineBridge.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
@@ -115,17 +115,17 @@ void RRazUvodaEngineImp::createManagers()
     hub->setVideoEngine(this);
     // When the library made an engine, the room components reach it and the
     // room hears its events; an engine installed by the embedder stays.
-    if (Zq::RRtc::RRtcEngineBridge *bridge = Zq::RRtc::RRtcEngineBridge::installed()) {
+    if (Zq::RRtc::RRtcEngineBridge::installed()) {
         if (!Zq::RRtc::RRtcRoomEngine::current() && RRoomEngineOverZQSdk::engineExists()) {
             Zq::RRtc::RRtcRoomEngine::install(&m_engine);
             m_engineInstalled = true;
         }
-        if (Zq::RRtcEngieSignals *signals = bridge->signals()) {
-            signals->connectRoom(&m_roomCallback);
-            signals->connectTerm(&m_termCallback);
-            signals->connectVideo(&m_videoCallback);
-        }
     }
+    // The plug-in manager connects each to its group of the engine's signals.
+    RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
+    mgr->setSdkEngObserver(Zq::RRtc::eComponetRoom, &m_roomCallback);
+    mgr->setSdkEngObserver(Zq::RRtc::eComponetTerm, &m_termCallback);
+    mgr->setSdkEngObserver(Zq::RRtc::eComponetVideo, &m_videoCallback);
 }
 
 RResult RRazUvodaEngineImp::init(const RInitInfo &info)
