@@ -245,16 +245,9 @@ void RRtcRoomCallback::onChannelFailover(VimoroRtc::ZQFailoverState failover)
     cache->setPreFailoverForceMute(record.isForceMute);
     if (RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet()) {
         term->clearCacheData();
-        // The cache's states before the rejoin (1 muted / 2 open) in the
-        // component's coding (1 on / 2 off).
+        // The own states (1 on, 2 off) kept for the rejoin.
         if (!record.isAudience)
-            term->updateVideoAndAudioStateBeforeRejoin(true,
-                                                       record.videoState == 1   ? 1
-                                                       : record.videoState == 2 ? 2
-                                                                                : 0,
-                                                       record.audioState == 1   ? 1
-                                                       : record.audioState == 2 ? 2
-                                                                                : 0);
+            term->updateVideoAndAudioStateBeforeRejoin(true, record.videoState, record.audioState);
     }
     clearComponents(false);
     if (ui)

@@ -67,8 +67,8 @@ public:
         m_changed.notify_all();
         return m_joinResult;
     }
-    int leaveChannel() override { return count("leave", m_leaveResult); }
-    int endChannel() override { return count("end", m_leaveResult); }
+    int leaveChannel() override { return leaving("leave"); }
+    int endChannel() override { return leaving("end"); }
     int exitCAS(const std::string &) override { return count("exitCAS", 0); }
     int startAudio() override { return count("startAudio", 0); }
     int stopAudio() override { return count("stopAudio", 0); }
@@ -155,6 +155,12 @@ public:
     }
 
 private:
+    int leaving(const char *name)
+    {
+        Zq::RMutexLocker guard(m_lock);
+        m_calls.push_back(name);
+        return m_leaveResult;
+    }
     int count(const char *name, int result)
     {
         Zq::RMutexLocker guard(m_lock);
@@ -375,6 +381,8 @@ protected:
         callback.onRspJoinConf(ok, abnormal, termId, info);
     }
 
+    // Outlives the facade, whose room worker may wait on it until teardown.
+    Zq::RManualClock clock;
     RecordingEngine engine;
     RecordingRoom room;
     Zq::RRtc::RRtcRoomCallback callback;

@@ -332,7 +332,6 @@ TEST_F(FacadeTest, ExitReasonsTable)
 // after the interval, up to the count; then the wait gives up.
 TEST_F(FacadeTest, WaitingForTheHostGivesUpAfterTheCount)
 {
-    Zq::RManualClock clock;
     component()->setClock(&clock);
     for (int count : {0, 1, 5}) {
         SCOPED_TRACE(count);
@@ -369,7 +368,6 @@ TEST_F(FacadeTest, WaitingForTheHostGivesUpAfterTheCount)
 // Cancelling the wait ends it at once with its own report; no attempt follows.
 TEST_F(FacadeTest, CancellingTheWaitEndsIt)
 {
-    Zq::RManualClock clock;
     component()->setClock(&clock);
     ASSERT_TRUE(facade->joinRoom("t", "room-1", config()).bSuccess);
     joinAnswer(false, 0xd0000, 0, VimoroRtc::GroupMeetingRoomInfo());
@@ -386,7 +384,6 @@ TEST_F(FacadeTest, CancellingTheWaitEndsIt)
 // Destroying the facade while an attempt waits stops the attempt.
 TEST_F(FacadeTest, DestroyDuringAWaitStopsTheAttempt)
 {
-    Zq::RManualClock clock;
     component()->setClock(&clock);
     ASSERT_TRUE(facade->joinRoom("t", "room-1", config()).bSuccess);
     joinAnswer(false, 0xd0000, 0, VimoroRtc::GroupMeetingRoomInfo());
