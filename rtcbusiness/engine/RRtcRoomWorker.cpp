@@ -41,11 +41,16 @@ void RRtcRoomWorker::post(std::int64_t delayMs, std::function<void()> job)
 
 bool RRtcRoomWorker::cancelPending()
 {
-    RMutexLocker guard(m_lock);
+    RUniqueLock lock(m_lock);
     const bool dropped = m_waiting || !m_jobs.empty();
     m_jobs.clear();
     ++m_generation;
     m_stop.request();
+    // The wait being cut short still runs inside the clock for a moment;
+    // the caller may retire the clock once this returns. A job cancelling
+    // its own chain is not in a wait.
+    if (m_thread.get_id() != std::this_thread::get_id())
+        lock.wait(m_waitEnded, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return !m_waiting; });
     return dropped;
 }
 
@@ -78,6 +83,7 @@ void RRtcRoomWorker::loop()
         {
             RMutexLocker guard(m_lock);
             m_waiting = false;
+            m_waitEnded.notify_all();
             current = waited && !m_quit && job.generation == m_generation;
         }
         if (current)
