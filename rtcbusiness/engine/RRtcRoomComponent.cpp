@@ -307,13 +307,13 @@ int RRtcRoomComponent::joinStored(bool special, bool startFlag)
     RMutexLocker guard(m_joinLock);
     // The rejoin keeps the stored texts (the engine holds their addresses);
     // only the password may follow the room record.
-    if (!pwd.empty())
-        m_roomPwd = pwd;
+    if (!pwd.empty() && (m_roomPwds.empty() || m_roomPwds.back() != pwd))
+        m_roomPwds.push_back(pwd);
     m_options = VimoroRtc::ZentrolJoinOptions();
     m_options.videoProfile = 2;
     m_options.userName = textOrNull(m_userName);
     m_options.rtcServer = textOrNull(m_domains);
-    m_options.channelPwd = textOrNull(m_roomPwd);
+    m_options.channelPwd = m_roomPwds.empty() ? nullptr : textOrNull(m_roomPwds.back());
     m_options.isStart = startFlag;
     return engine->joinChannel(m_token.c_str(), m_joinRoomId.c_str(),
                                static_cast<uint64_t>(m_userId), &m_options);
@@ -464,7 +464,8 @@ slothjson::RMessageResponse_t RRtcRoomComponent::enterRoom(slothjson::RMessage_t
         m_userName = param.userName;
         m_domains = param.domains.empty() ? fallbackDomain : param.domains;
         m_companyId = param.companyid;
-        m_roomPwd = param.roomPwd;
+        m_roomPwds.clear();
+        m_roomPwds.push_back(param.roomPwd);
         m_userId = static_cast<int64_t>(param.userId);
         m_encodeType = param.encodeType;
         m_header = request->header;
@@ -473,7 +474,7 @@ slothjson::RMessageResponse_t RRtcRoomComponent::enterRoom(slothjson::RMessage_t
         m_options.userName = textOrNull(m_userName);
         m_options.rtcServer = textOrNull(m_domains);
         m_options.companyid = textOrNull(m_companyId);
-        m_options.channelPwd = textOrNull(m_roomPwd);
+        m_options.channelPwd = textOrNull(m_roomPwds.back());
         m_options.isStart = start;
         if (engine) {
             if (engine->hasRoomControl())

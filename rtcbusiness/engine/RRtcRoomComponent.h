@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 
@@ -198,7 +199,10 @@ private:
     std::string m_userName ZQ_GUARDED_BY(m_joinLock);
     std::string m_domains ZQ_GUARDED_BY(m_joinLock);
     std::string m_companyId ZQ_GUARDED_BY(m_joinLock);
-    std::string m_roomPwd ZQ_GUARDED_BY(m_joinLock);
+    // The passwords handed to the engine since the last entry, the current
+    // one last: a rejoin that takes the room record's newer password adds
+    // it, so the texts the engine got before stay valid and unchanged.
+    std::list<std::string> m_roomPwds ZQ_GUARDED_BY(m_joinLock);
     std::string m_joinRoomId ZQ_GUARDED_BY(m_joinLock);
     int64_t m_userId ZQ_GUARDED_BY(m_joinLock) = 0;
     int m_encodeType ZQ_GUARDED_BY(m_joinLock) = 2;

@@ -38,6 +38,8 @@ public:
         uint64_t userId = 0;
         int videoProfile = 0;
         bool isStart = false;
+        // The password as the engine got it: the address it may keep.
+        const char *pwdText = nullptr;
     };
 
     bool hasRoomControl() override { return true; }
@@ -60,6 +62,7 @@ public:
             j.domains = options->rtcServer ? options->rtcServer : "";
             j.companyId = options->companyid ? options->companyid : "";
             j.pwd = options->channelPwd ? options->channelPwd : "";
+            j.pwdText = options->channelPwd;
             j.videoProfile = options->videoProfile;
             j.isStart = options->isStart;
         }

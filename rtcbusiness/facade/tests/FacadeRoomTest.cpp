@@ -381,6 +381,25 @@ TEST_F(FacadeTest, CancellingTheWaitEndsIt)
     EXPECT_FALSE(component()->getCancelWaitSign());
 }
 
+// An attempt while waiting takes the room record's newer password; the text
+// the engine got with the first join stays as it was (the engine may keep
+// its address until the next entry).
+TEST_F(FacadeTest, ARejoinLeavesTheEnginesEarlierPasswordText)
+{
+    component()->setClock(&clock);
+    ASSERT_TRUE(facade->joinRoom("t", "room-1", config()).bSuccess);
+    joinAnswer(false, 0xd0000, 0, VimoroRtc::GroupMeetingRoomInfo());
+    component()->getRoomCache()->setRoomPwd("N3w-Pw");
+    clock.waitForSleepers(1);
+    clock.advance(8000);
+    ASSERT_TRUE(engine.waitForJoins(2));
+    const std::vector<RecordingEngine::Join> joins = engine.joins();
+    EXPECT_EQ(joins[1].pwd, "N3w-Pw");
+    ASSERT_NE(joins[0].pwdText, nullptr);
+    EXPECT_STREQ(joins[0].pwdText, "S3cr3t-Pw");
+    EXPECT_TRUE(facade->cancleWaitToRoom().bSuccess);
+}
+
 // Destroying the facade while an attempt waits stops the attempt.
 TEST_F(FacadeTest, DestroyDuringAWaitStopsTheAttempt)
 {
