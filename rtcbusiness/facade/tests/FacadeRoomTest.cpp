@@ -1,7 +1,9 @@
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
+#include "messages/RRoomParam_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/facade/RRazUvodaEngineImp.h"
+#include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/tables/RRtcRoomCache.h"
 
 #include <QDirIterator>
@@ -398,6 +400,36 @@ TEST_F(FacadeTest, ARejoinLeavesTheEnginesEarlierPasswordText)
     ASSERT_NE(joins[0].pwdText, nullptr);
     EXPECT_STREQ(joins[0].pwdText, "S3cr3t-Pw");
     EXPECT_TRUE(facade->cancleWaitToRoom().bSuccess);
+}
+
+// Entries racing each other from several threads: the room leaves Idle for
+// Entering once, so exactly one reaches the engine and the others are told
+// the room is not idle.
+TEST_F(FacadeTest, RacingEntriesReachTheEngineOnce)
+{
+    slothjson::RRoomParam_t param;
+    param.token = "t";
+    param.roomId = "room-1";
+    param.userName = "Ada";
+    param.userId = 1001;
+    param.roomAction = 6;
+    std::string data;
+    slothjson::dump_to_string(param, data);
+    const int racers = 8;
+    std::vector<unsigned> codes(racers, 0);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < racers; ++i)
+        threads.emplace_back([&, i] {
+            slothjson::RMessage_t msg = Zq::RMessage::RMessageTool::make_msg(
+                Zq::RMessage::RMessageTool::make_davevo_msg_header("v2:razuvoda:rooms:room", 1, 1),
+                data);
+            codes[static_cast<size_t>(i)] = component()->enterRoom(&msg).result.code;
+        });
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_EQ(engine.joins().size(), 1u);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 100u), 1);
+    EXPECT_EQ(component()->getRoomState(), RoomEntering);
 }
 
 // Destroying the facade while an attempt waits stops the attempt.
