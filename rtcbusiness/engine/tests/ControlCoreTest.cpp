@@ -172,7 +172,8 @@ TEST_F(ControlCoreTest, PartsOutliveTheMasterControlThatUsesThem)
     auto control = std::make_unique<ProbeControl>();
     RRtcControl *const core = control.get();
     ui.cache = control->cache();
-    ui.callback = control->engineCallback();
+    ui.callback = dynamic_cast<RRtcEngineCallback *>(control->engineCallback());
+    ASSERT_NE(ui.callback, nullptr);
     control->addObserver(&observer);
     RRtcMasterControl *ctrl = control->masterCtrl();
     EXPECT_EQ(RRtcPluginMgr::instance()->masterCtrl(), ctrl);
