@@ -4,6 +4,8 @@
 #include "platform/corelib/RMutex.h"
 #include "rtcbusiness/facade/RRoomCallBack.h"
 
+#include "mivarex_export.h"
+
 namespace Zq::RDaveVOPresenter {
 
 class RRtcRoomListener;
@@ -13,7 +15,7 @@ class RRtcRoomListener;
 // engine's records and passed to the one room listener. Calls come on the
 // library's threads; clearing the listener waits for a report under way, so
 // a listener cleared here is never called again.
-class RCorvendRoomForwarder final : public rudvane::RRoomCallBack
+class MIVAREX_EXPORT RCorvendRoomForwarder final : public rudvane::RRoomCallBack
 {
 public:
     RCorvendRoomForwarder() = default;

@@ -41,30 +41,6 @@ rudvane::RRoomConfiguration roomConfiguration(const RFacadeRoomConfiguration &ro
     return c;
 }
 
-// A join or start the engine refused comes back from the library in its
-// message bus's engine band (level 106: 106000000 + the engine's code + 1);
-// the engine's code is the service's refusal (40005 a wrong password, 40004
-// no such meeting) or its own (-301 the service not reached). The meeting
-// engine's callers read those codes, so an entry's refusal carries the
-// engine's code, and the library's description of that code in place of the
-// bus's composite text (empty where the library has none: the page then
-// words the code itself).
-RFacadeResult entryResult(rudvane::RRazUvodaEngine *root, const rudvane::RResult &result)
-{
-    RFacadeResult r = RCorvendRoomForwarder::resultOf(result);
-    if (r.bSuccess)
-        return r;
-    using Zq::RMessage::RMessageTool;
-    const std::int64_t factor = RMessageTool::kErrorLevelFactor;
-    const std::int64_t engine =
-        static_cast<std::int64_t>(r.iErrorCode) - Zq::RMessage::eRtcEngine * factor - 1;
-    if (engine > -factor / 2 && engine < factor / 2) {
-        r.iErrorCode = static_cast<std::int32_t>(engine);
-        r.strErrorReason = root->getErrorDes(r.iErrorCode);
-    }
-    return r;
-}
-
 RFacadeResult notInitialized()
 {
     RFacadeResult r;
@@ -75,6 +51,31 @@ RFacadeResult notInitialized()
 }
 
 } // namespace
+
+// A join or start the engine refused comes back from the library in its
+// message bus's engine band (level 106: 106000000 + the engine's code + 1);
+// the engine's code is the service's refusal (40005 a wrong password, 40004
+// no such meeting) or its own (-301 the service not reached). The meeting
+// engine's callers read those codes, so an entry's refusal carries the
+// engine's code, and the library's description of that code in place of the
+// bus's composite text (empty where the library has none: the page then
+// words the code itself).
+RFacadeResult RCorvendRtcFacade::entryResult(const rudvane::RResult &result,
+                                             const std::function<std::string(int)> &describe)
+{
+    RFacadeResult r = RCorvendRoomForwarder::resultOf(result);
+    if (r.bSuccess)
+        return r;
+    using Zq::RMessage::RMessageTool;
+    const std::int64_t factor = RMessageTool::kErrorLevelFactor;
+    const std::int64_t engine =
+        static_cast<std::int64_t>(r.iErrorCode) - Zq::RMessage::eRtcEngine * factor - 1;
+    if (engine > -factor / 2 && engine < factor / 2) {
+        r.iErrorCode = static_cast<std::int32_t>(engine);
+        r.strErrorReason = describe ? describe(r.iErrorCode) : std::string();
+    }
+    return r;
+}
 
 RCorvendRtcFacade::RCorvendRtcFacade()
     : m_root(createCorvendEngine())
@@ -183,7 +184,8 @@ RFacadeResult RCorvendRtcFacade::enter(bool start, const std::string &token,
                 return;
             RFacadeRoomInfo info;
             info.roomId = roomId;
-            m_forwarder.confirmJoin(entryResult(m_root, taken), info);
+            m_forwarder.confirmJoin(
+                entryResult(taken, [this](int code) { return m_root->getErrorDes(code); }), info);
         });
         if (!m_worker.joinable())
             m_worker = std::thread([this] { workerLoop(); });

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "mivarex_export.h"
@@ -49,6 +50,12 @@ public:
                              bool &hasPwd) override;
     RFacadeResult getRoomInfo(RFacadeRoomInfo &room) override;
     void setRoomCallBack(RRtcRoomListener *listener) override;
+
+    // An entry's result as the meeting engine's callers read it: a refusal
+    // in the library's engine band carries the engine's own code and
+    // describe's text for it; anything else passes as it came.
+    static RFacadeResult entryResult(const rudvane::RResult &result,
+                                     const std::function<std::string(int)> &describe);
 
 private:
     RFacadeResult enter(bool start, const std::string &token, const std::string &roomId,
