@@ -37,6 +37,7 @@
 #include "platform/webrtckit/TickTime.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace VimoroRtc {
@@ -665,6 +666,8 @@ void ShareWorkCenter::SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeeting
     j.ownUserId = config_ ? config_->termUId : 0;
     j.thirdConfId = info.thirdConfId;
     j.confIdText = info.confId;
+    // The number as well: the room record reports it as the conference id.
+    j.confId = static_cast<uint64_t>(std::strtoull(info.confId.c_str(), nullptr, 10));
     j.confName = info.confName;
     j.startTime = info.startTime;
     j.endTime = info.endTime;

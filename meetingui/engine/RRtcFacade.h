@@ -36,9 +36,13 @@ public:
     virtual void setRoomCallBack(RRtcRoomListener *listener) = 0;
 };
 
-// The seam to the RTC library: the facade the engine uses. Until the RTC
-// library's facade is built, a stand-in that joins through the service's
-// REST operations and reports from a thread of its own.
+// The seam to the RTC library: the facade the engine uses, made on the
+// first call. By default the library's own facade; tests that script the
+// room choose the stand-in, which joins through the service's REST
+// operations and reports from a thread of its own. The choice holds for
+// the next facade made.
+enum class RRtcFacadeKind { Library, StandIn };
+MIVAREX_EXPORT void selectRtcFacade(RRtcFacadeKind kind);
 MIVAREX_EXPORT RRtcFacade *createRtcFacade();
 MIVAREX_EXPORT void destroyRtcFacade();
 

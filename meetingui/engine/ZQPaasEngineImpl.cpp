@@ -172,7 +172,15 @@ void ZQPaasEngineImpl::enter(bool start, const std::string &roomId,
     config.domains =
         m_configuration.bUserProDomain ? m_configuration.proxyDomains : m_configuration.domains;
     config.roomPwd = room.roomPwd;
+    // The engine refuses a join without a name: a room without one takes the
+    // account's nickname, else its account, else its user id.
     config.userName = room.userName;
+    if (config.userName.empty())
+        config.userName = m_configuration.userName;
+    if (config.userName.empty())
+        config.userName = m_account;
+    if (config.userName.empty())
+        config.userName = std::to_string(m_configuration.userId);
     config.companyId = company;
     config.userId = static_cast<std::int64_t>(m_configuration.userId);
     config.enableVideo = room.enableVideo;

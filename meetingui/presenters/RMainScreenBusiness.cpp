@@ -102,6 +102,14 @@ void RMainScreenBusiness::startMeeting(const std::string &token, const std::stri
     m_roomConfig = config;
     if (!m_rtcEngine)
         return;
+    if (m_leaving) {
+        rtraceLog(2, "RMainScreenBusiness: start of {0} waits for the leave", roomId);
+        RFacadeRoomConfiguration kept = config;
+        m_afterLeave.push_back([this, token, roomId, userId, kept]() mutable {
+            startMeeting(token, roomId, userId, kept);
+        });
+        return;
+    }
     const RFacadeResult result = m_rtcEngine->startRoom(token, roomId, config);
     if (!result.bSuccess) {
         showTip(tipFor(true, result));
@@ -121,11 +129,18 @@ void RMainScreenBusiness::joinMeeting(const std::string &token, const std::strin
     doJoinMeeting(token, roomId, userId, config);
 }
 
-void RMainScreenBusiness::doJoinMeeting(std::string token, std::string roomId, std::uint64_t,
+void RMainScreenBusiness::doJoinMeeting(std::string token, std::string roomId, std::uint64_t userId,
                                         RFacadeRoomConfiguration config)
 {
     if (!m_rtcEngine)
         return;
+    if (m_leaving) {
+        rtraceLog(2, "RMainScreenBusiness: join of {0} waits for the leave", roomId);
+        m_afterLeave.push_back([this, token, roomId, userId, config] {
+            doJoinMeeting(token, roomId, userId, config);
+        });
+        return;
+    }
     const RFacadeResult result = m_rtcEngine->joinRoom(token, roomId, config);
     if (!result.bSuccess) {
         showTip(tipFor(false, result));
@@ -172,6 +187,7 @@ void RMainScreenBusiness::leaveMeeting()
         return;
     }
     const RFacadeResult result = m_rtcEngine->leaveRoom();
+    m_leaving = m_leaving || result.bSuccess;
     if (!result.bSuccess)
         showTip(result.strErrorReason.empty() ? tr("Failed to leave the meeting")
                                               : QString::fromStdString(result.strErrorReason));
@@ -184,6 +200,7 @@ void RMainScreenBusiness::endMeeting()
         return;
     }
     const RFacadeResult result = m_rtcEngine->endRoom();
+    m_leaving = m_leaving || result.bSuccess;
     if (!result.bSuccess)
         showTip(result.strErrorReason.empty() ? tr("Failed to End a Meeting")
                                               : QString::fromStdString(result.strErrorReason));
@@ -196,6 +213,11 @@ void RMainScreenBusiness::slot_RoomLeaveConfirm(RFacadeResult result)
         showTip(QString::fromStdString(result.strErrorReason));
     if (m_param && m_param->engineCallBack)
         m_param->engineCallBack->leaveMeetingCallback(toResult(result));
+    m_leaving = false;
+    std::deque<std::function<void()>> waiting;
+    waiting.swap(m_afterLeave);
+    for (std::function<void()> &entry : waiting)
+        entry();
 }
 
 void RMainScreenBusiness::slot_RoomEndConfirm(RFacadeResult result)

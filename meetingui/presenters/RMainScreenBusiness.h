@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,11 @@ private:
     RFacadeRoomConfiguration m_roomConfig;
     zqpaas::Configuration m_configuration;
     std::vector<RFacadeUserInfo> m_roster;
+    // A leave or end the facade took and has not confirmed yet: the library
+    // is still leaving, so entries made meanwhile wait for its confirmation
+    // and then run in the order they came.
+    bool m_leaving = false;
+    std::deque<std::function<void()>> m_afterLeave;
 };
 
 } // namespace Zq::RDaveVOPresenter

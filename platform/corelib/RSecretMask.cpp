@@ -294,8 +294,9 @@ bool RSecretMask::isSecretKey(const std::string &key)
         const std::string k = normalizedKey(key);
         if (k.empty())
             return false;
-        static const char *const exact[] = {"password", "pwd",        "token",   "secrectkey",
-                                            "tak",      "verifycode", "smscode", "authorization"};
+        static const char *const exact[] = {"password",   "pwd",           "token",
+                                            "secrectkey", "tak",           "verifycode",
+                                            "smscode",    "authorization", "invitecode"};
         for (const char *e : exact) {
             if (k == e)
                 return true;

@@ -21,20 +21,24 @@ class ScriptedFacade : public RRtcFacade
 public:
     RFacadeResult answer;
     RFacadeRoomInfo room;
+    // The entries that reached the facade, "start 555" or "join 555".
+    std::vector<std::string> entries;
 
     RFacadeResult init(const RFacadeEngineConfig &) override { return RFacadeResult(); }
     RFacadeResult LogInPushServer(const std::string &, const std::string &, std::int64_t) override
     {
         return RFacadeResult();
     }
-    RFacadeResult startRoom(const std::string &, const std::string &,
+    RFacadeResult startRoom(const std::string &, const std::string &roomId,
                             const RFacadeRoomConfiguration &) override
     {
+        entries.push_back("start " + roomId);
         return answer;
     }
-    RFacadeResult joinRoom(const std::string &, const std::string &,
+    RFacadeResult joinRoom(const std::string &, const std::string &roomId,
                            const RFacadeRoomConfiguration &) override
     {
+        entries.push_back("join " + roomId);
         return answer;
     }
     RFacadeResult leaveRoom() override { return RFacadeResult(); }
@@ -190,6 +194,35 @@ TEST(RMainScreenBusinessTest, LeaveOutsideAMeetingSendsNothing)
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.reports.leaves.empty());
     EXPECT_TRUE(f.reports.ends.empty());
+}
+
+// The library is still leaving until it confirms the leave: a start or join
+// made meanwhile waits for the confirmation, then runs in the order made.
+TEST(RMainScreenBusinessTest, EntriesDuringALeaveWaitForItsConfirmation)
+{
+    for (bool end : {false, true}) {
+        Fixture f;
+        f.facade.room.roomState = 2;
+        if (end)
+            f.presenter.endMeeting();
+        else
+            f.presenter.leaveMeeting();
+        f.facade.room.roomState = 0;
+        RFacadeRoomConfiguration config;
+        f.presenter.startMeeting("tok", "1", 1, config);
+        f.presenter.joinMeeting("tok", "2", 1, config);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.facade.entries.empty()) << (end ? "end" : "leave");
+        EXPECT_TRUE(f.reports.joins.empty());
+
+        f.adapter.onRoomLeaveConfirm(RFacadeResult());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.facade.entries.size() == 2; }, 30000));
+        EXPECT_EQ(f.facade.entries, (std::vector<std::string>{"start 1", "join 2"}));
+        EXPECT_EQ(f.reports.leaves.size(), 1u);
+        // Once left, an entry goes straight on.
+        f.presenter.joinMeeting("tok", "3", 1, config);
+        EXPECT_EQ(f.facade.entries.back(), "join 3");
+    }
 }
 
 } // namespace

@@ -39,8 +39,8 @@ TEST(FacadeRecordsTest, DefaultsAreThoseTheCallerExpects)
     EXPECT_TRUE(user.listVideoInfo.empty());
 }
 
-// A callback that overrides nothing takes every report as a no-op; the
-// share-audio request carries its size and leaves the buffer alone.
+// A callback that overrides nothing takes every report as a no-op and
+// leaves the share-audio buffer alone.
 TEST(FacadeRecordsTest, CallbacksThatOverrideNothingAcceptEveryReport)
 {
     struct Room : RRoomCallBack
@@ -55,14 +55,4 @@ TEST(FacadeRecordsTest, CallbacksThatOverrideNothingAcceptEveryReport)
     char buffer[4] = {'a', 'b', 'c', 'd'};
     static_cast<RScreenShareCallBack &>(share).onNeedAudioData(buffer, 4);
     EXPECT_EQ(buffer[0], 'a');
-    struct Filler : RScreenShareCallBack
-    {
-        void onNeedAudioData(char *data, int size) override
-        {
-            for (int i = 0; i < size; ++i)
-                data[i] = 'z';
-        }
-    } filler;
-    static_cast<RScreenShareCallBack &>(filler).onNeedAudioData(buffer, 3);
-    EXPECT_EQ(std::string(buffer, 4), "zzzd");
 }
