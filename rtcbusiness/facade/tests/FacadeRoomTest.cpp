@@ -20,6 +20,9 @@ using Zq::RRtc::RoomReconnecting;
 
 std::string FacadeTest::logText() const
 {
+    // The trace log is written by its own thread: every line logged so far
+    // first.
+    Zq::RLog::flush();
     std::string all;
     QDirIterator it(m_logDir.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
