@@ -1,6 +1,8 @@
 #include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
 
 #include "appbusiness/managers/shared/RRtcLoginProcess.h"
+#include "rtcbusiness/conference/RRtcConferenceProcess.h"
+#include "rtcbusiness/conference/RRtcRoutedConfigProcess.h"
 #include "rtcbusiness/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/hub/RRazuvodaOptionsProcess.h"
 #include "rtcbusiness/hub/RRtcGroupProcess.h"
@@ -53,6 +55,10 @@ RRtcRoutedProcess *RRazUvodaMessageRouter::createProcess(const std::string &clas
         return new RRtcTerminalProcess(ctrl);
     if (className == "RRtcModeMgrProcess")
         return new RRtcModeMgrProcess(ctrl);
+    if (className == "RRtcConferenceProcess")
+        return new RRtcConferenceProcess(ctrl);
+    if (className == "RRtcConfigProcess")
+        return new RRtcRoutedConfigProcess(ctrl);
     if (className == "RRtcLoginProcess")
         return new RAppBusiness::RRtcLoginProcess(ctrl);
     return new RRtcPlaceholderProcess(ctrl, className);

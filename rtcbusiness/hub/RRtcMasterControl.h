@@ -52,6 +52,9 @@ class RRestfulThread;
 class RRtcAppConfig;
 class RRtcBusiness;
 class RRtcConfigMgrBusiness;
+class RRtcConfStateMgrBusiness;
+class RRtcConferenceEngine;
+class RRtcTerminalMgrBusiness;
 class RRtcExtenderManager;
 class RRtcGuiManagerFront;
 class RRtcLoginManagerFront;
@@ -478,6 +481,15 @@ public:
     RRtcLayoutBusinessSeam *getLayoutBusiness() const { return m_layoutBusiness.load(); }
     void setLayoutBusiness(RRtcLayoutBusinessSeam *b) { m_layoutBusiness.store(b); }
     RRtcExtenderManager *getRRtcExtenderManager() const { return m_extenderManager.get(); }
+    // The conference state manager and the terminal-list manager this hub
+    // made (the terminal manager is also the terminal seam unless another
+    // was installed first).
+    RRtcConfStateMgrBusiness *getConfMgr() const { return m_confStateMgr.get(); }
+    RRtcTerminalMgrBusiness *terminalMgrBusiness() const { return m_terminalMgr.get(); }
+    // The engine's conference calls (not owned; the engine bridge or a test
+    // supplies them); null: every such call is refused.
+    RRtcConferenceEngine *conferenceEngine() const { return m_conferenceEngine.load(); }
+    void setConferenceEngine(RRtcConferenceEngine *engine);
     // The businesses of this library the master control makes itself, and
     // the application configuration the configuration manager reads.
     RRtcAppConfig *appConfig() const { return m_appConfig.get(); }
@@ -579,6 +591,9 @@ private:
     std::unique_ptr<RAppBusiness::RRtcLoginMgrBusiness> m_loginManager;
     std::unique_ptr<RRtcLoginManagerFront> m_loginFront;
     std::unique_ptr<RRtcLivesMgrBusiness> m_livesMgr;
+    std::unique_ptr<RRtcTerminalMgrBusiness> m_terminalMgr;
+    std::unique_ptr<RRtcConfStateMgrBusiness> m_confStateMgr;
+    std::atomic<RRtcConferenceEngine *> m_conferenceEngine{nullptr};
     std::list<RRtcBusiness *> m_subBusinesses;
     std::unique_ptr<RRtcPushMsgBusiness> m_pushBusiness;
     std::unique_ptr<RRtcExtenderManager> m_extenderManager;

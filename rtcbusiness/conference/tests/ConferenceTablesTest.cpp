@@ -1,0 +1,300 @@
+// Table tests of the conference process's dispatch and of the state
+// manager's setters and sender and role checks.
+
+#include "../../hub/tests/HubRecorders.h"
+
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
+#include "rtcbusiness/conference/RRtcConferenceEngine.h"
+#include "rtcbusiness/conference/RRtcConferenceProcess.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace Zq::RRtc;
+using Zq::RMessage::RMessageTool;
+
+namespace {
+
+class CountingEngine : public RRtcConferenceEngine
+{
+public:
+    int DropTerm(const std::vector<int> &, int) override { return ++drops, dropCode; }
+    int MasterTransfer(std::uint32_t) override { return ++transfers, 0; }
+    int SetCallWaitingState(bool, bool) override { return ++waits, 0; }
+    int LockConf(bool) override { return ++locks, 0; }
+    int ReqConfGroupMeetingRoomTerLists(const std::string &, std::int64_t, int g, int t) override
+    {
+        groupId = g;
+        groupType = t;
+        return 0;
+    }
+    int drops = 0, transfers = 0, waits = 0, locks = 0, dropCode = 0, groupId = 0, groupType = 0;
+};
+
+slothjson::RMessage_t message(const char *endpoint, const char *from, int action,
+                              const std::string &data)
+{
+    return RMessageTool::make_msg(
+        RMessageTool::make_msg_header("conference", endpoint, "razuvoda", from, 0, action), data);
+}
+
+class TablesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ctrl.setDaveVOCallback(&ui);
+        ctrl.setConferenceEngine(&engine);
+        for (std::uint32_t id : {3u, 7u, 9u}) {
+            Zq::RRazUvodaItemState s;
+            s.setTerId(id);
+            s.setSuid(static_cast<int>(id * 10));
+            s.setOnline(true);
+            cache.addItem(id, s);
+        }
+    }
+    void TearDown() override { ctrl.setDaveVOCallback(nullptr); }
+    RRtcConfStateMgrBusiness &conf() { return *ctrl.getConfMgr(); }
+    std::size_t count(const std::string &endpoint) { return ui.pushesOf(endpoint).size(); }
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl{&cache};
+    CountingEngine engine;
+    hubtest::RecordingUi ui;
+};
+
+} // namespace
+
+// Topic x action -> the handler of the first row, or none.
+TEST(ConferenceDispatchTable, TopicsAndActionsPickTheirHandler)
+{
+    const struct
+    {
+        int action;
+        const char *topic;
+        const char *handler;
+    } cases[] = {
+        {1, "conferences:id", "updateRspJoinConf"},
+        {2, "conferences:id", "remove_conference"},
+        {2, "action:conferences:existapp", "remove_conference_id"},
+        {2, "conferences:id:audience", "remove_conference_id"},
+        {2, "conferences:id:chairend", "remove_conference_chairend"},
+        {2, "conferences:id:states:rejoin", "stopRejoinConference"},
+        {1, "conferences:id:states:servererror", "update_server_error"},
+        {1, "action:conference:enter", "update_conference_enter"},
+        {0, "action:conference:enter", "unableprocess"},
+        {2, "action:conference:enter", "nonsupport"},
+        {1, "conferences:id:ctrl:master:dropterm", "dropTerminal"},
+        {0, "conferences:id:ctrl:master:dropterm", "nonsupport"},
+        {1, "conferences:id:start", "startMeeting"},
+        {1, "conferences:id:join", "joinMeting"},
+        {0, "conferences:id:states:ismaster", "is_master"},
+        {0, "conferences:id:states", "get_conference_states"},
+        {1, "conferences:id:states", "updateConfStatus"},
+        {0, "no:such:topic", ""},
+        {3, "conferences:id", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RRtcConferenceProcess::handlerName(c.action, c.topic), c.handler)
+            << c.action << " " << c.topic;
+}
+
+// The accepted set holds its 89 entries; every table row's answer is one of
+// the process's replies, never a crash, and unknown topics answer 101.
+TEST_F(TablesTest, EveryRowAnswersAndUnknownTopicsAre101)
+{
+    RRtcConferenceProcess process(&ctrl);
+    // "conferences:id:states:otherapplyshare" is registered twice.
+    EXPECT_EQ(process.endpoints().size(), 89u);
+    for (int action : {0, 1, 2}) {
+        const auto &rows = action == 0   ? RRtcConferenceProcess::getTable()
+                           : action == 1 ? RRtcConferenceProcess::updateTable()
+                                         : RRtcConferenceProcess::removeTable();
+        for (const auto &row : rows) {
+            slothjson::RMessage_t msg = message(row.topic, "pcwebclient", action, "{}");
+            const auto answer = process.handle_msg_by_router(&msg);
+            EXPECT_GE(answer.result.code, 100u) << row.topic;
+        }
+        slothjson::RMessage_t unknown = message("no:such:topic", "client", action, "{}");
+        const auto answer = process.handle_msg_by_router(&unknown);
+        EXPECT_EQ(answer.result.code, 101u);
+        EXPECT_TRUE(answer.data.empty());
+    }
+}
+
+// Each setter pushes a value once; the same value again pushes nothing.
+TEST_F(TablesTest, SettersPushOnce)
+{
+    const struct
+    {
+        const char *name;
+        const char *endpoint;
+        std::function<void(RRtcConfStateMgrBusiness &)> set;
+    } cases[] = {
+        {"activity", "conferences:id:states:activity",
+         [](RRtcConfStateMgrBusiness &m) { m.setConfActivity(2); }},
+        {"own", "conferences:id:index:myself", [](RRtcConfStateMgrBusiness &m) { m.setMySelf(7); }},
+        {"master", "conferences:id:index:master",
+         [](RRtcConfStateMgrBusiness &m) { m.setMaster(3); }},
+        {"speaker", "conferences:id:index:speaker",
+         [](RRtcConfStateMgrBusiness &m) { m.setSpeackerId(9); }},
+        {"sharer", "conferences:id:index:sharer",
+         [](RRtcConfStateMgrBusiness &m) { m.setProjectorId(9); }},
+        {"projector", "conferences:id:states:projector",
+         [](RRtcConfStateMgrBusiness &m) { m.setProjectorState(2, false); }},
+        {"focus", "conferences:id:index:focus",
+         [](RRtcConfStateMgrBusiness &m) {
+             slothjson::RLockVideoOptions_t lock;
+             lock.termid = 9;
+             lock.videoids = {1};
+             m.setLockId(lock);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(conf());
+        c.set(conf());
+        EXPECT_EQ(count(c.endpoint), 1u);
+    }
+    // A forced projector state pushes again.
+    conf().setProjectorState(2, true);
+    EXPECT_EQ(count("conferences:id:states:projector"), 2u);
+    // A speaker the cache refuses (unknown terminal, the own terminal) is not
+    // announced.
+    conf().setSpeackerId(555);
+    conf().setSpeackerId(7);
+    EXPECT_EQ(count("conferences:id:index:speaker"), 1u);
+}
+
+// Role bits: master and sharer give 0x11, pushed once.
+TEST_F(TablesTest, RoleBitsPushOnChangeOnly)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    conf().setMaster(7);
+    conf().setProjectorId(7);
+    conf().checkmySelfRole();
+    const auto roles = ui.pushesOf("conferences:id:states:role");
+    ASSERT_EQ(roles.size(), 2u);
+    EXPECT_EQ(roles.back().data, R"({"value":17})");
+    EXPECT_EQ(conf().selfRole(), 0x11u);
+}
+
+// Who may drop whom: the requester's role x the id and the kind.
+TEST_F(TablesTest, DropTable)
+{
+    slothjson::RSandripJoinMeetingRsp_t rsp;
+    rsp.userId = "77";
+    cache.updateRestfulJoinMeetingRsp(rsp);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    const struct
+    {
+        const char *name;
+        bool chair;
+        std::string data;
+        unsigned code;
+        int drops;
+    } cases[] = {
+        {"chair drops a peer", true, R"({"kvalue":0,"vvalue":9})", 100, 1},
+        {"chair moves a peer to the audience", true, R"({"kvalue":1,"vvalue":9})", 100, 1},
+        {"chair moves itself", true, R"({"kvalue":1,"vvalue":77})", 107000006, 0},
+        {"id 0 names nobody", true, R"({"kvalue":0,"vvalue":0})", 107000005, 0},
+        {"negative id", true, R"({"kvalue":0,"vvalue":-1})", 107000005, 0},
+        {"not the chair", false, R"({"kvalue":0,"vvalue":9})", 107000006, 0},
+        {"unreadable", true, "x", 104, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Chair, c.chair ? 7 : 3);
+        engine.drops = 0;
+        slothjson::RMessage_t msg =
+            message("conferences:id:ctrl:master:dropterm", "client", 1, c.data);
+        EXPECT_EQ(ctrl.handleRMessage(msg).result.code, c.code);
+        EXPECT_EQ(engine.drops, c.drops);
+    }
+    engine.dropCode = -1;
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    slothjson::RMessage_t refused =
+        message("conferences:id:ctrl:master:dropterm", "client", 1, R"({"kvalue":0,"vvalue":9})");
+    EXPECT_EQ(ctrl.handleRMessage(refused).result.code, 106000002u);
+}
+
+// The chair's transfer: sender x role; the engine is asked only by the
+// chair.
+TEST_F(TablesTest, MasterTransferTable)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    const struct
+    {
+        const char *name;
+        const char *from;
+        std::uint32_t chair;
+        int to;
+        unsigned code;
+        int transfers;
+    } cases[] = {
+        {"chair hands over", "client", 7, 9, 100, 1},
+        {"to the current chair", "client", 7, 7, 100, 0},
+        {"not the chair", "client", 3, 9, 107000006, 0},
+        {"engine reports", "rtcengine", 3, 9, 100, 0},
+        {"unknown sender", "pcwebclient", 7, 9, 107, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Chair, c.chair);
+        engine.transfers = 0;
+        slothjson::RMessage_t msg = message("conferences:id:index:master", c.from, 1,
+                                            R"({"value":)" + std::to_string(c.to) + "}");
+        EXPECT_EQ(conf().updateMaster(&msg).result.code, c.code);
+        EXPECT_EQ(engine.transfers, c.transfers);
+    }
+}
+
+// Call waiting and the lock: sender x role x state.
+TEST_F(TablesTest, CallWaitAndLockTables)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 3);
+    slothjson::RMessage_t wait =
+        message("conferences:id:states:callwait", "client", 1, R"({"kvalue":1,"vvalue":0})");
+    EXPECT_EQ(conf().updateCallWait(&wait).result.code, 107000003u);
+    slothjson::RMessage_t lock =
+        message("conferences:id:states:lockconf", "client", 1, R"({"value":true})");
+    EXPECT_EQ(conf().updateLockConf(&lock).result.code, 107000006u);
+    EXPECT_EQ(engine.waits + engine.locks, 0);
+
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    EXPECT_EQ(conf().updateCallWait(&wait).result.code, 100u);
+    EXPECT_EQ(engine.waits, 1);
+    EXPECT_TRUE(conf().waitMembersLoaded());
+    EXPECT_EQ(engine.groupId, 1);
+    EXPECT_EQ(engine.groupType, 1);
+    EXPECT_EQ(conf().updateCallWait(&wait).data, "new callwait state equal old callwait state");
+    EXPECT_EQ(conf().updateLockConf(&lock).result.code, 100u);
+    EXPECT_EQ(conf().updateLockConf(&lock).data, "new lock state equal old lock state");
+    slothjson::RMessage_t other = message("conferences:id:states:callwait", "nobody", 1, "{}");
+    EXPECT_EQ(conf().updateCallWait(&other).data, "from error");
+}
+
+// reset and reset_enter_wait end in idle and in the waiting area.
+TEST_F(TablesTest, ResetsEndInTheirActivity)
+{
+    conf().setConfActivity(eRtcConfActivity_InMeeting);
+    conf().reset_enter_wait();
+    EXPECT_EQ(cache.selectConfActivity(), eRtcConfActivity_WaitArea);
+    slothjson::RSandripJoinMeetingRsp_t rsp;
+    rsp.confid = "c1";
+    cache.updateRestfulJoinMeetingRsp(rsp);
+    cache.updateRequestRejoin(true);
+    conf().reset();
+    EXPECT_EQ(cache.selectRestfulJoinMeetingRsp().confid, "c1");
+    cache.updateRequestRejoin(false);
+    conf().reset();
+    EXPECT_TRUE(cache.selectRestfulJoinMeetingRsp().confid.empty());
+    EXPECT_TRUE(cache.selectRestfulMeetingDaveVOInfo().isequallogincompanyid);
+    EXPECT_EQ(cache.selectConfActivity(), eRtcConfActivity_Idle);
+}
