@@ -29,4 +29,9 @@ std::int64_t RTimer::elapsed() const
     return (nowNs() - m_startNs) / 1000000;
 }
 
+std::int64_t RTimer::now()
+{
+    return nowNs() / 1000000;
+}
+
 } // namespace Zq

@@ -15,6 +15,9 @@ public:
     void reset();
     // Milliseconds since construction or the last reset.
     std::int64_t elapsed() const;
+    // Milliseconds on the monotonic clock (never 0 or less once the
+    // machine runs).
+    static std::int64_t now();
 
 private:
     std::int64_t m_startNs;

@@ -9,7 +9,8 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcDataObserver.h"
 #include "rtcbusiness/engine/RRtcDataSignals.h"
-#include "rtcbusiness/engine/RRtcEngineCallback.h"
+#include "rtcbusiness/engine/RRtcEngineBridge.h"
+#include "rtcbusiness/engine/RRtcEngineObserver.h"
 #include "rtcbusiness/engine/RRtcErrorTable.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -87,8 +88,10 @@ RRtcControl::RRtcControl(Engine engine)
     : m_lock(Zq::RCriticalSectionWrapper::CreateCriticalSection())
 {
     Zq::RCriticalSectionScoped scope(m_lock);
-    if (engine == Engine::Attached)
-        m_engineCallback = new RRtcEngineCallback(this);
+    if (engine == Engine::Attached) {
+        if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
+            m_engineCallback = bridge->createEngineCallback(this);
+    }
     m_subject = new RRtcDataSignals();
     m_masterCtrl = nullptr;
     // Without an engine this is the application business's core: its cache
@@ -111,15 +114,29 @@ RRtcControl::RRtcControl(Engine engine)
 
 RRtcControl::~RRtcControl()
 {
+    RRtcMasterControl *master = nullptr;
+    bool engine = false;
     {
         Zq::RCriticalSectionScoped scope(m_lock);
         if (m_cache)
             m_cache->terminalTable()->clearItems();
-        // The master control releases the engine: once it is gone no engine
-        // thread can call the callback, which may then go.
-        delete m_masterCtrl;
+        master = m_masterCtrl;
         m_masterCtrl = nullptr;
-        rtraceLog(2, "RRtcControl::~RRtcControl master control released");
+        engine = m_engineCallback != nullptr;
+    }
+    // The engine goes first: once it is released no engine thread can call
+    // the callback or reach the master control.
+    if (engine) {
+        if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
+            bridge->release();
+        rtraceLog(2, "RRtcControl::~RRtcControl engine released");
+    }
+    // Outside the lock: the master control's teardown waits for its push
+    // thread, whose work may ask this object for its state.
+    delete master;
+    rtraceLog(2, "RRtcControl::~RRtcControl master control released");
+    {
+        Zq::RCriticalSectionScoped scope(m_lock);
         delete m_engineCallback;
         m_engineCallback = nullptr;
         rtraceLog(2, "RRtcControl::~RRtcControl engine callback released");
@@ -151,7 +168,7 @@ RRtcMasterControl *RRtcControl::masterCtrl()
     return m_masterCtrl;
 }
 
-RRtcEngineCallback *RRtcControl::engineCallback()
+Zq::RRtcEngineObserver *RRtcControl::engineCallback()
 {
     Zq::RCriticalSectionScoped scope(m_lock);
     return m_engineCallback;

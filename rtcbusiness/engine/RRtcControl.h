@@ -16,14 +16,14 @@
 
 namespace Zq {
 class RCriticalSectionWrapper;
-}
+class RRtcEngineObserver;
+} // namespace Zq
 
 namespace Zq::RRtc {
 
 class RRazUvodaCache;
 class RRtcDataObserver;
 class RRtcDataSignals;
-class RRtcEngineCallback;
 class RRtcMasterControl;
 
 // The top object of the library's runtime, made once by the facade. It owns
@@ -33,9 +33,13 @@ class RRtcMasterControl;
 // master control.
 //
 // Built: lock, engine callback, subject, cache (its terminal table cleared),
-// master control. Destroyed: terminal table cleared, master control (which
-// releases the engine, so no engine thread can call the callback any more),
-// engine callback, subject, cache; then the lock.
+// master control. The engine callback is made by the engine bridge the
+// meeting program's library installs (RRtcEngineBridge); without one (the
+// application business, or a library without engine) there is none.
+// Destroyed: terminal table cleared, the engine released (no engine thread
+// can call the callback any more), master control (outside the lock: its
+// teardown waits for its push thread, which may call back in here), engine
+// callback, subject, cache; then the lock.
 //
 // Threads: the engine callback calls in on the engine's worker thread, the
 // facade on its caller's. The re-entrant lock serialises the operations that
@@ -96,7 +100,7 @@ public:
     void updateConfActivity(int activity);
     void updateIsJoinMeetReqConfState(bool state);
     // Null for a control core without engine.
-    RRtcEngineCallback *engineCallback();
+    Zq::RRtcEngineObserver *engineCallback();
 
 protected:
     RRazUvodaCache *cache();
@@ -107,7 +111,7 @@ private:
     void deleteModes();
 
     Zq::RCriticalSectionWrapper *const m_lock;
-    RRtcEngineCallback *m_engineCallback ZQ_GUARDED_BY(m_lock) = nullptr;
+    Zq::RRtcEngineObserver *m_engineCallback ZQ_GUARDED_BY(m_lock) = nullptr;
     RRtcDataSignals *m_subject ZQ_GUARDED_BY(m_lock) = nullptr;
     RRtcMasterControl *m_masterCtrl ZQ_GUARDED_BY(m_lock) = nullptr;
     RRazUvodaCache *m_cache ZQ_GUARDED_BY(m_lock) = nullptr;

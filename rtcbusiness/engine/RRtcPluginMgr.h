@@ -9,7 +9,9 @@
 
 #include <atomic>
 #include <list>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace slothjson {
@@ -18,9 +20,12 @@ struct RRestfulGatWayRsp_t;
 } // namespace slothjson
 
 namespace Zq {
+class RRtcEngineObserver;
 namespace RRtc {
 
 class RRazUvodaComponent;
+class RRefulMsgSubscriber;
+class RRtcPublicCache;
 class RRtcAudioComponent;
 class RRtcComponent;
 class RRtcMasterControl;
@@ -28,10 +33,12 @@ class RRtcRoomComponent;
 class RRtcTermComponent;
 
 // The process-wide registry of the components that carry conference work,
-// the master control, the language flag and the gateway list. This form
-// registers the four components on the first initialisation; the public
-// cache, the engine, the engine observers, the REST subscribers and the
-// error table are added with the full plug-in manager.
+// the public cache, the master control, the language flag and the gateway
+// list. Its first initialisation asks the service for its REST version,
+// creates the engine (through the engine bridge of the library, where there
+// is one) and the four components; the components' engine observers and
+// REST subscribers are registered with it by whoever makes them, and it
+// connects each observer to the engine hub's group of its component.
 class RTCSHARED_EXPORT RRtcPluginMgr
 {
 public:
@@ -54,10 +61,13 @@ public:
     std::string getErrorDes(long long code) const;
 
     // Data: the JSON text of an RConfiguration_t. 104 without request, 102
-    // "RConfiguration_t decode fail", 102 "have initd" when called again, else 100.
+    // "RConfiguration_t decode fail", 102 "have initd" when called again,
+    // 106 "Zentrol initialize fail" (data: the engine's code) when the engine
+    // refused to start, else 100.
     slothjson::RMessageResponse_t InitPluginMgr(slothjson::RMessage_t *request);
     // 100 with the JSON text of the component data once initialised, else
-    // 102 "uninitialized"; both with the request's header.
+    // 102 "uninitialized"; both with the request's header. Secrets (the
+    // secret key, the token) are masked in the reply.
     slothjson::RMessageResponse_t getRazUvodaData(slothjson::RMessage_t *request);
     bool isInitialized() const;
 
@@ -68,16 +78,46 @@ public:
     RRazUvodaComponent *getVideoComponet() const;
     RRtcAudioComponent *getAudioComponet() const;
 
-    // The local terminal is chair or co-host. The chair half needs the
-    // conference state cache, which this form does not reach yet.
+    // The local terminal is chair (the conference state cache says so) or
+    // co-host (the terminal component says so).
     bool getIsChariAndCo() const;
+
+    // Null before the first initialisation.
+    RRtcPublicCache *getPublicCache() const;
+    // Registers a component's engine observer (not owned) under its
+    // component type and connects it to the engine hub's group of that type
+    // (0 room, 1 terminal, 2 audio, 3 video, 5 network). -1 for another type
+    // or a second observer of the type.
+    int setSdkEngObserver(int type, Zq::RRtcEngineObserver *observer);
+    Zq::RRtcEngineObserver *getSdkEngObserver(int type) const;
+    // Registers a component's REST subscriber (not owned) under its type and
+    // for each of its topics.
+    void setRefulMsgSubscriber(int type, RRefulMsgSubscriber *subscriber);
+    RRefulMsgSubscriber *getRefulMsgSubscriber(int type) const;
+    // The domain, private domain and private company id of the public cache
+    // (unchanged without one).
+    void getDomainsInfo(std::string &domain, std::string &proDomain, std::string &proCompanyId,
+                        bool &proEnterRoom) const;
+
+    // REST requests, queued on the master control's REST thread (dropped
+    // without one): the device-group switch, the edge list, the gateway
+    // list of a conference.
+    void RefulReqProcess();
+    void ReqEdgeList();
+    void ReqGatWayList(std::string confId);
+    // Asks the platform at the address which REST version it speaks and
+    // sets the public cache's API version from a "200" answer (3 for "v3",
+    // else 4). The secret key goes only over https to a host the
+    // application configured; any other address is refused at once.
+    void ReqRefulVer(const std::string &address);
+    int addRefulRequst(slothjson::RMessage_t *msg);
 
     // Replaces the gateway list with the entries of a REST reply, in order.
     void setGateWayList(const slothjson::RRestfulGatWayRsp_t &reply);
     std::list<rudvane::RGateWayInfo> gateWayList() const;
 
     // Hands a queued REST message of schema 1 or more to the subscribers of
-    // its endpoint; none are registered in this form.
+    // its endpoint.
     void customProcess(slothjson::RMessage_t *msg);
 
     // Trace hook around requests ("req"), replies ("sync-rsp") and
@@ -90,6 +130,8 @@ private:
     ~RRtcPluginMgr();
 
     RRtcComponent *findComponent(int type) const;
+    std::set<RRefulMsgSubscriber *> getSubscriber(const std::string &topic) const;
+    void queueRequest(const char *topic, const std::string &data);
 
     std::atomic<bool> m_languageEnglish{false};
     std::atomic<RRtcMasterControl *> m_masterCtrl{nullptr};
@@ -103,6 +145,14 @@ private:
     mutable RMutex m_initLock;
     std::list<RRtcComponent *> m_components ZQ_GUARDED_BY(m_initLock);
     std::unique_ptr<slothjson::RRazUvodaData_t> m_data ZQ_GUARDED_BY(m_initLock);
+    // Made by the first InitPluginMgr; the cache guards the record itself.
+    std::atomic<RRtcPublicCache *> m_publicCache{nullptr};
+    std::unique_ptr<RRtcPublicCache> m_publicCacheOwner ZQ_GUARDED_BY(m_initLock);
+
+    mutable RMutex m_registryLock;
+    std::map<int, Zq::RRtcEngineObserver *> m_observers ZQ_GUARDED_BY(m_registryLock);
+    std::map<int, RRefulMsgSubscriber *> m_subscribers ZQ_GUARDED_BY(m_registryLock);
+    std::map<std::string, std::set<RRefulMsgSubscriber *>> m_registry ZQ_GUARDED_BY(m_registryLock);
 };
 
 } // namespace RRtc

@@ -5,14 +5,15 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcControl.h"
 #include "rtcbusiness/engine/RRtcDataObserver.h"
-#include "rtcbusiness/engine/RRtcEngineCallback.h"
 #include "rtcbusiness/engine/RRtcErrorTable.h"
 #include "rtcbusiness/engine/RRtcGuiMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcLivesMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcPublicCache.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/room/RRtcEngineCallback.h"
 
 #include <gtest/gtest.h>
 
@@ -109,8 +110,9 @@ TEST_F(ControlCoreTest, BuiltAndDestroyedInOrder)
     ASSERT_NE(control->cache(), nullptr);
     ASSERT_NE(control->masterCtrl(), nullptr);
     EXPECT_EQ(control->masterCtrl()->cache(), control->cache());
-    ASSERT_NE(control->engineCallback(), nullptr);
-    EXPECT_EQ(control->engineCallback()->control(), control.get());
+    auto *callback = dynamic_cast<RRtcEngineCallback *>(control->engineCallback());
+    ASSERT_NE(callback, nullptr);
+    EXPECT_EQ(callback->control(), control.get());
     control->addItem(onlineState(7, static_cast<uint32_t>(-1)));
     control.reset();
     const std::string log = logSinceSetUp();
@@ -119,6 +121,7 @@ TEST_F(ControlCoreTest, BuiltAndDestroyedInOrder)
                                              "RRtcControl::initSubbusiness",
                                              "RRtcControl::RRtcMasterControl",
                                              "RRtcControl::RRtcMasterControl end",
+                                             "RRtcControl::~RRtcControl engine released",
                                              "RRtcControl::~RRtcControl master control released",
                                              "RRtcControl::~RRtcControl engine callback released",
                                              "RRtcControl::~RRtcControl cache released"};
@@ -328,3 +331,31 @@ TEST_F(ControlCoreTest, LiveListAnswersAtOnceRefreshesAndPushesOnlyChanges)
 }
 
 } // namespace
+
+// The secret key of the version query goes only over https to an address of
+// the application's configuration: anything else is refused before a
+// connection is made, and the API version stays what it was.
+TEST_F(ControlCoreTest, TheVersionQueryGoesOnlyToAConfiguredHttpsAddress)
+{
+    RRtcPluginMgr::release();
+    RRtcControl control;
+    RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
+    mgr->setMasterControl(control.masterCtrl());
+    slothjson::RMessage_t init = RMessageTool::make_msg(
+        RMessageTool::make_davevo_msg_header("v2:razuvoda", 1, 1),
+        R"({"domains":"https://127.0.0.1:1","isuseprodomain":true,"prodomains":"http://127.0.0.1:2"})");
+    ASSERT_EQ(mgr->InitPluginMgr(&init).result.code, 100u);
+    const auto refusals = [this] {
+        const std::string log = logSinceSetUp();
+        const std::string line = "RRtcPluginMgr::ReqRefulVer: refused";
+        int n = 0;
+        for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(refusals(), 1); // the private address, which is not https
+    mgr->ReqRefulVer("https://127.0.0.2:1");
+    EXPECT_EQ(refusals(), 2); // https, but not configured
+    EXPECT_EQ(mgr->getPublicCache()->getApiVer(), 3);
+    RRtcPluginMgr::release();
+}

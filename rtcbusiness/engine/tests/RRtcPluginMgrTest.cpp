@@ -1,8 +1,14 @@
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 
+#include "engine/managers/ZQEngineEventRecords.h"
 #include "messages/RRestfulGatWayRsp_t.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
+#include "rtcbusiness/engine/RRefulMsgSubscriber.h"
 #include "rtcbusiness/engine/RRtcAudioComponent.h"
+#include "rtcbusiness/engine/RRtcEngieSignals.h"
+#include "rtcbusiness/engine/RRtcEngineBridge.h"
+#include "rtcbusiness/engine/RRtcEngineObserver.h"
+#include "rtcbusiness/engine/RRtcPublicCache.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -14,12 +20,19 @@ using Zq::RMessage::RMessageTool;
 
 namespace {
 
-// Every case starts from a fresh singleton.
+// Every case starts from a fresh singleton and without engine: the engine
+// the first initialisation makes is process-wide, and is released here.
 class RRtcPluginMgrTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { RRtcPluginMgr::release(); }
-    void TearDown() override { RRtcPluginMgr::release(); }
+    void SetUp() override { releaseAll(); }
+    void TearDown() override { releaseAll(); }
+    static void releaseAll()
+    {
+        RRtcPluginMgr::release();
+        if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
+            bridge->release();
+    }
 
     static slothjson::RMessage_t initRequest(const std::string &data)
     {
@@ -142,4 +155,131 @@ TEST_F(RRtcPluginMgrTest, GatewayListFollowsTheLatestReplyInOrder)
 
     mgr->setLanguageEnglish(true);
     EXPECT_TRUE(mgr->languageEnglish());
+}
+
+namespace {
+
+// An engine bridge whose engine refuses to start, in place of the
+// library's for one case.
+struct RefusingBridge : RRtcEngineBridge
+{
+    explicit RefusingBridge(RRtcEngineBridge *real)
+        : real(real)
+    {}
+    Zq::RRtcEngineObserver *createEngineCallback(RRtcControl *control) override
+    {
+        return real->createEngineCallback(control);
+    }
+    Zq::RRtcEngieSignals *signals() override { return real->signals(); }
+    void setNewVerSign(bool sign) override { real->setNewVerSign(sign); }
+    int initEngine(bool, const std::string &appId) override
+    {
+        lastAppId = appId;
+        return -3;
+    }
+    void release() override { real->release(); }
+    RRtcEngineBridge *real;
+    std::string lastAppId;
+};
+
+} // namespace
+
+TEST_F(RRtcPluginMgrTest, AnEngineThatDoesNotStartIsReportedNotHidden)
+{
+    RRtcEngineBridge *real = RRtcEngineBridge::installed();
+    ASSERT_NE(real, nullptr);
+    RefusingBridge refusing(real);
+    RRtcEngineBridge::install(&refusing);
+    RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
+    slothjson::RMessage_t init = initRequest(R"({"appid":"0123456789abcdef0123456789abcdef"})");
+    const slothjson::RMessageResponse_t r = mgr->InitPluginMgr(&init);
+    RRtcEngineBridge::install(real);
+    EXPECT_EQ(r.result.code, 106u);
+    EXPECT_EQ(r.result.des, "Zentrol initialize fail");
+    EXPECT_EQ(r.data, "-3");
+    EXPECT_EQ(refusing.lastAppId, "0123456789abcdef0123456789abcdef");
+    // The components exist all the same; a second request is "have initd".
+    EXPECT_NE(mgr->getRoomComponet(), nullptr);
+    slothjson::RMessage_t again = initRequest("{}");
+    EXPECT_EQ(mgr->InitPluginMgr(&again).result.des, "have initd");
+}
+
+TEST_F(RRtcPluginMgrTest, TheEngineStartsWithTheBuiltInApplicationIdByDefault)
+{
+    RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
+    slothjson::RMessage_t init = initRequest("{}");
+    ASSERT_EQ(mgr->InitPluginMgr(&init).result.code, 100u);
+    ASSERT_NE(mgr->getPublicCache(), nullptr);
+    EXPECT_EQ(mgr->getPublicCache()->getAppid(), "5f0e1c39a8d27b64e0c93f1a5d7b2e86");
+    EXPECT_EQ(mgr->getPublicCache()->getApiVer(), 3);
+}
+
+TEST_F(RRtcPluginMgrTest, ASecondConfigurationRefreshesThePublicCacheOnly)
+{
+    RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
+    slothjson::RMessage_t first = initRequest(R"({"appver":"1.0","secretkey":"s1"})");
+    ASSERT_EQ(mgr->InitPluginMgr(&first).result.code, 100u);
+    slothjson::RMessage_t second = initRequest(R"({"appver":"2.0","appendinfo":""})");
+    EXPECT_EQ(mgr->InitPluginMgr(&second).result.des, "have initd");
+    EXPECT_EQ(mgr->getPublicCache()->getAppVer(), "2.0");
+    // Empty values keep what the cache had.
+    EXPECT_EQ(mgr->getPublicCache()->getSecretkey(), "s1");
+}
+
+TEST_F(RRtcPluginMgrTest, TheComponentDataNeverCarriesTheSecretKeyOrTokenInClear)
+{
+    RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
+    slothjson::RMessage_t init = initRequest(R"({"secretkey":"planted-key-4711"})");
+    ASSERT_EQ(mgr->InitPluginMgr(&init).result.code, 100u);
+    mgr->getPublicCache()->setToken("planted-token-0815");
+    slothjson::RMessage_t req = initRequest("");
+    const slothjson::RMessageResponse_t r = mgr->getRazUvodaData(&req);
+    ASSERT_EQ(r.result.code, 100u);
+    EXPECT_EQ(r.data.find("planted-key-4711"), std::string::npos);
+    EXPECT_EQ(r.data.find("planted-token-0815"), std::string::npos);
+    EXPECT_NE(r.data.find("\"secretkey\""), std::string::npos);
+    // The cache itself keeps them.
+    EXPECT_EQ(mgr->getPublicCache()->getToken(), "planted-token-0815");
+}
+
+TEST_F(RRtcPluginMgrTest, ComponentObserversJoinTheirHubGroupAndSubscribersTheirTopics)
+{
+    struct Room : Zq::RRtcEngineObserver
+    {
+        int statuses = 0;
+        void OnRspConfStatus(bool, const VimoroRtc::ConfStatus &,
+                             const VimoroRtc::ZQConferenceAbnormal &) override
+        {
+            ++statuses;
+        }
+    } room, other;
+    struct Sub : RRefulMsgSubscriber
+    {
+        Sub() { addTopic("v2:razuvoda:rooms:room"); }
+        std::string name() const override { return "Sub"; }
+        void handleMessage(const slothjson::RMessage_t &) override { ++handled; }
+        int handled = 0;
+    } sub;
+    RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
+    slothjson::RMessage_t init = initRequest("{}");
+    ASSERT_EQ(mgr->InitPluginMgr(&init).result.code, 100u);
+    EXPECT_EQ(mgr->setSdkEngObserver(eComponetRoom, &room), 0);
+    EXPECT_EQ(mgr->setSdkEngObserver(eComponetRoom, &other), -1);
+    EXPECT_EQ(mgr->setSdkEngObserver(4, &other), -1);
+    EXPECT_EQ(mgr->getSdkEngObserver(eComponetRoom), &room);
+    EXPECT_EQ(mgr->getSdkEngObserver(eComponetNetWork), nullptr);
+    RRtcEngineBridge::installed()->signals()->OnRspConfStatus(true, VimoroRtc::ConfStatus(),
+                                                              VimoroRtc::ZQConferenceAbnormal());
+    EXPECT_EQ(room.statuses, 1);
+    EXPECT_EQ(other.statuses, 0);
+
+    mgr->setRefulMsgSubscriber(eComponetRoom, &sub);
+    EXPECT_EQ(mgr->getRefulMsgSubscriber(eComponetRoom), &sub);
+    slothjson::RMessage_t msg = initRequest("");
+    msg.header.endpoint = "v2:razuvoda:rooms:room";
+    mgr->customProcess(&msg);
+    msg.header.endpoint = "nobody:listens";
+    mgr->customProcess(&msg);
+    mgr->customProcess(nullptr);
+    EXPECT_EQ(sub.handled, 1);
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "rtcshared_export.h"
+
+#include <string>
+
+namespace Zq {
+class RAbstractObserver;
+class RRtcEngieSignals;
+class RRtcEngineObserver;
+} // namespace Zq
+
+namespace Zq::RRtc {
+
+class RRtcControl;
+
+// The one way the shared business code reaches the RTC engine. The engine
+// and the classes that face it live only in the meeting program's library,
+// which installs its bridge when it is loaded; the application business and
+// the main program never install one, so they never link or load the
+// engine, and everything here answers "no engine" for them.
+class RTCSHARED_EXPORT RRtcEngineBridge
+{
+public:
+    virtual ~RRtcEngineBridge();
+
+    // The control core's engine observer, registered with the engine
+    // wrapper's hub; the caller owns it.
+    virtual Zq::RRtcEngineObserver *createEngineCallback(RRtcControl *control) = 0;
+    // The engine wrapper's hub (made on first use).
+    virtual Zq::RRtcEngieSignals *signals() = 0;
+    virtual void setNewVerSign(bool sign) = 0;
+    // Creates and initialises the engine with the application id and
+    // registers the adapters; the engine's result (0 initialised).
+    virtual int initEngine(bool newRestful, const std::string &appId) = 0;
+    // Releases the engine, the wrapper and its hub.
+    virtual void release() = 0;
+
+    // The installed bridge, or null where there is no engine.
+    static RRtcEngineBridge *installed();
+    // Installs a bridge (not owned); null removes it.
+    static void install(RRtcEngineBridge *bridge);
+};
+
+} // namespace Zq::RRtc

@@ -1,0 +1,68 @@
+#include "rtcbusiness/engine/RRtcEngineMsgTool.h"
+
+#include "messages/RParticipantStates_t.h"
+#include "messages/RTermListRsp_t.h"
+#include "rtcbusiness/hub/RRtcJsonAdapter.h"
+
+namespace Zq::RRtc {
+
+slothjson::RError_t
+RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(const VimoroRtc::ZQConferenceAbnormal &e)
+{
+    slothjson::RError_t out;
+    out.cur_error = static_cast<int>(e.errorcode);
+    out.brief_reason = e.reason;
+    out.detail_reason = e.reason2;
+    return out;
+}
+
+slothjson::RRazUvodaItemState_t
+RRtcEngineMsgTool::sdkChange__TermInfo(const VimoroRtc::TermInfo &info)
+{
+    slothjson::RRazUvodaItemState_t out;
+    Zq::RRtcJsonAdapter::structToJsonStruct(info, out);
+    return out;
+}
+
+std::string RRtcEngineMsgTool::OnRspConfTermList(bool ok,
+                                                 const VimoroRtc::ZQConferenceAbnormal &error,
+                                                 int masterId, int projectId,
+                                                 const std::deque<VimoroRtc::TermInfo> &terms)
+{
+    slothjson::RTermListRsp_t body;
+    body.chair_stermid = masterId;
+    body.dualvideo_stermid = projectId;
+    body.result.isok = ok;
+    body.result.error = sdkChange_ZQConferenceAbnormal(error);
+    for (const VimoroRtc::TermInfo &t : terms)
+        body.termInfos.push_back(sdkChange__TermInfo(t));
+    std::string text;
+    slothjson::dump_to_string(body, text);
+    return text;
+}
+
+namespace {
+
+std::string participants(const std::list<VimoroRtc::TermInfo> &terms)
+{
+    slothjson::RParticipantStates_t body;
+    for (const VimoroRtc::TermInfo &t : terms)
+        body.participants.push_back(RRtcEngineMsgTool::sdkChange__TermInfo(t));
+    std::string text;
+    slothjson::dump_to_string(body, text);
+    return text;
+}
+
+} // namespace
+
+std::string RRtcEngineMsgTool::OnUpdateAddPaticipants(const std::list<VimoroRtc::TermInfo> &terms)
+{
+    return participants(terms);
+}
+
+std::string RRtcEngineMsgTool::OnUpdateDelPaticipants(const std::list<VimoroRtc::TermInfo> &terms)
+{
+    return participants(terms);
+}
+
+} // namespace Zq::RRtc

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/managers/ZQEngineTypes.h"
+#include "messages/RError_t.h"
+#include "messages/RRazUvodaItemState_t.h"
+#include "rtcshared_export.h"
+
+#include <deque>
+#include <list>
+#include <string>
+
+namespace Zq::RRtc {
+
+// Message bodies the engine callback builds from engine records.
+class RTCSHARED_EXPORT RRtcEngineMsgTool
+{
+public:
+    static slothjson::RError_t
+    sdkChange_ZQConferenceAbnormal(const VimoroRtc::ZQConferenceAbnormal &e);
+    static slothjson::RRazUvodaItemState_t sdkChange__TermInfo(const VimoroRtc::TermInfo &info);
+    // The JSON text of the terminal list: chair, sharer, result and one
+    // state per terminal in engine order.
+    static std::string OnRspConfTermList(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
+                                         int masterId, int projectId,
+                                         const std::deque<VimoroRtc::TermInfo> &terms);
+    // The JSON text of the participants added or removed.
+    static std::string OnUpdateAddPaticipants(const std::list<VimoroRtc::TermInfo> &terms);
+    static std::string OnUpdateDelPaticipants(const std::list<VimoroRtc::TermInfo> &terms);
+};
+
+} // namespace Zq::RRtc

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "rtcbusiness/layout/RRtcStreamInfo.h"
+#include "rtcshared_export.h"
+
+#include <string>
+#include <utility>
+
+namespace Zq::RRtc {
+
+// One screen (window) the layout engine may open: its id, name, rectangle,
+// priority, layout style (0 automatic, n fixed style n, 100 + n lecture
+// style n), whether it is hidden, and its network option (address, valid).
+class RTCSHARED_EXPORT RRtcScreenLayoutBean
+{
+public:
+    int id() const { return m_id; }
+    void setId(int id) { m_id = id; }
+    int secondId() const { return m_secondId; }
+    const std::string &name() const { return m_name; }
+    void setName(const std::string &name) { m_name = name; }
+    // x, y, width and height in the record's four fields.
+    const RRtcStreamInfo &rect() const { return m_rect; }
+    void setRect(const RRtcStreamInfo &rect) { m_rect = rect; }
+    int pri() const { return m_pri; }
+    void setPri(int pri) { m_pri = pri; }
+    int style() const { return m_style; }
+    void setStyle(int style) { m_style = style; }
+    bool isHidden() const { return m_hidden; }
+    void setHidden(bool hidden) { m_hidden = hidden; }
+    bool secondFlag() const { return m_secondFlag; }
+    // A copy: the address and whether it is valid.
+    std::pair<std::string, bool> option() const { return {m_optionIp, m_optionValid}; }
+    void setOption(const std::string &ip, bool valid)
+    {
+        m_optionIp = ip;
+        m_optionValid = valid;
+    }
+
+private:
+    int m_id = -1;
+    int m_secondId = -1;
+    std::string m_name;
+    RRtcStreamInfo m_rect;
+    int m_pri = -1;
+    int m_style = -1;
+    bool m_hidden = true;
+    bool m_secondFlag = false;
+    std::string m_optionIp;
+    bool m_optionValid = false;
+};
+
+} // namespace Zq::RRtc

@@ -1,0 +1,7 @@
+#include "rtcbusiness/room/IZentrolSystemMessageInfo.h"
+
+namespace ZQ {
+
+IZentrolSystemMessageInfo::~IZentrolSystemMessageInfo() = default;
+
+} // namespace ZQ

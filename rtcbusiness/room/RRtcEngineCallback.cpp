@@ -1,0 +1,500 @@
+#include "rtcbusiness/room/RRtcEngineCallback.h"
+
+#include "messages/RConferences_t.h"
+#include "messages/RDeviceStateOptions_t.h"
+#include "messages/RHandOper_t.h"
+#include "messages/RMessageIntString_t.h"
+#include "messages/RMessageKeyValueType_t.h"
+#include "messages/RMessageResult_t.h"
+#include "messages/ROtherTermShare_t.h"
+#include "messages/RRtcRspJoinConf_t.h"
+#include "messages/RSingleValue_bool_t.h"
+#include "messages/RSingleValue_int_t.h"
+#include "messages/RStateError_t.h"
+#include "messages/RVoiceActives_t.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/engine/RRtcEngineMsgTool.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcJsonAdapter.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/room/IZentrolConferenceControl.h"
+#include "rtcbusiness/room/ZQSdk.h"
+
+#include <sstream>
+#include <thread>
+
+namespace Zq::RRtc {
+
+namespace {
+
+using RMessage::RMessageTool;
+
+const char kConference[] = "conference";
+const char kTerminals[] = "terminals";
+
+template <typename T> std::string encoded(const T &body)
+{
+    std::string text;
+    slothjson::dump_to_string(body, text);
+    return text;
+}
+
+std::string threadId()
+{
+    std::ostringstream out;
+    out << std::this_thread::get_id();
+    return out.str();
+}
+
+} // namespace
+
+RRtcEngineCallback::RRtcEngineCallback(RRtcControl *control)
+    : m_control(control)
+{
+    rtraceLog(2, "RRtcEngineCallback::RRtcEngineCallback::addObserver");
+    ZQ::ZQSdk *sdk = ZQ::ZQSdk::instance();
+    sdk->addObserver(this);
+    m_frameListener = sdk->addFrameDataListener(
+        [this](int termId, int streamId, int mediaType, const VimoroRtc::VideoFrame &frame) {
+            renderFrame(termId, streamId, mediaType, frame);
+        });
+}
+
+RRtcEngineCallback::~RRtcEngineCallback()
+{
+    // No frame may reach this callback once it is gone. The wrapper may
+    // have been released already (and a new one is made only to be told).
+    ZQ::ZQSdk::instance()->removeFrameDataListener(m_frameListener);
+}
+
+bool RRtcEngineCallback::post(const char *sign, const std::string &endpoint, int action,
+                              const std::string &data)
+{
+    if (!m_control)
+        return false;
+    const slothjson::RMessageHeader_t header =
+        RMessageTool::make_msg_header(sign, endpoint.c_str(), "razuvoda", "rtcengine", 0, action);
+    m_control->handleRMessage(RMessageTool::make_msg(header, data));
+    return true;
+}
+
+uint32_t RRtcEngineCallback::termIdOfUser(uint64_t userId) const
+{
+    RRtcMasterControl *master = m_control ? m_control->masterCtrl() : nullptr;
+    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    if (!c)
+        return 0;
+    return c->selectItemBySuid(static_cast<int>(static_cast<uint32_t>(userId))).state().terId();
+}
+
+// ---- conference lifecycle --------------------------------------------------
+
+void RRtcEngineCallback::onRspJoinConf(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
+                                       int stermid, VimoroRtc::GroupMeetingRoomInfo &groupInfo)
+{
+    rtraceLog(2, "RRtcEngineCallback::onRspJoinConf::isok:{0}, groupType:{1}", ok,
+              groupInfo.groupType);
+    if (!m_control)
+        return;
+    if (ok) {
+        if (groupInfo.groupType == 0 || m_control->isSpecialType()) {
+            m_control->updateIsJoinMeetReqConfState(true);
+            if (!ZQ::ZQSdk::instance()->getNewVerSign())
+                rtraceLog(2, "RRtcEngineCallback::onRspJoinConf::EnableReqConfTermList");
+        }
+    } else {
+        m_control->updateConfActivity(0);
+    }
+    rtraceLog(2,
+              "RRtcEngineCallback::onRspJoinConf::isok:{0}, errbrif:{1},errdetail:{2},error_cur{3}",
+              ok, error.reason, error.reason2, error.errorcode);
+    slothjson::RRtcRspJoinConf_t body;
+    body.stermid = stermid;
+    body.result.isok = ok;
+    body.result.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
+    body.groupInfo.confDomain = groupInfo.roomText;
+    body.groupInfo.confId = std::to_string(groupInfo.confId);
+    body.groupInfo.groupId = static_cast<unsigned>(groupInfo.groupId);
+    body.groupInfo.groupType = static_cast<unsigned>(groupInfo.groupType);
+    body.groupInfo.groupName = groupInfo.groupName;
+    post(kConference, "conferences:id", 1, encoded(body));
+}
+
+void RRtcEngineCallback::OnRspConfStatus(bool, const VimoroRtc::ConfStatus &status,
+                                         const VimoroRtc::ZQConferenceAbnormal &)
+{
+    if (!m_control)
+        return;
+    post(kTerminals, "conferences:id:sdkstatus", 1,
+         encoded(Zq::RRtcJsonAdapter::make_json_t_from_r_type(status)));
+    if (status.isduovideostart) {
+        if (status.shareProperties.isPauseSendDualVideo)
+            OnRecvDualVideoPause(0);
+        else
+            OnRecvDualVideoResume(0);
+        onShareMarkChanged(status.shareProperties.isAllowMark);
+    }
+}
+
+void RRtcEngineCallback::onItemListChanged(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
+                                           int masterId, int projectId,
+                                           std::deque<VimoroRtc::TermInfo> terms)
+{
+    rtraceLog(2,
+              "RRtcEngineCallback::onItemListChanged start:termListCount:{0}, masterId:{1}, "
+              "projectId:{2}",
+              terms.size(), masterId, projectId);
+    if (m_control) {
+        post(kTerminals, "terminals", 1,
+             RRtcEngineMsgTool::OnRspConfTermList(ok, error, masterId, projectId, terms));
+        m_control->setItemListBeAllSet();
+    }
+    rtraceLog(2, "RRtcEngineCallback::onItemListChanged end");
+}
+
+void RRtcEngineCallback::onAddPaticipants(const std::list<VimoroRtc::TermInfo> &terms)
+{
+    rtraceLog(2, "RRtcEngineCallback::onAddPaticipants start");
+    if (post(kTerminals, "terminals:paticipants", 1,
+             RRtcEngineMsgTool::OnUpdateAddPaticipants(terms)))
+        rtraceLog(2, "RRtcEngineCallback::onAddPaticipants end");
+}
+
+void RRtcEngineCallback::onDelPaticipants(const std::list<VimoroRtc::TermInfo> &terms)
+{
+    rtraceLog(2, "RRtcEngineCallback::onDelPaticipants start");
+    post(kTerminals, "terminals:paticipants", 2, RRtcEngineMsgTool::OnUpdateDelPaticipants(terms));
+}
+
+void RRtcEngineCallback::OnNewTermJoinConf(const VimoroRtc::TermInfo &info)
+{
+    Zq::RRazUvodaItemState state(info);
+    if (!m_control)
+        return;
+    RRtcMasterControl *master = m_control->masterCtrl();
+    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    if (c && c->getZQengineVersion() == 2) {
+        const uint32_t itemId = c->getItemId(static_cast<int>(info.suid));
+        if (itemId > 50000 && state.isOnline() && info.termid == -1)
+            state.setTerId(RRazUvodaCache::getNewItemId());
+    } else if (info.termid < 1) {
+        return;
+    }
+    m_control->addItem(state);
+    slothjson::RRazUvodaItemState_t body = RRtcEngineMsgTool::sdkChange__TermInfo(info);
+    body.termid = static_cast<int>(state.terId());
+    post(kTerminals, "terminals:id", 1, encoded(body));
+}
+
+void RRtcEngineCallback::OnTermLeave(int termId, const VimoroRtc::ZQConferenceAbnormal &error)
+{
+    rtraceLog(2, "RRtcEngineCallback::OnTermLeave: termId:{0}, threadId:{1}", termId, threadId());
+    slothjson::RStateError_t body;
+    body.istate = termId;
+    body.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
+    post(kTerminals, "terminals:id", 2, encoded(body));
+}
+
+void RRtcEngineCallback::OnUserLeave(const VimoroRtc::TermInfo &info,
+                                     VimoroRtc::ZQUserLeaveReason reason)
+{
+    VimoroRtc::ZQConferenceAbnormal error;
+    error.errorcode = 11000;
+    if (reason == VimoroRtc::kZQUserLeaveChairDeleted)
+        error.reason = "chair del participants";
+    else if (reason == VimoroRtc::kZQUserLeaveJoinedTwice)
+        error.reason = "ter Join Conf twice";
+    OnTermLeave(static_cast<int>(termIdOfUser(info.suid)), error);
+}
+
+namespace {
+
+std::string exitBody(const char *reason)
+{
+    slothjson::RMessageResult_t body;
+    body.des = reason ? reason : "";
+    body.code = body.des.empty() ? 3 : 0;
+    return encoded(body);
+}
+
+} // namespace
+
+void RRtcEngineCallback::OnExitConf(const char *reason)
+{
+    rtraceLog(2, "RRtcEngineCallback::OnExitConf:exit_reason:{0}", reason ? reason : "");
+    post(kConference, "conferences:id", 2, exitBody(reason));
+}
+
+void RRtcEngineCallback::OnExitCAS(const char *reason)
+{
+    rtraceLog(2, "RRtcEngineCallback::OnExitCAS:exit_reason:{0}", reason ? reason : "");
+    post(kConference, "conferences:id", 2, exitBody(reason));
+}
+
+void RRtcEngineCallback::onIndChairEndConf(int chairId, const char *name)
+{
+    rtraceLog(2, "RRtcEngineCallback::onIndChairEndConf:chair_stermid:{0}, name:{1}", chairId,
+              name ? name : "");
+    slothjson::RMessageResult_t body;
+    body.code = 2;
+    body.des = "chair end conf";
+    post(kConference, "conferences:id:chairend", 2, encoded(body));
+}
+
+void RRtcEngineCallback::OnMasterTransfer(int newMasterId)
+{
+    if (newMasterId < 1)
+        return;
+    if (m_control)
+        m_control->updateIsJoinMeetReqConfState(false);
+    ZQ::IZentrolConferenceControl *ctrl = ZQ::ZQSdk::instance()->ConferenceControlInterface();
+    VimoroRtc::ZQConferenceCtrlReqLayoutInfo layout;
+    layout.layouttype = 1;
+    layout.sponsortype = 1;
+    ctrl->ReqZQLayoutInfo(layout);
+    ctrl->ReqZQConfStatus(0);
+    slothjson::RSingleValue_int_t body;
+    body.value = newMasterId;
+    post(kTerminals, "conferences:id:index:master", 1, encoded(body));
+}
+
+void RRtcEngineCallback::onRtcEngineMessage(const slothjson::RMessage_t &msg)
+{
+    if (m_control)
+        m_control->handleRMessage(msg);
+}
+
+void RRtcEngineCallback::onServerError(int code)
+{
+    slothjson::RSingleValue_int_t body;
+    body.value = code;
+    post(kConference, "conferences:id:states:servererror", 1, encoded(body));
+}
+
+void RRtcEngineCallback::OnUserVideoStream(uint64_t userId, int streamId,
+                                           VimoroRtc::ZQMediaData data,
+                                           VimoroRtc::ZQMediaFormat &format)
+{
+    if (!m_control)
+        return;
+    if (RRtcMasterControl *master = m_control->masterCtrl())
+        master->OnUserVideoStream(userId, streamId, data, format);
+}
+
+void RRtcEngineCallback::onRenderFrame(int termId, int streamId, int mediaType,
+                                       const VimoroRtc::VideoFrame &frame)
+{
+    renderFrame(termId, streamId, mediaType, frame);
+}
+
+void RRtcEngineCallback::renderFrame(int termId, int streamId, int mediaType,
+                                     const VimoroRtc::VideoFrame &frame)
+{
+    if (!m_control)
+        return;
+    if (RRtcMasterControl *master = m_control->masterCtrl())
+        master->onVideoDataRecieved(
+            static_cast<uint32_t>(termId), streamId, mediaType,
+            const_cast<unsigned char *>(frame.y), const_cast<unsigned char *>(frame.u),
+            const_cast<unsigned char *>(frame.v), frame.width, frame.height);
+}
+
+// ---- terminal and media states ---------------------------------------------
+
+void RRtcEngineCallback::OnTermAudioRecMute(int termId)
+{
+    slothjson::RMessageKeyValueType_t body;
+    body.kvalue = termId;
+    body.vvalue = 1;
+    post(kTerminals, "terminals:id:states:audio", 1, encoded(body));
+}
+
+void RRtcEngineCallback::OnTermAudioRecUNMute(int termId)
+{
+    slothjson::RMessageKeyValueType_t body;
+    body.kvalue = termId;
+    body.vvalue = 2;
+    post(kTerminals, "terminals:id:states:audio", 1, encoded(body));
+}
+
+void RRtcEngineCallback::OnOpenCamera(int userId, const std::list<int> &cameras)
+{
+    rtraceLog(2, "RRtcEngineCallback::OnOpenCamera: termId:{0}", userId);
+    const uint32_t termId = termIdOfUser(static_cast<uint32_t>(userId));
+    if (termId == 0)
+        return;
+    slothjson::RDeviceStateOptions_t body;
+    body.termid = static_cast<int>(termId);
+    body.videoids.assign(cameras.begin(), cameras.end());
+    body.state = 2;
+    post(kTerminals, "terminals:id:states:video", 1, encoded(body));
+}
+
+void RRtcEngineCallback::OnCloseCamera(int termId, const std::list<int> &cameras)
+{
+    rtraceLog(2, "RRtcEngineCallback::OnCloseCamera: termId:{0}", termId);
+    slothjson::RDeviceStateOptions_t body;
+    body.termid = termId;
+    body.videoids.assign(cameras.begin(), cameras.end());
+    body.state = 1;
+    post(kTerminals, "terminals:id:states:video", 1, encoded(body));
+}
+
+void RRtcEngineCallback::OnTermChangeName(int termId, const char *name)
+{
+    slothjson::RMessageIntString_t body;
+    body.ivalue = termId;
+    body.svalue = name ? name : "";
+    post(kTerminals, "terminals:id:states:nickname", 1, encoded(body));
+}
+
+void RRtcEngineCallback::OnTermHandUp(int termId, bool handUp)
+{
+    if (!m_control)
+        return;
+    Zq::RRazUvodaItemState state = m_control->termState(static_cast<unsigned>(termId));
+    state.setHandup(handUp);
+    m_control->updateItem(static_cast<unsigned>(state.suid()), state);
+    slothjson::RHandOper_t body;
+    body.ivalue = termId;
+    body.bvalue = handUp;
+    post(kTerminals, "terminals:id:states:handup", 1, encoded(body));
+}
+
+void RRtcEngineCallback::onTermSpecialTypeChanged(int termId, int specialType)
+{
+    rtraceLog(2, "RRtcEngineCallback::onTermSpecialTypeChanged: termId:{0}, specialType:{1}",
+              termId, specialType);
+    slothjson::RMessageKeyValueType_t body;
+    body.kvalue = termId;
+    body.vvalue = specialType;
+    post(kTerminals, "terminals:id:states:specialtype", 1, encoded(body));
+}
+
+void RRtcEngineCallback::onActiveVoice(std::deque<VimoroRtc::ZQVoiceActiveInfo> voices)
+{
+    slothjson::RVoiceActives_t body;
+    for (const VimoroRtc::ZQVoiceActiveInfo &v : voices) {
+        slothjson::RVoiceActive_t one;
+        one.talk_id = v.termId;
+        one.energy = v.energy;
+        body.voice_acives.push_back(one);
+    }
+    post(kConference, "conferences:id:index:speaker", 1, encoded(body));
+}
+
+void RRtcEngineCallback::onActiveVoiceUpdate(std::list<uint64_t> userIds)
+{
+    RRtcMasterControl *master = m_control ? m_control->masterCtrl() : nullptr;
+    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    slothjson::RVoiceActives_t body;
+    for (uint64_t id : userIds) {
+        slothjson::RVoiceActive_t one;
+        one.talk_id =
+            c ? static_cast<int>(c->selectTermIdBySuid(static_cast<int>(static_cast<uint32_t>(id))))
+              : 0;
+        one.energy = 0;
+        body.voice_acives.push_back(one);
+    }
+    post(kConference, "conferences:id:index:speaker", 1, encoded(body));
+}
+
+void RRtcEngineCallback::onUserAudioMute(uint64_t userId)
+{
+    const uint32_t termId = termIdOfUser(userId);
+    if (termId != 0)
+        OnTermAudioRecMute(static_cast<int>(termId));
+}
+
+void RRtcEngineCallback::onUserAudioUnmute(uint64_t userId)
+{
+    const uint32_t termId = termIdOfUser(userId);
+    if (termId != 0)
+        OnTermAudioRecUNMute(static_cast<int>(termId));
+}
+
+void RRtcEngineCallback::onUserVideoStart(uint64_t userId, int streamId,
+                                          VimoroRtc::ZQVideoProfileType)
+{
+    OnOpenCamera(static_cast<int>(static_cast<uint32_t>(userId)), {streamId});
+}
+
+void RRtcEngineCallback::onUserVideoUnmute(uint64_t userId, int streamId)
+{
+    OnOpenCamera(static_cast<int>(static_cast<uint32_t>(userId)), {streamId});
+}
+
+void RRtcEngineCallback::onUserVideoMute(uint64_t userId, int streamId)
+{
+    OnCloseCamera(static_cast<int>(termIdOfUser(userId)), {streamId});
+}
+
+void RRtcEngineCallback::onUserVideoStop(uint64_t userId, int streamId)
+{
+    // A closed camera reports as the mute of its stream did.
+    const uint32_t termId = termIdOfUser(userId);
+    if (termId != 0)
+        OnCloseCamera(static_cast<int>(termId), {streamId});
+}
+
+void RRtcEngineCallback::onUserScreenStop(uint64_t userId)
+{
+    OnRecvDualVideoClose(static_cast<int>(termIdOfUser(userId)));
+}
+
+// ---- sharing ---------------------------------------------------------------
+
+void RRtcEngineCallback::OnRecvDualVideoOpen(int termId,
+                                             const VimoroRtc::ZQConfigureDualVideo &config)
+{
+    slothjson::ROtherTermShare_t body;
+    body.termId = termId;
+    body.configure.avtype = static_cast<int>(config.avtype);
+    body.configure.sharedaudio = static_cast<int>(config.sharedaudio);
+    body.isWaterMark = config.isWaterMark;
+    post(kConference, "conferences:id:states:othershare", 1, encoded(body));
+}
+
+void RRtcEngineCallback::OnRecvDualVideoClose(int termId)
+{
+    slothjson::RSingleValue_int_t body;
+    body.value = termId;
+    post(kConference, "conferences:id:states:otherstopshare", 1, encoded(body));
+}
+
+void RRtcEngineCallback::OnRecvDualVideoPause(int termId)
+{
+    rtraceLog(2, "RRtcEngineCallback::OnRecvDualVideoPause:dualvideo_pause_stermid:{0}", termId);
+    RRtcMasterControl *master = m_control ? m_control->masterCtrl() : nullptr;
+    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    if (!c || c->infoTable()->selectProjectorState() != 2)
+        return;
+    slothjson::RMessageKeyValueType_t body;
+    body.kvalue = 4;
+    body.vvalue = 2;
+    post(kConference, "conferences:id:states:projector", 1, encoded(body));
+}
+
+void RRtcEngineCallback::OnRecvDualVideoResume(int termId)
+{
+    rtraceLog(2, "RRtcEngineCallback::OnRecvDualVideoResume:dualvideo_resume_stermid:{0}", termId);
+    RRtcMasterControl *master = m_control ? m_control->masterCtrl() : nullptr;
+    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    if (!c || c->infoTable()->selectProjectorState() != 4)
+        return;
+    slothjson::RMessageKeyValueType_t body;
+    body.kvalue = 2;
+    body.vvalue = 4;
+    post(kConference, "conferences:id:states:projector", 1, encoded(body));
+}
+
+void RRtcEngineCallback::onShareMarkChanged(bool allowed)
+{
+    slothjson::RSingleValue_bool_t body;
+    body.value = allowed;
+    post(kConference, "conferences:id:states:mark:changed", 1, encoded(body));
+}
+
+} // namespace Zq::RRtc

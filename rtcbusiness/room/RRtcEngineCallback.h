@@ -1,0 +1,96 @@
+#pragma once
+
+#include "corvend_export.h"
+#include "rtcbusiness/engine/RRtcEngineObserver.h"
+
+#include <string>
+
+namespace slothjson {
+struct RMessageHeader_t;
+}
+
+namespace Zq::RRtc {
+
+class RRtcControl;
+
+// The control core's observer of every engine event: connected to the
+// engine wrapper's hub through its full set, it turns events into cache
+// changes and bus messages ("rtcengine" to "razuvoda") handed synchronously
+// to the control core. It keeps no state beyond its control, and runs on
+// the engine thread that raised the event. The control core makes it first
+// and deletes it only after the engine is released.
+class CORVEND_EXPORT RRtcEngineCallback : public Zq::RRtcEngineObserver
+{
+public:
+    explicit RRtcEngineCallback(RRtcControl *control);
+    ~RRtcEngineCallback() override;
+    RRtcEngineCallback(const RRtcEngineCallback &) = delete;
+    RRtcEngineCallback &operator=(const RRtcEngineCallback &) = delete;
+
+    RRtcControl *control() const { return m_control; }
+
+    // The conference lifecycle.
+    void onRspJoinConf(bool ok, const VimoroRtc::ZQConferenceAbnormal &error, int stermid,
+                       VimoroRtc::GroupMeetingRoomInfo &groupInfo) override;
+    void OnRspConfStatus(bool ok, const VimoroRtc::ConfStatus &status,
+                         const VimoroRtc::ZQConferenceAbnormal &error) override;
+    void onItemListChanged(bool ok, const VimoroRtc::ZQConferenceAbnormal &error, int masterId,
+                           int projectId, std::deque<VimoroRtc::TermInfo> terms) override;
+    void onAddPaticipants(const std::list<VimoroRtc::TermInfo> &terms) override;
+    void onDelPaticipants(const std::list<VimoroRtc::TermInfo> &terms) override;
+    void OnNewTermJoinConf(const VimoroRtc::TermInfo &info) override;
+    void OnTermLeave(int termId, const VimoroRtc::ZQConferenceAbnormal &error) override;
+    void OnUserLeave(const VimoroRtc::TermInfo &info, VimoroRtc::ZQUserLeaveReason reason) override;
+    void OnExitConf(const char *reason) override;
+    void OnExitCAS(const char *reason) override;
+    void onIndChairEndConf(int chairId, const char *name) override;
+    void OnMasterTransfer(int newMasterId) override;
+    void onRtcEngineMessage(const slothjson::RMessage_t &msg) override;
+    void onServerError(int code) override;
+    void OnUserVideoStream(uint64_t userId, int streamId, VimoroRtc::ZQMediaData data,
+                           VimoroRtc::ZQMediaFormat &format) override;
+    void onRenderFrame(int termId, int streamId, int mediaType,
+                       const VimoroRtc::VideoFrame &frame) override;
+
+    // Terminal and media states.
+    void OnTermAudioRecMute(int termId) override;
+    void OnTermAudioRecUNMute(int termId) override;
+    void OnOpenCamera(int userId, const std::list<int> &cameras) override;
+    void OnCloseCamera(int termId, const std::list<int> &cameras) override;
+    void OnTermChangeName(int termId, const char *name) override;
+    void OnTermHandUp(int termId, bool handUp) override;
+    void onTermSpecialTypeChanged(int termId, int specialType) override;
+    void onActiveVoice(std::deque<VimoroRtc::ZQVoiceActiveInfo> voices) override;
+    void onActiveVoiceUpdate(std::list<uint64_t> userIds) override;
+    // The newer engine events, keyed by user id: mutes and cameras become
+    // the terminal events above, a share's end the share's close.
+    void onUserAudioMute(uint64_t userId) override;
+    void onUserAudioUnmute(uint64_t userId) override;
+    void onUserVideoStart(uint64_t userId, int streamId,
+                          VimoroRtc::ZQVideoProfileType profile) override;
+    void onUserVideoStop(uint64_t userId, int streamId) override;
+    void onUserVideoMute(uint64_t userId, int streamId) override;
+    void onUserVideoUnmute(uint64_t userId, int streamId) override;
+    void onUserScreenStop(uint64_t userId) override;
+
+    // Sharing.
+    void OnRecvDualVideoOpen(int termId, const VimoroRtc::ZQConfigureDualVideo &config) override;
+    void OnRecvDualVideoClose(int termId) override;
+    void OnRecvDualVideoPause(int termId) override;
+    void OnRecvDualVideoResume(int termId) override;
+
+    // The render-frame entry bound into the engine wrapper.
+    void renderFrame(int termId, int streamId, int mediaType, const VimoroRtc::VideoFrame &frame);
+    void onShareMarkChanged(bool allowed);
+
+private:
+    // Posts a body on a topic with a header of the given sign; false without
+    // control.
+    bool post(const char *sign, const std::string &endpoint, int action, const std::string &data);
+    uint32_t termIdOfUser(uint64_t userId) const;
+
+    RRtcControl *const m_control;
+    int m_frameListener = 0;
+};
+
+} // namespace Zq::RRtc

@@ -1,0 +1,52 @@
+#include "rtcbusiness/room/RRtcRoomEngineBridge.h"
+
+#include "rtcbusiness/room/RRtcEngineCallback.h"
+#include "rtcbusiness/room/ZQSdk.h"
+#include "rtcbusiness/room/ZQSdkUnderline.h"
+
+namespace Zq::RRtc {
+
+Zq::RRtcEngineObserver *RRtcRoomEngineBridge::createEngineCallback(RRtcControl *control)
+{
+    return new RRtcEngineCallback(control);
+}
+
+Zq::RRtcEngieSignals *RRtcRoomEngineBridge::signals()
+{
+    return ZQ::ZQSdk::instance()->getRtcEngineSignals();
+}
+
+void RRtcRoomEngineBridge::setNewVerSign(bool sign)
+{
+    ZQ::ZQSdk::instance()->setNewVerSign(sign);
+}
+
+int RRtcRoomEngineBridge::initEngine(bool newRestful, const std::string &appId)
+{
+    // The wrapper exists before its engine: the adapters emit into it.
+    ZQ::ZQSdk::instance();
+    return ZQ::ZQSdkUnderline::instance()->initEngine(newRestful, appId);
+}
+
+void RRtcRoomEngineBridge::release()
+{
+    ZQ::ZQSdk::release();
+}
+
+void RRtcRoomEngineBridge::install()
+{
+    static RRtcRoomEngineBridge bridge;
+    RRtcEngineBridge::install(&bridge);
+}
+
+namespace {
+
+// The library brings its engine with it: loading it installs the bridge.
+struct InstallAtLoad
+{
+    InstallAtLoad() { RRtcRoomEngineBridge::install(); }
+} g_installAtLoad;
+
+} // namespace
+
+} // namespace Zq::RRtc

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "corvend_export.h"
+#include "rtcbusiness/engine/RRtcEngineBridge.h"
+
+namespace Zq::RRtc {
+
+// The meeting library's engine bridge: the control core's engine callback
+// over ZQSdk, and the engine through ZQSdkUnderline. Installed when the
+// library is loaded; install() may be called again.
+class CORVEND_EXPORT RRtcRoomEngineBridge : public RRtcEngineBridge
+{
+public:
+    Zq::RRtcEngineObserver *createEngineCallback(RRtcControl *control) override;
+    Zq::RRtcEngieSignals *signals() override;
+    void setNewVerSign(bool sign) override;
+    int initEngine(bool newRestful, const std::string &appId) override;
+    void release() override;
+
+    // Installs the library's bridge.
+    static void install();
+};
+
+} // namespace Zq::RRtc

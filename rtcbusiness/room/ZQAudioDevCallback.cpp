@@ -1,0 +1,20 @@
+#include "rtcbusiness/room/ZQAudioDevCallback.h"
+
+#include "rtcbusiness/room/ZQSdk.h"
+
+namespace ZQ {
+
+void ZQAudioDevCallback::onAudioDeviceStateChanged(const char *name,
+                                                   VimoroRtc::ZQAudioDeviceType type,
+                                                   VimoroRtc::ZQAudioDeviceState state)
+{
+    ZQSdk::instance()->getRtcEngineSignals()->onAudioDeviceStateChanged(name, type, state);
+}
+
+void ZQAudioDevCallback::onAudioDefaultDeviceChanged(const char *name,
+                                                     VimoroRtc::ZQAudioDeviceType type)
+{
+    ZQSdk::instance()->getRtcEngineSignals()->onAudioDefaultDeviceChanged(name, type);
+}
+
+} // namespace ZQ

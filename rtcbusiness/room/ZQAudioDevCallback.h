@@ -1,0 +1,21 @@
+#pragma once
+
+#include "corvend_export.h"
+#include "engine/devices/audio/ZQAudioDeviceMgr.h"
+
+namespace ZQ {
+
+// The engine's audio-device callback: plugs and default changes go on to
+// the signal hub unchanged.
+class CORVEND_EXPORT ZQAudioDevCallback : public VimoroRtc::ZQAudioDeviceCallback
+{
+public:
+    ZQAudioDevCallback() = default;
+    virtual ~ZQAudioDevCallback() = default;
+
+    void onAudioDeviceStateChanged(const char *name, VimoroRtc::ZQAudioDeviceType type,
+                                   VimoroRtc::ZQAudioDeviceState state) override;
+    void onAudioDefaultDeviceChanged(const char *name, VimoroRtc::ZQAudioDeviceType type) override;
+};
+
+} // namespace ZQ

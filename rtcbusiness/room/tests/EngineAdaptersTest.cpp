@@ -1,0 +1,180 @@
+// The adapters pass engine events into the wrapper's hub with the library's
+// substitutions: the share is stream 31, leave codes give exit reasons and
+// the chair's end, a move to the waiting area is an exit first. Without an
+// engine every wrapper operation fails instead of pretending success.
+
+#include "rtcbusiness/room/IZentrolConference.h"
+#include "rtcbusiness/room/IZentrolConferenceControl.h"
+#include "rtcbusiness/room/ZQEngineConferenceCallback.h"
+#include "rtcbusiness/room/ZQEngineConferenceControlCallback.h"
+#include "rtcbusiness/room/ZQSdk.h"
+#include "rtcbusiness/room/ZQStreamCallback.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Heard : Zq::RRtcEngineObserver
+{
+    std::vector<std::string> events;
+    uint64_t userId = 0;
+    int streamId = -1;
+
+    void OnExitConf(const char *reason) override
+    {
+        events.push_back(std::string("exit:") + (reason ? reason : "(null)"));
+    }
+    void onIndChairEndConf(int, const char *) override { events.push_back("chairend"); }
+    void OnMainRoomToWaitArea() override { events.push_back("waitarea"); }
+    void OnLeaveChannel(VimoroRtc::ZQResult r) override
+    {
+        events.push_back("leave:" + std::to_string(r));
+    }
+    void onAddPaticipants(const std::list<VimoroRtc::TermInfo> &t) override
+    {
+        events.push_back("add:" + std::to_string(t.size()));
+    }
+    void OnUserVideoStream(uint64_t id, int stream, VimoroRtc::ZQMediaData,
+                           VimoroRtc::ZQMediaFormat &) override
+    {
+        userId = id;
+        streamId = stream;
+    }
+    void onTermSpecialTypeChanged(int termId, int type) override
+    {
+        events.push_back("special:" + std::to_string(termId) + "," + std::to_string(type));
+    }
+    void OnIndTemplateInfo(const std::list<VimoroRtc::ZQTemplateLayout> &t, uint64_t) override
+    {
+        events.push_back("template:" + std::to_string(t.size()));
+    }
+};
+
+class EngineAdapters : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZQ::ZQSdk::release();
+        hub()->setNewVerSign(true);
+        hub()->addObserver(&full);
+        hub()->connectRoom(&room);
+    }
+    void TearDown() override { ZQ::ZQSdk::release(); }
+    static Zq::RRtcEngieSignals *hub() { return ZQ::ZQSdk::instance()->getRtcEngineSignals(); }
+
+    Heard full, room;
+};
+
+TEST_F(EngineAdapters, LeaveCodesGiveTheExitReasonAndTheChairsEnd)
+{
+    struct Row
+    {
+        int code;
+        std::vector<std::string> full;
+    };
+    const std::vector<Row> rows = {
+        {0x4004E, {"chairend", "exit:chair close conf"}},
+        {0x4004C, {"chairend", "exit:mc chair close conf"}},
+        {0x4004B, {"exit:ter Join Conf twice"}},
+        {0x40048, {"exit:chair del participants"}},
+        {0, {"exit:defult"}},
+    };
+    ZQ::ZQEngineConferenceCallback adapter;
+    for (const Row &row : rows) {
+        full.events.clear();
+        room.events.clear();
+        adapter.onChannelLeaveIndication(row.code);
+        EXPECT_EQ(full.events, row.full) << row.code;
+        EXPECT_EQ(room.events, std::vector<std::string>{"leave:" + std::to_string(row.code)});
+    }
+}
+
+TEST_F(EngineAdapters, TheShareIsStream31AndAUsersCameraNeverIs)
+{
+    struct Row
+    {
+        uint64_t userId;
+        int streamId;
+        int kind;
+        uint64_t heardUser;
+        int heardStream;
+    };
+    const std::vector<Row> rows = {
+        {77, 0, 2, 77, 31},    // a share keeps its sharer
+        {5001, 0, 0, 5001, 0}, // user 5001's camera stays a camera
+        {5001, 1, 1, 5001, 1}, // and its second camera too
+        {1ull << 33, 2, 2, 1ull << 33, 31},
+    };
+    ZQ::ZQStreamCallback adapter;
+    for (const Row &row : rows) {
+        VimoroRtc::ZQMediaFormat format;
+        format.kind = row.kind;
+        adapter.onUserVideoStream(row.userId, row.streamId, VimoroRtc::ZQMediaData(), format);
+        EXPECT_EQ(full.userId, row.heardUser);
+        EXPECT_EQ(full.streamId, row.heardStream) << row.userId << "/" << row.kind;
+    }
+}
+
+TEST_F(EngineAdapters, ControlEventsKeepTheirOrderAndDropEmptyLists)
+{
+    ZQ::ZQEngineConferenceControlCallback adapter;
+    adapter.OnMainRoomToWaitArea();
+    EXPECT_EQ(full.events, std::vector<std::string>{"exit:exit main room then to waiting room"});
+    EXPECT_EQ(room.events, std::vector<std::string>{"waitarea"});
+    full.events.clear();
+    adapter.OnUpdateAddPaticipants({});
+    EXPECT_TRUE(full.events.empty());
+    adapter.OnUpdateAddPaticipants({VimoroRtc::TermInfo()});
+    adapter.OnIndTerSpecialtypeTransfer(4, 2);
+    adapter.OnIndTemplateInfo({VimoroRtc::ZQTemplateLayout()}, 9ull);
+    EXPECT_EQ(full.events, (std::vector<std::string>{"add:1", "special:4,2", "template:1"}));
+}
+
+TEST_F(EngineAdapters, WithoutEngineEveryWrapperOperationFails)
+{
+    ZQ::ZQSdk *sdk = ZQ::ZQSdk::instance();
+    EXPECT_EQ(sdk->getRtcEngne(), nullptr);
+    ZQ::IZentrolConference *conf = sdk->ConferenceInterface();
+    VimoroRtc::ZQConfigureDualVideo share;
+    EXPECT_EQ(conf->StartSendDualVideo(1, false, share), -1);
+    EXPECT_EQ(conf->StopSendDualVideo(), -1);
+    EXPECT_EQ(conf->muteScreen(), -1);
+    EXPECT_EQ(conf->unmuteScreen(), -1);
+    EXPECT_EQ(conf->ChangeSendDualVideoStatus(share), -1);
+    EXPECT_EQ(conf->RspSendDualVideoProxy(1, true, "t"), -1);
+    EXPECT_EQ(conf->AddScreenLabel(VimoroRtc::ZQScreenLableAttr()), -1);
+    EXPECT_EQ(conf->AddNewVideoSource({}, {}), -1);
+    EXPECT_EQ(conf->ExitConf("bye"), -1);
+    ZQ::IZentrolConferenceControl *ctrl = sdk->ConferenceControlInterface();
+    EXPECT_EQ(ctrl->EnableReqConfTermList(), -1);
+    EXPECT_EQ(ctrl->LockConf(true), -1);
+    EXPECT_FALSE(sdk->dropTerminal(0));
+    EXPECT_FALSE(sdk->lockMeet(true));
+    EXPECT_FALSE(sdk->transferMaster(3));
+    EXPECT_FALSE(sdk->setMutePlayOutAudio(1, true));
+    EXPECT_FALSE(sdk->startTestSpeaker("ring.wav"));
+    int level = 5;
+    EXPECT_FALSE(sdk->startTestMic(level));
+    EXPECT_EQ(sdk->microphoneLevel(), -1);
+}
+
+TEST(EngineWrapper, OneInstanceUntilReleasedThenAFreshOne)
+{
+    ZQ::ZQSdk::release();
+    ZQ::ZQSdk::release(); // nothing to release
+    ZQ::ZQSdk *first = ZQ::ZQSdk::instance();
+    EXPECT_EQ(ZQ::ZQSdk::instance(), first);
+    first->setZqsdkScecondSpeaker(4);
+    ZQ::ZQSdk::release();
+    ZQ::ZQSdk *second = ZQ::ZQSdk::instance();
+    EXPECT_EQ(second->zqsdkScecondSpeaker(), 0);
+    EXPECT_EQ(second->getRtcEngne(), nullptr);
+    EXPECT_FALSE(second->getNewVerSign());
+    ZQ::ZQSdk::release();
+}
+
+} // namespace
