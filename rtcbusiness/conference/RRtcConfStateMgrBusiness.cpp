@@ -22,6 +22,7 @@
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcPublicCache.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
 #include "rtcbusiness/hub/RMessageProcess.h"
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
@@ -102,7 +103,6 @@ std::string joined(const std::vector<std::string> &parts, const char *separator)
 
 RRtcConfStateMgrBusiness::RRtcConfStateMgrBusiness(RRtcBusinessConfig config)
     : RRtcBusiness(config)
-    , m_secretKey(slothjson::RPublicCache_t().secretkey)
 {}
 
 RRtcConfStateMgrBusiness::~RRtcConfStateMgrBusiness() = default;
@@ -122,6 +122,8 @@ RRtcConferenceEngine *RRtcConfStateMgrBusiness::engine() const
     // Without an engine every call is what a missing engine object gives.
     static RRtcConferenceEngine none;
     RRtcConferenceEngine *e = m_engine.load();
+    if (!e)
+        e = RRtcConferenceEngine::installed();
     return e ? e : &none;
 }
 
@@ -129,12 +131,24 @@ void RRtcConfStateMgrBusiness::setDefaultSecretKey(const std::string &key)
 {
     RMutexLocker hold(m_keyLock);
     m_secretKey = key;
+    m_secretKeySet = true;
 }
 
 std::string RRtcConfStateMgrBusiness::defaultSecretKey() const
 {
-    RMutexLocker hold(m_keyLock);
-    return m_secretKey;
+    {
+        RMutexLocker hold(m_keyLock);
+        if (m_secretKeySet)
+            return m_secretKey;
+    }
+    // The deployment's configured key (the public cache keeps it), else the
+    // built-in default.
+    if (RRtcPublicCache *pub = RRtcPluginMgr::instance()->getPublicCache()) {
+        const std::string configured = pub->getSecretkey();
+        if (!configured.empty())
+            return configured;
+    }
+    return slothjson::RPublicCache_t().secretkey;
 }
 
 void RRtcConfStateMgrBusiness::pushState(const char *endpoint, const char *to, const char *from,
@@ -241,9 +255,12 @@ void RRtcConfStateMgrBusiness::reset()
 {
     setMaster(0);
     setLockId(slothjson::RLockVideoOptions_t());
-    setMySelf(0);
+    // The speakers go before the own terminal: the cache refuses to clear a
+    // speaker while no own terminal is known, and the user interface would
+    // keep showing the last speaker.
     setSpeackerId(0);
     setSpeacker2Id(0);
+    setMySelf(0);
     RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet();
     if (room && room->getRoomState() != kRoomReconnecting) {
         setProjectorId(0);
@@ -270,10 +287,10 @@ void RRtcConfStateMgrBusiness::reset_enter_wait()
 {
     setMaster(0);
     setLockId(slothjson::RLockVideoOptions_t());
-    setMySelf(0);
-    setProjectorId(0);
     setSpeackerId(0);
     setSpeacker2Id(0);
+    setMySelf(0);
+    setProjectorId(0);
     setProjectorState(0, false);
     rtraceLog(2, "RRtcConfStateMgrBusiness::reset_enter_wait::updateConfActivity::"
                  "eRtcConfActivity_Idle");
@@ -723,13 +740,19 @@ void RRtcConfStateMgrBusiness::rejoinConference()
     rtraceLog(2, "RRtcConfStateMgrBusiness::rejoinConference:requested:{0}", requested);
     if (!requested)
         return;
+    // One step at a time: the REST thread's answer to the join queued here
+    // makes the next step, whose announcement must not overtake this one's.
+    RMutexLocker step(m_rejoinStepLock);
     if (m_bStopRejoinMeeting) {
         endRejoin();
         m_bStopRejoinMeeting = false;
         pushmessage_enterRejoinConference(0, c->selectRejoinCount());
         return;
     }
-    if (c->bStartRejoin()) {
+    // An attempt whose join could not be queued gets no answer that would
+    // make the next step, so the next attempt is made at once: the rejoin
+    // either has a join in flight or ends, and a stop always finds a step.
+    while (c->bStartRejoin()) {
         // The repeated join carries the before-joining infos the first join
         // stored (the start and join operations read those), and the
         // activity the failed attempt left behind must not refuse it.
@@ -738,13 +761,21 @@ void RRtcConfStateMgrBusiness::rejoinConference()
             RMessageTool::make_msg_header("conference", "conferences:id:join", "razuvoda", "client",
                                           RMessage::eSchemaV1, RMessage::eActionUpdate),
             encoded(c->beforeJoiningInfos().otherinfos));
+        const int attempt = c->selectCurrentReJoinCount();
         const slothjson::RMessageResponse_t queued = joinMeting(&again);
-        if (queued.result.code == RMessage::eNoError)
-            pushmessage_enterRejoinConference(c->selectCurrentReJoinCount(),
-                                              c->selectRejoinCount());
-        else
-            rtraceLog(3, "RRtcConfStateMgrBusiness::rejoinConference:join not queued:{0}",
-                      queued.result.code);
+        if (queued.result.code == RMessage::eNoError) {
+            pushmessage_enterRejoinConference(attempt, c->selectRejoinCount());
+            return;
+        }
+        rtraceLog(3, "RRtcConfStateMgrBusiness::rejoinConference:join not queued:{0}",
+                  queued.result.code);
+        if (m_bStopRejoinMeeting)
+            break;
+    }
+    if (m_bStopRejoinMeeting) {
+        endRejoin();
+        m_bStopRejoinMeeting = false;
+        pushmessage_enterRejoinConference(0, c->selectRejoinCount());
         return;
     }
     endRejoin();

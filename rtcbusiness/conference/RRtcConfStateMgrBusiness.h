@@ -52,7 +52,8 @@ public:
     // The engine calls go here (not owned); null: every call answers -1.
     void setEngine(RRtcConferenceEngine *engine);
     // The REST join's secret key, also used as the service id when the
-    // before-joining infos name none. Defaults to the build's setting.
+    // before-joining infos name none. Unless set here, the configured key
+    // of the public cache, else the built-in default. Never logged.
     void setDefaultSecretKey(const std::string &key);
 
     // ---- activity, roles and switches -----------------------------------
@@ -136,8 +137,11 @@ private:
     std::atomic<bool> m_bWaitMembersLoaded{false};
     std::atomic<bool> m_bStopRejoinMeeting{false};
     std::atomic<RRtcConferenceEngine *> m_engine{nullptr};
+    // Held through one rejoin step (queue the join, announce the attempt).
+    RMutex m_rejoinStepLock;
     mutable RMutex m_keyLock;
     std::string m_secretKey ZQ_GUARDED_BY(m_keyLock);
+    bool m_secretKeySet ZQ_GUARDED_BY(m_keyLock) = false;
 };
 
 } // namespace Zq::RRtc

@@ -1,12 +1,25 @@
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
 
+#include <atomic>
+
 namespace Zq::RRtc {
 
 namespace {
 constexpr int kNoEngine = -1;
-}
+std::atomic<RRtcConferenceEngine *> g_installed{nullptr};
+} // namespace
 
 RRtcConferenceEngine::~RRtcConferenceEngine() = default;
+
+RRtcConferenceEngine *RRtcConferenceEngine::installed()
+{
+    return g_installed.load();
+}
+
+void RRtcConferenceEngine::install(RRtcConferenceEngine *engine)
+{
+    g_installed.store(engine);
+}
 
 int RRtcConferenceEngine::setMediaControllerInfo(const std::string &)
 {

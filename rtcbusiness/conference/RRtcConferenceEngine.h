@@ -18,6 +18,12 @@ class RTCSHARED_EXPORT RRtcConferenceEngine
 public:
     virtual ~RRtcConferenceEngine();
 
+    // The engine's form the meeting library installs when it is loaded
+    // (not owned); null where there is no engine. Businesses with no engine
+    // of their own use it.
+    static RRtcConferenceEngine *installed();
+    static void install(RRtcConferenceEngine *engine);
+
     // ---- the conference interface ----------------------------------------
     // Entering after the REST join: the media-controller info, then the join
     // with the context (JSON text) and the microphone flag.

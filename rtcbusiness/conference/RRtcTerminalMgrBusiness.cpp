@@ -69,6 +69,8 @@ RRtcConferenceEngine *RRtcTerminalMgrBusiness::engine() const
 {
     static RRtcConferenceEngine none;
     RRtcConferenceEngine *e = m_engine.load();
+    if (!e)
+        e = RRtcConferenceEngine::installed();
     return e ? e : &none;
 }
 
@@ -323,17 +325,23 @@ int RRtcTerminalMgrBusiness::audioStateChanged(slothjson::RMessage_t *msg)
 {
     RRazUvodaCache *c = cache();
     slothjson::RMessageKeyValueType_t body;
-    if (!msg || !c)
+    if (!msg || !c || !slothjson::load_from_string(msg->data, body))
         return -1;
-    slothjson::load_from_string(msg->data, body);
     const auto termId = static_cast<std::uint32_t>(body.kvalue);
-    const bool localFromEngine = msg->header.from == "rtcengine" &&
-                                 termId == c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    const bool localFromEngine = msg->header.from == "rtcengine" && termId == own;
     int result = -1;
-    if (msg->header.from != "client" && !localFromEngine)
+    if (msg->header.from != "client" && !localFromEngine) {
         result = 0;
-    else
+    } else if (msg->header.from == "client" && termId != own && !c->isMaster() &&
+               !RRtcPluginMgr::instance()->getIsChariAndCo()) {
+        // Another terminal's microphone is the chair's or a co-host's to
+        // switch; the engine is not asked for anyone else.
+        rtraceLog(2, "RRtcTerminalMgrBusiness::itemAudioStateChanged:notmaster:termId:{0}", termId);
+        return -1;
+    } else {
         result = engine()->MuteAudio(termId, body.vvalue != Zq::UnMute);
+    }
     if (result != 0)
         return result;
     Zq::RRazUvodaItemState state = c->termState(termId);

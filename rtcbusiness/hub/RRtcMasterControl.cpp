@@ -7,6 +7,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RThreadWrapper.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
+#include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcAppConfig.h"
 #include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
@@ -230,6 +231,12 @@ void RRtcMasterControl::initSubbusiness()
     m_confStateMgr = std::make_unique<RRtcConfStateMgrBusiness>(config);
     m_subBusinesses.push_back(m_confStateMgr.get());
     m_terminalMgr->setConfStateManager(m_confStateMgr.get());
+}
+
+RRtcConferenceEngine *RRtcMasterControl::conferenceEngine() const
+{
+    RRtcConferenceEngine *engine = m_conferenceEngine.load();
+    return engine ? engine : RRtcConferenceEngine::installed();
 }
 
 void RRtcMasterControl::setConferenceEngine(RRtcConferenceEngine *engine)

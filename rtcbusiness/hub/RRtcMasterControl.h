@@ -487,8 +487,9 @@ public:
     RRtcConfStateMgrBusiness *getConfMgr() const { return m_confStateMgr.get(); }
     RRtcTerminalMgrBusiness *terminalMgrBusiness() const { return m_terminalMgr.get(); }
     // The engine's conference calls (not owned; the engine bridge or a test
-    // supplies them); null: every such call is refused.
-    RRtcConferenceEngine *conferenceEngine() const { return m_conferenceEngine.load(); }
+    // supplies them), else the one the meeting library installed; null:
+    // every such call is refused.
+    RRtcConferenceEngine *conferenceEngine() const;
     void setConferenceEngine(RRtcConferenceEngine *engine);
     // The businesses of this library the master control makes itself, and
     // the application configuration the configuration manager reads.

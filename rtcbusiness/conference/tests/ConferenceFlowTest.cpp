@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -48,15 +51,36 @@ public:
                       std::to_string(t));
     }
     int ReqZQLayoutInfo(int, int) override { return answer("ReqZQLayoutInfo"); }
+    int setMediaControllerInfo(const std::string &) override
+    {
+        return answer("setMediaControllerInfo");
+    }
+    int joinConference(const std::string &, bool) override { return answer("joinConference"); }
+
+    // Waits for a call of that name (event-driven; the bound only ends a
+    // broken run).
+    bool waitForCall(const std::string &call)
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        return m_called.wait_for(hold, std::chrono::seconds(10), [&] {
+            return std::find(m_calls.begin(), m_calls.end(), call) != m_calls.end();
+        });
+    }
 
 private:
     int answer(const std::string &call)
     {
-        std::lock_guard<std::mutex> hold(m_lock);
-        m_calls.push_back(call);
-        const auto it = codes.find(call);
-        return it == codes.end() ? 0 : it->second;
+        int code = 0;
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_calls.push_back(call);
+            const auto it = codes.find(call);
+            code = it == codes.end() ? 0 : it->second;
+        }
+        m_called.notify_all();
+        return code;
     }
+    std::condition_variable m_called;
     std::mutex m_lock;
     std::vector<std::string> m_calls;
 };
@@ -73,16 +97,36 @@ public:
         rest.setRouting(RRestfulThread::corvendRouting());
         rest.setConsumer(RRestfulConsumerKind::ConfState, getConfMgr());
         rest.setExecutor([this](slothjson::RMessage_t *msg) {
+            {
+                // A held service answers only once released.
+                std::unique_lock<std::mutex> lock(gateLock);
+                gate.wait(lock, [this] { return !held; });
+            }
             return RMessageTool::make_code_response(*msg, restCode.load(), std::string());
         });
         rest.start();
     }
-    ~RestHub() override { rest.stop(); }
+    ~RestHub() override
+    {
+        hold(false);
+        rest.stop();
+    }
+    void hold(bool on)
+    {
+        {
+            std::lock_guard<std::mutex> lock(gateLock);
+            held = on;
+        }
+        gate.notify_all();
+    }
     RRestfulThread *getRestfulThread() const override
     {
         return const_cast<RRestfulThread *>(&rest);
     }
     std::atomic<unsigned> restCode{500};
+    std::mutex gateLock;
+    std::condition_variable gate;
+    bool held = false;
     RRestfulThread rest;
 };
 
@@ -339,13 +383,18 @@ TEST_F(ConferenceFlowTest, ServerErrorRejoinIsBounded)
 }
 
 // A stop wins: the next step pushes attempt 0 and nothing enters, even when
-// the service answers the join.
+// the service answers the join and the engine would take the entry. The
+// service is held until the stop is in, so the stop meets the join in
+// flight.
 TEST_F(ConferenceFlowTest, StoppedRejoinEndsWithAttemptZero)
 {
     ctrl.restCode = 100;
+    ctrl.hold(true);
     cache.updateRequestRejoin(true);
     ctrl.getConfMgr()->rejoinConference();
+    ASSERT_EQ(count("conferences:id:states:rejoin"), 1u);
     send(message("conference", "conferences:id:states:rejoin", "client", 2, ""));
+    ctrl.hold(false);
     ASSERT_TRUE(ui.waitFor([](const std::vector<slothjson::RMessage_t> &pushes) {
         for (const auto &p : pushes)
             if (p.header.endpoint == "conferences:id:states:rejoin" &&
@@ -356,6 +405,19 @@ TEST_F(ConferenceFlowTest, StoppedRejoinEndsWithAttemptZero)
     EXPECT_FALSE(cache.selectRequestRejoin());
     EXPECT_EQ(cache.selectConfActivity(), eRtcConfActivity_Idle);
     EXPECT_FALSE(ctrl.getConfMgr()->rejoinStopRequested());
+    for (const auto &call : engine.calls())
+        EXPECT_NE(call, "joinConference");
+    EXPECT_EQ(count("action:conference:enter"), 0u);
+}
+
+// Without the stop the same held join does enter: the check above is the
+// stop's doing.
+TEST_F(ConferenceFlowTest, UnstoppedRejoinEnters)
+{
+    ctrl.restCode = 100;
+    cache.updateRequestRejoin(true);
+    ctrl.getConfMgr()->rejoinConference();
+    EXPECT_TRUE(engine.waitForCall("joinConference"));
 }
 
 // "chair first" ends a rejoin with its own result; a special terminal asks

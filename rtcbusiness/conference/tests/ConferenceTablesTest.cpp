@@ -7,6 +7,7 @@
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
+#include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
@@ -34,7 +35,9 @@ public:
         groupType = t;
         return 0;
     }
-    int drops = 0, transfers = 0, waits = 0, locks = 0, dropCode = 0, groupId = 0, groupType = 0;
+    int MuteAudio(std::uint32_t, bool) override { return ++mutes, 0; }
+    int drops = 0, transfers = 0, waits = 0, locks = 0, dropCode = 0, groupId = 0, groupType = 0,
+        mutes = 0;
 };
 
 slothjson::RMessage_t message(const char *endpoint, const char *from, int action,
@@ -297,4 +300,85 @@ TEST_F(TablesTest, ResetsEndInTheirActivity)
     EXPECT_TRUE(cache.selectRestfulJoinMeetingRsp().confid.empty());
     EXPECT_TRUE(cache.selectRestfulMeetingDaveVOInfo().isequallogincompanyid);
     EXPECT_EQ(cache.selectConfActivity(), eRtcConfActivity_Idle);
+}
+
+// The speaker is cleared (and the user interface told) before the own
+// terminal goes: with no own terminal known the cache keeps the speaker.
+TEST_F(TablesTest, ResetClearsTheSpeaker)
+{
+    for (bool toWait : {false, true}) {
+        SCOPED_TRACE(toWait);
+        conf().setMySelf(7);
+        conf().setSpeackerId(9);
+        ASSERT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Speaker), 9u);
+        if (toWait)
+            conf().reset_enter_wait();
+        else
+            conf().reset();
+        EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Speaker), 0u);
+        EXPECT_EQ(ui.pushesOf("conferences:id:index:speaker").back().data,
+                  R"({"kvalue":0,"vvalue":9,"type":0})");
+    }
+}
+
+// A rejoin whose joins cannot be queued (no REST thread) does not hang
+// with a rejoin requested for ever: it announces no attempt and gives up.
+TEST_F(TablesTest, RejoinWithoutRestThreadEnds)
+{
+    cache.updateReJoinCount(3);
+    cache.updateRequestRejoin(true);
+    conf().rejoinConference();
+    EXPECT_EQ(count("conferences:id:states:rejoin"), 0u);
+    ASSERT_EQ(count("action:conference:enter"), 1u);
+    EXPECT_EQ(ui.pushesOf("action:conference:enter")[0].data, R"({"code":500,"des":"error"})");
+    EXPECT_FALSE(cache.selectRequestRejoin());
+    EXPECT_EQ(cache.selectConfActivity(), eRtcConfActivity_Idle);
+}
+
+// The secret key set for the deployment is the REST join's key, and its
+// service id when the infos name none.
+TEST_F(TablesTest, JoinCarriesTheConfiguredSecretKey)
+{
+    conf().setDefaultSecretKey("k-1");
+    slothjson::RMessage_t start =
+        message("conferences:id:start", "client", 1, R"({"appid":"a","serverid":"","domain":"d"})");
+    conf().startMeeting(&start);
+    EXPECT_EQ(cache.selectRestfulJoinMeetingReq().secretkey, "k-1");
+    EXPECT_EQ(cache.selectRestfulJoinMeetingReq().serviceid, "k-1");
+}
+
+// Who may switch whose microphone: the user's request for another terminal
+// needs the chair (or a co-host); the own one and the engine's reports do
+// not.
+TEST_F(TablesTest, MuteOthersTable)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    RRtcTerminalMgrBusiness &terms = *ctrl.terminalMgrBusiness();
+    const struct
+    {
+        const char *name;
+        const char *from;
+        std::uint32_t chair;
+        int term;
+        int result;
+        int mutes;
+    } cases[] = {
+        {"chair mutes a peer", "client", 7, 9, 0, 1},
+        {"peer mutes a peer", "client", 3, 9, -1, 0},
+        {"peer mutes itself", "client", 3, 7, 0, 1},
+        {"engine reports a peer", "rtcengine", 3, 9, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Chair, c.chair);
+        engine.mutes = 0;
+        slothjson::RMessage_t msg =
+            message("terminals:id:states:audio", c.from, 1,
+                    R"({"kvalue":)" + std::to_string(c.term) + R"(,"vvalue":1})");
+        EXPECT_EQ(terms.audioStateChanged(&msg), c.result);
+        EXPECT_EQ(engine.mutes, c.mutes);
+    }
+    slothjson::RMessage_t bad = message("terminals:id:states:audio", "client", 1, "x");
+    EXPECT_EQ(terms.audioStateChanged(&bad), -1);
+    EXPECT_EQ(engine.mutes, 0);
 }
