@@ -997,6 +997,14 @@ void RRtcConfStateMgrBusiness::updateConfStatus(const RRtcConfStatus &status)
     c->updateShareConfigInfos(c->selectConfStatus().status().share_properties);
 }
 
+void RRtcConfStateMgrBusiness::updateConfStatus(const slothjson::RConferences_t &conferences)
+{
+    updateConfStatus(RRtcConfStatus(conferences));
+    setLiveState(conferences.infos.liveinfo);
+    if (RRazUvodaCache *c = cache())
+        c->updateShareConfigInfos(conferences.states.share_properties);
+}
+
 void RRtcConfStateMgrBusiness::updateConfMode(slothjson::RMessage_t *message)
 {
     RRazUvodaCache *c = cache();

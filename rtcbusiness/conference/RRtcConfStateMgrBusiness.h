@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/RConferences_t.h"
 #include "messages/RLiveInfo_t.h"
 #include "messages/RLockVideoOptions_t.h"
 #include "messages/RMessageResponse_t.h"
@@ -109,6 +110,8 @@ public:
     void terminalListChanged(slothjson::RMessage_t *message);
     slothjson::RMessageResponse_t updateConfStatus(slothjson::RMessage_t *request);
     void updateConfStatus(const RRtcConfStatus &status);
+    // The engine's whole status.
+    void updateConfStatus(const slothjson::RConferences_t &conferences);
     void updateConfMode(slothjson::RMessage_t *message);
     slothjson::RMessageResponse_t updateMaster(slothjson::RMessage_t *request);
     slothjson::RMessageResponse_t getConferenceInfo(slothjson::RMessage_t *request);

@@ -110,5 +110,13 @@ int RRtcConferenceEngine::ReqZQLayoutInfo(int, int)
 {
     return kNoEngine;
 }
+int RRtcConferenceEngine::ChangeConfMode(int, int)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::ChangeFilterNoVideo(bool)
+{
+    return kNoEngine;
+}
 
 } // namespace Zq::RRtc

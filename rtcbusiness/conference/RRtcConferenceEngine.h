@@ -53,6 +53,10 @@ public:
     virtual int PutAllHandDown();
     virtual int ChangeTermName(const std::string &name);
     virtual int ReqZQLayoutInfo(int a, int b);
+    // The conference mode (sent with its send type) and the conference's
+    // filter of terminals without video.
+    virtual int ChangeConfMode(int mode, int sendType);
+    virtual int ChangeFilterNoVideo(bool filter);
 };
 
 } // namespace Zq::RRtc

@@ -1,6 +1,8 @@
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
 
 #include "messages/RConfContent_t.h"
+#include "messages/RConfModeResult_t.h"
+#include "messages/RConferences_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RPlatformConf_t.h"
 #include "messages/RRtcRspJoinCASConf_t.h"
@@ -18,6 +20,7 @@
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
+#include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
 
@@ -71,10 +74,10 @@ const std::vector<P::Row> &P::getTable()
         {"action:device:audiosin:id:volume", "currentAudioDeviceInputVolume", &P::not_built},
         {"conferences:id:infos:recvstreams", "get_recv_stream_infos", &P::not_built},
         {"conferences:id:infos:sendstreams", "get_send_stream_infos", &P::not_built},
-        {"conferences:id:sdkstatus", "get_conference_sdkstatus", &P::not_built},
-        {"conferences:id:states", "get_conference_states", &P::not_built},
-        {"conferences:id:index", "get_conference_index", &P::not_built},
-        {"conferences:id:index:focus", "get_conference_focus", &P::not_built},
+        {"conferences:id:sdkstatus", "get_conference_sdkstatus", &P::get_conference_sdkstatus},
+        {"conferences:id:states", "get_conference_states", &P::get_conference_states},
+        {"conferences:id:index", "get_conference_index", &P::get_conference_index},
+        {"conferences:id:index:focus", "get_conference_focus", &P::get_conference_focus},
         {"conferences:id:states:ismaster", "is_master", &P::is_master},
         {"rect2terms", "rect2terms", &P::not_built},
         {"rect2terms:id", "rect2terms:id", &P::not_built},
@@ -147,8 +150,8 @@ const std::vector<P::Row> &P::updateTable()
         {"action:conferences:subtitle:start", "start_conference_subtitle", &P::not_built},
         {"action:conferences:subtitle:stop", "stop_conference_subtitle", &P::not_built},
         {"action:conferences:sharepermissions", "sharepermissions", &P::not_built},
-        {"action:conferences:realtimesubtitlepermissions", "realtimesubtitlepermissions", &P::not_built},
-        {"action:conferences:realtimesubtitle:transenable:result", "transenable", &P::not_built},
+        {"action:conferences:realtimesubtitlepermissions", "realtimesubtitlepermissions", &P::subtitle_permissions},
+        {"action:conferences:realtimesubtitle:transenable:result", "transenable", &P::subtitle_transenable},
         {"action:conferences:sharepermissions:termination", "termin_conference_share_permission", &P::not_built},
         {"action:share:stop", "update_conference_stop_share", &P::not_built},
         {"action:share:pause", "update_conference_pause_share", &P::not_built},
@@ -164,7 +167,7 @@ const std::vector<P::Row> &P::updateTable()
         {"conferences:id:states:casstopshare", "share", &P::not_built},
         {"conferences:id:states:mark", "share", &P::not_built},
         {"conferences:id:states:mark:changed", "share", &P::not_built},
-        {"conferences:id:sdkstatus", "update_conference_all_status", &P::not_built},
+        {"conferences:id:sdkstatus", "update_conference_all_status", &P::update_conference_all_status},
         {"conferences:id:states", "updateConfStatus", &P::conf_status},
         {"conferences:id:index:master", "update_master", &P::update_master},
         {"conferences:id:states:projector", "projector", &P::not_built},
@@ -856,26 +859,245 @@ slothjson::RMessageResponse_t P::conf_status(slothjson::RMessage_t *msg)
     return conf ? conf->updateConfStatus(msg) : RMessageTool::nonsupport_result(*msg);
 }
 
+// ---- conference states, modes and indexes ------------------------------------------
+
+namespace {
+
+slothjson::RConferences_t statusFields(RRazUvodaCache *c, const std::string &fields)
+{
+    slothjson::RConferences_t conferences;
+    RRtcJsonAdapter::make_json_t_from_r_type(
+        c->selectConfStatus(), RMessage::RMessageProcess::parse_get_fields(fields), conferences);
+    return conferences;
+}
+
+} // namespace
+
+slothjson::RMessageResponse_t P::get_conference_sdkstatus(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
+    if (!c)
+        return RMessageTool::paramerror_result(*msg);
+    return RMessageTool::make_code_response(*msg, RMessage::eNoError,
+                                            encoded(statusFields(c, msg->data)));
+}
+
+slothjson::RMessageResponse_t P::get_conference_states(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
+    if (!c)
+        return RMessageTool::paramerror_result(*msg);
+    slothjson::RConferences_t conferences = statusFields(c, msg->data);
+    conferences.states.activity = c->selectConfActivity();
+    conferences.states.projectorState = c->selectProjectorState();
+    return RMessageTool::make_code_response(*msg, RMessage::eNoError, encoded(conferences));
+}
+
+slothjson::RMessageResponse_t P::get_conference_index(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
+    if (!c)
+        return RMessageTool::paramerror_result(*msg);
+    return RMessageTool::make_code_response(*msg, RMessage::eNoError, encoded(c->slectConfIndex()));
+}
+
+slothjson::RMessageResponse_t P::get_conference_focus(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
+    if (!c)
+        return RMessageTool::paramerror_result(*msg);
+    return RMessageTool::make_code_response(*msg, RMessage::eNoError,
+                                            encoded(c->selectLockVideo()));
+}
+
+slothjson::RMessageResponse_t P::update_conference_all_status(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
+    RRtcConfStateMgrBusiness *conf = confMgr();
+    slothjson::RConferences_t conferences;
+    if (!c || !conf || !slothjson::load_from_string(msg->data, conferences))
+        return RMessageTool::paramerror_result(*msg);
+    const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    rtraceLog(2, "RRtcConferenceProcess::update_conference_all_status():isWaterMark:{0}",
+              conferences.states.share_properties.isWaterMark);
+    conf->updateConfStatus(conferences);
+    const auto shared = static_cast<std::uint32_t>(conferences.states.duovideoterid);
+    if (shared != 0 && shared != sharer)
+        if (RRtcModeManagerSeam *modes = masterControl()->getModeMgr())
+            modes->updateShareState(msg->data, true);
+    postRequest(*msg);
+    return success_result(*msg);
+}
+
+slothjson::RMessageResponse_t P::modeResult(const slothjson::RMessage_t &msg, int detail, int mode,
+                                            const std::string &text)
+{
+    slothjson::RConfModeResult_t result;
+    result.op = "changeConfMode";
+    result.status = detail == 0;
+    result.confmode = mode;
+    result.msg = text;
+    if (detail == 0)
+        return RMessageTool::make_code_response(msg, RMessage::eNoError, encoded(result));
+    return RMessageTool::make_error_response(msg, RMessage::eRazUvoda, detail, text,
+                                             encoded(result));
+}
+
 slothjson::RMessageResponse_t P::update_confMode(slothjson::RMessage_t *msg)
 {
+    RRtcMasterControl *ctrl = masterControl();
+    RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr;
     RRtcConfStateMgrBusiness *conf = confMgr();
-    if (!conf)
-        return RMessageTool::nonsupport_result(*msg);
-    conf->updateConfMode(msg);
-    return success_result(*msg);
+    slothjson::RSingleValue_int_t body;
+    rtraceLog(2, "RRtcConferenceProcess::update_confMode:start::data:{0}", msg->data);
+    if (!c || !conf || !slothjson::load_from_string(msg->data, body))
+        return RMessageTool::paramerror_result(*msg);
+    const int oldMode = c->selectConfStatus().confMode();
+    const int newMode = body.value;
+    if (newMode == oldMode)
+        return modeResult(*msg, 3, oldMode, "newconfmode equal oldconfmode");
+    RRtcModeManagerSeam *modes = ctrl->getModeMgr();
+    if (modes)
+        modes->setSdkLayoutData(slothjson::RRtcSDKZQLayoutInfo_t());
+    RRtcConferenceEngine *engine = ctrl->conferenceEngine();
+    static RRtcConferenceEngine none;
+    if (!engine)
+        engine = &none;
+    const std::string &from = msg->header.from;
+    // The local choice against the conference's filter of terminals
+    // without video.
+    const auto filterDiffers = [c] {
+        return c->selectSelectVideoOptions().isfilterNoVideo !=
+               (c->selectConfStatus().filterNoVideoState() == 1);
+    };
+    if (fromUser(*msg) || from == "davevo") {
+        if (!c->isMaster())
+            return modeResult(*msg, 2, oldMode, "not master");
+        if (newMode == 1) {
+            slothjson::RRtcLayoutInfo_t layout;
+            layout.layouttype = -1;
+            if (modes)
+                layout = modes->getCurrentDisplaylayouts();
+            int style = layout.layouttype;
+            if (style == 1 && modes && modes->getLayoutThumbnail() == 2)
+                style = 104;
+            const int result = engine->ChangeConfMode(1, 1);
+            rtraceLog(2,
+                      "RRtcConferenceProcess::update_confMode:ChangeConfMode_1:modeType:{0}, "
+                      "sendType:{1}, result:{2}",
+                      1, 1, result);
+            if (result != 0)
+                return modeResult(*msg, 1, oldMode, "call ChangeConfMode error");
+            conf->updateConfMode(msg);
+            if (filterDiffers()) {
+                const bool local = c->selectSelectVideoOptions().isfilterNoVideo;
+                if (engine->ChangeFilterNoVideo(local) != 0) {
+                    rtraceLog(2,
+                              "RRtcConferenceProcess::update_confMode:ChangeFilterNoVideo:"
+                              "localFilter:{0}, confFilter:{1}",
+                              local, c->selectConfStatus().filterNoVideoState());
+                } else {
+                    Zq::RRtcConfStatus status = c->selectConfStatus();
+                    status.setFilterNoVideoState(local ? 1 : 0);
+                    c->updateConfStatus(status);
+                    if (modes)
+                        modes->updateLayoutFilterState();
+                }
+            }
+            if (style == -1) {
+                c->updateIsShowLocalLayout(false);
+                return modeResult(*msg, 1, oldMode, "call SetScreenZQLayout error");
+            }
+            if (modes) {
+                modes->setMasterStyle(style);
+                modes->setMasterLayout(10001, style, layout.rectList, true, false, false);
+            }
+        } else {
+            const int result = engine->ChangeConfMode(newMode, 1);
+            rtraceLog(2,
+                      "RRtcConferenceProcess::update_confMode:ChangeConfMode_2:modeType:{0}, "
+                      "sendType:{1}, result:{2}",
+                      newMode, 1, result);
+            if (result != 0)
+                return modeResult(*msg, 1, oldMode, "call ChangeConfMode error");
+            conf->updateConfMode(msg);
+            if (modes) {
+                modes->cancelMasterLayout(10001);
+                if (filterDiffers())
+                    modes->updateLayoutFilterState();
+            }
+        }
+    } else if (from == "rtcengine") {
+        const bool filtered = c->isFilterNoVideo();
+        conf->updateConfMode(msg);
+        if (newMode != 0) {
+            c->updateIsShowLocalLayout(false);
+            if (modes)
+                modes->cancelLocalFouse(false, true);
+        } else if (modes) {
+            modes->cancelMasterLayout(10001);
+        }
+        if (modes && filtered != c->isFilterNoVideo())
+            modes->updateLayoutFilterState();
+    } else {
+        return RMessageTool::make_code_response(*msg, RMessage::eRazUvoda, "from error");
+    }
+    rtraceLog(2, "RRtcConferenceProcess::update_confMode::ChangeConfMode_2::resetPollTimer");
+    if (RRtcSelectionThreadSeam *thread = ctrl->getVideoThread())
+        thread->resetPollTimer();
+    return modeResult(*msg, 0, newMode, "success");
+}
+
+void P::reset_conf_mode_for_master(std::uint32_t newMaster)
+{
+    RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
+    if (!c || !c->selectConfStatus().isChairMode() || !c->isMaster())
+        return;
+    const Zq::eTermType type = c->termState(newMaster).termType();
+    if (type == Zq::TermType_PC || type == Zq::TermType_Pendix)
+        return;
+    slothjson::RSingleValue_int_t value;
+    value.value = 0;
+    slothjson::RMessage_t leave = RMessageTool::make_msg(
+        RMessageTool::make_msg_header("conference", "conferences:id:states:confmode", "razuvoda",
+                                      "client", RMessage::eSchemaV1, RMessage::eActionUpdate),
+        encoded(value));
+    update_confMode(&leave);
 }
 
 slothjson::RMessageResponse_t P::update_master(slothjson::RMessage_t *msg)
 {
     RRtcConfStateMgrBusiness *conf = confMgr();
-    if (!conf)
+    RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
+    if (!conf || !c)
         return RMessageTool::nonsupport_result(*msg);
+    if (msg->header.from != "rtcengine") {
+        slothjson::RSingleValue_int_t body;
+        if (slothjson::load_from_string(msg->data, body))
+            reset_conf_mode_for_master(static_cast<std::uint32_t>(body.value));
+    }
+    const std::uint32_t oldMaster = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
     if (RRtcTerminalMgrBusiness *terms = termMgr())
         terms->updateMaster(msg);
     slothjson::RMessageResponse_t answer = conf->updateMaster(msg);
+    const std::uint32_t newMaster = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
+    if (RRtcModeManagerSeam *modes = masterControl()->getModeMgr())
+        modes->updateMaster(oldMaster, newMaster);
     if (msg->header.from == "rtcengine" && answer.result.code == RMessage::eNoError)
         postRequest(*msg);
     return answer;
+}
+
+slothjson::RMessageResponse_t P::subtitle_permissions(slothjson::RMessage_t *msg)
+{
+    notify_davevo_subscribers(RTopic::kRoomStatesRealTimeSubtitlePermissons, msg->data);
+    return success_result(*msg);
+}
+
+slothjson::RMessageResponse_t P::subtitle_transenable(slothjson::RMessage_t *msg)
+{
+    notify_davevo_subscribers(RTopic::kRoomStatesRealTimeSubtitleTransEnableResult, msg->data);
+    return success_result(*msg);
 }
 
 slothjson::RMessageResponse_t P::update_conference_all_mute(slothjson::RMessage_t *msg)

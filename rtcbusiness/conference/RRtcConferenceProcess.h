@@ -6,6 +6,7 @@
 #include "rtcbusiness/hub/RRtcRoutedProcess.h"
 #include "rtcshared_export.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -68,6 +69,17 @@ public:
     void leave_meeting_for_rejoin();
     void leave_meeting_to_wait_area();
     slothjson::RMessage_t make_conference_leave_msg(unsigned code, const std::string &text);
+
+    // ---- conference states, modes and indexes ------------------------------
+    slothjson::RMessageResponse_t get_conference_sdkstatus(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t get_conference_states(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t get_conference_index(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t get_conference_focus(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_conference_all_status(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_confMode(slothjson::RMessage_t *msg);
+    // Before the chair is handed over in chair mode, the conference leaves
+    // chair mode (unless the new chair's terminal type keeps it).
+    void reset_conf_mode_for_master(std::uint32_t newMaster);
     void notify_davevo_subscribers(const std::string &topic, const std::string &data);
 
 private:
@@ -94,8 +106,11 @@ private:
     slothjson::RMessageResponse_t workshop_identity(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t drop_terminal(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t conf_status(slothjson::RMessage_t *msg);
-    slothjson::RMessageResponse_t update_confMode(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t update_master(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t subtitle_permissions(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t subtitle_transenable(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t modeResult(const slothjson::RMessage_t &msg, int detail, int mode,
+                                             const std::string &text);
     slothjson::RMessageResponse_t update_conference_all_mute(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t camera_joinmeeting_init(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t empty_success(slothjson::RMessage_t *msg);

@@ -209,6 +209,18 @@ public:
     {
         return slothjson::RRtcLayoutInfo_t();
     }
+    // ---- what the conference process asks of the mode manager ------------
+    // The layout shown now; its layout type is the master style (-1 none).
+    virtual slothjson::RRtcLayoutInfo_t getCurrentDisplaylayouts()
+    {
+        slothjson::RRtcLayoutInfo_t none;
+        none.layouttype = -1;
+        return none;
+    }
+    // The thumbnail setting (1 on, 2 off).
+    virtual int getLayoutThumbnail() { return 0; }
+    // The chair moved from the first terminal to the second.
+    virtual void updateMaster(std::uint32_t, std::uint32_t) {}
 };
 
 // What the layout topics ask of the layout business, which a later part of

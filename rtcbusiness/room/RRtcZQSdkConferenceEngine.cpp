@@ -156,6 +156,28 @@ int RRtcZQSdkConferenceEngine::ReqZQLayoutInfo(int layoutType, int sponsorType)
     return c->ReqZQLayoutInfo(request);
 }
 
+int RRtcZQSdkConferenceEngine::ChangeConfMode(int mode, int sendType)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    if (!c)
+        return kNoEngine;
+    VimoroRtc::ZQConferenceCtrlChangeConfMode request;
+    request.newconfmode = mode;
+    request.value = sendType;
+    return c->ChangeConfMode(request);
+}
+
+int RRtcZQSdkConferenceEngine::ChangeFilterNoVideo(bool filter)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    if (!c)
+        return kNoEngine;
+    VimoroRtc::ZQConferenceCtrlFilterNoVideo request;
+    request.value = kRequest;
+    request.filternovideo = filter ? 1 : 0;
+    return c->ChangeFilterNoVideo(request);
+}
+
 void RRtcZQSdkConferenceEngine::install()
 {
     static RRtcZQSdkConferenceEngine engine;

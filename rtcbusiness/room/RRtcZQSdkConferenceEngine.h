@@ -44,6 +44,8 @@ public:
     int PutAllHandDown() override;
     int ChangeTermName(const std::string &name) override;
     int ReqZQLayoutInfo(int layoutType, int sponsorType) override;
+    int ChangeConfMode(int mode, int sendType) override;
+    int ChangeFilterNoVideo(bool filter) override;
 
     // Installs the library's engine form as the conference's default.
     static void install();

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,7 +27,11 @@ class CountingEngine : public RRtcConferenceEngine
 {
 public:
     int DropTerm(const std::vector<int> &, int) override { return ++drops, dropCode; }
-    int MasterTransfer(std::uint32_t) override { return ++transfers, 0; }
+    int MasterTransfer(std::uint32_t) override
+    {
+        calls.push_back("MasterTransfer");
+        return ++transfers, 0;
+    }
     int SetCallWaitingState(bool, bool) override { return ++waits, 0; }
     int LockConf(bool) override { return ++locks, 0; }
     int ReqConfGroupMeetingRoomTerLists(const std::string &, std::int64_t, int g, int t) override
@@ -36,8 +41,55 @@ public:
         return 0;
     }
     int MuteAudio(std::uint32_t, bool) override { return ++mutes, 0; }
+    int ChangeConfMode(int mode, int send) override
+    {
+        calls.push_back("ChangeConfMode:" + std::to_string(mode) + "," + std::to_string(send));
+        return modeCode;
+    }
+    int ChangeFilterNoVideo(bool f) override
+    {
+        calls.push_back("ChangeFilterNoVideo:" + std::to_string(f));
+        return 0;
+    }
+    std::vector<std::string> calls;
+    int modeCode = 0;
     int drops = 0, transfers = 0, waits = 0, locks = 0, dropCode = 0, groupId = 0, groupType = 0,
         mutes = 0;
+};
+
+// Records what the conference process asks of the mode manager.
+class RecordingModes : public RRtcModeManagerSeam
+{
+public:
+    bool isScreenExist(const std::string &) override { return false; }
+    slothjson::RScreen_t updateScreen(const std::string &, int, int) override { return {}; }
+    bool addScreen(const slothjson::RScreen_t &) override { return false; }
+    void removeScreen(int) override {}
+    void removeScreenFinished() override {}
+    slothjson::RScreen_t selectScreenById(int) override { return {}; }
+    void storeScreen(const slothjson::RScreen_t &) override {}
+    int selectModeStyle(int) override { return 0; }
+    void updateModeStyleByModeId(int, int) override {}
+    slothjson::RRtcLayoutInfo_t getCurrentDisplaylayouts() override
+    {
+        slothjson::RRtcLayoutInfo_t layout;
+        layout.layouttype = style;
+        return layout;
+    }
+    int getLayoutThumbnail() override { return thumbnail; }
+    void setMasterStyle(int s) override { log.push_back("setMasterStyle:" + std::to_string(s)); }
+    void cancelMasterLayout(int m) override
+    {
+        log.push_back("cancelMasterLayout:" + std::to_string(m));
+    }
+    bool cancelLocalFouse(bool, bool) override { return log.push_back("cancelLocalFouse"), true; }
+    void updateMaster(std::uint32_t o, std::uint32_t n) override
+    {
+        log.push_back("updateMaster:" + std::to_string(o) + "," + std::to_string(n));
+    }
+    int style = 5;
+    int thumbnail = 1;
+    std::vector<std::string> log;
 };
 
 slothjson::RMessage_t message(const char *endpoint, const char *from, int action,
@@ -381,4 +433,192 @@ TEST_F(TablesTest, MuteOthersTable)
     slothjson::RMessage_t bad = message("terminals:id:states:audio", "client", 1, "x");
     EXPECT_EQ(terms.audioStateChanged(&bad), -1);
     EXPECT_EQ(engine.mutes, 0);
+}
+
+// The conference mode: sender x role x current mode x engine answer ->
+// code, result text, engine calls and what the mode manager is told.
+TEST_F(TablesTest, ConfModeTable)
+{
+    RecordingModes modes;
+    ctrl.setModeManager(&modes);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    const struct
+    {
+        const char *name;
+        const char *from;
+        std::uint32_t chair;
+        int current, wanted, style, thumbnail, engineCode;
+        unsigned code;
+        const char *text;
+        std::vector<std::string> calls;
+        std::string modeLog;
+        int after;
+    } cases[] = {
+        {"same mode",
+         "client",
+         7,
+         0,
+         0,
+         5,
+         1,
+         0,
+         107000004,
+         "newconfmode equal oldconfmode",
+         {},
+         "",
+         0},
+        {"not the chair", "client", 3, 0, 1, 5, 1, 0, 107000003, "not master", {}, "", 0},
+        {"unknown sender", "pcwebclient", 7, 0, 1, 5, 1, 0, 107, "", {}, "", 0},
+        {"chair mode",
+         "client",
+         7,
+         0,
+         1,
+         5,
+         1,
+         0,
+         100,
+         "success",
+         {"ChangeConfMode:1,1"},
+         "setMasterStyle:5",
+         1},
+        {"chair mode with thumbnails off",
+         "client",
+         7,
+         0,
+         1,
+         1,
+         2,
+         0,
+         100,
+         "success",
+         {"ChangeConfMode:1,1"},
+         "setMasterStyle:104",
+         1},
+        {"engine refuses",
+         "client",
+         7,
+         0,
+         1,
+         5,
+         1,
+         -1,
+         107000002,
+         "call ChangeConfMode error",
+         {"ChangeConfMode:1,1"},
+         "",
+         0},
+        {"no layout shown",
+         "client",
+         7,
+         0,
+         1,
+         -1,
+         1,
+         0,
+         107000002,
+         "call SetScreenZQLayout error",
+         {"ChangeConfMode:1,1"},
+         "",
+         1},
+        {"free mode",
+         "davevo",
+         7,
+         1,
+         0,
+         5,
+         1,
+         0,
+         100,
+         "success",
+         {"ChangeConfMode:0,1"},
+         "cancelMasterLayout:10001",
+         0},
+        {"engine announces",
+         "rtcengine",
+         3,
+         0,
+         2,
+         5,
+         1,
+         0,
+         100,
+         "success",
+         {},
+         "cancelLocalFouse",
+         2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Chair, c.chair);
+        Zq::RRtcConfStatus status = cache.selectConfStatus();
+        status.setConfMode(c.current);
+        cache.updateConfStatus(status);
+        modes.style = c.style;
+        modes.thumbnail = c.thumbnail;
+        modes.log.clear();
+        engine.calls.clear();
+        engine.modeCode = c.engineCode;
+        slothjson::RMessage_t msg = message("conferences:id:states:confmode", c.from, 1,
+                                            R"({"value":)" + std::to_string(c.wanted) + "}");
+        const auto answer = ctrl.handleRMessage(msg);
+        EXPECT_EQ(answer.result.code, c.code);
+        if (c.code == 107) {
+            EXPECT_EQ(answer.data, "from error");
+        } else {
+            EXPECT_NE(answer.data.find(std::string("\"msg\":\"") + c.text + "\""),
+                      std::string::npos)
+                << answer.data;
+        }
+        EXPECT_EQ(engine.calls, c.calls);
+        if (!c.modeLog.empty()) {
+            EXPECT_NE(std::find(modes.log.begin(), modes.log.end(), c.modeLog), modes.log.end());
+        }
+        EXPECT_EQ(cache.selectConfStatus().confMode(), c.after);
+    }
+    ctrl.setModeManager(nullptr);
+}
+
+// Handing the chair over in chair mode first leaves chair mode; the mode
+// manager learns the old and the new chair.
+TEST_F(TablesTest, HandOverInChairModeLeavesChairModeFirst)
+{
+    RecordingModes modes;
+    ctrl.setModeManager(&modes);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    Zq::RRtcConfStatus status = cache.selectConfStatus();
+    status.setConfMode(1);
+    cache.updateConfStatus(status);
+    slothjson::RMessage_t msg =
+        message("conferences:id:index:master", "client", 1, R"({"value":9})");
+    EXPECT_EQ(ctrl.handleRMessage(msg).result.code, 100u);
+    EXPECT_EQ(engine.calls, (std::vector<std::string>{"ChangeConfMode:0,1", "MasterTransfer"}));
+    EXPECT_EQ(cache.selectConfStatus().confMode(), 0);
+    EXPECT_EQ(modes.log.back(), "updateMaster:7,9");
+    ctrl.setModeManager(nullptr);
+}
+
+// The state queries answer from the cache.
+TEST_F(TablesTest, StateQueries)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    cache.updateConfActivity(eRtcConfActivity_InMeeting);
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 9;
+    lock.videoids = {2};
+    cache.updateLockVideo(lock);
+    Zq::RRtcConfStatus status = cache.selectConfStatus();
+    status.setConfMode(1);
+    cache.updateConfStatus(status);
+    const auto ask = [this](const char *endpoint, const std::string &data) {
+        slothjson::RMessage_t msg = message(endpoint, "client", 0, data);
+        const auto answer = ctrl.handleRMessage(msg);
+        EXPECT_EQ(answer.result.code, 100u) << endpoint;
+        return answer.data;
+    };
+    EXPECT_NE(ask("conferences:id:index", "").find("\"myself\":7"), std::string::npos);
+    EXPECT_NE(ask("conferences:id:index:focus", "").find("\"termid\":9"), std::string::npos);
+    EXPECT_NE(ask("conferences:id:states", "").find("\"activity\":2"), std::string::npos);
+    EXPECT_NE(ask("conferences:id:sdkstatus", "").find("\"confmode\":1"), std::string::npos);
 }

@@ -77,6 +77,18 @@ struct LoggingControl : ZQ::IZentrolConferenceControl
     {
         return log.push_back("ChangeTermName:" + n), 7;
     }
+    int ChangeConfMode(const VimoroRtc::ZQConferenceCtrlChangeConfMode &c) override
+    {
+        return log.push_back("ChangeConfMode:" + std::to_string(c.newconfmode) + ":" +
+                             std::to_string(c.value)),
+               7;
+    }
+    int ChangeFilterNoVideo(const VimoroRtc::ZQConferenceCtrlFilterNoVideo &c) override
+    {
+        return log.push_back("ChangeFilterNoVideo:" + std::to_string(c.value) + ":" +
+                             std::to_string(c.filternovideo)),
+               7;
+    }
     int ReqZQLayoutInfo(const VimoroRtc::ZQConferenceCtrlReqLayoutInfo &c) override
     {
         return log.push_back("ReqZQLayoutInfo:" + std::to_string(c.layouttype) + ":" +
@@ -122,6 +134,8 @@ TEST(ZQSdkConferenceEngine, CallsReachTheWrappers)
         {[&] { return engine.PutAllHandDown(); }, "PutAllHandDown", true},
         {[&] { return engine.ChangeTermName("n"); }, "ChangeTermName:n", true},
         {[&] { return engine.ReqZQLayoutInfo(1, 2); }, "ReqZQLayoutInfo:1:2", true},
+        {[&] { return engine.ChangeConfMode(1, 1); }, "ChangeConfMode:1:1", true},
+        {[&] { return engine.ChangeFilterNoVideo(true); }, "ChangeFilterNoVideo:1:1", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.logged);
