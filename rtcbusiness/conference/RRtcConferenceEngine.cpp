@@ -118,5 +118,25 @@ int RRtcConferenceEngine::ChangeFilterNoVideo(bool)
 {
     return kNoEngine;
 }
+int RRtcConferenceEngine::StartMeetingRecord(const VimoroRtc::ZQConferenceCtrlMeetingRecord &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::StopMeetingRecord(const VimoroRtc::ZQConferenceCtrlMeetingRecord &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::StartMeetingLive(const VimoroRtc::ZQConferenceCtrlStartMeetingLive &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::StopMeetingLive(const VimoroRtc::ZQConferenceCtrlStopMeetingLive &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::SendTermsMessage(const std::list<int> &, const std::string &)
+{
+    return kNoEngine;
+}
 
 } // namespace Zq::RRtc

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/managers/ZQEngineRecords.h"
 #include "rtcshared_export.h"
 
 #include <cstdint>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,13 @@ public:
     // filter of terminals without video.
     virtual int ChangeConfMode(int mode, int sendType);
     virtual int ChangeFilterNoVideo(bool filter);
+    // Recording and live broadcasting.
+    virtual int StartMeetingRecord(const VimoroRtc::ZQConferenceCtrlMeetingRecord &request);
+    virtual int StopMeetingRecord(const VimoroRtc::ZQConferenceCtrlMeetingRecord &request);
+    virtual int StartMeetingLive(const VimoroRtc::ZQConferenceCtrlStartMeetingLive &request);
+    virtual int StopMeetingLive(const VimoroRtc::ZQConferenceCtrlStopMeetingLive &request);
+    // A text message to the terminals (empty list: everybody).
+    virtual int SendTermsMessage(const std::list<int> &termIds, const std::string &text);
 };
 
 } // namespace Zq::RRtc

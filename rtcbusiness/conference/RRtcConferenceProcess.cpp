@@ -12,10 +12,13 @@
 #include "messages/RTermGroupInfo_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RBeforeJoiningInfosProcess.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
+#include "rtcbusiness/conference/RRtcConferenceCtrlProcess.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
+#include "rtcbusiness/conference/RRtcVTableProcess.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -30,6 +33,7 @@ namespace Zq::RRtc {
 
 using RMessage::RMessageTool;
 using P = RRtcConferenceProcess;
+using RMessage::RMessageProcess;
 
 namespace {
 
@@ -258,6 +262,13 @@ RRtcConferenceProcess::RRtcConferenceProcess(RRtcMasterControl *ctrl)
     : RRtcRoutedProcess(ctrl, "RRtcConferenceProcess")
 {
     init_endpoints();
+    // Owned by the base, which destroys them with this process.
+    for (RMessageProcess *further : std::initializer_list<RMessageProcess *>{
+             new RRtcConferenceCtrlProcess(ctrl), new RRtcVTableProcess(ctrl),
+             new RBeforeJoiningInfosProcess(ctrl)}) {
+        addProcessHandler(further);
+        m_further.push_back(further);
+    }
 }
 
 RRtcConferenceProcess::~RRtcConferenceProcess() = default;
@@ -363,9 +374,16 @@ slothjson::RMessageResponse_t P::dispatch(int action, slothjson::RMessage_t *msg
         return be_unable_to_process_result(slothjson::RMessage_t());
     const Index &index = indexOf(action);
     const auto it = index.find(msg->header.endpoint);
-    if (it == index.end())
-        return be_unable_to_process_result(*msg);
-    return (this->*(it->second))(msg);
+    if (it != index.end())
+        return (this->*(it->second))(msg);
+    // The further processes, in order, each for the topics it registered.
+    if (!msg->header.endpoint.empty())
+        for (RMessageProcess *further : m_further) {
+            slothjson::RMessageResponse_t answer = further->handle_msg(msg);
+            if (be_able_to_process(answer))
+                return answer;
+        }
+    return be_unable_to_process_result(*msg);
 }
 
 slothjson::RMessageResponse_t P::get(slothjson::RMessage_t *msg)

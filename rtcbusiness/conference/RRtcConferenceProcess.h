@@ -121,6 +121,9 @@ private:
     // devices, statistics, AI and meeting features): "not supported".
     slothjson::RMessageResponse_t not_built(slothjson::RMessage_t *msg);
 
+    // The further processes (owned by the base), in the order they are tried.
+    std::vector<RMessage::RMessageProcess *> m_further;
+
     // The extender-screen state the leave resets.
     mutable RMutex m_lock;
     bool m_extrScreensFinished ZQ_GUARDED_BY(m_lock) = false;

@@ -1,8 +1,11 @@
 #include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
 
 #include "appbusiness/managers/shared/RRtcLoginProcess.h"
+#include "rtcbusiness/conference/RBeforeJoiningInfosProcess.h"
+#include "rtcbusiness/conference/RRtcConferenceCtrlProcess.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/conference/RRtcRoutedConfigProcess.h"
+#include "rtcbusiness/conference/RRtcVTableProcess.h"
 #include "rtcbusiness/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/hub/RRazuvodaOptionsProcess.h"
 #include "rtcbusiness/hub/RRtcGroupProcess.h"
@@ -57,6 +60,12 @@ RRtcRoutedProcess *RRazUvodaMessageRouter::createProcess(const std::string &clas
         return new RRtcModeMgrProcess(ctrl);
     if (className == "RRtcConferenceProcess")
         return new RRtcConferenceProcess(ctrl);
+    if (className == "RRtcConferenceCtrlProcess")
+        return new RRtcConferenceCtrlProcess(ctrl);
+    if (className == "RRtcVTableProcess")
+        return new RRtcVTableProcess(ctrl);
+    if (className == "RBeforeJoiningInfosProcess")
+        return new RBeforeJoiningInfosProcess(ctrl);
     if (className == "RRtcConfigProcess")
         return new RRtcRoutedConfigProcess(ctrl);
     if (className == "RRtcLoginProcess")

@@ -178,6 +178,34 @@ int RRtcZQSdkConferenceEngine::ChangeFilterNoVideo(bool filter)
     return c->ChangeFilterNoVideo(request);
 }
 
+int RRtcZQSdkConferenceEngine::StartMeetingRecord(
+    const VimoroRtc::ZQConferenceCtrlMeetingRecord &request)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->StartMeetingRecord(request) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::StopMeetingRecord(
+    const VimoroRtc::ZQConferenceCtrlMeetingRecord &request)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->StopMeetingRecord(request) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::StartMeetingLive(
+    const VimoroRtc::ZQConferenceCtrlStartMeetingLive &request)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->StartMeetingLive(request) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::StopMeetingLive(
+    const VimoroRtc::ZQConferenceCtrlStopMeetingLive &request)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->StopMeetingLive(request) : kNoEngine;
+}
+
 void RRtcZQSdkConferenceEngine::install()
 {
     static RRtcZQSdkConferenceEngine engine;

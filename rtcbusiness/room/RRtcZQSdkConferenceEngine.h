@@ -16,8 +16,8 @@ namespace Zq::RRtc {
 // each goes to the ZQSdk conference or conference-control wrapper with the
 // engine's request record, and answers the wrapper's code (-1 without
 // engine). The entry steps of the REST join, the key and cascade joins, the
-// command line and the kept video sources have no wrapper operation and
-// stay refused (-1), as the base has it.
+// command line, the kept video sources and the terminals' text messages have
+// no wrapper operation and stay refused (-1), as the base has it.
 //
 // Threads: any; the wrappers are the engine's and hold no state here.
 class CORVEND_EXPORT RRtcZQSdkConferenceEngine : public RRtcConferenceEngine
@@ -46,6 +46,10 @@ public:
     int ReqZQLayoutInfo(int layoutType, int sponsorType) override;
     int ChangeConfMode(int mode, int sendType) override;
     int ChangeFilterNoVideo(bool filter) override;
+    int StartMeetingRecord(const VimoroRtc::ZQConferenceCtrlMeetingRecord &request) override;
+    int StopMeetingRecord(const VimoroRtc::ZQConferenceCtrlMeetingRecord &request) override;
+    int StartMeetingLive(const VimoroRtc::ZQConferenceCtrlStartMeetingLive &request) override;
+    int StopMeetingLive(const VimoroRtc::ZQConferenceCtrlStopMeetingLive &request) override;
 
     // Installs the library's engine form as the conference's default.
     static void install();
