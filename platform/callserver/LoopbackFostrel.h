@@ -57,6 +57,19 @@ public:
     void admitThroughGroupRoom(int32_t gmrid, int32_t gmrtype, const std::string &name);
     // A simulated terminal starts or stops sharing its screen.
     void botShare(int32_t termid, bool on, int32_t avtype = 1, int32_t sharedaudio = 0);
+    // A simulated terminal's own acts, each announced (when the own terminal
+    // is in the room) as the MC announces it and kept in the terminal's
+    // record: microphone mute, a new name, a raised or lowered hand, cameras
+    // opened or closed, a video source added or removed, sources locked or
+    // unlocked by the chair. Unknown terminals change nothing.
+    void botMute(int32_t termid, bool mute);
+    void botRename(int32_t termid, const std::string &name);
+    void botHandUp(int32_t termid, bool up);
+    void botCamera(int32_t termid, bool open, const std::vector<int32_t> &srcids = {0});
+    void botSource(int32_t termid, bool add, const SourceRecord &source);
+    void botLock(int32_t termid, bool lock, const std::vector<int32_t> &srcids = {0});
+    // The chair role passes to this terminal (a simulated one or the own).
+    void chairTransfer(int32_t termid);
     // The MC removes the own terminal with this reason.
     void kick(const std::string &reason, int32_t code);
     // Joins refused because no stack was started first.
@@ -348,6 +361,10 @@ private:
     int32_t chairId_ ZQ_GUARDED_BY(mutex_) = 0;
     int32_t sharerId_ ZQ_GUARDED_BY(mutex_) = 0;
     std::map<int32_t, TermRecord> bots_ ZQ_GUARDED_BY(mutex_);
+    // Applies change to the simulated terminal's record; false for an
+    // unknown terminal. announce: the own terminal is in the room.
+    bool changeBot(int32_t termid, const std::function<void(TermRecord &)> &change,
+                   uint64_t &confid, int32_t &own, bool &announce);
 
     std::thread thread_;
 };

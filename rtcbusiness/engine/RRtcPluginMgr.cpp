@@ -180,9 +180,14 @@ slothjson::RMessageResponse_t RRtcPluginMgr::getRazUvodaData(slothjson::RMessage
     if (!m_initialized || !m_data)
         return RMessageTool::make_msg_response(request->header, RMessage::eUnknow, "uninitialized",
                                                std::string());
-    slothjson::RRazUvodaData_t copy = *m_data;
+    // The public cache writes its record (a member of the data) under its
+    // own lock, from the REST and engine threads: copy under that lock.
+    const slothjson::RRazUvodaData_t &held = *m_data;
+    slothjson::RRazUvodaData_t copy;
     if (m_publicCacheOwner)
-        copy.publicCache = m_publicCacheOwner->snapshot();
+        m_publicCacheOwner->withRecordLocked([&copy, &held] { copy = held; });
+    else
+        copy = held;
     // The bus reaches other processes and the debug mirror: the secret key
     // and the token never leave in clear.
     if (!copy.publicCache.secretkey.empty())

@@ -12,7 +12,32 @@ const char kHeader[] = "MsgHeader";
 RRtcPublicCache::RRtcPublicCache(slothjson::RPublicCache_t *record)
     : m_record(record)
 {
-    setValue(kInfo, record);
+    RRtcAbstractCache::setValue(kInfo, record);
+}
+
+bool RRtcPublicCache::getValue(std::string key, boost::any &value) const
+{
+    Zq::RMutexLocker hold(m_lock);
+    return RRtcAbstractCache::getValue(std::move(key), value);
+}
+
+void RRtcPublicCache::setValue(std::string key, boost::any value)
+{
+    Zq::RMutexLocker hold(m_lock);
+    RRtcAbstractCache::setValue(std::move(key), std::move(value));
+}
+
+void RRtcPublicCache::removeValue(std::string key)
+{
+    Zq::RMutexLocker hold(m_lock);
+    RRtcAbstractCache::removeValue(std::move(key));
+}
+
+void RRtcPublicCache::withRecordLocked(const std::function<void()> &f) const
+{
+    Zq::RMutexLocker hold(m_lock);
+    if (f)
+        f();
 }
 
 RRtcPublicCache::~RRtcPublicCache() = default;
@@ -45,7 +70,7 @@ slothjson::RMessageHeader_t RRtcPublicCache::getTempHeader() const
 void RRtcPublicCache::setTempHeader(const slothjson::RMessageHeader_t &header)
 {
     Zq::RMutexLocker hold(m_lock);
-    setValue(kHeader, header);
+    RRtcAbstractCache::setValue(kHeader, header);
 }
 
 #define ZQ_TEXT_GETTER(name, field)                                                                \

@@ -6,6 +6,7 @@
 #include "rtcbusiness/tables/RRtcAbstractCache.h"
 #include "rtcshared_export.h"
 
+#include <functional>
 #include <string>
 
 namespace slothjson {
@@ -60,6 +61,16 @@ public:
 
     // Copies the configuration's non-empty texts into the record.
     void updateCache(const slothjson::RConfiguration_t *config);
+
+    // The key/value entries are reached from several threads too: under the
+    // same lock as the record.
+    bool getValue(std::string key, boost::any &value) const override;
+    void setValue(std::string key, boost::any value) override;
+    void removeValue(std::string key) override;
+
+    // Runs f while no one can write the record: for a caller copying the
+    // structure the record lives in.
+    void withRecordLocked(const std::function<void()> &f) const;
 
 private:
     template <typename R, typename F> R read(F f, R none) const;

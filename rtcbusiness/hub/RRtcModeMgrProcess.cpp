@@ -282,6 +282,14 @@ slothjson::RMessageResponse_t RRtcModeMgrProcess::update(slothjson::RMessage_t *
     RRtcSelectionThreadSeam *thread = ctrl->getVideoThread();
     const std::string &e = msg->header.endpoint;
 
+    // What the media processors lay out and poll is the engine's word alone:
+    // nobody else on the bus may set it.
+    if ((is(e, ":id:sdk") || is(e, ":id:sdktemplate") || is(e, ":pollList")) &&
+        msg->header.from != "rtcengine") {
+        rtraceLog(3, "RRtcModeMgrProcess::update: {0} refused from:{1}", e, msg->header.from);
+        return RMessageTool::make_code_response(*msg, RMessage::eParamError, "from error");
+    }
+
     if (is(e, ":screens") || is(e, ":id:screencout")) {
         rtraceLog(2, "RRtcModeMgrProcess::update::screenCountChanged");
         modes->screenCountChanged(msg->data);

@@ -7,6 +7,7 @@
 #include "messages/RMessageKeyValueType_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/ROtherTermShare_t.h"
+#include "messages/RRecordState_t.h"
 #include "messages/RRtcRspJoinConf_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
@@ -14,14 +15,17 @@
 #include "messages/RVoiceActives_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcControl.h"
 #include "rtcbusiness/engine/RRtcEngineMsgTool.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/IZentrolConferenceControl.h"
 #include "rtcbusiness/room/ZQSdk.h"
 
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -64,9 +68,11 @@ RRtcEngineCallback::RRtcEngineCallback(RRtcControl *control)
 
 RRtcEngineCallback::~RRtcEngineCallback()
 {
-    // No frame may reach this callback once it is gone. The wrapper may
-    // have been released already (and a new one is made only to be told).
-    ZQ::ZQSdk::instance()->removeFrameDataListener(m_frameListener);
+    // No frame may reach this callback once it is gone. The wrapper is
+    // normally released already, its listeners with it: a fresh wrapper (and
+    // its hub) made only to be told would outlive everything.
+    if (ZQ::ZQSdk *sdk = ZQ::ZQSdk::current())
+        sdk->removeFrameDataListener(m_frameListener);
 }
 
 bool RRtcEngineCallback::post(const char *sign, const std::string &endpoint, int action,
@@ -80,11 +86,21 @@ bool RRtcEngineCallback::post(const char *sign, const std::string &endpoint, int
     return true;
 }
 
+bool RRtcEngineCallback::userIdInRange(uint64_t userId)
+{
+    // The engine's terminal records carry 32-bit user ids: a wider id is no
+    // terminal of ours, and cutting it would name someone else.
+    if (userId <= std::numeric_limits<uint32_t>::max())
+        return true;
+    rtraceLog(3, "RRtcEngineCallback: user id out of range:{0}", userId);
+    return false;
+}
+
 uint32_t RRtcEngineCallback::termIdOfUser(uint64_t userId) const
 {
     RRtcMasterControl *master = m_control ? m_control->masterCtrl() : nullptr;
     RRazUvodaCache *c = master ? master->cache() : nullptr;
-    if (!c)
+    if (!c || !userIdInRange(userId))
         return 0;
     return c->selectItemBySuid(static_cast<int>(static_cast<uint32_t>(userId))).state().terId();
 }
@@ -321,8 +337,13 @@ void RRtcEngineCallback::OnTermAudioRecUNMute(int termId)
 
 void RRtcEngineCallback::OnOpenCamera(int userId, const std::list<int> &cameras)
 {
+    openCameraOfUser(static_cast<uint32_t>(userId), cameras);
+}
+
+void RRtcEngineCallback::openCameraOfUser(uint64_t userId, const std::list<int> &cameras)
+{
     rtraceLog(2, "RRtcEngineCallback::OnOpenCamera: termId:{0}", userId);
-    const uint32_t termId = termIdOfUser(static_cast<uint32_t>(userId));
+    const uint32_t termId = termIdOfUser(userId);
     if (termId == 0)
         return;
     slothjson::RDeviceStateOptions_t body;
@@ -392,9 +413,9 @@ void RRtcEngineCallback::onActiveVoiceUpdate(std::list<uint64_t> userIds)
     slothjson::RVoiceActives_t body;
     for (uint64_t id : userIds) {
         slothjson::RVoiceActive_t one;
-        one.talk_id =
-            c ? static_cast<int>(c->selectTermIdBySuid(static_cast<int>(static_cast<uint32_t>(id))))
-              : 0;
+        one.talk_id = c && userIdInRange(id) ? static_cast<int>(c->selectTermIdBySuid(
+                                                   static_cast<int>(static_cast<uint32_t>(id))))
+                                             : 0;
         one.energy = 0;
         body.voice_acives.push_back(one);
     }
@@ -418,12 +439,12 @@ void RRtcEngineCallback::onUserAudioUnmute(uint64_t userId)
 void RRtcEngineCallback::onUserVideoStart(uint64_t userId, int streamId,
                                           VimoroRtc::ZQVideoProfileType)
 {
-    OnOpenCamera(static_cast<int>(static_cast<uint32_t>(userId)), {streamId});
+    openCameraOfUser(userId, {streamId});
 }
 
 void RRtcEngineCallback::onUserVideoUnmute(uint64_t userId, int streamId)
 {
-    OnOpenCamera(static_cast<int>(static_cast<uint32_t>(userId)), {streamId});
+    openCameraOfUser(userId, {streamId});
 }
 
 void RRtcEngineCallback::onUserVideoMute(uint64_t userId, int streamId)
@@ -441,7 +462,127 @@ void RRtcEngineCallback::onUserVideoStop(uint64_t userId, int streamId)
 
 void RRtcEngineCallback::onUserScreenStop(uint64_t userId)
 {
-    OnRecvDualVideoClose(static_cast<int>(termIdOfUser(userId)));
+    // Only a share of a terminal the cache holds can end.
+    const uint32_t termId = termIdOfUser(userId);
+    if (termId != 0)
+        OnRecvDualVideoClose(static_cast<int>(termId));
+}
+
+// ---- recording ---------------------------------------------------------------
+
+void RRtcEngineCallback::OnIndTerCRSRecState(int recState,
+                                             const VimoroRtc::ZQConferenceAbnormal &error)
+{
+    RRtcMasterControl *master = m_control ? m_control->masterCtrl() : nullptr;
+    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    if (!c)
+        return;
+    slothjson::RRecordState_t body;
+    body.recstate = recState;
+    body.display = c->selectCompanyInfoRsp().display;
+    body.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
+    post(kTerminals, "conferences:id:states:record", 1, encoded(body));
+    if (error.errorcode != kRecordLostCode) {
+        m_recordRestarts = 0;
+        return;
+    }
+    if (!RRtcPluginMgr::instance()->getIsChariAndCo())
+        return;
+    // A service that keeps losing the recording is not asked forever.
+    if (m_recordRestarts.fetch_add(1) >= kMaxRecordRestarts) {
+        rtraceLog(3, "RRtcEngineCallback::OnIndTerCRSRecState: recording lost again, not "
+                     "restarted");
+        return;
+    }
+    restartRecording(c->recordStartParameters());
+}
+
+int RRtcEngineCallback::restartRecording(const VimoroRtc::ZQConferenceCtrlMeetingRecord &parameters)
+{
+    return ZQ::ZQSdk::instance()->ConferenceControlInterface()->StartMeetingRecord(parameters);
+}
+
+// ---- messages from other terminals -----------------------------------------
+
+namespace {
+
+const char kImTopic[] = "conferences:id:ctrl:sendimmsg";
+const char kCtrlTopic[] = "conferences:id:ctrl:sendftpmsg";
+
+} // namespace
+
+bool RRtcEngineCallback::isKnownTerminal(int termId) const
+{
+    if (termId < 1 || !m_control)
+        return false;
+    RRtcMasterControl *master = m_control->masterCtrl();
+    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    return c &&
+           c->termState(static_cast<unsigned>(termId)).terId() == static_cast<uint32_t>(termId);
+}
+
+void RRtcEngineCallback::pushToUi(const slothjson::RMessage_t &msg)
+{
+    if (RRtcMasterControl *master = m_control ? m_control->masterCtrl() : nullptr)
+        master->push_msg(msg);
+}
+
+bool RRtcEngineCallback::isPeerTopicAllowed(const std::string &endpoint)
+{
+    // Peers talk to peers: their texts, nothing that sets state, asks the
+    // service or configures this program.
+    return endpoint == kImTopic || endpoint == kCtrlTopic;
+}
+
+void RRtcEngineCallback::onRecvIMMessage(int fromTermId, const std::string &message)
+{
+    // A peer's words are never logged, only their size.
+    rtraceLog(2, "RRtcEngineCallback::onRecvIMMessage::start::from_stermid::{0},message:{1} bytes",
+              fromTermId, message.size());
+    if (m_control) {
+        if (isKnownTerminal(fromTermId)) {
+            slothjson::RMessageIntString_t body;
+            body.ivalue = fromTermId;
+            body.svalue = message;
+            pushToUi(RMessageTool::make_sdkcallback_msg(kImTopic, 1, encoded(body)));
+        } else {
+            rtraceLog(3, "RRtcEngineCallback::onRecvIMMessage: unknown sender:{0}", fromTermId);
+        }
+    }
+    rtraceLog(2, "RRtcEngineCallback::onRecvIMMessage::end::fromtermId:{0},message:{1} bytes",
+              fromTermId, message.size());
+}
+
+void RRtcEngineCallback::onRecvConfMessage(int fromTermId, const std::string &text)
+{
+    if (!m_control)
+        return;
+    if (!isKnownTerminal(fromTermId)) {
+        rtraceLog(3, "RRtcEngineCallback::onRecvConfMessage: unknown sender:{0}, {1} bytes",
+                  fromTermId, text.size());
+        return;
+    }
+    slothjson::RMessage_t envelope;
+    const bool isEnvelope = text.find('{') != std::string::npos &&
+                            slothjson::load_from_string(text, envelope) &&
+                            envelope.header.has_endpoint && !envelope.header.endpoint.empty();
+    if (isEnvelope) {
+        if (isPeerTopicAllowed(envelope.header.endpoint)) {
+            // The peer chooses the topic and the body, never who speaks.
+            m_control->handleRMessage(
+                RMessageTool::make_sdkcallback_msg(envelope.header.endpoint, 1, envelope.data));
+        } else {
+            rtraceLog(3, "RRtcEngineCallback::onRecvConfMessage: topic refused from:{0}, {1} bytes",
+                      fromTermId, text.size());
+        }
+    } else {
+        slothjson::RMessageIntString_t body;
+        body.ivalue = fromTermId;
+        body.svalue = text;
+        pushToUi(RMessageTool::make_sdkcallback_msg(kCtrlTopic, 1, encoded(body)));
+    }
+    if (RRazUvodaComponent *video = RRtcPluginMgr::instance()->getVideoComponet())
+        video->changeCurrentVideoControlCmd(fromTermId, text);
 }
 
 // ---- sharing ---------------------------------------------------------------

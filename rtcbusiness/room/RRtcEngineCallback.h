@@ -3,6 +3,7 @@
 #include "corvend_export.h"
 #include "rtcbusiness/engine/RRtcEngineObserver.h"
 
+#include <atomic>
 #include <string>
 
 namespace slothjson {
@@ -73,6 +74,22 @@ public:
     void onUserVideoUnmute(uint64_t userId, int streamId) override;
     void onUserScreenStop(uint64_t userId) override;
 
+    // Recording state: posted; a recording the service lost is started again
+    // by a chair or co-host, at most kMaxRecordRestarts times in a row (a
+    // report without that loss starts the count afresh).
+    void OnIndTerCRSRecState(int recState, const VimoroRtc::ZQConferenceAbnormal &error) override;
+    static constexpr int kRecordLostCode = 262183;
+    static constexpr int kMaxRecordRestarts = 3;
+
+    // Messages from other terminals: a chat text, and a control text that
+    // may carry a bus envelope. Only terminals the cache holds are heard; an
+    // envelope reaches the bus only on an allow-listed topic and always
+    // under our own header.
+    void onRecvIMMessage(int fromTermId, const std::string &message) override;
+    void onRecvConfMessage(int fromTermId, const std::string &text) override;
+    // The topics a peer's envelope may reach the bus on.
+    static bool isPeerTopicAllowed(const std::string &endpoint);
+
     // Sharing.
     void OnRecvDualVideoOpen(int termId, const VimoroRtc::ZQConfigureDualVideo &config) override;
     void OnRecvDualVideoClose(int termId) override;
@@ -83,13 +100,26 @@ public:
     void renderFrame(int termId, int streamId, int mediaType, const VimoroRtc::VideoFrame &frame);
     void onShareMarkChanged(bool allowed);
 
+protected:
+    // Asks the engine to start the meeting recording again; its result.
+    virtual int restartRecording(const VimoroRtc::ZQConferenceCtrlMeetingRecord &parameters);
+
 private:
     // Posts a body on a topic with a header of the given sign; false without
     // control.
     bool post(const char *sign, const std::string &endpoint, int action, const std::string &data);
+    // The terminal id the cache holds for a user id; 0 for an unknown user
+    // or an id wider than the engine's 32-bit user ids.
     uint32_t termIdOfUser(uint64_t userId) const;
+    // The terminal is one the cache holds.
+    bool isKnownTerminal(int termId) const;
+    // Hands a message to the user interface through the master control.
+    void pushToUi(const slothjson::RMessage_t &msg);
+    static bool userIdInRange(uint64_t userId);
+    void openCameraOfUser(uint64_t userId, const std::list<int> &cameras);
 
     RRtcControl *const m_control;
+    std::atomic<int> m_recordRestarts{0};
     int m_frameListener = 0;
 };
 

@@ -43,6 +43,11 @@ ZQSdk *ZQSdk::instance()
     return sdk;
 }
 
+ZQSdk *ZQSdk::current()
+{
+    return g_sdk.load(std::memory_order_acquire);
+}
+
 void ZQSdk::release()
 {
     Zq::RMutexLocker hold(g_sdkLock);

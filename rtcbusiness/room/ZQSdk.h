@@ -54,6 +54,8 @@ public:
                                                 const uint8_t *, int, int)>;
 
     static ZQSdk *instance();
+    // The wrapper if one exists; never makes one.
+    static ZQSdk *current();
     // Does nothing without an instance; a later instance() makes a fresh one.
     static void release();
 

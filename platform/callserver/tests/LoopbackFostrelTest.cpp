@@ -5,7 +5,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -63,6 +65,52 @@ public:
         note("OnRspSendAssistantVideo", isok ? 1 : 0);
     }
 
+    // The simulated terminals' acts, kept apart from the answers above.
+    void OnIndTerMute(uint64_t, int32_t, int32_t, int32_t id) override { act("OnIndTerMute", id); }
+    void OnIndCancelTerMute(uint64_t, int32_t, int32_t, int32_t id) override
+    {
+        act("OnIndCancelTerMute", id);
+    }
+    void OnIndChangeName(uint64_t, int32_t, int32_t id, const char *name) override
+    {
+        act("OnIndChangeName", id, name ? static_cast<int>(std::string(name).size()) : -1);
+    }
+    void OnIndNotifyTerHandUp(uint64_t, int32_t, int32_t id, bool up) override
+    {
+        act("OnIndNotifyTerHandUp", id, up ? 1 : 0);
+    }
+    void OnIndTersOpenCamera(uint64_t, int32_t, int32_t id, const std::vector<int32_t> &s) override
+    {
+        act("OnIndTersOpenCamera", id, static_cast<int>(s.size()));
+    }
+    void OnIndTersCloseCamera(uint64_t, int32_t, int32_t id, const std::vector<int32_t> &s) override
+    {
+        act("OnIndTersCloseCamera", id, static_cast<int>(s.size()));
+    }
+    void OnIndTerNewVideoSourceJoined(uint64_t, int32_t, int32_t id,
+                                      const std::vector<SourceRecord> &,
+                                      const std::vector<SourceRecord> &all) override
+    {
+        act("OnIndTerNewVideoSourceJoined", id, static_cast<int>(all.size()));
+    }
+    void OnIndTerVideoSourceLeave(uint64_t, int32_t, int32_t id, const std::vector<SourceRecord> &,
+                                  const std::vector<SourceRecord> &all) override
+    {
+        act("OnIndTerVideoSourceLeave", id, static_cast<int>(all.size()));
+    }
+    void OnIndChairLock(uint64_t, int32_t, int32_t id, const std::vector<int32_t> &s) override
+    {
+        act("OnIndChairLock", id, static_cast<int>(s.size()));
+    }
+    void OnIndChairUnLock(uint64_t, int32_t, int32_t id, const std::vector<int32_t> &s) override
+    {
+        act("OnIndChairUnLock", id, static_cast<int>(s.size()));
+    }
+    void OnIndChairTransfer(uint64_t, int32_t, int32_t chair) override
+    {
+        act("OnIndChairTransfer", chair);
+    }
+
     struct Event
     {
         std::string name;
@@ -74,6 +122,11 @@ public:
         std::lock_guard<std::mutex> g(m);
         return list;
     }
+    std::vector<Event> acts()
+    {
+        std::lock_guard<std::mutex> g(m);
+        return actList;
+    }
     MediaPortInfo ports;
 
 private:
@@ -82,8 +135,14 @@ private:
         std::lock_guard<std::mutex> g(m);
         list.push_back({name, a, b, std::this_thread::get_id()});
     }
+    void act(const char *name, int a = 0, int b = 0)
+    {
+        std::lock_guard<std::mutex> g(m);
+        actList.push_back({name, a, b, std::this_thread::get_id()});
+    }
     std::mutex m;
     std::vector<Event> list;
+    std::vector<Event> actList;
 };
 
 class LoopbackFostrelTest : public ::testing::Test
@@ -363,4 +422,66 @@ TEST_F(LoopbackFostrelTest, RecorderKeepsNothingUntilSwitchedOnAndMasksSecrets)
     EXPECT_EQ(cmds[0].str("pwd"), "***");
     for (const auto &t : cmds[0].texts())
         EXPECT_EQ(t.find("hunter2"), std::string::npos);
+}
+
+// A simulated terminal's acts reach the sink as the MC announces them and
+// stay in its record; an unknown terminal changes and announces nothing.
+TEST_F(LoopbackFostrelTest, SimulatedTerminalsActAsTheMcAnnounces)
+{
+    startAndJoin();
+    const int bot = client->addBot(6001, "bot");
+    ASSERT_EQ(lastEvent().name, "OnIndNewTerJoinConf");
+    SourceRecord second;
+    second.srcid = 1;
+    second.name = "document camera";
+    struct Row
+    {
+        const char *what;
+        std::function<void()> act;
+        const char *event;
+        int a, b;
+    };
+    const std::vector<Row> rows = {
+        {"mute", [&] { client->botMute(bot, true); }, "OnIndTerMute", bot, 0},
+        {"unmute", [&] { client->botMute(bot, false); }, "OnIndCancelTerMute", bot, 0},
+        {"rename", [&] { client->botRename(bot, "renamed"); }, "OnIndChangeName", bot, 7},
+        {"hand up", [&] { client->botHandUp(bot, true); }, "OnIndNotifyTerHandUp", bot, 1},
+        {"camera closed", [&] { client->botCamera(bot, false); }, "OnIndTersCloseCamera", bot, 1},
+        {"camera opened", [&] { client->botCamera(bot, true, {0}); }, "OnIndTersOpenCamera", bot,
+         1},
+        {"source added", [&] { client->botSource(bot, true, second); },
+         "OnIndTerNewVideoSourceJoined", bot, 2},
+        {"source removed", [&] { client->botSource(bot, false, second); },
+         "OnIndTerVideoSourceLeave", bot, 1},
+        {"locked", [&] { client->botLock(bot, true, {0}); }, "OnIndChairLock", bot, 1},
+        {"unlocked", [&] { client->botLock(bot, false, {0}); }, "OnIndChairUnLock", bot, 1},
+        {"chair to the bot", [&] { client->chairTransfer(bot); }, "OnIndChairTransfer", bot, 0},
+    };
+    for (const Row &row : rows) {
+        row.act();
+        ASSERT_TRUE(client->drain(5s));
+        const std::vector<Sink::Event> acts = sink.acts();
+        ASSERT_FALSE(acts.empty()) << row.what;
+        const Sink::Event e = acts.back();
+        EXPECT_EQ(e.name, row.event) << row.what;
+        EXPECT_EQ(e.a, row.a) << row.what;
+        EXPECT_EQ(e.b, row.b) << row.what;
+    }
+    const std::vector<TermRecord> bots = client->bots();
+    ASSERT_EQ(bots.size(), 1u);
+    EXPECT_EQ(bots[0].termname, "renamed");
+    EXPECT_FALSE(bots[0].ismuted);
+    EXPECT_TRUE(bots[0].ishandup);
+    ASSERT_FALSE(bots[0].devices.empty());
+    ASSERT_EQ(bots[0].devices[0].sources.size(), 1u);
+    EXPECT_TRUE(bots[0].devices[0].sources[0].isOnLive);
+
+    // Unknown terminals: nothing more is announced.
+    const size_t before = sink.acts().size();
+    client->botMute(bot + 100, true);
+    client->botRename(bot + 100, "x");
+    client->botCamera(bot + 100, false);
+    client->chairTransfer(bot + 100);
+    ASSERT_TRUE(client->drain(5s));
+    EXPECT_EQ(sink.acts().size(), before);
 }

@@ -107,6 +107,28 @@ TEST(HubRouting, ScreenStopCarriesTheWholeUserId)
     EXPECT_EQ(probe.closes, 0);
 }
 
+// The engine hands a frame as (terminal, media type, frame, stream); the
+// observers take (terminal, stream, media type, frame).
+TEST(HubRouting, RenderFramesReachObserversWithStreamBeforeMediaType)
+{
+    struct Probe : Zq::RRtcEngineObserver
+    {
+        std::vector<int> args;
+        const VimoroRtc::VideoFrame *frame = nullptr;
+        void onRenderFrame(int term, int stream, int media, const VimoroRtc::VideoFrame &f) override
+        {
+            args = {term, stream, media};
+            frame = &f;
+        }
+    } probe;
+    RRtcEngieSignals hub;
+    hub.addObserver(&probe);
+    VimoroRtc::VideoFrame frame;
+    hub.onRenderFrame(1, 2, frame, 3);
+    EXPECT_EQ(probe.args, (std::vector<int>{1, 3, 2}));
+    EXPECT_EQ(probe.frame, &frame);
+}
+
 TEST(HubRouting, LeaveCodesBecomeTheEnginesReasons)
 {
     const std::vector<std::pair<int, std::string>> rows = {{0x4004B, "ter Join Conf twice"},

@@ -349,6 +349,18 @@ protected:
             RMessageTool::make_msg_header("client", endpoint.c_str(), "razuvoda", from, 0, action),
             data));
     }
+    // The engine posts the media processors' layouts, templates and poll
+    // lists; the UI everything else.
+    static const char *senderOf(const std::string &topic)
+    {
+        for (const char *engineOnly : {":id:sdk", ":id:sdktemplate", ":pollList"}) {
+            const std::string end(engineOnly);
+            if (topic.size() >= end.size() &&
+                topic.compare(topic.size() - end.size(), end.size(), end) == 0)
+                return "rtcengine";
+        }
+        return "client";
+    }
     void beMaster(bool master)
     {
         cache.updateConfTermIdByType(Zq::eTerminalType_Chair, master ? 3 : 8);
@@ -872,7 +884,7 @@ TEST_F(ModeMgrProcessTest, MediaProcessorLayoutsGoToTheCacheAndOneNoticeIsPushed
     const std::string body = R"({"layoutinfos":[{"layouttype":1,"layoutmode":4,)"
                              R"("mpinfo":{"channelid":2,"screens":[{"screenid":1,"screentype":1},)"
                              R"({"screenid":2,"screentype":4}]}}]})";
-    EXPECT_EQ(send(kLayouts + ":id:sdk", 1, body).result.code, 100u);
+    EXPECT_EQ(send(kLayouts + ":id:sdk", 1, body, "rtcengine").result.code, 100u);
     EXPECT_EQ(cache.selectRecordLiveLayout().layoutmode, 4);
     EXPECT_EQ(cache.selectGatewayLayout().layoutmode, 4);
     const auto pushed = ui.pushesOf(kLayouts + ":id:current");
@@ -951,7 +963,8 @@ TEST_F(ModeMgrProcessTest, ConferenceLayoutsOfTheEngine)
         beMaster(c.master);
         modes.masterStyle = c.prevStyle;
         modes.sdkDataAccepted = c.accepted;
-        EXPECT_EQ(send(kLayouts + ":id:sdk", 1, body(c.chairfollow, 16)).result.code, 100u)
+        EXPECT_EQ(send(kLayouts + ":id:sdk", 1, body(c.chairfollow, 16), "rtcengine").result.code,
+                  100u)
             << c.name;
         std::vector<std::string> expected = c.calls;
         EXPECT_EQ(modes.calls, expected) << c.name;
@@ -970,7 +983,7 @@ TEST_F(ModeMgrProcessTest, ConferenceLayoutsOfTheEngine)
     setConfMode(1);
     beMaster(false);
     modes.sdkDataAccepted = true;
-    EXPECT_EQ(send(kLayouts + ":id:sdk", 1, body(0, 12)).result.code, 100u);
+    EXPECT_EQ(send(kLayouts + ":id:sdk", 1, body(0, 12), "rtcengine").result.code, 100u);
     EXPECT_EQ(modes.calls,
               (std::vector<std::string>{"setSdkLayoutData(12)", "setMasterStyle(16)"}));
 }
@@ -1017,7 +1030,8 @@ TEST_F(ModeMgrProcessTest, NoticesForTheModeManagerAndTheSelectionThread)
     };
     for (const auto &c : cases) {
         clearCalls();
-        EXPECT_EQ(send(kLayouts + c.suffix, 1, c.data).result.code, c.code) << c.suffix;
+        EXPECT_EQ(send(kLayouts + c.suffix, 1, c.data, senderOf(c.suffix)).result.code, c.code)
+            << c.suffix;
         EXPECT_EQ(modes.calls, c.modeCalls) << c.suffix;
         EXPECT_EQ(thread.calls, c.threadCalls) << c.suffix;
     }
@@ -1061,11 +1075,40 @@ TEST_F(ModeMgrProcessTest, NoticesForTheModeManagerAndTheSelectionThread)
 TEST_F(ModeMgrProcessTest, PollListsGoToTheTerminalManagerAndTheUi)
 {
     const std::string body = R"({"pollLists":[{},{}]})";
-    EXPECT_EQ(send(kLayouts + ":pollList", 1, body).result.code, 100u);
+    EXPECT_EQ(send(kLayouts + ":pollList", 1, body, "rtcengine").result.code, 100u);
     EXPECT_EQ(terms.calls, std::vector<std::string>{"updatePollList(2)"});
     const auto pushed = ui.pushesOf(kLayouts + ":pollList");
     ASSERT_EQ(pushed.size(), 1u);
     EXPECT_EQ(pushed[0].data, body);
+}
+
+// Only the engine sets what the media processors lay out and poll: the same
+// messages from anyone else change nothing and reach no one.
+TEST_F(ModeMgrProcessTest, EngineLayoutsAndPollListsOnlyFromTheEngine)
+{
+    setConfMode(1);
+    beMaster(true);
+    const std::string layoutBefore = encoded(cache.selectSysncLayoutInfo());
+    const struct
+    {
+        const char *topic;
+        const char *data;
+    } cases[] = {
+        {":id:sdk", R"({"layoutinfos":[{"layouttype":1,"layoutmode":16}]})"},
+        {":id:sdktemplate", R"({"templatelayouts":[{"templateid":1}]})"},
+        {":pollList", R"({"pollLists":[{},{}]})"},
+    };
+    for (const auto &c : cases)
+        for (const char *from : {"client", "davevo", "client:pad", ""}) {
+            clearCalls();
+            const auto answer = send(kLayouts + c.topic, 1, c.data, from);
+            EXPECT_EQ(answer.result.code, 104u) << c.topic << " from " << from;
+            EXPECT_EQ(answer.data, "from error") << c.topic << " from " << from;
+            EXPECT_TRUE(modes.calls.empty()) << c.topic << " from " << from;
+            EXPECT_TRUE(terms.calls.empty()) << c.topic << " from " << from;
+        }
+    EXPECT_TRUE(ui.pushes().empty());
+    EXPECT_EQ(encoded(cache.selectSysncLayoutInfo()), layoutBefore);
 }
 
 // Bodies of the wrong kind, with missing or huge members: a clear error, no
@@ -1100,7 +1143,7 @@ TEST_F(ModeMgrProcessTest, HostileBodiesAreRefusedWithoutChanges)
     for (const auto &c : cases) {
         clearCalls();
         const std::string topic = c.topic[0] == ':' ? kLayouts + c.topic : std::string(c.topic);
-        const auto answer = send(topic, 1, c.data);
+        const auto answer = send(topic, 1, c.data, senderOf(topic));
         EXPECT_EQ(answer.result.code, 107u) << c.topic << " " << c.data.substr(0, 60);
         EXPECT_EQ(answer.data, "json error") << c.topic;
         EXPECT_TRUE(modes.calls.empty()) << c.topic;

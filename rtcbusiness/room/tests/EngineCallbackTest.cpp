@@ -5,6 +5,7 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace Zq::RRtc;
+using Zq::RMessage::RMessageTool;
 
 // A control core that records what its engine callback posts.
 class RecordingControl : public RRtcControl
@@ -170,6 +172,57 @@ TEST_F(EngineCallback, EachEventPostsTheMessageOfItsTable)
          "",
          0,
          {}},
+        // User 77 with a bit above the engine's 32 bits is not terminal 7.
+        {"wide user muted",
+         [](RRtcEngineCallback &c) { c.onUserAudioMute((1ull << 32) + 77); },
+         "",
+         "",
+         0,
+         {}},
+        {"wide user unmuted",
+         [](RRtcEngineCallback &c) { c.onUserAudioUnmute((1ull << 32) + 77); },
+         "",
+         "",
+         0,
+         {}},
+        {"wide user's camera opened",
+         [](RRtcEngineCallback &c) { c.onUserVideoStart((1ull << 32) + 77, 0, {}); },
+         "",
+         "",
+         0,
+         {}},
+        {"wide user's camera unmuted",
+         [](RRtcEngineCallback &c) { c.onUserVideoUnmute((1ull << 33) + 77, 0); },
+         "",
+         "",
+         0,
+         {}},
+        {"wide user's camera closed",
+         [](RRtcEngineCallback &c) { c.onUserVideoStop((1ull << 32) + 77, 0); },
+         "",
+         "",
+         0,
+         {}},
+        {"wide user's share ended",
+         [](RRtcEngineCallback &c) { c.onUserScreenStop((1ull << 32) + 77); },
+         "",
+         "",
+         0,
+         {}},
+        {"unknown user's share ended",
+         [](RRtcEngineCallback &c) { c.onUserScreenStop(78); },
+         "",
+         "",
+         0,
+         {}},
+        {"speakers by user id",
+         [](RRtcEngineCallback &c) {
+             c.onActiveVoiceUpdate({77, (1ull << 32) + 77});
+         },
+         "conferences:id:index:speaker",
+         "conference",
+         1,
+         {R"("talk_id":7,"energy":0},{"talk_id":0,"energy":0})"}},
         {"share ended",
          [](RRtcEngineCallback &c) { c.onUserScreenStop(77); },
          "conferences:id:states:otherstopshare",
@@ -237,6 +290,145 @@ TEST_F(EngineCallback, TheHubReachesTheCallbackThroughTheFullSet)
     EXPECT_EQ(control->posted[0].header.endpoint, "terminals:id:states:audio");
     EXPECT_EQ(control->posted[1].header.endpoint, "conferences:id");
     EXPECT_NE(control->posted[1].data.find("ter Join Conf twice"), std::string::npos);
+}
+
+// The control core releases the engine wrapper before its callback goes;
+// the callback's teardown must not bring a wrapper back.
+TEST_F(EngineCallback, TeardownLeavesNoEngineWrapperBehind)
+{
+    ASSERT_NE(ZQ::ZQSdk::current(), nullptr);
+    control.reset();
+    EXPECT_EQ(ZQ::ZQSdk::current(), nullptr);
+}
+
+// What reaches the user interface as pushes.
+struct UiRecorder : RDaveVOCallback
+{
+    int recv_push_msg(const slothjson::RMessage_t &msg) override
+    {
+        pushes.push_back(msg);
+        return 0;
+    }
+    std::vector<slothjson::RMessage_t> pushes;
+};
+
+// Other terminals' messages: only from terminals the cache holds; an
+// envelope reaches the bus only on a peer topic and under our header, never
+// as the sender wrote it.
+TEST_F(EngineCallback, PeerMessagesAreHeardOnlyFromKnownTerminalsOnPeerTopics)
+{
+    UiRecorder ui;
+    control->masterCtrl()->setDaveVOCallback(&ui);
+    const auto envelope = [](const std::string &endpoint, const char *from) {
+        std::string text;
+        slothjson::dump_to_string(
+            RMessageTool::make_msg(
+                RMessageTool::make_msg_header("client", endpoint.c_str(), "razuvoda", from, 0, 1),
+                R"({"ivalue":7,"svalue":"hi"})"),
+            text);
+        return text;
+    };
+    struct Row
+    {
+        const char *what;
+        std::function<void()> raise;
+        // Empty: nothing of the kind.
+        std::string pushed, posted;
+        std::string bodyHas;
+    };
+    const std::vector<Row> rows = {
+        {"chat from terminal 7", [this] { callback->onRecvIMMessage(7, "hello"); },
+         "conferences:id:ctrl:sendimmsg", "", R"("svalue":"hello")"},
+        {"chat from an unknown terminal", [this] { callback->onRecvIMMessage(9, "hello"); }, "", "",
+         ""},
+        {"chat from terminal 0", [this] { callback->onRecvIMMessage(0, "hello"); }, "", "", ""},
+        {"plain control text",
+         [this] { callback->onRecvConfMessage(7, R"({"op":"cameraControl","move":8})"); },
+         "conferences:id:ctrl:sendftpmsg", "", R"("ivalue":7)"},
+        {"envelope on a peer topic, claiming the engine",
+         [&] {
+             callback->onRecvConfMessage(7, envelope("conferences:id:ctrl:sendftpmsg", "client"));
+         },
+         "", "conferences:id:ctrl:sendftpmsg", R"("svalue":"hi")"},
+        {"envelope setting the media processors' layout",
+         [&] {
+             callback->onRecvConfMessage(
+                 7, envelope("zq:rmessage:endpoint:razuvoda:layout:layouts:id:sdk", "rtcengine"));
+         },
+         "", "", ""},
+        {"envelope asking the service",
+         [&] {
+             callback->onRecvConfMessage(7, envelope("restfuls:confnoticesubscribe", "rtcengine"));
+         },
+         "", "", ""},
+        {"envelope from an unknown terminal",
+         [&] {
+             callback->onRecvConfMessage(9, envelope("conferences:id:ctrl:sendftpmsg", "client"));
+         },
+         "", "", ""},
+    };
+    for (const Row &row : rows) {
+        control->posted.clear();
+        ui.pushes.clear();
+        row.raise();
+        if (row.pushed.empty()) {
+            EXPECT_TRUE(ui.pushes.empty()) << row.what;
+        } else {
+            ASSERT_EQ(ui.pushes.size(), 1u) << row.what;
+            EXPECT_EQ(ui.pushes[0].header.endpoint, row.pushed) << row.what;
+            EXPECT_NE(ui.pushes[0].data.find(row.bodyHas), std::string::npos) << row.what;
+        }
+        if (row.posted.empty()) {
+            EXPECT_TRUE(control->posted.empty()) << row.what;
+        } else {
+            ASSERT_EQ(control->posted.size(), 1u) << row.what;
+            const slothjson::RMessage_t &m = control->posted[0];
+            EXPECT_EQ(m.header.endpoint, row.posted) << row.what;
+            EXPECT_EQ(m.header.from, "rtcengine") << row.what;
+            EXPECT_EQ(m.header.sign, "sdkcallback") << row.what;
+            EXPECT_NE(m.data.find(row.bodyHas), std::string::npos) << row.what;
+        }
+    }
+    control->masterCtrl()->setDaveVOCallback(nullptr);
+}
+
+// A recording the service keeps losing is started again by a chair or
+// co-host only, and only a few times in a row.
+TEST_F(EngineCallback, LostRecordingsRestartOnlyWithChairRightsAndAFewTimes)
+{
+    struct Counting : RRtcEngineCallback
+    {
+        using RRtcEngineCallback::RRtcEngineCallback;
+        int restartRecording(const VimoroRtc::ZQConferenceCtrlMeetingRecord &) override
+        {
+            return ++restarts, 0;
+        }
+        int restarts = 0;
+    } counting(control.get());
+    VimoroRtc::ZQConferenceAbnormal lost;
+    lost.errorcode = RRtcEngineCallback::kRecordLostCode;
+    VimoroRtc::ZQConferenceAbnormal fine;
+    RRazUvodaCache *c = control->masterCtrl()->cache();
+
+    // Without chair rights: the state is posted, nothing is started.
+    c->updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    c->updateConfTermIdByType(Zq::eTerminalType_Chair, 8);
+    control->posted.clear();
+    counting.OnIndTerCRSRecState(1, lost);
+    EXPECT_EQ(counting.restarts, 0);
+    ASSERT_EQ(control->posted.size(), 1u);
+    EXPECT_EQ(control->posted[0].header.endpoint, "conferences:id:states:record");
+    EXPECT_NE(control->posted[0].data.find(R"("recstate":1)"), std::string::npos);
+
+    // As chair: restarted up to the cap, then no more until a good report.
+    c->updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    for (int i = 0; i < RRtcEngineCallback::kMaxRecordRestarts + 3; ++i)
+        counting.OnIndTerCRSRecState(1, lost);
+    EXPECT_EQ(counting.restarts, RRtcEngineCallback::kMaxRecordRestarts);
+    counting.OnIndTerCRSRecState(2, fine);
+    EXPECT_EQ(counting.restarts, RRtcEngineCallback::kMaxRecordRestarts);
+    counting.OnIndTerCRSRecState(1, lost);
+    EXPECT_EQ(counting.restarts, RRtcEngineCallback::kMaxRecordRestarts + 1);
 }
 
 TEST_F(EngineCallback, HandUpIsStoredAndPosted)

@@ -1,0 +1,155 @@
+// The simulated terminals' own acts: each changes the terminal's record and
+// is announced from the event thread as the MC announces it.
+
+#include "platform/callserver/LoopbackFostrel.h"
+
+#include <algorithm>
+
+namespace IFOSTREL {
+
+bool LoopbackFostrel::changeBot(int32_t termid, const std::function<void(TermRecord &)> &change,
+                                uint64_t &confid, int32_t &own, bool &announce)
+{
+    Zq::RMutexLocker lock(mutex_);
+    auto it = bots_.find(termid);
+    if (it == bots_.end())
+        return false;
+    if (change)
+        change(it->second);
+    confid = confid_;
+    own = ownTermId_;
+    announce = inRoom_;
+    return true;
+}
+
+void LoopbackFostrel::botMute(int32_t termid, bool mute)
+{
+    uint64_t confid = 0;
+    int32_t own = 0;
+    bool announce = false;
+    if (!changeBot(
+            termid, [mute](TermRecord &t) { t.ismuted = mute; }, confid, own, announce) ||
+        !announce)
+        return;
+    post([confid, own, termid, mute](IFostrelInfoSink &s) {
+        if (mute)
+            s.OnIndTerMute(confid, own, termid, termid);
+        else
+            s.OnIndCancelTerMute(confid, own, termid, termid);
+    });
+}
+
+void LoopbackFostrel::botRename(int32_t termid, const std::string &name)
+{
+    uint64_t confid = 0;
+    int32_t own = 0;
+    bool announce = false;
+    if (!changeBot(
+            termid, [&name](TermRecord &t) { t.termname = name; }, confid, own, announce) ||
+        !announce)
+        return;
+    post([confid, own, termid, name](IFostrelInfoSink &s) {
+        s.OnIndChangeName(confid, own, termid, name.c_str());
+    });
+}
+
+void LoopbackFostrel::botHandUp(int32_t termid, bool up)
+{
+    uint64_t confid = 0;
+    int32_t own = 0;
+    bool announce = false;
+    if (!changeBot(
+            termid, [up](TermRecord &t) { t.ishandup = up; }, confid, own, announce) ||
+        !announce)
+        return;
+    post([confid, own, termid, up](IFostrelInfoSink &s) {
+        s.OnIndNotifyTerHandUp(confid, own, termid, up);
+    });
+}
+
+void LoopbackFostrel::botCamera(int32_t termid, bool open, const std::vector<int32_t> &srcids)
+{
+    uint64_t confid = 0;
+    int32_t own = 0;
+    bool announce = false;
+    const auto change = [open, &srcids](TermRecord &t) {
+        for (DeviceRecord &d : t.devices)
+            for (SourceRecord &src : d.sources)
+                if (std::find(srcids.begin(), srcids.end(), src.srcid) != srcids.end())
+                    src.isOnLive = open;
+    };
+    if (!changeBot(termid, change, confid, own, announce) || !announce)
+        return;
+    post([confid, own, termid, open, srcids](IFostrelInfoSink &s) {
+        if (open)
+            s.OnIndTersOpenCamera(confid, own, termid, srcids);
+        else
+            s.OnIndTersCloseCamera(confid, own, termid, srcids);
+    });
+}
+
+void LoopbackFostrel::botSource(int32_t termid, bool add, const SourceRecord &source)
+{
+    uint64_t confid = 0;
+    int32_t own = 0;
+    bool announce = false;
+    std::vector<SourceRecord> all;
+    const auto change = [add, &source, &all](TermRecord &t) {
+        auto camera = std::find_if(t.devices.begin(), t.devices.end(),
+                                   [](const DeviceRecord &d) { return d.type == 1; });
+        if (camera == t.devices.end()) {
+            DeviceRecord d;
+            d.type = 1;
+            t.devices.push_back(d);
+            camera = t.devices.end() - 1;
+        }
+        std::vector<SourceRecord> &sources = camera->sources;
+        sources.erase(
+            std::remove_if(sources.begin(), sources.end(),
+                           [&source](const SourceRecord &s) { return s.srcid == source.srcid; }),
+            sources.end());
+        if (add)
+            sources.push_back(source);
+        all = sources;
+    };
+    if (!changeBot(termid, change, confid, own, announce) || !announce)
+        return;
+    post([confid, own, termid, add, source, all](IFostrelInfoSink &s) {
+        if (add)
+            s.OnIndTerNewVideoSourceJoined(confid, own, termid, {source}, all);
+        else
+            s.OnIndTerVideoSourceLeave(confid, own, termid, {source}, all);
+    });
+}
+
+void LoopbackFostrel::botLock(int32_t termid, bool lock, const std::vector<int32_t> &srcids)
+{
+    uint64_t confid = 0;
+    int32_t own = 0;
+    bool announce = false;
+    if (!changeBot(termid, nullptr, confid, own, announce) || !announce)
+        return;
+    post([confid, own, termid, lock, srcids](IFostrelInfoSink &s) {
+        if (lock)
+            s.OnIndChairLock(confid, own, termid, srcids);
+        else
+            s.OnIndChairUnLock(confid, own, termid, srcids);
+    });
+}
+
+void LoopbackFostrel::chairTransfer(int32_t termid)
+{
+    uint64_t confid = 0;
+    int32_t own = 0;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        if (!inRoom_ || (termid != ownTermId_ && !bots_.count(termid)))
+            return;
+        chairId_ = termid;
+        confid = confid_;
+        own = ownTermId_;
+    }
+    post([confid, own, termid](IFostrelInfoSink &s) { s.OnIndChairTransfer(confid, own, termid); });
+}
+
+} // namespace IFOSTREL
