@@ -4,6 +4,7 @@
 #include "../../hub/tests/HubRecorders.h"
 
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcAppSpeechItemShow.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
@@ -621,4 +622,28 @@ TEST_F(TablesTest, StateQueries)
     EXPECT_NE(ask("conferences:id:index:focus", "").find("\"termid\":9"), std::string::npos);
     EXPECT_NE(ask("conferences:id:states", "").find("\"activity\":2"), std::string::npos);
     EXPECT_NE(ask("conferences:id:sdkstatus", "").find("\"confmode\":1"), std::string::npos);
+}
+
+// The speech records: the default names nobody; a show keeps its times
+// through copies and starts at 0 from an item alone.
+TEST(SpeechItems, DefaultsTimesAndCopies)
+{
+    const RRtcAppSpeechItem none;
+    EXPECT_EQ(none.id(), 4294967295u);
+    EXPECT_EQ(none.speechId(), -1);
+    RRtcAppSpeechItem item(7, 3);
+    item.setSpeech(4);
+    EXPECT_EQ(item.id(), 7u);
+    EXPECT_EQ(item.speechId(), 4);
+
+    const RRtcAppSpeechItemShow fresh(item);
+    EXPECT_EQ(fresh.elapsed(), 0);
+    EXPECT_EQ(fresh.bgnElapsed(), 0);
+    RRtcAppSpeechItemShow shown(item, 1500, 200);
+    RRtcAppSpeechItemShow copy = shown;
+    EXPECT_EQ(copy.elapsed(), 1500);
+    EXPECT_EQ(copy.bgnElapsed(), 200);
+    EXPECT_EQ(copy.speechItem().id(), 7u);
+    shown.setElapsed(1600);
+    EXPECT_EQ(copy.elapsed(), 1500);
 }
