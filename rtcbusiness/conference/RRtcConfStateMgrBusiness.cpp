@@ -31,8 +31,13 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace Zq::RRtc {
@@ -97,6 +102,21 @@ std::string joined(const std::vector<std::string> &parts, const char *separator)
         out += p;
     }
     return out;
+}
+
+// The engine reads its join context as JSON: a nickname or an address with
+// quotes or control characters in it is escaped, not spliced in.
+std::string textObject(std::initializer_list<std::pair<const char *, std::string>> members)
+{
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> w(out);
+    w.StartObject();
+    for (const auto &m : members) {
+        w.Key(m.first);
+        w.String(m.second.c_str(), static_cast<rapidjson::SizeType>(m.second.size()));
+    }
+    w.EndObject();
+    return out.GetString();
 }
 
 } // namespace
@@ -579,8 +599,8 @@ int RRtcConfStateMgrBusiness::conference_enter_sdk(const slothjson::RMessageResp
             infos.tername.empty() ? c->selectRestfulLoginRsp().nickname : infos.tername;
     // The parts of the context this business adds; the adapter's filling of
     // the rest belongs to the engine bridge.
-    std::string context = "{\"nickname\":\"" + infos.nickname + "\",\"relayserver\":\"" +
-                          joined(answer.relayserver, "/") + "\"}";
+    const std::string context = textObject(
+        {{"nickname", infos.nickname}, {"relayserver", joined(answer.relayserver, "/")}});
     const int media = engine()->setMediaControllerInfo(context);
     if (media != 0)
         return media + 100;
@@ -607,7 +627,7 @@ int RRtcConfStateMgrBusiness::update_conference_enter_audience(
     if (!c)
         return -1;
     const slothjson::RSandripJoinMeetingRsp_t answer = c->selectRestfulJoinMeetingRsp();
-    const std::string context = "{\"casList\":\"" + joined(answer.casList, "/") + "\"}";
+    const std::string context = textObject({{"casList", joined(answer.casList, "/")}});
     const int media = engine()->setMediaControllerInfo(context);
     if (media != 0)
         return media + 100;

@@ -28,6 +28,8 @@
 #include "rtcbusiness/rest/RRestfulThread.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 namespace Zq::RRtc {
 
@@ -49,6 +51,19 @@ template <typename T> std::string encoded(const T &record)
 bool fromUser(const slothjson::RMessage_t &msg)
 {
     return msg.header.from == "client" || msg.header.from == "client:pad";
+}
+
+// The engine's join requests carry one text member as JSON; a value with
+// quotes or control characters in it is escaped, not spliced in.
+std::string textObject(const char *key, const std::string &value)
+{
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> w(out);
+    w.StartObject();
+    w.Key(key);
+    w.String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
+    w.EndObject();
+    return out.GetString();
 }
 
 } // namespace
@@ -464,7 +479,7 @@ slothjson::RMessageResponse_t P::update_conference_enter(slothjson::RMessage_t *
     if (!engine || engine->SetApmKeyContent(answer.tak) != 0)
         return RMessageTool::make_error_response(*msg, RMessage::eRtcEngine, 1, "SetApmKeyContent",
                                                  std::string());
-    const std::string context = "{\"confid\":\"" + answer.confid + "\"}";
+    const std::string context = textObject("confid", answer.confid);
     const int result = engine->ReqJoinConf(context);
     if (result != 0) {
         rtraceLog(2, "rtcengine function_call: ReqJoinConf:{0}", result);
@@ -487,7 +502,7 @@ slothjson::RMessageResponse_t P::update_conference_enter_audience(slothjson::RMe
     std::string cas;
     for (const auto &one : answer.casList)
         cas += (cas.empty() ? "" : ",") + one;
-    if (engine->ReqJoinCAS("{\"casList\":\"" + cas + "\"}") != 0)
+    if (engine->ReqJoinCAS(textObject("casList", cas)) != 0)
         return RMessageTool::make_error_response(*msg, RMessage::eRtcEngine, 1, "ReqJoinCAS",
                                                  std::string());
     return success_result(*msg);

@@ -3,13 +3,17 @@
 
 #include "../../hub/tests/HubRecorders.h"
 
+#include "messages/RBeforeJoiningInfos_t.h"
+#include "messages/RSandripJoinMeetingRsp_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <string>
 #include <vector>
@@ -48,12 +52,34 @@ public:
             list += std::to_string(id) + ";";
         return log("SendTermsMessage:" + list + text);
     }
+    int setMediaControllerInfo(const std::string &context) override
+    {
+        contexts.push_back(context);
+        return log("setMediaControllerInfo");
+    }
+    int joinConference(const std::string &context, bool) override
+    {
+        contexts.push_back(context);
+        return log("joinConference");
+    }
+    int SetApmKeyContent(const std::string &) override { return log("SetApmKeyContent"); }
+    int ReqJoinConf(const std::string &context) override
+    {
+        contexts.push_back(context);
+        return log("ReqJoinConf");
+    }
+    int ReqJoinCAS(const std::string &context) override
+    {
+        contexts.push_back(context);
+        return log("ReqJoinCAS");
+    }
     int log(const std::string &call)
     {
         calls.push_back(call);
         return code;
     }
     std::vector<std::string> calls;
+    std::vector<std::string> contexts;
     int code = 0;
     VimoroRtc::ZQConferenceCtrlMeetingRecord record;
     VimoroRtc::ZQConferenceCtrlStartMeetingLive live;
@@ -262,4 +288,60 @@ TEST_F(CtrlTest, SelectionTable)
     EXPECT_EQ(all.data, R"({"selecteds":[]})");
     EXPECT_EQ(send(message("conferences:id:vtable:realselects", "client", 1, "")).result.code,
               103u);
+}
+
+// The join contexts handed to the engine stay JSON whatever the names and
+// addresses hold: quotes, backslashes and control characters are escaped
+// and read back unchanged.
+TEST_F(CtrlTest, JoinContextsSurviveHostileNames)
+{
+    const std::vector<std::string> hostile = {"plain",
+                                              "a\"b",
+                                              "back\\slash\\",
+                                              "line\nbreak\ttab",
+                                              std::string("nul\0x", 5),
+                                              "\"},\"relayserver\":\"evil",
+                                              "\xe5\xbc\xa0\xe4\xb8\x89"};
+    const auto member = [](const std::string &json, const char *key) {
+        rapidjson::Document d;
+        d.Parse(json.c_str(), json.size());
+        if (d.HasParseError() || !d.IsObject() || !d.HasMember(key) || !d[key].IsString())
+            return std::string("<broken: ") + json + ">";
+        return std::string(d[key].GetString(), d[key].GetStringLength());
+    };
+    for (const std::string &name : hostile) {
+        SCOPED_TRACE(name);
+        slothjson::RBeforeJoiningInfos_t infos;
+        infos.otherinfos.nickname = name;
+        cache.updateBeforeJoiningInofs(infos);
+        slothjson::RSandripJoinMeetingRsp_t answer;
+        answer.confid = name;
+        answer.relayserver = {name};
+        answer.casList = {name};
+        cache.updateRestfulJoinMeetingRsp(answer);
+
+        // The member join through the conference-state business.
+        engine.contexts.clear();
+        ASSERT_EQ(ctrl.getConfMgr()->conference_enter_sdk(slothjson::RMessageResponse_t()), 0);
+        ASSERT_EQ(engine.contexts.size(), 2u);
+        EXPECT_EQ(member(engine.contexts[0], "nickname"), name);
+        EXPECT_EQ(member(engine.contexts[0], "relayserver"), name);
+        EXPECT_EQ(engine.contexts[1], engine.contexts[0]);
+
+        // The enter request of the conference process.
+        engine.contexts.clear();
+        ASSERT_EQ(send(message("action:conference:enter", "client", 1, "")).result.code, 100u);
+        ASSERT_EQ(engine.contexts.size(), 1u);
+        EXPECT_EQ(member(engine.contexts[0], "confid"), name);
+
+        // And the audience's: through the business, then through the process.
+        answer.isAudience = "1";
+        cache.updateRestfulJoinMeetingRsp(answer);
+        engine.contexts.clear();
+        ASSERT_EQ(ctrl.getConfMgr()->conference_enter_sdk(slothjson::RMessageResponse_t()), 0);
+        ASSERT_EQ(send(message("action:conference:enter", "client", 1, "")).result.code, 100u);
+        ASSERT_EQ(engine.contexts.size(), 3u);
+        for (const std::string &context : engine.contexts)
+            EXPECT_EQ(member(context, "casList"), name) << context;
+    }
 }
