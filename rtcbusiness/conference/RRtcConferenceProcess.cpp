@@ -1104,12 +1104,15 @@ slothjson::RMessageResponse_t P::update_master(slothjson::RMessage_t *msg)
     RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
     if (!conf || !c)
         return RMessageTool::nonsupport_result(*msg);
-    if (msg->header.from != "rtcengine") {
+    const std::uint32_t oldMaster = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
+    // Chair mode is left only for a hand-over that will be tried: not for a
+    // sender the business refuses, nor for the chair named again.
+    if (fromUser(*msg)) {
         slothjson::RSingleValue_int_t body;
-        if (slothjson::load_from_string(msg->data, body))
+        if (slothjson::load_from_string(msg->data, body) &&
+            static_cast<std::uint32_t>(body.value) != oldMaster)
             reset_conf_mode_for_master(static_cast<std::uint32_t>(body.value));
     }
-    const std::uint32_t oldMaster = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
     if (RRtcTerminalMgrBusiness *terms = termMgr())
         terms->updateMaster(msg);
     slothjson::RMessageResponse_t answer = conf->updateMaster(msg);

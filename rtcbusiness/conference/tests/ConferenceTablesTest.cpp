@@ -600,6 +600,35 @@ TEST_F(TablesTest, HandOverInChairModeLeavesChairModeFirst)
     ctrl.setModeManager(nullptr);
 }
 
+// Chair mode stays when no hand-over follows: the chair named again, or a
+// sender the hand-over refuses.
+TEST_F(TablesTest, NoHandOverKeepsChairMode)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    const struct
+    {
+        const char *name;
+        const char *from;
+        int to;
+    } cases[] = {
+        {"the current chair", "client", 7},
+        {"unknown sender", "pcwebclient", 9},
+        {"the bus", "davevo", 9},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Zq::RRtcConfStatus status = cache.selectConfStatus();
+        status.setConfMode(1);
+        cache.updateConfStatus(status);
+        engine.calls.clear();
+        ctrl.handleRMessage(message("conferences:id:index:master", c.from, 1,
+                                    R"({"value":)" + std::to_string(c.to) + "}"));
+        EXPECT_EQ(engine.calls, std::vector<std::string>());
+        EXPECT_EQ(cache.selectConfStatus().confMode(), 1);
+    }
+}
+
 // The state queries answer from the cache.
 TEST_F(TablesTest, StateQueries)
 {
