@@ -989,6 +989,14 @@ slothjson::RMessageResponse_t P::update_confMode(slothjson::RMessage_t *msg)
     const int newMode = body.value;
     if (newMode == oldMode)
         return modeResult(*msg, 3, oldMode, "newconfmode equal oldconfmode");
+    const std::string &from = msg->header.from;
+    const bool user = fromUser(*msg) || from == "davevo";
+    // A caller refused here changes nothing, not even the engine's layout
+    // data.
+    if (user && !c->isMaster())
+        return modeResult(*msg, 2, oldMode, "not master");
+    if (!user && from != "rtcengine")
+        return RMessageTool::make_code_response(*msg, RMessage::eRazUvoda, "from error");
     RRtcModeManagerSeam *modes = ctrl->getModeMgr();
     if (modes)
         modes->setSdkLayoutData(slothjson::RRtcSDKZQLayoutInfo_t());
@@ -996,16 +1004,13 @@ slothjson::RMessageResponse_t P::update_confMode(slothjson::RMessage_t *msg)
     static RRtcConferenceEngine none;
     if (!engine)
         engine = &none;
-    const std::string &from = msg->header.from;
     // The local choice against the conference's filter of terminals
     // without video.
     const auto filterDiffers = [c] {
         return c->selectSelectVideoOptions().isfilterNoVideo !=
                (c->selectConfStatus().filterNoVideoState() == 1);
     };
-    if (fromUser(*msg) || from == "davevo") {
-        if (!c->isMaster())
-            return modeResult(*msg, 2, oldMode, "not master");
+    if (user) {
         if (newMode == 1) {
             slothjson::RRtcLayoutInfo_t layout;
             layout.layouttype = -1;
@@ -1060,7 +1065,7 @@ slothjson::RMessageResponse_t P::update_confMode(slothjson::RMessage_t *msg)
                     modes->updateLayoutFilterState();
             }
         }
-    } else if (from == "rtcengine") {
+    } else {
         const bool filtered = c->isFilterNoVideo();
         conf->updateConfMode(msg);
         if (newMode != 0) {
@@ -1072,8 +1077,6 @@ slothjson::RMessageResponse_t P::update_confMode(slothjson::RMessage_t *msg)
         }
         if (modes && filtered != c->isFilterNoVideo())
             modes->updateLayoutFilterState();
-    } else {
-        return RMessageTool::make_code_response(*msg, RMessage::eRazUvoda, "from error");
     }
     rtraceLog(2, "RRtcConferenceProcess::update_confMode::ChangeConfMode_2::resetPollTimer");
     if (RRtcSelectionThreadSeam *thread = ctrl->getVideoThread())

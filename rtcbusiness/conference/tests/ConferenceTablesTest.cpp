@@ -84,6 +84,10 @@ public:
         log.push_back("cancelMasterLayout:" + std::to_string(m));
     }
     bool cancelLocalFouse(bool, bool) override { return log.push_back("cancelLocalFouse"), true; }
+    bool setSdkLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &) override
+    {
+        return log.push_back("setSdkLayoutData"), true;
+    }
     void updateMaster(std::uint32_t o, std::uint32_t n) override
     {
         log.push_back("updateMaster:" + std::to_string(o) + "," + std::to_string(n));
@@ -575,6 +579,13 @@ TEST_F(TablesTest, ConfModeTable)
         if (!c.modeLog.empty()) {
             EXPECT_NE(std::find(modes.log.begin(), modes.log.end(), c.modeLog), modes.log.end());
         }
+        // A refused caller, or the mode it already has, leaves the engine's
+        // layout data alone.
+        const bool cleared =
+            std::find(modes.log.begin(), modes.log.end(), "setSdkLayoutData") != modes.log.end();
+        const bool refused = c.code == 107u || std::string(c.text) == "not master" ||
+                             std::string(c.text) == "newconfmode equal oldconfmode";
+        EXPECT_EQ(cleared, !refused);
         EXPECT_EQ(cache.selectConfStatus().confMode(), c.after);
     }
     ctrl.setModeManager(nullptr);
