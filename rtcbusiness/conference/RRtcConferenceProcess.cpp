@@ -950,6 +950,10 @@ slothjson::RMessageResponse_t P::update_conference_all_status(slothjson::RMessag
     slothjson::RConferences_t conferences;
     if (!c || !conf || !slothjson::load_from_string(msg->data, conferences))
         return RMessageTool::paramerror_result(*msg);
+    // The whole status is the engine's report: from anyone else it would
+    // rewrite the conference's modes, lock and recording.
+    if (msg->header.from != "rtcengine")
+        return RMessageTool::make_code_response(*msg, RMessage::eRazUvoda, "from error");
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     rtraceLog(2, "RRtcConferenceProcess::update_conference_all_status():isWaterMark:{0}",
               conferences.states.share_properties.isWaterMark);

@@ -640,6 +640,36 @@ TEST_F(TablesTest, NoHandOverKeepsChairMode)
     }
 }
 
+// The engine's whole status is taken from the engine only: another sender
+// changes neither the conference status nor the mode manager's share state.
+TEST_F(TablesTest, WholeStatusOnlyFromTheEngine)
+{
+    RecordingModes modes;
+    ctrl.setModeManager(&modes);
+    const struct
+    {
+        const char *from;
+        unsigned code;
+        int after;
+    } cases[] = {
+        {"client", 107, 0},
+        {"davevo", 107, 0},
+        {"client:pad", 107, 0},
+        {"rtcengine", 100, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.from);
+        Zq::RRtcConfStatus status = cache.selectConfStatus();
+        status.setConfMode(0);
+        cache.updateConfStatus(status);
+        const auto answer = ctrl.handleRMessage(
+            message("conferences:id:sdkstatus", c.from, 1, R"({"states":{"confmode":1}})"));
+        EXPECT_EQ(answer.result.code, c.code);
+        EXPECT_EQ(cache.selectConfStatus().confMode(), c.after);
+    }
+    ctrl.setModeManager(nullptr);
+}
+
 // The state queries answer from the cache.
 TEST_F(TablesTest, StateQueries)
 {
