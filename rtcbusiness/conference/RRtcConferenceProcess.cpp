@@ -832,6 +832,10 @@ slothjson::RMessageResponse_t P::update_server_error(slothjson::RMessage_t *msg)
     slothjson::RSingleValue_int_t body;
     if (!c || !conf || !slothjson::load_from_string(msg->data, body))
         return RMessageTool::paramerror_result(*msg);
+    // Server errors are the engine's reports: from anyone else a 51 or 102
+    // would take the terminal out of the meeting.
+    if (msg->header.from != "rtcengine")
+        return RMessageTool::make_code_response(*msg, RMessage::eRazUvoda, "from error");
     if (body.value == 51 || body.value == 102) {
         if (c->selectRequestRejoin())
             return success_result(*msg);

@@ -670,6 +670,20 @@ TEST_F(TablesTest, WholeStatusOnlyFromTheEngine)
     ctrl.setModeManager(nullptr);
 }
 
+// Server errors are taken from the engine only: from another sender a 51
+// is refused and asks for no rejoin.
+TEST_F(TablesTest, ServerErrorsOnlyFromTheEngine)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    for (const char *from : {"client", "davevo", "pcwebclient"}) {
+        SCOPED_TRACE(from);
+        const auto answer = ctrl.handleRMessage(
+            message("conferences:id:states:servererror", from, 1, R"({"value":51})"));
+        EXPECT_EQ(answer.result.code, 107u);
+        EXPECT_FALSE(cache.selectRequestRejoin());
+    }
+}
+
 // The state queries answer from the cache.
 TEST_F(TablesTest, StateQueries)
 {
