@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <thread>
 
 using namespace scenes;
 
@@ -578,6 +579,10 @@ TEST(RoomControlMeeting, TheRoomInformationIsReadWhileTheWorkerMovesTheTerminal)
             ++reads;
         }
     });
+    // The reader has read once before the move starts, so that a busy
+    // machine cannot leave it unscheduled until the move is over.
+    while (reads.load() == 0)
+        std::this_thread::yield();
     m.mc->admitThroughGroupRoom(3, 1, "blue");
     const bool admitted = m.journal.waitFor("room.OnRspConfTermList") && m.settle();
     stop = true;
