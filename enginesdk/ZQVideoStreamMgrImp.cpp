@@ -279,22 +279,55 @@ int32_t ZQVideoStreamMgrImp::startVideo(int32_t streamId, ZQVideoRenderCallback 
     ZQVideoDeviceManager *devices = m_engineSdk ? m_engineSdk->getVideoDeviceManager() : nullptr;
     if (!e || !e->getChannelIng() || !devices)
         return -1;
+    {
+        // Claimed under the lock before the camera opens: a second start
+        // finds it started, and a stop or a leave meanwhile finds it to stop.
+        Zq::RMutexLocker lock(m_lock);
+        auto it = m_streams.find(streamId);
+        if (it == m_streams.end())
+            return -1;
+        if (it->second.deviceId.empty() || it->second.started)
+            return 0;
+        it->second.started = true;
+        info = it->second;
+    }
     const int32_t opened = devices->openDevice(info.deviceId.c_str(), render, profile, streamId);
     ZQVideoStreamMgr *engine = engineStreams();
     if (opened == -1) {
         std::printf("getVideoStreamManager()->openDevice faild:%d %s\n", streamId,
                     info.deviceId.c_str());
+        markStopped(streamId);
         if (engine)
             engine->stopVideo(streamId);
         return -1;
     }
     if (notifyEngine() && engine)
         engine->startVideo(streamId);
+    bool stillStarted = false;
+    {
+        Zq::RMutexLocker lock(m_lock);
+        auto it = m_streams.find(streamId);
+        stillStarted = it != m_streams.end() && it->second.started;
+    }
+    if (!stillStarted) {
+        // Stopped (a stop, a leave) while the camera opened: the stop may
+        // have closed it before it was open, so it is closed here, and the
+        // stop may have told the engine before this start did, so the
+        // engine is told again.
+        if (notifyEngine() && engine)
+            engine->stopVideo(streamId);
+        devices->closeDevice(info.deviceId.c_str(), streamId);
+        return -1;
+    }
+    return opened;
+}
+
+void ZQVideoStreamMgrImp::markStopped(int32_t streamId)
+{
     Zq::RMutexLocker lock(m_lock);
     auto it = m_streams.find(streamId);
     if (it != m_streams.end())
-        it->second.started = true;
-    return opened;
+        it->second.started = false;
 }
 
 int32_t ZQVideoStreamMgrImp::stopVideo(int32_t streamId)

@@ -75,6 +75,7 @@ private:
     int32_t createStream(const std::string *deviceId, int32_t *streamId, const std::string &name)
         ZQ_EXCLUDES(m_lock);
     ZQVideoStreamMgr *engineStreams() const;
+    void markStopped(int32_t streamId) ZQ_EXCLUDES(m_lock);
     ZQVideoCustomDeviceMgr *customDevices() const;
     bool notifyEngine() const;
     bool insideCapture() const;

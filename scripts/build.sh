@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures (once, or again when CMake options are given) and builds the tree
-# in build/ (or $BUILD_DIR).
+# in build/ (or $BUILD_DIR): everything, or only the targets in $BUILD_TARGETS.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -12,4 +12,6 @@ if [ ! -f "$BUILD_DIR/build.ninja" ] || [ $# -gt 0 ]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 fi
 # CMAKE_BUILD_PARALLEL_LEVEL limits the jobs on a shared machine.
-cmake --build "$BUILD_DIR" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+targets=()
+for t in ${BUILD_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$BUILD_DIR" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"

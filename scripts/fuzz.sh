@@ -20,12 +20,15 @@ cmake --build "$dir" --parallel "$jobs" --target fuzz_targets
 # and why); naming them needs the full allocation stacks.
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# Undefined behaviour stops the run, except the few reports inside
+# RapidJSON's own headers that fuzz/ubsan.supp names (and says why).
+export UBSAN_OPTIONS="suppressions=$PWD/fuzz/ubsan.supp:halt_on_error=1:print_stacktrace=1:print_suppressions=0${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
 status=0
 for target in "$dir"/fuzz/*Fuzz; do
   name=$(basename "$target")
   corpus=fuzz/corpus/$name
-  scratch=$(mktemp -d)
+  scratch=$(mktemp -d "$PWD/$dir/scratch-$name-XXXXXX")
   if [ ! -d "$corpus" ]; then
     echo "fuzz: $name has no seed corpus ($corpus)" >&2
     status=1

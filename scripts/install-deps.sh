@@ -22,6 +22,8 @@ PACKAGES=(
   libswscale-dev libswresample-dev libsdl2-dev libgoogle-glog-dev
   # the desktop capture of the engine SDK (XShm; RandR for its display test)
   libx11-dev libxext-dev libxrandr-dev
+  # the window follow (xcb) and the capture of one window (X Composite)
+  libxcb1-dev libxcb-composite0-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # sqlite3 itself: the local database benchmarks' reference and the sanitizer stress broker

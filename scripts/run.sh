@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds, then starts the local service stand-in
+# Installs the dependencies, builds the programs (target quenlor_run: no
+# tests or benchmarks), then starts the local service stand-in
 # (build/bin/QuenlorService) and the main program (build/bin/Quenlor) beside
 # it, and prints what a new user needs to log in. Ctrl+C here stops both; so
 # does "build/bin/Quenlor forcequit" from another terminal (the service then
@@ -15,8 +16,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-echo "Building build/ (a first build takes a while; ninja shows its progress)."
-bash scripts/build.sh
+echo "Building what this script starts in build/ (a first build takes a while;"
+echo "ninja shows its progress; scripts/test.sh builds the tests and benchmarks)."
+BUILD_TARGETS=quenlor_run bash scripts/build.sh
 
 run_dir=build/run
 mkdir -p "$run_dir"
@@ -62,7 +64,39 @@ service=build/bin/QuenlorService
 service_dir=$run_dir/service
 service_out=$run_dir/QuenlorService.out
 seed=build/bin/config/service-seed.json
-port=${QUENLOR_SERVICE_PORT:-0}
+# --- one service port per clone ---------------------------------------------
+# The history file and the local database are named after the service's
+# address, so the port is chosen once, kept in $run_dir/service-port and
+# reused by every later run (a new one only when another program holds it):
+# the user's recent meetings and address book survive a restart.
+port_file=$run_dir/service-port
+free_port() { # prints $1 when it can be listened on, else a free port
+  python3 - "$1" <<'PY'
+import socket, sys
+wanted = int(sys.argv[1]) if sys.argv[1].isdigit() else 0
+for candidate in ([wanted] if wanted else []) + [0]:
+    s = socket.socket()
+    try:
+        s.bind(("127.0.0.1", candidate))
+        print(s.getsockname()[1])
+        break
+    except OSError:
+        pass
+    finally:
+        s.close()
+PY
+}
+if [ -n "${QUENLOR_SERVICE_PORT:-}" ]; then
+  port=$QUENLOR_SERVICE_PORT
+else
+  stored=$(cat "$port_file" 2>/dev/null || true)
+  port=$(free_port "${stored:-0}")
+  if [ -n "$stored" ] && [ "$port" != "$stored" ]; then
+    echo "The port of earlier runs ($stored) is taken; this run and the next use $port."
+  fi
+  mkdir -p "$run_dir"
+  echo "$port" > "$port_file"
+fi
 if [ ! -x "$service" ]; then
   echo "Built, but the local service ($service) is missing from this tree." >&2
   exit 1
@@ -82,7 +116,7 @@ done
 if [ -z "$address" ]; then
   echo "The local service did not start; its output ($service_out):" >&2
   cat "$service_out" >&2
-  [ "$port" != 0 ] && echo "(Is port $port taken? QUENLOR_SERVICE_PORT=0 picks a free one.)" >&2
+  [ "$port" != 0 ] && echo "(Is port $port taken? QUENLOR_SERVICE_PORT=0 picks a free one; $port_file keeps the port of this clone.)" >&2
   exit 1
 fi
 push=$(sed -n 's/^push: //p' "$service_out")
@@ -116,9 +150,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 # The main program trusts the service's CA and its login window offers the
-# service's address.
+# service's address. Its meeting program (Jolvern) inherits both, and the
+# loopback scene: two simulated peers in every meeting.
+scene=$PWD/build/bin/config/loopback-scene.json
 start_program Quenlor env QUENLOR_EXTRA_CA_FILE="$ca" QUENLOR_SERVICE_ADDRESS="$address" \
-  "$program" "$@"
+  QUENLOR_LOOPBACK_SCENE="$scene" "$program" "$@"
 main_pid=${started[-1]##* }
 echo "  its trace log: ${XDG_DATA_HOME:-$HOME/.local/share}/quenlor/rtrace_*.log"
 # A command to the running program is a second start of it, which needs the

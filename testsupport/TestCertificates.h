@@ -2,8 +2,9 @@
 
 #include <string>
 
-// Certificates made at run time for the test servers. Keys are EC P-256, signatures SHA-256,
-// valid from an hour ago for thirty days. Everything is made once per process and cached.
+// Certificates made at run time for the test servers (by the TLS helper
+// platform/tls/RCertificateAuthority), valid for thirty days. Everything is made
+// once per process and cached.
 namespace testsupport {
 
 // The process-wide test certificate authority (PEM). Empty if OpenSSL failed to make it.
@@ -23,18 +24,5 @@ struct ServerIdentity
 
 // Empty strings if OpenSSL failed.
 ServerIdentity serverIdentity(ServerCertificateKind kind);
-
-// A certificate authority of its own, not the process-wide test CA: for a local stand-in
-// service that keeps its CA between runs. Empty strings if OpenSSL failed.
-struct AuthorityIdentity
-{
-    std::string certificatePem;
-    std::string privateKeyPem;
-};
-AuthorityIdentity makeAuthority(const std::string &commonName, long validDays);
-
-// A server certificate for 127.0.0.1, ::1 and localhost issued by `authority`; empty strings
-// if the authority cannot be read or OpenSSL failed.
-ServerIdentity issueLocalServerIdentity(const AuthorityIdentity &authority, long validDays);
 
 } // namespace testsupport

@@ -1,4 +1,5 @@
 #include "app/bridge/RAppConfigMgrBusiness.h"
+#include "platform/corelib/RApp.h"
 
 #include "app/messages/RMessageTool.h"
 #include "messages/RMessage_t.h"
@@ -15,8 +16,9 @@ const char kCloseToTrayKey[] = "/generalsetting/closeToTray";
 RAppConfigMgrBusiness::RAppConfigMgrBusiness(Zq::RRtc::RRtcBusinessConfig config,
                                              const QString &iniFile)
     : RRtcBusiness(config)
-    , m_iniFile(iniFile.isEmpty() ? QCoreApplication::applicationDirPath() + "/config/davevo.ini"
-                                  : iniFile)
+    , m_iniFile(iniFile.isEmpty()
+                    ? QString::fromStdString(Zq::RApp::appDir()) + "/config/davevo.ini"
+                    : iniFile)
 {
     loadConfig();
 }

@@ -1,5 +1,6 @@
 // Before any Qt header, which makes "slots" a word of its own: the cache
 // names a parameter so.
+#include "platform/corelib/RApp.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
 #include "app/bridge/RAppMeetingMgrBusiness.h"
@@ -24,6 +25,8 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMetaObject>
+#include <QPointer>
 #include <QSettings>
 
 namespace {
@@ -45,14 +48,23 @@ RAppMeetingMgrBusiness::RAppMeetingMgrBusiness(Zq::RRtc::RRtcBusinessConfig conf
     , m_client(client)
     , m_config(config)
     , m_bridge(bridge)
-    , m_iniFile(iniFile.isEmpty() ? QCoreApplication::applicationDirPath() + QDir::separator() +
+    , m_iniFile(iniFile.isEmpty() ? QString::fromStdString(Zq::RApp::appDir()) + QDir::separator() +
                                         "config/davevo.ini"
                                   : iniFile)
 {
+    {
+        Zq::RMutexLocker lock(m_relay->lock);
+        m_relay->manager = this;
+    }
     loadVideoEncodeLevels();
 }
 
-RAppMeetingMgrBusiness::~RAppMeetingMgrBusiness() = default;
+RAppMeetingMgrBusiness::~RAppMeetingMgrBusiness()
+{
+    // Waits for an answer being queued; later ones find no manager.
+    Zq::RMutexLocker lock(m_relay->lock);
+    m_relay->manager = nullptr;
+}
 
 std::string RAppMeetingMgrBusiness::sign()
 {
@@ -165,9 +177,12 @@ void RAppMeetingMgrBusiness::startMeeting(const slothjson::RMessage_t &request)
     room.muteAudio = !start.bstartaudio;
     room.reserved3 = start.bdisconaudio;
     room.reservedValue = videoEncodeLevel();
-    // No number: the user's own (personal) meeting, as the login gave it.
-    const std::string number =
-        start.conferenceId.empty() ? login.exclusiveConf : start.conferenceId;
+    // No number: the user's own (personal) meeting, as the login gave it;
+    // while a meeting runs, the page's "return meeting" asks for that one,
+    // which the client brings to the front.
+    std::string number = start.conferenceId.empty() ? login.exclusiveConf : start.conferenceId;
+    if (m_client->isMeetingRunning())
+        number = m_client->getConferenceID();
     m_client->startMeeting(number, room);
 }
 
@@ -195,28 +210,43 @@ std::optional<slothjson::RMessage_t> RAppMeetingMgrBusiness::getConferenceId()
     return reply("meeting:getconferenceid", data);
 }
 
-std::optional<slothjson::RMessage_t>
-RAppMeetingMgrBusiness::getHasPassword(const slothjson::RMessage_t &request)
+bool RAppMeetingMgrBusiness::askHasPassword(const slothjson::RMessage_t &request,
+                                            RAppProcess *bridge)
 {
     slothjson::RConfHasPwdReq_t ask;
     slothjson::load_from_string(request.data, ask);
-    if (ask.conferenceId.empty())
-        return std::nullopt;
+    if (ask.conferenceId.empty() || !m_client || !bridge)
+        return false;
     Zq::RRtc::RRazUvodaCache *c = m_config.cache();
     const std::string token = c ? c->selectRestfulLoginRsp().token : std::string();
-    if (!m_client)
-        return std::nullopt;
-    slothjson::RConfHasPwdRsp_t answer;
-    RResult outcome;
-    answer.hasPwd = m_client->getHasPwd(token, ask.conferenceId, &outcome);
-    // The service's refusal (no such meeting, no login) goes to the page as
-    // it came, never as a meeting without a password.
-    answer.code = outcome.bSuccess ? "200" : std::to_string(outcome.iErrorCode);
-    if (!outcome.bSuccess)
-        answer.des = outcome.strErrorReason;
-    std::string data;
-    slothjson::dump_to_string(answer, data);
-    return reply("meeting:gethaspwd", data);
+    const slothjson::RMessage_t answerShape = reply("meeting:gethaspwd", std::string());
+    // The REST exchange may take minutes: the GUI thread only asks, and the
+    // answer comes back from the meeting client's worker.
+    const QPointer<RAppProcess> to(bridge);
+    return m_client->askHasPwd(
+        token, ask.conferenceId,
+        [relay = m_relay, answerShape, to](bool hasPwd, const RResult &outcome) {
+            slothjson::RConfHasPwdRsp_t answer;
+            answer.hasPwd = hasPwd;
+            // The service's refusal (no such meeting, no login) goes to the page as
+            // it came, never as a meeting without a password.
+            answer.code = outcome.bSuccess ? "200" : std::to_string(outcome.iErrorCode);
+            if (!outcome.bSuccess)
+                answer.des = outcome.strErrorReason;
+            slothjson::RMessage_t pushed = answerShape;
+            slothjson::dump_to_string(answer, pushed.data);
+            std::string text;
+            slothjson::dump_to_string(pushed, text);
+            Zq::RMutexLocker lock(relay->lock);
+            if (relay->manager)
+                QMetaObject::invokeMethod(
+                    relay->manager,
+                    [to, text] {
+                        if (to)
+                            to->push(text);
+                    },
+                    Qt::QueuedConnection);
+        });
 }
 
 std::optional<slothjson::RMessage_t> RAppMeetingMgrBusiness::getMeetingInfo()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "messages/RMessage_t.h"
+#include "platform/corelib/RMutex.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
 
 #include <QObject>
 #include <QString>
 #include <QVector>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -46,7 +48,11 @@ public:
     // No answer (nullopt) where the business cache or the meeting client
     // needed for it is missing.
     std::optional<slothjson::RMessage_t> getConferenceId();
-    std::optional<slothjson::RMessage_t> getHasPassword(const slothjson::RMessage_t &request);
+    // Asks the meeting client whether the meeting needs a password and returns at once; the
+    // answer ("meeting:gethaspwd") is pushed through `bridge` on the GUI thread when the service
+    // has answered, if both this manager and the bridge are still there. False, and nothing
+    // pushed, without a meeting number, a meeting client or a bridge.
+    bool askHasPassword(const slothjson::RMessage_t &request, RAppProcess *bridge);
     std::optional<slothjson::RMessage_t> getMeetingInfo();
     std::string getInviteShareText();
     std::string getInviteInfo(const slothjson::RMessage_t &request);
@@ -64,9 +70,19 @@ private:
     void pushPollDuration();
     slothjson::RMessage_t reply(const char *endpoint, const std::string &data) const;
 
+    // What an answer of the meeting client's worker thread is queued to: this manager (on the
+    // GUI thread) while it lives. The destructor clears it under the lock, so no answer is
+    // queued to it after; one already queued is dropped with the manager.
+    struct AnswerRelay
+    {
+        Zq::RMutex lock;
+        RAppMeetingMgrBusiness *manager ZQ_GUARDED_BY(lock) = nullptr;
+    };
+
     RDaveVOClient *const m_client;
     const Zq::RRtc::RRtcBusinessConfig m_config;
     RAppProcess *const m_bridge;
     const QString m_iniFile;
     QVector<EncodeLevel> m_levels;
+    const std::shared_ptr<AnswerRelay> m_relay = std::make_shared<AnswerRelay>();
 };

@@ -317,7 +317,6 @@ RAppProcess::RAppProcess(QObject *parent)
     connect(&m_restThread, &QThread::started, &m_worker, &RRestfulCpprestThread::slot_start);
     connect(&m_restThread, &QThread::finished, &m_worker,
             &RRestfulCpprestThread::slot_onThreadFinished, Qt::DirectConnection);
-    qDebug() << "threadid =================" << QThread::currentThreadId();
 }
 
 RAppProcess::~RAppProcess()
@@ -542,7 +541,9 @@ QString RAppProcess::dispatch(const std::string &request, const slothjson::RMess
                 if (e == "meeting:getconferenceid") {
                     answer = meeting->getConferenceId();
                 } else if (e == "meeting:gethaspwd") {
-                    answer = meeting->getHasPassword(msg);
+                    // Answered later, from the meeting client's worker.
+                    if (meeting->askHasPassword(msg, this))
+                        return QString();
                 } else if (e == "meeting:meetinginfo") {
                     answer = meeting->getMeetingInfo();
                 } else {

@@ -92,10 +92,12 @@ Q_SIGNALS:
 private Q_SLOTS:
     void slot_deliver(std::string message);
 
-private:
+public:
     // Emits the text to the plug-ins: at once on the GUI thread, queued to
-    // it (unfiltered) from any other.
+    // it (unfiltered) from any other. The managers' late answers come so.
     void push(const std::string &text);
+
+private:
     std::string forward(const std::string &request);
     // Lets the REST jobs queued so far end; not on the worker thread.
     void waitForRestJobs();

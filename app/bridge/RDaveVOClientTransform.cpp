@@ -7,15 +7,36 @@
 #include "app/bridge/RAppBusinessFacade.h"
 #include "app/bridge/RDaveVoClientCallBackSimply.h"
 #include "app/messages/RMessageTool.h"
+#include "appbusiness/managers/RAppMasterControl.h"
+#include "appbusiness/managers/RRtcPushMsgBusiness.h"
+#include "appbusiness/managers/shared/RRtcRosterLoadState.h"
+#include "messages/RInviteWidgetReq_t.h"
 #include "messages/RMessageResult_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RTipDialog.h"
+
+#include <QMetaObject>
 
 RDaveVOClientTransform::RDaveVOClientTransform(QObject *parent)
     : QObject(parent)
-{}
+{
+    m_guiThread.attach();
+}
 
+// The tip has no parent and outlives the transform, as the program's windows do.
 RDaveVOClientTransform::~RDaveVOClientTransform() = default;
+
+void RDaveVOClientTransform::setMasterControl(Zq::RAppBusiness::RAppMasterControl *master)
+{
+    m_master.store(master);
+}
+
+RTipDialog *RDaveVOClientTransform::tipDialog()
+{
+    ZQ_RUN_ON(m_guiThread);
+    return m_tip.data();
+}
 
 void RDaveVOClientTransform::setRazuvodaInterface(RAppBusinessFacade *face)
 {
@@ -95,17 +116,75 @@ void RDaveVOClientTransform::leaveMeetingCallback(RResult result)
 
 void RDaveVOClientTransform::endMeetingCallback(RResult) {}
 
-void RDaveVOClientTransform::showInviteWgtCallback(std::string)
+void RDaveVOClientTransform::showInviteWgtCallback(std::string request)
 {
-    // The invitation widget needs the address-book state of the business;
-    // without it the request does nothing.
-    rtraceLog(2, "RDaveVOClientTransform::showInviteWgtCallback: no address-book state");
+    // The invitation widget opens only over a complete address book; until
+    // then the user is told why at the point the meeting program gave.
+    Zq::RAppBusiness::RAppMasterControl *master = m_master.load();
+    Zq::RAppBusiness::RRtcRosterLoadState *state = master ? master->rosterLoadState() : nullptr;
+    if (!state) {
+        rtraceLog(2, "RDaveVOClientTransform::showInviteWgtCallback: no address-book state");
+        return;
+    }
+    const int percent = state->getRosterLoadPercent();
+    slothjson::RInviteWidgetReq_t widget;
+    if (!slothjson::load_from_string(request, widget)) {
+        rtraceLog(3,
+                  "RDaveVOClientTransform::showInviteWgtCallback: not a widget request, "
+                  "length:{0}",
+                  request.size());
+        return;
+    }
+    const QPoint point(widget.invitationuioption_t.rpoint.x, widget.invitationuioption_t.rpoint.y);
+    if (state->getIsRosterLoadError()) {
+        showTipDialog(QString::fromUtf8("通信录数据未下载，需下载后使用"), 2, point);
+    } else if (!state->getIsRosterDataBaseExist()) {
+        showTipDialog(QString::fromUtf8("通讯录数据下载中，请稍后再试 ") +
+                          QString::number(percent) + QLatin1Char('%'),
+                      1, point);
+    } else if (percent < 100) {
+        showTipDialog(QString::fromUtf8("数据加载中，请稍后 ") + QString::number(percent) +
+                          QLatin1Char('%'),
+                      1, point);
+    } else {
+        post("conferences:schedulemeeting:addressbook:show", 0, request);
+    }
 }
 
-bool RDaveVOClientTransform::pushServerRecvMsgCallback(const std::string &)
+void RDaveVOClientTransform::showTipDialog(const QString &text, int level, const QPoint &point)
 {
-    // The business's push-message handling comes with its master control.
-    return false;
+    // The meeting client reports from its own thread; widgets live on the GUI thread.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text, level, point] {
+            ZQ_RUN_ON(m_guiThread);
+            if (m_tip && !m_tip->isVisible()) {
+                delete m_tip.data();
+                m_tip = nullptr;
+            }
+            if (!m_tip) {
+                m_tip = new RTipDialog(nullptr, 0);
+                m_tip->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                      Qt::WindowMinimizeButtonHint | Qt::Tool);
+            }
+            m_tip->setLevel(level);
+            m_tip->setTipMessage(text);
+            m_tip->move(point);
+            m_tip->show();
+            m_tip->raise();
+            m_tip->activateWindow();
+        },
+        Qt::QueuedConnection);
+}
+
+bool RDaveVOClientTransform::pushServerRecvMsgCallback(const std::string &message)
+{
+    // The service's push channel, as the meeting program relays it, into the
+    // application business's push dispatch.
+    Zq::RAppBusiness::RAppMasterControl *master = m_master.load();
+    Zq::RAppBusiness::RRtcPushMsgBusiness *dispatch =
+        master ? master->getPushMsgBusiness() : nullptr;
+    return dispatch && dispatch->handle_cloud_push_msg(message);
 }
 
 void RDaveVOClientTransform::pushServerIsConnectedCallback(bool connected)

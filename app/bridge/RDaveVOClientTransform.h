@@ -1,16 +1,24 @@
 #pragma once
 
+#include "platform/corelib/RThreadChecker.h"
 #include "platform/plugincore/VideoClientCallBack.h"
 
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
 
 #include <atomic>
 #include <string>
 
 class RAppBusinessFacade;
 class RDaveVoClientCallBackSimply;
+class RTipDialog;
 
 namespace Zq {
+namespace RAppBusiness {
+class RAppMasterControl;
+} // namespace RAppBusiness
 namespace RRtc {
 class RRazUvodaCache;
 } // namespace RRtc
@@ -31,6 +39,10 @@ public:
     // business has no cache to offer).
     void setCache(Zq::RRtc::RRazUvodaCache *cache);
     void setClientCallBack(RDaveVoClientCallBackSimply *bridge);
+    // The application business's master control: its push dispatch takes the
+    // service's pushes, and its address-book load state decides whether the
+    // invitation widget may open (none: pushes are not handled, no widget).
+    void setMasterControl(Zq::RAppBusiness::RAppMasterControl *master);
 
     void conferenceLeftCallback(std::int32_t a, std::int32_t b, QString text) override;
     void joinMeetingCallback(RResult result, RRoomInfo *room) override;
@@ -42,13 +54,24 @@ public:
     void cancelAppQuitConferenceCallback() override;
     void ipcNotStartCallback(int code) override;
 
+    // The tip on show, if any (GUI thread).
+    RTipDialog *tipDialog();
+
 private:
     void post(const char *endpoint, int action, const std::string &data);
     void postResult(const char *endpoint, int action, int code, const std::string &des);
+    // Shows the tip on the GUI thread (queued there from any thread): a tip
+    // still on show is reused, a hidden one replaced.
+    void showTipDialog(const QString &text, int level, const QPoint &point);
 
     // Set once by the shell before the meeting client reports; the meeting
     // client may report from its own thread.
     std::atomic<RAppBusinessFacade *> m_face{nullptr};
     std::atomic<Zq::RRtc::RRazUvodaCache *> m_cache{nullptr};
     std::atomic<RDaveVoClientCallBackSimply *> m_bridge{nullptr};
+    std::atomic<Zq::RAppBusiness::RAppMasterControl *> m_master{nullptr};
+
+    // The thread the transform was made on (the GUI thread) owns the tip.
+    Zq::RThreadChecker m_guiThread;
+    QPointer<RTipDialog> m_tip ZQ_GUARDED_BY(m_guiThread);
 };

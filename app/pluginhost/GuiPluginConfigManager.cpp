@@ -12,8 +12,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-#include <iostream>
-
 namespace DD = Zq::Cadrimo::Config::DD;
 namespace Varnost = Zq::Cadrimo::Config::DD::AppUI::Varnost;
 
@@ -118,8 +116,6 @@ GuiPluginConfigManager::getModuleFromAppUiGroupConfig(const std::string &moduleI
     const auto it = m_group.group.modules.find(moduleId);
     if (it == m_group.group.modules.end())
         return slothjson::RAppConfigModule_t();
-    std::cout << "GuiPluginConfigManager::getModuleFromAppUiGroupConfig---------moduleId===="
-              << moduleId << std::endl;
     return it->second;
 }
 

@@ -1,4 +1,5 @@
 #include "app/pluginhost/GuiPluginManager.h"
+#include "platform/corelib/RApp.h"
 
 #include "app/bridge/RAppConfigMgrBusiness.h"
 #include "app/bridge/RAppMeetingMgrBusiness.h"
@@ -42,7 +43,8 @@ GuiPluginManager::GuiPluginManager(Zq::RRtc::RRtcMasterControl *masterControl,
     , m_masterControl(masterControl)
     , m_config(config)
     , m_configManager(configManager)
-    , m_pluginFolder(pluginFolder.isEmpty() ? QCoreApplication::applicationDirPath() : pluginFolder)
+    , m_pluginFolder(pluginFolder.isEmpty() ? QString::fromStdString(Zq::RApp::appDir())
+                                            : pluginFolder)
     , m_iniFile(iniFile)
 {
     // The managers the bridge answers with from the start; the others come

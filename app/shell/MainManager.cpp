@@ -1,4 +1,5 @@
 #include "app/shell/MainManager.h"
+#include "platform/corelib/RApp.h"
 
 #include "app/bridge/RAppProcess.h"
 #include "app/bridge/RDaveVOClientTransform.h"
@@ -124,6 +125,16 @@ MainManager::MainManager(QObject *parent)
     if (auto *donquil = dynamic_cast<RDonquilBusiness *>(m_pRtcInterface))
         if (Zq::RAppBusiness::RRazuvodaInterface *facade = donquil->facade())
             master = facade->masterControl();
+    // The meeting client's join answers go into the same cache, where the
+    // meeting information of the recent meetings is read from.
+    if (m_clientTransform && master)
+        m_clientTransform->setCache(master->cache());
+    // The service's pushes, relayed by the meeting client, go to the business's
+    // push dispatch; the invitation widget asks its address-book state.
+    if (m_clientTransform)
+        if (auto *donquil = dynamic_cast<RDonquilBusiness *>(m_pRtcInterface))
+            if (Zq::RAppBusiness::RRazuvodaInterface *facade = donquil->facade())
+                m_clientTransform->setMasterControl(facade->masterControl());
     pGuiPluginManager = new GuiPluginManager(master, m_pGuiPluginConfigManager, pAppPluginConfig,
                                              g_folders.pluginFolder, g_folders.iniFile);
     pGuiPluginManager->setDaveVOClient(m_pDavevoClient);
@@ -167,8 +178,15 @@ MainManager::~MainManager()
     // a bridge that is being deleted, and nothing asks it any more.
     if (RAppProcess *bridge = pAppPluginConfig ? pAppPluginConfig->process() : nullptr)
         bridge->setRazuvodaInterface(nullptr);
-    if (m_clientTransform)
+    // The meeting client first: setCallBack waits for a report under way, so no
+    // report reaches the business while it goes.
+    if (m_pDavevoClient)
+        m_pDavevoClient->setCallBack(nullptr);
+    if (m_clientTransform) {
         m_clientTransform->setRazuvodaInterface(nullptr);
+        m_clientTransform->setCache(nullptr);
+        m_clientTransform->setMasterControl(nullptr);
+    }
     m_pRtcInterface = nullptr;
     m_ownBusiness.reset();
     delete pAppPluginConfig;
@@ -210,7 +228,7 @@ RAppProcess *MainManager::process() const
 void MainManager::watchUiConfig()
 {
     const QString path = g_folders.iniFile.isEmpty()
-                             ? QCoreApplication::applicationDirPath() + QDir::separator() +
+                             ? QString::fromStdString(Zq::RApp::appDir()) + QDir::separator() +
                                    QStringLiteral("config/davevo.ini")
                              : g_folders.iniFile;
     m_configWatcher.addPath(path);
@@ -223,7 +241,12 @@ void MainManager::slot_onFileChanged(QString path)
     QSettings settings(path, QSettings::IniFormat);
     const bool on = settings.value(QStringLiteral("/RLoggerLevel/level"), false).toBool();
     Zq::RLog::init(std::string());
-    Zq::RLog::setTraceLevel(on ? 2 : 6);
+    // Said while the log is on: before it goes off, after it comes on.
+    if (!on)
+        rtraceLog(2, "MainManager::slot_onFileChanged trace:{0}", on);
+    Zq::RLog::setTraceLevel(on ? 2 : 3);
+    if (on)
+        rtraceLog(2, "MainManager::slot_onFileChanged trace:{0}", on);
     // An editor that replaces the file ends the watch on the old one.
     if (!m_configWatcher.files().contains(path) && QFile::exists(path))
         m_configWatcher.addPath(path);
@@ -292,7 +315,7 @@ std::string toJson(const slothjson::RCmdLoginData_t &data)
 
 QString MainManager::getServerAddress()
 {
-    QSettings settings(QCoreApplication::applicationDirPath() + "/config/zqloginconfig.ini",
+    QSettings settings(QString::fromStdString(Zq::RApp::appDir()) + "/config/zqloginconfig.ini",
                        QSettings::IniFormat);
     const QString address = settings.value(QStringLiteral("Server/Address")).toString();
     return address.isEmpty() ? QString::fromLatin1(kDefaultServerAddress) : address;
@@ -501,6 +524,12 @@ void MainManager::cmdmMnage_V2(slothjson::RCmds_t cmds, bool is706Cmd)
     }
     for (const slothjson::RCmd_t &cmd : cmds.cmds) {
         if (cmd.type == 0) {
+            // "-quitmeeting" / "-endmeeting": the running meeting ends (the
+            // client reports it, and the pages leave their in-meeting state).
+            if (m_pDavevoClient && m_pDavevoClient->isMeetingRunning()) {
+                rtraceLog(2, "MainManager::cmdmMnage_V2: the running meeting is left");
+                m_pDavevoClient->leaveMeeting();
+            }
             resetCmdState();
             if (state != 2 && state != 3)
                 loginWindowReset();
@@ -683,7 +712,7 @@ void MainManager::cmd_enterMeet(const std::string &data, bool is706Cmd)
     rtraceLog(2, "MainManager::cmd_enterMeet::data:{0}, is706cmd:{1}",
               Zq::RSecretMask::maskJson(data), is706Cmd);
     const int state = getAppState();
-    ZQXmlRead::instance()->read(QCoreApplication::applicationDirPath());
+    ZQXmlRead::instance()->read(QString::fromStdString(Zq::RApp::appDir()));
     const QString productVersion = ZQXmlRead::instance()->version();
     slothjson::RCmdConfData_t conf;
     if (!slothjson::load_from_string(data, conf)) {
@@ -1167,6 +1196,23 @@ void MainManager::setNeedShowHomepage(bool needShow)
     m_bNeedShowHomepage = needShow;
     if (pGuiPluginManager && _bLoad)
         pGuiPluginManager->setHomePageNeedShow(needShow);
+}
+
+void MainManager::bringToFront()
+{
+    GuiPluginManager *host = pluginManager();
+    QWidget *window = nullptr;
+    if (host && host->homeFrame() && _bLoad)
+        window = host->homeFrame();
+    else if (host && host->loginModule())
+        window = host->loginModule();
+    rtraceLog(2, "MainManager::bringToFront: {0}",
+              window ? window->objectName().toStdString() : std::string("no window yet"));
+    if (!window)
+        return;
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
 }
 
 void MainManager::quitApp()

@@ -93,6 +93,10 @@ public:
     // Takes the home frame, the pages and the login module down and asks for
     // the end of the event loop (signal_quitApp).
     void quitApp();
+    // A second start without arguments: the window the user works in (the
+    // home window once logged in, the login window before) comes back from
+    // the tray, a minimised state or behind others, to the front.
+    void bringToFront();
 
     // For tests and the start-up benchmark.
     GuiPluginManager *pluginManager() const { return pGuiPluginManager; }

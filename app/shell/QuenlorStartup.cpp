@@ -1,18 +1,18 @@
 #include "app/shell/QuenlorStartup.h"
 
-#include "app/shell/CrashDump.h"
 #include "app/shell/MainManager.h"
-#include "app/shell/ROpenGLSetting.h"
 #include "app/shell/StartupSettings.h"
 #include "app/shell/ZQSingleApp.h"
 #include "app/shell/ZQXmlRead.h"
+#include "app/startup/CrashDump.h"
+#include "app/startup/ExtraAuthority.h"
+#include "app/startup/ROpenGLSetting.h"
 #include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RCmdParseManager.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
-#include "platform/tls/RTlsPolicy.h"
 #include "qtcore/helpers/QtMessageLog.h"
 #include "qtcore/settings/RSettingData.h"
 
@@ -56,25 +56,27 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
     ZQXmlRead::instance()->read(programFolder);
     const QString programName = ZQXmlRead::instance()->programName();
 
+    // 5 (first, for the language of what a start says): settings.
+    QSettings settings(configPath, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    const QString chosenLanguage =
+        chooseLanguage(settings.value(QStringLiteral("/Language/currentLanguage")).toString(),
+                       QLocale::system().name())
+            .language;
+
     // 4: a start without arguments never runs beside a primary. The lock is
     // the system's, so it is gone as soon as its holder is, however it ended.
+    // Such a start still tells the primary (an empty message), which brings
+    // its window to the front.
+    bool primaryRuns = false;
     if (argc == 1) {
         static Zq::RInstanceLock startLock(programName);
         // Taken for a moment is not taken: retry briefly before concluding a
         // primary runs. Only when no lock file can be made at all does the
         // start go on unguarded.
-        if (!startLock.tryLock(kLockAttempts, kLockBackoffMs) && !startLock.isUnavailable()) {
-            std::fputs("对不起,程序已经启动一份了.这份即将关闭\r\n", stdout);
-            std::fflush(stdout);
-            ZQXmlRead::release();
-            return 0;
-        }
+        primaryRuns =
+            !startLock.tryLock(kLockAttempts, kLockBackoffMs) && !startLock.isUnavailable();
     }
-
-    // 5: settings.
-    qDebug() << configPath;
-    QSettings settings(configPath, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
     const bool traceOn = settings.value(QStringLiteral("/RLoggerLevel/level"), false).toBool();
     const bool noSystemProxy =
         settings.value(QStringLiteral("/network/disablesystemnetprxxy"), false).toBool();
@@ -100,8 +102,11 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
     if (app.isRunning()) {
         // Handing the arguments to the primary is this start's whole job;
         // only when they did not get there did the start fail.
-        if (!app.handedOver())
-            qDebug() << "程序启动失败,需要重新启动!!!!";
+        if (primaryRuns)
+            std::fputs(alreadyRunningText(chosenLanguage).c_str(), stdout);
+        else if (!app.handedOver())
+            qWarning().noquote() << QString::fromStdString(startFailedText(chosenLanguage));
+        std::fflush(stdout);
         app.quit();
         return 0;
     }
@@ -110,15 +115,7 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
     if (noSystemProxy)
         QNetworkProxyFactory::setUseSystemConfiguration(false);
 
-    // One more authority to trust beside the system's, for a service whose
-    // certificates a private CA signs (the local service of a test set-up).
-    // Peers are still verified; only this file is added to what is trusted.
-    const QString extraCa = qEnvironmentVariable(
-        "QUENLOR_EXTRA_CA_FILE", settings.value(QStringLiteral("/network/extracafile")).toString());
-    if (!extraCa.isEmpty()) {
-        Zq::Tls::setExtraCaFile(extraCa.toStdString());
-        rtraceLog(2, "main::trusting the extra authority in {0}", extraCa.toStdString());
-    }
+    trustExtraAuthority(settings.value(QStringLiteral("/network/extracafile")).toString());
 
     // 14: skins.
     {
@@ -136,14 +133,14 @@ int quenlorMain(int &argc, char **argv, const StartupHooks &hooks)
         settings.setValue(QStringLiteral("/Language/currentLanguage"), language.language);
         settings.sync();
     }
-    installTranslators(language.language,
-                       QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(), &app);
+    installTranslators(language.language, programFolder, &app);
 
     // 16-18: log pruning, trace level, crash handler.
     const QString logFileQ = QString::fromLocal8Bit(logFile.c_str());
     pruneLogFiles(logFileQ.isEmpty() ? logFolder : QFileInfo(logFileQ).absolutePath(),
                   settings.value(QStringLiteral("/log/logFileNum"), 5).toInt(), logFileQ);
-    Zq::RLog::setTraceLevel(traceOn ? 2 : 6);
+    // Off, the information lines go; warnings and errors always stay.
+    Zq::RLog::setTraceLevel(traceOn ? 2 : 3);
     reportEarlierCrashes(logFolder);
     installCrashDumpFilter(logFolder);
 

@@ -74,6 +74,20 @@ LanguageChoice chooseLanguage(const QString &stored, const QString &systemLocale
     return choice;
 }
 
+std::string alreadyRunningText(const QString &language)
+{
+    return language.contains(QLatin1String("zh"))
+               ? std::string("对不起,程序已经启动一份了.这份即将关闭\r\n")
+               : std::string("Sorry, the program is already running. This copy will close.\n");
+}
+
+std::string startFailedText(const QString &language)
+{
+    return language.contains(QLatin1String("zh"))
+               ? std::string("程序启动失败,需要重新启动!!!!")
+               : std::string("The program could not start, please start it again.");
+}
+
 QList<QTranslator *> installTranslators(const QString &language, const QString &programFolder,
                                         QObject *parent)
 {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 class QObject;
 class QTranslator;
 
@@ -30,6 +32,12 @@ struct LanguageChoice
 
 // The language from the stored choice and the system locale's name.
 LanguageChoice chooseLanguage(const QString &stored, const QString &systemLocaleName);
+
+// What a start says on its console, in the chosen language ("zh_CN" Chinese,
+// any other English): that another copy runs and this one ends, and that a
+// start could not hand its arguments to the running copy.
+std::string alreadyRunningText(const QString &language);
+std::string startFailedText(const QString &language);
 
 // Loads "Mivarex_<language>" from "<programFolder>/translations/" and, when
 // that works, Qt's own translations of the language. Installs them on the

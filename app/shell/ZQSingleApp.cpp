@@ -19,6 +19,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -295,6 +297,14 @@ void ZQSingleApp::handleArguments(const QStringList &list)
         list.first().compare(QLatin1String("forcequit"), Qt::CaseInsensitive) == 0) {
         qDebug() << " Connect server , program will force quit! ";
         QCoreApplication::exit(0);
+        return;
+    }
+    // A start without arguments asks for the running program: its window
+    // comes to the front.
+    if (std::all_of(list.cbegin(), list.cend(),
+                    [](const QString &a) { return a.trimmed().isEmpty(); })) {
+        emit signal_new_connection(list.join(QLatin1Char(' ')));
+        MainManager::getInstance(nullptr)->bringToFront();
         return;
     }
     emit signal_new_connection(list.join(QLatin1Char(' ')));

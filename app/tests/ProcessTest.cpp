@@ -1,13 +1,16 @@
 // Real Quenlor processes against a program folder, a data folder and a
 // runtime folder of the test's own.
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -153,17 +156,50 @@ protected:
         return all;
     }
 
+    // Waits (bounded) until the primary's trace log holds `text`: its lines
+    // reach the file through the log's writer thread and its flush timer.
+    bool logComesToHold(const QString &text) const
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!logText().contains(text)) {
+            if (t.elapsed() > 20000)
+                return false;
+            QThread::msleep(10);
+        }
+        return true;
+    }
+
     QTemporaryDir root;
     QString program, runtime, data;
     QList<QProcess *> processes;
     QByteArray primaryErr;
 };
 
-TEST_F(QuenlorProcessTest, SecondStartWithoutArgumentsIsRefused)
+// A second start without arguments says so in the program's language (the
+// test's configuration chooses English) and brings the running window to the
+// front; the primary runs on.
+TEST_F(QuenlorProcessTest, SecondStartWithoutArgumentsIsRefusedAndBringsThePrimaryForward)
 {
     QProcess *primary = startPrimary();
     const Outcome second = run({});
     EXPECT_EQ(second.code, 0);
+    EXPECT_TRUE(second.out.contains("Sorry, the program is already running."))
+        << second.out.constData();
+    EXPECT_FALSE(second.out.contains("程序")) << second.out.constData();
+    ASSERT_TRUE(waitFor(primary, [&] {
+        primaryErr += primary->readAllStandardError();
+        return logText().contains(QStringLiteral("MainManager::bringToFront"));
+    })) << "the primary heard of the start";
+    EXPECT_EQ(primary->state(), QProcess::Running);
+}
+
+TEST_F(QuenlorProcessTest, AChineseConfigurationSaysItInChinese)
+{
+    write(program + QStringLiteral("/config/davevo.ini"),
+          "[RLoggerLevel]\nlevel=true\n[OpenGL]\ntype=0\n[Language]\ncurrentLanguage=zh_CN\n");
+    QProcess *primary = startPrimary();
+    const Outcome second = run({});
     EXPECT_TRUE(second.out.contains("对不起,程序已经启动一份了.这份即将关闭\r\n"))
         << second.out.constData();
     EXPECT_EQ(primary->state(), QProcess::Running);
@@ -178,7 +214,7 @@ TEST_F(QuenlorProcessTest, ArgumentsAreForwardedIntactAndSecretsStayOutOfLogs)
                         "\"restful\":{\"token\":\"tok-123\",\"secretKey\":\"sk-9\"}}")});
     EXPECT_EQ(second.code, 0);
     // A hand-over is not a failed start.
-    EXPECT_FALSE(second.err.contains("程序启动失败,需要重新启动!!!!")) << second.err.constData();
+    EXPECT_FALSE(second.err.contains("could not start")) << second.err.constData();
     ASSERT_TRUE(primarySays(primary, "MainManager::cmdmMnage type: 1")) << primaryErr.constData();
     ASSERT_TRUE(primarySays(primary, "my server")) << "the blank inside an argument survives";
 
@@ -190,13 +226,57 @@ TEST_F(QuenlorProcessTest, ArgumentsAreForwardedIntactAndSecretsStayOutOfLogs)
                 primaryErr.contains("\"nickname\":\"A B\""))
         << primaryErr.constData();
 
+    // The last line forwarded is in the log, so everything before it is too.
+    EXPECT_TRUE(logComesToHold(QStringLiteral("MainManager::cmdmMnage begin")));
+    EXPECT_TRUE(logComesToHold(QStringLiteral("MainManager::cmdmMnage type:2")));
     for (const char *secret : {"hunter2", "tok-123", "sk-9", "tok-456"}) {
         EXPECT_FALSE(primaryErr.contains(secret)) << secret;
         EXPECT_FALSE(second.err.contains(secret)) << secret;
         EXPECT_FALSE(link.err.contains(secret)) << secret;
         EXPECT_FALSE(logText().contains(QString::fromLatin1(secret))) << secret;
     }
-    EXPECT_TRUE(logText().contains(QStringLiteral("MainManager::cmdmMnage begin")));
+}
+
+// Started from the build's program folder with QUENLOR_APP_DIR pointing at
+// another, the program reads its settings from the other one: the trace level
+// follows that folder's davevo.ini while it runs, and the build's own files
+// are neither read nor written.
+TEST_F(QuenlorProcessTest, TheOverriddenProgramFolderHoldsEverySettingTheProgramFollows)
+{
+    const QString shipped =
+        QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) + QStringLiteral("/config");
+    QMap<QString, QDateTime> before;
+    for (const QFileInfo &f : QDir(shipped).entryInfoList(QDir::Files))
+        before.insert(f.fileName(), f.lastModified());
+
+    QProcess *primary = startPrimary();
+    const QString ini = program + QStringLiteral("/config/davevo.ini");
+    const auto login = [this](const char *domain) {
+        return run({QStringLiteral("-login"), QStringLiteral("json"),
+                    QStringLiteral("{\"domain\":\"%1\",\"account\":\"ann\"}")
+                        .arg(QString::fromLatin1(domain))})
+            .code;
+    };
+
+    // The log is switched off by the override's file...
+    write(ini,
+          "[RLoggerLevel]\nlevel=false\n[OpenGL]\ntype=0\n[Language]\ncurrentLanguage=en_CN\n");
+    ASSERT_TRUE(logComesToHold(QStringLiteral("MainManager::slot_onFileChanged trace:false")))
+        << "the program watches the override's davevo.ini";
+    EXPECT_EQ(login("quiet-domain"), 0);
+    ASSERT_TRUE(primarySays(primary, "quiet-domain")) << primaryErr.constData();
+
+    // ...and on again by it.
+    write(ini, "[RLoggerLevel]\nlevel=true\n[OpenGL]\ntype=0\n[Language]\ncurrentLanguage=en_CN\n");
+    ASSERT_TRUE(logComesToHold(QStringLiteral("MainManager::slot_onFileChanged trace:true")));
+    EXPECT_EQ(login("loud-domain"), 0);
+    EXPECT_TRUE(logComesToHold(QStringLiteral("loud-domain")));
+    EXPECT_FALSE(logText().contains(QStringLiteral("quiet-domain")));
+
+    for (const QFileInfo &f : QDir(shipped).entryInfoList(QDir::Files))
+        EXPECT_EQ(before.value(f.fileName()), f.lastModified())
+            << f.fileName().toStdString() << ": the build's folder is not written";
+    EXPECT_EQ(QDir(shipped).entryList(QDir::Files).size(), before.size());
 }
 
 TEST_F(QuenlorProcessTest, ForceQuitInAnyCaseEndsThePrimaryAndFreesItsName)
@@ -224,7 +304,7 @@ TEST_F(QuenlorProcessTest, ForceQuitInAnyCaseEndsThePrimaryAndFreesItsName)
 // included, and always when the primary cannot be reached.
 TEST_F(QuenlorProcessTest, StartFailedIsSaidOnlyWhenTheStartFailed)
 {
-    const QByteArray failed = QStringLiteral("程序启动失败,需要重新启动").toUtf8();
+    const QByteArray failed("The program could not start");
     QProcess *primary = startPrimary();
     const Outcome message = run({QStringLiteral("x")});
     EXPECT_EQ(message.code, 0);
@@ -304,3 +384,26 @@ TEST_F(QuenlorProcessTest, QuitCommandEndsAStartBeforeTheMainManager)
 }
 
 } // namespace
+
+// With the configuration the program ships, what a run does (its commands,
+// a configuration change on disk) stays in the trace log after start-up.
+TEST_F(QuenlorProcessTest, TheShippedConfigurationKeepsInformationInTheTraceLog)
+{
+    QFile shipped(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")) +
+                  QStringLiteral("/config/davevo.ini"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QByteArray ini = shipped.readAll();
+    ini.replace("type=4", "type=0");
+    write(program + QStringLiteral("/config/davevo.ini"), ini);
+    QProcess *primary = startPrimary();
+    // The program writes its language back; an edit of the file on disk
+    // sets the level again from it.
+    write(program + QStringLiteral("/config/davevo.ini"),
+          ini + "\n[Language]\ncurrentLanguage=en_CN\n");
+    EXPECT_EQ(run({QStringLiteral("x")}).code, 0);
+    ASSERT_TRUE(primarySays(primary, "MainManager::cmdmMnage type: 9")) << primaryErr.constData();
+    EXPECT_TRUE(waitFor(primary, [&] {
+        primaryErr += primary->readAllStandardError();
+        return logText().contains(QStringLiteral("MainManager::cmdmMnage begin"));
+    })) << logText().toStdString();
+}

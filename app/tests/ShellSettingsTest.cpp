@@ -1,7 +1,7 @@
-#include "app/shell/CrashDump.h"
-#include "app/shell/ROpenGLSetting.h"
 #include "app/shell/StartupSettings.h"
 #include "app/shell/ZQXmlRead.h"
+#include "app/startup/CrashDump.h"
+#include "app/startup/ROpenGLSetting.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,8 +7,6 @@
 #include "brokers/RDataBaseFactory.h"
 #include "platform/corelib/RLog.h"
 
-#include <iostream>
-
 namespace Zq {
 namespace RAppBusiness {
 
@@ -77,10 +75,6 @@ bool RRtcDataBaseMgrBusiness::initDataBaseManagerForLogin(const std::string &add
     const std::string &account = login.account;
     const slothjson::RSandripDoamins_t again = m_cacheSource->selectRestfulDomains();
     const std::string companyid = again.isusedcompanyid != 0 ? again.companyid : std::string();
-    std::cout << "RRtcDataBaseMgrBusiness::initDataBaseManagerForLogin()::::addr " << folder
-              << ", appid = " << app << ", account = " << account
-              << ", isusedcompanyid = " << again.isusedcompanyid << ", companyid = " << companyid
-              << std::endl;
     rtraceLog(2, "RRtcDataBaseMgrBusiness::init(), addr: {0}, appid: {1}, account: {2}", folder,
               app, account);
     return m_login->init(folder + companyid, app, account);
@@ -124,18 +118,6 @@ bool RRtcDataBaseMgrBusiness::initDataBaseManagerForUrl(const std::string &addr,
     if (!m_url)
         m_url = std::make_shared<RRtcDataBaseManager>(factory, true);
     return m_url->init(folder, app, "");
-}
-
-RRtcDataBaseManager *RRtcDataBaseMgrBusiness::dataBaseManager()
-{
-    RMutexLocker lock(m_lock);
-    return m_login.get();
-}
-
-RRtcDataBaseManager *RRtcDataBaseMgrBusiness::dataBaseManagerForUrl()
-{
-    RMutexLocker lock(m_lock);
-    return m_url.get();
 }
 
 std::shared_ptr<RRtcDataBaseManager> RRtcDataBaseMgrBusiness::dataBaseManagerShared()

@@ -46,8 +46,8 @@ public:
     bool initDataBaseManagerForUrl(const std::string &addr, const std::string &appid)
         ZQ_EXCLUDES(m_lock);
 
-    RRtcDataBaseManager *dataBaseManager() ZQ_EXCLUDES(m_lock);
-    RRtcDataBaseManager *dataBaseManagerForUrl() ZQ_EXCLUDES(m_lock);
+    // Only as shared handles: a caller holds one for its whole operation, and a later login
+    // that replaces the manager leaves the held one alive until the caller lets go.
     std::shared_ptr<RRtcDataBaseManager> dataBaseManagerShared() ZQ_EXCLUDES(m_lock);
     std::shared_ptr<RRtcDataBaseManager> dataBaseManagerForUrlShared() ZQ_EXCLUDES(m_lock);
 

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <iostream>
-
 namespace Zq {
 namespace RAppBusiness {
 
@@ -25,7 +23,6 @@ std::string replaceAll(std::string text, const std::string &from, const std::str
     while ((pos = text.find(from, pos)) != std::string::npos) {
         text.replace(pos, from.size(), to);
         pos += to.size();
-        std::cout << text << std::endl;
     }
     return text;
 }

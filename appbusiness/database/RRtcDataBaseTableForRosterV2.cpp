@@ -9,7 +9,6 @@
 #include "platform/corelib/RStringUtil.h"
 
 #include <algorithm>
-#include <iostream>
 #include <tuple>
 
 namespace Zq {
@@ -299,8 +298,6 @@ int RRtcDataBaseTableForRosterV2::findGroupLevelByRidGid(std::string rid, int gi
             }
         }
     }
-    std::cout << "RRtcDataBaseTableForRosterV2::findGroupLevelByRidGid____________________gid = "
-              << gid << ", gidLevel = " << level << std::endl;
     return level;
 }
 
@@ -348,7 +345,6 @@ int RRtcDataBaseTableForRosterV2::getPidFromRosterGroupByRidAndGid(const std::st
 
 std::map<std::string, RGroupPathOptions_t> RRtcDataBaseTableForRosterV2::getMyGroupPathOptions()
 {
-    std::cout << "RRtcDataBaseTableForRosterV2::getMyGroupPathOptions begin______" << std::endl;
     for (const auto &entry : _myGroups) {
         const std::string &rid = entry.first;
         for (int g : entry.second) {
@@ -372,16 +368,10 @@ std::map<std::string, RGroupPathOptions_t> RRtcDataBaseTableForRosterV2::getMyGr
                 _subMaxLevel = -1;
             else if (_limitOptions.scope == 2 && _limitOptions.sub.level >= 0)
                 _subMaxLevel = options.level + _limitOptions.sub.level;
-            std::cout << std::endl
-                      << "RRtcDataBaseTableForRosterV2::getMyGroupPathOptions: myparentid = " << g
-                      << "  myGroupPath: [ ";
-            for (int p : path)
-                std::cout << p << ", ";
-            std::cout << "]" << std::endl;
+            rtraceLog(1, "RRtcDataBaseTableForRosterV2::getMyGroupPathOptions: group {0} level {1}",
+                      g, options.level);
         }
     }
-    std::cout << "RRtcDataBaseTableForRosterV2::getMyGroupPathOptions end_________________-"
-              << std::endl;
     return _myGroupPaths;
 }
 
@@ -618,6 +608,51 @@ bool insertMemberRow(RDbQuery *q, const std::string &rid, const RRosterMemberNew
         .exec();
 }
 
+// "INSERT INTO …" as "INSERT OR IGNORE INTO …".
+std::string insertOrIgnore(const std::string &insert)
+{
+    static const std::string plain = "INSERT INTO ";
+    return insert.compare(0, plain.size(), plain) == 0
+               ? "INSERT OR IGNORE INTO " + insert.substr(plain.size())
+               : insert;
+}
+
+// The values of the member and link inserts, bound by position on a query
+// prepared with their statement; true when all were bound.
+bool bindMemberRow(RDbQuery *q, const std::string &rid, const RRosterMemberNewOptions_t &m,
+                   const std::string &timestamp)
+{
+    constexpr int in = RRtcStatement::kParamIn;
+    const std::string values[] = {rid,
+                                  std::to_string(m.id),
+                                  m.name,
+                                  m.account,
+                                  std::to_string(m.type),
+                                  m.phone,
+                                  m.email,
+                                  m.sculptureUrl,
+                                  m.createdata,
+                                  m.currentPage,
+                                  std::to_string(RStringUtil::stringToint(m.status)),
+                                  timestamp};
+    int position = 0;
+    for (const std::string &v : values)
+        q->r_bindValue(position++, v, in);
+    return true;
+}
+
+bool bindLinkRow(RDbQuery *q, const std::string &rid, const RRosterMemberNewOptions_t &m)
+{
+    constexpr int in = RRtcStatement::kParamIn;
+    const std::string values[] = {
+        rid, std::to_string(m.groupId), std::to_string(m.id),        "0",
+        "",  std::to_string(m.orderno), std::to_string(m.invisible), m.status};
+    int position = 0;
+    for (const std::string &v : values)
+        q->r_bindValue(position++, v, in);
+    return true;
+}
+
 bool insertLinkRow(RDbQuery *q, const std::string &rid, const RRosterMemberNewOptions_t &m)
 {
     return RRtcStatement(q, sqlInsertRosterGroupMemberV2())
@@ -783,15 +818,27 @@ bool RRtcDataBaseTableForRosterV2::insertRosterMembers(
         return false;
     WriteFrame w{s.connection, s.query};
     const std::string timestamp = idText(answer.data.timestamp);
+    // A member or a link already stored is kept as it is (the tables' keys are
+    // (rid, mid) and (rid, gid, mid)): each statement is prepared once for the
+    // page and run per row.
+    RDbQuery *q = s.query;
+    if (!q->r_prepare(insertOrIgnore(sqlInsertRosterMemberV2())))
+        return w.fail("RRtcDataBaseTableForRosterV2::insertRosterMembers insert data to "
+                      "rostermember failed!!! err: {0}");
     for (const RRosterMemberNewOptions_t &m : answer.data.list) {
         if (m.id < 0 || m.groupId < 0)
             continue;
-        if (!searchFromRosterMemberByRidAndMid(rid, m.id) &&
-            !insertMemberRow(s.query, rid, m, timestamp))
+        if (!bindMemberRow(q, rid, m, timestamp) || !q->r_exec())
             return w.fail("RRtcDataBaseTableForRosterV2::insertRosterMembers insert data to "
                           "rostermember failed!!! err: {0}");
-        if (!searchFromRosterGroupMemberByRidGidAndMid(rid, m.groupId, m.id) &&
-            !insertLinkRow(s.query, rid, m))
+    }
+    if (!q->r_prepare(insertOrIgnore(sqlInsertRosterGroupMemberV2())))
+        return w.fail("RRtcDataBaseTableForRosterV2::insertRosterGroupMember insert data to "
+                      "rostermember failed!!! err: {0}");
+    for (const RRosterMemberNewOptions_t &m : answer.data.list) {
+        if (m.id < 0 || m.groupId < 0)
+            continue;
+        if (!bindLinkRow(q, rid, m) || !q->r_exec())
             return w.fail("RRtcDataBaseTableForRosterV2::insertRosterGroupMember insert data to "
                           "rostermember failed!!! err: {0}");
     }
@@ -1405,15 +1452,11 @@ std::vector<RRosterGroups_t> RRtcDataBaseTableForRosterV2::getSubGroupsByRosterI
                         tPid = path->second.paths[i];
                     onlyUpper = upper > 0;
                 }
-                std::cout << "tPid++++++++++++++++++++++++=================" << tPid
-                          << ", upperMaxGid = " << upper << ", key==" << k << std::endl;
             }
         }
         bool readSub = true;
         if (_subMaxLevel >= 0) {
             const int L = findGroupLevelByRidGid(T, tPid);
-            std::cout << "subMaxLevel++++++++++++++++++++++++=================" << _subMaxLevel
-                      << ", pidLevel = " << L << ", tPid = " << tPid << std::endl;
             if (L == _subMaxLevel - 1) {
                 readSub = false;
             } else if (L >= _subMaxLevel) {
@@ -1710,8 +1753,6 @@ RRostersTreeData_t RRtcDataBaseTableForRosterV2::getRostersTreeData()
                 if (path != _myGroupPaths.end() && i >= 0 && i < int(path->second.paths.size()))
                     top = path->second.paths[i];
             }
-            std::cout << "getRostersTreeData:::rootGid++++++++++++++++++++++++================="
-                      << top << ", upperMaxGid= " << upper << ", key==" << k << std::endl;
         }
         const bool onlyUpper = upper >= 1;
         node.groups = subGroupsNoMemberLocked(T, top, upper, onlyUpper);

@@ -414,13 +414,16 @@ RMessageResponse_t RAppRestfulCalls::get_RecordPermission(RMessage_t *msg)
     head.secretKey = m_cache->selectRestfulLoginReq().secretkey;
     if (!useLoginDomain())
         return RMessageTool::make_code_response(*msg, 808, std::string());
-    const slothjson::RRecordPerminnionMember_t rsp =
+    slothjson::RRecordPerminnionMember_t rsp =
         (version3() ? RRazUvodaRestfulMgr::get_RecordPermissionV3(req, head)
                     : RRazUvodaRestfulMgrV6::get_RecordPermissionV3(req, head));
-    const std::string des = m_business && !rsp.result.isSuccess
-                                ? m_business->getErrorMessage(rsp.result.errorCode)
-                                : "";
-    return serviceReply(*msg, rsp.result.isSuccess, rsp.result, des, encoded(rsp));
+    // The answer's code decides: "isSuccess" reads as true when the answer leaves it out, so a
+    // refusal that carries only its code would otherwise pass as a success, to the page too.
+    const bool ok = rsp.result.code == "200" && rsp.result.isSuccess;
+    rsp.result.isSuccess = ok;
+    const std::string des =
+        m_business && !ok ? m_business->getErrorMessage(rsp.result.errorCode) : "";
+    return serviceReply(*msg, ok, rsp.result, des, encoded(rsp));
 }
 
 RMessageResponse_t RAppRestfulCalls::update_RecordPermissionState(RMessage_t *msg)

@@ -7,8 +7,6 @@
 
 #include <rapidjson/document.h>
 
-#include <cstdio>
-
 namespace Zq::RAppBusiness {
 
 using RMessage::RMessageTool;
@@ -87,7 +85,7 @@ void RRtcPushMsgBusiness::handle_UpdateRecordTaskState_msg(const std::string &te
 {
     rapidjson::Document doc;
     if (!parsePush(text, doc)) {
-        std::printf("RRtcPushMsgBusiness::handle_UpdateRecordTaskState_msg read_json error\n");
+        rtraceLog(3, "RRtcPushMsgBusiness::handle_UpdateRecordTaskState_msg read_json error");
         return;
     }
     const auto content = doc.FindMember("content");

@@ -1,6 +1,9 @@
 // Each iteration starts two fresh processes of this program: one runs the
 // main program's start-up up to its first event-loop turn, the other a bare
-// QApplication up to the same point. The ratio of their times is reported.
+// QApplication up to the same point. The ratio of their times is reported
+// (goal at most 5). The program folder is the build's bin/ (QUENLOR_APP_DIR),
+// so the start-up reads its configuration and loads the login plug-in from
+// there, as the program does.
 
 #include "app/shell/QuenlorStartup.h"
 
@@ -59,8 +62,8 @@ void StartupToFirstEventLoopTurn(benchmark::State &state)
     state.counters["quenlor_ms"] = quenlor / n;
     state.counters["bare_qapplication_ms"] = bare / n;
     state.counters["ratio"] = bare > 0 ? quenlor / bare : 0;
-    std::printf("Quenlor start-up %.1f ms, bare QApplication %.1f ms, ratio %.2f\n", quenlor / n,
-                bare / n, bare > 0 ? quenlor / bare : 0.0);
+    std::printf("Quenlor start-up %.1f ms, bare QApplication %.1f ms, ratio %.2f (goal <= 5)\n",
+                quenlor / n, bare / n, bare > 0 ? quenlor / bare : 0.0);
 }
 BENCHMARK(StartupToFirstEventLoopTurn)
     ->Iterations(10)

@@ -4,7 +4,8 @@
 //    ("ratio" = store time / raw time; goal at most 3);
 //  - a member search at 50,000 members ("ms" per search; goal under 50);
 //  - the tree of a 20,000-member, 2,000-group book against one SELECT of the groups and one of
-//    the member links with the tree built in memory ("ratio" = store time / reference).
+//    the member links with the tree built in memory ("ratio" = store time / reference; goal
+//    at most 5).
 
 #include "app/brokers/RDataBaseFactoryQt.h"
 #include "appbusiness/database/RRtcDataBaseForRoster.h"

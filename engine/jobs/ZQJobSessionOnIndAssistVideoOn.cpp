@@ -41,7 +41,7 @@ int ZQJobSessionOnIndAssistVideoOn::Execute()
     TermInfo *t = wc->TermAt(sharedid);
     t->sharing = true;
     if (wc->GetEngine())
-        wc->GetEngine()->setLocalSharing(true);
+        wc->GetEngine()->setLocalSharingWhileIn();
     if (RudvaneCallback *cb = wc->GetConferenceCallback())
         cb->onUserScreenStart(t->suid);
     if (ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack())

@@ -26,9 +26,12 @@ int ZQJobSessionOnRspConfStatus::Execute()
         return 0;
     if (isok) {
         wc->confStatus = status;
-        if (wc->GetEngine())
-            wc->GetEngine()->setLocalSharing(status.isduovideostart &&
-                                             status.duovideoterid == wc->GetOwnTermId());
+        if (ZQEngineImp *engine = wc->GetEngine()) {
+            if (status.isduovideostart && status.duovideoterid == wc->GetOwnTermId())
+                engine->setLocalSharingWhileIn();
+            else
+                engine->setLocalSharing(false);
+        }
     }
     if (ZQRoomControlMgr::ZQCallBack *room = wc->getRoomCallBack())
         room->OnRspConfStatus(isok, status, reason);

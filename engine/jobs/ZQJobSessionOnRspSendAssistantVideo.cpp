@@ -45,8 +45,8 @@ int ZQJobSessionOnRspSendAssistantVideo::Execute()
         wc->DualStreamSafeChangeStatusHander(1, 0);
         if (cb && !reconnecting) {
             if (wc->GetEngine())
-                wc->GetEngine()->setLocalSharing(true);
-            wc->m_bStartLocalScreen = true;
+                wc->GetEngine()->setLocalSharingWhileIn();
+            wc->StartLocalScreenWhileIn();
             wc->sharedId = termid;
             cb->onScreenStartResult(0);
         }

@@ -36,6 +36,7 @@
 #include <new>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 
 extern "C" VimoroRtc::ZQEngine *createZQEngine()
 {
@@ -584,7 +585,9 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
         job->isUseIPv6 = c.sdkUseIPv6;
         job->u_id = c.termUId;
         job->relatedCompanys = c.relatedCompanys;
-        wc->PostUserJob(job, true);
+        // Everything the join keeps is kept before its job is posted: the
+        // answer may come, and a callback may destroy the engine and its
+        // work centre on the worker, before this call returns.
         wc->preInfoSet = false;
         kept.userId = userId;
         kept.channelId = channelId;
@@ -592,6 +595,7 @@ int ZQEngineImp::joinChannel(const char *token, const char *channelId, uint64_t 
         kept.token = token;
         wc->KeepJoinParameters(kept);
         ZQ_INFO("%s end.", kName);
+        wc->PostUserJob(job, true);
         return 0;
     } catch (...) {
         ZQ_ERROR("Unknown exception");
@@ -608,32 +612,16 @@ int ZQEngineImp::joinCascade(const ConfereceRestfulTool::JoinMeetingInfo &info)
     std::string joined;
     for (const std::string &entry : info.casList)
         joined += (joined.empty() ? "" : ",") + entry;
-    bool useIPv6 = false;
-    int index = 0;
-    size_t start = 0;
-    while (start <= joined.size() && !joined.empty()) {
-        const size_t comma = joined.find(',', start);
-        const std::string entry =
-            joined.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        start = comma == std::string::npos ? joined.size() + 1 : comma + 1;
-        if (entry.empty() && comma == std::string::npos)
-            break;
-        const size_t colon = entry.rfind(':');
-        if (colon == std::string::npos || colon == 0 || colon + 1 >= entry.size()) {
-            ZQ_ERROR("cas  addr incorrect, Please check...");
-            return -3;
-        }
-        const std::string address = entry.substr(0, colon);
-        if (address.find(':') != std::string::npos) {
-            useIPv6 = true;
-            break;
-        }
-        ZQ_INFO("casList[%d] %s is ipv4", index++, entry.c_str());
-    }
-    if (joined.empty()) {
+    std::vector<std::string> entries;
+    int firstIPv6 = -1;
+    if (!ShareWorkCenter::SplitCascadeList(joined, entries, firstIPv6)) {
         ZQ_ERROR("cas  addr incorrect, Please check...");
         return -3;
     }
+    const bool useIPv6 = firstIPv6 >= 0;
+    const int ipv4Entries = useIPv6 ? firstIPv6 : static_cast<int>(entries.size());
+    for (int i = 0; i < ipv4Entries; ++i)
+        ZQ_INFO("casList[%d] %s is ipv4", i, entries[static_cast<size_t>(i)].c_str());
     c.sdkUseIPv6 = useIPv6;
     c.casList = info.casList;
     ZQ_INFO("cas sdkUseIPv6=%s", useIPv6 ? "ture" : "false");
@@ -713,6 +701,13 @@ int ZQEngineImp::applyAnswer(const ConfereceRestfulTool::JoinMeetingInfo &info,
     return 0;
 }
 
+void ZQEngineImp::setLocalSharingWhileIn()
+{
+    localSharing_ = true;
+    if (m_pWorkcenter && m_pWorkcenter->isUserExit.load())
+        localSharing_ = false;
+}
+
 int ZQEngineImp::leaveChannel()
 {
     ShareWorkCenter *wc = m_pWorkcenter;
@@ -730,9 +725,19 @@ int ZQEngineImp::leaveChannel()
         wc->m_iCurrentConnectNum = 0;
     }
     wc->m_bStartLocalScreen = false;
-    if (wc->IsAudient())
-        return wc->ExitCAS("user Exit", true);
-    return wc->ExitConf("user Exit", -1, true);
+    // A cascade joined through the room control has no audience answer: the
+    // engine state says it is a cascade.
+    const int left = wc->IsAudient() || wc->GetEngStatus() == GSTATUS_INCAS
+                         ? wc->ExitCAS("user Exit", true)
+                         : wc->ExitConf("user Exit", -1, true);
+    // Cleared again after the exit flag is up: a share answer on the worker
+    // that got past its exit check sets sharing before these lines or sees
+    // the flag after its own set (setLocalSharingWhileIn,
+    // StartLocalScreenWhileIn). A screen flag left set would let the next
+    // meeting take screen frames no share was started for.
+    localSharing_ = false;
+    wc->m_bStartLocalScreen = false;
+    return left;
 }
 
 int ZQEngineImp::disConnectLeaveChannel()

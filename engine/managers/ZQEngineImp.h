@@ -113,6 +113,10 @@ public:
     // without the quick exit and without touching the reconnect flags.
     int disConnectLeaveChannel();
     void setLocalSharing(bool sharing) { localSharing_ = sharing; }
+    // For the share answers on the worker: local sharing is on unless the
+    // user has left meanwhile (leaveChannel clears it after raising the exit
+    // flag, so whichever comes second undoes the other's set).
+    void setLocalSharingWhileIn();
     bool isAudioStarted() const { return audioStarted_.load(); }
     void setCurrentConnectNum(int32_t number);
     ZQLiveCallback *getLiveCallback() const { return liveCallback_.load(); }

@@ -291,21 +291,10 @@ int ZQRoomControlMgrImp::Checks(const char *fn, std::initializer_list<Check> che
 
 int ZQRoomControlMgrImp::MapId(int id) const
 {
-    if (!wc_ || !wc_->idMappingEnabled)
+    if (!wc_)
         return id;
-    // Off the worker the table's plain fields are the worker's: an entry is
-    // in use while the locked cache holds its id, and its user id is read
-    // from the atomic copy the worker keeps.
-    TermCache *cache = wc_->GetTermCache();
-    const uint32_t suid = static_cast<uint32_t>(id);
-    if (!cache || suid == 0)
-        return -1;
-    for (int i = 1; i < ShareWorkCenter::kMaxTerms; ++i) {
-        TermInfo *t = wc_->TermAt(i);
-        if (t && t->frameSuid.load() == suid && cache->TermCacheIsExsitHander(i) > 0)
-            return i;
-    }
-    return -1;
+    // The API thread's form: never the worker's plain fields.
+    return wc_->ApiIdToTermId(id);
 }
 
 bool ZQRoomControlMgrImp::IsChair() const
@@ -1026,7 +1015,6 @@ int ZQRoomControlMgrImp::SetIsAutoReqTerm(bool autoRequest)
 
 int ZQRoomControlMgrImp::ReqJoinCAS(const ZentrolJoinCASContext &context)
 {
-    (void)context;
     if (!wc_) {
         ZQ_ERROR("%s", kInitFirst);
         return -4;
@@ -1045,10 +1033,7 @@ int ZQRoomControlMgrImp::ReqJoinCAS(const ZentrolJoinCASContext &context)
                  __LINE__);
         return -4;
     }
-    // This engine joins a cascade through joinChannel, from the service's
-    // cascade list: the work centre takes no separate cascade context.
-    ZQ_ERROR("ReqJoinCAS: the cascade is joined through joinChannel");
-    return -3;
+    return wc_->ReqJoinCAS(context);
 }
 
 // ---- slots 38 to 80 ---------------------------------------------------------

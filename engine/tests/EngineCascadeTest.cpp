@@ -230,3 +230,83 @@ TEST(EngineCascadeJoin, OnlyTheOwnCascadeLeaveIsReported)
     EXPECT_TRUE(m.wc->sameJoinTwice);
     EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCAS) << "the application leaves by itself";
 }
+
+// The room control's cascade join: the request itself names the cascade
+// servers, the user and the conference; the same road follows (the cascade
+// stack starts, the cascade answers the join), and a request that fails its
+// checks changes nothing and sends nothing.
+TEST(EngineCascadeJoin, TheRoomControlJoinsTheCascadeFromItsRequest)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    ZQRoomControlMgr *room = m.engine->getRoomControlMgr();
+    ASSERT_NE(room, nullptr);
+    UserInfo user;
+    user.userid = 5001;
+    user.nickname = "listener";
+    user.usercorpid = 77;
+    user.mediagroupid = 3;
+    ConfInfo conf;
+    conf.confid = 80018001;
+    conf.confpwd = "4321";
+    const auto context = [&](UserInfo *u, ConfInfo *c, const std::string &cas) {
+        ZentrolJoinCASContext ctx;
+        ctx.userinfo = u;
+        ctx.confinfo = c;
+        ctx.text1 = cas;
+        return ctx;
+    };
+    UserInfo noId = user;
+    noId.userid = 0;
+    UserInfo noName = user;
+    noName.nickname.clear();
+    ConfInfo noConf = conf;
+    noConf.confid = 0;
+    const struct
+    {
+        const char *name;
+        ZentrolJoinCASContext ctx;
+    } refused[] = {
+        {"no user", context(nullptr, &conf, "127.0.0.1:6000")},
+        {"no conference", context(&user, nullptr, "127.0.0.1:6000")},
+        {"conference id 0", context(&user, &noConf, "127.0.0.1:6000")},
+        {"user id 0", context(&noId, &conf, "127.0.0.1:6000")},
+        {"no name", context(&noName, &conf, "127.0.0.1:6000")},
+        {"no address", context(&user, &conf, "")},
+        {"no port anywhere", context(&user, &conf, "127.0.0.1")},
+        {"an entry without a port", context(&user, &conf, "127.0.0.1:6000,127.0.0.2")},
+    };
+    for (const auto &r : refused) {
+        EXPECT_EQ(room->ReqJoinCAS(r.ctx), -1) << r.name;
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.mc->count("InitStackPresidium"), 0) << r.name;
+        EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_READY) << r.name;
+    }
+
+    ASSERT_EQ(room->ReqJoinCAS(context(&user, &conf, "127.0.0.1:6000,127.0.0.2:6001")), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnRspTerJoinCAS"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_INCAS);
+    EXPECT_EQ(m.journal.lines(),
+              (std::vector<std::string>{"room.OnRspTerJoinCAS(true,0,sucess,1,1)"}));
+    std::vector<std::string> road;
+    for (const auto &c : m.mc->commands()) {
+        if (c.name == "InitStackPresidium" || c.name == "ReqJoinCAS" || c.name == "ReqJoinConf")
+            road.push_back(c.name);
+        if (c.name == "InitStackPresidium") {
+            EXPECT_EQ(c.str("casAddrs"), "127.0.0.1:6000,127.0.0.2:6001");
+            EXPECT_EQ(c.num("uid"), 5001);
+        }
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"InitStackPresidium", "ReqJoinCAS"}));
+    EXPECT_EQ(m.engine->getWorkCenter()->GetConfId(), 80018001u);
+    EXPECT_EQ(emvarin::callsNamed("StartTransportRelay").back().num("a"), 0) << "IPv4";
+    // Joined: a second request is refused by the room control's state check.
+    EXPECT_EQ(room->ReqJoinCAS(context(&user, &conf, "127.0.0.1:6000")), -4);
+
+    m.journal.clear();
+    ASSERT_EQ(m.engine->leaveChannel(), 0);
+    ASSERT_TRUE(m.journal.waitFor("room.OnExitCAS"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_EQ(m.wc->GetEngStatus(), GSTATUS_READY);
+}

@@ -152,3 +152,22 @@ TEST(EngineLogTimeText, HasTheFixedLayout)
     EXPECT_TRUE(std::regex_match(EngineLogTimeText(),
                                  std::regex(R"(\d{4}-\d\d-\d\d-\d\d\.\d\d\.\d\d-\d{3})")));
 }
+
+// Whatever part of the engine logs an address with a login in it, the file
+// gets the address without the login.
+TEST_F(EngineLogFileTest, AddressesAreWrittenWithoutTheirLogin)
+{
+    ASSERT_EQ(EngineLogFile(prefix.c_str(), 4), 0);
+    ZQ_INFO("open %s now", "rtsp://admin:Cam-Pwd-31@10.0.0.9:554/live");
+    ZQ_INFO("raw slash %s", "rtsp://admin:Cam/Pwd-32@10.0.0.9/live");
+    ZQ_INFO("mail a@b.example, no address");
+    ZQ_ERROR("failed %s", "https://bob:Web-Pwd-33@h.example/x");
+    const std::string text = readAll(EngineLogCurrentPath());
+    for (const char *secret : {"Cam-Pwd-31", "Cam/Pwd-32", "Web-Pwd-33", "admin", "bob"})
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+    EXPECT_NE(text.find("*INFO: open rtsp://***@10.0.0.9:554/live now\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("MSG: failed https://***@h.example/x\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("mail a@b.example, no address"), std::string::npos) << text;
+    EXPECT_EQ(EngineLogWrittenBytes(), static_cast<int>(text.size()));
+}

@@ -663,6 +663,35 @@ TEST(EngineMute, MuteIndicationsTable)
     }
 }
 
+// A share answer that got past its exit check on the worker while the
+// user leaves does not turn local sharing back on after leaveChannel.
+TEST(EngineShare, ALateShareAnswerLeavesNoLocalShareAfterLeaving)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    auto *start = new ZQJobUserStartSendDualVideo(m.wc);
+    start->avtype = 1;
+    m.wc->PostUserJob(start, true);
+    ASSERT_TRUE(m.journal.waitFor("conf.onScreenStartResult"));
+    ASSERT_TRUE(m.settle());
+    ASSERT_TRUE(m.engine->isLocalSharing());
+    ASSERT_TRUE(m.wc->m_bStartLocalScreen.load());
+    ASSERT_EQ(m.engine->leaveChannel(), 0);
+    EXPECT_FALSE(m.engine->isLocalSharing());
+    EXPECT_FALSE(m.wc->m_bStartLocalScreen.load());
+    // What the answer does after its check, now that the user has left: the
+    // screen flag too stays off, or the next meeting would take screen
+    // frames that no share was started for.
+    m.engine->setLocalSharingWhileIn();
+    m.wc->StartLocalScreenWhileIn();
+    EXPECT_FALSE(m.engine->isLocalSharing());
+    EXPECT_FALSE(m.wc->m_bStartLocalScreen.load());
+    ASSERT_TRUE(m.settle());
+    EXPECT_FALSE(m.engine->isLocalSharing());
+    EXPECT_FALSE(m.wc->m_bStartLocalScreen.load());
+}
+
 TEST(EngineShare, LocalAndRemoteSharesStartAndStop)
 {
     struct Case
@@ -984,4 +1013,47 @@ TEST(EngineMediaCallbacks, AStreamTimeOutStartsTheFailoverOnTheWorker)
     EXPECT_TRUE(m.journal.lines().empty());
     emvarin::injectStreamTimeout(1);
     EXPECT_TRUE(m.journal.waitFor("conf.onChannelFailover(0)"));
+}
+
+// The API's user ids are mapped to terminal ids on the caller's thread while
+// the worker adds and removes members: never from the worker's plain fields
+// (the thread sanitizer sees such a read), and always to the member's own id
+// or to none.
+TEST(EngineMembers, UserIdsAreMappedOffTheWorkerWhileMembersComeAndGo)
+{
+    Meeting m;
+    ASSERT_TRUE(m.ready());
+    joinAndAdmit(m);
+    m.wc->SetIdMappingEnabled(true);
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    std::atomic<int> seen{0};
+    std::thread api([&] {
+        while (!stop.load()) {
+            const int term = m.wc->ApiIdToTermId(6001);
+            if (term != -1) {
+                seen.fetch_add(1);
+                if (m.wc->TermIdToApiId(term) != 6001 && m.wc->TermIdToApiId(term) != 0)
+                    wrong.fetch_add(1);
+            }
+        }
+    });
+    for (int round = 0; round < 5; ++round) {
+        const int bob = m.mc->addBot(6001, "bob");
+        ASSERT_TRUE(m.journal.waitFor("room.OnNewTermJoinConf"));
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.wc->ApiIdToTermId(6001), bob);
+        EXPECT_EQ(m.wc->TermIdToApiId(bob), 6001);
+        m.journal.clear();
+        m.mc->removeBot(bob);
+        ASSERT_TRUE(m.journal.waitFor("conf.onUserLeaveIndication(6001"));
+        ASSERT_TRUE(m.settle());
+        EXPECT_EQ(m.wc->ApiIdToTermId(6001), -1);
+        m.journal.clear();
+    }
+    stop.store(true);
+    api.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(m.wc->ApiIdToTermId(0), -1);
+    EXPECT_EQ(m.wc->ApiIdToTermId(7777), -1);
 }

@@ -86,7 +86,11 @@ TEST_F(WorkCenterStateTest, UserAndTerminalIds)
     EXPECT_EQ(wc->ApiIdToTermId(5001), 5001);
     EXPECT_EQ(wc->TermIdToApiId(12), 12);
     wc->SetIdMappingEnabled(true);
-    EXPECT_EQ(wc->ApiIdToTermId(5001), 12);
+    // The API threads' forms read only what the worker publishes: the entry
+    // in the locked terminal cache (none before the engine is initialised)
+    // and the atomic copy of its user id. The meeting scenes map them.
+    EXPECT_EQ(wc->ApiIdToTermId(5001), -1);
+    t->frameSuid = t->suid;
     EXPECT_EQ(wc->ApiIdToTermId(9), -1);
     EXPECT_EQ(wc->TermIdToApiId(12), 5001);
     EXPECT_EQ(wc->TermIdToApiId(2000), 0);

@@ -1,15 +1,19 @@
 #include "engine/workcentre/EngineLogFile.h"
 
 #include "platform/corelib/RMutex.h"
+#include "platform/corelib/RSecretMask.h"
 
 #include "platform/webrtckit/tsk_debug.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <mutex>
+#include <string>
 
 namespace VimoroRtc {
 
@@ -180,8 +184,20 @@ int writeLine(bool urgent, const char *format, va_list ap)
         int message = std::vsnprintf(s.buffer + length, kEngineLogBufferSize, format, ap);
         if (message > kEngineLogBufferSize - 1)
             message = kEngineLogBufferSize - 1;
-        if (message > 0)
+        if (message > 0) {
+            // An address with a login in it ("rtsp://user:password@camera")
+            // keeps its host and loses the login, whoever logged it.
+            char *text = s.buffer + length;
+            if (std::memchr(text, '@', static_cast<size_t>(message)) && std::strstr(text, "://")) {
+                const std::string masked =
+                    Zq::RSecretMask::maskUserInfo(std::string(text, static_cast<size_t>(message)));
+                message = static_cast<int>(
+                    std::min(masked.size(), static_cast<size_t>(kEngineLogBufferSize - 1)));
+                std::memcpy(text, masked.data(), static_cast<size_t>(message));
+                text[message] = '\0';
+            }
             length += message;
+        }
     }
     if (fwrite_unlocked(s.buffer, 1, static_cast<size_t>(length), s.file) ==
         static_cast<size_t>(length))

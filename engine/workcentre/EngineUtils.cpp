@@ -1,4 +1,5 @@
 #include "engine/workcentre/EngineUtils.h"
+#include "platform/corelib/RApp.h"
 
 #include <cstring>
 
@@ -45,17 +46,8 @@ int CreateDirectoryTree(const char *path)
 
 std::string GetModulePath()
 {
-    char buf[PATH_MAX + 1];
-    ssize_t n = ::readlink("/proc/self/exe", buf, PATH_MAX);
-    if (n <= 0)
-        return std::string();
-    std::string path(buf, static_cast<size_t>(n));
-    size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return std::string();
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
+    // The program folder of the core library, which tests may replace.
+    return Zq::RApp::appDir();
 }
 
 long long LeadingInt(const std::string &text)

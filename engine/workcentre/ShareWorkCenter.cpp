@@ -9,6 +9,7 @@
 #include "engine/jobs/ZQJobUserEnableReqConfTermList.h"
 #include "engine/jobs/ZQJobUserExitCAS.h"
 #include "engine/jobs/ZQJobUserExitConf.h"
+#include "engine/jobs/ZQJobUserInitCasMC.h"
 #include "engine/jobs/ZQJobUserReqJoinCAS.h"
 #include "engine/jobs/ZQJobUserReqJoinConf.h"
 #include "engine/jobs/ZQJobUserReqZQConfStatus.h"
@@ -36,6 +37,7 @@
 #include "platform/webrtckit/TickTime.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace VimoroRtc {
@@ -562,14 +564,15 @@ int ShareWorkCenter::ApiIdToTermId(int id)
 {
     if (!idMappingEnabled)
         return id;
-    return TermIdOfUser(static_cast<uint32_t>(id));
+    // Called from the API threads: the worker's plain fields are not read.
+    return TermIdOfUserOffWorker(static_cast<uint32_t>(id));
 }
 
 int ShareWorkCenter::TermIdToApiId(int termId)
 {
     if (!idMappingEnabled)
         return termId;
-    return static_cast<int>(UserIdOfTerm(termId));
+    return static_cast<int>(UserIdOfTermOffWorker(termId));
 }
 
 void ShareWorkCenter::SetStreamSubscription(int termId, int streamIndex, bool subscribed,
@@ -663,6 +666,8 @@ void ShareWorkCenter::SetJoinMeetingInfo(const ConfereceRestfulTool::JoinMeeting
     j.ownUserId = config_ ? config_->termUId : 0;
     j.thirdConfId = info.thirdConfId;
     j.confIdText = info.confId;
+    // The number as well: the room record reports it as the conference id.
+    j.confId = static_cast<uint64_t>(std::strtoull(info.confId.c_str(), nullptr, 10));
     j.confName = info.confName;
     j.startTime = info.startTime;
     j.endTime = info.endTime;
@@ -1234,6 +1239,127 @@ int ShareWorkCenter::SameAccountDefaultSelect(int termId, int srcId)
     job->subscribe = true;
     PostUserJob(job, true);
     return 0;
+}
+
+bool ShareWorkCenter::SplitCascadeList(const std::string &joined, std::vector<std::string> &entries,
+                                       int &firstIPv6)
+{
+    entries.clear();
+    firstIPv6 = -1;
+    size_t start = 0;
+    while (start <= joined.size()) {
+        const size_t comma = joined.find(',', start);
+        const std::string entry =
+            joined.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        start = comma == std::string::npos ? joined.size() + 1 : comma + 1;
+        if (entry.empty() && comma == std::string::npos)
+            break; // an empty last part is dropped
+        const size_t colon = entry.rfind(':');
+        if (colon == std::string::npos || colon == 0 || colon + 1 >= entry.size())
+            return false;
+        if (firstIPv6 < 0 && entry.substr(0, colon).find(':') != std::string::npos)
+            firstIPv6 = static_cast<int>(entries.size());
+        entries.push_back(entry);
+    }
+    return !entries.empty();
+}
+
+int ShareWorkCenter::ReqJoinCAS(const ZentrolJoinCASContext &request)
+{
+    static const char *const kFn = "VimoroRtc::ShareWorkCenter::ReqJoinCAS";
+    ZQ_INFO("%s Start.", kFn);
+    if (exitPending.load()) {
+        ZQ_ERROR("%s %d: Please wait Exit back .", kFn, __LINE__);
+        return -1;
+    }
+    if (!request.userinfo) {
+        ZQ_ERROR("%s %d: userinfo is null .", kFn, __LINE__);
+        return -1;
+    }
+    if (!request.confinfo) {
+        ZQ_ERROR("%s %d: confinfo is null .", kFn, __LINE__);
+        return -1;
+    }
+    const UserInfo &user = *request.userinfo;
+    const ConfInfo &conf = *request.confinfo;
+    if (conf.confid == 0) {
+        ZQ_ERROR("%s %d: conf_id=%llu,error.", kFn, __LINE__,
+                 static_cast<unsigned long long>(conf.confid));
+        return -1;
+    }
+    if (user.userid == 0) {
+        ZQ_ERROR("userinfo parameters error termUId:%u", static_cast<unsigned>(user.userid));
+        return -1;
+    }
+    if (user.nickname.empty()) {
+        ZQ_ERROR("userinfo parameters termUName  is null");
+        return -1;
+    }
+    if (!config_)
+        return -1;
+    const std::string &casAddr = request.text1;
+    if (casAddr.empty()) {
+        ZQ_ERROR("casAddr is empty...");
+        return -1;
+    }
+    ZQ_INFO("casAddr %s", casAddr.c_str());
+    if (casAddr.find(':') == std::string::npos) {
+        ZQ_ERROR("casAddr is error, not ip addr...");
+        return -1;
+    }
+    const int mtu = request.value2;
+    bool useIPv6 = request.flag;
+    ZQ_INFO("joinconf_context.mtu_size %d", mtu);
+    ZQ_INFO("user input isUseIPv6=%s", useIPv6 ? "ture" : "false");
+    std::vector<std::string> entries;
+    int firstIPv6 = -1;
+    if (!SplitCascadeList(casAddr, entries, firstIPv6)) {
+        ZQ_ERROR(" cas  addr incorrect, Please check...");
+        return -1;
+    }
+    const int ipv4Entries = firstIPv6 < 0 ? static_cast<int>(entries.size()) : firstIPv6;
+    for (int i = 0; i < ipv4Entries; ++i)
+        ZQ_INFO("This Addr %s is ipv4", entries[static_cast<size_t>(i)].c_str());
+    if (firstIPv6 >= 0 && !useIPv6) {
+        ZQ_ERROR("ipv6 cas  but  user input isUseIPv6 is false, Now sdk change it True");
+        useIPv6 = true;
+    }
+    JoinFirstClean(false);
+    if (mtu > 0 && GetMedia())
+        GetMedia()->MediaSetNetworkMtuSize(mtu);
+    ZQEngineContext &c = *config_;
+    c.termUId = user.userid;
+    c.userCorpId = user.usercorpid;
+    c.SetTermUName(user.nickname);
+    c.mediaGroupId = user.mediagroupid;
+    c.specialtype = user.specialtype;
+    c.usertype = user.usertype;
+    c.confId = static_cast<uint64_t>(conf.confid);
+    c.confPwd = conf.confpwd;
+    c.termtype = request.termtype;
+    c.sdkUseIPv6 = useIPv6;
+    c.casList.assign(entries.begin(), entries.end());
+    sameJoinTwice = false;
+    ZQ_INFO("sdkUseIPv6=%s,networkCardName:%s", useIPv6 ? "ture" : "false",
+            request.text2.empty() ? "null" : request.text2.c_str());
+    if (GetMedia())
+        GetMedia()->MediaStartTransportRelay(useIPv6 ? 1 : 0, 0);
+    // An audience member listens: its own audio starts muted.
+    ismuted = true;
+    auto *job = new ZQJobUserInitCasMC(this);
+    job->casAddrs = casAddr;
+    job->u_id = user.userid;
+    job->isUseIPv6 = useIPv6;
+    PostUserJob(job, true);
+    ZQ_INFO("%s End.", kFn);
+    return 0;
+}
+
+void ShareWorkCenter::StartLocalScreenWhileIn()
+{
+    m_bStartLocalScreen = true;
+    if (isUserExit.load())
+        m_bStartLocalScreen = false;
 }
 
 int ShareWorkCenter::ReqJoinCasAtFostrelCallBack()

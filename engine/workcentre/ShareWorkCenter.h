@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace webrtc {
 class EventWrapper;
@@ -165,6 +166,17 @@ public:
     int CleanConferenceTerms();
     // The sink, once the stack reports it started: posts the join request.
     int ReqJoinConfAtFostrelCallBack();
+    // The cascade join of an audience member, from the room control: checks
+    // the request, prepares the conference state and the engine
+    // configuration from it and posts the start of the cascade stack; 0, or
+    // -1 for a refused request.
+    int ReqJoinCAS(const ZentrolJoinCASContext &request);
+    // "address:port" entries of a cascade list joined by commas, each split
+    // at its last colon (an IPv6 address needs no brackets). False for an
+    // empty list or an entry without a port; `firstIPv6` is the index of the
+    // first entry whose address is IPv6, -1 when none is.
+    static bool SplitCascadeList(const std::string &joined, std::vector<std::string> &entries,
+                                 int &firstIPv6);
     // The cascade twins: the join request once the cascade stack started,
     // and leaving the cascade.
     int ReqJoinCasAtFostrelCallBack();
@@ -262,6 +274,8 @@ public:
     // matches; -1 for none (user ids 0 and of 2^32 and above never match).
     int TermIdOfUserOffWorker(uint64_t userId);
     bool IsOwnUser(uint64_t userId);
+    // The API's ids and the terminal ids, from any thread (the off-worker
+    // forms above).
     int ApiIdToTermId(int id);
     int TermIdToApiId(int termId);
     void SetIdMappingEnabled(bool enabled) { idMappingEnabled = enabled; }
@@ -343,6 +357,11 @@ public:
     std::atomic<bool> bEnableCross{false};
     std::atomic<bool> preInfoSet{false};
     std::atomic<bool> m_bStartLocalScreen{false};
+    // For the share answer on the worker: the local screen is being sent
+    // unless the user has left meanwhile (the engine's leave clears the flag
+    // again after raising the exit flag, so whichever comes second undoes
+    // the other's set).
+    void StartLocalScreenWhileIn();
     ConfStatus confStatus; // the last status answer, worker thread
     int termIdList[kMaxTerms];
     int selectedStreamCount = 0;

@@ -753,10 +753,9 @@ LiveSetting toLiveSetting(const IFOSTREL::LiveSettingRecord &r)
     return l;
 }
 
-// The control code of a message marked as coming from the SDK control: an
-// object whose "fromsdklog" is an integer; the code is its integer "log",
-// else 0. False for anything else.
-bool controlCode(const char *text, int &code)
+} // namespace
+
+bool ZQFostrelEvent::ControlCode(const char *text, int &code)
 {
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
@@ -772,8 +771,6 @@ bool controlCode(const char *text, int &code)
     code = log.isInt() ? log.asInt() : 0;
     return true;
 }
-
-} // namespace
 
 bool ZQFostrelEvent::IndTextMsgToTers(uint64_t confid, int32_t termid, int32_t from_stermid,
                                       const char *text)
@@ -807,7 +804,7 @@ bool ZQFostrelEvent::IndMsgToTer(uint64_t confid, int32_t termid, int32_t from_s
         return true;
     }
     int code = 0;
-    if (controlCode(text, code)) {
+    if (ControlCode(text, code)) {
         ZQ_INFO("This messege from sdk ctrl");
         // Diagnostics are switched only by the MC itself (no terminal id)
         // and only where the engine's settings allow it: a participant's

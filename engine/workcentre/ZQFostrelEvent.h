@@ -32,6 +32,10 @@ public:
 
     // A terminal record of the call server as the engine keeps it.
     static TermInfo ToTermInfo(const IFOSTREL::TermRecord &r);
+    // The control code of a peer message marked as coming from the SDK
+    // control: an object whose "fromsdklog" is an integer; the code is its
+    // integer "log", else 0. False for anything else (text not JSON too).
+    static bool ControlCode(const char *text, int &code);
 
     void OnInitStack(int32_t isok) override;
     void OnFiniStack(int32_t type) override;

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using galmerinmodule::GalmerinSyntheticCameras;
@@ -93,6 +94,32 @@ public:
             setenv("DISPLAY", display_.c_str(), 1);
     }
     bool ready() const { return initialised_ && server_.listening() && mc; }
+    // Every job queued so far on the worker has run and the call server has
+    // delivered what it answered.
+    bool settle()
+    {
+        ShareWorkCenter *wc = engine->getWorkCenter();
+        for (int i = 0; i < 2; ++i) {
+            if (!mc->drain(5s))
+                return false;
+            std::atomic<int> ran{0};
+            wc->PostUserJob(new scenes::Marker(wc, ran), true);
+            wc->PostSessionJob(new scenes::Marker(wc, ran), true);
+            if (!waitUntil([&] { return ran.load() == 2; }))
+                return false;
+        }
+        return mc->drain(5s);
+    }
+    // Whether the engine sends the own video source `srcid`.
+    bool sendsVideo(int srcid) const
+    {
+        for (const TermDeviceInfo &d : engine->getWorkCenter()->GetDevInfos())
+            if (d.kind == 1)
+                for (const ZQSourceInfo &s : d.sources)
+                    if (s.srcid == srcid)
+                        return s.isOnLive;
+        return false;
+    }
     void joinAndAdmit()
     {
         ZentrolJoinOptions options;
@@ -323,4 +350,46 @@ TEST(GostrevScenes, AStreamStoppedFromItsCameraFailureReportCloses)
     const int before = render.frames;
     ASSERT_TRUE(waitUntil([&] { return render.frames > before; }));
     m.sdk->videoStreamMgr()->setCallback(nullptr);
+}
+
+// A stop that comes while the camera of a start is still opening (a leave
+// notice on another thread) stops that start: the camera ends closed and the
+// stream stopped, not open behind the stop's back.
+TEST(GostrevScenes, AStopWhileTheCameraOpensLeavesItClosed)
+{
+    SdkMeeting m;
+    ASSERT_TRUE(m.ready());
+    m.joinAndAdmit();
+    ASSERT_EQ(m.sdk->getVideoDeviceManager()->setCurrentDevice("cam-a"), 0);
+    ZQVideoStreamMgrImp *streams = m.sdk->videoStreamMgr();
+    std::thread stopper;
+    GalmerinSyntheticCameras::setStartHook([&](const std::string &) {
+        // Another thread stops the stream while this one opens the camera;
+        // the stop's own close waits for the camera manager this start holds.
+        stopper = std::thread([&] { streams->stopVideo(0); });
+        ASSERT_TRUE(waitUntil([&] {
+            ZQVideoStreamMgrImp::StreamInfo info;
+            return !streams->streamInfo(0, info) || !info.started;
+        }));
+    });
+    Render render;
+    m.sdk->startVideo(&render, kZQProfile160x90);
+    GalmerinSyntheticCameras::setStartHook(nullptr);
+    if (stopper.joinable())
+        stopper.join();
+    ZQVideoStreamMgrImp::StreamInfo info;
+    ASSERT_TRUE(streams->streamInfo(0, info));
+    EXPECT_FALSE(info.started);
+    auto *devices = static_cast<ZQVideoDeviceMgrImp *>(m.sdk->getVideoDeviceManager());
+    EXPECT_FALSE(devices->getVideoCaputerMgr()->IsOpened("cam-a"));
+    // Nor does the engine go on sending it: the stop told the engine while
+    // the camera opened, before the start did.
+    ASSERT_TRUE(m.settle());
+    EXPECT_FALSE(m.sendsVideo(0));
+    // The next start opens it again.
+    ASSERT_EQ(m.sdk->startVideo(&render, kZQProfile160x90), 0);
+    ASSERT_TRUE(waitUntil([&] { return render.frames > 0; }));
+    EXPECT_TRUE(devices->getVideoCaputerMgr()->IsOpened("cam-a"));
+    ASSERT_TRUE(m.settle());
+    EXPECT_TRUE(m.sendsVideo(0));
 }

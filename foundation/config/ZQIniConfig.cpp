@@ -1,7 +1,11 @@
 #include "foundation/config/ZQIniConfig.h"
 
+#include "foundation/display/RFileSystemWatcher.h"
+
 #include <QDebug>
+#include <QFileInfo>
 #include <QSettings>
+#include <QThread>
 
 #include <algorithm>
 #include <memory>
@@ -51,33 +55,100 @@ void writeEntry(QSettings &settings, const QString &section, const SaveSetting &
 } // namespace
 
 ZQIniConfig::ZQIniConfig(const QString &fileName, const QString &unused, QObject *parent)
-    : ZQConfig(fileName, unused, parent)
-{}
+    : ZQIniConfig(fileName, parent)
+{
+    Q_UNUSED(unused)
+}
 
 ZQIniConfig::ZQIniConfig(const QString &fileName, QObject *parent)
     : ZQConfig(fileName, parent)
-{}
+{
+    // Direct: the flag is set on the watcher's thread, whatever thread this object reads on.
+    connect(RFileSystemWatcher::instance(), &QFileSystemWatcher::fileChanged, this,
+            &ZQIniConfig::onFileChanged, Qt::DirectConnection);
+}
 
-ZQIniConfig::~ZQIniConfig() = default;
+ZQIniConfig::~ZQIniConfig()
+{
+    // Before the members go: the watcher's thread may be calling in.
+    RFileSystemWatcher::instance()->disconnect(this);
+}
+
+QSettings &ZQIniConfig::settingsLocked() const
+{
+    const QString path = fullFileName();
+    if (!m_settings || path != m_settingsPath) {
+        m_settings = openSettings(path);
+        m_settingsPath = path;
+        m_stale = false;
+        m_watching = false;
+    } else if (m_stale.exchange(false)) {
+        m_settings->sync(); // changed on disk: read again
+    }
+    if (!m_watching.load(std::memory_order_relaxed) && QFileInfo::exists(path)) {
+        m_watching = true;
+        watch(path);
+    }
+    return *m_settings;
+}
+
+void ZQIniConfig::watch(const QString &path) const
+{
+    RFileSystemWatcher *watcher = RFileSystemWatcher::instance();
+    if (QThread::currentThread() == watcher->thread())
+        watcher->addPath(path);
+    else
+        QMetaObject::invokeMethod(watcher, [watcher, path] { watcher->addPath(path); });
+}
+
+void ZQIniConfig::onFileChanged(const QString &changed)
+{
+    {
+        Zq::RMutexLocker lock(m_lock);
+        if (changed != m_settingsPath)
+            return;
+    }
+    m_stale = true;
+    // An editor that replaces the file ends the watch on the old one; a removed file is
+    // watched again once a read or write finds it back.
+    RFileSystemWatcher *watcher = RFileSystemWatcher::instance();
+    if (!watcher->files().contains(changed)) {
+        if (QFileInfo::exists(changed))
+            watcher->addPath(changed);
+        else
+            m_watching = false;
+    }
+}
 
 bool ZQIniConfig::contains(const QString &key) const
 {
-    return openSettings(fullFileName())->contains(key);
+    Zq::RMutexLocker lock(m_lock);
+    return settingsLocked().contains(key);
 }
 
 void ZQIniConfig::setValue(const QString &key, const QVariant &value, bool compress)
 {
-    auto settings = openSettings(fullFileName());
+    Zq::RMutexLocker lock(m_lock);
+    QSettings &settings = settingsLocked();
     if (compress)
-        settings->setValue(key, qCompress(value.toByteArray(), 9));
+        settings.setValue(key, qCompress(value.toByteArray(), 9));
     else
-        settings->setValue(key, value);
+        settings.setValue(key, value);
+    // Written at once, as a settings object of its own would on going out of scope.
+    settings.sync();
+    if (!m_watching.load() && QFileInfo::exists(m_settingsPath)) {
+        m_watching = true;
+        watch(m_settingsPath);
+    }
 }
 
 QVariant ZQIniConfig::value(const QString &key, const QVariant &defaultValue, bool uncompress) const
 {
-    auto settings = openSettings(fullFileName());
-    const QVariant stored = settings->value(key, defaultValue);
+    QVariant stored;
+    {
+        Zq::RMutexLocker lock(m_lock);
+        stored = settingsLocked().value(key, defaultValue);
+    }
     if (uncompress)
         return qUncompress(stored.toByteArray());
     return stored;

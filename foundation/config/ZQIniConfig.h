@@ -2,9 +2,15 @@
 
 #include "foundation/config/SaveSetting.h"
 #include "foundation/config/ZQConfig.h"
+#include "platform/corelib/RMutex.h"
 
 #include <QList>
 #include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+class QSettings;
 
 namespace ZQ {
 
@@ -12,6 +18,10 @@ namespace ZQ {
 // values, a store of saved server entries ("Server<n>" sections, the newest with the highest
 // number) and comma-separated name lists (the most recently used name last). Concrete files
 // derive from it and write their own default keys.
+//
+// Single keys are read from and written through one settings object kept open for the file
+// (safe from any thread), so a read does not parse the file again. The process's file
+// watcher marks it stale when the file changes on disk; the next read then reads it again.
 class LOMADEX_EXPORT ZQIniConfig : public ZQConfig
 {
     Q_OBJECT
@@ -35,6 +45,20 @@ public:
 
 protected:
     ~ZQIniConfig() override;
+
+private:
+    // The kept settings object for the current file name; caller holds m_lock.
+    QSettings &settingsLocked() const ZQ_REQUIRES(m_lock);
+    void watch(const QString &path) const;
+    // On the watcher's thread.
+    void onFileChanged(const QString &path) ZQ_EXCLUDES(m_lock);
+
+    mutable Zq::RMutex m_lock;
+    mutable std::unique_ptr<QSettings> m_settings ZQ_GUARDED_BY(m_lock);
+    mutable QString m_settingsPath ZQ_GUARDED_BY(m_lock);
+    // Set by the watcher's thread when the file changed on disk.
+    mutable std::atomic<bool> m_stale{false};
+    mutable std::atomic<bool> m_watching{false};
 };
 
 } // namespace ZQ

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
+
+class QWidget;
 
 #include "lomadex_export.h"
 
@@ -9,8 +14,11 @@
 // text encoders. They hold no state; each call reads afresh.
 //
 // They live in their own namespace: the meeting side's helper library has
-// functions of the same names with other answers, and one process may hold
-// both libraries.
+// functions of the same names with other answers (folders, settings), and one
+// process may hold both libraries. The rules both sides share (the display
+// factor, avatar types, version order, build dates, MD5) have one source,
+// the meeting side's helpers, which these call.
+
 namespace Lomadex {
 
 // Folders. The program's configuration folder lies beside the executable;
@@ -44,5 +52,18 @@ LOMADEX_EXPORT qint64 getDateFromMacro(const char *date);
 LOMADEX_EXPORT int getSystemVersion();
 LOMADEX_EXPORT bool needUpdate(QString current, QString candidate);
 LOMADEX_EXPORT QString ZQUtilsVersion();
+
+// Where a popup of the given size opens for a field (both in global
+// coordinates) so that it lies inside `area`, the available part of the
+// screen: below the field, left-aligned with it; above it when there is no
+// room below; right-aligned with the field when it would pass the right
+// edge; and pushed inside the area when even that does not fit.
+LOMADEX_EXPORT QPoint popupPosition(const QRect &field, const QSize &popup, const QRect &area);
+// Moves `popup` next to `field` by that rule. The area is the available
+// geometry of the field's screen; for a popup that is a child widget, also
+// the part of its parent on show, which clips it. `offset` shifts the
+// preferred position (the form opens its pickers 10 px in).
+LOMADEX_EXPORT void placePopup(QWidget *popup, const QWidget *field,
+                               const QPoint &offset = QPoint());
 
 } // namespace Lomadex

@@ -8,15 +8,22 @@
 #include "messages/RAskForPresidiumRsp_t.h"
 #include "messages/RAskForPresidiumStatusRsp_t.h"
 #include "messages/RAudientListRsp_t.h"
+#include "messages/RDictionaryGetResponse_t.h"
+#include "messages/RDictionaryInfo_t.h"
 #include "messages/RGroupList_t.h"
 #include "messages/RMeetListDetialResponse_t.h"
 #include "messages/RMemberList_t.h"
+#include "messages/RRCreateRecorder_Response_t.h"
+#include "messages/RRecordPerminnionMember_t.h"
+#include "messages/RRecordPlayUrl_Response_t.h"
+#include "messages/RRecords_Response_t.h"
 #include "messages/RResult_t.h"
 #include "messages/RRosterGroupMember_Response_t.h"
 #include "messages/RRosterList_t.h"
 #include "messages/RRoster_t.h"
 #include "messages/RRtcClientConfigRsp_t.h"
 #include "messages/RRtcConfPersonalInfoRsp_t.h"
+#include "messages/RRtcLiveUrl_t.h"
 #include "messages/RRtcScheduleListResponse_t.h"
 #include "messages/RRtcUpdateConferenceInfoRsp_t.h"
 #include "messages/RSandripGetCertCodeRsp_t.h"
@@ -234,6 +241,70 @@ const std::function<void(const std::string &)> kParsers[] = {
         slothjson::RRoster_t r0;
         slothjson::RResult_t r1;
         parse_response_json2rmessage(text, r0, r1);
+    },
+    // Dictionaries, recordings and lives (appended: the seeds' first bytes
+    // keep picking the parsers above).
+    [](const std::string &text) {
+        slothjson::RDictionaryGetResponse_t r0;
+        slothjson::RResult_t r1;
+        parse_response_json2rmessage(text, r0, r1);
+    },
+    [](const std::string &text) {
+        slothjson::RDictionaryGetResponse_t r0;
+        slothjson::RResult_t r1;
+        parse_response_json2rmessageV6(text, r0, r1);
+    },
+    [](const std::string &text) {
+        slothjson::RDictionaryInfo_t r0;
+        slothjson::RResult_t r1;
+        parse_response_json2rmessage(text, r0, r1);
+    },
+    [](const std::string &text) {
+        slothjson::RRCreateRecorder_Response_t r0;
+        slothjson::RResult_t r1;
+        parse_response_json2rmessage(text, r0, r1);
+    },
+    [](const std::string &text) {
+        slothjson::RRecordPlayUrl_Response_t r0;
+        slothjson::RResult_t r1;
+        parse_response_json2rmessage(text, r0, r1);
+    },
+    [](const std::string &text) {
+        slothjson::RRecordPerminnionMember_t r0;
+        parse_response_json2rmessage(text, r0);
+    },
+    [](const std::string &text) {
+        slothjson::RRecordPerminnionMember_t r0;
+        parse_response_json2rmessageV6(text, r0);
+    },
+    [](const std::string &text) {
+        slothjson::RRecords_Response_t r0;
+        slothjson::RResult_t r1;
+        parse_response_json2rmessage(text, r0, r1);
+    },
+    [](const std::string &text) {
+        slothjson::RRecords_Response_t r0;
+        slothjson::RResult_t r1;
+        parse_response_json2rmessageV6(text, r0, r1);
+    },
+    [](const std::string &text) {
+        slothjson::RRecords_Response_t r0;
+        slothjson::RResult_t r1;
+        parse_shared_records_json2rmessage(text, r0, r1);
+    },
+    [](const std::string &text) {
+        slothjson::RRecords_Response_t r0;
+        slothjson::RResult_t r1;
+        parse_shared_records_json2rmessageV6(text, r0, r1);
+    },
+    [](const std::string &text) {
+        slothjson::RRtcLiveUrl_t r0;
+        parse_response_json2rmessage(text, r0);
+    },
+    [](const std::string &text) {
+        std::int64_t value = 0;
+        recordStartTimeMs(text);
+        recordIdValue(text, value);
     },
 };
 

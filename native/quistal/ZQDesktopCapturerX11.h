@@ -1,6 +1,7 @@
 #pragma once
 
 #include "native/quistal/Talvox.h"
+#include "native/quistal/ZQX11ShmReader.h"
 #include "platform/corelib/RMutex.h"
 
 #include <atomic>
@@ -18,9 +19,10 @@ namespace VimoroRtc {
 // 1280 x 720, so that screen sharing runs on a machine without a desktop.
 //
 // startCapture delivers one frame at once and then one every 1000 / fps ms on a thread of its
-// own; captureFrame delivers one on the caller's thread. Captures, deliveries and the
-// callback are serialised by one lock, so setCallBack and stopCapture return only after a
-// delivery in progress has ended.
+// own, paced by deadline: a frame that comes late makes the next ones skip, never queue.
+// captureFrame delivers one on the caller's thread. A frame is made under the grab lock only;
+// the callback is called under the control lock as well, so setCallBack returns only after a
+// delivery in progress has ended, and setCallBack and stopCapture never wait on a grab.
 class QUISTAL_EXPORT ZQDesktopCapturerX11 : public Talvox
 {
 public:
@@ -45,25 +47,26 @@ public:
     static std::vector<uint8_t> pattern(int width, int height, int64_t index);
 
 private:
-    struct X11State;
-    // Captures into the frame buffer and calls the callback; 0 when a frame was delivered.
-    int deliverLocked() ZQ_REQUIRES(m_lock);
-    bool grabLocked() ZQ_REQUIRES(m_lock);
-    // The display's screen is now w x h: the capture image and the frame follow it.
-    bool resizeLocked(int w, int h) ZQ_REQUIRES(m_lock);
-    void run(int periodMs) ZQ_EXCLUDES(m_lock);
-    void stopThread() ZQ_EXCLUDES(m_lock);
-    void releaseDisplayLocked() ZQ_REQUIRES(m_lock);
+    // Makes the next frame into m_frame; false when none could be read.
+    bool grabLocked() ZQ_REQUIRES(m_grabLock);
+    // Makes a frame and hands it to the callback; 0 when a frame was delivered.
+    int deliver() ZQ_EXCLUDES(m_grabLock, m_lock);
+    void run(int periodMs) ZQ_EXCLUDES(m_lock, m_grabLock);
+    void stopThread() ZQ_EXCLUDES(m_lock, m_threadLock);
+    void stopThreadLocked() ZQ_REQUIRES(m_threadLock) ZQ_EXCLUDES(m_lock);
 
     const std::string m_displayName;
+    // Taken before m_lock when both are held.
+    Zq::RMutex m_grabLock;
+    ZQX11ShmReader m_reader ZQ_GUARDED_BY(m_grabLock);
+    bool m_initialised ZQ_GUARDED_BY(m_grabLock) = false;
+    int64_t m_index ZQ_GUARDED_BY(m_grabLock) = 0;
+    std::vector<uint8_t> m_frame ZQ_GUARDED_BY(m_grabLock);
+    // The control lock: the callback and the stop request.
     Zq::RMutex m_lock;
     std::condition_variable m_wake;
     TalvoxMgr::ZQCallBack *m_callback ZQ_GUARDED_BY(m_lock) = nullptr;
-    X11State *m_x11 ZQ_GUARDED_BY(m_lock) = nullptr;
-    bool m_initialised ZQ_GUARDED_BY(m_lock) = false;
     bool m_stop ZQ_GUARDED_BY(m_lock) = false;
-    int64_t m_index ZQ_GUARDED_BY(m_lock) = 0;
-    std::vector<uint8_t> m_frame ZQ_GUARDED_BY(m_lock);
     // Started and joined by the API caller's thread, under m_threadLock.
     Zq::RMutex m_threadLock;
     std::thread m_thread ZQ_GUARDED_BY(m_threadLock);

@@ -2,6 +2,7 @@
 
 #include "platform/callserver/IFostrel.h"
 #include "platform/callserver/LoopbackRecorder.h"
+#include "platform/callserver/LoopbackScene.h"
 #include "platform/corelib/RMutex.h"
 
 #include <chrono>
@@ -243,6 +244,10 @@ private:
     Answer admittedAnswer() const ZQ_REQUIRES(mutex_);
     void answerInitStackPresidium(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void answerReqJoinConf(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    // The scene's answer to a join; false when the scene leaves it to the
+    // script.
+    bool answerFromScene(Answers &out) ZQ_REQUIRES(mutex_);
+    TermRecord sceneBotLocked(const LoopbackScene::Peer &peer) ZQ_REQUIRES(mutex_);
     void answerReqJoinCAS(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void answerTermList(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void answerConfStatus(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
@@ -337,6 +342,9 @@ private:
 
     // The scripted MC's room.
     JoinAnswer joinAnswer_ ZQ_GUARDED_BY(mutex_) = JoinAnswer::Admit;
+    // The machine's loopback scene (QUENLOR_LOOPBACK_SCENE), read once: how
+    // a default-scripted join is answered and which peers are in the room.
+    const LoopbackScene scene_ = LoopbackScene::fromEnvironment();
     int32_t refuseCode_ ZQ_GUARDED_BY(mutex_) = 0x40001;
     std::string refuseText_ ZQ_GUARDED_BY(mutex_) = "refused";
     bool shareAllowed_ ZQ_GUARDED_BY(mutex_) = true;

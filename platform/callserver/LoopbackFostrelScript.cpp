@@ -107,6 +107,8 @@ void LoopbackFostrel::answerReqJoinConf(const Command &c, Answers &out)
         refuse(refuseCode_, refuseText_);
         return;
     }
+    if (answerFromScene(out))
+        return;
     if (joinAnswer_ == JoinAnswer::Wait) {
         waiting_ = true;
         const uint64_t confid = confid_;

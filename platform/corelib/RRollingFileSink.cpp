@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace Zq {
@@ -89,8 +90,57 @@ std::string RRollingFileSink::folder()
     return m_folder;
 }
 
+std::atomic<std::uint64_t> &RRollingFileSink::handledLines()
+{
+    static std::atomic<std::uint64_t> count{0};
+    return count;
+}
+
+void RRollingFileSink::flushForCrash() noexcept
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (mutex_.try_lock()) {
+            if (m_file)
+                std::fflush(m_file);
+            m_dirty.store(false);
+            mutex_.unlock();
+            return;
+        }
+        struct timespec ms = {0, 1000000};
+        ::nanosleep(&ms, nullptr);
+    }
+}
+
+void RRollingFileSink::lockForFork()
+{
+    mutex_.lock();
+    if (m_file)
+        std::fflush(m_file);
+}
+
+void RRollingFileSink::unlockAfterFork()
+{
+    mutex_.unlock();
+}
+
 void RRollingFileSink::sink_it_(const spdlog::details::log_msg &msg)
 {
+    // A drain marker of RLog's (logger "rtrace-drain", its number as the text)
+    // is recorded, not written.
+    if (msg.logger_name == spdlog::string_view_t("rtrace-drain")) {
+        std::uint64_t number = 0;
+        for (const char c : msg.payload)
+            if (c >= '0' && c <= '9')
+                number = number * 10 + std::uint64_t(c - '0');
+        if (number > m_lastMarker.load(std::memory_order_relaxed))
+            m_lastMarker.store(number, std::memory_order_release);
+        return;
+    }
+    // Counted whether written or dropped: the logger waits for the count.
+    struct Handled
+    {
+        ~Handled() { handledLines().fetch_add(1, std::memory_order_release); }
+    } handled;
     if (m_closed)
         return;
     spdlog::memory_buf_t formatted;
@@ -102,12 +152,14 @@ void RRollingFileSink::sink_it_(const spdlog::details::log_msg &msg)
         return; // the folder is gone or not writable: the line is dropped
     const size_t n = std::fwrite(formatted.data(), 1, formatted.size(), m_file);
     m_written += n;
+    m_dirty.store(true, std::memory_order_relaxed);
 }
 
 void RRollingFileSink::flush_()
 {
     if (m_file)
         std::fflush(m_file);
+    m_dirty.store(false, std::memory_order_relaxed);
 }
 
 bool RRollingFileSink::openNewFile()
@@ -130,6 +182,7 @@ bool RRollingFileSink::openNewFile()
             return false;
         }
         m_path = path;
+        setCrashPath(path);
         m_written = 0;
         m_files.push_back(path);
         removeSurplusFiles();
@@ -141,9 +194,22 @@ bool RRollingFileSink::openNewFile()
 void RRollingFileSink::closeFile()
 {
     if (m_file) {
+        setCrashPath(std::string());
         std::fclose(m_file);
         m_file = nullptr;
     }
+}
+
+void RRollingFileSink::setCrashPath(const std::string &path)
+{
+    // Written byte by byte so that a reader in a crash sees a path or a
+    // shorter text, never one without its end.
+    const size_t n = std::min(path.size(), sizeof m_crashPath - 1);
+    m_crashPath[0] = '\0';
+    for (size_t i = n; i > 0; --i)
+        m_crashPath[i] = i == n ? '\0' : path[i];
+    if (n > 0)
+        m_crashPath[0] = path[0];
 }
 
 void RRollingFileSink::removeSurplusFiles()

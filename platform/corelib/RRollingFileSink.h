@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -32,6 +33,24 @@ public:
     std::string currentPath();
     std::string folder();
 
+    // Lines handed to any sink of this kind so far (written or dropped; drain
+    // markers not counted), for the crash handler to tell when the queue has
+    // reached the file.
+    static std::atomic<std::uint64_t> &handledLines();
+    // The highest drain marker the sink has seen (see RLog).
+    std::uint64_t lastMarker() const { return m_lastMarker.load(std::memory_order_acquire); }
+    // Whether lines were written since the last flush.
+    bool dirty() const { return m_dirty.load(std::memory_order_relaxed); }
+    // The crash handler's flush: the file is flushed if the sink's lock can be
+    // had within about 100 ms.
+    void flushForCrash() noexcept;
+    // Around fork: holds the sink with its file flushed, so that a child
+    // inherits no buffered line of the parent's to write a second time.
+    void lockForFork();
+    void unlockAfterFork();
+    // The open file's path for the crash handler (no lock; "" when none).
+    const char *crashPath() const noexcept { return m_crashPath; }
+
 protected:
     void sink_it_(const spdlog::details::log_msg &msg) override;
     void flush_() override;
@@ -39,6 +58,7 @@ protected:
 private:
     bool openNewFile();
     void closeFile();
+    void setCrashPath(const std::string &path);
     void removeSurplusFiles();
     static std::string nextFileName();
 
@@ -50,6 +70,9 @@ private:
     std::string m_path;
     std::deque<std::string> m_files; // this sink's files, oldest first
     bool m_closed = false;
+    std::atomic<bool> m_dirty{false};
+    std::atomic<std::uint64_t> m_lastMarker{0};
+    char m_crashPath[1024] = {0};
 };
 
 } // namespace Zq

@@ -84,8 +84,46 @@ std::string::size_type matchingBracket(const std::string &text, std::string::siz
     return text.size();
 }
 
-std::string maskTextScan(const std::string &text)
+bool endsUrl(char c)
 {
+    return isBlank(c) || c == '"' || c == '\'' || c == '\\' || c == '<' || c == '>';
+}
+
+// The user-info part of every "scheme://user:password@host" in the text
+// becomes the placeholder. A password may hold a raw '/' (such addresses are
+// not valid URLs, yet cameras take them), so the part runs to the last '@'
+// before the query when what precedes its first '/' has a ':' in it.
+std::string maskUrlUserInfo(const std::string &text)
+{
+    std::string out;
+    std::string::size_type pos = 0;
+    while (true) {
+        const std::string::size_type scheme = text.find("://", pos);
+        if (scheme == std::string::npos)
+            break;
+        const std::string::size_type begin = scheme + 3;
+        std::string::size_type end = begin;
+        while (end < text.size() && !endsUrl(text[end]) && text[end] != '?' && text[end] != '#')
+            ++end;
+        const std::string::size_type at = text.rfind('@', end == begin ? begin : end - 1);
+        out.append(text, pos, begin - pos);
+        pos = begin;
+        if (at == std::string::npos || at < begin || at >= end)
+            continue;
+        const std::string::size_type slash = text.find('/', begin);
+        const bool plainUserInfo = slash == std::string::npos || slash > at;
+        if (!plainUserInfo && text.find(':', begin) > slash)
+            continue;
+        out += RSecretMask::placeholder();
+        pos = at;
+    }
+    out.append(text, pos, std::string::npos);
+    return out;
+}
+
+std::string maskTextScan(const std::string &input)
+{
+    const std::string text = maskUrlUserInfo(input);
     std::string out;
     out.reserve(text.size());
     std::string::size_type i = 0;
@@ -256,8 +294,9 @@ bool RSecretMask::isSecretKey(const std::string &key)
         const std::string k = normalizedKey(key);
         if (k.empty())
             return false;
-        static const char *const exact[] = {"password", "pwd",        "token",   "secrectkey",
-                                            "tak",      "verifycode", "smscode", "authorization"};
+        static const char *const exact[] = {"password",   "pwd",           "token",
+                                            "secrectkey", "tak",           "verifycode",
+                                            "smscode",    "authorization", "invitecode"};
         for (const char *e : exact) {
             if (k == e)
                 return true;
@@ -265,7 +304,7 @@ bool RSecretMask::isSecretKey(const std::string &key)
         if (k.compare(0, 6, "secret") == 0)
             return true;
         return endsWith(k, "pwd") || endsWith(k, "passwd") || endsWith(k, "password") ||
-               endsWith(k, "token");
+               endsWith(k, "token") || endsWith(k, "secret");
     } catch (...) {
         return false;
     }
@@ -298,7 +337,7 @@ std::string RSecretMask::maskQuery(const std::string &query)
         std::string::size_type stop = query.find('#', begin);
         if (stop == std::string::npos)
             stop = query.size();
-        std::string out = query.substr(0, begin);
+        std::string out = maskUrlUserInfo(query.substr(0, begin));
         std::string::size_type pos = begin;
         while (pos <= stop) {
             std::string::size_type amp = query.find('&', pos);
@@ -342,6 +381,15 @@ std::string RSecretMask::maskText(const std::string &text)
 {
     try {
         return maskTextScan(text);
+    } catch (...) {
+        return std::string(placeholder());
+    }
+}
+
+std::string RSecretMask::maskUserInfo(const std::string &text)
+{
+    try {
+        return maskUrlUserInfo(text);
     } catch (...) {
         return std::string(placeholder());
     }

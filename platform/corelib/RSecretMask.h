@@ -11,8 +11,10 @@ namespace Zq {
 // A key is secret when, compared without case and without '_' and '-', it is
 // one of password, pwd, token, secrectkey, tak, verifycode, smscode,
 // authorization, starts with "secret", or ends with "pwd", "passwd",
-// "password" or "token" (oldpwd, confPwd, ctrlPwd, livePwd, paasToken,
-// casToken, access_token …). A secret value is replaced by "***".
+// "password", "token" or "secret" (oldpwd, confPwd, ctrlPwd, livePwd,
+// paasToken, casToken, access_token, client_secret, appSecret …). A secret
+// value is replaced by "***", and so is the user-info part of a URL
+// ("rtsp://user:password@host" becomes "rtsp://***@host") in free text.
 //
 // None of these throws; malformed input is masked as far as it can be read.
 class ABREVO_EXPORT RSecretMask
@@ -42,6 +44,10 @@ public:
 
     // The scan on its own, for text that is neither JSON nor a query.
     static std::string maskText(const std::string &text);
+
+    // Only the user-info part of every URL in the text ("rtsp://user:pw@h"
+    // becomes "rtsp://***@h"); a password may hold a raw '/'.
+    static std::string maskUserInfo(const std::string &text);
 };
 
 } // namespace Zq

@@ -1,5 +1,7 @@
 #include "platform/curl/CurlHttpClient.h"
 
+#include "platform/tls/RTlsPolicy.h"
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -79,10 +81,15 @@ CurlHttpClient::Result CurlHttpClient::perform(const Request &request)
         curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, request.timeoutMs);
         if (request.connectTimeoutMs > 0)
             curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!request.caFile.empty())
+        // The process's one TLS policy: verified peers, TLS 1.2 or later,
+        // the system's roots plus the authority the process trusts beyond
+        // them (a local service's CA handed down by a host).
+        Zq::Tls::configureCurl(c);
+        if (!request.caFile.empty()) {
+            // A request's own anchors join the system's, as the policy's do.
             curl_easy_setopt(c, CURLOPT_CAINFO, request.caFile.c_str());
+            curl_easy_setopt(c, CURLOPT_CAPATH, "/etc/ssl/certs");
+        }
         // Only http and https, also across redirects (which are not followed).
         curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);

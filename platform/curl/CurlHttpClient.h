@@ -28,7 +28,7 @@ public:
         std::string contentType; // empty: libcurl's default for a POST (form)
         long timeoutMs = 5000;
         long connectTimeoutMs = 0;    // 0: bounded by timeoutMs only
-        std::string caFile;           // extra trust anchors; empty: the system's store
+        std::string caFile;           // extra trust anchors beside the system's
         std::size_t maxBodyBytes = 0; // a longer answer fails the transfer; 0: no bound
     };
 

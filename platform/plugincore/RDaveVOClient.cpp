@@ -1,15 +1,22 @@
 #include "platform/plugincore/RDaveVOClient.h"
 
-#include "messages/RSandripJoinMeetingReq_t.h"
+#include "meetingui/ipc/IPCSerialize.h"
+#include "meetingui/ipc/IpcHelper.h"
 #include "messages/RSandripMeetinghasPwsReq_t.h"
 #include "platform/corelib/RLog.h"
+#include "platform/plugincore/RDaveVOClientChannel.h"
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "restclient/operations/RHttpsConnection.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 #include "restclient/operations/RRestExchange.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -19,10 +26,62 @@ RDaveVOClient *g_instance ZQ_GUARDED_BY(g_instanceMutex) = nullptr;
 
 } // namespace
 
-RDaveVOClient::RDaveVOClient() = default;
+namespace {
+
+// "QUENLOR_MEETING_PROGRAM" names another program (a build tree's, for its
+// tests); else the one beside this program.
+QString defaultProgram()
+{
+    const QString named = qEnvironmentVariable("QUENLOR_MEETING_PROGRAM");
+    if (!named.isEmpty())
+        return named;
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + IpcHelper::AppExe();
+}
+
+RDaveVOClientChannel *makeChannel(RDaveVOClient *client, RDaveVOClientChannel::Sink sink)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return nullptr;
+    (void)client;
+    auto *channel = new RDaveVOClientChannel(defaultProgram(), std::move(sink));
+    if (channel->thread() != app->thread())
+        channel->moveToThread(app->thread());
+    return channel;
+}
+
+} // namespace
+
+RDaveVOClient::RDaveVOClient()
+    : m_channel(makeChannel(
+          this, RDaveVOClientChannel::Sink{[this](const QString &type, const QJsonObject &content) {
+                                               onReply(type, content);
+                                           },
+                                           [this](int code) { onProgramEnded(code); },
+                                           [this] {
+                                               RResult timedOut;
+                                               timedOut.iErrorCode = 408;
+                                               timedOut.strErrorReason =
+                                                   "The meeting program did not answer";
+                                               failWaitingJoins(timedOut);
+                                           }}))
+{}
 
 RDaveVOClient::~RDaveVOClient()
 {
+    if (m_channel) {
+        // Quits the program (its input closed; its own process id ended if
+        // it stays).
+        if (QThread::currentThread() == m_channel->thread()) {
+            m_channel->quit();
+            delete m_channel;
+        } else {
+            QMetaObject::invokeMethod(m_channel, [channel = m_channel] {
+                channel->quit();
+                delete channel;
+            });
+        }
+    }
     std::thread worker;
     {
         Zq::RMutexLocker lock(m_mutex);
@@ -124,65 +183,306 @@ std::string numberPart(const std::string &meetNumber)
 
 } // namespace
 
-void RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
-                                 const RoomConfiguration &config, const RAccountInfo &account,
-                                 std::uint64_t login)
+void RDaveVOClient::onGui(std::function<void()> fn)
+{
+    if (!m_channel)
+        return;
+    if (QThread::currentThread() == m_channel->thread())
+        fn();
+    else
+        QMetaObject::invokeMethod(m_channel, std::move(fn), Qt::QueuedConnection);
+}
+
+namespace {
+
+zqpaas::Configuration configurationOf(const RAccountInfo &a)
+{
+    zqpaas::Configuration c;
+    c.appId = a.appId;
+    c.userId = a.suid < 0 ? 0 : static_cast<std::uint64_t>(a.suid);
+    c.userName = a.nickname;
+    c.domains = a.serverAddress;
+    c.proxyDomains = a.proxyAddress;
+    c.token = a.token;
+    c.proxyCompanyId = a.proCompanyId;
+    c.appVer = a.version;
+    c.appendInfo = a.systemInfo;
+    c.bUserProDomain = a.sameDomain;
+    c.bEdgeGroup = a.hasEdgeGroup;
+    c.bSupportSever6 = a.isSupportServer6;
+    c.clientType = 0;
+    return c;
+}
+
+zqpaas::RoomConfiguration roomOf(const RoomConfiguration &r)
+{
+    zqpaas::RoomConfiguration c;
+    c.roomPwd = r.meetPwd;
+    c.userName = r.nickName;
+    c.companyId = r.companyId;
+    c.enableVideo = r.reserved1;
+    c.enableAudio = r.reserved2;
+    c.isMute = r.muteAudio;
+    c.isDisAudioDev = r.reserved3;
+    c.isCameraOn = r.openVideo;
+    c.enableRec = r.reserved4;
+    c.isProScreen = r.reserved5;
+    c.encodeType = r.reservedValue;
+    return c;
+}
+
+} // namespace
+
+int RDaveVOClient::enterMeeting(bool start, const std::string &meetNumber,
+                                const RoomConfiguration &config)
 {
     const char *name = start ? "startMeeting " : "joinMeeting ";
+    RAccountInfo account;
+    std::string accountName;
     {
-        // A request queued before a logout is not sent with the ended login.
         Zq::RMutexLocker lock(m_mutex);
-        if (m_login != login) {
-            record(name + meetNumber + " dropped: logged out");
-            return;
+        // The meeting on show already: asking for it again brings it to the
+        // front, never a second entry at the service (whose password the
+        // asker may not have).
+        if (m_running && (meetNumber.empty() || meetNumber == m_conferenceId)) {
+            record("showMeeting " + m_conferenceId);
+            return 0;
+        }
+        m_lastRoomId = meetNumber;
+        m_lastRoom = config;
+        record(name + meetNumber + (config.muteAudio ? " muteAudio" : "") +
+               (config.openVideo ? " openVideo" : ""));
+        if (!meetNumber.empty()) {
+            account = m_account;
+            accountName = m_accountName;
+            m_pendingJoins.push_back(PendingJoin{start, meetNumber, m_login});
         }
     }
-    slothjson::RSandripJoinMeetingReq_t request;
-    request.appid = account.appId;
-    request.token = account.token;
-    request.thirdconfid = numberPart(meetNumber);
-    request.confpwd = config.meetPwd;
-    request.companyid = config.companyId.empty() ? account.proCompanyId : config.companyId;
-    request.micautoenable = config.muteAudio ? "0" : "1";
-    request.cameraautoenable = config.openVideo ? "1" : "0";
-    const slothjson::RSandripJoinMeetingRsp_t answer =
-        start ? RRazUvodaRestfulMgr::update_startmeetingV3(request)
-              : RRazUvodaRestfulMgr::update_joinmeetingV3(request);
-    const RResult result = outcomeOf(answer.result);
-    // Never the password or the tokens: the number and the outcome only.
-    rtraceLog(2, "RDaveVOClient::{0}: meeting {1} code {2}", start ? "startMeeting" : "joinMeeting",
-              request.thirdconfid, answer.result.code);
+    if (meetNumber.empty()) {
+        // Nothing to ask the program (a "return to the meeting" with no
+        // meeting, say), but the caller still hears the request's answer.
+        RResult none;
+        none.iErrorCode = 2;
+        none.strErrorReason = "No meeting number";
+        Zq::RMutexLocker calling(m_callbackMutex);
+        VideoClientCallBack *callback = callBack();
+        if (callback)
+            callback->joinMeetingCallback(none, nullptr);
+        return -1;
+    }
+    // Never the password or the tokens: the number only.
+    rtraceLog(2, "RDaveVOClient::{0}: meeting {1} to the meeting program",
+              start ? "startMeeting" : "joinMeeting", meetNumber);
+    const QStringList setUp = {
+        IPCSerialize::toJosonString(IPCSerialize::KEY_INITIALIZE, configurationOf(account)),
+        IPCSerialize::toJosonString(IPCSerialize::KEY_SETACCOUNT,
+                                    QString::fromStdString(accountName))};
+    const QString request = IPCSerialize::toJosonString(
+        start ? IPCSerialize::KEY_STARTMEETING : IPCSerialize::KEY_JOINMEETING,
+        QString::fromStdString(meetNumber), roomOf(config));
+    if (!m_channel) {
+        RResult none;
+        none.iErrorCode = 2;
+        none.strErrorReason = "No meeting program";
+        answerJoin(none, nullptr);
+        return 0;
+    }
+    onGui([this, setUp, request] { m_channel->send(setUp, request, true); });
+    return 0;
+}
 
-    RRoomInfo room;
-    room.roomId = answer.thirdconfid.empty() ? request.thirdconfid : answer.thirdconfid;
-    room.confId = answer.confid;
-    room.roomName = answer.conferenceName.empty() ? answer.subject : answer.conferenceName;
-    room.startTime = answer.starttime;
-    room.endTime = answer.endtime;
-    room.companyId = answer.companyid.empty() ? request.companyid : answer.companyid;
-    room.userId = answer.userId;
-    room.isAudience = answer.isAudience == "1";
-
+void RDaveVOClient::answerJoin(const RResult &result, const RRoomInfo *room)
+{
     Zq::RMutexLocker calling(m_callbackMutex);
     VideoClientCallBack *callback = nullptr;
     {
         Zq::RMutexLocker lock(m_mutex);
+        if (m_pendingJoins.empty()) {
+            record("join answer without a request dropped");
+            return;
+        }
+        // The program answers its requests in order; a reply that names its
+        // room is matched by it all the same, so that no answer is taken
+        // for another meeting's.
+        auto answered = m_pendingJoins.begin();
+        if (room && !room->roomId.empty()) {
+            const auto named = std::find_if(
+                m_pendingJoins.begin(), m_pendingJoins.end(),
+                [&](const PendingJoin &p) { return numberPart(p.number) == room->roomId; });
+            if (named != m_pendingJoins.end())
+                answered = named;
+        }
+        const PendingJoin pending = *answered;
+        m_pendingJoins.erase(answered);
+        const std::string name = pending.start ? "startMeeting " : "joinMeeting ";
         const std::string code =
             result.bSuccess ? std::string("200") : std::to_string(result.iErrorCode);
-        if (m_login != login) {
+        if (pending.login != m_login) {
             // The user logged out meanwhile: no meeting, and nobody to tell.
-            record(name + meetNumber + " answered " + code + " after the logout");
+            record(name + pending.number + " answered " + code + " after the logout");
             return;
         }
         if (result.bSuccess) {
             m_running = true;
-            m_conferenceId = meetNumber;
+            m_conferenceId = pending.number;
         }
-        record(name + meetNumber + " answered " + code);
+        record(name + pending.number + " answered " + code);
         callback = m_callback;
     }
     if (callback)
-        callback->joinMeetingCallback(result, result.bSuccess ? &room : nullptr);
+        callback->joinMeetingCallback(result,
+                                      result.bSuccess ? const_cast<RRoomInfo *>(room) : nullptr);
+}
+
+void RDaveVOClient::failWaitingJoins(const RResult &result)
+{
+    for (;;) {
+        {
+            Zq::RMutexLocker lock(m_mutex);
+            if (m_pendingJoins.empty())
+                return;
+        }
+        answerJoin(result, nullptr);
+    }
+}
+
+void RDaveVOClient::onReply(const QString &type, const QJsonObject &content)
+{
+    if (type == IPCSerialize::KEY_JOINMEETINGCB) {
+        zqpaas::RResult r;
+        zqpaas::RRoomInfo info;
+        IPCSerialize::fromJsonString(content, r, info);
+        RResult result;
+        result.bSuccess = r.bSuccess;
+        result.iErrorCode = r.iErrorCode;
+        result.strErrorReason = r.strErrorReason;
+        // A success never carries a refusal code.
+        if (result.bSuccess)
+            result.iErrorCode = 0;
+        RRoomInfo room;
+        room.roomId = info.roomId;
+        room.confId = info.confId;
+        room.roomName = info.roomName;
+        room.startTime = info.startTime;
+        room.endTime = info.endTime;
+        room.companyId = info.companyId;
+        room.isAudience = info.isAudience;
+        room.isWaitArea = info.isWaitArea;
+        room.userId = std::to_string(info.userId);
+        room.bHaveEncrypt = info.bHaveEncrypt;
+        answerJoin(result, &room);
+        return;
+    }
+    const auto resultOf = [&content] {
+        zqpaas::RResult r;
+        IPCSerialize::fromJsonString(content, r);
+        RResult out;
+        out.bSuccess = r.bSuccess;
+        out.iErrorCode = r.iErrorCode;
+        out.strErrorReason = r.strErrorReason;
+        return out;
+    };
+    Zq::RMutexLocker calling(m_callbackMutex);
+    VideoClientCallBack *callback = nullptr;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        callback = m_callback;
+        if (type == IPCSerialize::KEY_LEAVEMEETINGCB || type == IPCSerialize::KEY_ENDMEETING) {
+            m_running = false;
+            m_conferenceId.clear();
+            record(type.toStdString() + " answered");
+        }
+    }
+    if (!callback)
+        return;
+    if (type == IPCSerialize::KEY_LEAVEMEETINGCB) {
+        callback->leaveMeetingCallback(resultOf());
+    } else if (type == IPCSerialize::KEY_ENDMEETING || type == IPCSerialize::KEY_EDNMEETINGCB) {
+        callback->endMeetingCallback(resultOf());
+    } else if (type == IPCSerialize::KEY_SHOWINVITEWGTCB) {
+        QString text;
+        IPCSerialize::fromJsonString(content, text);
+        callback->showInviteWgtCallback(text.toStdString());
+    } else if (type == IPCSerialize::KEY_PUSHSERVERMESSAGECB) {
+        QJsonObject data;
+        IPCSerialize::fromJsonString(content, data);
+        callback->pushServerRecvMsgCallback(
+            QJsonDocument(data).toJson(QJsonDocument::Compact).toStdString());
+    } else if (type == IPCSerialize::KEY_PUSHSERVERISCONNECTEDCB) {
+        bool connected = false;
+        IPCSerialize::fromJsonString(content, connected);
+        callback->pushServerIsConnectedCallback(connected);
+    } else if (type == IPCSerialize::KEY_CANCELAPPQUITCONFERENCECB) {
+        callback->cancelAppQuitConferenceCallback();
+    }
+}
+
+void RDaveVOClient::onProgramEnded(int code)
+{
+    bool pending = false;
+    bool running = false;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        pending = !m_pendingJoins.empty();
+        running = m_running;
+        m_running = false;
+        m_conferenceId.clear();
+        record("meeting program ended " + std::to_string(code));
+    }
+    if (pending) {
+        RResult failed;
+        failed.iErrorCode = code;
+        failed.strErrorReason = "The meeting program ended";
+        failWaitingJoins(failed);
+        return;
+    }
+    Zq::RMutexLocker calling(m_callbackMutex);
+    VideoClientCallBack *callback = nullptr;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        callback = m_callback;
+    }
+    if (!callback)
+        return;
+    if (running) {
+        RResult failed;
+        failed.iErrorCode = code;
+        failed.strErrorReason = "The meeting program ended";
+        callback->leaveMeetingCallback(failed);
+    } else {
+        callback->ipcNotStartCallback(code);
+    }
+}
+
+void RDaveVOClient::toRunningProgram(const QString &payload)
+{
+    onGui([this, payload] { m_channel->sendIfRunning(payload); });
+}
+
+void RDaveVOClient::setProgramPath(const std::string &path)
+{
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_programPath = path;
+    }
+    const QString program = QString::fromStdString(path);
+    onGui([this, program] { m_channel->setProgram(program); });
+}
+
+std::string RDaveVOClient::programPath() const
+{
+    Zq::RMutexLocker lock(m_mutex);
+    return m_programPath.empty() ? defaultProgram().toStdString() : m_programPath;
+}
+
+void RDaveVOClient::setJoinTimeoutMs(int milliseconds)
+{
+    onGui([this, milliseconds] { m_channel->setJoinTimeout(milliseconds); });
+}
+
+qint64 RDaveVOClient::meetingProgramPid() const
+{
+    return m_channel ? m_channel->processId() : 0;
 }
 
 void RDaveVOClient::setCallBack(VideoClientCallBack *callback)
@@ -200,46 +500,40 @@ VideoClientCallBack *RDaveVOClient::callBack() const
     return m_callback;
 }
 
-int RDaveVOClient::joinMeeting(const std::string &meetNumber, const RoomConfiguration &config)
+bool RDaveVOClient::pushChannelMessage(const std::string &text)
 {
-    RAccountInfo account;
-    std::uint64_t login = 0;
+    Zq::RMutexLocker calling(m_callbackMutex);
+    VideoClientCallBack *callback = nullptr;
     {
         Zq::RMutexLocker lock(m_mutex);
-        m_lastRoomId = meetNumber;
-        m_lastRoom = config;
-        record("joinMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "") +
-               (config.openVideo ? " openVideo" : ""));
-        account = m_account;
-        login = m_login;
+        // Pushes may carry tokens: the call only.
+        record("pushChannelMessage");
+        callback = m_callback;
     }
-    if (meetNumber.empty())
-        return -1;
-    post([this, meetNumber, config, account, login] {
-        enterMeeting(false, meetNumber, config, account, login);
-    });
-    return 0;
+    return callback && callback->pushServerRecvMsgCallback(text);
+}
+
+void RDaveVOClient::inviteWidgetRequest(const std::string &request)
+{
+    Zq::RMutexLocker calling(m_callbackMutex);
+    VideoClientCallBack *callback = nullptr;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("inviteWidgetRequest");
+        callback = m_callback;
+    }
+    if (callback)
+        callback->showInviteWgtCallback(request);
+}
+
+int RDaveVOClient::joinMeeting(const std::string &meetNumber, const RoomConfiguration &config)
+{
+    return enterMeeting(false, meetNumber, config);
 }
 
 int RDaveVOClient::startMeeting(const std::string &meetNumber, const RoomConfiguration &config)
 {
-    RAccountInfo account;
-    std::uint64_t login = 0;
-    {
-        Zq::RMutexLocker lock(m_mutex);
-        m_lastRoomId = meetNumber;
-        m_lastRoom = config;
-        record("startMeeting " + meetNumber + (config.muteAudio ? " muteAudio" : "") +
-               (config.openVideo ? " openVideo" : ""));
-        account = m_account;
-        login = m_login;
-    }
-    if (meetNumber.empty())
-        return -1;
-    post([this, meetNumber, config, account, login] {
-        enterMeeting(true, meetNumber, config, account, login);
-    });
-    return 0;
+    return enterMeeting(true, meetNumber, config);
 }
 
 void RDaveVOClient::setLoginInfo(const RAccountInfo &account)
@@ -272,10 +566,14 @@ bool RDaveVOClient::isMeetingRunning() const
 
 void RDaveVOClient::leaveMeeting()
 {
-    Zq::RMutexLocker lock(m_mutex);
-    m_running = false;
-    m_conferenceId.clear();
-    record("leaveMeeting");
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_running = false;
+        m_conferenceId.clear();
+        record("leaveMeeting");
+    }
+    const QString request = IPCSerialize::toJosonString(IPCSerialize::KEY_LEAVEMEETING);
+    onGui([this, request] { m_channel->sendIfRunning(request); });
 }
 
 void RDaveVOClient::logoutNotice()
@@ -286,6 +584,8 @@ void RDaveVOClient::logoutNotice()
     // Joins and starts asked under this login answer for nobody now.
     ++m_login;
     record("logoutNotice");
+    const QString request = IPCSerialize::toJosonString(IPCSerialize::KEY_LOGOUTPUSHSERVER);
+    onGui([this, request] { m_channel->sendIfRunning(request); });
 }
 
 void RDaveVOClient::reset(int a, int b, int c, int d, int e)
@@ -301,6 +601,44 @@ std::string RDaveVOClient::getConferenceID() const
     return m_conferenceId;
 }
 
+namespace {
+
+slothjson::RSandripMeetinghasPwsReq_t
+hasPwdRequest(const std::string &appId, const std::string &token, const std::string &conferenceId)
+{
+    slothjson::RSandripMeetinghasPwsReq_t request;
+    request.appid = appId;
+    request.paastoken = token;
+    request.thirdconfid = numberPart(conferenceId);
+    const size_t at = conferenceId.find('@');
+    if (at != std::string::npos)
+        request.companyid = conferenceId.substr(at + 1);
+    return request;
+}
+
+} // namespace
+
+bool RDaveVOClient::askHasPwd(const std::string &token, const std::string &conferenceId,
+                              std::function<void(bool, const RResult &)> answered)
+{
+    std::string appId;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("askHasPwd " + conferenceId);
+        appId = m_account.appId;
+    }
+    const slothjson::RSandripMeetinghasPwsReq_t request = hasPwdRequest(appId, token, conferenceId);
+    return post([request, answered = std::move(answered)] {
+        const slothjson::RSandripMeetinghasPwsRsp_t answer =
+            RRazUvodaRestfulMgr::update_getconferencehaspwsV3Qt(request);
+        const RResult result = outcomeOf(answer.result);
+        rtraceLog(2, "RDaveVOClient::askHasPwd: meeting {0} code {1} hasPwd {2}",
+                  request.thirdconfid, answer.result.code, answer.hasPwd);
+        if (answered)
+            answered(result.bSuccess && answer.hasPwd != 0, result);
+    });
+}
+
 bool RDaveVOClient::getHasPwd(const std::string &token, const std::string &conferenceId,
                               RResult *outcome)
 {
@@ -312,13 +650,7 @@ bool RDaveVOClient::getHasPwd(const std::string &token, const std::string &confe
         appId = m_account.appId;
         onWorker = m_worker.joinable() && std::this_thread::get_id() == m_workerId;
     }
-    slothjson::RSandripMeetinghasPwsReq_t request;
-    request.appid = appId;
-    request.paastoken = token;
-    request.thirdconfid = numberPart(conferenceId);
-    const size_t at = conferenceId.find('@');
-    if (at != std::string::npos)
-        request.companyid = conferenceId.substr(at + 1);
+    const slothjson::RSandripMeetinghasPwsReq_t request = hasPwdRequest(appId, token, conferenceId);
 
     // On the worker thread, so the caller's thread runs no event loop of the
     // REST client's (its other events stay queued until the answer).
@@ -364,8 +696,11 @@ bool RDaveVOClient::getHasPwd(const std::string &token, const std::string &confe
 
 void RDaveVOClient::changeVideoFontSize(int size)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    record("changeVideoFontSize " + std::to_string(size));
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("changeVideoFontSize " + std::to_string(size));
+    }
+    toRunningProgram(IPCSerialize::toJosonString(IPCSerialize::KEY_CHANGEVIDEOFONTSIZE, size));
 }
 
 namespace {
@@ -378,20 +713,31 @@ std::string colorText(const QColor &c)
 
 void RDaveVOClient::changeVideoFontColor(const QColor &color)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    record("changeVideoFontColor " + colorText(color));
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("changeVideoFontColor " + colorText(color));
+    }
+    toRunningProgram(IPCSerialize::toJosonString(IPCSerialize::KEY_CHANGEVIDEOFONTCOLOR, color));
 }
 
 void RDaveVOClient::changeVideoBackgroundColor(const QColor &color)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    record("changeVideoBackgroundColor " + colorText(color));
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("changeVideoBackgroundColor " + colorText(color));
+    }
+    toRunningProgram(
+        IPCSerialize::toJosonString(IPCSerialize::KEY_CHANGEVIDEOBACKGROUNDCOLOR, color));
 }
 
 void RDaveVOClient::setRoomPollDurationTime(int milliseconds)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    record("setRoomPollDurationTime " + std::to_string(milliseconds));
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("setRoomPollDurationTime " + std::to_string(milliseconds));
+    }
+    toRunningProgram(
+        IPCSerialize::toJosonString(IPCSerialize::KEY_SETROOMPOLLDURATIONTIME, milliseconds));
 }
 
 bool RDaveVOClient::getMeetingState() const
@@ -402,20 +748,31 @@ bool RDaveVOClient::getMeetingState() const
 
 void RDaveVOClient::showSettingPage(int x, int y, int width, int height, bool visible)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    record("showSettingPage " + std::to_string(x) + " " + std::to_string(y) + " " +
-           std::to_string(width) + " " + std::to_string(height) + (visible ? " visible" : ""));
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        record("showSettingPage " + std::to_string(x) + " " + std::to_string(y) + " " +
+               std::to_string(width) + " " + std::to_string(height) + (visible ? " visible" : ""));
+    }
+    toRunningProgram(IPCSerialize::toJosonString(IPCSerialize::KEY_SHOWSETTINGPAGE, x, y, width,
+                                                 height, visible));
 }
 
 void RDaveVOClient::invite(const std::vector<slothjson::RParticipant_t> &participants, int mode,
                            const std::vector<int> &types)
 {
-    Zq::RMutexLocker lock(m_mutex);
-    std::string call = "invite " + std::to_string(participants.size()) + " mode " +
-                       std::to_string(mode) + " types";
-    for (int type : types)
-        call += " " + std::to_string(type);
-    record(std::move(call));
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        std::string call = "invite " + std::to_string(participants.size()) + " mode " +
+                           std::to_string(mode) + " types";
+        for (int type : types)
+            call += " " + std::to_string(type);
+        record(std::move(call));
+    }
+    std::list<int> users;
+    for (const slothjson::RParticipant_t &p : participants)
+        users.push_back(p.id);
+    toRunningProgram(IPCSerialize::toJosonString(IPCSerialize::KEY_INVITEUSER, users, mode,
+                                                 std::list<int>(types.begin(), types.end())));
 }
 
 void RDaveVOClient::setMeetingState(bool state)

@@ -17,17 +17,35 @@
 
 #include "cadrimo_export.h"
 
+class QJsonObject;
+class QString;
+class RDaveVOClientChannel;
 class VideoClientCallBack;
 struct RResult;
+struct RRoomInfo;
 
-// The process-wide meeting client. Until the meeting program drives meetings,
-// it stands in for it: a join or start runs the service's REST join or start
-// (the program's REST client, the domain the login set) on the client's own
-// worker thread and answers through the callback's joinMeetingCallback, with
-// the room or the service's error; the has-password question asks the
-// service too. Everything else it keeps as told and answers the state
-// questions from that. Every call is recorded (secrets left out), so the
-// shell's command handling can be checked against it.
+// The process-wide meeting client. A join or start goes to the meeting
+// program (Jolvern, beside this program): the first one starts it, sends it
+// the login as "initialize" and the account name as "setAccount", then the
+// request; later ones reuse the running program (and send the set-up again
+// only when the login changed). A join or start of the meeting that runs
+// brings it to the front and asks nothing. Its replies come back as callbacks on the
+// GUI thread: the join result (exactly one per join or start: a program that
+// does not start, ends, or stays silent past the join time-out answers a
+// failed join), the leave and end results. A program that ends outside a
+// join reports ipcNotStartCallback, or a failed leave during a meeting.
+//
+// The login record's fields travel as: appId, suid (userId), nickname
+// (userName), serverAddress (domains), proxyAddress (proxyDomains), token,
+// proCompanyId (proxyCompanyId), version (appVer), systemInfo (appendInfo),
+// sameDomain (bUserProDomain: the service is reached through the proxy
+// address, which the login record's same-domain flag says), hasEdgeGroup
+// and isSupportServer6; clientType is 0.
+//
+// The has-password question asks the service directly (REST, on the
+// client's worker thread). Everything else it keeps as told and answers the
+// state questions from that. Every call is recorded (secrets left out), so
+// the shell's command handling can be checked against it.
 class CADRIMO_EXPORT RDaveVOClient
 {
 public:
@@ -57,6 +75,11 @@ public:
     // (bSuccess false and false returned) or success.
     bool getHasPwd(const std::string &token, const std::string &conferenceId,
                    RResult *outcome = nullptr);
+    // The same question without waiting: `answered` gets whether the meeting has a password and
+    // the outcome, on the client's worker thread (not at all when the client ends first). False
+    // when the client is ending and nothing was asked.
+    bool askHasPwd(const std::string &token, const std::string &conferenceId,
+                   std::function<void(bool hasPwd, const RResult &outcome)> answered);
     void changeVideoFontSize(int size);
     void changeVideoFontColor(const QColor &color);
     void changeVideoBackgroundColor(const QColor &color);
@@ -69,9 +92,24 @@ public:
     void invite(const std::vector<slothjson::RParticipant_t> &participants, int mode,
                 const std::vector<int> &types);
 
+    // What the meeting driver reports of the service's push channel: a message, handed to the
+    // callback's pushServerRecvMsgCallback (its answer; false without a callback), and a request
+    // for the invitation widget. Called on the driver's thread; the text stays unrecorded.
+    bool pushChannelMessage(const std::string &text);
+    void inviteWidgetRequest(const std::string &request);
+
     // State the meeting driver sets (and tests set in its place).
     void setMeetingRunning(bool running, const std::string &conferenceId = std::string());
     void setMeetingState(bool state);
+
+    // The meeting program: "<program folder>/Jolvern" unless set.
+    void setProgramPath(const std::string &path);
+    std::string programPath() const;
+    // A join the program leaves unanswered this long fails (60 s).
+    void setJoinTimeoutMs(int milliseconds);
+    // The running meeting program's process id, 0 when none runs (GUI
+    // thread).
+    qint64 meetingProgramPid() const;
 
     // The room id and configuration of the last join or start.
     std::string lastRoomId() const;
@@ -94,11 +132,22 @@ private:
     // once the client is ending.
     bool post(std::function<void()> task) ZQ_EXCLUDES(m_mutex);
     void workerLoop() ZQ_EXCLUDES(m_mutex);
-    // The REST join or start and its answer; runs on the worker thread.
-    // `login` is the login the request was made under (m_login then): an
-    // answer for a login that has ended since is no meeting.
-    void enterMeeting(bool start, const std::string &meetNumber, const RoomConfiguration &config,
-                      const RAccountInfo &account, std::uint64_t login) ZQ_EXCLUDES(m_mutex);
+    // Hands a join or start to the meeting program (on the GUI thread).
+    int enterMeeting(bool start, const std::string &meetNumber, const RoomConfiguration &config)
+        ZQ_EXCLUDES(m_mutex);
+    // The replies of the meeting program, on the GUI thread.
+    void onReply(const QString &type, const QJsonObject &content) ZQ_EXCLUDES(m_mutex);
+    void onProgramEnded(int code) ZQ_EXCLUDES(m_mutex);
+    // Answers the waiting join the reply names (by its room number), else
+    // the oldest one.
+    void answerJoin(const RResult &result, const RRoomInfo *room) ZQ_EXCLUDES(m_mutex);
+    // Fails every join still waiting (the program went silent or ended).
+    void failWaitingJoins(const RResult &result) ZQ_EXCLUDES(m_mutex);
+    // Runs fn on the GUI thread (at once when already there).
+    void onGui(std::function<void()> fn);
+    // Hands a request to the meeting program when one runs (none is started
+    // for it).
+    void toRunningProgram(const QString &payload);
 
     // The GUI thread drives the client; the worker thread (and the meeting
     // driver) reports from its own.
@@ -124,4 +173,17 @@ private:
     bool m_meetingState ZQ_GUARDED_BY(m_mutex) = true;
     std::string m_lastRoomId ZQ_GUARDED_BY(m_mutex);
     RoomConfiguration m_lastRoom ZQ_GUARDED_BY(m_mutex);
+    // The joins and starts waiting for their answers, oldest first: each
+    // gets exactly one.
+    struct PendingJoin
+    {
+        bool start = false;
+        std::string number;
+        std::uint64_t login = 0;
+    };
+    std::deque<PendingJoin> m_pendingJoins ZQ_GUARDED_BY(m_mutex);
+    std::string m_programPath ZQ_GUARDED_BY(m_mutex);
+    // Made with the client; lives on the GUI thread (null without an
+    // application object).
+    RDaveVOClientChannel *const m_channel;
 };

@@ -1,12 +1,14 @@
 #include "platform/service/RServiceIdentity.h"
 
-#include "testsupport/TestCertificates.h"
+#include "platform/tls/RCertificateAuthority.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 namespace {
+
+using Zq::Tls::RCertificateAuthority;
 
 constexpr long kAuthorityDays = 3650;
 constexpr long kServerDays = 30;
@@ -49,11 +51,12 @@ bool RServiceIdentity::ensure(const QString &dataDir, RServiceIdentity &out, QSt
     const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
     const QFile::Permissions readable = ownerOnly | QFile::ReadGroup | QFile::ReadOther;
 
-    testsupport::AuthorityIdentity authority;
+    RCertificateAuthority::Identity authority;
     const bool haveAuthority =
         readAll(caPath, authority.certificatePem) && readAll(caKeyPath, authority.privateKeyPem);
     if (!haveAuthority) {
-        authority = testsupport::makeAuthority("Quenlor Local Service CA", kAuthorityDays);
+        authority =
+            RCertificateAuthority::makeAuthority("Quenlor Local Service CA", kAuthorityDays);
         if (authority.certificatePem.empty()) {
             error = QStringLiteral("cannot make the certificate authority");
             return false;
@@ -65,8 +68,8 @@ bool RServiceIdentity::ensure(const QString &dataDir, RServiceIdentity &out, QSt
         // A key that others could read is made private again.
         QFile::setPermissions(caKeyPath, ownerOnly);
     }
-    const testsupport::ServerIdentity server =
-        testsupport::issueLocalServerIdentity(authority, kServerDays);
+    const RCertificateAuthority::Identity server = RCertificateAuthority::issueServer(
+        authority, "localhost", RCertificateAuthority::localNames(), kServerDays);
     if (server.certificatePem.empty()) {
         error = QStringLiteral("cannot issue the server certificate from %1").arg(caPath);
         return false;

@@ -1,5 +1,6 @@
 // The local service as a program: serves the seed data until SIGINT or
 // SIGTERM.
+#include "platform/corelib/RApp.h"
 #include "platform/service/RLocalService.h"
 
 #include "platform/corelib/RLog.h"
@@ -37,7 +38,7 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(QStringLiteral(
         "A local stand-in for the conference service, for tests and demonstrations."));
     parser.addHelpOption();
-    const QString appDir = QCoreApplication::applicationDirPath();
+    const QString appDir = QString::fromStdString(Zq::RApp::appDir());
     const QString defaultDataDir =
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).absolutePath();
     QCommandLineOption dataDir(

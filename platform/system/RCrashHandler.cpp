@@ -1,5 +1,7 @@
 #include "platform/system/RCrashHandler.h"
 
+#include "platform/corelib/RLog.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -118,6 +120,37 @@ const char *signalName(int signo)
     }
 }
 
+// The end of the trace log (at most its last 4 KiB, from the first whole
+// line) into the note, so the note holds the lines before the crash.
+void copyLogTail(const Out &out)
+{
+    const char *logPath = RLog::crashLogPath();
+    if (!logPath || !*logPath)
+        return;
+    const int log = ::open(logPath, O_RDONLY | O_CLOEXEC);
+    if (log < 0)
+        return;
+    char tail[4096];
+    const off_t size = ::lseek(log, 0, SEEK_END);
+    const off_t from = size > off_t(sizeof tail) ? size - off_t(sizeof tail) : 0;
+    ssize_t n = -1;
+    if (size > 0 && ::lseek(log, from, SEEK_SET) == from)
+        n = ::read(log, tail, sizeof tail);
+    ::close(log);
+    if (n <= 0)
+        return;
+    ssize_t first = 0;
+    if (from > 0) {
+        while (first < n && tail[first] != '\n')
+            ++first;
+        ++first;
+    }
+    if (first >= n)
+        return;
+    out.str("last trace lines:\n");
+    (void)!::write(out.fd, tail + first, size_t(n - first));
+}
+
 void defaultFilter(int signo, siginfo_t *info, void *)
 {
     RCrashHandler::writeCrashNote(signo, info);
@@ -181,6 +214,8 @@ bool RCrashHandler::install(const QString &folder, Filter filter)
 
 const char *RCrashHandler::writeCrashNote(int signo, const siginfo_t *info)
 {
+    // What the trace log's writer thread still holds goes to the file first.
+    RLog::flushForCrash();
     makeNoteName(g_noteName);
     char path[kPathMax + 64];
     const size_t folderLen = std::strlen(g_folder);
@@ -208,6 +243,7 @@ const char *RCrashHandler::writeCrashNote(int signo, const siginfo_t *info)
     void *frames[64];
     const int n = ::backtrace(frames, 64);
     ::backtrace_symbols_fd(frames, n, fd);
+    copyLogTail(out);
     ::fsync(fd);
     ::close(fd);
     return g_noteName;

@@ -11,8 +11,10 @@ namespace Zq {
 
 // Catches the fatal signals of the process (SIGSEGV, SIGBUS, SIGFPE, SIGILL,
 // SIGABRT) on an alternate stack and writes a crash note with a backtrace
-// into a chosen folder. Everything done inside the handler is safe in a
-// broken process: no allocation, no locks, no Qt, no dialog. After the note
+// into a chosen folder. The trace log is flushed first (its writer thread is
+// given up to a second) and the note ends with the log's last lines.
+// Everything done inside the handler is safe in a broken process: no
+// allocation, no lock waited on for long, no Qt, no dialog. After the note
 // the signal is raised again with the default action, so the process ends
 // as it would have without the handler.
 class QUENLORSYSTEM_EXPORT RCrashHandler

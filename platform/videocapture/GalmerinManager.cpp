@@ -40,6 +40,7 @@ struct SyntheticSetup
     std::vector<std::string> failures ZQ_GUARDED_BY(lock);
     std::map<std::string, std::vector<GalmerinPtzCommand>> ptz ZQ_GUARDED_BY(lock);
     std::map<std::string, int64_t> captured ZQ_GUARDED_BY(lock);
+    std::function<void(const std::string &)> startHook ZQ_GUARDED_BY(lock);
 };
 
 SyntheticSetup &setup()
@@ -210,10 +211,7 @@ struct Device
         if (synthetic)
             GalmerinSyntheticCameras::countFrame(id);
         if (synthetic && GalmerinSyntheticCameras::takeFailure(id)) {
-            failed = true;
-            rtraceLog(3, "GalmerinManagerImp::onFrame capture on {0} failed", id);
-            if (observer)
-                observer->OnCaptureError(id);
+            reportFailure();
             return;
         }
         if (paused.load() || closed.load())
@@ -231,6 +229,22 @@ struct Device
         frame.height = synthetic && camera.bottomUp ? -view.height : view.height;
         frame.format = format;
         sink->OnCapturedFrame(frame);
+    }
+
+    // The capture broke off (a synthetic camera told to fail, a V4L2 device that went away):
+    // the observer is told once, on the capture thread, and nothing more is delivered.
+    void reportFailure()
+    {
+        if (failed.exchange(true) || closed.load())
+            return;
+        struct Delivering
+        {
+            explicit Delivering(const Device *d) { t_delivering = d; }
+            ~Delivering() { t_delivering = nullptr; }
+        } delivering(this);
+        rtraceLog(3, "GalmerinManagerImp::onFrame capture on {0} failed", id);
+        if (observer)
+            observer->OnCaptureError(id);
     }
 };
 
@@ -306,12 +320,17 @@ public:
         auto deliver = [dev = &d](const RVideoFrameView &v) { dev->onFrame(v); };
         bool ok = false;
         if (d.synthetic) {
+            GalmerinSyntheticCameras::runStartHook(id);
             d.source = std::make_unique<Zq::Video::RSyntheticVideoSource>();
             ok = d.source->start(d.camera.format, d.capability.width, d.capability.height, fps,
                                  deliver);
         } else {
             d.v4l2 = std::make_unique<Zq::Video::RV4l2Capture>();
-            ok = d.v4l2->start(id, d.capability.width, d.capability.height, fps, deliver);
+            ok = d.v4l2->start(id, d.capability.width, d.capability.height, fps, deliver,
+                               [dev = &d](const std::string &why) {
+                                   rtraceLog(3, "GalmerinManagerImp::Start {0}: {1}", dev->id, why);
+                                   dev->reportFailure();
+                               });
             if (!ok)
                 rtraceLog(3, "GalmerinManagerImp::Start {0}", d.v4l2->error());
         }
@@ -545,6 +564,26 @@ void GalmerinSyntheticCameras::reset()
     s.failures.clear();
     s.ptz.clear();
     s.captured.clear();
+    s.startHook = nullptr;
+}
+
+void GalmerinSyntheticCameras::setStartHook(std::function<void(const std::string &id)> hook)
+{
+    SyntheticSetup &s = setup();
+    RMutexLocker lock(s.lock);
+    s.startHook = std::move(hook);
+}
+
+void GalmerinSyntheticCameras::runStartHook(const std::string &id)
+{
+    std::function<void(const std::string &)> hook;
+    {
+        SyntheticSetup &s = setup();
+        RMutexLocker lock(s.lock);
+        hook = s.startHook;
+    }
+    if (hook)
+        hook(id);
 }
 
 std::vector<SyntheticCamera> GalmerinSyntheticCameras::cameras()

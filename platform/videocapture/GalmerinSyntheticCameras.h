@@ -5,6 +5,7 @@
 #include "videocapture_export.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ public:
     // (a paused camera goes on capturing).
     static int64_t framesCaptured(const std::string &id);
     static void countFrame(const std::string &id);
+    // Called with the id each time a synthetic camera is about to start capturing, on the
+    // starting thread (inside the manager's start): a test does there what must happen while
+    // a camera opens. Empty: nothing is called; reset() clears it.
+    static void setStartHook(std::function<void(const std::string &id)> hook);
+    static void runStartHook(const std::string &id);
 };
 
 } // namespace galmerinmodule

@@ -62,7 +62,7 @@ void RV4l2Capture::release()
 }
 
 bool RV4l2Capture::start(const std::string &device, int width, int height, int fps,
-                         FrameCallback callback)
+                         FrameCallback callback, FailureCallback onFailure)
 {
     if (m_thread.joinable() || !callback || width <= 0 || height <= 0)
         return false;
@@ -146,7 +146,21 @@ bool RV4l2Capture::start(const std::string &device, int width, int height, int f
     v4l2_buf_type type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     if (xioctl(m_fd, VIDIOC_STREAMON, &type) != 0)
         return fail(device + " refused to stream");
+    return stream(std::move(callback), std::move(onFailure));
+}
+
+bool RV4l2Capture::startOnDescriptor(int fd, FrameCallback callback, FailureCallback onFailure)
+{
+    if (m_thread.joinable() || !callback || fd < 0)
+        return false;
+    m_fd = fd;
+    return stream(std::move(callback), std::move(onFailure));
+}
+
+bool RV4l2Capture::stream(FrameCallback callback, FailureCallback onFailure)
+{
     m_callback = std::move(callback);
+    m_onFailure = std::move(onFailure);
     m_stop = false;
     m_running = true;
     m_thread = std::thread([this] { run(); });
@@ -156,11 +170,18 @@ bool RV4l2Capture::start(const std::string &device, int width, int height, int f
 void RV4l2Capture::run()
 {
     const auto begin = std::chrono::steady_clock::now();
+    std::string broken;
     while (!m_stop.load()) {
         pollfd p{m_fd, POLLIN, 0};
         const int ready = poll(&p, 1, 100);
-        if (ready < 0 && errno != EINTR)
+        if (ready < 0 && errno != EINTR) {
+            broken = std::string("poll: ") + std::strerror(errno);
             break;
+        }
+        if (ready > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(p.revents & POLLIN)) {
+            broken = "the device stopped answering";
+            break;
+        }
         if (ready <= 0)
             continue;
         v4l2_buffer buf{};
@@ -169,7 +190,8 @@ void RV4l2Capture::run()
         if (xioctl(m_fd, VIDIOC_DQBUF, &buf) != 0) {
             if (errno == EAGAIN)
                 continue;
-            break; // the device went away
+            broken = std::string("the device went away: ") + std::strerror(errno);
+            break;
         }
         if (buf.index < m_buffers.size() && !(buf.flags & V4L2_BUF_FLAG_ERROR)) {
             RVideoFrameView view;
@@ -187,6 +209,14 @@ void RV4l2Capture::run()
         xioctl(m_fd, VIDIOC_QBUF, &buf);
     }
     m_running = false;
+    if (!broken.empty() && !m_stop.load()) {
+        {
+            RMutexLocker lock(m_lock);
+            m_error = broken;
+        }
+        if (m_onFailure)
+            m_onFailure(broken);
+    }
 }
 
 void RV4l2Capture::stop()
@@ -200,6 +230,7 @@ void RV4l2Capture::stop()
     }
     release();
     m_callback = nullptr;
+    m_onFailure = nullptr;
     m_running = false;
 }
 

@@ -19,6 +19,9 @@ class VIDEOCAPTURE_EXPORT RV4l2Capture
 {
 public:
     using FrameCallback = std::function<void(const RVideoFrameView &)>;
+    // Told on the streaming thread, once, when streaming breaks off (the device went away or
+    // stopped answering); no frame follows.
+    using FailureCallback = std::function<void(const std::string &why)>;
 
     RV4l2Capture();
     ~RV4l2Capture();
@@ -27,7 +30,12 @@ public:
 
     // False, with error() telling why, when the device cannot be opened, is no capture device,
     // offers no format this library converts, or refuses to stream.
-    bool start(const std::string &device, int width, int height, int fps, FrameCallback callback)
+    bool start(const std::string &device, int width, int height, int fps, FrameCallback callback,
+               FailureCallback onFailure = nullptr) ZQ_EXCLUDES(m_lock);
+    // Streams from a descriptor that is already open and streaming, which the capture then
+    // owns (it is closed by stop()); a seam for the streaming loop without a device: no format
+    // is negotiated and no buffer mapped, so what reads as a frame is refused by the driver.
+    bool startOnDescriptor(int fd, FrameCallback callback, FailureCallback onFailure)
         ZQ_EXCLUDES(m_lock);
     // Waits for the streaming thread; no callback runs after it returns.
     void stop() ZQ_EXCLUDES(m_lock);
@@ -47,6 +55,7 @@ private:
         void *start = nullptr;
         std::size_t length = 0;
     };
+    bool stream(FrameCallback callback, FailureCallback onFailure);
     void run();
     void release();
     bool fail(const std::string &why) ZQ_EXCLUDES(m_lock);
@@ -58,6 +67,7 @@ private:
     int m_height = 0;
     int m_stride = 0;
     FrameCallback m_callback;
+    FailureCallback m_onFailure;
     std::thread m_thread;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_stop{false};

@@ -1,4 +1,5 @@
 #include "plugins/home/HomePage.h"
+#include "platform/corelib/RApp.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "messages/PelmarkLists_t.h"
@@ -29,6 +30,7 @@
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "platform/plugincore/RSubPluginInterface.h"
+#include "platform/plugincore/RUserConfigFolder.h"
 #include "platform/plugincore/VarnostPlugin.h"
 #include "plugins/home/HomeMessages.h"
 #include "plugins/home/HomeStyle.h"
@@ -66,8 +68,6 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
-
-#include <iostream>
 
 // The home frame's style sheets live in the frame's own static library.
 static void initHomeResources()
@@ -225,7 +225,6 @@ HomePage::HomePage(RPluginConfig *config, QWidget *parent)
 
 HomePage::~HomePage()
 {
-    std::cout << "HomePage::~HomePage()-----------" << std::endl;
     if (m_rosterThread.isRunning()) {
         m_rosterThread.exit(0);
         m_rosterThread.wait();
@@ -267,7 +266,6 @@ HomePage::~HomePage()
     if (m_searchWidget && !m_searchWidget->parent())
         delete m_searchWidget;
     m_searchWidget = nullptr;
-    std::cout << "HomePage::~HomePage()------ end -----" << std::endl;
 }
 
 // ---- form and look ----
@@ -423,7 +421,7 @@ bool HomePage::loadTranlateFile()
 {
     if (!m_translator)
         m_translator = new QTranslator;
-    const QString file = QCoreApplication::applicationDirPath() +
+    const QString file = QString::fromStdString(Zq::RApp::appDir()) +
                          (m_languageChinese ? QStringLiteral("/translations/homepage.zh_CN.qm")
                                             : QStringLiteral("/translations/homepage.en_CN.qm"));
     if (!m_translator->load(file))
@@ -448,9 +446,9 @@ void HomePage::initUI()
     const QString name = appName();
     setWindowTitle(name.isEmpty() ? tr("DUdizivev") : tr(name.toUtf8().constData()));
     const QString iconFile =
-        !icon.isEmpty()
-            ? QCoreApplication::applicationDirPath() + QDir::separator() + icon
-            : QCoreApplication::applicationDirPath() + QStringLiteral("/config/image/tolvane.png");
+        !icon.isEmpty() ? QString::fromStdString(Zq::RApp::appDir()) + QDir::separator() + icon
+                        : QString::fromStdString(Zq::RApp::appDir()) +
+                              QStringLiteral("/config/image/tolvane.png");
     setWindowIcon(QFile::exists(iconFile) ? QIcon(iconFile) : QIcon(HomeStyle::appMark(64)));
     RWindow::setFramelessWindowHint(this);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -467,6 +465,7 @@ void HomePage::initUI()
             &HomePage::slot_toolBarListWidget_itemClicked);
     setStyleRatio(m_ratio);
     connect(m_moreBtn, &CustomButton::released, this, &HomePage::slot_moreBtn_clicked);
+    refreshMoreButton();
     m_wrongWidget->setFixedHeight(int(36 * m_ratio));
     m_wLabelIco->hide();
     m_wTipLabel->hide();
@@ -578,7 +577,16 @@ bool HomePage::add(VarnostPlugin *plugin)
         return true;
     if (!groupList(group).contains(plugin))
         groupList(group).append(plugin);
+    refreshMoreButton();
     return true;
+}
+
+void HomePage::refreshMoreButton()
+{
+    // The "more" button opens the pages of the more-menu plug-ins; with none
+    // filed nothing would answer it, so it is not offered.
+    if (m_moreBtn)
+        m_moreBtn->setVisible(!groupList(4).isEmpty());
 }
 
 const VarnostPlugin *HomePage::get(const QString &sign)
@@ -614,6 +622,7 @@ bool HomePage::remove(const QString &sign)
             for (int row = 0; row < list.size(); ++row) {
                 if (nameOf(list.at(row)) == sign) {
                     list.removeAt(row);
+                    refreshMoreButton();
                     return true;
                 }
             }
@@ -640,7 +649,9 @@ bool HomePage::remove(const QString &sign)
         }
     }
     qDebug() << "removeItem- values----" << position;
-    return removeItem(position[0], position[1]);
+    const bool removed = removeItem(position[0], position[1]);
+    refreshMoreButton();
+    return removed;
 }
 
 int HomePage::addItem(const int &group, const QList<QIcon> &icons, const QString &name,
@@ -1324,10 +1335,7 @@ QString HomePage::send(const char *sign, const char *endpoint, const char *to, c
 QString HomePage::getAppIdFromConfig() const
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       QStringLiteral("%1\\%2\\%3")
-                           .arg(QCoreApplication::organizationName(),
-                                QCoreApplication::applicationName(), QStringLiteral("config")),
-                       QStringLiteral("AppConfig"));
+                       RUserConfigFolder::organisation(), QStringLiteral("AppConfig"));
     return settings.value(QStringLiteral("AppId")).toString();
 }
 
@@ -1852,7 +1860,7 @@ void HomePage::createTrayIcon()
     const QString name = appName();
     RAppCustomConfig *custom = RAppCustomConfig::getInstance();
     const QString file = custom ? QString::fromStdString(custom->getTrayIcon()) : QString();
-    QPixmap pixmap(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file);
+    QPixmap pixmap(QString::fromStdString(Zq::RApp::appDir()) + QLatin1Char('/') + file);
     if (file.isEmpty() || pixmap.isNull())
         pixmap = HomeStyle::appMark(24);
     m_trayIcon->setIcon(
@@ -1946,9 +1954,15 @@ void HomePage::closeToTrayRsp(const slothjson::RMessage_t *message)
     m_closeEventPending = false;
     m_titleBarClosePending = false;
     if (value.value) {
-        if (m_trayIcon)
+        // Hidden to a tray that does not exist (a desktop without one) the
+        // window could never be brought back: minimise it there instead.
+        if (m_trayIcon && QSystemTrayIcon::isSystemTrayAvailable()) {
             m_trayIcon->show();
-        hide();
+            hide();
+        } else {
+            rtraceLog(2, "HomePage::closeToTrayRsp: no system tray, the window is minimised");
+            showMinimized();
+        }
     } else {
         hide();
         quitHomePage(false);

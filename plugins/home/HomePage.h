@@ -142,6 +142,8 @@ private:
 
     // Registry.
     QList<VarnostPlugin *> &groupList(int group);
+    // Shows the "more" button only while a more-menu plug-in is filed.
+    void refreshMoreButton();
     int addItem(const int &group, const QList<QIcon> &icons, const QString &name,
                 VarnostPlugin *plugin);
     VarnostPlugin *getItem(int group, int row) const;

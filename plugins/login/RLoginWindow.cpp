@@ -1,4 +1,5 @@
 #include "plugins/login/RLoginWindow.h"
+#include "platform/corelib/RApp.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "messages/RLoginResultParam_t.h"
@@ -9,6 +10,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
+#include "platform/plugincore/RUserConfigFolder.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -58,7 +60,7 @@ slothjson::RMessage_t makeMessage(const char *endpoint, int action, const std::s
 // whose defaults are the built-in values).
 QString shippedSettingsFile()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/config/davevo.ini");
+    return QString::fromStdString(Zq::RApp::appDir()) + QStringLiteral("/config/davevo.ini");
 }
 
 QPixmap brandMark(int size)
@@ -314,7 +316,7 @@ void RLoginWindow::slot_messageReceived(const std::string &message)
 QString RLoginWindow::describe(const std::string &code, const std::string &des)
 {
     static const std::vector<Zq::ErrorInfo> table = Zq::RError::getErrorInfoVector(
-        (QCoreApplication::applicationDirPath() + QStringLiteral("/config/loginerrors.json"))
+        (QString::fromStdString(Zq::RApp::appDir()) + QStringLiteral("/config/loginerrors.json"))
             .toStdString(),
         Zq::RError::kJsonFile);
     const Zq::ErrorInfo entry = Zq::RError::findErrorInfo(table, code);
@@ -332,10 +334,7 @@ QString RLoginWindow::describe(const std::string &code, const std::string &des)
 void RLoginWindow::writeAppId(const QString &appId)
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       QStringLiteral("%1\\%2\\%3")
-                           .arg(QCoreApplication::organizationName(),
-                                QCoreApplication::applicationName(), QStringLiteral("config")),
-                       QStringLiteral("AppConfig"));
+                       RUserConfigFolder::organisation(), QStringLiteral("AppConfig"));
     settings.setValue(QStringLiteral("AppId"), appId);
 }
 

@@ -1,6 +1,7 @@
 #include "plugins/meeting/MeetingMessages.h"
 
 #include "platform/plugincore/RQtProcess.h"
+#include "platform/plugincore/RUserConfigFolder.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -26,9 +27,7 @@ int nextId()
 
 QString organisation()
 {
-    return QStringLiteral("%1\\%2\\%3")
-        .arg(QCoreApplication::organizationName(), QCoreApplication::applicationName(),
-             QStringLiteral("config"));
+    return RUserConfigFolder::organisation();
 }
 
 } // namespace

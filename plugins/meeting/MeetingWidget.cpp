@@ -1,4 +1,5 @@
 #include "plugins/meeting/MeetingWidget.h"
+#include "platform/corelib/RApp.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "messages/PelmarkLists_t.h"
@@ -250,7 +251,7 @@ bool MeetingWidget::loadTranlateFile()
 {
     if (!m_translator)
         m_translator = new QTranslator;
-    const QString file = QCoreApplication::applicationDirPath() +
+    const QString file = QString::fromStdString(Zq::RApp::appDir()) +
                          (m_isChinese ? QStringLiteral("/translations/meeting.zh_CN.qm")
                                       : QStringLiteral("/translations/meeting.en_CN.qm"));
     if (!m_translator->load(file))
@@ -908,6 +909,9 @@ void MeetingWidget::slot_getMeetingHasPwd(const QString &conferenceName)
     slothjson::RConfHasPwdReq_t request;
     request.appid = Messages::readAppId().toStdString();
     request.conferenceId = conferenceName.toStdString();
+    // Busy until the answer's push, which may come before send returns.
+    if (m_joinPage)
+        m_joinPage->setAsking(true);
     send("meetingplugin", "meeting:gethaspwd", "app", "meetingplugin", 1,
          Messages::encode(request));
 }
@@ -1001,14 +1005,24 @@ void MeetingWidget::slot_joinMeetingOwner(const QString &conferenceName,
 
 void MeetingWidget::slot_returnMeeting()
 {
+    // Back to the meeting that runs, which the meeting client brings to the
+    // front: it stays the meeting its entry made it (own or joined), so its
+    // history record is completed as that entry set it.
+    const bool own = m_ownMeeting;
     joinMeet(std::string(), std::string(), std::string(), std::string(), std::string(),
              std::string());
+    m_ownMeeting = own;
 }
 
 void MeetingWidget::slot_startMeeting(bool)
 {
     qDebug() << "MeetingWidget::slot_startMeeting()----";
+    // While a meeting runs the start button reads "return meeting".
+    const bool returning = m_inMeeting;
+    const bool own = m_ownMeeting;
     startMeet(std::string(), std::string(), std::string(), std::string());
+    if (returning)
+        m_ownMeeting = own;
     if (m_startPage)
         m_startPage->resetStartOptions();
 }
@@ -1023,9 +1037,10 @@ void MeetingWidget::openMeetingCompleted(bool ok, const QString &result, const Q
             Messages::readMyConferenceId(own);
             if (own.isEmpty())
                 getConferenceID();
-        } else {
-            getMeetingInfo();
         }
+        // Joined or started, the meeting goes into the recent meetings (a
+        // started one is never given a duration).
+        getMeetingInfo();
     } else {
         const QString text = message.isEmpty() ? tr("Server connection exception") : message;
         rtraceLog(2, "MeetingWidget::openMeetingCompleted::msg:{0}", text.toStdString());
@@ -1104,7 +1119,7 @@ bool MeetingWidget::initMeetingHistoryDataBase()
 {
     const slothjson::RRtcLoginUserData_t options = getUserLoginOptions();
     const QString path =
-        QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("db") +
+        QString::fromStdString(Zq::RApp::appDir()) + QDir::separator() + QStringLiteral("db") +
         QDir::separator() +
         historyDatabaseName(QString::fromStdString(options.serveraddress), options.suid) +
         QStringLiteral(".db");
@@ -1134,6 +1149,8 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         if (m_startPage)
             m_startPage->setMeetingNumber(QString::fromStdString(id.conferenceid));
     } else if (endpoint == "meeting:gethaspwd") {
+        if (m_joinPage)
+            m_joinPage->setAsking(false);
         slothjson::RConfHasPwdRsp_t answer;
         decode(data, answer);
         if (answer.code != "200") {

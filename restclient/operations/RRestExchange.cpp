@@ -115,8 +115,6 @@ std::string RRestExchange::run(const Call &call, Outcome &outcome)
         rtraceLog(4, "{0}::path:{1}, invalid service domain", call.formName, call.path);
         return std::string();
     }
-    qDebug().noquote() << "#######################domain:" << fromUtf8(domain);
-    qDebug().noquote() << "#######################domain + uri:" << fromUtf8(urlText);
     if (!QCoreApplication::instance()) {
         outcome.des = "no Qt application object";
         rtraceLog(4, "{0}::path:{1}, no Qt application object", call.formName, call.path);

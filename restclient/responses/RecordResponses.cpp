@@ -136,6 +136,9 @@ void readPermission(const std::string &text, slothjson::RRecordPerminnionMember_
     if (version == Version::V3)
         parse_json_field(o, "code", rsp.result.code);
     parse_json_fieldSuccess(o, "isSuccess", rsp.result.isSuccess, rsp.result.errorCode);
+    // A V3 answer that leaves the verdict out is judged by its code.
+    if (version == Version::V3 && !o.contains(QStringLiteral("isSuccess")))
+        rsp.result.isSuccess = rsp.result.code == "200";
     const QJsonObject data = object(o, "data");
     const bool v6 = version == Version::V6;
     forEachObject(data, v6 ? "users" : "user", [&](const QJsonObject &e) {

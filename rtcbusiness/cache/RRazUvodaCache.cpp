@@ -1424,6 +1424,15 @@ std::string RRazUvodaCache::applyDomainRule(const std::string &current,
 {
     if (candidate.empty())
         return current;
+    if (current.empty()) {
+        // A first start, nothing stored: the domain the link or the command
+        // line brings is the only one there is. It is taken over https only.
+        RDomainAllowList::Host host;
+        if (candidate.compare(0, 8, "https://") == 0 && RDomainAllowList::parse(candidate, &host))
+            return candidate;
+        rtraceLog(3, "RRazUvodaCache: a first domain that is not https is not used");
+        return current;
+    }
     // A domain from a link or the command line is taken only when it names,
     // over https, exactly a host the service itself announced or the one
     // already configured: credentials never go to a host a link picks.
@@ -1442,14 +1451,14 @@ slothjson::RSandripDoamins_t RRazUvodaCache::selectRestfulDomains() const
 {
     slothjson::RSandripDoamins_t result = m_restful->selectDomains();
     const slothjson::RSandripDoamins_t url = m_restful->selectDomainsForUrl();
-    const auto urlAllowed = [&] {
-        return !url.addr.empty() && applyDomainRule(std::string(), url.addr) == url.addr;
+    const auto urlAllowed = [&](const std::string &current) {
+        return !url.addr.empty() && applyDomainRule(current, url.addr) == url.addr;
     };
-    if (selectLinkMeetingState() && urlAllowed())
+    if (selectLinkMeetingState() && urlAllowed(result.addr))
         result = url;
     result.addr = applyDomainRule(result.addr, m_cmds->selctCmdLoginData().domain);
     result.addr = applyDomainRule(result.addr, m_cmds->selctCmdConfData().domain);
-    if (result.addr.empty() && urlAllowed())
+    if (result.addr.empty() && urlAllowed(result.addr))
         result = url;
     return result;
 }

@@ -1,5 +1,18 @@
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 
+#include "messages/RVideoReqParam_t.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/engine/RRtcRoomEngine.h"
+#include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/engine/RRtcTermStateHelper.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+
+#include <json/json.h>
+
+#include <memory>
+
 namespace Zq {
 namespace RRtc {
 
@@ -21,8 +34,106 @@ std::string RRazUvodaComponent::getSignName() const
 
 void RRazUvodaComponent::changeCurrentVideoControlCmd(int termId, const std::string &text)
 {
-    (void)termId;
-    (void)text;
+    rtraceLog(2, "******* RRazUvodaComponent::changeCurrentVideoControlCmd msg:{0}  ******",
+              text.size());
+    Json::Value msg;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    if (text.size() > 1024 ||
+        !reader->parse(text.data(), text.data() + text.size(), &msg, &errors) || !msg.isObject()) {
+        rtraceLog(2, "******* RRazUvodaComponent::changeCurrentVideoControlCmd pasre fail:******");
+        return;
+    }
+    if (!msg.isMember("op")) {
+        rtraceLog(2,
+                  "******* RRazUvodaComponent::changeCurrentVideoControlCmd format vaild:******");
+        return;
+    }
+    if (!msg["op"].isString() || msg["op"].asString() != "cameraControl") {
+        rtraceLog(2,
+                  "******* RRazUvodaComponent::changeCurrentVideoControlCmd op field error:{0}:"
+                  "******",
+                  msg["op"].isString() ? msg["op"].asString() : std::string());
+        return;
+    }
+    if (!msg["move"].isInt()) {
+        rtraceLog(
+            2, "******* RRazUvodaComponent::changeCurrentVideoControlCmd move field error******");
+        return;
+    }
+    // Only the user the local user approved, while steering is allowed.
+    RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet();
+    const int64_t holder = term ? term->videoCtrlUserId() : -1;
+    const int64_t sender = RRtcTermStateHelper::suidOfTerm(static_cast<unsigned>(termId));
+    if (holder < 0 || sender != holder || m_videoCtrlPower.load() != 2) {
+        rtraceLog(2, "RRazUvodaComponent::changeCurrentVideoControlCmd refused: sender:{0}",
+                  sender);
+        return;
+    }
+    if (RRtcRoomEngine *engine = RRtcRoomEngine::current())
+        engine->moveCamera(msg["move"].asInt());
+}
+
+int RRazUvodaComponent::startVideo(int channel, int profile)
+{
+    (void)channel;
+    if (m_started)
+        return 0;
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    const int result =
+        engine ? engine->startVideo(static_cast<VimoroRtc::ZQVideoProfileType>(profile)) : -1;
+    rtraceLog(2, "******* RRazUvodaComponent::startVideo: call sdk startVideo result:{0}  ******",
+              result);
+    m_started = result == 0;
+    return result;
+}
+
+int RRazUvodaComponent::stopVideo(int channel)
+{
+    (void)channel;
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    const int result = engine ? engine->stopVideo() : -1;
+    rtraceLog(2, "******* RRazUvodaComponent::stopVideo: call sdk stopVideo result:{0}  ******",
+              result);
+    m_started = false;
+    return result;
+}
+
+int RRazUvodaComponent::muteVideo(int channel)
+{
+    const int result = stopVideo(channel);
+    rtraceLog(2, "******* RRazUvodaComponent::muteVideo: call sdk muteVideo result:{0}  ******",
+              result);
+    if (result != 0)
+        return result;
+    if (RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet()) {
+        room->setVideoState(2);
+        RRtcTermStateHelper::setCameraState(static_cast<int>(room->enteredUserId()), 1);
+    }
+    // Closing the camera ends anyone's control of it.
+    if (RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet())
+        term->proecessVideoApply(~uint64_t(0), 3);
+    return 0;
+}
+
+int RRazUvodaComponent::unmuteVideo(int channel)
+{
+    const int result = startVideo(channel, VimoroRtc::kZQProfile1280x720);
+    rtraceLog(2, "******* RRazUvodaComponent::unmuteVideo: call sdk unmuteVideo result:{0}  ******",
+              result);
+    if (result != 0)
+        return result;
+    if (RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet()) {
+        room->setVideoState(1);
+        RRtcTermStateHelper::setCameraState(static_cast<int>(room->enteredUserId()), 2);
+    }
+    return 0;
+}
+
+void RRazUvodaComponent::clearCacheData()
+{
+    m_started = false;
 }
 
 slothjson::RMessageResponse_t RRazUvodaComponent::get(slothjson::RMessage_t *request)
@@ -32,7 +143,36 @@ slothjson::RMessageResponse_t RRazUvodaComponent::get(slothjson::RMessage_t *req
 
 slothjson::RMessageResponse_t RRazUvodaComponent::update(slothjson::RMessage_t *request)
 {
-    return presetReply(request);
+    using RMessage::RMessageTool;
+    if (!request)
+        return RMessageTool::make_msg_response(slothjson::RMessageHeader_t(), RMessage::eUnknow,
+                                               "pMsg is null", std::string());
+    request->header.traces.push_back(getSignName());
+    slothjson::RVideoReqParam_t action;
+    if (!slothjson::load_from_string(request->data, action))
+        return RMessageTool::make_msg_response(request->header, RMessage::eUnknow,
+                                               "RVideoReqParam_t decode fail", std::string());
+    int result = -1;
+    switch (action.videoaction) {
+    case 1:
+        result = startVideo(action.streamid, action.videoprofiletype);
+        break;
+    case 2:
+        result = stopVideo(action.streamid);
+        break;
+    case 3:
+        result = muteVideo(action.streamid);
+        break;
+    case 4:
+        result = unmuteVideo(action.streamid);
+        break;
+    default:
+        break;
+    }
+    if (result < 0)
+        return RMessageTool::make_error_response(*request, RMessage::eRtcEngine, 1, "startVideo",
+                                                 std::string());
+    return RMessageTool::make_code_response(*request, RMessage::eNoError, std::string());
 }
 
 slothjson::RMessageResponse_t RRazUvodaComponent::remove(slothjson::RMessage_t *request)

@@ -2,6 +2,7 @@
 
 #include "rtcbusiness/engine/RRtcComponent.h"
 
+#include <atomic>
 #include <string>
 
 namespace slothjson {
@@ -22,8 +23,22 @@ public:
 
     int componetType() const override;
     std::string getSignName() const override;
-    // The latest video-control command text a terminal sent.
+    // A camera-control text another terminal sent: it moves the local
+    // camera only when its sender holds the approved control and the local
+    // video-control power allows steering (2).
     virtual void changeCurrentVideoControlCmd(int termId, const std::string &text);
+    // The local video-control power (1 none, 2 others may steer the camera).
+    void setVideoCtrlPower(int power) { m_videoCtrlPower.store(power); }
+    int videoCtrlPower() const { return m_videoCtrlPower.load(); }
+
+    // The local camera of a channel through the engine; the engine's code,
+    // -1 without an engine.
+    virtual int startVideo(int channel, int profile);
+    virtual int stopVideo(int channel);
+    virtual int muteVideo(int channel);
+    virtual int unmuteVideo(int channel);
+    bool videoStarted() const { return m_started.load(); }
+    virtual void clearCacheData();
 
     virtual slothjson::RMessageResponse_t get(slothjson::RMessage_t *request);
     virtual slothjson::RMessageResponse_t update(slothjson::RMessage_t *request);
@@ -37,6 +52,8 @@ protected:
 
 private:
     slothjson::RVideosDevInfo_t *m_devices;
+    std::atomic<bool> m_started{false};
+    std::atomic<int> m_videoCtrlPower{1};
 };
 
 } // namespace RRtc

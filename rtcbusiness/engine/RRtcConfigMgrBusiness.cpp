@@ -241,9 +241,11 @@ bool RRtcConfigMgrBusiness::writeFtpServerConfig(const slothjson::RFtpServerInfo
         return false;
     const std::string sealed = sealSecret(info.pwd);
     if (!info.pwd.empty() && sealed.empty()) {
-        // Never written in the clear: without a key the password is not stored.
+        // Never written in the clear, and never replaced by an empty one:
+        // the update fails and the stored server stays as it was.
         rtraceLog(3, "RRtcConfigMgrBusiness::writeFtpServerConfig the password cannot be "
                      "protected and is not stored");
+        return false;
     }
     bool ok = s->saveAppStringValue("ftp", "host", info.host);
     ok = s->saveAppStringValue("ftp", "port", info.port) && ok;
@@ -348,12 +350,15 @@ bool RRtcConfigMgrBusiness::updateAppConfig(const std::string &data)
     slothjson::RApp_t app;
     if (!slothjson::load_from_string(data, app) || !cache())
         return false;
-    cache()->setAppOptions(app);
-    // All three are written; the answer says whether all of them were.
+    // All three are written; the answer says whether all of them were. The
+    // running settings change only when the file took them.
     const bool login = writeLoginConfig(app.options.login);
     const bool invite = writeInviteConfig(app.options.invite);
     const bool ftp = writeFtpConfig(app.options.ftp);
-    return login && invite && ftp;
+    if (!(login && invite && ftp))
+        return false;
+    cache()->setAppOptions(app);
+    return true;
 }
 
 bool RRtcConfigMgrBusiness::updateLoginConfig(const std::string &data)
@@ -363,12 +368,12 @@ bool RRtcConfigMgrBusiness::updateLoginConfig(const std::string &data)
         return false;
     rtraceLog(2, "RRtcConfigMgrBusiness::updateLoginConfig ishavedbus:{0}, autoupdate: {1}",
               app.options.login.ishavedbus, app.options.login.autoupdate);
-    cache()->setLoginOptions(app);
     // Without "autoupdate" the options are kept for this run only: stored,
     // nothing to write, and that is a success.
-    if (!app.options.login.autoupdate)
-        return true;
-    return writeLoginConfig(app.options.login);
+    if (app.options.login.autoupdate && !writeLoginConfig(app.options.login))
+        return false;
+    cache()->setLoginOptions(app);
+    return true;
 }
 
 bool RRtcConfigMgrBusiness::updateInviteConfig(const std::string &data)
@@ -376,8 +381,10 @@ bool RRtcConfigMgrBusiness::updateInviteConfig(const std::string &data)
     slothjson::RApp_t app;
     if (!slothjson::load_from_string(data, app) || !cache())
         return false;
+    if (!writeInviteConfig(app.options.invite))
+        return false;
     cache()->setInviteOptions(app);
-    return writeInviteConfig(app.options.invite);
+    return true;
 }
 
 bool RRtcConfigMgrBusiness::updateFtpConfig(const std::string &data)
@@ -385,8 +392,10 @@ bool RRtcConfigMgrBusiness::updateFtpConfig(const std::string &data)
     slothjson::RApp_t app;
     if (!slothjson::load_from_string(data, app) || !cache())
         return false;
+    if (!writeFtpConfig(app.options.ftp))
+        return false;
     cache()->setFtpOptions(app);
-    return writeFtpConfig(app.options.ftp);
+    return true;
 }
 
 bool RRtcConfigMgrBusiness::updateMeetConfig(const std::string &data)
@@ -394,8 +403,10 @@ bool RRtcConfigMgrBusiness::updateMeetConfig(const std::string &data)
     slothjson::RApp_t app;
     if (!slothjson::load_from_string(data, app) || !cache())
         return false;
+    if (!writeMeetConfig(app.options.meeting))
+        return false;
     cache()->setMeetOptions(app);
-    return writeMeetConfig(app.options.meeting);
+    return true;
 }
 
 bool RRtcConfigMgrBusiness::updateFtpServerConfig(const std::string &data)
@@ -403,14 +414,18 @@ bool RRtcConfigMgrBusiness::updateFtpServerConfig(const std::string &data)
     slothjson::RFtpServerInfo_t info;
     if (!slothjson::load_from_string(data, info) || !cache())
         return false;
+    if (!writeFtpServerConfig(info))
+        return false;
     cache()->updateFtpServerInfo(info);
-    return writeFtpServerConfig(info);
+    return true;
 }
 
 bool RRtcConfigMgrBusiness::updateLocalScreenConfig(const std::string &data)
 {
     slothjson::RLocalScreenOptions_t options;
     if (!slothjson::load_from_string(data, options))
+        return false;
+    if (!writeLocalScreenConfig(options))
         return false;
     if (cache()) {
         slothjson::RApp_t app;
@@ -419,7 +434,7 @@ bool RRtcConfigMgrBusiness::updateLocalScreenConfig(const std::string &data)
             cache()->updateLocalScreenInfo(app);
         }
     }
-    return writeLocalScreenConfig(options);
+    return true;
 }
 
 bool RRtcConfigMgrBusiness::updateModuleProps(const std::string &data)

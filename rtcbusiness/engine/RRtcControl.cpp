@@ -182,9 +182,10 @@ RRtcDataSignals *RRtcControl::subjectPtr()
 
 slothjson::RMessageResponse_t RRtcControl::handleRMessage(const slothjson::RMessage_t &msg)
 {
-    // The master control's router answers once it routes; until then nobody
-    // answers here.
-    (void)masterCtrl();
+    // Whoever holds the control core is outside the library: its sender
+    // names are stamped as the user interface's, never an internal one.
+    if (RRtcMasterControl *ctrl = masterCtrl())
+        return ctrl->handleOutsideRMessage(msg, RRtcMasterControl::SenderClass::UserInterface);
     return Zq::RMessage::RMessageTool::make_code_response(msg, Zq::RMessage::eUnknow,
                                                           std::string());
 }

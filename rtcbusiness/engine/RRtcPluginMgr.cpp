@@ -176,18 +176,37 @@ slothjson::RMessageResponse_t RRtcPluginMgr::getRazUvodaData(slothjson::RMessage
         return RMessageTool::make_code_response(slothjson::RMessage_t(), RMessage::eParamError,
                                                 std::string());
     request->header.traces.push_back(kTraceName);
-    RMutexLocker hold(m_initLock);
-    if (!m_initialized || !m_data)
-        return RMessageTool::make_msg_response(request->header, RMessage::eUnknow, "uninitialized",
-                                               std::string());
-    // The public cache writes its record (a member of the data) under its
-    // own lock, from the REST and engine threads: copy under that lock.
-    const slothjson::RRazUvodaData_t &held = *m_data;
     slothjson::RRazUvodaData_t copy;
-    if (m_publicCacheOwner)
-        m_publicCacheOwner->withRecordLocked([&copy, &held] { copy = held; });
-    else
-        copy = held;
+    RRtcRoomComponent *room = nullptr;
+    RRtcTermComponent *terms = nullptr;
+    {
+        RMutexLocker hold(m_initLock);
+        if (!m_initialized || !m_data)
+            return RMessageTool::make_msg_response(request->header, RMessage::eUnknow,
+                                                   "uninitialized", std::string());
+        // The room and terms records change under their own locks (the
+        // engine's thread writes them): they are read below through their
+        // owners, never copied raw here.
+        copy.audiosInfo = m_data->audiosInfo;
+        copy.videosInfo = m_data->videosInfo;
+        copy.netWorkInfo = m_data->netWorkInfo;
+        copy.roomsInfo.resize(m_data->roomsInfo.size());
+        if (m_publicCacheOwner)
+            copy.publicCache = m_publicCacheOwner->snapshot();
+        for (RRtcComponent *c : m_components) {
+            if (c->componetType() == eComponetRoom)
+                room = static_cast<RRtcRoomComponent *>(c);
+            else if (c->componetType() == eComponetTerm)
+                terms = static_cast<RRtcTermComponent *>(c);
+        }
+    }
+    // The components own the one room of this library.
+    if (!copy.roomsInfo.empty()) {
+        if (room)
+            copy.roomsInfo.front().roomInfo = room->getRoomCache()->snapshot();
+        if (terms)
+            copy.roomsInfo.front().termsInfo = terms->termsRecord();
+    }
     // The bus reaches other processes and the debug mirror: the secret key
     // and the token never leave in clear.
     if (!copy.publicCache.secretkey.empty())

@@ -1,23 +1,49 @@
 #pragma once
 
+#include "engine/managers/ZQEngineRecords.h"
+#include "engine/managers/ZQEngineTypes.h"
+#include "engine/managers/ZQJoinOptions.h"
 #include "engine/managers/ZQMediaRecords.h"
+#include "messages/RMessageHeader_t.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
 #include "rtcbusiness/engine/RRtcComponent.h"
+#include "rtcbusiness/engine/RRtcRoomWorker.h"
 #include "rtcbusiness/facade/RResult.h"
+#include "rtcbusiness/tables/RRtcRoomCache.h"
 
 #include <atomic>
 #include <cstdint>
+#include <list>
+#include <memory>
 #include <string>
 
 namespace slothjson {
 struct RRoomInfo_t;
 }
 
+namespace rudvane {
+class RMediaStatsObserver;
+class RRoomCallBack;
+} // namespace rudvane
+
 namespace Zq {
+class RClock;
+
 namespace RRtc {
 
-// The owner of "the room". This form holds no room yet: its bus operations
-// answer 104 with empty data (the reply every one of them starts from), the
-// room is idle and has no id, and sharing frames are refused.
+// Sends the current room to the facade as the reply to the last enter or
+// leave request: the room record as data, the code, and the description
+// (the error table's text for a positive code, or for a non-zero code with
+// no description of its own); sign, when not empty, is added to the traces.
+RTCSHARED_EXPORT void pushRoomReply(int code, const std::string &des, const std::string &sign);
+
+// The owner of "the room": whether the local user is outside, entering,
+// inside or reconnecting, what the room is, and how a room request of the
+// facade becomes an engine join or leave. The room record lives in the room
+// cache under its lock; the join texts handed to the engine are owned here
+// until the next entry; the timed attempts (waiting for the host) run on one
+// owned worker that cancelling and destruction stop.
 class RTCSHARED_EXPORT RRtcRoomComponent : public RRtcComponent
 {
 public:
@@ -27,20 +53,105 @@ public:
 
     int componetType() const override;
     std::string getSignName() const override;
+    void clearData() override;
+
+    RRtcRoomCache *getRoomCache() { return m_roomCache.get(); }
+    // Room record back at its defaults; audio no longer started.
+    virtual void clearRoomInfo();
 
     virtual std::string getRoomId();
-    // 0 while no room is active.
+    virtual void setRoomId(const std::string &id);
+    virtual void setRoomName(const std::string &name);
     virtual int getRoomState();
+    virtual void setRoomState(int state);
+    virtual int getRoomAction();
     virtual void setRoomAction(int action);
+    virtual bool getIsAudience();
+    virtual void setRoomIsWait(bool wait);
+    virtual int getOwerSuId();
+    virtual void setOwerSuId(int id);
+    virtual int getOwerTermId();
+    virtual void setOwerTermId(int id);
+    virtual int getChairTermId();
+    virtual void setChairTermId(int id);
+    virtual int getShareTermId();
+    virtual void setShareTermId(int id);
+    // shareUserId truncated to int; -1 without a room cache.
+    virtual int getShareUserId();
     virtual bool getProEnterRoom();
+    virtual void setProEnterRoom(bool pro);
+    virtual int getUserExId();
+    virtual std::string getCtrlDomain();
+    virtual std::string getCtrlId();
+    virtual std::string getEdgeId();
+    virtual void setAudioState(int state);
+    virtual void setVideoState(int state);
+    virtual void setTranPowerType(int power);
+
+    // The facade's room callback (not owned; null stops the reports).
+    void setRoomCallBack(void *callBack);
+    void *getRoomCallBack() const;
+    rudvane::RRoomCallBack *roomCallBack() const;
+    void setMediaStatsObserver(rudvane::RMediaStatsObserver *observer);
+    rudvane::RMediaStatsObserver *getMediaStatsObserver() const;
+
     // The gateway switch the REST layer sets from the platform's device-group setting.
     virtual void setGatWayEnable(bool enable);
     virtual bool getGatWayEnable();
     virtual void setTermVideoPower(uint64_t userId, int power);
     virtual void RspCommonInfoConfirm(const rudvane::RResult &result, int type,
                                       const std::string &data);
+    // What init knows of the user before any room: token, domains, edge
+    // group flag and user id.
+    virtual void setProbeInfo(const std::string &token, const std::string &domains, bool edgeGroup,
+                              int64_t userId);
+    std::string probeDomains() const;
     // Engine result; -1 while no engine is bound.
     virtual int putShareData(void *data, int length, const VimoroRtc::ZQMediaFormat &format);
+    virtual void setAudience(bool audience);
+    // Local audio through the engine: true when it runs (started now or before).
+    bool ensureAudioStarted();
+    bool audioIsStart() const { return m_audioStarted.load(); }
+    // The engine's room information after a join, a group join or a
+    // cascade join, and its conference status, into the room record.
+    virtual void setApiRoomInfo(const VimoroRtc::GroupMeetingRoomInfo &info);
+    virtual void setSdkRoomInfo(const VimoroRtc::ConfStatus &status);
+
+    // Waiting for the host.
+    int getWaitToRoomCount() const { return m_waitToRoomCount.load(); }
+    void setWaitToRoomCount(int count) { m_waitToRoomCount.store(count); }
+    int getWaitToRoomPerTime() const { return m_waitToRoomPerTime.load(); }
+    void setWaitToRoomPerTime(int ms) { m_waitToRoomPerTime.store(ms); }
+    int getCurrentWaitIndex() const { return m_currentWaitIndex.load(); }
+    void setCurrentWaitIndex(int index) { m_currentWaitIndex.store(index); }
+    bool getCancelWaitSign() const { return m_cancelWaitSign.load(); }
+    // Setting it also cuts the current wait short, so the cancel is seen at once.
+    void setCancelWaitSign(bool cancel);
+    // One immediate join with the stored values while the room is idle.
+    virtual bool rejoinRoom();
+    // The next attempt while waiting for the host, after the interval.
+    void scheduleWaitToRoom();
+    virtual bool rejoinWaitToRoom();
+    // The clock of the timed attempts (tests pass a manual one).
+    void setClock(RClock *clock);
+    bool attemptsPending() const { return m_worker.busy(); }
+
+    // Reconnect controls of the engine.
+    int getReConnectCurrentNumLocal() const { return m_reconnectCurrentNum.load(); }
+    void setReConnectCurrentNumLocal(int n) { m_reconnectCurrentNum.store(n); }
+    virtual int setRoomReConnectInfo(const VimoroRtc::ZQReConnectInfo &info);
+    virtual int getReConnectCountNum();
+    virtual int getReConnectCurrentNum();
+    virtual int CancelReConnect();
+    virtual int GotoReConnect();
+
+    bool edgeListRequested() const { return m_edgeListRequested.load(); }
+    void setEdgeListRequested(bool requested) { m_edgeListRequested.store(requested); }
+
+    // The header of the last enter or leave request: the one pushRoomReply answers.
+    slothjson::RMessageHeader_t lastRequestHeader() const;
+    // The user id the last entry gave, 0 before one.
+    int64_t enteredUserId() const;
 
     virtual slothjson::RMessageResponse_t getRoomInfo(slothjson::RMessage_t *request);
     virtual slothjson::RMessageResponse_t enterRoom(slothjson::RMessage_t *request);
@@ -58,14 +169,51 @@ public:
     virtual slothjson::RMessageResponse_t agreeShareApply(slothjson::RMessage_t *request);
     virtual slothjson::RMessageResponse_t disagreeShareApply(slothjson::RMessage_t *request);
 
-protected:
-    // The record the component works on; not owned.
-    slothjson::RRoomInfo_t *record() const { return m_roomInfo; }
-
 private:
-    slothjson::RRoomInfo_t *m_roomInfo;
-    std::atomic<int> m_roomAction{0};
+    // Sends the pre-information and joins with the stored texts; the engine
+    // result, -1 without an engine.
+    int joinStored(bool special, bool startFlag);
+    void stopLocalMedia();
+
+    std::unique_ptr<RRtcRoomCache> m_roomCache;
+    std::atomic<bool> m_edgeListRequested{false};
+    std::atomic<int> m_reconnectCurrentNum{0};
+    std::atomic<bool> m_proScreenEnter{false};
+    std::atomic<int> m_reconnectCountNum{12};
+    std::atomic<int> m_reconnectInterval{5};
+    std::atomic<int> m_waitToRoomCount{5};
+    std::atomic<int> m_currentWaitIndex{1};
+    std::atomic<int> m_waitToRoomPerTime{8000};
+    std::atomic<bool> m_cancelWaitSign{false};
+    std::atomic<void *> m_roomCallBack{nullptr};
+    std::atomic<rudvane::RMediaStatsObserver *> m_mediaStatsObserver{nullptr};
+    std::atomic<bool> m_audioStarted{false};
+    std::atomic<bool> m_startRoomFlag{false};
     std::atomic<bool> m_gateWayEnable{false};
+
+    // The texts of the last entry, handed to the engine by address: they
+    // stay here, unchanged, until the next entry (the engine keeps them for
+    // its own rejoining). Written only while the room is idle.
+    mutable RMutex m_joinLock;
+    std::string m_token ZQ_GUARDED_BY(m_joinLock);
+    std::string m_userName ZQ_GUARDED_BY(m_joinLock);
+    std::string m_domains ZQ_GUARDED_BY(m_joinLock);
+    std::string m_companyId ZQ_GUARDED_BY(m_joinLock);
+    // The passwords handed to the engine since the last entry, the current
+    // one last: a rejoin that takes the room record's newer password adds
+    // it, so the texts the engine got before stay valid and unchanged.
+    std::list<std::string> m_roomPwds ZQ_GUARDED_BY(m_joinLock);
+    std::string m_joinRoomId ZQ_GUARDED_BY(m_joinLock);
+    int64_t m_userId ZQ_GUARDED_BY(m_joinLock) = 0;
+    int m_encodeType ZQ_GUARDED_BY(m_joinLock) = 2;
+    VimoroRtc::ZentrolJoinOptions m_options ZQ_GUARDED_BY(m_joinLock);
+    slothjson::RMessageHeader_t m_header ZQ_GUARDED_BY(m_joinLock);
+    std::string m_probeToken ZQ_GUARDED_BY(m_joinLock);
+    std::string m_probeDomains ZQ_GUARDED_BY(m_joinLock);
+    bool m_probeEdgeGroup ZQ_GUARDED_BY(m_joinLock) = false;
+    int64_t m_probeUserId ZQ_GUARDED_BY(m_joinLock) = 0;
+
+    RRtcRoomWorker m_worker;
 };
 
 } // namespace RRtc

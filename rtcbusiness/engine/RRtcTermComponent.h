@@ -1,10 +1,18 @@
 #pragma once
 
 #include "messages/RMessageResult_t.h"
+#include "messages/RTerminalInfo_t.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
 #include "rtcbusiness/engine/RRtcComponent.h"
+#include "rtcbusiness/facade/RResult.h"
 
+#include <atomic>
 #include <cstdint>
+#include <list>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace slothjson {
 struct RTermsInfo_t;
@@ -13,9 +21,12 @@ struct RTermsInfo_t;
 namespace Zq {
 namespace RRtc {
 
-// The terminals of the room. This form has no engine behind it: the engine
-// operations answer their engine-failure results, nobody is a co-host, and
-// the terminal list is the (empty) terms record it was built over.
+// The terminals of the room as this library keeps them: the terms record
+// (four fixed role slots, position 0 the local person, then the terminals
+// in arrival order), the co-hosts, the holder of the local camera's
+// control, and the local microphone through the engine. The record is
+// reached from the facade's thread and the engine's event thread, so it is
+// read and written only under the component's lock.
 class RTCSHARED_EXPORT RRtcTermComponent : public RRtcComponent
 {
 public:
@@ -26,26 +37,75 @@ public:
     int componetType() const override;
     std::string getSignName() const override;
 
+    // Empties the terms record and forgets the camera-control holder; the
+    // co-hosts and the states kept for a rejoin stay.
+    virtual void clearCacheData();
+    virtual void setTermInfo(int role, const slothjson::RTerminalInfo_t &info);
+    virtual void appendTermInfo(const slothjson::RTerminalInfo_t &info);
+    virtual bool getTermInfo(slothjson::RTerminalInfo_t &out, unsigned userId);
+    virtual bool setTermInfo(const slothjson::RTerminalInfo_t &in, unsigned userId);
+    // The suid (sign-extended) of the terminal; all bits set when unknown.
+    virtual uint64_t getUserId(unsigned termId);
+    virtual void removeTermInfo(unsigned termId);
+    virtual void removeTermInfoByUserId(unsigned userId);
+    virtual int getAudioState(uint64_t userId);
+    // A copy of the terms record.
+    slothjson::RTermsInfo_t termsRecord() const;
+
     // False for an empty name and while no engine renames.
     virtual bool changeLocalName(const std::string &name);
-    // 104 for user id 0; otherwise 106 "DelParticipants fail".
+    // 104 for user id 0; 102 when the local person is not chair or is the
+    // user; 106 "DelParticipants fail" when the engine refuses.
     virtual slothjson::RMessageResult_t dropUser(uint64_t userId);
-    virtual bool getIsCoHost(uint64_t userId);
-    virtual bool getOwnIsCoHost();
     // 104 with empty data without request; otherwise 100 with the terms record.
     virtual slothjson::RMessageResponse_t getTermList(slothjson::RMessage_t *request);
-    // 106 "sdk MuteAudio fail" / "sdk UnMuteAudio fail".
+    // 104 without room component; 106 "sdk MuteAudio fail" /
+    // "sdk UnMuteAudio fail" when the engine refuses.
     virtual slothjson::RMessageResult_t muteAudio();
     virtual slothjson::RMessageResult_t unmuteAudio();
+    // The user's audio state (0 none, 1 on, 2 off) in the terms record and
+    // the room, converted into the conference cache.
+    virtual void updateAudioState(uint64_t userId, int state);
     // 106 "sdk setHandUp fail".
     virtual slothjson::RMessageResult_t setHandUp(bool up);
 
-protected:
-    // The record the component works on; not owned.
-    slothjson::RTermsInfo_t *record() const { return m_termsInfo; }
+    // Co-hosts: a set, so one revocation ends the role however often it
+    // was granted.
+    virtual void setCoHost(int op, const std::list<unsigned> &userIds, int notify);
+    virtual void setCoHostResult(int op, unsigned errorCode);
+    // The conference status's co-host list replaces the kept one.
+    virtual void replaceCoHosts(const std::list<unsigned> &userIds);
+    virtual bool getIsCoHost(uint64_t userId);
+    virtual bool getOwnIsCoHost();
+
+    // Camera control between terminals.
+    virtual rudvane::RResult reqVideoControl(uint64_t userId, int op);
+    virtual rudvane::RResult rspVideoControlApply(uint64_t userId, bool agree);
+    // An application (0) or release (3) from another terminal's user.
+    virtual void proecessVideoApply(uint64_t fromUserId, int op);
+    virtual void proecessApplyResult(uint64_t fromUserId, int op, bool agree);
+    // The user allowed to steer the local camera, -1 for none.
+    int64_t videoCtrlUserId() const { return m_videoCtrlUserId.load(); }
+
+    virtual void updateVideoAndAudioStateBeforeRejoin(bool rejoin, int videoState, int audioState);
+    virtual void clearVideoAndAudioStateBeforeRejoin();
+    std::vector<bool> selectVideoAndAudioStateBeforeRejoin() const;
+    void setJoinMeetFlag(bool flag) { m_joinMeetFlag = flag; }
 
 private:
-    slothjson::RTermsInfo_t *m_termsInfo;
+    // The local user: the one the last room entry named.
+    static uint64_t localUserId();
+    slothjson::RTerminalInfo_t *findBySuid(uint64_t userId) ZQ_REQUIRES(m_lock);
+    slothjson::RTerminalInfo_t *findByTermId(unsigned termId) ZQ_REQUIRES(m_lock);
+    slothjson::RMessageResult_t setMute(bool mute);
+
+    mutable RMutex m_lock;
+    slothjson::RTermsInfo_t *const m_termsInfo ZQ_PT_GUARDED_BY(m_lock);
+    std::set<unsigned> m_coHostUserIds ZQ_GUARDED_BY(m_lock);
+    std::vector<bool> m_stateBeforeRejoin ZQ_GUARDED_BY(m_lock);
+    std::atomic<int64_t> m_videoCtrlUserId{-1};
+    std::atomic<bool> m_localTermInited{false};
+    std::atomic<bool> m_joinMeetFlag{false};
 };
 
 } // namespace RRtc

@@ -7,8 +7,8 @@ namespace rudvane {
 // One gateway or edge server the conference may dial out through.
 struct RGateWayInfo
 {
-    std::string gateWayId;
-    std::string gateWayName;
+    std::string gatewayId;
+    std::string gatewayName;
 };
 
 } // namespace rudvane

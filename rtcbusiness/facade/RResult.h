@@ -4,12 +4,13 @@
 
 namespace rudvane {
 
-// The facade's result of an operation: success flag, code and message.
+// The facade's result of an operation: accepted or not, a code and a text
+// (an error text, or a progress text such as "waiting enter room...").
 struct RResult
 {
-    bool success = true;
-    int code = 0;
-    std::string message;
+    bool bSuccess = true;
+    int iErrorCode = 0;
+    std::string strErrorReason;
 };
 
 } // namespace rudvane

@@ -50,9 +50,10 @@ int RDaveVOCallback::onVideoDataRecieved(int termId, int source, int flag, unsig
     return -1;
 }
 
-void RDaveVOCallback::onNeedAudioData(char *buffer)
+void RDaveVOCallback::onNeedAudioData(char *buffer, int size)
 {
     (void)buffer;
+    (void)size;
 }
 
 } // namespace RRtc

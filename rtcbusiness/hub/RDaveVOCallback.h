@@ -32,7 +32,8 @@ public:
                                     VimoroRtc::ZQMediaFormat &format);
     virtual int onVideoDataRecieved(int termId, int source, int flag, unsigned char *y,
                                     unsigned char *u, unsigned char *v, int width, int height);
-    virtual void onNeedAudioData(char *buffer);
+    // The engine asks for audio to share: fill size bytes of buffer.
+    virtual void onNeedAudioData(char *buffer, int size);
 };
 
 } // namespace RRtc

@@ -1,5 +1,7 @@
 #include "rtcbusiness/hub/RMessageBus.h"
 
+#include "platform/corelib/RLog.h"
+
 #include "rtcbusiness/hub/RMessageProcessorInterface.h"
 #include "rtcbusiness/hub/RMessageRouteInterface.h"
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
@@ -7,7 +9,6 @@
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RReflectRegistry.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace Zq {
@@ -60,9 +61,10 @@ void RMessageBus::initRoutes()
     RMessageRouteInterface *route = defaultRoute();
     for (const auto &entry : kRouteConfig) {
         const int result = route ? route->addRoute(*entry.first, entry.second) : 0;
-        std::printf("%d\n", result);
+        // The console gets nothing; a route that was not made is a warning.
+        if (result == 0)
+            rtraceLog(3, "RMessageBus::initRoutes: the route of {0} was not made", *entry.first);
     }
-    std::fflush(stdout);
 }
 
 slothjson::RMessageResponse_t RMessageBus::handleMessage(slothjson::RMessage_t *msg)

@@ -1,5 +1,9 @@
 #include "rtcbusiness/hub/RMessageTool.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <atomic>
 
 namespace Zq {
@@ -195,6 +199,30 @@ RMessageTool::invalid_terminal_result(const slothjson::RMessage_t &request)
 slothjson::RMessageResponse_t RMessageTool::notmaster_result(const slothjson::RMessage_t &request)
 {
     return make_error_response(request, eRazUvoda, 5, detail_text(5), std::string());
+}
+
+bool RMessageTool::parse_bounded_json(const std::string &text, rapidjson::Document &doc)
+{
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    return !doc.HasParseError() && json_depth(doc) <= kMaxJsonDepth;
+}
+
+int RMessageTool::json_depth(const rapidjson::Value &root)
+{
+    int deepest = 0;
+    std::vector<std::pair<const rapidjson::Value *, int>> stack{{&root, 1}};
+    while (!stack.empty()) {
+        auto [v, depth] = stack.back();
+        stack.pop_back();
+        deepest = std::max(deepest, depth);
+        if (v->IsObject())
+            for (auto it = v->MemberBegin(); it != v->MemberEnd(); ++it)
+                stack.emplace_back(&it->value, depth + 1);
+        else if (v->IsArray())
+            for (auto it = v->Begin(); it != v->End(); ++it)
+                stack.emplace_back(&*it, depth + 1);
+    }
+    return deepest;
 }
 
 } // namespace RMessage

@@ -9,6 +9,8 @@
 #include "messages/RMessage_t.h"
 #include "rtcshared_export.h"
 
+#include <rapidjson/document.h>
+
 #include <cstdint>
 #include <string>
 
@@ -52,6 +54,15 @@ public:
     static constexpr unsigned kErrorLevelFactor = 1000000;
     // The largest id handed out; the next one is 1 again.
     static constexpr std::uint64_t kMaxMessageId = 2147483647;
+    // The deepest nesting that JSON from outside the library may have.
+    static constexpr int kMaxJsonDepth = 16;
+
+    // Parses outside JSON without recursion, so no nesting can exhaust the
+    // stack; false when the text does not parse or nests deeper than
+    // kMaxJsonDepth.
+    static bool parse_bounded_json(const std::string &text, rapidjson::Document &doc);
+    // The nesting depth of a value: 1 for a scalar or an empty container.
+    static int json_depth(const rapidjson::Value &root);
 
     // The text of a result code 100 to 112; an empty text for any other code.
     static std::string code_text(unsigned code);

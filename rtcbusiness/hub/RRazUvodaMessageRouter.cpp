@@ -4,15 +4,18 @@
 #include "rtcbusiness/conference/RBeforeJoiningInfosProcess.h"
 #include "rtcbusiness/conference/RRtcConferenceCtrlProcess.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
-#include "rtcbusiness/conference/RRtcRoutedConfigProcess.h"
+#include "rtcbusiness/conference/RRtcConfigProcess.h"
 #include "rtcbusiness/conference/RRtcVTableProcess.h"
 #include "rtcbusiness/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/hub/RRazuvodaOptionsProcess.h"
+#include "rtcbusiness/hub/RRazuvodaRestfulProcess.h"
 #include "rtcbusiness/hub/RRtcGroupProcess.h"
 #include "rtcbusiness/hub/RRtcGuiProcess.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/hub/RRtcModeMgrProcess.h"
 #include "rtcbusiness/hub/RRtcPlaceholderProcess.h"
 #include "rtcbusiness/hub/RRtcRouterTable.h"
+#include "rtcbusiness/hub/RRtcSideEventProcess.h"
 #include "rtcbusiness/hub/RRtcTerminalProcess.h"
 #include "rtcbusiness/hub/RRtcTerminalStatusProcess.h"
 
@@ -23,7 +26,7 @@ RRazUvodaMessageRouter::RRazUvodaMessageRouter(RRtcMasterControl *ctrl)
     : m_ctrl(ctrl)
 {
     for (const RRtcRouterRuleEntry &entry : routerRuleTable()) {
-        RRtcRoutedProcess *process = createProcess(entry.processClass, m_ctrl);
+        RMessage::RMessageProcess *process = createProcess(entry.processClass, m_ctrl);
         auto *rule = new RMessage::RMessageRouterRuleV1();
         for (const std::string &endpoint : entry.endpoints) {
             rule->add_can_process_endpoint(endpoint);
@@ -43,9 +46,21 @@ RMessage::RMessageProcess *RRazUvodaMessageRouter::route(const slothjson::RMessa
     return it == m_index.end() ? nullptr : it->second;
 }
 
-RRtcRoutedProcess *RRazUvodaMessageRouter::createProcess(const std::string &className,
-                                                         RRtcMasterControl *ctrl)
+RMessage::RMessageProcess *RRazUvodaMessageRouter::createProcess(const std::string &className,
+                                                                 RRtcMasterControl *ctrl)
 {
+    if (className == "RRtcConfigProcess" && ctrl && ctrl->getConfigMgr())
+        return new RRtcConfigProcess(ctrl->getConfigMgr());
+    if (className == "RRazuvodaRestfulProcess" || className == "RRtcSideEventProcess") {
+        // The parts of the master control that are not made yet are null
+        // here, and the topics that need them are answered without them.
+        RRestfulProcessWiring wiring;
+        wiring.ctrl = ctrl;
+        wiring.thread = ctrl ? ctrl->getRestfulThread() : nullptr;
+        if (className == "RRazuvodaRestfulProcess")
+            return new RRazuvodaRestfulProcess(wiring);
+        return new RRtcSideEventProcess(wiring);
+    }
     if (className == "RRazuvodaOptionsProcess")
         return new RRazuvodaOptionsProcess(ctrl);
     if (className == "RRtcGuiProcess")
@@ -66,8 +81,6 @@ RRtcRoutedProcess *RRazUvodaMessageRouter::createProcess(const std::string &clas
         return new RRtcVTableProcess(ctrl);
     if (className == "RBeforeJoiningInfosProcess")
         return new RBeforeJoiningInfosProcess(ctrl);
-    if (className == "RRtcConfigProcess")
-        return new RRtcRoutedConfigProcess(ctrl);
     if (className == "RRtcLoginProcess")
         return new RAppBusiness::RRtcLoginProcess(ctrl);
     return new RRtcPlaceholderProcess(ctrl, className);

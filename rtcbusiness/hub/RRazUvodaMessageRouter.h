@@ -27,9 +27,9 @@ public:
     RMessage::RMessageProcess *route(const slothjson::RMessage_t *msg) override;
 
     // The process the library builds for a class name of the table; a
-    // placeholder that records what it is given for the classes that other
-    // parts of the library supply.
-    static RRtcRoutedProcess *createProcess(const std::string &className, RRtcMasterControl *ctrl);
+    // placeholder for the classes that other parts of the library supply.
+    static RMessage::RMessageProcess *createProcess(const std::string &className,
+                                                    RRtcMasterControl *ctrl);
 
 private:
     RRtcMasterControl *const m_ctrl;

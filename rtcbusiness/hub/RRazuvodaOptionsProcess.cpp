@@ -135,8 +135,7 @@ RRazuvodaOptionsProcess::update_selectvideo_options(const slothjson::RMessage_t 
     // merged into the stored options, so the others keep their values. Data
     // that is no JSON object changes nothing and is refused.
     rapidjson::Document doc;
-    doc.Parse(msg.data.c_str(), msg.data.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!RMessageTool::parse_bounded_json(msg.data, doc) || !doc.IsObject()) {
         rtraceLog(3,
                   "RRazuvodaOptionsProcess::update_selectvideo_options::data is no object, "
                   "length:{0}",

@@ -478,11 +478,12 @@ bool RRtcMasterControl::pushThreadPass()
 {
     {
         RUniqueLock hold(m_queueLock);
-        // Wakes on a new push or the stop; the bound lets a callback that
-        // was missing when the push came be found on a later pass.
-        hold.wait_for(
-            m_queueChanged, std::chrono::milliseconds(200),
-            [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return m_stopping || !m_pending.empty(); });
+        // Sleeps until there is a push and a callback to deliver it to, or
+        // the stop: queued pushes without a callback wait here, not in a
+        // loop (setDaveVOCallback wakes the thread).
+        hold.wait(m_queueChanged, [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+            return m_stopping || (!m_pending.empty() && m_daveVoCallback.load() != nullptr);
+        });
         if (m_stopping)
             return false;
     }
@@ -560,6 +561,9 @@ RDaveVOCallback *RRtcMasterControl::daveVoCallback() const
 void RRtcMasterControl::setDaveVOCallback(RDaveVOCallback *callback)
 {
     m_daveVoCallback.store(callback);
+    // Pushes queued while no callback was set can go now.
+    RMutexLocker hold(m_queueLock);
+    m_queueChanged.notify_all();
 }
 
 void RRtcMasterControl::setCache(RRazUvodaCache *cache)
@@ -826,10 +830,13 @@ int RRtcMasterControl::setOutputAudioFramePcm(const void *pcm, int a, int b, int
 
 void RRtcMasterControl::OnNeedAudioData(VimoroRtc::AudioFrame &frame)
 {
-    if (!frame.buffer)
+    if (!frame.buffer || frame.samples <= 0 || frame.bytesPerSample <= 0 || frame.channels <= 0)
+        return;
+    const int64_t size = int64_t(frame.samples) * frame.bytesPerSample * frame.channels;
+    if (size > INT32_MAX)
         return;
     if (RDaveVOCallback *ui = m_daveVoCallback.load())
-        ui->onNeedAudioData(frame.buffer);
+        ui->onNeedAudioData(frame.buffer, static_cast<int>(size));
 }
 
 int RRtcMasterControl::startWatchLive(bool on)

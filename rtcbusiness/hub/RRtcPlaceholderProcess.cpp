@@ -3,13 +3,25 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 
+#include <atomic>
+
 namespace Zq {
 namespace RRtc {
+
+namespace {
+std::atomic<bool> g_recording{false};
+}
 
 RRtcPlaceholderProcess::RRtcPlaceholderProcess(RRtcMasterControl *ctrl,
                                                const std::string &className)
     : RRtcRoutedProcess(ctrl, className)
+    , m_recording(g_recording.load())
 {}
+
+void RRtcPlaceholderProcess::setRecording(bool on)
+{
+    g_recording.store(on);
+}
 
 RRtcPlaceholderProcess::~RRtcPlaceholderProcess() = default;
 
@@ -38,7 +50,7 @@ slothjson::RMessageResponse_t RRtcPlaceholderProcess::record(const slothjson::RM
 {
     if (!msg)
         return RMessage::RMessageTool::nonsupport_result(slothjson::RMessage_t());
-    {
+    if (m_recording) {
         RMutexLocker hold(m_lock);
         m_received.push_back(std::to_string(msg->header.action) + ":" + msg->header.endpoint);
     }

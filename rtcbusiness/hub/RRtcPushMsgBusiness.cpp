@@ -24,7 +24,6 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 
 namespace Zq {
@@ -251,7 +250,7 @@ void RRtcPushMsgBusiness::handle_invite_to_meeting_msg(const std::string &text)
 {
     rapidjson::Document doc;
     if (!parsePush(text, doc)) {
-        std::printf("handle_invite_to_meeting_msg read_json error\n");
+        rtraceLog(3, "RRtcPushMsgBusiness::handle_invite_to_meeting_msg read_json error");
         return;
     }
     const rapidjson::Value *data = objectAt(doc, "data");

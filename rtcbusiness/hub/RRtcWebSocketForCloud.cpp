@@ -203,6 +203,9 @@ void RRtcWebSocketForCloud::logoutAndDisconnect()
 
 void RRtcWebSocketForCloud::r_connected()
 {
+    // Looked up before the lock: a name lookup can take seconds, and the
+    // callers of connectTo and logoutAndDisconnect must not wait for it.
+    const std::string address = lookupLocalAddress();
     {
         RRecursiveMutexLocker hold(m_lock);
         rtraceLog(2, "RRtcWebSocketForCloud::r_connected:message:{0}", true);
@@ -211,6 +214,10 @@ void RRtcWebSocketForCloud::r_connected()
         m_connected = true;
         m_reconnectCount = 0;
         m_unanswered = 0;
+        {
+            RMutexLocker identity(m_identityLock);
+            m_localAddress = address;
+        }
         Login();
         startHeartTimer();
     }
@@ -275,7 +282,7 @@ void RRtcWebSocketForCloud::handle_text_message(const std::string &text)
     if (text.size() <= kMaxPushText)
         doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (text.size() > kMaxPushText || doc.HasParseError() || !doc.IsObject()) {
-        std::printf("RRtcWebSocketForCloud::handle_text_message read_json error \n");
+        rtraceLog(3, "RRtcWebSocketForCloud::handle_text_message read_json error");
         std::fflush(stdout);
         rtraceLog(3, "RRtcWebSocketForCloud::handle_text_message::not json, length:{0}",
                   text.size());
@@ -383,9 +390,9 @@ std::string RRtcWebSocketForCloud::heartbeatMessage()
         members = {{"op", "terstate"},
                    {"userid", m_userid},
                    {"clienttype", "windows"},
-                   {"compid", m_compid}};
+                   {"compid", m_compid},
+                   {"terip", m_localAddress}};
     }
-    members.emplace_back("terip", localIpv4());
     members.emplace_back("heartbeat", std::to_string(static_cast<long long>(std::time(nullptr))));
     RRazUvodaCache *c = m_ctrl ? m_ctrl->cache() : nullptr;
     if (c && c->selectConfActivity() == 2)
@@ -400,7 +407,7 @@ std::string RRtcWebSocketForCloud::logoutMessage()
                       {"userid", m_userid},
                       {"compid", m_compid},
                       {"clienttype", "windows"},
-                      {"terip", localIpv4()}});
+                      {"terip", m_localAddress}});
 }
 
 void RRtcWebSocketForCloud::send(const std::string &text, const char *kind)

@@ -81,6 +81,11 @@ public:
     // The host's first IPv4 address in dotted form, empty when unknown.
     static std::string localIpv4();
 
+protected:
+    // The host's address as the messages carry it: looked up once per
+    // connection (a name lookup may be slow), not for every heartbeat.
+    virtual std::string lookupLocalAddress() const { return localIpv4(); }
+
 private:
     void startHeartTimer();
     void refreshIdentity();
@@ -111,6 +116,7 @@ private:
     std::string m_userid ZQ_GUARDED_BY(m_identityLock);
     std::string m_token ZQ_GUARDED_BY(m_identityLock);
     std::string m_compid ZQ_GUARDED_BY(m_identityLock);
+    std::string m_localAddress ZQ_GUARDED_BY(m_identityLock);
 };
 
 } // namespace RRtc

@@ -78,24 +78,6 @@ bool sameSecret(const std::string &a, const std::string &b)
     return !a.empty() && a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-int depthOf(const rapidjson::Value &root)
-{
-    int deepest = 0;
-    std::vector<std::pair<const rapidjson::Value *, int>> stack{{&root, 1}};
-    while (!stack.empty()) {
-        auto [v, depth] = stack.back();
-        stack.pop_back();
-        deepest = std::max(deepest, depth);
-        if (v->IsObject())
-            for (auto it = v->MemberBegin(); it != v->MemberEnd(); ++it)
-                stack.emplace_back(&it->value, depth + 1);
-        else if (v->IsArray())
-            for (auto it = v->Begin(); it != v->End(); ++it)
-                stack.emplace_back(&*it, depth + 1);
-    }
-    return deepest;
-}
-
 std::string defaultTokenFile()
 {
     const char *runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -182,8 +164,7 @@ void RRtcWebSocketForDebug::handle_text_message(const std::string &text)
     if (!ctrl || !socket || text.size() > kMaxText)
         return;
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (doc.HasParseError() || depthOf(doc) > kMaxDepth)
+    if (!RMessageTool::parse_bounded_json(text, doc))
         return;
     slothjson::RMessage_t msg;
     if (!slothjson::decode(doc, msg))

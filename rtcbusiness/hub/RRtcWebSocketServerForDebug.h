@@ -49,7 +49,6 @@ public:
     void handle_text_message(const std::string &text) override;
 
     static constexpr std::size_t kMaxText = 64 * 1024;
-    static constexpr int kMaxDepth = 16;
 };
 
 } // namespace RRtc

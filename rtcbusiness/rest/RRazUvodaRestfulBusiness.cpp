@@ -376,7 +376,7 @@ std::string RRazUvodaRestfulBusiness::rawPost(const std::string &base, const std
     request.maxBodyBytes = RSandripTool::kMaxReplyBytes;
     if (!authorization.empty())
         request.headers.emplace_back("Authorization", authorization);
-    const curlkit::CurlHttpClient::Result reply = curlkit::CurlHttpClient::perform(request);
+    const curlkit::CurlHttpClient::Result reply = exchange(request);
     if (reply.ok() && reply.httpStatus == 200) {
         result.code = "200";
         result.des.clear();
@@ -393,6 +393,12 @@ std::string RRazUvodaRestfulBusiness::rawPost(const std::string &base, const std
     rtraceLog(2, "RRazUvodaRestfulBusiness::responseData:status {0} code {1} length {2}",
               reply.httpStatus, result.code, reply.body.size());
     return reply.ok() ? reply.body : reply.error;
+}
+
+curlkit::CurlHttpClient::Result
+RRazUvodaRestfulBusiness::exchange(const curlkit::CurlHttpClient::Request &request)
+{
+    return curlkit::CurlHttpClient::perform(request);
 }
 
 std::string RRazUvodaRestfulBusiness::post(const std::string &base, const std::string &path,

@@ -19,6 +19,7 @@
 #include "messages/RSandripResult_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
+#include "platform/curl/CurlHttpClient.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
 #include "rtcbusiness/rest/RSandripTool.h"
 #include "rtcshared_export.h"
@@ -226,6 +227,11 @@ public:
 
 protected:
     RRazUvodaCache *cache() override;
+    // The one HTTP exchange behind every operation, after the credentials
+    // check: libcurl. A stand-in for the service (a fuzzer feeding answers)
+    // overrides it.
+    virtual curlkit::CurlHttpClient::Result
+    exchange(const curlkit::CurlHttpClient::Request &request);
 
 private:
     slothjson::RSandripGetVersionRsp_t
@@ -249,7 +255,8 @@ private:
     slothjson::RMessageResponse_t changeMeeting(slothjson::RMessage_t *msg, bool create);
     slothjson::RSandripModifyUserRsp_t
     update_modifyuserinfoV3Qt(const slothjson::RSandripModifyUserReq_t &req,
-                              eRestfulVersion version);
+                              eRestfulVersion version,
+                              RSandripTool::ModifiedUserFields *fields = nullptr);
     slothjson::RSandripResetPasswordRsp_t
     update_resetpasswordQt(const slothjson::RSandripResetPasswordReq_t &req,
                            eRestfulVersion version);

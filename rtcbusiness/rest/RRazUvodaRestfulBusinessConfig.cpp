@@ -255,9 +255,9 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_CompanyInfo(RMessage_t *msg)
         response.result.des = getErrorMessage(static_cast<int>(response.result.code));
     if (RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet(std::string())) {
         rudvane::RResult result;
-        result.success = success;
-        result.code = static_cast<int>(response.result.code);
-        result.message = response.result.des;
+        result.bSuccess = success;
+        result.iErrorCode = static_cast<int>(response.result.code);
+        result.strErrorReason = response.result.des;
         room->RspCommonInfoConfirm(result, 0, response.data);
     }
     return response;

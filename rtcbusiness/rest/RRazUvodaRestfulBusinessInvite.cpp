@@ -263,6 +263,7 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_DialUpInvitedInfo(RMessage_t *m
     slothjson::RDialUpInvitedInfoRequest_t req;
     slothjson::RDialUpInvitedInfo_t info;
     slothjson::RResult_t status;
+    bool withData = false;
     if (!c || !slothjson::load_from_string(msg->data, req)) {
         response.result.code = 1001;
     } else {
@@ -288,6 +289,7 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_DialUpInvitedInfo(RMessage_t *m
                 status.error.cur_error = info.result.errorCode;
                 Json::Value data;
                 if (Q::parse_json_field(root, "data", data) && data.isObject()) {
+                    withData = true;
                     const auto items = [&data](const char *key,
                                                std::vector<slothjson::RDialUpProtocolItem_t> &out) {
                         Json::Value list;
@@ -312,7 +314,8 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_DialUpInvitedInfo(RMessage_t *m
         } catch (...) {
             handle_exception(std::current_exception());
         }
-        if (info.result.code == "200")
+        // Only an answer that holds the capabilities replaces the stored ones.
+        if (info.result.code == "200" && withData)
             c->updateDialUpInvitedInfoRsp(info);
     }
     if (status.isok)

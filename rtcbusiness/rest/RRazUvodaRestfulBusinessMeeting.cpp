@@ -96,7 +96,16 @@ RRazUvodaRestfulBusiness::joinExchange(const RSandripJoinMeetingReq_t &request,
         RSandripJoinMeetingReq_t req = request;
         bool credentials = true;
         if (!mayCarryCredentials(base)) {
-            // A conference on a foreign service is joined as a guest.
+            // A conference on a foreign service is joined as a guest, and
+            // over https only: the request still carries the meeting's
+            // password.
+            if (base.compare(0, 8, "https://") != 0) {
+                rtraceLog(3, "RRazUvodaRestfulBusiness::joinExchange::guest entry refused: the "
+                             "foreign domain is not https");
+                rsp.result.code = "808";
+                rsp.result.des.clear();
+                return rsp;
+            }
             rtraceLog(2, "RRazUvodaRestfulBusiness::joinExchange::guest entry on a foreign domain");
             req.token.clear();
             req.secretkey.clear();

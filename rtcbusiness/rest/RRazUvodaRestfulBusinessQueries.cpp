@@ -189,9 +189,12 @@ RMessageResponse_t RRazUvodaRestfulBusiness::get_passwordCheckConfig(RMessage_t 
 
 slothjson::RSandripModifyUserRsp_t
 RRazUvodaRestfulBusiness::update_modifyuserinfoV3Qt(const slothjson::RSandripModifyUserReq_t &req,
-                                                    eRestfulVersion version)
+                                                    eRestfulVersion version,
+                                                    RSandripTool::ModifiedUserFields *fields)
 {
     slothjson::RSandripModifyUserRsp_t rsp;
+    if (fields)
+        *fields = RSandripTool::ModifiedUserFields();
     try {
         RRazUvodaCache *c = cache();
         const std::string base = c ? c->selectRestfulLoginDomain() : std::string();
@@ -199,8 +202,12 @@ RRazUvodaRestfulBusiness::update_modifyuserinfoV3Qt(const slothjson::RSandripMod
             post(base,
                  version == 2 ? RestfulPaths::V3::modifyUserV2() : RestfulPaths::V3::modifyUserV3(),
                  RSandripTool::make_path_query_fragment(std::string(), req), rsp.result);
-        if (response_success(rsp.result))
-            RSandripTool::parse_response_json2rmessage(reply, rsp);
+        if (response_success(rsp.result)) {
+            const RSandripTool::ModifiedUserFields held =
+                RSandripTool::parse_response_json2rmessage(reply, rsp);
+            if (fields)
+                *fields = held;
+        }
         rsp.result.des.clear();
     } catch (...) {
         rsp.result = handle_exception(std::current_exception());
@@ -214,6 +221,7 @@ RMessageResponse_t RRazUvodaRestfulBusiness::update_modifyuserinfo(RMessage_t *m
     RRazUvodaCache *c = cache();
     slothjson::RSandripModifyUserReq_t req;
     slothjson::RSandripModifyUserRsp_t rsp;
+    RSandripTool::ModifiedUserFields held;
     if (c && slothjson::load_from_string(msg->data, req)) {
         if (req.appid.empty())
             req.appid = c->selectAppId();
@@ -221,16 +229,23 @@ RMessageResponse_t RRazUvodaRestfulBusiness::update_modifyuserinfo(RMessage_t *m
             req.secretkey = c->selectServiceId();
         const eRestfulVersion version = c->selectLoginRestfulVersion();
         if (version == 2 || version == 3)
-            rsp = update_modifyuserinfoV3Qt(req, version);
+            rsp = update_modifyuserinfoV3Qt(req, version, &held);
     }
-    if (c && rsp.result.code == "200") {
-        slothjson::RBeforeJoiningInfos_t infos = c->beforeJoiningInfos();
-        infos.otherinfos.nickname = rsp.nickname;
-        c->updateBeforeJoiningInofs(infos);
+    // A "200" says of the stored user only what its data holds: a field it
+    // leaves out keeps its stored value.
+    if (c && rsp.result.code == "200" && held.any()) {
+        if (held.nickname) {
+            slothjson::RBeforeJoiningInfos_t infos = c->beforeJoiningInfos();
+            infos.otherinfos.nickname = rsp.nickname;
+            c->updateBeforeJoiningInofs(infos);
+        }
         slothjson::RSandripLoginRsp_t login = c->selectRestfulLoginRsp();
-        login.nickname = rsp.nickname;
-        login.email = rsp.emial;
-        login.phone = rsp.phone;
+        if (held.nickname)
+            login.nickname = rsp.nickname;
+        if (held.email)
+            login.email = rsp.emial;
+        if (held.phone)
+            login.phone = rsp.phone;
         c->updateRestfulLoginRsp(login);
     }
     rsp.result.des = getErrorMessage(rsp.result.errorCode);

@@ -93,10 +93,15 @@ int RRestfulThread::addRequst(const RMessage_t &msg)
             }
         }
         m_queue.push_back(msg);
+        // The worker is started under the lock that stop() raises its flag
+        // under: a stop that came first has refused this request above, one
+        // that comes later finds the worker started and stops it.
+        if (!m_running.exchange(true) && m_thread) {
+            m_thread->Start();
+            rtraceLog(2, "RRestfulThread start");
+        }
     }
     wakeWorker();
-    if (!m_running)
-        start();
     return 0;
 }
 
@@ -114,8 +119,11 @@ int RRestfulThread::start()
 int RRestfulThread::stop()
 {
     rtraceLog(2, "RRestfulThread stop");
-    m_stopped = true;
-    m_running = false;
+    {
+        RMutexLocker lock(m_lock);
+        m_stopped = true;
+        m_running = false;
+    }
     m_rosterFinished = false;
     wakeWorker();
     if (m_thread)

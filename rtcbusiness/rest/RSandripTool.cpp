@@ -360,6 +360,15 @@ std::string RSandripTool::make_path_query_fragment(const std::string &,
            append_query("confPwd", m.meetoption.confPwd) +
            append_query("ctrlPwd", m.othermessage.ctrlPwd) +
            append_query("startTime", m.meetingtime.starttime) +
+           // The end, the kind and repeat, the end date of a recurring meeting
+           // and the counts, as the service's other client sends them: a
+           // meeting created without them has lost them.
+           append_query("endTime", m.meetingtime.endTime) +
+           append_query("confType", std::to_string(m.meetoption.confType)) +
+           append_query("confRate", std::to_string(m.othermessage.repeatRate)) +
+           append_query("endWithDate", m.meetingtime.endWithDate) +
+           append_query("maxTerm", std::to_string(m.othermessage.maxTerm)) +
+           append_query("maxAudientNum", m.othermessage.maxAudientNum) +
            append_query("autoRec", flag(m.meetoption.autorecorde)) +
            append_query("anonymous", flag(m.meetoption.anonymous)) +
            append_query("confName", m.meetoption.confName) +

@@ -166,8 +166,17 @@ public:
                                              slothjson::RSandripGetClientConfigRsp_t &rsp);
     static void parse_response_json2rmessage(const std::string &text,
                                              slothjson::RSandripGetPasswordCheckConfigRsp_t &rsp);
-    static void parse_response_json2rmessage(const std::string &text,
-                                             slothjson::RSandripModifyUserRsp_t &rsp);
+    // Which fields of the changed user the answer held ("data" an object
+    // with them).
+    struct ModifiedUserFields
+    {
+        bool email = false;
+        bool nickname = false;
+        bool phone = false;
+        bool any() const { return email || nickname || phone; }
+    };
+    static ModifiedUserFields parse_response_json2rmessage(const std::string &text,
+                                                           slothjson::RSandripModifyUserRsp_t &rsp);
     static void parse_response_json2rmessage(const std::string &text,
                                              slothjson::RSandripResetPasswordRsp_t &rsp);
 

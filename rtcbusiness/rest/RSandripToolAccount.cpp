@@ -99,19 +99,28 @@ void RSandripTool::parse_response_json2rmessage(const std::string &text,
     parse_json_field(*source, "others", c.others);
 }
 
-void RSandripTool::parse_response_json2rmessage(const std::string &text,
-                                                slothjson::RSandripModifyUserRsp_t &rsp)
+RSandripTool::ModifiedUserFields
+RSandripTool::parse_response_json2rmessage(const std::string &text,
+                                           slothjson::RSandripModifyUserRsp_t &rsp)
 {
     const Json::Value root = parse_reply_object(text);
     parse_json_field(root, "code", rsp.result.code);
     parse_json_fieldSuccess(root, "isSuccess", rsp.result.isSuccess, rsp.result.errorCode);
     parse_json_field(root, "token", rsp.token);
+    ModifiedUserFields fields;
     Json::Value data;
     if (!parse_json_field(root, "data", data) || !data.isObject())
-        return;
+        return fields;
+    const auto held = [&data](const char *key) {
+        return data.isMember(key) && !data[key].isNull();
+    };
+    fields.email = held("email");
+    fields.nickname = held("nickname");
+    fields.phone = held("phone");
     parse_json_field(data, "email", rsp.emial);
     parse_json_field(data, "nickname", rsp.nickname);
     parse_json_field(data, "phone", rsp.phone);
+    return fields;
 }
 
 void RSandripTool::parse_response_json2rmessage(const std::string &text,

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -297,16 +298,19 @@ TEST(RAppMeetingMgrBusinessTest, DisplayOptionsReachTheMeetingClient)
     // The password question: an empty conference id has no answer, a real
     // one is asked of the meeting client, which asks the service; with no
     // service address the refusal goes to the page as such, never as a
-    // meeting without a password.
+    // meeting without a password. The question returns at once; the answer
+    // comes later from the meeting client's worker, through the GUI thread.
     const std::string domain = RRazUvodaRestfulMgr::restfulDomain();
     RRazUvodaRestfulMgr::setRestfulDomain("");
     process.sendMessage(request("meeting:gethaspwd", 1, R"({"conferenceId":""})"));
-    process.sendMessage(request("meeting:gethaspwd", 1, R"({"conferenceId":"88"})"));
-    RRazUvodaRestfulMgr::setRestfulDomain(domain);
-    ASSERT_EQ(pushes.size(), 2u);
+    ASSERT_EQ(pushes.size(), 1u);
     slothjson::RMessageResponse_t none;
     ASSERT_TRUE(slothjson::load_from_string(pushes[0], none));
     EXPECT_EQ(none.result.code, 103);
+    EXPECT_TRUE(
+        process.sendMessage(request("meeting:gethaspwd", 1, R"({"conferenceId":"88"})")).isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pushes.size() == 2; }, 20000));
+    RRazUvodaRestfulMgr::setRestfulDomain(domain);
     slothjson::RMessage_t answer;
     ASSERT_TRUE(slothjson::load_from_string(pushes[1], answer));
     EXPECT_EQ(answer.header.endpoint, "meeting:gethaspwd");

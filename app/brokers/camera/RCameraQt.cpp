@@ -50,7 +50,7 @@ void RCameraQt::setDevice(const std::string &device)
     m_camera->setViewfinder(m_surface);
     // The surface emits its own copy of the frame, so a queued delivery is as safe as a
     // direct one.
-    connect(m_surface, &RCaptureVideoFrame::frameAvailable, this, &RCameraQt::slot_frameAvailable);
+    connect(m_surface, &RCaptureVideoFrame::i420Available, this, &RCameraQt::slot_i420Available);
     connect(m_camera, &QCamera::stateChanged, this, &RCameraQt::updateCameraState);
     connect(m_camera, QOverload<QCamera::Error>::of(&QCamera::error), this,
             &RCameraQt::displayCameraError);
@@ -160,6 +160,26 @@ void RCameraQt::slot_frameAvailable(QImage image)
     for (RVideoCaptureCallBack *callback : m_callbacks)
         if (callback)
             callback->onVideoFrame(w, h, y, u, v, false);
+}
+
+void RCameraQt::slot_i420Available(QByteArray planes, int width, int height)
+{
+    RMutexLocker lock(m_lock);
+    const int cw = (width + 1) / 2, ch = (height + 1) / 2;
+    if (width < 1 || height < 1 || planes.size() < width * height + 2 * cw * ch) {
+        for (RVideoCaptureCallBack *callback : m_callbacks)
+            if (callback)
+                callback->onCameraError(7);
+        return;
+    }
+    // Read only by the callbacks; the surface writes its next frame into planes of its own
+    // while these are still referenced.
+    auto *y = reinterpret_cast<unsigned char *>(const_cast<char *>(planes.constData()));
+    unsigned char *u = y + std::size_t(width) * height;
+    unsigned char *v = u + std::size_t(cw) * ch;
+    for (RVideoCaptureCallBack *callback : m_callbacks)
+        if (callback)
+            callback->onVideoFrame(width, height, y, u, v, false);
 }
 
 void RCameraQt::updateCameraState(QCamera::State) {}

@@ -52,6 +52,8 @@ public:
 
 public slots:
     void slot_frameAvailable(QImage image) ZQ_EXCLUDES(m_lock);
+    // The surface's I420 planes (empty: a frame that could not be read) to the callbacks.
+    void slot_i420Available(QByteArray planes, int width, int height) ZQ_EXCLUDES(m_lock);
     void updateCameraState(QCamera::State state);
     void displayCameraError(QCamera::Error error) ZQ_EXCLUDES(m_lock);
 

@@ -147,7 +147,8 @@ TEST_F(MainManagerStartTest, TheTraceLevelFollowsTheSettingsFile)
             settings.setValue("/RLoggerLevel/level", on);
         }
         m_manager->slot_onFileChanged(ini);
-        EXPECT_EQ(Zq::RLog::traceLevel(), on ? 2 : 6);
+        // Off, the information lines go; warnings and errors always stay.
+        EXPECT_EQ(Zq::RLog::traceLevel(), on ? 2 : 3);
     }
     Zq::RLog::setTraceLevel(before);
 }

@@ -54,12 +54,12 @@ protected:
 TEST_F(DataBaseMgrBusinessTest, LoginOpensTheServerAndApplicationFolder)
 {
     EXPECT_EQ(business.sign(), "RRtcDataBaseMgrBusiness");
-    EXPECT_EQ(business.dataBaseManager(), nullptr);
+    EXPECT_EQ(business.dataBaseManagerShared().get(), nullptr);
     ASSERT_TRUE(business.initDataBaseManagerForLogin("", ""));
     EXPECT_TRUE(exists("xyz8443/app1/rosterV2.db"));
     EXPECT_TRUE(exists("xyz8443/app1/terminal.db"));
-    ASSERT_NE(business.dataBaseManager(), nullptr);
-    EXPECT_EQ(business.dataBaseManagerForUrl(), nullptr);
+    ASSERT_NE(business.dataBaseManagerShared().get(), nullptr);
+    EXPECT_EQ(business.dataBaseManagerForUrlShared().get(), nullptr);
 }
 
 TEST_F(DataBaseMgrBusinessTest, CompanyIdIsAppendedWhenUsed)
@@ -110,13 +110,13 @@ TEST_F(DataBaseMgrBusinessTest, ReLoginReplacesTheManagerButNotTablesStillInUse)
     std::weak_ptr<RRtcDataBaseManager> first = held;
     RRtcDataBaseTableForRosterV2 *table = held->rosterDataBase()->getRosterTableV2();
     ASSERT_TRUE(business.initDataBaseManagerForLogin("", ""));
-    EXPECT_NE(business.dataBaseManager(), held.get());
+    EXPECT_NE(business.dataBaseManagerShared().get(), held.get());
     // A thread that still holds the old manager can finish its work on it.
     EXPECT_TRUE(table->insertRosters(books({{3, "Three"}})));
     held.reset();
     EXPECT_TRUE(first.expired());
     RRtcDataBaseTableForRosterV2 *now =
-        business.dataBaseManager()->rosterDataBase()->getRosterTableV2();
+        business.dataBaseManagerShared().get()->rosterDataBase()->getRosterTableV2();
     EXPECT_EQ(now->getRosters(true).list.size(), 1u) << "the same file";
 }
 
@@ -125,26 +125,27 @@ TEST_F(DataBaseMgrBusinessTest, MeetingLinkOfTheLoggedInServerSharesTheLoginMana
     ASSERT_TRUE(business.initDataBaseManagerForLogin("", ""));
     std::weak_ptr<RRtcDataBaseManager> login = business.dataBaseManagerShared();
     EXPECT_TRUE(business.initDataBaseManagerForUrl("https://x.y.z:8443", ""));
-    EXPECT_EQ(business.dataBaseManagerForUrl(), business.dataBaseManager());
+    EXPECT_EQ(business.dataBaseManagerForUrlShared().get(), business.dataBaseManagerShared().get());
     // A login afterwards releases the shared manager once and leaves no slot pointing to it.
     ASSERT_TRUE(business.initDataBaseManagerForLogin("", ""));
     EXPECT_TRUE(login.expired());
-    EXPECT_EQ(business.dataBaseManagerForUrl(), nullptr);
+    EXPECT_EQ(business.dataBaseManagerForUrlShared().get(), nullptr);
 }
 
 TEST_F(DataBaseMgrBusinessTest, MeetingLinkOfAnotherServerReleasesTheLogin)
 {
     ASSERT_TRUE(business.initDataBaseManagerForLogin("", ""));
     ASSERT_TRUE(business.initDataBaseManagerForUrl("https://meet.example:9443", "app1"));
-    EXPECT_EQ(business.dataBaseManager(), nullptr);
-    RRtcDataBaseManager *link = business.dataBaseManagerForUrl();
+    EXPECT_EQ(business.dataBaseManagerShared().get(), nullptr);
+    RRtcDataBaseManager *link = business.dataBaseManagerForUrlShared().get();
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->rosterDataBase()->connection()->r_connectionName(), "roster_url");
     EXPECT_EQ(link->terminalRosterDataBase()->connection()->r_connectionName(),
               "terminalroster_url");
     EXPECT_TRUE(exists("meetexample9443/app1/rosterV2.db"));
     EXPECT_TRUE(business.initDataBaseManagerForUrl("https://third.example", "app1"));
-    EXPECT_EQ(business.dataBaseManagerForUrl(), link) << "its own manager stays in place";
+    EXPECT_EQ(business.dataBaseManagerForUrlShared().get(), link)
+        << "its own manager stays in place";
 }
 
 TEST_F(DataBaseMgrBusinessTest, NoLoginOpensTheDeviceFile)
@@ -156,17 +157,17 @@ TEST_F(DataBaseMgrBusinessTest, NoLoginOpensTheDeviceFile)
 TEST_F(DataBaseMgrBusinessTest, WithoutFactoryOrCacheNothingChanges)
 {
     ASSERT_TRUE(business.initDataBaseManagerForLogin("", ""));
-    RRtcDataBaseManager *before = business.dataBaseManager();
+    RRtcDataBaseManager *before = business.dataBaseManagerShared().get();
     Sources empty;
     business.setSources(&empty, &empty);
     EXPECT_FALSE(business.initDataBaseManagerForLogin("", ""));
     EXPECT_FALSE(business.initDataBaseManagerForNoLogin());
     EXPECT_FALSE(business.initDataBaseManagerForUrl("a.b", ""));
-    EXPECT_EQ(business.dataBaseManager(), before);
+    EXPECT_EQ(business.dataBaseManagerShared().get(), before);
     business.setSources(&sources, nullptr);
     EXPECT_FALSE(business.initDataBaseManagerForLogin("", ""));
     EXPECT_FALSE(business.initDataBaseManagerForUrl("a.b", ""));
-    EXPECT_EQ(business.dataBaseManager(), before);
+    EXPECT_EQ(business.dataBaseManagerShared().get(), before);
 }
 
 } // namespace

@@ -94,7 +94,7 @@ RRtcRostersMgrBusiness::RRtcRostersMgrBusiness(RRtc::RRtcBusinessConfig config,
 
 RRtcRostersMgrBusiness::~RRtcRostersMgrBusiness()
 {
-    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    const auto store = getRosterDataBaseTableV2();
     for (const auto &[id, finished] : progress()) {
         if (finished || !store)
             continue;
@@ -155,37 +155,40 @@ void RRtcRostersMgrBusiness::setHaveChange(bool changed)
     m_bRosterHaveChange = changed;
 }
 
-RRtcDataBaseTableForRosterV2 *RRtcRostersMgrBusiness::getRosterDataBaseTableV2()
+// The manager of this session's store: the meeting link's while a link meeting runs (falling
+// back to the login's for the roster when the link has none), else the login's. Shared, so a
+// login that replaces the manager meanwhile leaves this one alive for the caller.
+std::shared_ptr<RRtcDataBaseManager> RRtcRostersMgrBusiness::sessionManager(bool rosterFallback)
 {
     RRtc::RRtcMasterControl *ctrl = masterCtrl();
     RRtcDataBaseMgrBusiness *db = ctrl ? ctrl->getDbBrokerMgrBusiness() : nullptr;
     if (!db)
         return nullptr;
-    RRtcDataBaseManager *manager = nullptr;
-    if (cache() && cache()->selectLinkMeetingState()) {
-        manager = db->dataBaseManagerForUrl();
-        if (!manager || !manager->rosterDataBase())
-            manager = db->dataBaseManager();
-    } else {
-        manager = db->dataBaseManager();
-    }
-    if (!manager || !manager->rosterDataBase())
-        return nullptr;
-    return manager->rosterDataBase()->getRosterTableV2();
+    if (!cache() || !cache()->selectLinkMeetingState())
+        return db->dataBaseManagerShared();
+    std::shared_ptr<RRtcDataBaseManager> manager = db->dataBaseManagerForUrlShared();
+    if (rosterFallback && (!manager || !manager->rosterDataBase()))
+        manager = db->dataBaseManagerShared();
+    return manager;
 }
 
-RRtcDataBaseTableForRoster *RRtcRostersMgrBusiness::getRosterDataBaseTable()
+std::shared_ptr<RRtcDataBaseTableForRosterV2> RRtcRostersMgrBusiness::getRosterDataBaseTableV2()
 {
-    RRtc::RRtcMasterControl *ctrl = masterCtrl();
-    RRtcDataBaseMgrBusiness *db = ctrl ? ctrl->getDbBrokerMgrBusiness() : nullptr;
-    if (!db)
-        return nullptr;
-    RRtcDataBaseManager *manager = cache() && cache()->selectLinkMeetingState()
-                                       ? db->dataBaseManagerForUrl()
-                                       : db->dataBaseManager();
-    if (!manager || !manager->rosterDataBase())
-        return nullptr;
-    return manager->rosterDataBase()->getRosterTable();
+    const std::shared_ptr<RRtcDataBaseManager> manager = sessionManager(true);
+    RRtcDataBaseTableForRosterV2 *table = manager && manager->rosterDataBase()
+                                              ? manager->rosterDataBase()->getRosterTableV2()
+                                              : nullptr;
+    // The table lives as long as its manager: the handle keeps the manager.
+    return table ? std::shared_ptr<RRtcDataBaseTableForRosterV2>(manager, table) : nullptr;
+}
+
+std::shared_ptr<RRtcDataBaseTableForRoster> RRtcRostersMgrBusiness::getRosterDataBaseTable()
+{
+    const std::shared_ptr<RRtcDataBaseManager> manager = sessionManager(false);
+    RRtcDataBaseTableForRoster *table = manager && manager->rosterDataBase()
+                                            ? manager->rosterDataBase()->getRosterTable()
+                                            : nullptr;
+    return table ? std::shared_ptr<RRtcDataBaseTableForRoster>(manager, table) : nullptr;
 }
 
 // ---------------------------------------------------------------- envelopes
@@ -268,7 +271,7 @@ void RRtcRostersMgrBusiness::reportFailure(const std::string &rid,
 void RRtcRostersMgrBusiness::getRosters(bool check)
 {
     if (check) {
-        if (RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2())
+        if (const auto store = getRosterDataBaseTableV2())
             check = store->getAllRosterEnable();
     }
     getRosters_fromRestful(!check);
@@ -340,7 +343,7 @@ void RRtcRostersMgrBusiness::getDifferentRosterV2_fromRestful()
 void RRtcRostersMgrBusiness::getGroupsDev_fromRestful(const std::string &rid)
 {
     rtraceLog(2, "RRtcRostersMgrBusiness::getGroupsDev_fromRestful start:rosterId:{0}", rid);
-    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    const auto store = getRosterDataBaseTableV2();
     if (!store)
         return;
     slothjson::RRosterGroupItemNew_Request_t req;
@@ -361,7 +364,7 @@ void RRtcRostersMgrBusiness::getMembersDev_fromRestful(const std::string &rid, i
 {
     rtraceLog(2, "RRtcRostersMgrBusiness::getMembersDev_fromRestful start:rosterId:{0},curPage{1}",
               rid, page);
-    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    const auto store = getRosterDataBaseTableV2();
     if (!store)
         return;
     slothjson::RRosterGroupItemNew_Request_t req;
@@ -381,7 +384,7 @@ void RRtcRostersMgrBusiness::getMembersDev_fromRestful(const std::string &rid, i
 void RRtcRostersMgrBusiness::updateIncreaseRosterV2(const RMessageResponse_t &answer)
 {
     rtraceLog(2, "RRtcRostersMgrBusiness::updateIncreaseRosterV2 start");
-    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    const auto store = getRosterDataBaseTableV2();
     const std::vector<std::string> stored =
         store ? store->getAllRosterId() : std::vector<std::string>();
     slothjson::ROkError_t result;
@@ -448,7 +451,7 @@ void RRtcRostersMgrBusiness::updateIncreaseGroups(const RMessageResponse_t &answ
                   "RRtcRostersMgrBusiness::updateIncreaseGroups start:isSuccess:{0}, groupSize:{1}",
                   groups.isSuccess, groups.data.list.size());
         setHaveChange(true);
-        RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+        const auto store = getRosterDataBaseTableV2();
         std::vector<slothjson::RRosterGroupNew_t> list(groups.data.list.begin(),
                                                        groups.data.list.end());
         if (store && !store->updateRosterGroups(rid, groups.timestamp, list))
@@ -491,7 +494,7 @@ void RRtcRostersMgrBusiness::updateIncreaseMembers(const RMessageResponse_t &ans
         return;
     }
     setHaveChange(true);
-    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    const auto store = getRosterDataBaseTableV2();
     std::vector<slothjson::RRosterMemberNewOptions_t> list(members.data.list.begin(),
                                                            members.data.list.end());
     if (store && !store->updateMembers(rid, members.timestamp, list)) {
@@ -538,7 +541,7 @@ void RRtcRostersMgrBusiness::updateRosters(const RMessageResponse_t &answer)
                                                                            books.addrbooks.end()));
     for (const auto &book : books.addrbooks)
         setRosterIsFinished(book.id, false);
-    if (RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2())
+    if (const auto store = getRosterDataBaseTableV2())
         store->insertRosters(books);
     if (!books.addrbooks.empty())
         getGroupsByPage_fromRestful(std::to_string(books.addrbooks.front().id), 0);
@@ -573,7 +576,7 @@ void RRtcRostersMgrBusiness::updateRosterGroups(const RMessageResponse_t &answer
     }
     setHaveChange(true);
     groups.data.bookId = rid;
-    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    const auto store = getRosterDataBaseTableV2();
     if (store && !groups.data.list.empty() && !store->insertRosterGroups(groups)) {
         result.isok = false;
         reportFailure(rid, result);
@@ -591,7 +594,7 @@ void RRtcRostersMgrBusiness::updateRosterMembers(const RMessageResponse_t &answe
                                                  const RMessage_t &request)
 {
     rtraceLog(2, "RRtcRostersMgrBusiness::updateRosterMembers start");
-    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    const auto store = getRosterDataBaseTableV2();
     slothjson::RRosterGroupItemNew_Request_t asked;
     slothjson::load_from_string(request.data, asked);
     const std::string rid = asked.roster_id;
@@ -654,7 +657,7 @@ void RRtcRostersMgrBusiness::updateRosterDBFinishes(const std::string &rid, bool
                                                     bool changed,
                                                     const slothjson::ROkError_t &result)
 {
-    if (RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2())
+    if (const auto store = getRosterDataBaseTableV2())
         store->updateRosterFinishes(rid, fromDev, changed, result.isok);
 }
 
@@ -683,7 +686,7 @@ void RRtcRostersMgrBusiness::reloadRosterStart()
         m_state->setIsRosterLoadError(false);
     const std::list<std::string> failed =
         m_state ? m_state->getRosterIsLoadFailedList() : std::list<std::string>();
-    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    const auto store = getRosterDataBaseTableV2();
     std::vector<int> drop;
     for (const std::string &rid : failed)
         drop.push_back(toInt(rid));
@@ -728,7 +731,7 @@ RMessageResponse_t RRtcRostersMgrBusiness::getRosters(const RMessage_t *msg)
         if (sent) {
             bool have = !c->selectRostersV2().empty();
             if (!have) {
-                RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+                const auto store = getRosterDataBaseTableV2();
                 have = store && !store->getRosters_forCache().empty();
             }
             if (have)
@@ -795,18 +798,14 @@ RMessageResponse_t RRtcRostersMgrBusiness::getDictionaryinfo(const RMessage_t *m
 
 // ---------------------------------------------------------------- terminals
 
-RRtcDataBaseTableForTerminal *RRtcRostersMgrBusiness::getTerminalTable()
+std::shared_ptr<RRtcDataBaseTableForTerminal> RRtcRostersMgrBusiness::getTerminalTable()
 {
-    RRtc::RRtcMasterControl *ctrl = masterCtrl();
-    RRtcDataBaseMgrBusiness *db = ctrl ? ctrl->getDbBrokerMgrBusiness() : nullptr;
-    if (!db)
-        return nullptr;
-    RRtcDataBaseManager *manager = cache() && cache()->selectLinkMeetingState()
-                                       ? db->dataBaseManagerForUrl()
-                                       : db->dataBaseManager();
-    if (!manager || !manager->terminalRosterDataBase())
-        return nullptr;
-    return manager->terminalRosterDataBase()->getTerminalTable();
+    const std::shared_ptr<RRtcDataBaseManager> manager = sessionManager(false);
+    RRtcDataBaseTableForTerminal *table =
+        manager && manager->terminalRosterDataBase()
+            ? manager->terminalRosterDataBase()->getTerminalTable()
+            : nullptr;
+    return table ? std::shared_ptr<RRtcDataBaseTableForTerminal>(manager, table) : nullptr;
 }
 
 bool RRtcRostersMgrBusiness::terminalsEnabled()
@@ -833,7 +832,7 @@ void RRtcRostersMgrBusiness::getTerminals(bool load)
 {
     if (!load)
         return;
-    if (RRtcDataBaseTableForTerminal *table = getTerminalTable())
+    if (const auto table = getTerminalTable())
         load = table->getAllTerminalEnable();
     if (load)
         getIncreaseTermitList_V2();
@@ -849,7 +848,7 @@ void RRtcRostersMgrBusiness::UpdateTermitList()
 void RRtcRostersMgrBusiness::getTermitList()
 {
     rtraceLog(2, "RRtcRostersMgrBusiness::getTermitList thred ID: {0}", threadId());
-    if (RRtcDataBaseTableForTerminal *table = getTerminalTable())
+    if (const auto table = getTerminalTable())
         if (cache())
             cache()->updateTermitsss_V2(table->getTerminalsTreeData());
     getIncreaseTermitList_V2();
@@ -867,7 +866,7 @@ void RRtcRostersMgrBusiness::getIncreaseTermitList_V2()
         sendTerminalList(0);
         return;
     }
-    RRtcDataBaseTableForTerminal *table = getTerminalTable();
+    const auto table = getTerminalTable();
     slothjson::RRosterDevRequests_t wrapper;
     for (const auto &book : tree.rosters.list) {
         slothjson::RRosterGroupItem_Request_t item;
@@ -897,7 +896,7 @@ RMessageResponse_t RRtcRostersMgrBusiness::getTermitList(const RMessage_t *msg)
     if (msg) {
         slothjson::RRostersMapData_t tree = cache()->selectTermitss_V2();
         if (tree.datas.empty()) {
-            if (RRtcDataBaseTableForTerminal *table = getTerminalTable()) {
+            if (const auto table = getTerminalTable()) {
                 tree = table->getTerminalsTreeData();
                 if (!tree.datas.empty())
                     cache()->updateTermitsss_V2(tree);
@@ -915,7 +914,7 @@ void RRtcRostersMgrBusiness::updateTermitIds(const RMessageResponse_t &answer)
     if (answer.result.code != 200 || !slothjson::load_from_string(answer.data, list))
         return;
     slothjson::RRostersMapData_t tree;
-    if (RRtcDataBaseTableForTerminal *table = getTerminalTable()) {
+    if (const auto table = getTerminalTable()) {
         // The replacing list removes and inserts in one transaction: a failed
         // insert keeps the books that were stored.
         const bool stored = answer.header.action == 1 ? table->replaceTerminals(list.rosters)
@@ -939,7 +938,7 @@ void RRtcRostersMgrBusiness::updateIncreaseTerminal(const RMessageResponse_t &an
         list.rosters.rosters.empty() || !cache())
         return;
     const std::string before = encoded(cache()->selectTermitss_V2());
-    RRtcDataBaseTableForTerminal *table = getTerminalTable();
+    const auto table = getTerminalTable();
     if (!table)
         return;
     table->updateTerminals(list.rosters);
@@ -1071,7 +1070,7 @@ void RRtcRostersMgrBusiness::updateRosterIds(const RMessageResponse_t &answer)
     slothjson::RRosters_Response_t published =
         cache() ? cache()->selectRosters() : slothjson::RRosters_Response_t();
     const bool linked = cache() && cache()->selectLinkMeetingState();
-    if (RRtcDataBaseTableForRoster *table = getRosterDataBaseTable()) {
+    if (const auto table = getRosterDataBaseTable()) {
         table->insertRosters(decoded.rosters);
         published.rosters = table->getRosters();
         if (linked && published.rosters.rosters.empty())
@@ -1093,7 +1092,7 @@ void RRtcRostersMgrBusiness::getDifferentRoster_fromRestful()
     rtraceLog(2, "RRtcRostersMgrBusiness::getDifferentRoster_fromRestful start:");
     slothjson::RRosters_t walked =
         cache() ? cache()->selectRosters().rosters : slothjson::RRosters_t();
-    RRtcDataBaseTableForRoster *table = getRosterDataBaseTable();
+    const auto table = getRosterDataBaseTable();
     if (table && cache() && cache()->selectLinkMeetingState())
         walked = table->getRosters();
     slothjson::RRosterDevRequests_t requests;
@@ -1132,8 +1131,10 @@ void RRtcRostersMgrBusiness::updateRosterAuthority(const RMessageResponse_t &ans
         return;
     }
     rtraceLog(2, "RRtcRostersMgrBusiness::updateRosterAuthority::isSuccess:{0}", limits.isSuccess);
-    if (limits.isSuccess) {
-        if (RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2())
+    // Only a "200" that carries the limits is taken: "isSuccess" reads as true when left out,
+    // and absent limits read as the widest ones, which would replace the stored limits.
+    if (limits.code == "200" && limits.isSuccess && limits.has_addrbook) {
+        if (const auto store = getRosterDataBaseTableV2())
             setHaveChange(store->setRosterLimitOptions(limits.addrbook));
         // The limits were taken: a success, changed or not.
         result.isok = true;
@@ -1196,13 +1197,13 @@ bool RRtcRostersMgrBusiness::isNoChanged(const slothjson::RRosters_Response_t &r
 
 slothjson::RRosterListNew_t RRtcRostersMgrBusiness::getRostersFromDB_toUI()
 {
-    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    const auto store = getRosterDataBaseTableV2();
     return store ? store->getRosters(true) : slothjson::RRosterListNew_t();
 }
 
 slothjson::RRostersTreeData_t RRtcRostersMgrBusiness::getRostersTreeDataFromDB_toUI()
 {
-    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    const auto store = getRosterDataBaseTableV2();
     slothjson::RRostersTreeData_t tree =
         store ? store->getRostersTreeData() : slothjson::RRostersTreeData_t();
     if (cache())
@@ -1215,7 +1216,7 @@ RRtcRostersMgrBusiness::getSubGroupsByRosterIdAndParentIdFromDB_toUI(const std::
                                                                      const int &pid,
                                                                      const bool &members)
 {
-    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    const auto store = getRosterDataBaseTableV2();
     return store ? store->getSubGroupsByRosterIdAndParentId(rid, pid, members)
                  : std::vector<slothjson::RRosterGroups_t>();
 }
@@ -1224,7 +1225,7 @@ slothjson::RMemberListNew_t
 RRtcRostersMgrBusiness::getMembersByRosterIdAndGroupIdFromDB_toUI(const std::string &rid,
                                                                   const int &gid)
 {
-    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    const auto store = getRosterDataBaseTableV2();
     if (!store)
         return slothjson::RMemberListNew_t();
     if (gid != -1)
@@ -1237,13 +1238,13 @@ RRtcRostersMgrBusiness::getMembersByRosterIdAndGroupIdFromDB_toUI(const std::str
 slothjson::RSearchMembers_t
 RRtcRostersMgrBusiness::getMembersByNameFromDB_toUI(const std::string &name, int)
 {
-    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    const auto store = getRosterDataBaseTableV2();
     return store ? store->searchMembers(name) : slothjson::RSearchMembers_t();
 }
 
 std::map<std::string, slothjson::RMemberListNew_t> RRtcRostersMgrBusiness::getAllMembers()
 {
-    RRtcDataBaseTableForRosterV2 *store = getRosterDataBaseTableV2();
+    const auto store = getRosterDataBaseTableV2();
     return store ? store->getAllMembers() : std::map<std::string, slothjson::RMemberListNew_t>();
 }
 

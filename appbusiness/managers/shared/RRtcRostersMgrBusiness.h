@@ -17,11 +17,13 @@
 #include "rtcshared_export.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Zq::RAppBusiness {
 
+class RRtcDataBaseManager;
 class RRtcDataBaseTableForRoster;
 class RRtcDataBaseTableForRosterV2;
 class RRtcDataBaseTableForTerminal;
@@ -155,17 +157,21 @@ private:
                                const slothjson::ROkError_t &result);
     void sendTerminalList(int action);
     void getIncreaseTermitList_V2();
-    RRtcDataBaseTableForTerminal *getTerminalTable();
+    std::shared_ptr<RRtcDataBaseTableForTerminal> getTerminalTable();
     void terminals_inviteOnLine(const std::string &ids, const std::string &msgType, int uiOption);
     void reportFailure(const std::string &rid, const slothjson::ROkError_t &result);
     void queue(const char *endpoint, const std::string &data, bool longTimer = false);
     void push(const char *endpoint, const char *to, const char *from, const std::string &data);
     bool haveChange() const ZQ_EXCLUDES(m_lock);
     void setHaveChange(bool changed) ZQ_EXCLUDES(m_lock);
-    RRtcDataBaseTableForRosterV2 *getRosterDataBaseTableV2();
+    // The stores of the session's databases. Each handle keeps its database
+    // manager alive, so an operation that holds it for its whole length is
+    // safe from a login that replaces the manager on another thread.
+    std::shared_ptr<RRtcDataBaseManager> sessionManager(bool rosterFallback);
+    std::shared_ptr<RRtcDataBaseTableForRosterV2> getRosterDataBaseTableV2();
     // The version-1 store of the session's roster database; null when this
     // session's database has none (every login's database is version 2).
-    RRtcDataBaseTableForRoster *getRosterDataBaseTable();
+    std::shared_ptr<RRtcDataBaseTableForRoster> getRosterDataBaseTable();
 
     RRtcRosterLoadState *const m_state;
     mutable RMutex m_lock;

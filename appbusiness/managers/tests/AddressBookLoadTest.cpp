@@ -19,8 +19,16 @@
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
 
+#include <QTemporaryFile>
+#include <QtGlobal>
+
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <iostream>
+#include <mutex>
+
+#include <unistd.h>
 
 using namespace donquiltest;
 using slothjson::RMessage_t;
@@ -83,7 +91,7 @@ protected:
     Zq::RAppBusiness::RRtcDataBaseTableForRosterV2 *store()
     {
         auto *db = facade->masterControl()->getDbBrokerMgrBusiness();
-        auto *manager = db ? db->dataBaseManager() : nullptr;
+        const auto manager = db ? db->dataBaseManagerShared() : nullptr;
         return manager && manager->rosterDataBase() ? manager->rosterDataBase()->getRosterTableV2()
                                                     : nullptr;
     }
@@ -356,7 +364,7 @@ TEST_F(AddressBookLoad, AReplacingTerminalListThatBrokeOffKeepsTheStoredRooms)
     ASSERT_NE(push.data.find("Room A"), std::string::npos);
     auto storedTree = [this] {
         auto *db = facade->masterControl()->getDbBrokerMgrBusiness();
-        auto *manager = db ? db->dataBaseManager() : nullptr;
+        const auto manager = db ? db->dataBaseManagerShared() : nullptr;
         auto *terminals = manager ? manager->terminalRosterDataBase() : nullptr;
         auto *table = terminals ? terminals->getTerminalTable() : nullptr;
         return table ? json(table->getTerminalsTreeData()) : std::string();
@@ -575,10 +583,14 @@ TEST_F(AddressBookLoad, VisibilityLimitsAreHandedToTheStore)
     EXPECT_TRUE(notice.result.isok);
     EXPECT_FALSE(notice.have_changed);
 
-    // Refused, unreadable, wrong kinds: a failure, and the limits are kept
-    // (the same limits again change nothing).
+    // Refused, unreadable, wrong kinds, a refusal by its code alone, a "200"
+    // without limits: a failure, and the limits are kept (the same limits
+    // again change nothing).
     const char *bad[] = {
         R"({"code":"40003","isSuccess":false})",
+        R"({"code":"40003"})",
+        R"({"code":"200"})",
+        R"({"code":"200","isSuccess":true})",
         R"({"code":"200","isSuccess":true,"addrbook":"wide open"})",
         R"({"code":"200","isSuccess":"yes","addrbook":{"scope":0}})",
         R"(not json)",
@@ -592,6 +604,68 @@ TEST_F(AddressBookLoad, VisibilityLimitsAreHandedToTheStore)
     notice = limitsAnswer(kNarrow);
     EXPECT_TRUE(notice.result.isok);
     EXPECT_FALSE(notice.have_changed);
+}
+
+// What the process writes to its standard output, and the Qt messages it
+// sends, while the capture lives.
+class ConsoleCapture
+{
+public:
+    ConsoleCapture()
+    {
+        EXPECT_TRUE(m_file.open());
+        std::fflush(stdout);
+        std::cout.flush();
+        m_saved = ::dup(STDOUT_FILENO);
+        EXPECT_NE(::dup2(m_file.handle(), STDOUT_FILENO), -1);
+        s_self = this;
+        m_previous = qInstallMessageHandler(&ConsoleCapture::onMessage);
+    }
+    ~ConsoleCapture() { restore(); }
+
+    // Stops capturing; the output and the messages so far.
+    QString restore()
+    {
+        if (m_saved != -1) {
+            qInstallMessageHandler(m_previous);
+            s_self = nullptr;
+            std::fflush(stdout);
+            std::cout.flush();
+            ::dup2(m_saved, STDOUT_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+        }
+        m_file.seek(0);
+        std::lock_guard<std::mutex> hold(s_lock);
+        return QString::fromUtf8(m_file.readAll()) + m_messages;
+    }
+
+private:
+    static void onMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+    {
+        std::lock_guard<std::mutex> hold(s_lock);
+        if (s_self)
+            s_self->m_messages += text + QLatin1Char('\n');
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+    QtMessageHandler m_previous = nullptr;
+    QString m_messages;
+    static inline std::mutex s_lock;
+    static inline ConsoleCapture *s_self = nullptr;
+};
+
+// A login and its address-book load say nothing on the console: what a
+// reader needs goes to the trace log.
+TEST_F(AddressBookLoad, ALoginAndItsLoadPrintNothingOnTheConsole)
+{
+    ConsoleCapture console;
+    logIn();
+    ASSERT_TRUE(finished().result.isok);
+    rosters()->getRostersTreeDataFromDB_toUI();
+    const QString said = console.restore();
+    EXPECT_TRUE(said.isEmpty()) << said.left(2000).toStdString();
 }
 
 TEST(RosterProgress, TheFirstUnfinishedBookIsTheLowestId)

@@ -240,6 +240,41 @@ TEST_F(CloudServices, PermissionsPlayAddressAndRecorderTransferAreAnswered)
         EXPECT_EQ(send(topic, 0, "[]", from).result.code, 104u) << topic;
 }
 
+// Who may watch a recording: the answer's code decides. An answer that
+// leaves "isSuccess" out is a success with code 200 and a refusal with any
+// other; a code other than 200 refuses whatever "isSuccess" says, and the
+// page reads the verdict from the pushed answer.
+TEST_F(CloudServices, ThePermissionAnswersCodeDecidesItsSuccess)
+{
+    logIn();
+    struct Row
+    {
+        const char *body;
+        const char *code;
+        bool ok;
+    };
+    const Row rows[] = {
+        {R"({"code":"200","member":{"participants":[]}})", "200", true},
+        {R"({"code":"40003"})", "40003", false},
+        {R"({"code":"40003","isSuccess":true})", "40003", false},
+        {R"({"code":"200","isSuccess":false,"errorCode":12})", "200", false},
+        {R"({"member":{"participants":[]}})", "", false},
+    };
+    slothjson::RMessageIntString_t who;
+    who.svalue = kRecordId;
+    for (const Row &row : rows) {
+        testsupport::HttpResponse answer;
+        answer.body = row.body;
+        service.http()->route("*", "/api/v3/record/getPermission", answer);
+        const std::size_t mark = pushes.texts().size();
+        send("rrazuvoda:Record:Records:Permission", 0, json(who), "recordlistplugin");
+        const auto pushed = decoded<slothjson::RRecordPerminnionMember_t>(
+            awaitPush("rrazuvoda:Record:Records:Permission", mark).data);
+        EXPECT_EQ(pushed.result.code, row.code) << row.body;
+        EXPECT_EQ(pushed.result.isSuccess, row.ok) << row.body;
+    }
+}
+
 // The schedule's free window and a dictionary reach the service with the
 // stored login and come back as a push on the same topic.
 TEST_F(CloudServices, SchedulesAndTheDictionaryAreFetched)

@@ -144,7 +144,7 @@ protected:
         options.dataDir = m_data.path();
         options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
         QString error;
-        ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+        ASSERT_TRUE(startService(options, error)) << qPrintable(error);
         Zq::Tls::setExtraCaFile(service.caFile().toStdString());
         address = service.address().toStdString();
 
@@ -176,6 +176,12 @@ protected:
         slothjson::RMessageResponse_t r;
         EXPECT_TRUE(load_from_string(reply, r)) << reply;
         return r;
+    }
+
+    // The service with the shipped seed; a fixture may start it with its own.
+    virtual bool startService(const RLocalService::Options &options, QString &error)
+    {
+        return service.start(options, error);
     }
 
     Zq::RRtc::RRazUvodaCache *cache() { return facade->masterControl()->cache(); }

@@ -6,6 +6,7 @@
 #include "engine/workcentre/ShareWorkCenter.h"
 #include "engine/workcentre/ZQLog.h"
 #include "engine/workcentre/ZQreaderINI.h"
+#include "platform/corelib/RSecretMask.h"
 #include "platform/webrtckit/TickTime.h"
 
 #include <algorithm>
@@ -228,14 +229,11 @@ void ZQVideoCustomDeviceMgrImp::SetPtzPorts(const PTZCameraManager::PortDevices 
 
 std::string ZQVideoCustomDeviceMgrImp::LoggedAddress(const std::string &address)
 {
-    // scheme://user:password@host/... -> scheme://host/...
-    const size_t scheme = address.find("://");
-    const size_t start = scheme == std::string::npos ? 0 : scheme + 3;
-    const size_t end = address.find_first_of("/?#", start);
-    const size_t at = address.rfind('@', end == std::string::npos ? address.size() : end);
-    if (at == std::string::npos || at < start)
-        return address;
-    return address.substr(0, start) + address.substr(at + 1);
+    // scheme://user:password@host/... -> scheme://***@host/...; an address
+    // without a scheme is read as one with it.
+    if (address.find("://") != std::string::npos)
+        return Zq::RSecretMask::maskUserInfo(address);
+    return Zq::RSecretMask::maskUserInfo("x://" + address).substr(4);
 }
 
 int64_t ZQVideoCustomDeviceMgrImp::now() const

@@ -14,10 +14,13 @@
 #include "engine/tests/EngineSceneFixture.h"
 #include "platform/webrtckit/tsk_debug.h"
 
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <thread>
 
 using namespace scenes;
@@ -533,16 +536,25 @@ TEST(RoomControlMeeting, RenamingWhileTheApplicationReadsItsName)
     joinWithBob(m);
     ZQRoomControlMgr &room = *roomOf(m);
     // The rename is applied on the worker while the application reads the
-    // own name on a thread of its own.
+    // own name on a thread of its own. The renames start only once the reader
+    // has read: on a busy machine it may otherwise get no turn before they end.
     std::atomic<bool> stop{false};
     std::atomic<int> reads{0};
+    std::mutex lock;
+    std::condition_variable readDone;
     std::thread reader([&] {
         while (!stop) {
             const std::string name = m.engine->configString();
             EXPECT_EQ(name.rfind("me", 0), 0u) << name;
+            std::lock_guard<std::mutex> hold(lock);
             ++reads;
+            readDone.notify_all();
         }
     });
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        EXPECT_TRUE(readDone.wait_for(hold, 10s, [&] { return reads.load() > 0; }));
+    }
     constexpr int kRenames = 100;
     for (int i = 0; i < kRenames; ++i) {
         // Long enough to live outside the string's own buffer.
@@ -568,27 +580,44 @@ TEST(RoomControlMeeting, TheRoomInformationIsReadWhileTheWorkerMovesTheTerminal)
     ASSERT_EQ(m.wc->GetEngStatus(), GSTATUS_CALLWAITING);
     ZQRoomControlMgr &room = *roomOf(m);
     // The application reads the room on a thread of its own while the
-    // worker admits the terminal through a group room.
-    std::atomic<bool> stop{false};
-    std::atomic<int> reads{0};
+    // worker admits the terminal through a group room. The admission starts
+    // only once the reader has read, and the reader stops only once it has
+    // read the group room: on a busy machine the reader may otherwise get no
+    // turn before the worker is done.
+    std::mutex lock;
+    std::condition_variable readDone;
+    bool stop = false;
+    int reads = 0;
+    bool sawGroupRoom = false;
     std::thread reader([&] {
-        while (!stop) {
+        for (;;) {
             GroupMeetingRoomInfo info;
             room.getRoomInfo(info);
             EXPECT_TRUE(info.groupId == 0 || info.groupId == 3) << info.groupId;
+            std::lock_guard<std::mutex> hold(lock);
             ++reads;
+            sawGroupRoom = sawGroupRoom || info.groupId == 3;
+            readDone.notify_all();
+            if (stop)
+                return;
         }
     });
-    // The reader has read once before the move starts, so that a busy
-    // machine cannot leave it unscheduled until the move is over.
-    while (reads.load() == 0)
-        std::this_thread::yield();
+    const auto waitForReader = [&](const std::function<bool()> &done) {
+        std::unique_lock<std::mutex> hold(lock);
+        return readDone.wait_for(hold, 10s, done);
+    };
+    const bool readBefore = waitForReader([&] { return reads > 0; });
     m.mc->admitThroughGroupRoom(3, 1, "blue");
     const bool admitted = m.journal.waitFor("room.OnRspConfTermList") && m.settle();
-    stop = true;
+    const bool readAfter = admitted && waitForReader([&] { return sawGroupRoom; });
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        stop = true;
+    }
     reader.join();
+    EXPECT_TRUE(readBefore);
     ASSERT_TRUE(admitted);
-    EXPECT_GT(reads.load(), 0);
+    EXPECT_TRUE(readAfter);
     GroupMeetingRoomInfo info;
     room.getRoomInfo(info);
     EXPECT_EQ(info.groupId, 3);

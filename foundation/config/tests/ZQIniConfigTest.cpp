@@ -1,8 +1,13 @@
 #include "foundation/config/ZQIniConfig.h"
+#include "foundation/display/RFileSystemWatcher.h"
 
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
 #include <QUuid>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -217,4 +222,51 @@ TEST_F(ZQIniConfigTest, NameListReadsBackAsOneQuotedText)
     ini->setValueForADYuName("names", "b");
     EXPECT_EQ(ini->valueForYuName("names"), QStringList{"a,b"});
     EXPECT_TRUE(ini->valueForYuName("missing").isEmpty());
+}
+
+// Reads come from the settings kept open for the file; a change made on disk by someone
+// else (another process, an editor replacing the file) is read once the watcher saw it.
+TEST_F(ZQIniConfigTest, AChangeOnDiskIsReadAfterTheWatcherSawIt)
+{
+    ini->setValue("Restful/SslProtocol", 10);
+    EXPECT_EQ(ini->value("Restful/SslProtocol").toInt(), 10);
+    ASSERT_TRUE(RFileSystemWatcher::instance()->files().contains(ini->fullFileName()) ||
+                QTest::qWaitFor([&] {
+                    return RFileSystemWatcher::instance()->files().contains(ini->fullFileName());
+                }));
+
+    struct Case
+    {
+        const char *how;
+        QByteArray text;
+        int expected;
+    };
+    // Each text of another length: the settings tell a changed file by its size and time,
+    // and two writes within the file system's time step share a time.
+    const Case cases[] = {{"written in place", "[Restful]\nSslProtocol=120\n", 120},
+                          {"replaced by a new file", "[Restful]\nSslProtocol=1300\n", 1300},
+                          {"written in place again", "[Restful]\nSslProtocol=140000\n", 140000}};
+    for (const Case &c : cases) {
+        QSignalSpy changed(RFileSystemWatcher::instance(), &QFileSystemWatcher::fileChanged);
+        if (std::string(c.how).find("replaced") != std::string::npos) {
+            const QString other = ini->fullFileName() + ".new";
+            QFile f(other);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.text);
+            f.close();
+            ASSERT_EQ(::rename(QFile::encodeName(other).constData(),
+                               QFile::encodeName(ini->fullFileName()).constData()),
+                      0);
+        } else {
+            QFile f(ini->fullFileName());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.text);
+        }
+        ASSERT_TRUE(changed.wait(10000)) << c.how;
+        EXPECT_EQ(ini->value("Restful/SslProtocol").toInt(), c.expected) << c.how;
+    }
+    // Its own writes are read back at once.
+    ini->setValue("Restful/SslProtocol", 15);
+    EXPECT_EQ(ini->value("Restful/SslProtocol").toInt(), 15);
+    EXPECT_EQ(raw("Restful/SslProtocol"), "15");
 }

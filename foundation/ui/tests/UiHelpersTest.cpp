@@ -269,3 +269,41 @@ TEST(UiHelpersTest, DateFromMacroIsLocalMidnight)
 }
 
 } // namespace
+
+// A picker of the schedule form (400 x 300) opened from its fields at the
+// form's positions on two screens: it always lies wholly inside the
+// available area, below the field where it fits, above it or right-aligned
+// with it where it would be cut off.
+TEST(UiHelpersTest, PopupsStayInsideTheScreenAndFlipWhereTheyWouldBeCutOff)
+{
+    const QSize picker(400, 300);
+    struct Case
+    {
+        const char *what;
+        QRect area;  // available screen area
+        QRect field; // the field, global
+        QPoint at;   // where the picker opens
+    };
+    const QRect big(0, 0, 1920, 1040);      // 1920 x 1080 less a 40 px panel
+    const QRect small(0, 0, 1280, 680);     // 1280 x 720 less the panel
+    const QRect second(1920, 0, 1280, 720); // a screen right of the first
+    const Case cases[] = {
+        {"room everywhere", big, QRect(300, 200, 160, 30), QPoint(300, 230)},
+        {"right edge: right-aligned", big, QRect(1700, 200, 160, 30), QPoint(1460, 230)},
+        {"bottom: above", big, QRect(300, 900, 160, 30), QPoint(300, 600)},
+        {"bottom right corner", big, QRect(1700, 900, 160, 30), QPoint(1460, 600)},
+        {"small screen, form at the right", small, QRect(1100, 300, 160, 30), QPoint(860, 330)},
+        {"small screen, near the bottom", small, QRect(100, 500, 160, 30), QPoint(100, 200)},
+        {"field wider than the right room", small, QRect(1000, 100, 300, 30), QPoint(880, 130)},
+        {"second screen", second, QRect(3000, 100, 160, 30), QPoint(2760, 130)},
+        {"screen too small: at its corner", QRect(0, 0, 300, 200), QRect(10, 10, 50, 20),
+         QPoint(0, 0)},
+    };
+    for (const Case &c : cases) {
+        const QPoint at = popupPosition(c.field, picker, c.area);
+        EXPECT_EQ(at, c.at) << c.what;
+        if (c.area.width() >= picker.width() && c.area.height() >= picker.height()) {
+            EXPECT_TRUE(c.area.contains(QRect(at, picker))) << c.what;
+        }
+    }
+}

@@ -362,6 +362,36 @@ TEST_F(NoDisplay, AStartAndAStopOnTwoThreadsMeetSafely)
     EXPECT_EQ(frames.late, 0);
 }
 
+// The capturer itself, reached without the manager's lock: starts on two threads at once each
+// replace the running timer thread; a second thread started beside the first would end the
+// process when its handle is overwritten.
+TEST_F(NoDisplay, TwoStartsOnTwoThreadsLeaveOneTimer)
+{
+    Frames frames;
+    ZQDesktopCapturerX11 capturer;
+    ASSERT_EQ(capturer.initCapture(), 0);
+    capturer.setCallBack(&frames);
+    std::atomic<bool> go{false};
+    auto starter = [&] {
+        while (!go.load()) {
+        }
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(capturer.startCapture(0, 60, 0), 0);
+    };
+    std::thread a(starter);
+    std::thread b(starter);
+    go = true;
+    a.join();
+    b.join();
+    EXPECT_TRUE(capturer.isCapturing());
+    ASSERT_TRUE(frames.waitFor(frames.frames() + 1));
+    EXPECT_EQ(capturer.stopCapture(), 0);
+    EXPECT_FALSE(capturer.isCapturing());
+    capturer.setCallBack(nullptr);
+    frames.close();
+    EXPECT_EQ(frames.late, 0);
+}
+
 TEST(QuistalPattern, MovesWithTheFrameIndex)
 {
     const auto a = ZQDesktopCapturerX11::pattern(64, 32, 0);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,10 +13,31 @@
 #include <regex>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A value that counts how often it is formatted.
+struct Counted
+{
+};
+std::atomic<int> g_formatted{0};
+
+} // namespace
+
+template <> struct fmt::formatter<Counted> : fmt::formatter<std::string_view>
+{
+    template <typename Context> auto format(const Counted &, Context &ctx) const
+    {
+        g_formatted.fetch_add(1);
+        return fmt::formatter<std::string_view>::format("counted", ctx);
+    }
+};
 
 namespace {
 
@@ -77,8 +100,10 @@ protected:
         return out;
     }
 
+    // The folder's files once every line logged so far is written.
     std::vector<std::string> logFilesSorted() const
     {
+        Zq::RLog::flush();
         std::vector<std::string> names;
         for (const auto &e : fs::directory_iterator(m_dir))
             names.push_back(e.path().filename().string());
@@ -368,6 +393,171 @@ TEST_F(RLogTest, ConcurrentLinesStayWholeAndInOrderPerThread)
         EXPECT_EQ(n, next[t]) << l;
         next[t] = n + 1;
     }
+}
+
+// The file as it stands, without asking the logger to write it out first.
+std::string fileText(const std::string &path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Waits (bounded) until the file on its own holds `text`: the writer thread
+// and the file's flushing bring it there, nobody asks for it.
+bool fileComesToHold(const std::string &path, const std::string &text)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (fileText(path).find(text) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+TEST_F(RLogTest, ALineBelowTheLevelIsNeverFormatted)
+{
+    start();
+    Zq::RLog::setTraceLevel(3);
+    g_formatted = 0;
+    rtraceLog(2, "RTest::quiet::{0}", Counted{});
+    rtraceLog(0, "RTest::quiet::{0}", Counted{});
+    EXPECT_EQ(g_formatted.load(), 0);
+    EXPECT_FALSE(Zq::RLog::isEnabled(2));
+    EXPECT_TRUE(Zq::RLog::isEnabled(3));
+    rtraceLog(4, "RTest::loud::{0}", Counted{});
+    EXPECT_EQ(g_formatted.load(), 1);
+    EXPECT_EQ(bodies(), (std::vector<std::string>{"RTest::loud::counted"}));
+}
+
+// Written lines reach the file without a flush call: a warning at once after
+// the writer thread took it, an information line by the flush timer.
+TEST_F(RLogTest, LinesReachTheFileWithoutBeingAskedFor)
+{
+    struct Case
+    {
+        int level;
+        const char *text;
+    };
+    const Case cases[] = {{3, "RTest::warned"}, {4, "RTest::failed"}, {2, "RTest::informed"}};
+    const std::string path = start();
+    for (const Case &c : cases) {
+        rtraceLog(c.level, c.text);
+        EXPECT_TRUE(fileComesToHold(path, c.text)) << c.text;
+    }
+}
+
+TEST_F(RLogTest, MoreLinesThanTheQueueHoldsAreAllWrittenInOrder)
+{
+    start(256u << 20, 2);
+    constexpr int kThreads = 4;
+    constexpr int kLines = 10000; // far beyond the queue's bound
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t] {
+            for (int n = 0; n < kLines; ++n)
+                rtraceLog(n % 100 == 0 ? 4 : 2, "t{0} n{1}", t, n);
+        });
+    }
+    for (auto &th : threads)
+        th.join();
+    const auto lines = bodies();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kThreads * kLines));
+    std::map<int, int> next;
+    const std::regex pattern(R"(t(\d+) n(\d+))");
+    for (const std::string &l : lines) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l, m, pattern)) << l;
+        const int t = std::stoi(m[1]);
+        EXPECT_EQ(std::stoi(m[2]), next[t]) << l;
+        next[t] = std::stoi(m[2]) + 1;
+    }
+}
+
+// A line logged just before quit is in the file quit closed; one logged by a
+// forked child (which has no writer thread) is written by the child itself.
+TEST_F(RLogTest, QuitAndAForkedChildWriteWhatWasLogged)
+{
+    const std::string path = start();
+    rtraceLog(2, "RTest::beforeFork");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rtraceLog(2, "RTest::inTheChild");
+        Zq::RLog::quit();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    rtraceLog(2, "RTest::lastBeforeQuit");
+    Zq::RLog::quit();
+    const std::string text = fileText(path);
+    EXPECT_NE(text.find("RTest::inTheChild"), std::string::npos) << text;
+    EXPECT_NE(text.find("RTest::lastBeforeQuit"), std::string::npos) << text;
+    EXPECT_EQ(text.find("RTest::beforeFork"), text.rfind("RTest::beforeFork"))
+        << "the parent's queued line is written once, by the parent";
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char *kExitChildDir = "RLOGTEST_EXIT_CHILD_DIR";
+constexpr int kExitLines = 20000;
+
+// Run in a fresh process by the test below (skipped otherwise): logs far more
+// lines than the queue holds, then ends the process with exit() while the
+// writer thread still has lines to write.
+TEST(RLogExitChild, LogsAndExits)
+{
+    const char *dir = std::getenv(kExitChildDir);
+    if (!dir || !*dir)
+        GTEST_SKIP() << "only run as the child of AtExitEveryQueuedLineIsWritten";
+    Zq::RLog::setTraceLevel(2);
+    if (!Zq::RLog::init(dir) || Zq::RLog::CreateTraceCache(256u << 20, 1, dir).empty())
+        ::_exit(3);
+    for (int n = 0; n < kExitLines; ++n)
+        rtraceLog(2, "RExitTest::line {0}", n);
+    rtraceLog(2, "RExitTest::last");
+    std::exit(0);
+}
+
+// A process that ends without quit (returning from main, exit()) still has
+// every line it logged in its file.
+TEST(RLogExit, AtExitEveryQueuedLineIsWritten)
+{
+    char tmpl[] = "/tmp/rlogexit-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv(kExitChildDir, dir.c_str(), 1);
+        ::execl(self.c_str(), self.c_str(), "--gtest_filter=RLogExitChild.LogsAndExits",
+                static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    std::vector<std::string> files;
+    for (const auto &e : fs::directory_iterator(dir))
+        files.push_back(e.path().string());
+    ASSERT_EQ(files.size(), 1u);
+    std::ifstream in(files.front());
+    int lines = 0;
+    std::string last;
+    for (std::string l; std::getline(in, l); ++lines)
+        last = l;
+    EXPECT_EQ(lines, kExitLines + 1);
+    EXPECT_NE(last.find("RExitTest::last"), std::string::npos) << last;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 } // namespace

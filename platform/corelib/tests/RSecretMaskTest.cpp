@@ -12,10 +12,11 @@ using Zq::RSecretMask;
 TEST(RSecretMaskTest, SecretKeys)
 {
     for (const char *k :
-         {"password",     "PassWord",     "pwd",         "oldpwd",     "token",   "secret",
-          "secretKey",    "secret_id",    "secrectkey",  "confPwd",    "ctrlPwd", "livePwd",
-          "paasToken",    "TAK",          "casToken",    "verifyCode", "smsCode", "Authorization",
-          "access_token", "restfulToken", "X-Auth-Token"})
+         {"password",     "PassWord",      "pwd",           "oldpwd",       "token",
+          "secret",       "secretKey",     "secret_id",     "secrectkey",   "confPwd",
+          "ctrlPwd",      "livePwd",       "paasToken",     "TAK",          "casToken",
+          "verifyCode",   "smsCode",       "Authorization", "access_token", "restfulToken",
+          "X-Auth-Token", "client_secret", "clientSecret",  "appSecret"})
         EXPECT_TRUE(RSecretMask::isSecretKey(k)) << k;
     for (const char *k :
          {"", "account", "nickname", "tokenExpire", "take", "codec", "id", "passage", "secre"})
@@ -129,6 +130,27 @@ TEST(RSecretMaskTest, FreeText)
     };
     for (const Case &c : cases)
         EXPECT_EQ(RSecretMask::mask(c.input), c.expected) << c.name;
+}
+
+// Addresses of cameras and servers carry their login in the user-info part.
+TEST(RSecretMaskTest, UserInfoOfAddresses)
+{
+    const std::vector<Case> cases = {
+        {"user and password", "open rtsp://admin:p4ss@10.0.0.9:554/live now",
+         "open rtsp://***@10.0.0.9:554/live now"},
+        {"user only", "ftp://bob@h/f", "ftp://***@h/f"},
+        {"raw slash in the password", "rtsp://admin:pa/ss@10.0.0.9/live",
+         "rtsp://***@10.0.0.9/live"},
+        {"at sign in the path only", "https://h/users/@bob", "https://h/users/@bob"},
+        {"at sign in the query only", "https://h/x?mail=a@b", "https://h/x?mail=a@b"},
+        {"two addresses", "a=rtsp://u:p@h1/x b=rtsp://u2:p2@h2/y",
+         "a=rtsp://***@h1/x b=rtsp://***@h2/y"},
+        {"no user info", "https://h:8080/api", "https://h:8080/api"},
+        {"in a JSON value", R"({"url":"rtsp://u:p@h/x"})", R"({"url":"rtsp://***@h/x"})"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RSecretMask::mask(c.input), c.expected) << c.name;
+    EXPECT_EQ(RSecretMask::maskQuery("rtsp://u:p@h/x?token=t&a=1"), "rtsp://***@h/x?token=***&a=1");
 }
 
 } // namespace

@@ -44,7 +44,8 @@ private:
 
 TEST(RDaveVOClientTest, RecordsCallsAndAnswersFromItsState)
 {
-    // No service address: the REST client sends nothing and answers "808".
+    // No application object, so no meeting program to drive: a join is
+    // answered at once as failed (code 2, no program).
     const std::string domain = RRazUvodaRestfulMgr::restfulDomain();
     RRazUvodaRestfulMgr::setRestfulDomain("");
     RDaveVOClient::destoryVideoClient();
@@ -61,8 +62,8 @@ TEST(RDaveVOClientTest, RecordsCallsAndAnswersFromItsState)
     EXPECT_EQ(client->joinMeeting("8001", config), 0);
     ASSERT_TRUE(cb.waitFor(1));
     ASSERT_EQ(cb.results().size(), 1u);
-    EXPECT_FALSE(cb.results()[0].bSuccess) << "a failed exchange is no joined meeting";
-    EXPECT_EQ(cb.results()[0].iErrorCode, 808);
+    EXPECT_FALSE(cb.results()[0].bSuccess) << "no program is no joined meeting";
+    EXPECT_EQ(cb.results()[0].iErrorCode, 2);
     EXPECT_FALSE(client->isMeetingRunning());
     RAccountInfo account;
     account.suid = 42;
@@ -80,7 +81,7 @@ TEST(RDaveVOClientTest, RecordsCallsAndAnswersFromItsState)
 
     const std::vector<std::string> expected = {"setCallBack",
                                                "joinMeeting 8001 muteAudio openVideo",
-                                               "joinMeeting 8001 answered 808",
+                                               "joinMeeting 8001 answered 2",
                                                "setLoginInfo 42 srv",
                                                "setAccountName",
                                                "leaveMeeting",

@@ -1,6 +1,7 @@
 // The meeting client against an in-process local service over verified TLS:
-// the has-password question, the REST join and start, and their answers
-// through the callback.
+// the has-password question (asked of the service), the join and start
+// (handed to the real meeting program, whose stand-in facade joins at the
+// service), and their answers through the callback on the GUI thread.
 #include "messages/RSandripJoinMeetingReq_t.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/corelib/RLog.h"
@@ -16,6 +17,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -24,11 +26,12 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
-// Keeps the join answers, which arrive on the client's worker thread.
+// Keeps the join answers, which arrive on the GUI thread.
 class Answers : public VideoClientCallBack
 {
 public:
@@ -59,13 +62,12 @@ public:
         return m_answers.size();
     }
 
-    // The n-th answer (from 1), waited for.
+    // The n-th answer (from 1), waited for while the GUI thread's events
+    // run.
     bool wait(size_t n, Answer &out)
     {
-        Zq::RUniqueLock lock(m_lock);
-        const bool arrived =
-            lock.wait_for(m_arrived, std::chrono::seconds(60),
-                          [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return m_answers.size() >= n; });
+        const bool arrived = QTest::qWaitFor([&] { return count() >= n; }, 60000);
+        Zq::RMutexLocker lock(m_lock);
         if (arrived)
             out = m_answers[n - 1];
         return arrived;
@@ -97,6 +99,7 @@ protected:
 
         RDaveVOClient::destoryVideoClient();
         client = RDaveVOClient::getInstance();
+        client->setProgramPath(JOLVERN);
         client->setCallBack(&answers);
     }
 
@@ -163,6 +166,30 @@ TEST_F(MeetingClientService, TheHasPasswordQuestionIsAskedOfTheService)
         EXPECT_EQ(hasPwd, c.hasPwd) << c.conference;
         EXPECT_EQ(outcome.bSuccess, c.success) << c.conference;
         EXPECT_EQ(outcome.iErrorCode, c.errorCode) << c.conference;
+
+        // The same question without waiting: the answer comes on the
+        // client's worker thread.
+        std::mutex lock;
+        std::condition_variable answered;
+        bool done = false, askedPwd = !c.hasPwd;
+        RResult later;
+        std::thread::id answeringThread;
+        ASSERT_TRUE(client->askHasPwd(c.token ? c.token : token, c.conference,
+                                      [&](bool pwd, const RResult &result) {
+                                          std::lock_guard<std::mutex> hold(lock);
+                                          askedPwd = pwd;
+                                          later = result;
+                                          answeringThread = std::this_thread::get_id();
+                                          done = true;
+                                          answered.notify_all();
+                                      }));
+        std::unique_lock<std::mutex> hold(lock);
+        ASSERT_TRUE(answered.wait_for(hold, std::chrono::seconds(20), [&] { return done; }))
+            << c.conference;
+        EXPECT_EQ(askedPwd, c.hasPwd) << c.conference;
+        EXPECT_EQ(later.bSuccess, c.success) << c.conference;
+        EXPECT_EQ(later.iErrorCode, c.errorCode) << c.conference;
+        EXPECT_NE(answeringThread, std::this_thread::get_id()) << c.conference;
     }
     const std::vector<std::string> calls = client->calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "getHasPwd 99999999"), calls.end());
@@ -256,7 +283,9 @@ TEST_F(MeetingClientService, StartingThePersonalMeetingMarksItStarted)
     EXPECT_EQ(joined.result.code, "200");
     EXPECT_EQ(joined.hasstarted, "1");
 
-    // Starting a meeting that is not there answers the service's error.
+    // Starting a meeting that is not there (after leaving this one)
+    // answers the service's error.
+    client->leaveMeeting();
     ASSERT_EQ(client->startMeeting("12121212", room), 0);
     ASSERT_TRUE(answers.wait(2, a));
     EXPECT_FALSE(a.result.bSuccess);
@@ -264,14 +293,15 @@ TEST_F(MeetingClientService, StartingThePersonalMeetingMarksItStarted)
     EXPECT_FALSE(a.hasRoom);
 }
 
-TEST_F(MeetingClientService, WithoutALoginTheServiceRefusesAndTheCallbackSaysSo)
+TEST_F(MeetingClientService, WithoutALoginTheJoinIsRefusedAndTheCallbackSaysSo)
 {
     RoomConfiguration room;
     ASSERT_EQ(client->joinMeeting("80018001", room), 0);
     Answers::Answer a;
     ASSERT_TRUE(answers.wait(1, a));
     EXPECT_FALSE(a.result.bSuccess);
-    EXPECT_EQ(a.result.iErrorCode, 30001);
+    // No token: refused before the service is asked.
+    EXPECT_EQ(a.result.iErrorCode, 1);
     EXPECT_FALSE(client->isMeetingRunning());
     EXPECT_EQ(client->joinMeeting("", room), -1) << "no number, nothing asked";
 }
@@ -283,14 +313,15 @@ TEST_F(MeetingClientService, GoingAwayWithWorkQueuedEndsCleanly)
     constexpr size_t kQueued = 20;
     for (size_t i = 0; i < kQueued; ++i)
         client->joinMeeting("80018001", room);
-    // The client ends while the first exchanges may still be under way: what
-    // was not begun is dropped (twenty exchanges over TLS take far longer
-    // than the end), and once it has gone no answer comes later.
+    // The client ends before the meeting program has answered any of them
+    // (the answers need the GUI thread's events, which have not run): the
+    // program is ended, and once the client has gone no answer comes later.
     RDaveVOClient::destoryVideoClient();
     const size_t answered = answers.count();
     EXPECT_LT(answered, kQueued) << "work queued behind the exchange under way was still sent";
 
     client = RDaveVOClient::getInstance();
+    client->setProgramPath(JOLVERN);
     Answers next;
     client->setCallBack(&next);
     logIn("alice", "alice-local-1");
@@ -304,7 +335,8 @@ TEST_F(MeetingClientService, GoingAwayWithWorkQueuedEndsCleanly)
 
 // A join under way when the user logs out answers for a login that has
 // ended: it must not leave the client "in a meeting" nor tell the page of
-// one, and a join queued behind it is not sent with the old token.
+// one, and a second join while the first is under way does not reach the
+// service (the meeting program refuses it: a room is being entered).
 TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
 {
     using testsupport::HttpResponse;
@@ -333,16 +365,18 @@ TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
 
     RDaveVOClient::destoryVideoClient();
     RDaveVOClient *client = RDaveVOClient::getInstance();
+    client->setProgramPath(JOLVERN);
     Answers answers;
     client->setCallBack(&answers);
     RAccountInfo account;
     account.suid = 7;
     account.token = "old-login-token";
+    account.serverAddress = server.baseUrl();
     client->setLoginInfo(account);
     RoomConfiguration room;
     ASSERT_EQ(client->joinMeeting("80018001", room), 0);
-    ASSERT_TRUE(server.waitForRequests(1, 60000));
-    ASSERT_EQ(client->joinMeeting("80018002", room), 0); // queued behind the first
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().empty(); }, 60000));
+    ASSERT_EQ(client->joinMeeting("80018002", room), 0); // while the first is under way
 
     client->logoutNotice();
     {
@@ -350,9 +384,16 @@ TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
         open = true;
     }
     opened.notify_all();
-    // Asked behind both joins on the client's thread: once it is answered,
-    // the joins have been dealt with.
-    client->getHasPwd("new-token", "80018003");
+    // Both joins are answered by the meeting program (the first once the
+    // service has answered), and both answers find the login ended.
+    const auto afterLogout = [client] {
+        size_t n = 0;
+        for (const std::string &call : client->calls())
+            if (call.size() > 17 && call.compare(call.size() - 17, 17, " after the logout") == 0)
+                ++n;
+        return n;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return afterLogout() == 2; }, 60000));
 
     EXPECT_FALSE(client->isMeetingRunning()) << "no meeting for a login that has ended";
     EXPECT_EQ(client->getConferenceID(), "");

@@ -1,3 +1,4 @@
+#include "platform/corelib/RLog.h"
 #include "platform/system/RCrashHandler.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
@@ -201,6 +202,51 @@ TEST(RCrashHandlerTest, ACrashingChildLeavesItsNoteInTheFolder)
     EXPECT_GT(text.count(QLatin1Char('\n')), 6) << "a backtrace of several frames";
     EXPECT_EQ(note.permissions() & (QFile::ReadOther | QFile::ReadGroup),
               QFileDevice::Permissions());
+}
+
+// The trace log writes through a writer thread: a line logged just before a
+// crash must still reach the log file and the crash note.
+TEST(RCrashHandlerTest, TheLastTraceLineBeforeACrashIsInTheLogAndTheNote)
+{
+    QTemporaryDir logs;
+    ASSERT_TRUE(logs.isValid());
+    const QString traceFolder = logs.filePath(QStringLiteral("rtrace"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Zq::RLog::init(traceFolder.toStdString());
+        Zq::RLog::CreateTraceCache(1 << 20, 1, traceFolder.toStdString());
+        Zq::RLog::setTraceLevel(2);
+        Zq::RCrashHandler::install(logs.path());
+        for (int i = 0; i < 2000; ++i)
+            rtraceLog(2, "RCrashTest::filler {0}", i);
+        rtraceLog(2, "RCrashTest::theLastLine {0}", 4711);
+        volatile int *nowhere = nullptr;
+        *nowhere = 42;
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+
+    const QStringList traces = QDir(traceFolder).entryList({QStringLiteral("rtrace_*.log")});
+    ASSERT_EQ(traces.size(), 1);
+    QFile trace(QDir(traceFolder).filePath(traces.first()));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QByteArray traceText = trace.readAll();
+    EXPECT_TRUE(traceText.contains("RCrashTest::filler 1999"));
+    EXPECT_TRUE(traceText.contains("RCrashTest::theLastLine 4711"));
+
+    const QStringList notes = Zq::RCrashHandler::crashNotes(logs.path());
+    ASSERT_EQ(notes.size(), 1);
+    QFile note(logs.filePath(notes.first()));
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    const QByteArray noteText = note.readAll();
+    const int tail = noteText.indexOf("last trace lines:\n");
+    ASSERT_GE(tail, 0) << noteText.toStdString();
+    EXPECT_GT(noteText.indexOf("RCrashTest::theLastLine 4711", tail), tail);
+    EXPECT_FALSE(noteText.contains("RCrashTest::filler 0\n")) << "only the log's end";
 }
 
 TEST(ROpenGLRendererProbeTest, GenericRenderersAreRecognised)

@@ -15,11 +15,17 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Zq::Video;
 
@@ -285,6 +291,78 @@ TEST(V4l2Capture, RefusesWhatIsNoCaptureDevice)
     EXPECT_NE(capture.error().find("no V4L2 device"), std::string::npos);
     EXPECT_FALSE(capture.isRunning());
     EXPECT_FALSE(capture.start("/dev/null", 0, 480, 30, none));
+}
+
+// A capture that breaks off tells its failure callback once, with why, and delivers nothing
+// more; the streaming loop runs on a pipe standing in for the device: a hung-up peer is a
+// device that stopped answering, readable data the driver refuses is a device gone away.
+TEST(V4l2Capture, ABrokenOffCaptureTellsItsFailureOnce)
+{
+    const struct
+    {
+        const char *name;
+        bool writeFirst;
+        const char *why;
+    } cases[] = {
+        {"peer hung up", false, "the device stopped answering"},
+        {"no frame can be taken", true, "the device went away"},
+    };
+    for (const auto &c : cases) {
+        int fds[2];
+        ASSERT_EQ(pipe2(fds, O_CLOEXEC | O_NONBLOCK), 0) << c.name;
+        std::mutex lock;
+        std::condition_variable told;
+        std::vector<std::string> failures;
+        std::atomic<int> frames{0};
+        RV4l2Capture capture;
+        ASSERT_TRUE(capture.startOnDescriptor(
+            fds[0], [&](const RVideoFrameView &) { ++frames; },
+            [&](const std::string &why) {
+                std::lock_guard<std::mutex> hold(lock);
+                failures.push_back(why);
+                told.notify_all();
+            }))
+            << c.name;
+        EXPECT_TRUE(capture.isRunning()) << c.name;
+        if (c.writeFirst)
+            ASSERT_EQ(write(fds[1], "x", 1), 1) << c.name;
+        else
+            close(fds[1]);
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            ASSERT_TRUE(told.wait_for(hold, std::chrono::seconds(30), [&] {
+                return !failures.empty();
+            })) << c.name;
+        }
+        capture.stop();
+        if (c.writeFirst)
+            close(fds[1]);
+        ASSERT_EQ(failures.size(), 1u) << c.name;
+        EXPECT_EQ(failures[0].rfind(c.why, 0), 0u) << c.name << ": " << failures[0];
+        EXPECT_EQ(capture.error(), failures[0]) << c.name;
+        EXPECT_EQ(frames.load(), 0) << c.name;
+        EXPECT_FALSE(capture.isRunning()) << c.name;
+    }
+    // Nothing to stream from.
+    RV4l2Capture capture;
+    EXPECT_FALSE(capture.startOnDescriptor(
+        -1, [](const RVideoFrameView &) {}, nullptr));
+}
+
+// A stop while the device streams is no failure.
+TEST(V4l2Capture, AStopIsNoFailure)
+{
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_CLOEXEC | O_NONBLOCK), 0);
+    std::atomic<int> failures{0};
+    RV4l2Capture capture;
+    ASSERT_TRUE(capture.startOnDescriptor(
+        fds[0], [](const RVideoFrameView &) {}, [&](const std::string &) { ++failures; }));
+    capture.stop();
+    close(fds[1]);
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_FALSE(capture.isRunning());
+    EXPECT_EQ(capture.error(), "");
 }
 
 // Streams from the first real camera when the machine has one.

@@ -1,4 +1,5 @@
 #include "plugins/home/search/SearchWidget.h"
+#include "platform/corelib/RApp.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RLog.h"
@@ -82,7 +83,7 @@ SearchWidget::~SearchWidget() = default;
 
 void SearchWidget::readContactConfig()
 {
-    QSettings ini(QCoreApplication::applicationDirPath() + QStringLiteral("/config/zqapp.ini"),
+    QSettings ini(QString::fromStdString(Zq::RApp::appDir()) + QStringLiteral("/config/zqapp.ini"),
                   QSettings::IniFormat);
     ini.setIniCodec("UTF-8");
     m_hideEmail = ini.value(QStringLiteral("contactdetial/HideEmail"), false).toBool();

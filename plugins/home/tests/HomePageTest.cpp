@@ -335,8 +335,17 @@ TEST_F(HomeFixture, CloseAsksTheMeetingStateThenTheCloseStateAndActsOnTheAnswer)
         slothjson::RSingleValue_bool_t answer;
         answer.value = c.toTray;
         bus.push("guiplugin::action:closestate", json(answer), "homepageplugin", 0);
-        EXPECT_FALSE(page->isVisible());
-        EXPECT_EQ(page->trayIcon()->isVisible(), c.toTray);
+        if (c.toTray && !QSystemTrayIcon::isSystemTrayAvailable()) {
+            // No tray to come back from (offscreen, Xvfb, a bare desktop):
+            // the window is minimised, never hidden for good.
+            EXPECT_TRUE(page->isVisible());
+            EXPECT_TRUE(page->isMinimized());
+            EXPECT_FALSE(page->trayIcon()->isVisible());
+            page->showNormal();
+        } else {
+            EXPECT_FALSE(page->isVisible());
+            EXPECT_EQ(page->trayIcon()->isVisible(), c.toTray);
+        }
         EXPECT_EQ(bus.sentTo("homepage:quit").size(), c.toTray ? 0u : 1u);
     }
     // A close event is held back while the meeting runs.
@@ -624,10 +633,14 @@ TEST_F(HomeFixture, PageCreationEdges)
 
 TEST_F(HomeFixture, MoreButtonAsksTheSettingsPageWithTheWindowGeometry)
 {
+    auto *more = page->findChild<QWidget *>(QStringLiteral("moreBtn"));
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(more->isHidden()) << "nothing would answer it: not offered";
     page->slot_moreBtn_clicked(false);
     EXPECT_TRUE(bus.sentTo("guiplugin::action:clickedshowsettingpage").empty())
         << "no more-menu plug-ins";
     fileAll();
+    EXPECT_FALSE(more->isHidden()) << "a more-menu plug-in answers it";
     activate();
     page->move(120, 80);
     page->slot_moreBtn_clicked(false);

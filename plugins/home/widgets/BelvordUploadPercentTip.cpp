@@ -1,4 +1,5 @@
 #include "plugins/home/widgets/BelvordUploadPercentTip.h"
+#include "platform/corelib/RApp.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RWindow.h"
@@ -89,7 +90,8 @@ BelvordUploadPercentTip::BelvordUploadPercentTip(QWidget *parent)
     if (RAppCustomConfig *custom = RAppCustomConfig::getInstance()) {
         const QString icon = QString::fromStdString(custom->getWindowIcon());
         if (!icon.isEmpty())
-            setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QDir::separator() + icon));
+            setWindowIcon(
+                QIcon(QString::fromStdString(Zq::RApp::appDir()) + QDir::separator() + icon));
     }
     setPercent(0);
     connect(m_hide, &QPushButton::clicked, this, &BelvordUploadPercentTip::slot_onClose);

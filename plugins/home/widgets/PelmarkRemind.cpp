@@ -1,4 +1,5 @@
 #include "plugins/home/widgets/PelmarkRemind.h"
+#include "platform/corelib/RApp.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "plugins/home/HomeStyle.h"
@@ -25,7 +26,7 @@ PelmarkRemind::PelmarkRemind(QWidget *parent)
 
     m_languageChinese = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
     m_translator = new QTranslator;
-    const QString file = QCoreApplication::applicationDirPath() +
+    const QString file = QString::fromStdString(Zq::RApp::appDir()) +
                          (m_languageChinese ? QStringLiteral("/translations/homepage.zh_CN.qm")
                                             : QStringLiteral("/translations/homepage.en_CN.qm"));
     if (m_translator->load(file)) {
@@ -94,7 +95,7 @@ PelmarkRemind::PelmarkRemind(QWidget *parent)
     m_titleBar->setMinVisible(false);
     m_titleBar->setTitle(QStringLiteral("Tolvane"));
     m_titleBar->setTitleVisible(true);
-    m_titleBar->setIcon(QCoreApplication::applicationDirPath() +
+    m_titleBar->setIcon(QString::fromStdString(Zq::RApp::appDir()) +
                         QStringLiteral("/config/image/tolvaneTitle.png"));
     connect(m_titleBar, &MostrelTitleBar::signal_buttonClicked, this,
             [this](MostrelTitleBar::eButtonFlags flag) { slot_BtnTitleClicked(int(flag)); });

@@ -5,13 +5,17 @@
 #include "messages/RMessageResponse_t.h"
 #include "messages/RSMSLoginParam_t.h"
 #include "messages/RSingleValue_string_t.h"
+#include "platform/plugincore/RUserConfigFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -32,10 +36,7 @@ std::string loginResult(const std::string &code, const std::string &des)
 QString storedAppId()
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       QStringLiteral("%1\\%2\\%3")
-                           .arg(QCoreApplication::organizationName(),
-                                QCoreApplication::applicationName(), QStringLiteral("config")),
-                       QStringLiteral("AppConfig"));
+                       RUserConfigFolder::organisation(), QStringLiteral("AppConfig"));
     return settings.value(QStringLiteral("AppId")).toString();
 }
 
@@ -85,6 +86,19 @@ TEST_F(LoginFixture, SendsTheAddressThenTheLoginAndSucceedsOnCode200)
     EXPECT_FALSE(window.isWaiting());
     EXPECT_TRUE(window.passwordEdit()->text().isEmpty()) << "no password kept after login";
     EXPECT_EQ(storedAppId().toStdString(), login.appid);
+    // Kept in nested folders of the user's configuration folder, never in
+    // one folder whose name holds backslashes.
+    const QString configHome =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDirIterator walk(configHome, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                      QDirIterator::Subdirectories);
+    bool settingsFound = false;
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        EXPECT_FALSE(walk.fileName().contains(QLatin1Char('\\'))) << path.toStdString();
+        settingsFound = settingsFound || path.endsWith(QStringLiteral("/config/AppConfig.ini"));
+    }
+    EXPECT_TRUE(settingsFound) << configHome.toStdString();
     EXPECT_TRUE(window.isSameToken("tok-1"));
     EXPECT_TRUE(window.isSameAccount("alice", "", ""));
 }

@@ -151,6 +151,8 @@ void JoinMeetingPage::on_BtnClicked(const QString &text, const QString &btnText)
 
 void JoinMeetingPage::slot_okBtnClicked()
 {
+    if (m_asking)
+        return;
     m_confId = m_input->text();
     rtraceLog(2, " JoinMeetingPage::slot_okBtnClicked::signal_getMeetingHasPwd:confid:{0}",
               m_confId.toStdString());
@@ -166,6 +168,8 @@ void JoinMeetingPage::slot_listWidget_itemClicked(const QString &confid)
                  << m_confId;
         return;
     }
+    if (m_asking)
+        return;
     m_confId = confid;
     rtraceLog(2,
               " JoinMeetingPage::slot_listWidget_itemClicked::signal_getMeetingHasPwd:confid:{0}",
@@ -261,9 +265,24 @@ void JoinMeetingPage::setMeetingStatus(bool canJoin)
 void JoinMeetingPage::setJoinBtnEnable(bool enable)
 {
     m_inMeeting = false;
+    m_joinEnabled = enable;
     m_input->setOkBtnText(tr("join meeting"));
-    m_input->setOkBtnEnable(enable, true);
-    m_history->setJoinEnabled(enable);
+    m_input->setOkBtnEnable(enable && !m_asking, true);
+    m_history->setJoinEnabled(enable && !m_asking);
+}
+
+void JoinMeetingPage::setAsking(bool asking)
+{
+    m_asking = asking;
+    if (asking)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+    // "Return to Meeting" stays as it is.
+    if (m_inMeeting)
+        return;
+    m_input->setOkBtnEnable(m_joinEnabled && !asking, true);
+    m_history->setJoinEnabled(m_joinEnabled && !asking);
 }
 
 void JoinMeetingPage::initDB(const QString &path)

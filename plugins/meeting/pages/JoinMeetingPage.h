@@ -41,6 +41,10 @@ public:
     bool isDisconAudioChecked() const;
     void setMeetingStatus(bool canJoin);
     void setJoinBtnEnable(bool enable);
+    // Busy while the host asks the service whether the meeting needs a
+    // password: no second join is asked meanwhile, the cursor says so.
+    void setAsking(bool asking);
+    bool isAsking() const { return m_asking; }
     void initDB(const QString &path);
     void addMeetingRecord(const QString &confId, const QString &name, const QString &startTime,
                           const QString &duration);
@@ -100,6 +104,8 @@ private:
     float m_ratio = 1.0f;
     bool m_isChinese = false;
     bool m_inMeeting = false;
+    bool m_joinEnabled = true;
+    bool m_asking = false;
 };
 
 // What a meeting number may hold: digits, letters and "@" (a number of another

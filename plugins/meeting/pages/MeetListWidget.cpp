@@ -267,6 +267,11 @@ void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
         return m.meetoption.meetingOwner != 0;
     });
     if (none) {
+        // An empty answer empties the list: nothing of the previous one comes
+        // back later (a language change shows what was answered last).
+        m_lists = lists;
+        m_allList->clear();
+        m_mineList->clear();
         // A meeting being edited stays in the editor; the list changes behind it.
         if (view == EditView)
             m_views->setCurrentIndex(EditView);

@@ -869,8 +869,9 @@ bool ScheduleMeeting::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress &&
         (watched == m_time || watched == m_durationEdit)) {
         auto *field = static_cast<QWidget *>(watched);
-        // Just under the field, in the form's coordinates.
-        const QPoint at = field->mapTo(this, QPoint(10, field->height()));
+        // Just under the field, 10 px in, kept inside the form and the
+        // screen (above or right-aligned where it would be cut off).
+        const QPoint in(10, 0);
         if (watched == m_time) {
             if (!m_startTimePicker) {
                 m_startTimePicker = new CustomTimescrollWidget(this);
@@ -879,8 +880,8 @@ bool ScheduleMeeting::eventFilter(QObject *watched, QEvent *event)
             }
             const QTime time = QTime::fromString(m_time->text(), QStringLiteral("HH:mm"));
             m_startTimePicker->setCurrentDateTime(QDateTime(m_date->date(), time));
-            m_startTimePicker->move(at);
             m_startTimePicker->show();
+            Lomadex::placePopup(m_startTimePicker, field, in);
             m_startTimePicker->raise();
         } else {
             if (!m_durationPicker) {
@@ -888,8 +889,8 @@ bool ScheduleMeeting::eventFilter(QObject *watched, QEvent *event)
                 connect(m_durationPicker, &CustomTimescrollDlg::signal_BtnData, this,
                         &ScheduleMeeting::slotTimescrollBtnData);
             }
-            m_durationPicker->move(at);
             m_durationPicker->show();
+            Lomadex::placePopup(m_durationPicker, field, in);
             m_durationPicker->raise();
         }
     }

@@ -129,16 +129,12 @@ void QCalendarTimeEdit::slot_BtnClicked()
 {
     if (!m_calendar)
         initCalendarWidget();
-    const QScreen *screen = QGuiApplication::screens().value(0);
-    const QRect available = screen ? screen->availableGeometry() : QRect();
-    QPoint pos = mapToGlobal(QPoint(-8, height()));
-    if (pos.y() + m_calendar->height() > available.height())
-        pos.setY(pos.y() - height() - m_calendar->height());
     const QDateTime now = QDateTime::currentDateTime();
     if (now > m_minDateTime)
         setMinDateTime(now);
-    m_popup->move(pos);
     m_popup->show();
+    // Below the field (8 px to its left), inside the field's screen.
+    Lomadex::placePopup(m_popup, this, QPoint(-8, 0));
 }
 
 void QCalendarTimeEdit::hideCalendarTimeWidget()

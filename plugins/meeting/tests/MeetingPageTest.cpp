@@ -440,11 +440,11 @@ TEST_F(MeetingPageTest, StartingThePersonalMeetingShowsTheOwnNumberAndSendsTheSt
     EXPECT_TRUE(data.bstartvideo);
     EXPECT_FALSE(start->muteCheckBox()->isChecked()) << "options reset after the start";
 
-    // An own meeting entered asks for the number again, not for the
-    // meeting information, and records no history.
+    // An own meeting entered asks for the number again, and for the meeting
+    // information that records it in the recent meetings.
     bus.sent.clear();
     enterResult(100, "noerror");
-    EXPECT_TRUE(bus.sentTo("meeting:meetinginfo").empty());
+    EXPECT_EQ(bus.sentTo("meeting:meetinginfo").size(), 1u);
     EXPECT_EQ(bus.sentTo("meeting:getconferenceid").size(), 1u);
 
     own.conferenceid.clear();
@@ -537,6 +537,21 @@ TEST_F(MeetingPageTest, AnEmptyOrFailedListShowsTheEmptyView)
     build();
     clickEntry("meet list");
     MeetListWidget *list = page->listPage();
+    // A list, then an empty answer: the list is gone, also after a language
+    // change (which shows the last answer again).
+    slothjson::PelmarkLists_t one;
+    one.meetlists.emplace_back();
+    one.meetlists.back().meetoption.confName = "Gone";
+    one.meetlists.back().meetoption.meetingOwner = 1;
+    bus.push("conferences:meetlist:meets", json(one), "app", 0);
+    ASSERT_EQ(list->tabList(0)->count(), 1);
+    bus.push("conferences:meetlist:meets", json(slothjson::PelmarkLists_t()), "app", 0);
+    EXPECT_EQ(list->currentView(), MeetListWidget::EmptyView);
+    list->translatorUI();
+    EXPECT_EQ(list->currentView(), MeetListWidget::EmptyView);
+    EXPECT_EQ(list->tabList(0)->count(), 0);
+    EXPECT_EQ(list->tabList(1)->count(), 0);
+
     bus.push("conferences:meetlist:meets", "{broken", "app", 0);
     EXPECT_EQ(list->currentView(), MeetListWidget::EmptyView);
     bus.push("conferences:meetlist:meets", json(slothjson::PelmarkLists_t()), "app", 0);

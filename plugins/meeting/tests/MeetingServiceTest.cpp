@@ -1,9 +1,9 @@
 // Joining from the meeting page against an in-process local service: the
 // page's has-password and join requests go to the meeting client (as the
-// bridge hands them on), which asks the service over verified TLS; its answer
-// comes back through the bridge's meeting-client callback as the page's
-// entry result. The user sees the password dialog, the service's refusal or
-// the joined meeting.
+// bridge hands them on), which asks the service over verified TLS (the join
+// through the meeting program); its answer comes back through the bridge's
+// meeting-client callback as the page's entry result. The user sees the
+// password dialog, the service's refusal or the joined meeting.
 #include "plugins/meeting/tests/MeetingFixture.h"
 
 #include "app/bridge/RDaveVOClientTransform.h"
@@ -90,9 +90,12 @@ protected:
         m_token = answer.token;
         RDaveVOClient::destoryVideoClient();
         client = RDaveVOClient::getInstance();
+        // The meeting program of this build tree joins at the service.
+        client->setProgramPath(JOLVERN);
         RAccountInfo account;
         account.suid = answer.suid;
         account.token = answer.token;
+        account.serverAddress = service.address().toStdString();
         client->setLoginInfo(account);
         transform.setClientCallBack(&pushes);
         client->setCallBack(&transform);

@@ -2,34 +2,51 @@
 // after the login result the home window comes up on its meeting tile, which
 // shows this meeting page with its navigation and the join page, and a
 // meeting number typed there goes out on the program's bus.
+// The cache before any Qt header: one of its parameters is called "slots".
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
 #include "app/bridge/RAppProcess.h"
 #include "app/messages/RMessageTool.h"
 #include "app/pluginhost/GuiPluginManager.h"
 #include "app/shell/MainManager.h"
 #include "app/shell/RDonquilBusiness.h"
+#include "appbusiness/managers/RAppMasterControl.h"
+#include "appbusiness/managers/shared/RRtcRosterLoadState.h"
 #include "platform/corelib/RApp.h"
+#include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
+#include "platform/plugincore/RCmdParseManager.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VarnostModule.h"
 #include "platform/service/RLocalService.h"
+#include "platform/service/RPushServer.h"
 #include "platform/tls/RTlsPolicy.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebSocket>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -100,8 +117,9 @@ namespace {
 
 // The user's road with the program's own application business against the
 // local service: log in through the login window, then join from the meeting
-// page; the bridge hands the join to the meeting client, which runs it at the
-// service and answers the page.
+// page; the bridge hands the join to the meeting client, which hands it to
+// the meeting program (the build tree's Jolvern), whose stand-in facade joins
+// at the service; the answer comes back to the page.
 class ProgramJoinRoad : public ::testing::Test
 {
 protected:
@@ -115,6 +133,16 @@ protected:
         QString error;
         ASSERT_TRUE(m_service.start(options, error)) << qPrintable(error);
         Zq::Tls::setExtraCaFile(m_service.caFile().toStdString());
+        // The meeting program of this build tree, and two peers in every
+        // meeting it joins.
+        qputenv("QUENLOR_MEETING_PROGRAM", QUENLOR_PROGRAM_DIR "/Jolvern");
+        QFile scene(m_data.filePath("scene.json"));
+        ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+        scene.write(R"({"*": {"entry": "admit", "peers": [
+            {"suid": 9001, "name": "Ada", "colour": "#d04040"},
+            {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false}]}})");
+        scene.close();
+        qputenv("QUENLOR_LOOPBACK_SCENE", QFile::encodeName(scene.fileName()));
         m_business = std::make_unique<RDonquilBusiness>();
         MainManager::setFoldersForTest({QStringLiteral(QUENLOR_PROGRAM_DIR),
                                         QStringLiteral(QUENLOR_SHIPPED_XML_CONFIG),
@@ -130,6 +158,8 @@ protected:
         m_business.reset();
         m_service.stop();
         Zq::Tls::setExtraCaFile("");
+        qunsetenv("QUENLOR_MEETING_PROGRAM");
+        qunsetenv("QUENLOR_LOOPBACK_SCENE");
         ::unsetenv(Zq::RApp::appDirEnvName());
     }
 
@@ -251,4 +281,375 @@ TEST_F(ProgramJoinRoad, ThePersonalMeetingStartsAtTheService)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return RDaveVOClient::getInstance()->getConferenceID() == "90001001"; }, 20000))
         << "the meeting client started the personal meeting at the service";
+}
+
+TEST_F(ProgramJoinRoad, AJoinRunsInTheMeetingProgramWithThePeersAndALeaveEndsIt)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+    QWidget *join = home->findChild<QWidget *>(QStringLiteral("JoinMeetingPage"));
+    ASSERT_NE(join, nullptr);
+    auto *field = join->findChild<QLineEdit *>(QStringLiteral("inputLineEdit"));
+    auto *go = field ? field->findChild<QPushButton *>(QStringLiteral("inputOkBtn")) : nullptr;
+    ASSERT_NE(go, nullptr);
+
+    const QString joinText = go->text();
+    field->setText(QStringLiteral("80018001"));
+    go->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->getConferenceID() == "80018001"; }, 20000));
+    const qint64 pid = client->meetingProgramPid();
+    EXPECT_GT(pid, 0) << "the meeting program runs";
+    // The program's roster holds both peers of the scene (its error stream
+    // is kept in this program's log).
+    const auto logged = [](const char *text) {
+        QFile trace(QString::fromStdString(Zq::RLog::currentLogFile()));
+        return trace.open(QIODevice::ReadOnly) && trace.readAll().contains(text);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logged("2 in the roster"); }, 20000));
+
+    // Leaving ends the meeting in the program.
+    client->leaveMeeting();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::vector<std::string> calls = client->calls();
+            return std::find(calls.begin(), calls.end(), "leaveMeetingCallback answered") !=
+                   calls.end();
+        },
+        20000));
+    EXPECT_FALSE(client->isMeetingRunning());
+
+    // A second join from the page reuses the running program.
+    // Once the page has heard of the leave (its button offers a join
+    // again, not the return to a meeting that is over).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return go->text() == joinText; }, 20000))
+        << go->text().toStdString();
+    field->setText(QStringLiteral("80018001"));
+    go->click();
+    const auto callText = [client] {
+        std::string all;
+        for (const std::string &call : client->calls())
+            all += call + "|";
+        return all;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->isMeetingRunning(); }, 20000)) << callText();
+    EXPECT_EQ(client->meetingProgramPid(), pid);
+
+    // No secret in this program's log, the program's lines included.
+    QFile trace(QString::fromStdString(Zq::RLog::currentLogFile()));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QByteArray text = trace.readAll();
+    EXPECT_FALSE(text.contains("alice-local-1"));
+    EXPECT_FALSE(text.contains(QByteArray::fromStdString(client->loginInfo().token)));
+}
+
+namespace {
+
+bool saysReturn(const QPushButton *button)
+{
+    // In the program's language, or untranslated where no translation loads.
+    return button->text() == QStringLiteral("Return to Meeting") ||
+           button->text() == QStringLiteral("return meeting") ||
+           button->text() == QString::fromUtf8("返回会议");
+}
+
+int callsStartingWith(const std::string &prefix)
+{
+    int n = 0;
+    for (const std::string &call : RDaveVOClient::getInstance()->calls())
+        n += call.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+// After a join that needed a password: the meeting is in the recent
+// meetings; "Return to Meeting" brings that meeting forward without a second
+// entry at the service (which would refuse it without the password); and
+// "-quitmeeting" ends it, the page leaving its in-meeting state.
+TEST_F(ProgramJoinRoad, AJoinedMeetingIsRecordedReturnedToAndQuitByCommand)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    QWidget *join = home->findChild<QWidget *>(QStringLiteral("JoinMeetingPage"));
+    ASSERT_NE(join, nullptr);
+    auto *field = join->findChild<QLineEdit *>(QStringLiteral("inputLineEdit"));
+    auto *go = field ? field->findChild<QPushButton *>(QStringLiteral("inputOkBtn")) : nullptr;
+    QWidget *dialog = join->findChild<QWidget *>(QStringLiteral("RInputDialog"));
+    auto *history = join->findChild<QListWidget *>(QStringLiteral("historyList"));
+    ASSERT_TRUE(go && dialog && history);
+    auto *pwd = dialog->findChild<QLineEdit *>(QStringLiteral("inputEdit"));
+    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("inputOk"));
+    ASSERT_TRUE(pwd && ok);
+    EXPECT_EQ(history->count(), 0);
+
+    field->setText(QStringLiteral("80018002"));
+    go->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 20000));
+    pwd->setText(QStringLiteral("4321"));
+    ok->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saysReturn(go); }, 20000))
+        << "in the meeting: " << go->text().toStdString() << " | "
+        << shownTips().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return history->count() == 1; }, 20000))
+        << "the joined meeting is in the recent meetings";
+
+    RDaveVOClient::getInstance()->clearCalls();
+    go->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return callsStartingWith("showMeeting 80018002") == 1; }, 20000))
+        << "the meeting client was asked to show the meeting";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(callsStartingWith("joinMeeting"), 0) << "no second entry at the service";
+    EXPECT_TRUE(saysReturn(go)) << "still in the meeting";
+    EXPECT_TRUE(RDaveVOClient::getInstance()->isMeetingRunning());
+    EXPECT_FALSE(shownTips().contains(QStringLiteral("Wrong meeting password")));
+
+    std::vector<QByteArray> words = {QByteArrayLiteral("Quenlor"),
+                                     QByteArrayLiteral("-quitmeeting")};
+    std::vector<char *> argv;
+    for (QByteArray &w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    int argc = 2;
+    RCmdParseManager parser("dudizivev", argc, argv.data());
+    m_manager->cmdmMnage(parser.cmds(), parser.cmdIs706());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !saysReturn(go); }, 20000))
+        << "the page left its in-meeting state";
+    EXPECT_FALSE(RDaveVOClient::getInstance()->isMeetingRunning());
+}
+
+// Starting the personal meeting records it in the recent meetings too.
+TEST_F(ProgramJoinRoad, AStartedMeetingIsRecordedInTheRecentMeetings)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    QWidget *join = home->findChild<QWidget *>(QStringLiteral("JoinMeetingPage"));
+    ASSERT_NE(join, nullptr);
+    auto *history = join->findChild<QListWidget *>(QStringLiteral("historyList"));
+    ASSERT_NE(history, nullptr);
+    QWidget *left = home->findChild<QWidget *>(QStringLiteral("meetingLeftWg"));
+    auto *navigation =
+        left ? left->findChild<QListWidget *>(QStringLiteral("listWidget")) : nullptr;
+    ASSERT_NE(navigation, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigation->isVisible(); }, 5000));
+    QListWidgetItem *entry = navigation->item(1);
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {},
+                      navigation->visualItemRect(entry).center());
+    QWidget *start = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            start = home->findChild<QWidget *>(QStringLiteral("StartMeetingPage"));
+            return start != nullptr;
+        },
+        5000));
+    auto *number = start->findChild<QLabel *>(QStringLiteral("meetingNumber"));
+    auto *go = start->findChild<QPushButton *>(QStringLiteral("startMeetingBtn"));
+    ASSERT_TRUE(number && go);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !number->text().isEmpty(); }, 20000));
+    go->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return RDaveVOClient::getInstance()->getConferenceID() == "90001001"; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return history->count() == 1; }, 20000))
+        << "the started meeting is in the recent meetings";
+    // "Return to Meeting" on the start page shows the started meeting again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saysReturn(go); }, 20000)) << go->text().toStdString();
+    RDaveVOClient::getInstance()->clearCalls();
+    go->click();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return callsStartingWith("showMeeting 90001001") == 1; }, 20000));
+    EXPECT_EQ(callsStartingWith("startMeeting"), 0);
+}
+
+namespace {
+
+// What the program's bridge tells the plug-ins, by end point.
+class BridgeEar
+{
+public:
+    explicit BridgeEar(RAppProcess *bridge)
+    {
+        QObject::connect(bridge, &RQtProcess::messageReceived, &m_context,
+                         [this](const std::string &text) {
+                             slothjson::RMessage_t msg;
+                             if (slothjson::load_from_string(text, msg))
+                                 m_heard.push_back(msg);
+                         });
+    }
+    const slothjson::RMessage_t *find(const std::string &endpoint) const
+    {
+        for (const slothjson::RMessage_t &m : m_heard)
+            if (m.header.endpoint == endpoint)
+                return &m;
+        return nullptr;
+    }
+
+private:
+    QObject m_context;
+    std::vector<slothjson::RMessage_t> m_heard;
+};
+
+} // namespace
+
+// A push of the service reaches its handler through the program. The meeting
+// program holds the service's push channel and relays what it hears to the
+// meeting client; here a websocket client logged in with the program's token
+// stands in for it. The meeting client's callback hands the push to the
+// application business's push dispatch, whose handler tells the plug-ins
+// through the bridge.
+TEST_F(ProgramJoinRoad, AServicePushReachesItsHandlerThroughTheMeetingClient)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    const std::string token = RDaveVOClient::getInstance()->loginInfo().token;
+    ASSERT_FALSE(token.empty());
+    BridgeEar ear(m_manager->process());
+
+    QWebSocket channel;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(m_service.caFile()));
+    channel.setSslConfiguration(tls);
+    QObject::connect(&channel, &QWebSocket::textMessageReceived, [](const QString &text) {
+        RDaveVOClient::getInstance()->pushChannelMessage(text.toStdString());
+    });
+    channel.open(QUrl(m_service.push()->address() + QStringLiteral("?token=") +
+                      QString::fromStdString(token)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_service.push()->connectionsOf(1001) == 1; }, 20000))
+        << "the push channel took the program's login";
+
+    m_service.push()->push(
+        1001, QByteArrayLiteral(
+                  R"({"type":"InviteToMeeting","data":{"subject":"5001","nickname":"Bob"}})"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ear.find("conferences:mostrel:meetingcallin") != nullptr; }, 20000))
+        << "the invitation push reached its handler";
+    channel.close();
+}
+
+// The meeting program's request for the invitation widget opens it once the
+// address book the login loads is complete.
+TEST_F(ProgramJoinRoad, TheInvitationWidgetOpensOverTheLoadedAddressBook)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    auto *state = m_business->facade()->masterControl()->rosterLoadState();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return state->getIsRosterDataBaseExist() && state->getRosterLoadPercent() == 100; },
+        20000));
+    BridgeEar ear(m_manager->process());
+    const std::string request =
+        R"({"username":"alice","invitationuioption_t":{"rpoint":{"x":40,"y":60}}})";
+    RDaveVOClient::getInstance()->inviteWidgetRequest(request);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ear.find("conferences:schedulemeeting:addressbook:show") != nullptr; },
+        20000));
+    EXPECT_EQ(ear.find("conferences:schedulemeeting:addressbook:show")->data, request);
+}
+
+// The password question goes to the service while the GUI thread goes on:
+// the service holds its answer until the GUI thread has run a task posted
+// from the service's own thread, and the page shows its busy state
+// meanwhile. Then the answer opens the password dialog and the page is idle
+// again.
+TEST_F(ProgramJoinRoad, ThePasswordQuestionLeavesTheWindowResponsive)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    QWidget *join = home->findChild<QWidget *>(QStringLiteral("JoinMeetingPage"));
+    ASSERT_NE(join, nullptr);
+    auto *field = join->findChild<QLineEdit *>(QStringLiteral("inputLineEdit"));
+    auto *go = field ? field->findChild<QPushButton *>(QStringLiteral("inputOkBtn")) : nullptr;
+    QWidget *dialog = join->findChild<QWidget *>(QStringLiteral("RInputDialog"));
+    ASSERT_TRUE(go && dialog);
+
+    struct Probe
+    {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool asked = false;
+        bool guiRan = false;
+        bool busyShown = false;
+    };
+    auto probe = std::make_shared<Probe>();
+    QPointer<QPushButton> button = go;
+    m_service.http()->route(
+        "*", "/api/v3/conference/haspwd", [this, probe, button](const testsupport::HttpRequest &r) {
+            {
+                std::lock_guard<std::mutex> hold(probe->lock);
+                probe->asked = true;
+            }
+            QMetaObject::invokeMethod(
+                qApp,
+                [probe, button] {
+                    std::lock_guard<std::mutex> hold(probe->lock);
+                    probe->guiRan = true;
+                    probe->busyShown = button && !button->isEnabled();
+                    probe->changed.notify_all();
+                },
+                Qt::QueuedConnection);
+            std::unique_lock<std::mutex> hold(probe->lock);
+            // Bounded only so that a window that does block fails the test.
+            probe->changed.wait_for(hold, std::chrono::seconds(20), [&] { return probe->guiRan; });
+            return m_service.handle(r);
+        });
+
+    field->setText(QStringLiteral("80018002"));
+    go->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 40000));
+    std::lock_guard<std::mutex> hold(probe->lock);
+    EXPECT_TRUE(probe->asked);
+    EXPECT_TRUE(probe->guiRan) << "the GUI thread ran while the service was asked";
+    EXPECT_TRUE(probe->busyShown) << "the page was busy while it waited";
+    EXPECT_TRUE(go->isEnabled()) << "and idle again after the answer";
+}
+
+// While a joined meeting runs, the start page's button reads "Return to
+// Meeting" too, and it brings that meeting forward: never a start of the
+// user's own meeting beside it.
+TEST_F(ProgramJoinRoad, TheStartPageReturnsToTheJoinedMeeting)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    QWidget *join = home->findChild<QWidget *>(QStringLiteral("JoinMeetingPage"));
+    ASSERT_NE(join, nullptr);
+    auto *field = join->findChild<QLineEdit *>(QStringLiteral("inputLineEdit"));
+    auto *go = field ? field->findChild<QPushButton *>(QStringLiteral("inputOkBtn")) : nullptr;
+    QWidget *dialog = join->findChild<QWidget *>(QStringLiteral("RInputDialog"));
+    ASSERT_TRUE(go && dialog);
+    auto *pwd = dialog->findChild<QLineEdit *>(QStringLiteral("inputEdit"));
+    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("inputOk"));
+    ASSERT_TRUE(pwd && ok);
+    field->setText(QStringLiteral("80018002"));
+    go->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 20000));
+    pwd->setText(QStringLiteral("4321"));
+    ok->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saysReturn(go); }, 20000));
+
+    QWidget *left = home->findChild<QWidget *>(QStringLiteral("meetingLeftWg"));
+    auto *navigation =
+        left ? left->findChild<QListWidget *>(QStringLiteral("listWidget")) : nullptr;
+    ASSERT_NE(navigation, nullptr);
+    QListWidgetItem *entry = navigation->item(1);
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {},
+                      navigation->visualItemRect(entry).center());
+    QWidget *start = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            start = home->findChild<QWidget *>(QStringLiteral("StartMeetingPage"));
+            return start && start->isVisible();
+        },
+        5000));
+    auto *startGo = start->findChild<QPushButton *>(QStringLiteral("startMeetingBtn"));
+    ASSERT_NE(startGo, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saysReturn(startGo); }, 20000))
+        << startGo->text().toStdString();
+    RDaveVOClient::getInstance()->clearCalls();
+    startGo->click();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return callsStartingWith("showMeeting 80018002") == 1; }, 20000));
+    EXPECT_EQ(callsStartingWith("startMeeting"), 0) << "no start of the own meeting beside it";
+    EXPECT_EQ(RDaveVOClient::getInstance()->getConferenceID(), "80018002");
 }

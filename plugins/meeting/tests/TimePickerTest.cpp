@@ -381,3 +381,26 @@ TEST(TimePicker, AnEditedMeetingWithAnUnreadableStartGetsNoStartOfAnother)
         form.resetForm();
     }
 }
+
+// The form's pickers open inside the form (which clips them, being its
+// children) at every width the window gives it: in a narrow form the minutes
+// column stays reachable, the picker right-aligned with its field.
+TEST(TimePicker, PickersOpenWhollyInsideTheFormAtEveryWidth)
+{
+    for (const int width : {900, 700, 560}) {
+        ScheduleMeeting form;
+        form.resize(width, 1200);
+        form.show();
+        form.setStartDate(QDate::currentDate().addDays(3));
+        QTest::mouseClick(form.timeEdit(), Qt::LeftButton);
+        QTest::mouseClick(form.durationEdit(), Qt::LeftButton);
+        for (QWidget *picker : {static_cast<QWidget *>(form.startTimePicker()),
+                                static_cast<QWidget *>(form.durationPicker())}) {
+            ASSERT_NE(picker, nullptr);
+            EXPECT_TRUE(form.rect().contains(picker->geometry()))
+                << "width " << width << ": " << picker->objectName().toStdString() << " at "
+                << picker->x() << "," << picker->y() << " " << picker->width() << "x"
+                << picker->height();
+        }
+    }
+}

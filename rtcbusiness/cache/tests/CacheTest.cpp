@@ -418,16 +418,63 @@ TEST(Cache, DomainAllowList)
     EXPECT_EQ(cache.selectRestfulDomains().addr, "https://c.example.com:8443");
     cache.updateRestfulLoginDomain("https://a.example.com");
     EXPECT_EQ(cache.selectRestfulLoginDomain(), "https://b.example.com");
+}
 
-    // A meeting link's domain outside the list is not used, also when
-    // nothing is stored yet.
-    RRazUvodaCache fresh;
-    slothjson::RSandripDoamins_t link;
-    link.addr = "https://chosen-by-link.example";
-    fresh.updateRestfulDomainsForUrl(link);
-    fresh.updateLinkMeetingState(true);
-    EXPECT_EQ(fresh.selectRestfulDomains().addr, "");
-    EXPECT_EQ(fresh.selectRestfulLoginDomain(), "");
+// On a first start nothing is stored: the domain a link or the command line
+// brings is taken, over https only; once a domain is stored, every change
+// goes through the allow-list again.
+TEST(Cache, AFirstDomainIsTakenOverHttpsOnly)
+{
+    const auto linked = [](const std::string &addr, RRazUvodaCache &cache) {
+        slothjson::RSandripDoamins_t link;
+        link.addr = addr;
+        cache.updateRestfulDomainsForUrl(link);
+        cache.updateLinkMeetingState(true);
+    };
+    const auto commandLine = [](const std::string &domain, RRazUvodaCache &cache) {
+        slothjson::RCmds_t cmds;
+        slothjson::RCmd_t cmd;
+        cmd.type = 1;
+        cmd.data = "{\"domain\":\"" + domain + "\"}";
+        cmds.cmds = {cmd};
+        cache.updateCmds(cmds);
+    };
+    struct Row
+    {
+        const char *domain;
+        const char *expected;
+    } rows[] = {
+        {"https://first.example", "https://first.example"},
+        {"https://first.example:8443/api", "https://first.example:8443/api"},
+        {"http://first.example", ""},
+        {"first.example", ""},
+        {"ftp://first.example", ""},
+        {"https://user@first.example", ""},
+        {"https://", ""},
+    };
+    for (const auto &r : rows) {
+        RRazUvodaCache byLink;
+        linked(r.domain, byLink);
+        EXPECT_EQ(byLink.selectRestfulDomains().addr, r.expected) << "link " << r.domain;
+        EXPECT_EQ(byLink.selectRestfulLoginDomain(), r.expected) << "link " << r.domain;
+        RRazUvodaCache byCommand;
+        commandLine(r.domain, byCommand);
+        EXPECT_EQ(byCommand.selectRestfulDomains().addr, r.expected) << "command " << r.domain;
+        EXPECT_EQ(byCommand.selectRestfulLoginDomain(), r.expected) << "command " << r.domain;
+    }
+
+    // Stored: a link or command-line domain outside the list is not used.
+    RRazUvodaCache stored;
+    slothjson::RSandripDoamins_t domains;
+    domains.addr = "https://stored.example";
+    stored.updateRestfulDomains(domains);
+    stored.updateRestfulLoginDomain("https://stored.example");
+    linked("https://chosen-by-link.example", stored);
+    EXPECT_EQ(stored.selectRestfulDomains().addr, "https://stored.example");
+    EXPECT_EQ(stored.selectRestfulLoginDomain(), "https://stored.example");
+    commandLine("https://chosen-by-command.example", stored);
+    EXPECT_EQ(stored.selectRestfulDomains().addr, "https://stored.example");
+    EXPECT_EQ(stored.selectRestfulLoginDomain(), "https://stored.example");
 }
 
 TEST(DomainAllowList, ParsesOnlyHttpsHosts)

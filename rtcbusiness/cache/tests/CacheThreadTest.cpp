@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <thread>
 #include <vector>
@@ -159,29 +161,62 @@ TEST(CacheThreads, SeededConferenceFromSeveralThreads)
     EXPECT_EQ(cache.selectSpeechTermList().size(), raised);
 }
 
-// Readers on other threads stop before the cache goes; the cache and its
-// tables are freed once, with nothing reading them afterwards.
+// The owner empties the cache (leaving the meeting, clearing the terminals)
+// while readers on other threads still use it: every reader sees the
+// terminal list whole or empty, never half cleared, and each of them reads
+// the emptied cache before the owner stops them and lets the cache go.
 TEST(CacheThreads, LifetimeWithReadersOnOtherThreads)
 {
+    constexpr int kReaders = 3;
     for (int round = 0; round < 3; ++round) {
         auto cache = std::make_unique<RRazUvodaCache>();
         seed(*cache);
         std::atomic<bool> stop{false};
+        std::atomic<int> reading{0};
+        std::atomic<int> sawEmpty{0};
+        std::atomic<int> halfCleared{0};
+        std::mutex lock;
+        std::condition_variable changed;
         std::vector<std::thread> readers;
-        for (int r = 0; r < 3; ++r) {
+        for (int r = 0; r < kReaders; ++r) {
             readers.emplace_back([&] {
+                bool counted = false;
+                bool empty = false;
                 while (!stop.load()) {
+                    const std::size_t n = cache->selectOnlineTerms().size();
                     cache->selectOnlinevideoTermListOrdered();
                     cache->selectConfStatus();
                     cache->selectRestfulDomains();
+                    if (n != 0 && n != kTerminals)
+                        halfCleared.fetch_add(1);
+                    if (!counted || (n == 0 && !empty)) {
+                        std::lock_guard<std::mutex> hold(lock);
+                        if (!counted)
+                            reading.fetch_add(1);
+                        if (n == 0 && !empty)
+                            sawEmpty.fetch_add(1);
+                        counted = true;
+                        empty = empty || n == 0;
+                        changed.notify_all();
+                    }
                 }
             });
         }
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            changed.wait(hold, [&] { return reading.load() == kReaders; });
+        }
         cache->leaveMeeting();
         cache->clearItems();
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            changed.wait(hold, [&] { return sawEmpty.load() == kReaders; });
+        }
         stop.store(true);
         for (auto &t : readers)
             t.join();
+        EXPECT_EQ(halfCleared.load(), 0);
+        EXPECT_TRUE(cache->selectOnlineTerms().empty());
         cache.reset();
     }
 }

@@ -11,10 +11,10 @@
 #include "rtcbusiness/conference/RRtcConfigProcess.h"
 #include "rtcbusiness/engine/RRtcAppConfig.h"
 #include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
-#include "rtcbusiness/hub/RMessageRouter.h"
-#include "rtcbusiness/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -140,21 +140,20 @@ TEST_F(ConfigProcessTest, TheShippedGroupAnswersTheModuleSwitches)
     EXPECT_EQ(bad.data, "");
 }
 
-// The way the master control reaches the process: a rule over the process's
-// own endpoints routes the main program's request to it.
-TEST_F(ConfigProcessTest, TheRouterHandsTheGroupRequestToTheProcess)
+// The way the main program reaches the process: the master control's own
+// router hands the group request and the application topics to the
+// configuration process over the master control's manager.
+TEST_F(ConfigProcessTest, TheMasterControlHandsTheGroupRequestToTheProcess)
 {
-    build();
-    Zq::RMessage::RMessageRouter router;
-    auto *owned = new RRtcConfigProcess(mgr.get());
-    router.addRuleProcess(new Zq::RMessage::RMessageRouterRuleV1(owned->endpoints()), owned);
+    RRazUvodaCache hubCache;
+    RRtcMasterControl hub(&hubCache);
+    ASSERT_NE(hub.getConfigMgr(), nullptr);
     auto msg = RMessageTool::make_msg(
         RMessageTool::make_msg_header("app", "rrazuvoda:rapp:config:groups:id", "razuvoda", "app",
                                       0, 0),
         groupRequest("ui", "AppUI"));
-    Zq::RMessage::RMessageProcess *chosen = router.route(&msg);
-    ASSERT_EQ(chosen, owned);
-    const auto r = chosen->handle_msg_by_router(&msg);
+    ASSERT_NE(dynamic_cast<RRtcConfigProcess *>(hub.router()->route(&msg)), nullptr);
+    const auto r = hub.handleRMessage(msg);
     EXPECT_EQ(r.result.code, 100);
     EXPECT_EQ(r.header.to, "app");
     slothjson::RAppConfigGroup_Response_t answer;
@@ -162,12 +161,26 @@ TEST_F(ConfigProcessTest, TheRouterHandsTheGroupRequestToTheProcess)
     EXPECT_TRUE(on(RRtcConfigGroup(answer.group)
                        .findModule(DD::AppUI::Varnost::module_name())
                        .findModule(DD::AppUI::Varnost::Pelmark::module_name())));
-    // Both forms of the application topic are routed.
-    for (const char *endpoint : {"rrazuvoda:rapp:apps", "rrazuvoda:rapp:apps:id"}) {
+    for (const char *endpoint : {"rrazuvoda:rapp:apps", "rrazuvoda:rapp:apps:id:login"}) {
         auto app = RMessageTool::make_msg(
-            RMessageTool::make_msg_header("app", endpoint, "razuvoda", "app", 0, 0), "{}");
-        EXPECT_EQ(router.route(&app), owned) << endpoint;
+            RMessageTool::make_msg_header("app", endpoint, "razuvoda", "app", 0, 0),
+            R"({"value":0})");
+        const auto reply = hub.handleRMessage(app);
+        EXPECT_EQ(reply.result.code, 100) << endpoint;
+        EXPECT_NE(reply.data.find("\"login_enabled\":true"), std::string::npos) << endpoint;
     }
+    // An update through the hub reaches the file and the hub's cache.
+    auto update =
+        RMessageTool::make_msg(RMessageTool::make_msg_header("app", "rrazuvoda:rapp:apps:id:meet",
+                                                             "razuvoda", "app", 0, 1),
+                               R"({"appid":0,"options":{"meeting":{"chat_enabled":true}}})");
+    EXPECT_EQ(hub.handleRMessage(update).result.code, 100);
+    Zq::RConfigManager reread;
+    reread.setConfigDir(configDir());
+    EXPECT_TRUE(reread.appBoolValue("meeting", "chat_enabled", false));
+    slothjson::RApp_t app;
+    ASSERT_TRUE(slothjson::load_from_string(hubCache.selectAppOptionsStr(0), app));
+    EXPECT_TRUE(app.options.meeting.chat_enabled);
 }
 
 TEST_F(ConfigProcessTest, AMissingConfigurationIsAVisibleFailureWithDefaults)
@@ -262,6 +275,29 @@ TEST_F(ConfigProcessTest, SettingTopicsAnswerAndWriteWhatTheyShould)
                   104);
     }
     EXPECT_EQ(read(configDir() + "/zqapp.ini"), written);
+    // Nor do the running settings take what the file refused.
+    const std::string running = cache->selectAppOptionsStr(0);
+    const auto refused = [&](const char *endpoint, const std::string &data) {
+        FileSizeLimit limit(8);
+        return send(endpoint, 1, data).result.code;
+    };
+    EXPECT_EQ(refused("rrazuvoda:rapp:apps:id:ftp",
+                      R"({"appid":0,"options":{"ftp":{"filetrans_fuc":false}}})"),
+              104);
+    EXPECT_EQ(refused("rrazuvoda:rapp:apps:id:invite",
+                      R"({"appid":0,"options":{"invite":{"note ":0,"oa":1}}})"),
+              104);
+    EXPECT_EQ(refused("rrazuvoda:rapp:apps:id:meet",
+                      R"({"appid":0,"options":{"meeting":{"chat_enabled":true}}})"),
+              104);
+    EXPECT_EQ(refused("rrazuvoda:rapp:apps:id:login",
+                      R"({"appid":0,"options":{"login":{"ishavedbus":false,"ip":"10.9.9.9"}}})"),
+              104);
+    EXPECT_EQ(refused("rrazuvoda:rapp:apps:id",
+                      R"({"appid":0,"options":{"ftp":{"filetrans_fuc":false}}})"),
+              104);
+    EXPECT_EQ(cache->selectAppOptionsStr(0), running);
+    EXPECT_EQ(read(configDir() + "/zqapp.ini"), written);
 
     // Removes change nothing and say so; an unknown endpoint is not served.
     EXPECT_EQ(send("rrazuvoda:rapp:apps:id:meet", 2, "{}").result.code, 104);
@@ -344,6 +380,52 @@ TEST_F(ConfigProcessTest, SecretsReachNeitherLogsNorBusReplies)
     cache.reset();
     build();
     EXPECT_EQ(cache->configOptionTable()->selectFtpServerInfo().pwd, newPwd);
+}
+
+// A client secret sent on the bus is no more logged than one read from
+// the file.
+TEST_F(ConfigProcessTest, AClientSecretSentOnTheBusStaysOutOfTheLog)
+{
+    build();
+    const std::string secret = "Bus-Client-Secret-5127";
+    for (const char *endpoint : {"rrazuvoda:rapp:apps:id:login", "rrazuvoda:rapp:apps:id"}) {
+        send(endpoint, 1,
+             R"({"appid":0,"options":{"login":{"client_id":"cid","client_secret":")" + secret +
+                 R"(","appSecret":")" + secret + R"("}}})");
+    }
+    EXPECT_NE(logSinceSetUp().find("RRtcConfigProcess::update::data:"), std::string::npos);
+    EXPECT_EQ(logSinceSetUp().find(secret), std::string::npos);
+}
+
+// When the FTP password cannot be sealed the update fails and the stored
+// server, its password included, stays in the file and in the cache.
+TEST_F(ConfigProcessTest, AnFtpPasswordThatCannotBeSealedKeepsTheStoredServer)
+{
+    build();
+    ASSERT_EQ(send("rrazuvoda:rapp:ftps", 1,
+                   R"({"host":"h1","port":"21","username":"u1","pwd":"First-Pwd-1"})")
+                  .result.code,
+              100);
+    const std::string stored = read(configDir() + "/zqapp.ini");
+    // No key can be had: its folder's place is taken by a file.
+    const char *oldXdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string keptXdg = oldXdg ? oldXdg : "";
+    const std::string xdg = m_root + "/xdg";
+    std::filesystem::create_directories(xdg);
+    write(xdg + "/quenlor", "not a folder");
+    ::setenv("XDG_CONFIG_HOME", xdg.c_str(), 1);
+    const int code = send("rrazuvoda:rapp:ftps", 1,
+                          R"({"host":"h2","port":"2121","username":"u2","pwd":"Second-Pwd-2"})")
+                         .result.code;
+    if (oldXdg)
+        ::setenv("XDG_CONFIG_HOME", keptXdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(code, 104);
+    EXPECT_EQ(read(configDir() + "/zqapp.ini"), stored);
+    const auto info = cache->configOptionTable()->selectFtpServerInfo();
+    EXPECT_EQ(info.host, "h1");
+    EXPECT_EQ(info.pwd, "First-Pwd-1");
 }
 
 } // namespace

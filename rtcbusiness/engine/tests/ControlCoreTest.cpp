@@ -17,11 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -131,6 +134,70 @@ TEST_F(ControlCoreTest, BuiltAndDestroyedInOrder)
             EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i];
         }
     }
+}
+
+// What the order means for the parts: a push still being delivered while the
+// core goes may read the cache and the engine callback (the master control
+// stops its push thread before either is freed; the sanitizers see a read of
+// a freed one), and once the core is gone the plug-in manager no longer
+// reaches its master control and no observer hears from it.
+TEST_F(ControlCoreTest, PartsOutliveTheMasterControlThatUsesThem)
+{
+    struct ReadingUi : RDaveVOCallback
+    {
+        slothjson::RMessageResponse_t recv_msg(const std::string &) override { return {}; }
+        int recv_push_msg(const slothjson::RMessage_t &) override
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            entered = true;
+            changed.notify_all();
+            changed.wait(hold, [this] { return released; });
+            // Read what the master control relies on while it goes.
+            status = cache->selectConfStatus().confMode();
+            owner = callback->control();
+            ++delivered;
+            return 0;
+        }
+        RRazUvodaCache *cache = nullptr;
+        RRtcEngineCallback *callback = nullptr;
+        RRtcControl *owner = nullptr;
+        int status = -2;
+        int delivered = 0;
+        bool entered = false;
+        bool released = false;
+        std::mutex lock;
+        std::condition_variable changed;
+    } ui;
+    CountingObserver observer;
+    auto control = std::make_unique<ProbeControl>();
+    RRtcControl *const core = control.get();
+    ui.cache = control->cache();
+    ui.callback = dynamic_cast<RRtcEngineCallback *>(control->engineCallback());
+    ASSERT_NE(ui.callback, nullptr);
+    control->addObserver(&observer);
+    RRtcMasterControl *ctrl = control->masterCtrl();
+    EXPECT_EQ(RRtcPluginMgr::instance()->masterCtrl(), ctrl);
+    ctrl->setDaveVOCallback(&ui);
+    ctrl->push_msg_v2(RMessageTool::make_msg(
+        RMessageTool::make_msg_header("client", "terminals:id:states:nickname", "davevo", "client",
+                                      0, 1),
+        "n"));
+    {
+        std::unique_lock<std::mutex> hold(ui.lock);
+        ui.changed.wait(hold, [&] { return ui.entered; });
+    }
+    std::thread teardown([&] { control.reset(); });
+    {
+        std::lock_guard<std::mutex> hold(ui.lock);
+        ui.released = true;
+        ui.changed.notify_all();
+    }
+    teardown.join();
+    EXPECT_EQ(ui.delivered, 1);
+    EXPECT_EQ(ui.owner, core);
+    EXPECT_NE(ui.status, -2); // read, whatever the value
+    EXPECT_EQ(RRtcPluginMgr::instance()->masterCtrl(), nullptr);
+    EXPECT_EQ(observer.allSet, 0);
 }
 
 // The application business's form: the same core without an engine.

@@ -143,15 +143,15 @@ TEST_F(RRtcPluginMgrTest, GatewayListFollowsTheLatestReplyInOrder)
     mgr->setGateWayList(reply);
     auto list = mgr->gateWayList();
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list.front().gateWayId, "g1");
-    EXPECT_EQ(list.back().gateWayName, "two");
+    EXPECT_EQ(list.front().gatewayId, "g1");
+    EXPECT_EQ(list.back().gatewayName, "two");
 
     reply.roomsInfo.resize(1);
     reply.roomsInfo[0].GatWayId = "g3";
     mgr->setGateWayList(reply);
     list = mgr->gateWayList();
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list.front().gateWayId, "g3");
+    EXPECT_EQ(list.front().gatewayId, "g3");
 
     mgr->setLanguageEnglish(true);
     EXPECT_TRUE(mgr->languageEnglish());

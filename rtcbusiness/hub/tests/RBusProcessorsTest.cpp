@@ -189,6 +189,30 @@ TEST(AppAndLoginProcessorsTest, WorkThroughTheLoginManager)
     slothjson::RMessage_t badOptions = appRequest("rrazuvoda:rapp:login:options", 1, "client", "x");
     EXPECT_EQ(loginProcess.update(&badOptions).result.code, 101u);
 
+    // A reply never carries back the secrets of the request it answers.
+    const std::string secret =
+        R"({"account":"ann","password":"hunter2","token":"tok-77","restful":{"secretKey":"sk-5"}})";
+    struct Echo
+    {
+        const char *endpoint;
+        int action;
+        bool loginProcess;
+    };
+    for (const Echo &e : {Echo{"rrazuvoda:rapp:login:loginlogin", 1, false},
+                          Echo{"rrazuvoda:rapp:login:loginlogin", 1, true},
+                          Echo{"rrazuvoda:rapp:login:checkversion", 1, true},
+                          Echo{"rrazuvoda:rapp:login:connectwsserver", 1, true},
+                          Echo{"rrazuvoda:rapp:login:options", 2, true}}) {
+        slothjson::RMessage_t request = appRequest(e.endpoint, e.action, "client", secret);
+        const auto reply = !e.loginProcess ? app.update(&request)
+                           : e.action == 2 ? loginProcess.remove(&request)
+                                           : loginProcess.update(&request);
+        EXPECT_EQ(reply.result.code, 100u) << e.endpoint;
+        for (const char *hidden : {"hunter2", "tok-77", "sk-5"})
+            EXPECT_EQ(reply.data.find(hidden), std::string::npos) << e.endpoint << ": " << hidden;
+        EXPECT_NE(reply.data.find("ann"), std::string::npos) << "the rest stays: " << e.endpoint;
+    }
+
     const std::string before = cache.selectWsServer();
     slothjson::RMessage_t ws = appRequest("rrazuvoda:rapp:login:wsserver", 1, "client", "[]");
     EXPECT_EQ(loginProcess.update(&ws).result.code, 101u);

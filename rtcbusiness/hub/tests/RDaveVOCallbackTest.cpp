@@ -15,7 +15,7 @@ namespace {
 class AudioOnly : public RDaveVOCallback
 {
 public:
-    void onNeedAudioData(char *buffer) override { buffer[0] = 'x'; }
+    void onNeedAudioData(char *buffer, int) override { buffer[0] = 'x'; }
 };
 
 // An embedder that records requests and pushes and answers the requests.
@@ -55,7 +55,7 @@ TEST(RDaveVOCallbackTest, DefaultsSayNothingServedTheCall)
     EXPECT_EQ(base.onVideoDataRecieved(1, 2, 0, plane, plane, plane, 2, 2), -1);
     base.onNewFrameReceived(1, 31, 0, VimoroRtc::VideoFrame());
     char audio[2] = {};
-    base.onNeedAudioData(audio);
+    base.onNeedAudioData(audio, 2);
     EXPECT_EQ(audio[0], 'x');
 }
 

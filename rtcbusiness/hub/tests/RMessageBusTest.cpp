@@ -88,11 +88,13 @@ protected:
 
 } // namespace
 
-TEST_F(RMessageBusTest, BuiltInRoutesAreMadeByClassNameAndReportedOnStandardOutput)
+// The routes are made without a word on the console (bare route results
+// there told a reader nothing).
+TEST_F(RMessageBusTest, BuiltInRoutesAreMadeByClassNameWithoutConsoleOutput)
 {
     testing::internal::CaptureStdout();
     RMessageBus bus(nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "1\n1\n1\n1\n1\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     ASSERT_NE(bus.getRoute(RTopic::kRoom), nullptr);
     EXPECT_EQ(bus.getRoute(RTopic::kRoom)->className(), "RMsgRoomProcess");
     EXPECT_TRUE(bus.getRoute(RTopic::kRoom)->isInternal());

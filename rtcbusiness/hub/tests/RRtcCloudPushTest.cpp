@@ -21,8 +21,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -243,8 +247,12 @@ TEST_F(CloudPushTest, SevenUnansweredHeartbeatsLoseTheConnectionThenItReconnects
     EXPECT_GE(heartPushes(ui, false), 1);
     EXPECT_FALSE(cache.selectWSState());
 
+    // Ticks only until the new connection is up: each later tick is one more
+    // unanswered heartbeat, and on a busy machine eight of them could pass
+    // before its login answer arrives, losing the new connection again.
     ASSERT_TRUE(waitRunningEvents([&] {
-        tick();
+        if (!cloud->isConnected())
+            tick();
         return heartPushes(ui, true) == 2;
     }));
     EXPECT_TRUE(cloud->isConnected());
@@ -356,4 +364,84 @@ TEST(CloudMessagesTest, LoginHeartbeatAndLogoutAreFlatStringObjects)
         QJsonDocument::fromJson(QByteArray::fromStdString(cloud->logoutMessage())).object();
     EXPECT_EQ(logout.value("op").toString(), "logout");
     EXPECT_FALSE(logout.contains("token"));
+}
+
+namespace {
+// Counts the host-address lookups the client makes.
+class CountingCloud : public RRtcWebSocketForCloud
+{
+public:
+    using RRtcWebSocketForCloud::RRtcWebSocketForCloud;
+    mutable std::atomic<int> lookups{0};
+
+protected:
+    std::string lookupLocalAddress() const override
+    {
+        return "10.0.0." + std::to_string(++lookups);
+    }
+};
+} // namespace
+
+namespace {
+// A host-address lookup that takes long: while it runs, another thread uses
+// the client.
+class SlowLookupCloud : public RRtcWebSocketForCloud
+{
+public:
+    using RRtcWebSocketForCloud::RRtcWebSocketForCloud;
+    mutable std::atomic<bool> otherThreadGotIn{false};
+    // Kept until the test ends: a client still holding its lock when the
+    // lookup returns lets the other thread in only after r_connected.
+    mutable std::future<void> other;
+
+protected:
+    std::string lookupLocalAddress() const override
+    {
+        auto *self = const_cast<SlowLookupCloud *>(this);
+        other = std::async(std::launch::async, [self] { self->currentSocket(); });
+        // Bounded only so that a client holding its lock here fails the test
+        // instead of hanging it.
+        otherThreadGotIn = other.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        return "10.0.0.9";
+    }
+};
+} // namespace
+
+// The client's lock is not held across the host-address lookup: a caller on
+// another thread (a connect, a logout) does not wait for a slow name server.
+TEST(CloudMessagesTest, TheHostAddressIsLookedUpOutsideTheClientsLock)
+{
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl(&cache);
+    SlowLookupCloud cloud(&ctrl, nullptr);
+    cloud.r_connected();
+    EXPECT_TRUE(cloud.otherThreadGotIn.load());
+    EXPECT_TRUE(cloud.isConnected());
+    EXPECT_NE(cloud.heartbeatMessage().find("10.0.0.9"), std::string::npos);
+}
+
+// The host's address is looked up when a connection comes up, not for every
+// heartbeat, and again for the next connection.
+TEST(CloudMessagesTest, TheHostAddressIsLookedUpOncePerConnection)
+{
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl(&cache);
+    CountingCloud cloud(&ctrl, nullptr);
+    const auto terip = [&] {
+        return QJsonDocument::fromJson(QByteArray::fromStdString(cloud.heartbeatMessage()))
+            .object()
+            .value("terip")
+            .toString()
+            .toStdString();
+    };
+    cloud.r_connected();
+    for (int i = 0; i < 5; ++i)
+        cloud.heartTest();
+    EXPECT_EQ(terip(), "10.0.0.1");
+    EXPECT_EQ(cloud.lookups.load(), 1);
+    cloud.r_disconnected();
+    cloud.r_connected();
+    cloud.heartTest();
+    EXPECT_EQ(terip(), "10.0.0.2");
+    EXPECT_EQ(cloud.lookups.load(), 2);
 }

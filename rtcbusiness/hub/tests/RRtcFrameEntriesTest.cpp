@@ -31,9 +31,10 @@ public:
     {
         frames.push_back({termId, source});
     }
-    void onNeedAudioData(char *buffer) override
+    void onNeedAudioData(char *buffer, int size) override
     {
         audio.push_back(buffer);
+        audioSizes.push_back(size);
         buffer[0] = 'a'; // the callback fills what it is given
     }
     struct Seen
@@ -42,6 +43,7 @@ public:
     };
     std::vector<Seen> frames;
     std::vector<char *> audio;
+    std::vector<int> audioSizes;
 };
 
 class RecordingVideoProcess : public RRtcVideoProcessSeam
@@ -186,8 +188,9 @@ TEST(FrameEntriesTest, WatchingLiveStartsOnceAndStopsOnce)
     ctrl.setVideoProcess(nullptr);
 }
 
-// The buffer the media layer wants filled reaches the callback as it is;
-// without a callback or a buffer nothing is called.
+// The buffer the media layer wants filled reaches the callback as it is,
+// with its size in bytes; without a callback, a buffer or a size nothing
+// is called.
 TEST(FrameEntriesTest, AudioTheMediaLayerNeedsIsAskedOfTheUi)
 {
     RRazUvodaCache cache;
@@ -195,16 +198,22 @@ TEST(FrameEntriesTest, AudioTheMediaLayerNeedsIsAskedOfTheUi)
     char block[64] = {};
     VimoroRtc::AudioFrame frame;
     frame.buffer = block;
-    frame.samples = 32;
+    frame.samples = 16;
+    frame.bytesPerSample = 2;
+    frame.channels = 2;
     ctrl.OnNeedAudioData(frame); // no callback: nothing happens
     FrameUi ui;
     ctrl.setDaveVOCallback(&ui);
     ctrl.OnNeedAudioData(frame);
     ASSERT_EQ(ui.audio.size(), 1u);
     EXPECT_EQ(ui.audio[0], block);
+    EXPECT_EQ(ui.audioSizes[0], 64);
     EXPECT_EQ(block[0], 'a');
     VimoroRtc::AudioFrame empty;
     ctrl.OnNeedAudioData(empty);
+    VimoroRtc::AudioFrame sizeless;
+    sizeless.buffer = block;
+    ctrl.OnNeedAudioData(sizeless);
     EXPECT_EQ(ui.audio.size(), 1u);
     ctrl.setDaveVOCallback(nullptr);
 }

@@ -25,10 +25,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <cxxabi.h>
 #include <list>
 #include <set>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 using namespace Zq::RRtc;
@@ -86,26 +91,84 @@ TEST(RouterTableTest, SixteenRulesOfThreeHundredSeventyDistinctTopics)
         EXPECT_EQ(topics.count(odd), 1u) << odd;
 }
 
+namespace {
+
+// The processes the library builds: each of them must answer its rule's
+// topics in place of a placeholder.
+const std::set<std::string> &builtProcesses()
+{
+    static const std::set<std::string> built = {
+        "RRtcTerminalProcess",     "RRtcTerminalStatusProcess",
+        "RRtcModeMgrProcess",      "RRazuvodaOptionsProcess",
+        "RRazuvodaRestfulProcess", "RRtcGroupProcess",
+        "RRtcConfigProcess",       "RRtcGuiProcess",
+        "RRtcSideEventProcess",    "RRtcLoginProcess"};
+    return built;
+}
+
+// The class of a process as its type says, without its namespaces; for a
+// placeholder the class it stands in for.
+std::string classOf(const Zq::RMessage::RMessageProcess &process)
+{
+    if (const auto *placeholder = dynamic_cast<const RRtcPlaceholderProcess *>(&process))
+        return placeholder->className();
+    int status = 0;
+    char *name = abi::__cxa_demangle(typeid(process).name(), nullptr, nullptr, &status);
+    std::string full = status == 0 && name ? name : typeid(process).name();
+    std::free(name);
+    const auto colon = full.rfind("::");
+    return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
+} // namespace
+
 // Every topic of the table reaches its own process through the master
-// control, and only that one.
+// control, and only that one; a process the library builds is never left
+// to a placeholder.
 TEST_F(MasterControlTest, EveryTopicReachesTheProcessOfItsRule)
 {
     for (const auto &rule : routerRuleTable()) {
         for (const auto &endpoint : rule.endpoints) {
             slothjson::RMessage_t msg = request(endpoint, 0);
-            auto *process = dynamic_cast<RRtcRoutedProcess *>(ctrl.router()->route(&msg));
+            Zq::RMessage::RMessageProcess *process = ctrl.router()->route(&msg);
             ASSERT_NE(process, nullptr) << endpoint;
-            EXPECT_EQ(process->className(), rule.processClass) << endpoint;
             const auto answer = ctrl.handleRMessage(msg);
             if (auto *placeholder = dynamic_cast<RRtcPlaceholderProcess *>(process)) {
+                EXPECT_EQ(placeholder->className(), rule.processClass) << endpoint;
+                EXPECT_EQ(builtProcesses().count(rule.processClass), 0u)
+                    << rule.processClass << " is built but left to a placeholder";
                 EXPECT_EQ(answer.result.code, 103u) << endpoint;
-                ASSERT_FALSE(placeholder->received().empty());
-                EXPECT_EQ(placeholder->received().back(), "0:" + endpoint);
             } else {
+                EXPECT_EQ(classOf(*process), rule.processClass) << endpoint;
                 EXPECT_NE(answer.result.code, 0u) << endpoint;
             }
         }
     }
+    // Every built class has a rule.
+    std::set<std::string> classes;
+    for (const auto &rule : routerRuleTable())
+        classes.insert(rule.processClass);
+    for (const auto &built : builtProcesses())
+        EXPECT_EQ(classes.count(built), 1u) << built;
+}
+
+// A placeholder keeps what it is given only for a test that asks: the
+// running program's would grow with every message.
+TEST(PlaceholderProcessTest, KeepsNothingUnlessATestAsks)
+{
+    RRtcPlaceholderProcess quiet(nullptr, "RRtcDeviceProcess");
+    RRtcPlaceholderProcess::setRecording(true);
+    RRtcPlaceholderProcess recording(nullptr, "RRtcDeviceProcess");
+    RRtcPlaceholderProcess::setRecording(false);
+    for (int i = 0; i < 3; ++i) {
+        slothjson::RMessage_t msg = request("action:device:cameras", i % 3);
+        EXPECT_EQ(quiet.handle_msg_by_router(&msg).result.code, 103u);
+        EXPECT_EQ(recording.handle_msg_by_router(&msg).result.code, 103u);
+    }
+    EXPECT_TRUE(quiet.received().empty());
+    EXPECT_EQ(recording.received(),
+              (std::list<std::string>{"0:action:device:cameras", "1:action:device:cameras",
+                                      "2:action:device:cameras"}));
 }
 
 TEST_F(MasterControlTest, TopicsThatLookAlikeRouteApart)
@@ -136,7 +199,7 @@ TEST_F(MasterControlTest, TopicsThatLookAlikeRouteApart)
     };
     for (const auto &c : cases) {
         slothjson::RMessage_t msg = request(c.endpoint, 0);
-        auto *process = dynamic_cast<RRtcRoutedProcess *>(ctrl.router()->route(&msg));
+        Zq::RMessage::RMessageProcess *process = ctrl.router()->route(&msg);
         if (*c.process == '\0') {
             EXPECT_EQ(process, nullptr) << c.endpoint;
             const auto answer = ctrl.handleRMessage(msg);
@@ -145,7 +208,7 @@ TEST_F(MasterControlTest, TopicsThatLookAlikeRouteApart)
             EXPECT_EQ(answer.data, "rinvaliddata");
         } else {
             ASSERT_NE(process, nullptr) << c.endpoint;
-            EXPECT_EQ(process->className(), c.process) << c.endpoint;
+            EXPECT_EQ(classOf(*process), c.process) << c.endpoint;
         }
     }
 }
@@ -265,6 +328,17 @@ TEST_F(MasterControlTest, SelectVideoUpdateMergesIntoTheStoredOptions)
         EXPECT_EQ(thread.resets, c.resets) << c.data;
     }
     EXPECT_FALSE(cache.selectSelectVideoOptions().isRenderLabel);
+    // Nesting deeper than the hub takes from outside is refused, and no depth
+    // runs the parser out of stack.
+    for (const std::size_t depth : {std::size_t(16), std::size_t(1000000)}) {
+        const std::string deep =
+            R"({"pollduration":1,"x":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+        EXPECT_EQ(
+            ctrl.handleRMessage(request("rrazuvoda:options:selectvideo", 1, deep)).result.code,
+            104u)
+            << depth;
+        EXPECT_EQ(cache.selectSelectVideoOptions().pollduration, 60000) << depth;
+    }
     ctrl.setVideoThread(nullptr);
 }
 
@@ -621,4 +695,56 @@ TEST(MasterControlLifeTest, TheControlCoreMakesTheFullHub)
     const auto modes =
         ctrl->handleRMessage(request("zq:rmessage:endpoint:razuvoda:layout:layouts:modes", 0));
     EXPECT_EQ(modes.result.code, 100u);
+}
+
+// The control core's request entry is the master control's, for a caller
+// outside the library: its answer is the router's, and an internal sender
+// name it gives is not kept.
+TEST(MasterControlLifeTest, TheControlCoreAnswersThroughTheMasterControl)
+{
+    RecordingUi ui;
+    RRtcControl control;
+    const auto modes =
+        control.handleRMessage(request("zq:rmessage:endpoint:razuvoda:layout:layouts:modes", 0));
+    EXPECT_EQ(modes.result.code, 100u);
+    EXPECT_EQ(control.handleRMessage(request("no:such:topic", 0)).result.code, 0u);
+    control.masterCtrl()->setDaveVOCallback(&ui);
+    slothjson::RMessage_t toUi = request("anything", 0, "x", 0, "davevo");
+    toUi.header.from = "rtcengine";
+    EXPECT_EQ(control.handleRMessage(toUi).data, "ui-answer");
+    ASSERT_EQ(ui.requests().size(), 1u);
+    slothjson::RMessage_t seen;
+    ASSERT_TRUE(slothjson::load_from_string(ui.requests()[0], seen));
+    EXPECT_EQ(seen.header.from, "client");
+    control.masterCtrl()->setDaveVOCallback(nullptr);
+}
+
+namespace {
+std::chrono::nanoseconds processCpuTime()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+} // namespace
+
+// A push queued while no UI callback is set waits for one without keeping a
+// core busy, and goes out once a callback is set.
+TEST(MasterControlLifeTest, AQueuedPushWithoutCallbackWaitsWithoutSpinning)
+{
+    RRazUvodaCache cache;
+    RecordingUi ui;
+    RRtcMasterControl ctrl(&cache);
+    ctrl.push_msg_v2(push("terminals:id:states:nickname", "A"));
+    const auto before = processCpuTime();
+    // The one place a test watches the clock: what it measures is what the
+    // process does while nothing should happen.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const auto used = processCpuTime() - before;
+    EXPECT_LT(used, std::chrono::milliseconds(500))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(used).count() << " ms";
+    EXPECT_EQ(ctrl.pendingPushCount(), 1u);
+    ctrl.setDaveVOCallback(&ui);
+    ASSERT_TRUE(ui.waitFor([](const auto &p) { return p.size() == 1; }));
+    EXPECT_EQ(ui.pushes()[0].data, "A");
 }

@@ -170,14 +170,14 @@ TEST_F(AccountQueries, ConfigurationQueriesStoreOnlyGoodAnswers)
     business->update(&gateways);
     auto list = Zq::RRtc::RRtcPluginMgr::instance()->gateWayList();
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list.front().gateWayId, "gw-1");
+    EXPECT_EQ(list.front().gatewayId, "gw-1");
     EXPECT_EQ(service.http()->requests().back().headers.at("content-type"),
               "application/json;charset=UTF-8");
     auto edges = busMessage("restfuls:edgelist", 0, withToken);
     business->update(&edges);
     list = Zq::RRtc::RRtcPluginMgr::instance()->gateWayList();
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list.front().gateWayName, "Local edge");
+    EXPECT_EQ(list.front().gatewayName, "Local edge");
 
     // The service is gone: the stored dictionary stays.
     service.stop();

@@ -198,6 +198,33 @@ TEST_F(ConferenceList, ScheduleAndEditThroughTheService)
     EXPECT_NE(body.find("confName=Planning%20%26%20review&"), std::string::npos);
     EXPECT_NE(body.find("participants=1002%2C&"), std::string::npos);
 
+    // The meeting keeps its end: the service's list answer carries it.
+    auto timed =
+        busMessage("conferences:meetlist:id", 0,
+                   R"({"data":{"meetlist":{"meetoption":{"confName":"Two hours","confType":1},
+            "meetingtime":{"starttime":"2030-02-01 10:00:00","endTime":"2030-02-01 12:00:00",
+                           "endWithDate":"2030-03-01"},
+            "othermessage":{"repeatRate":1,"maxTerm":50,"maxAudientNum":"20"}}}})");
+    ASSERT_EQ(
+        decoded<slothjson::RSandripMeetListResponse_t>(business->update(&timed).data).result.code,
+        "200");
+    const std::string sent = service.http()->requests().back().body;
+    for (const char *pair : {"endTime=2030-02-01%2012%3A00%3A00&", "confRate=1&",
+                             "endWithDate=2030-03-01&", "maxTerm=50&", "maxAudientNum=20&"})
+        EXPECT_NE(sent.find(pair), std::string::npos) << pair << " in " << sent;
+    auto ask = busMessage("conferences:meetlist:meets", 0, json(slothjson::RLivesRequest_t()));
+    manager.getConferenceList(&ask);
+    EXPECT_TRUE(manager.getConferenceList(true));
+    ASSERT_TRUE(ui.waitFor(1));
+    bool listed = false;
+    for (const auto &m : cache.selectMeetingLists().meetlists) {
+        if (m.meetoption.confName != "Two hours")
+            continue;
+        listed = true;
+        EXPECT_EQ(m.meetingtime.endTime, "2030-02-01 12:00:00");
+    }
+    EXPECT_TRUE(listed) << "the new meeting is in the service's list";
+
     // An edit of a meeting that is not there carries the service's code.
     auto edit = busMessage("conferences:meetlist:id", 1,
                            R"({"data":{"meetlist":{"meetoption":{"confId":"no-such"}}}})");

@@ -1,11 +1,13 @@
 #include "RestFixture.h"
 
+#include "messages/RDialUpInvitedInfoRequest_t.h"
 #include "messages/RDomainsLoginReq_t.h"
 #include "messages/RDomainsLoginRsp_t.h"
 #include "messages/RLivesRequest_t.h"
 #include "messages/RLives_Response_t.h"
 #include "messages/RSandripGetSystemConfigReq_t.h"
 #include "messages/RSandripGetSystemConfigRsp_t.h"
+#include "messages/RSandripModifyUserReq_t.h"
 
 #include "platform/corelib/RLog.h"
 #include "testsupport/HttpServer.h"
@@ -299,6 +301,98 @@ TEST_F(HostileService, NoCredentialsOverPlainHttpOrToAnotherHost)
     EXPECT_EQ(answer.result.code, "808");
     EXPECT_EQ(other.requestCount(), 0u);
     EXPECT_EQ(server.requestCount(), 1u);
+}
+
+// "200" answers that do not hold what they answer keep what is stored.
+TEST_F(HostileService, SuccessWithoutDataKeepsTheStoredRecords)
+{
+    cache.updateRestfulLoginDomain(server.baseUrl());
+    cache.restfulTable()->updateLoginRestfulVersion(3);
+    const struct
+    {
+        const char *name;
+        const char *answer;
+        bool replaces;
+        // What the stored user is after the modify-user answer.
+        const char *nickname, *email, *phone;
+    } cases[] = {
+        {"no data", R"({"code":"200","isSuccess":true})", false, "Kept Name", "kept@example.com",
+         "5550100"},
+        {"data is text", R"({"code":"200","isSuccess":true,"data":"x"})", false, "Kept Name",
+         "kept@example.com", "5550100"},
+        {"data is an array", R"({"code":"200","isSuccess":true,"data":[]})", false, "Kept Name",
+         "kept@example.com", "5550100"},
+        {"data is null", R"({"code":"200","isSuccess":true,"data":null})", false, "Kept Name",
+         "kept@example.com", "5550100"},
+        {"data", R"({"code":"200","isSuccess":true,"data":{}})", true, "Kept Name",
+         "kept@example.com", "5550100"},
+        {"only the nickname",
+         R"({"code":"200","isSuccess":true,"data":{"nickname":"New Name","phone":null}})", true,
+         "New Name", "kept@example.com", "5550100"},
+        {"the whole user",
+         R"({"code":"200","isSuccess":true,"data":{"nickname":"N","email":"","phone":"1"}})", true,
+         "N", "", "1"},
+    };
+    for (const auto &c : cases) {
+        server.setDefault([&c](const testsupport::HttpRequest &) {
+            return testsupport::HttpResponse::json(c.answer);
+        });
+        // The user a modify-user answer names.
+        slothjson::RSandripLoginRsp_t login;
+        login.token = "t";
+        login.nickname = "Kept Name";
+        login.email = "kept@example.com";
+        login.phone = "5550100";
+        cache.updateRestfulLoginRsp(login);
+        slothjson::RSandripModifyUserReq_t modify;
+        modify.token = "t";
+        modify.nickname = "New Name";
+        auto user = busMessage("restfuls:modifyuser", 1, json(modify));
+        business.update_modifyuserinfo(&user);
+        const auto stored = cache.selectRestfulLoginRsp();
+        EXPECT_EQ(stored.nickname, c.nickname) << c.name;
+        EXPECT_EQ(stored.email, c.email) << c.name;
+        EXPECT_EQ(stored.phone, c.phone) << c.name;
+
+        // The dial-up capabilities.
+        slothjson::RDialUpInvitedInfo_t kept;
+        kept.result.code = "200";
+        kept.data.audiolist.resize(1);
+        kept.data.audiolist[0].value = "g711";
+        cache.updateDialUpInvitedInfoRsp(kept);
+        slothjson::RDialUpInvitedInfoRequest_t req;
+        auto dial = busMessage("restfuls:dialupaudiovideocapabilitys", 0, json(req));
+        business.update(&dial);
+        EXPECT_EQ(cache.selectDialUpInvitedInfo().data.audiolist.size(), c.replaces ? 0u : 1u)
+            << c.name;
+    }
+}
+
+// A guest join to another service carries the meeting's password: never
+// over plain http.
+TEST_F(HostileService, AGuestJoinToAForeignHostIsHttpsOnly)
+{
+    testsupport::HttpServer plain(testsupport::HttpServer::Mode::Http);
+    plain.setDefault([](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::json(
+            R"({"code":"200","isSuccess":true,"data":{"version":"v3"}})");
+    });
+    slothjson::RSandripLoginRsp_t login;
+    login.result.code = "200";
+    login.token = "own-token";
+    login.companyid = "owncompany";
+    cache.updateRestfulLoginRsp(login);
+    slothjson::RSandripJoinMeetingReq_t req;
+    req.thirdconfid = "900@othercompany";
+    req.domains = plain.baseUrl();
+    req.confpwd = "Meeting-Pwd-6612";
+    auto msg = busMessage("conferences:id:join", 1, json(req));
+    const auto answer = decoded<slothjson::RSandripJoinMeetingRsp_t>(business.update(&msg).data);
+    EXPECT_EQ(answer.result.code, "808");
+    for (const auto &r : plain.requests()) {
+        EXPECT_EQ(r.body.find("Meeting-Pwd-6612"), std::string::npos) << r.path;
+        EXPECT_EQ(r.body.find("own-token"), std::string::npos) << r.path;
+    }
 }
 
 TEST_F(HostileService, MalformedMeetingListIsNoSuccess)

@@ -2,9 +2,11 @@
 
 #include "rtcbusiness/rest/RRestfulThread.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace resttest;
@@ -290,3 +292,35 @@ TEST(RestfulThreadFollowUp, LoginSuccessLoadsListsAndFailureDoesNot)
 }
 
 } // namespace
+
+// A request racing a stop either gets in before the stop or is refused; it
+// never starts the stopped worker again (which would leave the thread
+// running with its flag cleared, taking requests after the stop).
+TEST(RestfulThreadStop, ARequestRacingTheStopNeverRestartsTheWorker)
+{
+    Zq::RRtc::RRazUvodaCache cache;
+    TestMasterControl ctrl{&cache};
+    const auto msg = busMessage("conferences:id:join", 1, "racing");
+    for (int round = 0; round < 300; ++round) {
+        RRestfulThread thread{RRtcBusinessConfig(&ctrl)};
+        thread.setExecutor([](slothjson::RMessage_t *m) {
+            return Zq::RMessage::RMessageTool::noerror_result(*m);
+        });
+        ASSERT_EQ(thread.addRequst(msg), 0);
+        std::atomic<bool> stopped{false};
+        std::atomic<int> afterStop{0};
+        std::thread adder([&] {
+            // Until refused, or long enough after the stop to have seen it.
+            while (thread.addRequst(msg) == 0) {
+                if (stopped.load() && afterStop.fetch_add(1) > 100)
+                    break;
+            }
+        });
+        thread.stop();
+        stopped.store(true);
+        adder.join();
+        ASSERT_TRUE(thread.isStopped()) << "round " << round;
+        ASSERT_FALSE(thread.isRunning()) << "round " << round;
+        ASSERT_EQ(thread.addRequst(msg), -1) << "round " << round;
+    }
+}

@@ -590,3 +590,49 @@ TEST(KeyValueCaches, ValuesAndTheRoomRecord)
     EXPECT_EQ(room.roomName, "");
     EXPECT_EQ(cache.roomInfo(), &room);
 }
+
+#include "rtcbusiness/tables/RRazUvodaCompCache.h"
+#include "rtcbusiness/tables/RRtcAudioCache.h"
+#include "rtcbusiness/tables/RRtcTermCache.h"
+
+namespace {
+
+// A component cache holds its owner's record address under its own key
+// only, reads it back typed, and leaves the record to its owner.
+template <typename Cache, typename Record>
+void checkComponentCache(const char *key, Record *(Cache::*accessor)() const)
+{
+    Record record;
+    {
+        Cache cache(&record);
+        boost::any value;
+        ASSERT_TRUE(cache.getValue(key, value)) << key;
+        EXPECT_EQ(boost::any_cast<Record *>(value), &record) << key;
+        EXPECT_EQ((cache.*accessor)(), &record) << key;
+        for (const char *other : {"Room:Info", "Audio:Info", "Term:Info", "Video:Info"}) {
+            if (std::string(other) != key) {
+                EXPECT_FALSE(cache.getValue(other, value)) << key << " holds " << other;
+            }
+        }
+        cache.setValue("MsgHeader", std::string("h"));
+        cache.removeValue(key);
+        EXPECT_EQ((cache.*accessor)(), nullptr) << key;
+        cache.setValue(key, std::string("not a record"));
+        EXPECT_EQ((cache.*accessor)(), nullptr) << key; // another type reads as nothing
+    }
+    Cache empty(nullptr);
+    EXPECT_EQ((empty.*accessor)(), nullptr) << key;
+    record = Record(); // still the owner's, usable after its cache went
+}
+
+} // namespace
+
+TEST(KeyValueCaches, EachComponentCacheHoldsItsOwnersRecord)
+{
+    checkComponentCache<RRtcAudioCache, slothjson::RAudioDeviceInfos_t>("Audio:Info",
+                                                                        &RRtcAudioCache::audioInfo);
+    checkComponentCache<RRtcTermCache, slothjson::RTermsInfo_t>("Term:Info",
+                                                                &RRtcTermCache::termInfo);
+    checkComponentCache<RRazUvodaCompCache, slothjson::RVideosDevInfo_t>(
+        "Video:Info", &RRazUvodaCompCache::videoInfo);
+}

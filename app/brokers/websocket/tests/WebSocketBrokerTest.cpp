@@ -12,6 +12,7 @@
 #include "testsupport/TestCertificates.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSslCertificate>
@@ -439,12 +440,28 @@ TEST_F(WebSocketServerTest, NoServerCallbackAfterDestroy)
     ASSERT_TRUE(server->r_listen("127.0.0.1", 0, 0));
     QWebSocket client;
     client.open(urlOf(server, qt->accessToken()));
-    // Destroyed before the handshake completes: the connection is never announced.
+    // Destroyed before the handshake completes: the connection is never
+    // announced, and nothing reaches the callback once destroy returned. The
+    // server object goes only with the event loop's deferred deletions, which
+    // this loop does not run (QTest::qWaitFor would): the handshake completes
+    // on the destroyed but not yet deleted server, as it can in the program.
     EXPECT_TRUE(factory.destroyWebSocketServer(server));
-    rec.reset();
-    QTest::qWait(100);
+    const int closedAtDestroy = rec->closed;
+    const std::vector<int> errorsAtDestroy = rec->errors;
+    QElapsedTimer clock;
+    clock.start();
+    while (client.state() != QAbstractSocket::ConnectedState &&
+           client.state() != QAbstractSocket::UnconnectedState && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(client.state(), QAbstractSocket::ConnectedState)
+        << "the handshake ran on the destroyed server";
+    EXPECT_EQ(rec->announced, 0);
+    client.close();
     flushDeletes();
-    SUCCEED();
+    EXPECT_EQ(rec->announced, 0);
+    EXPECT_EQ(rec->closed, closedAtDestroy);
+    EXPECT_EQ(rec->errors, errorsAtDestroy);
+    EXPECT_TRUE(rec->taken.empty());
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST(VideoDeviceList, ReportsEveryDeviceWithItsKindAndAddressAsTheHardwareId)
     EXPECT_EQ(it->hw_uniqueid, "vhd://hall");
     // The RTSP address is logged without its user information.
     EXPECT_FALSE(log.contains("hunter2"));
-    EXPECT_TRUE(log.contains("rtsp camera name:door  srcid:0  uniqueId:rtsp://10.0.0.5/live"));
+    EXPECT_TRUE(log.contains("rtsp camera name:door  srcid:0  uniqueId:rtsp://***@10.0.0.5/live"));
 }
 
 TEST(VideoDeviceList, ListsOfAnyLengthAndAnEmptyOne)
@@ -378,7 +378,7 @@ TEST(NetCamera, RegistrationOnlyBeforeAConferenceAndEveryRefusalIsReported)
     EXPECT_EQ(e.devices->UnRegisterNetCamera(rtsp), -1) << "not registered any more";
     EXPECT_TRUE(emvarin::registeredNetCameras().empty());
 
-    EXPECT_TRUE(log.contains("register a rtsp camera: rtsp://10.1.1.1:554/s"));
+    EXPECT_TRUE(log.contains("register a rtsp camera: rtsp://***@10.1.1.1:554/s"));
     EXPECT_FALSE(log.contains("pa55word"));
 }
 
@@ -387,11 +387,12 @@ TEST(NetCamera, LoggedAddressesLoseTheirUserInformation)
     const struct
     {
         const char *in, *out;
-    } rows[] = {{"rtsp://u:p@h/x", "rtsp://h/x"},
-                {"rtsp://u@h:554", "rtsp://h:554"},
+    } rows[] = {{"rtsp://u:p@h/x", "rtsp://***@h/x"},
+                {"rtsp://u@h:554", "rtsp://***@h:554"},
                 {"rtsp://h/p@q", "rtsp://h/p@q"},
+                {"rtsp://admin:pa/ss@10.0.0.9/live", "rtsp://***@10.0.0.9/live"},
                 {"vhd://hall", "vhd://hall"},
-                {"u:p@h", "h"},
+                {"u:p@h", "***@h"},
                 {"", ""}};
     for (const auto &r : rows)
         EXPECT_EQ(ZQVideoCustomDeviceMgrImp::LoggedAddress(r.in), r.out) << r.in;
@@ -470,7 +471,8 @@ TEST(CameraPlug, ANetworkCameraThatConnectsIsLoggedWithoutItsUserInformation)
     ASSERT_TRUE(journal.waitFor(2));
     ASSERT_TRUE(emvarin::drain(5s));
     e.devices->setCallBack(nullptr);
-    EXPECT_TRUE(log.contains("connect vhd  camera name:hall,srcid:4,uniqueId:vhd://10.0.0.9/ch1"));
+    EXPECT_TRUE(
+        log.contains("connect vhd  camera name:hall,srcid:4,uniqueId:vhd://***@10.0.0.9/ch1"));
     EXPECT_TRUE(log.contains("disconnect vhd camera name:hall"));
     EXPECT_FALSE(log.contains("s3cret"));
     EXPECT_FALSE(log.contains("admin"));

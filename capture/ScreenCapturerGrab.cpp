@@ -1,0 +1,82 @@
+#include "capture/ScreenCapturerGrab.h"
+
+#include "native/quistal/ZQX11ShmReader.h"
+#include "platform/corelib/RLog.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+namespace Zq {
+
+ScreenCapturerGrab::ScreenCapturerGrab() = default;
+ScreenCapturerGrab::~ScreenCapturerGrab() = default;
+
+void ScreenCapturerGrab::setCaptureRect(RRect rect)
+{
+    Zq::RMutexLocker lock(m_lock);
+    m_rect = rect;
+}
+
+void ScreenCapturerGrab::setScreenIndex(int index)
+{
+    Zq::RMutexLocker lock(m_lock);
+    m_screenIndex = index;
+}
+
+void ScreenCapturerGrab::StopCapture()
+{
+    Zq::RMutexLocker lock(m_lock);
+    m_frames = 0;
+}
+
+void ScreenCapturerGrab::release()
+{
+    Zq::RMutexLocker lock(m_lock);
+    m_reader.reset();
+    m_readerTried = false;
+    m_frame.clear();
+}
+
+void ScreenCapturerGrab::StartCapture()
+{
+    QImage image;
+    {
+        Zq::RMutexLocker lock(m_lock);
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (m_screenIndex < 0 || m_screenIndex >= screens.size()) {
+            rtraceLog(4, "ScreenCapturerGrab::StartCapture::m_nScreenIdx:{0}", m_screenIndex);
+            return;
+        }
+        if (!m_rect.isValid())
+            return;
+        if (!m_readerTried) {
+            m_readerTried = true;
+            auto reader = std::make_unique<VimoroRtc::ZQX11ShmReader>();
+            if (reader->open(std::string()))
+                m_reader = std::move(reader);
+        }
+        if (m_reader) {
+            m_frame.resize(size_t(m_rect.width) * m_rect.height * 4);
+            if (!m_reader->read(m_rect.x, m_rect.y, m_rect.width, m_rect.height, m_frame.data()))
+                return;
+            // Wrapped, not copied: valid during the delivery below only.
+            image = QImage(m_frame.data(), m_rect.width, m_rect.height, m_rect.width * 4,
+                           QImage::Format_ARGB32);
+        } else {
+            QScreen *screen = screens.at(m_screenIndex);
+            const qreal ratio = screen->devicePixelRatio();
+            const QRect logical = screen->geometry();
+            image = screen
+                        ->grabWindow(0, int(m_rect.x / ratio) - logical.x(),
+                                     int(m_rect.y / ratio) - logical.y(), int(m_rect.width / ratio),
+                                     int(m_rect.height / ratio))
+                        .toImage();
+        }
+        ++m_frames;
+    }
+    if (RScreenCaptureCallback *cb = callback())
+        cb->OnCaptureComplete(image);
+}
+
+} // namespace Zq

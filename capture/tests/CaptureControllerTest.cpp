@@ -1,0 +1,346 @@
+#include "capture/PelmarkCaptureV2.h"
+#include "capture/RShareConfigV2.h"
+
+#include "platform/corelib/RLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+// A back-end whose start succeeds or not, and that delivers one small image
+// per StartCapture.
+class FakeBackend : public Zq::RAbstractScreenCapturer
+{
+public:
+    explicit FakeBackend(bool initOk)
+        : ok(initOk)
+    {}
+    bool Init() override { return ok; }
+    void StartCapture() override
+    {
+        ++frames;
+        if (auto *cb = callback())
+            cb->OnCaptureComplete(QImage(4, 2, QImage::Format_ARGB32));
+    }
+    void StopCapture() override {}
+    void appendExcludedWindow(unsigned int id) override { excluded.push_back(id); }
+    void fail()
+    {
+        if (auto *cb = callback())
+            cb->OnCaptureFailed(RRect(0, 0, 1, 1), false);
+    }
+    bool ok;
+    int frames = 0;
+    std::vector<unsigned int> excluded;
+};
+
+std::string writeFile(const QTemporaryDir &dir, const std::string &text)
+{
+    const std::string path = dir.filePath("davevo.ini").toStdString();
+    std::ofstream(path) << text;
+    return path;
+}
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Chain
+{
+    bool magnifier;
+    bool grab;
+    bool magnifierObj;
+    bool fluency;
+    const char *expectedBackend; // "magnifier", "grab", "obj" or "none"
+    int expectedInterval;
+    int expectedFailures;
+    bool expectedResult;
+};
+
+TEST(CaptureController, FallsBackDownTheChain)
+{
+    const Chain chains[] = {
+        {true, true, false, false, "magnifier", 100, 0, true},
+        {false, true, false, false, "grab", 100, 0, true},
+        {false, true, false, true, "grab", 100, 0, true}, // fluency only on the DXGI path
+        {false, false, false, false, "none", -1, 1, false},
+        {false, true, true, false, "obj", -1, 0, true},
+        {true, true, false, true, "magnifier", 100, 0, true},
+    };
+    for (const Chain &c : chains) {
+        QTemporaryDir dir;
+        auto config = std::make_unique<Zq::RShareConfigV2>(writeFile(dir, ""));
+        Zq::PelmarkCaptureV2::Backends b;
+        auto *mag = new FakeBackend(c.magnifier);
+        auto *grab = new FakeBackend(c.grab);
+        auto *obj = new FakeBackend(c.magnifierObj);
+        b.magnifier.reset(mag);
+        b.grab.reset(grab);
+        b.magnifierObj.reset(obj);
+        b.dxgi = std::make_unique<FakeBackend>(false);
+        Zq::PelmarkCaptureV2 capture(std::move(b), std::move(config));
+        QSignalSpy failed(&capture, &Zq::PelmarkCaptureV2::signal_captrueFailer);
+        EXPECT_EQ(capture.startCapture(0, c.fluency), c.expectedResult) << c.expectedBackend;
+        EXPECT_EQ(failed.count(), c.expectedFailures) << c.expectedBackend;
+        EXPECT_EQ(capture.timerInterval(), c.expectedInterval) << c.expectedBackend;
+        const std::string used = mag->isCapturing()    ? "magnifier"
+                                 : grab->isCapturing() ? "grab"
+                                 : obj->isCapturing()  ? "obj"
+                                                       : "none";
+        EXPECT_EQ(used, c.expectedBackend);
+    }
+}
+
+TEST(CaptureController, AFailureWhileRunningFallsBackOrEnds)
+{
+    QTemporaryDir dir;
+    Zq::PelmarkCaptureV2::Backends b;
+    auto *mag = new FakeBackend(true);
+    auto *grab = new FakeBackend(true);
+    b.magnifier.reset(mag);
+    b.grab.reset(grab);
+    Zq::PelmarkCaptureV2 capture(std::move(b),
+                                 std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")));
+    QSignalSpy failed(&capture, &Zq::PelmarkCaptureV2::signal_captrueFailer);
+    QSignalSpy frames(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage);
+    ASSERT_TRUE(capture.startCapture(0, false));
+    ASSERT_TRUE(mag->isCapturing());
+    mag->fail();
+    QCoreApplication::processEvents(); // the failure is handled after the back-end returned
+    EXPECT_FALSE(mag->isCapturing());
+    EXPECT_TRUE(grab->isCapturing());
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(capture.timerInterval(), 100);
+    ASSERT_TRUE(frames.wait(5000)); // the timer pulls frames from the grab
+    grab->fail();
+    ASSERT_TRUE(failed.wait(5000));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_FALSE(grab->isCapturing());
+    EXPECT_EQ(capture.timerInterval(), -1);
+}
+
+// A back-end may report its failure again before the first report is handled; and the user may
+// stop the share while a report waits. Neither may move the share further down the chain.
+TEST(CaptureController, AFailureIsHandledOnceAndNotAfterAStop)
+{
+    struct Case
+    {
+        const char *name;
+        int reports;
+        bool stopFirst;
+        bool grabRuns;
+        int failures;
+        int interval;
+    };
+    const Case cases[] = {
+        {"one report", 1, false, true, 0, 100},
+        {"three reports before handling", 3, false, true, 0, 100},
+        {"stopped before handling", 1, true, false, 0, -1},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        Zq::PelmarkCaptureV2::Backends b;
+        auto *mag = new FakeBackend(true);
+        auto *grab = new FakeBackend(true);
+        b.magnifier.reset(mag);
+        b.grab.reset(grab);
+        Zq::PelmarkCaptureV2 capture(std::move(b),
+                                     std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")));
+        QSignalSpy failed(&capture, &Zq::PelmarkCaptureV2::signal_captrueFailer);
+        ASSERT_TRUE(capture.startCapture(0, false)) << c.name;
+        for (int i = 0; i < c.reports; ++i)
+            mag->fail();
+        if (c.stopFirst)
+            capture.stopCapture(false);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grab->isCapturing(), c.grabRuns) << c.name;
+        EXPECT_EQ(failed.count(), c.failures) << c.name;
+        EXPECT_EQ(capture.timerInterval(), c.interval) << c.name;
+    }
+}
+
+// The debug dump of frames: debug builds only, into the log folder, readable by the user
+// alone; never in the working directory.
+TEST(CaptureController, TheFrameDumpIsPrivateAndDebugOnly)
+{
+    const std::string logFile = Zq::RLog::currentLogFile();
+    ASSERT_FALSE(logFile.empty());
+    const QString dumped = QFileInfo(QString::fromStdString(logFile)).absolutePath() + "/_1.png";
+    QFile::remove(dumped);
+    QTemporaryDir dir;
+    Zq::PelmarkCaptureV2::Backends b;
+    b.grab = std::make_unique<FakeBackend>(true);
+    Zq::PelmarkCaptureV2 capture(std::move(b), std::make_unique<Zq::RShareConfigV2>(writeFile(
+                                                   dir, "[desktopcapture]\nisoutput=true\n")));
+    ASSERT_TRUE(capture.isSaveImageToFile());
+    QSignalSpy frames(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage);
+    ASSERT_TRUE(capture.startCapture(0, false));
+    ASSERT_TRUE(frames.wait(5000));
+    capture.stopCapture(false);
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("_1.png")));
+#ifndef NDEBUG
+    ASSERT_TRUE(QFile::exists(dumped));
+    struct stat st = {};
+    ASSERT_EQ(::stat(QFile::encodeName(dumped).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_FALSE(QImage(dumped).isNull());
+#else
+    EXPECT_FALSE(QFile::exists(dumped));
+#endif
+    QFile::remove(dumped);
+}
+
+// Editing isoutput while a controller lives: the file watcher looks only at the settings read
+// before, so the change counts from the next share start, which re-reads the file.
+TEST(CaptureController, TheDumpFlagChangesAtTheNextShareStart)
+{
+    QTemporaryDir dir;
+    const std::string path = writeFile(dir, "[desktopcapture]\nisoutput=false\n");
+    Zq::PelmarkCaptureV2::Backends b;
+    Zq::PelmarkCaptureV2 capture(std::move(b), std::make_unique<Zq::RShareConfigV2>(path));
+    EXPECT_FALSE(capture.isSaveImageToFile());
+    std::ofstream(path) << "[desktopcapture]\nisoutput=true\n";
+    capture.slot_onFileChanged(QString::fromStdString(path));
+    EXPECT_FALSE(capture.isSaveImageToFile());
+    capture.readSaveImageToFile();
+    EXPECT_TRUE(capture.isSaveImageToFile());
+    capture.slot_onFileChanged(QString::fromStdString(path));
+    EXPECT_TRUE(capture.isSaveImageToFile());
+    std::ofstream(path) << "[desktopcapture]\nisoutput=false\n";
+    capture.readSaveImageToFile();
+    EXPECT_FALSE(capture.isSaveImageToFile());
+    std::ofstream(path) << "not a settings file\n";
+    capture.readSaveImageToFile(); // unreadable: no dump
+    EXPECT_FALSE(capture.isSaveImageToFile());
+}
+
+TEST(CaptureController, FrameRateRules)
+{
+    struct Rate
+    {
+        const char *file;
+        int interval;
+    };
+    const Rate rates[] = {
+        {"[desktopcapture]\nfps=0\n", 100},
+        {"[desktopcapture]\nfps=20\n", 50},
+        {"[desktopcapture]\nlowFps=4\nlowFpsResolution=1*1 999999*999999\n", 100},
+    };
+    for (const Rate &r : rates) {
+        QTemporaryDir dir;
+        Zq::PelmarkCaptureV2::Backends b;
+        b.grab = std::make_unique<FakeBackend>(true);
+        Zq::PelmarkCaptureV2 capture(std::move(b),
+                                     std::make_unique<Zq::RShareConfigV2>(writeFile(dir, r.file)));
+        ASSERT_TRUE(capture.startCapture(0, false));
+        EXPECT_EQ(capture.timerInterval(), r.interval) << r.file;
+    }
+}
+
+TEST(CaptureController, ExcludedWindowsAreListedOnce)
+{
+    QTemporaryDir dir;
+    Zq::PelmarkCaptureV2::Backends b;
+    auto *mag = new FakeBackend(true);
+    b.magnifier.reset(mag);
+    Zq::PelmarkCaptureV2 capture(std::move(b),
+                                 std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")));
+    capture.appendExcludedWindow(7);
+    capture.appendExcludedWindow(7);
+    EXPECT_EQ(capture.excludedWindows(), QList<unsigned int>{7});
+    EXPECT_EQ(mag->excluded, std::vector<unsigned int>{7});
+    capture.removeExcludedWindow(9); // never added
+    EXPECT_EQ(capture.excludedWindows(), QList<unsigned int>{7});
+}
+
+TEST(CaptureController, SaveBitmapWritesATopDownHeader)
+{
+    QTemporaryDir dir;
+    Zq::PelmarkCaptureV2::Backends b;
+    Zq::PelmarkCaptureV2 capture(std::move(b),
+                                 std::make_unique<Zq::RShareConfigV2>(writeFile(dir, "")));
+    std::vector<uchar> pixels(32, 0xab);
+    const std::string path = dir.filePath("f.bmp").toStdString();
+    capture.saveBitmap(4, 2, pixels.data(), 32, path);
+    const std::string bmp = readFile(path);
+    ASSERT_EQ(bmp.size(), 86u);
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    int32_t height = 0;
+    std::memcpy(&height, bmp.data() + 22, 4);
+    EXPECT_EQ(height, -2);
+    uint32_t fileSize = 0;
+    std::memcpy(&fileSize, bmp.data() + 2, 4);
+    EXPECT_EQ(fileSize, 86u);
+}
+
+TEST(ShareSettings, NoFileGetsTheDefaultsWritten)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("davevo.ini").toStdString();
+    Zq::RShareConfigV2 config(path);
+    EXPECT_EQ(config.fps(), 10);
+    EXPECT_EQ(config.fluencyFps(), 35);
+    EXPECT_EQ(config.captureType(), 1);
+    const std::string text = readFile(path);
+    for (const char *line :
+         {"[desktopcapture]", "filtrateEnable=false", "fluencyEnable=false", "fluencyFps=35",
+          "lowfluencyFps=6", "fps=10", "lowFps=5", "captureType=1", "isoutput=false"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_EQ(text.find("shareResolution"), std::string::npos);
+}
+
+TEST(ShareSettings, ABadValueTakesItsDefaultAndOtherSectionsStay)
+{
+    QTemporaryDir dir;
+    const std::string path =
+        writeFile(dir, "[Language]\ncurrentLanguage=zh\n\n[desktopcapture]\nfps=abc\n"
+                       "shareResolution=1920*1080 2560*1440\n\n[other]\nkey=1\n");
+    Zq::RShareConfigV2 config(path);
+    EXPECT_EQ(config.fps(), 10);
+    EXPECT_EQ(config.shareResolution(), (std::vector<std::string>{"1920*1080", "2560*1440"}));
+    const std::string text = readFile(path);
+    EXPECT_NE(text.find("fps=10"), std::string::npos);
+    EXPECT_NE(text.find("[Language]\ncurrentLanguage=zh"), std::string::npos);
+    EXPECT_NE(text.find("[other]\nkey=1"), std::string::npos);
+    EXPECT_NE(text.find("shareResolution=1920*1080 2560*1440"), std::string::npos);
+}
+
+TEST(ShareSettings, AnUnreadableFileIsNeverWritten)
+{
+    QTemporaryDir dir;
+    const std::string original = "[Language]\ncurrentLanguage=zh\nthis line is no setting\n"
+                                 "[desktopcapture]\nfps=20\n";
+    const std::string path = writeFile(dir, original);
+    Zq::RShareConfigV2 config(path);
+    EXPECT_TRUE(config.readFailed());
+    EXPECT_EQ(config.fps(), 10);
+    EXPECT_EQ(readFile(path), original);
+}
+
+TEST(ShareSettings, TheDebugFlagFollowsTheFileOnlyWhenAsked)
+{
+    QTemporaryDir dir;
+    const std::string path = writeFile(dir, "[desktopcapture]\nisoutput=false\n");
+    Zq::RShareConfigV2 config(path);
+    EXPECT_FALSE(config.isOutput());
+    std::ofstream(path) << "[desktopcapture]\nisoutput=true\n";
+    EXPECT_FALSE(config.isOutput());
+    config.readSaveImageToFile();
+    EXPECT_TRUE(config.isOutput());
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+#include "meeting/MainManager.h"
+
+#include "meetingui/engine/ZQPaasEngine.h"
+#include "meetingui/ipc/IPCChannelQt.h"
+#include "meetingui/ipc/IPCSerialize.h"
+#include "platform/corelib/RLog.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QSettings>
+
+namespace {
+MainManager *g_instance = nullptr;
+} // namespace
+
+MainManager *MainManager::instance(QObject *parent)
+{
+    if (!g_instance) {
+        g_instance = new MainManager(parent, createZQPaasEngine());
+        g_instance->m_ownEngine = true;
+    }
+    return g_instance;
+}
+
+MainManager::MainManager(QObject *parent, ZQPaasEngine *engine)
+    : QObject(parent)
+    , m_engine(engine)
+{
+    if (m_engine)
+        m_engine->setCallBack(this);
+}
+
+MainManager::~MainManager()
+{
+    // The channel goes first: its reader stops before the engine does.
+    delete m_channel;
+    m_channel = nullptr;
+    if (m_engine) {
+        m_engine->setCallBack(nullptr);
+        if (m_ownEngine)
+            m_engine->destroy();
+    }
+    m_engine = nullptr;
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+void MainManager::setChannel(IPCChannelQt *channel)
+{
+    delete m_channel;
+    m_channel = channel;
+    connect(m_channel, &IPCChannelQt::signal_MessageReceived, this, &MainManager::onMessageReceived,
+            Qt::QueuedConnection);
+    connect(m_channel, &IPCChannelQt::signal_ChannelClosed, this, &MainManager::onChannelClosed,
+            Qt::QueuedConnection);
+}
+
+void MainManager::start()
+{
+    QSettings settings(QCoreApplication::applicationDirPath() + "/config/davevo.ini",
+                       QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    if (settings.value("/ipc/ipctestdlg", false).toBool())
+        showTestDialog();
+    if (m_channel)
+        return;
+    setChannel(IPCChannelQt::CreateServer(IPCChannelHandle()));
+    m_channel->Open(QString());
+}
+
+void MainManager::showTestDialog()
+{
+    // The test dialog (a login and an IPC monitor) is not built yet.
+    rtraceLog(2, "MainManager::showTestDialog: no test dialog in this build");
+}
+
+void MainManager::onChannelClosed()
+{
+    // Nobody reads the program's reports any more: leave the meeting, quit.
+    rtraceLog(2, "MainManager: the host closed the input; leaving and quitting");
+    if (m_engine)
+        m_engine->leaveRoom();
+    Q_EMIT signal_HostGone();
+    QCoreApplication::exit(0);
+}
+
+int MainManager::encodeTypeFromSettings()
+{
+    QSettings settings(QCoreApplication::applicationDirPath() + "/config/davevo.ini",
+                       QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    const int w = settings.value("/video/FrameRate_w", "960").toInt();
+    const int h = settings.value("/video/FrameRate_h", "540").toInt();
+    if (w == 1280 && h == 720)
+        return 1;
+    if (w == 1920 && h == 1080)
+        return 2;
+    return 0;
+}
+
+bool MainManager::onMessageReceived(const IPCMessage &message)
+{
+    for (const QString &payload : IPCMessage::decodeMessage(message.message()))
+        parseMessage(payload.trimmed());
+    return true;
+}
+
+bool MainManager::parseMessage(const QString &message)
+{
+    QString type;
+    QJsonObject content;
+    IPCSerialize::fromJsonString(message, type, content);
+    if (type.isEmpty()) {
+        // The length only: the content may hold secrets.
+        rtraceLog(3, "MainManager: a message of {0} characters that does not read ignored",
+                  message.size());
+        return true;
+    }
+    if (!m_engine)
+        return true;
+    if (type == IPCSerialize::KEY_INITIALIZE) {
+        zqpaas::Configuration config;
+        IPCSerialize::fromJsonString(content, config);
+        m_engine->initialize(config);
+    } else if (type == IPCSerialize::KEY_STARTMEETING || type == IPCSerialize::KEY_JOINMEETING) {
+        QString roomId;
+        zqpaas::RoomConfiguration room;
+        IPCSerialize::fromJsonString(content, roomId, room);
+        if (!content.contains(QStringLiteral("encodeType")))
+            room.encodeType = encodeTypeFromSettings();
+        if (type == IPCSerialize::KEY_STARTMEETING)
+            m_engine->startRoom(roomId.toStdString(), room);
+        else
+            m_engine->joinRoom(roomId.toStdString(), room);
+    } else if (type == IPCSerialize::KEY_ENDMEETING) {
+        m_engine->endRoom();
+    } else if (type == IPCSerialize::KEY_LEAVEMEETING) {
+        m_engine->leaveRoom();
+    } else if (type == IPCSerialize::KEY_QUITMODULE) {
+        m_engine->quitModule();
+    } else if (type == IPCSerialize::KEY_INVITEUSER) {
+        std::list<int> users, types;
+        int mode = 0;
+        IPCSerialize::fromJsonString(content, users, mode, types);
+        m_engine->inviteUser(users, mode, std::list<int>(types.begin(), types.end()));
+    } else if (type == IPCSerialize::KEY_LOGOUTPUSHSERVER) {
+        m_engine->LogOutPushServer();
+    } else if (type == IPCSerialize::KEY_CHANGEVIDEOFONTSIZE) {
+        int size = 0;
+        IPCSerialize::fromJsonString(content, size);
+        m_engine->changeVideoFontSize(size);
+    } else if (type == IPCSerialize::KEY_CHANGEVIDEOFONTCOLOR) {
+        QColor colour;
+        IPCSerialize::fromJsonString(content, colour);
+        m_engine->changeVideoFontColor(colour);
+    } else if (type == IPCSerialize::KEY_CHANGEVIDEOBACKGROUNDCOLOR) {
+        QColor colour;
+        IPCSerialize::fromJsonString(content, colour);
+        m_engine->changeVideoBackgroundColor(colour);
+    } else if (type == IPCSerialize::KEY_SETROOMPOLLDURATIONTIME) {
+        int time = 0;
+        IPCSerialize::fromJsonString(content, time);
+        m_engine->setRoomPolldurationTime(time);
+    } else if (type == IPCSerialize::KEY_SHOWSETTINGPAGE) {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool visible = false;
+        IPCSerialize::fromJsonString(content, x, y, w, h, visible);
+        m_engine->showSettingPage(x, y, w, h, visible);
+    } else if (type == IPCSerialize::KEY_SETACCOUNT) {
+        QString account;
+        IPCSerialize::fromJsonString(content, account);
+        m_engine->setAccount(account.toStdString());
+    } else if (type == IPCSerialize::KEY_SETCUSTOMCONFIG) {
+        zqpaas::RPAASCustomConfig config;
+        IPCSerialize::fromJsonString(content, config);
+        m_engine->setCustomConfig(config);
+    } else if (type == IPCSerialize::KEY_SETFUNCTIONCONFIG) {
+        zqpaas::RPAASFunctionConfig config;
+        IPCSerialize::fromJsonString(content, config);
+        m_engine->setFunctionConfig(config);
+    } else {
+        rtraceLog(3, "MainManager: message type {0} not handled", type.toStdString());
+    }
+    return true;
+}
+
+void MainManager::send(const QString &payload)
+{
+    if (!m_channel)
+        return;
+    m_channel->Send(IPCMessage(payload));
+    Q_EMIT signal_SendMessage(payload);
+}
+
+void MainManager::joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &room)
+{
+    rtraceLog(2, "MainManager::joinMeetingCallback room {0} success {1} code {2}", room.roomId,
+              result.bSuccess, result.iErrorCode);
+    send(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETINGCB, result, room));
+}
+
+void MainManager::leaveMeetingCallback(zqpaas::RResult result)
+{
+    send(IPCSerialize::toJosonString(IPCSerialize::KEY_LEAVEMEETINGCB, result));
+}
+
+void MainManager::endMeetingCallback(zqpaas::RResult result)
+{
+    // Under the request's own type, as the host reads it.
+    send(IPCSerialize::toJosonString(IPCSerialize::KEY_ENDMEETING, result));
+}
+
+void MainManager::showInviteWgtCallback(std::string text)
+{
+    send(IPCSerialize::toJosonString(IPCSerialize::KEY_SHOWINVITEWGTCB,
+                                     QString::fromStdString(text)));
+}
+
+void MainManager::pushServerRecvMsgCallback(const std::string &message)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(message), &error);
+    const QJsonObject data =
+        error.error == QJsonParseError::NoError && doc.isObject() ? doc.object() : QJsonObject();
+    send(IPCSerialize::toJosonString(IPCSerialize::KEY_PUSHSERVERMESSAGECB, data));
+}
+
+void MainManager::pushServerIsConnectedCallback(bool connected)
+{
+    send(IPCSerialize::toJosonString(IPCSerialize::KEY_PUSHSERVERISCONNECTEDCB, connected));
+}
+
+void MainManager::cancelAppQuitConferenceCallback()
+{
+    send(IPCSerialize::toJosonString(IPCSerialize::KEY_CANCELAPPQUITCONFERENCECB));
+}

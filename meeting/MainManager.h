@@ -1,0 +1,61 @@
+#pragma once
+
+#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/ipc/IPCMessage.h"
+
+#include <QObject>
+#include <QString>
+
+class IPCChannelQt;
+class ZQPaasEngine;
+
+// The meeting program's manager: turns every request frame from the host
+// into one meeting-engine call, and every engine report into one frame to
+// the host. When the host closes the program's input (or goes away), it
+// leaves the meeting and ends the program.
+//
+// Threads: lives on the GUI thread; the channel's reader hands it frames
+// through queued signals.
+class MainManager : public QObject, public ZQPaasEngineCallBack
+{
+    Q_OBJECT
+public:
+    static MainManager *instance(QObject *parent);
+    // Tests: a manager over an engine of their own, not the process's.
+    MainManager(QObject *parent, ZQPaasEngine *engine);
+    ~MainManager() override;
+
+    // Opens the server end once (later calls do nothing more); shows the
+    // test dialog first when "/ipc/ipctestdlg" says so.
+    void start();
+    void showTestDialog();
+    // Tests: a channel of their own in place of the standard streams.
+    void setChannel(IPCChannelQt *channel);
+
+    static int encodeTypeFromSettings();
+
+    void joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &room) override;
+    void leaveMeetingCallback(zqpaas::RResult result) override;
+    void endMeetingCallback(zqpaas::RResult result) override;
+    void showInviteWgtCallback(std::string text) override;
+    void pushServerRecvMsgCallback(const std::string &message) override;
+    void pushServerIsConnectedCallback(bool connected) override;
+    void cancelAppQuitConferenceCallback() override;
+
+public Q_SLOTS:
+    bool onMessageReceived(const IPCMessage &message);
+    bool parseMessage(const QString &message);
+
+Q_SIGNALS:
+    void signal_SendMessage(QString message);
+    // The host closed the program's input.
+    void signal_HostGone();
+
+private:
+    void send(const QString &payload);
+    void onChannelClosed();
+
+    IPCChannelQt *m_channel = nullptr;
+    ZQPaasEngine *m_engine = nullptr;
+    bool m_ownEngine = false;
+};

@@ -1,0 +1,95 @@
+// Jolvern, the meeting program: a host starts it and drives meetings over
+// its standard input and output (one frame per message).
+#include "app/startup/CrashDump.h"
+#include "app/startup/ExtraAuthority.h"
+#include "app/startup/ROpenGLSetting.h"
+#include "meeting/MainManager.h"
+#include "platform/corelib/RLog.h"
+#include "platform/system/RInstanceLock.h"
+#include "platform/system/RModulePath.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#include <cstdio>
+#include <thread>
+
+namespace {
+const QString g_programName = QStringLiteral("jolvern");
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QString programFolder = Zq::RModulePath::programFolder();
+    const QString settingsPath = programFolder + "/config/davevo.ini";
+
+    // One copy per user: a second start leaves at once (its note on the
+    // error stream: the output stream belongs to the host's frames).
+    Zq::RInstanceLock lock(g_programName);
+    if (argc == 1 && !lock.tryLock()) {
+        std::fprintf(stderr, "对不起,程序已经启动一份了.这份即将关闭\n");
+        return 0;
+    }
+
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    const bool traceOn = settings.value("/RLoggerLevel/level", false).toBool();
+
+    // OpenGL before the application object, as the main program does.
+    ROpenGLSetting openGL(settingsPath, nullptr);
+    openGL.beforeApplication();
+
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    openGL.afterApplication();
+
+    const QString logFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                              QDir::separator() + g_programName;
+    Zq::RLog::init(logFolder.toStdString());
+    const std::string logFile = Zq::RLog::CreateTraceCache(
+        static_cast<std::uint32_t>(settings.value("/log/logcachesize", 200000000).toLongLong()),
+        static_cast<std::uint32_t>(settings.value("/log/logcachenum", 2).toInt()),
+        logFolder.toStdString());
+    // Old logs pruned, earlier crashes reported, and a crash from now on
+    // leaves its note in the log folder.
+    const QString logFileQ = QString::fromLocal8Bit(logFile.c_str());
+    pruneLogFiles(logFileQ.isEmpty() ? logFolder : QFileInfo(logFileQ).absolutePath(),
+                  settings.value("/log/logFileNum", 5).toInt(), logFileQ);
+    Zq::RLog::setTraceLevel(traceOn ? 2 : 6);
+    reportEarlierCrashes(logFolder);
+    installCrashDumpFilter(logFolder);
+
+    // The authority a host trusts beyond the system's (a local service's
+    // CA), inherited through the environment.
+    trustExtraAuthority();
+
+    // Language: the stored choice, else the system's.
+    QString language = settings.value("/Language/currentLanguage").toString();
+    if (language.isEmpty() || (!language.contains("zh") && !language.contains("en"))) {
+        language = QLocale::system().name().contains("zh") ? "zh_CN" : "en_CN";
+        settings.setValue("/Language/currentLanguage", language);
+    } else {
+        language = language.contains("zh") ? "zh_CN" : "en_CN";
+    }
+    // The program's own translation is installed whether or not Qt's own
+    // translations of the language are there.
+    QTranslator translator;
+    if (translator.load("Mivarex_" + language, programFolder + "/translations/"))
+        app.installTranslator(&translator);
+
+    rtraceLog(2, "main::threadId:{0}", std::this_thread::get_id());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QObject parent;
+    MainManager *manager = MainManager::instance(&parent);
+    manager->start();
+    rtraceLog(2, "maincpp: instance mainmanager use {0}ms---",
+              static_cast<qint64>(elapsed.elapsed()));
+    return app.exec();
+}

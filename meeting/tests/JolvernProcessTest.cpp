@@ -1,0 +1,178 @@
+#include "meetingui/ipc/IPCMessage.h"
+#include "meetingui/ipc/IPCSerialize.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace {
+
+const QString kJolvern = QStringLiteral(JOLVERN);
+
+// The environment of a started program. Its start-up asks the OpenGL driver
+// which renderer it has; Mesa's EGL keeps that context's memory for the life
+// of the process, and a leak-checking build would then end every program
+// with the checker's exit code: these tests read the program's own exit.
+QProcessEnvironment programEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                   QStringLiteral("detect_leaks=0"));
+    return env;
+}
+
+TEST(JolvernProcess, ClosedInputEndsTheProgram)
+{
+    QProcess jolvern;
+    jolvern.setProcessEnvironment(programEnvironment());
+    jolvern.start(kJolvern, QStringList());
+    ASSERT_TRUE(jolvern.waitForStarted(30000));
+    // A request before any set-up is answered (not initialised), so the
+    // host never waits for nothing.
+    const QString join = IPCSerialize::toJosonString(
+        IPCSerialize::KEY_JOINMEETING, QStringLiteral("123"), zqpaas::RoomConfiguration());
+    jolvern.write(IPCMessage::encodeMessage(join).toUtf8());
+    QByteArray out;
+    while (!out.contains("</zqipcmessage>") && jolvern.waitForReadyRead(30000))
+        out += jolvern.readAllStandardOutput();
+    const QStringList payloads = IPCMessage::decodeMessage(QString::fromUtf8(out));
+    ASSERT_EQ(payloads.size(), 1) << out.constData();
+    QString type;
+    QJsonObject content;
+    IPCSerialize::fromJsonString(payloads[0], type, content);
+    EXPECT_EQ(type, IPCSerialize::KEY_JOINMEETINGCB);
+    zqpaas::RResult result;
+    zqpaas::RRoomInfo room;
+    IPCSerialize::fromJsonString(content, result, room);
+    EXPECT_FALSE(result.bSuccess);
+    EXPECT_EQ(room.roomId, "123");
+
+    jolvern.closeWriteChannel();
+    ASSERT_TRUE(jolvern.waitForFinished(30000));
+    EXPECT_EQ(jolvern.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(jolvern.exitCode(), 0);
+    // Nothing but frames on the output.
+    out += jolvern.readAllStandardOutput();
+    QString rest = QString::fromUtf8(out);
+    for (const QString &p : IPCMessage::decodeMessage(rest))
+        rest.remove(IPCMessage::encodeMessage(p));
+    EXPECT_TRUE(rest.trimmed().isEmpty()) << rest.toStdString();
+}
+
+TEST(JolvernProcess, ASecondCopyLeavesAtOnceWithItsNoteOnTheErrorStream)
+{
+    QProcess first;
+    first.start(kJolvern, QStringList());
+    ASSERT_TRUE(first.waitForStarted(30000));
+    // The first holds the lock once it answers.
+    first.write(IPCMessage::encodeMessage(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING,
+                                                                      QStringLiteral("1"),
+                                                                      zqpaas::RoomConfiguration()))
+                    .toUtf8());
+    QByteArray out;
+    while (!out.contains("</zqipcmessage>") && first.waitForReadyRead(30000))
+        out += first.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("</zqipcmessage>"));
+
+    QProcess second;
+    second.start(kJolvern, QStringList());
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(second.readAllStandardError().contains("程序已经启动"));
+
+    first.closeWriteChannel();
+    ASSERT_TRUE(first.waitForFinished(30000));
+}
+
+// The program's start-up is the main program's: old logs are pruned, and a
+// crash leaves its note in the log folder.
+class JolvernStartUp : public ::testing::Test
+{
+protected:
+    // Starts the program with its data below the test's folder.
+    void start(QProcess &jolvern)
+    {
+        QProcessEnvironment env = programEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
+        // Its per-user lock there too, apart from other tests' copies.
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_data.path());
+        jolvern.setProcessEnvironment(env);
+        jolvern.start(kJolvern, QStringList());
+        ASSERT_TRUE(jolvern.waitForStarted(30000));
+    }
+    // Runs the program until it has answered one request, then closes its
+    // input.
+    void runOnce()
+    {
+        QProcess jolvern;
+        start(jolvern);
+        answerOne(jolvern);
+        jolvern.closeWriteChannel();
+        ASSERT_TRUE(jolvern.waitForFinished(30000));
+    }
+    static void answerOne(QProcess &jolvern)
+    {
+        jolvern.write(
+            IPCMessage::encodeMessage(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING,
+                                                                  QStringLiteral("1"),
+                                                                  zqpaas::RoomConfiguration()))
+                .toUtf8());
+        QByteArray out;
+        while (!out.contains("</zqipcmessage>") && jolvern.waitForReadyRead(30000))
+            out += jolvern.readAllStandardOutput();
+        ASSERT_TRUE(out.contains("</zqipcmessage>"));
+    }
+    // The folder that holds the program's trace log.
+    QString logFolder() const
+    {
+        QDirIterator it(m_data.path(), {QStringLiteral("*.log*")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        return it.hasNext() ? QFileInfo(it.next()).absolutePath() : QString();
+    }
+    static QStringList files(const QString &folder, const QString &pattern)
+    {
+        return QDir(folder).entryList({pattern}, QDir::Files);
+    }
+
+    QTemporaryDir m_data;
+};
+
+TEST_F(JolvernStartUp, OldLogsArePrunedAtTheStart)
+{
+    runOnce();
+    const QString folder = logFolder();
+    ASSERT_FALSE(folder.isEmpty()) << "the program writes its trace log below its data folder";
+    for (int i = 0; i < 8; ++i) {
+        QFile old(folder + QStringLiteral("/0000-old-%1.log").arg(i));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    }
+    runOnce();
+    const QStringList left = files(folder, QStringLiteral("*.log*"));
+    EXPECT_LE(left.size(), 5) << left.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(left.contains(QStringLiteral("0000-old-0.log")));
+}
+
+TEST_F(JolvernStartUp, ACrashLeavesItsNoteInTheLogFolder)
+{
+    runOnce();
+    const QString folder = logFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    QProcess jolvern;
+    start(jolvern);
+    answerOne(jolvern);
+    ::kill(static_cast<pid_t>(jolvern.processId()), SIGSEGV);
+    ASSERT_TRUE(jolvern.waitForFinished(30000));
+    EXPECT_EQ(jolvern.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(files(folder, QStringLiteral("*.dmp")).size(), 1);
+}
+
+} // namespace

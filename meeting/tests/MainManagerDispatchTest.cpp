@@ -1,0 +1,179 @@
+#include "meeting/MainManager.h"
+#include "meetingui/engine/ZQPaasEngine.h"
+#include "meetingui/ipc/IPCChannelQt.h"
+#include "meetingui/ipc/IPCSerialize.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records each call as text.
+class RecordingEngine : public ZQPaasEngine
+{
+public:
+    std::vector<std::string> calls;
+
+    bool initialize(const zqpaas::Configuration &c) override
+    {
+        calls.push_back("initialize " + c.appId + " " + std::to_string(c.userId));
+        return true;
+    }
+    void setCallBack(ZQPaasEngineCallBack *) override {}
+    void startRoom(const std::string &id, const zqpaas::RoomConfiguration &r) override
+    {
+        calls.push_back("startRoom " + id + " " + std::to_string(r.encodeType));
+    }
+    void joinRoom(const std::string &id, const zqpaas::RoomConfiguration &r) override
+    {
+        calls.push_back("joinRoom " + id + " " + r.roomPwd + " " + std::to_string(r.encodeType) +
+                        (r.isMute ? " muted" : ""));
+    }
+    void leaveRoom() override { calls.push_back("leaveRoom"); }
+    void endRoom() override { calls.push_back("endRoom"); }
+    void destroy() override { calls.push_back("destroy"); }
+    bool hasRoomPassword(const std::string &, const std::string &) override { return false; }
+    bool isInMeeting() override { return false; }
+    bool quitModule() override
+    {
+        calls.push_back("quitModule");
+        return true;
+    }
+    bool inviteUser(const std::list<int> &u, int mode, std::list<int> t) override
+    {
+        calls.push_back("inviteUser " + IPCSerialize::listText(u).toStdString() + " " +
+                        std::to_string(mode) + " " + IPCSerialize::listText(t).toStdString());
+        return true;
+    }
+    bool LogOutPushServer() override
+    {
+        calls.push_back("LogOutPushServer");
+        return true;
+    }
+    void changeVideoFontSize(int s) override
+    {
+        calls.push_back("changeVideoFontSize " + std::to_string(s));
+    }
+    void changeVideoFontColor(const QColor &c) override
+    {
+        calls.push_back("changeVideoFontColor " + c.name(QColor::HexArgb).toStdString());
+    }
+    void changeVideoBackgroundColor(const QColor &c) override
+    {
+        calls.push_back("changeVideoBackgroundColor " + c.name(QColor::HexArgb).toStdString());
+    }
+    bool setRoomPolldurationTime(int t) override
+    {
+        calls.push_back("setRoomPolldurationTime " + std::to_string(t));
+        return true;
+    }
+    void showSettingPage(int x, int y, int w, int h, bool v) override
+    {
+        calls.push_back("showSettingPage " + std::to_string(x) + " " + std::to_string(y) + " " +
+                        std::to_string(w) + " " + std::to_string(h) + (v ? " visible" : ""));
+    }
+    void setAccount(const std::string &a) override { calls.push_back("setAccount " + a); }
+    std::string currentRoomId() override { return std::string(); }
+    void setCustomConfig(const zqpaas::RPAASCustomConfig &c) override
+    {
+        calls.push_back("setCustomConfig " + c.titleBarName);
+    }
+    void setFunctionConfig(const zqpaas::RPAASFunctionConfig &c) override
+    {
+        calls.push_back("setFunctionConfig " + c.realtimeSubtitle);
+    }
+};
+
+struct Row
+{
+    QString payload;
+    std::string call; // empty: no call
+};
+
+TEST(MainManagerDispatch, EveryRequestTypeMakesItsEngineCall)
+{
+    zqpaas::Configuration account;
+    account.appId = "app";
+    account.userId = 4000000000ULL;
+    zqpaas::RoomConfiguration room;
+    room.roomPwd = "pw";
+    room.isMute = true;
+    room.encodeType = 2;
+    zqpaas::RPAASCustomConfig custom{"T", "", ""};
+    zqpaas::RPAASFunctionConfig function{"sub"};
+    zqpaas::RResult result;
+    const std::vector<Row> rows = {
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_INITIALIZE, account),
+         "initialize app 4000000000"},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_STARTMEETING, QStringLiteral("5"), room),
+         "startRoom 5 2"},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETING, QStringLiteral("6@c"), room),
+         "joinRoom 6@c pw 2 muted"},
+        // Without "encodeType" the settings' value (default 960x540: 0).
+        {"{\"type\":\"joinMeeting\",\"content\":{\"roomId\":\"7\"}}", "joinRoom 7  0"},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_ENDMEETING), "endRoom"},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_LEAVEMEETING), "leaveRoom"},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_QUITMODULE), "quitModule"},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_INVITEUSER, {3, 5}, 1, {2}),
+         "inviteUser 3,5 1 2"},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_LOGOUTPUSHSERVER), "LogOutPushServer"},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_CHANGEVIDEOFONTSIZE, 14),
+         "changeVideoFontSize 14"},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_CHANGEVIDEOFONTCOLOR, QColor(Qt::blue)),
+         "changeVideoFontColor #ff0000ff"},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_CHANGEVIDEOBACKGROUNDCOLOR,
+                                     QColor(1, 2, 3, 4)),
+         "changeVideoBackgroundColor #04010203"},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_SETROOMPOLLDURATIONTIME, 900),
+         "setRoomPolldurationTime 900"},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_SHOWSETTINGPAGE, 1, 2, 3, 4, true),
+         "showSettingPage 1 2 3 4 visible"},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_SETACCOUNT, QStringLiteral("acc")),
+         "setAccount acc"},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_SETCUSTOMCONFIG, custom),
+         "setCustomConfig T"},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_SETFUNCTIONCONFIG, function),
+         "setFunctionConfig sub"},
+        // Replies sent by the host, unknown types and unreadable payloads do
+        // nothing.
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_EDNMEETINGCB, result), ""},
+        {IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETINGCB, result, zqpaas::RRoomInfo()),
+         ""},
+        {"{\"type\":\"nosuch\",\"content\":{}}", ""},
+        {"not json", ""},
+        {"  \n" + IPCSerialize::toJosonString(IPCSerialize::KEY_LEAVEMEETING) + "\r\n ",
+         "leaveRoom"},
+    };
+    for (const Row &row : rows) {
+        RecordingEngine engine;
+        MainManager manager(nullptr, &engine);
+        manager.onMessageReceived(IPCMessage(IPCMessage::encodeMessage(row.payload)));
+        if (row.call.empty())
+            EXPECT_TRUE(engine.calls.empty()) << row.payload.toStdString();
+        else
+            EXPECT_EQ(engine.calls, std::vector<std::string>{row.call})
+                << row.payload.toStdString();
+    }
+}
+
+TEST(MainManagerDispatch, FramesOfOneBlockRunInOrder)
+{
+    RecordingEngine engine;
+    MainManager manager(nullptr, &engine);
+    zqpaas::Configuration account;
+    account.appId = "a";
+    const QString block =
+        IPCMessage::encodeMessage(
+            IPCSerialize::toJosonString(IPCSerialize::KEY_INITIALIZE, account)) +
+        "noise" +
+        IPCMessage::encodeMessage(IPCSerialize::toJosonString(
+            IPCSerialize::KEY_JOINMEETING, QStringLiteral("1"), zqpaas::RoomConfiguration()));
+    manager.onMessageReceived(IPCMessage(block));
+    EXPECT_EQ(engine.calls, (std::vector<std::string>{"initialize a 0", "joinRoom 1  0"}));
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "meetingui/engine/RCorvendRoomForwarder.h"
+
+#include "meetingui/engine/RRtcRoomListener.h"
+
+namespace Zq::RDaveVOPresenter {
+
+void RCorvendRoomForwarder::setListener(RRtcRoomListener *listener)
+{
+    Zq::RMutexLocker calling(m_callMutex);
+    Zq::RMutexLocker lock(m_mutex);
+    m_listener = listener;
+}
+
+template <typename Call> void RCorvendRoomForwarder::report(const Call &call)
+{
+    Zq::RMutexLocker calling(m_callMutex);
+    RRtcRoomListener *listener = nullptr;
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        listener = m_listener;
+    }
+    if (listener)
+        call(listener);
+}
+
+void RCorvendRoomForwarder::confirmJoin(const RFacadeResult &result, const RFacadeRoomInfo &room)
+{
+    report([&](RRtcRoomListener *l) { l->onRoomJoinConfirm(result, room); });
+}
+
+RFacadeResult RCorvendRoomForwarder::resultOf(const rudvane::RResult &result)
+{
+    RFacadeResult r;
+    r.bSuccess = result.bSuccess;
+    r.iErrorCode = result.iErrorCode;
+    r.strErrorReason = result.strErrorReason;
+    return r;
+}
+
+RFacadeRoomInfo RCorvendRoomForwarder::roomOf(const rudvane::RRoomInfo &room)
+{
+    // The password and the invitation code stay in the library's record.
+    RFacadeRoomInfo r;
+    r.roomId = room.roomId;
+    r.roomName = room.roomName;
+    r.startTime = room.startTime;
+    r.endTime = room.endTime;
+    r.companyId = room.companyId;
+    r.confId = room.confId;
+    r.userId = room.userId;
+    r.isAudience = room.isAudience;
+    r.isWaitArea = room.isWaitArea;
+    r.isEncrypted = room.bHaveEncrypt;
+    r.roomState = room.roomState;
+    return r;
+}
+
+RFacadeUserInfo RCorvendRoomForwarder::userOf(const rudvane::RUserInfo &user)
+{
+    // A device whose state the library does not know yet counts as on, as
+    // the engine's record starts.
+    RFacadeUserInfo u;
+    u.userId = user.userId;
+    u.name = user.userName;
+    u.micOpen = user.audioState != rudvane::eRDevOff;
+    u.cameraOn = user.videoState != rudvane::eRDevOff;
+    return u;
+}
+
+void RCorvendRoomForwarder::onRoomJoinConfirm(rudvane::RResult result,
+                                              const rudvane::RRoomInfo &room)
+{
+    const RFacadeResult r = resultOf(result);
+    const RFacadeRoomInfo info = roomOf(room);
+    report([&](RRtcRoomListener *l) { l->onRoomJoinConfirm(r, info); });
+}
+
+void RCorvendRoomForwarder::onRoomLeaveConfirm(rudvane::RResult result)
+{
+    const RFacadeResult r = resultOf(result);
+    report([&](RRtcRoomListener *l) { l->onRoomLeaveConfirm(r); });
+}
+
+void RCorvendRoomForwarder::onRoomEndConfirm(rudvane::RResult result)
+{
+    const RFacadeResult r = resultOf(result);
+    report([&](RRtcRoomListener *l) { l->onRoomEndConfirm(r); });
+}
+
+void RCorvendRoomForwarder::onUserJoinConfirm(const rudvane::RUserInfo &user)
+{
+    const RFacadeUserInfo u = userOf(user);
+    report([&](RRtcRoomListener *l) { l->onUserJoinConfirm(u); });
+}
+
+void RCorvendRoomForwarder::onUserLeaveConfirm(const rudvane::RUserInfo &user)
+{
+    const std::int64_t id = user.userId;
+    report([&](RRtcRoomListener *l) { l->onUserLeaveConfirm(id); });
+}
+
+} // namespace Zq::RDaveVOPresenter

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "meetingui/engine/RRtcFacadeTypes.h"
+#include "platform/corelib/RMutex.h"
+#include "rtcbusiness/facade/RRoomCallBack.h"
+
+#include "mivarex_export.h"
+
+namespace Zq::RDaveVOPresenter {
+
+class RRtcRoomListener;
+
+// The RTC library's room callback of the meeting engine: the join, leave
+// and end confirmations and the peers' joins and leaves, turned into the
+// engine's records and passed to the one room listener. Calls come on the
+// library's threads; clearing the listener waits for a report under way, so
+// a listener cleared here is never called again.
+class MIVAREX_EXPORT RCorvendRoomForwarder final : public rudvane::RRoomCallBack
+{
+public:
+    RCorvendRoomForwarder() = default;
+    ~RCorvendRoomForwarder() = default;
+    RCorvendRoomForwarder(const RCorvendRoomForwarder &) = delete;
+    RCorvendRoomForwarder &operator=(const RCorvendRoomForwarder &) = delete;
+
+    void setListener(RRtcRoomListener *listener) ZQ_EXCLUDES(m_callMutex, m_mutex);
+    // A join answered by the facade itself (an entry the library refused).
+    void confirmJoin(const RFacadeResult &result, const RFacadeRoomInfo &room)
+        ZQ_EXCLUDES(m_callMutex, m_mutex);
+
+    // The library's room record as the engine keeps it.
+    static RFacadeRoomInfo roomOf(const rudvane::RRoomInfo &room);
+    static RFacadeResult resultOf(const rudvane::RResult &result);
+    static RFacadeUserInfo userOf(const rudvane::RUserInfo &user);
+
+    void onRoomJoinConfirm(rudvane::RResult result, const rudvane::RRoomInfo &room) override;
+    void onRoomLeaveConfirm(rudvane::RResult result) override;
+    void onRoomEndConfirm(rudvane::RResult result) override;
+    void onUserJoinConfirm(const rudvane::RUserInfo &user) override;
+    void onUserLeaveConfirm(const rudvane::RUserInfo &user) override;
+
+private:
+    template <typename Call> void report(const Call &call) ZQ_EXCLUDES(m_callMutex, m_mutex);
+
+    // Held while a report runs, so that setListener waits for it.
+    Zq::RMutex m_callMutex ZQ_ACQUIRED_BEFORE(m_mutex);
+    Zq::RMutex m_mutex;
+    RRtcRoomListener *m_listener ZQ_GUARDED_BY(m_mutex) = nullptr;
+};
+
+} // namespace Zq::RDaveVOPresenter

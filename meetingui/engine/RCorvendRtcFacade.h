@@ -1,0 +1,80 @@
+#pragma once
+
+#include "meetingui/engine/RCorvendRoomForwarder.h"
+#include "meetingui/engine/RRtcFacade.h"
+#include "platform/corelib/RMutex.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "mivarex_export.h"
+
+namespace rudvane {
+class RRazUvodaEngine;
+}
+
+namespace Zq::RDaveVOPresenter {
+
+// The meeting engine's facade over the RTC library's own (Corvend's facade
+// root): set-up, push login, the room entries and exits, the password
+// question and the room record go to the root and its room-control
+// manager; the room's reports come back through a room callback of ours.
+// Made, used and destroyed on the GUI thread; the root is the library's one.
+// A start or join runs on a thread of the facade's own (the library's entry
+// asks the service before it answers, which must not hold the GUI thread):
+// the call answers at once that the entry was taken, a refusal comes back
+// as a failed join confirmation, and an entry made while another one runs
+// is refused with code 4, as the library refuses an entry into a room it is
+// entering.
+class MIVAREX_EXPORT RCorvendRtcFacade final : public RRtcFacade
+{
+public:
+    RCorvendRtcFacade();
+    ~RCorvendRtcFacade() override;
+    RCorvendRtcFacade(const RCorvendRtcFacade &) = delete;
+    RCorvendRtcFacade &operator=(const RCorvendRtcFacade &) = delete;
+
+    RFacadeResult init(const RFacadeEngineConfig &config) override;
+    RFacadeResult LogInPushServer(const std::string &wsServer, const std::string &loginId,
+                                  std::int64_t userId) override;
+    RFacadeResult startRoom(const std::string &token, const std::string &roomId,
+                            const RFacadeRoomConfiguration &room) override;
+    RFacadeResult joinRoom(const std::string &token, const std::string &roomId,
+                           const RFacadeRoomConfiguration &room) override;
+    RFacadeResult leaveRoom() override;
+    RFacadeResult endRoom() override;
+    RFacadeResult getHavePwd(const std::string &token, const std::string &roomId,
+                             bool &hasPwd) override;
+    RFacadeResult getRoomInfo(RFacadeRoomInfo &room) override;
+    void setRoomCallBack(RRtcRoomListener *listener) override;
+
+    // An entry's result as the meeting engine's callers read it: a refusal
+    // in the library's engine band carries the engine's own code and
+    // describe's text for it; anything else passes as it came.
+    static RFacadeResult entryResult(const rudvane::RResult &result,
+                                     const std::function<std::string(int)> &describe);
+
+private:
+    RFacadeResult enter(bool start, const std::string &token, const std::string &roomId,
+                        const RFacadeRoomConfiguration &room) ZQ_EXCLUDES(m_mutex);
+    void workerLoop() ZQ_EXCLUDES(m_mutex);
+
+    rudvane::RRazUvodaEngine *const m_root;
+    RCorvendRoomForwarder m_forwarder;
+    // Set on the GUI thread by init before any entry runs, read by the
+    // worker only after an entry was posted.
+    bool m_initialized = false;
+
+    // The GUI thread and the entry thread share these.
+    Zq::RMutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_tasks ZQ_GUARDED_BY(m_mutex);
+    bool m_entering ZQ_GUARDED_BY(m_mutex) = false;
+    bool m_stopping ZQ_GUARDED_BY(m_mutex) = false;
+    std::thread m_worker ZQ_GUARDED_BY(m_mutex);
+};
+
+} // namespace Zq::RDaveVOPresenter

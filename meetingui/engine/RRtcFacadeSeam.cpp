@@ -1,0 +1,48 @@
+// The one place that says which RTC facade the meeting engine drives.
+#include "meetingui/engine/RCorvendRtcFacade.h"
+#include "meetingui/engine/RFakeRtcFacade.h"
+#include "meetingui/engine/RRtcFacade.h"
+#include "meetingui/engine/RRtcRoomListener.h"
+#include "platform/corelib/RMutex.h"
+
+#include <memory>
+
+namespace Zq::RDaveVOPresenter {
+
+namespace {
+Zq::RMutex g_facadeMutex;
+std::unique_ptr<RRtcFacade> g_facade ZQ_GUARDED_BY(g_facadeMutex);
+RRtcFacadeKind g_kind ZQ_GUARDED_BY(g_facadeMutex) = RRtcFacadeKind::Library;
+} // namespace
+
+RRtcFacade::~RRtcFacade() = default;
+RRtcRoomListener::~RRtcRoomListener() = default;
+
+void selectRtcFacade(RRtcFacadeKind kind)
+{
+    Zq::RMutexLocker lock(g_facadeMutex);
+    g_kind = kind;
+}
+
+RRtcFacade *createRtcFacade()
+{
+    Zq::RMutexLocker lock(g_facadeMutex);
+    if (!g_facade) {
+        if (g_kind == RRtcFacadeKind::StandIn)
+            g_facade = std::make_unique<RFakeRtcFacade>();
+        else
+            g_facade = std::make_unique<RCorvendRtcFacade>();
+    }
+    return g_facade.get();
+}
+
+void destroyRtcFacade()
+{
+    std::unique_ptr<RRtcFacade> facade;
+    {
+        Zq::RMutexLocker lock(g_facadeMutex);
+        facade = std::move(g_facade);
+    }
+}
+
+} // namespace Zq::RDaveVOPresenter

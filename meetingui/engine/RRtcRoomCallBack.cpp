@@ -1,0 +1,77 @@
+#include "meetingui/engine/RRtcRoomCallBack.h"
+
+#include "platform/corelib/RLog.h"
+
+namespace Zq::RDaveVOPresenter {
+
+RRtcRoomCallBack::RRtcRoomCallBack(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<RFacadeResult>("Zq::RDaveVOPresenter::RFacadeResult");
+    qRegisterMetaType<RFacadeRoomInfo>("Zq::RDaveVOPresenter::RFacadeRoomInfo");
+    qRegisterMetaType<RFacadeUserInfo>("Zq::RDaveVOPresenter::RFacadeUserInfo");
+}
+
+RRtcRoomCallBack::~RRtcRoomCallBack() = default;
+
+void RRtcRoomCallBack::hand(std::function<void()> emitter)
+{
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_handed.push_back(std::move(emitter));
+    }
+    QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
+}
+
+void RRtcRoomCallBack::deliver()
+{
+    for (;;) {
+        std::function<void()> next;
+        {
+            Zq::RMutexLocker lock(m_mutex);
+            if (m_handed.empty())
+                return;
+            next = std::move(m_handed.front());
+            m_handed.pop_front();
+        }
+        next();
+    }
+}
+
+void RRtcRoomCallBack::onRoomJoinConfirm(RFacadeResult result, RFacadeRoomInfo room)
+{
+    // The room number and the outcome only: the record holds the password.
+    rtraceLog(2, "RRtcRoomCallBack::onRoomJoinConfirm room {0} success {1} code {2}", room.roomId,
+              result.bSuccess, result.iErrorCode);
+    hand([this, result, room] {
+        Q_EMIT signal_RoomJoinConfirm(result, room);
+        if (result.bSuccess && !room.isWaitArea)
+            Q_EMIT signal_RoomReConnectConfirm(1);
+    });
+}
+
+void RRtcRoomCallBack::onRoomLeaveConfirm(RFacadeResult result)
+{
+    rtraceLog(2, "RRtcRoomCallBack::onRoomLeaveConfirm success {0}", result.bSuccess);
+    hand([this, result] { Q_EMIT signal_RoomLeaveConfirm(result); });
+}
+
+void RRtcRoomCallBack::onRoomEndConfirm(RFacadeResult result)
+{
+    rtraceLog(2, "RRtcRoomCallBack::onRoomEndConfirm success {0}", result.bSuccess);
+    hand([this, result] { Q_EMIT signal_RoomEndConfirm(result); });
+}
+
+void RRtcRoomCallBack::onUserJoinConfirm(RFacadeUserInfo user)
+{
+    rtraceLog(2, "RRtcRoomCallBack::onUserJoinConfirm user {0}", user.userId);
+    hand([this, user] { Q_EMIT signal_UserJoinConfirm(user); });
+}
+
+void RRtcRoomCallBack::onUserLeaveConfirm(std::int64_t userId)
+{
+    rtraceLog(2, "RRtcRoomCallBack::onUserLeaveConfirm user {0}", userId);
+    hand([this, userId] { Q_EMIT signal_UserLeaveConfirm(userId); });
+}
+
+} // namespace Zq::RDaveVOPresenter

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "meetingui/engine/RRtcFacadeTypes.h"
+#include "meetingui/engine/RRtcRoomListener.h"
+
+#include "platform/corelib/RMutex.h"
+
+#include <QMetaType>
+#include <QObject>
+
+#include <deque>
+#include <functional>
+
+#include "mivarex_export.h"
+
+Q_DECLARE_METATYPE(Zq::RDaveVOPresenter::RFacadeResult)
+Q_DECLARE_METATYPE(Zq::RDaveVOPresenter::RFacadeRoomInfo)
+Q_DECLARE_METATYPE(Zq::RDaveVOPresenter::RFacadeUserInfo)
+
+namespace Zq::RDaveVOPresenter {
+
+// Turns the facade's room reports, made on its threads, into Qt signals
+// emitted on the adapter's own thread (the GUI thread), in the order the
+// facade reported them. The reports are handed over through a queue under a
+// lock of ours, not carried by the toolkit's cross-thread events.
+class MIVAREX_EXPORT RRtcRoomCallBack : public QObject, public RRtcRoomListener
+{
+    Q_OBJECT
+public:
+    explicit RRtcRoomCallBack(QObject *parent = nullptr);
+    ~RRtcRoomCallBack() override;
+
+    void onRoomJoinConfirm(RFacadeResult result, RFacadeRoomInfo room) override;
+    void onRoomLeaveConfirm(RFacadeResult result) override;
+    void onRoomEndConfirm(RFacadeResult result) override;
+    void onUserJoinConfirm(RFacadeUserInfo user) override;
+    void onUserLeaveConfirm(std::int64_t userId) override;
+
+Q_SIGNALS:
+    void signal_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
+                                Zq::RDaveVOPresenter::RFacadeRoomInfo room);
+    // State 1 right after a successful join.
+    void signal_RoomReConnectConfirm(int state);
+    void signal_RoomLeaveConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+    void signal_RoomEndConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+    void signal_UserJoinConfirm(Zq::RDaveVOPresenter::RFacadeUserInfo user);
+    void signal_UserLeaveConfirm(qint64 userId);
+
+private:
+    void hand(std::function<void()> emitter);
+    Q_INVOKABLE void deliver();
+
+    Zq::RMutex m_mutex;
+    std::deque<std::function<void()>> m_handed ZQ_GUARDED_BY(m_mutex);
+};
+
+} // namespace Zq::RDaveVOPresenter

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "meetingui/engine/RRtcFacadeTypes.h"
+
+#include "mivarex_export.h"
+
+namespace Zq::RDaveVOPresenter {
+
+// The room events the facade reports, on its own threads.
+class MIVAREX_EXPORT RRtcRoomListener
+{
+public:
+    virtual void onRoomJoinConfirm(RFacadeResult result, RFacadeRoomInfo room) = 0;
+    virtual void onRoomLeaveConfirm(RFacadeResult result) = 0;
+    virtual void onRoomEndConfirm(RFacadeResult result) = 0;
+    virtual void onUserJoinConfirm(RFacadeUserInfo user) = 0;
+    virtual void onUserLeaveConfirm(std::int64_t userId) = 0;
+
+protected:
+    virtual ~RRtcRoomListener();
+};
+
+} // namespace Zq::RDaveVOPresenter

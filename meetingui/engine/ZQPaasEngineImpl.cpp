@@ -1,0 +1,325 @@
+#include "meetingui/engine/ZQPaasEngineImpl.h"
+
+#include "meetingui/engine/RRtcFacade.h"
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/engine/ZQPaasDataMgr.h"
+#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/presenters/RMainScreenBusiness.h"
+#include "platform/corelib/RLog.h"
+#include "platform/corelib/RStringIpVerify.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+ZQPaasEngine::~ZQPaasEngine() = default;
+ZQPaasEngineCallBack::~ZQPaasEngineCallBack() = default;
+
+ZQPaasEngine *createZQPaasEngine()
+{
+    // Made and used on the GUI thread only.
+    static ZQPaasEngine *engine = new Zq::RDaveVOPresenter::ZQPaasEngineImpl();
+    return engine;
+}
+
+namespace Zq::RDaveVOPresenter {
+
+ZQPaasEngineImpl::ZQPaasEngineImpl()
+{
+    rtraceLog(2, "ZQPaasEngineImpl::ZQPaasEngineImpl >>>>>>>");
+}
+
+ZQPaasEngineImpl::~ZQPaasEngineImpl()
+{
+    rtraceLog(2, "ZQPaasEngineImpl::~ZQPaasEngineImpl <<<<<<<< start");
+    if (m_rtcEngine)
+        m_rtcEngine->setRoomCallBack(nullptr);
+    if (m_mainScreenBusiness)
+        m_mainScreenBusiness->deleteLater();
+    m_mainScreenBusiness = nullptr;
+    if (m_rtcEngine)
+        destroyRtcFacade();
+    m_rtcEngine = nullptr;
+    if (m_param && m_param->roomCallBack)
+        m_param->roomCallBack->deleteLater();
+    m_initialized = false;
+    rtraceLog(2, "~ZQPaasEngineImpl <<<<<<<< end");
+}
+
+std::string ZQPaasEngineImpl::pushAddress(const std::string &host, bool proxy,
+                                          const std::string &proxyCompanyId)
+{
+    const std::string t = Zq::RStringIpVerify::ipv6StringTransitionForReq(host);
+    const QUrl url(QString::fromStdString(t));
+    std::string scheme = "ws://";
+    int port = url.port() >= 1 ? url.port() : 80;
+    if (t.rfind("https", 0) == 0) {
+        scheme = "wss://";
+        port = url.port() >= 1 ? url.port() : 443;
+    }
+    std::string result = scheme +
+                         Zq::RStringIpVerify::ipv6StringTransitionForReq(
+                             url.host(QUrl::FullyDecoded).toStdString()) +
+                         ":" + std::to_string(port);
+    if (proxy)
+        result += "/" + Zq::RStringIpVerify::ipv6StringTransitionForReq(proxyCompanyId);
+    return result + "/ws";
+}
+
+std::pair<std::string, std::string> ZQPaasEngineImpl::splitRoomId(const std::string &roomId,
+                                                                  const std::string &company)
+{
+    const size_t at = roomId.find('@');
+    if (at == std::string::npos)
+        return {roomId, company};
+    const size_t next = roomId.find('@', at + 1);
+    return {roomId.substr(0, at),
+            roomId.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1)};
+}
+
+void ZQPaasEngineImpl::logInPush()
+{
+    const std::string host =
+        m_configuration.bUserProDomain ? m_configuration.proxyDomains : m_configuration.domains;
+    const std::string ws =
+        pushAddress(host, m_configuration.bUserProDomain, m_configuration.proxyCompanyId);
+    m_rtcEngine->LogInPushServer(ws, m_configuration.token,
+                                 static_cast<std::int64_t>(m_configuration.userId));
+}
+
+bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
+{
+    rtraceLog(2, "ZQPaasEngineImpl::initialize");
+    m_configuration = configuration;
+    if (m_initialized) {
+        // Again: the new account reaches the push login and the presenter,
+        // so later joins use its token.
+        logInPush();
+        if (!m_dataMgr)
+            m_dataMgr = std::make_unique<ZQPaasDataMgr>();
+        m_dataMgr->setConfiguration(m_configuration);
+        if (m_mainScreenBusiness)
+            m_mainScreenBusiness->setConfiguration(m_configuration);
+        rtraceLog(2, "ZQPaasEngineImpl::initialize result {0}", true);
+        return true;
+    }
+    m_rtcEngine = createRtcFacade();
+    RFacadeEngineConfig engineConfig;
+    engineConfig.appId = configuration.appId;
+    engineConfig.domains =
+        configuration.bUserProDomain ? configuration.proxyDomains : configuration.domains;
+    engineConfig.secretKey = configuration.secretKey;
+    engineConfig.appVer = configuration.appVer;
+    engineConfig.appendInfo = configuration.appendInfo;
+    engineConfig.logDir = configuration.logDir;
+    engineConfig.appDir = configuration.appDir;
+    engineConfig.token = configuration.token;
+    engineConfig.edgeGroup = configuration.bEdgeGroup;
+    engineConfig.supportServer6 = configuration.bSupportSever6;
+    engineConfig.userId = static_cast<std::int64_t>(configuration.userId);
+    const RFacadeResult init = m_rtcEngine->init(engineConfig);
+    if (!init.bSuccess) {
+        rtraceLog(3, "RRazUvodaEngine initialize failed!");
+        rtraceLog(2, "ZQPaasEngineImpl::initialize result {0}", false);
+        return false;
+    }
+    m_dataMgr = std::make_unique<ZQPaasDataMgr>();
+    m_dataMgr->setConfiguration(m_configuration);
+    m_param = std::make_shared<Param>();
+    m_param->engine = this;
+    m_param->rtcEngine = m_rtcEngine;
+    m_param->engineCallBack = m_callBack;
+    logInPush();
+    m_param->roomCallBack = new RRtcRoomCallBack();
+    m_rtcEngine->setRoomCallBack(m_param->roomCallBack);
+    m_mainScreenBusiness = new RMainScreenBusiness();
+    m_mainScreenBusiness->init(m_param);
+    m_mainScreenBusiness->setConfiguration(m_configuration);
+    m_initialized = true;
+    rtraceLog(2, "ZQPaasEngineImpl::initialize result {0}", true);
+    return true;
+}
+
+void ZQPaasEngineImpl::setCallBack(ZQPaasEngineCallBack *callBack)
+{
+    m_callBack = callBack;
+    if (m_param)
+        m_param->engineCallBack = callBack;
+}
+
+void ZQPaasEngineImpl::enter(bool start, const std::string &roomId,
+                             const zqpaas::RoomConfiguration &room)
+{
+    rtraceLog(2,
+              start ? "ZQPaasEngineImpl::startRoom roomId {0}"
+                    : "ZQPaasEngineImpl::joinRoom roomId {0}",
+              roomId);
+    const auto [id, company] = splitRoomId(roomId, room.companyId);
+    if (!m_mainScreenBusiness) {
+        // Not set up (or the set-up failed): the host still hears of it.
+        if (m_callBack) {
+            zqpaas::RResult result;
+            result.iErrorCode = 1;
+            result.strErrorReason = "not initialized";
+            zqpaas::RRoomInfo info;
+            info.roomId = id;
+            m_callBack->joinMeetingCallback(result, info);
+        }
+        return;
+    }
+    RFacadeRoomConfiguration config;
+    config.domains =
+        m_configuration.bUserProDomain ? m_configuration.proxyDomains : m_configuration.domains;
+    config.roomPwd = room.roomPwd;
+    // The engine refuses a join without a name: a room without one takes the
+    // account's nickname, else its account, else its user id.
+    config.userName = room.userName;
+    if (config.userName.empty())
+        config.userName = m_configuration.userName;
+    if (config.userName.empty())
+        config.userName = m_account;
+    if (config.userName.empty())
+        config.userName = std::to_string(m_configuration.userId);
+    config.companyId = company;
+    config.userId = static_cast<std::int64_t>(m_configuration.userId);
+    config.enableVideo = room.enableVideo;
+    config.enableAudio = room.enableAudio;
+    config.isMute = room.isMute;
+    config.isDisAudioDev = room.isDisAudioDev;
+    config.isCameraOn = room.isCameraOn;
+    config.enableRec = room.enableRec;
+    config.isProScreen = room.isProScreen;
+    config.encodeType = room.encodeType;
+    if (start)
+        m_mainScreenBusiness->startMeeting(m_configuration.token, id, m_configuration.userId,
+                                           config);
+    else
+        m_mainScreenBusiness->joinMeeting(m_configuration.token, id, m_configuration.userId,
+                                          config);
+}
+
+void ZQPaasEngineImpl::startRoom(const std::string &roomId, const zqpaas::RoomConfiguration &room)
+{
+    enter(true, roomId, room);
+}
+
+void ZQPaasEngineImpl::joinRoom(const std::string &roomId, const zqpaas::RoomConfiguration &room)
+{
+    enter(false, roomId, room);
+}
+
+void ZQPaasEngineImpl::leaveRoom()
+{
+    rtraceLog(2, "ZQPaasEngineImpl::leaveRoom");
+    if (m_mainScreenBusiness)
+        m_mainScreenBusiness->leaveMeeting();
+}
+
+void ZQPaasEngineImpl::endRoom()
+{
+    rtraceLog(2, "ZQPaasEngineImpl::endRoom");
+    if (m_mainScreenBusiness)
+        m_mainScreenBusiness->endMeeting();
+}
+
+void ZQPaasEngineImpl::destroy()
+{
+    rtraceLog(2, "ZQPaasEngineImpl::destroy");
+    delete this;
+}
+
+bool ZQPaasEngineImpl::hasRoomPassword(const std::string &, const std::string &roomId)
+{
+    return m_mainScreenBusiness && m_mainScreenBusiness->getHavePwd(m_configuration.token, roomId);
+}
+
+bool ZQPaasEngineImpl::isInMeeting()
+{
+    return m_mainScreenBusiness && m_mainScreenBusiness->isInMeeting();
+}
+
+bool ZQPaasEngineImpl::quitModule()
+{
+    // Without a meeting window there is no leave panel to show: a quit
+    // during a meeting leaves it.
+    if (!isInMeeting())
+        return true;
+    leaveRoom();
+    return false;
+}
+
+bool ZQPaasEngineImpl::inviteUser(const std::list<int> &, int inviteMode, std::list<int>)
+{
+    rtraceLog(2, "ZQPaasEngineImpl::inviteUser inviteMode {0}", inviteMode);
+    return false;
+}
+
+bool ZQPaasEngineImpl::LogOutPushServer()
+{
+    rtraceLog(2, "ZQPaasEngineImpl::LogOutPushServer");
+    return true;
+}
+
+void ZQPaasEngineImpl::changeVideoFontSize(int size)
+{
+    rtraceLog(2, "ZQPaasEngineImpl::changeVideoFontSize size {0}", size);
+}
+
+void ZQPaasEngineImpl::changeVideoFontColor(const QColor &)
+{
+    rtraceLog(2, "ZQPaasEngineImpl::changeVideoFontColor");
+}
+
+void ZQPaasEngineImpl::changeVideoBackgroundColor(const QColor &)
+{
+    rtraceLog(2, "ZQPaasEngineImpl::changeVideoBackgroundColor");
+}
+
+bool ZQPaasEngineImpl::setRoomPolldurationTime(int time)
+{
+    rtraceLog(2, "ZQPaasEngineImpl::setRoomPolldurationTime iTime {0}", time);
+    return m_mainScreenBusiness && m_mainScreenBusiness->setPolldurationTime(time);
+}
+
+void ZQPaasEngineImpl::showSettingPage(int, int, int, int, bool) {}
+
+void ZQPaasEngineImpl::setAccount(const std::string &account)
+{
+    m_account = account;
+}
+
+std::string ZQPaasEngineImpl::currentRoomId()
+{
+    if (!m_mainScreenBusiness || !m_rtcEngine)
+        return std::string();
+    RFacadeRoomInfo room;
+    m_rtcEngine->getRoomInfo(room);
+    return room.roomId;
+}
+
+void ZQPaasEngineImpl::setCustomConfig(const zqpaas::RPAASCustomConfig &config)
+{
+    m_customConfig = config;
+    if (config.titleIcon.empty())
+        return;
+    // The icon must be a file of the program's own folder: a host's path
+    // goes into a style sheet later.
+    const QString appDir = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+    const QString icon =
+        QFileInfo(QDir(appDir), QString::fromStdString(config.titleIcon)).canonicalFilePath();
+    if (icon.isEmpty() || !icon.startsWith(appDir + QLatin1Char('/'))) {
+        rtraceLog(3, "ZQPaasEngineImpl::setCustomConfig: title icon outside the program folder "
+                     "ignored");
+        m_customConfig.titleIcon.clear();
+        return;
+    }
+    m_customConfig.titleIcon = icon.toStdString();
+}
+
+void ZQPaasEngineImpl::setFunctionConfig(const zqpaas::RPAASFunctionConfig &config)
+{
+    m_functionConfig = config;
+}
+
+} // namespace Zq::RDaveVOPresenter

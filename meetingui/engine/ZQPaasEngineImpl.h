@@ -1,0 +1,83 @@
+#pragma once
+
+#include "meetingui/engine/Param.h"
+#include "meetingui/engine/ZQPaasEngine.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "mivarex_export.h"
+
+namespace Zq::RDaveVOPresenter {
+
+class RMainScreenBusiness;
+class RRtcFacade;
+class ZQPaasDataMgr;
+
+// The meeting engine: initialize creates the facade (through its seam), the
+// room adapter and the main-screen presenter, and hands the presenter every
+// start, join, leave and end. A repeated initialize logs in to the push
+// server again and gives the presenter the new account (a later join uses
+// the new token). Runs on the GUI thread.
+class MIVAREX_EXPORT ZQPaasEngineImpl : public ZQPaasEngine
+{
+public:
+    ZQPaasEngineImpl();
+    ~ZQPaasEngineImpl() override;
+
+    bool initialize(const zqpaas::Configuration &configuration) override;
+    void setCallBack(ZQPaasEngineCallBack *callBack) override;
+    void startRoom(const std::string &roomId, const zqpaas::RoomConfiguration &room) override;
+    void joinRoom(const std::string &roomId, const zqpaas::RoomConfiguration &room) override;
+    void leaveRoom() override;
+    void endRoom() override;
+    void destroy() override;
+    bool hasRoomPassword(const std::string &first, const std::string &roomId) override;
+    bool isInMeeting() override;
+    bool quitModule() override;
+    bool inviteUser(const std::list<int> &userIds, int inviteMode,
+                    std::list<int> inviteTypes) override;
+    bool LogOutPushServer() override;
+    void changeVideoFontSize(int size) override;
+    void changeVideoFontColor(const QColor &colour) override;
+    void changeVideoBackgroundColor(const QColor &colour) override;
+    bool setRoomPolldurationTime(int time) override;
+    void showSettingPage(int x, int y, int width, int height, bool show) override;
+    void setAccount(const std::string &account) override;
+    std::string currentRoomId() override;
+    void setCustomConfig(const zqpaas::RPAASCustomConfig &config) override;
+    void setFunctionConfig(const zqpaas::RPAASFunctionConfig &config) override;
+
+    // The push server's websocket address of a service address.
+    static std::string pushAddress(const std::string &host, bool proxy,
+                                   const std::string &proxyCompanyId);
+    // "room@company" into room and company; without "@" the company given.
+    static std::pair<std::string, std::string> splitRoomId(const std::string &roomId,
+                                                           const std::string &company);
+
+    ZQPaasDataMgr *dataMgr() const { return m_dataMgr.get(); }
+    RMainScreenBusiness *mainScreenBusiness() const { return m_mainScreenBusiness; }
+    std::string account() const { return m_account; }
+    zqpaas::RPAASCustomConfig customConfig() const { return m_customConfig; }
+    zqpaas::RPAASFunctionConfig functionConfig() const { return m_functionConfig; }
+
+private:
+    void enter(bool start, const std::string &roomId, const zqpaas::RoomConfiguration &room);
+    void logInPush();
+
+    std::unique_ptr<ZQPaasDataMgr> m_dataMgr;
+    RMainScreenBusiness *m_mainScreenBusiness = nullptr;
+    RRtcFacade *m_rtcEngine = nullptr;
+    std::shared_ptr<Param> m_param;
+    zqpaas::Configuration m_configuration;
+    ZQPaasEngineCallBack *m_callBack = nullptr;
+    bool m_initialized = false;
+    std::string m_account;
+    zqpaas::RPAASCustomConfig m_customConfig;
+    zqpaas::RPAASFunctionConfig m_functionConfig;
+};
+
+} // namespace Zq::RDaveVOPresenter

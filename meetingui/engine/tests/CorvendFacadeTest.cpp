@@ -1,0 +1,151 @@
+// The meeting engine's side of the RTC library's facade: what an entry's
+// refusal says, how the library's records become the engine's, and the
+// room callback's forwarding to the one listener.
+#include "meetingui/engine/RCorvendRoomForwarder.h"
+#include "meetingui/engine/RCorvendRtcFacade.h"
+#include "meetingui/engine/RRtcRoomListener.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Zq::RDaveVOPresenter;
+
+class Listener final : public RRtcRoomListener
+{
+public:
+    ~Listener() override = default;
+    void onRoomJoinConfirm(RFacadeResult result, RFacadeRoomInfo room) override
+    {
+        seen.push_back("join " + room.roomId + " " + std::to_string(result.iErrorCode));
+    }
+    void onRoomLeaveConfirm(RFacadeResult) override { seen.push_back("leave"); }
+    void onRoomEndConfirm(RFacadeResult) override { seen.push_back("end"); }
+    void onUserJoinConfirm(RFacadeUserInfo user) override
+    {
+        seen.push_back("user " + std::to_string(user.userId) + " " + user.name);
+    }
+    void onUserLeaveConfirm(std::int64_t userId) override
+    {
+        seen.push_back("gone " + std::to_string(userId));
+    }
+    std::vector<std::string> seen;
+};
+
+// The library folds the engine's refusal of an entry into its bus's engine
+// band (106000000 + the engine's code + 1); callers get the engine's code
+// (the service's refusal or the engine's own) and the library's text for it.
+TEST(CorvendFacade, AnEntrysRefusalCarriesTheEnginesCode)
+{
+    struct Case
+    {
+        bool success;
+        int code;
+        const char *text;
+        int expectedCode;
+        const char *expectedText;
+    };
+    const Case cases[] = {
+        {false, 106040006, "rtcengine[40005joinChannel]", 40005, "described 40005"},
+        {false, 106040005, "rtcengine[40004joinChannel]", 40004, "described 40004"},
+        {false, 105999700, "rtcengine[-301joinChannel]", -301, "described -301"},
+        {false, 105999998, "rtcengine[-3joinChannel]", -3, "described -3"},
+        // Not of the engine band: as the library said it.
+        {false, 4, "", 4, ""},
+        {false, 1, "invalid parm", 1, "invalid parm"},
+        {false, 104000001, "param error", 104000001, "param error"},
+        {true, 0, "waiting enter room...", 0, "waiting enter room..."},
+    };
+    const auto describe = [](int code) { return "described " + std::to_string(code); };
+    for (const Case &c : cases) {
+        const RFacadeResult r =
+            RCorvendRtcFacade::entryResult(rudvane::RResult{c.success, c.code, c.text}, describe);
+        EXPECT_EQ(r.bSuccess, c.success) << c.code;
+        EXPECT_EQ(r.iErrorCode, c.expectedCode) << c.code;
+        EXPECT_EQ(r.strErrorReason, c.expectedText) << c.code;
+    }
+}
+
+TEST(CorvendFacade, RecordsBecomeTheEnginesWithoutTheRoomsSecrets)
+{
+    rudvane::RRoomInfo room;
+    room.roomId = "80018001";
+    room.roomName = "Weekly sync";
+    room.confId = "5001";
+    room.companyId = "co";
+    room.userId = 1001;
+    room.isWaitArea = true;
+    room.bHaveEncrypt = true;
+    room.roomState = 2;
+    room.roomPwd = "S3cr3t";
+    room.inviteCode = "INV-1";
+    const RFacadeRoomInfo info = RCorvendRoomForwarder::roomOf(room);
+    EXPECT_EQ(info.roomId, "80018001");
+    EXPECT_EQ(info.roomName, "Weekly sync");
+    EXPECT_EQ(info.confId, "5001");
+    EXPECT_EQ(info.companyId, "co");
+    EXPECT_EQ(info.userId, 1001);
+    EXPECT_TRUE(info.isWaitArea);
+    EXPECT_TRUE(info.isEncrypted);
+    EXPECT_EQ(info.roomState, 2);
+
+    // Device states: only a device the library knows to be off is off.
+    struct Case
+    {
+        rudvane::eRDevSate audio, video;
+        bool mic, camera;
+    };
+    const Case cases[] = {
+        {rudvane::eRDevOn, rudvane::eRDevOn, true, true},
+        {rudvane::eRDevOff, rudvane::eRDevOn, false, true},
+        {rudvane::eRDevOn, rudvane::eRDevOff, true, false},
+        {rudvane::eRDevNone, rudvane::eRDevNone, true, true},
+    };
+    for (const Case &c : cases) {
+        rudvane::RUserInfo user;
+        user.userId = 9002;
+        user.userName = "Bo";
+        user.audioState = c.audio;
+        user.videoState = c.video;
+        const RFacadeUserInfo u = RCorvendRoomForwarder::userOf(user);
+        EXPECT_EQ(u.userId, 9002);
+        EXPECT_EQ(u.name, "Bo");
+        EXPECT_EQ(u.micOpen, c.mic) << c.audio;
+        EXPECT_EQ(u.cameraOn, c.camera) << c.video;
+    }
+}
+
+TEST(CorvendFacade, TheRoomCallbackForwardsToTheListenerUntilItIsCleared)
+{
+    RCorvendRoomForwarder forwarder;
+    Listener listener;
+    rudvane::RRoomInfo room;
+    room.roomId = "42";
+    rudvane::RUserInfo peer;
+    peer.userId = 9001;
+    peer.userName = "Ada";
+    // Nothing is reported before a listener is set.
+    forwarder.onRoomJoinConfirm(rudvane::RResult(), room);
+    forwarder.setListener(&listener);
+    forwarder.onRoomJoinConfirm(rudvane::RResult{false, 40005, "x"}, room);
+    forwarder.onUserJoinConfirm(peer);
+    forwarder.onUserLeaveConfirm(peer);
+    forwarder.onRoomEndConfirm(rudvane::RResult());
+    forwarder.onRoomLeaveConfirm(rudvane::RResult());
+    RFacadeRoomInfo refused;
+    refused.roomId = "43";
+    RFacadeResult failed;
+    failed.bSuccess = false;
+    failed.iErrorCode = -301;
+    forwarder.confirmJoin(failed, refused);
+    forwarder.setListener(nullptr);
+    forwarder.onRoomLeaveConfirm(rudvane::RResult());
+    EXPECT_EQ(listener.seen,
+              (std::vector<std::string>{"join 42 40005", "user 9001 Ada", "gone 9001", "end",
+                                        "leave", "join 43 -301"}));
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#include "meetingui/ipc/IPCChannelQt.h"
+
+#include "meetingui/ipc/IPCChannel.h"
+#include "meetingui/ipc/IPCChannelQtProxyClient.h"
+#include "meetingui/ipc/IPCChannelQtProxyServer.h"
+
+IPCChannelQt::IPCChannelQt(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<IPCMessage>("IPCMessage");
+}
+
+IPCChannelQt::~IPCChannelQt() = default;
+
+IPCChannelQt *IPCChannelQt::CreateServer(const IPCChannelHandle &handle)
+{
+    auto *proxy = new IPCChannelQtProxyServer();
+    proxy->setChannel(IPCChannel::CreateServer(handle, proxy));
+    return proxy;
+}
+
+IPCChannelQt *IPCChannelQt::CreateClient(const IPCChannelHandle &handle)
+{
+    auto *proxy = new IPCChannelQtProxyClient();
+    proxy->setChannel(IPCChannel::CreateClient(handle, proxy));
+    return proxy;
+}

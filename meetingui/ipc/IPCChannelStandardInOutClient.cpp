@@ -1,0 +1,185 @@
+#include "meetingui/ipc/IPCChannelStandardInOutClient.h"
+
+#include "meetingui/ipc/IPCListener.h"
+#include "meetingui/ipc/StdInOutHelper.h"
+#include "platform/corelib/RLog.h"
+#include "platform/corelib/RSecretMask.h"
+
+#include <QFileInfo>
+
+IPCChannelStandardInOutClient::IPCChannelStandardInOutClient(QObject *parent)
+    : QObject(parent)
+{
+    ZQ_RUN_ON(m_owner);
+    // A child gone between two writes must not kill the host.
+    StdInOutHelper::ignoreSigPipe();
+    m_process = new QProcess(this);
+    m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    connect(m_process, &QProcess::readyReadStandardOutput, this,
+            &IPCChannelStandardInOutClient::onReadyRead);
+    connect(m_process, &QProcess::readyReadStandardError, this,
+            &IPCChannelStandardInOutClient::onReadyReadError);
+    connect(m_process, &QProcess::started, this, [this] {
+        if (m_listener)
+            m_listener->OnChannelConnected();
+    });
+    connect(m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            &IPCChannelStandardInOutClient::onFinished);
+    connect(m_process, &QProcess::errorOccurred, this, &IPCChannelStandardInOutClient::onError);
+}
+
+IPCChannelStandardInOutClient::~IPCChannelStandardInOutClient()
+{
+    ZQ_RUN_ON(m_owner);
+    if (m_process) {
+        m_process->disconnect(this);
+        // The child sees its input close and leaves; one that does not is
+        // ended, as nobody will read it any more.
+        m_process->closeWriteChannel();
+        if (!m_process->waitForFinished(3000))
+            m_process->kill();
+        m_process->waitForFinished(1000);
+        delete m_process;
+        m_process = nullptr;
+    }
+}
+
+bool IPCChannelStandardInOutClient::Open(const QString &target)
+{
+    ZQ_RUN_ON(m_owner);
+    m_program = target;
+    if (!m_process)
+        return false;
+    // The host's own environment (display, paths, trust settings) and the
+    // program's folder as working folder.
+    m_process->setWorkingDirectory(QFileInfo(target).absolutePath());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(m_extraEnvironment);
+    m_process->setProcessEnvironment(environment);
+    m_process->start(target, QStringList(), QIODevice::ReadWrite);
+    return true;
+}
+
+bool IPCChannelStandardInOutClient::Send(const IPCMessage &message)
+{
+    ZQ_RUN_ON(m_owner);
+    if (!m_process || m_process->state() != QProcess::Running)
+        return false;
+    const QByteArray bytes = IPCMessage::encodeMessage(message.message()).toUtf8();
+    return m_process->write(bytes) == bytes.size();
+}
+
+void IPCChannelStandardInOutClient::Close()
+{
+    ZQ_RUN_ON(m_owner);
+    m_closing = true;
+    if (m_process)
+        m_process->closeWriteChannel();
+}
+
+void IPCChannelStandardInOutClient::setExtraEnvironment(const QProcessEnvironment &extra)
+{
+    ZQ_RUN_ON(m_owner);
+    m_extraEnvironment = extra;
+}
+
+qint64 IPCChannelStandardInOutClient::processId() const
+{
+    ZQ_RUN_ON(m_owner);
+    return m_process ? m_process->processId() : 0;
+}
+
+void IPCChannelStandardInOutClient::kill()
+{
+    ZQ_RUN_ON(m_owner);
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        m_process->kill();
+}
+
+void IPCChannelStandardInOutClient::onReadyRead()
+{
+    ZQ_RUN_ON(m_owner);
+    if (!m_process)
+        return;
+    const int overflows = m_frames.overflows();
+    const QStringList payloads = m_frames.feed(m_process->readAllStandardOutput());
+    if (m_frames.overflows() != overflows)
+        rtraceLog(3, "IPCChannelStandardInOutClient: a frame over {0} bytes from {1} dropped",
+                  IPCFrameReader::kDefaultCap, m_program.toStdString());
+    for (const QString &payload : payloads) {
+        if (m_listener)
+            m_listener->OnMessageReceived(IPCMessage(IPCMessage::encodeMessage(payload)));
+    }
+}
+
+void IPCChannelStandardInOutClient::onReadyReadError()
+{
+    ZQ_RUN_ON(m_owner);
+    if (!m_process)
+        return;
+    m_errorLine.append(m_process->readAllStandardError());
+    const QString name = QFileInfo(m_program).fileName();
+    for (;;) {
+        const int end = m_errorLine.indexOf('\n');
+        // A line without end is logged once it grows long.
+        if (end < 0 && m_errorLine.size() < 4096)
+            break;
+        const int length = end < 0 ? m_errorLine.size() : end;
+        const std::string line = m_errorLine.left(length).toStdString();
+        m_errorLine.remove(0, end < 0 ? length : end + 1);
+        if (!line.empty())
+            rtraceLog(2, "{0}: {1}", name.toStdString(), Zq::RSecretMask::mask(line));
+    }
+}
+
+void IPCChannelStandardInOutClient::onFinished(int exitCode, QProcess::ExitStatus status)
+{
+    ZQ_RUN_ON(m_owner);
+    rtraceLog(2, "IPCChannelStandardInOutClient: {0} ended, code {1}, {2}", m_program.toStdString(),
+              exitCode, status == QProcess::NormalExit ? "normal exit" : "crashed");
+    onReadyRead();
+    if (status == QProcess::NormalExit && m_listener) {
+        if (m_closing)
+            m_listener->OnChannelClosed();
+        else
+            m_listener->OnChannelError(8);
+    }
+    if (m_process) {
+        m_process->disconnect(this);
+        m_process->deleteLater();
+        m_process = nullptr;
+    }
+}
+
+void IPCChannelStandardInOutClient::onError(QProcess::ProcessError error)
+{
+    ZQ_RUN_ON(m_owner);
+    int code = 7;
+    switch (error) {
+    case QProcess::FailedToStart:
+        code = QFileInfo::exists(m_program) ? 1 : 2;
+        break;
+    case QProcess::Crashed:
+        code = 3;
+        break;
+    case QProcess::Timedout:
+        code = 4;
+        break;
+    case QProcess::ReadError:
+        code = 5;
+        break;
+    case QProcess::WriteError:
+        code = 6;
+        break;
+    default:
+        break;
+    }
+    rtraceLog(3, "IPCChannelStandardInOutClient: {0}: error {1}", m_program.toStdString(), code);
+    if (m_listener)
+        m_listener->OnChannelError(code);
+    if (error == QProcess::FailedToStart && m_process) {
+        m_process->disconnect(this);
+        m_process->deleteLater();
+        m_process = nullptr;
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "meetingui/ipc/IPCChannel.h"
+
+#include <QObject>
+
+#include <memory>
+
+#include "mivarexipc_export.h"
+
+// The meeting program's end on its own standard streams. Open starts a
+// reader thread on standard input, which reassembles frames across reads
+// and hands each to the listener; end of input (or a failed read) ends it
+// with one OnChannelClosed. Send writes each frame with one locked write to
+// the private copy of standard output (StdInOutHelper).
+//
+// Threads: the listener is called on the reader thread. Close and the
+// destructor wake the reader through a pipe of its own and wait for it, so
+// no call reaches the listener once either returns.
+class MIVAREXIPC_EXPORT IPCChannelStandardInOutServer : public QObject, public IPCChannel
+{
+    Q_OBJECT
+public:
+    explicit IPCChannelStandardInOutServer(QObject *parent = nullptr);
+    ~IPCChannelStandardInOutServer() override;
+
+    // Reads `inputFd` instead of standard input (tests); before Open.
+    void setInputFd(int inputFd);
+
+    bool Send(const IPCMessage &message) override;
+    bool Open(const QString &target) override;
+    void Close() override;
+    void setListener(IPCListener *listener) override;
+
+    class Reader;
+
+private:
+    std::shared_ptr<Reader> m_reader;
+};

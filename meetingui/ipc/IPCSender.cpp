@@ -1,0 +1,3 @@
+#include "meetingui/ipc/IPCSender.h"
+
+IPCSender::~IPCSender() = default;

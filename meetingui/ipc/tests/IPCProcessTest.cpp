@@ -1,0 +1,144 @@
+#include "meetingui/ipc/IPCChannelQt.h"
+#include "meetingui/ipc/IPCChannelQtProxyClient.h"
+#include "meetingui/ipc/IPCChannelStandardInOutClient.h"
+#include "meetingui/ipc/IPCMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+const QString kChild = QStringLiteral(ECHO_CHILD);
+
+QByteArray frame(const QString &payload)
+{
+    return IPCMessage::encodeMessage(payload).toUtf8();
+}
+
+// Reads the child's output until `bytes` have come (or it ends).
+QByteArray readAtLeast(QProcess &process, int bytes)
+{
+    QByteArray out;
+    while (out.size() < bytes && process.waitForReadyRead(30000))
+        out += process.readAllStandardOutput();
+    return out;
+}
+
+TEST(IPCProcessTest, ChildEchoesFramesCutAndCoalescedAndOnlyFramesReachTheHost)
+{
+    QProcess child;
+    child.start(kChild, QStringList());
+    ASSERT_TRUE(child.waitForStarted(30000));
+    // Two frames in one write, then one frame in two writes, then a frame
+    // whose handling writes to fd 1 the ordinary way.
+    const QByteArray two = frame("a") + frame("b");
+    child.write(two + frame("cut").left(9));
+    child.waitForBytesWritten(30000);
+    child.write(frame("cut").mid(9) + frame("printf"));
+    const QByteArray expected = frame("echo:a") + "\n" + frame("echo:b") + "\n" +
+                                frame("echo:cut") + "\n" + frame("echo:printf") + "\n";
+    const QByteArray out = readAtLeast(child, expected.size());
+    EXPECT_EQ(out, expected);
+    child.closeWriteChannel();
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    const QByteArray err = child.readAllStandardError();
+    EXPECT_TRUE(err.contains("stray printf line"));
+    EXPECT_TRUE(err.contains("stray cout line"));
+    EXPECT_TRUE(err.contains("stray line at a frame"));
+    // One closed event.
+    EXPECT_EQ(err.count("closed\n"), 1);
+}
+
+TEST(IPCProcessTest, ChildEndsWhenTheWriterOfItsInputDies)
+{
+    QProcess host;
+    QProcess child;
+    host.setStandardOutputProcess(&child);
+    child.start(kChild, QStringList());
+    host.start(QStringLiteral("sleep"), {QStringLiteral("1000")});
+    ASSERT_TRUE(host.waitForStarted(30000));
+    ASSERT_TRUE(child.waitForStarted(30000));
+    host.kill();
+    ASSERT_TRUE(host.waitForFinished(30000));
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+}
+
+TEST(IPCProcessTest, WriteToAHostThatStoppedReadingDoesNotKillTheChild)
+{
+    QProcess child;
+    QProcess reader;
+    child.setStandardOutputProcess(&reader);
+    reader.start(QStringLiteral("true"), QStringList());
+    child.start(kChild, QStringList());
+    ASSERT_TRUE(child.waitForStarted(30000));
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    // The reply goes to a pipe nobody reads: EPIPE, not SIGPIPE.
+    child.write(frame("x") + frame("y"));
+    child.waitForBytesWritten(30000);
+    child.closeWriteChannel();
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+}
+
+TEST(IPCProcessTest, ClientEndTalksToTheChildThroughSignals)
+{
+    std::unique_ptr<IPCChannelQt> channel(IPCChannelQt::CreateClient(IPCChannelHandle()));
+    QSignalSpy connected(channel.get(), &IPCChannelQt::signal_ChannelConnected);
+    QSignalSpy received(channel.get(), &IPCChannelQt::signal_MessageReceived);
+    QSignalSpy closed(channel.get(), &IPCChannelQt::signal_ChannelClosed);
+    QSignalSpy errors(channel.get(), &IPCChannelQt::signal_ChannelError);
+    EXPECT_FALSE(channel->Send(IPCMessage("before open")));
+    ASSERT_TRUE(channel->Open(kChild));
+    ASSERT_TRUE(connected.count() > 0 || connected.wait(30000));
+    // A payload bigger than one read of the child.
+    const QString big(20000, QChar('z'));
+    EXPECT_TRUE(channel->Send(IPCMessage(big)));
+    EXPECT_TRUE(channel->Send(IPCMessage("small")));
+    while (received.count() < 2)
+        ASSERT_TRUE(received.wait(30000));
+    QStringList payloads;
+    for (const QList<QVariant> &args : received)
+        payloads += IPCMessage::decodeMessage(args.at(0).value<IPCMessage>().message());
+    EXPECT_EQ(payloads, (QStringList{"echo:" + big, "echo:small"}));
+    channel->Close();
+    ASSERT_TRUE(closed.count() > 0 || closed.wait(30000));
+    EXPECT_EQ(errors.count(), 0);
+    EXPECT_FALSE(channel->Send(IPCMessage("after the end")));
+}
+
+TEST(IPCProcessTest, ErrorCodesOfTheClientEnd)
+{
+    {
+        std::unique_ptr<IPCChannelQt> channel(IPCChannelQt::CreateClient(IPCChannelHandle()));
+        QSignalSpy errors(channel.get(), &IPCChannelQt::signal_ChannelError);
+        ASSERT_TRUE(channel->Open(QStringLiteral("/nonexistent/Jolvern")));
+        ASSERT_TRUE(errors.count() > 0 || errors.wait(30000));
+        EXPECT_EQ(errors.at(0).at(0).toInt(), 2);
+    }
+    {
+        // Killed: a crash (3).
+        auto *proxy =
+            static_cast<IPCChannelQtProxyClient *>(IPCChannelQt::CreateClient(IPCChannelHandle()));
+        std::unique_ptr<IPCChannelQt> channel(proxy);
+        QSignalSpy connected(channel.get(), &IPCChannelQt::signal_ChannelConnected);
+        QSignalSpy errors(channel.get(), &IPCChannelQt::signal_ChannelError);
+        ASSERT_TRUE(channel->Open(kChild));
+        ASSERT_TRUE(connected.count() > 0 || connected.wait(30000));
+        auto *inner = static_cast<IPCChannelStandardInOutClient *>(proxy->channel());
+        EXPECT_GT(inner->processId(), 0);
+        inner->kill();
+        ASSERT_TRUE(errors.count() > 0 || errors.wait(30000));
+        EXPECT_EQ(errors.at(0).at(0).toInt(), 3);
+    }
+}
+
+} // namespace

@@ -1,0 +1,252 @@
+#include "meetingui/presenters/RMainScreenBusiness.h"
+
+#include "meetingui/engine/RRtcFacade.h"
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "platform/corelib/RLog.h"
+
+#include <algorithm>
+
+namespace Zq::RDaveVOPresenter {
+
+namespace {
+
+zqpaas::RResult toResult(const RFacadeResult &r)
+{
+    zqpaas::RResult out;
+    out.bSuccess = r.bSuccess;
+    out.iErrorCode = r.iErrorCode;
+    out.strErrorReason = r.strErrorReason;
+    return out;
+}
+
+} // namespace
+
+RMainScreenBusiness::RMainScreenBusiness(QObject *parent)
+    : RBusinessBase(parent)
+{}
+
+RMainScreenBusiness::~RMainScreenBusiness() = default;
+
+void RMainScreenBusiness::init(std::shared_ptr<Param> param)
+{
+    RBusinessBase::init(std::move(param));
+    if (!m_roomCallBack)
+        return;
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomJoinConfirm, this,
+            &RMainScreenBusiness::slot_RoomJoinConfirm, Qt::QueuedConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
+            &RMainScreenBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomEndConfirm, this,
+            &RMainScreenBusiness::slot_RoomEndConfirm, Qt::QueuedConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserJoinConfirm, this,
+            &RMainScreenBusiness::slot_UserJoinConfirm, Qt::QueuedConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserLeaveConfirm, this,
+            &RMainScreenBusiness::slot_UserLeaveConfirm, Qt::QueuedConnection);
+}
+
+void RMainScreenBusiness::setConfiguration(zqpaas::Configuration configuration)
+{
+    m_configuration = configuration;
+}
+
+QString RMainScreenBusiness::tipFor(bool start, const RFacadeResult &result)
+{
+    switch (result.iErrorCode) {
+    case 1:
+        return tr("Token Null");
+    case 2:
+        return tr("meeting ID Null");
+    case 4:
+        return tr("In the meeting");
+    case -13:
+        return tr("The host has prevented participants from initiating desktop sharing");
+    default:
+        break;
+    }
+    if (result.strErrorReason.empty())
+        return start ? tr("Starting a meeting Fails") : tr("Joining a Conference Fails");
+    return QString::fromStdString(result.strErrorReason);
+}
+
+void RMainScreenBusiness::showTip(const QString &tip)
+{
+    if (!tip.isEmpty())
+        rtraceLog(2, "RMainScreenBusiness: tip \"{0}\"", tip.toStdString());
+}
+
+void RMainScreenBusiness::reportFailure(const RFacadeResult &result, const std::string &roomId)
+{
+    // Every refused start or join is reported, whatever its code: the host
+    // waits for exactly one answer per request.
+    zqpaas::RRoomInfo room;
+    room.roomId = roomId;
+    if (m_param && m_param->engineCallBack)
+        m_param->engineCallBack->joinMeetingCallback(toResult(result), room);
+}
+
+bool RMainScreenBusiness::getHavePwd(const std::string &token, const std::string &roomId)
+{
+    bool hasPwd = false;
+    if (m_rtcEngine)
+        m_rtcEngine->getHavePwd(token, roomId, hasPwd);
+    return hasPwd;
+}
+
+void RMainScreenBusiness::startMeeting(const std::string &token, const std::string &roomId,
+                                       std::uint64_t userId, RFacadeRoomConfiguration &config)
+{
+    m_token = token;
+    m_roomId = roomId;
+    m_userId = userId;
+    m_roomConfig = config;
+    if (!m_rtcEngine)
+        return;
+    if (m_leaving) {
+        rtraceLog(2, "RMainScreenBusiness: start of {0} waits for the leave", roomId);
+        RFacadeRoomConfiguration kept = config;
+        m_afterLeave.push_back([this, token, roomId, userId, kept]() mutable {
+            startMeeting(token, roomId, userId, kept);
+        });
+        return;
+    }
+    const RFacadeResult result = m_rtcEngine->startRoom(token, roomId, config);
+    if (!result.bSuccess) {
+        showTip(tipFor(true, result));
+        reportFailure(result, roomId);
+    }
+}
+
+void RMainScreenBusiness::joinMeeting(const std::string &token, const std::string &roomId,
+                                      std::uint64_t userId, RFacadeRoomConfiguration &config)
+{
+    m_token = token;
+    m_roomId = roomId;
+    m_userId = userId;
+    m_roomConfig = config;
+    // Without a meeting window there is nobody to ask for a missing
+    // password: the join goes on and the service judges it.
+    doJoinMeeting(token, roomId, userId, config);
+}
+
+void RMainScreenBusiness::doJoinMeeting(std::string token, std::string roomId, std::uint64_t userId,
+                                        RFacadeRoomConfiguration config)
+{
+    if (!m_rtcEngine)
+        return;
+    if (m_leaving) {
+        rtraceLog(2, "RMainScreenBusiness: join of {0} waits for the leave", roomId);
+        m_afterLeave.push_back([this, token, roomId, userId, config] {
+            doJoinMeeting(token, roomId, userId, config);
+        });
+        return;
+    }
+    const RFacadeResult result = m_rtcEngine->joinRoom(token, roomId, config);
+    if (!result.bSuccess) {
+        showTip(tipFor(false, result));
+        reportFailure(result, roomId);
+    }
+}
+
+void RMainScreenBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoomInfo room)
+{
+    if (result.bSuccess && room.isWaitArea) {
+        // The admission (or refusal) that follows is the join's answer.
+        rtraceLog(2, "RMainScreenBusiness: waiting to be let into {0}", room.roomId);
+        return;
+    }
+    if (!result.bSuccess) {
+        QString tip = QString::fromStdString(result.strErrorReason);
+        if (tip.isEmpty())
+            tip = tr("network anomaly");
+        if (result.iErrorCode == -13)
+            tip = tr("The host has prevented participants from initiating desktop sharing");
+        showTip(tip);
+    } else {
+        m_roster.clear();
+    }
+    zqpaas::RRoomInfo info;
+    info.roomId = room.roomId;
+    info.confId = room.confId;
+    info.roomName = room.roomName;
+    info.startTime = room.startTime;
+    info.endTime = room.endTime;
+    info.companyId = room.companyId;
+    info.isAudience = room.isAudience;
+    info.isWaitArea = room.isWaitArea;
+    info.userId = room.userId;
+    info.bHaveEncrypt = room.isEncrypted;
+    if (m_param && m_param->engineCallBack)
+        m_param->engineCallBack->joinMeetingCallback(toResult(result), info);
+}
+
+void RMainScreenBusiness::leaveMeeting()
+{
+    if (!isInMeeting()) {
+        rtraceLog(2, "RMainScreenBusiness::leaveMeeting not is InMeeting");
+        return;
+    }
+    const RFacadeResult result = m_rtcEngine->leaveRoom();
+    m_leaving = m_leaving || result.bSuccess;
+    if (!result.bSuccess)
+        showTip(result.strErrorReason.empty() ? tr("Failed to leave the meeting")
+                                              : QString::fromStdString(result.strErrorReason));
+}
+
+void RMainScreenBusiness::endMeeting()
+{
+    if (!isInMeeting()) {
+        showTip(tr("Failed to End a Meeting"));
+        return;
+    }
+    const RFacadeResult result = m_rtcEngine->endRoom();
+    m_leaving = m_leaving || result.bSuccess;
+    if (!result.bSuccess)
+        showTip(result.strErrorReason.empty() ? tr("Failed to End a Meeting")
+                                              : QString::fromStdString(result.strErrorReason));
+}
+
+void RMainScreenBusiness::slot_RoomLeaveConfirm(RFacadeResult result)
+{
+    m_roster.clear();
+    if (!result.bSuccess)
+        showTip(QString::fromStdString(result.strErrorReason));
+    if (m_param && m_param->engineCallBack)
+        m_param->engineCallBack->leaveMeetingCallback(toResult(result));
+    m_leaving = false;
+    std::deque<std::function<void()>> waiting;
+    waiting.swap(m_afterLeave);
+    for (std::function<void()> &entry : waiting)
+        entry();
+}
+
+void RMainScreenBusiness::slot_RoomEndConfirm(RFacadeResult result)
+{
+    if (m_param && m_param->engineCallBack)
+        m_param->engineCallBack->endMeetingCallback(toResult(result));
+}
+
+void RMainScreenBusiness::slot_UserJoinConfirm(RFacadeUserInfo user)
+{
+    m_roster.erase(
+        std::remove_if(m_roster.begin(), m_roster.end(),
+                       [&](const RFacadeUserInfo &u) { return u.userId == user.userId; }),
+        m_roster.end());
+    m_roster.push_back(user);
+    rtraceLog(2, "RMainScreenBusiness: user {0} joined, {1} in the roster", user.userId,
+              m_roster.size());
+    // Also on the error stream, which the meeting program's host keeps in
+    // its log: the roster is seen there while there is no meeting window.
+    qInfo("roster: user %lld joined, %d in the roster", static_cast<long long>(user.userId),
+          static_cast<int>(m_roster.size()));
+}
+
+void RMainScreenBusiness::slot_UserLeaveConfirm(qint64 userId)
+{
+    m_roster.erase(std::remove_if(m_roster.begin(), m_roster.end(),
+                                  [&](const RFacadeUserInfo &u) { return u.userId == userId; }),
+                   m_roster.end());
+    rtraceLog(2, "RMainScreenBusiness: user {0} left, {1} in the roster", userId, m_roster.size());
+}
+
+} // namespace Zq::RDaveVOPresenter

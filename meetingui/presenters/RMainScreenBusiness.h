@@ -1,0 +1,75 @@
+#pragma once
+
+#include "meetingui/engine/RBusinessBase.h"
+#include "meetingui/engine/RRtcFacadeTypes.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "mivarex_export.h"
+
+namespace Zq::RDaveVOPresenter {
+
+// Carries a meeting from entry to exit: starts and joins through the facade,
+// and reports every start or join to the engine's callback exactly once (a
+// refusal at once, an accepted request when the facade confirms the room),
+// then the leave and the end. Keeps the roster of the meeting.
+//
+// Without a meeting window yet, tips go to the trace log only.
+class MIVAREX_EXPORT RMainScreenBusiness : public RBusinessBase
+{
+    Q_OBJECT
+public:
+    explicit RMainScreenBusiness(QObject *parent = nullptr);
+    ~RMainScreenBusiness() override;
+
+    void init(std::shared_ptr<Param> param) override;
+    void setConfiguration(zqpaas::Configuration configuration) override;
+    void startMeeting(const std::string &token, const std::string &roomId, std::uint64_t userId,
+                      RFacadeRoomConfiguration &config) override;
+    void joinMeeting(const std::string &token, const std::string &roomId, std::uint64_t userId,
+                     RFacadeRoomConfiguration &config) override;
+    void leaveMeeting() override;
+    void endMeeting() override;
+
+    bool getHavePwd(const std::string &token, const std::string &roomId);
+
+    // The tip a refused start or join shows.
+    static QString tipFor(bool start, const RFacadeResult &result);
+
+    // The participants of the current meeting (not the local user).
+    std::vector<RFacadeUserInfo> roster() const { return m_roster; }
+
+public Q_SLOTS:
+    void slot_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
+                              Zq::RDaveVOPresenter::RFacadeRoomInfo room);
+    void slot_RoomLeaveConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+    void slot_RoomEndConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+    void slot_UserJoinConfirm(Zq::RDaveVOPresenter::RFacadeUserInfo user);
+    void slot_UserLeaveConfirm(qint64 userId);
+    void doJoinMeeting(std::string token, std::string roomId, std::uint64_t userId,
+                       Zq::RDaveVOPresenter::RFacadeRoomConfiguration config);
+
+private:
+    void reportFailure(const RFacadeResult &result, const std::string &roomId);
+    void showTip(const QString &tip);
+
+    std::string m_token;
+    std::string m_roomId;
+    std::uint64_t m_userId = 0;
+    RFacadeRoomConfiguration m_roomConfig;
+    zqpaas::Configuration m_configuration;
+    std::vector<RFacadeUserInfo> m_roster;
+    // A leave or end the facade took and has not confirmed yet: the library
+    // is still leaving, so entries made meanwhile wait for its confirmation
+    // and then run in the order they came.
+    bool m_leaving = false;
+    std::deque<std::function<void()>> m_afterLeave;
+};
+
+} // namespace Zq::RDaveVOPresenter

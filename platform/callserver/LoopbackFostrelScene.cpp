@@ -1,0 +1,76 @@
+// The loopback call server's answers from the machine's scene file.
+#include "platform/callserver/LoopbackFostrel.h"
+
+namespace IFOSTREL {
+
+TermRecord LoopbackFostrel::sceneBotLocked(const LoopbackScene::Peer &peer)
+{
+    TermRecord t;
+    t.termid = nextTermId_++;
+    t.suid = static_cast<uint32_t>(peer.suid);
+    t.termname = peer.name;
+    DeviceRecord camera;
+    camera.type = 1;
+    SourceRecord src;
+    src.srcid = 0;
+    src.name = peer.name + " camera";
+    src.isOnLive = peer.camera;
+    camera.sources.push_back(src);
+    t.devices.push_back(camera);
+    bots_[t.termid] = t;
+    return t;
+}
+
+bool LoopbackFostrel::answerFromScene(Answers &out)
+{
+    if (scene_.empty() || joinAnswer_ != JoinAnswer::Admit)
+        return false;
+    const LoopbackScene::Meeting meeting = scene_.meeting(std::to_string(confid_));
+    const uint64_t confid = confid_;
+    switch (meeting.entry) {
+    case LoopbackScene::Entry::Refuse:
+        out.push_back([](IFostrelInfoSink &s) {
+            ReasonInfo r;
+            r.errorcode = 0x40001;
+            r.reason = "refused";
+            s.OnRspJoinConf(false, r);
+        });
+        return true;
+    case LoopbackScene::Entry::WaitThenAdmit: {
+        waiting_ = true;
+        out.push_back([confid](IFostrelInfoSink &s) {
+            JoinConfRsp rsp;
+            rsp.confid = confid;
+            rsp.sTermId = 0;
+            rsp.success = 1;
+            s.OnRspJoinConf(true, rsp);
+        });
+        const int waitMs = meeting.waitMs;
+        const std::vector<LoopbackScene::Peer> peers = meeting.peers;
+        // Runs on the event thread after the waiting answer: the host lets
+        // the terminal in, then the peers are there.
+        out.push_back([this, waitMs, peers](IFostrelInfoSink &) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+            admitFromWaiting();
+            for (const LoopbackScene::Peer &peer : peers)
+                addBot(static_cast<uint32_t>(peer.suid), peer.name);
+        });
+        return true;
+    }
+    case LoopbackScene::Entry::Admit:
+        break;
+    }
+    ownTermId_ = nextTermId_++;
+    inRoom_ = true;
+    if (chairId_ == 0)
+        chairId_ = ownTermId_;
+    out.push_back(admittedAnswer());
+    for (const LoopbackScene::Peer &peer : meeting.peers) {
+        const TermRecord t = sceneBotLocked(peer);
+        out.push_back(
+            [confid, t](IFostrelInfoSink &s) { s.OnIndNewTerJoinConf(confid, t.termid, t); });
+    }
+    return true;
+}
+
+} // namespace IFOSTREL

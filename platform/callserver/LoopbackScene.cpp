@@ -1,0 +1,120 @@
+#include "platform/callserver/LoopbackScene.h"
+
+#include "platform/corelib/RLog.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace IFOSTREL {
+
+namespace {
+
+bool readMeeting(const rapidjson::Value &v, LoopbackScene::Meeting &meeting, std::string &error)
+{
+    if (!v.IsObject()) {
+        error = "a meeting is not an object";
+        return false;
+    }
+    if (v.HasMember("entry")) {
+        const rapidjson::Value &e = v["entry"];
+        const std::string entry = e.IsString() ? e.GetString() : "";
+        if (entry == "admit")
+            meeting.entry = LoopbackScene::Entry::Admit;
+        else if (entry == "wait")
+            meeting.entry = LoopbackScene::Entry::WaitThenAdmit;
+        else if (entry == "refuse")
+            meeting.entry = LoopbackScene::Entry::Refuse;
+        else {
+            error = "unknown entry \"" + entry + "\"";
+            return false;
+        }
+    }
+    if (v.HasMember("waitMs") && v["waitMs"].IsInt())
+        meeting.waitMs = std::max(0, std::min(v["waitMs"].GetInt(), 60000));
+    if (v.HasMember("peers")) {
+        if (!v["peers"].IsArray()) {
+            error = "peers is not a list";
+            return false;
+        }
+        for (const rapidjson::Value &p : v["peers"].GetArray()) {
+            if (!p.IsObject() || !p.HasMember("suid") || !p["suid"].IsInt64()) {
+                error = "a peer without a numeric suid";
+                return false;
+            }
+            LoopbackScene::Peer peer;
+            peer.suid = p["suid"].GetInt64();
+            if (p.HasMember("name") && p["name"].IsString())
+                peer.name = p["name"].GetString();
+            if (p.HasMember("colour") && p["colour"].IsString())
+                peer.colour = p["colour"].GetString();
+            if (p.HasMember("mic") && p["mic"].IsBool())
+                peer.mic = p["mic"].GetBool();
+            if (p.HasMember("camera") && p["camera"].IsBool())
+                peer.camera = p["camera"].GetBool();
+            meeting.peers.push_back(peer);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool LoopbackScene::parse(const std::string &json, LoopbackScene &scene, std::string *error)
+{
+    scene = LoopbackScene();
+    rapidjson::Document doc;
+    doc.Parse(json.c_str(), json.size());
+    std::string why;
+    if (doc.HasParseError() || !doc.IsObject())
+        why = "not a JSON object";
+    LoopbackScene read;
+    if (why.empty()) {
+        for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
+            Meeting meeting;
+            if (!readMeeting(it->value, meeting, why))
+                break;
+            read.m_meetings.emplace_back(it->name.GetString(), meeting);
+        }
+    }
+    if (!why.empty()) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    scene = std::move(read);
+    return true;
+}
+
+LoopbackScene LoopbackScene::fromEnvironment()
+{
+    LoopbackScene scene;
+    const char *path = std::getenv("QUENLOR_LOOPBACK_SCENE");
+    if (!path || !*path)
+        return scene;
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    if (!file || !parse(text.str(), scene, &error))
+        rtraceLog(3, "LoopbackScene: {0} not used: {1}", path,
+                  error.empty() ? std::string("cannot be read") : error);
+    return scene;
+}
+
+LoopbackScene::Meeting LoopbackScene::meeting(const std::string &confId) const
+{
+    const Meeting *any = nullptr;
+    for (const auto &entry : m_meetings) {
+        if (entry.first == confId)
+            return entry.second;
+        if (entry.first == "*")
+            any = &entry.second;
+    }
+    return any ? *any : Meeting();
+}
+
+} // namespace IFOSTREL

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fostrel_export.h"
+
+namespace IFOSTREL {
+
+// What the loopback call server does with the meetings of one machine: read
+// from the JSON file named by QUENLOR_LOOPBACK_SCENE, an object whose keys
+// are conference ids or "*" (every other meeting):
+//
+//   {"*": {"entry": "admit" | "wait" | "refuse", "waitMs": 300,
+//          "peers": [{"suid": 9001, "name": "Ada", "colour": "#d04040",
+//                     "mic": true, "camera": true}]}}
+//
+// "wait" admits after waitMs in the waiting room. Without the variable (or
+// with a file that does not read) every meeting is admitted with no peers,
+// as before.
+class FOSTREL_EXPORT LoopbackScene
+{
+public:
+    enum class Entry { Admit, WaitThenAdmit, Refuse };
+
+    struct Peer
+    {
+        std::int64_t suid = 0;
+        std::string name;
+        // "#rrggbb".
+        std::string colour = "#808080";
+        bool mic = true;
+        bool camera = true;
+    };
+
+    struct Meeting
+    {
+        Entry entry = Entry::Admit;
+        int waitMs = 0;
+        std::vector<Peer> peers;
+    };
+
+    // The scene of the file QUENLOR_LOOPBACK_SCENE names (empty without it).
+    static LoopbackScene fromEnvironment();
+    // Reads JSON text; false (and an empty scene) when it does not read.
+    static bool parse(const std::string &json, LoopbackScene &scene, std::string *error = nullptr);
+
+    // The meeting of a conference id: its own entry, else "*", else a plain
+    // admission.
+    Meeting meeting(const std::string &confId) const;
+    bool empty() const { return m_meetings.empty(); }
+
+private:
+    std::vector<std::pair<std::string, Meeting>> m_meetings;
+};
+
+} // namespace IFOSTREL

@@ -1,0 +1,82 @@
+#include "platform/callserver/LoopbackScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using IFOSTREL::LoopbackScene;
+
+TEST(LoopbackSceneTest, EntriesPerMeetingAndTheFallback)
+{
+    LoopbackScene scene;
+    std::string error;
+    ASSERT_TRUE(LoopbackScene::parse(R"({
+        "*": {"entry": "admit", "peers": [
+            {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": false},
+            {"suid": 5000000000, "name": "Bo", "camera": false}]},
+        "111": {"entry": "wait", "waitMs": 250},
+        "222": {"entry": "refuse"}})",
+                                     scene, &error))
+        << error;
+    struct Case
+    {
+        const char *conf;
+        LoopbackScene::Entry entry;
+        int waitMs;
+        size_t peers;
+    } cases[] = {
+        {"999", LoopbackScene::Entry::Admit, 0, 2},
+        {"111", LoopbackScene::Entry::WaitThenAdmit, 250, 0},
+        {"222", LoopbackScene::Entry::Refuse, 0, 0},
+    };
+    for (const Case &c : cases) {
+        const LoopbackScene::Meeting m = scene.meeting(c.conf);
+        EXPECT_EQ(m.entry, c.entry) << c.conf;
+        EXPECT_EQ(m.waitMs, c.waitMs) << c.conf;
+        EXPECT_EQ(m.peers.size(), c.peers) << c.conf;
+    }
+    const LoopbackScene::Meeting any = scene.meeting("x");
+    EXPECT_EQ(any.peers[0].name, "Ada");
+    EXPECT_FALSE(any.peers[0].mic);
+    EXPECT_TRUE(any.peers[0].camera);
+    EXPECT_EQ(any.peers[1].suid, 5000000000LL);
+    EXPECT_EQ(any.peers[1].colour, "#808080");
+}
+
+TEST(LoopbackSceneTest, BadScenesAreRefusedWhole)
+{
+    const char *bad[] = {
+        "not json",
+        "[1]",
+        R"({"*": {"entry": "maybe"}})",
+        R"({"*": {"peers": [{"name": "no id"}]}})",
+        R"({"*": {"peers": 3}})",
+        R"({"*": 5})",
+    };
+    for (const char *text : bad) {
+        LoopbackScene scene;
+        std::string error;
+        EXPECT_FALSE(LoopbackScene::parse(text, scene, &error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_TRUE(scene.empty()) << text;
+        // Every meeting is a plain admission then.
+        EXPECT_EQ(scene.meeting("1").entry, LoopbackScene::Entry::Admit);
+    }
+}
+
+TEST(LoopbackSceneTest, WithoutTheVariableNothingChanges)
+{
+    unsetenv("QUENLOR_LOOPBACK_SCENE");
+    EXPECT_TRUE(LoopbackScene::fromEnvironment().empty());
+    const std::string path = testing::TempDir() + "scene.json";
+    std::ofstream(path) << R"({"*": {"peers": [{"suid": 1}]}})";
+    setenv("QUENLOR_LOOPBACK_SCENE", path.c_str(), 1);
+    EXPECT_EQ(LoopbackScene::fromEnvironment().meeting("7").peers.size(), 1u);
+    unsetenv("QUENLOR_LOOPBACK_SCENE");
+}
+
+} // namespace

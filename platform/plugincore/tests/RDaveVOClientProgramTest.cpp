@@ -1,0 +1,168 @@
+// The meeting client against meeting programs that misbehave: missing,
+// silent, crashing, or ending by themselves before or during a meeting.
+// Each join gets exactly one answer; a program that ends outside a join
+// says so through ipcNotStartCallback (or a failed leave during a meeting).
+#include "platform/plugincore/RDaveVOClient.h"
+#include "platform/plugincore/VideoClientCallBack.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Events : public VideoClientCallBack
+{
+public:
+    std::vector<std::string> seen;
+    void joinMeetingCallback(RResult result, RRoomInfo *room) override
+    {
+        seen.push_back("join " + std::to_string(result.bSuccess) + " " +
+                       std::to_string(result.iErrorCode) + (room ? " " + room->roomId : ""));
+    }
+    void leaveMeetingCallback(RResult result) override
+    {
+        seen.push_back("leave " + std::to_string(result.bSuccess) + " " +
+                       std::to_string(result.iErrorCode));
+    }
+    void ipcNotStartCallback(int code) override
+    {
+        seen.push_back("ipcNotStart " + std::to_string(code));
+    }
+};
+
+class MeetingClientProgram : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RDaveVOClient::destoryVideoClient();
+        client = RDaveVOClient::getInstance();
+        client->setCallBack(&events);
+        RAccountInfo account;
+        account.suid = 5;
+        account.token = "t";
+        client->setLoginInfo(account);
+    }
+    void TearDown() override { RDaveVOClient::destoryVideoClient(); }
+
+    // A program of a shell script's lines.
+    std::string program(const char *name, const char *body)
+    {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("#!/bin/sh\n") + body + "\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path.toStdString();
+    }
+    bool waitFor(size_t n)
+    {
+        return QTest::qWaitFor([&] { return events.seen.size() >= n; }, 30000);
+    }
+
+    QTemporaryDir m_dir;
+    Events events;
+    RDaveVOClient *client = nullptr;
+};
+
+TEST_F(MeetingClientProgram, EachFailureGivesOneAnswer)
+{
+    struct Case
+    {
+        const char *name;
+        const char *body; // null: no program at the path
+        std::vector<std::string> seen;
+    } cases[] = {
+        {"missing", nullptr, {"join 0 2"}},
+        // Each reads the first byte of its input first, so the host's writes
+        // are in the pipe before it goes.
+        {"crashes", "head -c 1 >/dev/null; kill -9 $$", {"join 0 3"}},
+        {"exits", "head -c 1 >/dev/null; exit 0", {"join 0 8"}},
+        // Ends in the middle of its answer: the half frame is no answer.
+        {"dies-mid-frame",
+         "head -c 1 >/dev/null; printf "
+         "'<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
+         "{\"bSuccess\":true,\"roomId\":\"5\"}}'",
+         {"join 0 8"}},
+        // Answers the join, then ends: the join stands, then the meeting
+        // ends with a failed leave.
+        {"answers-then-exits",
+         "head -c 1 >/dev/null; printf "
+         "'<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
+         "{\"bSuccess\":true,\"roomId\":\"5\"}}</zqipcmessage>\\n'",
+         {"join 1 0 5", "leave 0 8"}},
+        // Refuses the join, then ends: no meeting, the program is gone.
+        {"refuses-then-exits",
+         "head -c 1 >/dev/null; printf "
+         "'<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
+         "{\"bSuccess\":false,\"iErrorCode\":40004}}</zqipcmessage>\\n'",
+         {"join 0 40004", "ipcNotStart 8"}},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        client->setProgramPath(c.body ? program(c.name, c.body)
+                                      : m_dir.filePath("nothing-here").toStdString());
+        RoomConfiguration room;
+        ASSERT_EQ(client->joinMeeting("5", room), 0);
+        ASSERT_TRUE(waitFor(c.seen.size())) << c.name;
+        EXPECT_EQ(events.seen, c.seen) << c.name;
+        events.seen.clear();
+    }
+}
+
+// Two requests in flight: the program answers both, in order (the second is
+// refused, the user being in the first meeting). Each request hears its own
+// answer, and the meeting the client reports is the one that was joined.
+TEST_F(MeetingClientProgram, TwoJoinsInFlightEachGetTheirOwnAnswer)
+{
+    client->setProgramPath(
+        program("answers-two",
+                "printf '<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
+                "{\"bSuccess\":true,\"roomId\":\"5\"}}</zqipcmessage>\\n'\n"
+                "printf '<zqipcmessage>{\"type\":\"joinMeetingCallback\",\"content\":"
+                "{\"bSuccess\":false,\"iErrorCode\":4,\"roomId\":\"7\"}}</zqipcmessage>\\n'\n"
+                "exec cat >/dev/null"));
+    RoomConfiguration room;
+    // Both are asked before the program has started.
+    ASSERT_EQ(client->joinMeeting("5", room), 0);
+    ASSERT_EQ(client->joinMeeting("7@42", room), 0);
+    ASSERT_TRUE(waitFor(2));
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"join 1 0 5", "join 0 4"}));
+    EXPECT_EQ(client->getConferenceID(), "5");
+    EXPECT_TRUE(client->isMeetingRunning());
+}
+
+// A join without a number (the page's "return to the meeting" after the
+// meeting ended) asks nothing of the program but is answered.
+TEST_F(MeetingClientProgram, AJoinWithoutANumberIsAnsweredAtOnce)
+{
+    client->setProgramPath(m_dir.filePath("nothing-here").toStdString());
+    RoomConfiguration room;
+    EXPECT_EQ(client->joinMeeting("", room), -1);
+    EXPECT_EQ(client->startMeeting("", room), -1);
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"join 0 2", "join 0 2"}));
+    EXPECT_EQ(client->meetingProgramPid(), 0) << "no program was started for it";
+}
+
+// A program that never answers (cat returns the frames, which are no
+// replies): the join timer answers.
+TEST_F(MeetingClientProgram, ASilentJoinFailsWhenItsTimeIsUp)
+{
+    client->setProgramPath("/bin/cat");
+    client->setJoinTimeoutMs(200);
+    RoomConfiguration room;
+    ASSERT_EQ(client->joinMeeting("5", room), 0);
+    ASSERT_TRUE(waitFor(1));
+    EXPECT_EQ(events.seen, std::vector<std::string>{"join 0 408"});
+    EXPECT_GT(client->meetingProgramPid(), 0) << "the program still runs";
+    EXPECT_FALSE(client->isMeetingRunning());
+}
+
+} // namespace

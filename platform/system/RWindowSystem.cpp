@@ -1,0 +1,7 @@
+#include "platform/system/RWindowSystem.h"
+
+namespace Zq {
+
+RWindowSystem::~RWindowSystem() = default;
+
+} // namespace Zq

@@ -1,0 +1,7 @@
+#include "qtcore/views/QZuvidScreenSignals.h"
+
+QZuvidScreenSignals::QZuvidScreenSignals(QObject *parent)
+    : QObject(parent)
+{}
+
+QZuvidScreenSignals::~QZuvidScreenSignals() = default;

@@ -1,0 +1,4 @@
+#include "qtcore/views/RIApplicationView.h"
+
+RIApplicationView::RIApplicationView() = default;
+RIApplicationView::~RIApplicationView() = default;

@@ -1,0 +1,4 @@
+#include "qtcore/views/RIAudientView.h"
+
+RIAudientView::RIAudientView() = default;
+RIAudientView::~RIAudientView() = default;

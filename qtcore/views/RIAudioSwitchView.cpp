@@ -1,0 +1,4 @@
+#include "qtcore/views/RIAudioSwitchView.h"
+
+RIAudioSwitchView::RIAudioSwitchView() = default;
+RIAudioSwitchView::~RIAudioSwitchView() = default;

@@ -1,0 +1,4 @@
+#include "qtcore/views/RIAudioView.h"
+
+RIAudioView::RIAudioView() = default;
+RIAudioView::~RIAudioView() = default;

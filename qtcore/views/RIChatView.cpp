@@ -1,0 +1,4 @@
+#include "qtcore/views/RIChatView.h"
+
+RIChatView::RIChatView() = default;
+RIChatView::~RIChatView() = default;

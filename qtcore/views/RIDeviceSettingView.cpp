@@ -1,0 +1,4 @@
+#include "qtcore/views/RIDeviceSettingView.h"
+
+RIDeviceSettingView::RIDeviceSettingView() = default;
+RIDeviceSettingView::~RIDeviceSettingView() = default;

@@ -1,0 +1,4 @@
+#include "qtcore/views/RIHnadupView.h"
+
+RIHnadupView::RIHnadupView() = default;
+RIHnadupView::~RIHnadupView() = default;

@@ -1,0 +1,4 @@
+#include "qtcore/views/RIInviteView.h"
+
+RIInviteView::RIInviteView() = default;
+RIInviteView::~RIInviteView() = default;

@@ -1,0 +1,4 @@
+#include "qtcore/views/RILayoutView.h"
+
+RILayoutView::RILayoutView() = default;
+RILayoutView::~RILayoutView() = default;

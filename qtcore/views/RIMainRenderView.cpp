@@ -1,0 +1,4 @@
+#include "qtcore/views/RIMainRenderView.h"
+
+RIMainRenderView::RIMainRenderView() = default;
+RIMainRenderView::~RIMainRenderView() = default;

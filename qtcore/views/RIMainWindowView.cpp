@@ -1,0 +1,4 @@
+#include "qtcore/views/RIMainWindowView.h"
+
+RIMainWindowView::RIMainWindowView() = default;
+RIMainWindowView::~RIMainWindowView() = default;

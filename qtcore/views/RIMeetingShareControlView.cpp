@@ -1,0 +1,4 @@
+#include "qtcore/views/RIMeetingShareControlView.h"
+
+RIMeetingShareControlView::RIMeetingShareControlView() = default;
+RIMeetingShareControlView::~RIMeetingShareControlView() = default;

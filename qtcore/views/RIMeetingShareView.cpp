@@ -1,0 +1,4 @@
+#include "qtcore/views/RIMeetingShareView.h"
+
+RIMeetingShareView::RIMeetingShareView() = default;
+RIMeetingShareView::~RIMeetingShareView() = default;

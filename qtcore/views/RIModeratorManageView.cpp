@@ -1,0 +1,4 @@
+#include "qtcore/views/RIModeratorManageView.h"
+
+RIModeratorManageView::RIModeratorManageView() = default;
+RIModeratorManageView::~RIModeratorManageView() = default;

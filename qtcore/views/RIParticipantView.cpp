@@ -1,0 +1,4 @@
+#include "qtcore/views/RIParticipantView.h"
+
+RIParticipantView::RIParticipantView() = default;
+RIParticipantView::~RIParticipantView() = default;

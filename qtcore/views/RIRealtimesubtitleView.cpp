@@ -1,0 +1,4 @@
+#include "qtcore/views/RIRealtimesubtitleView.h"
+
+RIRealtimesubtitleView::RIRealtimesubtitleView() = default;
+RIRealtimesubtitleView::~RIRealtimesubtitleView() = default;

@@ -1,0 +1,4 @@
+#include "qtcore/views/RIRecordView.h"
+
+RIRecordView::RIRecordView() = default;
+RIRecordView::~RIRecordView() = default;

@@ -1,0 +1,4 @@
+#include "qtcore/views/RIRenderView.h"
+
+RIRenderView::RIRenderView() = default;
+RIRenderView::~RIRenderView() = default;

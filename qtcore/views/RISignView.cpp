@@ -1,0 +1,4 @@
+#include "qtcore/views/RISignView.h"
+
+RISignView::RISignView() = default;
+RISignView::~RISignView() = default;

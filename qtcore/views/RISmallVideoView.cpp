@@ -1,0 +1,4 @@
+#include "qtcore/views/RISmallVideoView.h"
+
+RISmallVideoView::RISmallVideoView() = default;
+RISmallVideoView::~RISmallVideoView() = default;

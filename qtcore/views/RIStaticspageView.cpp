@@ -1,0 +1,4 @@
+#include "qtcore/views/RIStaticspageView.h"
+
+RIStaticspageView::RIStaticspageView() = default;
+RIStaticspageView::~RIStaticspageView() = default;

@@ -1,0 +1,4 @@
+#include "qtcore/views/RIVideoView.h"
+
+RIVideoView::RIVideoView() = default;
+RIVideoView::~RIVideoView() = default;

@@ -1,0 +1,4 @@
+#include "qtcore/views/RIVoteView.h"
+
+RIVoteView::RIVoteView() = default;
+RIVoteView::~RIVoteView() = default;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/managers/ZQJoinOptions.h"
+#include "engine/managers/ZQMediaRecords.h"
+#include "rtcshared_export.h"
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+namespace Zq {
+namespace RRtc {
+
+// What the room, terminal and video components ask of the engine SDK. The
+// shared library never links the engine: the meeting library installs an
+// implementation over its SDK object when the engine exists and removes it
+// before the engine goes, and every use fetches the current one anew and
+// tests it for null. Results are the SDK's: 0 done, anything else its code.
+class RTCSHARED_EXPORT RRtcRoomEngine
+{
+public:
+    RRtcRoomEngine() = default;
+    RRtcRoomEngine(const RRtcRoomEngine &) = delete;
+    RRtcRoomEngine &operator=(const RRtcRoomEngine &) = delete;
+    virtual ~RRtcRoomEngine();
+
+    // The installed engine, or null.
+    static RRtcRoomEngine *current();
+    // Null removes it. The caller keeps the object alive while installed.
+    static void install(RRtcRoomEngine *engine);
+
+    // False when the SDK has no room-control manager (pre-information,
+    // cascade exit and reconnect controls are then skipped).
+    virtual bool hasRoomControl() = 0;
+    virtual int setRoomPreInfo(const VimoroRtc::ZQRoomPreInfo &info) = 0;
+    // The texts of options are kept by the engine until the conference is
+    // left; the caller owns them that long.
+    virtual int joinChannel(const char *token, const char *roomId, std::uint64_t userId,
+                            const VimoroRtc::ZentrolJoinOptions *options) = 0;
+    virtual int leaveChannel() = 0;
+    virtual int endChannel() = 0;
+    virtual int exitCAS(const std::string &reason) = 0;
+    virtual int startAudio() = 0;
+    virtual int stopAudio() = 0;
+    virtual int muteAudio() = 0;
+    virtual int unmuteAudio() = 0;
+    virtual int startVideo(VimoroRtc::ZQVideoProfileType profile) = 0;
+    virtual int stopVideo() = 0;
+    virtual int muteVideo() = 0;
+    virtual int unmuteVideo() = 0;
+    virtual int putShareData(const uint8_t *data, int length,
+                             const VimoroRtc::ZQMediaFormat &format) = 0;
+    virtual int setHandUp(bool up) = 0;
+    virtual int changeLocalName(const std::string &name) = 0;
+    virtual int dropTerminal(std::uint64_t userId) = 0;
+    // A small message to other terminals through the room control: a
+    // request (answer false) or an answer (true).
+    virtual int sendBytesToTerminals(const std::list<std::uint32_t> &userIds, int type,
+                                     const std::string &data, bool answer) = 0;
+    // Pans, tilts or zooms the local camera (the move code of the
+    // camera-control message).
+    virtual int moveCamera(int move) = 0;
+    virtual void setReConnectInfo(const VimoroRtc::ZQReConnectInfo &info) = 0;
+    virtual int getReConnectCountNum() = 0;
+    virtual int getReConnectCurrentNum() = 0;
+    virtual int gotoReConnect() = 0;
+};
+
+} // namespace RRtc
+} // namespace Zq

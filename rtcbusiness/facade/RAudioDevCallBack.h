@@ -1,0 +1,23 @@
+#pragma once
+
+#include "rtcbusiness/facade/RFacadeRecords.h"
+
+namespace rudvane {
+
+// Microphone and speaker changes; the device name is in audioId.
+class RAudioDevCallBack
+{
+public:
+    virtual void onAudioRecordDevAddConfirm(const RAudioInfo &) {}
+    virtual void onAudioRecordDevRemoveConfirm(const RAudioInfo &) {}
+    virtual void onRecordDevDefaultChanageConfirm(const RAudioInfo &) {}
+    virtual void onAudioPlayOutDevAddConfirm(const RAudioInfo &) {}
+    virtual void onAudioPlayOutDevRemoveConfirm(const RAudioInfo &) {}
+    virtual void onPlayOutDevDefaultChanageConfirm(const RAudioInfo &) {}
+    virtual void onAudioQualityChange(const int &) {}
+
+protected:
+    ~RAudioDevCallBack() = default;
+};
+
+} // namespace rudvane

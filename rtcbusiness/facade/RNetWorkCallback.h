@@ -1,0 +1,17 @@
+#pragma once
+
+#include "rtcbusiness/facade/RCallBackRecords.h"
+
+namespace rudvane {
+
+// The network quality of the local user.
+class RNetWorkCallback
+{
+public:
+    virtual void onNetworkStatusConfirm(RNetWorkQuality) {}
+
+protected:
+    ~RNetWorkCallback() = default;
+};
+
+} // namespace rudvane

@@ -1,0 +1,17 @@
+#include "rtcbusiness/facade/RNetWorkMgrImp.h"
+
+#include "rtcbusiness/facade/RNonsupport.h"
+
+namespace rudvane {
+
+void RNetWorkMgrImp::setCallBack(RNetWorkCallback *callBack)
+{
+    m_callBack.store(callBack);
+}
+
+RNetWorkCallback *RNetWorkMgrImp::getCallBack()
+{
+    return m_callBack.load();
+}
+
+} // namespace rudvane

@@ -1,0 +1,377 @@
+#include "rtcbusiness/facade/RRazUvodaEngineImp.h"
+
+#include "engine/managers/ZQEngineTypes.h"
+#include "messages/RConfiguration_t.h"
+#include "messages/RRoomParam_t.h"
+#include "platform/corelib/RApp.h"
+#include "platform/corelib/RLog.h"
+#include "platform/corelib/RMutex.h"
+#include "rtcbusiness/engine/RRtcComponent.h"
+#include "rtcbusiness/engine/RRtcEngineBridge.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/facade/RAudioDeviceMgrImp.h"
+#include "rtcbusiness/facade/RMsgSubscriber.h"
+#include "rtcbusiness/facade/RNetWorkMgrImp.h"
+#include "rtcbusiness/facade/RRScreenShareMgrImp.h"
+#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/facade/RRoomControlMgrImp.h"
+#include "rtcbusiness/facade/RVideoDeviceMgrImp.h"
+#include "rtcbusiness/facade/RVideoStreamMgrImp.h"
+#include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+
+namespace rudvane {
+
+using Zq::RRtc::RRtcPluginMgr;
+using Zq::RRtc::RRtcRoomComponent;
+
+namespace {
+
+Zq::RMutex g_credentialsLock;
+std::string g_appId ZQ_GUARDED_BY(g_credentialsLock) = VimoroRtc::kDefaultRestAppId;
+std::string g_secretKey ZQ_GUARDED_BY(g_credentialsLock) = VimoroRtc::kDefaultRestSecretKey;
+
+RRazUvodaEngineImp *g_root = nullptr;
+
+RRtcRoomComponent *roomComponent()
+{
+    return RRtcPluginMgr::instance()->getRoomComponet(std::string());
+}
+
+} // namespace
+
+void RRazUvodaEngineImp::setServiceCredentials(const std::string &appId,
+                                               const std::string &secretKey)
+{
+    Zq::RMutexLocker guard(g_credentialsLock);
+    g_appId = appId;
+    g_secretKey = secretKey;
+}
+
+std::string RRazUvodaEngineImp::serviceAppId()
+{
+    Zq::RMutexLocker guard(g_credentialsLock);
+    return g_appId;
+}
+
+std::string RRazUvodaEngineImp::serviceSecretKey()
+{
+    Zq::RMutexLocker guard(g_credentialsLock);
+    return g_secretKey;
+}
+
+RRazUvodaEngineImp::RRazUvodaEngineImp()
+{
+    Zq::RLog::setTraceLevel(2);
+}
+
+RRazUvodaEngineImp::~RRazUvodaEngineImp()
+{
+    // The subscriber leaves the bus first (waiting for a delivery running on
+    // another thread), then the managers its handlers read go.
+    if (m_subscriber)
+        Zq::RRtc::RMessageSubscriberRegistry::instance().removeSubscriber(m_subscriber.get());
+    m_roomCallback.disconnect();
+    m_termCallback.disconnect();
+    m_videoCallback.disconnect();
+    if (m_engineInstalled && Zq::RRtc::RRtcRoomEngine::current() == &m_engine)
+        Zq::RRtc::RRtcRoomEngine::install(nullptr);
+    if (RRazUvodasEngineImp::exists()) {
+        RRazUvodasEngineImp::instance()->setVideoEngine(nullptr);
+        RRazUvodasEngineImp::instance()->setVideoStreamCallBack(nullptr);
+    }
+    if (RRtcRoomComponent *room = roomComponent())
+        room->setRoomCallBack(nullptr);
+    m_subscriber.reset();
+    m_roomControl.reset();
+    m_videoStream.reset();
+    m_audioDevice.reset();
+    m_videoDevice.reset();
+    m_netWork.reset();
+    m_screenShare.reset();
+    RRazUvodasEngineImp::instance();
+    RRazUvodasEngineImp::destroyInstance();
+    // The components go with the plug-in manager; the next init makes new ones.
+    RRtcPluginMgr::release();
+}
+
+void RRazUvodaEngineImp::createManagers()
+{
+    if (m_roomControl)
+        return;
+    m_roomControl.reset(new RRoomControlMgrImp(this));
+    m_videoStream.reset(new RVideoStreamMgrImp());
+    m_audioDevice.reset(new RAudioDeviceMgrImp());
+    m_videoDevice.reset(new RVideoDeviceMgrImp());
+    m_netWork.reset(new RNetWorkMgrImp());
+    m_screenShare.reset(new RRScreenShareMgrImp());
+    m_subscriber.reset(new RMsgSubscriber(this));
+    RRazUvodasEngineImp *hub = RRazUvodasEngineImp::instance();
+    if (Zq::RRtc::RRtcMasterControl *ctrl = hub->masterCtrl())
+        ctrl->addSubscriber(m_subscriber.get());
+    hub->setVideoEngine(this);
+    // When the library made an engine, the room components reach it and the
+    // room hears its events; an engine installed by the embedder stays.
+    if (Zq::RRtc::RRtcEngineBridge::installed()) {
+        if (!Zq::RRtc::RRtcRoomEngine::current() && RRoomEngineOverZQSdk::engineExists()) {
+            Zq::RRtc::RRtcRoomEngine::install(&m_engine);
+            m_engineInstalled = true;
+        }
+    }
+    // The plug-in manager connects each to its group of the engine's signals.
+    RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
+    mgr->setSdkEngObserver(Zq::RRtc::eComponetRoom, &m_roomCallback);
+    mgr->setSdkEngObserver(Zq::RRtc::eComponetTerm, &m_termCallback);
+    mgr->setSdkEngObserver(Zq::RRtc::eComponetVideo, &m_videoCallback);
+}
+
+RResult RRazUvodaEngineImp::init(const RInitInfo &info)
+{
+    Zq::RApp::setLogDirEx(info.logDir);
+    if (!info.logDir.empty())
+        Zq::RLog::init(info.logDir);
+    Zq::RLog::setTraceLevel(info.enableLog ? 2 : 6);
+    if (info.createHubFirst)
+        RRazUvodasEngineImp::instance();
+
+    slothjson::RConfiguration_t config;
+    config.appid = info.appId;
+    config.domains = info.domains;
+    config.prodomains = info.proDomains;
+    config.procompanyid = info.proCompanyId;
+    config.secretkey = info.secretKey;
+    config.appver = info.appVer;
+    config.appendinfo = info.appendInfo;
+    config.supportserver6 = info.supportServer6;
+    std::string json;
+    slothjson::dump_to_string(config, json);
+    RResult result = RRazUvodasEngineImp::instance()->sendMessage(Zq::RRtc::RTopic::kRoot, json,
+                                                                  Zq::RMessage::eActionUpdate);
+
+    if (RRtcRoomComponent *room = roomComponent())
+        room->setProbeInfo(info.token, info.domains, info.edgeGroup,
+                           static_cast<int64_t>(info.userId));
+
+    if (result.bSuccess) {
+        createManagers();
+    } else if (result.strErrorReason == "have initd") {
+        result.bSuccess = true;
+        // A root made after another one was destroyed finds the library
+        // initialised but has no managers of its own yet.
+        createManagers();
+    }
+    return result;
+}
+
+RResult RRazUvodaEngineImp::LogInPushServer(const RPushLoginInfo &info)
+{
+    rtraceLog(2, "RRazUvodaEngineImp::LogInPushServer");
+    m_loginToken = info.token;
+    return RResult();
+}
+
+RResult RRazUvodaEngineImp::LogOutPushServer()
+{
+    rtraceLog(2, "RRazUvodaEngineImp::LogOutPushServer");
+    RRazUvodasEngineImp::instance()->routeMessageRsp("rrazuvoda:rapp:login:connectwsserver",
+                                                     std::string(), Zq::RMessage::eActionRemove);
+    return RResult();
+}
+
+RResult RRazUvodaEngineImp::enter(const std::string &token, const std::string &roomId,
+                                  const RRoomConfiguration &config, int action, bool proScreen)
+{
+    slothjson::RRoomParam_t param;
+    param.token = token;
+    param.roomId = roomId;
+    param.roomPwd = config.roomPwd;
+    param.userName = config.userName;
+    param.userId = config.userId;
+    param.domains = config.domains;
+    param.companyid = config.companyId;
+    param.isMute = config.isMute;
+    param.isDisAudioDev = config.isDisAudioDev;
+    param.isCameraOn = config.isCameraOn;
+    param.isProScreen = proScreen;
+    param.encodeType = config.encodeType;
+    param.enableVideo = true;
+    param.enableAudio = true;
+    param.enableRec = false;
+    param.roomAction = action;
+    std::string json;
+    slothjson::dump_to_string(param, json);
+    RResult result = RRazUvodasEngineImp::instance()->sendMessage(Zq::RRtc::RTopic::kRoom, json,
+                                                                  Zq::RMessage::eActionUpdate);
+    if (result.bSuccess)
+        return RResult{true, 0, "waiting enter room..."};
+    if (result.strErrorReason == "Room State is not Idle")
+        return RResult{false, 4, std::string()};
+    return result;
+}
+
+RResult RRazUvodaEngineImp::startRoom(std::string token, std::string roomId,
+                                      const RRoomConfiguration &config)
+{
+    rtraceLog(2, "RRazUvodaEngineImp::startRoom");
+    if (token.empty())
+        return RResult{false, 1, "Token is empty"};
+    return enter(token, roomId, config, 5, false);
+}
+
+RResult RRazUvodaEngineImp::joinRoom(std::string token, std::string roomId,
+                                     const RRoomConfiguration &config)
+{
+    rtraceLog(2, "RRazUvodaEngineImp::joinRoom");
+    if (token.empty())
+        return RResult{false, 1, "invalid parm"};
+    if (roomId.empty())
+        return RResult{false, 2, "invalid parm"};
+    return enter(token, roomId, config, 6, config.isProScreen);
+}
+
+RResult RRazUvodaEngineImp::leave(int action)
+{
+    slothjson::RRoomParam_t param;
+    param.roomAction = action;
+    std::string json;
+    slothjson::dump_to_string(param, json);
+    RRazUvodasEngineImp *hub = RRazUvodasEngineImp::instance();
+    RResult result = hub->sendMessage(Zq::RRtc::RTopic::kRoom, json, Zq::RMessage::eActionRemove);
+    if (!result.bSuccess)
+        return result;
+    hub->clearCompareInfo();
+    return RResult{true, 0, "waiting out room..."};
+}
+
+RResult RRazUvodaEngineImp::leaveRoom()
+{
+    rtraceLog(2, "RRazUvodaEngineImp::leaveRoom Start");
+    RResult result = leave(7);
+    rtraceLog(2, "RRazUvodaEngineImp::leaveRoom End");
+    return result;
+}
+
+RResult RRazUvodaEngineImp::endRoom()
+{
+    rtraceLog(2, "RRazUvodaEngineImp::endRoom Start");
+    RResult result = leave(8);
+    rtraceLog(2, "RRazUvodaEngineImp::endRoom End");
+    return result;
+}
+
+RResult RRazUvodaEngineImp::putShareData(uint64_t userId, VimoroRtc::ZQMediaData data,
+                                         const VimoroRtc::ZQMediaFormat &format)
+{
+    (void)userId;
+    RRtcRoomComponent *room = roomComponent();
+    if (format.kind != VimoroRtc::kZQMediaScreen || !room)
+        return RResult();
+    if (format.width <= 0 || format.height <= 0 || !data.y)
+        return RResult{false, -1, std::string()};
+    // Shared screens travel as I420: the luma plane and two quarter-size
+    // chroma planes, one and a half bytes a pixel.
+    const int64_t w = format.width;
+    const int64_t h = format.height;
+    const int64_t length = w * h + 2 * ((w + 1) / 2) * ((h + 1) / 2);
+    if (length > INT32_MAX)
+        return RResult{false, -1, std::string()};
+    VimoroRtc::ZQMediaFormat share = format;
+    share.kind = VimoroRtc::kZQMediaScreen;
+    share.length = static_cast<int32_t>(length);
+    const int code = room->putShareData(data.y, share.length, share);
+    return RResult{code == 0, code, std::string()};
+}
+
+RRoomControlMgr *RRazUvodaEngineImp::getRoomControlMgr()
+{
+    return m_roomControl.get();
+}
+
+RRScreenShareMgr *RRazUvodaEngineImp::getScreenShareMgr()
+{
+    return m_screenShare.get();
+}
+
+RAudioDeviceMgr *RRazUvodaEngineImp::getAudioDeviceMgr()
+{
+    return m_audioDevice.get();
+}
+
+RVideoDeviceMgr *RRazUvodaEngineImp::getVideoDeviceMgr()
+{
+    return m_videoDevice.get();
+}
+
+RVideoStreamMgr *RRazUvodaEngineImp::getVideoStreamMgr()
+{
+    return m_videoStream.get();
+}
+
+RNetWorkMgr *RRazUvodaEngineImp::getNetWorkMgr()
+{
+    return m_netWork.get();
+}
+
+LurmontMgr *RRazUvodaEngineImp::getLayoutMgr()
+{
+    // The layout manager comes with the layout facade.
+    return nullptr;
+}
+
+void RRazUvodaEngineImp::setWaitToRoomCount(int count)
+{
+    rtraceLog(2, "RRazUvodaEngineImp::setWaitToRoomCount");
+    if (RRtcRoomComponent *room = roomComponent())
+        room->setWaitToRoomCount(count);
+}
+
+void RRazUvodaEngineImp::setWaitToRoomPerTime(int interval)
+{
+    rtraceLog(2, "RRazUvodaEngineImp::setWaitToRoomPerTime");
+    if (RRtcRoomComponent *room = roomComponent())
+        room->setWaitToRoomPerTime(interval);
+}
+
+RResult RRazUvodaEngineImp::cancleWaitToRoom()
+{
+    rtraceLog(2, "RRazUvodaEngineImp::cancleWaitToRoom");
+    if (RRtcRoomComponent *room = roomComponent()) {
+        room->setCancelWaitSign(true);
+        leaveRoom();
+    }
+    return RResult();
+}
+
+void RRazUvodaEngineImp::switchLanguage(int language)
+{
+    rtraceLog(2, "RRazUvodaEngineImp::switchLanguage");
+    RRtcPluginMgr::instance()->setLanguageEnglish(language == 1);
+}
+
+void RRazUvodaEngineImp::getRosterMembers(std::string memberId)
+{
+    (void)memberId;
+}
+
+std::string RRazUvodaEngineImp::getErrorDes(int code)
+{
+    return RRtcPluginMgr::instance()->getErrorDes(code);
+}
+
+} // namespace rudvane
+
+rudvane::RRazUvodaEngine *createCorvendEngine()
+{
+    if (!rudvane::g_root)
+        rudvane::g_root = new rudvane::RRazUvodaEngineImp();
+    return rudvane::g_root;
+}
+
+void destroyCorvendEngine()
+{
+    delete rudvane::g_root;
+    rudvane::g_root = nullptr;
+}

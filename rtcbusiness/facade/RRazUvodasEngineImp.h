@@ -1,0 +1,78 @@
+#pragma once
+
+#include "corvend_export.h"
+#include "messages/RMessageResponse_t.h"
+#include "rtcbusiness/facade/RResult.h"
+#include "rtcbusiness/hub/RDaveVOCallback.h"
+
+#include <atomic>
+#include <string>
+
+namespace Zq::RRtc {
+class RRtcControl;
+class RRtcMasterControl;
+} // namespace Zq::RRtc
+
+namespace rudvane {
+
+class RRazUvodaEngineImp;
+class RVideoStreamCallBack;
+
+// The hub behind every facade interface: it owns the library's control
+// object, is the master control's user-interface callback, and turns a
+// topic, an action and a JSON text into a message answered synchronously by
+// the master control. It relays decoded frames to the video-stream callback
+// and requests for shared audio to the screen-share callback.
+class CORVEND_EXPORT RRazUvodasEngineImp : public Zq::RRtc::RDaveVOCallback
+{
+public:
+    // Created on first use; destroyInstance deletes it (and with it the
+    // control object and the master control).
+    static RRazUvodasEngineImp *instance();
+    static void destroyInstance();
+    // True while the hub exists (no creation).
+    static bool exists();
+
+    ~RRazUvodasEngineImp() override;
+
+    void setVideoEngine(RRazUvodaEngineImp *root);
+    RRazUvodaEngineImp *videoEngine() const { return m_root.load(); }
+    // Null clears the frame target.
+    void setVideoStreamCallBack(RVideoStreamCallBack *callBack);
+    Zq::RRtc::RRtcMasterControl *masterCtrl();
+
+    RResult sendMessage(const std::string &topic, const std::string &json, int action);
+    slothjson::RMessageResponse_t sendMessageRsp(const std::string &topic, const std::string &json,
+                                                 int action);
+    RResult routeMessage(const std::string &topic, const std::string &json, int action);
+    slothjson::RMessageResponse_t routeMessageRsp(const std::string &topic, const std::string &json,
+                                                  int action);
+    RResult routeClientMessage(const std::string &topic, const std::string &json, int action);
+    // Code 100 leaves result as it is; any other gives failure with the
+    // reply's code and description.
+    static void toResult(const slothjson::RMessageResponse_t &reply, RResult &result);
+
+    // The engine version the conference cache reports; 2 is the second path.
+    int engineVersion();
+    // The remembered mode-render beans of the layout comparison, emptied.
+    void clearCompareInfo();
+    int userIdOfTerm(int termId);
+    int termIdOfUser(int userId);
+
+    int onVideoDataRecieved(int id, int source, VimoroRtc::ZQMediaData data,
+                            VimoroRtc::ZQMediaFormat &format) override;
+    using Zq::RRtc::RDaveVOCallback::onVideoDataRecieved;
+    void onNeedAudioData(char *buffer, int size) override;
+
+private:
+    RRazUvodasEngineImp();
+    slothjson::RMessageResponse_t request(const char *sign, const char *from,
+                                          const std::string &topic, const std::string &json,
+                                          int schema, int action);
+
+    std::atomic<RVideoStreamCallBack *> m_videoStream{nullptr};
+    std::atomic<RRazUvodaEngineImp *> m_root{nullptr};
+    Zq::RRtc::RRtcControl *m_control = nullptr;
+};
+
+} // namespace rudvane

@@ -1,0 +1,179 @@
+#include "rtcbusiness/facade/RRoomEngineOverZQSdk.h"
+
+#include "engine/managers/ZQEngineRecords.h"
+#include "engine/managers/ZQRoomControlMgr.h"
+#include "enginesdk/Zentrol.h"
+#include "rtcbusiness/room/ZQSdk.h"
+
+namespace rudvane {
+
+namespace {
+
+VimoroRtc::Zentrol *sdk()
+{
+    return ZQ::ZQSdk::instance()->getRtcEngne();
+}
+
+VimoroRtc::ZQRoomControlMgr *roomControl()
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    return engine ? engine->getRoomControlMgr() : nullptr;
+}
+
+} // namespace
+
+bool RRoomEngineOverZQSdk::engineExists()
+{
+    return sdk() != nullptr;
+}
+
+bool RRoomEngineOverZQSdk::hasRoomControl()
+{
+    return roomControl() != nullptr;
+}
+
+int RRoomEngineOverZQSdk::setRoomPreInfo(const VimoroRtc::ZQRoomPreInfo &info)
+{
+    VimoroRtc::ZQRoomControlMgr *rc = roomControl();
+    return rc ? rc->SetRoomPreInfo(info) : -1;
+}
+
+int RRoomEngineOverZQSdk::joinChannel(const char *token, const char *roomId, std::uint64_t userId,
+                                      const VimoroRtc::ZentrolJoinOptions *options)
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    return engine ? engine->joinChannel(token, roomId, userId, options) : -1;
+}
+
+int RRoomEngineOverZQSdk::leaveChannel()
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    return engine ? engine->leaveChannel() : -1;
+}
+
+int RRoomEngineOverZQSdk::endChannel()
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    return engine ? engine->endChannel() : -1;
+}
+
+int RRoomEngineOverZQSdk::exitCAS(const std::string &reason)
+{
+    VimoroRtc::ZQRoomControlMgr *rc = roomControl();
+    return rc ? rc->ExitCAS(reason.c_str()) : -1;
+}
+
+int RRoomEngineOverZQSdk::startAudio()
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    return engine ? engine->startAudio() : -1;
+}
+
+int RRoomEngineOverZQSdk::stopAudio()
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    return engine ? engine->stopAudio() : -1;
+}
+
+int RRoomEngineOverZQSdk::muteAudio()
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    return engine ? engine->muteAudio() : -1;
+}
+
+int RRoomEngineOverZQSdk::unmuteAudio()
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    return engine ? engine->unmuteAudio() : -1;
+}
+
+int RRoomEngineOverZQSdk::startVideo(VimoroRtc::ZQVideoProfileType profile)
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    return engine ? engine->startVideo(nullptr, profile) : -1;
+}
+
+int RRoomEngineOverZQSdk::stopVideo()
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    return engine ? engine->stopVideo() : -1;
+}
+
+int RRoomEngineOverZQSdk::muteVideo()
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    return engine ? engine->muteVideo() : -1;
+}
+
+int RRoomEngineOverZQSdk::unmuteVideo()
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    return engine ? engine->unmuteVideo() : -1;
+}
+
+int RRoomEngineOverZQSdk::putShareData(const uint8_t *, int, const VimoroRtc::ZQMediaFormat &)
+{
+    // Shared frames go through the screen-source manager, which the sharing
+    // work binds.
+    return -1;
+}
+
+int RRoomEngineOverZQSdk::setHandUp(bool up)
+{
+    return ZQ::ZQSdk::instance()->setHandup(up) ? 0 : -1;
+}
+
+int RRoomEngineOverZQSdk::changeLocalName(const std::string &name)
+{
+    return ZQ::ZQSdk::instance()->changeLocalName(name) ? 0 : -1;
+}
+
+int RRoomEngineOverZQSdk::dropTerminal(std::uint64_t userId)
+{
+    return ZQ::ZQSdk::instance()->dropTerminal(userId) ? 0 : -1;
+}
+
+int RRoomEngineOverZQSdk::sendBytesToTerminals(const std::list<std::uint32_t> &userIds, int type,
+                                               const std::string &data, bool answer)
+{
+    VimoroRtc::ZQRoomControlMgr *rc = roomControl();
+    if (!rc)
+        return -1;
+    VimoroRtc::ZQTermMessage msg;
+    msg.msgid = type;
+    msg.msgdata = data;
+    const std::list<unsigned int> targets(userIds.begin(), userIds.end());
+    return answer ? rc->IndMCBytesToTers(targets, msg) : rc->CmdBytesToOtherTer(targets, msg);
+}
+
+int RRoomEngineOverZQSdk::moveCamera(int)
+{
+    // The camera controller of the capture device comes with the device work.
+    return -1;
+}
+
+void RRoomEngineOverZQSdk::setReConnectInfo(const VimoroRtc::ZQReConnectInfo &info)
+{
+    if (VimoroRtc::Zentrol *engine = sdk())
+        engine->setReConnectInfo(&info);
+}
+
+int RRoomEngineOverZQSdk::getReConnectCountNum()
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    return engine ? engine->getReConnectCountNum() : 0;
+}
+
+int RRoomEngineOverZQSdk::getReConnectCurrentNum()
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    return engine ? engine->getReConnectCurrentNum() : 0;
+}
+
+int RRoomEngineOverZQSdk::gotoReConnect()
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    return engine ? engine->GotoReConnect() : -1;
+}
+
+} // namespace rudvane

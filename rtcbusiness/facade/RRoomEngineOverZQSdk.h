@@ -1,0 +1,44 @@
+#pragma once
+
+#include "rtcbusiness/engine/RRtcRoomEngine.h"
+
+namespace rudvane {
+
+// The room components' engine over the meeting library's engine wrapper:
+// every call fetches the SDK object anew and answers -1 while there is none.
+class RRoomEngineOverZQSdk final : public Zq::RRtc::RRtcRoomEngine
+{
+public:
+    // True when the wrapper holds an engine.
+    static bool engineExists();
+
+    bool hasRoomControl() override;
+    int setRoomPreInfo(const VimoroRtc::ZQRoomPreInfo &info) override;
+    int joinChannel(const char *token, const char *roomId, std::uint64_t userId,
+                    const VimoroRtc::ZentrolJoinOptions *options) override;
+    int leaveChannel() override;
+    int endChannel() override;
+    int exitCAS(const std::string &reason) override;
+    int startAudio() override;
+    int stopAudio() override;
+    int muteAudio() override;
+    int unmuteAudio() override;
+    int startVideo(VimoroRtc::ZQVideoProfileType profile) override;
+    int stopVideo() override;
+    int muteVideo() override;
+    int unmuteVideo() override;
+    int putShareData(const uint8_t *data, int length,
+                     const VimoroRtc::ZQMediaFormat &format) override;
+    int setHandUp(bool up) override;
+    int changeLocalName(const std::string &name) override;
+    int dropTerminal(std::uint64_t userId) override;
+    int sendBytesToTerminals(const std::list<std::uint32_t> &userIds, int type,
+                             const std::string &data, bool answer) override;
+    int moveCamera(int move) override;
+    void setReConnectInfo(const VimoroRtc::ZQReConnectInfo &info) override;
+    int getReConnectCountNum() override;
+    int getReConnectCurrentNum() override;
+    int gotoReConnect() override;
+};
+
+} // namespace rudvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "rtcbusiness/facade/RFacadeRecords.h"
+
+namespace rudvane {
+
+// Cameras plugged in and removed.
+class RVideoDevCallBack
+{
+public:
+    virtual void onVideoDevAddConfirm(const RVideoInfo &) {}
+    virtual void onVideoDevRemoveConfirm(const RVideoInfo &) {}
+
+protected:
+    ~RVideoDevCallBack() = default;
+};
+
+} // namespace rudvane

@@ -1,0 +1,349 @@
+#include "rtcbusiness/facade/tests/FacadeFixture.h"
+
+#include "messages/RTermsInfo_t.h"
+#include "rtcbusiness/engine/RRazUvodaComponent.h"
+#include "rtcbusiness/engine/RRtcTermCallback.h"
+#include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/engine/RRtcTermStateHelper.h"
+#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/facade/RVideoStreamCallBack.h"
+#include "rtcbusiness/facade/RVideoStreamMgr.h"
+
+using namespace facadetest;
+using Zq::RRtc::RRazUvodaComponent;
+using Zq::RRtc::RRtcPluginMgr;
+using Zq::RRtc::RRtcTermComponent;
+
+namespace {
+
+RRtcTermComponent *term()
+{
+    return RRtcPluginMgr::instance()->getTermComponet();
+}
+
+RRazUvodaComponent *video()
+{
+    return RRtcPluginMgr::instance()->getVideoComponet();
+}
+
+slothjson::RTerminalInfo_t terminal(int termId, int suid)
+{
+    slothjson::RTerminalInfo_t t;
+    t.termid = termId;
+    t.suid = suid;
+    t.termname = "t" + std::to_string(termId);
+    return t;
+}
+
+} // namespace
+
+// In the meeting the components mute and unmute the microphone, stop and
+// start the camera; the record of the local user and the room follow.
+TEST_F(FacadeTest, ComponentsMuteUnmuteAndTurnTheCameraOffAndOn)
+{
+    joinConfirmed();
+    term()->appendTermInfo(terminal(7, 1001));
+
+    EXPECT_EQ(term()->muteAudio().code, 100u);
+    EXPECT_EQ(engine.callCount("startAudio"), 1);
+    EXPECT_EQ(engine.callCount("muteAudio"), 1);
+    EXPECT_EQ(term()->getAudioState(1001), 2);
+    EXPECT_EQ(component()->getRoomCache()->audioState(), 2);
+    EXPECT_EQ(term()->unmuteAudio().code, 100u);
+    EXPECT_EQ(engine.callCount("startAudio"), 1); // audio already runs
+    EXPECT_EQ(term()->getAudioState(1001), 1);
+    EXPECT_EQ(component()->getRoomCache()->audioState(), 1);
+
+    EXPECT_EQ(video()->unmuteVideo(0), 0);
+    EXPECT_TRUE(video()->videoStarted());
+    EXPECT_EQ(video()->unmuteVideo(0), 0); // already started: no second engine call
+    EXPECT_EQ(engine.callCount("startVideo"), 1);
+    EXPECT_EQ(component()->getRoomCache()->videoState(), 1);
+    EXPECT_EQ(video()->muteVideo(0), 0);
+    EXPECT_FALSE(video()->videoStarted());
+    EXPECT_EQ(component()->getRoomCache()->videoState(), 2);
+    EXPECT_EQ(video()->unmuteVideo(0), 0);
+    EXPECT_EQ(engine.callCount("startVideo"), 2);
+
+    // The video topic of the bus reaches the same operations; an unknown
+    // action is the engine-level error.
+    slothjson::RMessage_t msg;
+    msg.data = R"({"streamid":0,"videoaction":3})";
+    EXPECT_EQ(video()->update(&msg).result.code, 100u);
+    EXPECT_FALSE(video()->videoStarted());
+    msg.data = R"({"streamid":0,"videoaction":9})";
+    EXPECT_EQ(video()->update(&msg).result.code, 106000002u);
+
+    // Leaving the channel forgets the terminals and the camera.
+    callback.OnLeaveChannel(0);
+    EXPECT_EQ(term()->getUserId(7), ~uint64_t(0));
+}
+
+// Without a room component there is nothing to mute.
+TEST(TermComponentAlone, MuteWithoutRoomIs104AndEngineRefusalsAre106)
+{
+    slothjson::RTermsInfo_t record;
+    RRtcTermComponent alone(&record);
+    EXPECT_EQ(record.term1sInfo.size(), 4u);
+    EXPECT_EQ(alone.muteAudio().code, 104u);
+    EXPECT_EQ(alone.setHandUp(true).code, 106u);
+    EXPECT_EQ(alone.setHandUp(true).des, "sdk setHandUp fail");
+}
+
+// The terms record: arrival order, one record per suid, sign-extended ids,
+// fixed role slots kept with their id cleared.
+TEST_F(FacadeTest, TermsRecordKeepsOneRecordPerUser)
+{
+    RRtcTermComponent *t = term();
+    t->appendTermInfo(terminal(11, 5001));
+    slothjson::RTerminalInfo_t again = terminal(12, 5001);
+    t->appendTermInfo(again);
+    t->appendTermInfo(terminal(13, -1));
+    EXPECT_EQ(t->termsRecord().term2sInfo.size(), 2u);
+    EXPECT_EQ(t->getUserId(12), 5001u);
+    EXPECT_EQ(t->getUserId(11), ~uint64_t(0));
+    EXPECT_EQ(t->getUserId(13), ~uint64_t(0)); // suid -1 reads as all bits set
+    EXPECT_EQ(t->getUserId(999), ~uint64_t(0));
+    slothjson::RTerminalInfo_t out;
+    EXPECT_TRUE(t->getTermInfo(out, 5001));
+    EXPECT_EQ(out.termid, 12);
+    t->setTermInfo(0, terminal(7, 1001));
+    t->removeTermInfo(7);
+    EXPECT_EQ(t->termsRecord().term1sInfo.front().termid, -1);
+    EXPECT_EQ(t->termsRecord().term1sInfo.size(), 4u);
+    t->removeTermInfo(12);
+    EXPECT_EQ(t->termsRecord().term2sInfo.size(), 1u);
+
+    // Dropping: 0 is a parameter error; the local person who is not chair
+    // may not; nobody drops himself; the engine's refusal is reported.
+    EXPECT_EQ(t->dropUser(0).code, 104u);
+    slothjson::RTerminalInfo_t self = terminal(7, 1001);
+    t->setTermInfo(0, self);
+    EXPECT_EQ(t->dropUser(5001).des, "is not chair");
+    self.isChair = true;
+    t->setTermInfo(0, self);
+    EXPECT_EQ(t->dropUser(1001).des, "can not drop person user");
+    EXPECT_EQ(t->dropUser(5001).code, 100u);
+    EXPECT_EQ(engine.callCount("drop"), 1);
+}
+
+// Co-hosts are a set: granted twice, revoked once, the role is gone; ids
+// beyond 32 bits never are co-hosts; every change reaches the room callback.
+TEST_F(FacadeTest, CoHostGrantedTwiceRevokedOnce)
+{
+    RRtcTermComponent *t = term();
+    t->setCoHost(1, {5001}, 1);
+    t->setCoHost(1, {5001}, 0);
+    EXPECT_TRUE(t->getIsCoHost(5001));
+    t->setCoHost(2, {5001}, 0);
+    EXPECT_FALSE(t->getIsCoHost(5001));
+    EXPECT_FALSE(t->getIsCoHost((uint64_t(1) << 32) + 5001));
+    t->setCoHost(1, {(5001u)}, 0);
+    EXPECT_FALSE(t->getIsCoHost((uint64_t(1) << 32) + 5001));
+    t->replaceCoHosts({7, 8});
+    EXPECT_FALSE(t->getIsCoHost(5001));
+    EXPECT_TRUE(t->getIsCoHost(8));
+}
+
+// The video-control exchange between two terminals (two components, the
+// engine carrying the byte messages): request, approval, the previous
+// holder refused, release.
+TEST_F(FacadeTest, VideoControlBetweenTwoTerminals)
+{
+    slothjson::RTermsInfo_t recordA;
+    RRtcTermComponent a(&recordA);
+    RRtcTermComponent *b = term();
+
+    // A asks B; B's power must allow it (2).
+    EXPECT_FALSE(a.reqVideoControl(2002, 0).bSuccess);
+    EXPECT_TRUE(engine.bytes().empty());
+    Zq::RRtc::RRtcTermStateHelper::setVideoPower(2002, 2);
+    EXPECT_TRUE(a.reqVideoControl(2002, 0).bSuccess);
+    EXPECT_EQ(engine.bytes(), (std::vector<std::string>{"2002 request 0 "}));
+
+    // B approves A while C held control: A first, then C refused.
+    EXPECT_TRUE(b->rspVideoControlApply(3003, true).bSuccess);
+    EXPECT_TRUE(b->rspVideoControlApply(1001, true).bSuccess);
+    EXPECT_EQ(b->videoCtrlUserId(), 1001);
+    const std::vector<std::string> sent = engine.bytes();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[2], "1001 answer 0 1");
+    EXPECT_EQ(sent[3], "3003 answer 0 0");
+    // A second application of the holder is approved without the user.
+    b->proecessVideoApply(1001, 0);
+    EXPECT_EQ(engine.bytes().back(), "1001 answer 0 1");
+    // A failed send changes nothing.
+    engine.setBytesResult(-1);
+    EXPECT_FALSE(b->rspVideoControlApply(4004, true).bSuccess);
+    EXPECT_EQ(b->videoCtrlUserId(), 1001);
+    // A release clears the holder.
+    b->proecessVideoApply(1001, 3);
+    EXPECT_EQ(b->videoCtrlUserId(), -1);
+}
+
+// A camera-control text moves the local camera only from the approved
+// holder while the local power allows steering.
+TEST_F(FacadeTest, CameraControlOnlyFromTheApprovedHolder)
+{
+    struct Row
+    {
+        const char *what;
+        bool approve;
+        int power;
+        std::string text;
+        bool moves;
+    };
+    const std::string move = R"({"op":"cameraControl","move":4,"srcid":0})";
+    const Row rows[] = {
+        {"holder with power", true, 2, move, true},
+        {"holder without power", true, 1, move, false},
+        {"nobody approved", false, 2, move, false},
+        {"wrong op", true, 2, R"({"op":"other","move":4})", false},
+        {"no move", true, 2, R"({"op":"cameraControl"})", false},
+        {"not json", true, 2, "{{", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        const int before = engine.callCount("move4");
+        term()->proecessVideoApply(0, 3);
+        if (row.approve)
+            term()->rspVideoControlApply(0, true); // terminal 0 is unknown to the cache: suid 0
+        video()->setVideoCtrlPower(row.power);
+        video()->changeCurrentVideoControlCmd(0, row.text);
+        EXPECT_EQ(engine.callCount("move4") - before, row.moves ? 1 : 0);
+    }
+}
+
+// The room topic's audio switch starts the engine's audio once and stops it.
+TEST_F(FacadeTest, RoomAudioStartsOnceAndStops)
+{
+    slothjson::RMessage_t msg;
+    EXPECT_EQ(component()->startAudio(&msg).result.code, 100u);
+    EXPECT_EQ(component()->startAudio(&msg).result.code, 100u);
+    EXPECT_EQ(engine.callCount("startAudio"), 1);
+    EXPECT_TRUE(component()->audioIsStart());
+    EXPECT_EQ(component()->stopAudio(&msg).result.code, 100u);
+    EXPECT_FALSE(component()->audioIsStart());
+    EXPECT_EQ(engine.callCount("stopAudio"), 1);
+    Zq::RRtc::RRtcRoomEngine::install(nullptr);
+    EXPECT_EQ(component()->startAudio(&msg).result.code, 103u);
+}
+
+namespace {
+
+class FrameSink : public rudvane::RVideoStreamCallBack
+{
+public:
+    void onUserVideoStream(uint64_t user, int, rudvane::RMediaData data,
+                           const rudvane::RMediaFormat &format) override
+    {
+        users.push_back(user);
+        planes.push_back(data.y);
+        widths.push_back(format.width);
+    }
+    std::vector<uint64_t> users;
+    std::vector<uint8_t *> planes;
+    std::vector<int> widths;
+};
+
+} // namespace
+
+// Decoded frames reach the installed stream callback without a copy, the
+// user id widened with its sign; a null callback clears the target.
+TEST_F(FacadeTest, FramesReachTheStreamCallbackUntilItIsWithdrawn)
+{
+    FrameSink sink;
+    rudvane::RVideoStreamMgr *streams = facade->getVideoStreamMgr();
+    ASSERT_NE(streams, nullptr);
+    rudvane::RRazUvodasEngineImp *hub = rudvane::RRazUvodasEngineImp::instance();
+    uint8_t plane[4] = {};
+    VimoroRtc::ZQMediaData data;
+    data.y = plane;
+    VimoroRtc::ZQMediaFormat format;
+    format.width = 1920;
+    EXPECT_EQ(hub->onVideoDataRecieved(5, 0, data, format), 1); // no callback yet
+    streams->setCallBack(&sink);
+    EXPECT_EQ(hub->onVideoDataRecieved(-1, 0, data, format), 1);
+    streams->setCallBack(nullptr);
+    EXPECT_EQ(hub->onVideoDataRecieved(7, 0, data, format), 1);
+    ASSERT_EQ(sink.users.size(), 1u);
+    EXPECT_EQ(sink.users[0], ~uint64_t(0));
+    EXPECT_EQ(sink.planes[0], plane);
+    EXPECT_EQ(sink.widths[0], 1920);
+}
+
+// Terminal events of the engine reach the user interface through the bus:
+// a peer joins, mutes and unmutes; the peer's record enters the terms record.
+TEST_F(FacadeTest, PeerEventsReachTheRoomCallback)
+{
+    joinConfirmed();
+    room.clear();
+    Zq::RRtc::RRtcTermCallback terms;
+    VimoroRtc::TermInfo peer;
+    peer.termid = 21;
+    peer.suid = 5001;
+    peer.term_name = "Bo";
+    terms.OnNewTermJoinConf(peer);
+    terms.onUserAudioMute(5001);
+    terms.onUserAudioUnmute(5001);
+    EXPECT_EQ(room.names(), (std::vector<std::string>{"userJoin", "audioMute", "audioUnmute"}));
+    EXPECT_EQ(room.last("userJoin").value, 5001);
+    EXPECT_EQ(term()->getUserId(21), 5001u);
+    EXPECT_EQ(term()->getAudioState(5001), 1);
+    terms.onItemListChanged(true, VimoroRtc::ZQConferenceAbnormal(), 0, 0, {});
+    EXPECT_EQ(room.names().back(), "userList");
+
+    // The own user's mute goes through the engine.
+    terms.onUserAudioMute(1001);
+    EXPECT_EQ(engine.callCount("muteAudio"), 1);
+}
+
+// The user type the user interface shows, one row per rule.
+TEST(TermCallbackTypes, UserTypeTable)
+{
+    struct Row
+    {
+        int special, user, term, expected;
+    };
+    const Row rows[] = {
+        {0x10009, 2, 0x112, 10},
+        {0, 2, 0, 2},
+        {0, 3, 0, 3},
+        {0, 4, 0, 5},
+        {0, 6, 0, 4},
+        {0, 7, 0, 6},
+        {0, 5, 0x4321, 7},
+        {0, 1, 0, 0},
+        {0, 1, 0x112, 1},
+        {0, 1, 0x8012, 8},
+        {0, 1, 0x9023, 4},
+        {0, 1, 0x25, 9},
+        {0, 1, 0x26, 0},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(Zq::RRtc::RRtcTermCallback::userType(r.special, r.user, r.term), r.expected)
+            << r.special << " " << r.user << " " << r.term;
+}
+
+// The record of a terminal: devices by kind, states from the enabled flags.
+TEST(TermCallbackTypes, TerminalRecordFromTheEngine)
+{
+    VimoroRtc::TermInfo info;
+    info.suid = 0xffffffffu;
+    info.ismuted = true;
+    VimoroRtc::TermDeviceInfo cams;
+    cams.kind = 1;
+    VimoroRtc::ZQSourceInfo cam;
+    cam.srcid = 3;
+    cam.name = "cam";
+    cam.isOnLive = false;
+    cams.sources.push_back(cam);
+    info.devices.push_back(cams);
+    const slothjson::RTerminalInfo_t t = Zq::RRtc::RRtcTermCallback::terminalInfo(info);
+    EXPECT_EQ(t.suid, -1);
+    EXPECT_EQ(t.audiostate, 2);
+    EXPECT_EQ(t.videostate, 2);
+    ASSERT_EQ(t.videoDev.size(), 1u);
+    EXPECT_EQ(t.videoDev.front().id, "3");
+    EXPECT_TRUE(t.audioDev.empty());
+}

@@ -1,0 +1,396 @@
+#pragma once
+
+// Plays the meeting user interface against the real facade, hub, master
+// control, bus, room processor, room component and push subscriber. The one
+// stand-in is the engine behind the room component (RecordingEngine); the
+// engine's room events are delivered through the real room callback.
+
+#include "engine/managers/ZQEngineTypes.h"
+#include "platform/corelib/RManualClock.h"
+#include "platform/corelib/RMutex.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcRoomCallback.h"
+#include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/engine/RRtcRoomEngine.h"
+#include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RRoomCallBack.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <condition_variable>
+#include <string>
+#include <vector>
+
+namespace facadetest {
+
+// The engine seen from the room component: records each call, answers
+// with the result the test set.
+class RecordingEngine : public Zq::RRtc::RRtcRoomEngine
+{
+public:
+    struct Join
+    {
+        std::string token, roomId, userName, domains, companyId, pwd;
+        uint64_t userId = 0;
+        int videoProfile = 0;
+        bool isStart = false;
+        // The password as the engine got it: the address it may keep.
+        const char *pwdText = nullptr;
+    };
+
+    bool hasRoomControl() override { return true; }
+    int setRoomPreInfo(const VimoroRtc::ZQRoomPreInfo &info) override
+    {
+        Zq::RMutexLocker guard(m_lock);
+        m_preInfos.push_back(info);
+        return 0;
+    }
+    int joinChannel(const char *token, const char *roomId, std::uint64_t userId,
+                    const VimoroRtc::ZentrolJoinOptions *options) override
+    {
+        Zq::RMutexLocker guard(m_lock);
+        Join j;
+        j.token = token ? token : "";
+        j.roomId = roomId ? roomId : "";
+        j.userId = userId;
+        if (options) {
+            j.userName = options->userName ? options->userName : "";
+            j.domains = options->rtcServer ? options->rtcServer : "";
+            j.companyId = options->companyid ? options->companyid : "";
+            j.pwd = options->channelPwd ? options->channelPwd : "";
+            j.pwdText = options->channelPwd;
+            j.videoProfile = options->videoProfile;
+            j.isStart = options->isStart;
+        }
+        m_joins.push_back(j);
+        m_changed.notify_all();
+        return m_joinResult;
+    }
+    int leaveChannel() override { return leaving("leave"); }
+    int endChannel() override { return leaving("end"); }
+    int exitCAS(const std::string &) override { return count("exitCAS", 0); }
+    int startAudio() override { return count("startAudio", 0); }
+    int stopAudio() override { return count("stopAudio", 0); }
+    int muteAudio() override { return count("muteAudio", 0); }
+    int unmuteAudio() override { return count("unmuteAudio", 0); }
+    int startVideo(VimoroRtc::ZQVideoProfileType) override { return count("startVideo", 0); }
+    int stopVideo() override { return count("stopVideo", 0); }
+    int muteVideo() override { return count("muteVideo", 0); }
+    int unmuteVideo() override { return count("unmuteVideo", 0); }
+    int putShareData(const uint8_t *, int length, const VimoroRtc::ZQMediaFormat &) override
+    {
+        Zq::RMutexLocker guard(m_lock);
+        m_shareLengths.push_back(length);
+        return 0;
+    }
+    int setHandUp(bool up) override { return count(up ? "handUp" : "handDown", 0); }
+    int changeLocalName(const std::string &) override { return count("rename", 0); }
+    int dropTerminal(std::uint64_t) override { return count("drop", 0); }
+    int sendBytesToTerminals(const std::list<std::uint32_t> &userIds, int type,
+                             const std::string &data, bool answer) override
+    {
+        Zq::RMutexLocker guard(m_lock);
+        for (std::uint32_t id : userIds)
+            m_bytes.push_back(std::to_string(id) + (answer ? " answer " : " request ") +
+                              std::to_string(type) + " " + data);
+        return m_bytesResult;
+    }
+    std::vector<std::string> bytes() const
+    {
+        Zq::RMutexLocker guard(m_lock);
+        return m_bytes;
+    }
+    void setBytesResult(int result)
+    {
+        Zq::RMutexLocker guard(m_lock);
+        m_bytesResult = result;
+    }
+    int moveCamera(int move) override { return count(("move" + std::to_string(move)).c_str(), 0); }
+    void setReConnectInfo(const VimoroRtc::ZQReConnectInfo &) override {}
+    int getReConnectCountNum() override { return 6; }
+    int getReConnectCurrentNum() override { return 0; }
+    int gotoReConnect() override { return count("gotoReConnect", 0); }
+
+    void setJoinResult(int result)
+    {
+        Zq::RMutexLocker guard(m_lock);
+        m_joinResult = result;
+    }
+    void setLeaveResult(int result)
+    {
+        Zq::RMutexLocker guard(m_lock);
+        m_leaveResult = result;
+    }
+    std::vector<Join> joins() const
+    {
+        Zq::RMutexLocker guard(m_lock);
+        return m_joins;
+    }
+    std::vector<std::string> calls() const
+    {
+        Zq::RMutexLocker guard(m_lock);
+        return m_calls;
+    }
+    std::vector<int> shareLengths() const
+    {
+        Zq::RMutexLocker guard(m_lock);
+        return m_shareLengths;
+    }
+    int callCount(const std::string &name) const
+    {
+        Zq::RMutexLocker guard(m_lock);
+        int n = 0;
+        for (const std::string &c : m_calls)
+            n += c == name;
+        return n;
+    }
+    // Waits for the join calls to reach count (an event, not a time).
+    bool waitForJoins(size_t count)
+    {
+        Zq::RUniqueLock lock(m_lock);
+        return lock.wait_for(m_changed, std::chrono::seconds(30),
+                             [&]()
+                                 ZQ_NO_THREAD_SAFETY_ANALYSIS { return m_joins.size() >= count; });
+    }
+
+private:
+    int leaving(const char *name)
+    {
+        Zq::RMutexLocker guard(m_lock);
+        m_calls.push_back(name);
+        return m_leaveResult;
+    }
+    int count(const char *name, int result)
+    {
+        Zq::RMutexLocker guard(m_lock);
+        m_calls.push_back(name);
+        return result;
+    }
+
+    mutable Zq::RMutex m_lock;
+    std::condition_variable m_changed;
+    std::vector<Join> m_joins ZQ_GUARDED_BY(m_lock);
+    std::vector<VimoroRtc::ZQRoomPreInfo> m_preInfos ZQ_GUARDED_BY(m_lock);
+    std::vector<std::string> m_calls ZQ_GUARDED_BY(m_lock);
+    std::vector<int> m_shareLengths ZQ_GUARDED_BY(m_lock);
+    std::vector<std::string> m_bytes ZQ_GUARDED_BY(m_lock);
+    int m_bytesResult ZQ_GUARDED_BY(m_lock) = 0;
+    int m_joinResult ZQ_GUARDED_BY(m_lock) = 0;
+    int m_leaveResult ZQ_GUARDED_BY(m_lock) = 0;
+};
+
+// The user interface's room callback: every report in order, thread-safe.
+class RecordingRoom : public rudvane::RRoomCallBack
+{
+public:
+    struct Event
+    {
+        std::string name;
+        rudvane::RResult result;
+        int value = 0;
+        rudvane::RRoomInfo room;
+    };
+
+    void onRoomJoinConfirm(rudvane::RResult r, const rudvane::RRoomInfo &room) override
+    {
+        add({"join", r, 0, room});
+    }
+    void onRoomLeaveConfirm(rudvane::RResult r) override { add({"leave", r, 0, {}}); }
+    void onRoomEndConfirm(rudvane::RResult r) override { add({"end", r, 0, {}}); }
+    void onRoomStateConfirm(rudvane::RResult r, rudvane::eRoomState s) override
+    {
+        add({"state", r, s, {}});
+    }
+    void onRoomInfoConfirm(rudvane::RResult r, const rudvane::RRoomDetailInfo &) override
+    {
+        add({"info", r, 0, {}});
+    }
+    void onMessageErrorConfirm(rudvane::RResult r) override { add({"error", r, 0, {}}); }
+    void onRoomReConnectConfirm(rudvane::eFailoverState s) override
+    {
+        add({"reconnect", {}, s, {}});
+    }
+    void onRoomLockConfirm(bool locked) override { add({"lock", {}, locked, {}}); }
+    void onUserListConfirm(rudvane::RResult r) override { add({"userList", r, 0, {}}); }
+    void onAllUserHandDownConfirm() override { add({"allHandDown", {}, 0, {}}); }
+    void onUserJoinConfirm(const rudvane::RUserInfo &u) override
+    {
+        add({"userJoin", {}, u.userId, {}});
+    }
+    void onUserLeaveConfirm(const rudvane::RUserInfo &u) override
+    {
+        add({"userLeave", {}, u.userId, {}});
+    }
+    void onUserAudioMute(uint64_t id) override { add({"audioMute", {}, static_cast<int>(id), {}}); }
+    void onUserAudioUnmute(uint64_t id) override
+    {
+        add({"audioUnmute", {}, static_cast<int>(id), {}});
+    }
+    void onUserHandUpConfirm(int id, bool up) override { add({"handUp", {}, id * 10 + up, {}}); }
+    void onUserForceMuteAudioConfirm(bool m) override { add({"forceMute", {}, m, {}}); }
+    void onAllUserMuteAudioConfirm(bool m) override { add({"allMute", {}, m, {}}); }
+    void onChairTransferConfirm(int n, int o) override { add({"chair", {}, n * 1000 + o, {}}); }
+    void onRoomModeConfirm(rudvane::eRoomMode m) override { add({"mode", {}, m, {}}); }
+    void onUserAudioChanageConfirm(uint64_t, std::string, rudvane::eRDevSate s) override
+    {
+        add({"audioState", {}, s, {}});
+    }
+    void onUserVideoChanageConfirm(uint64_t, int stream, int state) override
+    {
+        add({"videoState", {}, stream * 10 + state, {}});
+    }
+    void onPushServerIsConnected(bool c) override { add({"ws", {}, c, {}}); }
+    void onPushServerRecvMsgConfirm(const std::string &text) override
+    {
+        add({"wsMsg", rudvane::RResult{true, 0, text}, 0, {}});
+    }
+    void onLayoutFilterConfirm(rudvane::RResult r, bool on) override { add({"filter", r, on, {}}); }
+    void onWaitAreaState(rudvane::RWaitAreaState s) override
+    {
+        add({"waitArea", {}, s.bEnableWaiting, {}});
+    }
+    void onUserLeaveWaitArea(int id) override { add({"leaveWait", {}, id, {}}); }
+    void onRealTimeSubTitlePermission(int room, int chair, int power) override
+    {
+        add({"subtitlePower", {}, room + chair + power, {}});
+    }
+    void onAudientToRoomEnableConfirm(bool e) override { add({"audientEnable", {}, e, {}}); }
+
+    std::vector<Event> events() const
+    {
+        Zq::RMutexLocker guard(m_lock);
+        return m_events;
+    }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> out;
+        for (const Event &e : events())
+            out.push_back(e.name);
+        return out;
+    }
+    void clear()
+    {
+        Zq::RMutexLocker guard(m_lock);
+        m_events.clear();
+    }
+    // Waits until count reports of that name arrived (an event, not a time).
+    bool waitFor(const std::string &name, int count = 1)
+    {
+        Zq::RUniqueLock lock(m_lock);
+        return lock.wait_for(m_changed, std::chrono::seconds(30),
+                             [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                                 int n = 0;
+                                 for (const Event &e : m_events)
+                                     n += e.name == name;
+                                 return n >= count;
+                             });
+    }
+    Event last(const std::string &name) const
+    {
+        Event found;
+        for (const Event &e : events())
+            if (e.name == name)
+                found = e;
+        return found;
+    }
+
+private:
+    void add(Event e)
+    {
+        Zq::RMutexLocker guard(m_lock);
+        m_events.push_back(std::move(e));
+        m_changed.notify_all();
+    }
+
+    mutable Zq::RMutex m_lock;
+    std::condition_variable m_changed;
+    std::vector<Event> m_events ZQ_GUARDED_BY(m_lock);
+};
+
+// A facade initialised over the recording engine, its room callback
+// installed; each test runs in its own process.
+class FacadeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_logDir.isValid());
+        Zq::RRtc::RRtcRoomEngine::install(&engine);
+        facade = createCorvendEngine();
+        ASSERT_NE(facade, nullptr);
+        const rudvane::RResult init = facade->init(initInfo());
+        ASSERT_TRUE(init.bSuccess) << init.iErrorCode << " " << init.strErrorReason;
+        ASSERT_NE(facade->getRoomControlMgr(), nullptr);
+        facade->getRoomControlMgr()->setCallBack(&room);
+    }
+    void TearDown() override
+    {
+        destroyCorvendEngine();
+        Zq::RRtc::RRtcRoomEngine::install(nullptr);
+    }
+
+    rudvane::RInitInfo initInfo() const
+    {
+        rudvane::RInitInfo info;
+        info.appId = "app";
+        info.domains = "http://127.0.0.1:1";
+        info.logDir = m_logDir.path().toStdString();
+        info.token = "probe-token";
+        info.userId = 1001;
+        return info;
+    }
+    static rudvane::RRoomConfiguration config()
+    {
+        rudvane::RRoomConfiguration c;
+        c.userId = 1001;
+        c.userName = "Ada";
+        c.roomPwd = "S3cr3t-Pw";
+        c.companyId = "co-1";
+        c.encodeType = 1;
+        return c;
+    }
+    static Zq::RRtc::RRtcRoomComponent *component()
+    {
+        return Zq::RRtc::RRtcPluginMgr::instance()->getRoomComponet();
+    }
+    // The engine's answer to the join: in the meeting, owner 1001, terminal 7.
+    static VimoroRtc::GroupMeetingRoomInfo joinedRoom()
+    {
+        VimoroRtc::GroupMeetingRoomInfo info;
+        info.thirdConfId = "room-1";
+        info.confName = "Weekly";
+        info.ownUserId = 1001;
+        info.confId = 4242;
+        return info;
+    }
+    // Joins and lets the engine confirm; the room is then in the meeting.
+    void joinConfirmed()
+    {
+        const rudvane::RResult r = facade->joinRoom("tok", "room-1", config());
+        ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+        joinAnswer(true, 0, 7, joinedRoom());
+        ASSERT_TRUE(room.waitFor("join"));
+    }
+    std::string logText() const;
+    // The engine's answer to a join, as its observer receives it.
+    void joinAnswer(bool ok, int code, int termId, VimoroRtc::GroupMeetingRoomInfo info)
+    {
+        VimoroRtc::ZQConferenceAbnormal abnormal;
+        abnormal.errorcode = static_cast<uint32_t>(code);
+        callback.onRspJoinConf(ok, abnormal, termId, info);
+    }
+
+    // Outlives the facade, whose room worker may wait on it until teardown.
+    Zq::RManualClock clock;
+    RecordingEngine engine;
+    RecordingRoom room;
+    Zq::RRtc::RRtcRoomCallback callback;
+    rudvane::RRazUvodaEngine *facade = nullptr;
+    QTemporaryDir m_logDir;
+};
+
+} // namespace facadetest
