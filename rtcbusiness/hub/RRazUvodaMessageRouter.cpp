@@ -1,7 +1,11 @@
 #include "rtcbusiness/hub/RRazUvodaMessageRouter.h"
 
 #include "appbusiness/managers/shared/RRtcLoginProcess.h"
+#include "rtcbusiness/conference/RBeforeJoiningInfosProcess.h"
+#include "rtcbusiness/conference/RRtcConferenceCtrlProcess.h"
+#include "rtcbusiness/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/conference/RRtcConfigProcess.h"
+#include "rtcbusiness/conference/RRtcVTableProcess.h"
 #include "rtcbusiness/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/hub/RRazuvodaOptionsProcess.h"
 #include "rtcbusiness/hub/RRazuvodaRestfulProcess.h"
@@ -69,6 +73,14 @@ RMessage::RMessageProcess *RRazUvodaMessageRouter::createProcess(const std::stri
         return new RRtcTerminalProcess(ctrl);
     if (className == "RRtcModeMgrProcess")
         return new RRtcModeMgrProcess(ctrl);
+    if (className == "RRtcConferenceProcess")
+        return new RRtcConferenceProcess(ctrl);
+    if (className == "RRtcConferenceCtrlProcess")
+        return new RRtcConferenceCtrlProcess(ctrl);
+    if (className == "RRtcVTableProcess")
+        return new RRtcVTableProcess(ctrl);
+    if (className == "RBeforeJoiningInfosProcess")
+        return new RBeforeJoiningInfosProcess(ctrl);
     if (className == "RRtcLoginProcess")
         return new RAppBusiness::RRtcLoginProcess(ctrl);
     return new RRtcPlaceholderProcess(ctrl, className);

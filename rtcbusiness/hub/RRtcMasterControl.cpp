@@ -6,6 +6,9 @@
 #include "platform/corelib/RConfigDictionary.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RThreadWrapper.h"
+#include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
+#include "rtcbusiness/conference/RRtcConferenceEngine.h"
+#include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcAppConfig.h"
 #include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcGuiMgrBusiness.h"
@@ -219,6 +222,30 @@ void RRtcMasterControl::initSubbusiness()
         m_loginManager.get(), m_rostersManager.get(), m_livesMgr.get());
     RRtcLoginManagerSeam *noLogin = nullptr;
     m_loginMgr.compare_exchange_strong(noLogin, m_loginFront.get());
+    // The terminal-list manager, then the conference state manager it hands
+    // the list events to.
+    m_terminalMgr = std::make_unique<RRtcTerminalMgrBusiness>(config);
+    m_subBusinesses.push_back(m_terminalMgr.get());
+    RRtcTerminalManagerSeam *noTerms = nullptr;
+    m_termMgr.compare_exchange_strong(noTerms, m_terminalMgr.get());
+    m_confStateMgr = std::make_unique<RRtcConfStateMgrBusiness>(config);
+    m_subBusinesses.push_back(m_confStateMgr.get());
+    m_terminalMgr->setConfStateManager(m_confStateMgr.get());
+}
+
+RRtcConferenceEngine *RRtcMasterControl::conferenceEngine() const
+{
+    RRtcConferenceEngine *engine = m_conferenceEngine.load();
+    return engine ? engine : RRtcConferenceEngine::installed();
+}
+
+void RRtcMasterControl::setConferenceEngine(RRtcConferenceEngine *engine)
+{
+    m_conferenceEngine.store(engine);
+    if (m_terminalMgr)
+        m_terminalMgr->setEngine(engine);
+    if (m_confStateMgr)
+        m_confStateMgr->setEngine(engine);
 }
 
 RRtcMasterControl::~RRtcMasterControl()
@@ -248,6 +275,10 @@ RRtcMasterControl::~RRtcMasterControl()
     RRtcLoginManagerSeam *loginFront = m_loginFront.get();
     m_loginMgr.compare_exchange_strong(loginFront, nullptr);
     m_loginFront.reset();
+    RRtcTerminalManagerSeam *terms = m_terminalMgr.get();
+    m_termMgr.compare_exchange_strong(terms, nullptr);
+    m_confStateMgr.reset();
+    m_terminalMgr.reset();
     m_loginManager.reset();
     m_rostersManager.reset();
     m_rosterLoadState.reset();

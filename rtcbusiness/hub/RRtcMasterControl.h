@@ -52,6 +52,9 @@ class RRestfulThread;
 class RRtcAppConfig;
 class RRtcBusiness;
 class RRtcConfigMgrBusiness;
+class RRtcConfStateMgrBusiness;
+class RRtcConferenceEngine;
+class RRtcTerminalMgrBusiness;
 class RRtcExtenderManager;
 class RRtcGuiManagerFront;
 class RRtcLoginManagerFront;
@@ -206,6 +209,18 @@ public:
     {
         return slothjson::RRtcLayoutInfo_t();
     }
+    // ---- what the conference process asks of the mode manager ------------
+    // The layout shown now; its layout type is the master style (-1 none).
+    virtual slothjson::RRtcLayoutInfo_t getCurrentDisplaylayouts()
+    {
+        slothjson::RRtcLayoutInfo_t none;
+        none.layouttype = -1;
+        return none;
+    }
+    // The thumbnail setting (1 on, 2 off).
+    virtual int getLayoutThumbnail() { return 0; }
+    // The chair moved from the first terminal to the second.
+    virtual void updateMaster(std::uint32_t, std::uint32_t) {}
 };
 
 // What the layout topics ask of the layout business, which a later part of
@@ -478,6 +493,16 @@ public:
     RRtcLayoutBusinessSeam *getLayoutBusiness() const { return m_layoutBusiness.load(); }
     void setLayoutBusiness(RRtcLayoutBusinessSeam *b) { m_layoutBusiness.store(b); }
     RRtcExtenderManager *getRRtcExtenderManager() const { return m_extenderManager.get(); }
+    // The conference state manager and the terminal-list manager this hub
+    // made (the terminal manager is also the terminal seam unless another
+    // was installed first).
+    RRtcConfStateMgrBusiness *getConfMgr() const { return m_confStateMgr.get(); }
+    RRtcTerminalMgrBusiness *terminalMgrBusiness() const { return m_terminalMgr.get(); }
+    // The engine's conference calls (not owned; the engine bridge or a test
+    // supplies them), else the one the meeting library installed; null:
+    // every such call is refused.
+    RRtcConferenceEngine *conferenceEngine() const;
+    void setConferenceEngine(RRtcConferenceEngine *engine);
     // The businesses of this library the master control makes itself, and
     // the application configuration the configuration manager reads.
     RRtcAppConfig *appConfig() const { return m_appConfig.get(); }
@@ -579,6 +604,9 @@ private:
     std::unique_ptr<RAppBusiness::RRtcLoginMgrBusiness> m_loginManager;
     std::unique_ptr<RRtcLoginManagerFront> m_loginFront;
     std::unique_ptr<RRtcLivesMgrBusiness> m_livesMgr;
+    std::unique_ptr<RRtcTerminalMgrBusiness> m_terminalMgr;
+    std::unique_ptr<RRtcConfStateMgrBusiness> m_confStateMgr;
+    std::atomic<RRtcConferenceEngine *> m_conferenceEngine{nullptr};
     std::list<RRtcBusiness *> m_subBusinesses;
     std::unique_ptr<RRtcPushMsgBusiness> m_pushBusiness;
     std::unique_ptr<RRtcExtenderManager> m_extenderManager;

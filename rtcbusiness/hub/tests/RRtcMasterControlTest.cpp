@@ -7,6 +7,8 @@
 #include "messages/RAppConfigGroups_t.h"
 #include "messages/RSelectVideoOptions_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
+#include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcControl.h"
 #include "rtcbusiness/engine/RRtcGuiMgrBusiness.h"
@@ -603,9 +605,14 @@ TEST(MasterControlLifeTest, SubBusinessesAreMadeInTheirOrder)
     ASSERT_NE(ctrl.getRosterMgrBusiness(), nullptr);
     ASSERT_NE(ctrl.loginManager(), nullptr);
     const std::list<Zq::RRtc::RRtcBusiness *> expected = {
-        ctrl.getConfigMgr(),       ctrl.guiMgrBusiness(),       ctrl.getLivesMgr(),
-        ctrl.getPushMsgBusiness(), ctrl.getRosterMgrBusiness(), ctrl.loginManager()};
+        ctrl.getConfigMgr(),         ctrl.guiMgrBusiness(),
+        ctrl.getLivesMgr(),          ctrl.getPushMsgBusiness(),
+        ctrl.getRosterMgrBusiness(), ctrl.loginManager(),
+        ctrl.terminalMgrBusiness(),  ctrl.getConfMgr()};
     EXPECT_EQ(ctrl.subBusinesses(), expected);
+    // The terminal-list manager is the terminal processes' seam.
+    EXPECT_EQ(ctrl.getTermMgr(),
+              static_cast<Zq::RRtc::RRtcTerminalManagerSeam *>(ctrl.terminalMgrBusiness()));
     for (Zq::RRtc::RRtcBusiness *b : ctrl.subBusinesses())
         EXPECT_EQ(b->masterCtrl(), &ctrl);
     EXPECT_NE(ctrl.getRRtcExtenderManager(), nullptr);
@@ -684,7 +691,7 @@ TEST(MasterControlLifeTest, TheControlCoreMakesTheFullHub)
     EXPECT_NE(ctrl->router(), nullptr);
     EXPECT_NE(ctrl->getConfigMgr(), nullptr);
     EXPECT_NE(ctrl->getPushMsgBusiness(), nullptr);
-    EXPECT_EQ(ctrl->subBusinesses().size(), 6u);
+    EXPECT_EQ(ctrl->subBusinesses().size(), 8u);
     const auto modes =
         ctrl->handleRMessage(request("zq:rmessage:endpoint:razuvoda:layout:layouts:modes", 0));
     EXPECT_EQ(modes.result.code, 100u);

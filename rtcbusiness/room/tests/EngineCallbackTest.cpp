@@ -42,7 +42,12 @@ protected:
         control = std::make_unique<RecordingControl>();
         callback = dynamic_cast<RRtcEngineCallback *>(control->engineCallback());
         ASSERT_NE(callback, nullptr);
-        // User 77 is terminal 7 in the cache.
+        addPeer();
+    }
+    // User 77 is terminal 7 in the cache. The posted events really reach the
+    // conference's terminal handling, so a leave removes it again.
+    void addPeer()
+    {
         Zq::RRazUvodaItemState state;
         state.setSuid(77);
         state.setTerId(7);
@@ -254,6 +259,7 @@ TEST_F(EngineCallback, EachEventPostsTheMessageOfItsTable)
          {R"("chair_stermid":7)", R"("dualvideo_stermid":8)", R"("termid":8)"}},
     };
     for (const Expect &row : rows) {
+        addPeer();
         control->posted.clear();
         row.raise(*callback);
         if (row.topic.empty()) {

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "messages/RConferences_t.h"
+#include "messages/RLiveInfo_t.h"
+#include "messages/RLockVideoOptions_t.h"
+#include "messages/RMessageResponse_t.h"
+#include "messages/RMessage_t.h"
+#include "platform/corelib/RMutex.h"
+#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/rest/RRestfulSeams.h"
+#include "rtcshared_export.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace Zq {
+class RRtcConfStatus;
+}
+
+namespace Zq::RRtc {
+
+class RRtcConferenceEngine;
+
+// The conference activity the cache keeps.
+enum eRtcConfActivity : int {
+    eRtcConfActivity_Idle = 0,
+    eRtcConfActivity_Joining = 1,
+    eRtcConfActivity_InMeeting = 2,
+    eRtcConfActivity_Exited = 3,
+    eRtcConfActivity_WaitArea = 4,
+    eRtcConfActivity_ToPresidium = 5,
+    eRtcConfActivity_ToAudience = 6,
+};
+
+// Owns the life of one conference on this terminal: starts and joins
+// meetings through the REST thread, enters, leaves and rejoins through the
+// engine, and keeps the conference-wide roles and switches in the cache in
+// step with the meeting user interface, which learns every change from a
+// push. Every setter pushes only a value the cache actually stored.
+//
+// Threads: called from the bus thread, the engine's event thread and the
+// REST thread. All conference state lives in the cache (each access atomic
+// by itself); the three members of its own are atomics.
+class RTCSHARED_EXPORT RRtcConfStateMgrBusiness : public RRtcBusiness, public RRestfulResultConsumer
+{
+public:
+    explicit RRtcConfStateMgrBusiness(RRtcBusinessConfig config);
+    ~RRtcConfStateMgrBusiness() override;
+
+    std::string sign() override;
+
+    // The engine calls go here (not owned); null: every call answers -1.
+    void setEngine(RRtcConferenceEngine *engine);
+    // The REST join's secret key, also used as the service id when the
+    // before-joining infos name none. Unless set here, the configured key
+    // of the public cache, else the built-in default. Never logged.
+    void setDefaultSecretKey(const std::string &key);
+
+    // ---- activity, roles and switches -----------------------------------
+    void setConfActivity(int activity);
+    void checkmySelfRole();
+    slothjson::RMessageResponse_t getMyRole(slothjson::RMessage_t *request);
+    void setMySelf(std::uint32_t termId);
+    void setMaster(std::uint32_t termId);
+    void reset();
+    void reset_enter_wait();
+    void notfiyMsg(const std::string &topic, const std::string &data);
+    void setLockId(const slothjson::RLockVideoOptions_t &options);
+    void setSpeackerId(std::uint32_t termId);
+    void setSpeacker2Id(std::uint32_t termId);
+    void setLayoutSpeakerId(std::uint32_t termId);
+    void setRecordState(int state);
+    void setLiveState(const slothjson::RLiveInfo_t &info);
+    void setProjectorId(std::uint32_t termId);
+    void setProjectorState(int state, bool force);
+    int getWaitMembers();
+    bool waitMembersLoaded() const { return m_bWaitMembersLoaded.load(); }
+    std::uint32_t selfRole() const { return m_nSelfRole.load(); }
+
+    // ---- start, join, entry and rejoin ----------------------------------
+    slothjson::RMessageResponse_t startMeeting(slothjson::RMessage_t *request);
+    slothjson::RMessageResponse_t joinMeting(slothjson::RMessage_t *request);
+    void updateRestfulStartMeetingEnd(const slothjson::RMessageResponse_t &response);
+    void updateRestfulJoinMeetingEnd_V2(const slothjson::RMessageResponse_t &response);
+    int conference_enter_sdk(const slothjson::RMessageResponse_t &response);
+    int update_conference_enter_audience(const slothjson::RMessageResponse_t &response);
+    slothjson::RMessageResponse_t updateRspJoinConf(slothjson::RMessage_t *message);
+    slothjson::RMessageResponse_t updateRspJoinCASConf(slothjson::RMessage_t *message);
+    void makeconfEnterResult(int code, const std::string &des, const std::string &successDes);
+    void makeconfEnterWaitResult(int code, const std::string &des);
+    void makeaudientconfEnterResult(int code, const std::string &des);
+    void rejoinConference();
+    void pushmessage_enterRejoinConference(int attempt, int allowed);
+    void stopRejoinConference();
+    bool rejoinStopRequested() const { return m_bStopRejoinMeeting.load(); }
+
+    // ---- leaving, dropping and server errors ----------------------------
+    slothjson::RMessageResponse_t exitConf(slothjson::RMessage_t *request);
+    slothjson::RMessageResponse_t exitConference(int chairEnd, const std::string &reason,
+                                                 const slothjson::RMessage_t &request);
+    void terminalLeave(slothjson::RMessage_t *message);
+    void setTerminalLeave(std::uint32_t termId);
+    virtual void delPaticipants(slothjson::RMessage_t *message);
+    slothjson::RMessageResponse_t dropTerminal(slothjson::RMessage_t *request);
+    slothjson::RMessageResponse_t updateServerError(slothjson::RMessage_t *request);
+    bool setUserCmdToEngine(int argc, const char *const *argv);
+
+    // ---- terminal list, status, mode, master, call waiting, lock --------
+    void terminalListChanged(slothjson::RMessage_t *message);
+    slothjson::RMessageResponse_t updateConfStatus(slothjson::RMessage_t *request);
+    void updateConfStatus(const RRtcConfStatus &status);
+    // The engine's whole status.
+    void updateConfStatus(const slothjson::RConferences_t &conferences);
+    void updateConfMode(slothjson::RMessage_t *message);
+    slothjson::RMessageResponse_t updateMaster(slothjson::RMessage_t *request);
+    slothjson::RMessageResponse_t getConferenceInfo(slothjson::RMessage_t *request);
+    void setCallWaitState(bool waiting);
+    slothjson::RMessageResponse_t updateCallWait(slothjson::RMessage_t *request);
+    slothjson::RMessageResponse_t updateLockConf(slothjson::RMessage_t *request);
+
+    // REST results routed to this manager.
+    void restfulResult(const std::string &call, const slothjson::RMessageResponse_t &response,
+                       const slothjson::RMessage_t &request) override;
+
+private:
+    // The own terminal is chair or co-host.
+    bool chairOrCoHost();
+    RRtcConferenceEngine *engine() const;
+    std::string defaultSecretKey() const;
+    // Pushes {sign "conference", endpoint, to, from, schema 0, action 1}.
+    void pushState(const char *endpoint, const char *to, const char *from, const std::string &data);
+    // Resets the rejoin counters and the saved audio/video state.
+    void endRejoin();
+    // Queues a message on the master control's REST thread; false when
+    // there is none or it refused.
+    bool queueRest(const slothjson::RMessage_t &msg);
+
+    std::atomic<std::uint32_t> m_nSelfRole{0};
+    std::atomic<bool> m_bWaitMembersLoaded{false};
+    std::atomic<bool> m_bStopRejoinMeeting{false};
+    std::atomic<RRtcConferenceEngine *> m_engine{nullptr};
+    // Held through one rejoin step (queue the join, announce the attempt).
+    RMutex m_rejoinStepLock;
+    mutable RMutex m_keyLock;
+    std::string m_secretKey ZQ_GUARDED_BY(m_keyLock);
+    bool m_secretKeySet ZQ_GUARDED_BY(m_keyLock) = false;
+};
+
+} // namespace Zq::RRtc

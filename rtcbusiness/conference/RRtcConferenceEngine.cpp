@@ -1,0 +1,142 @@
+#include "rtcbusiness/conference/RRtcConferenceEngine.h"
+
+#include <atomic>
+
+namespace Zq::RRtc {
+
+namespace {
+constexpr int kNoEngine = -1;
+std::atomic<RRtcConferenceEngine *> g_installed{nullptr};
+} // namespace
+
+RRtcConferenceEngine::~RRtcConferenceEngine() = default;
+
+RRtcConferenceEngine *RRtcConferenceEngine::installed()
+{
+    return g_installed.load();
+}
+
+void RRtcConferenceEngine::install(RRtcConferenceEngine *engine)
+{
+    g_installed.store(engine);
+}
+
+int RRtcConferenceEngine::setMediaControllerInfo(const std::string &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::joinConference(const std::string &, bool)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::SetApmKeyContent(const std::string &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::ReqJoinConf(const std::string &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::ReqJoinCAS(const std::string &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::ExitConf(const std::string &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::ExitCAS(const std::string &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::setCommandLine(int, const char *const *)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::setVideoSources(std::uint32_t, const std::vector<int> &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::ChairEndConf()
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::DropTerm(const std::vector<int> &, int)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::MasterTransfer(std::uint32_t)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::SetCallWaitingState(bool, bool)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::ReqConfGroupMeetingRoomTerLists(const std::string &, std::int64_t, int,
+                                                          int)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::EnableReqConfTermList()
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::LockConf(bool)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::HandUp(bool)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::MuteAudio(std::uint32_t, bool)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::RspWhoHandUp(std::uint32_t, bool)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::PutAllHandDown()
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::ChangeTermName(const std::string &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::ReqZQLayoutInfo(int, int)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::ChangeConfMode(int, int)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::ChangeFilterNoVideo(bool)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::StartMeetingRecord(const VimoroRtc::ZQConferenceCtrlMeetingRecord &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::StopMeetingRecord(const VimoroRtc::ZQConferenceCtrlMeetingRecord &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::StartMeetingLive(const VimoroRtc::ZQConferenceCtrlStartMeetingLive &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::StopMeetingLive(const VimoroRtc::ZQConferenceCtrlStopMeetingLive &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::SendTermsMessage(const std::list<int> &, const std::string &)
+{
+    return kNoEngine;
+}
+
+} // namespace Zq::RRtc

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/managers/ZQEngineRecords.h"
+#include "rtcshared_export.h"
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace Zq::RRtc {
+
+// The engine's conference and conference-control calls the conference
+// business makes. Each answers 0 when the engine accepted the call; this
+// base answers -1 to everything (no engine bound), which is what a missing
+// engine object turns every operation into. The engine bridge supplies the
+// real form; tests supply scriptable ones.
+class RTCSHARED_EXPORT RRtcConferenceEngine
+{
+public:
+    virtual ~RRtcConferenceEngine();
+
+    // The engine's form the meeting library installs when it is loaded
+    // (not owned); null where there is no engine. Businesses with no engine
+    // of their own use it.
+    static RRtcConferenceEngine *installed();
+    static void install(RRtcConferenceEngine *engine);
+
+    // ---- the conference interface ----------------------------------------
+    // Entering after the REST join: the media-controller info, then the join
+    // with the context (JSON text) and the microphone flag.
+    virtual int setMediaControllerInfo(const std::string &context);
+    virtual int joinConference(const std::string &context, bool muted);
+    virtual int SetApmKeyContent(const std::string &key);
+    virtual int ReqJoinConf(const std::string &context);
+    virtual int ReqJoinCAS(const std::string &context);
+    virtual int ExitConf(const std::string &reason);
+    virtual int ExitCAS(const std::string &reason);
+    virtual int setCommandLine(int argc, const char *const *argv);
+    // The own terminal's closed or open video sources kept across a rejoin.
+    virtual int setVideoSources(std::uint32_t ownTermId, const std::vector<int> &sources);
+
+    // ---- the conference-control interface --------------------------------
+    virtual int ChairEndConf();
+    virtual int DropTerm(const std::vector<int> &ids, int kind);
+    virtual int MasterTransfer(std::uint32_t termId);
+    virtual int SetCallWaitingState(bool waiting, bool allowEntering);
+    virtual int ReqConfGroupMeetingRoomTerLists(const std::string &confDomain, std::int64_t confId,
+                                                int groupId, int groupType);
+    virtual int EnableReqConfTermList();
+    virtual int LockConf(bool locked);
+    virtual int HandUp(bool up);
+    virtual int MuteAudio(std::uint32_t termId, bool mute);
+    virtual int RspWhoHandUp(std::uint32_t termId, bool agree);
+    virtual int PutAllHandDown();
+    virtual int ChangeTermName(const std::string &name);
+    virtual int ReqZQLayoutInfo(int a, int b);
+    // The conference mode (sent with its send type) and the conference's
+    // filter of terminals without video.
+    virtual int ChangeConfMode(int mode, int sendType);
+    virtual int ChangeFilterNoVideo(bool filter);
+    // Recording and live broadcasting.
+    virtual int StartMeetingRecord(const VimoroRtc::ZQConferenceCtrlMeetingRecord &request);
+    virtual int StopMeetingRecord(const VimoroRtc::ZQConferenceCtrlMeetingRecord &request);
+    virtual int StartMeetingLive(const VimoroRtc::ZQConferenceCtrlStartMeetingLive &request);
+    virtual int StopMeetingLive(const VimoroRtc::ZQConferenceCtrlStopMeetingLive &request);
+    // A text message to the terminals (empty list: everybody).
+    virtual int SendTermsMessage(const std::list<int> &termIds, const std::string &text);
+};
+
+} // namespace Zq::RRtc

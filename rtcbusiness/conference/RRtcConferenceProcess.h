@@ -1,0 +1,136 @@
+#pragma once
+
+#include "messages/RMessageResponse_t.h"
+#include "messages/RMessage_t.h"
+#include "platform/corelib/RMutex.h"
+#include "rtcbusiness/hub/RRtcRoutedProcess.h"
+#include "rtcshared_export.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Zq::RRtc {
+
+class RRtcConfStateMgrBusiness;
+class RRtcTerminalMgrBusiness;
+
+// The message process of the conference topics: joining and leaving, the
+// conference states and indexes, the rejoin and the server errors. Each
+// action (0 get, 1 update, 2 remove) has its own table of topics, compared
+// by exact text; the first row of a topic decides. Topics no row takes
+// answer 101 "unableprocess", and the base then offers them to the further
+// processes (conference control, selection table, before joining).
+//
+// Threads: the facade's caller for user requests, the engine's event
+// thread for engine events. The handlers keep no state of their own but
+// the extender-screen members under `m_lock`.
+class RTCSHARED_EXPORT RRtcConferenceProcess : public RRtcRoutedProcess
+{
+public:
+    using Handler =
+        slothjson::RMessageResponse_t (RRtcConferenceProcess::*)(slothjson::RMessage_t *);
+    // One table row: the topic and the handler's name and body.
+    struct Row
+    {
+        const char *topic;
+        const char *name;
+        Handler handler;
+    };
+
+    explicit RRtcConferenceProcess(RRtcMasterControl *ctrl);
+    ~RRtcConferenceProcess() override;
+
+    void init_endpoints() override;
+    slothjson::RMessageResponse_t get(slothjson::RMessage_t *msg) override;
+    slothjson::RMessageResponse_t update(slothjson::RMessage_t *msg) override;
+    slothjson::RMessageResponse_t remove(slothjson::RMessage_t *msg) override;
+
+    // The dispatch tables, in the order they are compared.
+    static const std::vector<Row> &getTable();
+    static const std::vector<Row> &updateTable();
+    static const std::vector<Row> &removeTable();
+    // The name of the handler the first row of that topic names; empty when
+    // no row of the action's table takes it.
+    static std::string handlerName(int action, const std::string &topic);
+
+    // ---- joining, leaving, rejoin and server errors ------------------------
+    slothjson::RMessageResponse_t update_conference_enter(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_conference_enter_audience(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t remove_conference_id(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t remove_conference_id_audience(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t remove_conference_chairend(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_server_error(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updateTimeOutRejoin(slothjson::RMessage_t *msg);
+    void clearConferenceStatus(slothjson::RMessage_t *msg);
+    void leave_meeting();
+    void leave_meeting_for_rejoin();
+    void leave_meeting_to_wait_area();
+    slothjson::RMessage_t make_conference_leave_msg(unsigned code, const std::string &text);
+
+    // ---- conference states, modes and indexes ------------------------------
+    slothjson::RMessageResponse_t get_conference_sdkstatus(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t get_conference_states(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t get_conference_index(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t get_conference_focus(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_conference_all_status(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_confMode(slothjson::RMessage_t *msg);
+    // Before the chair is handed over in chair mode, the conference leaves
+    // chair mode (unless the new chair's terminal type keeps it).
+    void reset_conf_mode_for_master(std::uint32_t newMaster);
+    void notify_davevo_subscribers(const std::string &topic, const std::string &data);
+
+private:
+    using Index = std::unordered_map<std::string, Handler>;
+    static const Index &indexOf(int action);
+    slothjson::RMessageResponse_t dispatch(int action, slothjson::RMessage_t *msg);
+
+    RRtcConfStateMgrBusiness *confMgr() const;
+    RRtcTerminalMgrBusiness *termMgr() const;
+    void post(const char *endpoint, int action, const std::string &data);
+    void postRequest(const slothjson::RMessage_t &msg);
+
+    // ---- rows ---------------------------------------------------------------
+    slothjson::RMessageResponse_t join_answer(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t audience_join_answer(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t remove_conference(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t remove_group_terminal(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t stop_rejoin(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t start_meeting(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t join_meeting(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t conference_info(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t my_role(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t is_master(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t workshop_identity(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t drop_terminal(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t conf_status(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_master(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t subtitle_permissions(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t subtitle_transenable(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t modeResult(const slothjson::RMessage_t &msg, int detail, int mode,
+                                             const std::string &text);
+    slothjson::RMessageResponse_t update_conference_all_mute(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t camera_joinmeeting_init(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t empty_success(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t plain_success(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t unable(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t nonsupport(slothjson::RMessage_t *msg);
+    // Rows whose business this library does not carry yet (sharing,
+    // devices, statistics, AI and meeting features): "not supported".
+    slothjson::RMessageResponse_t not_built(slothjson::RMessage_t *msg);
+
+    // The further processes (owned by the base), in the order they are tried.
+    std::vector<RMessage::RMessageProcess *> m_further;
+
+    // The extender-screen state the leave resets.
+    mutable RMutex m_lock;
+    bool m_extrScreensFinished ZQ_GUARDED_BY(m_lock) = false;
+    bool m_extrWaiting ZQ_GUARDED_BY(m_lock) = false;
+    int m_extrWaitTicks ZQ_GUARDED_BY(m_lock) = 0;
+    std::map<int, bool> m_extrModeFinished ZQ_GUARDED_BY(m_lock);
+    std::vector<int> m_extrScreenIds ZQ_GUARDED_BY(m_lock);
+};
+
+} // namespace Zq::RRtc

@@ -1,0 +1,522 @@
+#include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
+
+#include "messages/RHandOper_t.h"
+#include "messages/RMessageIntString_t.h"
+#include "messages/RMessageKeyValueType_t.h"
+#include "messages/RParticipantIds_t.h"
+#include "messages/RParticipantStates_t.h"
+#include "messages/RSingleValue_bool_t.h"
+#include "messages/RSingleValue_int_t.h"
+#include "messages/RStateError_t.h"
+#include "messages/RTermListRsp_t.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/cache/RRazUvodaItem.h"
+#include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
+#include "rtcbusiness/conference/RRtcConferenceEngine.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcJsonAdapter.h"
+
+namespace Zq::RRtc {
+
+using RMessage::RMessageTool;
+
+namespace {
+
+bool fromUser(const slothjson::RMessage_t &msg)
+{
+    return msg.header.from == "client" || msg.header.from == "client:pad";
+}
+
+// A state converted from its record, with the sort value of the current
+// chair and own terminal.
+Zq::RRazUvodaItemState stateOf(const slothjson::RRazUvodaItemState_t &record, RRazUvodaCache *c)
+{
+    Zq::RRazUvodaItemState state;
+    RRtcJsonAdapter::jsonStructToStruct(record, state);
+    state.setSortValue(
+        Zq::RRazUvodaItem::sort_value(state, c->selectConfTermIdByType(Zq::eTerminalType_Chair),
+                                      c->selectConfTermIdByType(Zq::eTerminalType_Own)));
+    return state;
+}
+
+} // namespace
+
+RRtcTerminalMgrBusiness::RRtcTerminalMgrBusiness(RRtcBusinessConfig config)
+    : RRtcBusiness(config)
+{}
+
+RRtcTerminalMgrBusiness::~RRtcTerminalMgrBusiness() = default;
+
+std::string RRtcTerminalMgrBusiness::sign()
+{
+    return "RRtcTerminalMgrBusiness";
+}
+
+void RRtcTerminalMgrBusiness::setEngine(RRtcConferenceEngine *engine)
+{
+    m_engine.store(engine);
+}
+
+void RRtcTerminalMgrBusiness::setConfStateManager(RRtcConfStateMgrBusiness *mgr)
+{
+    m_confState.store(mgr);
+}
+
+RRtcConferenceEngine *RRtcTerminalMgrBusiness::engine() const
+{
+    static RRtcConferenceEngine none;
+    RRtcConferenceEngine *e = m_engine.load();
+    if (!e)
+        e = RRtcConferenceEngine::installed();
+    return e ? e : &none;
+}
+
+bool RRtcTerminalMgrBusiness::isCoHost(int suid) const
+{
+    RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet();
+    return term && term->getIsCoHost(static_cast<std::uint64_t>(suid));
+}
+
+// ---- roster -------------------------------------------------------------------
+
+void RRtcTerminalMgrBusiness::terminalListChanged(slothjson::RMessage_t *msg)
+{
+    // The conference state manager first: it compares the chair with the
+    // one stored before this list, and the list makes the terminal present.
+    if (RRtcConfStateMgrBusiness *conf = m_confState.load())
+        conf->terminalListChanged(msg);
+    RRazUvodaCache *c = cache();
+    if (!msg || !c)
+        return;
+    rtraceLog(2, "RRtcTerminalMgrBusiness::terminalListChanged:start");
+    slothjson::RTermListRsp_t body;
+    slothjson::load_from_string(msg->data, body);
+    const auto chair = static_cast<std::uint32_t>(body.chair_stermid);
+    c->updateConfTermIdByType(Zq::eTerminalType_Chair, chair);
+    RRazUvodaCache::ItemList collected;
+    for (const auto &record : body.termInfos) {
+        Zq::RRazUvodaItemState state;
+        RRtcJsonAdapter::jsonStructToStruct(record, state);
+        if (state.nickName().empty())
+            state.setNickName(std::to_string(state.suid()));
+        state.setSortValue(Zq::RRazUvodaItem::sort_value(
+            state, chair, c->selectConfTermIdByType(Zq::eTerminalType_Own)));
+        std::uint32_t id = c->getItemId(state.suid());
+        if (id == 0) {
+            id = state.isOnline() ? RRazUvodaCache::getNewItemId()
+                                  : RRazUvodaCache::getNewOutlineItemId();
+        } else if (state.isOnline()) {
+            rtraceLog(2,
+                      "RRtcTerminalMgrBusiness::terminalListChanged:attendeeId:{0}, termId:{1}, "
+                      "termName:{2}, videoState:{3}",
+                      id, state.terId(), state.nickName(), static_cast<int>(state.videoState()));
+        }
+        collected.emplace_back(id, state);
+    }
+    rtraceLog(2, "RRtcTerminalMgrBusiness::terminalListChanged:updateItems:start");
+    if (!collected.empty()) {
+        rtraceLog(2, "RRtcTerminalMgrBusiness::terminalListChanged:updateItems::size:{0}",
+                  collected.size());
+        c->updateItems(collected);
+    }
+    rtraceLog(2, "RRtcTerminalMgrBusiness::terminalListChanged:updateItems:end");
+    engine()->ReqZQLayoutInfo(1, 1);
+    rtraceLog(2, "RRtcTerminalMgrBusiness::terminalListChanged:end");
+}
+
+void RRtcTerminalMgrBusiness::updatePaticipants(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RParticipantStates_t body;
+    if (!msg || !c || !slothjson::load_from_string(msg->data, body))
+        return;
+    RRazUvodaCache::ItemList collected;
+    for (const auto &record : body.participants) {
+        const Zq::RRazUvodaItemState state = stateOf(record, c);
+        rtraceLog(2, "RRtcTerminalMgrBusiness::updaltePaticipants:termInfo:{0}", state.suid());
+        if (c->getItemId(state.suid()) != 0)
+            continue;
+        const std::uint32_t id = (state.groupType() != 0 || state.isOnline())
+                                     ? RRazUvodaCache::getNewItemId()
+                                     : RRazUvodaCache::getNewOutlineItemId();
+        collected.emplace_back(id, state);
+    }
+    if (!collected.empty())
+        c->updateItems(collected);
+}
+
+void RRtcTerminalMgrBusiness::delPaticipants(slothjson::RMessage_t *msg)
+{
+    // The state manager looks the leavers up by suid before they go.
+    if (RRtcConfStateMgrBusiness *conf = m_confState.load())
+        conf->delPaticipants(msg);
+    RRazUvodaCache *c = cache();
+    slothjson::RParticipantIds_t body;
+    if (!msg || !c || !slothjson::load_from_string(msg->data, body))
+        return;
+    for (int suid : body.participants)
+        c->removeItemBySuid(suid);
+}
+
+void RRtcTerminalMgrBusiness::terminalLeave(slothjson::RMessage_t *msg)
+{
+    if (RRtcConfStateMgrBusiness *conf = m_confState.load())
+        conf->terminalLeave(msg);
+}
+
+void RRtcTerminalMgrBusiness::itemJoin(const std::string &json)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RRazUvodaItemState_t record;
+    if (!c || !slothjson::load_from_string(json, record))
+        return;
+    const Zq::RRazUvodaItemState state = stateOf(record, c);
+    rtraceLog(2, "RRtcTerminalMgrBusiness::itemJoin:termInfo:{0}", state.suid());
+    updateItem(static_cast<std::uint32_t>(state.suid()), state);
+}
+
+void RRtcTerminalMgrBusiness::itemJoin(const Zq::RRazUvodaItemState &state)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    std::uint32_t id = c->getItemId(state.suid());
+    Zq::RRazUvodaItemState copy = state;
+    if (id == 0) {
+        id = RRazUvodaCache::getNewItemId();
+        if (static_cast<int>(copy.terId()) == -1)
+            copy.setTerId(id);
+    }
+    c->updateItemAutoCreate(id, copy);
+}
+
+int RRtcTerminalMgrBusiness::updateItem(std::uint32_t suid, const Zq::RRazUvodaItemState &state)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return -1;
+    std::uint32_t id = c->getItemId(static_cast<int>(suid));
+    Zq::RRazUvodaItemState copy = state;
+    if (id == 0) {
+        if (state.groupType() != 0 || state.isOnline()) {
+            id = RRazUvodaCache::getNewItemId();
+            if (static_cast<int>(copy.terId()) == -1)
+                copy.setTerId(id);
+        } else {
+            id = RRazUvodaCache::getNewOutlineItemId();
+        }
+        rtraceLog(2, "RRtcControl updateItem: id:{0}, suid:{1},state:{2}", id, suid,
+                  copy.nickName());
+    }
+    return c->updateItemAutoCreate(id, copy);
+}
+
+void RRtcTerminalMgrBusiness::itemLeave(slothjson::RMessage_t *msg)
+{
+    slothjson::RStateError_t body;
+    if (!msg || !slothjson::load_from_string(msg->data, body) || body.istate <= 0)
+        return;
+    setTerminalLeave(static_cast<std::uint32_t>(body.istate));
+}
+
+void RRtcTerminalMgrBusiness::setTerminalLeave(std::uint32_t termId)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    const Zq::RRazUvodaItem item = c->selectVideoItem(termId);
+    rtraceLog(2,
+              "RRtcTerminalMgrBusiness::setTerminalLeave::getTermMgr::selectVideoItem::termId:{0},"
+              "tmpItem:id:{1},name:{2}",
+              termId, item.id(), item.state().nickName());
+    if (!item.isValid())
+        return;
+    // The terminal stays in the list as an offline entry.
+    Zq::RRazUvodaItemState left = item.state();
+    left.setTerId(0);
+    left.setOnline(false);
+    left.setVideoState(static_cast<Zq::eVideoState>(1));
+    left.setSpecialType(0);
+    left.setHandup(false);
+    left.setSortValue(
+        Zq::RRazUvodaItem::sort_value(left, c->selectConfTermIdByType(Zq::eTerminalType_Chair),
+                                      c->selectConfTermIdByType(Zq::eTerminalType_Own)));
+    c->updateItemAutoCreate(item.id(), left);
+}
+
+void RRtcTerminalMgrBusiness::itemLeave(const unsigned &itemId)
+{
+    RRazUvodaCache *c = cache();
+    if (!c || itemId == 0)
+        return;
+    rtraceLog(2, "RRtcTerminalMgrBusiness::itemLeave: attendeeId:{0}", itemId);
+    c->removeItem(itemId);
+}
+
+void RRtcTerminalMgrBusiness::reset()
+{
+    if (RRazUvodaCache *c = cache())
+        c->clearItems();
+}
+
+void RRtcTerminalMgrBusiness::updateItemInfo(int termid, int fromType, int termType)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    const auto id = static_cast<std::uint32_t>(termid);
+    Zq::RRazUvodaItemState state = c->termState(id);
+    state.setFromtype(fromType);
+    state.setTermType(static_cast<Zq::eTermType>(termType));
+    c->changeTermState(id, state);
+}
+
+void RRtcTerminalMgrBusiness::updatePollList(const slothjson::RRtcPollTables_t &polls)
+{
+    if (RRazUvodaCache *c = cache())
+        c->updatePollList(polls);
+}
+
+// ---- roles --------------------------------------------------------------------
+
+namespace {
+void storeRole(RRazUvodaCache *c, Zq::eTerminalType role, const std::string &json)
+{
+    slothjson::RSingleValue_int_t body;
+    if (c && slothjson::load_from_string(json, body))
+        c->updateConfTermIdByType(role, static_cast<std::uint32_t>(body.value));
+}
+} // namespace
+
+void RRtcTerminalMgrBusiness::masterChanged(const std::string &json)
+{
+    storeRole(cache(), Zq::eTerminalType_Chair, json);
+}
+void RRtcTerminalMgrBusiness::speakerChanged(const std::string &json)
+{
+    storeRole(cache(), Zq::eTerminalType_Speaker, json);
+}
+void RRtcTerminalMgrBusiness::mySelfChanged(const std::string &json)
+{
+    storeRole(cache(), Zq::eTerminalType_Own, json);
+}
+void RRtcTerminalMgrBusiness::projectorChanged(const std::string &json)
+{
+    storeRole(cache(), Zq::eTerminalType_Sharer, json);
+}
+
+void RRtcTerminalMgrBusiness::updateMaster(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RSingleValue_int_t body;
+    if (!msg || !c || !fromUser(*msg) || !slothjson::load_from_string(msg->data, body))
+        return;
+    if (static_cast<std::uint32_t>(body.value) ==
+        c->selectConfTermIdByType(Zq::eTerminalType_Chair))
+        c->clearSpeechItems();
+}
+
+// ---- audio, hand, name, special type ---------------------------------------------
+
+int RRtcTerminalMgrBusiness::audioStateChanged(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RMessageKeyValueType_t body;
+    if (!msg || !c || !slothjson::load_from_string(msg->data, body))
+        return -1;
+    const auto termId = static_cast<std::uint32_t>(body.kvalue);
+    const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    const bool localFromEngine = msg->header.from == "rtcengine" && termId == own;
+    int result = -1;
+    if (msg->header.from != "client" && !localFromEngine) {
+        result = 0;
+    } else if (msg->header.from == "client" && termId != own && !c->isMaster() &&
+               !RRtcPluginMgr::instance()->getIsChariAndCo()) {
+        // Another terminal's microphone is the chair's or a co-host's to
+        // switch; the engine is not asked for anyone else.
+        rtraceLog(2, "RRtcTerminalMgrBusiness::itemAudioStateChanged:notmaster:termId:{0}", termId);
+        return -1;
+    } else {
+        result = engine()->MuteAudio(termId, body.vvalue != Zq::UnMute);
+    }
+    if (result != 0)
+        return result;
+    Zq::RRazUvodaItemState state = c->termState(termId);
+    state.setAudioState(static_cast<Zq::eAudioState>(body.vvalue));
+    rtraceLog(2, "RRtcTerminalMgrBusiness::itemAudioStateChanged:termId:{0},state:{1}", termId,
+              body.vvalue);
+    return c->changeTermState(termId, state);
+}
+
+void RRtcTerminalMgrBusiness::itemHandUpStateChanged(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RHandOper_t body;
+    if (!msg || !c)
+        return;
+    slothjson::load_from_string(msg->data, body);
+    const auto termId = static_cast<std::uint32_t>(body.ivalue);
+    Zq::RRazUvodaItemState state = c->termState(termId);
+    state.setHandup(body.bvalue);
+    if (fromUser(*msg)) {
+        // The hand is kept raised even when the engine refuses.
+        engine()->HandUp(body.bvalue);
+        rtraceLog(2, "RRtcTerminalMgrBusiness::itemHandUpStateChanged_1:termId:{0},state:{1}",
+                  termId, body.bvalue);
+        c->changeTermState(state.terId(), state);
+        return;
+    }
+    rtraceLog(2, "RRtcTerminalMgrBusiness::itemHandUpStateChanged_2:termId:{0},state:{1}", termId,
+              body.bvalue);
+    c->changeTermState(state.terId(), state);
+    if (RRtcMasterControl *ctrl = masterCtrl())
+        ctrl->push_msg(*msg);
+}
+
+int RRtcTerminalMgrBusiness::handStateChanged(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RHandOper_t body;
+    if (!msg || !c)
+        return -1;
+    slothjson::load_from_string(msg->data, body);
+    auto termId = static_cast<std::uint32_t>(body.ivalue);
+    int result = -1;
+    if (fromUser(*msg) || msg->header.from == "davevo") {
+        result = engine()->RspWhoHandUp(termId, body.bvalue);
+    } else if (msg->header.from == "rtcengine") {
+        engine()->HandUp(false);
+        termId = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+        Zq::RRazUvodaItemState own = c->termState(termId);
+        own.setHandup(false);
+        result = c->changeTermState(termId, own);
+    }
+    if (result == 0 && termId != 0) {
+        Zq::RRazUvodaItemState state = c->termState(termId);
+        state.setHandup(false);
+        result = c->changeTermState(termId, state);
+    }
+    return result;
+}
+
+void RRtcTerminalMgrBusiness::allItemHandDown(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = cache();
+    if (!msg || !c)
+        return;
+    if (fromUser(*msg)) {
+        engine()->PutAllHandDown();
+        return;
+    }
+    if (msg->header.from != "rtcengine")
+        return;
+    for (Zq::RRazUvodaItemState state : c->selectSpeechTermList()) {
+        state.setHandup(false);
+        c->changeTermState(state.terId(), state);
+    }
+    c->clearSpeechItems();
+}
+
+int RRtcTerminalMgrBusiness::nicknameChanged(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RMessageIntString_t body;
+    if (!msg || !c)
+        return -1;
+    slothjson::load_from_string(msg->data, body);
+    const auto termId = static_cast<std::uint32_t>(body.ivalue);
+    int result = 0;
+    if (msg->header.from == "client")
+        result = engine()->ChangeTermName(body.svalue);
+    if (result != 0)
+        return result;
+    Zq::RRazUvodaItemState state = c->termState(termId);
+    state.setNickName(body.svalue);
+    rtraceLog(2, "RRtcTerminalMgrBusiness::itemNicknameChanged:termId:{0},state:{1}", termId,
+              body.svalue);
+    return c->changeTermState(termId, state);
+}
+
+void RRtcTerminalMgrBusiness::itemSpecialTypeChanged(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RMessageKeyValueType_t body;
+    if (!msg || !c)
+        return;
+    slothjson::load_from_string(msg->data, body);
+    const auto termId = static_cast<std::uint32_t>(body.kvalue);
+    Zq::RRazUvodaItemState state = c->termState(termId);
+    state.setSpecialType(body.vvalue);
+    rtraceLog(2, "RRtcTerminalMgrBusiness::itemSpecialTypeChanged:termId:{0},state:{1}", termId,
+              body.vvalue);
+    c->changeTermState(termId, state);
+}
+
+void RRtcTerminalMgrBusiness::updateAllMute(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RSingleValue_bool_t body;
+    if (!msg || !c || msg->header.from == "client")
+        return;
+    slothjson::load_from_string(msg->data, body);
+    const bool mute = body.value;
+    const Zq::eAudioState muteState = mute ? Zq::Mute : Zq::UnMute;
+    const std::uint32_t chair = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
+    const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    for (Zq::RRazUvodaItemState state : c->selectOnlineTerms()) {
+        if (mute && state.terId() == chair)
+            continue;
+        if (isCoHost(state.suid()))
+            continue;
+        if (state.terId() == own)
+            state.setAudioState(muteState);
+        else if (state.audioState() != Zq::NoAudioDevice)
+            state.setAudioState(muteState);
+        rtraceLog(2, "RRtcTerminalMgrBusiness::updateAllMute:termId:{0},state:{1}", state.terId(),
+                  static_cast<int>(state.audioState()));
+        c->changeTermState(state.terId(), state);
+    }
+}
+
+void RRtcTerminalMgrBusiness::updateForceMute(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RSingleValue_bool_t body;
+    if (!msg || !c || fromUser(*msg))
+        return;
+    slothjson::load_from_string(msg->data, body);
+    RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet();
+    if (term && !term->getOwnIsCoHost() && body.value && !c->isMaster()) {
+        const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+        if (engine()->MuteAudio(own, true) == 0) {
+            Zq::RRazUvodaItemState state = c->termState(own);
+            state.setAudioState(Zq::Mute);
+            rtraceLog(2, "RRtcTerminalMgrBusiness::updateForceMute:termId:{0},state:{1}", own, 1);
+            c->changeTermState(own, state);
+        }
+    }
+    if (!body.value) {
+        for (Zq::RRazUvodaItemState state : c->selectSpeechTermList()) {
+            state.setHandup(false);
+            c->changeTermState(state.terId(), state);
+        }
+    }
+}
+
+// ---- video ----------------------------------------------------------------------
+
+slothjson::RMessageResponse_t
+RRtcTerminalMgrBusiness::itemVideoStateChanged_multiVideo(slothjson::RMessage_t *msg)
+{
+    // The video states of a terminal are the video component's to change.
+    return RMessageTool::nonsupport_result(msg ? *msg : slothjson::RMessage_t());
+}
+
+void RRtcTerminalMgrBusiness::updateTermVideos(const slothjson::RTermDevices_t &) {}
+void RRtcTerminalMgrBusiness::removeTermVideos(const slothjson::RTermDevices_t &) {}
+void RRtcTerminalMgrBusiness::setFocusVideo(std::uint32_t, int) {}
+
+} // namespace Zq::RRtc

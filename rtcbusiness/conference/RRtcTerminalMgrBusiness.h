@@ -1,0 +1,94 @@
+#pragma once
+
+#include "messages/RMessageResponse_t.h"
+#include "messages/RMessage_t.h"
+#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcshared_export.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace Zq {
+class RRazUvodaItemState;
+}
+
+namespace Zq::RRtc {
+
+class RRtcConfStateMgrBusiness;
+class RRtcConferenceEngine;
+
+// Keeps the conference's terminal list in the cache: who is in the
+// conference under which item id, the roles, and the per-terminal audio,
+// hand, name and special-type states. It sends no pushes itself; the cache
+// publishes every change. As the terminal processes' seam it also hands the
+// list, leave and deletion events to the conference state manager, which
+// keeps the conference-wide roles and the activity.
+//
+// Threads: the bus thread and the engine's event thread; all state is in
+// the cache, which locks its own tables.
+class RTCSHARED_EXPORT RRtcTerminalMgrBusiness : public RRtcBusiness, public RRtcTerminalManagerSeam
+{
+public:
+    explicit RRtcTerminalMgrBusiness(RRtcBusinessConfig config);
+    ~RRtcTerminalMgrBusiness() override;
+
+    std::string sign() override;
+    // Not owned; null: engine calls answer -1.
+    void setEngine(RRtcConferenceEngine *engine);
+    // The conference state manager the list events go to as well; not owned.
+    void setConfStateManager(RRtcConfStateMgrBusiness *mgr);
+
+    // ---- roster -----------------------------------------------------------
+    std::string items() { return std::string(); }
+    void itemJoin(const std::string &json) override;
+    void itemJoin(const Zq::RRazUvodaItemState &state);
+    int updateItem(std::uint32_t suid, const Zq::RRazUvodaItemState &state);
+    void itemLeave(slothjson::RMessage_t *msg) override;
+    void itemLeave(const unsigned &itemId);
+    void terminalListChanged(slothjson::RMessage_t *msg) override;
+    void updatePaticipants(slothjson::RMessage_t *msg) override;
+    void delPaticipants(slothjson::RMessage_t *msg) override;
+    void terminalLeave(slothjson::RMessage_t *msg) override;
+    void reset();
+    void updateItemInfo(int termid, int fromType, int termType) override;
+    void updatePollList(const slothjson::RRtcPollTables_t &polls) override;
+
+    // ---- roles ------------------------------------------------------------
+    void masterChanged(const std::string &json);
+    void speakerChanged(const std::string &json);
+    void mySelfChanged(const std::string &json);
+    void projectorChanged(const std::string &json);
+    void updateMaster(slothjson::RMessage_t *msg);
+
+    // ---- audio, hand, name, special type (0 success) -----------------------
+    void itemAudioStateChanged(slothjson::RMessage_t *msg) override { audioStateChanged(msg); }
+    int audioStateChanged(slothjson::RMessage_t *msg);
+    void itemHandUpStateChanged(slothjson::RMessage_t *msg) override;
+    void itemHandStateChanged(slothjson::RMessage_t *msg) override { handStateChanged(msg); }
+    int handStateChanged(slothjson::RMessage_t *msg);
+    void allItemHandDown(slothjson::RMessage_t *msg) override;
+    void itemNicknameChanged(slothjson::RMessage_t *msg) override { nicknameChanged(msg); }
+    int nicknameChanged(slothjson::RMessage_t *msg);
+    void itemSpecialTypeChanged(slothjson::RMessage_t *msg) override;
+    void updateAllMute(slothjson::RMessage_t *msg);
+    void updateForceMute(slothjson::RMessage_t *msg);
+
+    // ---- video (carried by the video component, not here) -----------------
+    slothjson::RMessageResponse_t
+    itemVideoStateChanged_multiVideo(slothjson::RMessage_t *msg) override;
+    void updateTermVideos(const slothjson::RTermDevices_t &devices) override;
+    void removeTermVideos(const slothjson::RTermDevices_t &devices) override;
+    void setFocusVideo(std::uint32_t termId, int videoId) override;
+
+private:
+    RRtcConferenceEngine *engine() const;
+    void setTerminalLeave(std::uint32_t termId);
+    bool isCoHost(int suid) const;
+
+    std::atomic<RRtcConferenceEngine *> m_engine{nullptr};
+    std::atomic<RRtcConfStateMgrBusiness *> m_confState{nullptr};
+};
+
+} // namespace Zq::RRtc

@@ -1,0 +1,733 @@
+// Table tests of the conference process's dispatch and of the state
+// manager's setters and sender and role checks.
+
+#include "../../hub/tests/HubRecorders.h"
+
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcAppSpeechItemShow.h"
+#include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
+#include "rtcbusiness/conference/RRtcConferenceEngine.h"
+#include "rtcbusiness/conference/RRtcConferenceProcess.h"
+#include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace Zq::RRtc;
+using Zq::RMessage::RMessageTool;
+
+namespace {
+
+class CountingEngine : public RRtcConferenceEngine
+{
+public:
+    int DropTerm(const std::vector<int> &, int) override { return ++drops, dropCode; }
+    int MasterTransfer(std::uint32_t) override
+    {
+        calls.push_back("MasterTransfer");
+        return ++transfers, 0;
+    }
+    int SetCallWaitingState(bool, bool) override { return ++waits, 0; }
+    int LockConf(bool) override { return ++locks, 0; }
+    int ReqConfGroupMeetingRoomTerLists(const std::string &, std::int64_t, int g, int t) override
+    {
+        groupId = g;
+        groupType = t;
+        return 0;
+    }
+    int MuteAudio(std::uint32_t, bool) override { return ++mutes, 0; }
+    int ChangeConfMode(int mode, int send) override
+    {
+        calls.push_back("ChangeConfMode:" + std::to_string(mode) + "," + std::to_string(send));
+        return modeCode;
+    }
+    int ChangeFilterNoVideo(bool f) override
+    {
+        calls.push_back("ChangeFilterNoVideo:" + std::to_string(f));
+        return 0;
+    }
+    std::vector<std::string> calls;
+    int modeCode = 0;
+    int drops = 0, transfers = 0, waits = 0, locks = 0, dropCode = 0, groupId = 0, groupType = 0,
+        mutes = 0;
+};
+
+// Records what the conference process asks of the mode manager.
+class RecordingModes : public RRtcModeManagerSeam
+{
+public:
+    bool isScreenExist(const std::string &) override { return false; }
+    slothjson::RScreen_t updateScreen(const std::string &, int, int) override { return {}; }
+    bool addScreen(const slothjson::RScreen_t &) override { return false; }
+    void removeScreen(int) override {}
+    void removeScreenFinished() override {}
+    slothjson::RScreen_t selectScreenById(int) override { return {}; }
+    void storeScreen(const slothjson::RScreen_t &) override {}
+    int selectModeStyle(int) override { return 0; }
+    void updateModeStyleByModeId(int, int) override {}
+    slothjson::RRtcLayoutInfo_t getCurrentDisplaylayouts() override
+    {
+        slothjson::RRtcLayoutInfo_t layout;
+        layout.layouttype = style;
+        return layout;
+    }
+    int getLayoutThumbnail() override { return thumbnail; }
+    void setMasterStyle(int s) override { log.push_back("setMasterStyle:" + std::to_string(s)); }
+    void cancelMasterLayout(int m) override
+    {
+        log.push_back("cancelMasterLayout:" + std::to_string(m));
+    }
+    bool cancelLocalFouse(bool, bool) override { return log.push_back("cancelLocalFouse"), true; }
+    bool setSdkLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &) override
+    {
+        return log.push_back("setSdkLayoutData"), true;
+    }
+    void updateMaster(std::uint32_t o, std::uint32_t n) override
+    {
+        log.push_back("updateMaster:" + std::to_string(o) + "," + std::to_string(n));
+    }
+    int style = 5;
+    int thumbnail = 1;
+    std::vector<std::string> log;
+};
+
+slothjson::RMessage_t message(const char *endpoint, const char *from, int action,
+                              const std::string &data)
+{
+    return RMessageTool::make_msg(
+        RMessageTool::make_msg_header("conference", endpoint, "razuvoda", from, 0, action), data);
+}
+
+class TablesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ctrl.setDaveVOCallback(&ui);
+        ctrl.setConferenceEngine(&engine);
+        for (std::uint32_t id : {3u, 7u, 9u}) {
+            Zq::RRazUvodaItemState s;
+            s.setTerId(id);
+            s.setSuid(static_cast<int>(id * 10));
+            s.setOnline(true);
+            cache.addItem(id, s);
+        }
+    }
+    void TearDown() override { ctrl.setDaveVOCallback(nullptr); }
+    RRtcConfStateMgrBusiness &conf() { return *ctrl.getConfMgr(); }
+    std::size_t count(const std::string &endpoint) { return ui.pushesOf(endpoint).size(); }
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl{&cache};
+    CountingEngine engine;
+    hubtest::RecordingUi ui;
+};
+
+} // namespace
+
+// Topic x action -> the handler of the first row, or none.
+TEST(ConferenceDispatchTable, TopicsAndActionsPickTheirHandler)
+{
+    const struct
+    {
+        int action;
+        const char *topic;
+        const char *handler;
+    } cases[] = {
+        {1, "conferences:id", "updateRspJoinConf"},
+        {2, "conferences:id", "remove_conference"},
+        {2, "action:conferences:existapp", "remove_conference_id"},
+        {2, "conferences:id:audience", "remove_conference_id"},
+        {2, "conferences:id:chairend", "remove_conference_chairend"},
+        {2, "conferences:id:states:rejoin", "stopRejoinConference"},
+        {1, "conferences:id:states:servererror", "update_server_error"},
+        {1, "action:conference:enter", "update_conference_enter"},
+        {0, "action:conference:enter", "unableprocess"},
+        {2, "action:conference:enter", "nonsupport"},
+        {1, "conferences:id:ctrl:master:dropterm", "dropTerminal"},
+        {0, "conferences:id:ctrl:master:dropterm", "nonsupport"},
+        {1, "conferences:id:start", "startMeeting"},
+        {1, "conferences:id:join", "joinMeting"},
+        {0, "conferences:id:states:ismaster", "is_master"},
+        {0, "conferences:id:states", "get_conference_states"},
+        {1, "conferences:id:states", "updateConfStatus"},
+        {0, "no:such:topic", ""},
+        {3, "conferences:id", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RRtcConferenceProcess::handlerName(c.action, c.topic), c.handler)
+            << c.action << " " << c.topic;
+}
+
+// The accepted set holds its 89 entries; every table row's answer is one of
+// the process's replies, never a crash, and unknown topics answer 101.
+TEST_F(TablesTest, EveryRowAnswersAndUnknownTopicsAre101)
+{
+    RRtcConferenceProcess process(&ctrl);
+    // "conferences:id:states:otherapplyshare" is registered twice.
+    EXPECT_EQ(process.endpoints().size(), 89u);
+    for (int action : {0, 1, 2}) {
+        const auto &rows = action == 0   ? RRtcConferenceProcess::getTable()
+                           : action == 1 ? RRtcConferenceProcess::updateTable()
+                                         : RRtcConferenceProcess::removeTable();
+        for (const auto &row : rows) {
+            slothjson::RMessage_t msg = message(row.topic, "pcwebclient", action, "{}");
+            const auto answer = process.handle_msg_by_router(&msg);
+            EXPECT_GE(answer.result.code, 100u) << row.topic;
+        }
+        slothjson::RMessage_t unknown = message("no:such:topic", "client", action, "{}");
+        const auto answer = process.handle_msg_by_router(&unknown);
+        EXPECT_EQ(answer.result.code, 101u);
+        EXPECT_TRUE(answer.data.empty());
+    }
+}
+
+// Each setter pushes a value once; the same value again pushes nothing.
+TEST_F(TablesTest, SettersPushOnce)
+{
+    const struct
+    {
+        const char *name;
+        const char *endpoint;
+        std::function<void(RRtcConfStateMgrBusiness &)> set;
+    } cases[] = {
+        {"activity", "conferences:id:states:activity",
+         [](RRtcConfStateMgrBusiness &m) { m.setConfActivity(2); }},
+        {"own", "conferences:id:index:myself", [](RRtcConfStateMgrBusiness &m) { m.setMySelf(7); }},
+        {"master", "conferences:id:index:master",
+         [](RRtcConfStateMgrBusiness &m) { m.setMaster(3); }},
+        {"speaker", "conferences:id:index:speaker",
+         [](RRtcConfStateMgrBusiness &m) { m.setSpeackerId(9); }},
+        {"sharer", "conferences:id:index:sharer",
+         [](RRtcConfStateMgrBusiness &m) { m.setProjectorId(9); }},
+        {"projector", "conferences:id:states:projector",
+         [](RRtcConfStateMgrBusiness &m) { m.setProjectorState(2, false); }},
+        {"focus", "conferences:id:index:focus",
+         [](RRtcConfStateMgrBusiness &m) {
+             slothjson::RLockVideoOptions_t lock;
+             lock.termid = 9;
+             lock.videoids = {1};
+             m.setLockId(lock);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(conf());
+        c.set(conf());
+        EXPECT_EQ(count(c.endpoint), 1u);
+    }
+    // A forced projector state pushes again.
+    conf().setProjectorState(2, true);
+    EXPECT_EQ(count("conferences:id:states:projector"), 2u);
+    // A speaker the cache refuses (unknown terminal, the own terminal) is not
+    // announced.
+    conf().setSpeackerId(555);
+    conf().setSpeackerId(7);
+    EXPECT_EQ(count("conferences:id:index:speaker"), 1u);
+}
+
+// Role bits: master and sharer give 0x11, pushed once.
+TEST_F(TablesTest, RoleBitsPushOnChangeOnly)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    conf().setMaster(7);
+    conf().setProjectorId(7);
+    conf().checkmySelfRole();
+    const auto roles = ui.pushesOf("conferences:id:states:role");
+    ASSERT_EQ(roles.size(), 2u);
+    EXPECT_EQ(roles.back().data, R"({"value":17})");
+    EXPECT_EQ(conf().selfRole(), 0x11u);
+}
+
+// Who may drop whom: the requester's role x the id and the kind.
+TEST_F(TablesTest, DropTable)
+{
+    slothjson::RSandripJoinMeetingRsp_t rsp;
+    rsp.userId = "77";
+    cache.updateRestfulJoinMeetingRsp(rsp);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    const struct
+    {
+        const char *name;
+        bool chair;
+        std::string data;
+        unsigned code;
+        int drops;
+    } cases[] = {
+        {"chair drops a peer", true, R"({"kvalue":0,"vvalue":9})", 100, 1},
+        {"chair moves a peer to the audience", true, R"({"kvalue":1,"vvalue":9})", 100, 1},
+        {"chair moves itself", true, R"({"kvalue":1,"vvalue":77})", 107000006, 0},
+        {"id 0 names nobody", true, R"({"kvalue":0,"vvalue":0})", 107000005, 0},
+        {"negative id", true, R"({"kvalue":0,"vvalue":-1})", 107000005, 0},
+        {"not the chair", false, R"({"kvalue":0,"vvalue":9})", 107000006, 0},
+        {"unreadable", true, "x", 104, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Chair, c.chair ? 7 : 3);
+        engine.drops = 0;
+        slothjson::RMessage_t msg =
+            message("conferences:id:ctrl:master:dropterm", "client", 1, c.data);
+        EXPECT_EQ(ctrl.handleRMessage(msg).result.code, c.code);
+        EXPECT_EQ(engine.drops, c.drops);
+    }
+    engine.dropCode = -1;
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    slothjson::RMessage_t refused =
+        message("conferences:id:ctrl:master:dropterm", "client", 1, R"({"kvalue":0,"vvalue":9})");
+    EXPECT_EQ(ctrl.handleRMessage(refused).result.code, 106000002u);
+}
+
+// The chair's transfer: sender x role; the engine is asked only by the
+// chair.
+TEST_F(TablesTest, MasterTransferTable)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    const struct
+    {
+        const char *name;
+        const char *from;
+        std::uint32_t chair;
+        int to;
+        unsigned code;
+        int transfers;
+    } cases[] = {
+        {"chair hands over", "client", 7, 9, 100, 1},
+        {"to the current chair", "client", 7, 7, 100, 0},
+        {"not the chair", "client", 3, 9, 107000006, 0},
+        {"engine reports", "rtcengine", 3, 9, 100, 0},
+        {"unknown sender", "pcwebclient", 7, 9, 107, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Chair, c.chair);
+        engine.transfers = 0;
+        slothjson::RMessage_t msg = message("conferences:id:index:master", c.from, 1,
+                                            R"({"value":)" + std::to_string(c.to) + "}");
+        EXPECT_EQ(conf().updateMaster(&msg).result.code, c.code);
+        EXPECT_EQ(engine.transfers, c.transfers);
+    }
+}
+
+// Call waiting and the lock: sender x role x state.
+TEST_F(TablesTest, CallWaitAndLockTables)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 3);
+    slothjson::RMessage_t wait =
+        message("conferences:id:states:callwait", "client", 1, R"({"kvalue":1,"vvalue":0})");
+    EXPECT_EQ(conf().updateCallWait(&wait).result.code, 107000003u);
+    slothjson::RMessage_t lock =
+        message("conferences:id:states:lockconf", "client", 1, R"({"value":true})");
+    EXPECT_EQ(conf().updateLockConf(&lock).result.code, 107000006u);
+    EXPECT_EQ(engine.waits + engine.locks, 0);
+
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    EXPECT_EQ(conf().updateCallWait(&wait).result.code, 100u);
+    EXPECT_EQ(engine.waits, 1);
+    EXPECT_TRUE(conf().waitMembersLoaded());
+    EXPECT_EQ(engine.groupId, 1);
+    EXPECT_EQ(engine.groupType, 1);
+    EXPECT_EQ(conf().updateCallWait(&wait).data, "new callwait state equal old callwait state");
+    EXPECT_EQ(conf().updateLockConf(&lock).result.code, 100u);
+    EXPECT_EQ(conf().updateLockConf(&lock).data, "new lock state equal old lock state");
+    slothjson::RMessage_t other = message("conferences:id:states:callwait", "nobody", 1, "{}");
+    EXPECT_EQ(conf().updateCallWait(&other).data, "from error");
+}
+
+// reset and reset_enter_wait end in idle and in the waiting area.
+TEST_F(TablesTest, ResetsEndInTheirActivity)
+{
+    conf().setConfActivity(eRtcConfActivity_InMeeting);
+    conf().reset_enter_wait();
+    EXPECT_EQ(cache.selectConfActivity(), eRtcConfActivity_WaitArea);
+    slothjson::RSandripJoinMeetingRsp_t rsp;
+    rsp.confid = "c1";
+    cache.updateRestfulJoinMeetingRsp(rsp);
+    cache.updateRequestRejoin(true);
+    conf().reset();
+    EXPECT_EQ(cache.selectRestfulJoinMeetingRsp().confid, "c1");
+    cache.updateRequestRejoin(false);
+    conf().reset();
+    EXPECT_TRUE(cache.selectRestfulJoinMeetingRsp().confid.empty());
+    EXPECT_TRUE(cache.selectRestfulMeetingDaveVOInfo().isequallogincompanyid);
+    EXPECT_EQ(cache.selectConfActivity(), eRtcConfActivity_Idle);
+}
+
+// The speaker is cleared (and the user interface told) before the own
+// terminal goes: with no own terminal known the cache keeps the speaker.
+TEST_F(TablesTest, ResetClearsTheSpeaker)
+{
+    for (bool toWait : {false, true}) {
+        SCOPED_TRACE(toWait);
+        conf().setMySelf(7);
+        conf().setSpeackerId(9);
+        ASSERT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Speaker), 9u);
+        if (toWait)
+            conf().reset_enter_wait();
+        else
+            conf().reset();
+        EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Speaker), 0u);
+        EXPECT_EQ(ui.pushesOf("conferences:id:index:speaker").back().data,
+                  R"({"kvalue":0,"vvalue":9,"type":0})");
+    }
+}
+
+// A rejoin whose joins cannot be queued (no REST thread) does not hang
+// with a rejoin requested for ever: it announces no attempt and gives up.
+TEST_F(TablesTest, RejoinWithoutRestThreadEnds)
+{
+    cache.updateReJoinCount(3);
+    cache.updateRequestRejoin(true);
+    conf().rejoinConference();
+    EXPECT_EQ(count("conferences:id:states:rejoin"), 0u);
+    ASSERT_EQ(count("action:conference:enter"), 1u);
+    EXPECT_EQ(ui.pushesOf("action:conference:enter")[0].data, R"({"code":500,"des":"error"})");
+    EXPECT_FALSE(cache.selectRequestRejoin());
+    EXPECT_EQ(cache.selectConfActivity(), eRtcConfActivity_Idle);
+}
+
+// The secret key set for the deployment is the REST join's key, and its
+// service id when the infos name none.
+TEST_F(TablesTest, JoinCarriesTheConfiguredSecretKey)
+{
+    conf().setDefaultSecretKey("k-1");
+    slothjson::RMessage_t start =
+        message("conferences:id:start", "client", 1, R"({"appid":"a","serverid":"","domain":"d"})");
+    conf().startMeeting(&start);
+    EXPECT_EQ(cache.selectRestfulJoinMeetingReq().secretkey, "k-1");
+    EXPECT_EQ(cache.selectRestfulJoinMeetingReq().serviceid, "k-1");
+}
+
+// Who may switch whose microphone: the user's request for another terminal
+// needs the chair (or a co-host); the own one and the engine's reports do
+// not.
+TEST_F(TablesTest, MuteOthersTable)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    RRtcTerminalMgrBusiness &terms = *ctrl.terminalMgrBusiness();
+    const struct
+    {
+        const char *name;
+        const char *from;
+        std::uint32_t chair;
+        int term;
+        int result;
+        int mutes;
+    } cases[] = {
+        {"chair mutes a peer", "client", 7, 9, 0, 1},
+        {"peer mutes a peer", "client", 3, 9, -1, 0},
+        {"peer mutes itself", "client", 3, 7, 0, 1},
+        {"engine reports a peer", "rtcengine", 3, 9, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Chair, c.chair);
+        engine.mutes = 0;
+        slothjson::RMessage_t msg =
+            message("terminals:id:states:audio", c.from, 1,
+                    R"({"kvalue":)" + std::to_string(c.term) + R"(,"vvalue":1})");
+        EXPECT_EQ(terms.audioStateChanged(&msg), c.result);
+        EXPECT_EQ(engine.mutes, c.mutes);
+    }
+    slothjson::RMessage_t bad = message("terminals:id:states:audio", "client", 1, "x");
+    EXPECT_EQ(terms.audioStateChanged(&bad), -1);
+    EXPECT_EQ(engine.mutes, 0);
+}
+
+// The conference mode: sender x role x current mode x engine answer ->
+// code, result text, engine calls and what the mode manager is told.
+TEST_F(TablesTest, ConfModeTable)
+{
+    RecordingModes modes;
+    ctrl.setModeManager(&modes);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    const struct
+    {
+        const char *name;
+        const char *from;
+        std::uint32_t chair;
+        int current, wanted, style, thumbnail, engineCode;
+        unsigned code;
+        const char *text;
+        std::vector<std::string> calls;
+        std::string modeLog;
+        int after;
+    } cases[] = {
+        {"same mode",
+         "client",
+         7,
+         0,
+         0,
+         5,
+         1,
+         0,
+         107000004,
+         "newconfmode equal oldconfmode",
+         {},
+         "",
+         0},
+        {"not the chair", "client", 3, 0, 1, 5, 1, 0, 107000003, "not master", {}, "", 0},
+        {"unknown sender", "pcwebclient", 7, 0, 1, 5, 1, 0, 107, "", {}, "", 0},
+        {"chair mode",
+         "client",
+         7,
+         0,
+         1,
+         5,
+         1,
+         0,
+         100,
+         "success",
+         {"ChangeConfMode:1,1"},
+         "setMasterStyle:5",
+         1},
+        {"chair mode with thumbnails off",
+         "client",
+         7,
+         0,
+         1,
+         1,
+         2,
+         0,
+         100,
+         "success",
+         {"ChangeConfMode:1,1"},
+         "setMasterStyle:104",
+         1},
+        {"engine refuses",
+         "client",
+         7,
+         0,
+         1,
+         5,
+         1,
+         -1,
+         107000002,
+         "call ChangeConfMode error",
+         {"ChangeConfMode:1,1"},
+         "",
+         0},
+        {"no layout shown",
+         "client",
+         7,
+         0,
+         1,
+         -1,
+         1,
+         0,
+         107000002,
+         "call SetScreenZQLayout error",
+         {"ChangeConfMode:1,1"},
+         "",
+         1},
+        {"free mode",
+         "davevo",
+         7,
+         1,
+         0,
+         5,
+         1,
+         0,
+         100,
+         "success",
+         {"ChangeConfMode:0,1"},
+         "cancelMasterLayout:10001",
+         0},
+        {"engine announces",
+         "rtcengine",
+         3,
+         0,
+         2,
+         5,
+         1,
+         0,
+         100,
+         "success",
+         {},
+         "cancelLocalFouse",
+         2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Chair, c.chair);
+        Zq::RRtcConfStatus status = cache.selectConfStatus();
+        status.setConfMode(c.current);
+        cache.updateConfStatus(status);
+        modes.style = c.style;
+        modes.thumbnail = c.thumbnail;
+        modes.log.clear();
+        engine.calls.clear();
+        engine.modeCode = c.engineCode;
+        slothjson::RMessage_t msg = message("conferences:id:states:confmode", c.from, 1,
+                                            R"({"value":)" + std::to_string(c.wanted) + "}");
+        const auto answer = ctrl.handleRMessage(msg);
+        EXPECT_EQ(answer.result.code, c.code);
+        if (c.code == 107) {
+            EXPECT_EQ(answer.data, "from error");
+        } else {
+            EXPECT_NE(answer.data.find(std::string("\"msg\":\"") + c.text + "\""),
+                      std::string::npos)
+                << answer.data;
+        }
+        EXPECT_EQ(engine.calls, c.calls);
+        if (!c.modeLog.empty()) {
+            EXPECT_NE(std::find(modes.log.begin(), modes.log.end(), c.modeLog), modes.log.end());
+        }
+        // A refused caller, or the mode it already has, leaves the engine's
+        // layout data alone.
+        const bool cleared =
+            std::find(modes.log.begin(), modes.log.end(), "setSdkLayoutData") != modes.log.end();
+        const bool refused = c.code == 107u || std::string(c.text) == "not master" ||
+                             std::string(c.text) == "newconfmode equal oldconfmode";
+        EXPECT_EQ(cleared, !refused);
+        EXPECT_EQ(cache.selectConfStatus().confMode(), c.after);
+    }
+    ctrl.setModeManager(nullptr);
+}
+
+// Handing the chair over in chair mode first leaves chair mode; the mode
+// manager learns the old and the new chair.
+TEST_F(TablesTest, HandOverInChairModeLeavesChairModeFirst)
+{
+    RecordingModes modes;
+    ctrl.setModeManager(&modes);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    Zq::RRtcConfStatus status = cache.selectConfStatus();
+    status.setConfMode(1);
+    cache.updateConfStatus(status);
+    slothjson::RMessage_t msg =
+        message("conferences:id:index:master", "client", 1, R"({"value":9})");
+    EXPECT_EQ(ctrl.handleRMessage(msg).result.code, 100u);
+    EXPECT_EQ(engine.calls, (std::vector<std::string>{"ChangeConfMode:0,1", "MasterTransfer"}));
+    EXPECT_EQ(cache.selectConfStatus().confMode(), 0);
+    EXPECT_EQ(modes.log.back(), "updateMaster:7,9");
+    ctrl.setModeManager(nullptr);
+}
+
+// Chair mode stays when no hand-over follows: the chair named again, or a
+// sender the hand-over refuses.
+TEST_F(TablesTest, NoHandOverKeepsChairMode)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    const struct
+    {
+        const char *name;
+        const char *from;
+        int to;
+    } cases[] = {
+        {"the current chair", "client", 7},
+        {"unknown sender", "pcwebclient", 9},
+        {"the bus", "davevo", 9},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Zq::RRtcConfStatus status = cache.selectConfStatus();
+        status.setConfMode(1);
+        cache.updateConfStatus(status);
+        engine.calls.clear();
+        ctrl.handleRMessage(message("conferences:id:index:master", c.from, 1,
+                                    R"({"value":)" + std::to_string(c.to) + "}"));
+        EXPECT_EQ(engine.calls, std::vector<std::string>());
+        EXPECT_EQ(cache.selectConfStatus().confMode(), 1);
+    }
+}
+
+// The engine's whole status is taken from the engine only: another sender
+// changes neither the conference status nor the mode manager's share state.
+TEST_F(TablesTest, WholeStatusOnlyFromTheEngine)
+{
+    RecordingModes modes;
+    ctrl.setModeManager(&modes);
+    const struct
+    {
+        const char *from;
+        unsigned code;
+        int after;
+    } cases[] = {
+        {"client", 107, 0},
+        {"davevo", 107, 0},
+        {"client:pad", 107, 0},
+        {"rtcengine", 100, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.from);
+        Zq::RRtcConfStatus status = cache.selectConfStatus();
+        status.setConfMode(0);
+        cache.updateConfStatus(status);
+        const auto answer = ctrl.handleRMessage(
+            message("conferences:id:sdkstatus", c.from, 1, R"({"states":{"confmode":1}})"));
+        EXPECT_EQ(answer.result.code, c.code);
+        EXPECT_EQ(cache.selectConfStatus().confMode(), c.after);
+    }
+    ctrl.setModeManager(nullptr);
+}
+
+// Server errors are taken from the engine only: from another sender a 51
+// is refused and asks for no rejoin.
+TEST_F(TablesTest, ServerErrorsOnlyFromTheEngine)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    for (const char *from : {"client", "davevo", "pcwebclient"}) {
+        SCOPED_TRACE(from);
+        const auto answer = ctrl.handleRMessage(
+            message("conferences:id:states:servererror", from, 1, R"({"value":51})"));
+        EXPECT_EQ(answer.result.code, 107u);
+        EXPECT_FALSE(cache.selectRequestRejoin());
+    }
+}
+
+// The state queries answer from the cache.
+TEST_F(TablesTest, StateQueries)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    cache.updateConfActivity(eRtcConfActivity_InMeeting);
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 9;
+    lock.videoids = {2};
+    cache.updateLockVideo(lock);
+    Zq::RRtcConfStatus status = cache.selectConfStatus();
+    status.setConfMode(1);
+    cache.updateConfStatus(status);
+    const auto ask = [this](const char *endpoint, const std::string &data) {
+        slothjson::RMessage_t msg = message(endpoint, "client", 0, data);
+        const auto answer = ctrl.handleRMessage(msg);
+        EXPECT_EQ(answer.result.code, 100u) << endpoint;
+        return answer.data;
+    };
+    EXPECT_NE(ask("conferences:id:index", "").find("\"myself\":7"), std::string::npos);
+    EXPECT_NE(ask("conferences:id:index:focus", "").find("\"termid\":9"), std::string::npos);
+    EXPECT_NE(ask("conferences:id:states", "").find("\"activity\":2"), std::string::npos);
+    EXPECT_NE(ask("conferences:id:sdkstatus", "").find("\"confmode\":1"), std::string::npos);
+}
+
+// The speech records: the default names nobody; a show keeps its times
+// through copies and starts at 0 from an item alone.
+TEST(SpeechItems, DefaultsTimesAndCopies)
+{
+    const RRtcAppSpeechItem none;
+    EXPECT_EQ(none.id(), 4294967295u);
+    EXPECT_EQ(none.speechId(), -1);
+    RRtcAppSpeechItem item(7, 3);
+    item.setSpeech(4);
+    EXPECT_EQ(item.id(), 7u);
+    EXPECT_EQ(item.speechId(), 4);
+
+    const RRtcAppSpeechItemShow fresh(item);
+    EXPECT_EQ(fresh.elapsed(), 0);
+    EXPECT_EQ(fresh.bgnElapsed(), 0);
+    RRtcAppSpeechItemShow shown(item, 1500, 200);
+    RRtcAppSpeechItemShow copy = shown;
+    EXPECT_EQ(copy.elapsed(), 1500);
+    EXPECT_EQ(copy.bgnElapsed(), 200);
+    EXPECT_EQ(copy.speechItem().id(), 7u);
+    shown.setElapsed(1600);
+    EXPECT_EQ(copy.elapsed(), 1500);
+}
