@@ -153,11 +153,17 @@ int ShareWorkCenter::Release()
         media_.reset();
     }
     fostrelEvent_.reset();
-    jobq_.reset();
+    {
+        Zq::RMutexLocker posting(postLock_);
+        jobq_.reset();
+    }
     termCache_.reset();
     audioChannelCache_.reset();
     cameraManager_.reset();
-    wakeEvent_.reset();
+    {
+        Zq::RMutexLocker posting(postLock_);
+        wakeEvent_.reset();
+    }
     config_ = nullptr;
     return 0;
 }
@@ -176,6 +182,7 @@ void ShareWorkCenter::SetWakeEvent(std::unique_ptr<webrtc::EventWrapper> event)
 
 void ShareWorkCenter::PostUserJob(ZQJobBase *job, bool wake)
 {
+    Zq::RMutexLocker posting(postLock_);
     if (!jobq_) {
         delete job;
         return;
@@ -187,6 +194,7 @@ void ShareWorkCenter::PostUserJob(ZQJobBase *job, bool wake)
 
 void ShareWorkCenter::PostSessionJob(ZQJobBase *job, bool wake)
 {
+    Zq::RMutexLocker posting(postLock_);
     if (!jobq_) {
         delete job;
         return;

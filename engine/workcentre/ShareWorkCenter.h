@@ -448,6 +448,10 @@ private:
     // already woken or busy and passes a wake on to jobs still queued.
     std::atomic<bool> wakePending_{false};
 
+    // Held by a post for its push and wake and by Release while the queue
+    // and the wake event go, so a post from an API thread that raced a
+    // destroy on the worker finishes before either is freed.
+    Zq::RMutex postLock_;
     mutable Zq::RMutex clockLock_;
     std::function<uint32_t()> clock_ ZQ_GUARDED_BY(clockLock_);
     std::function<int64_t()> msClock_ ZQ_GUARDED_BY(clockLock_);
