@@ -38,11 +38,14 @@ public:
     virtual void handle_text_message(const std::string &text);
     virtual void handle_frame(const std::string &frame, bool isLastFrame);
 
-protected:
     // Stops the socket's events reaching this object and gives the socket
-    // back; every subclass's destructor calls it first. Idempotent.
+    // back, waiting for an event being delivered; every subclass's
+    // destructor calls it first, and an owner calls it before the delete, so
+    // no event is dispatched into an object whose destruction has begun.
+    // Idempotent.
     void releaseSocket();
 
+protected:
 private:
     std::atomic<RRtcMasterControl *> m_ctrl;
     std::atomic<RWebSocketBroker *> m_socket;

@@ -46,8 +46,10 @@ RRtcWebSocketServer::~RRtcWebSocketServer()
         sockets.swap(m_sockets);
         retired.swap(m_retired);
     }
-    for (RRtcWebSocket *s : sockets)
+    for (RRtcWebSocket *s : sockets) {
+        s->releaseSocket();
         delete s;
+    }
     retired.clear();
     if (m_server && m_factory)
         m_factory->destroyWebSocketServer(m_server);
