@@ -174,9 +174,11 @@ protected:
                      termList(chair, {{own, own * 10}, {chair, chair * 10}, {9, 90}})));
     }
     RRazUvodaCache cache;
-    RestHub ctrl{&cache};
+    // The engine and the UI outlive the hub, whose REST thread may still
+    // answer through them while it goes.
     ScriptedEngine engine;
     hubtest::RecordingUi ui;
+    RestHub ctrl{&cache};
 };
 
 } // namespace
