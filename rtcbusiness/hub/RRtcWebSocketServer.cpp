@@ -34,6 +34,18 @@ void RRtcWebSocketServer::detach()
         return;
     m_server->removeCallback(this);
     m_server->r_close();
+    // The open sockets go here too, each waiting for an event being
+    // delivered to it: a disconnect reaches this server while it runs, so
+    // it must end before any destructor of this server begins.
+    std::list<RRtcWebSocket *> sockets;
+    {
+        RMutexLocker hold(m_lock);
+        sockets.swap(m_sockets);
+    }
+    for (RRtcWebSocket *s : sockets) {
+        s->releaseSocket();
+        delete s;
+    }
 }
 
 RRtcWebSocketServer::~RRtcWebSocketServer()
