@@ -121,20 +121,20 @@ MainManager::MainManager(QObject *parent)
 
     // The bridge's page managers read the application business's cache (the
     // login's reply and token) through the business's master control.
-    Zq::RRtc::RRtcMasterControl *master = nullptr;
+    Zq::RAppBusiness::RAppMasterControl *appMaster = nullptr;
     if (auto *donquil = dynamic_cast<RDonquilBusiness *>(m_pRtcInterface))
         if (Zq::RAppBusiness::RRazuvodaInterface *facade = donquil->facade())
-            master = facade->masterControl();
-    // The meeting client's join answers go into the same cache, where the
-    // meeting information of the recent meetings is read from.
-    if (m_clientTransform && master)
+            appMaster = facade->masterControl();
+    Zq::RRtc::RRtcMasterControl *master = appMaster;
+    if (m_clientTransform && master) {
+        // The meeting client's join answers go into the same cache, where the
+        // meeting information of the recent meetings is read from.
         m_clientTransform->setCache(master->cache());
-    // The service's pushes, relayed by the meeting client, go to the business's
-    // push dispatch; the invitation widget asks its address-book state.
-    if (m_clientTransform)
-        if (auto *donquil = dynamic_cast<RDonquilBusiness *>(m_pRtcInterface))
-            if (Zq::RAppBusiness::RRazuvodaInterface *facade = donquil->facade())
-                m_clientTransform->setMasterControl(facade->masterControl());
+        // The service's pushes, relayed by the meeting client, go to the
+        // business's push dispatch; the invitation widget asks its
+        // address-book state.
+        m_clientTransform->setMasterControl(appMaster);
+    }
     pGuiPluginManager = new GuiPluginManager(master, m_pGuiPluginConfigManager, pAppPluginConfig,
                                              g_folders.pluginFolder, g_folders.iniFile);
     pGuiPluginManager->setDaveVOClient(m_pDavevoClient);

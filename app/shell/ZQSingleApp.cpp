@@ -299,15 +299,14 @@ void ZQSingleApp::handleArguments(const QStringList &list)
         QCoreApplication::exit(0);
         return;
     }
+    emit signal_new_connection(list.join(QLatin1Char(' ')));
     // A start without arguments asks for the running program: its window
     // comes to the front.
     if (std::all_of(list.cbegin(), list.cend(),
                     [](const QString &a) { return a.trimmed().isEmpty(); })) {
-        emit signal_new_connection(list.join(QLatin1Char(' ')));
         MainManager::getInstance(nullptr)->bringToFront();
         return;
     }
-    emit signal_new_connection(list.join(QLatin1Char(' ')));
     QStringList withPath = list;
     withPath.prepend(QCoreApplication::applicationFilePath());
     receiveNewConnect(withPath);

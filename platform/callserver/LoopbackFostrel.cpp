@@ -29,6 +29,7 @@ LoopbackFostrel::~LoopbackFostrel()
         stopping_ = true;
         events_.clear();
     }
+    stopWaits_.request();
     cond_.notify_all();
     if (thread_.joinable())
         thread_.join();

@@ -3,8 +3,11 @@
 #include "platform/callserver/IFostrel.h"
 #include "platform/callserver/LoopbackRecorder.h"
 #include "platform/callserver/LoopbackScene.h"
+#include "platform/corelib/RClock.h"
 #include "platform/corelib/RMutex.h"
+#include "platform/corelib/RStopSignal.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -85,6 +88,9 @@ public:
     void failTermList(const std::string &reason = "timeout");
     // Runs fn with the sink on the event thread, after every event queued before.
     void inject(std::function<void(IFostrelInfoSink &)> fn);
+    // The clock a scene's waiting-room pause runs on (the system's unless
+    // set); tests drive it by hand.
+    void setClock(Zq::RClock &clock) { clock_.store(&clock); }
 
     // Recorder (see LoopbackRecorder: off until a test switches it on).
     static constexpr size_t kCommandLogLimit = LoopbackRecorder::kLimit;
@@ -339,6 +345,10 @@ private:
     std::deque<Answer> events_ ZQ_GUARDED_BY(mutex_);
     bool stopping_ ZQ_GUARDED_BY(mutex_) = false;
     bool busy_ ZQ_GUARDED_BY(mutex_) = false;
+    // Requested by the destructor: cuts short a scene's waiting-room pause
+    // on the event thread.
+    Zq::RStopSignal stopWaits_;
+    std::atomic<Zq::RClock *> clock_{&Zq::RClock::system()};
 
     // The scripted MC's room.
     JoinAnswer joinAnswer_ ZQ_GUARDED_BY(mutex_) = JoinAnswer::Admit;

@@ -48,9 +48,11 @@ bool LoopbackFostrel::answerFromScene(Answers &out)
         const int waitMs = meeting.waitMs;
         const std::vector<LoopbackScene::Peer> peers = meeting.peers;
         // Runs on the event thread after the waiting answer: the host lets
-        // the terminal in, then the peers are there.
+        // the terminal in, then the peers are there. The pause ends at once
+        // when the client is torn down, so its end never waits it out.
         out.push_back([this, waitMs, peers](IFostrelInfoSink &) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+            if (!clock_.load()->sleepMs(waitMs, stopWaits_))
+                return;
             admitFromWaiting();
             for (const LoopbackScene::Peer &peer : peers)
                 addBot(static_cast<uint32_t>(peer.suid), peer.name);

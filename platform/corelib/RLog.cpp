@@ -160,14 +160,7 @@ bool drainInto(const DrainTarget &target, std::chrono::milliseconds wait)
     if (target.marker) {
         const std::uint64_t number = g_markers.fetch_add(1) + 1;
         target.marker->log(spdlog::level::off, "{}", number);
-        const auto deadline = std::chrono::steady_clock::now() + wait;
-        while (target.sink->lastMarker() < number) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                reached = false;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
+        reached = target.sink->waitForMarker(number, wait);
     }
     target.sink->flush();
     return reached;

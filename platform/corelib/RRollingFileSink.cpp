@@ -96,6 +96,14 @@ std::atomic<std::uint64_t> &RRollingFileSink::handledLines()
     return count;
 }
 
+bool RRollingFileSink::waitForMarker(std::uint64_t number, std::chrono::milliseconds wait)
+{
+    RUniqueLock lock(m_markerLock);
+    // The predicate runs with the lock held.
+    return lock.wait_for(m_markerSeen, wait,
+                         [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return m_lastMarker >= number; });
+}
+
 void RRollingFileSink::flushForCrash() noexcept
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -132,8 +140,12 @@ void RRollingFileSink::sink_it_(const spdlog::details::log_msg &msg)
         for (const char c : msg.payload)
             if (c >= '0' && c <= '9')
                 number = number * 10 + std::uint64_t(c - '0');
-        if (number > m_lastMarker.load(std::memory_order_relaxed))
-            m_lastMarker.store(number, std::memory_order_release);
+        {
+            RMutexLocker lock(m_markerLock);
+            if (number > m_lastMarker)
+                m_lastMarker = number;
+        }
+        m_markerSeen.notify_all();
         return;
     }
     // Counted whether written or dropped: the logger waits for the count.

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
+
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -37,8 +42,9 @@ public:
     // markers not counted), for the crash handler to tell when the queue has
     // reached the file.
     static std::atomic<std::uint64_t> &handledLines();
-    // The highest drain marker the sink has seen (see RLog).
-    std::uint64_t lastMarker() const { return m_lastMarker.load(std::memory_order_acquire); }
+    // Waits until the sink has seen a drain marker of at least `number` (see
+    // RLog); false when `wait` ran out first.
+    bool waitForMarker(std::uint64_t number, std::chrono::milliseconds wait);
     // Whether lines were written since the last flush.
     bool dirty() const { return m_dirty.load(std::memory_order_relaxed); }
     // The crash handler's flush: the file is flushed if the sink's lock can be
@@ -71,7 +77,10 @@ private:
     std::deque<std::string> m_files; // this sink's files, oldest first
     bool m_closed = false;
     std::atomic<bool> m_dirty{false};
-    std::atomic<std::uint64_t> m_lastMarker{0};
+    // The highest drain marker seen; the writer thread wakes its waiters.
+    RMutex m_markerLock;
+    std::condition_variable m_markerSeen;
+    std::uint64_t m_lastMarker ZQ_GUARDED_BY(m_markerLock) = 0;
     char m_crashPath[1024] = {0};
 };
 

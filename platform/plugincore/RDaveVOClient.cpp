@@ -38,12 +38,11 @@ QString defaultProgram()
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + IpcHelper::AppExe();
 }
 
-RDaveVOClientChannel *makeChannel(RDaveVOClient *client, RDaveVOClientChannel::Sink sink)
+RDaveVOClientChannel *makeChannel(RDaveVOClientChannel::Sink sink)
 {
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return nullptr;
-    (void)client;
     auto *channel = new RDaveVOClientChannel(defaultProgram(), std::move(sink));
     if (channel->thread() != app->thread())
         channel->moveToThread(app->thread());
@@ -53,18 +52,15 @@ RDaveVOClientChannel *makeChannel(RDaveVOClient *client, RDaveVOClientChannel::S
 } // namespace
 
 RDaveVOClient::RDaveVOClient()
-    : m_channel(makeChannel(
-          this, RDaveVOClientChannel::Sink{[this](const QString &type, const QJsonObject &content) {
-                                               onReply(type, content);
-                                           },
-                                           [this](int code) { onProgramEnded(code); },
-                                           [this] {
-                                               RResult timedOut;
-                                               timedOut.iErrorCode = 408;
-                                               timedOut.strErrorReason =
-                                                   "The meeting program did not answer";
-                                               failWaitingJoins(timedOut);
-                                           }}))
+    : m_channel(makeChannel(RDaveVOClientChannel::Sink{
+          [this](const QString &type, const QJsonObject &content) { onReply(type, content); },
+          [this](int code) { onProgramEnded(code); },
+          [this] {
+              RResult timedOut;
+              timedOut.iErrorCode = 408;
+              timedOut.strErrorReason = "The meeting program did not answer";
+              failWaitingJoins(timedOut);
+          }}))
 {}
 
 RDaveVOClient::~RDaveVOClient()

@@ -187,9 +187,12 @@ void RXcbWindowSystem::watchWindow(WindowId window)
     if (window == 0 || window > 0xffffffffu || !m_state->notifier)
         return;
     State &s = *m_state;
+    // A window watched already (each time it comes to the front, say) costs
+    // no second round trip to the server.
+    if (!s.watched.insert(xcb_window_t(window)).second)
+        return;
     s.selectNow(xcb_window_t(window),
                 XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
-    s.watched.insert(xcb_window_t(window));
     scheduleDrain();
 }
 

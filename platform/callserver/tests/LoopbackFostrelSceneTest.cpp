@@ -1,11 +1,14 @@
 // The loopback call server answering joins from the machine's scene file.
 #include "platform/callserver/LoopbackFostrel.h"
+#include "platform/corelib/RManualClock.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
+#include <list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -37,13 +40,24 @@ public:
         return m_events;
     }
 
+    // Blocks until at least count events arrived.
+    void waitForEvents(size_t count)
+    {
+        std::unique_lock<std::mutex> g(m_lock);
+        m_arrived.wait(g, [&] { return m_events.size() >= count; });
+    }
+
 private:
     void note(const std::string &e)
     {
-        std::lock_guard<std::mutex> g(m_lock);
-        m_events.push_back(e);
+        {
+            std::lock_guard<std::mutex> g(m_lock);
+            m_events.push_back(e);
+        }
+        m_arrived.notify_all();
     }
     std::mutex m_lock;
+    std::condition_variable m_arrived;
     std::vector<std::string> m_events;
 };
 
@@ -82,6 +96,32 @@ TEST(LoopbackFostrelSceneTest, JoinsAreAnsweredAsTheSceneSays)
         EXPECT_EQ(client->bots().size(), c.events.size() - 1 - (c.confid == 7 ? 1 : 0)) << c.confid;
         DeleteIFostrel(raw);
     }
+    unsetenv("QUENLOR_LOOPBACK_SCENE");
+}
+
+// A client torn down while its event thread sits in a waiting room's pause
+// ends at once: the pause is cut short and nobody is admitted afterwards.
+TEST(LoopbackFostrelSceneTest, TearDownCutsTheWaitingRoomPauseShort)
+{
+    const std::string path = testing::TempDir() + "fostrel-scene-long-wait.json";
+    std::ofstream(path) << R"({"7": {"entry": "wait", "waitMs": 60000,
+                                    "peers": [{"suid": 9003, "name": "Cy"}]}})";
+    setenv("QUENLOR_LOOPBACK_SCENE", path.c_str(), 1);
+    // A clock nobody advances: only the tear-down can end the pause.
+    Zq::RManualClock clock;
+    SceneSink sink;
+    IFostrel *raw = CreateIFostrel(&sink);
+    LoopbackFostrel::of(raw)->setClock(clock);
+    initstack_context ctx;
+    ctx.uid = 5001;
+    ctx.relayMcInfos = {"127.0.0.1:7000:1"};
+    raw->InitStack(ctx);
+    raw->ReqJoinConf(7, joinconf_context{});
+    clock.waitForSleepers(1);
+    EXPECT_EQ(clock.requestedSleeps(), std::list<std::int64_t>{60000});
+    DeleteIFostrel(raw);
+    EXPECT_EQ(sink.events(), std::vector<std::string>{"waiting"});
+    EXPECT_EQ(clock.sleepers(), 0);
     unsetenv("QUENLOR_LOOPBACK_SCENE");
 }
 
