@@ -33,13 +33,6 @@ void RRtcPublicCache::removeValue(std::string key)
     RRtcAbstractCache::removeValue(std::move(key));
 }
 
-void RRtcPublicCache::withRecordLocked(const std::function<void()> &f) const
-{
-    Zq::RMutexLocker hold(m_lock);
-    if (f)
-        f();
-}
-
 RRtcPublicCache::~RRtcPublicCache() = default;
 
 template <typename R, typename F> R RRtcPublicCache::read(F f, R none) const

@@ -6,7 +6,6 @@
 #include "rtcbusiness/tables/RRtcAbstractCache.h"
 #include "rtcshared_export.h"
 
-#include <functional>
 #include <string>
 
 namespace slothjson {
@@ -67,10 +66,6 @@ public:
     bool getValue(std::string key, boost::any &value) const override;
     void setValue(std::string key, boost::any value) override;
     void removeValue(std::string key) override;
-
-    // Runs f while no one can write the record: for a caller copying the
-    // structure the record lives in.
-    void withRecordLocked(const std::function<void()> &f) const;
 
 private:
     template <typename R, typename F> R read(F f, R none) const;

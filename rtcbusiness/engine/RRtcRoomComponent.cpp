@@ -183,7 +183,7 @@ void RRtcRoomComponent::RspCommonInfoConfirm(const rudvane::RResult &result, int
 void RRtcRoomComponent::setProbeInfo(const std::string &token, const std::string &domains,
                                      bool edgeGroup, int64_t userId)
 {
-    RMutexLocker guard(m_joinLock);
+    RMutexLocker guard(m_infoLock);
     m_probeToken = token;
     m_probeDomains = domains;
     m_probeEdgeGroup = edgeGroup;
@@ -192,7 +192,7 @@ void RRtcRoomComponent::setProbeInfo(const std::string &token, const std::string
 
 std::string RRtcRoomComponent::probeDomains() const
 {
-    RMutexLocker guard(m_joinLock);
+    RMutexLocker guard(m_infoLock);
     return m_probeDomains;
 }
 
@@ -286,14 +286,13 @@ slothjson::RMessageHeader_t RRtcRoomComponent::lastRequestHeader() const
 {
     if (RRtcPublicCache *pub = RRtcPluginMgr::instance()->getPublicCache())
         return pub->getTempHeader();
-    RMutexLocker guard(m_joinLock);
+    RMutexLocker guard(m_infoLock);
     return m_header;
 }
 
 int64_t RRtcRoomComponent::enteredUserId() const
 {
-    RMutexLocker guard(m_joinLock);
-    return m_userId;
+    return m_userId.load();
 }
 
 int RRtcRoomComponent::joinStored(bool special, bool startFlag)
@@ -316,7 +315,7 @@ int RRtcRoomComponent::joinStored(bool special, bool startFlag)
     m_options.channelPwd = m_roomPwds.empty() ? nullptr : textOrNull(m_roomPwds.back());
     m_options.isStart = startFlag;
     return engine->joinChannel(m_token.c_str(), m_joinRoomId.c_str(),
-                               static_cast<uint64_t>(m_userId), &m_options);
+                               static_cast<uint64_t>(m_userId.load()), &m_options);
 }
 
 bool RRtcRoomComponent::rejoinRoom()
@@ -458,6 +457,10 @@ slothjson::RMessageResponse_t RRtcRoomComponent::enterRoom(slothjson::RMessage_t
     RRtcRoomEngine *engine = RRtcRoomEngine::current();
     int result = -1;
     {
+        RMutexLocker guard(m_infoLock);
+        m_header = request->header;
+    }
+    {
         RMutexLocker guard(m_joinLock);
         m_token = param.token;
         m_joinRoomId = param.roomId;
@@ -468,7 +471,6 @@ slothjson::RMessageResponse_t RRtcRoomComponent::enterRoom(slothjson::RMessage_t
         m_roomPwds.push_back(param.roomPwd);
         m_userId = static_cast<int64_t>(param.userId);
         m_encodeType = param.encodeType;
-        m_header = request->header;
         m_options = VimoroRtc::ZentrolJoinOptions();
         m_options.videoProfile = param.encodeType;
         m_options.userName = textOrNull(m_userName);
@@ -480,7 +482,7 @@ slothjson::RMessageResponse_t RRtcRoomComponent::enterRoom(slothjson::RMessage_t
             if (engine->hasRoomControl())
                 engine->setRoomPreInfo(preInfo(param.isProScreen));
             result = engine->joinChannel(m_token.c_str(), m_joinRoomId.c_str(),
-                                         static_cast<uint64_t>(m_userId), &m_options);
+                                         static_cast<uint64_t>(m_userId.load()), &m_options);
         }
     }
     if (!engine) {
@@ -545,7 +547,7 @@ slothjson::RMessageResponse_t RRtcRoomComponent::leaveRoom(slothjson::RMessage_t
         }
     } else {
         {
-            RMutexLocker guard(m_joinLock);
+            RMutexLocker guard(m_infoLock);
             m_header = request->header;
         }
         if (RRtcPublicCache *pub = RRtcPluginMgr::instance()->getPublicCache())

@@ -204,14 +204,19 @@ private:
     // it, so the texts the engine got before stay valid and unchanged.
     std::list<std::string> m_roomPwds ZQ_GUARDED_BY(m_joinLock);
     std::string m_joinRoomId ZQ_GUARDED_BY(m_joinLock);
-    int64_t m_userId ZQ_GUARDED_BY(m_joinLock) = 0;
     int m_encodeType ZQ_GUARDED_BY(m_joinLock) = 2;
     VimoroRtc::ZentrolJoinOptions m_options ZQ_GUARDED_BY(m_joinLock);
-    slothjson::RMessageHeader_t m_header ZQ_GUARDED_BY(m_joinLock);
-    std::string m_probeToken ZQ_GUARDED_BY(m_joinLock);
-    std::string m_probeDomains ZQ_GUARDED_BY(m_joinLock);
-    bool m_probeEdgeGroup ZQ_GUARDED_BY(m_joinLock) = false;
-    int64_t m_probeUserId ZQ_GUARDED_BY(m_joinLock) = 0;
+    // The join lock is held for the whole of the engine's join, which asks
+    // the service over the network: what other threads only read (the
+    // engine's callbacks among them) lives outside it.
+    // Written with the join texts, read from any thread.
+    std::atomic<int64_t> m_userId{0};
+    mutable RMutex m_infoLock;
+    slothjson::RMessageHeader_t m_header ZQ_GUARDED_BY(m_infoLock);
+    std::string m_probeToken ZQ_GUARDED_BY(m_infoLock);
+    std::string m_probeDomains ZQ_GUARDED_BY(m_infoLock);
+    bool m_probeEdgeGroup ZQ_GUARDED_BY(m_infoLock) = false;
+    int64_t m_probeUserId ZQ_GUARDED_BY(m_infoLock) = 0;
 
     RRtcRoomWorker m_worker;
 };

@@ -96,10 +96,15 @@ bool RRtcEngineCallback::userIdInRange(uint64_t userId)
     return false;
 }
 
-uint32_t RRtcEngineCallback::termIdOfUser(uint64_t userId) const
+RRazUvodaCache *RRtcEngineCallback::cache() const
 {
     RRtcMasterControl *master = m_control ? m_control->masterCtrl() : nullptr;
-    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    return master ? master->cache() : nullptr;
+}
+
+uint32_t RRtcEngineCallback::termIdOfUser(uint64_t userId) const
+{
+    RRazUvodaCache *c = cache();
     if (!c || !userIdInRange(userId))
         return 0;
     return c->selectItemBySuid(static_cast<int>(static_cast<uint32_t>(userId))).state().terId();
@@ -189,8 +194,7 @@ void RRtcEngineCallback::OnNewTermJoinConf(const VimoroRtc::TermInfo &info)
     Zq::RRazUvodaItemState state(info);
     if (!m_control)
         return;
-    RRtcMasterControl *master = m_control->masterCtrl();
-    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    RRazUvodaCache *c = cache();
     if (c && c->getZQengineVersion() == 2) {
         const uint32_t itemId = c->getItemId(static_cast<int>(info.suid));
         if (itemId > 50000 && state.isOnline() && info.termid == -1)
@@ -408,8 +412,7 @@ void RRtcEngineCallback::onActiveVoice(std::deque<VimoroRtc::ZQVoiceActiveInfo> 
 
 void RRtcEngineCallback::onActiveVoiceUpdate(std::list<uint64_t> userIds)
 {
-    RRtcMasterControl *master = m_control ? m_control->masterCtrl() : nullptr;
-    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    RRazUvodaCache *c = cache();
     slothjson::RVoiceActives_t body;
     for (uint64_t id : userIds) {
         slothjson::RVoiceActive_t one;
@@ -473,8 +476,7 @@ void RRtcEngineCallback::onUserScreenStop(uint64_t userId)
 void RRtcEngineCallback::OnIndTerCRSRecState(int recState,
                                              const VimoroRtc::ZQConferenceAbnormal &error)
 {
-    RRtcMasterControl *master = m_control ? m_control->masterCtrl() : nullptr;
-    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    RRazUvodaCache *c = cache();
     if (!c)
         return;
     slothjson::RRecordState_t body;
@@ -515,8 +517,7 @@ bool RRtcEngineCallback::isKnownTerminal(int termId) const
 {
     if (termId < 1 || !m_control)
         return false;
-    RRtcMasterControl *master = m_control->masterCtrl();
-    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    RRazUvodaCache *c = cache();
     return c &&
            c->termState(static_cast<unsigned>(termId)).terId() == static_cast<uint32_t>(termId);
 }
@@ -608,8 +609,7 @@ void RRtcEngineCallback::OnRecvDualVideoClose(int termId)
 void RRtcEngineCallback::OnRecvDualVideoPause(int termId)
 {
     rtraceLog(2, "RRtcEngineCallback::OnRecvDualVideoPause:dualvideo_pause_stermid:{0}", termId);
-    RRtcMasterControl *master = m_control ? m_control->masterCtrl() : nullptr;
-    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    RRazUvodaCache *c = cache();
     if (!c || c->infoTable()->selectProjectorState() != 2)
         return;
     slothjson::RMessageKeyValueType_t body;
@@ -621,8 +621,7 @@ void RRtcEngineCallback::OnRecvDualVideoPause(int termId)
 void RRtcEngineCallback::OnRecvDualVideoResume(int termId)
 {
     rtraceLog(2, "RRtcEngineCallback::OnRecvDualVideoResume:dualvideo_resume_stermid:{0}", termId);
-    RRtcMasterControl *master = m_control ? m_control->masterCtrl() : nullptr;
-    RRazUvodaCache *c = master ? master->cache() : nullptr;
+    RRazUvodaCache *c = cache();
     if (!c || c->infoTable()->selectProjectorState() != 4)
         return;
     slothjson::RMessageKeyValueType_t body;

@@ -12,6 +12,7 @@ struct RMessageHeader_t;
 
 namespace Zq::RRtc {
 
+class RRazUvodaCache;
 class RRtcControl;
 
 // The control core's observer of every engine event: connected to the
@@ -108,6 +109,9 @@ private:
     // Posts a body on a topic with a header of the given sign; false without
     // control.
     bool post(const char *sign, const std::string &endpoint, int action, const std::string &data);
+    // The master control's conference state cache; null without control,
+    // master or cache.
+    RRazUvodaCache *cache() const;
     // The terminal id the cache holds for a user id; 0 for an unknown user
     // or an id wider than the engine's 32-bit user ids.
     uint32_t termIdOfUser(uint64_t userId) const;

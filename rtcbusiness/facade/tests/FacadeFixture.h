@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,23 +53,37 @@ public:
     int joinChannel(const char *token, const char *roomId, std::uint64_t userId,
                     const VimoroRtc::ZentrolJoinOptions *options) override
     {
-        Zq::RMutexLocker guard(m_lock);
-        Join j;
-        j.token = token ? token : "";
-        j.roomId = roomId ? roomId : "";
-        j.userId = userId;
-        if (options) {
-            j.userName = options->userName ? options->userName : "";
-            j.domains = options->rtcServer ? options->rtcServer : "";
-            j.companyId = options->companyid ? options->companyid : "";
-            j.pwd = options->channelPwd ? options->channelPwd : "";
-            j.pwdText = options->channelPwd;
-            j.videoProfile = options->videoProfile;
-            j.isStart = options->isStart;
+        int result = 0;
+        std::function<void()> during;
+        {
+            Zq::RMutexLocker guard(m_lock);
+            Join j;
+            j.token = token ? token : "";
+            j.roomId = roomId ? roomId : "";
+            j.userId = userId;
+            if (options) {
+                j.userName = options->userName ? options->userName : "";
+                j.domains = options->rtcServer ? options->rtcServer : "";
+                j.companyId = options->companyid ? options->companyid : "";
+                j.pwd = options->channelPwd ? options->channelPwd : "";
+                j.pwdText = options->channelPwd;
+                j.videoProfile = options->videoProfile;
+                j.isStart = options->isStart;
+            }
+            m_joins.push_back(j);
+            m_changed.notify_all();
+            result = m_joinResult;
+            during = m_duringJoin;
         }
-        m_joins.push_back(j);
-        m_changed.notify_all();
-        return m_joinResult;
+        // What the engine does on the joining thread before it answers.
+        if (during)
+            during();
+        return result;
+    }
+    void setDuringJoin(std::function<void()> during)
+    {
+        Zq::RMutexLocker guard(m_lock);
+        m_duringJoin = std::move(during);
     }
     int leaveChannel() override { return leaving("leave"); }
     int endChannel() override { return leaving("end"); }
@@ -181,6 +196,7 @@ private:
     int m_bytesResult ZQ_GUARDED_BY(m_lock) = 0;
     int m_joinResult ZQ_GUARDED_BY(m_lock) = 0;
     int m_leaveResult ZQ_GUARDED_BY(m_lock) = 0;
+    std::function<void()> m_duringJoin ZQ_GUARDED_BY(m_lock);
 };
 
 // The user interface's room callback: every report in order, thread-safe.

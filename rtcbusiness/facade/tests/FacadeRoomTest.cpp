@@ -488,3 +488,30 @@ TEST_F(FacadeTest, ShareDataCarriesTheI420Length)
     EXPECT_TRUE(facade->putShareData(1, data, format).bSuccess);
     EXPECT_EQ(engine.shareLengths(), (std::vector<int>{1920 * 1080 * 3 / 2, 9 + 2 * 4}));
 }
+
+// The engine's join asks the service over the network, and its callbacks may
+// come on the joining thread before it answers: the room's user id, domains
+// and request header are readable meanwhile, the join not finished.
+TEST_F(FacadeTest, TheRoomIsReadableWhileTheEngineJoins)
+{
+    struct Seen
+    {
+        int64_t userId = -1;
+        std::string domains;
+        std::string endpoint;
+        bool called = false;
+    } seen;
+    engine.setDuringJoin([&] {
+        Zq::RRtc::RRtcRoomComponent *room = component();
+        seen.userId = room->enteredUserId();
+        seen.domains = room->probeDomains();
+        seen.endpoint = room->lastRequestHeader().endpoint;
+        seen.called = true;
+    });
+    EXPECT_TRUE(facade->joinRoom("tok", "room-1", config()).bSuccess);
+    engine.setDuringJoin(nullptr);
+    ASSERT_TRUE(seen.called);
+    EXPECT_EQ(seen.userId, 1001);
+    EXPECT_EQ(seen.endpoint, component()->lastRequestHeader().endpoint);
+    EXPECT_EQ(seen.domains, component()->probeDomains());
+}

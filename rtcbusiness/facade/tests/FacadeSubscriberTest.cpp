@@ -87,6 +87,31 @@ TEST_F(FacadeTest, SubscriberRowsReachTheRoomCallback)
     }
 }
 
+// Bodies of the wrong shape, from the service or another terminal, are
+// dropped without a callback and without ending the publishing thread; the
+// next good message is heard.
+TEST_F(FacadeTest, SubscriberDropsBodiesOfTheWrongShape)
+{
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    const std::string deepObject = "{\"a\":" + deep + "}";
+    const std::pair<std::string, std::string> rows[] = {
+        {T::kAudiosId, deep},
+        {T::kAudiosId, deepObject},
+        {T::kTermsSameInRoomDevicesInfoChange, R"({"termid":1,"devices":[{"options":5}]})"},
+        {T::kTermsSameInRoomInfoChange, R"({"termid":18446744073709551615})"},
+        {T::kTermsSameInRoomInfoChange, R"({"termid":1e19})"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.first + " " + row.second.substr(0, 60));
+        room.clear();
+        publish(row.first, row.second);
+        EXPECT_TRUE(room.names().empty());
+    }
+    room.clear();
+    publish(T::kAudiosId, R"({"userid":5001,"deviceId":"mic","state":1})");
+    EXPECT_EQ(room.names(), (std::vector<std::string>{"audioState"}));
+}
+
 // A failed message is first an error report, then its own report with the
 // same failure; a missing callback drops the message, a new one gets the next.
 TEST_F(FacadeTest, SubscriberFailureReportsAndCallbackReplacement)
