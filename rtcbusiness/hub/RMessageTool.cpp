@@ -1,5 +1,7 @@
 #include "rtcbusiness/hub/RMessageTool.h"
 
+#include "platform/corelib/RSecretMask.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -223,6 +225,11 @@ int RMessageTool::json_depth(const rapidjson::Value &root)
                 stack.emplace_back(&*it, depth + 1);
     }
     return deepest;
+}
+
+std::string RMessageTool::without_secrets(const std::string &data)
+{
+    return data.empty() ? data : Zq::RSecretMask::maskJson(data);
 }
 
 } // namespace RMessage
