@@ -763,16 +763,10 @@ void RRtcConfStateMgrBusiness::rejoinConference()
     // One step at a time: the REST thread's answer to the join queued here
     // makes the next step, whose announcement must not overtake this one's.
     RMutexLocker step(m_rejoinStepLock);
-    if (m_bStopRejoinMeeting) {
-        endRejoin();
-        m_bStopRejoinMeeting = false;
-        pushmessage_enterRejoinConference(0, c->selectRejoinCount());
-        return;
-    }
     // An attempt whose join could not be queued gets no answer that would
     // make the next step, so the next attempt is made at once: the rejoin
     // either has a join in flight or ends, and a stop always finds a step.
-    while (c->bStartRejoin()) {
+    while (!m_bStopRejoinMeeting && c->bStartRejoin()) {
         // The repeated join carries the before-joining infos the first join
         // stored (the start and join operations read those), and the
         // activity the failed attempt left behind must not refuse it.
@@ -789,18 +783,15 @@ void RRtcConfStateMgrBusiness::rejoinConference()
         }
         rtraceLog(3, "RRtcConfStateMgrBusiness::rejoinConference:join not queued:{0}",
                   queued.result.code);
-        if (m_bStopRejoinMeeting)
-            break;
     }
-    if (m_bStopRejoinMeeting) {
-        endRejoin();
-        m_bStopRejoinMeeting = false;
-        pushmessage_enterRejoinConference(0, c->selectRejoinCount());
-        return;
-    }
+    // Stopped or out of attempts: the rejoin ends.
+    const bool stopped = m_bStopRejoinMeeting;
     endRejoin();
     m_bStopRejoinMeeting = false;
-    makeconfEnterResult(500, "error", std::string());
+    if (stopped)
+        pushmessage_enterRejoinConference(0, c->selectRejoinCount());
+    else
+        makeconfEnterResult(500, "error", std::string());
 }
 
 void RRtcConfStateMgrBusiness::pushmessage_enterRejoinConference(int attempt, int allowed)
