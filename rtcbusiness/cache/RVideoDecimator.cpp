@@ -37,8 +37,6 @@ void RVideoDecimator::processIncomingFrameRate(int64_t now)
             break;
         ++frames;
     }
-    if (n == kSlots - 1)
-        n = kSlots - 1;
     if (n > 1) {
         const int64_t diff = now - m_arrivals[n - 1];
         m_incomingFrameRate = 1.0f;
