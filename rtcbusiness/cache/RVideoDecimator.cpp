@@ -1,11 +1,9 @@
 #include "rtcbusiness/cache/RVideoDecimator.h"
 
-#include "platform/corelib/RTimer.h"
-
 namespace Zq::RRtc {
 
-RVideoDecimator::RVideoDecimator(Clock clock)
-    : m_clock(clock ? std::move(clock) : Clock([] { return Zq::RTimer::now(); }))
+RVideoDecimator::RVideoDecimator(const RClock &clock)
+    : m_clock(clock)
 {}
 
 int RVideoDecimator::setTargetFrameRate(unsigned rate)
@@ -18,7 +16,7 @@ int RVideoDecimator::setTargetFrameRate(unsigned rate)
 
 void RVideoDecimator::updateIncomingFrameRate()
 {
-    const int64_t now = m_clock();
+    const int64_t now = m_clock.nowMs();
     if (m_arrivals[0] != 0) {
         for (int i = kSlots - 1; i > 0; --i)
             m_arrivals[i] = m_arrivals[i - 1];
@@ -93,7 +91,7 @@ bool RVideoDecimator::dropFrame()
 
 unsigned RVideoDecimator::decimatedFrameRate()
 {
-    processIncomingFrameRate(m_clock());
+    processIncomingFrameRate(m_clock.nowMs());
     const unsigned incoming = roundedIncoming();
     if (m_enabled && m_targetFrameRate < incoming)
         return m_targetFrameRate;
@@ -102,7 +100,7 @@ unsigned RVideoDecimator::decimatedFrameRate()
 
 unsigned RVideoDecimator::inputFrameRate()
 {
-    processIncomingFrameRate(m_clock());
+    processIncomingFrameRate(m_clock.nowMs());
     return roundedIncoming();
 }
 
