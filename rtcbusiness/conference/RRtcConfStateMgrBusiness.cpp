@@ -82,15 +82,9 @@ bool sameLock(const slothjson::RLockVideoOptions_t &a, const slothjson::RLockVid
     return a.termid == b.termid && a.videoids == b.videoids;
 }
 
-bool fromUser(const slothjson::RMessage_t &msg)
-{
-    const std::string &f = msg.header.from;
-    return f == "client" || f == "client:pad";
-}
-
 bool fromUserOrUi(const slothjson::RMessage_t &msg)
 {
-    return fromUser(msg) || msg.header.from == "davevo";
+    return RMessageTool::from_user(msg) || msg.header.from == "davevo";
 }
 
 std::string joined(const std::vector<std::string> &parts, const char *separator)
@@ -1047,7 +1041,7 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::updateMaster(slothjson::
                       keyValue(c->selectSuidByTerminalId(m), c->selectSuidByTerminalId(previous)));
         return RMessageTool::make_code_response(req, RMessage::eNoError, std::string());
     }
-    if (fromUser(req)) {
+    if (RMessageTool::from_user(req)) {
         if (m == c->selectConfTermIdByType(Zq::eTerminalType_Chair))
             return RMessageTool::make_code_response(req, RMessage::eNoError, std::string());
         // Only the chair or a co-host hands the chair over.

@@ -227,6 +227,11 @@ int RMessageTool::json_depth(const rapidjson::Value &root)
     return deepest;
 }
 
+bool RMessageTool::from_user(const slothjson::RMessage_t &msg)
+{
+    return msg.header.from == "client" || msg.header.from == "client:pad";
+}
+
 std::string RMessageTool::without_secrets(const std::string &data)
 {
     return data.empty() ? data : Zq::RSecretMask::maskJson(data);

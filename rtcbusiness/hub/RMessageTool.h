@@ -66,6 +66,8 @@ public:
     // Request data as a reply may echo it: the passwords, tokens and keys it
     // carried are masked.
     static std::string without_secrets(const std::string &data);
+    // The message comes from the user: the desktop or the pad client.
+    static bool from_user(const slothjson::RMessage_t &msg);
 
     // The text of a result code 100 to 112; an empty text for any other code.
     static std::string code_text(unsigned code);
