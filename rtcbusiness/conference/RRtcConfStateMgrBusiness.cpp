@@ -1016,11 +1016,14 @@ void RRtcConfStateMgrBusiness::updateConfMode(slothjson::RMessage_t *message)
     slothjson::RSingleValue_int_t body;
     if (!message || !c || !slothjson::load_from_string(message->data, body))
         return;
-    RRtcConfStatus status = c->selectConfStatus();
-    if (status.confMode() == body.value)
+    const bool changed = c->modifyConfStatus([&body](RRtcConfStatus &status) {
+        if (status.confMode() == body.value)
+            return false;
+        status.setConfMode(body.value);
+        return true;
+    });
+    if (!changed)
         return;
-    status.setConfMode(body.value);
-    c->updateConfStatus(status);
     pushState("conferences:id:states:confmode", "davevo", "rtcengine", message->data);
     notfiyMsg(RTopic::kRoomStatesConfMode, message->data);
 }
@@ -1073,11 +1076,10 @@ void RRtcConfStateMgrBusiness::setCallWaitState(bool waiting)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    RRtcConfStatus status = c->selectConfStatus();
-    if (status.isCallWait() == waiting)
-        return;
-    status.setCallWait(waiting);
-    c->updateConfStatus(status);
+    c->modifyConfStatus([waiting](RRtcConfStatus &status) {
+        if (status.isCallWait() != waiting)
+            status.setCallWait(waiting);
+    });
 }
 
 slothjson::RMessageResponse_t
@@ -1134,8 +1136,7 @@ RRtcConfStateMgrBusiness::updateLockConf(slothjson::RMessage_t *request)
     slothjson::RSingleValue_bool_t body;
     if (!request || !c || !slothjson::load_from_string(req.data, body))
         return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());
-    RRtcConfStatus status = c->selectConfStatus();
-    if (status.isLocked() == body.value)
+    if (c->selectConfStatus().isLocked() == body.value)
         return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 1, std::string(),
                                                  "new lock state equal old lock state");
     if (fromUserOrUi(req)) {
@@ -1145,13 +1146,11 @@ RRtcConfStateMgrBusiness::updateLockConf(slothjson::RMessage_t *request)
         if (engine()->LockConf(body.value) != 0)
             return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 1, std::string(),
                                                      "call LockConf error");
-        status.setConflocked(body.value);
-        c->updateConfStatus(status);
+        c->modifyConfStatus([&body](RRtcConfStatus &status) { status.setConflocked(body.value); });
         return RMessageTool::make_code_response(req, RMessage::eNoError, "success");
     }
     if (req.header.from == "rtcengine") {
-        status.setConflocked(body.value);
-        c->updateConfStatus(status);
+        c->modifyConfStatus([&body](RRtcConfStatus &status) { status.setConflocked(body.value); });
         return RMessageTool::make_code_response(req, RMessage::eNoError, req.data);
     }
     return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());

@@ -509,9 +509,7 @@ slothjson::RMessageResponse_t P::join_answer(slothjson::RMessage_t *msg)
     RRtcConfStateMgrBusiness *conf = confMgr();
     if (!c || !conf)
         return RMessageTool::paramerror_result(*msg);
-    Zq::RRtcConfStatus status = c->selectConfStatus();
-    status.setCallWait(true);
-    c->updateConfStatus(status);
+    c->modifyConfStatus([](Zq::RRtcConfStatus &status) { status.setCallWait(true); });
     rtraceLog(2, "RRtcConferenceProcess::update, endpoint CONFERENCES_ID, update callwait is true");
     return conf->updateRspJoinConf(msg);
 }
@@ -1038,9 +1036,9 @@ slothjson::RMessageResponse_t P::update_confMode(slothjson::RMessage_t *msg)
                               "localFilter:{0}, confFilter:{1}",
                               local, c->selectConfStatus().filterNoVideoState());
                 } else {
-                    Zq::RRtcConfStatus status = c->selectConfStatus();
-                    status.setFilterNoVideoState(local ? 1 : 0);
-                    c->updateConfStatus(status);
+                    c->modifyConfStatus([local](Zq::RRtcConfStatus &status) {
+                        status.setFilterNoVideoState(local ? 1 : 0);
+                    });
                     if (modes)
                         modes->updateLayoutFilterState();
                 }
@@ -1157,9 +1155,7 @@ slothjson::RMessageResponse_t P::update_conference_all_mute(slothjson::RMessage_
         (void)conf;
         return not_built(msg);
     }
-    Zq::RRtcConfStatus status = c->selectConfStatus();
-    status.setAllMute(body.value);
-    c->updateConfStatus(status);
+    c->modifyConfStatus([&body](Zq::RRtcConfStatus &status) { status.setAllMute(body.value); });
     if (RRtcTerminalMgrBusiness *terms = termMgr())
         terms->updateAllMute(msg);
     postRequest(*msg);

@@ -34,7 +34,12 @@ public:
         return ++transfers, 0;
     }
     int SetCallWaitingState(bool, bool) override { return ++waits, 0; }
-    int LockConf(bool) override { return ++locks, 0; }
+    int LockConf(bool) override
+    {
+        if (duringLock)
+            duringLock();
+        return ++locks, 0;
+    }
     int ReqConfGroupMeetingRoomTerLists(const std::string &, std::int64_t, int g, int t) override
     {
         groupId = g;
@@ -53,6 +58,9 @@ public:
         return 0;
     }
     std::vector<std::string> calls;
+    // Runs inside LockConf, as the engine's event thread may while the call
+    // is under way.
+    std::function<void()> duringLock;
     int modeCode = 0;
     int drops = 0, transfers = 0, waits = 0, locks = 0, dropCode = 0, groupId = 0, groupType = 0,
         mutes = 0;
@@ -338,6 +346,27 @@ TEST_F(TablesTest, CallWaitAndLockTables)
     EXPECT_EQ(conf().updateLockConf(&lock).data, "new lock state equal old lock state");
     slothjson::RMessage_t other = message("conferences:id:states:callwait", "nobody", 1, "{}");
     EXPECT_EQ(conf().updateCallWait(&other).data, "from error");
+}
+
+// The lock a chair sets changes only the lock of the conference status: a
+// status the engine writes while LockConf runs keeps its other fields.
+TEST_F(TablesTest, TheLockKeepsAStatusWrittenDuringTheEngineCall)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    engine.duringLock = [this] {
+        Zq::RRtcConfStatus recording = cache.selectConfStatus();
+        recording.setRecordState(1);
+        recording.setAllMute(true);
+        cache.updateConfStatus(recording);
+    };
+    slothjson::RMessage_t lock =
+        message("conferences:id:states:lockconf", "client", 1, R"({"value":true})");
+    ASSERT_EQ(conf().updateLockConf(&lock).result.code, 100u);
+    const Zq::RRtcConfStatus status = cache.selectConfStatus();
+    EXPECT_TRUE(status.isLocked());
+    EXPECT_EQ(status.recordState(), 1);
+    EXPECT_TRUE(status.allMute());
 }
 
 // reset and reset_enter_wait end in idle and in the waiting area.
