@@ -30,6 +30,7 @@
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
+#include "rtcbusiness/tables/RRtcRoomCache.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -51,8 +52,6 @@ const char kSign[] = "RRtcConfStateMgrBusiness";
 const char kToWaitingRoom[] = "exit main room then to waiting room";
 const char kHeartBeatStopped[] = "Ter HeartBeat Stopped";
 const char kChairFirst[] = "chair first";
-// The room state of a room that reconnects: its sharer survives a reset.
-constexpr int kRoomReconnecting = 8;
 
 template <typename T> std::string encoded(const T &record)
 {
@@ -276,7 +275,8 @@ void RRtcConfStateMgrBusiness::reset()
     setSpeacker2Id(0);
     setMySelf(0);
     RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet();
-    if (room && room->getRoomState() != kRoomReconnecting) {
+    // A room that reconnects keeps its projector through a reset.
+    if (room && room->getRoomState() != RoomReconnecting) {
         setProjectorId(0);
         setProjectorState(0, false);
     }
