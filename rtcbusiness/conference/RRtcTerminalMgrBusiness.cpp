@@ -88,7 +88,15 @@ void RRtcTerminalMgrBusiness::terminalListChanged(slothjson::RMessage_t *msg)
         return;
     rtraceLog(2, "RRtcTerminalMgrBusiness::terminalListChanged:start");
     slothjson::RTermListRsp_t body;
-    slothjson::load_from_string(msg->data, body);
+    if (!slothjson::load_from_string(msg->data, body)) {
+        // A list that does not decode changes nothing: it would clear the
+        // stored chair.
+        rtraceLog(3,
+                  "RRtcTerminalMgrBusiness::terminalListChanged:the list does not decode, "
+                  "length:{0}",
+                  msg->data.size());
+        return;
+    }
     const auto chair = static_cast<std::uint32_t>(body.chair_stermid);
     c->updateConfTermIdByType(Zq::eTerminalType_Chair, chair);
     RRazUvodaCache::ItemList collected;

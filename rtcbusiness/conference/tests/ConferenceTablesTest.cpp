@@ -436,6 +436,23 @@ TEST_F(TablesTest, JoinCarriesTheConfiguredSecretKey)
 // Who may switch whose microphone: the user's request for another terminal
 // needs the chair (or a co-host); the own one and the engine's reports do
 // not.
+// A terminal list that does not decode keeps the stored chair and terminals;
+// one that does sets the chair it names.
+TEST_F(TablesTest, AnUndecodableTerminalListChangesNothing)
+{
+    RRtcTerminalMgrBusiness &terms = *ctrl.terminalMgrBusiness();
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 3);
+    for (const char *data : {"not json", "[1,2]", R"({"chair_stermid":"x"})"}) {
+        slothjson::RMessage_t list = message("terminals", "rtcengine", 1, data);
+        terms.terminalListChanged(&list);
+        EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Chair), 3u) << data;
+        EXPECT_NE(cache.getItemId(30), 0u) << data;
+    }
+    slothjson::RMessage_t list = message("terminals", "rtcengine", 1, R"({"chair_stermid":9})");
+    terms.terminalListChanged(&list);
+    EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Chair), 9u);
+}
+
 TEST_F(TablesTest, MuteOthersTable)
 {
     cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
