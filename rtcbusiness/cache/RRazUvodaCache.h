@@ -49,6 +49,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zq::RRtc {
@@ -1015,6 +1016,14 @@ public:
     void updateConfStatus(const Zq::RRtcConfStatus &s)
     {
         m_info->setConfStatus(s);
+    }
+    // Changes some fields of the conference status whole under the table's
+    // lock, so a status another thread writes meanwhile is not overwritten
+    // with an older copy. The change runs under that lock: it calls nothing
+    // outside the status. Answers what the change answers.
+    template <typename Change> auto modifyConfStatus(Change &&change)
+    {
+        return m_info->modifyConfStatus(std::forward<Change>(change));
     }
     slothjson::RBeforeJoiningInfos_t beforeJoiningInfos() const
     {

@@ -1,11 +1,9 @@
 #include "rtcbusiness/cache/RVideoDecimator.h"
 
-#include "platform/corelib/RTimer.h"
-
 namespace Zq::RRtc {
 
-RVideoDecimator::RVideoDecimator(Clock clock)
-    : m_clock(clock ? std::move(clock) : Clock([] { return Zq::RTimer::now(); }))
+RVideoDecimator::RVideoDecimator(const RClock &clock)
+    : m_clock(clock)
 {}
 
 int RVideoDecimator::setTargetFrameRate(unsigned rate)
@@ -18,7 +16,7 @@ int RVideoDecimator::setTargetFrameRate(unsigned rate)
 
 void RVideoDecimator::updateIncomingFrameRate()
 {
-    const int64_t now = m_clock();
+    const int64_t now = m_clock.nowMs();
     if (m_arrivals[0] != 0) {
         for (int i = kSlots - 1; i > 0; --i)
             m_arrivals[i] = m_arrivals[i - 1];
@@ -37,8 +35,6 @@ void RVideoDecimator::processIncomingFrameRate(int64_t now)
             break;
         ++frames;
     }
-    if (n == kSlots - 1)
-        n = kSlots - 1;
     if (n > 1) {
         const int64_t diff = now - m_arrivals[n - 1];
         m_incomingFrameRate = 1.0f;
@@ -95,7 +91,7 @@ bool RVideoDecimator::dropFrame()
 
 unsigned RVideoDecimator::decimatedFrameRate()
 {
-    processIncomingFrameRate(m_clock());
+    processIncomingFrameRate(m_clock.nowMs());
     const unsigned incoming = roundedIncoming();
     if (m_enabled && m_targetFrameRate < incoming)
         return m_targetFrameRate;
@@ -104,7 +100,7 @@ unsigned RVideoDecimator::decimatedFrameRate()
 
 unsigned RVideoDecimator::inputFrameRate()
 {
-    processIncomingFrameRate(m_clock());
+    processIncomingFrameRate(m_clock.nowMs());
     return roundedIncoming();
 }
 

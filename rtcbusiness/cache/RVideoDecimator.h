@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/corelib/RClock.h"
 #include "rtcshared_export.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace Zq::RRtc {
 
@@ -15,10 +15,9 @@ namespace Zq::RRtc {
 class RTCSHARED_EXPORT RVideoDecimator
 {
 public:
-    // Milliseconds; the core library's clock unless a test gives another.
-    using Clock = std::function<int64_t()>;
-
-    explicit RVideoDecimator(Clock clock = Clock());
+    // Arrivals are timed on `clock` (not owned; it outlives the decimator),
+    // the process's own unless a test gives another.
+    explicit RVideoDecimator(const RClock &clock = RClock::system());
 
     // -3 for 0 (nothing changes), else 0.
     int setTargetFrameRate(unsigned rate);
@@ -36,7 +35,7 @@ private:
     void processIncomingFrameRate(int64_t now);
     unsigned roundedIncoming() const;
 
-    Clock m_clock;
+    const RClock &m_clock;
     int m_window = 2000;
     int m_overshootModifier = 0;
     unsigned m_dropCount = 0;

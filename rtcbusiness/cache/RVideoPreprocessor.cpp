@@ -2,8 +2,8 @@
 
 namespace Zq::RRtc {
 
-RVideoPreprocessor::RVideoPreprocessor(RVideoDecimator::Clock clock)
-    : m_decimator(std::move(clock))
+RVideoPreprocessor::RVideoPreprocessor(const RClock &clock)
+    : m_decimator(clock)
 {}
 
 int RVideoPreprocessor::preprocessFrame(int width, int height, const uint8_t *, const uint8_t *,

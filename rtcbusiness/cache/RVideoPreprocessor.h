@@ -13,7 +13,7 @@ namespace Zq::RRtc {
 class RTCSHARED_EXPORT RVideoPreprocessor
 {
 public:
-    explicit RVideoPreprocessor(RVideoDecimator::Clock clock = RVideoDecimator::Clock());
+    explicit RVideoPreprocessor(const RClock &clock = RClock::system());
 
     // -3 for an empty frame (nothing recorded), 1 to drop, 0 to keep.
     int preprocessFrame(int width, int height, const uint8_t *y, const uint8_t *u, const uint8_t *v,

@@ -30,6 +30,7 @@
 #include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRestfulThread.h"
+#include "rtcbusiness/tables/RRtcRoomCache.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -51,8 +52,6 @@ const char kSign[] = "RRtcConfStateMgrBusiness";
 const char kToWaitingRoom[] = "exit main room then to waiting room";
 const char kHeartBeatStopped[] = "Ter HeartBeat Stopped";
 const char kChairFirst[] = "chair first";
-// The room state of a room that reconnects: its sharer survives a reset.
-constexpr int kRoomReconnecting = 8;
 
 template <typename T> std::string encoded(const T &record)
 {
@@ -82,15 +81,9 @@ bool sameLock(const slothjson::RLockVideoOptions_t &a, const slothjson::RLockVid
     return a.termid == b.termid && a.videoids == b.videoids;
 }
 
-bool fromUser(const slothjson::RMessage_t &msg)
-{
-    const std::string &f = msg.header.from;
-    return f == "client" || f == "client:pad";
-}
-
 bool fromUserOrUi(const slothjson::RMessage_t &msg)
 {
-    return fromUser(msg) || msg.header.from == "davevo";
+    return RMessageTool::from_user(msg) || msg.header.from == "davevo";
 }
 
 std::string joined(const std::vector<std::string> &parts, const char *separator)
@@ -282,7 +275,8 @@ void RRtcConfStateMgrBusiness::reset()
     setSpeacker2Id(0);
     setMySelf(0);
     RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet();
-    if (room && room->getRoomState() != kRoomReconnecting) {
+    // A room that reconnects keeps its projector through a reset.
+    if (room && room->getRoomState() != RoomReconnecting) {
         setProjectorId(0);
         setProjectorState(0, false);
     }
@@ -763,16 +757,10 @@ void RRtcConfStateMgrBusiness::rejoinConference()
     // One step at a time: the REST thread's answer to the join queued here
     // makes the next step, whose announcement must not overtake this one's.
     RMutexLocker step(m_rejoinStepLock);
-    if (m_bStopRejoinMeeting) {
-        endRejoin();
-        m_bStopRejoinMeeting = false;
-        pushmessage_enterRejoinConference(0, c->selectRejoinCount());
-        return;
-    }
     // An attempt whose join could not be queued gets no answer that would
     // make the next step, so the next attempt is made at once: the rejoin
     // either has a join in flight or ends, and a stop always finds a step.
-    while (c->bStartRejoin()) {
+    while (!m_bStopRejoinMeeting && c->bStartRejoin()) {
         // The repeated join carries the before-joining infos the first join
         // stored (the start and join operations read those), and the
         // activity the failed attempt left behind must not refuse it.
@@ -789,18 +777,15 @@ void RRtcConfStateMgrBusiness::rejoinConference()
         }
         rtraceLog(3, "RRtcConfStateMgrBusiness::rejoinConference:join not queued:{0}",
                   queued.result.code);
-        if (m_bStopRejoinMeeting)
-            break;
     }
-    if (m_bStopRejoinMeeting) {
-        endRejoin();
-        m_bStopRejoinMeeting = false;
-        pushmessage_enterRejoinConference(0, c->selectRejoinCount());
-        return;
-    }
+    // Stopped or out of attempts: the rejoin ends.
+    const bool stopped = m_bStopRejoinMeeting;
     endRejoin();
     m_bStopRejoinMeeting = false;
-    makeconfEnterResult(500, "error", std::string());
+    if (stopped)
+        pushmessage_enterRejoinConference(0, c->selectRejoinCount());
+    else
+        makeconfEnterResult(500, "error", std::string());
 }
 
 void RRtcConfStateMgrBusiness::pushmessage_enterRejoinConference(int attempt, int allowed)
@@ -1031,11 +1016,14 @@ void RRtcConfStateMgrBusiness::updateConfMode(slothjson::RMessage_t *message)
     slothjson::RSingleValue_int_t body;
     if (!message || !c || !slothjson::load_from_string(message->data, body))
         return;
-    RRtcConfStatus status = c->selectConfStatus();
-    if (status.confMode() == body.value)
+    const bool changed = c->modifyConfStatus([&body](RRtcConfStatus &status) {
+        if (status.confMode() == body.value)
+            return false;
+        status.setConfMode(body.value);
+        return true;
+    });
+    if (!changed)
         return;
-    status.setConfMode(body.value);
-    c->updateConfStatus(status);
     pushState("conferences:id:states:confmode", "davevo", "rtcengine", message->data);
     notfiyMsg(RTopic::kRoomStatesConfMode, message->data);
 }
@@ -1056,7 +1044,7 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::updateMaster(slothjson::
                       keyValue(c->selectSuidByTerminalId(m), c->selectSuidByTerminalId(previous)));
         return RMessageTool::make_code_response(req, RMessage::eNoError, std::string());
     }
-    if (fromUser(req)) {
+    if (RMessageTool::from_user(req)) {
         if (m == c->selectConfTermIdByType(Zq::eTerminalType_Chair))
             return RMessageTool::make_code_response(req, RMessage::eNoError, std::string());
         // Only the chair or a co-host hands the chair over.
@@ -1088,11 +1076,10 @@ void RRtcConfStateMgrBusiness::setCallWaitState(bool waiting)
     RRazUvodaCache *c = cache();
     if (!c)
         return;
-    RRtcConfStatus status = c->selectConfStatus();
-    if (status.isCallWait() == waiting)
-        return;
-    status.setCallWait(waiting);
-    c->updateConfStatus(status);
+    c->modifyConfStatus([waiting](RRtcConfStatus &status) {
+        if (status.isCallWait() != waiting)
+            status.setCallWait(waiting);
+    });
 }
 
 slothjson::RMessageResponse_t
@@ -1149,8 +1136,7 @@ RRtcConfStateMgrBusiness::updateLockConf(slothjson::RMessage_t *request)
     slothjson::RSingleValue_bool_t body;
     if (!request || !c || !slothjson::load_from_string(req.data, body))
         return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());
-    RRtcConfStatus status = c->selectConfStatus();
-    if (status.isLocked() == body.value)
+    if (c->selectConfStatus().isLocked() == body.value)
         return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 1, std::string(),
                                                  "new lock state equal old lock state");
     if (fromUserOrUi(req)) {
@@ -1160,13 +1146,11 @@ RRtcConfStateMgrBusiness::updateLockConf(slothjson::RMessage_t *request)
         if (engine()->LockConf(body.value) != 0)
             return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 1, std::string(),
                                                      "call LockConf error");
-        status.setConflocked(body.value);
-        c->updateConfStatus(status);
+        c->modifyConfStatus([&body](RRtcConfStatus &status) { status.setConflocked(body.value); });
         return RMessageTool::make_code_response(req, RMessage::eNoError, "success");
     }
     if (req.header.from == "rtcengine") {
-        status.setConflocked(body.value);
-        c->updateConfStatus(status);
+        c->modifyConfStatus([&body](RRtcConfStatus &status) { status.setConflocked(body.value); });
         return RMessageTool::make_code_response(req, RMessage::eNoError, req.data);
     }
     return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());

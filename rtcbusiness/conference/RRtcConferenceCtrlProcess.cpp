@@ -192,9 +192,8 @@ slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::record(slothjson::RMess
         return RMessageTool::make_error_response(
             *msg, RMessage::eRtcEngine, 1, body.value ? "StartMeetingRecord" : "StopMeetingRecord",
             std::string());
-    Zq::RRtcConfStatus status = c->selectConfStatus();
-    status.setRecordState(body.value ? 1 : 0);
-    c->updateConfStatus(status);
+    c->modifyConfStatus(
+        [&body](Zq::RRtcConfStatus &status) { status.setRecordState(body.value ? 1 : 0); });
     return success_result(*msg);
 }
 
@@ -233,17 +232,17 @@ slothjson::RMessageResponse_t RRtcConferenceCtrlProcess::live(slothjson::RMessag
     if (result != 0)
         return RMessageTool::make_error_response(*msg, RMessage::eRtcEngine, 1, "setMeetingLive",
                                                  std::string());
-    Zq::RRtcConfStatus status = c->selectConfStatus();
-    slothjson::RLiveInfo_t info = status.status().liveinfo;
-    info.result.istate = body.isstart ? 1 : 0;
-    info.livesetinfo.subject = body.subject;
-    info.livesetinfo.digest = body.digest;
-    info.livesetinfo.chairman = body.chairmanid;
-    info.livesetinfo.isPublic = body.ispublic;
-    info.livesetinfo.livePwd = body.livepwd;
-    info.livesetinfo.isuserec = body.isuserec;
-    status.setLiveinfo(info);
-    c->updateConfStatus(status);
+    c->modifyConfStatus([&body](Zq::RRtcConfStatus &status) {
+        slothjson::RLiveInfo_t info = status.status().liveinfo;
+        info.result.istate = body.isstart ? 1 : 0;
+        info.livesetinfo.subject = body.subject;
+        info.livesetinfo.digest = body.digest;
+        info.livesetinfo.chairman = body.chairmanid;
+        info.livesetinfo.isPublic = body.ispublic;
+        info.livesetinfo.livePwd = body.livepwd;
+        info.livesetinfo.isuserec = body.isuserec;
+        status.setLiveinfo(info);
+    });
     return success_result(*msg);
 }
 

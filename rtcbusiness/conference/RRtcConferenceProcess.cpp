@@ -48,11 +48,6 @@ template <typename T> std::string encoded(const T &record)
     return text;
 }
 
-bool fromUser(const slothjson::RMessage_t &msg)
-{
-    return msg.header.from == "client" || msg.header.from == "client:pad";
-}
-
 // The engine's join requests carry one text member as JSON; a value with
 // quotes or control characters in it is escaped, not spliced in.
 std::string textObject(const char *key, const std::string &value)
@@ -514,9 +509,7 @@ slothjson::RMessageResponse_t P::join_answer(slothjson::RMessage_t *msg)
     RRtcConfStateMgrBusiness *conf = confMgr();
     if (!c || !conf)
         return RMessageTool::paramerror_result(*msg);
-    Zq::RRtcConfStatus status = c->selectConfStatus();
-    status.setCallWait(true);
-    c->updateConfStatus(status);
+    c->modifyConfStatus([](Zq::RRtcConfStatus &status) { status.setCallWait(true); });
     rtraceLog(2, "RRtcConferenceProcess::update, endpoint CONFERENCES_ID, update callwait is true");
     return conf->updateRspJoinConf(msg);
 }
@@ -569,7 +562,7 @@ slothjson::RMessageResponse_t P::remove_conference_id(slothjson::RMessage_t *msg
         clearConferenceStatus(msg);
         return success_result(*msg);
     }
-    if (fromUser(*msg)) {
+    if (RMessageTool::from_user(*msg)) {
         RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr;
         if (c && c->termState(c->selectConfTermIdByType(Zq::eTerminalType_Own)).isHandup())
             if (RRtcConferenceEngine *engine = ctrl->conferenceEngine())
@@ -607,7 +600,7 @@ slothjson::RMessageResponse_t P::remove_conference_id_audience(slothjson::RMessa
             ctrl->handleRMessage(forward);
         return success_result(*msg);
     }
-    if (fromUser(*msg)) {
+    if (RMessageTool::from_user(*msg)) {
         if (RRtcSelectionThreadSeam *thread = ctrl ? ctrl->getVideoThread() : nullptr)
             thread->stop();
         RRtcConfStateMgrBusiness *conf = confMgr();
@@ -766,7 +759,7 @@ slothjson::RMessageResponse_t P::remove_group_terminal(slothjson::RMessage_t *ms
     RRtcGroupManagerSeam *groups = ctrl ? ctrl->getGroupMgr() : nullptr;
     RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr;
     const std::string &from = msg->header.from;
-    if (fromUser(*msg) || from == "davevo")
+    if (RMessageTool::from_user(*msg) || from == "davevo")
         return groups ? groups->removeTermFromGroup(msg) : RMessageTool::nonsupport_result(*msg);
     if (from != "rtcengine" || !c)
         return RMessageTool::nonsupport_result(*msg);
@@ -998,7 +991,7 @@ slothjson::RMessageResponse_t P::update_confMode(slothjson::RMessage_t *msg)
     if (newMode == oldMode)
         return modeResult(*msg, 3, oldMode, "newconfmode equal oldconfmode");
     const std::string &from = msg->header.from;
-    const bool user = fromUser(*msg) || from == "davevo";
+    const bool user = RMessageTool::from_user(*msg) || from == "davevo";
     // A caller refused here changes nothing, not even the engine's layout
     // data.
     if (user && !c->isMaster())
@@ -1043,9 +1036,9 @@ slothjson::RMessageResponse_t P::update_confMode(slothjson::RMessage_t *msg)
                               "localFilter:{0}, confFilter:{1}",
                               local, c->selectConfStatus().filterNoVideoState());
                 } else {
-                    Zq::RRtcConfStatus status = c->selectConfStatus();
-                    status.setFilterNoVideoState(local ? 1 : 0);
-                    c->updateConfStatus(status);
+                    c->modifyConfStatus([local](Zq::RRtcConfStatus &status) {
+                        status.setFilterNoVideoState(local ? 1 : 0);
+                    });
                     if (modes)
                         modes->updateLayoutFilterState();
                 }
@@ -1118,7 +1111,7 @@ slothjson::RMessageResponse_t P::update_master(slothjson::RMessage_t *msg)
     const std::uint32_t oldMaster = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
     // Chair mode is left only for a hand-over that will be tried: not for a
     // sender the business refuses, nor for the chair named again.
-    if (fromUser(*msg)) {
+    if (RMessageTool::from_user(*msg)) {
         slothjson::RSingleValue_int_t body;
         if (slothjson::load_from_string(msg->data, body) &&
             static_cast<std::uint32_t>(body.value) != oldMaster)
@@ -1153,7 +1146,7 @@ slothjson::RMessageResponse_t P::update_conference_all_mute(slothjson::RMessage_
     slothjson::RSingleValue_bool_t body;
     if (!c || !slothjson::load_from_string(msg->data, body))
         return RMessageTool::paramerror_result(*msg);
-    if (fromUser(*msg)) {
+    if (RMessageTool::from_user(*msg)) {
         // Muting everybody is the chair's or a co-host's decision.
         RRtcConfStateMgrBusiness *conf = confMgr();
         if (!c->isMaster() && !RRtcPluginMgr::instance()->getIsChariAndCo())
@@ -1162,9 +1155,7 @@ slothjson::RMessageResponse_t P::update_conference_all_mute(slothjson::RMessage_
         (void)conf;
         return not_built(msg);
     }
-    Zq::RRtcConfStatus status = c->selectConfStatus();
-    status.setAllMute(body.value);
-    c->updateConfStatus(status);
+    c->modifyConfStatus([&body](Zq::RRtcConfStatus &status) { status.setAllMute(body.value); });
     if (RRtcTerminalMgrBusiness *terms = termMgr())
         terms->updateAllMute(msg);
     postRequest(*msg);

@@ -21,8 +21,9 @@ class RRtcTerminalMgrBusiness;
 // conference states and indexes, the rejoin and the server errors. Each
 // action (0 get, 1 update, 2 remove) has its own table of topics, compared
 // by exact text; the first row of a topic decides. Topics no row takes
-// answer 101 "unableprocess", and the base then offers them to the further
-// processes (conference control, selection table, before joining).
+// are offered to the further processes (conference control, selection
+// table, before joining), and answer 101 "unableprocess" when none takes
+// them; the base only owns those processes.
 //
 // Threads: the facade's caller for user requests, the engine's event
 // thread for engine events. The handlers keep no state of their own but

@@ -25,11 +25,6 @@ using RMessage::RMessageTool;
 
 namespace {
 
-bool fromUser(const slothjson::RMessage_t &msg)
-{
-    return msg.header.from == "client" || msg.header.from == "client:pad";
-}
-
 // A state converted from its record, with the sort value of the current
 // chair and own terminal.
 Zq::RRazUvodaItemState stateOf(const slothjson::RRazUvodaItemState_t &record, RRazUvodaCache *c)
@@ -93,7 +88,15 @@ void RRtcTerminalMgrBusiness::terminalListChanged(slothjson::RMessage_t *msg)
         return;
     rtraceLog(2, "RRtcTerminalMgrBusiness::terminalListChanged:start");
     slothjson::RTermListRsp_t body;
-    slothjson::load_from_string(msg->data, body);
+    if (!slothjson::load_from_string(msg->data, body)) {
+        // A list that does not decode changes nothing: it would clear the
+        // stored chair.
+        rtraceLog(3,
+                  "RRtcTerminalMgrBusiness::terminalListChanged:the list does not decode, "
+                  "length:{0}",
+                  msg->data.size());
+        return;
+    }
     const auto chair = static_cast<std::uint32_t>(body.chair_stermid);
     c->updateConfTermIdByType(Zq::eTerminalType_Chair, chair);
     RRazUvodaCache::ItemList collected;
@@ -312,7 +315,8 @@ void RRtcTerminalMgrBusiness::updateMaster(slothjson::RMessage_t *msg)
 {
     RRazUvodaCache *c = cache();
     slothjson::RSingleValue_int_t body;
-    if (!msg || !c || !fromUser(*msg) || !slothjson::load_from_string(msg->data, body))
+    if (!msg || !c || !RMessageTool::from_user(*msg) ||
+        !slothjson::load_from_string(msg->data, body))
         return;
     if (static_cast<std::uint32_t>(body.value) ==
         c->selectConfTermIdByType(Zq::eTerminalType_Chair))
@@ -361,7 +365,7 @@ void RRtcTerminalMgrBusiness::itemHandUpStateChanged(slothjson::RMessage_t *msg)
     const auto termId = static_cast<std::uint32_t>(body.ivalue);
     Zq::RRazUvodaItemState state = c->termState(termId);
     state.setHandup(body.bvalue);
-    if (fromUser(*msg)) {
+    if (RMessageTool::from_user(*msg)) {
         // The hand is kept raised even when the engine refuses.
         engine()->HandUp(body.bvalue);
         rtraceLog(2, "RRtcTerminalMgrBusiness::itemHandUpStateChanged_1:termId:{0},state:{1}",
@@ -385,7 +389,7 @@ int RRtcTerminalMgrBusiness::handStateChanged(slothjson::RMessage_t *msg)
     slothjson::load_from_string(msg->data, body);
     auto termId = static_cast<std::uint32_t>(body.ivalue);
     int result = -1;
-    if (fromUser(*msg) || msg->header.from == "davevo") {
+    if (RMessageTool::from_user(*msg) || msg->header.from == "davevo") {
         result = engine()->RspWhoHandUp(termId, body.bvalue);
     } else if (msg->header.from == "rtcengine") {
         engine()->HandUp(false);
@@ -407,7 +411,7 @@ void RRtcTerminalMgrBusiness::allItemHandDown(slothjson::RMessage_t *msg)
     RRazUvodaCache *c = cache();
     if (!msg || !c)
         return;
-    if (fromUser(*msg)) {
+    if (RMessageTool::from_user(*msg)) {
         engine()->PutAllHandDown();
         return;
     }
@@ -485,7 +489,7 @@ void RRtcTerminalMgrBusiness::updateForceMute(slothjson::RMessage_t *msg)
 {
     RRazUvodaCache *c = cache();
     slothjson::RSingleValue_bool_t body;
-    if (!msg || !c || fromUser(*msg))
+    if (!msg || !c || RMessageTool::from_user(*msg))
         return;
     slothjson::load_from_string(msg->data, body);
     RRtcTermComponent *term = RRtcPluginMgr::instance()->getTermComponet();

@@ -1,5 +1,7 @@
 #include "rtcbusiness/hub/RMessageTool.h"
 
+#include "platform/corelib/RSecretMask.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -223,6 +225,16 @@ int RMessageTool::json_depth(const rapidjson::Value &root)
                 stack.emplace_back(&*it, depth + 1);
     }
     return deepest;
+}
+
+bool RMessageTool::from_user(const slothjson::RMessage_t &msg)
+{
+    return msg.header.from == "client" || msg.header.from == "client:pad";
+}
+
+std::string RMessageTool::without_secrets(const std::string &data)
+{
+    return data.empty() ? data : Zq::RSecretMask::maskJson(data);
 }
 
 } // namespace RMessage

@@ -63,6 +63,11 @@ public:
     static bool parse_bounded_json(const std::string &text, rapidjson::Document &doc);
     // The nesting depth of a value: 1 for a scalar or an empty container.
     static int json_depth(const rapidjson::Value &root);
+    // Request data as a reply may echo it: the passwords, tokens and keys it
+    // carried are masked.
+    static std::string without_secrets(const std::string &data);
+    // The message comes from the user: the desktop or the pad client.
+    static bool from_user(const slothjson::RMessage_t &msg);
 
     // The text of a result code 100 to 112; an empty text for any other code.
     static std::string code_text(unsigned code);

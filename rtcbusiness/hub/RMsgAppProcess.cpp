@@ -2,7 +2,6 @@
 
 #include "messages/RSandripLoginRsp_t.h"
 #include "messages/RSingleValue_bool_t.h"
-#include "platform/corelib/RSecretMask.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -11,17 +10,6 @@ namespace Zq {
 namespace RRtc {
 
 using RMessage::RMessageTool;
-
-namespace {
-
-// A reply echoes the request's data for the caller's reference, but never the
-// passwords, tokens or keys it carried.
-std::string withoutSecrets(const std::string &data)
-{
-    return data.empty() ? data : Zq::RSecretMask::maskJson(data);
-}
-
-} // namespace
 
 RMsgAppProcess::RMsgAppProcess() = default;
 
@@ -43,7 +31,8 @@ slothjson::RMessageResponse_t RMsgAppProcess::get(slothjson::RMessage_t *msg)
     else
         return RMessageTool::nonsupport_result(*msg);
     slothjson::dump_to_string(value, msg->data);
-    return RMessageTool::make_code_response(*msg, RMessage::eNoError, withoutSecrets(msg->data));
+    return RMessageTool::make_code_response(*msg, RMessage::eNoError,
+                                            RMessageTool::without_secrets(msg->data));
 }
 
 slothjson::RMessageResponse_t RMsgAppProcess::update(slothjson::RMessage_t *msg)
@@ -67,7 +56,8 @@ slothjson::RMessageResponse_t RMsgAppProcess::update(slothjson::RMessage_t *msg)
     } else {
         return RMessageTool::make_code_response(*msg, RMessage::eUnableProcess, std::string());
     }
-    return RMessageTool::make_code_response(*msg, RMessage::eNoError, withoutSecrets(msg->data));
+    return RMessageTool::make_code_response(*msg, RMessage::eNoError,
+                                            RMessageTool::without_secrets(msg->data));
 }
 
 slothjson::RMessageResponse_t RMsgAppProcess::remove(slothjson::RMessage_t *msg)

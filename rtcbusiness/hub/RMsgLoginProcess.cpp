@@ -1,7 +1,6 @@
 #include "rtcbusiness/hub/RMsgLoginProcess.h"
 
 #include "messages/RSingleValue_string_t.h"
-#include "platform/corelib/RSecretMask.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -10,17 +9,6 @@ namespace Zq {
 namespace RRtc {
 
 using RMessage::RMessageTool;
-
-namespace {
-
-// A reply echoes the request's data for the caller's reference, but never the
-// passwords, tokens or keys it carried.
-std::string withoutSecrets(const std::string &data)
-{
-    return data.empty() ? data : Zq::RSecretMask::maskJson(data);
-}
-
-} // namespace
 
 RMsgLoginProcess::RMsgLoginProcess()
 {
@@ -71,8 +59,8 @@ slothjson::RMessageResponse_t RMsgLoginProcess::update(slothjson::RMessage_t *ms
     if (!login)
         return RMessageTool::nonsupport_result(*msg);
     const std::string &e = msg->header.endpoint;
-    const slothjson::RMessageResponse_t ok =
-        RMessageTool::make_code_response(*msg, RMessage::eNoError, withoutSecrets(msg->data));
+    const slothjson::RMessageResponse_t ok = RMessageTool::make_code_response(
+        *msg, RMessage::eNoError, RMessageTool::without_secrets(msg->data));
     const slothjson::RMessageResponse_t unable =
         RMessageTool::make_code_response(*msg, RMessage::eUnableProcess, std::string());
     if (e == "rrazuvoda:rapp:login:checkversion") {
@@ -113,7 +101,8 @@ slothjson::RMessageResponse_t RMsgLoginProcess::remove(slothjson::RMessage_t *ms
     if (!login || msg->header.endpoint != "rrazuvoda:rapp:login:options")
         return RMessageTool::nonsupport_result(*msg);
     login->deleteUserOptions(msg->data);
-    return RMessageTool::make_code_response(*msg, RMessage::eNoError, withoutSecrets(msg->data));
+    return RMessageTool::make_code_response(*msg, RMessage::eNoError,
+                                            RMessageTool::without_secrets(msg->data));
 }
 
 } // namespace RRtc

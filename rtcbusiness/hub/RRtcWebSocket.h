@@ -45,7 +45,6 @@ public:
     // Idempotent.
     void releaseSocket();
 
-protected:
 private:
     std::atomic<RRtcMasterControl *> m_ctrl;
     std::atomic<RWebSocketBroker *> m_socket;

@@ -282,9 +282,7 @@ void RRtcWebSocketForCloud::handle_text_message(const std::string &text)
     if (text.size() <= kMaxPushText)
         doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (text.size() > kMaxPushText || doc.HasParseError() || !doc.IsObject()) {
-        rtraceLog(3, "RRtcWebSocketForCloud::handle_text_message read_json error");
-        std::fflush(stdout);
-        rtraceLog(3, "RRtcWebSocketForCloud::handle_text_message::not json, length:{0}",
+        rtraceLog(3, "RRtcWebSocketForCloud::handle_text_message read_json error, length:{0}",
                   text.size());
         return;
     }

@@ -34,9 +34,13 @@ void RRtcWebSocketServer::detach()
         return;
     m_server->removeCallback(this);
     m_server->r_close();
-    // The open sockets go here too, each waiting for an event being
-    // delivered to it: a disconnect reaches this server while it runs, so
-    // it must end before any destructor of this server begins.
+    // The open sockets go here too: a disconnect reaches this server while
+    // it runs, so it must end before any destructor of this server begins.
+    releaseOpenSockets();
+}
+
+void RRtcWebSocketServer::releaseOpenSockets()
+{
     std::list<RRtcWebSocket *> sockets;
     {
         RMutexLocker hold(m_lock);
@@ -51,16 +55,12 @@ void RRtcWebSocketServer::detach()
 RRtcWebSocketServer::~RRtcWebSocketServer()
 {
     detach();
-    std::list<RRtcWebSocket *> sockets;
+    // Without a server detach made nothing; the sockets are let go the same.
+    releaseOpenSockets();
     std::list<std::unique_ptr<RRtcWebSocket>> retired;
     {
         RMutexLocker hold(m_lock);
-        sockets.swap(m_sockets);
         retired.swap(m_retired);
-    }
-    for (RRtcWebSocket *s : sockets) {
-        s->releaseSocket();
-        delete s;
     }
     retired.clear();
     if (m_server && m_factory)

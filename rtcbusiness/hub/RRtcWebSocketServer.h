@@ -52,6 +52,9 @@ protected:
     void detach();
 
 private:
+    // Lets every open socket go, each waiting for an event being delivered
+    // to it, then deletes it.
+    void releaseOpenSockets() ZQ_EXCLUDES(m_lock);
     void closeAll(int code, const std::string &reason);
 
     RWebSocketFactory *const m_factory;

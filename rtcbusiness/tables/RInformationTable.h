@@ -108,6 +108,13 @@ public:
         Zq::RRecursiveMutexLocker lock(m_lock);
         change(m_confInfoValue);
     }
+    // A change of the conference status made whole under the lock; answers
+    // what the change answers.
+    template <typename Change> auto modifyConfStatus(Change &&change)
+    {
+        Zq::RRecursiveMutexLocker lock(m_lock);
+        return change(m_confStatusValue);
+    }
 
     slothjson::RRtcSDKZQLayoutInfo_t confLayout() const;
     void updateConfLayout(const slothjson::RRtcSDKZQLayoutInfo_t &layout);

@@ -1,21 +1,19 @@
 // The frame-rate decimator on a clock the test moves: rates in and out, the
 // drops spread evenly, gaps that empty the window, a refused target 0.
 
+#include "platform/corelib/RManualClock.h"
 #include "rtcbusiness/cache/RVideoDecimator.h"
 #include "rtcbusiness/cache/RVideoPreprocessor.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-using Zq::RRtc::RVideoDecimator;
 using Zq::RRtc::RVideoPreprocessor;
 
 namespace {
 
 struct FakeClock
 {
-    std::shared_ptr<int64_t> ms = std::make_shared<int64_t>(1000000);
+    Zq::RManualClock ms{1000000};
     int64_t frame = 0;
     // The next frame of a stream at `fps`, on whole milliseconds.
     void nextFrame(int fps)
@@ -24,12 +22,8 @@ struct FakeClock
         ++frame;
         advance(frame * 1000 / fps - before);
     }
-    RVideoDecimator::Clock clock() const
-    {
-        auto t = ms;
-        return [t] { return *t; };
-    }
-    void advance(int64_t d) { *ms += d; }
+    const Zq::RClock &clock() const { return ms; }
+    void advance(int64_t d) { ms.advance(d); }
 };
 
 // Feeds `frames` frames at `fps` and answers how many were dropped among

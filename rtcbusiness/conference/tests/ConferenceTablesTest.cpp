@@ -34,7 +34,12 @@ public:
         return ++transfers, 0;
     }
     int SetCallWaitingState(bool, bool) override { return ++waits, 0; }
-    int LockConf(bool) override { return ++locks, 0; }
+    int LockConf(bool) override
+    {
+        if (duringLock)
+            duringLock();
+        return ++locks, 0;
+    }
     int ReqConfGroupMeetingRoomTerLists(const std::string &, std::int64_t, int g, int t) override
     {
         groupId = g;
@@ -53,6 +58,9 @@ public:
         return 0;
     }
     std::vector<std::string> calls;
+    // Runs inside LockConf, as the engine's event thread may while the call
+    // is under way.
+    std::function<void()> duringLock;
     int modeCode = 0;
     int drops = 0, transfers = 0, waits = 0, locks = 0, dropCode = 0, groupId = 0, groupType = 0,
         mutes = 0;
@@ -340,6 +348,27 @@ TEST_F(TablesTest, CallWaitAndLockTables)
     EXPECT_EQ(conf().updateCallWait(&other).data, "from error");
 }
 
+// The lock a chair sets changes only the lock of the conference status: a
+// status the engine writes while LockConf runs keeps its other fields.
+TEST_F(TablesTest, TheLockKeepsAStatusWrittenDuringTheEngineCall)
+{
+    cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
+    engine.duringLock = [this] {
+        Zq::RRtcConfStatus recording = cache.selectConfStatus();
+        recording.setRecordState(1);
+        recording.setAllMute(true);
+        cache.updateConfStatus(recording);
+    };
+    slothjson::RMessage_t lock =
+        message("conferences:id:states:lockconf", "client", 1, R"({"value":true})");
+    ASSERT_EQ(conf().updateLockConf(&lock).result.code, 100u);
+    const Zq::RRtcConfStatus status = cache.selectConfStatus();
+    EXPECT_TRUE(status.isLocked());
+    EXPECT_EQ(status.recordState(), 1);
+    EXPECT_TRUE(status.allMute());
+}
+
 // reset and reset_enter_wait end in idle and in the waiting area.
 TEST_F(TablesTest, ResetsEndInTheirActivity)
 {
@@ -407,6 +436,23 @@ TEST_F(TablesTest, JoinCarriesTheConfiguredSecretKey)
 // Who may switch whose microphone: the user's request for another terminal
 // needs the chair (or a co-host); the own one and the engine's reports do
 // not.
+// A terminal list that does not decode keeps the stored chair and terminals;
+// one that does sets the chair it names.
+TEST_F(TablesTest, AnUndecodableTerminalListChangesNothing)
+{
+    RRtcTerminalMgrBusiness &terms = *ctrl.terminalMgrBusiness();
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 3);
+    for (const char *data : {"not json", "[1,2]", R"({"chair_stermid":"x"})"}) {
+        slothjson::RMessage_t list = message("terminals", "rtcengine", 1, data);
+        terms.terminalListChanged(&list);
+        EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Chair), 3u) << data;
+        EXPECT_NE(cache.getItemId(30), 0u) << data;
+    }
+    slothjson::RMessage_t list = message("terminals", "rtcengine", 1, R"({"chair_stermid":9})");
+    terms.terminalListChanged(&list);
+    EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Chair), 9u);
+}
+
 TEST_F(TablesTest, MuteOthersTable)
 {
     cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
