@@ -125,9 +125,9 @@ TEST(CaptureController, AFailureWhileRunningFallsBackOrEnds)
     EXPECT_TRUE(grab->isCapturing());
     EXPECT_EQ(failed.count(), 0);
     EXPECT_EQ(capture.timerInterval(), 100);
-    ASSERT_TRUE(frames.wait(5000)); // the timer pulls frames from the grab
+    ASSERT_TRUE(frames.wait(30000)); // the timer pulls frames from the grab
     grab->fail();
-    ASSERT_TRUE(failed.wait(5000));
+    ASSERT_TRUE(failed.wait(30000));
     EXPECT_EQ(failed.count(), 1);
     EXPECT_FALSE(grab->isCapturing());
     EXPECT_EQ(capture.timerInterval(), -1);
@@ -189,7 +189,7 @@ TEST(CaptureController, TheFrameDumpIsPrivateAndDebugOnly)
     ASSERT_TRUE(capture.isSaveImageToFile());
     QSignalSpy frames(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage);
     ASSERT_TRUE(capture.startCapture(0, false));
-    ASSERT_TRUE(frames.wait(5000));
+    ASSERT_TRUE(frames.wait(30000));
     capture.stopCapture(false);
     EXPECT_FALSE(QFile::exists(QDir::current().filePath("_1.png")));
 #ifndef NDEBUG

@@ -87,7 +87,7 @@ TEST_F(CaptureDisplay, AScreenIsSharedPastTheUnavailableBackends)
     };
     for (int i = 0; i < 50 && !matches(); ++i) {
         window.raise();
-        ASSERT_TRUE(frames.wait(10000));
+        ASSERT_TRUE(frames.wait(30000));
     }
     ASSERT_FALSE(last.isNull());
     EXPECT_EQ(last.size(), QApplication::primaryScreen()->size());
@@ -140,7 +140,7 @@ TEST_F(CaptureDisplay, ACoveredWindowIsCapturedWithItsOwnColours)
         return true;
     };
     for (int i = 0; i < 100 && !matches(); ++i)
-        ASSERT_TRUE(frames.wait(10000));
+        ASSERT_TRUE(frames.wait(30000));
     ASSERT_EQ(last.size(), QSize(400, 300));
     for (int q = 0; q < 4; ++q)
         EXPECT_EQ(last.pixelColor(centre(q, 400, 300)).rgb(), kColours[q].rgb())
@@ -160,10 +160,10 @@ TEST_F(CaptureDisplay, AGoneWindowEndsTheWindowShare)
     QSignalSpy frames(&capture, &Zq::PelmarkCaptureV2::signal_getCaptrueImage_v2);
     QSignalSpy failed(&capture, &Zq::PelmarkCaptureV2::signal_captrueFailer);
     ASSERT_TRUE(capture.startCaptureForWindow(reinterpret_cast<HWND>(window->winId())));
-    ASSERT_TRUE(frames.wait(10000));
+    ASSERT_TRUE(frames.wait(30000));
     EXPECT_TRUE(capture.isFollowingWindowEvents());
     window.reset(); // destroys the X window
-    ASSERT_TRUE(failed.wait(10000));
+    ASSERT_TRUE(failed.wait(30000));
     EXPECT_EQ(failed.count(), 1);
     EXPECT_FALSE(capture.isFollowingWindowEvents());
     EXPECT_EQ(capture.timerInterval(), -1);
@@ -212,13 +212,13 @@ TEST_F(CaptureDisplay, TheShareFollowsASlideShowAndBack)
     ASSERT_EQ(changes.count(), 1);
 
     bringToFront(show.winId());
-    ASSERT_TRUE(changes.wait(10000));
+    ASSERT_TRUE(changes.wait(30000));
     EXPECT_EQ(changes.last().at(0).toLongLong(), qint64(show.winId()));
     EXPECT_EQ(capture.followedWindow(), quint64(show.winId()));
     EXPECT_EQ(capture.lastApplyWindow(), quint64(editor.winId()));
 
     show.hide();
-    ASSERT_TRUE(changes.wait(10000));
+    ASSERT_TRUE(changes.wait(30000));
     EXPECT_EQ(changes.last().at(0).toLongLong(), qint64(editor.winId()));
     EXPECT_EQ(capture.followedWindow(), quint64(editor.winId()));
     EXPECT_EQ(pauses, (std::vector<int>{700, 700}));

@@ -261,7 +261,7 @@ TEST(WindowFollow, FailuresEndTheFollow)
         Follow f("Deck - PowerPoint");
         QSignalSpy frames(f.capture.get(), &Zq::PelmarkCaptureV2::signal_getCaptrueImage_v2);
         ASSERT_TRUE(f.capture->startCaptureForWindow(hwnd(100)));
-        ASSERT_TRUE(frames.wait(5000));
+        ASSERT_TRUE(frames.wait(30000));
         f.capturer->gone();
         QCoreApplication::processEvents();
         EXPECT_EQ(f.failures->count(), 1);

@@ -208,7 +208,13 @@ void RFakeRtcFacade::runEnter(bool start, std::string token, std::string roomId,
         waiting.isWaitArea = true;
         waiting.roomState = 1;
         report([&](RRtcRoomListener *l) { l->onRoomJoinConfirm(RFacadeResult(), waiting); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(scene.waitMs));
+        // The host's pause, cut short by a leave (the entry is then over) or
+        // by the facade going, which would otherwise wait out the pause.
+        Zq::RUniqueLock lock(m_mutex);
+        lock.wait_for(m_wake, std::chrono::milliseconds(scene.waitMs),
+                      [this, generation]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                          return m_stopping || m_generation != generation;
+                      });
     }
     {
         Zq::RMutexLocker lock(m_mutex);

@@ -83,10 +83,9 @@ public:
             while (::write(m_wakeWrite, &byte, 1) < 0 && errno == EINTR) {
             }
         }
-        if (thread.joinable() && thread.get_id() != std::this_thread::get_id())
+        // Never the reader itself here: that call returned above.
+        if (thread.joinable())
             thread.join();
-        else if (thread.joinable())
-            thread.detach();
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "native/quistal/ZQX11ShmReader.h"
 
+#include "platform/corelib/RMutex.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -18,13 +20,28 @@ int quietXErrors(Display *, XErrorEvent *)
     return 0;
 }
 
+// The handler is one for the whole process, and readers read on threads of their own: the quiet
+// handler goes in with the first reader that needs it and the handler found then comes back
+// with the last. Swapped by each reader on its own, one reader's restore would undo another's
+// quiet handler in the middle of its read, or leave the quiet one in for good.
+Zq::RMutex g_errorsLock;
+int g_quietReaders ZQ_GUARDED_BY(g_errorsLock) = 0;
+XErrorHandler g_previousHandler ZQ_GUARDED_BY(g_errorsLock) = nullptr;
+
 struct QuietErrors
 {
     QuietErrors()
-        : previous(XSetErrorHandler(quietXErrors))
-    {}
-    ~QuietErrors() { XSetErrorHandler(previous); }
-    XErrorHandler previous;
+    {
+        Zq::RMutexLocker lock(g_errorsLock);
+        if (g_quietReaders++ == 0)
+            g_previousHandler = XSetErrorHandler(quietXErrors);
+    }
+    ~QuietErrors()
+    {
+        Zq::RMutexLocker lock(g_errorsLock);
+        if (--g_quietReaders == 0)
+            XSetErrorHandler(g_previousHandler);
+    }
 };
 
 // The shared-memory image of w x h for the root; false (nothing left over) when the extension

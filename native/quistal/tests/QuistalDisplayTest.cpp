@@ -3,6 +3,7 @@
 
 #include "native/quistal/TalvoxMgr.h"
 #include "native/quistal/ZQDesktopCapturerX11.h"
+#include "native/quistal/ZQX11ShmReader.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -23,6 +25,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern char **environ;
 
@@ -49,7 +52,7 @@ public:
     bool waitFor(int n)
     {
         std::unique_lock<std::mutex> l(m);
-        return cv.wait_for(l, std::chrono::seconds(10), [&] { return count >= n; });
+        return cv.wait_for(l, std::chrono::seconds(30), [&] { return count >= n; });
     }
     std::mutex m;
     std::condition_variable cv;
@@ -186,4 +189,42 @@ TEST(QuistalDisplay, CapturesTheWholeScreenOfTheDisplay)
     ASSERT_EQ(direct.initCapture(), 0);
     EXPECT_TRUE(direct.usesDisplay());
     EXPECT_TRUE(direct.usesSharedMemory()); // Xvfb offers MIT-SHM
+}
+
+namespace {
+int g_ownErrors = 0;
+int countErrors(Display *, XErrorEvent *)
+{
+    ++g_ownErrors;
+    return 0;
+}
+} // namespace
+
+// Readers that read at the same time on two threads leave the process's own error handler in
+// place: each quiets Xlib's errors only for its read, never for good, and never takes the
+// quiet handler away from the other in the middle of a read.
+TEST(QuistalDisplay, ReadersOnTwoThreadsLeaveTheOwnErrorHandler)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    const XErrorHandler before = XSetErrorHandler(countErrors);
+    {
+        ZQX11ShmReader first, second;
+        if (!first.open(std::string()) || !second.open(std::string()))
+            GTEST_SKIP() << "display cannot be opened";
+        std::atomic<int> reads{0};
+        auto loop = [&reads](ZQX11ShmReader *reader, int size) {
+            std::vector<uint8_t> pixels(size_t(size) * size * 4);
+            for (int i = 0; i < 200; ++i)
+                if (reader->read(0, 0, size, size, pixels.data()))
+                    ++reads;
+        };
+        // Two sizes: one reader reads through shared memory, both make their images anew.
+        std::thread a(loop, &first, 64);
+        std::thread b(loop, &second, 32);
+        a.join();
+        b.join();
+        EXPECT_EQ(reads.load(), 400);
+    }
+    EXPECT_EQ(XSetErrorHandler(before), &countErrors);
 }

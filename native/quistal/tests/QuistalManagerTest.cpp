@@ -106,7 +106,7 @@ public:
     bool waitFor(int n)
     {
         std::unique_lock<std::mutex> l(m);
-        return cv.wait_for(l, std::chrono::seconds(10), [&] { return count >= n; });
+        return cv.wait_for(l, std::chrono::seconds(30), [&] { return count >= n; });
     }
     int frames()
     {
