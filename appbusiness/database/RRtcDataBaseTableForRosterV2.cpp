@@ -589,11 +589,11 @@ bool insertGroupRow(RDbQuery *q, const std::string &rid, const RRosterGroupNew_t
         .exec();
 }
 
-bool insertMemberRow(RDbQuery *q, const std::string &rid, const RRosterMemberNewOptions_t &m,
-                     const std::string &timestamp)
+// The values of a member row and of its link row, in the order of their insert statements.
+RRtcStatement &bindMemberRow(RRtcStatement &st, const std::string &rid,
+                             const RRosterMemberNewOptions_t &m, const std::string &timestamp)
 {
-    return RRtcStatement(q, sqlInsertRosterMemberV2())
-        .bind(rid)
+    return st.bind(rid)
         .bind(m.id)
         .bind(m.name)
         .bind(m.account)
@@ -604,8 +604,27 @@ bool insertMemberRow(RDbQuery *q, const std::string &rid, const RRosterMemberNew
         .bind(m.createdata)
         .bind(m.currentPage)
         .bind(RStringUtil::stringToint(m.status))
-        .bind(timestamp)
-        .exec();
+        .bind(timestamp);
+}
+
+RRtcStatement &bindLinkRow(RRtcStatement &st, const std::string &rid,
+                           const RRosterMemberNewOptions_t &m)
+{
+    return st.bind(rid)
+        .bind(m.groupId)
+        .bind(m.id)
+        .bind(0)
+        .bind("")
+        .bind(m.orderno)
+        .bind(m.invisible)
+        .bind(m.status);
+}
+
+bool insertMemberRow(RDbQuery *q, const std::string &rid, const RRosterMemberNewOptions_t &m,
+                     const std::string &timestamp)
+{
+    RRtcStatement st(q, sqlInsertRosterMemberV2());
+    return bindMemberRow(st, rid, m, timestamp).exec();
 }
 
 // "INSERT INTO …" as "INSERT OR IGNORE INTO …".
@@ -617,54 +636,10 @@ std::string insertOrIgnore(const std::string &insert)
                : insert;
 }
 
-// The values of the member and link inserts, bound by position on a query
-// prepared with their statement; true when all were bound.
-bool bindMemberRow(RDbQuery *q, const std::string &rid, const RRosterMemberNewOptions_t &m,
-                   const std::string &timestamp)
-{
-    constexpr int in = RRtcStatement::kParamIn;
-    const std::string values[] = {rid,
-                                  std::to_string(m.id),
-                                  m.name,
-                                  m.account,
-                                  std::to_string(m.type),
-                                  m.phone,
-                                  m.email,
-                                  m.sculptureUrl,
-                                  m.createdata,
-                                  m.currentPage,
-                                  std::to_string(RStringUtil::stringToint(m.status)),
-                                  timestamp};
-    int position = 0;
-    for (const std::string &v : values)
-        q->r_bindValue(position++, v, in);
-    return true;
-}
-
-bool bindLinkRow(RDbQuery *q, const std::string &rid, const RRosterMemberNewOptions_t &m)
-{
-    constexpr int in = RRtcStatement::kParamIn;
-    const std::string values[] = {
-        rid, std::to_string(m.groupId), std::to_string(m.id),        "0",
-        "",  std::to_string(m.orderno), std::to_string(m.invisible), m.status};
-    int position = 0;
-    for (const std::string &v : values)
-        q->r_bindValue(position++, v, in);
-    return true;
-}
-
 bool insertLinkRow(RDbQuery *q, const std::string &rid, const RRosterMemberNewOptions_t &m)
 {
-    return RRtcStatement(q, sqlInsertRosterGroupMemberV2())
-        .bind(rid)
-        .bind(m.groupId)
-        .bind(m.id)
-        .bind(0)
-        .bind("")
-        .bind(m.orderno)
-        .bind(m.invisible)
-        .bind(m.status)
-        .exec();
+    RRtcStatement st(q, sqlInsertRosterGroupMemberV2());
+    return bindLinkRow(st, rid, m).exec();
 }
 
 } // namespace
@@ -821,24 +796,25 @@ bool RRtcDataBaseTableForRosterV2::insertRosterMembers(
     // A member or a link already stored is kept as it is (the tables' keys are
     // (rid, mid) and (rid, gid, mid)): each statement is prepared once for the
     // page and run per row.
-    RDbQuery *q = s.query;
-    if (!q->r_prepare(insertOrIgnore(sqlInsertRosterMemberV2())))
+    RRtcStatement members(s.query, insertOrIgnore(sqlInsertRosterMemberV2()));
+    if (!members.prepared())
         return w.fail("RRtcDataBaseTableForRosterV2::insertRosterMembers insert data to "
                       "rostermember failed!!! err: {0}");
     for (const RRosterMemberNewOptions_t &m : answer.data.list) {
         if (m.id < 0 || m.groupId < 0)
             continue;
-        if (!bindMemberRow(q, rid, m, timestamp) || !q->r_exec())
+        if (!bindMemberRow(members.again(), rid, m, timestamp).exec())
             return w.fail("RRtcDataBaseTableForRosterV2::insertRosterMembers insert data to "
                           "rostermember failed!!! err: {0}");
     }
-    if (!q->r_prepare(insertOrIgnore(sqlInsertRosterGroupMemberV2())))
+    RRtcStatement links(s.query, insertOrIgnore(sqlInsertRosterGroupMemberV2()));
+    if (!links.prepared())
         return w.fail("RRtcDataBaseTableForRosterV2::insertRosterGroupMember insert data to "
                       "rostermember failed!!! err: {0}");
     for (const RRosterMemberNewOptions_t &m : answer.data.list) {
         if (m.id < 0 || m.groupId < 0)
             continue;
-        if (!bindLinkRow(q, rid, m) || !q->r_exec())
+        if (!bindLinkRow(links.again(), rid, m).exec())
             return w.fail("RRtcDataBaseTableForRosterV2::insertRosterGroupMember insert data to "
                           "rostermember failed!!! err: {0}");
     }

@@ -85,15 +85,15 @@ QSettings &ZQIniConfig::settingsLocked() const
     } else if (m_stale.exchange(false)) {
         m_settings->sync(); // changed on disk: read again
     }
-    if (!m_watching.load(std::memory_order_relaxed) && QFileInfo::exists(path)) {
-        m_watching = true;
-        watch(path);
-    }
+    watchWhilePresent(path);
     return *m_settings;
 }
 
-void ZQIniConfig::watch(const QString &path) const
+void ZQIniConfig::watchWhilePresent(const QString &path) const
 {
+    if (m_watching.load() || !QFileInfo::exists(path))
+        return;
+    m_watching = true;
     RFileSystemWatcher *watcher = RFileSystemWatcher::instance();
     if (QThread::currentThread() == watcher->thread())
         watcher->addPath(path);
@@ -136,10 +136,8 @@ void ZQIniConfig::setValue(const QString &key, const QVariant &value, bool compr
         settings.setValue(key, value);
     // Written at once, as a settings object of its own would on going out of scope.
     settings.sync();
-    if (!m_watching.load() && QFileInfo::exists(m_settingsPath)) {
-        m_watching = true;
-        watch(m_settingsPath);
-    }
+    // A file the write has just made is watched from now on.
+    watchWhilePresent(m_settingsPath);
 }
 
 QVariant ZQIniConfig::value(const QString &key, const QVariant &defaultValue, bool uncompress) const

@@ -49,7 +49,8 @@ protected:
 private:
     // The kept settings object for the current file name; caller holds m_lock.
     QSettings &settingsLocked() const ZQ_REQUIRES(m_lock);
-    void watch(const QString &path) const;
+    // Puts the file under the process's watcher once it exists; not again while watched.
+    void watchWhilePresent(const QString &path) const;
     // On the watcher's thread.
     void onFileChanged(const QString &path) ZQ_EXCLUDES(m_lock);
 

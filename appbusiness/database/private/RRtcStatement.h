@@ -32,6 +32,14 @@ public:
     RRtcStatement &bind(std::int64_t value) { return bind(std::to_string(value)); }
     RRtcStatement &bindUnsigned(std::uint64_t value) { return bind(std::to_string(value)); }
 
+    // The same prepared text for the next row: binding starts again at the first position.
+    RRtcStatement &again()
+    {
+        m_position = 0;
+        return *this;
+    }
+
+    bool prepared() const { return m_prepared; }
     // False when the text could not be prepared or the statement failed.
     bool exec() { return m_prepared && m_query->r_exec(); }
 

@@ -84,6 +84,15 @@ int pagesFor(int total)
     return (total + RRtcRostersMgrBusiness::kPageSize - 1) / RRtcRostersMgrBusiness::kPageSize;
 }
 
+// A table of the manager's as a handle that keeps the manager alive (the table lives as long
+// as its manager); null when there is no manager or the manager has no such table.
+template <typename Table, typename Pick>
+std::shared_ptr<Table> tableOf(const std::shared_ptr<RRtcDataBaseManager> &manager, Pick pick)
+{
+    Table *table = manager ? pick(*manager) : nullptr;
+    return table ? std::shared_ptr<Table>(manager, table) : nullptr;
+}
+
 } // namespace
 
 RRtcRostersMgrBusiness::RRtcRostersMgrBusiness(RRtc::RRtcBusinessConfig config,
@@ -174,21 +183,16 @@ std::shared_ptr<RRtcDataBaseManager> RRtcRostersMgrBusiness::sessionManager(bool
 
 std::shared_ptr<RRtcDataBaseTableForRosterV2> RRtcRostersMgrBusiness::getRosterDataBaseTableV2()
 {
-    const std::shared_ptr<RRtcDataBaseManager> manager = sessionManager(true);
-    RRtcDataBaseTableForRosterV2 *table = manager && manager->rosterDataBase()
-                                              ? manager->rosterDataBase()->getRosterTableV2()
-                                              : nullptr;
-    // The table lives as long as its manager: the handle keeps the manager.
-    return table ? std::shared_ptr<RRtcDataBaseTableForRosterV2>(manager, table) : nullptr;
+    return tableOf<RRtcDataBaseTableForRosterV2>(sessionManager(true), [](RRtcDataBaseManager &m) {
+        return m.rosterDataBase() ? m.rosterDataBase()->getRosterTableV2() : nullptr;
+    });
 }
 
 std::shared_ptr<RRtcDataBaseTableForRoster> RRtcRostersMgrBusiness::getRosterDataBaseTable()
 {
-    const std::shared_ptr<RRtcDataBaseManager> manager = sessionManager(false);
-    RRtcDataBaseTableForRoster *table = manager && manager->rosterDataBase()
-                                            ? manager->rosterDataBase()->getRosterTable()
-                                            : nullptr;
-    return table ? std::shared_ptr<RRtcDataBaseTableForRoster>(manager, table) : nullptr;
+    return tableOf<RRtcDataBaseTableForRoster>(sessionManager(false), [](RRtcDataBaseManager &m) {
+        return m.rosterDataBase() ? m.rosterDataBase()->getRosterTable() : nullptr;
+    });
 }
 
 // ---------------------------------------------------------------- envelopes
@@ -800,12 +804,10 @@ RMessageResponse_t RRtcRostersMgrBusiness::getDictionaryinfo(const RMessage_t *m
 
 std::shared_ptr<RRtcDataBaseTableForTerminal> RRtcRostersMgrBusiness::getTerminalTable()
 {
-    const std::shared_ptr<RRtcDataBaseManager> manager = sessionManager(false);
-    RRtcDataBaseTableForTerminal *table =
-        manager && manager->terminalRosterDataBase()
-            ? manager->terminalRosterDataBase()->getTerminalTable()
-            : nullptr;
-    return table ? std::shared_ptr<RRtcDataBaseTableForTerminal>(manager, table) : nullptr;
+    return tableOf<RRtcDataBaseTableForTerminal>(sessionManager(false), [](RRtcDataBaseManager &m) {
+        return m.terminalRosterDataBase() ? m.terminalRosterDataBase()->getTerminalTable()
+                                          : nullptr;
+    });
 }
 
 bool RRtcRostersMgrBusiness::terminalsEnabled()
