@@ -79,8 +79,6 @@ TEST(CameraRender, SyntheticCameraFramesReachTheRenderChannel)
     capture.stopCapture(false, false);
     capture.setCallBack(nullptr);
 
-    const QImage image = widget.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(image.size(), QSize(kW, kH));
     std::vector<unsigned char> argb(std::size_t(kW) * kH * 4);
     {
         std::lock_guard<std::mutex> lock(toChannel.m);
@@ -88,6 +86,31 @@ TEST(CameraRender, SyntheticCameraFramesReachTheRenderChannel)
         libyuv::I420ToARGB(y, kW, y + kW * kH, kW / 2, y + kW * kH * 5 / 4, kW / 2, argb.data(),
                            kW * 4, kW, kH);
     }
+    // The widget uploads the channel's newest frame on its render timer, so on
+    // a busy machine a grab can still show an earlier frame of the moving
+    // pattern: wait until the last frame delivered is the one shown.
+    const auto mismatches = [&](const QImage &image) {
+        int bad = 0;
+        for (int py = 20; py < kH; py += 40) {
+            for (int px = 20; px < kW; px += 60) {
+                const unsigned char *want = argb.data() + (std::size_t(py) * kW + px) * 4;
+                const QColor got = image.pixelColor(px, py);
+                if (std::abs(got.blue() - want[0]) > 16 || std::abs(got.green() - want[1]) > 16 ||
+                    std::abs(got.red() - want[2]) > 16)
+                    ++bad;
+            }
+        }
+        return bad;
+    };
+    QImage image;
+    const bool lastShown = QTest::qWaitFor(
+        [&] {
+            image = widget.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+            return image.size() == QSize(kW, kH) && mismatches(image) == 0;
+        },
+        30000);
+    ASSERT_EQ(image.size(), QSize(kW, kH));
+    EXPECT_TRUE(lastShown) << "the last frame delivered never came on screen";
     int checked = 0;
     for (int py = 20; py < kH; py += 40) {
         for (int px = 20; px < kW; px += 60) {
