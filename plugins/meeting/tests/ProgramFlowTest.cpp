@@ -118,8 +118,8 @@ namespace {
 // The user's road with the program's own application business against the
 // local service: log in through the login window, then join from the meeting
 // page; the bridge hands the join to the meeting client, which hands it to
-// the meeting program (the build tree's Jolvern), whose stand-in facade joins
-// at the service; the answer comes back to the page.
+// the meeting program (the build tree's Jolvern), whose facade joins through
+// the RTC library at the service and the loopback call server; the answer comes back to the page.
 class ProgramJoinRoad : public ::testing::Test
 {
 protected:
