@@ -553,3 +553,35 @@ TEST_F(SelectionTest, DestroyDuringACycleJoinsTheThread)
     destroyer.join();
     EXPECT_EQ(thread, nullptr);
 }
+
+// The speaker rectangle follows the speaker: the new speaker is asked in the
+// big class, the old one drops to a rotating rectangle's class, the others
+// keep their places, and the change is pushed once.
+TEST_F(SelectionTest, SpeakerRectangleFollowsTheSpeaker)
+{
+    for (uint32_t t = 2; t <= 4; ++t)
+        addTerm(t);
+    layout({{1, {0, 0, 1280, 720}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    make().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, 3}, {1, kOwn}, {2, 2}, {3, 4}}));
+    EXPECT_EQ(classes(requests.take()),
+              (std::map<std::pair<int, int>, int>{{{2, 0}, 7}, {{3, 0}, 10}, {{4, 0}, 7}}));
+    ASSERT_EQ(ui.layoutCount(), 1u);
+
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 4);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, 4}, {1, kOwn}, {2, 2}, {3, 3}}));
+    EXPECT_EQ(classes(requests.take()),
+              (std::map<std::pair<int, int>, int>{{{3, 0}, 7}, {{4, 0}, 10}}));
+    EXPECT_EQ(thread->oldSpeakerId().terId(), 4u);
+    EXPECT_EQ(ui.layoutCount(), 2u);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_TRUE(requests.take().empty());
+    EXPECT_EQ(ui.layoutCount(), 2u);
+}
