@@ -325,6 +325,7 @@ void RSelectVideoThread::runPass()
     sendMessage(true);
     for (auto &[mode, first] : m_modeFirstConnect)
         first = false;
+    updateSpeechState();
 }
 
 RTermSrcId RSelectVideoThread::roleSource(Zq::eTerminalType role) const
@@ -381,6 +382,7 @@ void RSelectVideoThread::leaveMeeting()
         if (!c->is4K())
             sendMessage(true);
     }
+    m_select_speech_show_beans.clear();
     speechsendMessage();
     clear();
     // A meeting that starts later seeds the connection maps afresh.
@@ -1080,6 +1082,105 @@ void RSelectVideoThread::speechsendMessage()
     push_msg_to_davevo(&msg);
 }
 
+// ---- speech items ----------------------------------------------------------
+
+namespace {
+constexpr std::int64_t kSpeechShowMs = 20000;
+constexpr std::size_t kSpeechItems = 3;
+} // namespace
+
+bool RSelectVideoThread::expireSpeechItems(const std::list<Zq::RRazUvodaItemState> *shown)
+{
+    RRazUvodaCache *c = cache();
+    bool removed = false;
+    const std::int64_t now = m_clock.nowMs();
+    for (auto it = m_select_speech_show_beans.begin(); it != m_select_speech_show_beans.end();) {
+        const std::uint32_t id = it->speechItem().id();
+        if (shown && std::none_of(shown->begin(), shown->end(),
+                                  [id](const auto &s) { return s.terId() == id; })) {
+            rtraceLog(2, "RSelectVideoThread:updateSpeechState:remove id:{0} ", id);
+            it = m_select_speech_show_beans.erase(it);
+            removed = true;
+            continue;
+        }
+        it->setElapsed(now);
+        if (it->elapsed() - it->bgnElapsed() > kSpeechShowMs) {
+            rtraceLog(2, "RSelectVideoThread:updateSpeechState:time out remove itemid:{0} ", id);
+            c->removeSpeechShowItem(id);
+            it = m_select_speech_show_beans.erase(it);
+            removed = true;
+            continue;
+        }
+        ++it;
+    }
+    return removed;
+}
+
+void RSelectVideoThread::addSpeechItems(const std::list<Zq::RRazUvodaItemState> &waiting)
+{
+    RRazUvodaCache *c = cache();
+    const std::int64_t now = m_clock.nowMs();
+    for (const Zq::RRazUvodaItemState &entry : waiting) {
+        if (m_select_speech_show_beans.size() >= kSpeechItems)
+            break;
+        // The lowest position no shown item holds, so two items never
+        // share one place on screen.
+        int position = 0;
+        while (std::any_of(m_select_speech_show_beans.begin(), m_select_speech_show_beans.end(),
+                           [position](const RRtcAppSpeechItemShow &i) {
+                               return i.speechItem().speechId() == position;
+                           }))
+            ++position;
+        m_select_speech_show_beans.emplace_back(RRtcAppSpeechItem(entry.terId(), position), now,
+                                                now);
+        c->updateSpeechShowTermItem(entry.terId(), entry);
+        c->removeSpeechNotShowItem(entry);
+        rtraceLog(2, "RSelectVideoThread:updateSpeechState:add new item termid:{0} ",
+                  entry.terId());
+    }
+}
+
+void RSelectVideoThread::updateSpeechState()
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    bool changed = false;
+    const auto waiting = c->selectSpeechNotShowTermList();
+    if (m_select_speech_show_beans.empty() &&
+        (c->selectSpeechTermList().empty() || waiting.empty()))
+        return;
+    if (!c->isMaster())
+        return;
+    if (c->selectConfActivity() == 2) {
+        const auto shown = c->selectSpeechShowTermList();
+        const bool items = !m_select_speech_show_beans.empty();
+        if (!items && shown.empty() && !waiting.empty()) {
+            addSpeechItems(waiting);
+            changed = true;
+        } else if (items && shown.empty() && waiting.empty()) {
+            rtraceLog(2, "RSelectVideoThread:updateSpeechState:_select_speech_show_beans.size() > "
+                         "0 && speechshowItems.size() == 0 clear all ");
+            m_select_speech_show_beans.clear();
+            changed = true;
+        } else if (items && !shown.empty() && waiting.empty()) {
+            if (m_select_speech_show_beans.size() < shown.size())
+                rtraceLog(2, "RSelectVideoThread:updateSpeechState:error ");
+            else
+                changed = expireSpeechItems(
+                    m_select_speech_show_beans.size() > shown.size() ? &shown : nullptr);
+        } else if (items && !shown.empty() && !waiting.empty()) {
+            changed = expireSpeechItems(&shown);
+            if (m_select_speech_show_beans.size() < kSpeechItems) {
+                addSpeechItems(waiting);
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        speechsendMessage();
+}
+
 // ---- what a pass left behind ----------------------------------------------
 
 std::vector<RRtcModeRectSelect> RSelectVideoThread::bindResult() const
@@ -1092,6 +1193,12 @@ std::map<Zq::eRtcMode, RRtcModeRenderBean> RSelectVideoThread::renderBeans() con
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_mode_render_beans;
+}
+
+std::vector<RRtcAppSpeechItemShow> RSelectVideoThread::speechItems() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_select_speech_show_beans;
 }
 
 RTermSrcId RSelectVideoThread::oldSpeakerId() const

@@ -10,6 +10,7 @@
 #include "rtcbusiness/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/cache/RRazUvodaSelectBean.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
+#include "rtcbusiness/conference/RRtcAppSpeechItemShow.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
 #include "rtcbusiness/layout/RRtcModeRectSelect.h"
 #include "rtcbusiness/layout/RRtcModeRenderBean.h"
@@ -99,6 +100,7 @@ public:
     std::map<Zq::eRtcMode, RRtcModeRenderBean> renderBeans() const;
     RTermSrcId oldSpeakerId() const;
     std::uint32_t projectTermId() const;
+    std::vector<RRtcAppSpeechItemShow> speechItems() const;
     // The leaves carried out so far.
     int leaveCount() const { return m_leaves.load(); }
 
@@ -144,6 +146,11 @@ private:
     bool selectVideoSdk(Requests requests) ZQ_REQUIRES(m_lock);
     void sendLayoutMessage() ZQ_REQUIRES(m_lock);
     void speechsendMessage() ZQ_REQUIRES(m_lock);
+    void updateSpeechState() ZQ_REQUIRES(m_lock);
+    // Drops the items shown longer than the limit (and, with a shown list
+    // to check, those the cache no longer shows); true when one went.
+    bool expireSpeechItems(const std::list<Zq::RRazUvodaItemState> *shown) ZQ_REQUIRES(m_lock);
+    void addSpeechItems(const std::list<Zq::RRazUvodaItemState> &waiting) ZQ_REQUIRES(m_lock);
     RTermSrcId roleSource(Zq::eTerminalType role) const;
     void openPollingLog();
     void writeLine(const std::string &line);
@@ -188,6 +195,7 @@ private:
     std::map<int, bool> m_modeInitFinished ZQ_GUARDED_BY(m_lock);
     std::map<int, bool> m_modeFirstConnect ZQ_GUARDED_BY(m_lock);
     int m_oldSpeakerModeId ZQ_GUARDED_BY(m_lock) = -1;
+    std::vector<RRtcAppSpeechItemShow> m_select_speech_show_beans ZQ_GUARDED_BY(m_lock);
     std::string m_lastLayoutMessage ZQ_GUARDED_BY(m_lock);
     bool m_layoutSent ZQ_GUARDED_BY(m_lock) = false;
     int m_maxSelectLevel ZQ_GUARDED_BY(m_lock) = 14;

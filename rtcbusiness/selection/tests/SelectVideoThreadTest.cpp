@@ -585,3 +585,61 @@ TEST_F(SelectionTest, SpeakerRectangleFollowsTheSpeaker)
     EXPECT_TRUE(requests.take().empty());
     EXPECT_EQ(ui.layoutCount(), 2u);
 }
+
+// Speech items on the chair's terminal: three at most, each at a position
+// of its own; one shown for 20000 ms stays, at 20001 ms it goes (and leaves
+// the cache's shown list), and the waiting one takes the freed position.
+TEST_F(SelectionTest, SpeechItemsThreeAtMostAndTimedOutAfterTwentySeconds)
+{
+    for (uint32_t t = 2; t <= 5; ++t) {
+        addTerm(t);
+        cache.updateSpeechTermItem(t, term(t));
+        cache.updateSpeechNotShowTermItem(t, term(t));
+    }
+    layout(grid(6));
+    make();
+    // Not the chair: nothing is shown.
+    thread->runPass();
+    EXPECT_TRUE(thread->speechItems().empty());
+
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, kOwn);
+    clock.advance(200);
+    thread->runPass();
+    auto items = thread->speechItems();
+    ASSERT_EQ(items.size(), 3u);
+    std::set<int> positions;
+    for (const auto &i : items)
+        positions.insert(i.speechItem().speechId());
+    EXPECT_EQ(positions, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(cache.selectSpeechShowTermList().size(), 3u);
+    ASSERT_EQ(cache.selectSpeechNotShowTermList().size(), 1u);
+    const uint32_t waiting = cache.selectSpeechNotShowTermList().front().terId();
+
+    // Terminal 3 stops speaking: it is no longer shown by the cache, its
+    // item goes and the waiting terminal takes its position.
+    const auto three = std::find_if(items.begin(), items.end(),
+                                    [](const auto &i) { return i.speechItem().id() == 3; });
+    ASSERT_NE(three, items.end());
+    const int freed = three->speechItem().speechId();
+    cache.removeSpeechShowItem(3u);
+    clock.advance(200);
+    thread->runPass();
+    items = thread->speechItems();
+    ASSERT_EQ(items.size(), 3u);
+    const auto taken = std::find_if(items.begin(), items.end(),
+                                    [&](const auto &i) { return i.speechItem().id() == waiting; });
+    ASSERT_NE(taken, items.end());
+    EXPECT_EQ(taken->speechItem().speechId(), freed);
+
+    // The first two were shown 20000 ms by now: they stay; a millisecond
+    // later they go.
+    clock.advance(20000 - 200);
+    thread->runPass();
+    EXPECT_EQ(thread->speechItems().size(), 3u);
+    clock.advance(1);
+    thread->runPass();
+    items = thread->speechItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.front().speechItem().id(), waiting);
+    EXPECT_EQ(cache.selectSpeechShowTermList().size(), 1u);
+}
