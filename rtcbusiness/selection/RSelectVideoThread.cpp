@@ -344,6 +344,9 @@ void RSelectVideoThread::reset()
 {
     m_mode_rect_select_beans.clear();
     m_mode_render_beans.clear();
+    RRazUvodaCache *c = cache();
+    if (!(c && c->isChairMode() && !c->isChangedPollList()))
+        m_pollTermIds.clear();
     m_selectTermIds.clear();
     m_oldSpeakerId = roleSource(Zq::eTerminalType_Speaker);
 }
@@ -356,6 +359,7 @@ void RSelectVideoThread::clear()
     m_layoutSent = false;
     m_lockTermIds.clear();
     m_fixedTermIds.clear();
+    m_pollTermIds.clear();
     m_firstRound = true;
 }
 
@@ -376,6 +380,10 @@ void RSelectVideoThread::leaveMeeting()
     RRazUvodaCache *c = cache();
     reset();
     m_oldProjectId = 0;
+    // A speaker change still waiting belongs to the meeting that ended.
+    m_speakDelay = false;
+    m_replayWait = false;
+    m_destSpeakId = RTermSrcId();
     leaveMeeting_closeSelectVideo();
     if (c) {
         c->clearRenderBean();
@@ -450,25 +458,26 @@ void RSelectVideoThread::updateModeRects()
             t.setSrcId(c->termState(t.terId()).selectPrimryVideoId());
     }
     const std::vector<RRtcModeRectSelect> rects = c->selectShowModeRectsOrdered();
+    const slothjson::RSelectVideoOptions_t options = c->selectSelectVideoOptions();
     m_fixedTermIds = m_lockTermIds;
     m_lockTermIds = c->selectLockIds();
 
     // Entries of rectangles that are no longer shown go.
+    const auto sameRect = [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
+        return a.mode() == b.mode() && a.rectSelectBean().rectId() == b.rectSelectBean().rectId();
+    };
     m_mode_rect_select_beans.erase(
-        std::remove_if(
-            m_mode_rect_select_beans.begin(), m_mode_rect_select_beans.end(),
-            [&](const RRtcModeRectSelect &stored) {
-                return std::none_of(rects.begin(), rects.end(), [&](const RRtcModeRectSelect &r) {
-                    return r.mode() == stored.mode() &&
-                           r.rectSelectBean().rectId() == stored.rectSelectBean().rectId();
-                });
-            }),
+        std::remove_if(m_mode_rect_select_beans.begin(), m_mode_rect_select_beans.end(),
+                       [&](const RRtcModeRectSelect &stored) {
+                           return std::none_of(
+                               rects.begin(), rects.end(),
+                               [&](const RRtcModeRectSelect &r) { return sameRect(r, stored); });
+                       }),
         m_mode_rect_select_beans.end());
     // Geometry follows the layout.
     for (RRtcModeRectSelect &stored : m_mode_rect_select_beans) {
         for (const RRtcModeRectSelect &r : rects) {
-            if (r.mode() == stored.mode() &&
-                r.rectSelectBean().rectId() == stored.rectSelectBean().rectId()) {
+            if (sameRect(r, stored)) {
                 stored.setRect(r.rect());
                 stored.setRectF(r.rectF());
                 stored.setRectFDefault(r.rectFDefault());
@@ -481,6 +490,12 @@ void RSelectVideoThread::updateModeRects()
     std::list<RTermSrcId> candidates = terms;
     std::vector<bool> bound(rects.size(), false);
     std::vector<RTermSrcId> binding(rects.size());
+    const auto isBound = [&](const RTermSrcId &source) {
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            if (bound[i] && binding[i] == source)
+                return true;
+        return false;
+    };
     const auto take = [&](std::size_t i, const RTermSrcId &source) {
         bound[i] = true;
         binding[i] = source;
@@ -488,67 +503,83 @@ void RSelectVideoThread::updateModeRects()
     };
     const auto online = [&](const RTermSrcId &s) { return isInTermList(s, terms); };
 
-    // Special rectangles first: content, speaker, lock, own video, fixed.
+    // Fixed rectangles keep the terminal the layout gave them.
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const RRtcRectSelectBean bean = rects[i].rectSelectBean();
-        switch (bean.mode()) {
-        case 0:
-        case 8:
-            if (sharer != 0)
-                take(i, RTermSrcId(sharer, kShare, 0));
-            break;
-        case 1:
-            if (m_speakerId.terId() != 0 && online(m_speakerId) &&
-                std::find(candidates.begin(), candidates.end(), m_speakerId) != candidates.end())
-                take(i, m_speakerId);
-            break;
-        case 2:
-            for (const RTermSrcId &l : m_lockTermIds) {
-                if (online(l) &&
-                    std::find(candidates.begin(), candidates.end(), l) != candidates.end()) {
-                    take(i, l);
-                    break;
-                }
-            }
-            break;
-        case 3:
-            if (own.terId() != 0)
-                take(i, own);
-            break;
-        case 4:
-        case 7:
-            if (bean.termId().terId() != 0 && online(bean.termId())) {
-                RTermSrcId fixed = bean.termId();
-                if (fixed.srcId() == RTermSrcId::kAnySource)
-                    fixed.setSrcId(c->termState(fixed.terId()).selectPrimryVideoId());
-                take(i, fixed);
-            }
-            break;
-        default:
-            break;
+        if ((bean.mode() == 4 || bean.mode() == 7) && bean.termId().terId() != 0 &&
+            online(bean.termId())) {
+            RTermSrcId fixed = bean.termId();
+            if (fixed.srcId() == RTermSrcId::kAnySource)
+                fixed.setSrcId(c->termState(fixed.terId()).selectPrimryVideoId());
+            take(i, fixed);
         }
     }
-    // Rotating rectangles keep the terminal they showed while it is still a
-    // candidate, so a join or a leave does not reshuffle the others.
+    // The special sources: content, locked sources, the speaker, the own
+    // video. Each takes the rectangle of its own state where the layout has
+    // one, else the first free rectangle.
+    std::list<std::pair<RTermSrcId, int>> special;
+    if (sharer != 0 && !c->isProjector())
+        special.emplace_back(RTermSrcId(sharer, kShare, 0), 0);
+    for (const RTermSrcId &l : m_lockTermIds)
+        if (online(l))
+            special.emplace_back(l, 2);
+    if (m_speakerId.terId() != 0 && online(m_speakerId) &&
+        c->termState(m_speakerId.terId()).specialType() != 1)
+        special.emplace_back(m_speakerId, 1);
+    if (own.terId() != 0 && online(own))
+        special.emplace_back(own, 3);
+    for (const auto &[source, state] : special) {
+        if (isBound(source))
+            continue;
+        std::size_t at = rects.size();
+        for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i) {
+            const int rs = rects[i].rectSelectBean().mode();
+            if (!bound[i] && (rs == state || (state == 0 && rs == 8)))
+                at = i;
+        }
+        for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i) {
+            const int rs = rects[i].rectSelectBean().mode();
+            if (!bound[i] && rs != 0 && rs != 8 && rs != 1 && rs != 2 && rs != 3)
+                at = i;
+        }
+        if (at != rects.size())
+            take(at, source);
+    }
+    // Content shows only in a share rectangle.
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const int rs = rects[i].rectSelectBean().mode();
+        if ((rs == 0 || rs == 8) && !bound[i])
+            bound[i] = true;
+    }
+
+    handleReplayDelay(terms, rects, bound, binding, options);
+    handleWaitTerminals(candidates);
+
+    // Rotating rectangles keep the terminal they showed while it is still
+    // waiting, so a join or a leave does not reshuffle the others.
     for (std::size_t i = 0; i < rects.size(); ++i) {
         if (bound[i])
             continue;
         for (const RRtcModeRectSelect &stored : m_mode_rect_select_beans) {
-            if (stored.mode() != rects[i].mode() ||
-                stored.rectSelectBean().rectId() != rects[i].rectSelectBean().rectId())
+            if (!sameRect(stored, rects[i]))
                 continue;
             const RTermSrcId was = stored.rectSelectBean().termId();
-            if (was.terId() != 0 &&
-                std::find(candidates.begin(), candidates.end(), was) != candidates.end())
+            if (was.terId() != 0 && !isBound(was) &&
+                std::find(m_pollTermIds.begin(), m_pollTermIds.end(), was) != m_pollTermIds.end())
                 take(i, was);
             break;
         }
     }
-    // Then the others in layout order.
+    // Then the waiting terminals in their order.
+    std::list<RTermSrcId> waiting;
+    for (const RTermSrcId &w : m_pollTermIds)
+        if (!isBound(w))
+            waiting.push_back(w);
     for (std::size_t i = 0; i < rects.size(); ++i) {
-        if (bound[i] || candidates.empty())
+        if (bound[i] || waiting.empty())
             continue;
-        take(i, candidates.front());
+        take(i, waiting.front());
+        waiting.pop_front();
     }
 
     for (std::size_t i = 0; i < rects.size(); ++i) {
@@ -564,10 +595,245 @@ void RSelectVideoThread::updateModeRects()
         sel.setRectSelectBean(bean);
         updateModeRectSelectBean(sel);
     }
+    handlePolling(waiting, options);
+    handleSpeaker(options);
     createBindResult();
     m_firstRound = false;
     rtraceLog(1, "rselectvideothread function-- {0} end",
               "Zq::RRtc::RSelectVideoThread::updateModeRects");
+}
+
+int RSelectVideoThread::getNeedDelayVideo(int height)
+{
+    switch (height) {
+    case 0:
+        return 0;
+    case 90:
+        return 1;
+    case 144:
+        return 2;
+    case 180:
+        return 3;
+    case 216:
+        return 4;
+    case 240:
+        return 5;
+    case 270:
+        return 6;
+    case 360:
+        return 7;
+    case 480:
+        return 8;
+    case 540:
+        return 9;
+    case 720:
+        return 10;
+    case 1080:
+        return 11;
+    case 2160:
+        return 13;
+    case 4320:
+        return 14;
+    default:
+        return 7;
+    }
+}
+
+bool RSelectVideoThread::oldKeepStill(const RTermSrcId &source) const
+{
+    RRazUvodaCache *c = const_cast<RSelectVideoThread *>(this)->cache();
+    if (!c || source == m_oldSpeakerId)
+        return false;
+    const RRazUvodaSelectBean mine = c->maxSee(source);
+    const RRazUvodaSelectBean old = c->maxSee(m_oldSpeakerId);
+    if (mine.isClose() || old.isClose())
+        return false;
+    return mine.videoParam().video_type >= old.videoParam().video_type;
+}
+
+void RSelectVideoThread::handleReplayDelay(const std::list<RTermSrcId> &terms,
+                                           const std::vector<RRtcModeRectSelect> &rects,
+                                           const std::vector<bool> &bound,
+                                           const std::vector<RTermSrcId> &binding,
+                                           const slothjson::RSelectVideoOptions_t &options)
+{
+    RRazUvodaCache *c = cache();
+    const RTermSrcId d0 = m_destSpeakId;
+    const RTermSrcId n = m_speakerId;
+    if ((m_oldSpeakerId.terId() == 0 && m_oldSpeakerId.srcId() == 0) ||
+        (m_oldSpeakerId.terId() == n.terId() && (m_oldSpeakerId.srcId() == RTermSrcId::kAnySource ||
+                                                 n.srcId() == RTermSrcId::kAnySource)) ||
+        !isInTermList(m_oldSpeakerId, terms))
+        m_oldSpeakerId = n;
+    // The old speaker shown in a fixed rectangle needs no hand-over.
+    const RTermSrcId oldSpeaker = m_oldSpeakerId;
+    const bool oldInFixed =
+        std::any_of(m_mode_rect_select_beans.begin(), m_mode_rect_select_beans.end(),
+                    [&oldSpeaker](const RRtcModeRectSelect &e) {
+                        const int rs = e.rectSelectBean().mode();
+                        return (rs == 4 || rs == 7) && e.rectSelectBean().termId() == oldSpeaker;
+                    });
+    bool delay = false;
+    if (m_oldSpeakerId != n && !oldInFixed) {
+        if (d0.terId() == 0 || d0 == m_oldSpeakerId)
+            m_destSpeakId = n;
+        // The rectangle the new speaker takes: the largest that shows it.
+        int k = 0;
+        int longest = -1;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            if (!bound[i] || binding[i] != n)
+                continue;
+            const RRect r = rects[i].rect();
+            const int side = std::max(r.width, r.height);
+            if (side > longest) {
+                longest = side;
+                k = RRtcModeRectSelect::makeVideoType(r, n, std::min(r.width, r.height) == 0, true);
+            }
+        }
+        k = std::min(k, m_maxSelectLevel);
+        const int newClass = c->maxSee(n).videoParam().video_type;
+        const int oldClass = c->maxSee(m_oldSpeakerId).videoParam().video_type;
+        const int relay = getNeedDelayVideo(options.relayvideoreachbase);
+        const int need = getNeedDelayVideo(options.needdelayvideobase);
+        if (c->termState(n.terId()).videoState(n.srcId()) == Zq::Open) {
+            delay =
+                m_speakDelay || (k >= need && newClass < relay && newClass < k && oldClass >= need);
+        }
+    } else if (m_destSpeakId.terId() != 0 && m_destSpeakId != n) {
+        m_destSpeakId = RTermSrcId();
+    }
+    if (delay && !m_speakDelay)
+        rtraceLog(2, "RSelectVideoThread::handleReplayDelay::delay oldSpeaker:{0}, newSpeaker:{1}",
+                  m_oldSpeakerId.terId(), n.terId());
+    m_speakDelay = delay;
+    m_replayWait = d0 != n && (m_speakDelay || oldKeepStill(n));
+}
+
+void RSelectVideoThread::handleWaitTerminals(const std::list<RTermSrcId> &candidates)
+{
+    std::list<RTermSrcId> terms = candidates;
+    terms.remove_if([](const RTermSrcId &t) { return t.terId() == 0 && t.srcId() == 0; });
+    if (terms.empty()) {
+        m_pollTermIds.clear();
+        return;
+    }
+    for (const RTermSrcId &t : terms)
+        if (!isInTermList(t, m_pollTermIds))
+            m_pollTermIds.push_back(t);
+    if (m_replayWait) {
+        auto o = std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_oldSpeakerId);
+        auto n = std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_speakerId);
+        if (o != m_pollTermIds.end())
+            *o = m_speakerId;
+        if (n != m_pollTermIds.end())
+            *n = m_oldSpeakerId;
+    }
+    m_pollTermIds.remove_if([&](const RTermSrcId &w) { return !isInTermList(w, terms); });
+    if (m_oldSpeakerId != m_speakerId && m_oldSpeakerId.terId() != 0 &&
+        std::find(terms.begin(), terms.end(), m_oldSpeakerId) != terms.end() &&
+        std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_oldSpeakerId) ==
+            m_pollTermIds.end())
+        m_pollTermIds.push_back(m_oldSpeakerId);
+}
+
+void RSelectVideoThread::replaceWaitTerminal(const RTermSrcId &oldId, const RTermSrcId &newId)
+{
+    m_pollTermIds.remove(newId);
+    auto at = std::find(m_pollTermIds.begin(), m_pollTermIds.end(), oldId);
+    if (at != m_pollTermIds.end()) {
+        *at = newId;
+        m_pollTermIds.push_back(oldId);
+    } else {
+        m_pollTermIds.push_front(newId);
+    }
+}
+
+void RSelectVideoThread::handlePolling(std::list<RTermSrcId> waiting,
+                                       const slothjson::RSelectVideoOptions_t &options)
+{
+    if (waiting.empty())
+        return;
+    const std::int64_t period = options.pollduration;
+    const std::int64_t now = m_clock.nowMs();
+    for (RRtcModeRectSelect &e : m_mode_rect_select_beans) {
+        RRtcRectSelectBean bean = e.rectSelectBean();
+        if ((bean.mode() != 5 && bean.mode() != 6) || bean.isBigRect() ||
+            bean.termId().terId() == 0)
+            continue;
+        if (e.elapsed() - e.bgnElapsed() <= period)
+            continue;
+        if (!waiting.empty()) {
+            const RTermSrcId next = waiting.front();
+            waiting.pop_front();
+            replaceWaitTerminal(bean.termId(), next);
+            RTermSrcId shown = next;
+            if (RRazUvodaCache *c = cache()) {
+                const Zq::RRazUvodaItemState state = c->termState(next.terId());
+                shown.setSuid(state.suid());
+                shown.setName(state.nickName());
+            }
+            rtraceLog(3,
+                      "handlePolling::setElapsed::mode:{0},rectId:{1},termId:{2},oldBeginTime:{3}, "
+                      "begintime:{4},endTime:{5}",
+                      bean.mode(), bean.rectId(), next.terId(), e.bgnElapsed(), now, now);
+            bean.setTermId(shown);
+            e.setRectSelectBean(bean);
+            e.setBgnElapsed(now);
+            e.setElapsed(now);
+        } else {
+            // Nobody waits: look again after half a period.
+            const std::int64_t begin = now - period / 2;
+            rtraceLog(
+                3,
+                "handlePolling::setElapsed2::mode:{0},rectId:{1},termId:{2},oldBeginTime:{3}, "
+                "begintime:{4},endTime:{5}",
+                bean.mode(), bean.rectId(), bean.termId().terId(), e.bgnElapsed(), begin,
+                e.elapsed());
+            e.setBgnElapsed(begin);
+        }
+    }
+}
+
+void RSelectVideoThread::handleSpeaker(const slothjson::RSelectVideoOptions_t &options)
+{
+    RRazUvodaCache *c = cache();
+    const RTermSrcId n = m_speakerId;
+    if (n.terId() == 0)
+        return;
+    const std::int64_t now = m_clock.nowMs();
+    const auto switchNow = [&]() ZQ_REQUIRES(m_lock) {
+        m_sendMessageFlag = true;
+        m_speakBgnElapsed = m_speakElapsed;
+        m_oldSpeakerId = n;
+        m_speakDelay = false;
+        m_destSpeakId = RTermSrcId();
+        c->removeTerminalReceiveStreamInfo(n);
+    };
+    if (m_speakDelay) {
+        m_speakElapsed = now;
+        const RRtcStreamInfo got = c->selectTerminalReceiveStreamInfo(n);
+        const RRazUvodaSelectBean want = c->maxSee(n);
+        const int shorter = std::min(got.width(), got.height());
+        const int wanted = static_cast<int>(std::min(want.width(), want.height()));
+        const bool reached = shorter >= options.relayvideoreachbase ||
+                             (shorter > 0 && shorter >= wanted && want.replaceTId().terId() != 0);
+        if (reached || m_speakElapsed - m_speakBgnElapsed > options.delaytimeoutduration) {
+            rtraceLog(2, "RSelectVideoThread::handleSpeaker::switch speaker:{0}, reached:{1}",
+                      n.terId(), reached);
+            switchNow();
+            return;
+        }
+        if (m_destSpeakId.terId() != 0 && m_destSpeakId != n && m_destSpeakId != m_oldSpeakerId) {
+            m_destSpeakId = n;
+            m_speakElapsed = now;
+            m_speakBgnElapsed = now;
+        }
+        return;
+    }
+    if (m_oldSpeakerId != n && c->termState(n.terId()).videoState(n.srcId()) != Zq::Open)
+        switchNow();
+    m_speakElapsed = now;
+    m_speakBgnElapsed = m_speakElapsed;
 }
 
 void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel)
@@ -633,13 +899,28 @@ void RSelectVideoThread::updateReplaceModeRectSelectBeanVector(const RRtcModeRec
 
 void RSelectVideoThread::createBindResult()
 {
+    // While a speaker change waits for the new speaker's stream, the old
+    // speaker stays where the new one is bound and the other way round,
+    // unless either stands in a fixed rectangle.
+    bool exchange = m_speakDelay && m_oldSpeakerId.terId() != 0 && m_speakerId.terId() != 0;
+    for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
+        const RRtcRectSelectBean b = e.rectSelectBean();
+        if ((b.mode() == 4 || b.mode() == 7) &&
+            (b.termId() == m_oldSpeakerId || b.termId() == m_speakerId))
+            exchange = false;
+    }
     std::map<Zq::eRtcMode, RRtcModeRenderBean> beans;
     for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
         auto it = beans.find(e.mode());
         if (it == beans.end())
             it = beans.emplace(e.mode(), RRtcModeRenderBean(e.mode())).first;
         const RRtcRectSelectBean b = e.rectSelectBean();
-        it->second.insert(b.rectId(), b.termId(), b.mode());
+        RTermSrcId source = b.termId();
+        if (exchange && source == m_speakerId)
+            source = m_oldSpeakerId;
+        else if (exchange && source == m_oldSpeakerId && b.mode() != 1)
+            source = m_speakerId;
+        it->second.insert(b.rectId(), source, b.mode());
     }
     m_mode_render_beans = std::move(beans);
 }

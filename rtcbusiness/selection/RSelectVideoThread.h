@@ -2,6 +2,7 @@
 
 #include "corvend_export.h"
 #include "engine/managers/ZQEngineRecords.h"
+#include "messages/RSelectVideoOptions_t.h"
 #include "platform/corelib/RClock.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RStopSignal.h"
@@ -115,6 +116,8 @@ public:
                                                               int maxLevel);
     // The class of a picture size: the first row the size fits into.
     static int streamClassForSize(std::uint32_t width, std::uint32_t height);
+    // The stream class of a picture height (7 for heights not listed).
+    static int getNeedDelayVideo(int height);
     // Same terminal and source, or the same terminal where one source is -1.
     static bool isInTermList(const RTermSrcId &id, const std::list<RTermSrcId> &list);
     // Adds the request, replacing one of the same terminal and source.
@@ -135,6 +138,20 @@ private:
     void initModeFinished() ZQ_REQUIRES(m_lock);
     void updateModeRects() ZQ_REQUIRES(m_lock);
     void updateModeRectSelectBean(const RRtcModeRectSelect &sel) ZQ_REQUIRES(m_lock);
+    // Whether a speaker change waits for the new speaker's stream.
+    void handleReplayDelay(const std::list<RTermSrcId> &terms,
+                           const std::vector<RRtcModeRectSelect> &rects,
+                           const std::vector<bool> &bound, const std::vector<RTermSrcId> &binding,
+                           const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock);
+    // Ends a waiting speaker change once the stream arrived or time ran out.
+    void handleSpeaker(const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock);
+    // The waiting list: the order in which the others fill the rectangles.
+    void handleWaitTerminals(const std::list<RTermSrcId> &candidates) ZQ_REQUIRES(m_lock);
+    void replaceWaitTerminal(const RTermSrcId &oldId, const RTermSrcId &newId) ZQ_REQUIRES(m_lock);
+    // Rotates the rotating rectangles shown longer than the poll period.
+    void handlePolling(std::list<RTermSrcId> waiting,
+                       const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock);
+    bool oldKeepStill(const RTermSrcId &source) const ZQ_REQUIRES(m_lock);
     void updateReplaceModeRectSelectBeanVector(const RRtcModeRectSelect &displaced)
         ZQ_REQUIRES(m_lock);
     void createBindResult() ZQ_REQUIRES(m_lock);
@@ -184,6 +201,10 @@ private:
     std::list<RTermSrcId> m_fixedTermIds ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_lockTermIds ZQ_GUARDED_BY(m_lock);
     bool m_speakDelay ZQ_GUARDED_BY(m_lock) = false;
+    bool m_replayWait ZQ_GUARDED_BY(m_lock) = false;
+    std::int64_t m_speakElapsed ZQ_GUARDED_BY(m_lock) = 0;
+    std::int64_t m_speakBgnElapsed ZQ_GUARDED_BY(m_lock) = 0;
+    std::list<RTermSrcId> m_pollTermIds ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_selectTermIds ZQ_GUARDED_BY(m_lock);
     std::vector<RRtcModeRectSelect> m_mode_rect_select_beans ZQ_GUARDED_BY(m_lock);
     std::vector<RRtcModeRectSelect> m_replaceRectSelectBeans ZQ_GUARDED_BY(m_lock);

@@ -643,3 +643,125 @@ TEST_F(SelectionTest, SpeechItemsThreeAtMostAndTimedOutAfterTwentySeconds)
     EXPECT_EQ(items.front().speechItem().id(), waiting);
     EXPECT_EQ(cache.selectSpeechShowTermList().size(), 1u);
 }
+
+TEST(SelectionRules, HeightsGiveTheDelayClasses)
+{
+    const std::pair<int, int> cases[] = {{0, 0},     {90, 1},    {180, 3},  {360, 7}, {720, 10},
+                                         {1080, 11}, {2160, 13}, {1440, 7}, {100, 7}};
+    for (const auto &[height, expected] : cases)
+        EXPECT_EQ(RSelectVideoThread::getNeedDelayVideo(height), expected) << height;
+}
+
+// A speaker change to a terminal whose stream is still small waits: the old
+// speaker stays in the speaker's rectangle, both streams are asked as a
+// pair (the old one delayed, the new one replacing it), until the new
+// stream's shorter side reaches 360 or more than 2000 ms passed.
+class SpeakerDelayTest : public SelectionTest
+{
+protected:
+    void begin()
+    {
+        addTerm(2);
+        addTerm(3);
+        layout({{1, {0, 0, 1280, 720}},
+                {5, {0, 0, 320, 180}},
+                {5, {0, 0, 320, 180}},
+                {5, {0, 0, 320, 180}}});
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+        make().runPass();
+        ASSERT_EQ(shown().at(0), 2u);
+        ASSERT_EQ(classes(requests.take()),
+                  (std::map<std::pair<int, int>, int>{{{2, 0}, 10}, {{3, 0}, 3}}));
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+        clock.advance(200);
+        thread->runPass();
+    }
+};
+
+TEST_F(SpeakerDelayTest, WaitsForTheNewStreamThenSwitchesAfterTwoSeconds)
+{
+    begin();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, 2}, {1, kOwn}, {2, 3}, {3, 0}}));
+    const auto calls = requests.take();
+    ASSERT_EQ(calls.size(), 1u);
+    bool delayed = false;
+    bool replacing = false;
+    for (const auto &r : calls.front()) {
+        delayed = delayed || (r.terId == 2 && r.delayflag == 1);
+        replacing = replacing || (r.terId == 3 && r.replaceterid == 2 && r.video_type == 10);
+    }
+    EXPECT_TRUE(delayed);
+    EXPECT_TRUE(replacing);
+    // 2000 ms after the last shown change: still waiting.
+    clock.advance(1800);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 2u);
+    clock.advance(1);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 3u);
+    EXPECT_EQ(thread->oldSpeakerId().terId(), 3u);
+}
+
+TEST_F(SpeakerDelayTest, SwitchesWhenTheShorterSideReaches360)
+{
+    begin();
+    ASSERT_EQ(shown().at(0), 2u);
+    cache.updateTerminalReceiveStreamInfo(RTermSrcId(3, 0), RRtcStreamInfo(3, 0, 640, 359));
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 2u);
+    cache.updateTerminalReceiveStreamInfo(RTermSrcId(3, 0), RRtcStreamInfo(3, 0, 640, 360));
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 3u);
+}
+
+// A new speaker whose stream is already large is shown at once.
+TEST_F(SelectionTest, LargeNewSpeakerStreamSwitchesAtOnce)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{1, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    make().runPass();
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 3u);
+}
+
+// Rotating rectangles give way to the waiting terminals after a poll period
+// of more than 120000 ms; with nobody left to wait a rectangle is looked at
+// again half a period later.
+TEST_F(SelectionTest, PollingRotatesAfterThePeriodAndRetriesAfterHalfOfIt)
+{
+    for (uint32_t t = 2; t <= 4; ++t)
+        addTerm(t);
+    layout(grid(3));
+    make().runPass();
+    ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    requests.take();
+    clock.advance(120000);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    EXPECT_TRUE(requests.take().empty());
+    clock.advance(1);
+    thread->runPass();
+    // Terminal 4 takes the first due rectangle; nobody is left for the
+    // second, which is due again half a period later.
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 3}}));
+    EXPECT_EQ(classes(requests.take()),
+              (std::map<std::pair<int, int>, int>{{{2, 0}, 0}, {{4, 0}, 7}}));
+    const std::int64_t now = clock.nowMs();
+    for (const auto &e : thread->bindResult()) {
+        if (e.rectSelectBean().rectId() == 2) {
+            EXPECT_EQ(e.bgnElapsed(), now - 60000);
+        }
+    }
+    clock.advance(60000);
+    thread->runPass();
+    EXPECT_EQ(shown().at(2), 3u);
+    clock.advance(1);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 2}}));
+}
