@@ -304,12 +304,13 @@ void RSelectVideoThread::runPass()
     m_localVideoTypes.clear();
     m_oldSpeakerModeId = -1;
     m_maxSelectLevel = c->maxSelect();
-    m_speakerId = roleSource(Zq::eTerminalType_Speaker);
+    beginCycle();
+    m_speakerId = cycleSpeaker();
     if (m_destSpeakId.terId() != 0 && m_destSpeakId != m_speakerId && !m_speakDelay) {
         m_oldSpeakerId = m_destSpeakId;
         m_destSpeakId = RTermSrcId();
     }
-    m_placeHolderState = c->selectConfStatus().placeHolderState();
+    m_placeHolderState = cyclePlaceHolder();
     const std::vector<RRtcModeRectSelect> old = m_mode_rect_select_beans;
     updateModeRects();
     updateSelectRequest();
@@ -398,6 +399,33 @@ void RSelectVideoThread::leaveMeeting()
     m_modeFirstConnect.clear();
     if (c)
         c->updateReceiveParams(slothjson::RSelectStreams_t());
+    afterLeave();
+}
+
+void RSelectVideoThread::leaveNow()
+{
+    leaveMeeting();
+    ++m_leaves;
+    RMutexLocker hold(m_leaveLock);
+    m_leaveRequested = false;
+    m_leaveDone.notify_all();
+}
+
+RTermSrcId RSelectVideoThread::cycleSpeaker()
+{
+    return roleSource(Zq::eTerminalType_Speaker);
+}
+
+std::list<RTermSrcId> RSelectVideoThread::cycleLockIds()
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->selectLockIds() : std::list<RTermSrcId>();
+}
+
+int RSelectVideoThread::cyclePlaceHolder()
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->selectConfStatus().placeHolderState() : 0;
 }
 
 void RSelectVideoThread::leaveMeeting_closeSelectVideo()
@@ -460,7 +488,7 @@ void RSelectVideoThread::updateModeRects()
     const std::vector<RRtcModeRectSelect> rects = c->selectShowModeRectsOrdered();
     const slothjson::RSelectVideoOptions_t options = c->selectSelectVideoOptions();
     m_fixedTermIds = m_lockTermIds;
-    m_lockTermIds = c->selectLockIds();
+    m_lockTermIds = cycleLockIds();
 
     // Entries of rectangles that are no longer shown go.
     const auto sameRect = [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
@@ -1334,6 +1362,8 @@ void RSelectVideoThread::sendLayoutMessage()
             break;
         }
     }
+    if (list.layouts.empty() && !pushesEmptyLayouts())
+        return;
     std::string text;
     if (!list.layouts.empty())
         slothjson::dump_to_string(list, text);

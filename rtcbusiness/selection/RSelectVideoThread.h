@@ -126,6 +126,29 @@ public:
     static void updateSelectVideo(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean,
                                   ModeSelections &map, bool fourK, std::uint32_t ownTermId);
 
+    // The selection business of a configured version: "v4" gives the
+    // version-4 thread, anything else this one.
+    static std::unique_ptr<RSelectVideoThreadBase> create(RRtcMasterControl *ctrl,
+                                                          const std::string &version);
+
+protected:
+    // What a version changes of the cycle; each runs under m_lock.
+    // Called once the cycle's stream-class limit is known.
+    virtual void beginCycle() ZQ_REQUIRES(m_lock) {}
+    // The speaker of the cycle with its primary video.
+    virtual RTermSrcId cycleSpeaker() ZQ_REQUIRES(m_lock);
+    virtual std::list<RTermSrcId> cycleLockIds() ZQ_REQUIRES(m_lock);
+    virtual int cyclePlaceHolder() ZQ_REQUIRES(m_lock);
+    // Whether a layout list without layouts is pushed.
+    virtual bool pushesEmptyLayouts() const { return true; }
+    // The last step of leaving a meeting.
+    virtual void afterLeave() ZQ_REQUIRES(m_lock) {}
+    // Leaves the meeting on the caller's thread, at once; a leave a stop
+    // asked of the cycle is taken as done.
+    void leaveNow() ZQ_REQUIRES(m_lock);
+    void setRunningFlag(bool running) { m_running.store(running); }
+    RRecursiveMutex &selectionLock() const ZQ_RETURN_CAPABILITY(m_lock) { return m_lock; }
+
 private:
     static bool selectVideoThreadProc(void *obj);
     bool threadBody();

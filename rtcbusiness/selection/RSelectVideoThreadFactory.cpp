@@ -1,8 +1,8 @@
 // Installs the maker of the selection business into the hub when the
 // library loads, so the shared hub code never names the selection classes.
-#include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRtcBusinessConfig.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
+#include "rtcbusiness/selection/RSelectVideoThreadV4.h"
 
 #include <iostream>
 
@@ -13,14 +13,7 @@ namespace {
 std::unique_ptr<RRtcSelectionThreadSeam> makeSelectionThread(RRtcMasterControl *ctrl,
                                                              const std::string &version)
 {
-    if (version == "v4") {
-        // The version-4 thread is not part of this library yet: the
-        // standard thread serves the configured "v4" too.
-        rtraceLog(3, "RRtcMasterControl::initSubbusiness::selection version v4 not built, "
-                     "using RSelectVideoThread");
-    }
-    std::cout << "new RSelectVideoThread" << std::endl;
-    return std::make_unique<RSelectVideoThread>(RRtcBusinessConfig(ctrl));
+    return RSelectVideoThread::create(ctrl, version);
 }
 
 struct Installer
@@ -30,5 +23,20 @@ struct Installer
 const Installer kInstaller;
 
 } // namespace
+
+} // namespace Zq::RRtc
+
+namespace Zq::RRtc {
+
+std::unique_ptr<RSelectVideoThreadBase> RSelectVideoThread::create(RRtcMasterControl *ctrl,
+                                                                   const std::string &version)
+{
+    if (version == "v4") {
+        std::cout << "new RSelectVideoThreadV4" << std::endl;
+        return std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl));
+    }
+    std::cout << "new RSelectVideoThread" << std::endl;
+    return std::make_unique<RSelectVideoThread>(RRtcBusinessConfig(ctrl));
+}
 
 } // namespace Zq::RRtc

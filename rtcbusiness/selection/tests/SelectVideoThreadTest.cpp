@@ -7,7 +7,9 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/selection/RSelectVideoCacheData.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
+#include "rtcbusiness/selection/RSelectVideoThreadV4.h"
 
 #include <gtest/gtest.h>
 
@@ -764,4 +766,85 @@ TEST_F(SelectionTest, PollingRotatesAfterThePeriodAndRetriesAfterHalfOfIt)
     clock.advance(1);
     thread->runPass();
     EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 2}}));
+}
+
+TEST_F(SelectionTest, VersionPicksTheThread)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"v4", true}, {"", false}, {"v2", false}, {"V4", false}, {"v4 ", false}};
+    for (const auto &[version, four] : cases) {
+        auto made = RSelectVideoThread::create(ctrl.get(), version);
+        ASSERT_NE(made, nullptr) << version;
+        EXPECT_EQ(dynamic_cast<RSelectVideoThreadV4 *>(made.get()) != nullptr, four) << version;
+        EXPECT_NE(dynamic_cast<RSelectVideoThread *>(made.get()), nullptr) << version;
+    }
+    // The version-4 thread limits the cache's stream classes to 12.
+    EXPECT_EQ(cache.maxSelectLimit(), 12);
+}
+
+// The version-4 thread binds and asks like version 1, leaves at once on
+// stop (once: the next pass does not leave again), and never pushes a
+// layout list without layouts.
+TEST_F(SelectionTest, VersionFourLeavesOnStopOnceAndPushesNoEmptyList)
+{
+    addTerm(2);
+    addTerm(3);
+    layout(grid(3));
+    thread = std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                    requests.sink());
+    thread->updateMeetingState(true);
+    thread->setRunning();
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    thread->runPass();
+    EXPECT_EQ(classes(requests.take()),
+              (std::map<std::pair<int, int>, int>{{{2, 0}, 7}, {{3, 0}, 7}}));
+    EXPECT_EQ(ui.layoutCount(), 1u);
+    auto *four = static_cast<RSelectVideoThreadV4 *>(thread.get());
+    EXPECT_EQ(four->snapshot().speakerTermId(), 3u);
+
+    thread->updateMeetingState(false);
+    thread->stop();
+    EXPECT_EQ(thread->leaveCount(), 1);
+    EXPECT_EQ(classes(requests.take()),
+              (std::map<std::pair<int, int>, int>{{{2, 0}, 0}, {{3, 0}, 0}}));
+    EXPECT_EQ(four->snapshot().speakerTermId(), 0u);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(thread->leaveCount(), 1);
+    EXPECT_FALSE(thread->isRunning());
+
+    // A meeting whose screens show nothing yet: no layout push at all.
+    const std::size_t pushes = ui.layoutCount();
+    cache.updateAllScreens(slothjson::RScreens_t());
+    thread->setRunning();
+    thread->updateMeetingState(true);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(ui.layoutCount(), pushes);
+    thread.reset();
+}
+
+// Every refresh of the snapshot starts from nothing: a lock that ended or a
+// terminal that left is gone from it; the speaker history stays, bounded.
+TEST_F(SelectionTest, SnapshotIsRebuiltAtEveryRefresh)
+{
+    addTerm(2);
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 2;
+    lock.videoids = {0};
+    cache.updateLockVideo(lock);
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    EXPECT_EQ(snapshot.newLockTerminals().size(), 1u);
+    EXPECT_EQ(snapshot.layoutOnlineTermSrcs().size(), 2u);
+    EXPECT_EQ(snapshot.termState(2).terId(), 2u);
+    snapshot.handleOldSpeakers(RTermSrcId(2, 0));
+    cache.removeLockVideo();
+    removeTerm(2);
+    snapshot.refresh();
+    EXPECT_TRUE(snapshot.newLockTerminals().empty());
+    EXPECT_EQ(snapshot.layoutOnlineTermSrcs().size(), 1u);
+    EXPECT_EQ(snapshot.termState(2).terId(), 0u);
+    snapshot.clear(true);
+    EXPECT_TRUE(snapshot.oldSpeakers().empty());
 }
