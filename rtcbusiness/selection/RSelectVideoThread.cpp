@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <set>
 
 namespace Zq::RRtc {
 
@@ -361,6 +362,7 @@ void RSelectVideoThread::clear()
     m_lockTermIds.clear();
     m_fixedTermIds.clear();
     m_pollTermIds.clear();
+    m_wantedModes.clear();
     m_firstRound = true;
 }
 
@@ -1124,6 +1126,15 @@ void RSelectVideoThread::updateSelectRequest()
     for (Zq::eRtcMode mode : c->selectShowMode())
         if (work.find(mode) == work.end())
             c->noseeAll(mode);
+    // A mode that is no longer shown wants nothing either, or its streams
+    // would stay open through the largest selection of the others.
+    for (Zq::eRtcMode mode : m_wantedModes)
+        if (work.find(mode) == work.end())
+            c->noseeAll(mode);
+    m_wantedModes.clear();
+    for (const auto &[mode, inner] : work)
+        if (!inner.empty())
+            m_wantedModes.insert(mode);
     for (auto &[mode, inner] : work) {
         // What this mode wanted before and no longer shows is not seen.
         for (const auto &[was, bean] : c->selecteds(mode)) {

@@ -25,6 +25,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,8 @@ private:
     VimoroRtc::RequestVideoParam m_localSelectParam2 ZQ_GUARDED_BY(m_lock);
     Requests m_selectParams ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, int> m_localVideoTypes ZQ_GUARDED_BY(m_lock);
+    // The modes that wanted streams in the last cycle.
+    std::set<Zq::eRtcMode> m_wantedModes ZQ_GUARDED_BY(m_lock);
     std::map<int, bool> m_modeInitFinished ZQ_GUARDED_BY(m_lock);
     std::map<int, bool> m_modeFirstConnect ZQ_GUARDED_BY(m_lock);
     int m_oldSpeakerModeId ZQ_GUARDED_BY(m_lock) = -1;

@@ -848,3 +848,16 @@ TEST_F(SelectionTest, SnapshotIsRebuiltAtEveryRefresh)
     snapshot.clear(true);
     EXPECT_TRUE(snapshot.oldSpeakers().empty());
 }
+
+// A screen that stops being shown closes the streams only it wanted.
+TEST_F(SelectionTest, HiddenModeClosesItsStreams)
+{
+    addTerm(2);
+    layout(grid(2));
+    make().runPass();
+    ASSERT_EQ(classes(requests.take()), (std::map<std::pair<int, int>, int>{{{2, 0}, 7}}));
+    cache.updateShowMode({});
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(classes(requests.take()), (std::map<std::pair<int, int>, int>{{{2, 0}, 0}}));
+}
