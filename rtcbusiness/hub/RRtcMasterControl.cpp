@@ -190,6 +190,19 @@ RRtcMasterControl::RRtcMasterControl(RRazUvodaCache *cache)
     setSetting(local);
 }
 
+namespace {
+std::atomic<RRtcMasterControl::SelectionThreadFactory> &selectionFactory()
+{
+    static std::atomic<RRtcMasterControl::SelectionThreadFactory> factory{nullptr};
+    return factory;
+}
+} // namespace
+
+void RRtcMasterControl::setSelectionThreadFactory(SelectionThreadFactory factory)
+{
+    selectionFactory().store(factory);
+}
+
 void RRtcMasterControl::initSubbusiness()
 {
     // The video process, the selection threads, the mode, terminal,
@@ -201,7 +214,12 @@ void RRtcMasterControl::initSubbusiness()
     m_subBusinesses.push_back(m_configMgr.get());
     // The configuration manager has put the application configuration into
     // the cache, where the selection version is read.
-    getSelectVideoThreadVersion();
+    const std::string version = getSelectVideoThreadVersion();
+    if (SelectionThreadFactory make = selectionFactory().load()) {
+        m_selectionThread = make(this, version);
+        RRtcSelectionThreadSeam *none = nullptr;
+        m_videoThread.compare_exchange_strong(none, m_selectionThread.get());
+    }
     m_guiMgrBusiness = std::make_unique<RRtcGuiMgrBusiness>(config);
     m_subBusinesses.push_back(m_guiMgrBusiness.get());
     m_guiFront = std::make_unique<RRtcGuiManagerFront>(m_guiMgrBusiness.get());
@@ -251,6 +269,11 @@ void RRtcMasterControl::setConferenceEngine(RRtcConferenceEngine *engine)
 RRtcMasterControl::~RRtcMasterControl()
 {
     rtraceLog(2, "RRtcMasterControl::~RRtcMasterControl() begin------------------");
+    // The selection thread goes first (joined by its destructor): it pushes
+    // through the callback and the push business and reads the cache.
+    RRtcSelectionThreadSeam *selection = m_selectionThread.get();
+    m_videoThread.compare_exchange_strong(selection, nullptr);
+    m_selectionThread.reset();
     // Whoever delivers into this object stops first: the cloud client (its
     // I/O and timer threads reach the push business), then the push thread.
     std::unique_ptr<RRtcWebSocketForCloud> cloud;

@@ -445,6 +445,14 @@ public:
     // The video-selection thread (not owned), supplied by its own part.
     RRtcSelectionThreadSeam *getVideoThread() const { return m_videoThread.load(); }
     void setVideoThread(RRtcSelectionThreadSeam *thread) { m_videoThread.store(thread); }
+    // Makes the selection business of a configured version. The library
+    // that holds the selection threads installs it when it loads; without
+    // one the hub makes none.
+    using SelectionThreadFactory = std::unique_ptr<RRtcSelectionThreadSeam> (*)(
+        RRtcMasterControl *ctrl, const std::string &version);
+    static void setSelectionThreadFactory(SelectionThreadFactory factory);
+    // The selection business this hub made and owns; null without factory.
+    RRtcSelectionThreadSeam *selectionThread() const { return m_selectionThread.get(); }
     RRtcLoginManagerSeam *getLoginMgrBusiness() const { return m_loginMgr.load(); }
     void setLoginManager(RRtcLoginManagerSeam *mgr) { m_loginMgr.store(mgr); }
     // What the login and rosters managers ask of the program that holds them:
@@ -577,6 +585,9 @@ private:
     std::atomic<RDaveVOCallback *> m_daveVoCallback{nullptr};
     std::atomic<RMessage::RMessageProcessInterface *> m_registeredProcess{nullptr};
     std::atomic<RRtcSelectionThreadSeam *> m_videoThread{nullptr};
+    // Made by initSubbusiness, freed first by the destructor: its thread
+    // reaches the callback, the push business and the cache.
+    std::unique_ptr<RRtcSelectionThreadSeam> m_selectionThread;
     std::atomic<RRtcVideoProcessSeam *> m_videoProcess{nullptr};
     std::atomic<RRtcAudienceManagerSeam *> m_audienceMgr{nullptr};
     std::atomic<RRtcModeManagerSeam *> m_modeMgr{nullptr};

@@ -1,0 +1,197 @@
+// One selection cycle (runPass) over the real cache for 4 to 300 online
+// terminals and 25 rectangles, shown on one screen or spread over three,
+// against the same binding on plain arrays in the same run (one copy of the
+// inputs, one sort, the first 25 bound, a class per rectangle). Prints the
+// ratios at the end; per terminal the cycle should stay flat.
+#include "platform/corelib/RLog.h"
+#include "platform/corelib/RManualClock.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RDaveVOCallback.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/selection/RSelectVideoThread.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Zq;
+using namespace Zq::RRtc;
+
+namespace {
+
+constexpr int kRects = 25;
+
+class QuietUi : public RDaveVOCallback
+{
+public:
+    slothjson::RMessageResponse_t recv_msg(const std::string &) override { return {}; }
+    int recv_push_msg(const slothjson::RMessage_t &) override { return 0; }
+};
+
+RRazUvodaItemState term(uint32_t terId)
+{
+    RRazUvodaItemState s;
+    s.setTerId(terId);
+    s.setSuid(static_cast<int>(50000 + terId));
+    s.setNickName("participant " + std::to_string(terId));
+    s.setOnline(true);
+    slothjson::RDevice_t cam;
+    cam.type = 1;
+    cam.options.id = 0;
+    cam.options.pri = 0;
+    cam.options.state = Zq::Open;
+    s.setVideos({cam});
+    return s;
+}
+
+// A meeting of `terminals` online terminals (the first is this one) whose
+// 25 rectangles are shown in `modes` display modes.
+struct Meeting
+{
+    Meeting(int terminals, int modes)
+        : ctrl(&cache)
+        , thread(RRtcBusinessConfig(&ctrl), clock,
+                 [](const RSelectVideoThread::Requests &) { return 0; })
+    {
+        ctrl.setDaveVOCallback(&ui);
+        cache.updateConfActivity(2);
+        for (int t = 1; t <= terminals; ++t)
+            cache.addItem(RRazUvodaCache::getNewItemId(), term(static_cast<uint32_t>(t)));
+        cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
+        slothjson::RScreens_t screens;
+        std::list<Zq::eRtcMode> shown;
+        int rect = 0;
+        for (int m = 0; m < modes; ++m) {
+            const int mode = 10001 + m;
+            slothjson::RScreen_t s;
+            s.id = m + 1;
+            s.options.id = m + 1;
+            s.options.modeid = mode;
+            s.options.is_hidden = false;
+            screens.screens.push_back(s);
+            shown.push_back(mode);
+            const int count = kRects / modes + (m < kRects % modes ? 1 : 0);
+            RRazUvodaModeBean bean;
+            std::map<int, RRenderRect> render;
+            LurmontTable::RectSelects selects;
+            for (int i = 0; i < count; ++i, ++rect) {
+                render[i] = RRenderRect(i, {0, 0, 0.2, 0.2}, {0, 0, 384, 216}, 0, 3);
+                selects.push_back(RRtcRectSelectBean(i, 5, RTermSrcId(), i == 0, i));
+            }
+            bean.setRects(render);
+            cache.updateVideoModeBean(mode, bean);
+            cache.initRectSelectBeans(mode, selects);
+        }
+        cache.updateAllScreens(screens);
+        cache.updateShowMode(shown);
+        thread.updateMeetingState(true);
+        thread.setRunning();
+    }
+    RRazUvodaCache cache;
+    QuietUi ui;
+    RRtcMasterControl ctrl;
+    RManualClock clock{1000};
+    RSelectVideoThread thread;
+};
+
+void BM_selectionCycle(benchmark::State &state)
+{
+    const int terminals = static_cast<int>(state.range(0));
+    const int modes = static_cast<int>(state.range(1));
+    auto meeting = std::make_unique<Meeting>(terminals, modes);
+    meeting->thread.runPass();
+    for (auto _ : state) {
+        meeting->clock.advance(200);
+        meeting->thread.runPass();
+    }
+    state.SetItemsProcessed(state.iterations() * terminals);
+}
+
+struct PlainTerm
+{
+    uint32_t terId;
+    int srcId;
+    int state;
+};
+
+void BM_plainBinding(benchmark::State &state)
+{
+    const int terminals = static_cast<int>(state.range(0));
+    std::vector<PlainTerm> inputs;
+    for (int t = terminals; t >= 1; --t)
+        inputs.push_back({static_cast<uint32_t>(t), 0, Zq::Open});
+    std::vector<std::pair<uint32_t, int>> rects(kRects);
+    for (auto _ : state) {
+        std::vector<PlainTerm> copy = inputs;
+        std::sort(copy.begin(), copy.end(),
+                  [](const PlainTerm &a, const PlainTerm &b) { return a.terId < b.terId; });
+        for (int i = 0; i < kRects; ++i) {
+            const bool bound = i < static_cast<int>(copy.size());
+            rects[static_cast<std::size_t>(i)] = {
+                bound ? copy[static_cast<std::size_t>(i)].terId : 0u,
+                bound ? RSelectVideoThread::streamClassForSize(384, 216) : 0};
+        }
+        benchmark::DoNotOptimize(rects.data());
+    }
+    state.SetItemsProcessed(state.iterations() * terminals);
+}
+
+void cycleArgs(benchmark::internal::Benchmark *b)
+{
+    for (int modes : {1, 3})
+        for (int n : {4, 25, 100, 300})
+            b->Args({n, modes});
+}
+
+BENCHMARK(BM_selectionCycle)->Apply(cycleArgs);
+BENCHMARK(BM_plainBinding)->Arg(4)->Arg(25)->Arg(100)->Arg(300);
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs)
+            times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    char tmpl[] = "/tmp/rtc-selectionbench-XXXXXX";
+    if (!::mkdtemp(tmpl))
+        return 1;
+    const std::string dir = tmpl;
+    ::setenv("QUENLOR_APP_DIR", dir.c_str(), 1);
+    Zq::RLog::init(dir + "/rtrace");
+    Zq::RLog::CreateTraceCache(16u << 20, 1, dir + "/rtrace");
+    Zq::RLog::setTraceLevel(3);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (int modes : {1, 3}) {
+        for (int n : {4, 25, 100, 300}) {
+            const double ours =
+                reporter
+                    .times["BM_selectionCycle/" + std::to_string(n) + "/" + std::to_string(modes)];
+            const double ref = reporter.times["BM_plainBinding/" + std::to_string(n)];
+            if (ours > 0 && ref > 0)
+                std::printf("cycle / plain binding, %d terminals, %d mode(s): %.1f "
+                            "(goal <= 10), %.0f ns per terminal\n",
+                            n, modes, ours / ref, ours / n);
+        }
+    }
+    Zq::RLog::quit();
+    return 0;
+}

@@ -1,0 +1,131 @@
+#include "rtcbusiness/selection/RSelectVideoCacheData.h"
+
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
+namespace Zq::RRtc {
+
+RSelectVideoCacheData::RSelectVideoCacheData(RRazUvodaCache *cache)
+    : m_cache(cache)
+{}
+
+RSelectVideoCacheData::~RSelectVideoCacheData() = default;
+
+void RSelectVideoCacheData::refresh()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    clear(false);
+    if (!m_cache)
+        return;
+    m_online = m_cache->layoutOnlineTermSrcs_ordered();
+    for (const RTermSrcId &t : m_online)
+        if (m_states.find(t.terId()) == m_states.end())
+            m_states.emplace(t.terId(), m_cache->termState(t.terId()));
+    m_rects = m_cache->selectShowModeRectsOrdered();
+    m_locks = m_cache->selectLockIds();
+    m_share = m_cache->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    m_speaker = m_cache->selectConfTermIdByType(Zq::eTerminalType_Speaker);
+    m_speakerState = m_cache->termState(m_speaker);
+    m_local = m_cache->selectConfTermIdByType(Zq::eTerminalType_Own);
+    m_modes = m_cache->selectShowMode();
+    m_placeHolder = m_cache->selectConfStatus().placeHolderState();
+    m_historyCount = m_cache->getOldSpeakerCount();
+}
+
+void RSelectVideoCacheData::clear(bool all)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_online.clear();
+    m_states.clear();
+    m_rects.clear();
+    m_locks.clear();
+    m_share = 0;
+    m_speaker = 0;
+    m_speakerState = Zq::RRazUvodaItemState();
+    m_local = 0;
+    m_modes.clear();
+    m_placeHolder = 0;
+    if (all)
+        m_oldSpeakers.clear();
+}
+
+std::list<RTermSrcId> RSelectVideoCacheData::handleOldSpeakers(const RTermSrcId &speaker)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    if (speaker.terId() != 0) {
+        m_oldSpeakers.remove(speaker);
+        m_oldSpeakers.push_front(speaker);
+        const std::size_t bound = m_historyCount > 0 ? static_cast<std::size_t>(m_historyCount) : 0;
+        while (m_oldSpeakers.size() > bound)
+            m_oldSpeakers.pop_back();
+    }
+    return m_oldSpeakers;
+}
+
+std::list<RTermSrcId> RSelectVideoCacheData::layoutOnlineTermSrcs() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_online;
+}
+
+Zq::RRazUvodaItemState RSelectVideoCacheData::termState(std::uint32_t terId) const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    const auto it = m_states.find(terId);
+    return it == m_states.end() ? Zq::RRazUvodaItemState() : it->second;
+}
+
+std::vector<RRtcModeRectSelect> RSelectVideoCacheData::showModeRects() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_rects;
+}
+
+std::list<RTermSrcId> RSelectVideoCacheData::newLockTerminals() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_locks;
+}
+
+std::uint32_t RSelectVideoCacheData::shareTermId() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_share;
+}
+
+std::uint32_t RSelectVideoCacheData::speakerTermId() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_speaker;
+}
+
+Zq::RRazUvodaItemState RSelectVideoCacheData::speakerTermState() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_speakerState;
+}
+
+std::uint32_t RSelectVideoCacheData::localTermId() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_local;
+}
+
+std::list<Zq::eRtcMode> RSelectVideoCacheData::showModes() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_modes;
+}
+
+int RSelectVideoCacheData::placeHolder() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_placeHolder;
+}
+
+std::list<RTermSrcId> RSelectVideoCacheData::oldSpeakers() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_oldSpeakers;
+}
+
+} // namespace Zq::RRtc

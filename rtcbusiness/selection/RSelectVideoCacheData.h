@@ -1,0 +1,68 @@
+#pragma once
+
+#include "corvend_export.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/cache/RRazUvodaItemState.h"
+#include "rtcbusiness/cache/RTermSrcId.h"
+#include "rtcbusiness/layout/RRtcLayoutTypes.h"
+#include "rtcbusiness/layout/RRtcModeRectSelect.h"
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <vector>
+
+namespace Zq::RRtc {
+
+class RRazUvodaCache;
+
+// One selection cycle's frozen view of the conference state cache: the
+// version-4 thread refreshes it at the top of a cycle and its steps read the
+// copies, so that one cycle sees one state while the engine keeps changing
+// the cache. Every refresh rebuilds the copies from nothing, so nothing of
+// an earlier cycle (a terminal that left, a lock that ended) survives in
+// them; only the speaker history belongs to the snapshot itself.
+class CORVEND_EXPORT RSelectVideoCacheData
+{
+public:
+    explicit RSelectVideoCacheData(RRazUvodaCache *cache = nullptr);
+    virtual ~RSelectVideoCacheData();
+
+    void refresh();
+    // Empties the copies; with all, the speaker history too.
+    void clear(bool all);
+    // Records a previous speaker at the front of the history, bounded by
+    // the configured count; answers a copy of the history.
+    std::list<RTermSrcId> handleOldSpeakers(const RTermSrcId &speaker);
+
+    std::list<RTermSrcId> layoutOnlineTermSrcs() const;
+    Zq::RRazUvodaItemState termState(std::uint32_t terId) const;
+    std::vector<RRtcModeRectSelect> showModeRects() const;
+    std::list<RTermSrcId> newLockTerminals() const;
+    std::uint32_t shareTermId() const;
+    std::uint32_t speakerTermId() const;
+    Zq::RRazUvodaItemState speakerTermState() const;
+    std::uint32_t localTermId() const;
+    std::list<Zq::eRtcMode> showModes() const;
+    int placeHolder() const;
+    std::list<RTermSrcId> oldSpeakers() const;
+
+private:
+    RRazUvodaCache *const m_cache;
+    mutable RRecursiveMutex m_lock;
+    std::list<RTermSrcId> m_online ZQ_GUARDED_BY(m_lock);
+    std::map<std::uint32_t, Zq::RRazUvodaItemState> m_states ZQ_GUARDED_BY(m_lock);
+    std::vector<RRtcModeRectSelect> m_rects ZQ_GUARDED_BY(m_lock);
+    std::list<RTermSrcId> m_locks ZQ_GUARDED_BY(m_lock);
+    std::uint32_t m_share ZQ_GUARDED_BY(m_lock) = 0;
+    std::uint32_t m_speaker ZQ_GUARDED_BY(m_lock) = 0;
+    Zq::RRazUvodaItemState m_speakerState ZQ_GUARDED_BY(m_lock);
+    std::uint32_t m_local ZQ_GUARDED_BY(m_lock) = 0;
+    std::list<Zq::eRtcMode> m_modes ZQ_GUARDED_BY(m_lock);
+    int m_placeHolder ZQ_GUARDED_BY(m_lock) = 0;
+    int m_historyCount ZQ_GUARDED_BY(m_lock) = 0;
+    std::list<RTermSrcId> m_oldSpeakers ZQ_GUARDED_BY(m_lock);
+};
+
+} // namespace Zq::RRtc

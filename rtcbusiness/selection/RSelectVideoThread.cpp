@@ -1,0 +1,1570 @@
+#include "rtcbusiness/selection/RSelectVideoThread.h"
+
+#include "messages/LurmontOptionsList_t.h"
+#include "platform/corelib/RApp.h"
+#include "platform/corelib/RDir.h"
+#include "platform/corelib/RLog.h"
+#include "platform/corelib/RThreadWrapper.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcPushMsgBusiness.h"
+#include "rtcbusiness/room/IZentrolConference.h"
+#include "rtcbusiness/room/ZQSdk.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <set>
+
+namespace Zq::RRtc {
+
+namespace {
+
+constexpr const char *kLayoutsTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts";
+constexpr const char *kRoomLayoutsTopic = "v2:razuvoda:rooms:layouts";
+constexpr const char *kSpeechTopic = "terminals:id:states:handup:show:changed";
+constexpr int kShare = RTermSrcId::kShareSource;
+
+struct SizeRow
+{
+    std::uint32_t width;
+    std::uint32_t height;
+    int streamClass;
+};
+
+// Rows in the order they are tried; 1920x1080 and 2560x1440 both ask the
+// high 1080 class, which is what the engine sends for either.
+constexpr SizeRow kSizeRows[] = {
+    {160, 90, 1},     {256, 144, 2},    {320, 180, 3},    {384, 216, 4},    {432, 240, 5},
+    {480, 270, 6},    {640, 360, 7},    {846, 480, 8},    {960, 540, 9},    {1280, 720, 10},
+    {1920, 1080, 12}, {2560, 1440, 12}, {3840, 2160, 13}, {7680, 4320, 14},
+};
+
+bool isContent(const RTermSrcId &id)
+{
+    return id.srcId() == kShare;
+}
+
+std::string stamp()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%u:%u:%u:%u", static_cast<unsigned>(local.tm_hour),
+                  static_cast<unsigned>(local.tm_min), static_cast<unsigned>(local.tm_sec),
+                  static_cast<unsigned>(ms));
+    return text;
+}
+
+int defaultSink(const RSelectVideoThread::Requests &requests)
+{
+    // The wrapper exists once the engine was made; never make one here.
+    ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
+    if (!sdk || !sdk->ConferenceInterface())
+        return -1;
+    return sdk->ConferenceInterface()->SelectVideo(requests);
+}
+
+} // namespace
+
+RSelectVideoThread::RSelectVideoThread(RRtcBusinessConfig config, RClock &clock, RequestSink sink)
+    : RRtcBusiness(config)
+    , m_clock(clock)
+    , m_sink(sink ? std::move(sink) : RequestSink(defaultSink))
+{
+    {
+        RRecursiveMutexLocker hold(m_lock);
+        reset();
+        clear();
+    }
+    m_selectThread.reset(RThreadWrapper::CreateThread(
+        &RSelectVideoThread::selectVideoThreadProc, this, kRealtimePriority, "RSelectVideoThread"));
+    openPollingLog();
+}
+
+RSelectVideoThread::~RSelectVideoThread()
+{
+    // The loop ends after its current pass; the pause is cut short. The
+    // thread is joined before anything it reads goes, and no lock is held
+    // while joining, so a pass waiting for the lock can finish.
+    m_end.store(true);
+    m_wake.request();
+    {
+        RMutexLocker hold(m_leaveLock);
+        m_leaveDone.notify_all();
+    }
+    if (m_selectThread) {
+        m_selectThread->SetNotAlive();
+        m_selectThread->Stop();
+        m_selectThread.reset();
+    }
+    {
+        RRecursiveMutexLocker hold(m_lock);
+        reset();
+        clear();
+    }
+    RMutexLocker hold(m_fileLock);
+    if (m_pollingFile) {
+        std::fclose(m_pollingFile);
+        m_pollingFile = nullptr;
+    }
+}
+
+std::string RSelectVideoThread::sign()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return "rselectvideothread";
+}
+
+// ---- lifecycle -------------------------------------------------------------
+
+bool RSelectVideoThread::isRunning()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_running.load();
+}
+
+void RSelectVideoThread::start()
+{
+    // A leave asked for by a stop that no pass has carried out yet comes
+    // first: the old selections close before the new meeting binds. With
+    // the thread running its next pass does it (the pause is cut short);
+    // without one it is done here.
+    bool leaveHere = false;
+    {
+        RUniqueLock hold(m_leaveLock);
+        if (m_leaveRequested) {
+            if (m_threadStarted.load()) {
+                m_wake.request();
+                hold.wait(m_leaveDone, [this]() ZQ_REQUIRES(m_leaveLock) {
+                    return !m_leaveRequested || m_end.load();
+                });
+            } else {
+                m_leaveRequested = false;
+                leaveHere = true;
+            }
+        }
+    }
+    RRecursiveMutexLocker hold(m_lock);
+    if (leaveHere) {
+        leaveMeeting();
+        ++m_leaves;
+    }
+    if (!m_selectThread)
+        return;
+    m_running.store(true);
+    m_firstRound = true;
+    initModeFinished();
+    if (!m_threadStarted.exchange(true))
+        m_selectThread->Start();
+}
+
+void RSelectVideoThread::stop()
+{
+    rtraceLog(2, "RSelectVideoThread stop");
+    {
+        RMutexLocker hold(m_leaveLock);
+        m_leaveRequested = true;
+    }
+    m_running.store(false);
+    m_wake.request();
+}
+
+void RSelectVideoThread::setRunning()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(1, "RSelectVideoThread setRunning");
+    m_running.store(true);
+}
+
+void RSelectVideoThread::updateMeetingState(bool inMeeting)
+{
+    m_inMeeting.store(inMeeting);
+}
+
+void RSelectVideoThread::setSendMessageFlag()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_sendMessageFlag = true;
+}
+
+void RSelectVideoThread::updateVideoAndTransNetScreen(const std::string &)
+{
+    RRecursiveMutexLocker hold(m_lock);
+}
+
+void RSelectVideoThread::extrlDisconnect(int modeId)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RSelectVideoThread::extrlDisconnect::modeId:{0}", modeId);
+    // The network screens come with the media devices; with none in the
+    // cache only the connection maps of that mode change.
+    auto first = m_modeFirstConnect.find(modeId);
+    if (first != m_modeFirstConnect.end())
+        first->second = true;
+    m_lastLayoutMessage.clear();
+    m_layoutSent = false;
+    m_sendMessageFlag = true;
+}
+
+void RSelectVideoThread::updateExtrFinished(const std::list<int> &modeIds)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RSelectVideoThread::updateExtrFinished::start");
+    if (modeIds.empty())
+        return;
+    for (int id : modeIds) {
+        m_modeInitFinished[id] = true;
+        m_modeFirstConnect[id] = true;
+        rtraceLog(2, "RSelectVideoThread::updateExtrFinished::modeId:{0}", id);
+    }
+    m_sendMessageFlag = true;
+    m_lastLayoutMessage.clear();
+    m_layoutSent = false;
+}
+
+void RSelectVideoThread::setSelectVideo(const Requests &requests)
+{
+    if (requests.empty())
+        return;
+    for (const auto &r : requests)
+        rtraceLog(2, "audience SelectVideo termId:{0}, srcId:{1}, videoType:{2}", r.terId, r.srcid,
+                  r.video_type);
+    m_sink(requests);
+}
+
+bool RSelectVideoThread::selectVideoThreadProc(void *obj)
+{
+    return static_cast<RSelectVideoThread *>(obj)->threadBody();
+}
+
+bool RSelectVideoThread::threadBody()
+{
+    if (m_end.load())
+        return false;
+    runPass();
+    if (m_end.load())
+        return false;
+    m_clock.sleepMs(m_interval.load(), m_wake);
+    if (!m_end.load())
+        m_wake.reset();
+    return !m_end.load();
+}
+
+// ---- the cycle -------------------------------------------------------------
+
+void RSelectVideoThread::runPass()
+{
+    RRazUvodaCache *c = cache();
+    rtraceLog(1, "RSelectVideoThread process elapsed_milliseconds: {0}", m_clock.nowMs());
+    if (!c)
+        return;
+    bool leave = false;
+    {
+        RMutexLocker hold(m_leaveLock);
+        leave = m_leaveRequested;
+    }
+    if (leave) {
+        rtraceLog(2, "RSelectVideoThread::selectVideoProcess::leaveMeeting start");
+        {
+            RRecursiveMutexLocker hold(m_lock);
+            leaveMeeting();
+        }
+        ++m_leaves;
+        m_running.store(true);
+        {
+            RMutexLocker hold(m_leaveLock);
+            m_leaveRequested = false;
+            m_leaveDone.notify_all();
+        }
+        rtraceLog(2, "RSelectVideoThread::selectVideoProcess::leaveMeeting end");
+        return;
+    }
+    if (!m_inMeeting.load())
+        return;
+    const int activity = c->selectConfActivity();
+    if (activity == 3)
+        return;
+    RRecursiveMutexLocker hold(m_lock);
+    if (activity == 0) {
+        if (!m_mode_rect_select_beans.empty()) {
+            reset();
+            sendMessage(true);
+        }
+        return;
+    }
+    m_replaceRectSelectBeans.clear();
+    m_selectParams.clear();
+    m_localVideoTypes.clear();
+    m_oldSpeakerModeId = -1;
+    m_maxSelectLevel = c->maxSelect();
+    beginCycle();
+    m_speakerId = cycleSpeaker();
+    if (m_destSpeakId.terId() != 0 && m_destSpeakId != m_speakerId && !m_speakDelay) {
+        m_oldSpeakerId = m_destSpeakId;
+        m_destSpeakId = RTermSrcId();
+    }
+    m_placeHolderState = cyclePlaceHolder();
+    const std::vector<RRtcModeRectSelect> old = m_mode_rect_select_beans;
+    updateModeRects();
+    updateSelectRequest();
+    updateSdkSelect();
+    if (m_running.load())
+        selectVideoSdk(m_selectParams);
+    if (!m_speakDelay) {
+        m_oldSpeakerId = m_speakerId;
+        m_destSpeakId = RTermSrcId();
+    }
+    if (haveChanged(m_mode_rect_select_beans, old))
+        updateBindToCache();
+    sendMessage(true);
+    for (auto &[mode, first] : m_modeFirstConnect)
+        first = false;
+    updateSpeechState();
+}
+
+RTermSrcId RSelectVideoThread::roleSource(Zq::eTerminalType role) const
+{
+    RRazUvodaCache *c = const_cast<RSelectVideoThread *>(this)->cache();
+    if (!c)
+        return RTermSrcId();
+    const std::uint32_t id = c->selectConfTermIdByType(role);
+    if (id == 0)
+        return RTermSrcId();
+    const Zq::RRazUvodaItemState state = c->termState(id);
+    return RTermSrcId(id, state.selectPrimryVideoId(), 0);
+}
+
+void RSelectVideoThread::reset()
+{
+    m_mode_rect_select_beans.clear();
+    m_mode_render_beans.clear();
+    RRazUvodaCache *c = cache();
+    if (!(c && c->isChairMode() && !c->isChangedPollList()))
+        m_pollTermIds.clear();
+    m_selectTermIds.clear();
+    m_oldSpeakerId = roleSource(Zq::eTerminalType_Speaker);
+}
+
+void RSelectVideoThread::clear()
+{
+    m_selectParams.clear();
+    m_localVideoTypes.clear();
+    m_lastLayoutMessage.clear();
+    m_layoutSent = false;
+    m_lockTermIds.clear();
+    m_fixedTermIds.clear();
+    m_pollTermIds.clear();
+    m_wantedModes.clear();
+    m_firstRound = true;
+}
+
+void RSelectVideoThread::initModeFinished()
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    for (Zq::eRtcMode mode : c->selectShowMode()) {
+        m_modeInitFinished.emplace(mode, true);
+        m_modeFirstConnect.emplace(mode, true);
+    }
+}
+
+void RSelectVideoThread::leaveMeeting()
+{
+    rtraceLog(2, "RSelectVideoThread leaveMeeting");
+    RRazUvodaCache *c = cache();
+    reset();
+    m_oldProjectId = 0;
+    // A speaker change still waiting belongs to the meeting that ended.
+    m_speakDelay = false;
+    m_replayWait = false;
+    m_destSpeakId = RTermSrcId();
+    leaveMeeting_closeSelectVideo();
+    if (c) {
+        c->clearRenderBean();
+        if (!c->is4K())
+            sendMessage(true);
+    }
+    m_select_speech_show_beans.clear();
+    speechsendMessage();
+    clear();
+    // A meeting that starts later seeds the connection maps afresh.
+    m_modeInitFinished.clear();
+    m_modeFirstConnect.clear();
+    if (c)
+        c->updateReceiveParams(slothjson::RSelectStreams_t());
+    afterLeave();
+}
+
+void RSelectVideoThread::leaveNow()
+{
+    leaveMeeting();
+    ++m_leaves;
+    RMutexLocker hold(m_leaveLock);
+    m_leaveRequested = false;
+    m_leaveDone.notify_all();
+}
+
+RTermSrcId RSelectVideoThread::cycleSpeaker()
+{
+    return roleSource(Zq::eTerminalType_Speaker);
+}
+
+std::list<RTermSrcId> RSelectVideoThread::cycleLockIds()
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->selectLockIds() : std::list<RTermSrcId>();
+}
+
+int RSelectVideoThread::cyclePlaceHolder()
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->selectConfStatus().placeHolderState() : 0;
+}
+
+void RSelectVideoThread::leaveMeeting_closeSelectVideo()
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    Requests closing;
+    for (const auto &[source, bean] : c->selecteds()) {
+        (void)bean;
+        const Zq::RRazUvodaItemState state = c->termState(source.terId());
+        appendSelectParam(
+            makeSelectVideoParame(source, RRazUvodaSelectBean(), state, m_maxSelectLevel), closing);
+    }
+    c->noseeAll();
+    // Close whatever the engine still sends, whether or not a conference
+    // is on any more: selectVideoSdk refuses to run without one.
+    Requests sent;
+    for (const auto &r : closing)
+        if (r.terId != 0)
+            sent.push_back(r);
+    if (!sent.empty()) {
+        for (const auto &r : sent)
+            rtraceLog(2, "SelectVideo close termId:{0}, srcId:{1}, videoType:{2}", r.terId, r.srcid,
+                      r.video_type);
+        m_sink(sent);
+    }
+}
+
+// ---- binding ---------------------------------------------------------------
+
+bool RSelectVideoThread::isInTermList(const RTermSrcId &id, const std::list<RTermSrcId> &list)
+{
+    for (const RTermSrcId &e : list) {
+        if (e.terId() != id.terId())
+            continue;
+        if (e.srcId() == id.srcId() || e.srcId() == RTermSrcId::kAnySource ||
+            id.srcId() == RTermSrcId::kAnySource)
+            return true;
+    }
+    return false;
+}
+
+void RSelectVideoThread::updateModeRects()
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    rtraceLog(1, "rselectvideothread function-- {0} start",
+              "Zq::RRtc::RSelectVideoThread::updateModeRects");
+    std::list<RTermSrcId> terms = c->layoutOnlineTermSrcs_ordered();
+    terms.remove_if([](const RTermSrcId &t) { return t.terId() == 0 && t.srcId() == 0; });
+    if (terms.empty())
+        return;
+    // Sources with -1 are the terminal's primary video, resolved once.
+    for (RTermSrcId &t : terms) {
+        if (t.srcId() == RTermSrcId::kAnySource)
+            t.setSrcId(c->termState(t.terId()).selectPrimryVideoId());
+    }
+    const std::vector<RRtcModeRectSelect> rects = c->selectShowModeRectsOrdered();
+    const slothjson::RSelectVideoOptions_t options = c->selectSelectVideoOptions();
+    m_fixedTermIds = m_lockTermIds;
+    m_lockTermIds = cycleLockIds();
+
+    // Entries of rectangles that are no longer shown go.
+    const auto sameRect = [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
+        return a.mode() == b.mode() && a.rectSelectBean().rectId() == b.rectSelectBean().rectId();
+    };
+    m_mode_rect_select_beans.erase(
+        std::remove_if(m_mode_rect_select_beans.begin(), m_mode_rect_select_beans.end(),
+                       [&](const RRtcModeRectSelect &stored) {
+                           return std::none_of(
+                               rects.begin(), rects.end(),
+                               [&](const RRtcModeRectSelect &r) { return sameRect(r, stored); });
+                       }),
+        m_mode_rect_select_beans.end());
+    // Geometry follows the layout.
+    for (RRtcModeRectSelect &stored : m_mode_rect_select_beans) {
+        for (const RRtcModeRectSelect &r : rects) {
+            if (sameRect(r, stored)) {
+                stored.setRect(r.rect());
+                stored.setRectF(r.rectF());
+                stored.setRectFDefault(r.rectFDefault());
+            }
+        }
+    }
+
+    const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const RTermSrcId own = roleSource(Zq::eTerminalType_Own);
+    std::list<RTermSrcId> candidates = terms;
+    std::vector<bool> bound(rects.size(), false);
+    std::vector<RTermSrcId> binding(rects.size());
+    const auto isBound = [&](const RTermSrcId &source) {
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            if (bound[i] && binding[i] == source)
+                return true;
+        return false;
+    };
+    const auto take = [&](std::size_t i, const RTermSrcId &source) {
+        bound[i] = true;
+        binding[i] = source;
+        candidates.remove(source);
+    };
+    const auto online = [&](const RTermSrcId &s) { return isInTermList(s, terms); };
+
+    // Fixed rectangles keep the terminal the layout gave them.
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const RRtcRectSelectBean bean = rects[i].rectSelectBean();
+        if ((bean.mode() == 4 || bean.mode() == 7) && bean.termId().terId() != 0 &&
+            online(bean.termId())) {
+            RTermSrcId fixed = bean.termId();
+            if (fixed.srcId() == RTermSrcId::kAnySource)
+                fixed.setSrcId(c->termState(fixed.terId()).selectPrimryVideoId());
+            take(i, fixed);
+        }
+    }
+    // The special sources: content, locked sources, the speaker, the own
+    // video. Each takes the rectangle of its own state where the layout has
+    // one, else the first free rectangle.
+    std::list<std::pair<RTermSrcId, int>> special;
+    if (sharer != 0 && !c->isProjector())
+        special.emplace_back(RTermSrcId(sharer, kShare, 0), 0);
+    for (const RTermSrcId &l : m_lockTermIds)
+        if (online(l))
+            special.emplace_back(l, 2);
+    if (m_speakerId.terId() != 0 && online(m_speakerId) &&
+        c->termState(m_speakerId.terId()).specialType() != 1)
+        special.emplace_back(m_speakerId, 1);
+    if (own.terId() != 0 && online(own))
+        special.emplace_back(own, 3);
+    for (const auto &[source, state] : special) {
+        if (isBound(source))
+            continue;
+        std::size_t at = rects.size();
+        for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i) {
+            const int rs = rects[i].rectSelectBean().mode();
+            if (!bound[i] && (rs == state || (state == 0 && rs == 8)))
+                at = i;
+        }
+        for (std::size_t i = 0; i < rects.size() && at == rects.size(); ++i) {
+            const int rs = rects[i].rectSelectBean().mode();
+            if (!bound[i] && rs != 0 && rs != 8 && rs != 1 && rs != 2 && rs != 3)
+                at = i;
+        }
+        if (at != rects.size())
+            take(at, source);
+    }
+    // Content shows only in a share rectangle.
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const int rs = rects[i].rectSelectBean().mode();
+        if ((rs == 0 || rs == 8) && !bound[i])
+            bound[i] = true;
+    }
+
+    handleReplayDelay(terms, rects, bound, binding, options);
+    handleWaitTerminals(candidates);
+
+    // Rotating rectangles keep the terminal they showed while it is still
+    // waiting, so a join or a leave does not reshuffle the others.
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (bound[i])
+            continue;
+        for (const RRtcModeRectSelect &stored : m_mode_rect_select_beans) {
+            if (!sameRect(stored, rects[i]))
+                continue;
+            const RTermSrcId was = stored.rectSelectBean().termId();
+            if (was.terId() != 0 && !isBound(was) &&
+                std::find(m_pollTermIds.begin(), m_pollTermIds.end(), was) != m_pollTermIds.end())
+                take(i, was);
+            break;
+        }
+    }
+    // Then the waiting terminals in their order.
+    std::list<RTermSrcId> waiting;
+    for (const RTermSrcId &w : m_pollTermIds)
+        if (!isBound(w))
+            waiting.push_back(w);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (bound[i] || waiting.empty())
+            continue;
+        take(i, waiting.front());
+        waiting.pop_front();
+    }
+
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        RRtcModeRectSelect sel = rects[i];
+        RRtcRectSelectBean bean = sel.rectSelectBean();
+        RTermSrcId source = binding[i];
+        if (source.terId() != 0) {
+            const Zq::RRazUvodaItemState state = c->termState(source.terId());
+            source.setSuid(state.suid());
+            source.setName(state.nickName());
+        }
+        bean.setTermId(source);
+        sel.setRectSelectBean(bean);
+        updateModeRectSelectBean(sel);
+    }
+    handlePolling(waiting, options);
+    handleSpeaker(options);
+    createBindResult();
+    m_firstRound = false;
+    rtraceLog(1, "rselectvideothread function-- {0} end",
+              "Zq::RRtc::RSelectVideoThread::updateModeRects");
+}
+
+int RSelectVideoThread::getNeedDelayVideo(int height)
+{
+    switch (height) {
+    case 0:
+        return 0;
+    case 90:
+        return 1;
+    case 144:
+        return 2;
+    case 180:
+        return 3;
+    case 216:
+        return 4;
+    case 240:
+        return 5;
+    case 270:
+        return 6;
+    case 360:
+        return 7;
+    case 480:
+        return 8;
+    case 540:
+        return 9;
+    case 720:
+        return 10;
+    case 1080:
+        return 11;
+    case 2160:
+        return 13;
+    case 4320:
+        return 14;
+    default:
+        return 7;
+    }
+}
+
+bool RSelectVideoThread::oldKeepStill(const RTermSrcId &source) const
+{
+    RRazUvodaCache *c = const_cast<RSelectVideoThread *>(this)->cache();
+    if (!c || source == m_oldSpeakerId)
+        return false;
+    const RRazUvodaSelectBean mine = c->maxSee(source);
+    const RRazUvodaSelectBean old = c->maxSee(m_oldSpeakerId);
+    if (mine.isClose() || old.isClose())
+        return false;
+    return mine.videoParam().video_type >= old.videoParam().video_type;
+}
+
+void RSelectVideoThread::handleReplayDelay(const std::list<RTermSrcId> &terms,
+                                           const std::vector<RRtcModeRectSelect> &rects,
+                                           const std::vector<bool> &bound,
+                                           const std::vector<RTermSrcId> &binding,
+                                           const slothjson::RSelectVideoOptions_t &options)
+{
+    RRazUvodaCache *c = cache();
+    const RTermSrcId d0 = m_destSpeakId;
+    const RTermSrcId n = m_speakerId;
+    if ((m_oldSpeakerId.terId() == 0 && m_oldSpeakerId.srcId() == 0) ||
+        (m_oldSpeakerId.terId() == n.terId() && (m_oldSpeakerId.srcId() == RTermSrcId::kAnySource ||
+                                                 n.srcId() == RTermSrcId::kAnySource)) ||
+        !isInTermList(m_oldSpeakerId, terms))
+        m_oldSpeakerId = n;
+    // The old speaker shown in a fixed rectangle needs no hand-over.
+    const RTermSrcId oldSpeaker = m_oldSpeakerId;
+    const bool oldInFixed =
+        std::any_of(m_mode_rect_select_beans.begin(), m_mode_rect_select_beans.end(),
+                    [&oldSpeaker](const RRtcModeRectSelect &e) {
+                        const int rs = e.rectSelectBean().mode();
+                        return (rs == 4 || rs == 7) && e.rectSelectBean().termId() == oldSpeaker;
+                    });
+    bool delay = false;
+    if (m_oldSpeakerId != n && !oldInFixed) {
+        if (d0.terId() == 0 || d0 == m_oldSpeakerId)
+            m_destSpeakId = n;
+        // The rectangle the new speaker takes: the largest that shows it.
+        int k = 0;
+        int longest = -1;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            if (!bound[i] || binding[i] != n)
+                continue;
+            const RRect r = rects[i].rect();
+            const int side = std::max(r.width, r.height);
+            if (side > longest) {
+                longest = side;
+                k = RRtcModeRectSelect::makeVideoType(r, n, std::min(r.width, r.height) == 0, true);
+            }
+        }
+        k = std::min(k, m_maxSelectLevel);
+        const int newClass = c->maxSee(n).videoParam().video_type;
+        const int oldClass = c->maxSee(m_oldSpeakerId).videoParam().video_type;
+        const int relay = getNeedDelayVideo(options.relayvideoreachbase);
+        const int need = getNeedDelayVideo(options.needdelayvideobase);
+        if (c->termState(n.terId()).videoState(n.srcId()) == Zq::Open) {
+            delay =
+                m_speakDelay || (k >= need && newClass < relay && newClass < k && oldClass >= need);
+        }
+    } else if (m_destSpeakId.terId() != 0 && m_destSpeakId != n) {
+        m_destSpeakId = RTermSrcId();
+    }
+    if (delay && !m_speakDelay)
+        rtraceLog(2, "RSelectVideoThread::handleReplayDelay::delay oldSpeaker:{0}, newSpeaker:{1}",
+                  m_oldSpeakerId.terId(), n.terId());
+    m_speakDelay = delay;
+    m_replayWait = d0 != n && (m_speakDelay || oldKeepStill(n));
+}
+
+void RSelectVideoThread::handleWaitTerminals(const std::list<RTermSrcId> &candidates)
+{
+    std::list<RTermSrcId> terms = candidates;
+    terms.remove_if([](const RTermSrcId &t) { return t.terId() == 0 && t.srcId() == 0; });
+    if (terms.empty()) {
+        m_pollTermIds.clear();
+        return;
+    }
+    for (const RTermSrcId &t : terms)
+        if (!isInTermList(t, m_pollTermIds))
+            m_pollTermIds.push_back(t);
+    if (m_replayWait) {
+        auto o = std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_oldSpeakerId);
+        auto n = std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_speakerId);
+        if (o != m_pollTermIds.end())
+            *o = m_speakerId;
+        if (n != m_pollTermIds.end())
+            *n = m_oldSpeakerId;
+    }
+    m_pollTermIds.remove_if([&](const RTermSrcId &w) { return !isInTermList(w, terms); });
+    if (m_oldSpeakerId != m_speakerId && m_oldSpeakerId.terId() != 0 &&
+        std::find(terms.begin(), terms.end(), m_oldSpeakerId) != terms.end() &&
+        std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_oldSpeakerId) ==
+            m_pollTermIds.end())
+        m_pollTermIds.push_back(m_oldSpeakerId);
+}
+
+void RSelectVideoThread::replaceWaitTerminal(const RTermSrcId &oldId, const RTermSrcId &newId)
+{
+    m_pollTermIds.remove(newId);
+    auto at = std::find(m_pollTermIds.begin(), m_pollTermIds.end(), oldId);
+    if (at != m_pollTermIds.end()) {
+        *at = newId;
+        m_pollTermIds.push_back(oldId);
+    } else {
+        m_pollTermIds.push_front(newId);
+    }
+}
+
+void RSelectVideoThread::handlePolling(std::list<RTermSrcId> waiting,
+                                       const slothjson::RSelectVideoOptions_t &options)
+{
+    if (waiting.empty())
+        return;
+    const std::int64_t period = options.pollduration;
+    const std::int64_t now = m_clock.nowMs();
+    for (RRtcModeRectSelect &e : m_mode_rect_select_beans) {
+        RRtcRectSelectBean bean = e.rectSelectBean();
+        if ((bean.mode() != 5 && bean.mode() != 6) || bean.isBigRect() ||
+            bean.termId().terId() == 0)
+            continue;
+        if (e.elapsed() - e.bgnElapsed() <= period)
+            continue;
+        if (!waiting.empty()) {
+            const RTermSrcId next = waiting.front();
+            waiting.pop_front();
+            replaceWaitTerminal(bean.termId(), next);
+            RTermSrcId shown = next;
+            if (RRazUvodaCache *c = cache()) {
+                const Zq::RRazUvodaItemState state = c->termState(next.terId());
+                shown.setSuid(state.suid());
+                shown.setName(state.nickName());
+            }
+            rtraceLog(3,
+                      "handlePolling::setElapsed::mode:{0},rectId:{1},termId:{2},oldBeginTime:{3}, "
+                      "begintime:{4},endTime:{5}",
+                      bean.mode(), bean.rectId(), next.terId(), e.bgnElapsed(), now, now);
+            bean.setTermId(shown);
+            e.setRectSelectBean(bean);
+            e.setBgnElapsed(now);
+            e.setElapsed(now);
+        } else {
+            // Nobody waits: look again after half a period.
+            const std::int64_t begin = now - period / 2;
+            rtraceLog(
+                3,
+                "handlePolling::setElapsed2::mode:{0},rectId:{1},termId:{2},oldBeginTime:{3}, "
+                "begintime:{4},endTime:{5}",
+                bean.mode(), bean.rectId(), bean.termId().terId(), e.bgnElapsed(), begin,
+                e.elapsed());
+            e.setBgnElapsed(begin);
+        }
+    }
+}
+
+void RSelectVideoThread::handleSpeaker(const slothjson::RSelectVideoOptions_t &options)
+{
+    RRazUvodaCache *c = cache();
+    const RTermSrcId n = m_speakerId;
+    if (n.terId() == 0)
+        return;
+    const std::int64_t now = m_clock.nowMs();
+    const auto switchNow = [&]() ZQ_REQUIRES(m_lock) {
+        m_sendMessageFlag = true;
+        m_speakBgnElapsed = m_speakElapsed;
+        m_oldSpeakerId = n;
+        m_speakDelay = false;
+        m_destSpeakId = RTermSrcId();
+        c->removeTerminalReceiveStreamInfo(n);
+    };
+    if (m_speakDelay) {
+        m_speakElapsed = now;
+        const RRtcStreamInfo got = c->selectTerminalReceiveStreamInfo(n);
+        const RRazUvodaSelectBean want = c->maxSee(n);
+        const int shorter = std::min(got.width(), got.height());
+        const int wanted = static_cast<int>(std::min(want.width(), want.height()));
+        const bool reached = shorter >= options.relayvideoreachbase ||
+                             (shorter > 0 && shorter >= wanted && want.replaceTId().terId() != 0);
+        if (reached || m_speakElapsed - m_speakBgnElapsed > options.delaytimeoutduration) {
+            rtraceLog(2, "RSelectVideoThread::handleSpeaker::switch speaker:{0}, reached:{1}",
+                      n.terId(), reached);
+            switchNow();
+            return;
+        }
+        if (m_destSpeakId.terId() != 0 && m_destSpeakId != n && m_destSpeakId != m_oldSpeakerId) {
+            m_destSpeakId = n;
+            m_speakElapsed = now;
+            m_speakBgnElapsed = now;
+        }
+        return;
+    }
+    if (m_oldSpeakerId != n && c->termState(n.terId()).videoState(n.srcId()) != Zq::Open)
+        switchNow();
+    m_speakElapsed = now;
+    m_speakBgnElapsed = m_speakElapsed;
+}
+
+void RSelectVideoThread::updateModeRectSelectBean(const RRtcModeRectSelect &sel)
+{
+    const std::int64_t now = m_clock.nowMs();
+    const RRtcRectSelectBean bean = sel.rectSelectBean();
+    const RTermSrcId source = bean.termId();
+    const RTermSrcId local = roleSource(Zq::eTerminalType_Own);
+    RRtcModeRectSelect *stored = nullptr;
+    const RRtcModeRectSelect *other = nullptr;
+    for (RRtcModeRectSelect &e : m_mode_rect_select_beans) {
+        if (e.mode() != sel.mode())
+            continue;
+        if (e.rectSelectBean().rectId() == bean.rectId())
+            stored = &e;
+        else if (!other && e.rectSelectBean().termId() == source)
+            other = &e;
+    }
+    if (!stored) {
+        RRtcModeRectSelect fresh = sel;
+        fresh.setElapsed(now);
+        fresh.setBgnElapsed(now);
+        m_mode_rect_select_beans.push_back(fresh);
+        return;
+    }
+    const RRtcRectSelectBean was = stored->rectSelectBean();
+    if (was.mode() == 5 && bean.mode() == 5 && was.termId() == source && !was.isBigRect()) {
+        stored->setElapsed(now);
+        return;
+    }
+    if (was.mode() == 1 && bean.mode() == 1 && was.termId() == source) {
+        stored->setElapsed(now);
+        return;
+    }
+    bool isNew =
+        std::none_of(m_replaceRectSelectBeans.begin(), m_replaceRectSelectBeans.end(),
+                     [&](const RRtcModeRectSelect &r) {
+                         return r.mode() == sel.mode() && r.rectSelectBean().termId() == source;
+                     });
+    const auto render = m_mode_render_beans.find(sel.mode());
+    if (isNew && render != m_mode_render_beans.end())
+        isNew = render->second.selectRectIdsByTerId(source).empty();
+    const bool bothPolled = other && other->rectSelectBean().mode() == 5 && bean.mode() == 5;
+    if (isNew && !bothPolled)
+        stored->setBgnElapsed(now);
+    if (was.termId() != source && bothPolled && was.termId() != local)
+        updateReplaceModeRectSelectBeanVector(*stored);
+    stored->setElapsed(now);
+    stored->setRectSelectBean(bean);
+}
+
+void RSelectVideoThread::updateReplaceModeRectSelectBeanVector(const RRtcModeRectSelect &displaced)
+{
+    for (RRtcModeRectSelect &e : m_replaceRectSelectBeans) {
+        if (e.mode() == displaced.mode() &&
+            e.rectSelectBean().termId() == displaced.rectSelectBean().termId()) {
+            e = displaced;
+            return;
+        }
+    }
+    m_replaceRectSelectBeans.push_back(displaced);
+}
+
+void RSelectVideoThread::createBindResult()
+{
+    // While a speaker change waits for the new speaker's stream, the old
+    // speaker stays where the new one is bound and the other way round,
+    // unless either stands in a fixed rectangle.
+    bool exchange = m_speakDelay && m_oldSpeakerId.terId() != 0 && m_speakerId.terId() != 0;
+    for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
+        const RRtcRectSelectBean b = e.rectSelectBean();
+        if ((b.mode() == 4 || b.mode() == 7) &&
+            (b.termId() == m_oldSpeakerId || b.termId() == m_speakerId))
+            exchange = false;
+    }
+    std::map<Zq::eRtcMode, RRtcModeRenderBean> beans;
+    for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
+        auto it = beans.find(e.mode());
+        if (it == beans.end())
+            it = beans.emplace(e.mode(), RRtcModeRenderBean(e.mode())).first;
+        const RRtcRectSelectBean b = e.rectSelectBean();
+        RTermSrcId source = b.termId();
+        if (exchange && source == m_speakerId)
+            source = m_oldSpeakerId;
+        else if (exchange && source == m_oldSpeakerId && b.mode() != 1)
+            source = m_speakerId;
+        it->second.insert(b.rectId(), source, b.mode());
+    }
+    m_mode_render_beans = std::move(beans);
+}
+
+void RSelectVideoThread::updateBindToCache()
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    for (const auto &[mode, bean] : m_mode_render_beans)
+        c->updateModeRenderBean(mode, bean);
+}
+
+bool RSelectVideoThread::haveChanged(const std::vector<RRtcModeRectSelect> &newBeans,
+                                     const std::vector<RRtcModeRectSelect> &oldBeans)
+{
+    RRazUvodaCache *c = cache();
+    if (c && c->is4K() &&
+        std::none_of(m_modeInitFinished.begin(), m_modeInitFinished.end(),
+                     [](const auto &e) { return e.second; }))
+        return false;
+    if (m_speakerId != m_seenSpeaker) {
+        m_seenSpeaker = m_speakerId;
+        return true;
+    }
+    const std::uint32_t locked = c ? c->selectConfTermIdByType(Zq::eTerminalType_LockFocus) : 0;
+    if (locked != m_seenLocked) {
+        m_seenLocked = locked;
+        return true;
+    }
+    if (m_sendMessageFlag) {
+        m_sendMessageFlag = false;
+        return true;
+    }
+    if (newBeans.size() != oldBeans.size())
+        return true;
+    if (newBeans.empty())
+        return false;
+    const auto order = [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
+        if (a.mode() != b.mode())
+            return a.mode() > b.mode();
+        return a.rectSelectBean().rectId() < b.rectSelectBean().rectId();
+    };
+    std::vector<RRtcModeRectSelect> a = newBeans;
+    std::vector<RRtcModeRectSelect> b = oldBeans;
+    std::sort(a.begin(), a.end(), order);
+    std::sort(b.begin(), b.end(), order);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const RRtcRectSelectBean x = a[i].rectSelectBean();
+        const RRtcRectSelectBean y = b[i].rectSelectBean();
+        if (a[i].mode() != b[i].mode() || x.rectId() != y.rectId() || x.termId() != y.termId() ||
+            x.termId().suid() != y.termId().suid() || x.mode() != y.mode() ||
+            x.isBigRect() != y.isBigRect() || a[i].rect() != b[i].rect() ||
+            a[i].replaceId() != b[i].replaceId())
+            return true;
+    }
+    return false;
+}
+
+// ---- stream requests -------------------------------------------------------
+
+int RSelectVideoThread::streamClassForSize(std::uint32_t width, std::uint32_t height)
+{
+    if (width == 0 || height == 0)
+        return 0;
+    for (const SizeRow &row : kSizeRows) {
+        if (width <= row.width && height <= row.height)
+            return row.streamClass;
+    }
+    return 12;
+}
+
+VimoroRtc::RequestVideoParam
+RSelectVideoThread::makeSelectVideoParame(const RTermSrcId &source, const RRazUvodaSelectBean &bean,
+                                          const Zq::RRazUvodaItemState &state, int maxLevel)
+{
+    VimoroRtc::RequestVideoParam p;
+    if (source.terId() == 0)
+        return p;
+    p.terId = static_cast<int32_t>(source.terId());
+    p.srcid =
+        source.srcId() == RTermSrcId::kAnySource ? state.selectPrimryVideoId() : source.srcId();
+    p.wnd = nullptr;
+    p.low_wnd = nullptr;
+    p.delayflag = bean.isDelay() ? 1 : 0;
+    p.replaceterid = static_cast<int32_t>(bean.replaceTId().terId());
+    if (p.srcid == kShare) {
+        p.expectfps = 3;
+        p.video_type = bean.width() != 0 && bean.height() != 0 ? 15 : 16;
+        return p;
+    }
+    if (state.videoState(p.srcid) != Zq::Open || bean.width() == 0 || bean.height() == 0)
+        p.video_type = 0;
+    else
+        p.video_type = streamClassForSize(bean.width(), bean.height());
+    if (p.video_type > maxLevel)
+        p.video_type = maxLevel;
+    return p;
+}
+
+void RSelectVideoThread::appendSelectParam(const VimoroRtc::RequestVideoParam &param,
+                                           Requests &list)
+{
+    if (param.terId == 0)
+        return;
+    for (auto &e : list) {
+        if (e.terId == param.terId && e.srcid == param.srcid) {
+            e = param;
+            return;
+        }
+    }
+    list.push_back(param);
+}
+
+void RSelectVideoThread::updateSelectVideo(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean,
+                                           ModeSelections &map, bool fourK, std::uint32_t ownTermId)
+{
+    if (bean.tId().terId() == 0 || mode < 0 || mode > 11000)
+        return;
+    if (!fourK && bean.tId().terId() == ownTermId)
+        return;
+    auto &inner = map[mode];
+    const auto it = inner.find(bean.tId());
+    if (it == inner.end())
+        inner.emplace(bean.tId(), bean);
+    else if (it->second.videoParam().video_type < bean.videoParam().video_type)
+        it->second = bean;
+}
+
+void RSelectVideoThread::updateSelectRequest()
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    const RTermSrcId own = roleSource(Zq::eTerminalType_Own);
+    const std::uint32_t projector = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const bool fourK = c->is4K();
+    ModeSelections work;
+    for (const RRtcModeRectSelect &r : m_mode_rect_select_beans) {
+        const RRtcRectSelectBean b = r.rectSelectBean();
+        RTermSrcId t = b.termId();
+        if (t.terId() == 0 || b.mode() == 6 || b.mode() == 7)
+            continue;
+        const Zq::RRazUvodaItemState state = c->termState(t.terId());
+        if (t.srcId() == RTermSrcId::kAnySource)
+            t.setSrcId(state.selectPrimryVideoId());
+        VimoroRtc::RequestVideoParam p = r.toRequestVideoParam(state);
+        if (isContent(t))
+            p.video_type = RRtcModeRectSelect::makeVideoType(r.rect(), t, projector == 0, true);
+        else if (p.video_type > m_maxSelectLevel)
+            p.video_type = m_maxSelectLevel;
+        RRazUvodaSelectBean bean;
+        bean.setMode(r.mode());
+        bean.setTId(t);
+        bean.setWidth(static_cast<std::uint32_t>(std::max(0, r.rect().width)));
+        bean.setHeight(static_cast<std::uint32_t>(std::max(0, r.rect().height)));
+        if (m_speakDelay) {
+            if (b.termId() == m_speakerId)
+                p.replaceterid = static_cast<int32_t>(m_oldSpeakerId.terId());
+            if (b.termId() == m_oldSpeakerId)
+                p.delayflag = 1;
+        }
+        bean.setReplayTId(RTermSrcId(static_cast<std::uint32_t>(p.replaceterid), 0));
+        bean.setDelay(p.delayflag == 1);
+        bean.setVideoParam(p);
+        updateSelectVideo(r.mode(), bean, work, fourK, own.terId());
+    }
+    m_selectTermIds.clear();
+    m_oldSpeakerModeId = c->maxSee(m_oldSpeakerId).mode();
+    for (Zq::eRtcMode extender : {10001, 10002, 10003})
+        c->noseeAll(extender);
+    // Modes that show nothing any more keep no wanted streams.
+    for (Zq::eRtcMode mode : c->selectShowMode())
+        if (work.find(mode) == work.end())
+            c->noseeAll(mode);
+    // A mode that is no longer shown wants nothing either, or its streams
+    // would stay open through the largest selection of the others.
+    for (Zq::eRtcMode mode : m_wantedModes)
+        if (work.find(mode) == work.end())
+            c->noseeAll(mode);
+    m_wantedModes.clear();
+    for (const auto &[mode, inner] : work)
+        if (!inner.empty())
+            m_wantedModes.insert(mode);
+    for (auto &[mode, inner] : work) {
+        // What this mode wanted before and no longer shows is not seen.
+        for (const auto &[was, bean] : c->selecteds(mode)) {
+            (void)bean;
+            if (inner.find(was) == inner.end())
+                c->nosee(mode, was);
+        }
+        for (auto &[t, bean] : inner) {
+            if (t == m_oldSpeakerId)
+                bean.setVideoParam(
+                    makeSelectVideoParame(t, bean, c->termState(t.terId()), m_maxSelectLevel));
+            if (bean.videoParam().video_type == 0) {
+                c->nosee(mode, t);
+            } else {
+                c->see(mode, bean);
+                if (!isInTermList(t, m_selectTermIds))
+                    m_selectTermIds.push_back(t);
+            }
+            if (t == own)
+                m_localVideoTypes[mode] = bean.videoParam().video_type;
+        }
+    }
+}
+
+void RSelectVideoThread::updateSdkSelect()
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    const RTermSrcId applicant = roleSource(Zq::eTerminalType_ShareApplicant);
+    const std::uint32_t projector = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    bool contentChanged = false;
+    if (m_oldProjectId == 0 && projector != 0) {
+        m_sendMessageFlag = true;
+        m_oldProjectId = projector;
+    }
+    const RVideoTable::Selections sel = c->selecteds();
+    for (const auto &[t, current] : sel) {
+        const bool seen =
+            std::find(m_selectTermIds.begin(), m_selectTermIds.end(), t) != m_selectTermIds.end();
+        if (seen) {
+            const RRazUvodaSelectBean want = c->maxSee(t);
+            const VimoroRtc::RequestVideoParam p = want.videoParam();
+            if (isContent(t) && m_oldProjectId > 0 && m_oldProjectId != projector) {
+                contentChanged = true;
+                appendSelectParam(p, m_selectParams);
+            } else if (!want.isVideoSame(current)) {
+                appendSelectParam(p, m_selectParams);
+            }
+            continue;
+        }
+        VimoroRtc::RequestVideoParam p = makeSelectVideoParame(
+            t, RRazUvodaSelectBean(), c->termState(t.terId()), m_maxSelectLevel);
+        if (isContent(t) && m_oldProjectId > 0 && m_oldProjectId != projector) {
+            contentChanged = true;
+            appendSelectParam(p, m_selectParams);
+        } else if (p.srcid == kShare) {
+            appendSelectParam(p, m_selectParams);
+        } else if (t == m_oldSpeakerId && m_oldSpeakerId.terId() > 0 && m_speakDelay) {
+            p.delayflag = 1;
+            const VimoroRtc::RequestVideoParam now = current.videoParam();
+            if (!(now.video_type == p.video_type && now.delayflag == p.delayflag))
+                appendSelectParam(p, m_selectParams);
+        } else {
+            p.video_type = 0;
+            appendSelectParam(p, m_selectParams);
+        }
+    }
+    for (const RTermSrcId &t : m_selectTermIds) {
+        if (sel.find(t) != sel.end())
+            continue;
+        const RRazUvodaSelectBean want = c->maxSee(t);
+        if (want.tId().terId() > 0)
+            appendSelectParam(want.videoParam(), m_selectParams);
+    }
+    std::vector<VimoroRtc::RequestVideoParam> sorted(m_selectParams.begin(), m_selectParams.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto &a, const auto &b) { return a.video_type < b.video_type; });
+    m_selectParams.assign(sorted.begin(), sorted.end());
+
+    // The projector changed: the old content closes, the new one opens.
+    auto content = std::find_if(m_selectParams.begin(), m_selectParams.end(),
+                                [](const auto &r) { return r.srcid == kShare; });
+    if (content != m_selectParams.end() && contentChanged) {
+        VimoroRtc::RequestVideoParam q = *content;
+        if (m_oldProjectId != own) {
+            q.video_type = 16;
+            q.terId = static_cast<int32_t>(m_oldProjectId);
+            m_selectParams.erase(content);
+            appendSelectParam(q, m_selectParams);
+        }
+        q.terId = static_cast<int32_t>(projector != 0 ? projector : applicant.terId());
+        q.srcid = projector != 0 ? kShare : applicant.srcId();
+        if (q.terId > 0 && static_cast<std::uint32_t>(q.terId) != own &&
+            static_cast<std::uint32_t>(q.terId) != m_oldProjectId) {
+            q.video_type = 15;
+            appendSelectParam(q, m_selectParams);
+        }
+    }
+
+    // A delayed request goes only together with its replay request.
+    m_localSelectParam.terId = 0;
+    m_localSelectParam2.terId = 0;
+    auto delayed = std::find_if(m_selectParams.begin(), m_selectParams.end(),
+                                [](const auto &r) { return r.delayflag == 1; });
+    std::optional<VimoroRtc::RequestVideoParam> d;
+    if (delayed != m_selectParams.end()) {
+        d = *delayed;
+        m_selectParams.erase(delayed);
+    }
+    auto replay = std::find_if(m_selectParams.begin(), m_selectParams.end(),
+                               [](const auto &r) { return r.replaceterid != 0; });
+    std::optional<VimoroRtc::RequestVideoParam> r;
+    if (replay != m_selectParams.end()) {
+        r = *replay;
+        m_selectParams.erase(replay);
+    }
+    if (d && r) {
+        m_selectParams.push_back(*d);
+        m_selectParams.push_back(*r);
+        m_localSelectParam = *d;
+        m_localSelectParam2 = *r;
+    }
+}
+
+bool RSelectVideoThread::selectVideoSdk(Requests requests)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return false;
+    if (c->selectConfActivity() == 0)
+        return false;
+    if (c->layoutOnlineTermSrcs_ordered().empty() || c->isSpecialType())
+        return false;
+    const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    const RTermSrcId speaker = m_speakerId;
+    for (auto it = requests.begin(); it != requests.end();) {
+        if (it->terId == 0) {
+            it = requests.erase(it);
+            continue;
+        }
+        const RTermSrcId source(static_cast<std::uint32_t>(it->terId), it->srcid, 0);
+        RRazUvodaSelectBean bean = c->maxSee(source);
+        bean.setVideoParam(*it);
+        if (it->video_type == 0 && it->delayflag == 0) {
+            if (m_oldSpeakerId.terId() != 0 && m_oldSpeakerId == source) {
+                m_oldSpeakerId = speaker;
+                m_speakDelay = false;
+                m_destSpeakId = RTermSrcId();
+                m_sendMessageFlag = true;
+                rtraceLog(2, "selectVideoSdk::close oldSpeakerId:{0}, srcId:{1}",
+                          m_oldSpeakerId.terId(), m_oldSpeakerId.srcId());
+            }
+            c->nosee(source);
+            c->removeTerminalReceiveStreamInfo(speaker);
+            ++it;
+        } else if (it->video_type == 16) {
+            const RTermSrcId content(static_cast<std::uint32_t>(it->terId), kShare, 0);
+            m_sendMessageFlag = true;
+            c->nosee(content);
+            if (m_oldProjectId == 0 || m_oldProjectId == own) {
+                it = requests.erase(it);
+                continue;
+            }
+            rtraceLog(2, "selectVideoSdk::closeShare::oldProjectId:{0}, projectId:{1}",
+                      m_oldProjectId, sharer);
+            it->terId = static_cast<int32_t>(m_oldProjectId);
+            it->srcid = kShare;
+            c->removeTerminalReceiveStreamInfo(content);
+            ++it;
+        } else if (it->video_type == 15) {
+            if (sharer == 0) {
+                it = requests.erase(it);
+                continue;
+            }
+            if (m_oldProjectId != 0 && m_oldProjectId != sharer) {
+                m_oldProjectId = sharer;
+                m_sendMessageFlag = true;
+            }
+            if (sharer == own) {
+                it = requests.erase(it);
+                continue;
+            }
+            bean.setTId(RTermSrcId(static_cast<std::uint32_t>(it->terId), kShare, 0));
+            c->see(bean.tId(), bean);
+            it->terId = static_cast<int32_t>(sharer);
+            it->srcid = kShare;
+            ++it;
+        } else {
+            bean.setTId(source);
+            c->see(source, bean);
+            ++it;
+        }
+    }
+    if (c->is4K())
+        return true;
+    if (!requests.empty()) {
+        for (const auto &r : requests)
+            rtraceLog(2, "SelectVideo termId:{0}, srcId:{1}, videoType:{2}, delay:{3}, replay:{4}",
+                      r.terId, r.srcid, r.video_type, r.delayflag, r.replaceterid);
+        m_sink(requests);
+    }
+    return true;
+}
+
+// ---- messages --------------------------------------------------------------
+
+void RSelectVideoThread::sendMessage(bool)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    sendLayoutMessage();
+}
+
+void RSelectVideoThread::sendLayoutMessage()
+{
+    RRazUvodaCache *c = cache();
+    if (!c || c->selectConfActivity() == 0 || (c->is4K() && !m_running.load()))
+        return;
+    RRtcMasterControl *ctrl = masterCtrl();
+    if (!ctrl || !ctrl->daveVoCallback())
+        return;
+    slothjson::LurmontOptionsList_t list = c->selectAllLayoutList(c->is4K() ? 0 : 1);
+    if (m_speakDelay) {
+        for (auto &layout : list.layouts) {
+            if (layout.modeid != m_oldSpeakerModeId)
+                continue;
+            for (const auto &rect : layout.rects) {
+                if (rect.termid == m_localSelectParam.terId &&
+                    rect.videoid == m_localSelectParam.srcid) {
+                    layout.speaker_rectid = rect.rectid;
+                    break;
+                }
+            }
+            break;
+        }
+    }
+    if (list.layouts.empty() && !pushesEmptyLayouts())
+        return;
+    std::string text;
+    if (!list.layouts.empty())
+        slothjson::dump_to_string(list, text);
+    // One push per change: a layout the user interface already shows is
+    // not sent again.
+    if (m_layoutSent && text == m_lastLayoutMessage)
+        return;
+    if (!text.empty())
+        rtraceLog(2, "selectVideoSdk::sendMessage:data:{0}", text);
+    const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
+        RMessage::RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine"), text);
+    push_msg_to_davevo(&msg);
+    if (RRtcPushMsgBusiness *bus = ctrl->getPushMsgBusiness())
+        bus->notfiyLayoutMsg(kRoomLayoutsTopic, text, RMessage::eActionUpdate);
+    m_lastLayoutMessage = text;
+    m_layoutSent = true;
+}
+
+void RSelectVideoThread::speechsendMessage()
+{
+    RRtcMasterControl *ctrl = masterCtrl();
+    if (!ctrl || !ctrl->daveVoCallback())
+        return;
+    const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
+        RMessage::RMessageTool::make_client_msg_header(kSpeechTopic, RMessage::eActionUpdate),
+        std::string());
+    push_msg_to_davevo(&msg);
+}
+
+// ---- speech items ----------------------------------------------------------
+
+namespace {
+constexpr std::int64_t kSpeechShowMs = 20000;
+constexpr std::size_t kSpeechItems = 3;
+} // namespace
+
+bool RSelectVideoThread::expireSpeechItems(const std::list<Zq::RRazUvodaItemState> *shown)
+{
+    RRazUvodaCache *c = cache();
+    bool removed = false;
+    const std::int64_t now = m_clock.nowMs();
+    for (auto it = m_select_speech_show_beans.begin(); it != m_select_speech_show_beans.end();) {
+        const std::uint32_t id = it->speechItem().id();
+        if (shown && std::none_of(shown->begin(), shown->end(),
+                                  [id](const auto &s) { return s.terId() == id; })) {
+            rtraceLog(2, "RSelectVideoThread:updateSpeechState:remove id:{0} ", id);
+            it = m_select_speech_show_beans.erase(it);
+            removed = true;
+            continue;
+        }
+        it->setElapsed(now);
+        if (it->elapsed() - it->bgnElapsed() > kSpeechShowMs) {
+            rtraceLog(2, "RSelectVideoThread:updateSpeechState:time out remove itemid:{0} ", id);
+            c->removeSpeechShowItem(id);
+            it = m_select_speech_show_beans.erase(it);
+            removed = true;
+            continue;
+        }
+        ++it;
+    }
+    return removed;
+}
+
+void RSelectVideoThread::addSpeechItems(const std::list<Zq::RRazUvodaItemState> &waiting)
+{
+    RRazUvodaCache *c = cache();
+    const std::int64_t now = m_clock.nowMs();
+    for (const Zq::RRazUvodaItemState &entry : waiting) {
+        if (m_select_speech_show_beans.size() >= kSpeechItems)
+            break;
+        // The lowest position no shown item holds, so two items never
+        // share one place on screen.
+        int position = 0;
+        while (std::any_of(m_select_speech_show_beans.begin(), m_select_speech_show_beans.end(),
+                           [position](const RRtcAppSpeechItemShow &i) {
+                               return i.speechItem().speechId() == position;
+                           }))
+            ++position;
+        m_select_speech_show_beans.emplace_back(RRtcAppSpeechItem(entry.terId(), position), now,
+                                                now);
+        c->updateSpeechShowTermItem(entry.terId(), entry);
+        c->removeSpeechNotShowItem(entry);
+        rtraceLog(2, "RSelectVideoThread:updateSpeechState:add new item termid:{0} ",
+                  entry.terId());
+    }
+}
+
+void RSelectVideoThread::updateSpeechState()
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    bool changed = false;
+    const auto waiting = c->selectSpeechNotShowTermList();
+    if (m_select_speech_show_beans.empty() &&
+        (c->selectSpeechTermList().empty() || waiting.empty()))
+        return;
+    if (!c->isMaster())
+        return;
+    if (c->selectConfActivity() == 2) {
+        const auto shown = c->selectSpeechShowTermList();
+        const bool items = !m_select_speech_show_beans.empty();
+        if (!items && shown.empty() && !waiting.empty()) {
+            addSpeechItems(waiting);
+            changed = true;
+        } else if (items && shown.empty() && waiting.empty()) {
+            rtraceLog(2, "RSelectVideoThread:updateSpeechState:_select_speech_show_beans.size() > "
+                         "0 && speechshowItems.size() == 0 clear all ");
+            m_select_speech_show_beans.clear();
+            changed = true;
+        } else if (items && !shown.empty() && waiting.empty()) {
+            if (m_select_speech_show_beans.size() < shown.size())
+                rtraceLog(2, "RSelectVideoThread:updateSpeechState:error ");
+            else
+                changed = expireSpeechItems(
+                    m_select_speech_show_beans.size() > shown.size() ? &shown : nullptr);
+        } else if (items && !shown.empty() && !waiting.empty()) {
+            changed = expireSpeechItems(&shown);
+            if (m_select_speech_show_beans.size() < kSpeechItems) {
+                addSpeechItems(waiting);
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        speechsendMessage();
+}
+
+// ---- what a pass left behind ----------------------------------------------
+
+std::vector<RRtcModeRectSelect> RSelectVideoThread::bindResult() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_mode_rect_select_beans;
+}
+
+std::map<Zq::eRtcMode, RRtcModeRenderBean> RSelectVideoThread::renderBeans() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_mode_render_beans;
+}
+
+std::vector<RRtcAppSpeechItemShow> RSelectVideoThread::speechItems() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_select_speech_show_beans;
+}
+
+RTermSrcId RSelectVideoThread::oldSpeakerId() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_oldSpeakerId;
+}
+
+std::uint32_t RSelectVideoThread::projectTermId() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_oldProjectId;
+}
+
+// ---- polling log -----------------------------------------------------------
+
+void RSelectVideoThread::openPollingLog()
+{
+    const std::string sep = RDir::separator();
+    m_pollingFilePath = RApp::appDir() + sep + "logs" + sep + "app" + sep + "polling.txt";
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(m_pollingFilePath).parent_path(), ec);
+    RMutexLocker hold(m_fileLock);
+    m_pollingFile = std::fopen(m_pollingFilePath.c_str(), "w");
+    if (!m_pollingFile) {
+        std::cout << "cannot open " << m_pollingFilePath << " file!" << std::endl;
+        return;
+    }
+    std::fputs("time\ttermId\tsrcId\tnickname\n", m_pollingFile);
+    std::fflush(m_pollingFile);
+}
+
+void RSelectVideoThread::writeLine(const std::string &line)
+{
+    RMutexLocker hold(m_fileLock);
+    if (!m_pollingFile)
+        return;
+    std::fputs(line.c_str(), m_pollingFile);
+    std::fflush(m_pollingFile);
+}
+
+void RSelectVideoThread::writeSDKScreenZQLayoutLog(const std::string &data)
+{
+    writeLine(stamp() + "\tonScreenZQLayoutInfo::data:" + data + "\t\n");
+}
+
+} // namespace Zq::RRtc

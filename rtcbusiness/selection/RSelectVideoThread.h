@@ -1,0 +1,260 @@
+#pragma once
+
+#include "corvend_export.h"
+#include "engine/managers/ZQEngineRecords.h"
+#include "messages/RSelectVideoOptions_t.h"
+#include "platform/corelib/RClock.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RStopSignal.h"
+#include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/cache/RRazUvodaItem.h"
+#include "rtcbusiness/cache/RRazUvodaItemState.h"
+#include "rtcbusiness/cache/RRazUvodaSelectBean.h"
+#include "rtcbusiness/cache/RTermSrcId.h"
+#include "rtcbusiness/conference/RRtcAppSpeechItemShow.h"
+#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/layout/RRtcModeRectSelect.h"
+#include "rtcbusiness/layout/RRtcModeRenderBean.h"
+#include "rtcbusiness/selection/RSelectVideoThreadBase.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Zq {
+class RThreadWrapper;
+}
+
+namespace Zq::RRtc {
+
+// The video-selection business of a conference. One pass of its cycle reads
+// the conference state cache, binds terminal video sources (online
+// terminals, the own video, shared content) to the rectangles of every shown
+// display mode, publishes the per-mode render beans, asks the engine for
+// each stream in the class its rectangle allows and tells the meeting user
+// interface which layouts its screens show.
+//
+// Threads: the selection thread "RSelectVideoThread" runs the cycle
+// (runPass, then a pause of interval() ms on the injected clock); the
+// message and conference processes call the seam's operations on their own
+// threads. Everything the cycle keeps is guarded by m_lock (re-entrant: the
+// steps call one another under it); the flags other threads set without it
+// (running, in meeting, interval, leave requested, end) are atomic. A stop
+// is a leave request that the next pass carries out once; a start made
+// before that pass waits for it, so a fast rejoin never loses its leave.
+class CORVEND_EXPORT RSelectVideoThread : public RSelectVideoThreadBase, public RRtcBusiness
+{
+public:
+    using Requests = std::list<VimoroRtc::RequestVideoParam>;
+    // Where the stream requests go; the engine conference by default.
+    using RequestSink = std::function<int(const Requests &)>;
+    using ModeSelections = std::map<Zq::eRtcMode, std::map<RTermSrcId, RRazUvodaSelectBean>>;
+
+    // The clock paces the cycle and stamps the bindings; the sink receives
+    // each cycle's request list (null: the engine's conference interface).
+    explicit RSelectVideoThread(RRtcBusinessConfig config, RClock &clock = RClock::system(),
+                                RequestSink sink = nullptr);
+    ~RSelectVideoThread() override;
+    RSelectVideoThread(const RSelectVideoThread &) = delete;
+    RSelectVideoThread &operator=(const RSelectVideoThread &) = delete;
+
+    // ---- the seam ------------------------------------------------------
+    void resetPollTimer() override {}
+    void extrlDisconnect(int modeId) override;
+    bool isRunning() override;
+    void start() override;
+    void stop() override;
+    bool testThreadIsEnabled() override { return false; }
+    void setSendMessageFlag() override;
+    // Pushes the layout list of the shown screens when it changed.
+    void sendMessage(bool force) override;
+    void updateMeetingState(bool inMeeting) override;
+    void updateVideoAndTransNetScreen(const std::string &) override;
+    void writeSDKScreenZQLayoutLog(const std::string &data) override;
+    std::string sign() override;
+
+    // ---- the cycle -----------------------------------------------------
+    // One whole cycle without its pause. The selection thread calls it;
+    // tests call it on a manual clock.
+    void runPass();
+    // Arms the cycle without starting the thread (start does both).
+    void setRunning();
+    int interval() const { return m_interval.load(); }
+    void setInterval(int ms) { m_interval.store(ms); }
+    // Audience requests go straight to the sink.
+    void setSelectVideo(const Requests &requests);
+    // Marks the listed modes' network screens connected and first connected
+    // and forces the next layout push.
+    void updateExtrFinished(const std::list<int> &modeIds);
+    // True once the selection thread has been started.
+    bool threadStarted() const { return m_threadStarted.load(); }
+
+    // ---- what a pass left behind (copies, under the lock) ---------------
+    std::vector<RRtcModeRectSelect> bindResult() const;
+    std::map<Zq::eRtcMode, RRtcModeRenderBean> renderBeans() const;
+    RTermSrcId oldSpeakerId() const;
+    std::uint32_t projectTermId() const;
+    std::vector<RRtcAppSpeechItemShow> speechItems() const;
+    // The leaves carried out so far.
+    int leaveCount() const { return m_leaves.load(); }
+
+    // ---- rules of the cycle, open for their tests ------------------------
+    // The engine request for one wanted stream of a terminal in this state:
+    // content asks 15 with a size and 16 without; a closed source or a zero
+    // size asks 0; otherwise the class of the bean's size, capped at
+    // maxLevel.
+    static VimoroRtc::RequestVideoParam makeSelectVideoParame(const RTermSrcId &source,
+                                                              const RRazUvodaSelectBean &bean,
+                                                              const Zq::RRazUvodaItemState &state,
+                                                              int maxLevel);
+    // The class of a picture size: the first row the size fits into.
+    static int streamClassForSize(std::uint32_t width, std::uint32_t height);
+    // The stream class of a picture height (7 for heights not listed).
+    static int getNeedDelayVideo(int height);
+    // Same terminal and source, or the same terminal where one source is -1.
+    static bool isInTermList(const RTermSrcId &id, const std::list<RTermSrcId> &list);
+    // Adds the request, replacing one of the same terminal and source.
+    static void appendSelectParam(const VimoroRtc::RequestVideoParam &param, Requests &list);
+    // Per mode and source the larger stream class wins.
+    static void updateSelectVideo(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean,
+                                  ModeSelections &map, bool fourK, std::uint32_t ownTermId);
+
+    // The selection business of a configured version: "v4" gives the
+    // version-4 thread, anything else this one.
+    static std::unique_ptr<RSelectVideoThreadBase> create(RRtcMasterControl *ctrl,
+                                                          const std::string &version);
+
+protected:
+    // What a version changes of the cycle; each runs under m_lock.
+    // Called once the cycle's stream-class limit is known.
+    virtual void beginCycle() ZQ_REQUIRES(m_lock) {}
+    // The speaker of the cycle with its primary video.
+    virtual RTermSrcId cycleSpeaker() ZQ_REQUIRES(m_lock);
+    virtual std::list<RTermSrcId> cycleLockIds() ZQ_REQUIRES(m_lock);
+    virtual int cyclePlaceHolder() ZQ_REQUIRES(m_lock);
+    // Whether a layout list without layouts is pushed.
+    virtual bool pushesEmptyLayouts() const { return true; }
+    // The last step of leaving a meeting.
+    virtual void afterLeave() ZQ_REQUIRES(m_lock) {}
+    // Leaves the meeting on the caller's thread, at once; a leave a stop
+    // asked of the cycle is taken as done.
+    void leaveNow() ZQ_REQUIRES(m_lock);
+    void setRunningFlag(bool running) { m_running.store(running); }
+    RRecursiveMutex &selectionLock() const ZQ_RETURN_CAPABILITY(m_lock) { return m_lock; }
+
+private:
+    static bool selectVideoThreadProc(void *obj);
+    bool threadBody();
+
+    // Steps of the cycle, each under m_lock.
+    void leaveMeeting() ZQ_REQUIRES(m_lock);
+    void leaveMeeting_closeSelectVideo() ZQ_REQUIRES(m_lock);
+    void reset() ZQ_REQUIRES(m_lock);
+    void clear() ZQ_REQUIRES(m_lock);
+    void initModeFinished() ZQ_REQUIRES(m_lock);
+    void updateModeRects() ZQ_REQUIRES(m_lock);
+    void updateModeRectSelectBean(const RRtcModeRectSelect &sel) ZQ_REQUIRES(m_lock);
+    // Whether a speaker change waits for the new speaker's stream.
+    void handleReplayDelay(const std::list<RTermSrcId> &terms,
+                           const std::vector<RRtcModeRectSelect> &rects,
+                           const std::vector<bool> &bound, const std::vector<RTermSrcId> &binding,
+                           const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock);
+    // Ends a waiting speaker change once the stream arrived or time ran out.
+    void handleSpeaker(const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock);
+    // The waiting list: the order in which the others fill the rectangles.
+    void handleWaitTerminals(const std::list<RTermSrcId> &candidates) ZQ_REQUIRES(m_lock);
+    void replaceWaitTerminal(const RTermSrcId &oldId, const RTermSrcId &newId) ZQ_REQUIRES(m_lock);
+    // Rotates the rotating rectangles shown longer than the poll period.
+    void handlePolling(std::list<RTermSrcId> waiting,
+                       const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock);
+    bool oldKeepStill(const RTermSrcId &source) const ZQ_REQUIRES(m_lock);
+    void updateReplaceModeRectSelectBeanVector(const RRtcModeRectSelect &displaced)
+        ZQ_REQUIRES(m_lock);
+    void createBindResult() ZQ_REQUIRES(m_lock);
+    void updateBindToCache() ZQ_REQUIRES(m_lock);
+    bool haveChanged(const std::vector<RRtcModeRectSelect> &newBeans,
+                     const std::vector<RRtcModeRectSelect> &oldBeans) ZQ_REQUIRES(m_lock);
+    void updateSelectRequest() ZQ_REQUIRES(m_lock);
+    void updateSdkSelect() ZQ_REQUIRES(m_lock);
+    bool selectVideoSdk(Requests requests) ZQ_REQUIRES(m_lock);
+    void sendLayoutMessage() ZQ_REQUIRES(m_lock);
+    void speechsendMessage() ZQ_REQUIRES(m_lock);
+    void updateSpeechState() ZQ_REQUIRES(m_lock);
+    // Drops the items shown longer than the limit (and, with a shown list
+    // to check, those the cache no longer shows); true when one went.
+    bool expireSpeechItems(const std::list<Zq::RRazUvodaItemState> *shown) ZQ_REQUIRES(m_lock);
+    void addSpeechItems(const std::list<Zq::RRazUvodaItemState> &waiting) ZQ_REQUIRES(m_lock);
+    RTermSrcId roleSource(Zq::eTerminalType role) const;
+    void openPollingLog();
+    void writeLine(const std::string &line);
+
+    RClock &m_clock;
+    RequestSink m_sink;
+
+    // The selection thread: made by the constructor, freed by the
+    // destructor after it has been joined; m_end tells its loop to finish.
+    std::unique_ptr<RThreadWrapper> m_selectThread;
+    std::atomic<bool> m_end{false};
+    std::atomic<bool> m_threadStarted{false};
+    // Cuts a pause short (a stop, the end).
+    RStopSignal m_wake;
+
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_inMeeting{false};
+    std::atomic<int> m_interval{200};
+    std::atomic<int> m_leaves{0};
+    // A stop asked for a leave the cycle has not carried out yet.
+    RMutex m_leaveLock;
+    std::condition_variable m_leaveDone;
+    bool m_leaveRequested ZQ_GUARDED_BY(m_leaveLock) = false;
+
+    mutable RRecursiveMutex m_lock;
+    std::uint32_t m_oldProjectId ZQ_GUARDED_BY(m_lock) = 0;
+    bool m_sendMessageFlag ZQ_GUARDED_BY(m_lock) = false;
+    RTermSrcId m_oldSpeakerId ZQ_GUARDED_BY(m_lock);
+    RTermSrcId m_destSpeakId ZQ_GUARDED_BY(m_lock);
+    RTermSrcId m_speakerId ZQ_GUARDED_BY(m_lock);
+    std::list<RTermSrcId> m_fixedTermIds ZQ_GUARDED_BY(m_lock);
+    std::list<RTermSrcId> m_lockTermIds ZQ_GUARDED_BY(m_lock);
+    bool m_speakDelay ZQ_GUARDED_BY(m_lock) = false;
+    bool m_replayWait ZQ_GUARDED_BY(m_lock) = false;
+    std::int64_t m_speakElapsed ZQ_GUARDED_BY(m_lock) = 0;
+    std::int64_t m_speakBgnElapsed ZQ_GUARDED_BY(m_lock) = 0;
+    std::list<RTermSrcId> m_pollTermIds ZQ_GUARDED_BY(m_lock);
+    std::list<RTermSrcId> m_selectTermIds ZQ_GUARDED_BY(m_lock);
+    std::vector<RRtcModeRectSelect> m_mode_rect_select_beans ZQ_GUARDED_BY(m_lock);
+    std::vector<RRtcModeRectSelect> m_replaceRectSelectBeans ZQ_GUARDED_BY(m_lock);
+    std::map<Zq::eRtcMode, RRtcModeRenderBean> m_mode_render_beans ZQ_GUARDED_BY(m_lock);
+    VimoroRtc::RequestVideoParam m_localSelectParam ZQ_GUARDED_BY(m_lock);
+    VimoroRtc::RequestVideoParam m_localSelectParam2 ZQ_GUARDED_BY(m_lock);
+    Requests m_selectParams ZQ_GUARDED_BY(m_lock);
+    std::map<Zq::eRtcMode, int> m_localVideoTypes ZQ_GUARDED_BY(m_lock);
+    // The modes that wanted streams in the last cycle.
+    std::set<Zq::eRtcMode> m_wantedModes ZQ_GUARDED_BY(m_lock);
+    std::map<int, bool> m_modeInitFinished ZQ_GUARDED_BY(m_lock);
+    std::map<int, bool> m_modeFirstConnect ZQ_GUARDED_BY(m_lock);
+    int m_oldSpeakerModeId ZQ_GUARDED_BY(m_lock) = -1;
+    std::vector<RRtcAppSpeechItemShow> m_select_speech_show_beans ZQ_GUARDED_BY(m_lock);
+    std::string m_lastLayoutMessage ZQ_GUARDED_BY(m_lock);
+    bool m_layoutSent ZQ_GUARDED_BY(m_lock) = false;
+    int m_maxSelectLevel ZQ_GUARDED_BY(m_lock) = 14;
+    bool m_firstRound ZQ_GUARDED_BY(m_lock) = true;
+    int m_placeHolderState ZQ_GUARDED_BY(m_lock) = 0;
+    // What the change test saw last: the speaker and the locked terminal.
+    RTermSrcId m_seenSpeaker ZQ_GUARDED_BY(m_lock);
+    std::uint32_t m_seenLocked ZQ_GUARDED_BY(m_lock) = 0;
+
+    RMutex m_fileLock;
+    std::FILE *m_pollingFile ZQ_GUARDED_BY(m_fileLock) = nullptr;
+    std::string m_pollingFilePath;
+};
+
+} // namespace Zq::RRtc

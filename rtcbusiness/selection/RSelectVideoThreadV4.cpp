@@ -1,0 +1,61 @@
+#include "rtcbusiness/selection/RSelectVideoThreadV4.h"
+
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+
+namespace Zq::RRtc {
+
+RSelectVideoThreadV4::RSelectVideoThreadV4(RRtcBusinessConfig config, RClock &clock,
+                                           RequestSink sink)
+    : RSelectVideoThread(config, clock, std::move(sink))
+    , m_cacheData(config.cache())
+{
+    if (RRazUvodaCache *c = config.cache())
+        c->setMaxSelectLimit(12);
+}
+
+RSelectVideoThreadV4::~RSelectVideoThreadV4() = default;
+
+void RSelectVideoThreadV4::stop()
+{
+    rtraceLog(2, "RSelectVideoThreadV4 stop Start");
+    {
+        RRecursiveMutexLocker hold(selectionLock());
+        if (isRunning()) {
+            setRunningFlag(false);
+            leaveNow();
+        }
+    }
+    rtraceLog(2, "RSelectVideoThreadV4 stop End");
+}
+
+void RSelectVideoThreadV4::beginCycle()
+{
+    m_cacheData.refresh();
+}
+
+RTermSrcId RSelectVideoThreadV4::cycleSpeaker()
+{
+    const std::uint32_t speaker = m_cacheData.speakerTermId();
+    if (speaker == 0)
+        return RTermSrcId();
+    const Zq::RRazUvodaItemState state = m_cacheData.speakerTermState();
+    return RTermSrcId(speaker, state.selectPrimryVideoId(), state.suid());
+}
+
+std::list<RTermSrcId> RSelectVideoThreadV4::cycleLockIds()
+{
+    return m_cacheData.newLockTerminals();
+}
+
+int RSelectVideoThreadV4::cyclePlaceHolder()
+{
+    return m_cacheData.placeHolder();
+}
+
+void RSelectVideoThreadV4::afterLeave()
+{
+    m_cacheData.clear(true);
+}
+
+} // namespace Zq::RRtc

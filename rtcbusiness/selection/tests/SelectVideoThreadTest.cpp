@@ -1,0 +1,863 @@
+// The video-selection cycle over the real conference state cache and hub:
+// bindings of terminals, own video and shared content to the shown
+// rectangles, the engine requests a pass makes, the layout pushes, and the
+// lifecycle of the selection thread (leave per stop, fast rejoin, teardown).
+#include "platform/corelib/RApp.h"
+#include "platform/corelib/RManualClock.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RDaveVOCallback.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/selection/RSelectVideoCacheData.h"
+#include "rtcbusiness/selection/RSelectVideoThread.h"
+#include "rtcbusiness/selection/RSelectVideoThreadV4.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <thread>
+
+using namespace Zq;
+using namespace Zq::RRtc;
+using Requests = RSelectVideoThread::Requests;
+
+namespace {
+
+constexpr int kMode = 10001;
+constexpr uint32_t kOwn = 1;
+const std::string kLayouts = "zq:rmessage:endpoint:razuvoda:layout:layouts";
+
+class PushRecorder : public RDaveVOCallback
+{
+public:
+    slothjson::RMessageResponse_t recv_msg(const std::string &) override { return {}; }
+    int recv_push_msg(const slothjson::RMessage_t &msg) override
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        if (msg.header.endpoint == kLayouts)
+            layouts.push_back(msg.data);
+        return 0;
+    }
+    std::size_t layoutCount()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        return layouts.size();
+    }
+    std::mutex lock;
+    std::vector<std::string> layouts;
+};
+
+// Every request list the cycle hands to the engine, in order.
+class RequestLog
+{
+public:
+    RSelectVideoThread::RequestSink sink()
+    {
+        return [this](const Requests &r) {
+            std::lock_guard<std::mutex> hold(lock);
+            calls.push_back(r);
+            changed.notify_all();
+            return 0;
+        };
+    }
+    std::vector<Requests> take()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        std::vector<Requests> out;
+        out.swap(calls);
+        return out;
+    }
+    // Waits (30 s at most) until a call satisfies pred.
+    template <typename Pred> bool waitFor(Pred pred)
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        return changed.wait_for(hold, std::chrono::seconds(30), [&] {
+            for (const Requests &c : calls)
+                if (pred(c))
+                    return true;
+            return false;
+        });
+    }
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<Requests> calls;
+};
+
+// (terminal, source) -> stream class of one request list.
+std::map<std::pair<int, int>, int> classes(const std::vector<Requests> &calls)
+{
+    std::map<std::pair<int, int>, int> out;
+    for (const Requests &c : calls)
+        for (const auto &r : c)
+            out[{r.terId, r.srcid}] = r.video_type;
+    return out;
+}
+
+RRazUvodaItemState term(uint32_t terId, int videoState = Zq::Open)
+{
+    RRazUvodaItemState s;
+    s.setTerId(terId);
+    s.setSuid(static_cast<int>(500 + terId));
+    s.setNickName("t" + std::to_string(terId));
+    s.setOnline(true);
+    slothjson::RDevice_t cam;
+    cam.type = 1;
+    cam.options.id = 0;
+    cam.options.pri = 0;
+    cam.options.state = videoState;
+    s.setVideos({cam});
+    return s;
+}
+
+struct Rect
+{
+    int state;
+    RRect geometry;
+};
+
+class SelectionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("selection-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_dir);
+        ::setenv(RApp::appDirEnvName(), m_dir.c_str(), 1);
+        ctrl = std::make_unique<RRtcMasterControl>(&cache);
+        ui.layouts.clear();
+        ctrl->setDaveVOCallback(&ui);
+        cache.updateConfActivity(2);
+        addTerm(kOwn);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Own, kOwn);
+    }
+    void TearDown() override
+    {
+        thread.reset();
+        ctrl.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+
+    RSelectVideoThread &make()
+    {
+        thread = std::make_unique<RSelectVideoThread>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                      requests.sink());
+        thread->updateMeetingState(true);
+        thread->setRunning();
+        return *thread;
+    }
+    void addTerm(uint32_t id, int videoState = Zq::Open)
+    {
+        itemIds[id] = RRazUvodaCache::getNewItemId();
+        cache.addItem(itemIds[id], term(id, videoState));
+    }
+    void removeTerm(uint32_t id) { cache.removeItem(itemIds[id]); }
+    // One shown screen of the given rectangles (ids 0, 1, ...).
+    void layout(const std::vector<Rect> &rects)
+    {
+        slothjson::RScreens_t screens;
+        slothjson::RScreen_t s;
+        s.id = 1;
+        s.options.id = 1;
+        s.options.modeid = kMode;
+        s.options.is_hidden = false;
+        screens.screens = {s};
+        cache.updateAllScreens(screens);
+        RRazUvodaModeBean bean;
+        std::map<int, RRenderRect> render;
+        LurmontTable::RectSelects selects;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const int id = static_cast<int>(i);
+            render[id] = RRenderRect(id, {0, 0, 0.5, 0.5}, rects[i].geometry, 0, 3);
+            selects.push_back(RRtcRectSelectBean(id, rects[i].state, RTermSrcId(), i == 0, id));
+        }
+        bean.setRects(render);
+        cache.updateVideoModeBean(kMode, bean);
+        cache.initRectSelectBeans(kMode, selects);
+        cache.updateShowMode({kMode});
+    }
+    static std::vector<Rect> grid(int count, RRect size = {0, 0, 640, 360})
+    {
+        return std::vector<Rect>(static_cast<std::size_t>(count), Rect{5, size});
+    }
+    // Rect id -> terminal id of the published render bean.
+    std::map<int, uint32_t> shown()
+    {
+        std::map<int, uint32_t> out;
+        for (const auto &[rect, source] : cache.selectRectId2TerIdMapByMode(kMode))
+            out[rect] = source.terId();
+        return out;
+    }
+
+    std::filesystem::path m_dir;
+    RRazUvodaCache cache;
+    PushRecorder ui;
+    std::unique_ptr<RRtcMasterControl> ctrl;
+    RManualClock clock{1000};
+    RequestLog requests;
+    std::unique_ptr<RSelectVideoThread> thread;
+    std::map<uint32_t, uint32_t> itemIds;
+};
+
+} // namespace
+
+TEST(SelectionRules, StreamClassOfARequestFollowsTheSizeTable)
+{
+    const RRazUvodaItemState open = term(7);
+    const RRazUvodaItemState closed = term(7, Zq::Closed);
+    struct Case
+    {
+        uint32_t width, height;
+        int source;
+        const RRazUvodaItemState *state;
+        int maxLevel;
+        int expected;
+    };
+    const Case cases[] = {
+        {1280, 720, 0, &open, 14, 10},  {1281, 720, 0, &open, 14, 12},
+        {1920, 1080, 0, &open, 14, 12}, {2560, 1440, 0, &open, 14, 12},
+        {3840, 2160, 0, &open, 14, 13}, {7680, 4320, 0, &open, 14, 14},
+        {7681, 10, 0, &open, 14, 12},   {160, 90, 0, &open, 14, 1},
+        {0, 720, 0, &open, 14, 0},      {640, 360, 0, &closed, 14, 0},
+        {1920, 1080, 0, &open, 7, 7},   {1920, 1080, 31, &open, 7, 15},
+        {0, 0, 31, &open, 7, 16},
+    };
+    for (const Case &c : cases) {
+        RRazUvodaSelectBean bean;
+        bean.setWidth(c.width);
+        bean.setHeight(c.height);
+        const auto p = RSelectVideoThread::makeSelectVideoParame(RTermSrcId(7, c.source), bean,
+                                                                 *c.state, c.maxLevel);
+        EXPECT_EQ(p.video_type, c.expected) << c.width << "x" << c.height << " src " << c.source;
+        EXPECT_EQ(p.terId, 7);
+    }
+    EXPECT_EQ(
+        RSelectVideoThread::makeSelectVideoParame(RTermSrcId(), RRazUvodaSelectBean(), open, 14)
+            .terId,
+        0);
+}
+
+TEST(SelectionRules, LargestClassPerModeAndSourceWinsAndOwnVideoIsNotAsked)
+{
+    RSelectVideoThread::ModeSelections map;
+    const auto bean = [](uint32_t ter, int cls) {
+        RRazUvodaSelectBean b;
+        b.setTId(RTermSrcId(ter, 0));
+        VimoroRtc::RequestVideoParam p;
+        p.video_type = cls;
+        b.setVideoParam(p);
+        return b;
+    };
+    RSelectVideoThread::updateSelectVideo(kMode, bean(2, 7), map, false, kOwn);
+    RSelectVideoThread::updateSelectVideo(kMode, bean(2, 5), map, false, kOwn);
+    RSelectVideoThread::updateSelectVideo(kMode, bean(2, 10), map, false, kOwn);
+    RSelectVideoThread::updateSelectVideo(kMode, bean(kOwn, 10), map, false, kOwn);
+    RSelectVideoThread::updateSelectVideo(11001, bean(3, 10), map, false, kOwn);
+    RSelectVideoThread::updateSelectVideo(-1, bean(3, 10), map, false, kOwn);
+    ASSERT_EQ(map.size(), 1u);
+    ASSERT_EQ(map[kMode].size(), 1u);
+    EXPECT_EQ(map[kMode].begin()->second.videoParam().video_type, 10);
+    RSelectVideoThread::updateSelectVideo(kMode, bean(kOwn, 10), map, true, kOwn);
+    EXPECT_EQ(map[kMode].size(), 2u);
+}
+
+TEST(SelectionRules, RequestsPairBySourceAndTermListsMatchWildcards)
+{
+    Requests list;
+    VimoroRtc::RequestVideoParam a;
+    a.terId = 2;
+    a.srcid = 0;
+    a.video_type = 7;
+    RSelectVideoThread::appendSelectParam(a, list);
+    a.video_type = 10;
+    RSelectVideoThread::appendSelectParam(a, list);
+    VimoroRtc::RequestVideoParam none;
+    none.terId = 0;
+    RSelectVideoThread::appendSelectParam(none, list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().video_type, 10);
+
+    const std::list<RTermSrcId> terms = {RTermSrcId(2, 0), RTermSrcId(3, -1)};
+    EXPECT_TRUE(RSelectVideoThread::isInTermList(RTermSrcId(2, 0), terms));
+    EXPECT_TRUE(RSelectVideoThread::isInTermList(RTermSrcId(2, -1), terms));
+    EXPECT_TRUE(RSelectVideoThread::isInTermList(RTermSrcId(3, 5), terms));
+    EXPECT_FALSE(RSelectVideoThread::isInTermList(RTermSrcId(2, 1), terms));
+    EXPECT_FALSE(RSelectVideoThread::isInTermList(RTermSrcId(4, 0), terms));
+}
+
+// 1 to 4 peers beside the own video on a grid of five rectangles: every
+// terminal gets one rectangle in terminal order, the render beans reach the
+// cache, and the engine is asked for every peer (never the own video) in the
+// class of its rectangle.
+class SelectionPeersTest : public SelectionTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(SelectionPeersTest, BindsPeersAndOwnVideoAndRequestsEachPeerInItsClass)
+{
+    const uint32_t peers = static_cast<uint32_t>(GetParam());
+    for (uint32_t p = 0; p < peers; ++p)
+        addTerm(2 + p);
+    layout(grid(5));
+    make().runPass();
+    std::map<int, uint32_t> expected;
+    for (uint32_t t = 0; t <= peers; ++t)
+        expected[static_cast<int>(t)] = kOwn + t;
+    for (int r = static_cast<int>(peers) + 1; r < 5; ++r)
+        expected[r] = 0;
+    EXPECT_EQ(shown(), expected);
+    std::map<std::pair<int, int>, int> wanted;
+    for (uint32_t p = 0; p < peers; ++p)
+        wanted[{static_cast<int>(2 + p), 0}] = 7;
+    EXPECT_EQ(classes(requests.take()), wanted);
+    EXPECT_EQ(ui.layoutCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneToFour, SelectionPeersTest, ::testing::Values(1, 2, 3, 4));
+
+TEST_F(SelectionTest, SteadyPassesAskNothingAndPushNothing)
+{
+    addTerm(2);
+    addTerm(3);
+    layout(grid(4));
+    make().runPass();
+    ASSERT_EQ(requests.take().size(), 1u);
+    ASSERT_EQ(ui.layoutCount(), 1u);
+    for (int i = 0; i < 3; ++i) {
+        clock.advance(200);
+        thread->runPass();
+    }
+    EXPECT_TRUE(requests.take().empty());
+    EXPECT_EQ(ui.layoutCount(), 1u);
+}
+
+// A peer that leaves has its stream closed; the others keep their places;
+// one layout push tells the user interface.
+TEST_F(SelectionTest, LeavingPeerIsClosedOthersStayAndOneLayoutPushFollows)
+{
+    addTerm(2);
+    addTerm(3);
+    addTerm(4);
+    layout(grid(4));
+    make().runPass();
+    requests.take();
+    removeTerm(3);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(classes(requests.take()), (std::map<std::pair<int, int>, int>{{{3, 0}, 0}}));
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 0}, {3, 4}}));
+    EXPECT_EQ(ui.layoutCount(), 2u) << ui.layouts.front();
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(ui.layoutCount(), 2u);
+}
+
+// A bigger rectangle asks a bigger class; a source larger than the cap is
+// asked at the cap.
+TEST_F(SelectionTest, RectangleSizeAndCapGiveTheClass)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{5, {0, 0, 320, 180}}, {5, {0, 0, 1280, 720}}, {5, {0, 0, 1920, 1080}}});
+    cache.setMaxSelectLevel(9);
+    make().runPass();
+    EXPECT_EQ(classes(requests.take()),
+              (std::map<std::pair<int, int>, int>{{{2, 0}, 9}, {{3, 0}, 9}}));
+}
+
+// The share rectangle shows the sharer's content, asked of the sharer as
+// content; when the share ends the content is closed.
+TEST_F(SelectionTest, ShareTakesItsRectangleAndContentIsAskedOfTheSharer)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{0, {0, 0, 1280, 720}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 3);
+    make().runPass();
+    const auto asked = classes(requests.take());
+    EXPECT_EQ(asked.at({3, 31}), 15);
+    EXPECT_EQ(asked.at({2, 0}), 7);
+    EXPECT_EQ(asked.at({3, 0}), 7);
+    EXPECT_EQ(shown().at(0), 3u);
+    EXPECT_EQ(cache.selectTermIdByModeAndRectId(kMode, 0).srcId(), 31);
+    EXPECT_EQ(thread->projectTermId(), 3u);
+
+    cache.removeConfTermIdByType(Zq::eTerminalType_Sharer);
+    clock.advance(200);
+    thread->runPass();
+    const auto after = classes(requests.take());
+    EXPECT_EQ(after.at({3, 31}), 16);
+}
+
+// A locked terminal takes the lock rectangle; the own video takes the
+// local rectangle.
+TEST_F(SelectionTest, LockAndLocalRectanglesTakeTheirSources)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{2, {0, 0, 1280, 720}},
+            {3, {0, 0, 320, 180}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}}});
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 3;
+    lock.videoids = {0};
+    cache.updateLockVideo(lock);
+    make().runPass();
+    const auto s = shown();
+    EXPECT_EQ(s.at(0), 3u);
+    EXPECT_EQ(s.at(1), kOwn);
+    EXPECT_EQ(s.at(2), 2u);
+    EXPECT_EQ(classes(requests.take()).at({3, 0}), 10);
+}
+
+TEST_F(SelectionTest, ActivityZeroClearsTheBindResultOnce)
+{
+    addTerm(2);
+    layout(grid(2));
+    make().runPass();
+    ASSERT_FALSE(thread->bindResult().empty());
+    cache.updateConfActivity(0);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_TRUE(thread->bindResult().empty());
+    EXPECT_TRUE(thread->renderBeans().empty());
+    cache.updateConfActivity(3);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_TRUE(thread->bindResult().empty());
+}
+
+// Leaving closes every selection the engine holds, once per stop, and
+// leaves the thread running idle.
+TEST_F(SelectionTest, StopLeavesOnceAndClosesEverySelection)
+{
+    addTerm(2);
+    addTerm(3);
+    layout(grid(3));
+    make().runPass();
+    requests.take();
+    thread->stop();
+    thread->stop();
+    EXPECT_FALSE(thread->isRunning());
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(thread->leaveCount(), 1);
+    EXPECT_EQ(classes(requests.take()),
+              (std::map<std::pair<int, int>, int>{{{2, 0}, 0}, {{3, 0}, 0}}));
+    EXPECT_TRUE(cache.selecteds().empty());
+    EXPECT_TRUE(thread->bindResult().empty());
+    EXPECT_TRUE(thread->isRunning());
+    clock.advance(200);
+    thread->updateMeetingState(false);
+    thread->runPass();
+    EXPECT_EQ(thread->leaveCount(), 1);
+}
+
+// A stop and a start before any pass ran (a fast rejoin) still close the
+// old selections first, and the rejoined meeting asks its streams afresh.
+TEST_F(SelectionTest, FastRejoinKeepsItsLeave)
+{
+    addTerm(2);
+    layout(grid(2));
+    make().runPass();
+    requests.take();
+    thread->stop();
+    thread->start();
+    EXPECT_EQ(thread->leaveCount(), 1);
+    EXPECT_EQ(classes(requests.take()), (std::map<std::pair<int, int>, int>{{{2, 0}, 0}}));
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(classes(requests.take()), (std::map<std::pair<int, int>, int>{{{2, 0}, 7}}));
+    EXPECT_EQ(thread->leaveCount(), 1);
+}
+
+// The hub makes the selection business when the library starts and frees it
+// with itself.
+TEST_F(SelectionTest, HubMakesTheSelectionThread)
+{
+    RRtcSelectionThreadSeam *seam = ctrl->getVideoThread();
+    ASSERT_NE(seam, nullptr);
+    EXPECT_EQ(seam, ctrl->selectionThread());
+    EXPECT_NE(dynamic_cast<RSelectVideoThread *>(seam), nullptr);
+    EXPECT_FALSE(seam->isRunning());
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "logs" / "app" / "polling.txt"));
+}
+
+// The thread itself: it selects on its own, a stop and a start made while it
+// pauses lead to one leave before the new selection, and it is destroyed
+// while running.
+TEST_F(SelectionTest, ThreadRunsCyclesAndRejoinsWithOneLeave)
+{
+    addTerm(2);
+    layout(grid(2));
+    make().start();
+    ASSERT_TRUE(requests.waitFor([](const Requests &c) {
+        return !c.empty() && c.front().terId == 2 && c.front().video_type == 7;
+    }));
+    clock.waitForSleepers(1);
+    requests.take();
+    thread->stop();
+    std::thread rejoin([&] { thread->start(); });
+    rejoin.join();
+    EXPECT_EQ(thread->leaveCount(), 1);
+    ASSERT_TRUE(requests.waitFor([](const Requests &c) {
+        return !c.empty() && c.front().terId == 2 && c.front().video_type == 0;
+    }));
+    // The pause after the leave, then the new meeting's first cycle.
+    clock.waitForSleepers(1);
+    clock.advance(200);
+    ASSERT_TRUE(requests.waitFor([](const Requests &c) {
+        return !c.empty() && c.front().terId == 2 && c.front().video_type == 7;
+    }));
+    thread.reset();
+}
+
+// Destroying the business while a cycle is in the engine call waits for
+// that cycle and then ends the thread.
+TEST_F(SelectionTest, DestroyDuringACycleJoinsTheThread)
+{
+    addTerm(2);
+    layout(grid(2));
+    std::mutex gate;
+    std::condition_variable cv;
+    bool entered = false;
+    bool release = false;
+    thread = std::make_unique<RSelectVideoThread>(
+        RRtcBusinessConfig(ctrl.get()), clock, [&](const Requests &) {
+            std::unique_lock<std::mutex> hold(gate);
+            entered = true;
+            cv.notify_all();
+            cv.wait_for(hold, std::chrono::seconds(30), [&] { return release; });
+            return 0;
+        });
+    thread->updateMeetingState(true);
+    thread->start();
+    {
+        std::unique_lock<std::mutex> hold(gate);
+        ASSERT_TRUE(cv.wait_for(hold, std::chrono::seconds(30), [&] { return entered; }));
+    }
+    std::thread destroyer([&] { thread.reset(); });
+    {
+        std::lock_guard<std::mutex> hold(gate);
+        release = true;
+        cv.notify_all();
+    }
+    destroyer.join();
+    EXPECT_EQ(thread, nullptr);
+}
+
+// The speaker rectangle follows the speaker: the new speaker is asked in the
+// big class, the old one drops to a rotating rectangle's class, the others
+// keep their places, and the change is pushed once.
+TEST_F(SelectionTest, SpeakerRectangleFollowsTheSpeaker)
+{
+    for (uint32_t t = 2; t <= 4; ++t)
+        addTerm(t);
+    layout({{1, {0, 0, 1280, 720}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    make().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, 3}, {1, kOwn}, {2, 2}, {3, 4}}));
+    EXPECT_EQ(classes(requests.take()),
+              (std::map<std::pair<int, int>, int>{{{2, 0}, 7}, {{3, 0}, 10}, {{4, 0}, 7}}));
+    ASSERT_EQ(ui.layoutCount(), 1u);
+
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 4);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, 4}, {1, kOwn}, {2, 2}, {3, 3}}));
+    EXPECT_EQ(classes(requests.take()),
+              (std::map<std::pair<int, int>, int>{{{3, 0}, 7}, {{4, 0}, 10}}));
+    EXPECT_EQ(thread->oldSpeakerId().terId(), 4u);
+    EXPECT_EQ(ui.layoutCount(), 2u);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_TRUE(requests.take().empty());
+    EXPECT_EQ(ui.layoutCount(), 2u);
+}
+
+// Speech items on the chair's terminal: three at most, each at a position
+// of its own; one shown for 20000 ms stays, at 20001 ms it goes (and leaves
+// the cache's shown list), and the waiting one takes the freed position.
+TEST_F(SelectionTest, SpeechItemsThreeAtMostAndTimedOutAfterTwentySeconds)
+{
+    for (uint32_t t = 2; t <= 5; ++t) {
+        addTerm(t);
+        cache.updateSpeechTermItem(t, term(t));
+        cache.updateSpeechNotShowTermItem(t, term(t));
+    }
+    layout(grid(6));
+    make();
+    // Not the chair: nothing is shown.
+    thread->runPass();
+    EXPECT_TRUE(thread->speechItems().empty());
+
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, kOwn);
+    clock.advance(200);
+    thread->runPass();
+    auto items = thread->speechItems();
+    ASSERT_EQ(items.size(), 3u);
+    std::set<int> positions;
+    for (const auto &i : items)
+        positions.insert(i.speechItem().speechId());
+    EXPECT_EQ(positions, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(cache.selectSpeechShowTermList().size(), 3u);
+    ASSERT_EQ(cache.selectSpeechNotShowTermList().size(), 1u);
+    const uint32_t waiting = cache.selectSpeechNotShowTermList().front().terId();
+
+    // Terminal 3 stops speaking: it is no longer shown by the cache, its
+    // item goes and the waiting terminal takes its position.
+    const auto three = std::find_if(items.begin(), items.end(),
+                                    [](const auto &i) { return i.speechItem().id() == 3; });
+    ASSERT_NE(three, items.end());
+    const int freed = three->speechItem().speechId();
+    cache.removeSpeechShowItem(3u);
+    clock.advance(200);
+    thread->runPass();
+    items = thread->speechItems();
+    ASSERT_EQ(items.size(), 3u);
+    const auto taken = std::find_if(items.begin(), items.end(),
+                                    [&](const auto &i) { return i.speechItem().id() == waiting; });
+    ASSERT_NE(taken, items.end());
+    EXPECT_EQ(taken->speechItem().speechId(), freed);
+
+    // The first two were shown 20000 ms by now: they stay; a millisecond
+    // later they go.
+    clock.advance(20000 - 200);
+    thread->runPass();
+    EXPECT_EQ(thread->speechItems().size(), 3u);
+    clock.advance(1);
+    thread->runPass();
+    items = thread->speechItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.front().speechItem().id(), waiting);
+    EXPECT_EQ(cache.selectSpeechShowTermList().size(), 1u);
+}
+
+TEST(SelectionRules, HeightsGiveTheDelayClasses)
+{
+    const std::pair<int, int> cases[] = {{0, 0},     {90, 1},    {180, 3},  {360, 7}, {720, 10},
+                                         {1080, 11}, {2160, 13}, {1440, 7}, {100, 7}};
+    for (const auto &[height, expected] : cases)
+        EXPECT_EQ(RSelectVideoThread::getNeedDelayVideo(height), expected) << height;
+}
+
+// A speaker change to a terminal whose stream is still small waits: the old
+// speaker stays in the speaker's rectangle, both streams are asked as a
+// pair (the old one delayed, the new one replacing it), until the new
+// stream's shorter side reaches 360 or more than 2000 ms passed.
+class SpeakerDelayTest : public SelectionTest
+{
+protected:
+    void begin()
+    {
+        addTerm(2);
+        addTerm(3);
+        layout({{1, {0, 0, 1280, 720}},
+                {5, {0, 0, 320, 180}},
+                {5, {0, 0, 320, 180}},
+                {5, {0, 0, 320, 180}}});
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+        make().runPass();
+        ASSERT_EQ(shown().at(0), 2u);
+        ASSERT_EQ(classes(requests.take()),
+                  (std::map<std::pair<int, int>, int>{{{2, 0}, 10}, {{3, 0}, 3}}));
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+        clock.advance(200);
+        thread->runPass();
+    }
+};
+
+TEST_F(SpeakerDelayTest, WaitsForTheNewStreamThenSwitchesAfterTwoSeconds)
+{
+    begin();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, 2}, {1, kOwn}, {2, 3}, {3, 0}}));
+    const auto calls = requests.take();
+    ASSERT_EQ(calls.size(), 1u);
+    bool delayed = false;
+    bool replacing = false;
+    for (const auto &r : calls.front()) {
+        delayed = delayed || (r.terId == 2 && r.delayflag == 1);
+        replacing = replacing || (r.terId == 3 && r.replaceterid == 2 && r.video_type == 10);
+    }
+    EXPECT_TRUE(delayed);
+    EXPECT_TRUE(replacing);
+    // 2000 ms after the last shown change: still waiting.
+    clock.advance(1800);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 2u);
+    clock.advance(1);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 3u);
+    EXPECT_EQ(thread->oldSpeakerId().terId(), 3u);
+}
+
+TEST_F(SpeakerDelayTest, SwitchesWhenTheShorterSideReaches360)
+{
+    begin();
+    ASSERT_EQ(shown().at(0), 2u);
+    cache.updateTerminalReceiveStreamInfo(RTermSrcId(3, 0), RRtcStreamInfo(3, 0, 640, 359));
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 2u);
+    cache.updateTerminalReceiveStreamInfo(RTermSrcId(3, 0), RRtcStreamInfo(3, 0, 640, 360));
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 3u);
+}
+
+// A new speaker whose stream is already large is shown at once.
+TEST_F(SelectionTest, LargeNewSpeakerStreamSwitchesAtOnce)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{1, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    make().runPass();
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 3u);
+}
+
+// Rotating rectangles give way to the waiting terminals after a poll period
+// of more than 120000 ms; with nobody left to wait a rectangle is looked at
+// again half a period later.
+TEST_F(SelectionTest, PollingRotatesAfterThePeriodAndRetriesAfterHalfOfIt)
+{
+    for (uint32_t t = 2; t <= 4; ++t)
+        addTerm(t);
+    layout(grid(3));
+    make().runPass();
+    ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    requests.take();
+    clock.advance(120000);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    EXPECT_TRUE(requests.take().empty());
+    clock.advance(1);
+    thread->runPass();
+    // Terminal 4 takes the first due rectangle; nobody is left for the
+    // second, which is due again half a period later.
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 3}}));
+    EXPECT_EQ(classes(requests.take()),
+              (std::map<std::pair<int, int>, int>{{{2, 0}, 0}, {{4, 0}, 7}}));
+    const std::int64_t now = clock.nowMs();
+    for (const auto &e : thread->bindResult()) {
+        if (e.rectSelectBean().rectId() == 2) {
+            EXPECT_EQ(e.bgnElapsed(), now - 60000);
+        }
+    }
+    clock.advance(60000);
+    thread->runPass();
+    EXPECT_EQ(shown().at(2), 3u);
+    clock.advance(1);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 2}}));
+}
+
+TEST_F(SelectionTest, VersionPicksTheThread)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"v4", true}, {"", false}, {"v2", false}, {"V4", false}, {"v4 ", false}};
+    for (const auto &[version, four] : cases) {
+        auto made = RSelectVideoThread::create(ctrl.get(), version);
+        ASSERT_NE(made, nullptr) << version;
+        EXPECT_EQ(dynamic_cast<RSelectVideoThreadV4 *>(made.get()) != nullptr, four) << version;
+        EXPECT_NE(dynamic_cast<RSelectVideoThread *>(made.get()), nullptr) << version;
+    }
+    // The version-4 thread limits the cache's stream classes to 12.
+    EXPECT_EQ(cache.maxSelectLimit(), 12);
+}
+
+// The version-4 thread binds and asks like version 1, leaves at once on
+// stop (once: the next pass does not leave again), and never pushes a
+// layout list without layouts.
+TEST_F(SelectionTest, VersionFourLeavesOnStopOnceAndPushesNoEmptyList)
+{
+    addTerm(2);
+    addTerm(3);
+    layout(grid(3));
+    thread = std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                    requests.sink());
+    thread->updateMeetingState(true);
+    thread->setRunning();
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    thread->runPass();
+    EXPECT_EQ(classes(requests.take()),
+              (std::map<std::pair<int, int>, int>{{{2, 0}, 7}, {{3, 0}, 7}}));
+    EXPECT_EQ(ui.layoutCount(), 1u);
+    auto *four = static_cast<RSelectVideoThreadV4 *>(thread.get());
+    EXPECT_EQ(four->snapshot().speakerTermId(), 3u);
+
+    thread->updateMeetingState(false);
+    thread->stop();
+    EXPECT_EQ(thread->leaveCount(), 1);
+    EXPECT_EQ(classes(requests.take()),
+              (std::map<std::pair<int, int>, int>{{{2, 0}, 0}, {{3, 0}, 0}}));
+    EXPECT_EQ(four->snapshot().speakerTermId(), 0u);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(thread->leaveCount(), 1);
+    EXPECT_FALSE(thread->isRunning());
+
+    // A meeting whose screens show nothing yet: no layout push at all.
+    const std::size_t pushes = ui.layoutCount();
+    cache.updateAllScreens(slothjson::RScreens_t());
+    thread->setRunning();
+    thread->updateMeetingState(true);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(ui.layoutCount(), pushes);
+    thread.reset();
+}
+
+// Every refresh of the snapshot starts from nothing: a lock that ended or a
+// terminal that left is gone from it; the speaker history stays, bounded.
+TEST_F(SelectionTest, SnapshotIsRebuiltAtEveryRefresh)
+{
+    addTerm(2);
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 2;
+    lock.videoids = {0};
+    cache.updateLockVideo(lock);
+    RSelectVideoCacheData snapshot(&cache);
+    snapshot.refresh();
+    EXPECT_EQ(snapshot.newLockTerminals().size(), 1u);
+    EXPECT_EQ(snapshot.layoutOnlineTermSrcs().size(), 2u);
+    EXPECT_EQ(snapshot.termState(2).terId(), 2u);
+    snapshot.handleOldSpeakers(RTermSrcId(2, 0));
+    cache.removeLockVideo();
+    removeTerm(2);
+    snapshot.refresh();
+    EXPECT_TRUE(snapshot.newLockTerminals().empty());
+    EXPECT_EQ(snapshot.layoutOnlineTermSrcs().size(), 1u);
+    EXPECT_EQ(snapshot.termState(2).terId(), 0u);
+    snapshot.clear(true);
+    EXPECT_TRUE(snapshot.oldSpeakers().empty());
+}
+
+// A screen that stops being shown closes the streams only it wanted.
+TEST_F(SelectionTest, HiddenModeClosesItsStreams)
+{
+    addTerm(2);
+    layout(grid(2));
+    make().runPass();
+    ASSERT_EQ(classes(requests.take()), (std::map<std::pair<int, int>, int>{{{2, 0}, 7}}));
+    cache.updateShowMode({});
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(classes(requests.take()), (std::map<std::pair<int, int>, int>{{{2, 0}, 0}}));
+}
