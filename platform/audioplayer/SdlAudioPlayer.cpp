@@ -26,7 +26,13 @@ namespace {
 class SdlAudioPlayer final : public AudioPlayerInterface
 {
 public:
-    SdlAudioPlayer() { m_sdlReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+    SdlAudioPlayer()
+    {
+        // SDL would otherwise take SIGINT and SIGTERM for an event loop the
+        // program does not run: the process could no longer be ended.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        m_sdlReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
 
     ~SdlAudioPlayer() override
     {
