@@ -22,6 +22,8 @@ constexpr int64_t kMaxPullSamples = int64_t(delvoss::kAudioRate) * 10;
 RMediaPlayer::RMediaPlayer(QObject *parent, const RMediaPlayerBackends &backends)
     : RIMediaPlayer(parent)
 {
+    // Progress crosses queued connections.
+    qRegisterMetaType<int64_t>("int64_t");
     m_logDir = QString::fromStdString(Zq::RApp::logDirEx());
     m_delvoss = backends.createDelvoss
                     ? backends.createDelvoss(this, m_logDir.toStdString())
