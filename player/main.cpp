@@ -14,8 +14,21 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 int main(int argc, char *argv[])
 {
+    // Started without standard input: descriptor 0 is taken by /dev/null at
+    // once, so that no file the program opens later lands on it and is read
+    // as the control channel; the channel then reports itself closed.
+    const bool hasInput = ::fcntl(STDIN_FILENO, F_GETFD) != -1;
+    if (!hasInput) {
+        const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (fd > STDIN_FILENO)
+            ::close(fd);
+    }
+
     // The program's own folder (QUENLOR_APP_DIR may point elsewhere), never a
     // path cut at a backslash.
     const QString programFolder = Wendrill::getAppPath();
@@ -53,6 +66,9 @@ int main(int argc, char *argv[])
               static_cast<std::uint32_t>(size));
 
     QObject parent;
-    MainManager::instance(&parent)->start();
+    MainManager *manager = MainManager::instance(&parent);
+    if (!hasInput)
+        manager->setInputFd(-1);
+    manager->start();
     return app.exec();
 }
