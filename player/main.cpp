@@ -5,8 +5,8 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "player/MainManager.h"
+#include "player/PlayerSkin.h"
 #include "qtcore/helpers/UiHelpers.h"
-#include "qtcore/settings/RSettingData.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,11 +36,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
 
-    QList<QString> styles;
-    styles << (Wendrill::displayRadio() == 1.0f
-                   ? QStringLiteral(":/Resources/qss/irvasta.qss")
-                   : QStringLiteral(":/Resources/qssHD/irvastaHD.qss"));
-    RSettingData::setMeetStyle(styles);
+    applyPlayerSkin();
 
     const QString locale = QLocale::system().name();
     QSettings settings(configFile, QSettings::IniFormat);
