@@ -297,7 +297,11 @@ private:
             return -1;
         }
         c->pkt_timebase = m_format->streams[index]->time_base;
-        av_opt_set(c, "threads", "auto", 0);
+        // One decoding thread, the decode thread itself: FFmpeg's own frame
+        // and slice threads hand work over through atomics that the thread
+        // checker cannot follow in the system's build, and a player decodes
+        // one picture per frame period with room to spare.
+        c->thread_count = 1;
         if (avcodec_open2(c, codec, nullptr) < 0) {
             avcodec_free_context(&c);
             return -1;
