@@ -31,7 +31,7 @@ QString listLine(const QString &entry)
 class Child
 {
 public:
-    explicit Child(bool withStdin = true)
+    explicit Child(bool withStdin = true, const QStringList &args = {"--setlistname", "framing"})
     {
         const QString bin = qEnvironmentVariable("QUENLOR_TEST_BIN");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -42,7 +42,7 @@ public:
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         if (withStdin) {
-            m_process.start(bin + "/Irvasta", {"--setlistname", "framing"});
+            m_process.start(bin + "/Irvasta", args);
         } else {
             // The shell closes descriptor 0 before it becomes the player.
             m_process.start("/bin/sh", {"-c", "exec \"$0\" 0<&-", bin + "/Irvasta"});
@@ -86,6 +86,8 @@ public:
         }
         return out;
     }
+
+    QString folder() const { return m_dir.path(); }
 
     bool waitFor(const QString &line)
     {
@@ -243,6 +245,32 @@ TEST(IrvastaChildChannel, NoStandardInputAtAll)
     ASSERT_TRUE(child.started());
     ASSERT_TRUE(child.waitFor("IMediaPlayerIpcServer: channel closed"));
     ASSERT_TRUE(child.waitFor("MediaPlayerWidget:onPlayClicked"));
+    EXPECT_TRUE(child.running());
+}
+
+TEST(IrvastaChildChannel, AFrameSwitchesThePlayingList)
+{
+    QTemporaryDir media;
+    const QString bin = qEnvironmentVariable("QUENLOR_TEST_BIN");
+    const QString first = media.filePath("first.mp4");
+    const QString second = media.filePath("second.mp4");
+    for (const QString &path : {first, second}) {
+        QProcess gen;
+        gen.start(bin + "/mediagen", {path, "--seconds", "30"});
+        ASSERT_TRUE(gen.waitForFinished(60000));
+        ASSERT_EQ(gen.exitCode(), 0);
+    }
+    Child child(true, {"--setplaylist", first, "--setlistname", "switch"});
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.waitFor("RMediaPlayer::setPlayUrl:url:" + first));
+    ASSERT_TRUE(child.waitFor("RMediaPlayer::play"));
+    child.write(frame("setplaylist", second.toUtf8()));
+    ASSERT_TRUE(child.waitFor("RMediaPlayer::setPlayUrl:url:" + second));
+    const QStringList lines = child.lines();
+    // The first item is stopped before the second opens.
+    const int stop = lines.lastIndexOf("RMediaPlayer::stop");
+    EXPECT_GE(stop, 0);
+    EXPECT_LT(stop, lines.indexOf("RMediaPlayer::setPlayUrl:url:" + second));
     EXPECT_TRUE(child.running());
 }
 
