@@ -62,8 +62,10 @@ class DELVOSS_EXPORT IDelvoss
 {
 public:
     // Negative when the item cannot be opened (also for an address whose
-    // scheme is not one of file, http, https, rtmp, rtmps, rtsp).
-    virtual int Open(const char *utf8Url, bool flagA, bool flagB) = 0;
+    // scheme is not one of file, http, https, rtmp, rtmps, rtsp). `unpaced`
+    // hands pictures out as fast as they decode and drops the sound (for
+    // measurements); the player passes false. `reserved` is not used.
+    virtual int Open(const char *utf8Url, bool unpaced, bool reserved) = 0;
     virtual int Play(VideoPlayCallback *callback) = 0;
     virtual int SetLoopMode(int mode) = 0;
     // To that percentage of the duration.

@@ -104,7 +104,7 @@ public:
         close();
     }
 
-    int Open(const char *utf8Url, bool, bool) override
+    int Open(const char *utf8Url, bool unpaced, bool) override
     {
         Stop();
         close();
@@ -156,6 +156,7 @@ public:
         Zq::RMutexLocker lock(m_mutex);
         m_info = info;
         m_hasAudio = m_audio != nullptr;
+        m_unpaced = unpaced;
         resetClockLocked(0);
         m_rewind = false;
         return 0;
@@ -460,7 +461,7 @@ private:
                 return;
             // Waits for the clock; with sound, only while there is sound
             // queued to move the clock on (else the picture goes at once).
-            while (!m_stop && !m_seekPending &&
+            while (!m_unpaced && !m_stop && !m_seekPending &&
                    (m_paused || (at > clockLocked() && (!m_hasAudio || m_ringSize > 0)))) {
                 lock.wait_for(m_wake, std::chrono::milliseconds(5), []() { return false; });
             }
@@ -504,7 +505,7 @@ private:
         const int64_t at = frameTimeUs(frame, m_audioIndex);
         {
             Zq::RMutexLocker lock(m_mutex);
-            if (at >= 0 && at + 100000 < m_dropBefore)
+            if ((at >= 0 && at + 100000 < m_dropBefore) || m_unpaced)
                 return;
         }
         if (!m_swr) {
@@ -568,6 +569,8 @@ private:
     MediaInfo m_info ZQ_GUARDED_BY(m_mutex);
     VideoPlayCallback *m_callback ZQ_GUARDED_BY(m_mutex) = nullptr;
     bool m_hasAudio ZQ_GUARDED_BY(m_mutex) = false;
+    // Pictures as fast as they decode, sound dropped (measurements).
+    bool m_unpaced ZQ_GUARDED_BY(m_mutex) = false;
     bool m_running ZQ_GUARDED_BY(m_mutex) = false;
     bool m_stop ZQ_GUARDED_BY(m_mutex) = false;
     bool m_paused ZQ_GUARDED_BY(m_mutex) = false;
