@@ -36,7 +36,23 @@ std::string media(const std::string &size)
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     std::string dir = n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string("./x");
     dir = dir.substr(0, dir.rfind('/'));
-    const std::string path = "/tmp/irvasta-bench-" + size + ".mp4";
+    // Made once per run in a folder of its own, removed at exit.
+    struct Folder
+    {
+        std::string path;
+        Folder()
+        {
+            char pattern[] = "/tmp/irvasta-bench-XXXXXX";
+            path = mkdtemp(pattern) ? pattern : "/tmp";
+        }
+        ~Folder()
+        {
+            if (path != "/tmp")
+                std::system(("rm -rf '" + path + "'").c_str());
+        }
+    };
+    static Folder folder;
+    const std::string path = folder.path + "/" + size + ".mp4";
     if (access(path.c_str(), R_OK) != 0) {
         const std::string command = dir + "/../bin/mediagen " + path + " --no-audio --seconds " +
                                     std::to_string(kSeconds) + " --size " + size;
