@@ -117,6 +117,15 @@ public:
         AVDictionary *options = nullptr;
         av_dict_set(&options, "protocol_whitelist", kProtocolWhitelist, 0);
         av_dict_set(&options, "rw_timeout", "15000000", 0);
+        // A read that waits on a stalled stream gives up once Stop asks.
+        m_abort.store(false);
+        m_format = avformat_alloc_context();
+        if (!m_format) {
+            av_dict_free(&options);
+            return -1;
+        }
+        m_format->interrupt_callback.callback = &FfmpegDelvoss::abortRequested;
+        m_format->interrupt_callback.opaque = this;
         int rc = avformat_open_input(&m_format, target.c_str(), nullptr, &options);
         av_dict_free(&options);
         if (rc < 0) {
@@ -244,7 +253,9 @@ public:
             m_wake.notify_all();
         }
         if (m_thread.joinable()) {
+            m_abort.store(true);
             m_thread.join();
+            m_abort.store(false);
             Zq::RMutexLocker lock(m_mutex);
             m_rewind = true;
         }
@@ -279,6 +290,11 @@ public:
     }
 
 private:
+    static int abortRequested(void *self)
+    {
+        return static_cast<FfmpegDelvoss *>(self)->m_abort.load() ? 1 : 0;
+    }
+
     static std::string errorText(int rc)
     {
         char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -548,6 +564,9 @@ private:
     DelvossEventCB *const m_events;
     const std::string m_logDir;
     std::atomic<int> m_loopMode{0};
+    // Set while Stop waits for the decode thread: FFmpeg's blocking reads
+    // ask abortRequested() and give up.
+    std::atomic<bool> m_abort{false};
 
     // The owner's thread, and the decode thread while it runs (it is joined
     // before the owner touches these again).

@@ -291,4 +291,41 @@ TEST(DelvossStandIn, LiveStreamPlaysPastItsFirstSecond)
     EXPECT_GT(p.recorder.indexes.size(), 10u);
 }
 
+TEST(DelvossStandIn, StopEndsAReadThatWaitsOnAStalledStream)
+{
+    const std::string ts = makeMedia("stall.ts", "--seconds 4");
+    std::ifstream in(ts, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    testsupport::HttpServer server;
+    ASSERT_TRUE(server.listening());
+    testsupport::HttpResponse stalled;
+    stalled.body = bytes.str();
+    stalled.headers = {{"Content-Type", "video/mp2t"}};
+    stalled.stallAfterBytes = static_cast<long long>(stalled.body.size() / 3);
+    server.route("GET", "/stall.ts", stalled);
+    Player p;
+    const std::string url = server.baseUrl() + "/stall.ts";
+    ASSERT_GE(p.media->Open(url.c_str(), false, false), 0);
+    p.media->Play(&p.recorder);
+    ASSERT_TRUE(p.drainUntil(500000));
+    // Drain what came until the clock stands: the rest never comes, and the
+    // decode thread sits in a read.
+    int16_t block[480];
+    int64_t last = -1;
+    int standing = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (standing < 100 && std::chrono::steady_clock::now() < deadline) {
+        p.media->ReadAudioData(reinterpret_cast<uint8_t *>(block), sizeof block);
+        const int64_t pos = p.media->GetCurrentPosition();
+        standing = pos == last ? standing + 1 : 0;
+        last = pos;
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(standing, 100);
+    const auto started = std::chrono::steady_clock::now();
+    p.media->Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+}
+
 } // namespace
