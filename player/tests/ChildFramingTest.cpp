@@ -274,4 +274,16 @@ TEST(IrvastaChildChannel, AFrameSwitchesThePlayingList)
     EXPECT_TRUE(child.running());
 }
 
+TEST(IrvastaChildCommandLine, AnOptionTakesTheNextArgumentAndALastOneIsIgnored)
+{
+    Child child(true, {"--setplaylist", "x.mp4;y.mp4", "--setlistname", "--setoutputdevice"});
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.waitFor("MediaPlayerWidget:setOutputDevice:"));
+    const QStringList lines = child.lines();
+    EXPECT_TRUE(lines.contains("MediaPlayerWidget:setListName:--setoutputdevice"));
+    EXPECT_TRUE(lines.contains(listLine("x.mp4")));
+    EXPECT_TRUE(lines.contains(listLine("y.mp4")));
+    EXPECT_TRUE(lines.contains("MainManager::start::CommandLine:argc:5"));
+}
+
 } // namespace
