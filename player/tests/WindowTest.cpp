@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,20 @@ TEST(IrvastaWindow, ListPanelPlaceAndItsReturnAfterMaximise)
     QMetaObject::invokeMethod(t.w.get(), "onTitleBarButtonClicked", Q_ARG(int, 0));
     QTest::qWait(200);
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST(IrvastaWindow, TheTitleBarsCloseEndsTheProgramWithZero)
+{
+    Window t;
+    t.w->show();
+    QPushButton *close =
+        t.w->findChild<QWidget *>("titlebar")->findChild<QPushButton *>("btnClose");
+    ASSERT_NE(close, nullptr);
+    QTimer::singleShot(0, close, &QPushButton::click);
+    // Should the close not end the loop, the test fails instead of hanging.
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(t.w->isVisible());
 }
 
 } // namespace
