@@ -18,6 +18,7 @@ extern "C" {
 #include <chrono>
 #include <condition_variable>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <regex>
@@ -117,6 +118,16 @@ public:
         AVDictionary *options = nullptr;
         av_dict_set(&options, "protocol_whitelist", kProtocolWhitelist, 0);
         av_dict_set(&options, "rw_timeout", "15000000", 0);
+        const std::string scheme = schemeOf(url);
+        if (scheme == "https" || scheme == "rtmps") {
+            // FFmpeg checks no certificate unless asked. The program's own
+            // authority (QUENLOR_EXTRA_CA_FILE, a local service's CA), when
+            // given, is the one trusted for media; else the system's.
+            av_dict_set(&options, "tls_verify", "1", 0);
+            const char *ca = std::getenv("QUENLOR_EXTRA_CA_FILE");
+            if (ca && *ca)
+                av_dict_set(&options, "ca_file", ca, 0);
+        }
         // A read that waits on a stalled stream gives up once Stop asks.
         m_abort.store(false);
         m_format = avformat_alloc_context();

@@ -328,4 +328,33 @@ TEST(DelvossStandIn, StopEndsAReadThatWaitsOnAStalledStream)
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
 
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(DelvossStandIn, HttpsChecksTheServersCertificate)
+{
+    const std::string body = readFile(makeMedia("tls.mp4", "--seconds 1"));
+    testsupport::HttpServer trusted(testsupport::HttpServer::Mode::Https);
+    testsupport::HttpServer untrusted(testsupport::HttpServer::Mode::HttpsUntrusted);
+    testsupport::HttpResponse file;
+    file.body = body;
+    file.headers = {{"Content-Type", "video/mp4"}};
+    for (testsupport::HttpServer *server : {&trusted, &untrusted}) {
+        ASSERT_TRUE(server->listening());
+        server->route("GET", "/tls.mp4", file);
+    }
+    setenv("QUENLOR_EXTRA_CA_FILE", trusted.caCertificateFile().c_str(), 1);
+    Player p;
+    EXPECT_GE(p.media->Open((trusted.baseUrl() + "/tls.mp4").c_str(), false, false), 0);
+    EXPECT_LT(p.media->Open((untrusted.baseUrl() + "/tls.mp4").c_str(), false, false), 0);
+    unsetenv("QUENLOR_EXTRA_CA_FILE");
+    // Without the program's authority the test CA is nobody's.
+    EXPECT_LT(p.media->Open((trusted.baseUrl() + "/tls.mp4").c_str(), false, false), 0);
+}
+
 } // namespace
