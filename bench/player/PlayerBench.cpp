@@ -1,0 +1,253 @@
+// The player's two hot paths against their bare library calls, on media
+// that mediagen makes when the benchmark starts:
+// - decode and present: the stand-in (unpaced) through the engine's frame
+//   path into a render frame copy, against a bare libavcodec send/receive
+//   loop over the same file (goal: at most 1.2 times the bare loop);
+// - one 10 ms pull resampled to 44.1 kHz stereo, against swr_convert alone
+//   (goal: at most 1.5 times).
+#include "platform/mediaplayer/Delvoss.h"
+#include "player/RMediaPlayer.h"
+#include "player/RPlayerRenderCallback.h"
+#include "render/RRenderFrame.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libswresample/swresample.h>
+}
+
+#include <benchmark/benchmark.h>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kSeconds = 2;
+
+std::string media(const std::string &size)
+{
+    char self[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string dir = n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string("./x");
+    dir = dir.substr(0, dir.rfind('/'));
+    // Made once per run in a folder of its own, removed at exit.
+    struct Folder
+    {
+        std::string path;
+        Folder()
+        {
+            char pattern[] = "/tmp/irvasta-bench-XXXXXX";
+            path = mkdtemp(pattern) ? pattern : "/tmp";
+        }
+        ~Folder()
+        {
+            if (path != "/tmp")
+                std::system(("rm -rf '" + path + "'").c_str());
+        }
+    };
+    static Folder folder;
+    const std::string path = folder.path + "/" + size + ".mp4";
+    if (access(path.c_str(), R_OK) != 0) {
+        const std::string command = dir + "/../bin/mediagen " + path + " --no-audio --seconds " +
+                                    std::to_string(kSeconds) + " --size " + size;
+        if (std::system(command.c_str()) != 0)
+            return std::string();
+    }
+    return path;
+}
+
+// The window's sink: a copy into a render frame, as a render channel does.
+class CopySink : public RPlayerRenderCallback
+{
+public:
+    int renderFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v, int w,
+                    int h) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        frame.CreatePackedFrame(y, u, v, w, h);
+        ++count;
+        cv.notify_all();
+        return 0;
+    }
+    std::mutex mutex;
+    std::condition_variable cv;
+    Zq::RRenderFrame frame;
+    int count = 0;
+};
+
+// The engine's frame path without its Qt side.
+class FramePath : public delvoss::VideoPlayCallback, public delvoss::DelvossEventCB
+{
+public:
+    explicit FramePath(RPlayerRenderCallback *sink)
+        : m_sink(sink)
+    {}
+    void OnVideoFrame(const delvoss::VideoFrame *f, uint32_t) override
+    {
+        m_sink->renderFrame(f->y, f->u, f->v, f->width, f->height);
+    }
+    void NoVideoStream() override {}
+    void NoAudioStream() override {}
+
+private:
+    RPlayerRenderCallback *m_sink;
+};
+
+int pictureCount(const std::string &file);
+
+void decodePresent(benchmark::State &state, const std::string &size)
+{
+    const std::string file = media(size);
+    if (file.empty()) {
+        state.SkipWithError("mediagen failed");
+        return;
+    }
+    const int pictures = pictureCount(file);
+    CopySink sink;
+    FramePath path(&sink);
+    std::unique_ptr<delvoss::IDelvoss> media(delvoss::DelvossFactory::CreateDelvoss(&path, "/tmp"));
+    for (auto _ : state) {
+        {
+            std::lock_guard<std::mutex> lock(sink.mutex);
+            sink.count = 0;
+        }
+        media->Open(file.c_str(), true, false);
+        media->Play(&path);
+        std::unique_lock<std::mutex> lock(sink.mutex);
+        sink.cv.wait(lock, [&] { return sink.count >= pictures; });
+        lock.unlock();
+        media->Stop();
+    }
+    state.SetItemsProcessed(state.iterations() * pictures);
+}
+
+// One bare send/receive pass over the file; the number of pictures.
+int bareLoop(const std::string &file, AVPacket *packet, AVFrame *frame)
+{
+    int pictures = 0;
+    AVFormatContext *format = nullptr;
+    if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0)
+        return 0;
+    avformat_find_stream_info(format, nullptr);
+    const AVCodec *codec = nullptr;
+    const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    AVCodecContext *c = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(c, format->streams[index]->codecpar);
+    c->thread_count = 1;
+    avcodec_open2(c, codec, nullptr);
+    while (av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == index && avcodec_send_packet(c, packet) >= 0)
+            while (avcodec_receive_frame(c, frame) >= 0)
+                ++pictures;
+        av_packet_unref(packet);
+    }
+    avcodec_send_packet(c, nullptr);
+    while (avcodec_receive_frame(c, frame) >= 0)
+        ++pictures;
+    avcodec_free_context(&c);
+    avformat_close_input(&format);
+    return pictures;
+}
+
+int pictureCount(const std::string &file)
+{
+    AVPacket *packet = av_packet_alloc();
+    AVFrame *frame = av_frame_alloc();
+    const int pictures = bareLoop(file, packet, frame);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    return pictures;
+}
+
+void bareDecode(benchmark::State &state, const std::string &size)
+{
+    const std::string file = media(size);
+    if (file.empty()) {
+        state.SkipWithError("mediagen failed");
+        return;
+    }
+    AVPacket *packet = av_packet_alloc();
+    AVFrame *frame = av_frame_alloc();
+    int pictures = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pictures = bareLoop(file, packet, frame));
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    state.SetItemsProcessed(state.iterations() * pictures);
+}
+
+BENCHMARK_CAPTURE(decodePresent, p720, std::string("1280x720"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(bareDecode, p720, std::string("1280x720"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decodePresent, p1080, std::string("1920x1080"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(bareDecode, p1080, std::string("1920x1080"))->Unit(benchmark::kMillisecond);
+
+// A media library that hands out a pattern: the pull's own cost.
+class PatternMedia : public delvoss::IDelvoss
+{
+public:
+    int Open(const char *, bool, bool) override { return 0; }
+    int Play(delvoss::VideoPlayCallback *) override { return 0; }
+    int SetLoopMode(int) override { return 0; }
+    int Seek(uint8_t) override { return 0; }
+    int GetMediaInfo(delvoss::MediaInfo *) override { return 0; }
+    int Reserved() override { return 0; }
+    int64_t GetCurrentPosition() override { return 0; }
+    int Pause() override { return 0; }
+    int Stop() override { return 0; }
+    int ReadAudioData(uint8_t *buffer, int bytes) override
+    {
+        std::memset(buffer, 0x11, static_cast<std::size_t>(bytes));
+        return bytes;
+    }
+};
+
+void pullResampled(benchmark::State &state)
+{
+    RMediaPlayerBackends backends;
+    backends.createDelvoss = [](delvoss::DelvossEventCB *, const std::string &) {
+        return new PatternMedia;
+    };
+    RMediaPlayer player(nullptr, backends);
+    std::vector<int16_t> block(441 * 2);
+    audioplayer::AudioFrame frame{block.data(), 441, 2, 44100, 2};
+    for (auto _ : state) {
+        player.PullAudioData(&frame);
+        benchmark::DoNotOptimize(block.data());
+    }
+}
+BENCHMARK(pullResampled);
+
+void swrAlone(benchmark::State &state)
+{
+    SwrContext *swr = nullptr;
+    AVChannelLayout mono;
+    AVChannelLayout stereo;
+    av_channel_layout_default(&mono, 1);
+    av_channel_layout_default(&stereo, 2);
+    swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, 44100, &mono, AV_SAMPLE_FMT_S16, 48000, 0,
+                        nullptr);
+    swr_init(swr);
+    std::vector<int16_t> in(480, 0x1111);
+    std::vector<int16_t> out(441 * 2);
+    for (auto _ : state) {
+        const auto *src = reinterpret_cast<const uint8_t *>(in.data());
+        auto *dst = reinterpret_cast<uint8_t *>(out.data());
+        benchmark::DoNotOptimize(swr_convert(swr, &dst, 441, &src, 480));
+    }
+    swr_free(&swr);
+}
+BENCHMARK(swrAlone);
+
+} // namespace
+
+BENCHMARK_MAIN();

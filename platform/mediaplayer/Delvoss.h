@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "delvoss_export.h"
+
+// The media library: opens a file or stream address, decodes it on a thread
+// of its own, hands out pictures through a callback and sound on request,
+// and keeps the playback time on the sound it has handed out.
+namespace delvoss {
+
+// One decoded I420 picture; valid only during the callback.
+struct VideoFrame
+{
+    const uint8_t *y = nullptr;
+    const uint8_t *u = nullptr;
+    const uint8_t *v = nullptr;
+    int strideY = 0;
+    int strideU = 0;
+    int strideV = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// What is known of the open item (48 bytes, the layout the callers read).
+struct MediaInfo
+{
+    int32_t audioChannels = 0; // 0
+    int32_t audioRate = 0;     // 4
+    int32_t streams = 0;       // 8
+    int32_t audioSamples = 0;  // 12
+    int32_t width = 0;         // 16
+    int32_t height = 0;        // 20
+    double frameRate = 0.0;    // 24
+    int64_t bitRate = 0;       // 32
+    int64_t duration = 0;      // 40: microseconds; 0 when unknown (live)
+};
+static_assert(sizeof(MediaInfo) == 48, "the callers read the record by its layout");
+
+class DELVOSS_EXPORT VideoPlayCallback
+{
+public:
+    // On the library's decode thread.
+    virtual void OnVideoFrame(const VideoFrame *frame, uint32_t reserved) = 0;
+    virtual ~VideoPlayCallback();
+};
+
+class DELVOSS_EXPORT DelvossEventCB
+{
+public:
+    virtual void NoVideoStream() = 0;
+    virtual void NoAudioStream() = 0;
+    virtual ~DelvossEventCB();
+};
+
+// The sound handed out by ReadAudioData: 48 kHz, mono, signed 16 bits.
+constexpr int kAudioRate = 48000;
+constexpr int kAudioChannels = 1;
+
+class DELVOSS_EXPORT IDelvoss
+{
+public:
+    // Negative when the item cannot be opened (also for an address whose
+    // scheme is not one of file, http, https, rtmp, rtmps, rtsp). `unpaced`
+    // hands pictures out as fast as they decode and drops the sound (for
+    // measurements); the player passes false. `reserved` is not used.
+    virtual int Open(const char *utf8Url, bool unpaced, bool reserved) = 0;
+    virtual int Play(VideoPlayCallback *callback) = 0;
+    virtual int SetLoopMode(int mode) = 0;
+    // To that percentage of the duration.
+    virtual int Seek(uint8_t percent) = 0;
+    virtual int GetMediaInfo(MediaInfo *info) = 0;
+    virtual int Reserved() = 0;
+    // Microseconds.
+    virtual int64_t GetCurrentPosition() = 0;
+    // Toggles between paused and playing.
+    virtual int Pause() = 0;
+    // Ends playback; no picture is delivered once it returns.
+    virtual int Stop() = 0;
+    // Fills exactly `bytes` bytes (silence where nothing is decoded yet).
+    virtual int ReadAudioData(uint8_t *buffer, int bytes) = 0;
+    virtual ~IDelvoss();
+};
+
+class DELVOSS_EXPORT DelvossFactory
+{
+public:
+    static IDelvoss *CreateDelvoss(DelvossEventCB *events, const std::string &logDir);
+};
+
+// The schemes Open accepts; a plain path counts as a file.
+DELVOSS_EXPORT bool isAllowedAddress(const std::string &utf8Url);
+// The address for a log line: the query and any user part cut out.
+DELVOSS_EXPORT std::string redactAddress(const std::string &utf8Url);
+
+} // namespace delvoss

@@ -1,0 +1,360 @@
+// The FFmpeg stand-in on media made at test time: pictures come in order
+// with their frame indexes, each with its own size; the sound carries the
+// beeps; the clock reaches the end; Stop waits for the decode thread; a
+// refused address fails to open; a live stream (duration unknown) plays
+// past its first second from a server on 127.0.0.1.
+#include "platform/mediaplayer/Delvoss.h"
+#include "testsupport/HttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string mediaDir()
+{
+    static std::string dir = [] {
+        char pattern[] = "/tmp/delvoss-test-XXXXXX";
+        const char *made = mkdtemp(pattern);
+        return std::string(made ? made : "/tmp");
+    }();
+    return dir;
+}
+
+std::string makeMedia(const std::string &name, const std::string &options)
+{
+    const char *bin = std::getenv("QUENLOR_TEST_BIN");
+    const std::string path = mediaDir() + "/" + name;
+    const std::string command =
+        std::string(bin ? bin : ".") + "/mediagen " + path + " " + options + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return path;
+}
+
+// The media folder goes with the test program.
+class MediaFolder : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(mediaDir(), ignored);
+    }
+};
+const auto *const g_folder = ::testing::AddGlobalTestEnvironment(new MediaFolder);
+
+// Reads the 16 index blocks along the top (white = 1); -1 for a flash.
+int frameIndex(const delvoss::VideoFrame &f)
+{
+    const int row = f.height / 8;
+    if (f.y[(f.height - 2) * f.strideY + 2] > 128)
+        return -1; // the flash: white all over
+    const int block = f.width / 16;
+    int index = 0;
+    for (int bit = 0; bit < 16; ++bit)
+        index = index * 2 + (f.y[row * f.strideY + bit * block + block / 2] > 128 ? 1 : 0);
+    return index;
+}
+
+class Recorder : public delvoss::VideoPlayCallback, public delvoss::DelvossEventCB
+{
+public:
+    void OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t) override
+    {
+        if (stopped.load())
+            afterStop.fetch_add(1);
+        std::lock_guard<std::mutex> lock(mutex);
+        sizes.emplace_back(frame->width, frame->height);
+        const int chroma = (frame->width + 1) / 2;
+        packed = packed && frame->strideY == frame->width && frame->strideU == chroma &&
+                 frame->strideV == chroma;
+        const int index = frameIndex(*frame);
+        if (index >= 0)
+            indexes.push_back(index);
+    }
+    void NoVideoStream() override { noVideo.store(true); }
+    void NoAudioStream() override { noAudio.store(true); }
+
+    std::mutex mutex;
+    std::vector<int> indexes;
+    std::vector<std::pair<int, int>> sizes;
+    bool packed = true;
+    std::atomic<bool> stopped{false};
+    std::atomic<int> afterStop{0};
+    std::atomic<bool> noVideo{false};
+    std::atomic<bool> noAudio{false};
+};
+
+struct Player
+{
+    Recorder recorder;
+    std::unique_ptr<delvoss::IDelvoss> media{
+        delvoss::DelvossFactory::CreateDelvoss(&recorder, mediaDir())};
+    int16_t peak = 0;
+
+    // Drains the sound as an output would (as fast as it comes) until the
+    // position passes `until` microseconds.
+    bool drainUntil(int64_t until)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        int16_t block[480];
+        while (media->GetCurrentPosition() < until) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            media->ReadAudioData(reinterpret_cast<uint8_t *>(block), sizeof block);
+            for (int16_t s : block)
+                peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(s)));
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+};
+
+TEST(DelvossStandIn, PlaysAFileInOrderToItsEnd)
+{
+    const std::string file = makeMedia("a.mp4", "--seconds 2 --size 320x180");
+    Player p;
+    ASSERT_GE(p.media->Open(file.c_str(), false, false), 0);
+    delvoss::MediaInfo info;
+    p.media->GetMediaInfo(&info);
+    EXPECT_EQ(info.width, 320);
+    EXPECT_EQ(info.height, 180);
+    EXPECT_NEAR(static_cast<double>(info.duration), 2e6, 1.5e5);
+    ASSERT_EQ(p.media->Play(&p.recorder), 0);
+    ASSERT_TRUE(p.drainUntil(info.duration));
+    EXPECT_EQ(p.media->GetCurrentPosition(), info.duration);
+    p.media->Stop();
+    std::lock_guard<std::mutex> lock(p.recorder.mutex);
+    ASSERT_GT(p.recorder.indexes.size(), 30u);
+    for (std::size_t i = 1; i < p.recorder.indexes.size(); ++i)
+        ASSERT_GT(p.recorder.indexes[i], p.recorder.indexes[i - 1]) << "at " << i;
+    EXPECT_TRUE(p.recorder.packed);
+    EXPECT_EQ(p.recorder.sizes.front(), std::make_pair(320, 180));
+    EXPECT_GT(p.peak, 8000); // the beeps
+    EXPECT_FALSE(p.recorder.noAudio.load());
+    EXPECT_FALSE(p.recorder.noVideo.load());
+}
+
+TEST(DelvossStandIn, StopWaitsForTheDecodeThread)
+{
+    const std::string file = makeMedia("b.mp4", "--seconds 3 --size 640x360");
+    Player p;
+    ASSERT_GE(p.media->Open(file.c_str(), false, false), 0);
+    p.media->Play(&p.recorder);
+    ASSERT_TRUE(p.drainUntil(300000));
+    p.media->Stop();
+    p.recorder.stopped.store(true);
+    // Sound read after the stop is silence and moves no clock.
+    int16_t block[480];
+    p.media->ReadAudioData(reinterpret_cast<uint8_t *>(block), sizeof block);
+    EXPECT_EQ(*std::max_element(block, block + 480), 0);
+    EXPECT_EQ(p.recorder.afterStop.load(), 0);
+    // And it plays again from the start.
+    p.recorder.stopped.store(false);
+    {
+        std::lock_guard<std::mutex> lock(p.recorder.mutex);
+        p.recorder.indexes.clear();
+    }
+    p.media->Play(&p.recorder);
+    ASSERT_TRUE(p.drainUntil(200000));
+    p.media->Stop();
+    std::lock_guard<std::mutex> lock(p.recorder.mutex);
+    ASSERT_FALSE(p.recorder.indexes.empty());
+    EXPECT_LT(p.recorder.indexes.front(), 10);
+}
+
+TEST(DelvossStandIn, SeekMovesTheClockAndThePictures)
+{
+    const std::string file = makeMedia("c.mp4", "--seconds 4");
+    Player p;
+    ASSERT_GE(p.media->Open(file.c_str(), false, false), 0);
+    delvoss::MediaInfo info;
+    p.media->GetMediaInfo(&info);
+    p.media->Play(&p.recorder);
+    ASSERT_TRUE(p.drainUntil(200000));
+    p.media->Seek(50);
+    EXPECT_EQ(p.media->GetCurrentPosition(), info.duration / 2);
+    {
+        std::lock_guard<std::mutex> lock(p.recorder.mutex);
+        p.recorder.indexes.clear();
+    }
+    ASSERT_TRUE(p.drainUntil(info.duration / 2 + 500000));
+    p.media->Stop();
+    std::lock_guard<std::mutex> lock(p.recorder.mutex);
+    ASSERT_FALSE(p.recorder.indexes.empty());
+    EXPECT_GE(p.recorder.indexes.back(), 50); // 25 fps, past the middle
+}
+
+TEST(DelvossStandIn, OneKindOfStreamOnly)
+{
+    const std::string video = makeMedia("v.mp4", "--seconds 1 --no-audio");
+    const std::string audio =
+        makeMedia("s.mp4", "--seconds 1 --no-video --rate 22050 --channels 2");
+    {
+        Player p;
+        ASSERT_GE(p.media->Open(video.c_str(), false, false), 0);
+        delvoss::MediaInfo info;
+        p.media->GetMediaInfo(&info);
+        p.media->Play(&p.recorder);
+        // Without sound the clock is the wall clock.
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (p.media->GetCurrentPosition() < info.duration &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(p.media->GetCurrentPosition(), info.duration);
+        p.media->Stop();
+        EXPECT_TRUE(p.recorder.noAudio.load());
+    }
+    {
+        Player p;
+        ASSERT_GE(p.media->Open(audio.c_str(), false, false), 0);
+        delvoss::MediaInfo info;
+        p.media->GetMediaInfo(&info);
+        EXPECT_EQ(info.width, 0);
+        EXPECT_EQ(info.audioRate, 22050);
+        EXPECT_EQ(info.audioChannels, 2);
+        p.media->Play(&p.recorder);
+        ASSERT_TRUE(p.drainUntil(info.duration));
+        p.media->Stop();
+        EXPECT_TRUE(p.recorder.noVideo.load());
+        EXPECT_GT(p.peak, 8000);
+    }
+}
+
+TEST(DelvossStandIn, RefusedAndMissingAddressesFailToOpen)
+{
+    Player p;
+    for (const char *url : {"", "ftp://127.0.0.1/a.mp4", "concat:/etc/passwd|/etc/passwd", "pipe:0",
+                            "data:video/mp4;base64,AAAA", "/no/such/file.mp4"})
+        EXPECT_LT(p.media->Open(url, false, false), 0) << url;
+    EXPECT_LT(p.media->Play(&p.recorder), 0);
+}
+
+TEST(DelvossStandIn, AddressRules)
+{
+    EXPECT_TRUE(delvoss::isAllowedAddress("/tmp/a.mp4"));
+    EXPECT_TRUE(delvoss::isAllowedAddress("HTTPS://host/a.mp4"));
+    EXPECT_TRUE(delvoss::isAllowedAddress("rtmps://host/live"));
+    EXPECT_FALSE(delvoss::isAllowedAddress("udp://239.0.0.1:1234"));
+    EXPECT_FALSE(delvoss::isAllowedAddress(""));
+    EXPECT_EQ(delvoss::redactAddress("https://user:pw@host/a.mp4?token=secret#x"),
+              "https://host/a.mp4");
+    EXPECT_EQ(delvoss::redactAddress("/tmp/a.mp4"), "/tmp/a.mp4");
+}
+
+TEST(DelvossStandIn, LiveStreamPlaysPastItsFirstSecond)
+{
+    const std::string ts = makeMedia("live.ts", "--seconds 4");
+    std::ifstream in(ts, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string stream = bytes.str();
+    testsupport::HttpServer server;
+    ASSERT_TRUE(server.listening());
+    server.route("GET", "/live.ts", [stream](const testsupport::HttpRequest &) {
+        testsupport::HttpResponse r;
+        // No length and paced at the stream's own rate: a live source.
+        r.raw = [stream](const std::function<bool(const std::string &)> &write) {
+            if (!write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n"))
+                return;
+            const std::size_t perTick = stream.size() / 40 + 1; // 4 s in 100 ms steps
+            for (std::size_t at = 0; at < stream.size(); at += perTick) {
+                if (!write(stream.substr(at, perTick)))
+                    return;
+                std::this_thread::sleep_for(100ms);
+            }
+        };
+        return r;
+    });
+    Player p;
+    const std::string url = server.baseUrl() + "/live.ts";
+    ASSERT_GE(p.media->Open(url.c_str(), false, false), 0);
+    delvoss::MediaInfo info;
+    p.media->GetMediaInfo(&info);
+    EXPECT_EQ(info.duration, 0);
+    p.media->Play(&p.recorder);
+    ASSERT_TRUE(p.drainUntil(1500000));
+    p.media->Stop();
+    std::lock_guard<std::mutex> lock(p.recorder.mutex);
+    EXPECT_GT(p.recorder.indexes.size(), 10u);
+}
+
+TEST(DelvossStandIn, StopEndsAReadThatWaitsOnAStalledStream)
+{
+    const std::string ts = makeMedia("stall.ts", "--seconds 4");
+    std::ifstream in(ts, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    testsupport::HttpServer server;
+    ASSERT_TRUE(server.listening());
+    testsupport::HttpResponse stalled;
+    stalled.body = bytes.str();
+    stalled.headers = {{"Content-Type", "video/mp2t"}};
+    stalled.stallAfterBytes = static_cast<long long>(stalled.body.size() / 3);
+    server.route("GET", "/stall.ts", stalled);
+    Player p;
+    const std::string url = server.baseUrl() + "/stall.ts";
+    ASSERT_GE(p.media->Open(url.c_str(), false, false), 0);
+    p.media->Play(&p.recorder);
+    ASSERT_TRUE(p.drainUntil(500000));
+    // Drain what came until the clock stands: the rest never comes, and the
+    // decode thread sits in a read.
+    int16_t block[480];
+    int64_t last = -1;
+    int standing = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (standing < 100 && std::chrono::steady_clock::now() < deadline) {
+        p.media->ReadAudioData(reinterpret_cast<uint8_t *>(block), sizeof block);
+        const int64_t pos = p.media->GetCurrentPosition();
+        standing = pos == last ? standing + 1 : 0;
+        last = pos;
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(standing, 100);
+    const auto started = std::chrono::steady_clock::now();
+    p.media->Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+}
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(DelvossStandIn, HttpsChecksTheServersCertificate)
+{
+    const std::string body = readFile(makeMedia("tls.mp4", "--seconds 1"));
+    testsupport::HttpServer trusted(testsupport::HttpServer::Mode::Https);
+    testsupport::HttpServer untrusted(testsupport::HttpServer::Mode::HttpsUntrusted);
+    testsupport::HttpResponse file;
+    file.body = body;
+    file.headers = {{"Content-Type", "video/mp4"}};
+    for (testsupport::HttpServer *server : {&trusted, &untrusted}) {
+        ASSERT_TRUE(server->listening());
+        server->route("GET", "/tls.mp4", file);
+    }
+    setenv("QUENLOR_EXTRA_CA_FILE", trusted.caCertificateFile().c_str(), 1);
+    Player p;
+    EXPECT_GE(p.media->Open((trusted.baseUrl() + "/tls.mp4").c_str(), false, false), 0);
+    EXPECT_LT(p.media->Open((untrusted.baseUrl() + "/tls.mp4").c_str(), false, false), 0);
+    unsetenv("QUENLOR_EXTRA_CA_FILE");
+    // Without the program's authority the test CA is nobody's.
+    EXPECT_LT(p.media->Open((trusted.baseUrl() + "/tls.mp4").c_str(), false, false), 0);
+}
+
+} // namespace

@@ -1,0 +1,358 @@
+#include "player/RMediaPlayer.h"
+
+#include "platform/corelib/RApp.h"
+#include "platform/corelib/RLog.h"
+#include "player/RPlayerRenderCallback.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kPollMs = 100;
+constexpr int kBlockMs = 10;
+// The longest block a pull resamples (ten seconds of the engine's format).
+constexpr int64_t kMaxPullSamples = int64_t(delvoss::kAudioRate) * 10;
+
+} // namespace
+
+RMediaPlayer::RMediaPlayer(QObject *parent, const RMediaPlayerBackends &backends)
+    : RIMediaPlayer(parent)
+{
+    // Progress crosses queued connections.
+    qRegisterMetaType<int64_t>("int64_t");
+    m_logDir = QString::fromStdString(Zq::RApp::logDirEx());
+    m_delvoss = backends.createDelvoss
+                    ? backends.createDelvoss(this, m_logDir.toStdString())
+                    : delvoss::DelvossFactory::CreateDelvoss(this, m_logDir.toStdString());
+    m_audio = backends.createAudioPlayer ? backends.createAudioPlayer()
+                                         : audioplayer::CreateAudioPlayer();
+    if (m_audio) {
+        m_audio->RegisterObserver(this);
+        std::string current;
+        m_audio->GetCurrentOutputDevice(&current);
+        m_outputDevice = QString::fromStdString(current);
+    }
+    m_resampler =
+        backends.createResampler ? backends.createResampler() : audioplayer::CreateAudioResampler();
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &RMediaPlayer::onTimeOut);
+}
+
+RMediaPlayer::~RMediaPlayer()
+{
+    if (m_paused || m_playing)
+        doStop();
+    m_timer->stop();
+    delete m_timer;
+    m_timer = nullptr;
+    m_callback.store(nullptr);
+    delete m_delvoss;
+    m_delvoss = nullptr;
+    audioplayer::DestroyAudioPlayer(m_audio);
+    audioplayer::DestroyAudioResampler(m_resampler);
+}
+
+void RMediaPlayer::setRenderCallback(RPlayerRenderCallback *callback)
+{
+    rtraceLog(2, "RMediaPlayer::setRenderCallback");
+    m_callback.store(callback, std::memory_order_release);
+}
+
+void RMediaPlayer::setPlayUrl(const QString &url)
+{
+    rtraceLog(2, "RMediaPlayer::setPlayUrl:url:{0}", delvoss::redactAddress(url.toStdString()));
+    qDebug() << "RMediaPlayer::setPlayUrl"
+             << QString::fromStdString(delvoss::redactAddress(url.toStdString()));
+    if (!m_delvoss)
+        return;
+    m_url = url;
+    if (url.isEmpty()) {
+        m_opened = false;
+        return;
+    }
+    const int result = m_delvoss->Open(url.toUtf8().constData(), false, false);
+    qDebug() << "RMediaPlayer::setPlayUrl::StreamOpen result" << result;
+    if (result < 0) {
+        m_opened = false;
+        m_delvoss->Stop();
+        emit signal_videoOpenfail();
+        return;
+    }
+    m_delvoss->GetMediaInfo(&m_info);
+    m_videoWidth = m_info.width;
+    m_videoHeight = m_info.height;
+    m_opened = true;
+}
+
+bool RMediaPlayer::play()
+{
+    rtraceLog(2, "RMediaPlayer::play");
+    if (!m_opened || !m_delvoss || !m_audio)
+        return false;
+    std::vector<std::string> devices;
+    m_audio->GetOutputDevices(&devices);
+    std::string current;
+    m_audio->GetCurrentOutputDevice(&current);
+    const std::string wanted = m_outputDevice.toStdString();
+    if (std::find(devices.begin(), devices.end(), wanted) == devices.end()) {
+        if (!current.empty())
+            m_outputDevice = QString::fromStdString(current);
+        else if (!devices.empty())
+            m_outputDevice = QString::fromStdString(devices.front());
+    }
+    m_delvoss->Play(this);
+    m_audio->SetDataSource(this, kBlockMs);
+    m_audio->StartOutput();
+    m_playing = true;
+    m_paused = false;
+    m_audioStarted = true;
+    {
+        Zq::RMutexLocker lock(m_lock);
+        m_seekFloor = 0;
+    }
+    setLoopMode(1);
+    if (!m_timer->isActive())
+        m_timer->start(kPollMs);
+    return true;
+}
+
+void RMediaPlayer::setPause(bool pause)
+{
+    rtraceLog(2, "RMediaPlayer::setPause:{0}", pause);
+    if (!m_opened) {
+        m_timer->stop();
+        return;
+    }
+    Zq::RMutexLocker lock(m_lock);
+    if (!m_delvoss || m_paused == pause)
+        return;
+    m_delvoss->Pause();
+    m_paused = pause;
+    m_playing = !pause;
+    if (pause)
+        m_timer->stop();
+    else
+        m_timer->start(kPollMs);
+}
+
+void RMediaPlayer::stop()
+{
+    rtraceLog(2, "RMediaPlayer::stop");
+    Zq::RMutexLocker lock(m_lock);
+    doStop();
+}
+
+void RMediaPlayer::doStop() ZQ_NO_THREAD_SAFETY_ANALYSIS
+{
+    // Called with the lock held (stop, the poll) and without (destructor).
+    if (!m_delvoss)
+        return;
+    m_timer->stop();
+    m_delvoss->Stop();
+    if (m_audio) {
+        m_audio->StopOutput();
+        m_audio->SetDataSource(nullptr, 0);
+    }
+    m_paused = false;
+    m_playing = false;
+    m_audioStarted = false;
+    m_unchanged = 0;
+    m_lastPosition = 0;
+    m_seekFloor = 0;
+}
+
+void RMediaPlayer::setLoopMode(int mode)
+{
+    rtraceLog(2, "RMediaPlayer::setLoopMode:{0}", mode);
+    if (m_delvoss)
+        m_delvoss->SetLoopMode(mode);
+}
+
+void RMediaPlayer::setCurrentPosition(int percent)
+{
+    rtraceLog(2, "RMediaPlayer::setCurrentPosition:{0}", percent);
+    Zq::RMutexLocker lock(m_lock);
+    m_seekPending = true;
+    const bool wasRunning = m_timer->isActive();
+    m_timer->stop();
+    if (!m_delvoss)
+        return;
+    m_delvoss->Seek(static_cast<uint8_t>(std::clamp(percent, 0, 100)));
+    m_seekFloor = m_delvoss->GetCurrentPosition();
+    if (wasRunning)
+        m_timer->start(kPollMs);
+}
+
+int64_t RMediaPlayer::currentPosition()
+{
+    return m_delvoss ? m_delvoss->GetCurrentPosition() : -1;
+}
+
+bool RMediaPlayer::isPlaying()
+{
+    return m_playing;
+}
+
+bool RMediaPlayer::isPaused()
+{
+    return m_paused;
+}
+
+bool RMediaPlayer::pollRunning() const
+{
+    return m_timer && m_timer->isActive();
+}
+
+void RMediaPlayer::setPlayOutDevice(const QString &device)
+{
+    rtraceLog(2, "RMediaPlayer::setPlayOutDevice:{0}", device.toStdString());
+    m_outputDevice = device;
+    if (!m_audio)
+        return;
+    if (m_audioStarted)
+        m_audio->StopOutput();
+    m_audio->SelectOutputDevice(device.toStdString());
+    if (m_audioStarted)
+        m_audio->StartOutput();
+}
+
+int RMediaPlayer::videoWidth()
+{
+    return m_videoWidth;
+}
+
+int RMediaPlayer::videoHeight()
+{
+    return m_videoHeight;
+}
+
+delvoss::MediaInfo RMediaPlayer::mediaInfo()
+{
+    delvoss::MediaInfo info;
+    if (m_delvoss)
+        m_delvoss->GetMediaInfo(&info);
+    return info;
+}
+
+void RMediaPlayer::onTimeOut()
+{
+    bool ended = false;
+    {
+        Zq::RMutexLocker lock(m_lock);
+        if (m_seekPending) {
+            m_seekPending = false;
+            return;
+        }
+        if (!m_delvoss)
+            return;
+        const int64_t pos = m_delvoss->GetCurrentPosition();
+        if (pos < m_seekFloor)
+            return;
+        m_seekFloor = 0;
+        if (pos == m_lastPosition) {
+            ++m_unchanged;
+        } else {
+            m_lastPosition = pos;
+            m_unchanged = 0;
+        }
+        const int64_t duration = m_info.duration;
+        emit signal_PlayProgress(pos, duration);
+        if (duration > 0) {
+            const int64_t remaining = duration - pos;
+            ended = remaining <= 0 || (m_unchanged >= 5 && remaining / 1000000 == 0);
+        } else {
+            // Unknown duration (a live stream): over once it has played and
+            // then stood still for five ticks.
+            ended = pos > 0 && m_unchanged >= 5;
+        }
+        if (ended) {
+            m_unchanged = 0;
+            m_lastPosition = 0;
+            doStop();
+        }
+    }
+    if (ended)
+        emit signal_PlayFinish();
+}
+
+void RMediaPlayer::OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t)
+{
+    RPlayerRenderCallback *callback = m_callback.load(std::memory_order_acquire);
+    if (!callback || !frame || !frame->y || !frame->u || !frame->v || frame->width <= 0 ||
+        frame->height <= 0)
+        return;
+    // The sink takes packed planes; each frame says its own size.
+    const int chroma = (frame->width + 1) / 2;
+    if (frame->strideY != frame->width || frame->strideU != chroma || frame->strideV != chroma)
+        return;
+    callback->renderFrame(frame->y, frame->u, frame->v, frame->width, frame->height);
+}
+
+void RMediaPlayer::NoVideoStream()
+{
+    rtraceLog(2, "RMediaPlayer::NoVideoStream:");
+    qDebug() << "RMediaPlayer::NoVideoStream";
+    emit signal_noVideoStream();
+}
+
+void RMediaPlayer::NoAudioStream()
+{
+    rtraceLog(2, "RMediaPlayer::NoAudioStream:");
+    qDebug() << "RMediaPlayer::NoAudioStream";
+    emit signal_moAudioStream();
+}
+
+bool RMediaPlayer::PullAudioData(audioplayer::AudioFrame *frame)
+{
+    // Writes exactly the block the caller describes, and leaves its
+    // descriptor as it was.
+    if (!frame || !frame->buffer || frame->samples <= 0 || frame->channels <= 0 ||
+        frame->bytesPerSample <= 0)
+        return true;
+    const std::size_t bytes =
+        static_cast<std::size_t>(frame->samples) * frame->channels * frame->bytesPerSample;
+    if (frame->rate <= 0 || frame->bytesPerSample != 2 || !m_delvoss) {
+        std::memset(frame->buffer, 0, bytes);
+        return true;
+    }
+    if (frame->rate == delvoss::kAudioRate && frame->channels == delvoss::kAudioChannels) {
+        m_delvoss->ReadAudioData(static_cast<uint8_t *>(frame->buffer), static_cast<int>(bytes));
+        return true;
+    }
+    const int64_t samples = std::min<int64_t>(
+        int64_t(delvoss::kAudioRate) * frame->samples / frame->rate, kMaxPullSamples);
+    if (samples <= 0 || !m_resampler) {
+        std::memset(frame->buffer, 0, bytes);
+        return true;
+    }
+    m_pullBlock.resize(static_cast<std::size_t>(samples));
+    m_delvoss->ReadAudioData(reinterpret_cast<uint8_t *>(m_pullBlock.data()),
+                             static_cast<int>(samples * 2));
+    audioplayer::AudioFrame source;
+    source.buffer = m_pullBlock.data();
+    source.samples = static_cast<int>(samples);
+    source.channels = delvoss::kAudioChannels;
+    source.rate = delvoss::kAudioRate;
+    source.bytesPerSample = 2;
+    audioplayer::AudioFrame target = *frame;
+    m_resampler->Resample(&source, &target);
+    return true;
+}
+
+bool RMediaPlayer::OnPlayError()
+{
+    rtraceLog(2, "RMediaPlayer::OnPlayError:");
+    qDebug() << "RMediaPlayer::OnPlayError";
+    return true;
+}
+
+bool RMediaPlayer::OnDeviceChangeNotify()
+{
+    rtraceLog(2, "RMediaPlayer::OnDeviceChangeNotify:");
+    qDebug() << "RMediaPlayer::OnDeviceChangeNotify";
+    return true;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/audioplayer/AudioPlayer.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/mediaplayer/Delvoss.h"
+#include "player/RIMediaPlayer.h"
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+class QTimer;
+
+// Where the engine gets its libraries; the defaults are the real ones, the
+// tests hand in fakes.
+struct RMediaPlayerBackends
+{
+    std::function<delvoss::IDelvoss *(delvoss::DelvossEventCB *, const std::string &)>
+        createDelvoss;
+    std::function<audioplayer::AudioPlayerInterface *()> createAudioPlayer;
+    std::function<audioplayer::AudioResamplerInterface *()> createResampler;
+};
+
+// The engine: the media library opens, decodes and keeps the time, the audio
+// library pulls the sound, and a 100 ms poll reports progress and decides
+// the end of an item.
+//
+// Threads: every operation, the poll and construction/destruction on the GUI
+// thread (m_gui); pictures arrive on the media library's thread and sound
+// pulls on the audio library's thread. Those two paths read only the library
+// objects (set before and released after playback), the atomic render
+// callback and, for the pull, buffers of the audio thread's own.
+class RMediaPlayer : public RIMediaPlayer,
+                     public delvoss::VideoPlayCallback,
+                     public delvoss::DelvossEventCB,
+                     public audioplayer::AudioDataSourceInterface,
+                     public audioplayer::AudioPlayerObserverInterface
+{
+    Q_OBJECT
+public:
+    explicit RMediaPlayer(QObject *parent = nullptr,
+                          const RMediaPlayerBackends &backends = RMediaPlayerBackends());
+    ~RMediaPlayer() override;
+
+    void setRenderCallback(RPlayerRenderCallback *callback) override;
+    void setPlayUrl(const QString &url) override;
+    bool play() override;
+    void setPause(bool pause) override;
+    void stop() override;
+    void setLoopMode(int mode) override;
+    void setCurrentPosition(int percent) override;
+    int64_t currentPosition() override;
+    bool isPlaying() override;
+    bool isPaused() override;
+    void setPlayOutDevice(const QString &device) override;
+    int videoWidth() override;
+    int videoHeight() override;
+    delvoss::MediaInfo mediaInfo() override;
+
+    QString outputDevice() const { return m_outputDevice; }
+    bool pollRunning() const;
+
+    // delvoss::VideoPlayCallback (media library thread)
+    void OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t reserved) override;
+    // delvoss::DelvossEventCB (media library thread)
+    void NoVideoStream() override;
+    void NoAudioStream() override;
+    // audioplayer::AudioDataSourceInterface (audio thread)
+    bool PullAudioData(audioplayer::AudioFrame *frame) override;
+    // audioplayer::AudioPlayerObserverInterface (audio thread)
+    bool OnPlayError() override;
+    bool OnDeviceChangeNotify() override;
+
+public slots:
+    void onTimeOut();
+    void doStop();
+
+private:
+    bool m_opened = false;
+    bool m_paused = false;
+    bool m_playing = false;
+    bool m_audioStarted = false;
+    delvoss::MediaInfo m_info;
+    delvoss::IDelvoss *m_delvoss = nullptr;
+    audioplayer::AudioPlayerInterface *m_audio = nullptr;
+    audioplayer::AudioResamplerInterface *m_resampler = nullptr;
+    std::atomic<RPlayerRenderCallback *> m_callback{nullptr};
+    QString m_logDir;
+    QString m_url;
+    int m_videoWidth = 0;
+    int m_videoHeight = 0;
+    QString m_outputDevice;
+    QTimer *m_timer = nullptr;
+    // The poll's own state; the lock keeps a seek, a pause or a stop from
+    // interleaving with a tick's reading and decision.
+    Zq::RMutex m_lock;
+    int m_unchanged ZQ_GUARDED_BY(m_lock) = 0;
+    int64_t m_lastPosition ZQ_GUARDED_BY(m_lock) = 0;
+    bool m_seekPending ZQ_GUARDED_BY(m_lock) = false;
+    int64_t m_seekFloor ZQ_GUARDED_BY(m_lock) = 0;
+    // Audio thread only: the 48 kHz mono block a pull of another format is
+    // resampled from.
+    std::vector<int16_t> m_pullBlock;
+};

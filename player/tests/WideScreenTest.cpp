@@ -1,0 +1,70 @@
+// On a screen wider than 1920 pixels (a private Xvfb at 2560x1440) the
+// player takes the high-density size: its window is 1500 x 993.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Process
+{
+public:
+    ~Process()
+    {
+        if (p.state() != QProcess::NotRunning) {
+            p.terminate();
+            if (!p.waitForFinished(30000))
+                p.kill();
+        }
+    }
+    QProcess p;
+};
+
+TEST(IrvastaWideScreen, WindowTakesTheHighDensitySize)
+{
+    Process xvfb;
+    // Xvfb picks a free display and writes its number to its output.
+    xvfb.p.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1440x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(xvfb.p.waitForStarted(30000));
+    QByteArray number;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            number += xvfb.p.readAllStandardOutput();
+            return number.contains('\n');
+        },
+        30000));
+    const QString display = ":" + QString::fromLatin1(number.trimmed());
+
+    QTemporaryDir dir;
+    Process player;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("DISPLAY", display);
+    env.insert("XDG_DATA_HOME", dir.filePath("data"));
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    player.p.setProcessEnvironment(env);
+    player.p.start(qEnvironmentVariable("QUENLOR_TEST_BIN") + "/Irvasta",
+                   {"--setlistname", "wide"});
+    ASSERT_TRUE(player.p.waitForStarted(30000));
+
+    QString tree;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            QProcess info;
+            info.setProcessEnvironment(env);
+            info.start("xwininfo", {"-root", "-tree"});
+            info.waitForFinished(30000);
+            tree = QString::fromLocal8Bit(info.readAllStandardOutput());
+            return tree.contains(QRegularExpression("\\b1500x993\\+"));
+        },
+        30000);
+    EXPECT_TRUE(found) << tree.left(2000).toStdString();
+    EXPECT_FALSE(tree.contains(QRegularExpression("\\b1000x662\\+")));
+    EXPECT_EQ(player.p.state(), QProcess::Running);
+}
+
+} // namespace

@@ -1,0 +1,304 @@
+// The player window offscreen over the recording media library: button
+// states after each action, list filtering, time texts, the list panel's
+// sizes and place, the mode button and seeking on release.
+#include "player/MediaPlayerWidget.h"
+#include "player/RMediaListPlayer.h"
+#include "player/RMediaPlayListWidget.h"
+#include "player/RMediaPlayerSlider.h"
+#include "player/tests/FakeBackends.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+struct Window
+{
+    std::shared_ptr<FakeState> state = std::make_shared<FakeState>();
+    std::unique_ptr<MediaPlayerWidget> w;
+
+    Window()
+    {
+        state->info.width = 320;
+        state->info.height = 180;
+        state->info.duration = 10000000;
+        w = std::make_unique<MediaPlayerWidget>(fakeBackends(state));
+    }
+    QPushButton *button(const char *name) { return w->findChild<QPushButton *>(name); }
+    // Hidden, shown as the window shows them (P play, A pause, R resume).
+    std::string transport()
+    {
+        std::string s;
+        s += button("btnPlay")->isHidden() ? '-' : 'P';
+        s += button("btnPause")->isHidden() ? '-' : 'A';
+        s += button("btnResume")->isHidden() ? '-' : 'R';
+        s += button("btnStop")->isHidden() ? '-' : 'S';
+        return s;
+    }
+    std::string arrows()
+    {
+        return std::string(button("btnPrevious")->isEnabled() ? "<" : "-") +
+               (button("btnNext")->isEnabled() ? ">" : "-");
+    }
+    void invoke(const char *slot) { QMetaObject::invokeMethod(w.get(), slot); }
+    void progress(int64_t cur, int64_t total)
+    {
+        QMetaObject::invokeMethod(w.get(), "onPlayProgress", Q_ARG(int64_t, cur),
+                                  Q_ARG(int64_t, total));
+    }
+    bool called(const std::string &call)
+    {
+        const auto calls = state->takeCalls();
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+};
+
+TEST(IrvastaWindow, TransportButtonsFollowEachAction)
+{
+    Window t;
+    EXPECT_EQ(t.transport(), "-A--");
+    t.w->setPlayList({"a.mp4", "b.mp4", "c.mp4"});
+    t.w->show();
+    EXPECT_EQ(t.transport(), "-A--");
+    EXPECT_TRUE(t.w->player()->isPlaying());
+    t.button("btnPause")->click();
+    EXPECT_EQ(t.transport(), "--R-");
+    EXPECT_TRUE(t.w->player()->isPaused());
+    t.button("btnResume")->click();
+    EXPECT_EQ(t.transport(), "-A--");
+    t.invoke("onTryPlayFinish");
+    EXPECT_EQ(t.transport(), "P---");
+    EXPECT_EQ(t.w->findChild<RMediaPlayerSlider *>("horizontalSlider")->value(), 100);
+    t.button("btnPlay")->click();
+    EXPECT_EQ(t.transport(), "-A--");
+    // A show event while paused leaves the player paused.
+    t.button("btnPause")->click();
+    t.w->hide();
+    t.w->show();
+    EXPECT_TRUE(t.w->player()->isPaused());
+    EXPECT_EQ(t.transport(), "-A--");
+}
+
+TEST(IrvastaWindow, PreviousAndNextFollowTheIndex)
+{
+    Window t;
+    t.w->setPlayList({"a.mp4", "b.mp4", "c.mp4"});
+    EXPECT_EQ(t.arrows(), "->");
+    t.w->show();
+    t.button("btnNext")->click();
+    EXPECT_EQ(t.w->listPlayer()->currentIndex(), 1);
+    EXPECT_EQ(t.arrows(), "<>");
+    t.button("btnNext")->click();
+    EXPECT_EQ(t.arrows(), "<-");
+    t.button("btnNext")->click(); // at the last: nothing plays
+    EXPECT_EQ(t.w->listPlayer()->currentIndex(), 2);
+    t.button("btnPrevious")->click();
+    t.button("btnPrevious")->click();
+    EXPECT_EQ(t.arrows(), "->");
+    EXPECT_EQ(t.transport(), "-A--");
+}
+
+struct ListCase
+{
+    const char *name;
+    QVector<QString> list;
+    int kept;
+    std::string arrows;
+};
+
+class IrvastaWindowList : public ::testing::TestWithParam<ListCase>
+{
+};
+
+TEST_P(IrvastaWindowList, BlankEntriesAreDropped)
+{
+    const ListCase &c = GetParam();
+    Window t;
+    t.w->setPlayList({"old1.mp4", "old2.mp4"});
+    t.w->setPlayList(c.list);
+    EXPECT_EQ(t.w->playList().size(), c.kept) << c.name;
+    EXPECT_EQ(t.w->listPlayer()->playList().size(),
+              c.list.isEmpty() ? 2 : c.kept); // an empty list is ignored
+    EXPECT_EQ(t.arrows(), c.arrows) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IrvastaWindowList,
+    ::testing::Values(ListCase{"one", {"a.mp4"}, 1, "--"},
+                      ListCase{"two", {"a.mp4", "b.mp4"}, 2, "->"},
+                      ListCase{"blank between", {"a.mp4", "   ", "b.mp4"}, 2, "->"},
+                      ListCase{"only blanks", {"", " "}, 0, "--"}, ListCase{"empty", {}, 2, "->"}),
+    [](const ::testing::TestParamInfo<ListCase> &info) {
+        std::string n = info.param.name;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
+
+TEST(IrvastaWindow, TimeTexts)
+{
+    EXPECT_EQ(MediaPlayerWidget::timeText(0), "00:00:00");
+    EXPECT_EQ(MediaPlayerWidget::timeText(3600LL * 1000000 - 1), "00:59:59");
+    EXPECT_EQ(MediaPlayerWidget::timeText(36000LL * 1000000), "10:00:00");
+    EXPECT_EQ(MediaPlayerWidget::timeText(360000LL * 1000000), "100:00:00");
+    EXPECT_EQ(MediaPlayerWidget::timeText(61500000), "00:01:01");
+}
+
+TEST(IrvastaWindow, ProgressSetsTimesAndSlider)
+{
+    Window t;
+    auto *slider = t.w->findChild<RMediaPlayerSlider *>("horizontalSlider");
+    slider->setValue(7);
+    t.progress(5000000, 0);
+    EXPECT_EQ(t.w->findChild<QLabel *>("labelCurTime")->text(), "00:00:05");
+    EXPECT_EQ(t.w->findChild<QLabel *>("labelTotalTime")->text(), "00:00:00");
+    EXPECT_EQ(slider->value(), 7);
+    t.progress(5000000, 10000000);
+    EXPECT_EQ(slider->value(), 50);
+    EXPECT_EQ(t.w->findChild<QLabel *>("labelTotalTime")->text(), "00:00:10");
+}
+
+TEST(IrvastaWindow, ModeButtonSwitchesThePlaybackMode)
+{
+    Window t;
+    QPushButton *mode = t.button("btnMode");
+    EXPECT_TRUE(mode->property("selected").toBool());
+    EXPECT_EQ(mode->toolTip(), "List On");
+    EXPECT_EQ(t.w->listPlayer()->playbackMode(), 1);
+    mode->click();
+    EXPECT_FALSE(mode->property("selected").toBool());
+    EXPECT_EQ(mode->toolTip(), "List Off");
+    EXPECT_EQ(t.w->listPlayer()->playbackMode(), 0);
+    mode->click();
+    EXPECT_EQ(t.w->listPlayer()->playbackMode(), 1);
+}
+
+TEST(IrvastaWindow, SizeAndTheSliderSeeksOnRelease)
+{
+    Window t;
+    t.w->setPlayList({"a.mp4"});
+    t.w->show();
+    EXPECT_EQ(t.w->size(), QSize(1000, 662));
+    auto *slider = t.w->findChild<RMediaPlayerSlider *>("horizontalSlider");
+    QSignalSpy moved(slider, &RMediaPlayerSlider::sig_sliderMoved);
+    t.state->takeCalls();
+    const QPoint quarter(slider->width() / 4, slider->height() / 2);
+    const int chosen = static_cast<int>(100.0 * quarter.x() / slider->width());
+    const std::string seek = "Seek " + std::to_string(chosen);
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, quarter);
+    EXPECT_EQ(slider->value(), chosen);
+    EXPECT_EQ(moved.count(), 0);
+    EXPECT_FALSE(t.called(seek));
+    // A drag past the right end chooses 100.
+    QMouseEvent drag(QEvent::MouseMove, QPointF(slider->width() + 50, quarter.y()), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(slider, &drag);
+    EXPECT_EQ(slider->value(), 100);
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, quarter);
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.first().at(0).toInt(), 100);
+    EXPECT_TRUE(t.called("Seek 100"));
+}
+
+struct PanelCase
+{
+    int items;
+    int height;
+};
+
+class IrvastaPanelSize : public ::testing::TestWithParam<PanelCase>
+{
+};
+
+TEST_P(IrvastaPanelSize, HeightFollowsTheRows)
+{
+    RMediaPlayListWidget panel;
+    panel.setItemCount(GetParam().items);
+    EXPECT_EQ(panel.width(), 288);
+    EXPECT_EQ(panel.height(), GetParam().height);
+    EXPECT_EQ(panel.itemButtons().size(), GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IrvastaPanelSize,
+                         ::testing::Values(PanelCase{0, 102}, PanelCase{4, 102},
+                                           PanelCase{5, 52 + 2 * 38}, PanelCase{8, 52 + 2 * 38},
+                                           PanelCase{9, 52 + 3 * 38}, PanelCase{20, 52 + 5 * 38},
+                                           PanelCase{21, 254}, PanelCase{40, 254}));
+
+TEST(IrvastaPanel, ShrinkGrowSelectAndClick)
+{
+    RMediaPlayListWidget panel;
+    panel.setItemCount(6);
+    panel.setCurrentItem(4);
+    panel.setItemCount(3);
+    ASSERT_EQ(panel.itemButtons().size(), 3);
+    EXPECT_EQ(panel.currentItem(), 0);
+    panel.setItemCount(5);
+    EXPECT_EQ(panel.itemButtons().at(4)->text(), "5");
+    panel.setCurrentItem(9); // no such button: nothing changes
+    EXPECT_EQ(panel.currentItem(), 0);
+    panel.show();
+    QSignalSpy clicked(&panel, &RMediaPlayListWidget::signal_ItemClicked);
+    panel.itemButtons().at(2)->click();
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.first().at(0).toInt(), 2);
+    EXPECT_TRUE(panel.itemButtons().at(2)->property("selected").toBool());
+    EXPECT_FALSE(panel.itemButtons().at(0)->property("selected").toBool());
+    EXPECT_FALSE(panel.isVisible());
+}
+
+TEST(IrvastaWindow, ListPanelPlaceAndItsReturnAfterMaximise)
+{
+    Window t;
+    t.w->setPlayList({"a.mp4", "b.mp4", "c.mp4"});
+    t.w->setListName("Recordings");
+    t.w->show();
+    t.w->setPanelDelay(100);
+    t.button("btnList")->click();
+    RMediaPlayListWidget *panel = t.w->listPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    const QPoint place(t.w->width() - panel->width(), t.w->height() - panel->height() - 70);
+    EXPECT_EQ(panel->pos(), place);
+    EXPECT_EQ(panel->itemButtons().size(), 3);
+    EXPECT_EQ(panel->findChild<QLabel *>("label")->text(), "Recordings");
+    // Choosing an item on the panel plays it.
+    panel->itemButtons().at(2)->click();
+    EXPECT_EQ(t.w->listPlayer()->currentIndex(), 2);
+    EXPECT_EQ(t.arrows(), "<-");
+    t.button("btnList")->click();
+    QMetaObject::invokeMethod(t.w.get(), "onTitleBarButtonClicked", Q_ARG(int, 2));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 30000));
+    EXPECT_EQ(panel->pos(),
+              QPoint(t.w->width() - panel->width(), t.w->height() - panel->height() - 70));
+    // With the panel closed nothing comes back.
+    panel->hide();
+    QMetaObject::invokeMethod(t.w.get(), "onTitleBarButtonClicked", Q_ARG(int, 0));
+    QTest::qWait(200);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST(IrvastaWindow, TheTitleBarsCloseEndsTheProgramWithZero)
+{
+    Window t;
+    t.w->show();
+    QPushButton *close =
+        t.w->findChild<QWidget *>("titlebar")->findChild<QPushButton *>("btnClose");
+    ASSERT_NE(close, nullptr);
+    QTimer::singleShot(0, close, &QPushButton::click);
+    // Should the close not end the loop, the test fails instead of hanging.
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(t.w->isVisible());
+}
+
+} // namespace
