@@ -1,0 +1,353 @@
+// The geometric core, the grid, the calculators and the layout modes, with
+// the values the layouts are known to give.
+
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/layout/LayoutXmlStore.h"
+#include "rtcbusiness/layout/LurmontBussiness.h"
+#include "rtcbusiness/layout/RAutoCalculate.h"
+#include "rtcbusiness/layout/RFixedCalculate.h"
+#include "rtcbusiness/layout/RLayoutModels.h"
+#include "rtcbusiness/layout/RNewLectureCalculate.h"
+#include "rtcbusiness/layout/ZQNewGridLayout.h"
+#include "rtcbusiness/layout/ZQNewLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <vector>
+
+using namespace Zq;
+using namespace Zq::RRtc;
+
+namespace {
+
+std::vector<RRect> realRects(ZQNewLayout &layout)
+{
+    const auto l = layout.itemRectList();
+    return {l.begin(), l.end()};
+}
+
+std::string tempDir()
+{
+    char pattern[] = "/tmp/layout-geometry-XXXXXX";
+    return mkdtemp(pattern);
+}
+
+// A grid as the gallery configures it, without margin.
+void gallery(ZQNewGridLayout &grid, int rows = 4, int columns = 4)
+{
+    grid.setMargin(0);
+    grid.setHAlignment(AlignHCenter);
+    grid.setVAlignment(AlignVCenter);
+    grid.setRowColumnMaxCount(rows, columns);
+    grid.setWidthHeightRation(16.0 / 9.0);
+}
+
+} // namespace
+
+TEST(LayoutBase, ConstructionMarginsAndFloor)
+{
+    struct Case
+    {
+        int margin, spacing;
+        RRect margins;
+        int spacingAfter;
+    };
+    for (const Case &c : {Case{-1, -1, {1, 1, 1, 1}, 1}, Case{0, 4, {0, 0, 0, 0}, 4}}) {
+        ZQNewLayout layout(ZQNewLayout::Fixed, c.margin, c.spacing);
+        EXPECT_EQ(layout.margins(), c.margins);
+        EXPECT_EQ(layout.spacing(), c.spacingAfter);
+    }
+    ZQNewLayout layout;
+    layout.setMargin(5);
+    EXPECT_EQ(layout.margins(), (RRect{5, 5, 5, 5}));
+    EXPECT_STREQ(ZQNewLayout::layouttype_to_str(ZQNewLayout::Auto), "Auto");
+
+    ZQNewLayoutItem item;
+    EXPECT_EQ(item.sizeHint(), (RSize{18, 18}));
+    EXPECT_EQ(item.maximumSize(), (RSize{16777215, 16777215}));
+    item.setGeometry({5, 5, 10, 40});
+    EXPECT_EQ(item.geometry(), (RRect{5, 5, 18, 40}));
+    item.setGeometry({5, 5, 18, 17});
+    EXPECT_EQ(item.geometry(), (RRect{5, 5, 18, 18}));
+    // An empty outer size divides by nothing.
+    const RRectF none = item.renderRect({0, 0});
+    EXPECT_EQ(none, (RRectF{0, 0, 0, 0}));
+}
+
+TEST(LayoutBase, ProportionalPassFollowsTheGeometry)
+{
+    ZQNewLayout layout;
+    layout.setGeometry({0, 0, 1000, 500}, false);
+    layout.addItem(RRect{100, 50, 200, 100});
+    ASSERT_EQ(layout.count(), 1);
+    const RRectF f = layout.itemAt(0)->geometryF();
+    EXPECT_DOUBLE_EQ(f.x, 0.1);
+    EXPECT_DOUBLE_EQ(f.y, 0.1);
+    EXPECT_DOUBLE_EQ(f.w, 0.2);
+    EXPECT_DOUBLE_EQ(f.h, 0.2);
+    EXPECT_EQ(realRects(layout), (std::vector<RRect>{{100, 50, 200, 100}}));
+    layout.isItemChanged();
+
+    layout.setGeometry({0, 0, 500, 250}, true);
+    EXPECT_EQ(layout.itemAt(0)->geometry(), (RRect{50, 25, 100, 50}));
+    // The shown rectangle follows the resize instead of staying behind.
+    EXPECT_EQ(realRects(layout), (std::vector<RRect>{{50, 25, 100, 50}}));
+    EXPECT_TRUE(layout.isItemChanged());
+    EXPECT_FALSE(layout.isItemChanged());
+
+    EXPECT_EQ(layout.setItem(layout.count(), {0, 0, 10, 10}), static_cast<unsigned>(-1));
+    EXPECT_EQ(layout.setItem(0, {0, 0, 0, 10}), static_cast<unsigned>(-1));
+    EXPECT_EQ(layout.itemAt(0)->geometry(), (RRect{50, 25, 100, 50}));
+    layout.addItem(RRect{0, 0, 100, 100});
+    EXPECT_EQ(layout.takeAt(0), nullptr);
+    ASSERT_EQ(layout.count(), 1);
+    EXPECT_EQ(layout.itemAt(0)->realRect(), (RRect{0, 0, 100, 100}));
+    EXPECT_EQ(layout.itemAt(5), nullptr);
+
+    // Items added to a layout without geometry get no fractions out of a
+    // division by zero.
+    ZQNewLayout empty;
+    empty.addItem(RRect{10, 10, 20, 20});
+    EXPECT_EQ(empty.itemAt(0)->geometryF(), (RRectF{0, 0, 0, 0}));
+}
+
+TEST(GridLayout, FourTilesOnAWideArea)
+{
+    ZQNewGridLayout grid;
+    gallery(grid);
+    grid.setItemAndGemotry(4, {0, 0, 1000, 500});
+    EXPECT_EQ(grid.getRowCount(), 2);
+    EXPECT_EQ(grid.getColumnCount(), 2);
+    EXPECT_EQ(grid.realLayoutInfo().realSize, (RSize{444, 250}));
+    // The block of real rectangles (56, 0, 888, 500), centred.
+    EXPECT_EQ(
+        realRects(grid),
+        (std::vector<RRect>{
+            {56, 0, 444, 250}, {500, 0, 444, 250}, {56, 250, 444, 250}, {500, 250, 444, 250}}));
+    EXPECT_TRUE(grid.isItemChanged());
+    EXPECT_FALSE(grid.isItemChanged());
+    // The same count and area lay nothing out again.
+    grid.setItemAndGemotry(4, {0, 0, 1000, 500});
+    EXPECT_FALSE(grid.isItemChanged());
+}
+
+TEST(GridLayout, AStrictlyLargerCandidateDropsTheEqualOnesBeforeIt)
+{
+    // On 500 x 1000, 2 x 2 and 3 x 2 tie; 4 x 1 is larger and must win.
+    ZQNewGridLayout grid;
+    gallery(grid);
+    grid.setItemAndGemotry(4, {0, 0, 500, 1000});
+    ASSERT_EQ(grid.candidates().size(), 1u);
+    EXPECT_EQ(grid.getRowCount(), 4);
+    EXPECT_EQ(grid.getColumnCount(), 1);
+    EXPECT_EQ(grid.realLayoutInfo().realSize, (RSize{444, 250}));
+}
+
+TEST(GridLayout, CountsChangesAndRefusals)
+{
+    ZQNewGridLayout grid;
+    gallery(grid, 3, 3);
+    grid.setItemAndGemotry(10, {0, 0, 1920, 1080});
+    EXPECT_EQ(grid.realItemCount(), 9);
+    EXPECT_EQ(grid.count(), 9);
+
+    // Add and remove: the tile list follows the count.
+    grid.setItemCount(3);
+    EXPECT_EQ(grid.count(), 3);
+    grid.setItemCount(5);
+    EXPECT_EQ(grid.count(), 5);
+
+    // A change stays reported until read, even after a pass that changed
+    // nothing more.
+    grid.isItemChanged();
+    grid.setItemCount(4);
+    grid.setGeometry({10, 0, 1920, 1080}, true);
+    EXPECT_TRUE(grid.isItemChanged());
+    EXPECT_FALSE(grid.isItemChanged());
+
+    // No items wanted: no tiles left.
+    grid.setItemCount(0);
+    EXPECT_EQ(grid.count(), 0);
+    EXPECT_TRUE(grid.isItemChanged());
+
+    EXPECT_FALSE(grid.setRowColumnCount(0, 3));
+    EXPECT_FALSE(grid.setRowColumnCount(2, 0));
+    EXPECT_TRUE(grid.setRowColumnCount(2, 3));
+
+    // A geometry below 1 x 1 lays nothing out.
+    ZQNewGridLayout empty;
+    gallery(empty);
+    empty.setItemAndGemotry(4, {0, 0, 0, 0});
+    EXPECT_EQ(empty.count(), 0);
+}
+
+TEST(GridLayout, OneItemTakesItsWholeCell)
+{
+    ZQNewGridLayout grid;
+    gallery(grid);
+    grid.setItemAndGemotry(1, {0, 0, 1000, 500});
+    EXPECT_EQ(realRects(grid), (std::vector<RRect>{{0, 0, 1000, 500}}));
+}
+
+TEST(AutoCalculate, WritesTheDefaultGalleryFileAndReadsIt)
+{
+    const std::string dir = tempDir();
+    const std::string file = dir + "/config/layoutxml/gallery_withLayout.xml";
+    {
+        RAutoCalculate calc(file);
+        EXPECT_FALSE(calc.galleryFileExisted());
+        ASSERT_TRUE(std::filesystem::exists(file));
+        EXPECT_EQ(calc.maxItemCount(), 0); // no layout yet
+        EXPECT_EQ(calc.minimumSize(), (RSize{208, 117}));
+        EXPECT_EQ(calc.grid().alignmentH(), AlignHCenter);
+        EXPECT_EQ(calc.grid().margins(), (RRect{5, 5, 5, 5}));
+        EXPECT_EQ(calc.setItemAndGemotry(4, {0, 0, 1920, 1080}), 0);
+        EXPECT_EQ(calc.setItemAndGemotry(4, {0, 0, 1920, 1080}), -1);
+        EXPECT_EQ(calc.setItemCount(0), -1);
+        EXPECT_EQ(calc.maxItemCount(), 25);
+        const auto rects = calc.itemRects();
+        ASSERT_EQ(rects.size(), 4u);
+        // The type form of the default state 5.
+        EXPECT_EQ(rects.front().rectType(), 6);
+    }
+    {
+        std::ofstream(file) << R"(<root maxRow="3" maxCol="4" AlignmentH="alignleft" )"
+                            << R"(orientation="HorizontalVertical" winBorder="x"/>)";
+        RAutoCalculate calc(file);
+        EXPECT_TRUE(calc.galleryFileExisted());
+        calc.setItemAndGemotry(2, {0, 0, 1920, 1080});
+        EXPECT_EQ(calc.maxItemCount(), 12);
+        EXPECT_EQ(calc.grid().alignmentH(), AlignHCenter);
+        EXPECT_EQ(calc.grid().orientation(), Horizontal);
+        // A value that is no number keeps its default.
+        EXPECT_EQ(calc.grid().margins(), (RRect{5, 5, 5, 5}));
+    }
+    {
+        // A broken file: every setting its default, no exception.
+        std::ofstream(file) << "<root maxRow=";
+        RAutoCalculate calc(file);
+        calc.setItemAndGemotry(1, {0, 0, 1920, 1080});
+        EXPECT_EQ(calc.maxItemCount(), 25);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(FixedCalculate, FractionsAndTypes)
+{
+    RFixedCalculate one(1);
+    one.setGeometry({100, 50, 1920, 1080});
+    ASSERT_EQ(one.itemRects().size(), 1u);
+    EXPECT_EQ(one.itemRects().front().rect(), (RRect{0, 0, 1920, 1080}));
+    EXPECT_TRUE(one.isItemChanged());
+    one.setGeometry({100, 50, 1920, 1080});
+    EXPECT_FALSE(one.isItemChanged());
+
+    // The lecture calculator gives the default state's type once laid out,
+    // the fixed one keeps the types of the item states.
+    RFixedCalculate fixed(104);
+    RNewLectureCalculate lecture(104);
+    fixed.setGeometry({0, 0, 1920, 1080});
+    lecture.setGeometry({0, 0, 1920, 1080});
+    for (const auto &r : lecture.itemRects())
+        EXPECT_EQ(r.rectType(), 6);
+    const auto big = fixed.itemRects().back();
+    EXPECT_EQ(big.rect().width, static_cast<int>(0.866 * 1920));
+}
+
+TEST(LayoutModes, StateTypeTablesAndPaging)
+{
+    RRazUvodaCache cache;
+    RAutoLayoutModel gallery(&cache, 0);
+    struct Row
+    {
+        int state, type;
+    };
+    for (const Row &r : {Row{0, 1}, Row{4, 1}, Row{1, 2}, Row{10, 2}, Row{8, 3}, Row{7, 4},
+                         Row{6, 5}, Row{5, 6}, Row{9, 6}, Row{42, 5}})
+        EXPECT_EQ(gallery.calculate(0)->rectTypeOfState(r.state), r.type) << r.state;
+    for (const Row &r : {Row{4, 1}, Row{10, 2}, Row{8, 3}, Row{6, 5}, Row{5, 6}, Row{5, 4}})
+        EXPECT_EQ(gallery.stateOfRectType(r.type), r.state) << r.type;
+
+    // Ten terminals over four rectangles.
+    for (uint32_t id = 1; id <= 10; ++id) {
+        Zq::RRazUvodaItemState s;
+        s.setTerId(id);
+        s.setOnline(true);
+        cache.addItem(id, s);
+    }
+    gallery.setItemAndGemotry(4, {0, 0, 1920, 1080}, 0);
+    ASSERT_EQ(gallery.renderRectList().size(), 4u);
+    EXPECT_EQ(gallery.pageBean().count(), 0u); // page index 0
+    std::vector<int> firsts{gallery.firstIndex()};
+    while (gallery.nextPage() == 0)
+        firsts.push_back(gallery.firstIndex());
+    EXPECT_EQ(firsts, (std::vector<int>{0, 4, 6}));
+    EXPECT_EQ(gallery.pageBean().id(), 3u);
+    EXPECT_EQ(gallery.pageBean().count(), 2u);
+    firsts = {gallery.firstIndex()};
+    while (gallery.previousPage() == 0)
+        firsts.push_back(gallery.firstIndex());
+    EXPECT_EQ(firsts, (std::vector<int>{6, 2, 0}));
+
+    // Half-open rectangles: a point on a shared edge belongs to exactly
+    // one of them, and none falls between two that touch.
+    const RRect first = gallery.renderRectList().front().rect();
+    const auto *calc = gallery.calculate(0);
+    EXPECT_EQ(calc->indexOfPoint(first.x, first.y), 0);
+    EXPECT_EQ(calc->indexOfPoint(first.x + first.width - 1, first.y + first.height - 1), 0);
+    EXPECT_NE(calc->indexOfPoint(first.x + first.width, first.y), 0);
+    EXPECT_EQ(calc->indexOfPoint(-1, -1), -1);
+}
+
+TEST(LayoutModes, LectureBeansAndCreation)
+{
+    RRazUvodaCache cache;
+    auto lecture = createLayoutMode(&cache, 104);
+    ASSERT_NE(lecture, nullptr);
+    lecture->initSelectRectBean(10001);
+    const auto beans = cache.selectRect(10001);
+    ASSERT_EQ(beans.size(), 5u);
+    // The big rectangle first.
+    EXPECT_TRUE(beans.front().isBigRect());
+    EXPECT_EQ(beans.front().rectId(), 4);
+    for (int style : {0, 1, 10, 13, 16, 26, 27, 30, 101, 108, 2000})
+        EXPECT_NE(createLayoutMode(&cache, style), nullptr) << style;
+    for (int style : {11, 100, 109, -1})
+        EXPECT_EQ(createLayoutMode(&cache, style), nullptr) << style;
+}
+
+TEST(LayoutBusiness, DefaultAskedAndChangeLayouts)
+{
+    LurmontBussiness business{RRtcBusinessConfig()};
+    const slothjson::Lurmont_t def = business.getDefaultLayout(nullptr);
+    EXPECT_EQ(def.layoutstyle, 5);
+    ASSERT_EQ(def.rects.size(), 5u);
+
+    slothjson::Lurmont_t asked;
+    asked.layoutstyle = 4;
+    asked.geo.size.w = 800;
+    asked.geo.size.h = 600;
+    asked.rects.resize(2);
+    const slothjson::Lurmont_t got = business.getLayout(asked);
+    EXPECT_EQ(got.rects.size(), 6u);
+    EXPECT_EQ(got.layoutstyle, 4);
+    asked.layoutstyle = 11;
+    EXPECT_EQ(business.getLayout(asked).rects.size(), 2u);
+
+    // A visible screen of style 5 without the change layout's file keeps
+    // the five windows instead of none.
+    RRtcScreenLayoutBean screen;
+    screen.setStyle(5);
+    screen.setHidden(false);
+    screen.setRect(RRtcStreamInfo(0, 0, 1920, 1080));
+    RRtcScreenLayoutBean hidden;
+    hidden.setStyle(1);
+    business.setScreenLayouts({screen, hidden});
+    const slothjson::Lurmonts_t all = business.getLayouts({});
+    ASSERT_EQ(all.layouts.size(), 1u);
+    EXPECT_EQ(all.layouts[0].rects.size(), 5u);
+    EXPECT_EQ(all.layouts[0].layoutstyle, 5);
+}

@@ -1,0 +1,873 @@
+#include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
+
+#include "messages/RModes_t.h"
+#include "messages/RScreens_t.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/layout/LayoutXmlStore.h"
+#include "rtcbusiness/layout/RLayoutModels.h"
+#include "rtcbusiness/layout/RRazUvodaModeBean.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+
+namespace Zq::RRtc {
+
+using RMessage::RMessageTool;
+
+namespace {
+
+constexpr int kMainMode = 10001;
+constexpr const char *kCurrentTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current";
+
+template <typename T> std::string encoded(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+template <typename T> bool decode(const std::string &data, T &record)
+{
+    T loaded;
+    if (!slothjson::load_from_string(data, loaded))
+        return false;
+    record = loaded;
+    return true;
+}
+
+bool validModeId(int mode)
+{
+    return mode >= 0 && mode <= 11000;
+}
+
+// Network screens are named by a literal address only: a host name would
+// make the layout resolve names on the caller's thread.
+bool literalIp(const std::string &ip)
+{
+    unsigned char buf[sizeof(struct in6_addr)];
+    return inet_pton(AF_INET, ip.c_str(), buf) == 1 || inet_pton(AF_INET6, ip.c_str(), buf) == 1;
+}
+
+RRect toRect(const slothjson::RRect_t &r)
+{
+    return {r.top_left.x, r.top_left.y, r.size.w, r.size.h};
+}
+
+// The style the user interface sees: every lecture style reads as 100.
+int reportedStyle(int style)
+{
+    return style > 100 && style <= 108 ? 100 : style;
+}
+
+slothjson::RMode_t defaultMode(int modeId, int pri, int style)
+{
+    slothjson::RMode_t mode;
+    mode.modeid = modeId;
+    mode.options.modeId = modeId;
+    mode.options.pri = pri;
+    mode.options.style = style;
+    slothjson::RViewOptions_t view;
+    view.pri = 0;
+    view.is_valid = false;
+    mode.options.views.push_back(view);
+    return mode;
+}
+
+} // namespace
+
+RModeMgrBusinessV3::RModeMgrBusinessV3(RRtcBusinessConfig config)
+    : RRtcBusiness(config)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    initScreen();
+}
+
+RModeMgrBusinessV3::~RModeMgrBusinessV3()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    for (auto &[mode, object] : m_layouts) {
+        if (c)
+            c->updateModeLayoutStyle(mode, -1);
+        object.reset();
+    }
+    m_layouts.clear();
+}
+
+std::unique_ptr<RRtcModeManagerSeam> RModeMgrBusinessV3::make(const RRtcBusinessConfig &config)
+{
+    return std::make_unique<RModeMgrBusinessV3>(config);
+}
+
+// ---- screens -------------------------------------------------------------
+
+void RModeMgrBusinessV3::initScreen()
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    slothjson::RModes_t modes = c->selectModes();
+    if (modes.modes.empty()) {
+        // The built-in screen modes: the main screen in lecture, the second
+        // and third screens one window each.
+        modes.modes.push_back(defaultMode(10001, 0, 104));
+        modes.modes.push_back(defaultMode(10002, 1, 1));
+        modes.modes.push_back(defaultMode(10003, 2, 1));
+    }
+    if (c->is4K())
+        for (auto &mode : modes.modes)
+            for (auto &view : mode.options.views)
+                view.is_valid = false;
+    c->screenTable()->updateAllModes(modes);
+    for (const auto &screen : c->selectScreens().screens) {
+        const int id = screen.options.modeid;
+        if (id < 10001 || id > 10003)
+            continue;
+        const slothjson::RMode_t mode = c->selectModeByModeId(id);
+        m_pendingLayouts[id].emplace(mode.options.style, Beans());
+        if (mode.options.pri == 0)
+            m_localLayouts[id].emplace(mode.options.style, Beans());
+    }
+}
+
+bool RModeMgrBusinessV3::isScreenExist(const std::string &ip)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return false;
+    for (const auto &screen : c->selectScreens().screens)
+        if (screen.options.ip_options.is_valid && screen.options.ip_options.ip == ip)
+            return true;
+    return false;
+}
+
+slothjson::RScreen_t RModeMgrBusinessV3::updateScreen(const std::string &ip, int width, int height)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    if (!c || !literalIp(ip) || width <= 0 || height <= 0) {
+        rtraceLog(4, "RModeMgrBusinessBase::updateScreen: refused ip:{0} size:{1}x{2}", ip, width,
+                  height);
+        return slothjson::RScreen_t();
+    }
+    for (auto screen : c->selectScreens().screens) {
+        if (!screen.options.ip_options.is_valid || screen.options.ip_options.ip != ip)
+            continue;
+        screen.options.is_init = true;
+        screen.options.resolution.top_left.x = 0;
+        screen.options.resolution.top_left.y = 0;
+        screen.options.resolution.size.w = width;
+        screen.options.resolution.size.h = height;
+        c->updateScreen(screen);
+        slothjson::Lurmont_t layout;
+        layout.modeid = screen.options.modeid;
+        layout.pri = 0;
+        layout.geo = screen.options.resolution;
+        updateGeometryByModeV2(screen.options.modeid, layout);
+        return screen;
+    }
+    return slothjson::RScreen_t();
+}
+
+bool RModeMgrBusinessV3::addScreen(const slothjson::RScreen_t &screen)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    const int mode = screen.options.modeid;
+    if (!c || !validModeId(mode))
+        return false;
+    if (screen.options.ip_options.is_valid && !literalIp(screen.options.ip_options.ip))
+        return false;
+    slothjson::RScreen_t added = screen;
+    added.options.is_init = true;
+    added.options.is_hidden = true;
+    c->updateScreen(added);
+    return true;
+}
+
+void RModeMgrBusinessV3::removeScreen(int modeId)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    if (!c || !validModeId(modeId))
+        return;
+    c->removeScreen(modeId);
+    m_layouts.erase(modeId);
+    c->deleteModeBeanByMode(modeId);
+    c->deleteRectSelectBeanByMode(modeId);
+}
+
+void RModeMgrBusinessV3::removeScreenFinished()
+{
+    modeLayoutProcess();
+}
+
+slothjson::RScreen_t RModeMgrBusinessV3::selectScreenById(int id)
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->selectScreenById(id) : slothjson::RScreen_t();
+}
+
+void RModeMgrBusinessV3::storeScreen(const slothjson::RScreen_t &screen)
+{
+    if (RRazUvodaCache *c = cache())
+        c->updateScreen(screen);
+}
+
+int RModeMgrBusinessV3::selectModeStyle(int modeId)
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->selectModeByModeId(modeId).options.style : -1;
+}
+
+void RModeMgrBusinessV3::updateModeStyleByModeId(int modeId, int style)
+{
+    if (RRazUvodaCache *c = cache())
+        c->updateModeStyleByModeId(modeId, style);
+}
+
+void RModeMgrBusinessV3::screenCountChanged(const std::string &text)
+{
+    rtraceLog(2, "RModeMgrBusinessBase::screenCountChanged:data:{0}", text);
+    RRazUvodaCache *c = cache();
+    if (!c || c->is4K())
+        return;
+    slothjson::RScreens_t screens;
+    if (!decode(text, screens)) {
+        rtraceLog(4, "RModeMgrBusinessBase::screenCountChanged: undecodable screen list refused");
+        return;
+    }
+    for (const auto &screen : screens.screens) {
+        if (!validModeId(screen.options.modeid) ||
+            (screen.options.ip_options.is_valid && !literalIp(screen.options.ip_options.ip))) {
+            rtraceLog(4, "RModeMgrBusinessBase::screenCountChanged: screen {0} refused", screen.id);
+            return;
+        }
+    }
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    c->updateAllScreens(screens);
+    const int shown = static_cast<int>(
+        std::count_if(screens.screens.begin(), screens.screens.end(),
+                      [](const slothjson::RScreen_t &s) { return !s.options.is_hidden; }));
+    rtraceLog(2, "RModeMgrBusinessBase::screenCountChanged:screenCount:{0}, oldCout:{1}", shown,
+              m_screenCount.load());
+    if (shown != m_screenCount.load()) {
+        m_screenCount.store(shown);
+        modeLayoutProcessLocked();
+    }
+}
+
+void RModeMgrBusinessV3::updateGeometry(const std::string &text)
+{
+    slothjson::Lurmont_t layout;
+    if (!decode(text, layout) || !validModeId(layout.modeid) || layout.geo.size.w < 0 ||
+        layout.geo.size.h < 0) {
+        rtraceLog(4, "RModeMgrBusinessBase::updateGeometry: refused:{0}", text);
+        return;
+    }
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    updateGeometryByModeV2(layout.modeid, layout);
+    modeLayoutProcessLocked();
+    rtraceLog(2, "RModeMgrBusinessBase::updateGeometry:mode:{0}, rectSize:{1},{2},{3},{4}",
+              layout.modeid, layout.geo.top_left.x, layout.geo.top_left.y, layout.geo.size.w,
+              layout.geo.size.h);
+}
+
+void RModeMgrBusinessV3::updateGeometryByModeV2(int mode, const slothjson::Lurmont_t &layout)
+{
+    auto &stored = m_geometry[mode].layouts;
+    const auto it = std::find_if(stored.begin(), stored.end(), [&](const slothjson::Lurmont_t &l) {
+        return l.pri == layout.pri;
+    });
+    if (it != stored.end())
+        *it = layout;
+    else
+        stored.push_back(layout);
+    if (RRazUvodaCache *c = cache())
+        c->updateGeometryByModeID(mode, layout);
+}
+
+void RModeMgrBusinessV3::updateRectMinSize(const std::string &text)
+{
+    slothjson::LurmontSize_t size;
+    if (!decode(text, size) || size.size.w < 0 || size.size.h < 0) {
+        rtraceLog(4, "RModeMgrBusinessBase::updateRectMinSize: refused:{0}", text);
+        return;
+    }
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    const auto it = std::find_if(m_minSizes.begin(), m_minSizes.end(), [&](const auto &s) {
+        return s.modeid == size.modeid && s.pri == size.pri;
+    });
+    if (it != m_minSizes.end())
+        it->size = size.size;
+    else
+        m_minSizes.push_back(size);
+    modeLayoutProcessLocked();
+    rtraceLog(2, "RModeMgrBusinessBase::updateRectMinSize:mode:{0}, minSize:{1},{2}", size.modeid,
+              size.size.w, size.size.h);
+}
+
+RRect RModeMgrBusinessV3::selectGeometry(int mode, int index)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return selectGeometryLocked(mode, index);
+}
+
+RRect RModeMgrBusinessV3::selectGeometryLocked(int mode, int index)
+{
+    const auto it = m_geometry.find(mode);
+    if (it != m_geometry.end()) {
+        for (const auto &layout : it->second.layouts)
+            if (layout.pri == index)
+                return toRect(layout.geo);
+        return RRect();
+    }
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return RRect();
+    const slothjson::RViewOptions_t view = c->screenTable()->selectViewByModeAndPri(mode, index);
+    return view.is_valid ? toRect(view.geo) : RRect();
+}
+
+RSize RModeMgrBusinessV3::selectRectMinSize(int mode, int index)
+{
+    for (const auto &s : m_minSizes)
+        if (s.modeid == mode && s.pri == index)
+            return {s.size.w, s.size.h};
+    return RSize();
+}
+
+// ---- lifecycle -----------------------------------------------------------
+
+void RModeMgrBusinessV3::reset()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    m_pendingLayouts.clear();
+    m_localLayouts.clear();
+    m_masterLayouts.clear();
+    m_lastLayouts.clear();
+    m_screenCount.store(0);
+    m_thumbnail = 0;
+    m_masterStyle = -1;
+    m_resetPending = true;
+    RRazUvodaCache *c = cache();
+    if (c) {
+        c->updateIsShowLocalLayout(true);
+        c->clearLayoutTable();
+    }
+    for (auto &[mode, object] : m_layouts) {
+        object.reset();
+        if (c) {
+            c->deleteModeBeanByMode(mode);
+            c->deleteRectSelectBeanByMode(mode);
+        }
+    }
+    m_layouts.clear();
+    initScreen();
+    stop();
+}
+
+// ---- layout computation --------------------------------------------------
+
+bool RModeMgrBusinessV3::checkLayoutStyleLegal(int style)
+{
+    return (style >= 0 && style <= 10) || style == 13 || style == 16 || style == 30 ||
+           (style >= 101 && style <= 108);
+}
+
+int RModeMgrBusinessV3::getDefaultStyle(int mode)
+{
+    RRazUvodaCache *c = cache();
+    if (c) {
+        const slothjson::RMode_t m = c->selectModeByModeId(mode);
+        if (m.modeid == mode)
+            return m.options.style;
+    }
+    if (mode == 10001)
+        return 104;
+    return mode == 10002 || mode == 10003 ? 1 : 0;
+}
+
+int RModeMgrBusinessV3::selectLayoutStyle(int mode)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    const auto it = m_layouts.find(mode);
+    return it == m_layouts.end() || !it->second ? -1 : it->second->layoutStyle();
+}
+
+bool RModeMgrBusinessV3::getLayoutStyle2RectSelects_inShowMode(int mode, int &style, Beans &selects)
+{
+    RRazUvodaCache *c = cache();
+    const std::list<int> shown = c ? c->modes() : std::list<int>();
+    const bool isShow = std::find(shown.begin(), shown.end(), mode) != shown.end();
+    const bool hasObject = m_layouts.count(mode) != 0;
+    rtraceLog(1,
+              "RModeMgrBusinessBase::getLayoutStyle2RectSelects_inShowMode::mode:{0},"
+              "checkModeIsShow:{1},checkCurrentModeIsShow:{2}",
+              mode, isShow, hasObject);
+    if (!isShow)
+        return false;
+    const std::map<int, StyleBeans> &from =
+        hasObject ? (c->isShowLocalLayout() ? m_localLayouts : m_masterLayouts) : m_pendingLayouts;
+    const auto it = from.find(mode);
+    if (it == from.end() || it->second.empty())
+        return false;
+    style = it->second.begin()->first;
+    selects = it->second.begin()->second;
+    return true;
+}
+
+void RModeMgrBusinessV3::handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found)
+{
+    RRazUvodaCache *c = cache();
+    const int before = mode.options.style;
+    const int id = mode.modeid;
+    if (found || (c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) == 0 && id == kMainMode))
+        mode.options.style = style;
+    if (id == 10501)
+        mode.options.style = 1;
+    if (c && c->selectRollCallStatus().rollcalloption.isrollcall && m_screenCount.load() == 1 &&
+        id == kMainMode && mode.options.style != 1)
+        mode.options.style = 1;
+    if (id == kMainMode) {
+        if (m_thumbnail == 1 && mode.options.style == 1)
+            mode.options.style = 104;
+        else if (m_thumbnail == 2 && mode.options.style == 104)
+            mode.options.style = 1;
+    }
+    style = mode.options.style;
+    if (c && style != before)
+        c->updateModeByPri(mode.options.pri, mode);
+}
+
+bool RModeMgrBusinessV3::updateMode(int mode, int style)
+{
+    const auto it = m_layouts.find(mode);
+    if (it != m_layouts.end() && it->second && it->second->layoutStyle() == style)
+        return false;
+    RRazUvodaCache *c = cache();
+    std::unique_ptr<RAbstractLayoutMode> object = createLayoutMode(c, style);
+    if (object) {
+        for (int i = 0; i < object->layoutSize(); ++i)
+            object->setItemMinimumSize(i, selectRectMinSize(mode, i));
+        object->initSelectRectBean(mode);
+    }
+    m_layouts[mode] = std::move(object);
+    return true;
+}
+
+int RModeMgrBusinessV3::itemCount(int mode)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return itemCountLocked(mode);
+}
+
+int RModeMgrBusinessV3::itemCountLocked(int mode)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return 0;
+    const std::list<RTermSrcId> sources = c->layoutOnlineTermSrcs_ordered();
+    if (sources.empty())
+        return 0;
+    int count = c->isFilterNoVideo() ? static_cast<int>(c->selectLayoutTerms_openVideo().size())
+                                     : static_cast<int>(sources.size());
+    const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    if (sharer != 0 && (sharer != own || m_screenCount.load() > 1))
+        ++count;
+    for (const RRtcRectSelectBean &bean : c->selectRect(mode)) {
+        const RTermSrcId t = bean.termId();
+        if (bean.mode() == 0 && t.terId() == 0 && t.suid() == 40)
+            ++count;
+        if (bean.mode() == 10 || t.srcId() == 100)
+            ++count;
+    }
+    count = std::max(1, count - m_screenCount.load() + 1);
+    if (c->is4K())
+        count = std::min(count, 6);
+    return count;
+}
+
+bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
+{
+    const int count = itemCountLocked(mode);
+    if (count == 0)
+        return false;
+    rtraceLog(1, "RModeMgrBusinessBase::updateLayoutCalculate:layoutSize:{0},layoutStyle:{1}",
+              object.layoutSize(), object.layoutStyle());
+    bool changed = false;
+    for (int key : object.calculateKeys()) {
+        const RRect geometry = selectGeometryLocked(mode, key);
+        object.setItemAndGemotry(count, geometry, key);
+        if (object.isItemChanged(key)) {
+            changed = true;
+            rtraceLog(2,
+                      "RModeMgrBusinessBase::updateLayoutCalculate:mode:{0}, termCount:{1}, "
+                      "geo:[x:{2},y:{3},w:{4},h:{5}]",
+                      mode, count, geometry.x, geometry.y, geometry.width, geometry.height);
+        }
+    }
+    return changed;
+}
+
+void RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &object)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    RRazUvodaModeBean bean;
+    bean.setMode(mode);
+    std::map<int, RRenderRect> rects;
+    for (const RRenderRect &r : object.renderRectList())
+        rects[r.rectId()] = r;
+    bean.setRects(rects);
+    for (int key : object.calculateKeys())
+        bean.setGeometry(selectGeometryLocked(mode, key), key);
+    c->updateVideoModeBean(mode, bean);
+    const int style = object.layoutStyle();
+    if (style == 0 || (style == 104 && object.layoutSize() == 2) || style == 2000 || m_resetPending)
+        object.initSelectRectBean(mode);
+    if (object.takeFirstIndexChanged() || object.takePageChanged()) {
+        c->setPageBean(mode, object.pageBean());
+        object.takePageChanged();
+    }
+    c->updateModeLayoutStyle(mode, style);
+}
+
+void RModeMgrBusinessV3::applySelections(int mode, const Beans &selects)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    // A requested layout binds terminals to rectangle ids; ids the layout
+    // does not have are left out.
+    for (const RRtcRectSelectBean &wanted : selects) {
+        RRtcRectSelectBean bean = c->findRectSelectByRectId(mode, wanted.rectId());
+        if (!bean.isValid() || wanted.termId().terId() == 0)
+            continue;
+        bean.setTermId(wanted.termId());
+        c->updateRectSelectBean(mode, bean);
+    }
+}
+
+std::map<int, RModeMgrBusinessV3::Beans> RModeMgrBusinessV3::shownSelections()
+{
+    std::map<int, Beans> out;
+    if (RRazUvodaCache *c = cache())
+        for (int mode : c->modes())
+            out[mode] = c->selectRect(mode);
+    return out;
+}
+
+void RModeMgrBusinessV3::modeLayoutProcess()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    modeLayoutProcessLocked();
+}
+
+void RModeMgrBusinessV3::modeLayoutProcessLocked()
+{
+    RRazUvodaCache *c = cache();
+    if (!m_running.load() || !c)
+        return;
+    rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::start");
+    const std::map<int, Beans> before = shownSelections();
+    std::list<int> shown = c->modes();
+    shown.sort();
+    shown.unique();
+    c->updateShowMode(shown);
+    // Modes no longer shown lose their layout object and their tables.
+    for (auto it = m_layouts.begin(); it != m_layouts.end();) {
+        if (std::find(shown.begin(), shown.end(), it->first) != shown.end()) {
+            ++it;
+            continue;
+        }
+        c->deleteModeBeanByMode(it->first);
+        c->deleteRectSelectBeanByMode(it->first);
+        it = m_layouts.erase(it);
+    }
+    for (int id : shown) {
+        slothjson::RMode_t mode = c->selectModeByModeId(id);
+        if (mode.modeid != id)
+            mode = defaultMode(id, id - kMainMode, getDefaultStyle(id));
+        int style = mode.options.style;
+        Beans selects;
+        const bool found = getLayoutStyle2RectSelects_inShowMode(id, style, selects);
+        handleLayoutStyle(mode, style, found);
+        bool changed = updateMode(id, style);
+        RAbstractLayoutMode *object = m_layouts[id].get();
+        if (!object)
+            continue;
+        changed = updateLayout(id, *object) || changed;
+        if (changed)
+            updateVideoModeBeanV3(id, *object);
+        if (found && !selects.empty())
+            applySelections(id, selects);
+    }
+    m_resetPending = false;
+    const std::map<int, Beans> after = shownSelections();
+    const auto main = [](const std::map<int, Beans> &m) {
+        const auto it = m.find(kMainMode);
+        return it == m.end() ? Beans() : it->second;
+    };
+    if (main(before) != main(after) || m_forceLayoutMessage) {
+        if (c->selectConfStatus().confMode() == 1)
+            sendLayoutChanged({"2", "1"});
+        else if (c->isShowLocalLayout())
+            sendLayoutChanged({"1"});
+        else
+            sendLayoutChanged({"2"});
+    }
+    rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
+}
+
+// ---- local and master layouts --------------------------------------------
+
+RModeMgrBusinessV3::Beans RModeMgrBusinessV3::beansOf(const Rects &rects)
+{
+    Beans out;
+    int priority = 0;
+    for (const auto &r : rects) {
+        RRtcRectSelectBean bean(r.rectid, 5,
+                                RTermSrcId(static_cast<uint32_t>(std::max(r.termid, 0)), r.videoid,
+                                           r.tersuid, r.nickname),
+                                r.isR == 1, priority++);
+        out.push_back(bean);
+    }
+    return out;
+}
+
+void RModeMgrBusinessV3::setLocalLayout(int mode, int style, const Rects &rects, bool)
+{
+    if (style == 100)
+        style = 104;
+    if (!validModeId(mode) || !checkLayoutStyleLegal(style)) {
+        rtraceLog(4, "RModeMgrBusinessBase::setLocalLayout: mode:{0} style:{1} refused", mode,
+                  style);
+        return;
+    }
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    m_localLayouts[mode] = {{style, beansOf(rects)}};
+    if (RRazUvodaCache *c = cache())
+        c->updateIsShowLocalLayout(true);
+    // A set layout is announced even when it equals the last one sent.
+    m_lastLayouts.clear();
+    m_forceLayoutMessage = true;
+    modeLayoutProcessLocked();
+    m_forceLayoutMessage = false;
+}
+
+void RModeMgrBusinessV3::setMasterStyle(int style)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    m_masterStyle = style == 100 ? 104 : style;
+}
+
+int RModeMgrBusinessV3::getMasterStyle()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return m_masterStyle;
+}
+
+void RModeMgrBusinessV3::setMasterLayout(int mode, int style, const Rects &rects, bool, bool, bool)
+{
+    if (style == 100)
+        style = 104;
+    if (!validModeId(mode) || !checkLayoutStyleLegal(style)) {
+        rtraceLog(4, "RModeMgrBusinessBase::setMasterLayout: mode:{0} style:{1} refused", mode,
+                  style);
+        return;
+    }
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    m_masterLayouts[mode] = {{style, beansOf(rects)}};
+    if (RRazUvodaCache *c = cache())
+        c->updateIsShowLocalLayout(false);
+    m_lastLayouts.clear();
+    m_forceLayoutMessage = true;
+    modeLayoutProcessLocked();
+    m_forceLayoutMessage = false;
+}
+
+void RModeMgrBusinessV3::cancelMasterLayout(int mode)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    m_masterLayouts.erase(mode);
+    if (RRazUvodaCache *c = cache())
+        c->updateIsShowLocalLayout(true);
+    m_lastLayouts.clear();
+    m_forceLayoutMessage = true;
+    modeLayoutProcessLocked();
+    m_forceLayoutMessage = false;
+}
+
+bool RModeMgrBusinessV3::setLayoutThumbnail(int state, bool recompute)
+{
+    if (state != 1 && state != 2)
+        return false;
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    if (m_thumbnail == state)
+        return false;
+    m_thumbnail = state;
+    if (recompute)
+        modeLayoutProcessLocked();
+    return true;
+}
+
+int RModeMgrBusinessV3::getLayoutThumbnail()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return m_thumbnail;
+}
+
+// ---- messages and queries ------------------------------------------------
+
+void RModeMgrBusinessV3::sendLayoutChanged(const LayoutIds &ids)
+{
+    slothjson::RRtcLayoutInfos_t infos;
+    currentLayouts(ids, infos);
+    const std::string text = encoded(infos);
+    if (text == m_lastLayouts)
+        return;
+    m_lastLayouts = text;
+    rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", text);
+    const slothjson::RMessage_t msg = RMessageTool::make_msg(
+        RMessageTool::make_msg_header("conference", kCurrentTopic, "davevo", "razuvoda",
+                                      RMessage::eSchemaV1, RMessage::eActionUpdate),
+        text);
+    push_msg_to_davevo(&msg);
+}
+
+slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::layoutInfoOf(int mode, const std::string &id)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RRtcLayoutInfo_t info;
+    info.toSet = id;
+    info.displayid = mode;
+    const bool local = c ? c->isShowLocalLayout() : true;
+    info.isCurrentDisplay = (id == "1") == local;
+    const auto &saved = id == "1" ? m_localLayouts : m_masterLayouts;
+    const auto it = m_layouts.find(mode);
+    int style = it != m_layouts.end() && it->second ? it->second->layoutStyle() : -1;
+    const auto s = saved.find(mode);
+    if (!info.isCurrentDisplay && s != saved.end() && !s->second.empty())
+        style = s->second.begin()->first;
+    info.layouttype = reportedStyle(style);
+    if (!c)
+        return info;
+    const RRazUvodaModeBean bean = c->selectVideoModeBean(mode);
+    for (const RRtcRectSelectBean &select : c->selectRect(mode)) {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        rect.rectid = select.rectId();
+        rect.recttype = bean.findRectF(select.rectId()).rectType();
+        rect.termid = static_cast<int>(select.termId().terId());
+        rect.videoid = select.termId().srcId();
+        rect.tersuid = select.termId().suid();
+        rect.nickname = select.termId().name();
+        rect.isR = select.isBigRect() ? 1 : 0;
+        info.rectList.push_back(rect);
+    }
+    std::sort(info.rectList.begin(), info.rectList.end(),
+              [](const auto &a, const auto &b) { return a.rectid < b.rectid; });
+    return info;
+}
+
+void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
+{
+    for (const std::string &id : ids)
+        if (id == "1" || id == "2")
+            out.layoutInfos.push_back(layoutInfoOf(kMainMode, id));
+}
+
+bool RModeMgrBusinessV3::getCurrentlayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    currentLayouts(ids, out);
+    return !out.layoutInfos.empty();
+}
+
+slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::getCurrentDisplaylayouts()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    const bool local = c ? c->isShowLocalLayout() : true;
+    slothjson::RRtcLayoutInfo_t info = layoutInfoOf(kMainMode, local ? "1" : "2");
+    info.layouttype = reportedStyle(m_masterStyle);
+    return info;
+}
+
+slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::getlayout(const std::string &styleText)
+{
+    slothjson::RRtcLayoutInfo_t info;
+    int style = -1;
+    try {
+        std::size_t used = 0;
+        style = std::stoi(styleText, &used);
+        if (used != styleText.size())
+            style = -1;
+    } catch (const std::exception &) {
+        style = -1;
+    }
+    if (!checkLayoutStyleLegal(style))
+        return info;
+    info.layouttype = style;
+    for (const LayoutItem &item : LayoutXmlStore::instance()->layout(style).items) {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        rect.rectid = static_cast<int>(item.index);
+        rect.recttype = 3;
+        rect.isR = item.isBig ? 1 : 0;
+        info.rectList.push_back(rect);
+    }
+    return info;
+}
+
+std::string RModeMgrBusinessV3::getScreenInfo()
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->selectScreensStr() : std::string();
+}
+
+std::string RModeMgrBusinessV3::getScreenInfoByScreenId(int id)
+{
+    return encoded(selectScreenById(id));
+}
+
+std::string RModeMgrBusinessV3::getLayoutByMode(int mode)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    if (!c || !validModeId(mode))
+        return std::string();
+    slothjson::Lurmont_t layout = c->getLayoutRectsByMode(mode);
+    const auto it = m_layouts.find(mode);
+    if (it != m_layouts.end() && it->second)
+        layout.layoutstyle = reportedStyle(it->second->layoutStyle());
+    layout.thumbnailstate = m_thumbnail;
+    return encoded(layout);
+}
+
+std::string RModeMgrBusinessV3::getAllModeRects()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    slothjson::Lurmonts_t all;
+    if (c)
+        for (const auto &[mode, object] : m_layouts)
+            all.layouts.push_back(c->getLayoutRectsByMode(mode));
+    return encoded(all);
+}
+
+namespace {
+
+// The meeting library installs its mode manager's maker when it is loaded.
+struct InstallAtLoad
+{
+    InstallAtLoad() { RRtcMasterControl::installModeManagerMaker(&RModeMgrBusinessV3::make); }
+};
+const InstallAtLoad installAtLoad;
+
+} // namespace
+
+} // namespace Zq::RRtc

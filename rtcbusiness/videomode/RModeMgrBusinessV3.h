@@ -1,0 +1,144 @@
+#pragma once
+
+#include "messages/LurmontSize_t.h"
+#include "messages/Lurmont_t.h"
+#include "messages/RMode_t.h"
+#include "messages/RRtcLayoutInfo_t.h"
+#include "messages/RRtcLayoutInfos_t.h"
+#include "messages/RScreen_t.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/layout/RAbstractLayoutMode.h"
+#include "rtcbusiness/layout/RRtcRectSelectBean.h"
+
+#include <atomic>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zq::RRtc {
+
+// The version-3 video mode manager: for every shown display mode it settles
+// the layout style, keeps one layout object that computes the rectangles,
+// writes the mode's rectangles and first selections into the cache and
+// announces the changed current layouts to the meeting user interface, one
+// push per change. Every operation runs under one re-entrant lock; the
+// running flag is atomic.
+class RModeMgrBusinessV3 : public RRtcBusiness, public RRtcModeManagerSeam
+{
+public:
+    explicit RModeMgrBusinessV3(RRtcBusinessConfig config);
+    ~RModeMgrBusinessV3() override;
+
+    // ---- screens (the extender manager's and the layout topics') ----------
+    bool isScreenExist(const std::string &ip) override;
+    slothjson::RScreen_t updateScreen(const std::string &ip, int width, int height) override;
+    bool addScreen(const slothjson::RScreen_t &screen) override;
+    void removeScreen(int modeId) override;
+    void removeScreenFinished() override;
+    slothjson::RScreen_t selectScreenById(int id) override;
+    void storeScreen(const slothjson::RScreen_t &screen) override;
+    int selectModeStyle(int modeId) override;
+    void updateModeStyleByModeId(int modeId, int style) override;
+    // The screen list reported by the user interface; an undecodable list
+    // is refused and changes nothing.
+    void screenCountChanged(const std::string &text) override;
+    // A mode's area; an undecodable layout or a negative size is refused.
+    void updateGeometry(const std::string &text) override;
+    void updateRectMinSize(const std::string &text) override;
+
+    // ---- lifecycle --------------------------------------------------------
+    bool isRunning() override { return m_running.load(); }
+    void start() override { m_running.store(true); }
+    void stop() { m_running.store(false); }
+    // The end of a conference: layouts and layout objects go, stopped again.
+    void reset();
+
+    // ---- layouts ----------------------------------------------------------
+    void modeLayoutProcess() override;
+    void setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags) override;
+    void setMasterStyle(int style) override;
+    int getMasterStyle() override;
+    void setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
+                         bool resetThumbnail, bool focusCall) override;
+    void cancelMasterLayout(int mode) override;
+    bool setLayoutThumbnail(int state, bool recompute) override;
+    int getLayoutThumbnail() override;
+
+    // ---- conference events: each lays the screens out again ---------------
+    void terminalVideoStateChanged(int) override { modeLayoutProcess(); }
+    void updateVideos() override { modeLayoutProcess(); }
+    void terminalJoin(const std::string &) override { modeLayoutProcess(); }
+    void terminalListChanged() override { modeLayoutProcess(); }
+    void terminalLeave(std::uint32_t) override { modeLayoutProcess(); }
+    void updateShareState(const std::string &, bool) override { modeLayoutProcess(); }
+    void updateLayoutFilterState() override { modeLayoutProcess(); }
+    void updateMaster(std::uint32_t, std::uint32_t) override { modeLayoutProcess(); }
+
+    // ---- queries ----------------------------------------------------------
+    std::string getScreenInfo() override;
+    std::string getScreenInfoByScreenId(int id) override;
+    std::string getAllModeRects() override;
+    std::string getLayoutByMode(int mode) override;
+    bool getCurrentlayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out) override;
+    slothjson::RRtcLayoutInfo_t getlayout(const std::string &style) override;
+    slothjson::RRtcLayoutInfo_t getCurrentDisplaylayouts() override;
+
+    // ---- what the layout computation decides (tests read these) ----------
+    static bool checkLayoutStyleLegal(int style);
+    int getDefaultStyle(int mode);
+    int selectLayoutStyle(int mode);
+    int getScreenCount() const { return m_screenCount.load(); }
+    // The item count the mode's layout places.
+    int itemCount(int mode);
+    RRect selectGeometry(int mode, int index);
+
+    // The one place the meeting library makes this manager: the master
+    // control asks for it through the maker installed at load.
+    static std::unique_ptr<RRtcModeManagerSeam> make(const RRtcBusinessConfig &config);
+
+private:
+    using Beans = std::list<RRtcRectSelectBean>;
+    using StyleBeans = std::map<int, Beans>;
+
+    void initScreen() ZQ_REQUIRES(m_lock);
+    void modeLayoutProcessLocked() ZQ_REQUIRES(m_lock);
+    bool getLayoutStyle2RectSelects_inShowMode(int mode, int &style, Beans &selects)
+        ZQ_REQUIRES(m_lock);
+    void handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found) ZQ_REQUIRES(m_lock);
+    bool updateMode(int mode, int style) ZQ_REQUIRES(m_lock);
+    bool updateLayout(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
+    int itemCountLocked(int mode) ZQ_REQUIRES(m_lock);
+    void updateVideoModeBeanV3(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
+    void applySelections(int mode, const Beans &selects) ZQ_REQUIRES(m_lock);
+    void sendLayoutChanged(const LayoutIds &ids) ZQ_REQUIRES(m_lock);
+    void currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
+        ZQ_REQUIRES(m_lock);
+    slothjson::RRtcLayoutInfo_t layoutInfoOf(int mode, const std::string &id) ZQ_REQUIRES(m_lock);
+    RRect selectGeometryLocked(int mode, int index) ZQ_REQUIRES(m_lock);
+    RSize selectRectMinSize(int mode, int index) ZQ_REQUIRES(m_lock);
+    void updateGeometryByModeV2(int mode, const slothjson::Lurmont_t &layout) ZQ_REQUIRES(m_lock);
+    std::map<int, Beans> shownSelections() ZQ_REQUIRES(m_lock);
+    static Beans beansOf(const Rects &rects);
+
+    mutable Zq::RRecursiveMutex m_lock;
+    std::atomic<bool> m_running{false};
+    std::atomic<int> m_screenCount{0};
+    std::map<int, std::unique_ptr<RAbstractLayoutMode>> m_layouts ZQ_GUARDED_BY(m_lock);
+    std::map<int, StyleBeans> m_pendingLayouts ZQ_GUARDED_BY(m_lock);
+    std::map<int, StyleBeans> m_localLayouts ZQ_GUARDED_BY(m_lock);
+    std::map<int, StyleBeans> m_masterLayouts ZQ_GUARDED_BY(m_lock);
+    std::map<int, slothjson::Lurmonts_t> m_geometry ZQ_GUARDED_BY(m_lock);
+    std::vector<slothjson::LurmontSize_t> m_minSizes ZQ_GUARDED_BY(m_lock);
+    std::string m_lastLayouts ZQ_GUARDED_BY(m_lock);
+    int m_masterStyle ZQ_GUARDED_BY(m_lock) = -1;
+    int m_thumbnail ZQ_GUARDED_BY(m_lock) = 0;
+    bool m_resetPending ZQ_GUARDED_BY(m_lock) = true;
+    bool m_forceLayoutMessage ZQ_GUARDED_BY(m_lock) = false;
+};
+
+} // namespace Zq::RRtc
