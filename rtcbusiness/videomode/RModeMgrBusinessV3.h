@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvend_export.h"
 #include "messages/LurmontSize_t.h"
 #include "messages/Lurmont_t.h"
 #include "messages/RMode_t.h"
@@ -28,7 +29,7 @@ namespace Zq::RRtc {
 // announces the changed current layouts to the meeting user interface, one
 // push per change. Every operation runs under one re-entrant lock; the
 // running flag is atomic.
-class RModeMgrBusinessV3 : public RRtcBusiness, public RRtcModeManagerSeam
+class CORVEND_EXPORT RModeMgrBusinessV3 : public RRtcBusiness, public RRtcModeManagerSeam
 {
 public:
     explicit RModeMgrBusinessV3(RRtcBusinessConfig config);

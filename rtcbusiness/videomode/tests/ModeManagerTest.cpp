@@ -1,0 +1,328 @@
+// The version-3 mode manager through the real master control and cache: the
+// layout topics, the screens the user interface reports, terminals laid out
+// in the lecture layout and the gallery, and the current-layout pushes.
+
+#include "HubRecorders.h"
+
+#include "messages/Lurmont_t.h"
+#include "messages/RRtcLayoutInfo_t.h"
+#include "messages/RRtcLayoutInfos_t.h"
+#include "messages/RScreens_t.h"
+#include "platform/corelib/RApp.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/layout/LayoutXmlStore.h"
+#include "rtcbusiness/layout/RAutoCalculate.h"
+#include "rtcbusiness/layout/ZQNewGridLayout.h"
+#include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+using namespace Zq::RRtc;
+using Zq::RMessage::RMessageTool;
+
+namespace {
+
+const std::string kLayouts = "zq:rmessage:endpoint:razuvoda:layout:layouts";
+
+template <typename T> T decoded(const std::string &text)
+{
+    T out;
+    EXPECT_TRUE(slothjson::load_from_string(text, out)) << text;
+    return out;
+}
+
+template <typename T> std::string encoded(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+std::vector<RRect> rectsOf(const RRazUvodaModeBean &bean)
+{
+    std::vector<RRect> out;
+    for (const auto &r : bean.rects())
+        out.push_back(r.rect());
+    return out;
+}
+
+// The gallery's tiles for a count, computed by a grid configured as the
+// gallery file configures it.
+std::vector<RRect> galleryTiles(int count, const RRect &area)
+{
+    RAutoCalculate calc;
+    calc.setItemAndGemotry(count, area);
+    std::vector<RRect> out;
+    for (const auto &r : calc.itemRects())
+        out.push_back(r.rect());
+    return out;
+}
+
+class ModeManagerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        char pattern[] = "/tmp/mode-manager-XXXXXX";
+        s_appDir = mkdtemp(pattern);
+        setenv(Zq::RApp::appDirEnvName(), s_appDir.c_str(), 1);
+    }
+    static void TearDownTestSuite()
+    {
+        unsetenv(Zq::RApp::appDirEnvName());
+        std::filesystem::remove_all(s_appDir);
+    }
+    void SetUp() override
+    {
+        ctrl.setDaveVOCallback(&ui);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
+        for (uint32_t id = 1; id <= 3; ++id)
+            join(id);
+    }
+    void TearDown() override { ctrl.setDaveVOCallback(nullptr); }
+
+    void join(uint32_t id)
+    {
+        Zq::RRazUvodaItemState s;
+        s.setTerId(id);
+        s.setSuid(static_cast<int>(100 + id));
+        s.setNickName("t" + std::to_string(id));
+        s.setOnline(true);
+        cache.addItem(id, s);
+    }
+    slothjson::RMessageResponse_t send(const std::string &endpoint, int action,
+                                       const std::string &data = std::string())
+    {
+        return ctrl.handleRMessage(
+            RMessageTool::make_msg(RMessageTool::make_msg_header("client", endpoint.c_str(),
+                                                                 "razuvoda", "client", 0, action),
+                                   data));
+    }
+    // The main screen shown, 1920 x 1080, and reported finished.
+    void showMainScreen()
+    {
+        slothjson::RScreens_t screens;
+        slothjson::RScreen_t screen;
+        screen.id = 0;
+        screen.options.id = 0;
+        screen.options.modeid = 10001;
+        screen.options.is_hidden = false;
+        screens.screens.push_back(screen);
+        ASSERT_EQ(send(kLayouts + ":screens", 1, encoded(screens)).result.code, 100u);
+        slothjson::Lurmont_t geometry;
+        geometry.modeid = 10001;
+        geometry.pri = 0;
+        geometry.geo.size.w = 1920;
+        geometry.geo.size.h = 1080;
+        ASSERT_EQ(send(kLayouts + ":id:geometry", 1, encoded(geometry)).result.code, 100u);
+        ASSERT_EQ(send(kLayouts + ":screens:finished", 1).result.code, 100u);
+    }
+    std::vector<slothjson::RRtcLayoutInfos_t> currentPushes()
+    {
+        std::vector<slothjson::RRtcLayoutInfos_t> out;
+        for (const auto &m : ui.pushesOf(kLayouts + ":id:current"))
+            out.push_back(decoded<slothjson::RRtcLayoutInfos_t>(m.data));
+        return out;
+    }
+    RModeMgrBusinessV3 *manager() { return dynamic_cast<RModeMgrBusinessV3 *>(ctrl.getModeMgr()); }
+    void setLocalStyle(int style)
+    {
+        slothjson::RRtcLayoutInfo_t info;
+        info.toSet = "1";
+        info.layouttype = style;
+        ASSERT_EQ(send(kLayouts + ":id:operation", 1, encoded(info)).result.code, 100u);
+    }
+
+    static std::string s_appDir;
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl{&cache};
+    hubtest::RecordingUi ui;
+};
+
+std::string ModeManagerTest::s_appDir;
+
+} // namespace
+
+TEST_F(ModeManagerTest, TheMasterControlMakesTheRealManagerAndLayoutBusiness)
+{
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_FALSE(manager()->isRunning());
+    EXPECT_EQ(manager()->getScreenCount(), 0);
+    EXPECT_EQ(manager()->getMasterStyle(), -1);
+    // The built-in screen modes are in the cache.
+    EXPECT_EQ(cache.selectModeByModeId(10001).options.style, 104);
+    EXPECT_EQ(cache.selectModeByModeId(10002).options.style, 1);
+
+    const auto def = send(kLayouts + ":default", 0);
+    ASSERT_EQ(def.result.code, 100u);
+    const auto layout = decoded<slothjson::Lurmont_t>(def.data);
+    EXPECT_EQ(layout.layoutstyle, 5);
+    EXPECT_EQ(layout.rects.size(), 5u);
+    slothjson::Lurmont_t asked;
+    asked.layoutstyle = 4;
+    asked.geo.size.w = 800;
+    asked.geo.size.h = 600;
+    const auto fix = decoded<slothjson::Lurmont_t>(send(kLayouts + ":fix", 0, encoded(asked)).data);
+    EXPECT_EQ(fix.rects.size(), 4u);
+}
+
+TEST_F(ModeManagerTest, OwnCameraAndTwoPeersInTheLectureLayout)
+{
+    showMainScreen();
+    ASSERT_TRUE(manager()->isRunning());
+    EXPECT_EQ(manager()->getScreenCount(), 1);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
+    // The lecture template scaled to the screen, big window included.
+    const RRazUvodaModeBean bean = cache.selectVideoModeBean(10001);
+    const auto rects = bean.rects();
+    ASSERT_EQ(rects.size(), 5u);
+    const RRect big = bean.findRectF(4).rect();
+    EXPECT_EQ(big, (RRect{static_cast<int>(0.06 * 1920), static_cast<int>(0.128 * 1080),
+                          static_cast<int>(0.866 * 1920), big.height}));
+    EXPECT_EQ(cache.selectRect(10001).size(), 5u);
+    EXPECT_EQ(manager()->itemCount(10001), 3);
+
+    // One push for the new layout, reported as lecture (100).
+    auto pushed = currentPushes();
+    ASSERT_EQ(pushed.size(), 1u);
+    ASSERT_EQ(pushed[0].layoutInfos.size(), 1u);
+    EXPECT_EQ(pushed[0].layoutInfos[0].toSet, "1");
+    EXPECT_EQ(pushed[0].layoutInfos[0].layouttype, 100);
+    EXPECT_EQ(pushed[0].layoutInfos[0].rectList.size(), 5u);
+
+    // A repeat lays out the same and announces nothing.
+    manager()->terminalListChanged();
+    EXPECT_EQ(currentPushes().size(), 1u);
+
+    // The queries answer from the manager.
+    const auto modeRects = send(kLayouts + ":id:rects", 0, R"({"value":10001})");
+    ASSERT_EQ(modeRects.result.code, 100u);
+    EXPECT_EQ(decoded<slothjson::Lurmont_t>(modeRects.data).rects.size(), 5u);
+    const auto current = send(kLayouts + ":id:current", 0, R"({"value":"1"})");
+    ASSERT_EQ(current.result.code, 100u);
+    EXPECT_EQ(decoded<slothjson::RRtcLayoutInfos_t>(current.data).layoutInfos.size(), 1u);
+}
+
+TEST_F(ModeManagerTest, ALayoutChangeRelaysTheMainScreenAsAGallery)
+{
+    showMainScreen();
+    ASSERT_EQ(currentPushes().size(), 1u);
+    setLocalStyle(0);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 0);
+    EXPECT_EQ(rectsOf(cache.selectVideoModeBean(10001)), galleryTiles(3, {0, 0, 1920, 1080}));
+    EXPECT_EQ(cache.selectRect(10001).size(), 3u);
+    auto pushed = currentPushes();
+    ASSERT_EQ(pushed.size(), 2u);
+    EXPECT_EQ(pushed[1].layoutInfos[0].layouttype, 0);
+    EXPECT_EQ(pushed[1].layoutInfos[0].rectList.size(), 3u);
+
+    // 1, 9 and 25 terminals: the tiles of the grid, one push per change and
+    // none for a repeat.
+    struct Case
+    {
+        uint32_t terminals;
+        std::size_t tiles;
+    };
+    std::size_t pushes = pushed.size();
+    for (const Case &c : {Case{1, 1}, Case{9, 9}, Case{25, 25}, Case{30, 25}}) {
+        for (uint32_t id = 1; id <= 40; ++id)
+            cache.removeItem(id);
+        for (uint32_t id = 1; id <= c.terminals; ++id)
+            join(id);
+        manager()->terminalListChanged();
+        const auto tiles = rectsOf(cache.selectVideoModeBean(10001));
+        EXPECT_EQ(tiles.size(), c.tiles) << c.terminals;
+        EXPECT_EQ(tiles, galleryTiles(static_cast<int>(c.terminals), {0, 0, 1920, 1080}))
+            << c.terminals;
+        if (c.terminals != 30)
+            ++pushes;
+        EXPECT_EQ(currentPushes().size(), pushes) << c.terminals;
+        manager()->terminalListChanged();
+        EXPECT_EQ(currentPushes().size(), pushes) << c.terminals;
+    }
+
+    // Back to the lecture layout (asked as 100).
+    setLocalStyle(100);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
+    EXPECT_EQ(cache.selectVideoModeBean(10001).rects().size(), 5u);
+    EXPECT_EQ(currentPushes().back().layoutInfos[0].layouttype, 100);
+}
+
+TEST_F(ModeManagerTest, ItemCountsStylesAndRefusals)
+{
+    RModeMgrBusinessV3 *m = manager();
+    ASSERT_NE(m, nullptr);
+    struct Style
+    {
+        int style;
+        bool legal;
+    };
+    for (const Style &s :
+         {Style{0, true}, Style{10, true}, Style{13, true}, Style{108, true}, Style{11, false},
+          Style{26, false}, Style{2000, false}, Style{100, false}})
+        EXPECT_EQ(RModeMgrBusinessV3::checkLayoutStyleLegal(s.style), s.legal) << s.style;
+    EXPECT_EQ(m->getDefaultStyle(10001), 104);
+    EXPECT_EQ(m->getDefaultStyle(10002), 1);
+    EXPECT_EQ(m->getDefaultStyle(500), 0);
+
+    showMainScreen();
+    EXPECT_EQ(m->itemCount(10001), 3);
+    // A remote sharer adds the shared content.
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+    EXPECT_EQ(m->itemCount(10001), 4);
+    // This terminal sharing on its single screen adds nothing.
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 1);
+    EXPECT_EQ(m->itemCount(10001), 3);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
+    // A 4K device shows at most six.
+    for (uint32_t id = 4; id <= 9; ++id)
+        join(id);
+    EXPECT_EQ(m->itemCount(10001), 9);
+    slothjson::RProductOptions_t product = cache.getProductOptions();
+    product.pdtype = 1;
+    cache.setProductOptions(product);
+    EXPECT_EQ(m->itemCount(10001), 6);
+    product.pdtype = 0;
+    cache.setProductOptions(product);
+
+    // Bad screen lists and geometries change nothing.
+    const std::size_t screens = cache.selectScreens().screens.size();
+    EXPECT_EQ(send(kLayouts + ":screens", 1, "{not json").result.code, 100u);
+    EXPECT_EQ(send(kLayouts + ":screens", 1,
+                   R"({"screens":[{"id":1,"options":{"modeid":10002,"is_hidden":false,)"
+                   R"("ip_options":{"is_valid":true,"ip":"evil.example.com"}}}]})")
+                  .result.code,
+              100u);
+    EXPECT_EQ(cache.selectScreens().screens.size(), screens);
+    EXPECT_EQ(m->getScreenCount(), 1);
+    const RRect before = m->selectGeometry(10001, 0);
+    send(kLayouts + ":id:geometry", 1,
+         R"({"modeid":10001,"pri":0,"geo":{"size":{"w":-5,"h":100}}})");
+    send(kLayouts + ":id:geometry", 1, "[1,2");
+    EXPECT_EQ(m->selectGeometry(10001, 0), before);
+    EXPECT_EQ(m->updateScreen("host.example", 100, 100).id, -1);
+    // A style the layouts do not know is refused and changes nothing.
+    setLocalStyle(11);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
+}
+
+TEST_F(ModeManagerTest, ResetStopsAndForgetsTheLayouts)
+{
+    showMainScreen();
+    ASSERT_EQ(cache.selectVideoModeBean(10001).rects().size(), 5u);
+    manager()->reset();
+    EXPECT_FALSE(manager()->isRunning());
+    EXPECT_EQ(manager()->getMasterStyle(), -1);
+    EXPECT_TRUE(cache.selectVideoModeBean(10001).rects().empty());
+    EXPECT_TRUE(cache.selectRect(10001).empty());
+    EXPECT_TRUE(cache.isShowLocalLayout());
+    // The geometry of the mode is still known.
+    EXPECT_EQ(manager()->selectGeometry(10001, 0), (RRect{0, 0, 1920, 1080}));
+}
