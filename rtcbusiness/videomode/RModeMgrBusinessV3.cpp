@@ -5,6 +5,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 #include "rtcbusiness/layout/RLayoutModels.h"
 #include "rtcbusiness/layout/RRazUvodaModeBean.h"
@@ -352,6 +353,9 @@ void RModeMgrBusinessV3::reset()
     m_thumbnail = 0;
     m_masterStyle = -1;
     m_resetPending = true;
+    m_syncLayoutStep = 1;
+    m_layoutDirty = false;
+    m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
     RRazUvodaCache *c = cache();
     if (c) {
         c->updateIsShowLocalLayout(true);
@@ -608,6 +612,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
             applySelections(id, selects);
     }
     m_resetPending = false;
+    handleSDKLayout();
     const std::map<int, Beans> after = shownSelections();
     const auto main = [](const std::map<int, Beans> &m) {
         const auto it = m.find(kMainMode);
@@ -651,6 +656,7 @@ void RModeMgrBusinessV3::setLocalLayout(int mode, int style, const Rects &rects,
     }
     Zq::RRecursiveMutexLocker hold(m_lock);
     m_localLayouts[mode] = {{style, beansOf(rects)}};
+    m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
     if (RRazUvodaCache *c = cache())
         c->updateIsShowLocalLayout(true);
     // A set layout is announced even when it equals the last one sent.
@@ -695,6 +701,7 @@ void RModeMgrBusinessV3::cancelMasterLayout(int mode)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
     m_masterLayouts.erase(mode);
+    m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
     if (RRazUvodaCache *c = cache())
         c->updateIsShowLocalLayout(true);
     m_lastLayouts.clear();
@@ -857,6 +864,193 @@ std::string RModeMgrBusinessV3::getAllModeRects()
         for (const auto &[mode, object] : m_layouts)
             all.layouts.push_back(c->getLayoutRectsByMode(mode));
     return encoded(all);
+}
+
+// ---- the chair's layout towards the engine --------------------------------
+
+void RModeMgrBusinessV3::updateMaster(std::uint32_t from, std::uint32_t to)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::updateMaster:from:{0},to:{1}", from, to);
+    m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
+    modeLayoutProcessLocked();
+}
+
+slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::masterSyncLayout()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return m_masterSyncLayout;
+}
+
+int RModeMgrBusinessV3::syncLayoutStep()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return m_syncLayoutStep;
+}
+
+void RModeMgrBusinessV3::resetSysLayout(int result, const slothjson::RRtcLayoutInfo_t &info,
+                                        const Rects &rects)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    m_layoutDirty = false;
+    if (result != 0)
+        return;
+    m_masterSyncLayout = info;
+    m_masterSyncLayout.rectList = rects;
+}
+
+bool RModeMgrBusinessV3::isNeedHandleSysLayout()
+{
+    RRazUvodaCache *c = cache();
+    return c && c->isMaster() && c->selectConfStatus().confMode() == 1 && !m_masterLayouts.empty();
+}
+
+void RModeMgrBusinessV3::handleSDKLayout()
+{
+    if (!isNeedHandleSysLayout())
+        return;
+    const slothjson::RRtcLayoutInfo_t info = getMasterLayout();
+    rtraceLog(2, "RModeMgrBusinessV3::handleSDKLayout::getMasterLayout end ");
+    setMasterSyncLayout(info);
+}
+
+slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::getMasterLayout()
+{
+    slothjson::RRtcLayoutInfo_t info;
+    info.toSet = "2";
+    const auto it = m_masterLayouts.find(kMainMode);
+    if (it == m_masterLayouts.end() || it->second.empty())
+        return info;
+    info.layouttype = it->second.begin()->first;
+    for (const RRtcRectSelectBean &bean : it->second.begin()->second) {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        rect.rectid = bean.rectId();
+        // A rectangle bound to a terminal is a fixed pane, any other one an
+        // automatic pane the engine fills.
+        rect.recttype = bean.termId().terId() != 0 ? 1 : 3;
+        rect.termid = static_cast<int>(bean.termId().terId());
+        rect.videoid = bean.termId().srcId();
+        rect.tersuid = bean.termId().suid();
+        rect.nickname = bean.termId().name();
+        rect.isR = bean.isBigRect() ? 1 : 0;
+        info.rectList.push_back(rect);
+    }
+    return info;
+}
+
+void RModeMgrBusinessV3::handleAutoPanes(slothjson::RRtcLayoutInfo_t &info)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    std::list<RTermSrcId> free = c->selectValidLayoutTerms_ordered();
+    const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    const uint32_t speaker = c->selectConfTermIdByType(Zq::eTerminalType_Speaker);
+    for (const auto &rect : info.rectList) {
+        if (rect.recttype != 1)
+            continue;
+        const RTermSrcId bound =
+            rect.contenttype == 3
+                ? RTermSrcId(sharer, RTermSrcId::kShareSource)
+                : RTermSrcId(static_cast<uint32_t>(std::max(rect.termid, 0)), rect.videoid);
+        free.remove(bound);
+    }
+    for (auto &rect : info.rectList) {
+        if (rect.recttype != 3 || free.empty())
+            continue;
+        const RTermSrcId next = free.front();
+        free.pop_front();
+        if (next.terId() == own || next.srcId() == RTermSrcId::kShareSource ||
+            next.terId() == speaker)
+            continue;
+        rect.termid = static_cast<int>(next.terId());
+        rect.videoid = next.srcId();
+        rect.nickname = c->termState(next.terId()).nickName();
+    }
+}
+
+bool RModeMgrBusinessV3::updateSyncLayoutStep(int special, int rectCount)
+{
+    const int screens = m_screenCount.load();
+    const int step = std::max(1, rectCount + screens - std::max(special, 0) - 1);
+    if (step == m_syncLayoutStep)
+        return false;
+    rtraceLog(2,
+              "RModeMgrBusinessBase::updateSyncLayoutStep:start:iRealRectCount:{0}, "
+              "speicalCount:{1}, screenCount:{2}, step:{3}",
+              rectCount, special, screens, step);
+    m_syncLayoutStep = step;
+    if (RRazUvodaCache *c = cache())
+        c->updatePollStep(step);
+    return true;
+}
+
+bool RModeMgrBusinessV3::getSyncLayoutStep(int style, const Rects &rects, int &count)
+{
+    if (style == 0)
+        return false;
+    count = static_cast<int>(std::count_if(rects.begin(), rects.end(), [](const auto &r) {
+        return r.recttype == 6 && !r.pollids.empty();
+    }));
+    return updateSyncLayoutStep(1 - m_screenCount.load(), count);
+}
+
+bool RModeMgrBusinessV3::isSysLayoutOrStepIsChanged(bool stepChanged, int style, const Rects &rects)
+{
+    const slothjson::RRtcLayoutInfo_t &last = m_masterSyncLayout;
+    if (stepChanged || style != last.layouttype || rects.size() != last.rectList.size())
+        return true;
+    for (const auto &now : rects) {
+        for (const auto &was : last.rectList) {
+            if (now.rectid == was.rectid &&
+                (now.recttype != was.recttype || now.contenttype != was.contenttype ||
+                 now.termid != was.termid))
+                return true;
+            if (now.termid != 0 && now.termid == was.termid && now.videoid != was.videoid)
+                return true;
+            if (now.rectid == was.rectid && now.pollids != was.pollids)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool RModeMgrBusinessV3::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &info)
+{
+    rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::setMasterSyncLayout:: start ");
+    if (info.layouttype == -1)
+        return false;
+    VimoroRtc::ZQConferenceCtrlSetScreenLayout request;
+    request.value = 1;
+    request.layout.layouttype = 0;
+    if (!RRazUvodaCache::getZqConfLayoutByELayoutSytle(info.layouttype,
+                                                       request.layout.layoutmode)) {
+        rtraceLog(3, "RModeMgrBusinessV3::setMasterSyncLayout: style {0} has no engine layout",
+                  info.layouttype);
+        return false;
+    }
+    rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::setMasterSyncLayout:layout:{0}",
+              encoded(info));
+    slothjson::RRtcLayoutInfo_t copy = info;
+    handleAutoPanes(copy);
+    RRtcJsonAdapter::make_r_type_from_json_t(copy.rectList, RRtcJsonAdapter::Fields(),
+                                             request.layout.panes);
+    int count = 0;
+    const bool stepChanged = getSyncLayoutStep(copy.layouttype, copy.rectList, count);
+    if (!isSysLayoutOrStepIsChanged(stepChanged, copy.layouttype, copy.rectList))
+        return false;
+    request.steplength = m_syncLayoutStep;
+    RRtcMasterControl *ctrl = masterCtrl();
+    RRtcVideoProcessSeam *engine = ctrl ? ctrl->getVideoProcess() : nullptr;
+    // Without the engine the call counts as refused and is offered again.
+    const int result = engine ? engine->setScreenZQLayout(request) : -1;
+    rtraceLog(2,
+              "RModeMgrBusinessBase::setScreenZQLayout:SetScreenZQLayout:layoutmode:{0}, "
+              "step:{1}, result:{2}",
+              request.layout.layoutmode, m_syncLayoutStep, result);
+    resetSysLayout(result, copy, copy.rectList);
+    return result == 0;
 }
 
 namespace {

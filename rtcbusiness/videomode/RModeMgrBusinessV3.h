@@ -78,7 +78,8 @@ public:
     void terminalLeave(std::uint32_t) override { modeLayoutProcess(); }
     void updateShareState(const std::string &, bool) override { modeLayoutProcess(); }
     void updateLayoutFilterState() override { modeLayoutProcess(); }
-    void updateMaster(std::uint32_t, std::uint32_t) override { modeLayoutProcess(); }
+    // A new chair: the engine's layout is offered afresh.
+    void updateMaster(std::uint32_t from, std::uint32_t to) override;
 
     // ---- queries ----------------------------------------------------------
     std::string getScreenInfo() override;
@@ -101,6 +102,14 @@ public:
     // The one place the meeting library makes this manager: the master
     // control asks for it through the maker installed at load.
     static std::unique_ptr<RRtcModeManagerSeam> make(const RRtcBusinessConfig &config);
+
+    // ---- the chair's layout towards the engine ----------------------------
+    // The last layout the engine accepted from this terminal.
+    slothjson::RRtcLayoutInfo_t masterSyncLayout();
+    int syncLayoutStep();
+    // After a hand-over: the engine's result 0 makes the layout and its
+    // rects the master sync layout; anything else keeps the last one.
+    void resetSysLayout(int result, const slothjson::RRtcLayoutInfo_t &info, const Rects &rects);
 
 private:
     using Beans = std::list<RRtcRectSelectBean>;
@@ -125,6 +134,15 @@ private:
     void updateGeometryByModeV2(int mode, const slothjson::Lurmont_t &layout) ZQ_REQUIRES(m_lock);
     std::map<int, Beans> shownSelections() ZQ_REQUIRES(m_lock);
     static Beans beansOf(const Rects &rects);
+    bool isNeedHandleSysLayout() ZQ_REQUIRES(m_lock);
+    void handleSDKLayout() ZQ_REQUIRES(m_lock);
+    slothjson::RRtcLayoutInfo_t getMasterLayout() ZQ_REQUIRES(m_lock);
+    bool setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &info) ZQ_REQUIRES(m_lock);
+    void handleAutoPanes(slothjson::RRtcLayoutInfo_t &info) ZQ_REQUIRES(m_lock);
+    bool getSyncLayoutStep(int style, const Rects &rects, int &count) ZQ_REQUIRES(m_lock);
+    bool updateSyncLayoutStep(int special, int rectCount) ZQ_REQUIRES(m_lock);
+    bool isSysLayoutOrStepIsChanged(bool stepChanged, int style, const Rects &rects)
+        ZQ_REQUIRES(m_lock);
 
     mutable Zq::RRecursiveMutex m_lock;
     std::atomic<bool> m_running{false};
@@ -140,6 +158,9 @@ private:
     int m_thumbnail ZQ_GUARDED_BY(m_lock) = 0;
     bool m_resetPending ZQ_GUARDED_BY(m_lock) = true;
     bool m_forceLayoutMessage ZQ_GUARDED_BY(m_lock) = false;
+    slothjson::RRtcLayoutInfo_t m_masterSyncLayout ZQ_GUARDED_BY(m_lock);
+    int m_syncLayoutStep ZQ_GUARDED_BY(m_lock) = 1;
+    bool m_layoutDirty ZQ_GUARDED_BY(m_lock) = false;
 };
 
 } // namespace Zq::RRtc

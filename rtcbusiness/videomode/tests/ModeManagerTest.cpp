@@ -65,6 +65,31 @@ std::vector<RRect> galleryTiles(int count, const RRect &area)
     return out;
 }
 
+// The engine's conference control: records the layouts handed to it and
+// answers with the result set.
+class RecordingEngine : public RRtcVideoProcessSeam
+{
+public:
+    void inputLocalVideoStream(unsigned char *, unsigned char *, unsigned char *, int, int,
+                               bool) override
+    {}
+    int setVideoRawStream(unsigned char *, unsigned char *, unsigned char *, int, int, int) override
+    {
+        return 0;
+    }
+    int setVideoRawStream(int, int, unsigned char *[3], int[3]) override { return 0; }
+    int setOutputAudioFramePcm(const void *, int, int, int, int) override { return 0; }
+    void startWatchLive(bool) override {}
+    int inputVideoRawStream(const RRtcRawFrame &, int) override { return 0; }
+    int setScreenZQLayout(const VimoroRtc::ZQConferenceCtrlSetScreenLayout &request) override
+    {
+        layouts.push_back(request.layout.layoutmode);
+        return result;
+    }
+    int result = 0;
+    std::vector<int> layouts;
+};
+
 class ModeManagerTest : public ::testing::Test
 {
 protected:
@@ -86,7 +111,11 @@ protected:
         for (uint32_t id = 1; id <= 3; ++id)
             join(id);
     }
-    void TearDown() override { ctrl.setDaveVOCallback(nullptr); }
+    void TearDown() override
+    {
+        ctrl.setDaveVOCallback(nullptr);
+        ctrl.setVideoProcess(nullptr);
+    }
 
     void join(uint32_t id)
     {
@@ -325,4 +354,61 @@ TEST_F(ModeManagerTest, ResetStopsAndForgetsTheLayouts)
     EXPECT_TRUE(cache.isShowLocalLayout());
     // The geometry of the mode is still known.
     EXPECT_EQ(manager()->selectGeometry(10001, 0), (RRect{0, 0, 1920, 1080}));
+}
+
+TEST_F(ModeManagerTest, TheChairsLayoutReachesTheEngineOncePerChange)
+{
+    RecordingEngine engine;
+    ctrl.setVideoProcess(&engine);
+    showMainScreen();
+    auto setMaster = [&](int style) {
+        slothjson::RRtcLayoutInfo_t info;
+        info.toSet = "2";
+        info.layouttype = style;
+        return send(kLayouts + ":id:operation", 1, encoded(info)).result.code;
+    };
+    // Not the chair: the layout is refused before it reaches anybody.
+    Zq::RRtcConfStatus status = cache.selectConfStatus();
+    status.setConfMode(1);
+    cache.updateConfStatus(status);
+    EXPECT_NE(setMaster(4), 100u);
+    EXPECT_TRUE(engine.layouts.empty());
+
+    // The chair in chair mode: the master layout goes to the engine.
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 1);
+    ASSERT_TRUE(cache.isMaster());
+    EXPECT_EQ(setMaster(4), 100u);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 4);
+    EXPECT_EQ(engine.layouts, std::vector<int>{4});
+    EXPECT_EQ(manager()->masterSyncLayout().layouttype, 4);
+    // Unchanged: not offered again.
+    manager()->terminalListChanged();
+    EXPECT_EQ(engine.layouts.size(), 1u);
+
+    // A lecture layout asked as 100 reaches the engine as its lecture mode;
+    // a refusal keeps the last accepted layout and the next pass offers it
+    // again.
+    engine.result = -1;
+    EXPECT_EQ(setMaster(100), 100u);
+    ASSERT_EQ(engine.layouts.size(), 2u);
+    EXPECT_EQ(engine.layouts.back(), 16);
+    EXPECT_EQ(manager()->masterSyncLayout().layouttype, 4);
+    manager()->terminalListChanged();
+    EXPECT_EQ(engine.layouts.size(), 3u);
+    engine.result = 0;
+    manager()->terminalListChanged();
+    EXPECT_EQ(engine.layouts.size(), 4u);
+    EXPECT_EQ(manager()->masterSyncLayout().layouttype, 104);
+    manager()->terminalListChanged();
+    EXPECT_EQ(engine.layouts.size(), 4u);
+
+    // A style without an engine layout is never sent.
+    manager()->setMasterLayout(10001, 14, {}, true, true, false);
+    EXPECT_EQ(engine.layouts.size(), 4u);
+
+    // Out of chair mode nothing more is sent.
+    status.setConfMode(0);
+    cache.updateConfStatus(status);
+    manager()->updateMaster(1, 1);
+    EXPECT_EQ(engine.layouts.size(), 4u);
 }
