@@ -304,6 +304,189 @@ void ZQNewGridLayout::handleLayoutMemory(int n)
         takeAt(count() - 1);
 }
 
+eOrientation ZQNewGridLayout::effectiveOrientation()
+{
+    if (m_rowCount == 1)
+        m_orientation = Horizontal;
+    else if (m_columnCount == 1)
+        m_orientation = Vertical;
+    return m_orientation;
+}
+
+double ZQNewGridLayout::cellOffset(bool horizontal) const
+{
+    const double cw = m_cellSize.width;
+    const double ch = m_cellSize.height;
+    const double rw = m_realSize.width;
+    const double rh = m_realSize.height;
+    if (horizontal)
+        return alignmentH() == AlignRight     ? cw - rw
+               : alignmentH() == AlignHCenter ? (cw - rw) / 2.0
+                                              : 0.0;
+    return alignmentV() == AlignBottom    ? ch - rh
+           : alignmentV() == AlignVCenter ? (ch - rh) / 2.0
+                                          : 0.0;
+}
+
+void ZQNewGridLayout::shiftItem(int index, bool horizontal, double offset)
+{
+    ZQNewLayoutItem *item = itemAt(index);
+    if (!item || offset == 0)
+        return;
+    const RRect g = geometry();
+    const RRectF f = geometryF();
+    RRect real = item->realRect();
+    RRectF realF = item->realRectF();
+    RRect cell = item->geometry();
+    RRectF cellF = item->geometryF();
+    if (horizontal) {
+        const double x = real.x + offset;
+        real.x = static_cast<int>(x);
+        cell.x = static_cast<int>(x - cellOffset(true));
+        realF.x = g.width == 0 ? 0.0 : x * f.w / g.width;
+        cellF.x = g.width == 0 ? 0.0 : (x - cellOffset(true)) * f.w / g.width;
+    } else {
+        const double y = real.y + offset;
+        real.y = static_cast<int>(y);
+        cell.y = static_cast<int>(y - cellOffset(false));
+        realF.y = g.height == 0 ? 0.0 : y * f.h / g.height;
+        cellF.y = g.height == 0 ? 0.0 : (y - cellOffset(false)) * f.h / g.height;
+    }
+    item->setRealRect(real);
+    item->setRealRectF(realF);
+    item->setGeometry(cell);
+    item->setGeometryF(cellF);
+}
+
+int ZQNewGridLayout::commonGap(int rows, int columns)
+{
+    int hSpace = m_maxHSpace;
+    int vSpace = m_maxVSpace;
+    RRect area = contentsRect();
+    getSpace(std::max(rows, 1), std::max(columns, 1), m_realSize, hSpace, vSpace, area);
+    return hSpace;
+}
+
+bool ZQNewGridLayout::addItem(int row, int column)
+{
+    if (row < -1 || row > m_rowCount || column < -1 || column > m_columnCount)
+        return false;
+    // What the grid can hold is its maximum shape; a refusal changes no
+    // count.
+    const int limit = m_maxRowCount * m_maxColumnCount;
+    if (m_showItemCount >= limit)
+        return false;
+    ++m_itemCount;
+    if (m_rowCount * m_columnCount < m_itemCount || m_rowCount == 0 || m_columnCount == 0) {
+        doLayout();
+        return true;
+    }
+    m_itemChanged = true;
+    const bool horizontal = effectiveOrientation() == Horizontal;
+    // The new item goes where a full layout of the same shape puts it: the
+    // block of the whole grid, the row (column) counted with the new item,
+    // and the items before it moved by half (or a whole) tile and gap.
+    const int targetRow = horizontal ? m_rowCount - 1 : m_showItemCount % m_rowCount;
+    const int targetColumn = horizontal ? m_showItemCount % m_columnCount : m_columnCount - 1;
+    const int before = horizontal ? targetColumn : targetRow;
+    RRect area = contentsRect();
+    int hSpace = m_maxHSpace;
+    int vSpace = m_maxVSpace;
+    getSpace(m_rowCount, m_columnCount, m_realSize, hSpace, vSpace, area);
+    const double S = hSpace;
+    const double rw = m_realSize.width;
+    const double rh = m_realSize.height;
+    const int align = horizontal ? alignmentH() : alignmentV();
+    const double step = (horizontal ? rw : rh) + S;
+    const double shift = (align == AlignRight || align == AlignBottom)      ? -step
+                         : (align == AlignHCenter || align == AlignVCenter) ? -step / 2.0
+                                                                            : 0.0;
+    for (int i = 0; i < before; ++i)
+        shiftItem(horizontal ? targetRow * m_columnCount + i : targetColumn * m_rowCount + i,
+                  horizontal, shift);
+    const int nr = horizontal ? before + 1 : m_columnCount;
+    const int nc = horizontal ? m_rowCount : before + 1;
+    const int i = targetRow;
+    const int j = targetColumn;
+    double x = 0;
+    double y = 0;
+    switch (alignmentH()) {
+    case AlignLeft:
+        x = area.x + (rw + S) * j;
+        break;
+    case AlignRight:
+        x = area.x + area.width - (nr - j) * rw - (nr - j - 1) * S;
+        break;
+    default:
+        x = (area.x + area.width / 2.0) + (j - nr / 2.0) * rw + (j - (nr - 1) / 2.0) * S;
+        break;
+    }
+    switch (alignmentV()) {
+    case AlignTop:
+        y = area.y + (rh + S) * i;
+        break;
+    case AlignBottom:
+        y = area.y + area.height - (nc - i) * rh - (nc - i - 1) * S;
+        break;
+    default:
+        y = (area.y + area.height / 2.0) + (i - nc / 2.0) * rh + (i - (nc - 1) / 2.0) * S;
+        break;
+    }
+    const double cx = x - cellOffset(true);
+    const double cy = y - cellOffset(false);
+    const RRect g = geometry();
+    const RRectF f = geometryF();
+    auto relX = [&](double p) { return g.width == 0 ? 0.0 : p * f.w / g.width; };
+    auto relY = [&](double p) { return g.height == 0 ? 0.0 : p * f.h / g.height; };
+    auto *item = new ZQNewLayoutItem;
+    item->setGeometry(
+        {static_cast<int>(cx), static_cast<int>(cy), m_cellSize.width, m_cellSize.height});
+    item->setGeometryF({relX(cx), relY(cy), relX(m_cellSize.width), relY(m_cellSize.height)});
+    item->setRealRect(
+        {static_cast<int>(x), static_cast<int>(y), m_realSize.width, m_realSize.height});
+    item->setRealRectF({relX(x), relY(y), relX(rw), relY(rh)});
+    ZQNewLayout::addItem(item);
+    ++m_showItemCount;
+    return true;
+}
+
+bool ZQNewGridLayout::removeItem(int row, int column)
+{
+    if (row < -1 || row >= m_rowCount || column < -1 || column >= m_columnCount)
+        return false;
+    if (m_showItemCount <= 0)
+        return false;
+    --m_showItemCount;
+    m_itemCount = std::max(0, m_itemCount - 1);
+    const RRect content = contentsRect();
+    const ZQLayoutInfo info =
+        regainLayoutInfo({content.width, content.height}, m_hSpacing, m_vSpacing, m_showItemCount,
+                         m_maxRowCount, m_maxColumnCount);
+    if (m_showItemCount == 0 || info.rowCount != m_rowCount || info.columnCount != m_columnCount ||
+        info.size != m_cellSize) {
+        doLayout();
+        return true;
+    }
+    takeAt(count() - 1);
+    m_itemChanged = true;
+    const bool horizontal = effectiveOrientation() == Horizontal;
+    const int lines = horizontal ? m_columnCount : m_rowCount;
+    const int n = m_showItemCount % lines;
+    if (n == 0)
+        return true;
+    // The common gap of the grid's block, as the placement used it.
+    const double S = commonGap(m_rowCount, m_columnCount);
+    const int align = horizontal ? alignmentH() : alignmentV();
+    const double size = horizontal ? m_realSize.width : m_realSize.height;
+    const double offset = (align == AlignRight || align == AlignBottom)      ? S + size
+                          : (align == AlignHCenter || align == AlignVCenter) ? (S + size) / 2.0
+                                                                             : 0.0;
+    const int last = horizontal ? m_rowCount - 1 : m_columnCount - 1;
+    for (int i = 0; i < n; ++i)
+        shiftItem(last * lines + i, horizontal, offset);
+    return true;
+}
+
 void ZQNewGridLayout::reLayoutV2(int n, int rows, int columns, const RSize &cell, const RSize &real)
 {
     if (rows == 0 || columns == 0)

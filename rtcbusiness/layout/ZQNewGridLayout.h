@@ -50,11 +50,22 @@ public:
     int getMaxRowCount() const { return m_maxRowCount; }
     int getMaxColumnCount() const { return m_maxColumnCount; }
     int realItemCount() const { return m_showItemCount; }
+    // The item count the caller asked for.
+    int itemCount() const { return m_itemCount; }
     ZQLayoutInfo realLayoutInfo() const { return m_layoutInfo; }
     bool getIsRelayout() const { return m_relayout; }
     // The candidates of the last sizing run.
     const std::map<int, ZQLayoutInfo> &candidates() const { return m_candidates; }
 
+    using ZQNewLayout::addItem;
+    // One more item at the end of the fill order, moving only the items of
+    // the row (column) that receives it while the grid keeps its shape; a
+    // full layout otherwise. False (nothing changed) for an argument out of
+    // range or a grid that holds all it can.
+    virtual bool addItem(int row, int column);
+    // The last item away, likewise; false for an argument out of range or
+    // an empty grid.
+    virtual bool removeItem(int row, int column);
     // 0 is ignored.
     virtual void setWidthHeightRation(const double &ratio);
     virtual void setItemMinimumSize(const RSize &size);
@@ -83,6 +94,11 @@ private:
     void getSpace(int rows, int columns, const RSize &realSize, int &hSpace, int &vSpace,
                   RRect &realContent) const;
     void handleLayoutMemory(int n);
+    eOrientation effectiveOrientation();
+    // Moves an item along the orientation by the offset, its cell with it.
+    void shiftItem(int index, bool horizontal, double offset);
+    double cellOffset(bool horizontal) const;
+    int commonGap(int rows, int columns);
     void reLayoutV2(int n, int rows, int columns, const RSize &cellSize, const RSize &realSize);
 
     int m_hSpacing = 0;

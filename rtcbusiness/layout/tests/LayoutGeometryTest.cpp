@@ -351,3 +351,67 @@ TEST(LayoutBusiness, DefaultAskedAndChangeLayouts)
     EXPECT_EQ(all.layouts[0].rects.size(), 5u);
     EXPECT_EQ(all.layouts[0].layoutstyle, 5);
 }
+
+TEST(GridLayout, IncrementalAddAndRemoveMatchAFullLayout)
+{
+    struct Case
+    {
+        eAlignmentFlag h;
+        eAlignmentFlag v;
+    };
+    for (const Case &c : {Case{AlignLeft, AlignTop}, Case{AlignRight, AlignBottom},
+                          Case{AlignHCenter, AlignVCenter}}) {
+        auto make = [&](ZQNewGridLayout &grid, int count) {
+            grid.setMargin(0);
+            grid.setHAlignment(c.h);
+            grid.setVAlignment(c.v);
+            grid.setRowColumnMaxCount(3, 3);
+            grid.setWidthHeightRation(16.0 / 9.0);
+            grid.setItemAndGemotry(count, {0, 0, 1920, 1080});
+        };
+        // Five tiles in 2 x 3; the sixth fits the same shape.
+        ZQNewGridLayout grid;
+        make(grid, 5);
+        ASSERT_EQ(grid.getRowCount(), 2);
+        ASSERT_EQ(grid.getColumnCount(), 3);
+        grid.isItemChanged();
+        ASSERT_TRUE(grid.addItem(-1, -1));
+        EXPECT_TRUE(grid.isItemChanged());
+        ZQNewGridLayout six;
+        make(six, 6);
+        EXPECT_EQ(realRects(grid), realRects(six)) << c.h;
+        EXPECT_EQ(grid.realItemCount(), 6);
+
+        // And back: the last tile goes, its row closes up.
+        ASSERT_TRUE(grid.removeItem(-1, -1));
+        ZQNewGridLayout five;
+        make(five, 5);
+        EXPECT_EQ(realRects(grid), realRects(five)) << c.h;
+        EXPECT_EQ(grid.realItemCount(), 5);
+    }
+}
+
+TEST(GridLayout, IncrementalRefusalsChangeNoCount)
+{
+    // One tile in a grid that holds many grows to two.
+    ZQNewGridLayout grid;
+    gallery(grid);
+    grid.setItemAndGemotry(1, {0, 0, 1000, 500});
+    EXPECT_TRUE(grid.addItem(-1, -1));
+    EXPECT_EQ(grid.count(), 2);
+    EXPECT_EQ(grid.itemCount(), 2);
+
+    // Out of range and a full grid: nothing changes.
+    EXPECT_FALSE(grid.addItem(-2, 0));
+    EXPECT_FALSE(grid.removeItem(0, grid.getColumnCount()));
+    ZQNewGridLayout full;
+    gallery(full, 1, 1);
+    full.setItemAndGemotry(1, {0, 0, 1000, 500});
+    EXPECT_FALSE(full.addItem(-1, -1));
+    EXPECT_EQ(full.itemCount(), 1);
+    EXPECT_EQ(full.count(), 1);
+    EXPECT_TRUE(full.removeItem(-1, -1));
+    EXPECT_EQ(full.count(), 0);
+    EXPECT_FALSE(full.removeItem(-1, -1));
+    EXPECT_EQ(full.itemCount(), 0);
+}
