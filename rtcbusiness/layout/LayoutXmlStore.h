@@ -11,6 +11,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace Zq::RRtc {
@@ -21,7 +22,15 @@ namespace Zq::RRtc {
 class RTCSHARED_EXPORT LayoutXmlStore
 {
 public:
+    // The store of the layout folder under the application folder, loaded
+    // on first use.
     static LayoutXmlStore *instance();
+    // A store of its own over a folder (read at once); for other folders.
+    explicit LayoutXmlStore(const std::string &folder);
+    // The layout folder: "config", "layoutxml" under the application folder.
+    static std::string defaultFolder();
+    // Keys the folder's files supplied, ascending.
+    std::list<int> fileKeys() const;
 
     // A copy of the description of the key (empty when none).
     LayoutDescription layout(int key);
@@ -40,11 +49,18 @@ public:
 
 private:
     LayoutXmlStore() = default;
+    // Reads the folder's layout files: fixed layouts by item count, lecture
+    // layouts as 100 + n, the change layout as 1001, the style
+    // configuration; a broken file is logged and skipped.
+    void load(const std::string &folder);
+    void loadFixedLayout(const std::string &path, int key);
+    void loadLectureLayouts(const std::string &path);
 
     mutable Zq::RMutex m_lock;
     LayoutXmlBuiltins m_builtins;
     std::map<int, std::unique_ptr<LayoutDescription>> m_layouts ZQ_GUARDED_BY(m_lock);
     std::list<LayoutXmlStyleConfig::Style> m_styles ZQ_GUARDED_BY(m_lock);
+    std::set<int> m_fileKeys ZQ_GUARDED_BY(m_lock);
 };
 
 } // namespace Zq::RRtc

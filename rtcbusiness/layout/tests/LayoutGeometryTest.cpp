@@ -1,6 +1,7 @@
 // The geometric core, the grid, the calculators and the layout modes, with
 // the values the layouts are known to give.
 
+#include "platform/corelib/RApp.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 #include "rtcbusiness/layout/LurmontBussiness.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -44,6 +46,27 @@ void gallery(ZQNewGridLayout &grid, int rows = 4, int columns = 4)
     grid.setRowColumnMaxCount(rows, columns);
     grid.setWidthHeightRation(16.0 / 9.0);
 }
+
+// The layouts read and write their files under a throwaway application
+// folder, not beside the test program.
+class AppFolder : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        m_dir = tempDir();
+        setenv(Zq::RApp::appDirEnvName(), m_dir.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        unsetenv(Zq::RApp::appDirEnvName());
+        std::filesystem::remove_all(m_dir);
+    }
+
+private:
+    std::string m_dir;
+};
+const auto *const appFolder = ::testing::AddGlobalTestEnvironment(new AppFolder);
 
 } // namespace
 
@@ -414,4 +437,76 @@ TEST(GridLayout, IncrementalRefusalsChangeNoCount)
     EXPECT_EQ(full.count(), 0);
     EXPECT_FALSE(full.removeItem(-1, -1));
     EXPECT_EQ(full.itemCount(), 0);
+}
+
+namespace {
+
+std::string itemsXml(int n, double x, const char *extra = "")
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += "<item index=\"" + std::to_string(i) + "\" x=\"" + std::to_string(x) +
+               "\" y=\"0\" w=\"0.1\" h=\"0.1\" zorder=\"" + std::to_string(i) + "\" " + extra +
+               "/>";
+    return out;
+}
+
+void write(const std::filesystem::path &path, const std::string &text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+} // namespace
+
+TEST(LayoutFiles, TheFolderSuppliesKeysAndBrokenFilesAreSkipped)
+{
+    const std::filesystem::path dir = tempDir();
+    // Six in the name, five windows in the list: key 5; the later file of
+    // five windows wins.
+    write(dir / "fixedScreen_5Count.xml",
+          "<root><list count=\"5\">" + itemsXml(5, 0.1) + "</list></root>");
+    write(dir / "fixedScreen_6Count.xml",
+          "<root><list count=\"6\">" + itemsXml(5, 0.2) + "</list></root>");
+    // The first list has nothing (an item without attributes is no window).
+    write(dir / "fixedScreen_3Count.xml",
+          "<root><list><item/></list><list>" + itemsXml(3, 0.3) + "</list></root>");
+    write(dir / "fixedScreen_4Count.xml", "<root><list>");
+    write(dir / "lectureMode.xml", "<root><lecture x=\"0.1\" y=\"0.1\" w=\"0.8\" h=\"0.8\" "
+                                   "pri=\"1\" isBig=\"true\"/><list count=\"2\">" +
+                                       itemsXml(2, 0.0, "pri=\"7\" isBig=\"true\"") +
+                                       "</list><list count=\"3\" isExtens=\"true\">" +
+                                       itemsXml(3, 0.0) + "</list></root>");
+    write(dir / "LectureMode.xml", "<root><lecture/><list>" + itemsXml(7, 0.0) + "</list></root>");
+    write(dir / "more.xml" / "fixedScreen_7Count.xml",
+          "<root><list>" + itemsXml(7, 0.7) + "</list></root>");
+    write(dir / "plain" / "fixedScreen_8Count.xml",
+          "<root><list>" + itemsXml(8, 0.8) + "</list></root>");
+
+    LayoutXmlStore store(dir.string());
+    EXPECT_EQ(store.fileKeys(), (std::list<int>{3, 5, 7, 102, 103}));
+    EXPECT_DOUBLE_EQ(store.layout(5).items.front().rect.x, 0.2);
+    EXPECT_EQ(store.layout(3).items.size(), 3u);
+    EXPECT_EQ(store.layout(7).items.size(), 7u);
+    // The broken file left key 4 to the built-in layout.
+    EXPECT_EQ(store.layout(4).items.size(), 4u);
+    // Window defaults: the default state.
+    EXPECT_EQ(store.layout(3).items.front().state, 5);
+
+    const LayoutDescription two = store.layout(102);
+    ASSERT_EQ(two.items.size(), 3u);
+    EXPECT_EQ(two.items.back().index, 2u);
+    EXPECT_TRUE(two.items.back().isBig);
+    EXPECT_EQ(two.items.back().pri, 1);
+    // Small lecture windows carry no priority.
+    EXPECT_EQ(two.items.front().pri, 0);
+    EXPECT_FALSE(two.items.front().isBig);
+    EXPECT_EQ(two.zorders, (std::list<int>{0, 1}));
+    EXPECT_FALSE(two.isExtens);
+    EXPECT_TRUE(store.layout(103).isExtens);
+    EXPECT_EQ(store.layout(103).items.back().index, 3u);
+
+    EXPECT_TRUE(store.layout(11).items.empty());
+    EXPECT_TRUE(store.layout(1001).items.empty());
+    std::filesystem::remove_all(dir);
 }
