@@ -32,6 +32,8 @@ public:
     virtual void setItemMinimumSize(RSize size) = 0;
     virtual std::list<RRenderRect> itemRects() const = 0;
     virtual std::list<RRenderRect> renderRects() const = 0;
+    // How many rectangles renderRects gives, without making them.
+    virtual int renderRectCount() const { return static_cast<int>(renderRects().size()); }
     virtual int fixedCount() const = 0;
     virtual bool isItemChanged() = 0;
     virtual std::list<BigRectEntry> bigRects() const { return {}; }

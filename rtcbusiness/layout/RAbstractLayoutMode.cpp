@@ -166,9 +166,22 @@ int RAbstractLayoutMode::pagingTerminals() const
     return m_cache ? static_cast<int>(m_cache->selectVideoTerms().size()) : 0;
 }
 
+int RAbstractLayoutMode::renderRectCount() const
+{
+    // Lecture layouts add the windows no calculator made: count those the
+    // long way.
+    if (isLecture(m_style))
+        return static_cast<int>(renderRectList().size());
+    int n = 0;
+    for (const auto &[key, c] : m_calculates)
+        if (c)
+            n += c->renderRectCount();
+    return n;
+}
+
 void RAbstractLayoutMode::updatePage(int)
 {
-    const int per = static_cast<int>(renderRectList().size());
+    const int per = renderRectCount();
     if (per == 0)
         return;
     const int n = pagingTerminals();
@@ -195,7 +208,7 @@ RRtcPageBean RAbstractLayoutMode::pageBean() const
 int RAbstractLayoutMode::nextPage()
 {
     const int n = pagingTerminals();
-    const int per = static_cast<int>(renderRectList().size());
+    const int per = renderRectCount();
     if (n == 0 || per == 0)
         return -1;
     const int remaining = n - m_firstIndex - per;
@@ -214,7 +227,7 @@ int RAbstractLayoutMode::nextPage()
 int RAbstractLayoutMode::previousPage()
 {
     const int n = pagingTerminals();
-    const int per = static_cast<int>(renderRectList().size());
+    const int per = renderRectCount();
     if (n == 0 || m_firstIndex == 0)
         return -1;
     const int old = m_firstIndex;

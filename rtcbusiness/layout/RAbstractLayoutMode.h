@@ -50,6 +50,8 @@ public:
     virtual std::list<RRenderRect> itemRects(int key) const;
     // Everything the mode renders, numbered from 0 in calculator order.
     virtual std::list<RRenderRect> renderRectList() const;
+    // The length of the render list.
+    int renderRectCount() const;
     virtual bool isItemChanged(int key);
     // Stores the display mode's first rectangle selections in the cache;
     // the base has none.

@@ -172,16 +172,13 @@ void RAutoCalculate::setItemMinimumSize(RSize size)
 
 std::list<RRenderRect> RAutoCalculate::itemRects() const
 {
-    const std::list<RRectF> fs = m_grid->itemRectFList();
-    const std::list<RRect> rs = m_grid->itemRectList();
     // The rect type is the type form of the default state, not the state
     // itself: the two tables differ.
     const int type = rectTypeOfState(LayoutXmlStore::instance()->defaultRectState());
     std::list<RRenderRect> out;
-    auto f = fs.begin();
-    auto r = rs.begin();
-    for (int i = 0; f != fs.end() && r != rs.end(); ++i, ++f, ++r)
-        out.emplace_back(i, *f, *r, 0, type);
+    int i = 0;
+    for (const Zq::ZQNewLayoutItem *item : m_grid->items())
+        out.emplace_back(i++, item->realRectF(), item->realRect(), 0, type);
     return out;
 }
 

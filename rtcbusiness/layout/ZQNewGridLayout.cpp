@@ -193,7 +193,8 @@ ZQNewGridLayout::ZQLayoutInfo ZQNewGridLayout::regainLayoutInfo(const RSize &siz
     if (maxRows != 0 && maxColumns != 0)
         getItemInfobyMaxCount(size, hSpacing, vSpacing, count, maxRows, maxColumns);
     const ZQLayoutInfo chosen = getItemInfo();
-    rtraceLog(1, "ZQNewGridLayout::regainLayoutInfo:item:{0}", chosen.toString());
+    if (Zq::RLog::isEnabled(1))
+        rtraceLog(1, "ZQNewGridLayout::regainLayoutInfo:item:{0}", chosen.toString());
     return chosen;
 }
 
@@ -518,6 +519,7 @@ void ZQNewGridLayout::reLayoutV2(int n, int rows, int columns, const RSize &cell
     const int fullColumns = n / rows;
     const int lastColumn = n % rows;
     handleLayoutMemory(n);
+    auto item = items().begin();
     double x = 0;
     double y = 0;
     double cx = 0;
@@ -569,12 +571,12 @@ void ZQNewGridLayout::reLayoutV2(int n, int rows, int columns, const RSize &cell
         default:
             break;
         }
-        if (ZQNewLayoutItem *item = itemAt(k)) {
-            item->setGeometry(
-                {static_cast<int>(cx), static_cast<int>(cy), cell.width, cell.height});
-            item->setGeometryF({relX(cx), relY(cy), relX(cw), relY(ch)});
-            item->setRealRect({static_cast<int>(x), static_cast<int>(y), real.width, real.height});
-            item->setRealRectF({relX(x), relY(y), relX(rw), relY(rh)});
+        if (item != items().end()) {
+            ZQNewLayoutItem *it = *item++;
+            it->setGeometry({static_cast<int>(cx), static_cast<int>(cy), cell.width, cell.height});
+            it->setGeometryF({relX(cx), relY(cy), relX(cw), relY(ch)});
+            it->setRealRect({static_cast<int>(x), static_cast<int>(y), real.width, real.height});
+            it->setRealRectF({relX(x), relY(y), relX(rw), relY(rh)});
         }
     }
 }

@@ -115,6 +115,8 @@ public:
     void addItem(RRect rect);
     // The item-changed flag, cleared by reading.
     bool isItemChanged();
+    // The items in order, for walking them without a copy.
+    const std::list<ZQNewLayoutItem *> &items() const { return m_items; }
 
     static const char *layouttype_to_str(eLayoutType type);
 
