@@ -92,7 +92,39 @@ void LayoutXmlStore::load(const std::string &folder)
             loadFixedLayout(path.string(), 1001);
         else if (name == "extensionalStyle.xml" && !stylesRead)
             stylesRead = loadStyles(path.string());
+        else if (name == "screen.xml") {
+            Zq::RMutexLocker lock(m_lock);
+            if (!m_screenConfig)
+                m_screenConfig = std::make_unique<RScreenXmlConfig>(path.string());
+        }
     }
+    Zq::RMutexLocker lock(m_lock);
+    if (!m_screenConfig)
+        m_screenConfig = std::make_unique<RScreenXmlConfig>();
+}
+
+slothjson::RScreens_t LayoutXmlStore::screens() const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_screenConfig ? m_screenConfig->screens() : slothjson::RScreens_t();
+}
+
+slothjson::RModes_t LayoutXmlStore::modes() const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_screenConfig ? m_screenConfig->modes() : slothjson::RModes_t();
+}
+
+bool LayoutXmlStore::saveScreens(const slothjson::RScreens_t &screens)
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_screenConfig && m_screenConfig->saveScreens(screens);
+}
+
+bool LayoutXmlStore::saveModes(const slothjson::RModes_t &modes)
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_screenConfig && m_screenConfig->saveModes(modes);
 }
 
 void LayoutXmlStore::loadFixedLayout(const std::string &path, int key)

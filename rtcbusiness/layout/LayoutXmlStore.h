@@ -7,6 +7,7 @@
 #include "rtcbusiness/layout/LayoutDescription.h"
 #include "rtcbusiness/layout/LayoutXmlBuiltins.h"
 #include "rtcbusiness/layout/LayoutXmlStyleConfig.h"
+#include "rtcbusiness/layout/RScreenXmlConfig.h"
 
 #include <list>
 #include <map>
@@ -29,6 +30,13 @@ public:
     explicit LayoutXmlStore(const std::string &folder);
     // The layout folder: "config", "layoutxml" under the application folder.
     static std::string defaultFolder();
+    // The screens and modes of "screen.xml" (the defaults without one).
+    slothjson::RScreens_t screens() const;
+    slothjson::RModes_t modes() const;
+    // Writes the screens back; false without a screen file or when the
+    // write fails.
+    bool saveScreens(const slothjson::RScreens_t &screens);
+    bool saveModes(const slothjson::RModes_t &modes);
     // Keys the folder's files supplied, ascending.
     std::list<int> fileKeys() const;
 
@@ -61,6 +69,7 @@ private:
     std::map<int, std::unique_ptr<LayoutDescription>> m_layouts ZQ_GUARDED_BY(m_lock);
     std::list<LayoutXmlStyleConfig::Style> m_styles ZQ_GUARDED_BY(m_lock);
     std::set<int> m_fileKeys ZQ_GUARDED_BY(m_lock);
+    std::unique_ptr<RScreenXmlConfig> m_screenConfig ZQ_GUARDED_BY(m_lock);
 };
 
 } // namespace Zq::RRtc

@@ -109,7 +109,10 @@ void RModeMgrBusinessV3::initScreen()
     RRazUvodaCache *c = cache();
     if (!c)
         return;
+    LayoutXmlStore *store = LayoutXmlStore::instance();
     slothjson::RModes_t modes = c->selectModes();
+    if (modes.modes.empty())
+        modes = store->modes();
     if (modes.modes.empty()) {
         // The built-in screen modes: the main screen in lecture, the second
         // and third screens one window each.
@@ -122,7 +125,12 @@ void RModeMgrBusinessV3::initScreen()
             for (auto &view : mode.options.views)
                 view.is_valid = false;
     c->screenTable()->updateAllModes(modes);
-    for (const auto &screen : c->selectScreens().screens) {
+    slothjson::RScreens_t screens = c->selectScreens();
+    if (screens.screens.empty()) {
+        screens = store->screens();
+        c->updateAllScreens(screens);
+    }
+    for (const auto &screen : screens.screens) {
         const int id = screen.options.modeid;
         if (id < 10001 || id > 10003)
             continue;
@@ -345,6 +353,9 @@ RSize RModeMgrBusinessV3::selectRectMinSize(int mode, int index)
 void RModeMgrBusinessV3::reset()
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
+    // The screens as they are now go back to the screen file.
+    if (RRazUvodaCache *c = cache())
+        LayoutXmlStore::instance()->saveScreens(c->selectScreens());
     m_pendingLayouts.clear();
     m_localLayouts.clear();
     m_masterLayouts.clear();

@@ -9,6 +9,7 @@
 #include "rtcbusiness/layout/RFixedCalculate.h"
 #include "rtcbusiness/layout/RLayoutModels.h"
 #include "rtcbusiness/layout/RNewLectureCalculate.h"
+#include "rtcbusiness/layout/RScreenXmlConfig.h"
 #include "rtcbusiness/layout/ZQNewGridLayout.h"
 #include "rtcbusiness/layout/ZQNewLayout.h"
 
@@ -508,5 +509,83 @@ TEST(LayoutFiles, TheFolderSuppliesKeysAndBrokenFilesAreSkipped)
 
     EXPECT_TRUE(store.layout(11).items.empty());
     EXPECT_TRUE(store.layout(1001).items.empty());
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ScreenFile, ReadWriteAndRoundTrip)
+{
+    const std::filesystem::path dir = tempDir();
+    const std::string file = (dir / "screen.xml").string();
+    write(file, R"(<root><screens count="2">)"
+                R"(<screen id="0" name="screen1" is_hidden="0" is_valid="1" x="12.9" y="-3.7")"
+                R"( w="1920" h="1080" modeid="10001"><ip_options ip="10.0.0.5" is_valid="1"/>)"
+                R"(</screen><screen id="1" name="screen2" modeid="10002" x="abc"/></screens>)"
+                R"(<modes count="1"><mode id="10001" pri="0" style="fix_4">)"
+                R"(<view pri="0" name="primaryScreen" is_valid="1" w="1920" h="1080"/></mode>)"
+                R"(<mode id="10002" pri="1" style="lecture_3"/></modes></root>)");
+    RScreenXmlConfig config(file);
+    ASSERT_TRUE(config.isLoaded());
+    const auto screens = config.screens();
+    EXPECT_EQ(screens.max_count, 2);
+    ASSERT_EQ(screens.screens.size(), 2u);
+    const auto &first = screens.screens[0].options;
+    EXPECT_FALSE(first.is_hidden);
+    EXPECT_TRUE(first.is_init);
+    EXPECT_EQ(first.resolution.top_left.x, 12);
+    EXPECT_EQ(first.resolution.top_left.y, -3);
+    EXPECT_EQ(first.ip_options.ip, "10.0.0.5");
+    const auto &second = screens.screens[1].options;
+    EXPECT_TRUE(second.is_hidden);
+    EXPECT_EQ(second.resolution.top_left.x, 0);
+    // The second screen has no address of its own: it must not inherit
+    // the first one's.
+    EXPECT_FALSE(second.ip_options.is_valid);
+    EXPECT_TRUE(second.ip_options.ip.empty());
+    const auto modes = config.modes();
+    ASSERT_EQ(modes.modes.size(), 2u);
+    EXPECT_EQ(modes.modes[0].options.style, 4);
+    EXPECT_EQ(modes.modes[0].options.views.size(), 1u);
+    EXPECT_EQ(modes.modes[1].options.style, 103);
+
+    // Saved and read again: the same screens and modes.
+    auto changed = screens;
+    changed.screens[1].options.is_hidden = false;
+    ASSERT_TRUE(config.saveScreens(changed));
+    RScreenXmlConfig again(file);
+    std::string a, b;
+    slothjson::dump_to_string(again.screens(), a);
+    slothjson::dump_to_string(changed, b);
+    EXPECT_EQ(a, b);
+    slothjson::dump_to_string(again.modes(), a);
+    slothjson::dump_to_string(modes, b);
+    EXPECT_EQ(a, b);
+
+    // The default object has nowhere to write.
+    RScreenXmlConfig defaults;
+    EXPECT_EQ(defaults.screens().screens.size(), 3u);
+    EXPECT_TRUE(defaults.screens().screens[0].options.is_hidden);
+    EXPECT_TRUE(defaults.modes().modes.empty());
+    EXPECT_FALSE(defaults.saveScreens(changed));
+    // A broken file gives the defaults and a write into a missing folder
+    // answers false.
+    write(dir / "broken.xml", "<root><screens><screen id=\"0\"/></screens></root>");
+    RScreenXmlConfig broken((dir / "broken.xml").string());
+    EXPECT_EQ(broken.screens().screens.size(), 3u);
+    RScreenXmlConfig nowhere((dir / "none" / "screen.xml").string());
+    EXPECT_FALSE(nowhere.saveModes(modes));
+
+    struct Style
+    {
+        const char *text;
+        int style;
+    };
+    for (const Style &s :
+         {Style{"auto", 0}, Style{"fix_9", 9}, Style{"lecture_3", 103}, Style{"gallery", 0}})
+        EXPECT_EQ(RScreenXmlConfig::styleOfText(s.text), s.style) << s.text;
+
+    // The store hands the file's lists out.
+    LayoutXmlStore store(dir.string());
+    EXPECT_EQ(store.screens().screens.size(), 2u);
+    EXPECT_EQ(store.modes().modes.size(), 2u);
     std::filesystem::remove_all(dir);
 }
