@@ -144,40 +144,97 @@ void RModeMgrBusinessV3::initScreen()
 bool RModeMgrBusinessV3::isScreenExist(const std::string &ip)
 {
     RRazUvodaCache *c = cache();
-    if (!c)
+    if (!c || ip.empty())
         return false;
     for (const auto &screen : c->selectScreens().screens)
-        if (screen.options.ip_options.is_valid && screen.options.ip_options.ip == ip)
+        if (screen.options.ip_options.ip == ip)
             return true;
     return false;
+}
+
+void RModeMgrBusinessV3::viewsToGeometry(int mode, const slothjson::RRect_t &geo)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RModes_t modes = c->selectModes();
+    for (auto &m : modes.modes) {
+        if (m.modeid != mode)
+            continue;
+        for (auto &view : m.options.views) {
+            slothjson::Lurmont_t layout;
+            layout.modeid = mode;
+            layout.pri = view.pri;
+            layout.geo = geo;
+            view.geo = geo;
+            updateGeometryByModeV2(mode, layout);
+        }
+    }
+    c->screenTable()->updateAllModes(modes);
 }
 
 slothjson::RScreen_t RModeMgrBusinessV3::updateScreen(const std::string &ip, int width, int height)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::updateScreen:start ip:{0},w:{1}, h:{2}", ip, width, height);
     RRazUvodaCache *c = cache();
     if (!c || !literalIp(ip) || width <= 0 || height <= 0) {
         rtraceLog(4, "RModeMgrBusinessBase::updateScreen: refused ip:{0} size:{1}x{2}", ip, width,
                   height);
         return slothjson::RScreen_t();
     }
-    for (auto screen : c->selectScreens().screens) {
-        if (!screen.options.ip_options.is_valid || screen.options.ip_options.ip != ip)
-            continue;
-        screen.options.is_init = true;
-        screen.options.resolution.top_left.x = 0;
-        screen.options.resolution.top_left.y = 0;
-        screen.options.resolution.size.w = width;
-        screen.options.resolution.size.h = height;
-        c->updateScreen(screen);
-        slothjson::Lurmont_t layout;
-        layout.modeid = screen.options.modeid;
-        layout.pri = 0;
-        layout.geo = screen.options.resolution;
-        updateGeometryByModeV2(screen.options.modeid, layout);
-        return screen;
+    slothjson::RScreens_t screens = c->selectScreens();
+    auto found = std::find_if(screens.screens.begin(), screens.screens.end(),
+                              [&](const auto &s) { return s.options.ip_options.ip == ip; });
+    if (found == screens.screens.end())
+        return slothjson::RScreen_t();
+    if (!found->options.is_hidden || found->options.is_init)
+        return *found;
+    slothjson::RScreen_t updated = *found;
+    const int oldMode = updated.options.modeid;
+    updated.options.ip_options.ip = ip;
+    updated.options.is_init = true;
+    updated.options.is_hidden = false;
+    updated.options.resolution.size.w = width;
+    updated.options.resolution.size.h = height;
+    int count = m_screenCount.load();
+    if (c->selectConfActivity() == 0)
+        count = static_cast<int>(std::count_if(screens.screens.begin(), screens.screens.end(),
+                                               [](const auto &s) { return s.options.is_init; }));
+    const int newMode = count + kMainMode;
+    updated.options.name = "screen" + std::to_string(count + 1);
+    auto holderOf = [&](int mode) {
+        return std::find_if(screens.screens.begin(), screens.screens.end(),
+                            [&](const auto &s) { return s.options.modeid == mode; });
+    };
+    if (newMode == oldMode) {
+        const auto same = holderOf(oldMode);
+        if (same != screens.screens.end())
+            *same = updated;
+        else
+            screens.screens.push_back(updated);
+    } else {
+        const auto holder = holderOf(newMode);
+        const auto self = holderOf(oldMode);
+        if (holder != screens.screens.end() && self != screens.screens.end() &&
+            holder->options.is_hidden) {
+            holder->options.modeid = oldMode;
+            updated.options.modeid = newMode;
+            *self = updated;
+        }
     }
-    return slothjson::RScreen_t();
+    c->updateAllScreens(screens);
+    for (const auto &s : c->selectScreens().screens) {
+        if (s.options.ip_options.ip != ip)
+            continue;
+        slothjson::RRect_t geo;
+        geo.size.w = width;
+        geo.size.h = height;
+        viewsToGeometry(s.options.modeid, geo);
+        updated = s;
+        break;
+    }
+    m_resetPending = false;
+    rtraceLog(2, "RModeMgrBusinessBase::updateScreen:end");
+    return updated;
 }
 
 bool RModeMgrBusinessV3::addScreen(const slothjson::RScreen_t &screen)
@@ -185,32 +242,106 @@ bool RModeMgrBusinessV3::addScreen(const slothjson::RScreen_t &screen)
     Zq::RRecursiveMutexLocker hold(m_lock);
     RRazUvodaCache *c = cache();
     const int mode = screen.options.modeid;
-    if (!c || !validModeId(mode))
+    rtraceLog(2, "RModeMgrBusinessBase::addScreen:start modeId:{0},screenId:{1}, ip:{2}", mode,
+              screen.id, screen.options.ip_options.ip);
+    if (!c || mode < 10001 || mode > 10003 ||
+        (!screen.options.ip_options.ip.empty() && !literalIp(screen.options.ip_options.ip))) {
+        rtraceLog(4, "RModeMgrBusinessBase::addScreen:mode err");
         return false;
-    if (screen.options.ip_options.is_valid && !literalIp(screen.options.ip_options.ip))
-        return false;
-    slothjson::RScreen_t added = screen;
-    added.options.is_init = true;
-    added.options.is_hidden = true;
-    c->updateScreen(added);
+    }
+    slothjson::RScreens_t screens = c->selectScreens();
+    const auto same = std::find_if(screens.screens.begin(), screens.screens.end(),
+                                   [&](const auto &s) { return s.id == screen.id; });
+    if (same != screens.screens.end()) {
+        same->options.is_init = true;
+        same->options.is_hidden = true;
+        same->options.modeid = mode;
+        same->options.ip_options.ip = screen.options.ip_options.ip;
+        same->options.ip_options.is_valid = true;
+    } else {
+        slothjson::RScreen_t added = screen;
+        added.options.is_init = true;
+        added.options.is_hidden = true;
+        added.options.ip_options.is_valid = true;
+        screens.screens.push_back(added);
+    }
+    c->updateAllScreens(screens);
+    viewsToGeometry(mode, screen.options.resolution);
+    rtraceLog(2, "RModeMgrBusinessBase::addScreen:end");
     return true;
 }
 
 void RModeMgrBusinessV3::removeScreen(int modeId)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::removeScreen:start modeid:{0}", modeId);
     RRazUvodaCache *c = cache();
-    if (!c || !validModeId(modeId))
+    if (!c || !validModeId(modeId)) {
+        rtraceLog(4, "RModeMgrBusinessBase::removeScreen:mode err");
         return;
-    c->removeScreen(modeId);
-    m_layouts.erase(modeId);
-    c->deleteModeBeanByMode(modeId);
-    c->deleteRectSelectBeanByMode(modeId);
+    }
+    slothjson::RScreens_t screens = c->selectScreens();
+    std::stable_sort(
+        screens.screens.begin(), screens.screens.end(),
+        [](const auto &a, const auto &b) { return a.options.modeid < b.options.modeid; });
+    const auto removed = std::find_if(screens.screens.begin(), screens.screens.end(),
+                                      [&](const auto &s) { return s.options.modeid == modeId; });
+    if (removed == screens.screens.end()) {
+        rtraceLog(4, "RModeMgrBusinessBase::removeScreen:mode err");
+        return;
+    }
+    const int count = m_screenCount.load();
+    if (count == 1 || (count == 2 && modeId == 10002) || (count == 3 && modeId == 10003)) {
+        removed->options.is_init = false;
+        removed->options.is_hidden = true;
+    } else {
+        slothjson::RScreen_t gone = *removed;
+        gone.options.is_init = false;
+        gone.options.is_hidden = true;
+        screens.screens.erase(removed);
+        std::vector<slothjson::RScreen_t> aside;
+        std::vector<slothjson::RScreen_t> kept;
+        int result = modeId;
+        for (auto &s : screens.screens) {
+            if (s.options.modeid >= 10500) {
+                aside.push_back(s);
+                continue;
+            }
+            // The screens above the removed one close the gap.
+            if (!s.options.ip_options.ip.empty() && s.options.is_init &&
+                s.options.modeid > modeId) {
+                --s.options.modeid;
+                ++result;
+            }
+            kept.push_back(s);
+        }
+        if (c->selectConfActivity() != 0)
+            result =
+                static_cast<int>(std::count_if(
+                    kept.begin(), kept.end(), [](const auto &s) { return !s.options.is_hidden; })) +
+                kMainMode;
+        gone.options.modeid = result;
+        gone.options.name = "screen" + std::to_string(result - 10000);
+        kept.push_back(gone);
+        kept.insert(kept.end(), aside.begin(), aside.end());
+        screens.screens.assign(kept.begin(), kept.end());
+    }
+    c->updateAllScreens(screens);
+    const slothjson::RScreens_t stored = c->selectScreens();
+    const int shown = static_cast<int>(
+        std::count_if(stored.screens.begin(), stored.screens.end(),
+                      [](const slothjson::RScreen_t &s) { return !s.options.is_hidden; }));
+    rtraceLog(2, "RModeMgrBusinessBase::removeScreen:screenCount:{0}, oldCout:{1}", shown, count);
+    m_screenCount.store(shown);
 }
 
 void RModeMgrBusinessV3::removeScreenFinished()
 {
-    modeLayoutProcess();
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    m_forceLayoutMessage = true;
+    if (m_screenCount.load() != 0)
+        modeLayoutProcessLocked();
+    m_forceLayoutMessage = false;
 }
 
 slothjson::RScreen_t RModeMgrBusinessV3::selectScreenById(int id)

@@ -132,6 +132,8 @@ private:
     RRect selectGeometryLocked(int mode, int index) ZQ_REQUIRES(m_lock);
     RSize selectRectMinSize(int mode, int index) ZQ_REQUIRES(m_lock);
     void updateGeometryByModeV2(int mode, const slothjson::Lurmont_t &layout) ZQ_REQUIRES(m_lock);
+    // The mode's views take the rectangle, as its geometry.
+    void viewsToGeometry(int mode, const slothjson::RRect_t &geo) ZQ_REQUIRES(m_lock);
     std::map<int, Beans> shownSelections() ZQ_REQUIRES(m_lock);
     static Beans beansOf(const Rects &rects);
     bool isNeedHandleSysLayout() ZQ_REQUIRES(m_lock);

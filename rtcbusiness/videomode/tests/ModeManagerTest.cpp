@@ -412,3 +412,62 @@ TEST_F(ModeManagerTest, TheChairsLayoutReachesTheEngineOncePerChange)
     manager()->updateMaster(1, 1);
     EXPECT_EQ(engine.layouts.size(), 4u);
 }
+
+TEST_F(ModeManagerTest, NetworkScreensAreAddedAndRenumberedWhenOneLeaves)
+{
+    RModeMgrBusinessV3 *m = manager();
+    ASSERT_NE(m, nullptr);
+    auto screen = [](int id, int mode, const std::string &ip, bool shown) {
+        slothjson::RScreen_t s;
+        s.id = id;
+        s.options.id = id;
+        s.options.modeid = mode;
+        s.options.is_hidden = !shown;
+        s.options.is_init = true;
+        s.options.ip_options.ip = ip;
+        s.options.ip_options.is_valid = !ip.empty();
+        return s;
+    };
+    slothjson::RScreens_t three;
+    three.screens = {screen(0, 10001, "", true), screen(1, 10002, "10.0.0.2", true),
+                     screen(2, 10003, "10.0.0.3", true)};
+    m->start();
+    m->screenCountChanged(encoded(three));
+    ASSERT_EQ(m->getScreenCount(), 3);
+    EXPECT_TRUE(m->isScreenExist("10.0.0.3"));
+    EXPECT_FALSE(m->isScreenExist(""));
+
+    // The middle screen leaves: the one above it moves down to 10002 and
+    // the leaving one goes to the end, hidden.
+    m->removeScreen(10002);
+    EXPECT_EQ(m->getScreenCount(), 2);
+    const auto after = cache.selectScreens().screens;
+    auto byId = [&](int id) {
+        return *std::find_if(after.begin(), after.end(), [&](const auto &s) { return s.id == id; });
+    };
+    EXPECT_EQ(byId(2).options.modeid, 10002);
+    EXPECT_EQ(byId(1).options.modeid, 10003);
+    EXPECT_EQ(byId(1).options.name, "screen3");
+    EXPECT_TRUE(byId(1).options.is_hidden);
+    EXPECT_FALSE(byId(1).options.is_init);
+    m->removeScreenFinished();
+    EXPECT_EQ(cache.selectModeLayoutStyle(10002), 1);
+
+    // It comes back: re-initialised under the next free mode with its size.
+    const slothjson::RScreen_t back = m->updateScreen("10.0.0.2", 1280, 720);
+    EXPECT_FALSE(back.options.is_hidden);
+    EXPECT_EQ(back.options.resolution.size.w, 1280);
+
+    // Adding: only the network modes, a literal address, hidden until the
+    // user interface finishes it.
+    EXPECT_FALSE(m->addScreen(screen(5, 10004, "10.0.0.5", false)));
+    EXPECT_FALSE(m->addScreen(screen(5, 10003, "screens.example", false)));
+    EXPECT_TRUE(m->addScreen(screen(5, 10003, "10.0.0.5", false)));
+    const auto added = cache.selectScreenById(5);
+    EXPECT_TRUE(added.options.is_hidden);
+    EXPECT_TRUE(added.options.is_init);
+    // Out of range: nothing happens.
+    m->removeScreen(20000);
+    m->removeScreen(10050);
+    EXPECT_EQ(cache.selectScreens().screens.size(), 4u);
+}
