@@ -692,8 +692,14 @@ void RModeMgrBusinessV3::applySelections(int mode, const Beans &selects)
     // does not have are left out.
     for (const RRtcRectSelectBean &wanted : selects) {
         RRtcRectSelectBean bean = c->findRectSelectByRectId(mode, wanted.rectId());
-        if (!bean.isValid() || wanted.termId().terId() == 0)
+        if (!bean.isValid())
             continue;
+        // Only what the asked layout fixes: bound, share, speaker and extra
+        // rectangles; the free ones stay with the binder.
+        const int state = wanted.mode();
+        if (state != 0 && state != 1 && state != 4 && state != 7 && state != 10)
+            continue;
+        bean.setMode(state);
         bean.setTermId(wanted.termId());
         c->updateRectSelectBean(mode, bean);
     }
@@ -752,6 +758,11 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
             updateVideoModeBeanV3(id, *object);
         if (found && !selects.empty())
             applySelections(id, selects);
+        const std::list<RTermSrcId> valid = c->selectValidLayoutTerms_ordered();
+        Beans current = c->selectRect(id);
+        updateFixedRectV2(current, valid);
+        updateRectSelectBeans(id, current);
+        updateLocalFixedRectV2(id, valid);
     }
     m_resetPending = false;
     handleSDKLayout();
@@ -776,15 +787,182 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
 RModeMgrBusinessV3::Beans RModeMgrBusinessV3::beansOf(const Rects &rects)
 {
     Beans out;
-    int priority = 0;
-    for (const auto &r : rects) {
-        RRtcRectSelectBean bean(r.rectid, 5,
-                                RTermSrcId(static_cast<uint32_t>(std::max(r.termid, 0)), r.videoid,
-                                           r.tersuid, r.nickname),
-                                r.isR == 1, priority++);
-        out.push_back(bean);
-    }
+    RRtcJsonAdapter::make_r_type_from_json_t(rects, RRtcJsonAdapter::Fields(), out);
     return out;
+}
+
+void RModeMgrBusinessV3::getDefaultRectSelectBeans(int style, Rects &out)
+{
+    if (!checkLayoutStyleLegal(style))
+        return;
+    for (const LayoutItem &item : LayoutXmlStore::instance()->layout(style).items) {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        rect.rectid = static_cast<int>(item.index);
+        rect.recttype = 3;
+        rect.isR = item.isBig ? 1 : 0;
+        out.push_back(rect);
+    }
+}
+
+namespace {
+
+bool inList(const std::list<RTermSrcId> &list, const RTermSrcId &source)
+{
+    return std::find(list.begin(), list.end(), source) != list.end();
+}
+
+} // namespace
+
+void RModeMgrBusinessV3::updateFixedRectV2(Beans &selects, const std::list<RTermSrcId> &valid)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    const int placeHolder = c->selectConfStatus().placeHolderState();
+    const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const uint32_t speaker = c->selectConfTermIdByType(Zq::eTerminalType_Speaker);
+    const int defaultState = LayoutXmlStore::instance()->defaultRectState();
+    for (RRtcRectSelectBean &bean : selects) {
+        const int state = bean.mode();
+        if (state != 0 && state != 1 && state != 4 && state != 7 && state != 10)
+            continue;
+        RTermSrcId source = bean.termId();
+        // A kept place is filled again when its user is back.
+        if (placeHolder == 1 && (state == 4 || state == 7) && source.terId() == 0 &&
+            source.suid() > 0) {
+            const Zq::RRazUvodaItem item = c->selectItemBySuid(source.suid());
+            source.setTerId(item.id());
+            if (item.id() != 0)
+                source.setName(item.state().nickName());
+        }
+        if (state == 1) {
+            const Zq::RRazUvodaItemState st = c->termState(speaker);
+            source = RTermSrcId(speaker, st.selectPrimryVideoId(), st.suid());
+        } else if (state == 10) {
+            bean.setTermId(RTermSrcId(0, 100, 5002));
+            continue;
+        } else if (state == 0) {
+            if (sharer != 0) {
+                source = RTermSrcId(sharer, 0, c->termState(sharer).suid());
+            } else if (placeHolder == 1) {
+                source = RTermSrcId(0, 0, 40);
+            } else {
+                bean.setMode(defaultState);
+                source = RTermSrcId();
+            }
+        }
+        const bool sharers = source.terId() != 0 && source.terId() == sharer;
+        if (!inList(valid, source) && !sharers && !(source.terId() == 0 && state == 0)) {
+            if (placeHolder == 1) {
+                source.setTerId(0);
+                source.setSrcId(-1);
+            } else {
+                bean.setMode(bean.mode() == 7 ? 6 : defaultState);
+                source = RTermSrcId();
+            }
+        }
+        if (source.terId() != 0) {
+            const Zq::RRazUvodaItemState st = c->termState(source.terId());
+            if (source.srcId() == -1)
+                source.setSrcId(st.selectPrimryVideoId());
+            if (st.videos().empty())
+                source.setSrcId(-1);
+        }
+        bean.setTermId(source);
+    }
+}
+
+void RModeMgrBusinessV3::updateRectSelectBeans(int mode, Beans &selects)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    const auto big = c->selectBigRectsByMode(mode);
+    for (RRtcRectSelectBean &bean : selects)
+        for (const auto &b : big)
+            if (b.rectSelectBean().rectId() == bean.rectId())
+                bean.setIsBigRect(true);
+    c->updateRectSelectBeans(mode, selects);
+}
+
+bool RModeMgrBusinessV3::updateLocalFixedRectV2(int mode, const std::list<RTermSrcId> &valid)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return false;
+    const int placeHolder = c->selectConfStatus().placeHolderState();
+    const bool sharing = c->selectConfTermIdByType(Zq::eTerminalType_Sharer) != 0;
+    const int defaultState = LayoutXmlStore::instance()->defaultRectState();
+    bool changed = false;
+    for (std::map<int, StyleBeans> *layouts : {&m_localLayouts, &m_masterLayouts}) {
+        const auto it = layouts->find(mode);
+        if (it == layouts->end())
+            continue;
+        for (auto &[style, beans] : it->second) {
+            for (RRtcRectSelectBean &bean : beans) {
+                RTermSrcId source = bean.termId();
+                const int state = bean.mode();
+                if ((state == 4 || state == 7) && !inList(valid, source)) {
+                    if (placeHolder == 1) {
+                        if (source.terId() != 0 || source.srcId() != -1) {
+                            source.setTerId(0);
+                            source.setSrcId(-1);
+                            bean.setTermId(source);
+                            changed = true;
+                        }
+                    } else {
+                        bean.setMode(state == 4 ? defaultState : 6);
+                        bean.setTermId(RTermSrcId());
+                        changed = true;
+                    }
+                }
+                if (bean.mode() == 0 && !sharing) {
+                    if (placeHolder == 1) {
+                        if (bean.termId() != RTermSrcId(0, 0, 40) || bean.termId().suid() != 40) {
+                            bean.setTermId(RTermSrcId(0, 0, 40));
+                            changed = true;
+                        }
+                    } else {
+                        bean.setMode(defaultState);
+                        bean.setTermId(RTermSrcId());
+                        changed = true;
+                    }
+                }
+            }
+        }
+    }
+    return changed;
+}
+
+void RModeMgrBusinessV3::beansToRects(slothjson::RRtcLayoutInfo_t &info, const Beans &selects)
+{
+    RRazUvodaCache *c = cache();
+    const uint32_t sharer = c ? c->selectConfTermIdByType(Zq::eTerminalType_Sharer) : 0;
+    const uint32_t speaker = c ? c->selectConfTermIdByType(Zq::eTerminalType_Speaker) : 0;
+    for (const RRtcRectSelectBean &bean : selects) {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        RRtcJsonAdapter::make_json_t_from_r_type(bean, RRtcJsonAdapter::Fields(), rect);
+        if (c) {
+            if (rect.termid > 0)
+                rect.nickname = c->termState(static_cast<uint32_t>(rect.termid)).nickName();
+            if (rect.contenttype == 3) {
+                rect.videoid = 0;
+                rect.nickname = c->termState(sharer).nickName();
+            }
+            if (rect.recttype == 2) {
+                rect.videoid = 0;
+                rect.nickname = c->termState(speaker).nickName();
+            }
+            if (rect.termid > 0) {
+                const Zq::RRazUvodaItemState st = c->termState(static_cast<uint32_t>(rect.termid));
+                if (rect.videoid == -1)
+                    rect.videoid = st.selectPrimryVideoId();
+                else if (st.videos().empty())
+                    rect.videoid = -1;
+            }
+        }
+        info.rectList.push_back(rect);
+    }
 }
 
 void RModeMgrBusinessV3::setLocalLayout(int mode, int style, const Rects &rects, bool)
@@ -906,18 +1084,7 @@ slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::layoutInfoOf(int mode, const std
     info.layouttype = reportedStyle(style);
     if (!c)
         return info;
-    const RRazUvodaModeBean bean = c->selectVideoModeBean(mode);
-    for (const RRtcRectSelectBean &select : c->selectRect(mode)) {
-        slothjson::RRtcLayoutInfoRect_t rect;
-        rect.rectid = select.rectId();
-        rect.recttype = bean.findRectF(select.rectId()).rectType();
-        rect.termid = static_cast<int>(select.termId().terId());
-        rect.videoid = select.termId().srcId();
-        rect.tersuid = select.termId().suid();
-        rect.nickname = select.termId().name();
-        rect.isR = select.isBigRect() ? 1 : 0;
-        info.rectList.push_back(rect);
-    }
+    beansToRects(info, c->selectRect(mode));
     std::sort(info.rectList.begin(), info.rectList.end(),
               [](const auto &a, const auto &b) { return a.rectid < b.rectid; });
     return info;
@@ -1064,19 +1231,9 @@ slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::getMasterLayout()
     if (it == m_masterLayouts.end() || it->second.empty())
         return info;
     info.layouttype = it->second.begin()->first;
-    for (const RRtcRectSelectBean &bean : it->second.begin()->second) {
-        slothjson::RRtcLayoutInfoRect_t rect;
-        rect.rectid = bean.rectId();
-        // A rectangle bound to a terminal is a fixed pane, any other one an
-        // automatic pane the engine fills.
-        rect.recttype = bean.termId().terId() != 0 ? 1 : 3;
-        rect.termid = static_cast<int>(bean.termId().terId());
-        rect.videoid = bean.termId().srcId();
-        rect.tersuid = bean.termId().suid();
-        rect.nickname = bean.termId().name();
-        rect.isR = bean.isBigRect() ? 1 : 0;
-        info.rectList.push_back(rect);
-    }
+    beansToRects(info, it->second.begin()->second);
+    if (info.rectList.empty())
+        getDefaultRectSelectBeans(info.layouttype, info.rectList);
     return info;
 }
 

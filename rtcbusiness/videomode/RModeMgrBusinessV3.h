@@ -103,6 +103,9 @@ public:
     // control asks for it through the maker installed at load.
     static std::unique_ptr<RRtcModeManagerSeam> make(const RRtcBusinessConfig &config);
 
+    // The rectangles of the default layout of a style (type 3, big flag).
+    static void getDefaultRectSelectBeans(int style, Rects &out);
+
     // ---- the chair's layout towards the engine ----------------------------
     // The last layout the engine accepted from this terminal.
     slothjson::RRtcLayoutInfo_t masterSyncLayout();
@@ -136,6 +139,13 @@ private:
     void viewsToGeometry(int mode, const slothjson::RRect_t &geo) ZQ_REQUIRES(m_lock);
     std::map<int, Beans> shownSelections() ZQ_REQUIRES(m_lock);
     static Beans beansOf(const Rects &rects);
+    // The special and fixed rectangles after a conference change: speaker
+    // and share places, departed terminals released (or kept as place
+    // holders), video ids resolved.
+    void updateFixedRectV2(Beans &selects, const std::list<RTermSrcId> &valid) ZQ_REQUIRES(m_lock);
+    void updateRectSelectBeans(int mode, Beans &selects) ZQ_REQUIRES(m_lock);
+    bool updateLocalFixedRectV2(int mode, const std::list<RTermSrcId> &valid) ZQ_REQUIRES(m_lock);
+    void beansToRects(slothjson::RRtcLayoutInfo_t &info, const Beans &selects);
     bool isNeedHandleSysLayout() ZQ_REQUIRES(m_lock);
     void handleSDKLayout() ZQ_REQUIRES(m_lock);
     slothjson::RRtcLayoutInfo_t getMasterLayout() ZQ_REQUIRES(m_lock);

@@ -471,3 +471,66 @@ TEST_F(ModeManagerTest, NetworkScreensAreAddedAndRenumberedWhenOneLeaves)
     m->removeScreen(10050);
     EXPECT_EQ(cache.selectScreens().screens.size(), 4u);
 }
+
+TEST_F(ModeManagerTest, FixedShareAndExtraRectanglesFollowTheConference)
+{
+    showMainScreen();
+    slothjson::RRtcLayoutInfo_t info;
+    info.toSet = "1";
+    info.layouttype = 104;
+    slothjson::RRtcLayoutInfoRect_t fixed;
+    fixed.rectid = 0;
+    fixed.recttype = 1;
+    fixed.termid = 2;
+    fixed.videoid = -1;
+    slothjson::RRtcLayoutInfoRect_t share;
+    share.rectid = 1;
+    share.recttype = 1;
+    share.contenttype = 3;
+    slothjson::RRtcLayoutInfoRect_t extra;
+    extra.rectid = 2;
+    extra.recttype = 2;
+    info.rectList = {fixed, share, extra};
+    ASSERT_EQ(send(kLayouts + ":id:operation", 1, encoded(info)).result.code, 100u);
+
+    auto selection = [&](int rectId) { return cache.findRectSelectByRectId(10001, rectId); };
+    EXPECT_EQ(selection(0).mode(), 4);
+    EXPECT_EQ(selection(0).termId().terId(), 2u);
+    // No sharer and no place holders: the share place is a free one.
+    EXPECT_EQ(selection(1).mode(), 5);
+    EXPECT_EQ(selection(1).termId().terId(), 0u);
+    // The extra rectangle always carries its marker.
+    EXPECT_EQ(selection(2).mode(), 10);
+    EXPECT_EQ(selection(2).termId().srcId(), 100);
+    EXPECT_EQ(selection(2).termId().suid(), 5002);
+    const auto shown = currentPushes().back().layoutInfos[0].rectList;
+    const auto first =
+        std::find_if(shown.begin(), shown.end(), [](const auto &r) { return r.rectid == 0; });
+    ASSERT_NE(first, shown.end());
+    EXPECT_EQ(first->termid, 2);
+    EXPECT_EQ(first->nickname, "t2");
+
+    // A sharer takes the share place.
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 3);
+    ASSERT_EQ(send(kLayouts + ":id:operation", 1, encoded(info)).result.code, 100u);
+    EXPECT_EQ(selection(1).mode(), 0);
+    EXPECT_EQ(selection(1).termId().terId(), 3u);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
+
+    // The fixed terminal leaves: its place is released, in the cache and in
+    // the stored local layout, so it is not bound again.
+    cache.removeItem(2);
+    manager()->terminalLeave(2);
+    EXPECT_EQ(selection(0).mode(), 5);
+    EXPECT_EQ(selection(0).termId().terId(), 0u);
+    manager()->terminalListChanged();
+    EXPECT_EQ(selection(0).termId().terId(), 0u);
+
+    RRtcModeManagerSeam::Rects defaults;
+    RModeMgrBusinessV3::getDefaultRectSelectBeans(104, defaults);
+    EXPECT_EQ(defaults.size(), 5u);
+    defaults.clear();
+    RModeMgrBusinessV3::getDefaultRectSelectBeans(2000, defaults);
+    RModeMgrBusinessV3::getDefaultRectSelectBeans(26, defaults);
+    EXPECT_TRUE(defaults.empty());
+}
