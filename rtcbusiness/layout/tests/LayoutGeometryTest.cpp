@@ -10,6 +10,8 @@
 #include "rtcbusiness/layout/RLayoutModels.h"
 #include "rtcbusiness/layout/RNewLectureCalculate.h"
 #include "rtcbusiness/layout/RScreenXmlConfig.h"
+#include "rtcbusiness/layout/RVerticalCalculate.h"
+#include "rtcbusiness/layout/ZQNewBoxLayout.h"
 #include "rtcbusiness/layout/ZQNewGridLayout.h"
 #include "rtcbusiness/layout/ZQNewLayout.h"
 
@@ -587,5 +589,110 @@ TEST(ScreenFile, ReadWriteAndRoundTrip)
     LayoutXmlStore store(dir.string());
     EXPECT_EQ(store.screens().screens.size(), 2u);
     EXPECT_EQ(store.modes().modes.size(), 2u);
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+void verticalBox(ZQNewBoxLayout &box, RSize minimum, eOrientation orientation = Vertical)
+{
+    box.setOrientation(orientation);
+    box.setHAlignment(AlignHCenter);
+    box.setVAlignment(AlignVCenter);
+    box.setMaxCount(4);
+    box.setItemMinimumSize(minimum);
+    box.setWidthHeightRation(16.0 / 9.0);
+    box.setMaxSpace(8);
+    box.setMargin(5);
+}
+
+} // namespace
+
+TEST(BoxLayout, TheWorkedExamples)
+{
+    ZQNewBoxLayout box;
+    verticalBox(box, {208, 117});
+    box.setItemAndGemotry(3, {0, 0, 400, 900});
+    EXPECT_EQ(realRects(box),
+              (std::vector<RRect>{{5, 111, 390, 219}, {5, 339, 390, 219}, {5, 566, 390, 219}}));
+    EXPECT_EQ(box.itemAt(0)->geometry(), (RRect{0, 0, 390, 219}));
+    EXPECT_EQ(box.getRealSpace(), 8);
+    EXPECT_TRUE(box.isItemChanged());
+    EXPECT_FALSE(box.isItemChanged());
+
+    ZQNewBoxLayout big;
+    verticalBox(big, {244, 548});
+    big.setItemAndGemotry(3, {0, 0, 400, 900});
+    EXPECT_EQ(realRects(big), (std::vector<RRect>{{78, 176, 244, 548}}));
+
+    ZQNewBoxLayout row;
+    verticalBox(row, {208, 117}, Horizontal);
+    row.setItemAndGemotry(2, {0, 0, 1280, 720});
+    EXPECT_EQ(realRects(row), (std::vector<RRect>{{5, 180, 635, 357}, {640, 180, 635, 357}}));
+
+    // The alignments of the cross axis, and of the main axis.
+    struct Case
+    {
+        eAlignmentFlag h, v;
+        int x, firstY;
+    };
+    for (const Case &c : {Case{AlignLeft, AlignTop, 5, 112}, Case{AlignRight, AlignBottom, 5, 111},
+                          Case{AlignHCenter, AlignTop, 5, 112}}) {
+        ZQNewBoxLayout b;
+        verticalBox(b, {208, 117});
+        b.setHAlignment(c.h);
+        b.setVAlignment(c.v);
+        b.setItemAndGemotry(3, {0, 0, 400, 900});
+        ASSERT_EQ(b.count(), 3) << c.h;
+        EXPECT_EQ(b.itemAt(0)->realRect().x, c.x) << c.h;
+        EXPECT_EQ(b.itemAt(0)->realRect().y, c.firstY) << c.h;
+    }
+
+    // Fewer and more items reuse the list; no geometry empties it.
+    box.setItemCount(1);
+    EXPECT_EQ(box.count(), 1);
+    box.setItemAndGemotry(1, {0, 0, 0, 900});
+    EXPECT_EQ(box.count(), 0);
+    EXPECT_TRUE(box.isItemChanged());
+}
+
+TEST(VerticalCalculate, TheBoxFileAndTheFilledStrip)
+{
+    const std::filesystem::path dir = tempDir();
+    const std::string file = (dir / "layoutxml" / "boxLayout.xml").string();
+    {
+        RVerticalCalculate calc(file);
+        ASSERT_TRUE(std::filesystem::exists(file));
+        // The default file's own names give the minimum size.
+        EXPECT_EQ(calc.minimumSize(), (RSize{208, 117}));
+        EXPECT_EQ(calc.fixedCount(), 4);
+        EXPECT_EQ(calc.box().orientation(), Vertical);
+        EXPECT_EQ(calc.box().margins(), (RRect{5, 5, 5, 5}));
+        EXPECT_TRUE(calc.renderRects().empty());
+        EXPECT_EQ(calc.setItemAndGemotry(3, {0, 0, 400, 900}), 0);
+        EXPECT_EQ(calc.setItemAndGemotry(3, {0, 0, 400, 900}), -1);
+        EXPECT_EQ(calc.setItemCount(0), -1);
+        EXPECT_EQ(calc.itemRects().size(), 3u);
+        EXPECT_TRUE(calc.isItemChanged());
+    }
+    {
+        std::ofstream(file) << R"(<root maxCount="4" width="244" height="548" maxSpace="8"/>)";
+        RVerticalCalculate calc(file);
+        EXPECT_EQ(calc.minimumSize(), (RSize{244, 548}));
+        calc.setItemAndGemotry(1, {0, 0, 400, 2000});
+        const auto rects = calc.renderRects();
+        ASSERT_EQ(rects.size(), 4u);
+        std::vector<int> ids;
+        for (const auto &r : rects)
+            ids.push_back(r.rectId());
+        EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3}));
+        // The added places follow the first one down the strip, spaced, and
+        // overlap nothing.
+        auto it = rects.begin();
+        const RRect first = it->rect();
+        const RRect second = (++it)->rect();
+        EXPECT_GE(second.y, first.y + first.height);
+        EXPECT_EQ(second.height, first.height);
+    }
     std::filesystem::remove_all(dir);
 }
