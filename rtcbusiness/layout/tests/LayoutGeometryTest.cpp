@@ -11,12 +11,14 @@
 #include "rtcbusiness/layout/RNewLectureCalculate.h"
 #include "rtcbusiness/layout/RScreenXmlConfig.h"
 #include "rtcbusiness/layout/RVerticalCalculate.h"
+#include "rtcbusiness/layout/RXmlHelper.h"
 #include "rtcbusiness/layout/ZQNewBoxLayout.h"
 #include "rtcbusiness/layout/ZQNewGridLayout.h"
 #include "rtcbusiness/layout/ZQNewLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -694,5 +696,44 @@ TEST(VerticalCalculate, TheBoxFileAndTheFilledStrip)
         EXPECT_GE(second.y, first.y + first.height);
         EXPECT_EQ(second.height, first.height);
     }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(XmlHelper, AttributesAndConversions)
+{
+    const std::filesystem::path dir = tempDir();
+    const std::string file = (dir / "a" / "b.xml").string();
+    RXmlHelper helper;
+    // Nothing set: no file, the empty text, nothing thrown.
+    EXPECT_TRUE(helper.attribute("x").empty());
+    EXPECT_FALSE(helper.setModeConfig(file));
+    EXPECT_EQ(helper.path(), file);
+    write(file, R"(<root Name="upper" name="lower"><magiclayout><layout leftmargin="7"/>)"
+                R"(</magiclayout><bare/></root>)");
+    EXPECT_TRUE(helper.setModeConfig(file));
+    EXPECT_EQ(helper.attribute("Name"), "upper");
+    EXPECT_EQ(helper.attribute("name"), "lower");
+    EXPECT_EQ(helper.attribute("root", "magiclayout", "layout", "leftmargin"), "7");
+    EXPECT_TRUE(helper.attribute("root", "bare", "any").empty());
+    EXPECT_TRUE(helper.attribute("root", "missing", "any").empty());
+    write(file, "<root name=");
+    EXPECT_TRUE(helper.attribute("name").empty());
+
+    struct Int
+    {
+        const char *text;
+        bool ok;
+        int value;
+    };
+    for (const Int &c : {Int{"+12", true, 12}, Int{"-3", true, -3}, Int{" 1", false, 0},
+                         Int{"1a", false, 0}, Int{"", false, 0}, Int{"99999999999", false, 0}}) {
+        int v = 0;
+        EXPECT_EQ(RXmlHelper::stringConvertToInt(c.text, v), c.ok) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+    double d = 0;
+    EXPECT_TRUE(RXmlHelper::stringConvertToReal("-INFINITY", d));
+    EXPECT_TRUE(std::isinf(d) && d < 0);
+    EXPECT_FALSE(RXmlHelper::stringConvertToReal("1e", d));
     std::filesystem::remove_all(dir);
 }
