@@ -2,6 +2,7 @@
 
 #include "messages/RModes_t.h"
 #include "messages/RScreens_t.h"
+#include "messages/RTermSelected_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -511,6 +512,7 @@ void RModeMgrBusinessV3::reset()
         }
     }
     m_layouts.clear();
+    m_appliedSelections.clear();
     initScreen();
     stop();
 }
@@ -601,6 +603,7 @@ bool RModeMgrBusinessV3::updateMode(int mode, int style)
         object->initSelectRectBean(mode);
     }
     m_layouts[mode] = std::move(object);
+    m_appliedSelections.erase(mode);
     return true;
 }
 
@@ -683,11 +686,20 @@ void RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &ob
     c->updateModeLayoutStyle(mode, style);
 }
 
-void RModeMgrBusinessV3::applySelections(int mode, const Beans &selects)
+void RModeMgrBusinessV3::applySelections(int mode, RAbstractLayoutMode &object,
+                                         const Beans &selects)
 {
     RRazUvodaCache *c = cache();
     if (!c)
         return;
+    // Applied once per request: a new request starts from the layout's own
+    // places, so what the last one fixed is free again; the same request on
+    // later passes leaves the binder's work alone.
+    const auto last = m_appliedSelections.find(mode);
+    if (last != m_appliedSelections.end() && last->second == selects)
+        return;
+    m_appliedSelections[mode] = selects;
+    object.initSelectRectBean(mode);
     // A requested layout binds terminals to rectangle ids; ids the layout
     // does not have are left out.
     for (const RRtcRectSelectBean &wanted : selects) {
@@ -739,6 +751,7 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         }
         c->deleteModeBeanByMode(it->first);
         c->deleteRectSelectBeanByMode(it->first);
+        m_appliedSelections.erase(it->first);
         it = m_layouts.erase(it);
     }
     for (int id : shown) {
@@ -756,8 +769,8 @@ void RModeMgrBusinessV3::modeLayoutProcessLocked()
         changed = updateLayout(id, *object) || changed;
         if (changed)
             updateVideoModeBeanV3(id, *object);
-        if (found && !selects.empty())
-            applySelections(id, selects);
+        if (found)
+            applySelections(id, *object, selects);
         const std::list<RTermSrcId> valid = c->selectValidLayoutTerms_ordered();
         Beans current = c->selectRect(id);
         updateFixedRectV2(current, valid);
@@ -965,8 +978,19 @@ void RModeMgrBusinessV3::beansToRects(slothjson::RRtcLayoutInfo_t &info, const B
     }
 }
 
-void RModeMgrBusinessV3::setLocalLayout(int mode, int style, const Rects &rects, bool)
+void RModeMgrBusinessV3::setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags)
 {
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    setLocalLayoutLocked(mode, style, rects, keepFlags);
+}
+
+void RModeMgrBusinessV3::setLocalLayoutLocked(int mode, int style, const Rects &rects,
+                                              bool keepFlags)
+{
+    rtraceLog(2, "RModeMgrBusinessBase::setLocalLayout {0}", style);
+    m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
+    // A set layout is announced even when it equals the last one sent.
+    m_lastLayouts.clear();
     if (style == 100)
         style = 104;
     if (!validModeId(mode) || !checkLayoutStyleLegal(style)) {
@@ -974,16 +998,84 @@ void RModeMgrBusinessV3::setLocalLayout(int mode, int style, const Rects &rects,
                   style);
         return;
     }
-    Zq::RRecursiveMutexLocker hold(m_lock);
-    m_localLayouts[mode] = {{style, beansOf(rects)}};
-    m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
     if (RRazUvodaCache *c = cache())
         c->updateIsShowLocalLayout(true);
-    // A set layout is announced even when it equals the last one sent.
-    m_lastLayouts.clear();
+    if (!keepFlags) {
+        const auto it = m_localLayouts.find(mode);
+        const int before =
+            it == m_localLayouts.end() || it->second.empty() ? -1 : it->second.begin()->first;
+        if (before != style)
+            m_thumbnail = 0;
+        cancelLocalFouseLocked(false, true);
+    }
+    m_localLayouts[mode] = {{style, beansOf(rects)}};
+    // A request is applied even when it repeats the last one.
+    m_appliedSelections.erase(mode);
     m_forceLayoutMessage = true;
     modeLayoutProcessLocked();
     m_forceLayoutMessage = false;
+}
+
+bool RModeMgrBusinessV3::setLocalFocus(int mode, int style, const Rects &rects, int)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::setLocalFocus:start");
+    RRazUvodaCache *c = cache();
+    if (c && c->selectConfStatus().confMode() == 1 && c->isMaster())
+        setMasterLayoutLocked(mode, style, rects);
+    else
+        setLocalLayoutLocked(mode, style, rects, true);
+    rtraceLog(2, "RModeMgrBusinessBase::setLocalFocus:end");
+    return true;
+}
+
+bool RModeMgrBusinessV3::cancelLocalFouse(bool restoreLayout, bool notify)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return cancelLocalFouseLocked(restoreLayout, notify);
+}
+
+bool RModeMgrBusinessV3::cancelLocalFouseLocked(bool restoreLayout, bool notify)
+{
+    RRazUvodaCache *c = cache();
+    const uint32_t selected = c ? c->selectConfTermIdByType(Zq::eTerminalType_Selected) : 0;
+    if (selected == 0)
+        return false;
+    rtraceLog(2, "RModeMgrBusinessBase::cancelLocalFouse:start");
+    m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
+    m_lastLayouts.clear();
+    c->updateConfTermIdByType(Zq::eTerminalType_Selected, 0);
+    const auto it = m_layouts.find(kMainMode);
+    if (restoreLayout && it != m_layouts.end() && it->second && it->second->layoutStyle() > 100 &&
+        it->second->layoutStyle() < 1000) {
+        const slothjson::RRtcLayoutInfo_t lecture = getlayout("104");
+        if (c->selectConfStatus().confMode() == 1 && c->isMaster())
+            setMasterLayoutLocked(kMainMode, lecture.layouttype, lecture.rectList);
+        else
+            setLocalLayoutLocked(kMainMode, lecture.layouttype, lecture.rectList, false);
+    }
+    if (notify)
+        pushMessage_localFouse(RTermSrcId(selected, 0, c->termState(selected).suid()), false);
+    rtraceLog(2, "RModeMgrBusinessBase::cancelLocalFouse:end");
+    return true;
+}
+
+void RModeMgrBusinessV3::pushMessage_localFouse(const RTermSrcId &source, bool selected)
+{
+    rtraceLog(2, "RModeMgrBusinessBase::pushMessage_cancelLocalFouse:");
+    slothjson::RTermSelected_t data;
+    data.terminfo.terminalid = static_cast<int>(source.terId());
+    data.terminfo.videoid = source.srcId();
+    data.terminfo.suid = source.suid();
+    data.bSelected = selected;
+    const std::string text = encoded(data);
+    rtraceLog(2, "RModeMgrBusinessBase::pushMessage_localFouse:data:{0}", text);
+    const slothjson::RMessage_t msg = RMessageTool::make_msg(
+        RMessageTool::make_msg_header(
+            "layout", "zq:rmessage:endpoint:razuvoda:layout:layouts:id:selectterminal", "davevo",
+            "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),
+        text);
+    push_msg_to_davevo(&msg);
 }
 
 void RModeMgrBusinessV3::setMasterStyle(int style)
@@ -1000,6 +1092,12 @@ int RModeMgrBusinessV3::getMasterStyle()
 
 void RModeMgrBusinessV3::setMasterLayout(int mode, int style, const Rects &rects, bool, bool, bool)
 {
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    setMasterLayoutLocked(mode, style, rects);
+}
+
+void RModeMgrBusinessV3::setMasterLayoutLocked(int mode, int style, const Rects &rects)
+{
     if (style == 100)
         style = 104;
     if (!validModeId(mode) || !checkLayoutStyleLegal(style)) {
@@ -1007,8 +1105,8 @@ void RModeMgrBusinessV3::setMasterLayout(int mode, int style, const Rects &rects
                   style);
         return;
     }
-    Zq::RRecursiveMutexLocker hold(m_lock);
     m_masterLayouts[mode] = {{style, beansOf(rects)}};
+    m_appliedSelections.erase(mode);
     if (RRazUvodaCache *c = cache())
         c->updateIsShowLocalLayout(false);
     m_lastLayouts.clear();
@@ -1021,6 +1119,7 @@ void RModeMgrBusinessV3::cancelMasterLayout(int mode)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
     m_masterLayouts.erase(mode);
+    m_appliedSelections.erase(mode);
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
     if (RRazUvodaCache *c = cache())
         c->updateIsShowLocalLayout(true);

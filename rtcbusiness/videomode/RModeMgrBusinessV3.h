@@ -62,6 +62,11 @@ public:
     // ---- layouts ----------------------------------------------------------
     void modeLayoutProcess() override;
     void setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags) override;
+    // The focus on one terminal: the conference layout when this terminal
+    // chairs a chair-mode conference, else the local layout.
+    bool setLocalFocus(int mode, int style, const Rects &rects, int termId) override;
+    // Drops the focus; false when no terminal is selected.
+    bool cancelLocalFouse(bool restoreLayout, bool notify) override;
     void setMasterStyle(int style) override;
     int getMasterStyle() override;
     void setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
@@ -127,8 +132,14 @@ private:
     bool updateLayout(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
     int itemCountLocked(int mode) ZQ_REQUIRES(m_lock);
     void updateVideoModeBeanV3(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
-    void applySelections(int mode, const Beans &selects) ZQ_REQUIRES(m_lock);
+    void applySelections(int mode, RAbstractLayoutMode &object, const Beans &selects)
+        ZQ_REQUIRES(m_lock);
     void sendLayoutChanged(const LayoutIds &ids) ZQ_REQUIRES(m_lock);
+    void setLocalLayoutLocked(int mode, int style, const Rects &rects, bool keepFlags)
+        ZQ_REQUIRES(m_lock);
+    void setMasterLayoutLocked(int mode, int style, const Rects &rects) ZQ_REQUIRES(m_lock);
+    bool cancelLocalFouseLocked(bool restoreLayout, bool notify) ZQ_REQUIRES(m_lock);
+    void pushMessage_localFouse(const RTermSrcId &source, bool selected) ZQ_REQUIRES(m_lock);
     void currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
         ZQ_REQUIRES(m_lock);
     slothjson::RRtcLayoutInfo_t layoutInfoOf(int mode, const std::string &id) ZQ_REQUIRES(m_lock);
@@ -164,6 +175,8 @@ private:
     std::map<int, StyleBeans> m_localLayouts ZQ_GUARDED_BY(m_lock);
     std::map<int, StyleBeans> m_masterLayouts ZQ_GUARDED_BY(m_lock);
     std::map<int, slothjson::Lurmonts_t> m_geometry ZQ_GUARDED_BY(m_lock);
+    // The requested selections last applied to each mode's rectangles.
+    std::map<int, Beans> m_appliedSelections ZQ_GUARDED_BY(m_lock);
     std::vector<slothjson::LurmontSize_t> m_minSizes ZQ_GUARDED_BY(m_lock);
     std::string m_lastLayouts ZQ_GUARDED_BY(m_lock);
     int m_masterStyle ZQ_GUARDED_BY(m_lock) = -1;

@@ -534,3 +534,35 @@ TEST_F(ModeManagerTest, FixedShareAndExtraRectanglesFollowTheConference)
     RModeMgrBusinessV3::getDefaultRectSelectBeans(26, defaults);
     EXPECT_TRUE(defaults.empty());
 }
+
+TEST_F(ModeManagerTest, ALocalFocusFixesTheTerminalAndItsCancelFreesIt)
+{
+    showMainScreen();
+    const std::string topic = kLayouts + ":id:selectterminal";
+    const std::string select =
+        R"({"terminfo":{"terminalid":2,"videoid":-1,"suid":102},"bSelected":true})";
+    ASSERT_EQ(send(topic, 1, select).result.code, 100u);
+    EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Selected), 2u);
+    const auto fixed = cache.findRectSelectByRectId(10001, 0);
+    EXPECT_EQ(fixed.mode(), 4);
+    EXPECT_EQ(fixed.termId().terId(), 2u);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
+
+    const std::string cancel =
+        R"({"terminfo":{"terminalid":2,"videoid":-1,"suid":102},"bSelected":false})";
+    ASSERT_EQ(send(topic, 1, cancel).result.code, 100u);
+    EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Selected), 0u);
+    const auto freed = cache.findRectSelectByRectId(10001, 0);
+    EXPECT_NE(freed.mode(), 4);
+    EXPECT_EQ(freed.termId().terId(), 0u);
+    // Nothing selected: nothing to cancel.
+    EXPECT_FALSE(manager()->cancelLocalFouse(true, true));
+
+    // A new local layout drops a focus and tells the user interface.
+    ASSERT_EQ(send(topic, 1, select).result.code, 100u);
+    const std::size_t before = ui.pushesOf(topic).size();
+    setLocalStyle(0);
+    EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Selected), 0u);
+    ASSERT_EQ(ui.pushesOf(topic).size(), before + 1);
+    EXPECT_NE(ui.pushesOf(topic).back().data.find("\"bSelected\":false"), std::string::npos);
+}
