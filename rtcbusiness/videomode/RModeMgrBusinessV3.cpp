@@ -513,6 +513,9 @@ void RModeMgrBusinessV3::reset()
     }
     m_layouts.clear();
     m_appliedSelections.clear();
+    m_engineLayoutData = slothjson::RRtcSDKZQLayoutInfo_t();
+    m_templateLayouts = slothjson::RRtcSDKZQTemplateLayouts_t();
+    m_templateLayoutsUsed = false;
     initScreen();
     stop();
 }
@@ -1118,15 +1121,137 @@ void RModeMgrBusinessV3::setMasterLayoutLocked(int mode, int style, const Rects 
 void RModeMgrBusinessV3::cancelMasterLayout(int mode)
 {
     Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::cancelMasterLayout: mode:{0}", mode);
     m_masterLayouts.erase(mode);
     m_appliedSelections.erase(mode);
+    m_syncLayoutStep = 1;
     m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
+    m_lastLayouts.clear();
     if (RRazUvodaCache *c = cache())
         c->updateIsShowLocalLayout(true);
-    m_lastLayouts.clear();
     m_forceLayoutMessage = true;
+    useZQTemplateLayoutsLocked();
     modeLayoutProcessLocked();
     m_forceLayoutMessage = false;
+}
+
+bool RModeMgrBusinessV3::isChangedMasterLayout(int mode, int style, const Rects &rects)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return isChangedMasterLayoutLocked(mode, style, rects);
+}
+
+bool RModeMgrBusinessV3::isChangedMasterLayoutLocked(int mode, int style, const Rects &rects)
+{
+    if (style == 100)
+        style = 104;
+    if (!checkLayoutStyleLegal(style))
+        return false;
+    const auto it = m_masterLayouts.find(mode);
+    if (it == m_masterLayouts.end() || it->second.empty() || it->second.begin()->first != style)
+        return true;
+    if (style == 0)
+        return false;
+    const Beans asked = beansOf(rects);
+    const Beans &stored = it->second.begin()->second;
+    if (asked.size() != stored.size())
+        return true;
+    for (const RRtcRectSelectBean &bean : stored) {
+        const auto same = std::find_if(asked.begin(), asked.end(),
+                                       [&](const auto &b) { return b.rectId() == bean.rectId(); });
+        if (same == asked.end() || *same != bean)
+            return true;
+    }
+    return false;
+}
+
+void RModeMgrBusinessV3::setSdkMasterLayout(const slothjson::RRtcLayoutInfo_t &info, bool)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::setSdkMasterLayout:layout:{0}", encoded(info));
+    RRazUvodaCache *c = cache();
+    int style = info.layouttype == 100 ? 104 : info.layouttype;
+    if (c && c->isShowLocalLayout()) {
+        // Kept for when the conference layout is shown, and still offered
+        // to the engine.
+        if (!checkLayoutStyleLegal(style))
+            return;
+        m_masterLayouts[kMainMode] = {{style, beansOf(info.rectList)}};
+        sendLayoutChanged({"2", "1"});
+        slothjson::RRtcLayoutInfo_t copy = info;
+        copy.layouttype = style;
+        setMasterSyncLayout(copy);
+        return;
+    }
+    setMasterLayoutLocked(kMainMode, style, info.rectList);
+}
+
+bool RModeMgrBusinessV3::setSdkLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &data)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::setSdkLayoutData:data:{0}, oldData:{1}", encoded(data),
+              encoded(m_engineLayoutData));
+    slothjson::RRtcLayoutInfo_t asInfo;
+    RRtcJsonAdapter::make_json_t_from_r_type(data, RRtcJsonAdapter::Fields(), asInfo);
+    RRazUvodaCache *c = cache();
+    const bool nobodyShares = !c || c->selectConfTermIdByType(Zq::eTerminalType_Sharer) == 0;
+    slothjson::RRtcSDKZQLayoutInfo_t newPanes;
+    newPanes.panes = data.panes;
+    slothjson::RRtcSDKZQLayoutInfo_t oldPanes;
+    oldPanes.panes = m_engineLayoutData.panes;
+    const bool changed = data.layoutmode != m_engineLayoutData.layoutmode ||
+                         encoded(newPanes) != encoded(oldPanes) ||
+                         (m_masterStyle != asInfo.layouttype && nobodyShares);
+    m_engineLayoutData = data;
+    return changed;
+}
+
+void RModeMgrBusinessV3::setSdkTemplateLayout(
+    const slothjson::RRtcSDKZQTemplateLayouts_t &templates)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    m_templateLayouts = templates;
+}
+
+void RModeMgrBusinessV3::useZQTemplateLayouts()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    useZQTemplateLayoutsLocked();
+}
+
+void RModeMgrBusinessV3::useZQTemplateLayoutsLocked()
+{
+    RRazUvodaCache *c = cache();
+    if (m_templateLayoutsUsed || !c)
+        return;
+    const bool chairMode = c->selectConfStatus().confMode() == 1;
+    const bool chair = c->isMaster();
+    if (chairMode && !chair)
+        return;
+    if (!m_templateLayouts.templatelayouts.empty()) {
+        slothjson::RRtcLayoutInfo_t info;
+        RRtcJsonAdapter::make_json_t_from_r_type(m_templateLayouts.templatelayouts.front(),
+                                                 RRtcJsonAdapter::Fields(), info);
+        if (chairMode && chair) {
+            if (info.layouttype != m_masterStyle && m_masterStyle != -1)
+                return;
+            const auto it = m_masterLayouts.find(kMainMode);
+            if (it != m_masterLayouts.end()) {
+                const auto entry = it->second.find(m_masterStyle);
+                if (entry != it->second.end()) {
+                    slothjson::RRtcLayoutInfo_t stored;
+                    RRtcJsonAdapter::make_r_type_from_json_t(
+                        entry->second, RRtcJsonAdapter::Fields(), stored.rectList);
+                    slothjson::RRtcLayoutInfo_t offered;
+                    offered.rectList = info.rectList;
+                    if (encoded(stored) != encoded(offered))
+                        return;
+                }
+            }
+        }
+        setLocalLayoutLocked(kMainMode, info.layouttype, info.rectList, false);
+    }
+    m_templateLayoutsUsed = true;
 }
 
 bool RModeMgrBusinessV3::setLayoutThumbnail(int state, bool recompute)

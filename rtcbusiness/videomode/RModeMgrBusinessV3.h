@@ -6,6 +6,8 @@
 #include "messages/RMode_t.h"
 #include "messages/RRtcLayoutInfo_t.h"
 #include "messages/RRtcLayoutInfos_t.h"
+#include "messages/RRtcSDKZQLayoutInfo_t.h"
+#include "messages/RRtcSDKZQTemplateLayouts_t.h"
 #include "messages/RScreen_t.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/corelib/RThreadAnnotations.h"
@@ -72,6 +74,15 @@ public:
     void setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
                          bool resetThumbnail, bool focusCall) override;
     void cancelMasterLayout(int mode) override;
+    bool isChangedMasterLayout(int mode, int style, const Rects &rects) override;
+    // A master layout reported by the engine: saved and handed back to the
+    // engine while the local layout is shown, else shown.
+    void setSdkMasterLayout(const slothjson::RRtcLayoutInfo_t &info, bool markChanged) override;
+    // The engine's composed layout; true when it changed what matters.
+    bool setSdkLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &data) override;
+    void setSdkTemplateLayout(const slothjson::RRtcSDKZQTemplateLayouts_t &templates) override;
+    // The engine's first template becomes the local layout, once.
+    void useZQTemplateLayouts() override;
     bool setLayoutThumbnail(int state, bool recompute) override;
     int getLayoutThumbnail() override;
 
@@ -140,6 +151,8 @@ private:
     void setMasterLayoutLocked(int mode, int style, const Rects &rects) ZQ_REQUIRES(m_lock);
     bool cancelLocalFouseLocked(bool restoreLayout, bool notify) ZQ_REQUIRES(m_lock);
     void pushMessage_localFouse(const RTermSrcId &source, bool selected) ZQ_REQUIRES(m_lock);
+    bool isChangedMasterLayoutLocked(int mode, int style, const Rects &rects) ZQ_REQUIRES(m_lock);
+    void useZQTemplateLayoutsLocked() ZQ_REQUIRES(m_lock);
     void currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
         ZQ_REQUIRES(m_lock);
     slothjson::RRtcLayoutInfo_t layoutInfoOf(int mode, const std::string &id) ZQ_REQUIRES(m_lock);
@@ -186,6 +199,9 @@ private:
     slothjson::RRtcLayoutInfo_t m_masterSyncLayout ZQ_GUARDED_BY(m_lock);
     int m_syncLayoutStep ZQ_GUARDED_BY(m_lock) = 1;
     bool m_layoutDirty ZQ_GUARDED_BY(m_lock) = false;
+    slothjson::RRtcSDKZQLayoutInfo_t m_engineLayoutData ZQ_GUARDED_BY(m_lock);
+    slothjson::RRtcSDKZQTemplateLayouts_t m_templateLayouts ZQ_GUARDED_BY(m_lock);
+    bool m_templateLayoutsUsed ZQ_GUARDED_BY(m_lock) = false;
 };
 
 } // namespace Zq::RRtc

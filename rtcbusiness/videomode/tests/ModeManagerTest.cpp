@@ -127,12 +127,12 @@ protected:
         cache.addItem(id, s);
     }
     slothjson::RMessageResponse_t send(const std::string &endpoint, int action,
-                                       const std::string &data = std::string())
+                                       const std::string &data = std::string(),
+                                       const char *from = "client")
     {
-        return ctrl.handleRMessage(
-            RMessageTool::make_msg(RMessageTool::make_msg_header("client", endpoint.c_str(),
-                                                                 "razuvoda", "client", 0, action),
-                                   data));
+        return ctrl.handleRMessage(RMessageTool::make_msg(
+            RMessageTool::make_msg_header("client", endpoint.c_str(), "razuvoda", from, 0, action),
+            data));
     }
     // The main screen shown, 1920 x 1080, and reported finished.
     void showMainScreen()
@@ -565,4 +565,52 @@ TEST_F(ModeManagerTest, ALocalFocusFixesTheTerminalAndItsCancelFreesIt)
     EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Selected), 0u);
     ASSERT_EQ(ui.pushesOf(topic).size(), before + 1);
     EXPECT_NE(ui.pushesOf(topic).back().data.find("\"bSelected\":false"), std::string::npos);
+}
+
+TEST_F(ModeManagerTest, TheEnginesTemplateAndMasterLayoutsAreTakenIn)
+{
+    // The engine's first template becomes the local layout when the screens
+    // are finished, once.
+    ASSERT_EQ(send(kLayouts + ":id:sdktemplate", 1,
+                   R"({"templatelayouts":[{"templateid":1,"layoutmode":4,"panes":[]}]})",
+                   "rtcengine")
+                  .result.code,
+              100u);
+    showMainScreen();
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 4);
+    setLocalStyle(0);
+    manager()->useZQTemplateLayouts();
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 0);
+
+    // What matters of the engine's composed layout.
+    slothjson::RRtcSDKZQLayoutInfo_t data;
+    data.layoutmode = 4;
+    EXPECT_TRUE(manager()->setSdkLayoutData(data));
+    manager()->setMasterStyle(4);
+    EXPECT_FALSE(manager()->setSdkLayoutData(data));
+
+    // The master layout changes only with its style or its rectangles.
+    RRtcModeManagerSeam::Rects rects(4);
+    for (int i = 0; i < 4; ++i)
+        rects[static_cast<std::size_t>(i)].rectid = i;
+    EXPECT_TRUE(manager()->isChangedMasterLayout(10001, 4, rects));
+    manager()->setMasterLayout(10001, 4, rects, true, true, false);
+    EXPECT_FALSE(cache.isShowLocalLayout());
+    EXPECT_FALSE(manager()->isChangedMasterLayout(10001, 4, rects));
+    rects[0].recttype = 1;
+    rects[0].termid = 2;
+    EXPECT_TRUE(manager()->isChangedMasterLayout(10001, 4, rects));
+    EXPECT_TRUE(manager()->isChangedMasterLayout(10001, 9, rects));
+    EXPECT_FALSE(manager()->isChangedMasterLayout(10001, 11, rects));
+
+    // While the local layout is shown, a master layout of the engine is kept
+    // for later and does not change the screen.
+    manager()->cancelMasterLayout(10001);
+    EXPECT_TRUE(cache.isShowLocalLayout());
+    slothjson::RRtcLayoutInfo_t master;
+    master.layouttype = 9;
+    manager()->setSdkMasterLayout(master, true);
+    EXPECT_TRUE(cache.isShowLocalLayout());
+    EXPECT_NE(cache.selectModeLayoutStyle(10001), 9);
+    EXPECT_FALSE(manager()->isChangedMasterLayout(10001, 9, {}));
 }
