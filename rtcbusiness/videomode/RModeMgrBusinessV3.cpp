@@ -1,11 +1,15 @@
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
 
+#include "messages/RFilterNoVideo_t.h"
 #include "messages/RModes_t.h"
 #include "messages/RScreens_t.h"
+#include "messages/RSingleValue_int_t.h"
 #include "messages/RTermSelected_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 #include "rtcbusiness/layout/RLayoutModels.h"
@@ -342,6 +346,10 @@ void RModeMgrBusinessV3::removeScreenFinished()
     m_forceLayoutMessage = true;
     if (m_screenCount.load() != 0)
         modeLayoutProcessLocked();
+    if (RRazUvodaCache *c = cache())
+        for (int mode : c->modes())
+            sendLayoutChanged_V2(mode);
+    sendFilterNoVideoChanged();
     m_forceLayoutMessage = false;
 }
 
@@ -650,6 +658,8 @@ bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
         return false;
     rtraceLog(1, "RModeMgrBusinessBase::updateLayoutCalculate:layoutSize:{0},layoutStyle:{1}",
               object.layoutSize(), object.layoutStyle());
+    if (object.layoutStyle() == 2000)
+        sendVerticalLayoutCountChanged(count);
     bool changed = false;
     for (int key : object.calculateKeys()) {
         const RRect geometry = selectGeometryLocked(mode, key);
@@ -1288,6 +1298,55 @@ void RModeMgrBusinessV3::sendLayoutChanged(const LayoutIds &ids)
         RMessageTool::make_msg_header("conference", kCurrentTopic, "davevo", "razuvoda",
                                       RMessage::eSchemaV1, RMessage::eActionUpdate),
         text);
+    push_msg_to_davevo(&msg);
+}
+
+void RModeMgrBusinessV3::sendVerticalLayoutCountChanged(int count)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    if (count == m_verticalLayoutCount)
+        return;
+    const int before = m_verticalLayoutCount;
+    m_verticalLayoutCount = count;
+    if (count >= 5 && before >= 5)
+        return;
+    slothjson::RSingleValue_int_t value;
+    value.value = count;
+    slothjson::RMessageResponse_t notice;
+    notice.header = RMessageTool::make_davevo_msg_header(RTopic::kLayoutsCount, 1, 1);
+    notice.header.sign = "RRtcSelectvideo";
+    notice.result.code = 100;
+    notice.result.des = "";
+    notice.data = encoded(value);
+    RMessageSubscriberRegistry::instance().notifySubscribers(&notice);
+}
+
+void RModeMgrBusinessV3::sendLayoutChanged_V2(int mode)
+{
+    if (!validModeId(mode)) {
+        rtraceLog(4, "RModeMgrBusinessBase::sendLayoutChanged_V2:mode err");
+        return;
+    }
+    const std::string text = getLayoutByMode(mode);
+    const slothjson::RMessage_t msg = RMessageTool::make_msg(
+        RMessageTool::make_msg_header(
+            "conference", "zq:rmessage:endpoint:razuvoda:layout:layouts:id:rects", "davevo",
+            "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),
+        text);
+    push_msg_to_davevo(&msg);
+}
+
+void RModeMgrBusinessV3::sendFilterNoVideoChanged()
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    slothjson::RFilterNoVideo_t filter;
+    filter.isfilterNoVideo = c->isFilterNoVideo();
+    const slothjson::RMessage_t msg = RMessageTool::make_msg(
+        RMessageTool::make_msg_header("conference", "layouts:id:filter", "razuvoda", "rtcengine",
+                                      RMessage::eSchemaV1, RMessage::eActionUpdate),
+        encoded(filter));
     push_msg_to_davevo(&msg);
 }
 

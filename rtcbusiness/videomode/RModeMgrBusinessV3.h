@@ -119,6 +119,15 @@ public:
     // control asks for it through the maker installed at load.
     static std::unique_ptr<RRtcModeManagerSeam> make(const RRtcBusinessConfig &config);
 
+    // ---- messages ---------------------------------------------------------
+    // The number of windows of the vertical list, on the bus; a change
+    // between two counts of 5 or more is kept silently.
+    void sendVerticalLayoutCountChanged(int count);
+    // The rectangles of one mode, pushed every time; nothing for a mode out
+    // of range.
+    void sendLayoutChanged_V2(int mode);
+    void sendFilterNoVideoChanged();
+
     // The rectangles of the default layout of a style (type 3, big flag).
     static void getDefaultRectSelectBeans(int style, Rects &out);
 
@@ -194,6 +203,7 @@ private:
     std::string m_lastLayouts ZQ_GUARDED_BY(m_lock);
     int m_masterStyle ZQ_GUARDED_BY(m_lock) = -1;
     int m_thumbnail ZQ_GUARDED_BY(m_lock) = 0;
+    int m_verticalLayoutCount ZQ_GUARDED_BY(m_lock) = 0;
     bool m_resetPending ZQ_GUARDED_BY(m_lock) = true;
     bool m_forceLayoutMessage ZQ_GUARDED_BY(m_lock) = false;
     slothjson::RRtcLayoutInfo_t m_masterSyncLayout ZQ_GUARDED_BY(m_lock);

@@ -614,3 +614,31 @@ TEST_F(ModeManagerTest, TheEnginesTemplateAndMasterLayoutsAreTakenIn)
     EXPECT_NE(cache.selectModeLayoutStyle(10001), 9);
     EXPECT_FALSE(manager()->isChangedMasterLayout(10001, 9, {}));
 }
+
+TEST_F(ModeManagerTest, TheVerticalCountIsPublishedAroundFive)
+{
+    hubtest::RecordingSubscriber bus({"v2:razuvoda:rooms:layouts:id:count"});
+    struct Step
+    {
+        int count;
+        bool published;
+    };
+    std::size_t seen = 0;
+    for (const Step &s :
+         {Step{3, true}, Step{3, false}, Step{6, true}, Step{8, false}, Step{4, true}}) {
+        manager()->sendVerticalLayoutCountChanged(s.count);
+        if (s.published)
+            ++seen;
+        ASSERT_EQ(bus.notices().size(), seen) << s.count;
+        if (s.published) {
+            EXPECT_EQ(bus.notices().back().header.sign, "RRtcSelectvideo");
+            EXPECT_EQ(bus.notices().back().data, "{\"value\":" + std::to_string(s.count) + "}");
+        }
+    }
+    // Mode rects of a mode out of range are not pushed.
+    const std::size_t pushes = ui.pushes().size();
+    manager()->sendLayoutChanged_V2(11001);
+    EXPECT_EQ(ui.pushes().size(), pushes);
+    manager()->sendLayoutChanged_V2(10001);
+    EXPECT_EQ(ui.pushes().size(), pushes + 1);
+}
