@@ -1,8 +1,10 @@
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
 
+#include "messages/LurmontOptionsList_t.h"
 #include "messages/RFilterNoVideo_t.h"
 #include "messages/RModes_t.h"
 #include "messages/RScreens_t.h"
+#include "messages/RSelectStreams_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RTermSelected_t.h"
 #include "platform/corelib/RLog.h"
@@ -1409,16 +1411,13 @@ slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::getlayout(const std::string &sty
     } catch (const std::exception &) {
         style = -1;
     }
+    if (style == 100)
+        style = 104;
     if (!checkLayoutStyleLegal(style))
         return info;
     info.layouttype = style;
-    for (const LayoutItem &item : LayoutXmlStore::instance()->layout(style).items) {
-        slothjson::RRtcLayoutInfoRect_t rect;
-        rect.rectid = static_cast<int>(item.index);
-        rect.recttype = 3;
-        rect.isR = item.isBig ? 1 : 0;
-        info.rectList.push_back(rect);
-    }
+    getDefaultRectSelectBeans(style, info.rectList);
+    info.isUseLectureToEnd = LayoutXmlStore::instance()->layout(style).lectureLast;
     return info;
 }
 
@@ -1453,9 +1452,91 @@ std::string RModeMgrBusinessV3::getAllModeRects()
     RRazUvodaCache *c = cache();
     slothjson::Lurmonts_t all;
     if (c)
-        for (const auto &[mode, object] : m_layouts)
+        for (int mode : c->selectShowMode())
             all.layouts.push_back(c->getLayoutRectsByMode(mode));
     return encoded(all);
+}
+
+std::string RModeMgrBusinessV3::getAllmodeData_V2()
+{
+    RRazUvodaCache *c = cache();
+    return c ? encoded(c->selectAllLayoutList(0)) : std::string();
+}
+
+std::string RModeMgrBusinessV3::getmodeDataByMode_V2(int mode)
+{
+    RRazUvodaCache *c = cache();
+    return c ? encoded(c->selectLayoutByModeId(mode, 0)) : std::string();
+}
+
+std::string RModeMgrBusinessV3::getSelectVideos()
+{
+    RRazUvodaCache *c = cache();
+    return c ? encoded(c->selectReceiveParams()) : std::string();
+}
+
+namespace {
+
+// The styles asked for, 100 read as 104 and the illegal ones left out; every
+// style 1 to 16 and the lecture (as 100) when none is asked.
+std::vector<std::pair<int, int>> askedStyles(const RRtcModeManagerSeam::LayoutIds &ids)
+{
+    std::vector<std::pair<int, int>> out; // reported style, layout style
+    if (ids.empty()) {
+        for (int style = 1; style <= 16; ++style)
+            if (RModeMgrBusinessV3::checkLayoutStyleLegal(style))
+                out.emplace_back(style, style);
+        out.emplace_back(100, 104);
+        return out;
+    }
+    for (const std::string &id : ids) {
+        int style = -1;
+        try {
+            std::size_t used = 0;
+            style = std::stoi(id, &used);
+            if (used != id.size())
+                continue;
+        } catch (const std::exception &) {
+            continue;
+        }
+        if (style == 100)
+            style = 104;
+        if (RModeMgrBusinessV3::checkLayoutStyleLegal(style))
+            out.emplace_back(style, style);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string RModeMgrBusinessV3::getlayouts(const LayoutIds &ids)
+{
+    slothjson::RRtcLayoutInfos_t infos;
+    for (const auto &[reported, style] : askedStyles(ids)) {
+        slothjson::RRtcLayoutInfo_t info;
+        info.layouttype = reported;
+        getDefaultRectSelectBeans(style, info.rectList);
+        infos.layoutInfos.push_back(info);
+    }
+    return encoded(infos);
+}
+
+std::string RModeMgrBusinessV3::getlayouts_V2(const LayoutIds &ids)
+{
+    slothjson::LurmontOptionsList_t list;
+    for (const auto &[reported, style] : askedStyles(ids)) {
+        slothjson::LurmontOptions_t options;
+        options.layoutstyle = reported;
+        for (const LayoutItem &item : LayoutXmlStore::instance()->layout(style).items) {
+            slothjson::LurmontRectOptions_t rect;
+            rect.rectid = static_cast<int>(item.index);
+            rect.recttype = 3;
+            rect.isR = item.isBig ? 1 : 0;
+            options.rects.push_back(rect);
+        }
+        list.layouts.push_back(options);
+    }
+    return encoded(list);
 }
 
 // ---- the chair's layout towards the engine --------------------------------

@@ -101,6 +101,13 @@ public:
     std::string getScreenInfo() override;
     std::string getScreenInfoByScreenId(int id) override;
     std::string getAllModeRects() override;
+    std::string getAllmodeData_V2() override;
+    std::string getmodeDataByMode_V2(int mode) override;
+    std::string getSelectVideos() override;
+    // The default layouts of the asked styles (100 as 104), or of every
+    // style 1 to 16 and the lecture when none is asked.
+    std::string getlayouts(const LayoutIds &ids) override;
+    std::string getlayouts_V2(const LayoutIds &ids) override;
     std::string getLayoutByMode(int mode) override;
     bool getCurrentlayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out) override;
     slothjson::RRtcLayoutInfo_t getlayout(const std::string &style) override;

@@ -4,6 +4,7 @@
 
 #include "HubRecorders.h"
 
+#include "messages/LurmontOptionsList_t.h"
 #include "messages/Lurmont_t.h"
 #include "messages/RRtcLayoutInfo_t.h"
 #include "messages/RRtcLayoutInfos_t.h"
@@ -641,4 +642,32 @@ TEST_F(ModeManagerTest, TheVerticalCountIsPublishedAroundFive)
     EXPECT_EQ(ui.pushes().size(), pushes);
     manager()->sendLayoutChanged_V2(10001);
     EXPECT_EQ(ui.pushes().size(), pushes + 1);
+}
+
+TEST_F(ModeManagerTest, TheLayoutQueriesOfTheUserInterface)
+{
+    showMainScreen();
+    const auto all = decoded<slothjson::RRtcLayoutInfos_t>(manager()->getlayouts({}));
+    // 1 to 10, 13 and 16, then the lecture reported as 100.
+    ASSERT_EQ(all.layoutInfos.size(), 13u);
+    EXPECT_EQ(all.layoutInfos.back().layouttype, 100);
+    EXPECT_EQ(all.layoutInfos.back().rectList.size(), 5u);
+    const auto asked =
+        decoded<slothjson::RRtcLayoutInfos_t>(manager()->getlayouts({"4", "11", "x", "100"}));
+    ASSERT_EQ(asked.layoutInfos.size(), 2u);
+    EXPECT_EQ(asked.layoutInfos[0].rectList.size(), 4u);
+    EXPECT_EQ(asked.layoutInfos[1].layouttype, 104);
+    const auto v2 = decoded<slothjson::LurmontOptionsList_t>(manager()->getlayouts_V2({"9"}));
+    ASSERT_EQ(v2.layouts.size(), 1u);
+    EXPECT_EQ(v2.layouts[0].rects.size(), 9u);
+    EXPECT_EQ(manager()->getlayout("100").layouttype, 104);
+    EXPECT_EQ(manager()->getlayout("11").layouttype, -1);
+    const auto rects = decoded<slothjson::Lurmonts_t>(manager()->getAllModeRects());
+    ASSERT_EQ(rects.layouts.size(), 1u);
+    EXPECT_EQ(rects.layouts[0].rects.size(), 5u);
+    // The bus topic answers from the manager too.
+    const auto byTopic = send(kLayouts + ":id:operation", 0, R"({"layouttypes":"2,3"})");
+    ASSERT_EQ(byTopic.result.code, 100u);
+    EXPECT_EQ(decoded<slothjson::RRtcLayoutInfos_t>(byTopic.data).layoutInfos.size(), 2u);
+    EXPECT_FALSE(manager()->getAllmodeData_V2().empty());
 }
