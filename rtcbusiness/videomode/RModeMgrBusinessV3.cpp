@@ -611,8 +611,10 @@ bool RModeMgrBusinessV3::updateMode(int mode, int style)
     RRazUvodaCache *c = cache();
     std::unique_ptr<RAbstractLayoutMode> object = createLayoutMode(c, style);
     if (object) {
-        for (int i = 0; i < object->layoutSize(); ++i)
-            object->setItemMinimumSize(i, selectRectMinSize(mode, i));
+        // Each calculator gets the minimum size of its own key (the screen
+        // index the geometry and the sizes are kept under).
+        for (int key : object->calculateKeys())
+            object->setItemMinimumSize(key, selectRectMinSize(mode, key));
         object->initSelectRectBean(mode);
     }
     m_layouts[mode] = std::move(object);

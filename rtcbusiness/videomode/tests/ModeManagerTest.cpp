@@ -671,3 +671,20 @@ TEST_F(ModeManagerTest, TheLayoutQueriesOfTheUserInterface)
     EXPECT_EQ(decoded<slothjson::RRtcLayoutInfos_t>(byTopic.data).layoutInfos.size(), 2u);
     EXPECT_FALSE(manager()->getAllmodeData_V2().empty());
 }
+
+TEST_F(ModeManagerTest, AModesMinimumRectangleSizeReachesItsLayout)
+{
+    showMainScreen();
+    // 1000 x 600 tiles at least: one fits on the main screen.
+    ASSERT_EQ(send(kLayouts + ":id:rects:id:size", 1,
+                   R"({"modeid":10001,"pri":0,"size":{"w":1000,"h":600}})")
+                  .result.code,
+              100u);
+    setLocalStyle(0);
+    EXPECT_EQ(cache.selectVideoModeBean(10001).rects().size(), 1u);
+    // A size with a negative side is refused.
+    send(kLayouts + ":id:rects:id:size", 1, R"({"modeid":10001,"pri":0,"size":{"w":-1,"h":5}})");
+    setLocalStyle(104);
+    setLocalStyle(0);
+    EXPECT_EQ(cache.selectVideoModeBean(10001).rects().size(), 1u);
+}
