@@ -35,6 +35,7 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RTermSrcId.h"
 #include "rtcbusiness/engine/RRtcBusinessConfig.h"
+#include "rtcbusiness/layout/LurmontBussiness.h"
 #include "rtcbusiness/layout/RRtcStreamInfo.h"
 
 #include <chrono>
@@ -45,6 +46,9 @@ namespace RRtc {
 using RMessage::RMessageTool;
 
 namespace {
+
+// The maker of the version-3 mode manager, installed by the meeting library.
+std::atomic<RRtcMasterControl::ModeManagerMaker> s_modeManagerMaker{nullptr};
 
 const char kDaveVo[] = "davevo";
 const char kConferencesId[] = "conferences:id";
@@ -249,6 +253,22 @@ void RRtcMasterControl::initSubbusiness()
     m_confStateMgr = std::make_unique<RRtcConfStateMgrBusiness>(config);
     m_subBusinesses.push_back(m_confStateMgr.get());
     m_terminalMgr->setConfStateManager(m_confStateMgr.get());
+    // The version-3 mode manager and the layout business fill the layout
+    // topics' seams; a seam already set by its owner is kept.
+    if (const ModeManagerMaker maker = s_modeManagerMaker.load()) {
+        m_modeManager = maker(config);
+        RRtcModeManagerSeam *noModes = nullptr;
+        m_modeMgr.compare_exchange_strong(noModes, m_modeManager.get());
+    }
+    m_lurmontBusiness = std::make_unique<LurmontBussiness>(config);
+    m_subBusinesses.push_back(m_lurmontBusiness.get());
+    RRtcLayoutBusinessSeam *noLayouts = nullptr;
+    m_layoutBusiness.compare_exchange_strong(noLayouts, m_lurmontBusiness.get());
+}
+
+void RRtcMasterControl::installModeManagerMaker(ModeManagerMaker maker)
+{
+    s_modeManagerMaker.store(maker);
 }
 
 RRtcConferenceEngine *RRtcMasterControl::conferenceEngine() const
@@ -293,6 +313,14 @@ RRtcMasterControl::~RRtcMasterControl()
     m_router.reset();
     m_bus.reset();
     m_subBusinesses.clear();
+    // The mode manager goes first: the layout topics reach it through its
+    // seam, and it reaches the cache and the push business.
+    RRtcModeManagerSeam *modes = m_modeManager.get();
+    m_modeMgr.compare_exchange_strong(modes, nullptr);
+    m_modeManager.reset();
+    RRtcLayoutBusinessSeam *layouts = m_lurmontBusiness.get();
+    m_layoutBusiness.compare_exchange_strong(layouts, nullptr);
+    m_lurmontBusiness.reset();
     // The login seam goes first, then the managers in the reverse order of
     // their making.
     RRtcLoginManagerSeam *loginFront = m_loginFront.get();

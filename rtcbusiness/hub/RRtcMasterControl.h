@@ -53,6 +53,8 @@ class RRtcAppConfig;
 class RRtcBusiness;
 class RRtcConfigMgrBusiness;
 class RRtcConfStateMgrBusiness;
+class LurmontBussiness;
+class RRtcBusinessConfig;
 class RRtcConferenceEngine;
 class RRtcTerminalMgrBusiness;
 class RRtcExtenderManager;
@@ -499,6 +501,11 @@ public:
     RRtcModeManagerSeam *getModeMgr() const { return m_modeMgr.load(); }
     void setModeManager(RRtcModeManagerSeam *mgr) { m_modeMgr.store(mgr); }
     RRtcLayoutBusinessSeam *getLayoutBusiness() const { return m_layoutBusiness.load(); }
+    // Makes the version-3 mode manager. It lives in the meeting library,
+    // which installs its maker when it is loaded; where none is installed
+    // (the main program) the master control makes no mode manager.
+    using ModeManagerMaker = std::unique_ptr<RRtcModeManagerSeam> (*)(const RRtcBusinessConfig &);
+    static void installModeManagerMaker(ModeManagerMaker maker);
     void setLayoutBusiness(RRtcLayoutBusinessSeam *b) { m_layoutBusiness.store(b); }
     RRtcExtenderManager *getRRtcExtenderManager() const { return m_extenderManager.get(); }
     // The conference state manager and the terminal-list manager this hub
@@ -617,6 +624,8 @@ private:
     std::unique_ptr<RRtcLivesMgrBusiness> m_livesMgr;
     std::unique_ptr<RRtcTerminalMgrBusiness> m_terminalMgr;
     std::unique_ptr<RRtcConfStateMgrBusiness> m_confStateMgr;
+    std::unique_ptr<RRtcModeManagerSeam> m_modeManager;
+    std::unique_ptr<LurmontBussiness> m_lurmontBusiness;
     std::atomic<RRtcConferenceEngine *> m_conferenceEngine{nullptr};
     std::list<RRtcBusiness *> m_subBusinesses;
     std::unique_ptr<RRtcPushMsgBusiness> m_pushBusiness;

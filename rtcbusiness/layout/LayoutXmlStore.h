@@ -7,10 +7,12 @@
 #include "rtcbusiness/layout/LayoutDescription.h"
 #include "rtcbusiness/layout/LayoutXmlBuiltins.h"
 #include "rtcbusiness/layout/LayoutXmlStyleConfig.h"
+#include "rtcbusiness/layout/RScreenXmlConfig.h"
 
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace Zq::RRtc {
@@ -21,7 +23,22 @@ namespace Zq::RRtc {
 class RTCSHARED_EXPORT LayoutXmlStore
 {
 public:
+    // The store of the layout folder under the application folder, loaded
+    // on first use.
     static LayoutXmlStore *instance();
+    // A store of its own over a folder (read at once); for other folders.
+    explicit LayoutXmlStore(const std::string &folder);
+    // The layout folder: "config", "layoutxml" under the application folder.
+    static std::string defaultFolder();
+    // The screens and modes of "screen.xml" (the defaults without one).
+    slothjson::RScreens_t screens() const;
+    slothjson::RModes_t modes() const;
+    // Writes the screens back; false without a screen file or when the
+    // write fails.
+    bool saveScreens(const slothjson::RScreens_t &screens);
+    bool saveModes(const slothjson::RModes_t &modes);
+    // Keys the folder's files supplied, ascending.
+    std::list<int> fileKeys() const;
 
     // A copy of the description of the key (empty when none).
     LayoutDescription layout(int key);
@@ -40,11 +57,19 @@ public:
 
 private:
     LayoutXmlStore() = default;
+    // Reads the folder's layout files: fixed layouts by item count, lecture
+    // layouts as 100 + n, the change layout as 1001, the style
+    // configuration; a broken file is logged and skipped.
+    void load(const std::string &folder);
+    void loadFixedLayout(const std::string &path, int key);
+    void loadLectureLayouts(const std::string &path);
 
     mutable Zq::RMutex m_lock;
     LayoutXmlBuiltins m_builtins;
     std::map<int, std::unique_ptr<LayoutDescription>> m_layouts ZQ_GUARDED_BY(m_lock);
     std::list<LayoutXmlStyleConfig::Style> m_styles ZQ_GUARDED_BY(m_lock);
+    std::set<int> m_fileKeys ZQ_GUARDED_BY(m_lock);
+    std::unique_ptr<RScreenXmlConfig> m_screenConfig ZQ_GUARDED_BY(m_lock);
 };
 
 } // namespace Zq::RRtc

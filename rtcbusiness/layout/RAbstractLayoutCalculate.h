@@ -4,6 +4,7 @@
 
 #include "rtcbusiness/layout/RRect.h"
 #include "rtcbusiness/layout/RRenderRect.h"
+#include "rtcbusiness/layout/RSize.h"
 
 #include <list>
 
@@ -15,12 +16,6 @@ struct BigRectEntry
     int rectId = 0;
     int priority = 0;
     int rectState = 0;
-};
-
-struct RSize
-{
-    int width = 0;
-    int height = 0;
 };
 
 // The layout calculator: it owns a piece of the screen and answers its
@@ -37,6 +32,8 @@ public:
     virtual void setItemMinimumSize(RSize size) = 0;
     virtual std::list<RRenderRect> itemRects() const = 0;
     virtual std::list<RRenderRect> renderRects() const = 0;
+    // How many rectangles renderRects gives, without making them.
+    virtual int renderRectCount() const { return static_cast<int>(renderRects().size()); }
     virtual int fixedCount() const = 0;
     virtual bool isItemChanged() = 0;
     virtual std::list<BigRectEntry> bigRects() const { return {}; }

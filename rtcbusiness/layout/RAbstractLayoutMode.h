@@ -4,6 +4,7 @@
 
 #include "rtcbusiness/layout/RAbstractLayoutCalculate.h"
 #include "rtcbusiness/layout/RRtcLayoutTypes.h"
+#include "rtcbusiness/layout/RRtcPageBean.h"
 
 #include <list>
 #include <map>
@@ -11,11 +12,12 @@
 
 namespace Zq::RRtc {
 
-// The layout of one display mode: one calculator per screen index (the
-// calculator key), owned by the mode. This is the part the list layout mode
-// stands on; the mode managers' paging and binding come with the layout
-// engine. A mode is owned by its mode manager and used only under that
-// manager's lock, as its calculators are.
+class RRazUvodaCache;
+
+// The layout of one display mode: its calculators by key (0 the main one),
+// owned by the mode, merged into one numbered render list, with the paging
+// through the conference's terminals. A mode is owned by its mode manager
+// and used only under that manager's lock, as its calculators are.
 class RTCSHARED_EXPORT RAbstractLayoutMode
 {
 public:
@@ -23,12 +25,52 @@ public:
         : m_mode(mode)
         , m_style(style)
     {}
+    RAbstractLayoutMode(RRazUvodaCache *cache, Zq::eRtcLayoutStyle style)
+        : m_style(style)
+        , m_cache(cache)
+    {}
     RAbstractLayoutMode(const RAbstractLayoutMode &) = delete;
     RAbstractLayoutMode &operator=(const RAbstractLayoutMode &) = delete;
     virtual ~RAbstractLayoutMode() = default;
 
     Zq::eRtcMode displayMode() const { return m_mode; }
     Zq::eRtcLayoutStyle layoutStyle() const { return m_style; }
+    RRazUvodaCache *cache() const { return m_cache; }
+
+    virtual int setGeometry(const RRect &area, int key);
+    virtual int setItemCount(const int &count, int key);
+    virtual int setItemAndGemotry(const int &count, RRect area, int key);
+    virtual int rectCount(int key) const;
+    virtual int maxItemCount(int key) const;
+    virtual int fixedCount(int key) const;
+    virtual void setItemMinimumSize(int key, RSize size);
+    virtual RRect geometry(int key) const;
+    // The calculator's rectangles; the list of a lecture layout numbered on
+    // from the main calculator's.
+    virtual std::list<RRenderRect> itemRects(int key) const;
+    // Everything the mode renders, numbered from 0 in calculator order.
+    virtual std::list<RRenderRect> renderRectList() const;
+    // The length of the render list.
+    int renderRectCount() const;
+    virtual bool isItemChanged(int key);
+    // Stores the display mode's first rectangle selections in the cache;
+    // the base has none.
+    virtual void initSelectRectBean(Zq::eRtcMode) {}
+    virtual void setFirstIndex(int index, bool) { m_firstIndex = index; }
+    virtual int firstIndex() const { return m_firstIndex; }
+    virtual void updatePage(int key);
+    virtual RRtcPageBean pageBean() const;
+    // 0 when paged, -1 when impossible.
+    virtual int previousPage();
+    virtual int nextPage();
+    virtual bool takePageChanged();
+    virtual bool takeFirstIndexChanged();
+    virtual std::list<BigRectEntry> bigRects() const;
+    // The state of the description item with that index; the default state
+    // when none has it.
+    virtual int stateOfRect(int rectId) const;
+    virtual int stateOfRectType(int rectType) const;
+
     // Registers a calculator under the key, replacing an earlier one.
     void addCalculate(int key, std::unique_ptr<RAbstractLayoutCalculate> calculate)
     {
@@ -40,8 +82,10 @@ public:
         return it == m_calculates.end() ? nullptr : it->second.get();
     }
     int layoutSize() const { return static_cast<int>(m_calculates.size()); }
+    int calculateCount() const { return layoutSize(); }
     // The lowest key, -1 without calculators.
-    int firstIndex() const { return m_calculates.empty() ? -1 : m_calculates.begin()->first; }
+    int firstIndexKey() const { return m_calculates.empty() ? -1 : m_calculates.begin()->first; }
+    int firstCalculateKey() const { return firstIndexKey(); }
     std::list<int> calculateKeys() const
     {
         std::list<int> keys;
@@ -50,10 +94,23 @@ public:
         return keys;
     }
 
+protected:
+    // Beans of the render list: big rectangles with their entry's state and
+    // priority, every other one with the state of its type.
+    std::list<class RRtcRectSelectBean> defaultBeans() const;
+    // The number of terminals that can be shown (0 without cache).
+    int pagingTerminals() const;
+
 private:
-    const Zq::eRtcMode m_mode;
+    const Zq::eRtcMode m_mode = -1;
     const Zq::eRtcLayoutStyle m_style;
+    RRazUvodaCache *const m_cache = nullptr;
     std::map<int, std::unique_ptr<RAbstractLayoutCalculate>> m_calculates;
+    int m_firstIndex = 0;
+    int m_pageCount = 0;
+    int m_pageIndex = 0;
+    bool m_pageChanged = false;
+    bool m_firstIndexChanged = false;
 };
 
 } // namespace Zq::RRtc

@@ -32,6 +32,7 @@ void RFixedCalculate::setGeometry(const RRect &area)
     for (auto &r : m_rects) {
         r.setRect(scaled(r.rectF(), m_geometry));
         r.setDefaultRectF(r.rectF());
+        r.setRectType(recomputedType(r));
     }
     m_itemChanged = true;
 }

@@ -27,6 +27,10 @@ public:
     bool isItemChanged() override;
     std::list<BigRectEntry> bigRects() const override { return m_bigRects; }
 
+protected:
+    // The rect type a rectangle keeps when the geometry changes.
+    virtual int recomputedType(const RRenderRect &rect) const { return rect.rectType(); }
+
 private:
     static RRect scaled(const RRectF &f, const RRect &geometry);
 

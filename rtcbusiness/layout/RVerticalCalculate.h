@@ -3,35 +3,48 @@
 #include "rtcshared_export.h"
 
 #include "rtcbusiness/layout/RAbstractLayoutCalculate.h"
+#include "rtcbusiness/layout/ZQNewBoxLayout.h"
+
+#include <memory>
+#include <string>
 
 namespace Zq::RRtc {
 
-// The calculator of a vertical strip of video windows. It places its
-// windows with a box layout configured from the layout folder's box file;
-// this form has no box yet (the box layout comes with the layout engine),
-// so it answers as the calculator does without a box: no geometry, no
-// rectangles, counts refused, and the box file's default count.
+// The calculator of a vertical strip of video windows: one vertical box
+// configured from the box file of the layout folder (written with its
+// defaults when missing). Its render list is filled up to the file's
+// maximum count, so a strip always offers as many windows as it asks for.
 class RTCSHARED_EXPORT RVerticalCalculate : public RAbstractLayoutCalculate
 {
 public:
     static constexpr int kDefaultMaxCount = 4;
 
-    RVerticalCalculate() = default;
+    RVerticalCalculate();
+    // The box file of another folder.
+    explicit RVerticalCalculate(const std::string &boxFile);
 
-    void setGeometry(const RRect &) override {}
-    RRect geometry() const override { return RRect(); }
-    int setItemCount(int) override { return -1; }
-    int setItemAndGemotry(const int &, RRect) override { return -1; }
+    void setGeometry(const RRect &area) override;
+    RRect geometry() const override;
+    int setItemCount(int count) override;
+    int setItemAndGemotry(const int &count, RRect area) override;
     // A size counts when its width and height are both non-zero.
     void setItemMinimumSize(RSize size) override;
-    std::list<RRenderRect> itemRects() const override { return {}; }
-    std::list<RRenderRect> renderRects() const override { return {}; }
-    int fixedCount() const override { return kDefaultMaxCount; }
-    bool isItemChanged() override { return false; }
+    std::list<RRenderRect> itemRects() const override;
+    std::list<RRenderRect> renderRects() const override;
+    // The box file's maximum count, read at each call.
+    int fixedCount() const override;
+    bool isItemChanged() override;
 
     RSize minimumSize() const { return m_minSize; }
+    const Zq::ZQNewBoxLayout &box() const { return *m_box; }
+    static std::string defaultBoxFile();
 
 private:
+    void configure();
+
+    std::unique_ptr<Zq::ZQNewBoxLayout> m_box;
+    std::string m_boxFile;
+    int m_itemCount = 0;
     RSize m_minSize;
 };
 

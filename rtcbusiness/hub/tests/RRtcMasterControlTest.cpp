@@ -605,11 +605,19 @@ TEST(MasterControlLifeTest, SubBusinessesAreMadeInTheirOrder)
     ASSERT_NE(ctrl.getRosterMgrBusiness(), nullptr);
     ASSERT_NE(ctrl.loginManager(), nullptr);
     const std::list<Zq::RRtc::RRtcBusiness *> expected = {
-        ctrl.getConfigMgr(),         ctrl.guiMgrBusiness(),
-        ctrl.getLivesMgr(),          ctrl.getPushMsgBusiness(),
-        ctrl.getRosterMgrBusiness(), ctrl.loginManager(),
-        ctrl.terminalMgrBusiness(),  ctrl.getConfMgr()};
+        ctrl.getConfigMgr(),
+        ctrl.guiMgrBusiness(),
+        ctrl.getLivesMgr(),
+        ctrl.getPushMsgBusiness(),
+        ctrl.getRosterMgrBusiness(),
+        ctrl.loginManager(),
+        ctrl.terminalMgrBusiness(),
+        ctrl.getConfMgr(),
+        dynamic_cast<Zq::RRtc::RRtcBusiness *>(ctrl.getLayoutBusiness())};
     EXPECT_EQ(ctrl.subBusinesses(), expected);
+    // The layout topics reach the real layout business and mode manager.
+    ASSERT_NE(ctrl.getLayoutBusiness(), nullptr);
+    ASSERT_NE(ctrl.getModeMgr(), nullptr);
     // The terminal-list manager is the terminal processes' seam.
     EXPECT_EQ(ctrl.getTermMgr(),
               static_cast<Zq::RRtc::RRtcTerminalManagerSeam *>(ctrl.terminalMgrBusiness()));
@@ -691,7 +699,7 @@ TEST(MasterControlLifeTest, TheControlCoreMakesTheFullHub)
     EXPECT_NE(ctrl->router(), nullptr);
     EXPECT_NE(ctrl->getConfigMgr(), nullptr);
     EXPECT_NE(ctrl->getPushMsgBusiness(), nullptr);
-    EXPECT_EQ(ctrl->subBusinesses().size(), 8u);
+    EXPECT_EQ(ctrl->subBusinesses().size(), 9u);
     const auto modes =
         ctrl->handleRMessage(request("zq:rmessage:endpoint:razuvoda:layout:layouts:modes", 0));
     EXPECT_EQ(modes.result.code, 100u);

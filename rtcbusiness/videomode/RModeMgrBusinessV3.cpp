@@ -1,0 +1,1732 @@
+#include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
+
+#include "messages/LurmontOptionsList_t.h"
+#include "messages/RFilterNoVideo_t.h"
+#include "messages/RModes_t.h"
+#include "messages/RScreens_t.h"
+#include "messages/RSelectStreams_t.h"
+#include "messages/RSingleValue_int_t.h"
+#include "messages/RTermSelected_t.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
+#include "rtcbusiness/hub/RRtcJsonAdapter.h"
+#include "rtcbusiness/layout/LayoutXmlStore.h"
+#include "rtcbusiness/layout/RLayoutModels.h"
+#include "rtcbusiness/layout/RRazUvodaModeBean.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+
+namespace Zq::RRtc {
+
+using RMessage::RMessageTool;
+
+namespace {
+
+constexpr int kMainMode = 10001;
+constexpr const char *kCurrentTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:current";
+
+template <typename T> std::string encoded(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+template <typename T> bool decode(const std::string &data, T &record)
+{
+    T loaded;
+    if (!slothjson::load_from_string(data, loaded))
+        return false;
+    record = loaded;
+    return true;
+}
+
+bool validModeId(int mode)
+{
+    return mode >= 0 && mode <= 11000;
+}
+
+// Network screens are named by a literal address only: a host name would
+// make the layout resolve names on the caller's thread.
+bool literalIp(const std::string &ip)
+{
+    unsigned char buf[sizeof(struct in6_addr)];
+    return inet_pton(AF_INET, ip.c_str(), buf) == 1 || inet_pton(AF_INET6, ip.c_str(), buf) == 1;
+}
+
+RRect toRect(const slothjson::RRect_t &r)
+{
+    return {r.top_left.x, r.top_left.y, r.size.w, r.size.h};
+}
+
+// The style the user interface sees: every lecture style reads as 100.
+int reportedStyle(int style)
+{
+    return style > 100 && style <= 108 ? 100 : style;
+}
+
+slothjson::RMode_t defaultMode(int modeId, int pri, int style)
+{
+    slothjson::RMode_t mode;
+    mode.modeid = modeId;
+    mode.options.modeId = modeId;
+    mode.options.pri = pri;
+    mode.options.style = style;
+    slothjson::RViewOptions_t view;
+    view.pri = 0;
+    view.is_valid = false;
+    mode.options.views.push_back(view);
+    return mode;
+}
+
+} // namespace
+
+RModeMgrBusinessV3::RModeMgrBusinessV3(RRtcBusinessConfig config)
+    : RRtcBusiness(config)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    initScreen();
+}
+
+RModeMgrBusinessV3::~RModeMgrBusinessV3()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    for (auto &[mode, object] : m_layouts) {
+        if (c)
+            c->updateModeLayoutStyle(mode, -1);
+        object.reset();
+    }
+    m_layouts.clear();
+}
+
+std::unique_ptr<RRtcModeManagerSeam> RModeMgrBusinessV3::make(const RRtcBusinessConfig &config)
+{
+    return std::make_unique<RModeMgrBusinessV3>(config);
+}
+
+// ---- screens -------------------------------------------------------------
+
+void RModeMgrBusinessV3::initScreen()
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    LayoutXmlStore *store = LayoutXmlStore::instance();
+    slothjson::RModes_t modes = c->selectModes();
+    if (modes.modes.empty())
+        modes = store->modes();
+    if (modes.modes.empty()) {
+        // The built-in screen modes: the main screen in lecture, the second
+        // and third screens one window each.
+        modes.modes.push_back(defaultMode(10001, 0, 104));
+        modes.modes.push_back(defaultMode(10002, 1, 1));
+        modes.modes.push_back(defaultMode(10003, 2, 1));
+    }
+    if (c->is4K())
+        for (auto &mode : modes.modes)
+            for (auto &view : mode.options.views)
+                view.is_valid = false;
+    c->screenTable()->updateAllModes(modes);
+    slothjson::RScreens_t screens = c->selectScreens();
+    if (screens.screens.empty()) {
+        screens = store->screens();
+        c->updateAllScreens(screens);
+    }
+    for (const auto &screen : screens.screens) {
+        const int id = screen.options.modeid;
+        if (id < 10001 || id > 10003)
+            continue;
+        const slothjson::RMode_t mode = c->selectModeByModeId(id);
+        m_pendingLayouts[id].emplace(mode.options.style, Beans());
+        if (mode.options.pri == 0)
+            m_localLayouts[id].emplace(mode.options.style, Beans());
+    }
+}
+
+bool RModeMgrBusinessV3::isScreenExist(const std::string &ip)
+{
+    RRazUvodaCache *c = cache();
+    if (!c || ip.empty())
+        return false;
+    for (const auto &screen : c->selectScreens().screens)
+        if (screen.options.ip_options.ip == ip)
+            return true;
+    return false;
+}
+
+void RModeMgrBusinessV3::viewsToGeometry(int mode, const slothjson::RRect_t &geo)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RModes_t modes = c->selectModes();
+    for (auto &m : modes.modes) {
+        if (m.modeid != mode)
+            continue;
+        for (auto &view : m.options.views) {
+            slothjson::Lurmont_t layout;
+            layout.modeid = mode;
+            layout.pri = view.pri;
+            layout.geo = geo;
+            view.geo = geo;
+            updateGeometryByModeV2(mode, layout);
+        }
+    }
+    c->screenTable()->updateAllModes(modes);
+}
+
+slothjson::RScreen_t RModeMgrBusinessV3::updateScreen(const std::string &ip, int width, int height)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::updateScreen:start ip:{0},w:{1}, h:{2}", ip, width, height);
+    RRazUvodaCache *c = cache();
+    if (!c || !literalIp(ip) || width <= 0 || height <= 0) {
+        rtraceLog(4, "RModeMgrBusinessBase::updateScreen: refused ip:{0} size:{1}x{2}", ip, width,
+                  height);
+        return slothjson::RScreen_t();
+    }
+    slothjson::RScreens_t screens = c->selectScreens();
+    auto found = std::find_if(screens.screens.begin(), screens.screens.end(),
+                              [&](const auto &s) { return s.options.ip_options.ip == ip; });
+    if (found == screens.screens.end())
+        return slothjson::RScreen_t();
+    if (!found->options.is_hidden || found->options.is_init)
+        return *found;
+    slothjson::RScreen_t updated = *found;
+    const int oldMode = updated.options.modeid;
+    updated.options.ip_options.ip = ip;
+    updated.options.is_init = true;
+    updated.options.is_hidden = false;
+    updated.options.resolution.size.w = width;
+    updated.options.resolution.size.h = height;
+    int count = m_screenCount.load();
+    if (c->selectConfActivity() == 0)
+        count = static_cast<int>(std::count_if(screens.screens.begin(), screens.screens.end(),
+                                               [](const auto &s) { return s.options.is_init; }));
+    const int newMode = count + kMainMode;
+    updated.options.name = "screen" + std::to_string(count + 1);
+    auto holderOf = [&](int mode) {
+        return std::find_if(screens.screens.begin(), screens.screens.end(),
+                            [&](const auto &s) { return s.options.modeid == mode; });
+    };
+    if (newMode == oldMode) {
+        const auto same = holderOf(oldMode);
+        if (same != screens.screens.end())
+            *same = updated;
+        else
+            screens.screens.push_back(updated);
+    } else {
+        const auto holder = holderOf(newMode);
+        const auto self = holderOf(oldMode);
+        if (holder != screens.screens.end() && self != screens.screens.end() &&
+            holder->options.is_hidden) {
+            holder->options.modeid = oldMode;
+            updated.options.modeid = newMode;
+            *self = updated;
+        }
+    }
+    c->updateAllScreens(screens);
+    for (const auto &s : c->selectScreens().screens) {
+        if (s.options.ip_options.ip != ip)
+            continue;
+        slothjson::RRect_t geo;
+        geo.size.w = width;
+        geo.size.h = height;
+        viewsToGeometry(s.options.modeid, geo);
+        updated = s;
+        break;
+    }
+    m_resetPending = false;
+    rtraceLog(2, "RModeMgrBusinessBase::updateScreen:end");
+    return updated;
+}
+
+bool RModeMgrBusinessV3::addScreen(const slothjson::RScreen_t &screen)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    const int mode = screen.options.modeid;
+    rtraceLog(2, "RModeMgrBusinessBase::addScreen:start modeId:{0},screenId:{1}, ip:{2}", mode,
+              screen.id, screen.options.ip_options.ip);
+    if (!c || mode < 10001 || mode > 10003 ||
+        (!screen.options.ip_options.ip.empty() && !literalIp(screen.options.ip_options.ip))) {
+        rtraceLog(4, "RModeMgrBusinessBase::addScreen:mode err");
+        return false;
+    }
+    slothjson::RScreens_t screens = c->selectScreens();
+    const auto same = std::find_if(screens.screens.begin(), screens.screens.end(),
+                                   [&](const auto &s) { return s.id == screen.id; });
+    if (same != screens.screens.end()) {
+        same->options.is_init = true;
+        same->options.is_hidden = true;
+        same->options.modeid = mode;
+        same->options.ip_options.ip = screen.options.ip_options.ip;
+        same->options.ip_options.is_valid = true;
+    } else {
+        slothjson::RScreen_t added = screen;
+        added.options.is_init = true;
+        added.options.is_hidden = true;
+        added.options.ip_options.is_valid = true;
+        screens.screens.push_back(added);
+    }
+    c->updateAllScreens(screens);
+    viewsToGeometry(mode, screen.options.resolution);
+    rtraceLog(2, "RModeMgrBusinessBase::addScreen:end");
+    return true;
+}
+
+void RModeMgrBusinessV3::removeScreen(int modeId)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::removeScreen:start modeid:{0}", modeId);
+    RRazUvodaCache *c = cache();
+    if (!c || !validModeId(modeId)) {
+        rtraceLog(4, "RModeMgrBusinessBase::removeScreen:mode err");
+        return;
+    }
+    slothjson::RScreens_t screens = c->selectScreens();
+    std::stable_sort(
+        screens.screens.begin(), screens.screens.end(),
+        [](const auto &a, const auto &b) { return a.options.modeid < b.options.modeid; });
+    const auto removed = std::find_if(screens.screens.begin(), screens.screens.end(),
+                                      [&](const auto &s) { return s.options.modeid == modeId; });
+    if (removed == screens.screens.end()) {
+        rtraceLog(4, "RModeMgrBusinessBase::removeScreen:mode err");
+        return;
+    }
+    const int count = m_screenCount.load();
+    if (count == 1 || (count == 2 && modeId == 10002) || (count == 3 && modeId == 10003)) {
+        removed->options.is_init = false;
+        removed->options.is_hidden = true;
+    } else {
+        slothjson::RScreen_t gone = *removed;
+        gone.options.is_init = false;
+        gone.options.is_hidden = true;
+        screens.screens.erase(removed);
+        std::vector<slothjson::RScreen_t> aside;
+        std::vector<slothjson::RScreen_t> kept;
+        int result = modeId;
+        for (auto &s : screens.screens) {
+            if (s.options.modeid >= 10500) {
+                aside.push_back(s);
+                continue;
+            }
+            // The screens above the removed one close the gap.
+            if (!s.options.ip_options.ip.empty() && s.options.is_init &&
+                s.options.modeid > modeId) {
+                --s.options.modeid;
+                ++result;
+            }
+            kept.push_back(s);
+        }
+        if (c->selectConfActivity() != 0)
+            result =
+                static_cast<int>(std::count_if(
+                    kept.begin(), kept.end(), [](const auto &s) { return !s.options.is_hidden; })) +
+                kMainMode;
+        gone.options.modeid = result;
+        gone.options.name = "screen" + std::to_string(result - 10000);
+        kept.push_back(gone);
+        kept.insert(kept.end(), aside.begin(), aside.end());
+        screens.screens.assign(kept.begin(), kept.end());
+    }
+    c->updateAllScreens(screens);
+    const slothjson::RScreens_t stored = c->selectScreens();
+    const int shown = static_cast<int>(
+        std::count_if(stored.screens.begin(), stored.screens.end(),
+                      [](const slothjson::RScreen_t &s) { return !s.options.is_hidden; }));
+    rtraceLog(2, "RModeMgrBusinessBase::removeScreen:screenCount:{0}, oldCout:{1}", shown, count);
+    m_screenCount.store(shown);
+}
+
+void RModeMgrBusinessV3::removeScreenFinished()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    m_forceLayoutMessage = true;
+    if (m_screenCount.load() != 0)
+        modeLayoutProcessLocked();
+    if (RRazUvodaCache *c = cache())
+        for (int mode : c->modes())
+            sendLayoutChanged_V2(mode);
+    sendFilterNoVideoChanged();
+    m_forceLayoutMessage = false;
+}
+
+slothjson::RScreen_t RModeMgrBusinessV3::selectScreenById(int id)
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->selectScreenById(id) : slothjson::RScreen_t();
+}
+
+void RModeMgrBusinessV3::storeScreen(const slothjson::RScreen_t &screen)
+{
+    if (RRazUvodaCache *c = cache())
+        c->updateScreen(screen);
+}
+
+int RModeMgrBusinessV3::selectModeStyle(int modeId)
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->selectModeByModeId(modeId).options.style : -1;
+}
+
+void RModeMgrBusinessV3::updateModeStyleByModeId(int modeId, int style)
+{
+    if (RRazUvodaCache *c = cache())
+        c->updateModeStyleByModeId(modeId, style);
+}
+
+void RModeMgrBusinessV3::screenCountChanged(const std::string &text)
+{
+    rtraceLog(2, "RModeMgrBusinessBase::screenCountChanged:data:{0}", text);
+    RRazUvodaCache *c = cache();
+    if (!c || c->is4K())
+        return;
+    slothjson::RScreens_t screens;
+    if (!decode(text, screens)) {
+        rtraceLog(4, "RModeMgrBusinessBase::screenCountChanged: undecodable screen list refused");
+        return;
+    }
+    for (const auto &screen : screens.screens) {
+        if (!validModeId(screen.options.modeid) ||
+            (screen.options.ip_options.is_valid && !literalIp(screen.options.ip_options.ip))) {
+            rtraceLog(4, "RModeMgrBusinessBase::screenCountChanged: screen {0} refused", screen.id);
+            return;
+        }
+    }
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    c->updateAllScreens(screens);
+    const int shown = static_cast<int>(
+        std::count_if(screens.screens.begin(), screens.screens.end(),
+                      [](const slothjson::RScreen_t &s) { return !s.options.is_hidden; }));
+    rtraceLog(2, "RModeMgrBusinessBase::screenCountChanged:screenCount:{0}, oldCout:{1}", shown,
+              m_screenCount.load());
+    if (shown != m_screenCount.load()) {
+        m_screenCount.store(shown);
+        modeLayoutProcessLocked();
+    }
+}
+
+void RModeMgrBusinessV3::updateGeometry(const std::string &text)
+{
+    slothjson::Lurmont_t layout;
+    if (!decode(text, layout) || !validModeId(layout.modeid) || layout.geo.size.w < 0 ||
+        layout.geo.size.h < 0) {
+        rtraceLog(4, "RModeMgrBusinessBase::updateGeometry: refused:{0}", text);
+        return;
+    }
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    updateGeometryByModeV2(layout.modeid, layout);
+    modeLayoutProcessLocked();
+    rtraceLog(2, "RModeMgrBusinessBase::updateGeometry:mode:{0}, rectSize:{1},{2},{3},{4}",
+              layout.modeid, layout.geo.top_left.x, layout.geo.top_left.y, layout.geo.size.w,
+              layout.geo.size.h);
+}
+
+void RModeMgrBusinessV3::updateGeometryByModeV2(int mode, const slothjson::Lurmont_t &layout)
+{
+    auto &stored = m_geometry[mode].layouts;
+    const auto it = std::find_if(stored.begin(), stored.end(), [&](const slothjson::Lurmont_t &l) {
+        return l.pri == layout.pri;
+    });
+    if (it != stored.end())
+        *it = layout;
+    else
+        stored.push_back(layout);
+    if (RRazUvodaCache *c = cache())
+        c->updateGeometryByModeID(mode, layout);
+}
+
+void RModeMgrBusinessV3::updateRectMinSize(const std::string &text)
+{
+    slothjson::LurmontSize_t size;
+    if (!decode(text, size) || size.size.w < 0 || size.size.h < 0) {
+        rtraceLog(4, "RModeMgrBusinessBase::updateRectMinSize: refused:{0}", text);
+        return;
+    }
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    const auto it = std::find_if(m_minSizes.begin(), m_minSizes.end(), [&](const auto &s) {
+        return s.modeid == size.modeid && s.pri == size.pri;
+    });
+    if (it != m_minSizes.end())
+        it->size = size.size;
+    else
+        m_minSizes.push_back(size);
+    modeLayoutProcessLocked();
+    rtraceLog(2, "RModeMgrBusinessBase::updateRectMinSize:mode:{0}, minSize:{1},{2}", size.modeid,
+              size.size.w, size.size.h);
+}
+
+RRect RModeMgrBusinessV3::selectGeometry(int mode, int index)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return selectGeometryLocked(mode, index);
+}
+
+RRect RModeMgrBusinessV3::selectGeometryLocked(int mode, int index)
+{
+    const auto it = m_geometry.find(mode);
+    if (it != m_geometry.end()) {
+        for (const auto &layout : it->second.layouts)
+            if (layout.pri == index)
+                return toRect(layout.geo);
+        return RRect();
+    }
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return RRect();
+    const slothjson::RViewOptions_t view = c->screenTable()->selectViewByModeAndPri(mode, index);
+    return view.is_valid ? toRect(view.geo) : RRect();
+}
+
+RSize RModeMgrBusinessV3::selectRectMinSize(int mode, int index)
+{
+    for (const auto &s : m_minSizes)
+        if (s.modeid == mode && s.pri == index)
+            return {s.size.w, s.size.h};
+    return RSize();
+}
+
+// ---- lifecycle -----------------------------------------------------------
+
+void RModeMgrBusinessV3::reset()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    // The screens as they are now go back to the screen file.
+    if (RRazUvodaCache *c = cache())
+        LayoutXmlStore::instance()->saveScreens(c->selectScreens());
+    m_pendingLayouts.clear();
+    m_localLayouts.clear();
+    m_masterLayouts.clear();
+    m_lastLayouts.clear();
+    m_screenCount.store(0);
+    m_thumbnail = 0;
+    m_masterStyle = -1;
+    m_resetPending = true;
+    m_syncLayoutStep = 1;
+    m_layoutDirty = false;
+    m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
+    RRazUvodaCache *c = cache();
+    if (c) {
+        c->updateIsShowLocalLayout(true);
+        c->clearLayoutTable();
+    }
+    for (auto &[mode, object] : m_layouts) {
+        object.reset();
+        if (c) {
+            c->deleteModeBeanByMode(mode);
+            c->deleteRectSelectBeanByMode(mode);
+        }
+    }
+    m_layouts.clear();
+    m_appliedSelections.clear();
+    m_engineLayoutData = slothjson::RRtcSDKZQLayoutInfo_t();
+    m_templateLayouts = slothjson::RRtcSDKZQTemplateLayouts_t();
+    m_templateLayoutsUsed = false;
+    initScreen();
+    stop();
+}
+
+// ---- layout computation --------------------------------------------------
+
+bool RModeMgrBusinessV3::checkLayoutStyleLegal(int style)
+{
+    return (style >= 0 && style <= 10) || style == 13 || style == 16 || style == 30 ||
+           (style >= 101 && style <= 108);
+}
+
+int RModeMgrBusinessV3::getDefaultStyle(int mode)
+{
+    RRazUvodaCache *c = cache();
+    if (c) {
+        const slothjson::RMode_t m = c->selectModeByModeId(mode);
+        if (m.modeid == mode)
+            return m.options.style;
+    }
+    if (mode == 10001)
+        return 104;
+    return mode == 10002 || mode == 10003 ? 1 : 0;
+}
+
+int RModeMgrBusinessV3::selectLayoutStyle(int mode)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    const auto it = m_layouts.find(mode);
+    return it == m_layouts.end() || !it->second ? -1 : it->second->layoutStyle();
+}
+
+bool RModeMgrBusinessV3::getLayoutStyle2RectSelects_inShowMode(int mode, int &style, Beans &selects)
+{
+    RRazUvodaCache *c = cache();
+    const std::list<int> shown = c ? c->modes() : std::list<int>();
+    const bool isShow = std::find(shown.begin(), shown.end(), mode) != shown.end();
+    const bool hasObject = m_layouts.count(mode) != 0;
+    rtraceLog(1,
+              "RModeMgrBusinessBase::getLayoutStyle2RectSelects_inShowMode::mode:{0},"
+              "checkModeIsShow:{1},checkCurrentModeIsShow:{2}",
+              mode, isShow, hasObject);
+    if (!isShow)
+        return false;
+    const std::map<int, StyleBeans> &from =
+        hasObject ? (c->isShowLocalLayout() ? m_localLayouts : m_masterLayouts) : m_pendingLayouts;
+    const auto it = from.find(mode);
+    if (it == from.end() || it->second.empty())
+        return false;
+    style = it->second.begin()->first;
+    selects = it->second.begin()->second;
+    return true;
+}
+
+void RModeMgrBusinessV3::handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found)
+{
+    RRazUvodaCache *c = cache();
+    const int before = mode.options.style;
+    const int id = mode.modeid;
+    if (found || (c && c->selectConfTermIdByType(Zq::eTerminalType_Sharer) == 0 && id == kMainMode))
+        mode.options.style = style;
+    if (id == 10501)
+        mode.options.style = 1;
+    if (c && c->selectRollCallStatus().rollcalloption.isrollcall && m_screenCount.load() == 1 &&
+        id == kMainMode && mode.options.style != 1)
+        mode.options.style = 1;
+    if (id == kMainMode) {
+        if (m_thumbnail == 1 && mode.options.style == 1)
+            mode.options.style = 104;
+        else if (m_thumbnail == 2 && mode.options.style == 104)
+            mode.options.style = 1;
+    }
+    style = mode.options.style;
+    if (c && style != before)
+        c->updateModeByPri(mode.options.pri, mode);
+}
+
+bool RModeMgrBusinessV3::updateMode(int mode, int style)
+{
+    const auto it = m_layouts.find(mode);
+    if (it != m_layouts.end() && it->second && it->second->layoutStyle() == style)
+        return false;
+    RRazUvodaCache *c = cache();
+    std::unique_ptr<RAbstractLayoutMode> object = createLayoutMode(c, style);
+    if (object) {
+        // Each calculator gets the minimum size of its own key (the screen
+        // index the geometry and the sizes are kept under).
+        for (int key : object->calculateKeys())
+            object->setItemMinimumSize(key, selectRectMinSize(mode, key));
+        object->initSelectRectBean(mode);
+    }
+    m_layouts[mode] = std::move(object);
+    m_appliedSelections.erase(mode);
+    return true;
+}
+
+int RModeMgrBusinessV3::itemCount(int mode)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return itemCountLocked(mode);
+}
+
+int RModeMgrBusinessV3::itemCountLocked(int mode)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return 0;
+    const std::list<RTermSrcId> sources = c->layoutOnlineTermSrcs_ordered();
+    if (sources.empty())
+        return 0;
+    int count = c->isFilterNoVideo() ? static_cast<int>(c->selectLayoutTerms_openVideo().size())
+                                     : static_cast<int>(sources.size());
+    const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    if (sharer != 0 && (sharer != own || m_screenCount.load() > 1))
+        ++count;
+    for (const RRtcRectSelectBean &bean : c->selectRect(mode)) {
+        const RTermSrcId t = bean.termId();
+        if (bean.mode() == 0 && t.terId() == 0 && t.suid() == 40)
+            ++count;
+        if (bean.mode() == 10 || t.srcId() == 100)
+            ++count;
+    }
+    count = std::max(1, count - m_screenCount.load() + 1);
+    if (c->is4K())
+        count = std::min(count, 6);
+    return count;
+}
+
+bool RModeMgrBusinessV3::updateLayout(int mode, RAbstractLayoutMode &object)
+{
+    const int count = itemCountLocked(mode);
+    if (count == 0)
+        return false;
+    rtraceLog(1, "RModeMgrBusinessBase::updateLayoutCalculate:layoutSize:{0},layoutStyle:{1}",
+              object.layoutSize(), object.layoutStyle());
+    if (object.layoutStyle() == 2000)
+        sendVerticalLayoutCountChanged(count);
+    bool changed = false;
+    for (int key : object.calculateKeys()) {
+        const RRect geometry = selectGeometryLocked(mode, key);
+        object.setItemAndGemotry(count, geometry, key);
+        if (object.isItemChanged(key)) {
+            changed = true;
+            rtraceLog(2,
+                      "RModeMgrBusinessBase::updateLayoutCalculate:mode:{0}, termCount:{1}, "
+                      "geo:[x:{2},y:{3},w:{4},h:{5}]",
+                      mode, count, geometry.x, geometry.y, geometry.width, geometry.height);
+        }
+    }
+    return changed;
+}
+
+void RModeMgrBusinessV3::updateVideoModeBeanV3(int mode, RAbstractLayoutMode &object)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    RRazUvodaModeBean bean;
+    bean.setMode(mode);
+    std::map<int, RRenderRect> rects;
+    for (const RRenderRect &r : object.renderRectList())
+        rects[r.rectId()] = r;
+    bean.setRects(rects);
+    for (int key : object.calculateKeys())
+        bean.setGeometry(selectGeometryLocked(mode, key), key);
+    c->updateVideoModeBean(mode, bean);
+    const int style = object.layoutStyle();
+    if (style == 0 || (style == 104 && object.layoutSize() == 2) || style == 2000 || m_resetPending)
+        object.initSelectRectBean(mode);
+    if (object.takeFirstIndexChanged() || object.takePageChanged()) {
+        c->setPageBean(mode, object.pageBean());
+        object.takePageChanged();
+    }
+    c->updateModeLayoutStyle(mode, style);
+}
+
+void RModeMgrBusinessV3::applySelections(int mode, RAbstractLayoutMode &object,
+                                         const Beans &selects)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    // Applied once per request: a new request starts from the layout's own
+    // places, so what the last one fixed is free again; the same request on
+    // later passes leaves the binder's work alone.
+    const auto last = m_appliedSelections.find(mode);
+    if (last != m_appliedSelections.end() && last->second == selects)
+        return;
+    m_appliedSelections[mode] = selects;
+    object.initSelectRectBean(mode);
+    // A requested layout binds terminals to rectangle ids; ids the layout
+    // does not have are left out.
+    for (const RRtcRectSelectBean &wanted : selects) {
+        RRtcRectSelectBean bean = c->findRectSelectByRectId(mode, wanted.rectId());
+        if (!bean.isValid())
+            continue;
+        // Only what the asked layout fixes: bound, share, speaker and extra
+        // rectangles; the free ones stay with the binder.
+        const int state = wanted.mode();
+        if (state != 0 && state != 1 && state != 4 && state != 7 && state != 10)
+            continue;
+        bean.setMode(state);
+        bean.setTermId(wanted.termId());
+        c->updateRectSelectBean(mode, bean);
+    }
+}
+
+std::map<int, RModeMgrBusinessV3::Beans> RModeMgrBusinessV3::shownSelections()
+{
+    std::map<int, Beans> out;
+    if (RRazUvodaCache *c = cache())
+        for (int mode : c->modes())
+            out[mode] = c->selectRect(mode);
+    return out;
+}
+
+void RModeMgrBusinessV3::modeLayoutProcess()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    modeLayoutProcessLocked();
+}
+
+void RModeMgrBusinessV3::modeLayoutProcessLocked()
+{
+    RRazUvodaCache *c = cache();
+    if (!m_running.load() || !c)
+        return;
+    rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::start");
+    const std::map<int, Beans> before = shownSelections();
+    std::list<int> shown = c->modes();
+    shown.sort();
+    shown.unique();
+    c->updateShowMode(shown);
+    // Modes no longer shown lose their layout object and their tables.
+    for (auto it = m_layouts.begin(); it != m_layouts.end();) {
+        if (std::find(shown.begin(), shown.end(), it->first) != shown.end()) {
+            ++it;
+            continue;
+        }
+        c->deleteModeBeanByMode(it->first);
+        c->deleteRectSelectBeanByMode(it->first);
+        m_appliedSelections.erase(it->first);
+        it = m_layouts.erase(it);
+    }
+    for (int id : shown) {
+        slothjson::RMode_t mode = c->selectModeByModeId(id);
+        if (mode.modeid != id)
+            mode = defaultMode(id, id - kMainMode, getDefaultStyle(id));
+        int style = mode.options.style;
+        Beans selects;
+        const bool found = getLayoutStyle2RectSelects_inShowMode(id, style, selects);
+        handleLayoutStyle(mode, style, found);
+        bool changed = updateMode(id, style);
+        RAbstractLayoutMode *object = m_layouts[id].get();
+        if (!object)
+            continue;
+        changed = updateLayout(id, *object) || changed;
+        if (changed)
+            updateVideoModeBeanV3(id, *object);
+        if (found)
+            applySelections(id, *object, selects);
+        const std::list<RTermSrcId> valid = c->selectValidLayoutTerms_ordered();
+        Beans current = c->selectRect(id);
+        updateFixedRectV2(current, valid);
+        updateRectSelectBeans(id, current);
+        updateLocalFixedRectV2(id, valid);
+    }
+    m_resetPending = false;
+    handleSDKLayout();
+    const std::map<int, Beans> after = shownSelections();
+    const auto main = [](const std::map<int, Beans> &m) {
+        const auto it = m.find(kMainMode);
+        return it == m.end() ? Beans() : it->second;
+    };
+    if (main(before) != main(after) || m_forceLayoutMessage) {
+        if (c->selectConfStatus().confMode() == 1)
+            sendLayoutChanged({"2", "1"});
+        else if (c->isShowLocalLayout())
+            sendLayoutChanged({"1"});
+        else
+            sendLayoutChanged({"2"});
+    }
+    rtraceLog(2, "RModeMgrBusinessV3::modeLayoutProcess::end");
+}
+
+// ---- local and master layouts --------------------------------------------
+
+RModeMgrBusinessV3::Beans RModeMgrBusinessV3::beansOf(const Rects &rects)
+{
+    Beans out;
+    RRtcJsonAdapter::make_r_type_from_json_t(rects, RRtcJsonAdapter::Fields(), out);
+    return out;
+}
+
+void RModeMgrBusinessV3::getDefaultRectSelectBeans(int style, Rects &out)
+{
+    if (!checkLayoutStyleLegal(style))
+        return;
+    for (const LayoutItem &item : LayoutXmlStore::instance()->layout(style).items) {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        rect.rectid = static_cast<int>(item.index);
+        rect.recttype = 3;
+        rect.isR = item.isBig ? 1 : 0;
+        out.push_back(rect);
+    }
+}
+
+namespace {
+
+bool inList(const std::list<RTermSrcId> &list, const RTermSrcId &source)
+{
+    return std::find(list.begin(), list.end(), source) != list.end();
+}
+
+} // namespace
+
+void RModeMgrBusinessV3::updateFixedRectV2(Beans &selects, const std::list<RTermSrcId> &valid)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    const int placeHolder = c->selectConfStatus().placeHolderState();
+    const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const uint32_t speaker = c->selectConfTermIdByType(Zq::eTerminalType_Speaker);
+    const int defaultState = LayoutXmlStore::instance()->defaultRectState();
+    for (RRtcRectSelectBean &bean : selects) {
+        const int state = bean.mode();
+        if (state != 0 && state != 1 && state != 4 && state != 7 && state != 10)
+            continue;
+        RTermSrcId source = bean.termId();
+        // A kept place is filled again when its user is back.
+        if (placeHolder == 1 && (state == 4 || state == 7) && source.terId() == 0 &&
+            source.suid() > 0) {
+            const Zq::RRazUvodaItem item = c->selectItemBySuid(source.suid());
+            source.setTerId(item.id());
+            if (item.id() != 0)
+                source.setName(item.state().nickName());
+        }
+        if (state == 1) {
+            const Zq::RRazUvodaItemState st = c->termState(speaker);
+            source = RTermSrcId(speaker, st.selectPrimryVideoId(), st.suid());
+        } else if (state == 10) {
+            bean.setTermId(RTermSrcId(0, 100, 5002));
+            continue;
+        } else if (state == 0) {
+            if (sharer != 0) {
+                source = RTermSrcId(sharer, 0, c->termState(sharer).suid());
+            } else if (placeHolder == 1) {
+                source = RTermSrcId(0, 0, 40);
+            } else {
+                bean.setMode(defaultState);
+                source = RTermSrcId();
+            }
+        }
+        const bool sharers = source.terId() != 0 && source.terId() == sharer;
+        if (!inList(valid, source) && !sharers && !(source.terId() == 0 && state == 0)) {
+            if (placeHolder == 1) {
+                source.setTerId(0);
+                source.setSrcId(-1);
+            } else {
+                bean.setMode(bean.mode() == 7 ? 6 : defaultState);
+                source = RTermSrcId();
+            }
+        }
+        if (source.terId() != 0) {
+            const Zq::RRazUvodaItemState st = c->termState(source.terId());
+            if (source.srcId() == -1)
+                source.setSrcId(st.selectPrimryVideoId());
+            if (st.videos().empty())
+                source.setSrcId(-1);
+        }
+        bean.setTermId(source);
+    }
+}
+
+void RModeMgrBusinessV3::updateRectSelectBeans(int mode, Beans &selects)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    const auto big = c->selectBigRectsByMode(mode);
+    for (RRtcRectSelectBean &bean : selects)
+        for (const auto &b : big)
+            if (b.rectSelectBean().rectId() == bean.rectId())
+                bean.setIsBigRect(true);
+    c->updateRectSelectBeans(mode, selects);
+}
+
+bool RModeMgrBusinessV3::updateLocalFixedRectV2(int mode, const std::list<RTermSrcId> &valid)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return false;
+    const int placeHolder = c->selectConfStatus().placeHolderState();
+    const bool sharing = c->selectConfTermIdByType(Zq::eTerminalType_Sharer) != 0;
+    const int defaultState = LayoutXmlStore::instance()->defaultRectState();
+    bool changed = false;
+    for (std::map<int, StyleBeans> *layouts : {&m_localLayouts, &m_masterLayouts}) {
+        const auto it = layouts->find(mode);
+        if (it == layouts->end())
+            continue;
+        for (auto &[style, beans] : it->second) {
+            for (RRtcRectSelectBean &bean : beans) {
+                RTermSrcId source = bean.termId();
+                const int state = bean.mode();
+                if ((state == 4 || state == 7) && !inList(valid, source)) {
+                    if (placeHolder == 1) {
+                        if (source.terId() != 0 || source.srcId() != -1) {
+                            source.setTerId(0);
+                            source.setSrcId(-1);
+                            bean.setTermId(source);
+                            changed = true;
+                        }
+                    } else {
+                        bean.setMode(state == 4 ? defaultState : 6);
+                        bean.setTermId(RTermSrcId());
+                        changed = true;
+                    }
+                }
+                if (bean.mode() == 0 && !sharing) {
+                    if (placeHolder == 1) {
+                        if (bean.termId() != RTermSrcId(0, 0, 40) || bean.termId().suid() != 40) {
+                            bean.setTermId(RTermSrcId(0, 0, 40));
+                            changed = true;
+                        }
+                    } else {
+                        bean.setMode(defaultState);
+                        bean.setTermId(RTermSrcId());
+                        changed = true;
+                    }
+                }
+            }
+        }
+    }
+    return changed;
+}
+
+void RModeMgrBusinessV3::beansToRects(slothjson::RRtcLayoutInfo_t &info, const Beans &selects)
+{
+    RRazUvodaCache *c = cache();
+    const uint32_t sharer = c ? c->selectConfTermIdByType(Zq::eTerminalType_Sharer) : 0;
+    const uint32_t speaker = c ? c->selectConfTermIdByType(Zq::eTerminalType_Speaker) : 0;
+    for (const RRtcRectSelectBean &bean : selects) {
+        slothjson::RRtcLayoutInfoRect_t rect;
+        RRtcJsonAdapter::make_json_t_from_r_type(bean, RRtcJsonAdapter::Fields(), rect);
+        if (c) {
+            if (rect.termid > 0)
+                rect.nickname = c->termState(static_cast<uint32_t>(rect.termid)).nickName();
+            if (rect.contenttype == 3) {
+                rect.videoid = 0;
+                rect.nickname = c->termState(sharer).nickName();
+            }
+            if (rect.recttype == 2) {
+                rect.videoid = 0;
+                rect.nickname = c->termState(speaker).nickName();
+            }
+            if (rect.termid > 0) {
+                const Zq::RRazUvodaItemState st = c->termState(static_cast<uint32_t>(rect.termid));
+                if (rect.videoid == -1)
+                    rect.videoid = st.selectPrimryVideoId();
+                else if (st.videos().empty())
+                    rect.videoid = -1;
+            }
+        }
+        info.rectList.push_back(rect);
+    }
+}
+
+void RModeMgrBusinessV3::setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    setLocalLayoutLocked(mode, style, rects, keepFlags);
+}
+
+void RModeMgrBusinessV3::setLocalLayoutLocked(int mode, int style, const Rects &rects,
+                                              bool keepFlags)
+{
+    rtraceLog(2, "RModeMgrBusinessBase::setLocalLayout {0}", style);
+    m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
+    // A set layout is announced even when it equals the last one sent.
+    m_lastLayouts.clear();
+    if (style == 100)
+        style = 104;
+    if (!validModeId(mode) || !checkLayoutStyleLegal(style)) {
+        rtraceLog(4, "RModeMgrBusinessBase::setLocalLayout: mode:{0} style:{1} refused", mode,
+                  style);
+        return;
+    }
+    if (RRazUvodaCache *c = cache())
+        c->updateIsShowLocalLayout(true);
+    if (!keepFlags) {
+        const auto it = m_localLayouts.find(mode);
+        const int before =
+            it == m_localLayouts.end() || it->second.empty() ? -1 : it->second.begin()->first;
+        if (before != style)
+            m_thumbnail = 0;
+        cancelLocalFouseLocked(false, true);
+    }
+    m_localLayouts[mode] = {{style, beansOf(rects)}};
+    // A request is applied even when it repeats the last one.
+    m_appliedSelections.erase(mode);
+    m_forceLayoutMessage = true;
+    modeLayoutProcessLocked();
+    m_forceLayoutMessage = false;
+}
+
+bool RModeMgrBusinessV3::setLocalFocus(int mode, int style, const Rects &rects, int)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::setLocalFocus:start");
+    RRazUvodaCache *c = cache();
+    if (c && c->selectConfStatus().confMode() == 1 && c->isMaster())
+        setMasterLayoutLocked(mode, style, rects);
+    else
+        setLocalLayoutLocked(mode, style, rects, true);
+    rtraceLog(2, "RModeMgrBusinessBase::setLocalFocus:end");
+    return true;
+}
+
+bool RModeMgrBusinessV3::cancelLocalFouse(bool restoreLayout, bool notify)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return cancelLocalFouseLocked(restoreLayout, notify);
+}
+
+bool RModeMgrBusinessV3::cancelLocalFouseLocked(bool restoreLayout, bool notify)
+{
+    RRazUvodaCache *c = cache();
+    const uint32_t selected = c ? c->selectConfTermIdByType(Zq::eTerminalType_Selected) : 0;
+    if (selected == 0)
+        return false;
+    rtraceLog(2, "RModeMgrBusinessBase::cancelLocalFouse:start");
+    m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
+    m_lastLayouts.clear();
+    c->updateConfTermIdByType(Zq::eTerminalType_Selected, 0);
+    const auto it = m_layouts.find(kMainMode);
+    if (restoreLayout && it != m_layouts.end() && it->second && it->second->layoutStyle() > 100 &&
+        it->second->layoutStyle() < 1000) {
+        const slothjson::RRtcLayoutInfo_t lecture = getlayout("104");
+        if (c->selectConfStatus().confMode() == 1 && c->isMaster())
+            setMasterLayoutLocked(kMainMode, lecture.layouttype, lecture.rectList);
+        else
+            setLocalLayoutLocked(kMainMode, lecture.layouttype, lecture.rectList, false);
+    }
+    if (notify)
+        pushMessage_localFouse(RTermSrcId(selected, 0, c->termState(selected).suid()), false);
+    rtraceLog(2, "RModeMgrBusinessBase::cancelLocalFouse:end");
+    return true;
+}
+
+void RModeMgrBusinessV3::pushMessage_localFouse(const RTermSrcId &source, bool selected)
+{
+    rtraceLog(2, "RModeMgrBusinessBase::pushMessage_cancelLocalFouse:");
+    slothjson::RTermSelected_t data;
+    data.terminfo.terminalid = static_cast<int>(source.terId());
+    data.terminfo.videoid = source.srcId();
+    data.terminfo.suid = source.suid();
+    data.bSelected = selected;
+    const std::string text = encoded(data);
+    rtraceLog(2, "RModeMgrBusinessBase::pushMessage_localFouse:data:{0}", text);
+    const slothjson::RMessage_t msg = RMessageTool::make_msg(
+        RMessageTool::make_msg_header(
+            "layout", "zq:rmessage:endpoint:razuvoda:layout:layouts:id:selectterminal", "davevo",
+            "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),
+        text);
+    push_msg_to_davevo(&msg);
+}
+
+void RModeMgrBusinessV3::setMasterStyle(int style)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    m_masterStyle = style == 100 ? 104 : style;
+}
+
+int RModeMgrBusinessV3::getMasterStyle()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return m_masterStyle;
+}
+
+void RModeMgrBusinessV3::setMasterLayout(int mode, int style, const Rects &rects, bool, bool, bool)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    setMasterLayoutLocked(mode, style, rects);
+}
+
+void RModeMgrBusinessV3::setMasterLayoutLocked(int mode, int style, const Rects &rects)
+{
+    if (style == 100)
+        style = 104;
+    if (!validModeId(mode) || !checkLayoutStyleLegal(style)) {
+        rtraceLog(4, "RModeMgrBusinessBase::setMasterLayout: mode:{0} style:{1} refused", mode,
+                  style);
+        return;
+    }
+    m_masterLayouts[mode] = {{style, beansOf(rects)}};
+    m_appliedSelections.erase(mode);
+    if (RRazUvodaCache *c = cache())
+        c->updateIsShowLocalLayout(false);
+    m_lastLayouts.clear();
+    m_forceLayoutMessage = true;
+    modeLayoutProcessLocked();
+    m_forceLayoutMessage = false;
+}
+
+void RModeMgrBusinessV3::cancelMasterLayout(int mode)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::cancelMasterLayout: mode:{0}", mode);
+    m_masterLayouts.erase(mode);
+    m_appliedSelections.erase(mode);
+    m_syncLayoutStep = 1;
+    m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
+    m_lastLayouts.clear();
+    if (RRazUvodaCache *c = cache())
+        c->updateIsShowLocalLayout(true);
+    m_forceLayoutMessage = true;
+    useZQTemplateLayoutsLocked();
+    modeLayoutProcessLocked();
+    m_forceLayoutMessage = false;
+}
+
+bool RModeMgrBusinessV3::isChangedMasterLayout(int mode, int style, const Rects &rects)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return isChangedMasterLayoutLocked(mode, style, rects);
+}
+
+bool RModeMgrBusinessV3::isChangedMasterLayoutLocked(int mode, int style, const Rects &rects)
+{
+    if (style == 100)
+        style = 104;
+    if (!checkLayoutStyleLegal(style))
+        return false;
+    const auto it = m_masterLayouts.find(mode);
+    if (it == m_masterLayouts.end() || it->second.empty() || it->second.begin()->first != style)
+        return true;
+    if (style == 0)
+        return false;
+    const Beans asked = beansOf(rects);
+    const Beans &stored = it->second.begin()->second;
+    if (asked.size() != stored.size())
+        return true;
+    for (const RRtcRectSelectBean &bean : stored) {
+        const auto same = std::find_if(asked.begin(), asked.end(),
+                                       [&](const auto &b) { return b.rectId() == bean.rectId(); });
+        if (same == asked.end() || *same != bean)
+            return true;
+    }
+    return false;
+}
+
+void RModeMgrBusinessV3::setSdkMasterLayout(const slothjson::RRtcLayoutInfo_t &info, bool)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::setSdkMasterLayout:layout:{0}", encoded(info));
+    RRazUvodaCache *c = cache();
+    int style = info.layouttype == 100 ? 104 : info.layouttype;
+    if (c && c->isShowLocalLayout()) {
+        // Kept for when the conference layout is shown, and still offered
+        // to the engine.
+        if (!checkLayoutStyleLegal(style))
+            return;
+        m_masterLayouts[kMainMode] = {{style, beansOf(info.rectList)}};
+        sendLayoutChanged({"2", "1"});
+        slothjson::RRtcLayoutInfo_t copy = info;
+        copy.layouttype = style;
+        setMasterSyncLayout(copy);
+        return;
+    }
+    setMasterLayoutLocked(kMainMode, style, info.rectList);
+}
+
+bool RModeMgrBusinessV3::setSdkLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &data)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::setSdkLayoutData:data:{0}, oldData:{1}", encoded(data),
+              encoded(m_engineLayoutData));
+    slothjson::RRtcLayoutInfo_t asInfo;
+    RRtcJsonAdapter::make_json_t_from_r_type(data, RRtcJsonAdapter::Fields(), asInfo);
+    RRazUvodaCache *c = cache();
+    const bool nobodyShares = !c || c->selectConfTermIdByType(Zq::eTerminalType_Sharer) == 0;
+    slothjson::RRtcSDKZQLayoutInfo_t newPanes;
+    newPanes.panes = data.panes;
+    slothjson::RRtcSDKZQLayoutInfo_t oldPanes;
+    oldPanes.panes = m_engineLayoutData.panes;
+    const bool changed = data.layoutmode != m_engineLayoutData.layoutmode ||
+                         encoded(newPanes) != encoded(oldPanes) ||
+                         (m_masterStyle != asInfo.layouttype && nobodyShares);
+    m_engineLayoutData = data;
+    return changed;
+}
+
+void RModeMgrBusinessV3::setSdkTemplateLayout(
+    const slothjson::RRtcSDKZQTemplateLayouts_t &templates)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    m_templateLayouts = templates;
+}
+
+void RModeMgrBusinessV3::useZQTemplateLayouts()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    useZQTemplateLayoutsLocked();
+}
+
+void RModeMgrBusinessV3::useZQTemplateLayoutsLocked()
+{
+    RRazUvodaCache *c = cache();
+    if (m_templateLayoutsUsed || !c)
+        return;
+    const bool chairMode = c->selectConfStatus().confMode() == 1;
+    const bool chair = c->isMaster();
+    if (chairMode && !chair)
+        return;
+    if (!m_templateLayouts.templatelayouts.empty()) {
+        slothjson::RRtcLayoutInfo_t info;
+        RRtcJsonAdapter::make_json_t_from_r_type(m_templateLayouts.templatelayouts.front(),
+                                                 RRtcJsonAdapter::Fields(), info);
+        if (chairMode && chair) {
+            if (info.layouttype != m_masterStyle && m_masterStyle != -1)
+                return;
+            const auto it = m_masterLayouts.find(kMainMode);
+            if (it != m_masterLayouts.end()) {
+                const auto entry = it->second.find(m_masterStyle);
+                if (entry != it->second.end()) {
+                    slothjson::RRtcLayoutInfo_t stored;
+                    RRtcJsonAdapter::make_r_type_from_json_t(
+                        entry->second, RRtcJsonAdapter::Fields(), stored.rectList);
+                    slothjson::RRtcLayoutInfo_t offered;
+                    offered.rectList = info.rectList;
+                    if (encoded(stored) != encoded(offered))
+                        return;
+                }
+            }
+        }
+        setLocalLayoutLocked(kMainMode, info.layouttype, info.rectList, false);
+    }
+    m_templateLayoutsUsed = true;
+}
+
+bool RModeMgrBusinessV3::setLayoutThumbnail(int state, bool recompute)
+{
+    if (state != 1 && state != 2)
+        return false;
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    if (m_thumbnail == state)
+        return false;
+    m_thumbnail = state;
+    if (recompute)
+        modeLayoutProcessLocked();
+    return true;
+}
+
+int RModeMgrBusinessV3::getLayoutThumbnail()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return m_thumbnail;
+}
+
+// ---- messages and queries ------------------------------------------------
+
+void RModeMgrBusinessV3::sendLayoutChanged(const LayoutIds &ids)
+{
+    slothjson::RRtcLayoutInfos_t infos;
+    currentLayouts(ids, infos);
+    const std::string text = encoded(infos);
+    if (text == m_lastLayouts)
+        return;
+    m_lastLayouts = text;
+    rtraceLog(2, "RModeMgrBusinessBase::sendLayoutChanged:data:{0}", text);
+    const slothjson::RMessage_t msg = RMessageTool::make_msg(
+        RMessageTool::make_msg_header("conference", kCurrentTopic, "davevo", "razuvoda",
+                                      RMessage::eSchemaV1, RMessage::eActionUpdate),
+        text);
+    push_msg_to_davevo(&msg);
+}
+
+void RModeMgrBusinessV3::sendVerticalLayoutCountChanged(int count)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    if (count == m_verticalLayoutCount)
+        return;
+    const int before = m_verticalLayoutCount;
+    m_verticalLayoutCount = count;
+    if (count >= 5 && before >= 5)
+        return;
+    slothjson::RSingleValue_int_t value;
+    value.value = count;
+    slothjson::RMessageResponse_t notice;
+    notice.header = RMessageTool::make_davevo_msg_header(RTopic::kLayoutsCount, 1, 1);
+    notice.header.sign = "RRtcSelectvideo";
+    notice.result.code = 100;
+    notice.result.des = "";
+    notice.data = encoded(value);
+    RMessageSubscriberRegistry::instance().notifySubscribers(&notice);
+}
+
+void RModeMgrBusinessV3::sendLayoutChanged_V2(int mode)
+{
+    if (!validModeId(mode)) {
+        rtraceLog(4, "RModeMgrBusinessBase::sendLayoutChanged_V2:mode err");
+        return;
+    }
+    const std::string text = getLayoutByMode(mode);
+    const slothjson::RMessage_t msg = RMessageTool::make_msg(
+        RMessageTool::make_msg_header(
+            "conference", "zq:rmessage:endpoint:razuvoda:layout:layouts:id:rects", "davevo",
+            "razuvoda", RMessage::eSchemaV1, RMessage::eActionUpdate),
+        text);
+    push_msg_to_davevo(&msg);
+}
+
+void RModeMgrBusinessV3::sendFilterNoVideoChanged()
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    slothjson::RFilterNoVideo_t filter;
+    filter.isfilterNoVideo = c->isFilterNoVideo();
+    const slothjson::RMessage_t msg = RMessageTool::make_msg(
+        RMessageTool::make_msg_header("conference", "layouts:id:filter", "razuvoda", "rtcengine",
+                                      RMessage::eSchemaV1, RMessage::eActionUpdate),
+        encoded(filter));
+    push_msg_to_davevo(&msg);
+}
+
+slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::layoutInfoOf(int mode, const std::string &id)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RRtcLayoutInfo_t info;
+    info.toSet = id;
+    info.displayid = mode;
+    const bool local = c ? c->isShowLocalLayout() : true;
+    info.isCurrentDisplay = (id == "1") == local;
+    const auto &saved = id == "1" ? m_localLayouts : m_masterLayouts;
+    const auto it = m_layouts.find(mode);
+    int style = it != m_layouts.end() && it->second ? it->second->layoutStyle() : -1;
+    const auto s = saved.find(mode);
+    if (!info.isCurrentDisplay && s != saved.end() && !s->second.empty())
+        style = s->second.begin()->first;
+    info.layouttype = reportedStyle(style);
+    if (!c)
+        return info;
+    beansToRects(info, c->selectRect(mode));
+    std::sort(info.rectList.begin(), info.rectList.end(),
+              [](const auto &a, const auto &b) { return a.rectid < b.rectid; });
+    return info;
+}
+
+void RModeMgrBusinessV3::currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
+{
+    for (const std::string &id : ids)
+        if (id == "1" || id == "2")
+            out.layoutInfos.push_back(layoutInfoOf(kMainMode, id));
+}
+
+bool RModeMgrBusinessV3::getCurrentlayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    currentLayouts(ids, out);
+    return !out.layoutInfos.empty();
+}
+
+slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::getCurrentDisplaylayouts()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    const bool local = c ? c->isShowLocalLayout() : true;
+    slothjson::RRtcLayoutInfo_t info = layoutInfoOf(kMainMode, local ? "1" : "2");
+    info.layouttype = reportedStyle(m_masterStyle);
+    return info;
+}
+
+slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::getlayout(const std::string &styleText)
+{
+    slothjson::RRtcLayoutInfo_t info;
+    int style = -1;
+    try {
+        std::size_t used = 0;
+        style = std::stoi(styleText, &used);
+        if (used != styleText.size())
+            style = -1;
+    } catch (const std::exception &) {
+        style = -1;
+    }
+    if (style == 100)
+        style = 104;
+    if (!checkLayoutStyleLegal(style))
+        return info;
+    info.layouttype = style;
+    getDefaultRectSelectBeans(style, info.rectList);
+    info.isUseLectureToEnd = LayoutXmlStore::instance()->layout(style).lectureLast;
+    return info;
+}
+
+std::string RModeMgrBusinessV3::getScreenInfo()
+{
+    RRazUvodaCache *c = cache();
+    return c ? c->selectScreensStr() : std::string();
+}
+
+std::string RModeMgrBusinessV3::getScreenInfoByScreenId(int id)
+{
+    return encoded(selectScreenById(id));
+}
+
+std::string RModeMgrBusinessV3::getLayoutByMode(int mode)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    if (!c || !validModeId(mode))
+        return std::string();
+    slothjson::Lurmont_t layout = c->getLayoutRectsByMode(mode);
+    const auto it = m_layouts.find(mode);
+    if (it != m_layouts.end() && it->second)
+        layout.layoutstyle = reportedStyle(it->second->layoutStyle());
+    layout.thumbnailstate = m_thumbnail;
+    return encoded(layout);
+}
+
+std::string RModeMgrBusinessV3::getAllModeRects()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    RRazUvodaCache *c = cache();
+    slothjson::Lurmonts_t all;
+    if (c)
+        for (int mode : c->selectShowMode())
+            all.layouts.push_back(c->getLayoutRectsByMode(mode));
+    return encoded(all);
+}
+
+std::string RModeMgrBusinessV3::getAllmodeData_V2()
+{
+    RRazUvodaCache *c = cache();
+    return c ? encoded(c->selectAllLayoutList(0)) : std::string();
+}
+
+std::string RModeMgrBusinessV3::getmodeDataByMode_V2(int mode)
+{
+    RRazUvodaCache *c = cache();
+    return c ? encoded(c->selectLayoutByModeId(mode, 0)) : std::string();
+}
+
+std::string RModeMgrBusinessV3::getSelectVideos()
+{
+    RRazUvodaCache *c = cache();
+    return c ? encoded(c->selectReceiveParams()) : std::string();
+}
+
+namespace {
+
+// The styles asked for, 100 read as 104 and the illegal ones left out; every
+// style 1 to 16 and the lecture (as 100) when none is asked.
+std::vector<std::pair<int, int>> askedStyles(const RRtcModeManagerSeam::LayoutIds &ids)
+{
+    std::vector<std::pair<int, int>> out; // reported style, layout style
+    if (ids.empty()) {
+        for (int style = 1; style <= 16; ++style)
+            if (RModeMgrBusinessV3::checkLayoutStyleLegal(style))
+                out.emplace_back(style, style);
+        out.emplace_back(100, 104);
+        return out;
+    }
+    for (const std::string &id : ids) {
+        int style = -1;
+        try {
+            std::size_t used = 0;
+            style = std::stoi(id, &used);
+            if (used != id.size())
+                continue;
+        } catch (const std::exception &) {
+            continue;
+        }
+        if (style == 100)
+            style = 104;
+        if (RModeMgrBusinessV3::checkLayoutStyleLegal(style))
+            out.emplace_back(style, style);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string RModeMgrBusinessV3::getlayouts(const LayoutIds &ids)
+{
+    slothjson::RRtcLayoutInfos_t infos;
+    for (const auto &[reported, style] : askedStyles(ids)) {
+        slothjson::RRtcLayoutInfo_t info;
+        info.layouttype = reported;
+        getDefaultRectSelectBeans(style, info.rectList);
+        infos.layoutInfos.push_back(info);
+    }
+    return encoded(infos);
+}
+
+std::string RModeMgrBusinessV3::getlayouts_V2(const LayoutIds &ids)
+{
+    slothjson::LurmontOptionsList_t list;
+    for (const auto &[reported, style] : askedStyles(ids)) {
+        slothjson::LurmontOptions_t options;
+        options.layoutstyle = reported;
+        for (const LayoutItem &item : LayoutXmlStore::instance()->layout(style).items) {
+            slothjson::LurmontRectOptions_t rect;
+            rect.rectid = static_cast<int>(item.index);
+            rect.recttype = 3;
+            rect.isR = item.isBig ? 1 : 0;
+            options.rects.push_back(rect);
+        }
+        list.layouts.push_back(options);
+    }
+    return encoded(list);
+}
+
+// ---- the chair's layout towards the engine --------------------------------
+
+void RModeMgrBusinessV3::updateMaster(std::uint32_t from, std::uint32_t to)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    rtraceLog(2, "RModeMgrBusinessBase::updateMaster:from:{0},to:{1}", from, to);
+    m_masterSyncLayout = slothjson::RRtcLayoutInfo_t();
+    modeLayoutProcessLocked();
+}
+
+slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::masterSyncLayout()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return m_masterSyncLayout;
+}
+
+int RModeMgrBusinessV3::syncLayoutStep()
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    return m_syncLayoutStep;
+}
+
+void RModeMgrBusinessV3::resetSysLayout(int result, const slothjson::RRtcLayoutInfo_t &info,
+                                        const Rects &rects)
+{
+    Zq::RRecursiveMutexLocker hold(m_lock);
+    m_layoutDirty = false;
+    if (result != 0)
+        return;
+    m_masterSyncLayout = info;
+    m_masterSyncLayout.rectList = rects;
+}
+
+bool RModeMgrBusinessV3::isNeedHandleSysLayout()
+{
+    RRazUvodaCache *c = cache();
+    return c && c->isMaster() && c->selectConfStatus().confMode() == 1 && !m_masterLayouts.empty();
+}
+
+void RModeMgrBusinessV3::handleSDKLayout()
+{
+    if (!isNeedHandleSysLayout())
+        return;
+    const slothjson::RRtcLayoutInfo_t info = getMasterLayout();
+    rtraceLog(2, "RModeMgrBusinessV3::handleSDKLayout::getMasterLayout end ");
+    setMasterSyncLayout(info);
+}
+
+slothjson::RRtcLayoutInfo_t RModeMgrBusinessV3::getMasterLayout()
+{
+    slothjson::RRtcLayoutInfo_t info;
+    info.toSet = "2";
+    const auto it = m_masterLayouts.find(kMainMode);
+    if (it == m_masterLayouts.end() || it->second.empty())
+        return info;
+    info.layouttype = it->second.begin()->first;
+    beansToRects(info, it->second.begin()->second);
+    if (info.rectList.empty())
+        getDefaultRectSelectBeans(info.layouttype, info.rectList);
+    return info;
+}
+
+void RModeMgrBusinessV3::handleAutoPanes(slothjson::RRtcLayoutInfo_t &info)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    std::list<RTermSrcId> free = c->selectValidLayoutTerms_ordered();
+    const uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    const uint32_t speaker = c->selectConfTermIdByType(Zq::eTerminalType_Speaker);
+    for (const auto &rect : info.rectList) {
+        if (rect.recttype != 1)
+            continue;
+        const RTermSrcId bound =
+            rect.contenttype == 3
+                ? RTermSrcId(sharer, RTermSrcId::kShareSource)
+                : RTermSrcId(static_cast<uint32_t>(std::max(rect.termid, 0)), rect.videoid);
+        free.remove(bound);
+    }
+    for (auto &rect : info.rectList) {
+        if (rect.recttype != 3 || free.empty())
+            continue;
+        const RTermSrcId next = free.front();
+        free.pop_front();
+        if (next.terId() == own || next.srcId() == RTermSrcId::kShareSource ||
+            next.terId() == speaker)
+            continue;
+        rect.termid = static_cast<int>(next.terId());
+        rect.videoid = next.srcId();
+        rect.nickname = c->termState(next.terId()).nickName();
+    }
+}
+
+bool RModeMgrBusinessV3::updateSyncLayoutStep(int special, int rectCount)
+{
+    const int screens = m_screenCount.load();
+    const int step = std::max(1, rectCount + screens - std::max(special, 0) - 1);
+    if (step == m_syncLayoutStep)
+        return false;
+    rtraceLog(2,
+              "RModeMgrBusinessBase::updateSyncLayoutStep:start:iRealRectCount:{0}, "
+              "speicalCount:{1}, screenCount:{2}, step:{3}",
+              rectCount, special, screens, step);
+    m_syncLayoutStep = step;
+    if (RRazUvodaCache *c = cache())
+        c->updatePollStep(step);
+    return true;
+}
+
+bool RModeMgrBusinessV3::getSyncLayoutStep(int style, const Rects &rects, int &count)
+{
+    if (style == 0)
+        return false;
+    count = static_cast<int>(std::count_if(rects.begin(), rects.end(), [](const auto &r) {
+        return r.recttype == 6 && !r.pollids.empty();
+    }));
+    return updateSyncLayoutStep(1 - m_screenCount.load(), count);
+}
+
+bool RModeMgrBusinessV3::isSysLayoutOrStepIsChanged(bool stepChanged, int style, const Rects &rects)
+{
+    const slothjson::RRtcLayoutInfo_t &last = m_masterSyncLayout;
+    if (stepChanged || style != last.layouttype || rects.size() != last.rectList.size())
+        return true;
+    for (const auto &now : rects) {
+        for (const auto &was : last.rectList) {
+            if (now.rectid == was.rectid &&
+                (now.recttype != was.recttype || now.contenttype != was.contenttype ||
+                 now.termid != was.termid))
+                return true;
+            if (now.termid != 0 && now.termid == was.termid && now.videoid != was.videoid)
+                return true;
+            if (now.rectid == was.rectid && now.pollids != was.pollids)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool RModeMgrBusinessV3::setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &info)
+{
+    rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::setMasterSyncLayout:: start ");
+    if (info.layouttype == -1)
+        return false;
+    VimoroRtc::ZQConferenceCtrlSetScreenLayout request;
+    request.value = 1;
+    request.layout.layouttype = 0;
+    if (!RRazUvodaCache::getZqConfLayoutByELayoutSytle(info.layouttype,
+                                                       request.layout.layoutmode)) {
+        rtraceLog(3, "RModeMgrBusinessV3::setMasterSyncLayout: style {0} has no engine layout",
+                  info.layouttype);
+        return false;
+    }
+    rtraceLog(2, "RModeMgrBusinessV3::setMasterSyncLayout::setMasterSyncLayout:layout:{0}",
+              encoded(info));
+    slothjson::RRtcLayoutInfo_t copy = info;
+    handleAutoPanes(copy);
+    RRtcJsonAdapter::make_r_type_from_json_t(copy.rectList, RRtcJsonAdapter::Fields(),
+                                             request.layout.panes);
+    int count = 0;
+    const bool stepChanged = getSyncLayoutStep(copy.layouttype, copy.rectList, count);
+    if (!isSysLayoutOrStepIsChanged(stepChanged, copy.layouttype, copy.rectList))
+        return false;
+    request.steplength = m_syncLayoutStep;
+    RRtcMasterControl *ctrl = masterCtrl();
+    RRtcVideoProcessSeam *engine = ctrl ? ctrl->getVideoProcess() : nullptr;
+    // Without the engine the call counts as refused and is offered again.
+    const int result = engine ? engine->setScreenZQLayout(request) : -1;
+    rtraceLog(2,
+              "RModeMgrBusinessBase::setScreenZQLayout:SetScreenZQLayout:layoutmode:{0}, "
+              "step:{1}, result:{2}",
+              request.layout.layoutmode, m_syncLayoutStep, result);
+    resetSysLayout(result, copy, copy.rectList);
+    return result == 0;
+}
+
+namespace {
+
+// The meeting library installs its mode manager's maker when it is loaded.
+struct InstallAtLoad
+{
+    InstallAtLoad() { RRtcMasterControl::installModeManagerMaker(&RModeMgrBusinessV3::make); }
+};
+const InstallAtLoad installAtLoad;
+
+} // namespace
+
+} // namespace Zq::RRtc

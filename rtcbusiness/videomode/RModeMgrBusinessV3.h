@@ -1,0 +1,224 @@
+#pragma once
+
+#include "corvend_export.h"
+#include "messages/LurmontSize_t.h"
+#include "messages/Lurmont_t.h"
+#include "messages/RMode_t.h"
+#include "messages/RRtcLayoutInfo_t.h"
+#include "messages/RRtcLayoutInfos_t.h"
+#include "messages/RRtcSDKZQLayoutInfo_t.h"
+#include "messages/RRtcSDKZQTemplateLayouts_t.h"
+#include "messages/RScreen_t.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
+#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/layout/RAbstractLayoutMode.h"
+#include "rtcbusiness/layout/RRtcRectSelectBean.h"
+
+#include <atomic>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zq::RRtc {
+
+// The version-3 video mode manager: for every shown display mode it settles
+// the layout style, keeps one layout object that computes the rectangles,
+// writes the mode's rectangles and first selections into the cache and
+// announces the changed current layouts to the meeting user interface, one
+// push per change. Every operation runs under one re-entrant lock; the
+// running flag is atomic.
+class CORVEND_EXPORT RModeMgrBusinessV3 : public RRtcBusiness, public RRtcModeManagerSeam
+{
+public:
+    explicit RModeMgrBusinessV3(RRtcBusinessConfig config);
+    ~RModeMgrBusinessV3() override;
+
+    // ---- screens (the extender manager's and the layout topics') ----------
+    bool isScreenExist(const std::string &ip) override;
+    slothjson::RScreen_t updateScreen(const std::string &ip, int width, int height) override;
+    bool addScreen(const slothjson::RScreen_t &screen) override;
+    void removeScreen(int modeId) override;
+    void removeScreenFinished() override;
+    slothjson::RScreen_t selectScreenById(int id) override;
+    void storeScreen(const slothjson::RScreen_t &screen) override;
+    int selectModeStyle(int modeId) override;
+    void updateModeStyleByModeId(int modeId, int style) override;
+    // The screen list reported by the user interface; an undecodable list
+    // is refused and changes nothing.
+    void screenCountChanged(const std::string &text) override;
+    // A mode's area; an undecodable layout or a negative size is refused.
+    void updateGeometry(const std::string &text) override;
+    void updateRectMinSize(const std::string &text) override;
+
+    // ---- lifecycle --------------------------------------------------------
+    bool isRunning() override { return m_running.load(); }
+    void start() override { m_running.store(true); }
+    void stop() { m_running.store(false); }
+    // The end of a conference: layouts and layout objects go, stopped again.
+    void reset();
+
+    // ---- layouts ----------------------------------------------------------
+    void modeLayoutProcess() override;
+    void setLocalLayout(int mode, int style, const Rects &rects, bool keepFlags) override;
+    // The focus on one terminal: the conference layout when this terminal
+    // chairs a chair-mode conference, else the local layout.
+    bool setLocalFocus(int mode, int style, const Rects &rects, int termId) override;
+    // Drops the focus; false when no terminal is selected.
+    bool cancelLocalFouse(bool restoreLayout, bool notify) override;
+    void setMasterStyle(int style) override;
+    int getMasterStyle() override;
+    void setMasterLayout(int mode, int style, const Rects &rects, bool markChanged,
+                         bool resetThumbnail, bool focusCall) override;
+    void cancelMasterLayout(int mode) override;
+    bool isChangedMasterLayout(int mode, int style, const Rects &rects) override;
+    // A master layout reported by the engine: saved and handed back to the
+    // engine while the local layout is shown, else shown.
+    void setSdkMasterLayout(const slothjson::RRtcLayoutInfo_t &info, bool markChanged) override;
+    // The engine's composed layout; true when it changed what matters.
+    bool setSdkLayoutData(const slothjson::RRtcSDKZQLayoutInfo_t &data) override;
+    void setSdkTemplateLayout(const slothjson::RRtcSDKZQTemplateLayouts_t &templates) override;
+    // The engine's first template becomes the local layout, once.
+    void useZQTemplateLayouts() override;
+    bool setLayoutThumbnail(int state, bool recompute) override;
+    int getLayoutThumbnail() override;
+
+    // ---- conference events: each lays the screens out again ---------------
+    void terminalVideoStateChanged(int) override { modeLayoutProcess(); }
+    void updateVideos() override { modeLayoutProcess(); }
+    void terminalJoin(const std::string &) override { modeLayoutProcess(); }
+    void terminalListChanged() override { modeLayoutProcess(); }
+    void terminalLeave(std::uint32_t) override { modeLayoutProcess(); }
+    void updateShareState(const std::string &, bool) override { modeLayoutProcess(); }
+    void updateLayoutFilterState() override { modeLayoutProcess(); }
+    // A new chair: the engine's layout is offered afresh.
+    void updateMaster(std::uint32_t from, std::uint32_t to) override;
+
+    // ---- queries ----------------------------------------------------------
+    std::string getScreenInfo() override;
+    std::string getScreenInfoByScreenId(int id) override;
+    std::string getAllModeRects() override;
+    std::string getAllmodeData_V2() override;
+    std::string getmodeDataByMode_V2(int mode) override;
+    std::string getSelectVideos() override;
+    // The default layouts of the asked styles (100 as 104), or of every
+    // style 1 to 16 and the lecture when none is asked.
+    std::string getlayouts(const LayoutIds &ids) override;
+    std::string getlayouts_V2(const LayoutIds &ids) override;
+    std::string getLayoutByMode(int mode) override;
+    bool getCurrentlayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out) override;
+    slothjson::RRtcLayoutInfo_t getlayout(const std::string &style) override;
+    slothjson::RRtcLayoutInfo_t getCurrentDisplaylayouts() override;
+
+    // ---- what the layout computation decides (tests read these) ----------
+    static bool checkLayoutStyleLegal(int style);
+    int getDefaultStyle(int mode);
+    int selectLayoutStyle(int mode);
+    int getScreenCount() const { return m_screenCount.load(); }
+    // The item count the mode's layout places.
+    int itemCount(int mode);
+    RRect selectGeometry(int mode, int index);
+
+    // The one place the meeting library makes this manager: the master
+    // control asks for it through the maker installed at load.
+    static std::unique_ptr<RRtcModeManagerSeam> make(const RRtcBusinessConfig &config);
+
+    // ---- messages ---------------------------------------------------------
+    // The number of windows of the vertical list, on the bus; a change
+    // between two counts of 5 or more is kept silently.
+    void sendVerticalLayoutCountChanged(int count);
+    // The rectangles of one mode, pushed every time; nothing for a mode out
+    // of range.
+    void sendLayoutChanged_V2(int mode);
+    void sendFilterNoVideoChanged();
+
+    // The rectangles of the default layout of a style (type 3, big flag).
+    static void getDefaultRectSelectBeans(int style, Rects &out);
+
+    // ---- the chair's layout towards the engine ----------------------------
+    // The last layout the engine accepted from this terminal.
+    slothjson::RRtcLayoutInfo_t masterSyncLayout();
+    int syncLayoutStep();
+    // After a hand-over: the engine's result 0 makes the layout and its
+    // rects the master sync layout; anything else keeps the last one.
+    void resetSysLayout(int result, const slothjson::RRtcLayoutInfo_t &info, const Rects &rects);
+
+private:
+    using Beans = std::list<RRtcRectSelectBean>;
+    using StyleBeans = std::map<int, Beans>;
+
+    void initScreen() ZQ_REQUIRES(m_lock);
+    void modeLayoutProcessLocked() ZQ_REQUIRES(m_lock);
+    bool getLayoutStyle2RectSelects_inShowMode(int mode, int &style, Beans &selects)
+        ZQ_REQUIRES(m_lock);
+    void handleLayoutStyle(slothjson::RMode_t &mode, int &style, bool found) ZQ_REQUIRES(m_lock);
+    bool updateMode(int mode, int style) ZQ_REQUIRES(m_lock);
+    bool updateLayout(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
+    int itemCountLocked(int mode) ZQ_REQUIRES(m_lock);
+    void updateVideoModeBeanV3(int mode, RAbstractLayoutMode &object) ZQ_REQUIRES(m_lock);
+    void applySelections(int mode, RAbstractLayoutMode &object, const Beans &selects)
+        ZQ_REQUIRES(m_lock);
+    void sendLayoutChanged(const LayoutIds &ids) ZQ_REQUIRES(m_lock);
+    void setLocalLayoutLocked(int mode, int style, const Rects &rects, bool keepFlags)
+        ZQ_REQUIRES(m_lock);
+    void setMasterLayoutLocked(int mode, int style, const Rects &rects) ZQ_REQUIRES(m_lock);
+    bool cancelLocalFouseLocked(bool restoreLayout, bool notify) ZQ_REQUIRES(m_lock);
+    void pushMessage_localFouse(const RTermSrcId &source, bool selected) ZQ_REQUIRES(m_lock);
+    bool isChangedMasterLayoutLocked(int mode, int style, const Rects &rects) ZQ_REQUIRES(m_lock);
+    void useZQTemplateLayoutsLocked() ZQ_REQUIRES(m_lock);
+    void currentLayouts(const LayoutIds &ids, slothjson::RRtcLayoutInfos_t &out)
+        ZQ_REQUIRES(m_lock);
+    slothjson::RRtcLayoutInfo_t layoutInfoOf(int mode, const std::string &id) ZQ_REQUIRES(m_lock);
+    RRect selectGeometryLocked(int mode, int index) ZQ_REQUIRES(m_lock);
+    RSize selectRectMinSize(int mode, int index) ZQ_REQUIRES(m_lock);
+    void updateGeometryByModeV2(int mode, const slothjson::Lurmont_t &layout) ZQ_REQUIRES(m_lock);
+    // The mode's views take the rectangle, as its geometry.
+    void viewsToGeometry(int mode, const slothjson::RRect_t &geo) ZQ_REQUIRES(m_lock);
+    std::map<int, Beans> shownSelections() ZQ_REQUIRES(m_lock);
+    static Beans beansOf(const Rects &rects);
+    // The special and fixed rectangles after a conference change: speaker
+    // and share places, departed terminals released (or kept as place
+    // holders), video ids resolved.
+    void updateFixedRectV2(Beans &selects, const std::list<RTermSrcId> &valid) ZQ_REQUIRES(m_lock);
+    void updateRectSelectBeans(int mode, Beans &selects) ZQ_REQUIRES(m_lock);
+    bool updateLocalFixedRectV2(int mode, const std::list<RTermSrcId> &valid) ZQ_REQUIRES(m_lock);
+    void beansToRects(slothjson::RRtcLayoutInfo_t &info, const Beans &selects);
+    bool isNeedHandleSysLayout() ZQ_REQUIRES(m_lock);
+    void handleSDKLayout() ZQ_REQUIRES(m_lock);
+    slothjson::RRtcLayoutInfo_t getMasterLayout() ZQ_REQUIRES(m_lock);
+    bool setMasterSyncLayout(const slothjson::RRtcLayoutInfo_t &info) ZQ_REQUIRES(m_lock);
+    void handleAutoPanes(slothjson::RRtcLayoutInfo_t &info) ZQ_REQUIRES(m_lock);
+    bool getSyncLayoutStep(int style, const Rects &rects, int &count) ZQ_REQUIRES(m_lock);
+    bool updateSyncLayoutStep(int special, int rectCount) ZQ_REQUIRES(m_lock);
+    bool isSysLayoutOrStepIsChanged(bool stepChanged, int style, const Rects &rects)
+        ZQ_REQUIRES(m_lock);
+
+    mutable Zq::RRecursiveMutex m_lock;
+    std::atomic<bool> m_running{false};
+    std::atomic<int> m_screenCount{0};
+    std::map<int, std::unique_ptr<RAbstractLayoutMode>> m_layouts ZQ_GUARDED_BY(m_lock);
+    std::map<int, StyleBeans> m_pendingLayouts ZQ_GUARDED_BY(m_lock);
+    std::map<int, StyleBeans> m_localLayouts ZQ_GUARDED_BY(m_lock);
+    std::map<int, StyleBeans> m_masterLayouts ZQ_GUARDED_BY(m_lock);
+    std::map<int, slothjson::Lurmonts_t> m_geometry ZQ_GUARDED_BY(m_lock);
+    // The requested selections last applied to each mode's rectangles.
+    std::map<int, Beans> m_appliedSelections ZQ_GUARDED_BY(m_lock);
+    std::vector<slothjson::LurmontSize_t> m_minSizes ZQ_GUARDED_BY(m_lock);
+    std::string m_lastLayouts ZQ_GUARDED_BY(m_lock);
+    int m_masterStyle ZQ_GUARDED_BY(m_lock) = -1;
+    int m_thumbnail ZQ_GUARDED_BY(m_lock) = 0;
+    int m_verticalLayoutCount ZQ_GUARDED_BY(m_lock) = 0;
+    bool m_resetPending ZQ_GUARDED_BY(m_lock) = true;
+    bool m_forceLayoutMessage ZQ_GUARDED_BY(m_lock) = false;
+    slothjson::RRtcLayoutInfo_t m_masterSyncLayout ZQ_GUARDED_BY(m_lock);
+    int m_syncLayoutStep ZQ_GUARDED_BY(m_lock) = 1;
+    bool m_layoutDirty ZQ_GUARDED_BY(m_lock) = false;
+    slothjson::RRtcSDKZQLayoutInfo_t m_engineLayoutData ZQ_GUARDED_BY(m_lock);
+    slothjson::RRtcSDKZQTemplateLayouts_t m_templateLayouts ZQ_GUARDED_BY(m_lock);
+    bool m_templateLayoutsUsed ZQ_GUARDED_BY(m_lock) = false;
+};
+
+} // namespace Zq::RRtc

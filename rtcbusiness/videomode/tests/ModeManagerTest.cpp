@@ -1,0 +1,690 @@
+// The version-3 mode manager through the real master control and cache: the
+// layout topics, the screens the user interface reports, terminals laid out
+// in the lecture layout and the gallery, and the current-layout pushes.
+
+#include "HubRecorders.h"
+
+#include "messages/LurmontOptionsList_t.h"
+#include "messages/Lurmont_t.h"
+#include "messages/RRtcLayoutInfo_t.h"
+#include "messages/RRtcLayoutInfos_t.h"
+#include "messages/RScreens_t.h"
+#include "platform/corelib/RApp.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/layout/LayoutXmlStore.h"
+#include "rtcbusiness/layout/RAutoCalculate.h"
+#include "rtcbusiness/layout/ZQNewGridLayout.h"
+#include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+using namespace Zq::RRtc;
+using Zq::RMessage::RMessageTool;
+
+namespace {
+
+const std::string kLayouts = "zq:rmessage:endpoint:razuvoda:layout:layouts";
+
+template <typename T> T decoded(const std::string &text)
+{
+    T out;
+    EXPECT_TRUE(slothjson::load_from_string(text, out)) << text;
+    return out;
+}
+
+template <typename T> std::string encoded(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+std::vector<RRect> rectsOf(const RRazUvodaModeBean &bean)
+{
+    std::vector<RRect> out;
+    for (const auto &r : bean.rects())
+        out.push_back(r.rect());
+    return out;
+}
+
+// The gallery's tiles for a count, computed by a grid configured as the
+// gallery file configures it.
+std::vector<RRect> galleryTiles(int count, const RRect &area)
+{
+    RAutoCalculate calc;
+    calc.setItemAndGemotry(count, area);
+    std::vector<RRect> out;
+    for (const auto &r : calc.itemRects())
+        out.push_back(r.rect());
+    return out;
+}
+
+// The engine's conference control: records the layouts handed to it and
+// answers with the result set.
+class RecordingEngine : public RRtcVideoProcessSeam
+{
+public:
+    void inputLocalVideoStream(unsigned char *, unsigned char *, unsigned char *, int, int,
+                               bool) override
+    {}
+    int setVideoRawStream(unsigned char *, unsigned char *, unsigned char *, int, int, int) override
+    {
+        return 0;
+    }
+    int setVideoRawStream(int, int, unsigned char *[3], int[3]) override { return 0; }
+    int setOutputAudioFramePcm(const void *, int, int, int, int) override { return 0; }
+    void startWatchLive(bool) override {}
+    int inputVideoRawStream(const RRtcRawFrame &, int) override { return 0; }
+    int setScreenZQLayout(const VimoroRtc::ZQConferenceCtrlSetScreenLayout &request) override
+    {
+        layouts.push_back(request.layout.layoutmode);
+        return result;
+    }
+    int result = 0;
+    std::vector<int> layouts;
+};
+
+class ModeManagerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        char pattern[] = "/tmp/mode-manager-XXXXXX";
+        s_appDir = mkdtemp(pattern);
+        setenv(Zq::RApp::appDirEnvName(), s_appDir.c_str(), 1);
+    }
+    static void TearDownTestSuite()
+    {
+        unsetenv(Zq::RApp::appDirEnvName());
+        std::filesystem::remove_all(s_appDir);
+    }
+    void SetUp() override
+    {
+        ctrl.setDaveVOCallback(&ui);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Own, 1);
+        for (uint32_t id = 1; id <= 3; ++id)
+            join(id);
+    }
+    void TearDown() override
+    {
+        ctrl.setDaveVOCallback(nullptr);
+        ctrl.setVideoProcess(nullptr);
+    }
+
+    void join(uint32_t id)
+    {
+        Zq::RRazUvodaItemState s;
+        s.setTerId(id);
+        s.setSuid(static_cast<int>(100 + id));
+        s.setNickName("t" + std::to_string(id));
+        s.setOnline(true);
+        cache.addItem(id, s);
+    }
+    slothjson::RMessageResponse_t send(const std::string &endpoint, int action,
+                                       const std::string &data = std::string(),
+                                       const char *from = "client")
+    {
+        return ctrl.handleRMessage(RMessageTool::make_msg(
+            RMessageTool::make_msg_header("client", endpoint.c_str(), "razuvoda", from, 0, action),
+            data));
+    }
+    // The main screen shown, 1920 x 1080, and reported finished.
+    void showMainScreen()
+    {
+        slothjson::RScreens_t screens;
+        slothjson::RScreen_t screen;
+        screen.id = 0;
+        screen.options.id = 0;
+        screen.options.modeid = 10001;
+        screen.options.is_hidden = false;
+        screens.screens.push_back(screen);
+        ASSERT_EQ(send(kLayouts + ":screens", 1, encoded(screens)).result.code, 100u);
+        slothjson::Lurmont_t geometry;
+        geometry.modeid = 10001;
+        geometry.pri = 0;
+        geometry.geo.size.w = 1920;
+        geometry.geo.size.h = 1080;
+        ASSERT_EQ(send(kLayouts + ":id:geometry", 1, encoded(geometry)).result.code, 100u);
+        ASSERT_EQ(send(kLayouts + ":screens:finished", 1).result.code, 100u);
+    }
+    std::vector<slothjson::RRtcLayoutInfos_t> currentPushes()
+    {
+        std::vector<slothjson::RRtcLayoutInfos_t> out;
+        for (const auto &m : ui.pushesOf(kLayouts + ":id:current"))
+            out.push_back(decoded<slothjson::RRtcLayoutInfos_t>(m.data));
+        return out;
+    }
+    RModeMgrBusinessV3 *manager() { return dynamic_cast<RModeMgrBusinessV3 *>(ctrl.getModeMgr()); }
+    void setLocalStyle(int style)
+    {
+        slothjson::RRtcLayoutInfo_t info;
+        info.toSet = "1";
+        info.layouttype = style;
+        ASSERT_EQ(send(kLayouts + ":id:operation", 1, encoded(info)).result.code, 100u);
+    }
+
+    static std::string s_appDir;
+    RRazUvodaCache cache;
+    RRtcMasterControl ctrl{&cache};
+    hubtest::RecordingUi ui;
+};
+
+std::string ModeManagerTest::s_appDir;
+
+} // namespace
+
+TEST_F(ModeManagerTest, TheMasterControlMakesTheRealManagerAndLayoutBusiness)
+{
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_FALSE(manager()->isRunning());
+    EXPECT_EQ(manager()->getScreenCount(), 0);
+    EXPECT_EQ(manager()->getMasterStyle(), -1);
+    // The built-in screen modes are in the cache.
+    EXPECT_EQ(cache.selectModeByModeId(10001).options.style, 104);
+    EXPECT_EQ(cache.selectModeByModeId(10002).options.style, 1);
+
+    const auto def = send(kLayouts + ":default", 0);
+    ASSERT_EQ(def.result.code, 100u);
+    const auto layout = decoded<slothjson::Lurmont_t>(def.data);
+    EXPECT_EQ(layout.layoutstyle, 5);
+    EXPECT_EQ(layout.rects.size(), 5u);
+    slothjson::Lurmont_t asked;
+    asked.layoutstyle = 4;
+    asked.geo.size.w = 800;
+    asked.geo.size.h = 600;
+    const auto fix = decoded<slothjson::Lurmont_t>(send(kLayouts + ":fix", 0, encoded(asked)).data);
+    EXPECT_EQ(fix.rects.size(), 4u);
+}
+
+TEST_F(ModeManagerTest, OwnCameraAndTwoPeersInTheLectureLayout)
+{
+    showMainScreen();
+    ASSERT_TRUE(manager()->isRunning());
+    EXPECT_EQ(manager()->getScreenCount(), 1);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
+    // The lecture template scaled to the screen, big window included.
+    const RRazUvodaModeBean bean = cache.selectVideoModeBean(10001);
+    const auto rects = bean.rects();
+    ASSERT_EQ(rects.size(), 5u);
+    const RRect big = bean.findRectF(4).rect();
+    EXPECT_EQ(big, (RRect{static_cast<int>(0.06 * 1920), static_cast<int>(0.128 * 1080),
+                          static_cast<int>(0.866 * 1920), big.height}));
+    EXPECT_EQ(cache.selectRect(10001).size(), 5u);
+    EXPECT_EQ(manager()->itemCount(10001), 3);
+
+    // One push for the new layout, reported as lecture (100).
+    auto pushed = currentPushes();
+    ASSERT_EQ(pushed.size(), 1u);
+    ASSERT_EQ(pushed[0].layoutInfos.size(), 1u);
+    EXPECT_EQ(pushed[0].layoutInfos[0].toSet, "1");
+    EXPECT_EQ(pushed[0].layoutInfos[0].layouttype, 100);
+    EXPECT_EQ(pushed[0].layoutInfos[0].rectList.size(), 5u);
+
+    // A repeat lays out the same and announces nothing.
+    manager()->terminalListChanged();
+    EXPECT_EQ(currentPushes().size(), 1u);
+
+    // The queries answer from the manager.
+    const auto modeRects = send(kLayouts + ":id:rects", 0, R"({"value":10001})");
+    ASSERT_EQ(modeRects.result.code, 100u);
+    EXPECT_EQ(decoded<slothjson::Lurmont_t>(modeRects.data).rects.size(), 5u);
+    const auto current = send(kLayouts + ":id:current", 0, R"({"value":"1"})");
+    ASSERT_EQ(current.result.code, 100u);
+    EXPECT_EQ(decoded<slothjson::RRtcLayoutInfos_t>(current.data).layoutInfos.size(), 1u);
+}
+
+TEST_F(ModeManagerTest, ALayoutChangeRelaysTheMainScreenAsAGallery)
+{
+    showMainScreen();
+    ASSERT_EQ(currentPushes().size(), 1u);
+    setLocalStyle(0);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 0);
+    EXPECT_EQ(rectsOf(cache.selectVideoModeBean(10001)), galleryTiles(3, {0, 0, 1920, 1080}));
+    EXPECT_EQ(cache.selectRect(10001).size(), 3u);
+    auto pushed = currentPushes();
+    ASSERT_EQ(pushed.size(), 2u);
+    EXPECT_EQ(pushed[1].layoutInfos[0].layouttype, 0);
+    EXPECT_EQ(pushed[1].layoutInfos[0].rectList.size(), 3u);
+
+    // 1, 9 and 25 terminals: the tiles of the grid, one push per change and
+    // none for a repeat.
+    struct Case
+    {
+        uint32_t terminals;
+        std::size_t tiles;
+    };
+    std::size_t pushes = pushed.size();
+    for (const Case &c : {Case{1, 1}, Case{9, 9}, Case{25, 25}, Case{30, 25}}) {
+        for (uint32_t id = 1; id <= 40; ++id)
+            cache.removeItem(id);
+        for (uint32_t id = 1; id <= c.terminals; ++id)
+            join(id);
+        manager()->terminalListChanged();
+        const auto tiles = rectsOf(cache.selectVideoModeBean(10001));
+        EXPECT_EQ(tiles.size(), c.tiles) << c.terminals;
+        EXPECT_EQ(tiles, galleryTiles(static_cast<int>(c.terminals), {0, 0, 1920, 1080}))
+            << c.terminals;
+        if (c.terminals != 30)
+            ++pushes;
+        EXPECT_EQ(currentPushes().size(), pushes) << c.terminals;
+        manager()->terminalListChanged();
+        EXPECT_EQ(currentPushes().size(), pushes) << c.terminals;
+    }
+
+    // Back to the lecture layout (asked as 100).
+    setLocalStyle(100);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
+    EXPECT_EQ(cache.selectVideoModeBean(10001).rects().size(), 5u);
+    EXPECT_EQ(currentPushes().back().layoutInfos[0].layouttype, 100);
+}
+
+TEST_F(ModeManagerTest, ItemCountsStylesAndRefusals)
+{
+    RModeMgrBusinessV3 *m = manager();
+    ASSERT_NE(m, nullptr);
+    struct Style
+    {
+        int style;
+        bool legal;
+    };
+    for (const Style &s :
+         {Style{0, true}, Style{10, true}, Style{13, true}, Style{108, true}, Style{11, false},
+          Style{26, false}, Style{2000, false}, Style{100, false}})
+        EXPECT_EQ(RModeMgrBusinessV3::checkLayoutStyleLegal(s.style), s.legal) << s.style;
+    EXPECT_EQ(m->getDefaultStyle(10001), 104);
+    EXPECT_EQ(m->getDefaultStyle(10002), 1);
+    EXPECT_EQ(m->getDefaultStyle(500), 0);
+
+    showMainScreen();
+    EXPECT_EQ(m->itemCount(10001), 3);
+    // A remote sharer adds the shared content.
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 2);
+    EXPECT_EQ(m->itemCount(10001), 4);
+    // This terminal sharing on its single screen adds nothing.
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 1);
+    EXPECT_EQ(m->itemCount(10001), 3);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
+    // A 4K device shows at most six.
+    for (uint32_t id = 4; id <= 9; ++id)
+        join(id);
+    EXPECT_EQ(m->itemCount(10001), 9);
+    slothjson::RProductOptions_t product = cache.getProductOptions();
+    product.pdtype = 1;
+    cache.setProductOptions(product);
+    EXPECT_EQ(m->itemCount(10001), 6);
+    product.pdtype = 0;
+    cache.setProductOptions(product);
+
+    // Bad screen lists and geometries change nothing.
+    const std::size_t screens = cache.selectScreens().screens.size();
+    EXPECT_EQ(send(kLayouts + ":screens", 1, "{not json").result.code, 100u);
+    EXPECT_EQ(send(kLayouts + ":screens", 1,
+                   R"({"screens":[{"id":1,"options":{"modeid":10002,"is_hidden":false,)"
+                   R"("ip_options":{"is_valid":true,"ip":"evil.example.com"}}}]})")
+                  .result.code,
+              100u);
+    EXPECT_EQ(cache.selectScreens().screens.size(), screens);
+    EXPECT_EQ(m->getScreenCount(), 1);
+    const RRect before = m->selectGeometry(10001, 0);
+    send(kLayouts + ":id:geometry", 1,
+         R"({"modeid":10001,"pri":0,"geo":{"size":{"w":-5,"h":100}}})");
+    send(kLayouts + ":id:geometry", 1, "[1,2");
+    EXPECT_EQ(m->selectGeometry(10001, 0), before);
+    EXPECT_EQ(m->updateScreen("host.example", 100, 100).id, -1);
+    // A style the layouts do not know is refused and changes nothing.
+    setLocalStyle(11);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
+}
+
+TEST_F(ModeManagerTest, ResetStopsAndForgetsTheLayouts)
+{
+    showMainScreen();
+    ASSERT_EQ(cache.selectVideoModeBean(10001).rects().size(), 5u);
+    manager()->reset();
+    EXPECT_FALSE(manager()->isRunning());
+    EXPECT_EQ(manager()->getMasterStyle(), -1);
+    EXPECT_TRUE(cache.selectVideoModeBean(10001).rects().empty());
+    EXPECT_TRUE(cache.selectRect(10001).empty());
+    EXPECT_TRUE(cache.isShowLocalLayout());
+    // The geometry of the mode is still known.
+    EXPECT_EQ(manager()->selectGeometry(10001, 0), (RRect{0, 0, 1920, 1080}));
+}
+
+TEST_F(ModeManagerTest, TheChairsLayoutReachesTheEngineOncePerChange)
+{
+    RecordingEngine engine;
+    ctrl.setVideoProcess(&engine);
+    showMainScreen();
+    auto setMaster = [&](int style) {
+        slothjson::RRtcLayoutInfo_t info;
+        info.toSet = "2";
+        info.layouttype = style;
+        return send(kLayouts + ":id:operation", 1, encoded(info)).result.code;
+    };
+    // Not the chair: the layout is refused before it reaches anybody.
+    Zq::RRtcConfStatus status = cache.selectConfStatus();
+    status.setConfMode(1);
+    cache.updateConfStatus(status);
+    EXPECT_NE(setMaster(4), 100u);
+    EXPECT_TRUE(engine.layouts.empty());
+
+    // The chair in chair mode: the master layout goes to the engine.
+    cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 1);
+    ASSERT_TRUE(cache.isMaster());
+    EXPECT_EQ(setMaster(4), 100u);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 4);
+    EXPECT_EQ(engine.layouts, std::vector<int>{4});
+    EXPECT_EQ(manager()->masterSyncLayout().layouttype, 4);
+    // Unchanged: not offered again.
+    manager()->terminalListChanged();
+    EXPECT_EQ(engine.layouts.size(), 1u);
+
+    // A lecture layout asked as 100 reaches the engine as its lecture mode;
+    // a refusal keeps the last accepted layout and the next pass offers it
+    // again.
+    engine.result = -1;
+    EXPECT_EQ(setMaster(100), 100u);
+    ASSERT_EQ(engine.layouts.size(), 2u);
+    EXPECT_EQ(engine.layouts.back(), 16);
+    EXPECT_EQ(manager()->masterSyncLayout().layouttype, 4);
+    manager()->terminalListChanged();
+    EXPECT_EQ(engine.layouts.size(), 3u);
+    engine.result = 0;
+    manager()->terminalListChanged();
+    EXPECT_EQ(engine.layouts.size(), 4u);
+    EXPECT_EQ(manager()->masterSyncLayout().layouttype, 104);
+    manager()->terminalListChanged();
+    EXPECT_EQ(engine.layouts.size(), 4u);
+
+    // A style without an engine layout is never sent.
+    manager()->setMasterLayout(10001, 14, {}, true, true, false);
+    EXPECT_EQ(engine.layouts.size(), 4u);
+
+    // Out of chair mode nothing more is sent.
+    status.setConfMode(0);
+    cache.updateConfStatus(status);
+    manager()->updateMaster(1, 1);
+    EXPECT_EQ(engine.layouts.size(), 4u);
+}
+
+TEST_F(ModeManagerTest, NetworkScreensAreAddedAndRenumberedWhenOneLeaves)
+{
+    RModeMgrBusinessV3 *m = manager();
+    ASSERT_NE(m, nullptr);
+    auto screen = [](int id, int mode, const std::string &ip, bool shown) {
+        slothjson::RScreen_t s;
+        s.id = id;
+        s.options.id = id;
+        s.options.modeid = mode;
+        s.options.is_hidden = !shown;
+        s.options.is_init = true;
+        s.options.ip_options.ip = ip;
+        s.options.ip_options.is_valid = !ip.empty();
+        return s;
+    };
+    slothjson::RScreens_t three;
+    three.screens = {screen(0, 10001, "", true), screen(1, 10002, "10.0.0.2", true),
+                     screen(2, 10003, "10.0.0.3", true)};
+    m->start();
+    m->screenCountChanged(encoded(three));
+    ASSERT_EQ(m->getScreenCount(), 3);
+    EXPECT_TRUE(m->isScreenExist("10.0.0.3"));
+    EXPECT_FALSE(m->isScreenExist(""));
+
+    // The middle screen leaves: the one above it moves down to 10002 and
+    // the leaving one goes to the end, hidden.
+    m->removeScreen(10002);
+    EXPECT_EQ(m->getScreenCount(), 2);
+    const auto after = cache.selectScreens().screens;
+    auto byId = [&](int id) {
+        return *std::find_if(after.begin(), after.end(), [&](const auto &s) { return s.id == id; });
+    };
+    EXPECT_EQ(byId(2).options.modeid, 10002);
+    EXPECT_EQ(byId(1).options.modeid, 10003);
+    EXPECT_EQ(byId(1).options.name, "screen3");
+    EXPECT_TRUE(byId(1).options.is_hidden);
+    EXPECT_FALSE(byId(1).options.is_init);
+    m->removeScreenFinished();
+    EXPECT_EQ(cache.selectModeLayoutStyle(10002), 1);
+
+    // It comes back: re-initialised under the next free mode with its size.
+    const slothjson::RScreen_t back = m->updateScreen("10.0.0.2", 1280, 720);
+    EXPECT_FALSE(back.options.is_hidden);
+    EXPECT_EQ(back.options.resolution.size.w, 1280);
+
+    // Adding: only the network modes, a literal address, hidden until the
+    // user interface finishes it.
+    EXPECT_FALSE(m->addScreen(screen(5, 10004, "10.0.0.5", false)));
+    EXPECT_FALSE(m->addScreen(screen(5, 10003, "screens.example", false)));
+    EXPECT_TRUE(m->addScreen(screen(5, 10003, "10.0.0.5", false)));
+    const auto added = cache.selectScreenById(5);
+    EXPECT_TRUE(added.options.is_hidden);
+    EXPECT_TRUE(added.options.is_init);
+    // Out of range: nothing happens.
+    m->removeScreen(20000);
+    m->removeScreen(10050);
+    EXPECT_EQ(cache.selectScreens().screens.size(), 4u);
+}
+
+TEST_F(ModeManagerTest, FixedShareAndExtraRectanglesFollowTheConference)
+{
+    showMainScreen();
+    slothjson::RRtcLayoutInfo_t info;
+    info.toSet = "1";
+    info.layouttype = 104;
+    slothjson::RRtcLayoutInfoRect_t fixed;
+    fixed.rectid = 0;
+    fixed.recttype = 1;
+    fixed.termid = 2;
+    fixed.videoid = -1;
+    slothjson::RRtcLayoutInfoRect_t share;
+    share.rectid = 1;
+    share.recttype = 1;
+    share.contenttype = 3;
+    slothjson::RRtcLayoutInfoRect_t extra;
+    extra.rectid = 2;
+    extra.recttype = 2;
+    info.rectList = {fixed, share, extra};
+    ASSERT_EQ(send(kLayouts + ":id:operation", 1, encoded(info)).result.code, 100u);
+
+    auto selection = [&](int rectId) { return cache.findRectSelectByRectId(10001, rectId); };
+    EXPECT_EQ(selection(0).mode(), 4);
+    EXPECT_EQ(selection(0).termId().terId(), 2u);
+    // No sharer and no place holders: the share place is a free one.
+    EXPECT_EQ(selection(1).mode(), 5);
+    EXPECT_EQ(selection(1).termId().terId(), 0u);
+    // The extra rectangle always carries its marker.
+    EXPECT_EQ(selection(2).mode(), 10);
+    EXPECT_EQ(selection(2).termId().srcId(), 100);
+    EXPECT_EQ(selection(2).termId().suid(), 5002);
+    const auto shown = currentPushes().back().layoutInfos[0].rectList;
+    const auto first =
+        std::find_if(shown.begin(), shown.end(), [](const auto &r) { return r.rectid == 0; });
+    ASSERT_NE(first, shown.end());
+    EXPECT_EQ(first->termid, 2);
+    EXPECT_EQ(first->nickname, "t2");
+
+    // A sharer takes the share place.
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 3);
+    ASSERT_EQ(send(kLayouts + ":id:operation", 1, encoded(info)).result.code, 100u);
+    EXPECT_EQ(selection(1).mode(), 0);
+    EXPECT_EQ(selection(1).termId().terId(), 3u);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 0);
+
+    // The fixed terminal leaves: its place is released, in the cache and in
+    // the stored local layout, so it is not bound again.
+    cache.removeItem(2);
+    manager()->terminalLeave(2);
+    EXPECT_EQ(selection(0).mode(), 5);
+    EXPECT_EQ(selection(0).termId().terId(), 0u);
+    manager()->terminalListChanged();
+    EXPECT_EQ(selection(0).termId().terId(), 0u);
+
+    RRtcModeManagerSeam::Rects defaults;
+    RModeMgrBusinessV3::getDefaultRectSelectBeans(104, defaults);
+    EXPECT_EQ(defaults.size(), 5u);
+    defaults.clear();
+    RModeMgrBusinessV3::getDefaultRectSelectBeans(2000, defaults);
+    RModeMgrBusinessV3::getDefaultRectSelectBeans(26, defaults);
+    EXPECT_TRUE(defaults.empty());
+}
+
+TEST_F(ModeManagerTest, ALocalFocusFixesTheTerminalAndItsCancelFreesIt)
+{
+    showMainScreen();
+    const std::string topic = kLayouts + ":id:selectterminal";
+    const std::string select =
+        R"({"terminfo":{"terminalid":2,"videoid":-1,"suid":102},"bSelected":true})";
+    ASSERT_EQ(send(topic, 1, select).result.code, 100u);
+    EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Selected), 2u);
+    const auto fixed = cache.findRectSelectByRectId(10001, 0);
+    EXPECT_EQ(fixed.mode(), 4);
+    EXPECT_EQ(fixed.termId().terId(), 2u);
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 104);
+
+    const std::string cancel =
+        R"({"terminfo":{"terminalid":2,"videoid":-1,"suid":102},"bSelected":false})";
+    ASSERT_EQ(send(topic, 1, cancel).result.code, 100u);
+    EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Selected), 0u);
+    const auto freed = cache.findRectSelectByRectId(10001, 0);
+    EXPECT_NE(freed.mode(), 4);
+    EXPECT_EQ(freed.termId().terId(), 0u);
+    // Nothing selected: nothing to cancel.
+    EXPECT_FALSE(manager()->cancelLocalFouse(true, true));
+
+    // A new local layout drops a focus and tells the user interface.
+    ASSERT_EQ(send(topic, 1, select).result.code, 100u);
+    const std::size_t before = ui.pushesOf(topic).size();
+    setLocalStyle(0);
+    EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Selected), 0u);
+    ASSERT_EQ(ui.pushesOf(topic).size(), before + 1);
+    EXPECT_NE(ui.pushesOf(topic).back().data.find("\"bSelected\":false"), std::string::npos);
+}
+
+TEST_F(ModeManagerTest, TheEnginesTemplateAndMasterLayoutsAreTakenIn)
+{
+    // The engine's first template becomes the local layout when the screens
+    // are finished, once.
+    ASSERT_EQ(send(kLayouts + ":id:sdktemplate", 1,
+                   R"({"templatelayouts":[{"templateid":1,"layoutmode":4,"panes":[]}]})",
+                   "rtcengine")
+                  .result.code,
+              100u);
+    showMainScreen();
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 4);
+    setLocalStyle(0);
+    manager()->useZQTemplateLayouts();
+    EXPECT_EQ(cache.selectModeLayoutStyle(10001), 0);
+
+    // What matters of the engine's composed layout.
+    slothjson::RRtcSDKZQLayoutInfo_t data;
+    data.layoutmode = 4;
+    EXPECT_TRUE(manager()->setSdkLayoutData(data));
+    manager()->setMasterStyle(4);
+    EXPECT_FALSE(manager()->setSdkLayoutData(data));
+
+    // The master layout changes only with its style or its rectangles.
+    RRtcModeManagerSeam::Rects rects(4);
+    for (int i = 0; i < 4; ++i)
+        rects[static_cast<std::size_t>(i)].rectid = i;
+    EXPECT_TRUE(manager()->isChangedMasterLayout(10001, 4, rects));
+    manager()->setMasterLayout(10001, 4, rects, true, true, false);
+    EXPECT_FALSE(cache.isShowLocalLayout());
+    EXPECT_FALSE(manager()->isChangedMasterLayout(10001, 4, rects));
+    rects[0].recttype = 1;
+    rects[0].termid = 2;
+    EXPECT_TRUE(manager()->isChangedMasterLayout(10001, 4, rects));
+    EXPECT_TRUE(manager()->isChangedMasterLayout(10001, 9, rects));
+    EXPECT_FALSE(manager()->isChangedMasterLayout(10001, 11, rects));
+
+    // While the local layout is shown, a master layout of the engine is kept
+    // for later and does not change the screen.
+    manager()->cancelMasterLayout(10001);
+    EXPECT_TRUE(cache.isShowLocalLayout());
+    slothjson::RRtcLayoutInfo_t master;
+    master.layouttype = 9;
+    manager()->setSdkMasterLayout(master, true);
+    EXPECT_TRUE(cache.isShowLocalLayout());
+    EXPECT_NE(cache.selectModeLayoutStyle(10001), 9);
+    EXPECT_FALSE(manager()->isChangedMasterLayout(10001, 9, {}));
+}
+
+TEST_F(ModeManagerTest, TheVerticalCountIsPublishedAroundFive)
+{
+    hubtest::RecordingSubscriber bus({"v2:razuvoda:rooms:layouts:id:count"});
+    struct Step
+    {
+        int count;
+        bool published;
+    };
+    std::size_t seen = 0;
+    for (const Step &s :
+         {Step{3, true}, Step{3, false}, Step{6, true}, Step{8, false}, Step{4, true}}) {
+        manager()->sendVerticalLayoutCountChanged(s.count);
+        if (s.published)
+            ++seen;
+        ASSERT_EQ(bus.notices().size(), seen) << s.count;
+        if (s.published) {
+            EXPECT_EQ(bus.notices().back().header.sign, "RRtcSelectvideo");
+            EXPECT_EQ(bus.notices().back().data, "{\"value\":" + std::to_string(s.count) + "}");
+        }
+    }
+    // Mode rects of a mode out of range are not pushed.
+    const std::size_t pushes = ui.pushes().size();
+    manager()->sendLayoutChanged_V2(11001);
+    EXPECT_EQ(ui.pushes().size(), pushes);
+    manager()->sendLayoutChanged_V2(10001);
+    EXPECT_EQ(ui.pushes().size(), pushes + 1);
+}
+
+TEST_F(ModeManagerTest, TheLayoutQueriesOfTheUserInterface)
+{
+    showMainScreen();
+    const auto all = decoded<slothjson::RRtcLayoutInfos_t>(manager()->getlayouts({}));
+    // 1 to 10, 13 and 16, then the lecture reported as 100.
+    ASSERT_EQ(all.layoutInfos.size(), 13u);
+    EXPECT_EQ(all.layoutInfos.back().layouttype, 100);
+    EXPECT_EQ(all.layoutInfos.back().rectList.size(), 5u);
+    const auto asked =
+        decoded<slothjson::RRtcLayoutInfos_t>(manager()->getlayouts({"4", "11", "x", "100"}));
+    ASSERT_EQ(asked.layoutInfos.size(), 2u);
+    EXPECT_EQ(asked.layoutInfos[0].rectList.size(), 4u);
+    EXPECT_EQ(asked.layoutInfos[1].layouttype, 104);
+    const auto v2 = decoded<slothjson::LurmontOptionsList_t>(manager()->getlayouts_V2({"9"}));
+    ASSERT_EQ(v2.layouts.size(), 1u);
+    EXPECT_EQ(v2.layouts[0].rects.size(), 9u);
+    EXPECT_EQ(manager()->getlayout("100").layouttype, 104);
+    EXPECT_EQ(manager()->getlayout("11").layouttype, -1);
+    const auto rects = decoded<slothjson::Lurmonts_t>(manager()->getAllModeRects());
+    ASSERT_EQ(rects.layouts.size(), 1u);
+    EXPECT_EQ(rects.layouts[0].rects.size(), 5u);
+    // The bus topic answers from the manager too.
+    const auto byTopic = send(kLayouts + ":id:operation", 0, R"({"layouttypes":"2,3"})");
+    ASSERT_EQ(byTopic.result.code, 100u);
+    EXPECT_EQ(decoded<slothjson::RRtcLayoutInfos_t>(byTopic.data).layoutInfos.size(), 2u);
+    EXPECT_FALSE(manager()->getAllmodeData_V2().empty());
+}
+
+TEST_F(ModeManagerTest, AModesMinimumRectangleSizeReachesItsLayout)
+{
+    showMainScreen();
+    // 1000 x 600 tiles at least: one fits on the main screen.
+    ASSERT_EQ(send(kLayouts + ":id:rects:id:size", 1,
+                   R"({"modeid":10001,"pri":0,"size":{"w":1000,"h":600}})")
+                  .result.code,
+              100u);
+    setLocalStyle(0);
+    EXPECT_EQ(cache.selectVideoModeBean(10001).rects().size(), 1u);
+    // A size with a negative side is refused.
+    send(kLayouts + ":id:rects:id:size", 1, R"({"modeid":10001,"pri":0,"size":{"w":-1,"h":5}})");
+    setLocalStyle(104);
+    setLocalStyle(0);
+    EXPECT_EQ(cache.selectVideoModeBean(10001).rects().size(), 1u);
+}
