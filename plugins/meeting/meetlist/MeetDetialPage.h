@@ -2,6 +2,7 @@
 
 #include "messages/PelmarkListDetial_t.h"
 #include "messages/RDictionaryInfo_t.h"
+#include "plugins/meeting/meetlist/MeetingHistoryDetialPage.h"
 
 #include <QList>
 #include <QPointer>
@@ -22,8 +23,6 @@ class QStyledItemDelegate;
 class QVBoxLayout;
 
 namespace Pelmark {
-
-class MeetingHistoryDetialPage;
 
 // One scheduled meeting, read only: name, number, host, type, times,
 // repetition and the attributes as disabled boxes; in the detail window also

@@ -6,6 +6,7 @@
 #include "platform/corelib/RStringIpVerify.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
+#include "plugins/meeting/meetlist/MeetDetialPage.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/pages/StartMeetingPage.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
@@ -128,7 +129,7 @@ MeetListWidget::MeetListWidget(QWidget *parent)
         l->setFocusPolicy(Qt::NoFocus);
     }
     m_detailView = new QWidget(m_views);
-    m_detailView->setObjectName(QStringLiteral("meetListDetialPage"));
+    m_detailView->setObjectName(QStringLiteral("meetListDetailView"));
     auto *detail = new QVBoxLayout(m_detailView);
     detail->setContentsMargins(int(32 * m_ratio), int(20 * m_ratio), int(32 * m_ratio),
                                int(24 * m_ratio));
@@ -137,10 +138,8 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     m_detailBack->setObjectName(QStringLiteral("detailBackBtn"));
     m_detailBack->setFlat(true);
     m_detailBack->setCursor(Qt::PointingHandCursor);
-    m_detailTitle = plainLabel(QString(), "detailTitle", m_detailView);
-    m_detailTitle->setWordWrap(true);
-    m_detailFields = plainLabel(QString(), "detailFields", m_detailView);
-    m_detailFields->setWordWrap(true);
+    m_detailPage = new MeetDetialPage(m_detailView);
+    m_detailPage->setObjectName(QStringLiteral("meetListDetialPage"));
     auto *buttons = new QHBoxLayout;
     m_detailJoin = new QPushButton(m_detailView);
     m_detailJoin->setObjectName(QStringLiteral("detailJoinBtn"));
@@ -158,10 +157,8 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     buttons->addWidget(m_detailDelete);
     buttons->addStretch(1);
     detail->addWidget(m_detailBack, 0, Qt::AlignLeft);
-    detail->addWidget(m_detailTitle);
-    detail->addWidget(m_detailFields);
     detail->addLayout(buttons);
-    detail->addStretch(1);
+    detail->addWidget(m_detailPage, 1);
     m_editForm = new ScheduleMeeting(m_views);
     m_editForm->setObjectName(QStringLiteral("editMeetListWidget"));
     QWidget *edit = m_editForm;
@@ -180,6 +177,9 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     connect(m_mineTab, &QPushButton::clicked, this, [this] { selectTab(1); });
     connect(m_detailBack, &QPushButton::clicked, this, [this] { selectTab(m_tab); });
     connect(m_detailJoin, &QPushButton::clicked, this, [this] { join(m_detail.meetlist); });
+    // The detail's own join goes the same way: refused while in a meeting.
+    connect(m_detailPage, &MeetDetialPage::signal_joinMeetingOwner, this,
+            [this] { join(m_detail.meetlist); });
     connect(m_detailDelete, &QPushButton::clicked, this, &MeetListWidget::askDelete);
     connect(m_detailEdit, &QPushButton::clicked, this, [this] {
         m_editForm->loadMeeting(m_detail);
@@ -216,7 +216,20 @@ void MeetListWidget::translatorUI()
     m_detailDelete->setText(tr("Delete"));
     m_detailShare->setText(tr("Copy invitation"));
     m_detailEdit->setText(tr("Edit"));
+    m_detailPage->retranslate();
+    m_detailPage->updateDetail(m_detail);
     showMeetingLists(m_lists);
+}
+
+void MeetListWidget::setNoticeDictionary(const slothjson::RDictionaryInfo_t &info)
+{
+    m_detailPage->setDictionaryInfo(info);
+    m_editForm->setDictionaryInfo(info);
+}
+
+void MeetListWidget::setSpeechRecognitionOption(int enabled, const QString &language)
+{
+    m_detailPage->setAsrSetting(enabled, language);
 }
 
 int MeetListWidget::currentView() const
@@ -367,15 +380,8 @@ void MeetListWidget::showDetail(const slothjson::PelmarkListDetial_t &detail)
 {
     m_detail = detail;
     const auto &m = detail.meetlist;
-    m_detailTitle->setText(QString::fromStdString(m.meetoption.confName));
-    QStringList lines;
-    lines << tr("Meeting number: ") +
-                 groupMeetingNumber(QString::fromStdString(m.meetoption.thirdConfId));
-    lines << tr("Time: ") + timeRange(m);
-    if (!m.meetoption.chairmanName.empty())
-        lines << tr("Host: ") + QString::fromStdString(m.meetoption.chairmanName);
-    lines << tr("Password: ") + (m.meetoption.confPwd.empty() ? tr("none") : tr("set"));
-    m_detailFields->setText(lines.join(QLatin1Char('\n')));
+    m_detailPage->setDetail(detail);
+    m_detailPage->updateDetail(detail);
     const bool mine = m_editEnabled && m.meetoption.meetingOwner == 1;
     m_detailDelete->setVisible(mine);
     m_detailEdit->setVisible(mine);

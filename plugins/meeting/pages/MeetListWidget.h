@@ -2,6 +2,7 @@
 
 #include "messages/PelmarkListDetial_t.h"
 #include "messages/PelmarkLists_t.h"
+#include "messages/RDictionaryInfo_t.h"
 #include "messages/RShareConfAddress_t.h"
 
 #include <QPointer>
@@ -16,6 +17,7 @@ class QStackedWidget;
 
 namespace Pelmark {
 
+class MeetDetialPage;
 class MeetingHeader;
 class ScheduleMeeting;
 
@@ -58,6 +60,11 @@ public:
     ScheduleMeeting *editForm() const { return m_editForm; }
     QPushButton *detailEditButton() const { return m_detailEdit; }
     void translatorUI();
+    // The notification dictionary for the detail and the editor.
+    void setNoticeDictionary(const slothjson::RDictionaryInfo_t &info);
+    // Speech recognition offered by the service: its captions on the detail.
+    void setSpeechRecognitionOption(int enabled, const QString &language);
+    MeetDetialPage *detailPage() const { return m_detailPage; }
     const slothjson::PelmarkListDetial_t &currentDetail() const { return m_detail; }
     // Puts the text on the clipboard and tells the user.
     void copyShareText(const std::string &text);
@@ -108,8 +115,7 @@ private:
     QListWidget *m_allList = nullptr;
     QListWidget *m_mineList = nullptr;
     QWidget *m_detailView = nullptr;
-    QLabel *m_detailTitle = nullptr;
-    QLabel *m_detailFields = nullptr;
+    MeetDetialPage *m_detailPage = nullptr;
     QPushButton *m_detailBack = nullptr;
     QPushButton *m_detailJoin = nullptr;
     QPushButton *m_detailDelete = nullptr;

@@ -5,6 +5,7 @@
 #include "messages/PelmarkListDetial_t.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
 #include "plugins/meeting/meetlist/MeetingHistoryDetialPage.h"
+#include "plugins/meeting/pages/MeetListWidget.h"
 #include "plugins/meeting/widgets/PelmarkTitleBarWidget.h"
 
 #include <QAbstractButton>
@@ -447,4 +448,34 @@ TEST(MeetDetailWindow, LogoPathFromTheConfigurationIsQuotedOrRefused)
         else
             EXPECT_FALSE(rule.contains("url(")) << rule.toStdString();
     }
+}
+
+TEST(MeetDetailInList, TheListPageShowsTheDetailAndRefusesItsJoinDuringAMeeting)
+{
+    Pelmark::MeetListWidget list;
+    list.show();
+    auto d = meeting();
+    d.meetlist.meetoption.meetingOwner = 1;
+    list.showDetail(d);
+    EXPECT_EQ(list.currentView(), Pelmark::MeetListWidget::DetailView);
+    MeetDetialPage *page = list.detailPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), "meetListDetialPage");
+    EXPECT_EQ(child(*page, "theme_label")->text(), "Weekly review");
+    EXPECT_EQ(page->getMeetDetail().meetlist.meetoption.confId, "conf-42");
+    for (QLabel *label : list.findChildren<QLabel *>())
+        EXPECT_FALSE(label->text().contains("host-secret")) << label->objectName().toStdString();
+
+    QSignalSpy join(&list, &Pelmark::MeetListWidget::signal_joinMeetingOwner);
+    QTest::mouseClick(child<QPushButton>(*page, "pb_joinMeet"), Qt::LeftButton);
+    ASSERT_EQ(join.count(), 1);
+    EXPECT_EQ(join.at(0).at(0).toString(), "81234567");
+    list.setJoinEnabled(false);
+    QTest::mouseClick(child<QPushButton>(*page, "pb_joinMeet"), Qt::LeftButton);
+    EXPECT_EQ(join.count(), 1);
+    ASSERT_NE(list.tipDialog(), nullptr);
+
+    // A language switch fills the detail again.
+    list.translatorUI();
+    EXPECT_EQ(child(*page, "theme_label")->text(), "Weekly review");
 }
