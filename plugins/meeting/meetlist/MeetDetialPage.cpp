@@ -177,6 +177,8 @@ void MeetDetialPage::buildForm()
         theme->addWidget(*row.value, r, 1);
         ++r;
     }
+    // Captions and values keep to the left; the free room is on the right.
+    theme->setColumnStretch(2, 1);
     ui->label_5->setProperty("CurStyle", 0);
     content->addWidget(ui->themeframe);
 

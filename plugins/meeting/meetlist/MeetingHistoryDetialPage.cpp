@@ -98,9 +98,9 @@ QString MeetingHistoryDetialPage::logoRule(const QString &appDir, const QString 
         path.contains(QLatin1Char('"')) || path.contains(QLatin1Char('}')) ||
         path.contains(QLatin1Char('\n'))) {
         qWarning() << "MeetingHistoryDetialPage: logo path refused:" << logoPath;
-        return QStringLiteral("MeetingHistoryDetialPage  QLabel#iconlabel{ border:0px; }");
+        return QStringLiteral("#MeetingHistoryDetialPage  QLabel#iconlabel{ border:0px; }");
     }
-    return QStringLiteral("MeetingHistoryDetialPage  QLabel#iconlabel{ border:0px; "
+    return QStringLiteral("#MeetingHistoryDetialPage  QLabel#iconlabel{ border:0px; "
                           "image: url(\"%1\"); }")
         .arg(path);
 }

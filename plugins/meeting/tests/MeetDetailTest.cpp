@@ -441,7 +441,7 @@ TEST(MeetDetailWindow, LogoPathFromTheConfigurationIsQuotedOrRefused)
                 {"x.png;color:red", false}, {"x\".png", false}};
     for (const auto &row : rows) {
         const QString rule = MeetingHistoryDetialPage::logoRule("/opt/app/", row.path);
-        EXPECT_TRUE(rule.startsWith("MeetingHistoryDetialPage  QLabel#iconlabel{")) << row.path;
+        EXPECT_TRUE(rule.startsWith("#MeetingHistoryDetialPage  QLabel#iconlabel{")) << row.path;
         if (row.kept)
             EXPECT_TRUE(rule.contains(QStringLiteral("url(\"/opt/app/%1\")").arg(row.path)))
                 << rule.toStdString();
