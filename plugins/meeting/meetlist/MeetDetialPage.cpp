@@ -49,6 +49,15 @@ template <typename W> W *named(QWidget *parent, const char *name)
     return w;
 }
 
+// The service writes meeting times with or without seconds.
+QDateTime meetingTime(const QString &text)
+{
+    QDateTime t = QDateTime::fromString(text, kTimeFormat);
+    if (!t.isValid())
+        t = QDateTime::fromString(text, kTimeFormat + QStringLiteral(":ss"));
+    return t;
+}
+
 bool hasIdeograph(const QString &text)
 {
     static const QRegularExpression ideograph(QStringLiteral("[\\x{4e00}-\\x{9fa5}]+"));
@@ -434,8 +443,8 @@ void MeetDetialPage::duration(const QString &start, const QString &end, qint64 &
         minutes = 0;
         return;
     }
-    const QDateTime from = QDateTime::fromString(start, kTimeFormat);
-    const QDateTime to = QDateTime::fromString(end, kTimeFormat);
+    const QDateTime from = meetingTime(start);
+    const QDateTime to = meetingTime(end);
     qint64 seconds = (from.isValid() && to.isValid()) ? from.secsTo(to) : 0;
     // A meeting that ends before it starts lasts nothing, never a negative
     // time.
@@ -460,7 +469,7 @@ void MeetDetialPage::updateDetail(const slothjson::PelmarkListDetial_t &detail)
     ui->theme_label->setText(shortMeetName(text(option.confName)));
     ui->meetid_label->setText(QStringLiteral("ID: ") + text(option.thirdConfId));
     ui->hostname_label->setText(shortHostName(text(option.chairmanName)));
-    const QDateTime start = QDateTime::fromString(text(time.starttime), kTimeFormat);
+    const QDateTime start = meetingTime(text(time.starttime));
     ui->time_label->setText(start.isValid() ? start.toString(kTimeFormat) : QString());
 
     const QString pwd = text(option.confPwd);

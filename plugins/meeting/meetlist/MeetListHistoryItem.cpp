@@ -45,6 +45,7 @@ MeetListHistoryItem::MeetListHistoryItem(QWidget *parent)
     outer->setContentsMargins(0, 0, 0, 0);
     m_widget = new QWidget(this);
     m_widget->setObjectName(QStringLiteral("widget"));
+    m_widget->setAttribute(Qt::WA_StyledBackground);
     outer->addWidget(m_widget);
     auto *row = new QHBoxLayout(m_widget);
     row->setSpacing(30);
@@ -147,6 +148,9 @@ QString MeetListHistoryItem::timeText(const MeetListItemData &data, const QDateT
 
 void MeetListHistoryItem::setItemData(const MeetListItemData &data)
 {
+    // The style sheet sets the title's font: measure with it, not with the
+    // font the label had before its first polish.
+    m_title->ensurePolished();
     const QFontMetrics metrics(m_title->font());
     const int full = metrics.horizontalAdvance(data.confName);
     m_title->setFixedWidth(full > 228 * ratio ? int(228 * ratio) : full);

@@ -7,6 +7,8 @@
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
+#include "plugins/meeting/meetlist/MeetListDelegates.h"
+#include "plugins/meeting/meetlist/MeetListModels.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/pages/StartMeetingPage.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
@@ -17,8 +19,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -26,25 +29,6 @@
 #include <algorithm>
 
 namespace Pelmark {
-
-namespace {
-
-QLabel *plainLabel(const QString &text, const char *name, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QString timeRange(const slothjson::RMeetListItem_t &m)
-{
-    const QString start = QString::fromStdString(m.meetingtime.starttime);
-    const QString end = QString::fromStdString(m.meetingtime.endTime);
-    return end.isEmpty() ? start : start + QStringLiteral(" - ") + end;
-}
-
-} // namespace
 
 std::string MeetListWidget::operatorRequest(const QString &appId, const QString &confId)
 {
@@ -118,15 +102,38 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     m_emptyText = new QLabel(m_views);
     m_emptyText->setObjectName(QStringLiteral("meetListPage1"));
     m_emptyText->setAlignment(Qt::AlignCenter);
-    m_allList = new QListWidget(m_views);
+    // Rows are painted, not widgets: one hidden template per list paints
+    // every row, and the all-meetings list repaints each second for its
+    // countdowns.
+    m_allList = new QListView(m_views);
     m_allList->setObjectName(QStringLiteral("meetHistoryPage"));
-    m_mineList = new QListWidget(m_views);
+    m_mineList = new QListView(m_views);
     m_mineList->setObjectName(QStringLiteral("meetListmyPage"));
-    for (QListWidget *l : {m_allList, m_mineList}) {
+    m_allModel = new RMeetListModel(this);
+    m_allDelegate = new RMeetListDelegate(m_allModel, this);
+    m_mineModel = new RArrangeModel(this);
+    m_mineDelegate = new RArrangeDelegate(m_mineModel, this);
+    m_allList->setModel(m_allModel);
+    m_allList->setItemDelegate(m_allDelegate);
+    m_mineList->setModel(m_mineModel);
+    m_mineList->setItemDelegate(m_mineDelegate);
+    for (QListView *l : {m_allList, m_mineList}) {
         l->setFrameShape(QFrame::NoFrame);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         l->setSelectionMode(QAbstractItemView::NoSelection);
         l->setFocusPolicy(Qt::NoFocus);
+        l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        l->verticalScrollBar()->setSingleStep(5);
+        l->setMouseTracking(true);
+        l->setUniformItemSizes(true);
+    }
+    for (RMeetRowDelegate *d : {static_cast<RMeetRowDelegate *>(m_allDelegate),
+                                static_cast<RMeetRowDelegate *>(m_mineDelegate)}) {
+        connect(d, &RMeetRowDelegate::signal_More, this,
+                [this](const QString &confId, int, bool) { openMore(confId); });
+        connect(d, &RMeetRowDelegate::signal_joinMeetOwner, this, &MeetListWidget::joinNumber);
+        connect(d, &RMeetRowDelegate::signal_joinMeet, this,
+                [this](const QString &number) { joinNumber(number, QString()); });
     }
     m_detailView = new QWidget(m_views);
     m_detailView->setObjectName(QStringLiteral("meetListDetailView"));
@@ -243,10 +250,20 @@ void MeetListWidget::showEvent(QShowEvent *event)
     Q_EMIT signal_getMeetList(QStringLiteral("1"));
 }
 
+RMeetRowsModel *MeetListWidget::tabModel(int tab) const
+{
+    return tab == 0 ? static_cast<RMeetRowsModel *>(m_allModel) : m_mineModel;
+}
+
+RMeetRowDelegate *MeetListWidget::tabDelegate(int tab) const
+{
+    return tab == 0 ? static_cast<RMeetRowDelegate *>(m_allDelegate) : m_mineDelegate;
+}
+
 void MeetListWidget::clearLists()
 {
-    m_allList->clear();
-    m_mineList->clear();
+    m_allModel->clearAll();
+    m_mineModel->clearAll();
     m_lists = slothjson::PelmarkLists_t();
 }
 
@@ -283,8 +300,8 @@ void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
         // An empty answer empties the list: nothing of the previous one comes
         // back later (a language change shows what was answered last).
         m_lists = lists;
-        m_allList->clear();
-        m_mineList->clear();
+        m_allModel->clearAll();
+        m_mineModel->clearAll();
         // A meeting being edited stays in the editor; the list changes behind it.
         if (view == EditView)
             m_views->setCurrentIndex(EditView);
@@ -299,8 +316,12 @@ void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
         if (m.meetoption.meetingOwner == 1)
             mine.push_back(m);
     }
-    fill(m_allList, first);
-    fill(m_mineList, mine);
+    m_allModel->clearAll();
+    m_mineModel->clearAll();
+    for (const auto &m : first)
+        m_allModel->addMeeting(m);
+    for (const auto &m : mine)
+        m_mineModel->addMeeting(m);
     m_allTab->setText(tr("Meet List(") + QString::number(int(first.size())) + QLatin1Char(')'));
     m_mineTab->setText(tr("I arranged(") + QString::number(int(mine.size())) + QLatin1Char(')'));
     m_allTab->show();
@@ -312,54 +333,19 @@ void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
         m_views->setCurrentIndex(m_tab == 0 ? FirstTab : SecondTab);
 }
 
-void MeetListWidget::fill(QListWidget *list,
-                          const std::vector<slothjson::RMeetListItem_t> &meetings)
+void MeetListWidget::openMore(const QString &confId)
 {
-    list->clear();
-    for (const auto &m : meetings) {
-        auto *item = new QListWidgetItem(list);
-        item->setSizeHint(QSize(0, int(84 * m_ratio)));
-        list->setItemWidget(item, entryWidget(m, list));
-    }
-}
-
-QWidget *MeetListWidget::entryWidget(const slothjson::RMeetListItem_t &meeting, QWidget *parent)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(QStringLiteral("meetListItem"));
-    w->setAttribute(Qt::WA_StyledBackground);
-    auto *row = new QHBoxLayout(w);
-    row->setContentsMargins(int(24 * m_ratio), int(10 * m_ratio), int(24 * m_ratio),
-                            int(10 * m_ratio));
-    auto *text = new QVBoxLayout;
-    text->setSpacing(int(4 * m_ratio));
-    text->addWidget(plainLabel(QString::fromStdString(meeting.meetoption.confName), "itemName", w));
-    text->addWidget(plainLabel(timeRange(meeting), "itemTime", w));
-    const QString number = QString::fromStdString(meeting.meetoption.thirdConfId.empty()
-                                                      ? meeting.meetoption.confId
-                                                      : meeting.meetoption.thirdConfId);
-    text->addWidget(
-        plainLabel(tr("Meeting number: ") + groupMeetingNumber(number), "itemNumber", w));
-    row->addLayout(text, 1);
-    auto *joinBtn = new QPushButton(tr("join"), w);
-    joinBtn->setObjectName(QStringLiteral("itemJoinBtn"));
-    auto *more = new QPushButton(tr("Details"), w);
-    more->setObjectName(QStringLiteral("itemMoreBtn"));
-    for (QPushButton *b : {joinBtn, more}) {
-        b->setCursor(Qt::PointingHandCursor);
-        b->setFocusPolicy(Qt::NoFocus);
-        row->addWidget(b);
-    }
-    connect(joinBtn, &QPushButton::clicked, this, [this, meeting] { join(meeting); });
-    const QString id = QString::fromStdString(meeting.meetoption.confId);
-    connect(more, &QPushButton::clicked, this, [this, id] {
-        showLoading();
-        Q_EMIT signal_getMeetListDetial(id);
-    });
-    return w;
+    showLoading();
+    Q_EMIT signal_getMeetListDetial(confId);
 }
 
 void MeetListWidget::join(const slothjson::RMeetListItem_t &meeting)
+{
+    joinNumber(QString::fromStdString(meeting.meetoption.thirdConfId),
+               QString::fromStdString(meeting.meetoption.confPwd));
+}
+
+void MeetListWidget::joinNumber(const QString &number, const QString &password)
 {
     if (!m_joinEnabled) {
         if (m_tip) {
@@ -372,8 +358,7 @@ void MeetListWidget::join(const slothjson::RMeetListItem_t &meeting)
         m_tip->show();
         return;
     }
-    Q_EMIT signal_joinMeetingOwner(QString::fromStdString(meeting.meetoption.thirdConfId),
-                                   QString::fromStdString(meeting.meetoption.confPwd));
+    Q_EMIT signal_joinMeetingOwner(number, password);
 }
 
 void MeetListWidget::showDetail(const slothjson::PelmarkListDetial_t &detail)

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QStackedWidget;
 #include "platform/guikit/RConfirmBox.h"
@@ -18,6 +18,12 @@ class QStackedWidget;
 namespace Pelmark {
 
 class MeetDetialPage;
+class RArrangeDelegate;
+class RArrangeModel;
+class RMeetListDelegate;
+class RMeetListModel;
+class RMeetRowDelegate;
+class RMeetRowsModel;
 class MeetingHeader;
 class ScheduleMeeting;
 
@@ -75,7 +81,9 @@ public:
 
     int currentView() const;
     int currentTab() const { return m_tab; }
-    QListWidget *tabList(int tab) const { return tab == 0 ? m_allList : m_mineList; }
+    QListView *tabList(int tab) const { return tab == 0 ? m_allList : m_mineList; }
+    RMeetRowsModel *tabModel(int tab) const;
+    RMeetRowDelegate *tabDelegate(int tab) const;
     QPushButton *tabButton(int tab) const { return tab == 0 ? m_allTab : m_mineTab; }
     QWidget *detailView() const { return m_detailView; }
     QPushButton *detailJoinButton() const { return m_detailJoin; }
@@ -100,9 +108,9 @@ protected:
 
 private:
     void selectTab(int tab);
-    void fill(QListWidget *list, const std::vector<slothjson::RMeetListItem_t> &meetings);
-    QWidget *entryWidget(const slothjson::RMeetListItem_t &meeting, QWidget *parent);
     void join(const slothjson::RMeetListItem_t &meeting);
+    void joinNumber(const QString &number, const QString &password);
+    void openMore(const QString &confId);
     void askDelete();
     void showNotice(const QString &text, int level);
 
@@ -112,8 +120,12 @@ private:
     QPushButton *m_mineTab = nullptr;
     QStackedWidget *m_views = nullptr;
     QLabel *m_emptyText = nullptr;
-    QListWidget *m_allList = nullptr;
-    QListWidget *m_mineList = nullptr;
+    QListView *m_allList = nullptr;
+    QListView *m_mineList = nullptr;
+    RMeetListModel *m_allModel = nullptr;
+    RMeetListDelegate *m_allDelegate = nullptr;
+    RArrangeModel *m_mineModel = nullptr;
+    RArrangeDelegate *m_mineDelegate = nullptr;
     QWidget *m_detailView = nullptr;
     MeetDetialPage *m_detailPage = nullptr;
     QPushButton *m_detailBack = nullptr;

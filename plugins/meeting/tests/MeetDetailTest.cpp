@@ -144,6 +144,7 @@ TEST(MeetDetailText, DurationFromStartToEndIsNeverNegative)
         {"2026-03-05 09:00", "tomorrow", 0, 0},
         {"2026-03-05 09:00", "2026-03-05 07:30", 0, 0},
         {"2026-03-05 23:00", "2026-03-07 01:15", 26, 15},
+        {"2026-03-05 09:00:00", "2026-03-05 09:45:30", 0, 45},
     };
     for (const auto &row : rows) {
         qint64 h = -9;

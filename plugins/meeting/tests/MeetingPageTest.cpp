@@ -3,6 +3,7 @@
 // the meeting list, detail and delete, and the small text rules.
 #include "plugins/meeting/tests/MeetingFixture.h"
 
+#include "foundation/ui/UiHelpers.h"
 #include "messages/PelmarkListDetial_t.h"
 #include "messages/PelmarkLists_t.h"
 #include "messages/RCmdConfData_t.h"
@@ -19,6 +20,8 @@
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
+#include "plugins/meeting/meetlist/MeetListDelegates.h"
+#include "plugins/meeting/meetlist/MeetListModels.h"
 #include "plugins/meeting/pages/JoinMeetingPage.h"
 #include "plugins/meeting/pages/MeetListWidget.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
@@ -39,6 +42,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -505,28 +509,30 @@ TEST_F(MeetingPageTest, TheMeetingListShowsBothTabsAndItsDetail)
     }
     bus.push("conferences:meetlist:meets", json(lists), "app", 0);
     EXPECT_EQ(list->currentView(), MeetListWidget::FirstTab);
-    EXPECT_EQ(list->tabList(0)->count(), 3);
-    EXPECT_EQ(list->tabList(1)->count(), 2);
+    EXPECT_EQ(list->tabModel(0)->meetingCount(), 3);
+    EXPECT_EQ(list->tabModel(1)->meetingCount(), 2);
     EXPECT_EQ(list->tabButton(0)->text(), QStringLiteral("Meet List(3)"));
     EXPECT_EQ(list->tabButton(1)->text(), QStringLiteral("I arranged(2)"));
     QTest::mouseClick(list->tabButton(1), Qt::LeftButton);
     EXPECT_EQ(list->currentView(), MeetListWidget::SecondTab);
 
-    // Details of the first entry.
-    QWidget *entry = list->tabList(0)->itemWidget(list->tabList(0)->item(0));
-    ASSERT_NE(entry, nullptr);
-    auto *more = entry->findChild<QPushButton *>(QStringLiteral("itemMoreBtn"));
-    ASSERT_NE(more, nullptr);
-    more->click();
+    // Details of the first entry: a press on the row's more area.
+    QTest::mouseClick(list->tabButton(0), Qt::LeftButton);
+    QListView *view = list->tabList(0);
+    const QRect row = view->visualRect(view->model()->index(0, 0));
+    ASSERT_FALSE(row.isEmpty());
+    QRect moreArea;
+    QRect joinArea;
+    Pelmark::RMeetRowDelegate::hitRects(row, Lomadex::displayRadio(), moreArea, joinArea);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, moreArea.center());
     EXPECT_EQ(list->currentView(), MeetListWidget::WaitView);
     const auto read = last("conferences:meetlist:id:detial");
     EXPECT_EQ(read.header.to, "razuvoda");
     EXPECT_NE(read.data.find("\"confId\":\"c1\""), std::string::npos) << read.data;
 
     // Joining from the list asks for the password like a typed number.
-    auto *joinBtn = entry->findChild<QPushButton *>(QStringLiteral("itemJoinBtn"));
-    ASSERT_NE(joinBtn, nullptr);
-    joinBtn->click();
+    list->showDetailFailed();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, joinArea.center());
     const auto joins = bus.sentTo("meeting:joinmeeting");
     ASSERT_EQ(joins.size(), 1u);
     EXPECT_EQ(payload<slothjson::RJoinMeetingInfo_t>(joins[0]).conferenceId, "11112222");
@@ -544,13 +550,13 @@ TEST_F(MeetingPageTest, AnEmptyOrFailedListShowsTheEmptyView)
     one.meetlists.back().meetoption.confName = "Gone";
     one.meetlists.back().meetoption.meetingOwner = 1;
     bus.push("conferences:meetlist:meets", json(one), "app", 0);
-    ASSERT_EQ(list->tabList(0)->count(), 1);
+    ASSERT_EQ(list->tabModel(0)->meetingCount(), 1);
     bus.push("conferences:meetlist:meets", json(slothjson::PelmarkLists_t()), "app", 0);
     EXPECT_EQ(list->currentView(), MeetListWidget::EmptyView);
     list->translatorUI();
     EXPECT_EQ(list->currentView(), MeetListWidget::EmptyView);
-    EXPECT_EQ(list->tabList(0)->count(), 0);
-    EXPECT_EQ(list->tabList(1)->count(), 0);
+    EXPECT_EQ(list->tabModel(0)->meetingCount(), 0);
+    EXPECT_EQ(list->tabModel(1)->meetingCount(), 0);
 
     bus.push("conferences:meetlist:meets", "{broken", "app", 0);
     EXPECT_EQ(list->currentView(), MeetListWidget::EmptyView);

@@ -398,8 +398,11 @@ TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)
         item.meetoption.confId = std::to_string(100 + i);
         item.meetoption.thirdConfId = std::to_string(88880000 + i);
         item.meetoption.meetingOwner = i == 1 ? 2 : 1;
-        item.meetingtime.starttime = "2026-12-2" + std::to_string(i) + " 10:00";
-        item.meetingtime.endTime = "2026-12-2" + std::to_string(i) + " 11:00";
+        item.meetingtime.starttime = "2026-12-2" + std::to_string(i) + " 10:00:00";
+        item.meetingtime.endTime = "2026-12-2" + std::to_string(i) + " 11:00:00";
+        item.meetoption.chairmanName = "Alice";
+        item.othermessage.hasStarted = i == 2;
+        item.othermessage.permanentEnable = i == 1 ? 2 : 0;
         lists.meetlists.push_back(item);
     }
     bus.push("conferences:meetlist:meets", json(lists), "app", 0);
