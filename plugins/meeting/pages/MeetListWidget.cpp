@@ -4,7 +4,6 @@
 #include "messages/RMeetListItem_t.h"
 #include "messages/RRestfulRequestHead_t.h"
 #include "platform/corelib/RStringIpVerify.h"
-#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
 #include "plugins/meeting/meetlist/MeetListDelegates.h"
@@ -473,26 +472,20 @@ void MeetListWidget::showShareAddress(const slothjson::RShareConfAddress_t &addr
 void MeetListWidget::askDelete()
 {
     if (!m_deleteDialog) {
-        m_deleteDialog = new RConfirmBox(this);
-        connect(m_deleteDialog, &RConfirmBox::okButtonClicked, this, [this] {
-            m_detailDelete->setEnabled(true);
-            Q_EMIT signal_deleteMeetingConfid(
-                QString::fromStdString(m_detail.meetlist.meetoption.confId));
-            m_deleteDialog->hide();
-        });
-        auto keep = [this] {
-            m_detailDelete->setEnabled(true);
-            m_deleteDialog->hide();
-        };
-        connect(m_deleteDialog, &RConfirmBox::cancleButtonClicked, this, keep);
-        connect(m_deleteDialog, &RConfirmBox::closeButtonClicked, this, keep);
+        m_deleteDialog = new DeleteMeetWidget(this);
+        connect(m_deleteDialog, &DeleteMeetWidget::signal_deleteMeetItem, this,
+                [this](const QString &confId) {
+                    m_detailDelete->setEnabled(true);
+                    Q_EMIT signal_deleteMeetingConfid(confId);
+                });
+        auto keep = [this] { m_detailDelete->setEnabled(true); };
+        connect(m_deleteDialog, &DeleteMeetWidget::signal_cancle, this, keep);
+        connect(m_deleteDialog, &DeleteMeetWidget::signal_close, this, keep);
     }
-    m_deleteDialog->setTitleText(tr("Delete meeting"));
-    m_deleteDialog->setMessageText(
-        tr("Do you want to delete the meeting \"%1\"?")
-            .arg(QString::fromStdString(m_detail.meetlist.meetoption.confName)));
+    m_deleteDialog->setConfId(QString::fromStdString(m_detail.meetlist.meetoption.confId));
+    m_deleteDialog->setMeetName(QString::fromStdString(m_detail.meetlist.meetoption.confName));
     m_detailDelete->setEnabled(false);
-    m_deleteDialog->show();
+    m_deleteDialog->showDeleteConfirm();
 }
 
 } // namespace Pelmark

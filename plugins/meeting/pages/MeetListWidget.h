@@ -12,8 +12,8 @@ class QLabel;
 class QListView;
 class QPushButton;
 class QStackedWidget;
-#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
+#include "plugins/meeting/meetlist/DeleteMeetWidget.h"
 
 namespace Pelmark {
 
@@ -89,7 +89,7 @@ public:
     QPushButton *detailJoinButton() const { return m_detailJoin; }
     QPushButton *detailDeleteButton() const { return m_detailDelete; }
     QPushButton *detailShareButton() const { return m_detailShare; }
-    RConfirmBox *deleteDialog() const { return m_deleteDialog; }
+    DeleteMeetWidget *deleteDialog() const { return m_deleteDialog; }
     RTipDialog *tipDialog() const { return m_tip; }
 
 Q_SIGNALS:
@@ -135,7 +135,7 @@ private:
     QPushButton *m_detailEdit = nullptr;
     ScheduleMeeting *m_editForm = nullptr;
     QLabel *m_waitText = nullptr;
-    QPointer<RConfirmBox> m_deleteDialog;
+    QPointer<DeleteMeetWidget> m_deleteDialog;
     QPointer<RTipDialog> m_tip;
     slothjson::PelmarkLists_t m_lists;
     slothjson::PelmarkListDetial_t m_detail;

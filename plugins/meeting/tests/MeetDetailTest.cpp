@@ -3,6 +3,7 @@
 // boxes, the host password kept off the page, and the window's buttons.
 #include "foundation/ui/UiHelpers.h"
 #include "messages/PelmarkListDetial_t.h"
+#include "plugins/meeting/meetlist/DeleteMeetWidget.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
 #include "plugins/meeting/meetlist/MeetingHistoryDetialPage.h"
 #include "plugins/meeting/pages/MeetListWidget.h"
@@ -479,4 +480,72 @@ TEST(MeetDetailInList, TheListPageShowsTheDetailAndRefusesItsJoinDuringAMeeting)
     // A language switch fills the detail again.
     list.translatorUI();
     EXPECT_EQ(child(*page, "theme_label")->text(), "Weekly review");
+}
+
+TEST(DeleteMeet, AnswersComeInTheirOrderAndTheNameIsShortened)
+{
+    const struct
+    {
+        const char *button;
+        QStringList expected;
+    } rows[] = {{"dclosepushButton", {"close", "cancle"}},
+                {"dcanelpushButton", {"cancle"}},
+                {"dconformpushButton", {"delete:c42", "determine"}}};
+    for (const auto &row : rows) {
+        Pelmark::DeleteMeetWidget box;
+        QStringList seen;
+        QObject::connect(&box, &Pelmark::DeleteMeetWidget::signal_close, [&] { seen << "close"; });
+        QObject::connect(&box, &Pelmark::DeleteMeetWidget::signal_cancle,
+                         [&] { seen << "cancle"; });
+        QObject::connect(&box, &Pelmark::DeleteMeetWidget::signal_determine,
+                         [&] { seen << "determine"; });
+        QObject::connect(&box, &Pelmark::DeleteMeetWidget::signal_deleteMeetItem,
+                         [&](const QString &id) { seen << "delete:" + id; });
+        box.setConfId("c42");
+        box.setMeetName("<b>Budget</b>");
+        box.showDeleteConfirm();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        EXPECT_EQ(box.messageText(), "confirm delete <b>Budget</b>?");
+        EXPECT_EQ(child(box, "deleteTitlelabel")->textFormat(), Qt::PlainText);
+        QTest::mouseClick(child<QPushButton>(box, row.button), Qt::LeftButton);
+        EXPECT_EQ(seen, row.expected) << row.button;
+        EXPECT_FALSE(box.isVisible()) << row.button;
+    }
+
+    const QString han = QString::fromUtf8("预");
+    const struct
+    {
+        QString name;
+        QString shown;
+    } names[] = {{repeat("a", 16) + han, repeat("a", 16) + "..."},
+                 {repeat("a", 15) + han, repeat("a", 15) + han},
+                 {repeat("b", 31), repeat("b", 30) + "..."},
+                 {repeat("b", 30), repeat("b", 30)},
+                 {repeat("c", 20), repeat("c", 20)}};
+    Pelmark::DeleteMeetWidget box;
+    for (const auto &n : names) {
+        box.setMeetName(n.name);
+        EXPECT_EQ(box.shownMeetName(), n.shown) << n.name.toStdString();
+    }
+}
+
+TEST(DeleteMeet, DraggedByItsBodyNeverByAButton)
+{
+    Pelmark::DeleteMeetWidget box;
+    box.showDeleteConfirm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const QPoint start = box.pos();
+    auto send = [&](QWidget *target, QEvent::Type type, QPoint local) {
+        QMouseEvent e(type, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    };
+    send(&box, QEvent::MouseButtonPress, QPoint(5, 5));
+    send(&box, QEvent::MouseMove, QPoint(25, 15));
+    EXPECT_EQ(box.pos(), start + QPoint(20, 10));
+
+    const QPoint before = box.pos();
+    QPushButton *cancel = box.cancelButton();
+    send(cancel, QEvent::MouseMove, QPoint(40, 3));
+    EXPECT_EQ(box.pos(), before);
 }

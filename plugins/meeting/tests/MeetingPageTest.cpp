@@ -18,8 +18,8 @@
 #include "messages/RSandripMeetListResponse_t.h"
 #include "messages/RStartMeetingParam_t.h"
 #include "platform/corelib/RLog.h"
-#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
+#include "plugins/meeting/meetlist/DeleteMeetWidget.h"
 #include "plugins/meeting/meetlist/MeetListDelegates.h"
 #include "plugins/meeting/meetlist/MeetListModels.h"
 #include "plugins/meeting/pages/JoinMeetingPage.h"
@@ -581,11 +581,13 @@ TEST_F(MeetingPageTest, DeletingAMeetingAsksFirstThenRefreshesTheList)
     EXPECT_TRUE(list->deleteDialog()->isVisible());
     EXPECT_TRUE(list->deleteDialog()->messageText().contains(QStringLiteral("Budget")));
     EXPECT_TRUE(bus.sentTo("conferences:meetlist:id").empty()) << "nothing before the answer";
-    Q_EMIT list->deleteDialog()->cancleButtonClicked();
+    QTest::mouseClick(list->deleteDialog()->cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(list->deleteDialog()->isVisible());
+    EXPECT_TRUE(list->detailDeleteButton()->isEnabled());
     EXPECT_TRUE(bus.sentTo("conferences:meetlist:id").empty());
 
     QTest::mouseClick(list->detailDeleteButton(), Qt::LeftButton);
-    Q_EMIT list->deleteDialog()->okButtonClicked();
+    QTest::mouseClick(list->deleteDialog()->confirmButton(), Qt::LeftButton);
     const auto deletes = bus.sentTo("conferences:meetlist:id");
     ASSERT_EQ(deletes.size(), 1u);
     EXPECT_EQ(deletes[0].header.action, 2);
@@ -954,15 +956,15 @@ TEST_F(MeetingPageTest, LeavingAnUnsavedScheduleAsksFirst)
     EXPECT_TRUE(form->hasUnsavedChanges());
     clickEntry("join meeting");
     EXPECT_EQ(page->pageStack()->currentWidget(), form) << "kept until the user answers";
-    auto *box = form->findChild<RConfirmBox *>();
+    auto *box = form->findChild<Pelmark::DeleteMeetWidget *>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
-    Q_EMIT box->cancleButtonClicked();
+    QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
     EXPECT_EQ(page->navigation()->currentRow(), 2);
     EXPECT_EQ(page->pageStack()->currentWidget(), form);
 
     clickEntry("join meeting");
-    Q_EMIT box->okButtonClicked();
+    QTest::mouseClick(box->confirmButton(), Qt::LeftButton);
     EXPECT_EQ(page->pageStack()->currentWidget(), page->joinPage());
     EXPECT_EQ(page->currentPageKey(), QStringLiteral("join meeting"));
     EXPECT_TRUE(form->subject().isEmpty()) << "the form was reset";
@@ -1139,9 +1141,9 @@ TEST_F(MeetingPageTest, EditingAMeetingSendsItChangedAndKeepsItsNumber)
     EXPECT_TRUE(list->isEditingUnsaved());
     clickEntry("join meeting");
     EXPECT_EQ(page->pageStack()->currentWidget(), list);
-    auto *box = form->findChild<RConfirmBox *>();
+    auto *box = form->findChild<Pelmark::DeleteMeetWidget *>();
     ASSERT_NE(box, nullptr);
-    Q_EMIT box->cancleButtonClicked();
+    QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
     EXPECT_EQ(page->navigation()->currentRow(), 3);
     EXPECT_EQ(list->currentView(), MeetListWidget::EditView);
 
