@@ -562,7 +562,7 @@ void MeetDetialPage::updateDetail(const slothjson::PelmarkListDetial_t &detail)
             const QString name = QLocale::system().toString(day, QStringLiteral("ddd"));
             ui->label_meetrepatevalue->setText(
                 tr("weekly") + QLatin1Char('(') +
-                QCoreApplication::translate("MeetDetialPage", name.toUtf8().constData()) +
+                QCoreApplication::translate("Pelmark::MeetDetialPage", name.toUtf8().constData()) +
                 QLatin1Char(')'));
             break;
         }

@@ -1210,7 +1210,7 @@ bool ScheduleMeeting::commit(const QDateTime &now)
     if (!m_editing && start.time() == QTime(0, 0))
         start = now.addSecs(300);
     if (!start.isValid() || (m_startTimeCheck && start <= now)) {
-        showTip(tr("The meeting should not start later than the current time"));
+        showTip(tr("The meeting should not start earlier than the current time"));
         return false;
     }
     const int seconds = durationSeconds();

@@ -445,7 +445,7 @@ TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)
         EXPECT_EQ(window->geometry().center().x() / 4, screen.center().x() / 4);
         auto *room = window->detailPage()->findChild<QLabel *>("label_room");
         ASSERT_NE(room, nullptr);
-        EXPECT_EQ(room->text(), QStringLiteral("participant(%1)").arg(chips));
+        EXPECT_EQ(room->text(), QStringLiteral("Participants (%1)").arg(chips));
         capture(window, chips == 0 ? "meeting-detail-window" : "meeting-detail-window-chips");
     }
 }
