@@ -1416,8 +1416,12 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         if (decode(data, info))
             m_nickname = QString::fromStdString(info.nickname);
     } else if (endpoint == "homepage:quit") {
-        if (m_listPage)
+        if (m_listPage) {
+            m_listPage->hideDetailPopup();
+            m_listPage->closeEdit();
+            m_listPage->hidePopups();
             m_listPage->clearLists();
+        }
     } else if (endpoint == "rrazuvoda:rapp:config:companyv3") {
         getClientConfigInfo();
         applyJoinDefaults();

@@ -227,6 +227,29 @@ void MeetListWidget::translatorUI()
     showMeetingLists(m_lists);
 }
 
+void MeetListWidget::hideDetailPopup()
+{
+    m_detailPage->hideDetailWindow();
+}
+
+void MeetListWidget::closeEdit()
+{
+    if (m_views->currentIndex() != EditView)
+        return;
+    m_editForm->resetForm();
+    m_views->setCurrentIndex(DetailView);
+}
+
+void MeetListWidget::hidePopups()
+{
+    if (m_deleteDialog)
+        m_deleteDialog->hide();
+    m_detailDelete->setEnabled(true);
+    m_editForm->hideLeaveConfirm();
+    if (m_tip)
+        m_tip->hide();
+}
+
 void MeetListWidget::setNoticeDictionary(const slothjson::RDictionaryInfo_t &info)
 {
     m_detailPage->setDictionaryInfo(info);

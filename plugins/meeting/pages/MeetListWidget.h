@@ -66,6 +66,11 @@ public:
     ScheduleMeeting *editForm() const { return m_editForm; }
     QPushButton *detailEditButton() const { return m_detailEdit; }
     void translatorUI();
+    // On the application's quit: the detail window, the editor (its input
+    // dropped, back to the detail) and every prompt go.
+    void hideDetailPopup();
+    void closeEdit();
+    void hidePopups();
     // The notification dictionary for the detail and the editor.
     void setNoticeDictionary(const slothjson::RDictionaryInfo_t &info);
     // Speech recognition offered by the service: its captions on the detail.

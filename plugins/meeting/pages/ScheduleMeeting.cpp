@@ -1097,6 +1097,12 @@ void ScheduleMeeting::showLeaveConfirm()
     box->show();
 }
 
+void ScheduleMeeting::hideLeaveConfirm()
+{
+    if (m_leaveDialog)
+        m_leaveDialog->hide();
+}
+
 QDateTime ScheduleMeeting::startDateTime() const
 {
     const QTime typed = QTime::fromString(m_time->text(), QStringLiteral("HH:mm"));

@@ -20,6 +20,7 @@
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipDialog.h"
 #include "plugins/meeting/meetlist/DeleteMeetWidget.h"
+#include "plugins/meeting/meetlist/MeetDetialPage.h"
 #include "plugins/meeting/meetlist/MeetListDelegates.h"
 #include "plugins/meeting/meetlist/MeetListModels.h"
 #include "plugins/meeting/pages/JoinMeetingPage.h"
@@ -1264,4 +1265,45 @@ TEST(InputLineEditButton, ALongerButtonTextWidensTheButtonWithinTheField)
         EXPECT_EQ(button->geometry().right(), c.fieldWidth - 1) << c.text;
         EXPECT_GE(button->x(), 0) << c.text;
     }
+}
+
+TEST_F(MeetingPageTest, QuittingTheApplicationClosesTheDetailWindowTheEditorAndThePrompts)
+{
+    build();
+    clickEntry("meet list");
+    MeetListWidget *list = page->listPage();
+    slothjson::PelmarkListDetial_t detail;
+    detail.meetlist.meetoption.confName = "Planning";
+    detail.meetlist.meetoption.confId = "c9";
+    detail.meetlist.meetoption.meetingOwner = 1;
+    const QString day =
+        QDateTime::currentDateTime().addDays(2).date().toString(QStringLiteral("yyyy-MM-dd"));
+    detail.meetlist.meetingtime.starttime = (day + QStringLiteral(" 09:00:00")).toStdString();
+    detail.meetlist.meetingtime.endTime = (day + QStringLiteral(" 10:00:00")).toStdString();
+    list->showDetail(detail);
+    QTest::mouseClick(list->detailPage()->findChild<QPushButton *>(QStringLiteral("pb_details")),
+                      Qt::LeftButton);
+    Pelmark::MeetingHistoryDetialPage *window = list->detailPage()->detailWindowForTest();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    QTest::mouseClick(list->detailDeleteButton(), Qt::LeftButton);
+    ASSERT_NE(list->deleteDialog(), nullptr);
+    EXPECT_TRUE(list->deleteDialog()->isVisible());
+    list->deleteDialog()->hide();
+    QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
+    ScheduleMeeting *form = list->editForm();
+    form->subjectEdit()->setText(QStringLiteral("Planning, half typed"));
+    clickEntry("join meeting");
+    auto *leave = form->findChild<Pelmark::DeleteMeetWidget *>();
+    ASSERT_NE(leave, nullptr);
+    EXPECT_TRUE(leave->isVisible());
+
+    bus.push("homepage:quit", "{}", "app", 0);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(leave->isVisible());
+    EXPECT_FALSE(list->deleteDialog()->isVisible());
+    EXPECT_EQ(list->currentView(), MeetListWidget::DetailView);
+    EXPECT_FALSE(list->isEditingUnsaved());
+    // Nothing was sent for the dropped edit.
+    EXPECT_TRUE(bus.sentTo("conferences:meetlist:id").empty());
 }
