@@ -4,6 +4,7 @@
 #include "messages/RMeetListItem_t.h"
 #include "messages/RRestfulRequestHead_t.h"
 #include "platform/corelib/RStringIpVerify.h"
+#include "platform/guikit/LinkDialog.h"
 #include "platform/guikit/RTipDialog.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
 #include "plugins/meeting/meetlist/MeetListDelegates.h"
@@ -12,6 +13,7 @@
 #include "plugins/meeting/pages/StartMeetingPage.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QUrl>
@@ -438,7 +441,34 @@ void MeetListWidget::showNotice(const QString &text, int level)
 void MeetListWidget::copyShareText(const std::string &text)
 {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(text.c_str()));
-    showNotice(tr("Share link copied"), 1);
+    showCopiedNotice(false);
+}
+
+void MeetListWidget::showCopiedNotice(bool placed)
+{
+    auto *notice = new LinkDialog(this, 1000);
+    notice->setLinkText(tr("Share link copied"));
+    if (placed) {
+        QWidget *home = nullptr;
+        for (QWidget *w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("HomePage")) {
+                home = w;
+                break;
+            }
+        if (home) {
+            const QRect g = home->geometry();
+            const int shift = m_ratio == 1.5f ? 130 : 110;
+            notice->move(g.x() + g.width() / 2 - notice->width() / 2 + shift,
+                         g.y() + g.height() / 2 - notice->height() / 2);
+        } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect g = screen->geometry();
+            notice->move(g.x() + (g.width() - notice->width()) / 2,
+                         g.y() + (g.height() - notice->height()) / 2);
+        }
+    }
+    notice->exec();
+    // One notice per copy; none is kept.
+    notice->deleteLater();
 }
 
 QString MeetListWidget::shareText(const slothjson::RShareConfAddress_t &address, bool &ok)
@@ -489,7 +519,8 @@ void MeetListWidget::showShareAddress(const slothjson::RShareConfAddress_t &addr
         showNotice(tr("The share link could not be made: the service address is unknown"), 2);
         return;
     }
-    copyShareText(text.toUtf8().toStdString());
+    QGuiApplication::clipboard()->setText(text);
+    showCopiedNotice(true);
 }
 
 void MeetListWidget::askDelete()

@@ -118,6 +118,8 @@ private:
     void openMore(const QString &confId);
     void askDelete();
     void showNotice(const QString &text, int level);
+    // "Share link copied", centred beside the home window when `placed`.
+    void showCopiedNotice(bool placed);
 
     MeetingHeader *m_header = nullptr;
     QWidget *m_tabs = nullptr;

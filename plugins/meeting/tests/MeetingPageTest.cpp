@@ -995,8 +995,7 @@ TEST_F(MeetingPageTest, TheInvitationFromTheTemplateGoesOnTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("Bob invites you to Design review at 2026-12-20 10:00:00. Number "
                              "88886666, password 9911, {companyID}"));
-    ASSERT_NE(list->tipDialog(), nullptr);
-    EXPECT_EQ(list->tipDialog()->tipMessage(), QStringLiteral("Share link copied"));
+    EXPECT_EQ(linkNotices, QStringList{QStringLiteral("Share link copied")});
 }
 
 TEST_F(MeetingPageTest, WithoutATemplateTheLinkIsBuiltFromTheServiceAddress)
@@ -1040,13 +1039,14 @@ TEST_F(MeetingPageTest, WithoutATemplateTheLinkIsBuiltFromTheServiceAddress)
         page->slot_ShareAddressShow(QStringLiteral("88886666"), QStringLiteral("9911"));
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
         bus.push("meeting:infoshare", "no placeholders here");
-        ASSERT_NE(list->tipDialog(), nullptr) << c.what;
         if (c.copied) {
             EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(c.text)) << c.what;
-            EXPECT_EQ(list->tipDialog()->tipMessage(), QStringLiteral("Share link copied"));
+            ASSERT_FALSE(linkNotices.isEmpty()) << c.what;
+            EXPECT_EQ(linkNotices.takeLast(), QStringLiteral("Share link copied"));
         } else {
+            ASSERT_NE(list->tipDialog(), nullptr) << c.what;
             EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("untouched")) << c.what;
-            EXPECT_NE(list->tipDialog()->tipMessage(), QStringLiteral("Share link copied"));
+            EXPECT_TRUE(linkNotices.isEmpty()) << c.what;
             EXPECT_EQ(list->tipDialog()->level(), 2);
         }
     }
