@@ -267,4 +267,11 @@ TEST(MeetListDelegates, RowsArePaintedThroughTheTemplate)
     QTRY_COMPARE_WITH_TIMEOUT(delegate.rowTemplate()->findChild<QLabel *>("lableTitle")->text(),
                               QString("Painted"), 30000);
     EXPECT_EQ(delegate.rowTemplate()->findChild<QLabel *>("lableTime")->text(), "Has started");
+
+    // The pointer over the row paints its hover look: join and more.
+    const QRect row = view.visualRect(model.index(0, 0));
+    QTest::mouseMove(view.viewport(), row.center());
+    auto *join = delegate.rowTemplate()->findChild<QLabel *>("labelJoin");
+    QTRY_VERIFY_WITH_TIMEOUT(join->isVisibleTo(delegate.rowTemplate()), 30000);
+    EXPECT_EQ(join->text(), "Join Meeting  ");
 }
