@@ -46,13 +46,32 @@ void RMeetRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    item->setItemData(*record);
-    item->resize(option.rect.size());
-    item->setHoverState(option.state.testFlag(QStyle::State_Selected) ||
-                        option.state.testFlag(QStyle::State_MouseOver));
+    const bool hovered = option.state.testFlag(QStyle::State_Selected) ||
+                         option.state.testFlag(QStyle::State_MouseOver);
+    int state = 0;
+    const QString time = MeetListHistoryItem::timeText(*record, item->now(), state);
+    const QString key = QStringList{record->confName,
+                                    record->thirdConfId,
+                                    record->chairmanName,
+                                    QString::number(record->permanentEnable),
+                                    time,
+                                    QString::number(state),
+                                    QString::number(int(hovered)),
+                                    QString::number(option.rect.width()),
+                                    QString::number(option.rect.height())}
+                            .join(QChar(0x1f));
+    auto cached = m_cache.constFind(key);
+    if (cached == m_cache.constEnd()) {
+        item->setItemData(*record);
+        item->resize(option.rect.size());
+        item->setHoverState(hovered);
+        // Bounded: a long list of countdowns never grows it without end.
+        if (m_cache.size() >= 256)
+            m_cache.clear();
+        cached = m_cache.insert(key, item->grab(QRect(QPoint(0, 0), QSize(-1, -1))));
+    }
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPixmap pixmap = item->grab(QRect(QPoint(0, 0), QSize(-1, -1)));
-    painter->drawPixmap(option.rect, pixmap);
+    painter->drawPixmap(option.rect, cached.value());
 }
 
 bool RMeetRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *,

@@ -2,6 +2,8 @@
 
 #include "plugins/meeting/meetlist/MeetListHistoryItem.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -29,6 +31,9 @@ public:
     // area, tested first, wins.
     static void hitRects(const QRect &row, float ratio, QRect &more, QRect &join);
     void setRatio(float value) { ratio = value; }
+    // After a language change: the grabbed rows carry the old texts.
+    void clearCache() { m_cache.clear(); }
+    int cachedRows() const { return m_cache.size(); }
     MeetListHistoryItem *rowTemplate() const { return item; }
 
 Q_SIGNALS:
@@ -43,6 +48,9 @@ private:
     QPointer<RMeetRowsModel> m_model;
     MeetListHistoryItem *item = nullptr;
     float ratio = 1.0f;
+    // Grabbed rows by what they show: the once-a-second repaint grabs only
+    // the rows whose time text changed (the countdowns).
+    mutable QHash<QString, QPixmap> m_cache;
 };
 
 // Tab 1: an owner joins with the password, anyone else by number only.

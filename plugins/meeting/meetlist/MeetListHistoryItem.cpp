@@ -163,7 +163,7 @@ void MeetListHistoryItem::setItemData(const MeetListItemData &data)
     m_host->setText(tr("Host  ") +
                     metrics.elidedText(data.chairmanName, Qt::ElideRight, int(100 * ratio)));
     int state = 0;
-    m_time->setText(timeText(data, m_clock ? m_clock() : QDateTime::currentDateTime(), state));
+    m_time->setText(timeText(data, now(), state));
     m_time->setProperty("HoverState", state);
     restyle(m_time);
 }

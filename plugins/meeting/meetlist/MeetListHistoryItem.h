@@ -27,6 +27,7 @@ public:
     void setHoverState(bool hovered);
     // The countdown reads this clock; the local time unless a test sets one.
     void setClock(Clock clock) { m_clock = std::move(clock); }
+    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
     // The row's time text and its "HoverState" at `now`: "Has started" (1),
     // a countdown in the last thirty minutes (2) or the start time (0). A

@@ -227,6 +227,8 @@ void MeetListWidget::translatorUI()
     m_detailEdit->setText(tr("Edit"));
     m_detailPage->retranslate();
     m_detailPage->updateDetail(m_detail);
+    m_allDelegate->clearCache();
+    m_mineDelegate->clearCache();
     showMeetingLists(m_lists);
 }
 

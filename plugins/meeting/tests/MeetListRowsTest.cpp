@@ -274,4 +274,18 @@ TEST(MeetListDelegates, RowsArePaintedThroughTheTemplate)
     auto *join = delegate.rowTemplate()->findChild<QLabel *>("labelJoin");
     QTRY_VERIFY_WITH_TIMEOUT(join->isVisibleTo(delegate.rowTemplate()), 30000);
     EXPECT_EQ(join->text(), "Join Meeting  ");
+
+    // Rows are grabbed once per look: a repaint of the same row in the same
+    // look draws the kept picture; a cleared cache grabs again.
+    QPixmap target(652, 90);
+    QPainter painter(&target);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 652, 84);
+    delegate.clearCache();
+    delegate.paint(&painter, option, model.index(0, 0));
+    delegate.paint(&painter, option, model.index(0, 0));
+    EXPECT_EQ(delegate.cachedRows(), 1);
+    option.state |= QStyle::State_MouseOver;
+    delegate.paint(&painter, option, model.index(0, 0));
+    EXPECT_EQ(delegate.cachedRows(), 2);
 }
