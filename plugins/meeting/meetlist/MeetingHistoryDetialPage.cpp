@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QDesktopWidget>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
