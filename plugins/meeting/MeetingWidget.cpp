@@ -570,6 +570,9 @@ void MeetingWidget::pushScheduleSettings()
         m_schedulePage->setSpeechRecognition(create.confAsr.display != 0,
                                              QString::fromStdString(create.confAsr.deflt));
     }
+    if (m_listPage)
+        m_listPage->setSpeechRecognitionOption(create.confAsr.display,
+                                               QString::fromStdString(create.confAsr.deflt));
     if (m_listPage && m_listPage->editForm()) {
         m_listPage->editForm()->setConcurrencyCheckEnabled(concurrency);
         m_listPage->editForm()->setSpeechRecognition(create.confAsr.display != 0,
@@ -660,8 +663,8 @@ int MeetingWidget::createMeetListWidgetPage()
         connect(edit, &ScheduleMeeting::signal_getScheduleList, this,
                 &MeetingWidget::slot_getScheduleList);
         edit->setDictionaryGet(m_repeatDictionary);
-        edit->setDictionaryInfo(m_noticeDictionary);
     }
+    m_listPage->setNoticeDictionary(m_noticeDictionary);
     if (m_inMeeting)
         m_listPage->setJoinEnabled(false);
     const int index = m_stack->count();
@@ -1413,8 +1416,12 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         if (decode(data, info))
             m_nickname = QString::fromStdString(info.nickname);
     } else if (endpoint == "homepage:quit") {
-        if (m_listPage)
+        if (m_listPage) {
+            m_listPage->hideDetailPopup();
+            m_listPage->closeEdit();
+            m_listPage->hidePopups();
             m_listPage->clearLists();
+        }
     } else if (endpoint == "rrazuvoda:rapp:config:companyv3") {
         getClientConfigInfo();
         applyJoinDefaults();
@@ -1488,8 +1495,8 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         m_noticeDictionary = notices;
         if (m_schedulePage)
             m_schedulePage->setDictionaryInfo(notices);
-        if (m_listPage && m_listPage->editForm())
-            m_listPage->editForm()->setDictionaryInfo(notices);
+        if (m_listPage)
+            m_listPage->setNoticeDictionary(notices);
     } else if (endpoint == "rrazuvoda:dictionary:get") {
         slothjson::RDictionaryGetResponse_t repeat;
         if (!decode(data, repeat))

@@ -1,9 +1,11 @@
 #include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/LinkDialog.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -88,3 +90,34 @@ TEST_F(RConfirmBoxTest, CancelButtonCanBeHidden)
 }
 
 } // namespace
+
+TEST(LinkDialogTest, ShowsItsTextPlainAndClosesItselfAfterItsTime)
+{
+    app();
+    LinkDialog dialog(nullptr, 50);
+    dialog.setLinkText(QStringLiteral("<b>Share link copied</b>"));
+    EXPECT_EQ(dialog.linkText(), QStringLiteral("<b>Share link copied</b>"));
+    auto *label = dialog.findChild<QLabel *>(QStringLiteral("linkText"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    // The modal run ends on its own: no click needed. The timer is the
+    // dialog's; the safety limit only guards a run that never ends.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &dialog, &QDialog::reject);
+    guard.start(30000);
+    EXPECT_EQ(dialog.exec(), int(QDialog::Accepted));
+    EXPECT_TRUE(guard.isActive());
+
+    // A test's hook replaces the modal run.
+    QStringList shown;
+    LinkDialog::setExecHook([&](LinkDialog &d) {
+        shown << d.linkText();
+        return int(QDialog::Accepted);
+    });
+    LinkDialog other(nullptr, 0);
+    other.setLinkText(QStringLiteral("copied"));
+    EXPECT_EQ(other.exec(), int(QDialog::Accepted));
+    EXPECT_EQ(shown, QStringList{QStringLiteral("copied")});
+    LinkDialog::setExecHook({});
+}

@@ -4,20 +4,26 @@
 #include "messages/RMeetListItem_t.h"
 #include "messages/RRestfulRequestHead_t.h"
 #include "platform/corelib/RStringIpVerify.h"
-#include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/LinkDialog.h"
 #include "platform/guikit/RTipDialog.h"
+#include "plugins/meeting/meetlist/MeetDetialPage.h"
+#include "plugins/meeting/meetlist/MeetListDelegates.h"
+#include "plugins/meeting/meetlist/MeetListModels.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/pages/StartMeetingPage.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -25,25 +31,6 @@
 #include <algorithm>
 
 namespace Pelmark {
-
-namespace {
-
-QLabel *plainLabel(const QString &text, const char *name, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QString timeRange(const slothjson::RMeetListItem_t &m)
-{
-    const QString start = QString::fromStdString(m.meetingtime.starttime);
-    const QString end = QString::fromStdString(m.meetingtime.endTime);
-    return end.isEmpty() ? start : start + QStringLiteral(" - ") + end;
-}
-
-} // namespace
 
 std::string MeetListWidget::operatorRequest(const QString &appId, const QString &confId)
 {
@@ -117,18 +104,41 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     m_emptyText = new QLabel(m_views);
     m_emptyText->setObjectName(QStringLiteral("meetListPage1"));
     m_emptyText->setAlignment(Qt::AlignCenter);
-    m_allList = new QListWidget(m_views);
+    // Rows are painted, not widgets: one hidden template per list paints
+    // every row, and the all-meetings list repaints each second for its
+    // countdowns.
+    m_allList = new QListView(m_views);
     m_allList->setObjectName(QStringLiteral("meetHistoryPage"));
-    m_mineList = new QListWidget(m_views);
+    m_mineList = new QListView(m_views);
     m_mineList->setObjectName(QStringLiteral("meetListmyPage"));
-    for (QListWidget *l : {m_allList, m_mineList}) {
+    m_allModel = new RMeetListModel(this);
+    m_allDelegate = new RMeetListDelegate(m_allModel, this);
+    m_mineModel = new RArrangeModel(this);
+    m_mineDelegate = new RArrangeDelegate(m_mineModel, this);
+    m_allList->setModel(m_allModel);
+    m_allList->setItemDelegate(m_allDelegate);
+    m_mineList->setModel(m_mineModel);
+    m_mineList->setItemDelegate(m_mineDelegate);
+    for (QListView *l : {m_allList, m_mineList}) {
         l->setFrameShape(QFrame::NoFrame);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         l->setSelectionMode(QAbstractItemView::NoSelection);
         l->setFocusPolicy(Qt::NoFocus);
+        l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        l->verticalScrollBar()->setSingleStep(5);
+        l->setMouseTracking(true);
+        l->setUniformItemSizes(true);
+    }
+    for (RMeetRowDelegate *d : {static_cast<RMeetRowDelegate *>(m_allDelegate),
+                                static_cast<RMeetRowDelegate *>(m_mineDelegate)}) {
+        connect(d, &RMeetRowDelegate::signal_More, this,
+                [this](const QString &confId, int, bool) { openMore(confId); });
+        connect(d, &RMeetRowDelegate::signal_joinMeetOwner, this, &MeetListWidget::joinNumber);
+        connect(d, &RMeetRowDelegate::signal_joinMeet, this,
+                [this](const QString &number) { joinNumber(number, QString()); });
     }
     m_detailView = new QWidget(m_views);
-    m_detailView->setObjectName(QStringLiteral("meetListDetialPage"));
+    m_detailView->setObjectName(QStringLiteral("meetListDetailView"));
     auto *detail = new QVBoxLayout(m_detailView);
     detail->setContentsMargins(int(32 * m_ratio), int(20 * m_ratio), int(32 * m_ratio),
                                int(24 * m_ratio));
@@ -137,10 +147,8 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     m_detailBack->setObjectName(QStringLiteral("detailBackBtn"));
     m_detailBack->setFlat(true);
     m_detailBack->setCursor(Qt::PointingHandCursor);
-    m_detailTitle = plainLabel(QString(), "detailTitle", m_detailView);
-    m_detailTitle->setWordWrap(true);
-    m_detailFields = plainLabel(QString(), "detailFields", m_detailView);
-    m_detailFields->setWordWrap(true);
+    m_detailPage = new MeetDetialPage(m_detailView);
+    m_detailPage->setObjectName(QStringLiteral("meetListDetialPage"));
     auto *buttons = new QHBoxLayout;
     m_detailJoin = new QPushButton(m_detailView);
     m_detailJoin->setObjectName(QStringLiteral("detailJoinBtn"));
@@ -158,10 +166,8 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     buttons->addWidget(m_detailDelete);
     buttons->addStretch(1);
     detail->addWidget(m_detailBack, 0, Qt::AlignLeft);
-    detail->addWidget(m_detailTitle);
-    detail->addWidget(m_detailFields);
     detail->addLayout(buttons);
-    detail->addStretch(1);
+    detail->addWidget(m_detailPage, 1);
     m_editForm = new ScheduleMeeting(m_views);
     m_editForm->setObjectName(QStringLiteral("editMeetListWidget"));
     QWidget *edit = m_editForm;
@@ -180,6 +186,9 @@ MeetListWidget::MeetListWidget(QWidget *parent)
     connect(m_mineTab, &QPushButton::clicked, this, [this] { selectTab(1); });
     connect(m_detailBack, &QPushButton::clicked, this, [this] { selectTab(m_tab); });
     connect(m_detailJoin, &QPushButton::clicked, this, [this] { join(m_detail.meetlist); });
+    // The detail's own join goes the same way: refused while in a meeting.
+    connect(m_detailPage, &MeetDetialPage::signal_joinMeetingOwner, this,
+            [this] { join(m_detail.meetlist); });
     connect(m_detailDelete, &QPushButton::clicked, this, &MeetListWidget::askDelete);
     connect(m_detailEdit, &QPushButton::clicked, this, [this] {
         m_editForm->loadMeeting(m_detail);
@@ -216,7 +225,45 @@ void MeetListWidget::translatorUI()
     m_detailDelete->setText(tr("Delete"));
     m_detailShare->setText(tr("Copy invitation"));
     m_detailEdit->setText(tr("Edit"));
+    m_detailPage->retranslate();
+    m_detailPage->updateDetail(m_detail);
+    m_allDelegate->clearCache();
+    m_mineDelegate->clearCache();
     showMeetingLists(m_lists);
+}
+
+void MeetListWidget::hideDetailPopup()
+{
+    m_detailPage->hideDetailWindow();
+}
+
+void MeetListWidget::closeEdit()
+{
+    if (m_views->currentIndex() != EditView)
+        return;
+    m_editForm->resetForm();
+    m_views->setCurrentIndex(DetailView);
+}
+
+void MeetListWidget::hidePopups()
+{
+    if (m_deleteDialog)
+        m_deleteDialog->hide();
+    m_detailDelete->setEnabled(true);
+    m_editForm->hideLeaveConfirm();
+    if (m_tip)
+        m_tip->hide();
+}
+
+void MeetListWidget::setNoticeDictionary(const slothjson::RDictionaryInfo_t &info)
+{
+    m_detailPage->setDictionaryInfo(info);
+    m_editForm->setDictionaryInfo(info);
+}
+
+void MeetListWidget::setSpeechRecognitionOption(int enabled, const QString &language)
+{
+    m_detailPage->setAsrSetting(enabled, language);
 }
 
 int MeetListWidget::currentView() const
@@ -230,10 +277,20 @@ void MeetListWidget::showEvent(QShowEvent *event)
     Q_EMIT signal_getMeetList(QStringLiteral("1"));
 }
 
+RMeetRowsModel *MeetListWidget::tabModel(int tab) const
+{
+    return tab == 0 ? static_cast<RMeetRowsModel *>(m_allModel) : m_mineModel;
+}
+
+RMeetRowDelegate *MeetListWidget::tabDelegate(int tab) const
+{
+    return tab == 0 ? static_cast<RMeetRowDelegate *>(m_allDelegate) : m_mineDelegate;
+}
+
 void MeetListWidget::clearLists()
 {
-    m_allList->clear();
-    m_mineList->clear();
+    m_allModel->clearAll();
+    m_mineModel->clearAll();
     m_lists = slothjson::PelmarkLists_t();
 }
 
@@ -270,8 +327,8 @@ void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
         // An empty answer empties the list: nothing of the previous one comes
         // back later (a language change shows what was answered last).
         m_lists = lists;
-        m_allList->clear();
-        m_mineList->clear();
+        m_allModel->clearAll();
+        m_mineModel->clearAll();
         // A meeting being edited stays in the editor; the list changes behind it.
         if (view == EditView)
             m_views->setCurrentIndex(EditView);
@@ -286,8 +343,12 @@ void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
         if (m.meetoption.meetingOwner == 1)
             mine.push_back(m);
     }
-    fill(m_allList, first);
-    fill(m_mineList, mine);
+    m_allModel->clearAll();
+    m_mineModel->clearAll();
+    for (const auto &m : first)
+        m_allModel->addMeeting(m);
+    for (const auto &m : mine)
+        m_mineModel->addMeeting(m);
     m_allTab->setText(tr("Meet List(") + QString::number(int(first.size())) + QLatin1Char(')'));
     m_mineTab->setText(tr("I arranged(") + QString::number(int(mine.size())) + QLatin1Char(')'));
     m_allTab->show();
@@ -299,54 +360,19 @@ void MeetListWidget::showMeetingLists(const slothjson::PelmarkLists_t &lists)
         m_views->setCurrentIndex(m_tab == 0 ? FirstTab : SecondTab);
 }
 
-void MeetListWidget::fill(QListWidget *list,
-                          const std::vector<slothjson::RMeetListItem_t> &meetings)
+void MeetListWidget::openMore(const QString &confId)
 {
-    list->clear();
-    for (const auto &m : meetings) {
-        auto *item = new QListWidgetItem(list);
-        item->setSizeHint(QSize(0, int(84 * m_ratio)));
-        list->setItemWidget(item, entryWidget(m, list));
-    }
-}
-
-QWidget *MeetListWidget::entryWidget(const slothjson::RMeetListItem_t &meeting, QWidget *parent)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(QStringLiteral("meetListItem"));
-    w->setAttribute(Qt::WA_StyledBackground);
-    auto *row = new QHBoxLayout(w);
-    row->setContentsMargins(int(24 * m_ratio), int(10 * m_ratio), int(24 * m_ratio),
-                            int(10 * m_ratio));
-    auto *text = new QVBoxLayout;
-    text->setSpacing(int(4 * m_ratio));
-    text->addWidget(plainLabel(QString::fromStdString(meeting.meetoption.confName), "itemName", w));
-    text->addWidget(plainLabel(timeRange(meeting), "itemTime", w));
-    const QString number = QString::fromStdString(meeting.meetoption.thirdConfId.empty()
-                                                      ? meeting.meetoption.confId
-                                                      : meeting.meetoption.thirdConfId);
-    text->addWidget(
-        plainLabel(tr("Meeting number: ") + groupMeetingNumber(number), "itemNumber", w));
-    row->addLayout(text, 1);
-    auto *joinBtn = new QPushButton(tr("join"), w);
-    joinBtn->setObjectName(QStringLiteral("itemJoinBtn"));
-    auto *more = new QPushButton(tr("Details"), w);
-    more->setObjectName(QStringLiteral("itemMoreBtn"));
-    for (QPushButton *b : {joinBtn, more}) {
-        b->setCursor(Qt::PointingHandCursor);
-        b->setFocusPolicy(Qt::NoFocus);
-        row->addWidget(b);
-    }
-    connect(joinBtn, &QPushButton::clicked, this, [this, meeting] { join(meeting); });
-    const QString id = QString::fromStdString(meeting.meetoption.confId);
-    connect(more, &QPushButton::clicked, this, [this, id] {
-        showLoading();
-        Q_EMIT signal_getMeetListDetial(id);
-    });
-    return w;
+    showLoading();
+    Q_EMIT signal_getMeetListDetial(confId);
 }
 
 void MeetListWidget::join(const slothjson::RMeetListItem_t &meeting)
+{
+    joinNumber(QString::fromStdString(meeting.meetoption.thirdConfId),
+               QString::fromStdString(meeting.meetoption.confPwd));
+}
+
+void MeetListWidget::joinNumber(const QString &number, const QString &password)
 {
     if (!m_joinEnabled) {
         if (m_tip) {
@@ -359,23 +385,15 @@ void MeetListWidget::join(const slothjson::RMeetListItem_t &meeting)
         m_tip->show();
         return;
     }
-    Q_EMIT signal_joinMeetingOwner(QString::fromStdString(meeting.meetoption.thirdConfId),
-                                   QString::fromStdString(meeting.meetoption.confPwd));
+    Q_EMIT signal_joinMeetingOwner(number, password);
 }
 
 void MeetListWidget::showDetail(const slothjson::PelmarkListDetial_t &detail)
 {
     m_detail = detail;
     const auto &m = detail.meetlist;
-    m_detailTitle->setText(QString::fromStdString(m.meetoption.confName));
-    QStringList lines;
-    lines << tr("Meeting number: ") +
-                 groupMeetingNumber(QString::fromStdString(m.meetoption.thirdConfId));
-    lines << tr("Time: ") + timeRange(m);
-    if (!m.meetoption.chairmanName.empty())
-        lines << tr("Host: ") + QString::fromStdString(m.meetoption.chairmanName);
-    lines << tr("Password: ") + (m.meetoption.confPwd.empty() ? tr("none") : tr("set"));
-    m_detailFields->setText(lines.join(QLatin1Char('\n')));
+    m_detailPage->setDetail(detail);
+    m_detailPage->updateDetail(detail);
     const bool mine = m_editEnabled && m.meetoption.meetingOwner == 1;
     m_detailDelete->setVisible(mine);
     m_detailEdit->setVisible(mine);
@@ -425,7 +443,34 @@ void MeetListWidget::showNotice(const QString &text, int level)
 void MeetListWidget::copyShareText(const std::string &text)
 {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(text.c_str()));
-    showNotice(tr("Share link copied"), 1);
+    showCopiedNotice(false);
+}
+
+void MeetListWidget::showCopiedNotice(bool placed)
+{
+    auto *notice = new LinkDialog(this, 1000);
+    notice->setLinkText(tr("Share link copied"));
+    if (placed) {
+        QWidget *home = nullptr;
+        for (QWidget *w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("HomePage")) {
+                home = w;
+                break;
+            }
+        if (home) {
+            const QRect g = home->geometry();
+            const int shift = m_ratio == 1.5f ? 130 : 110;
+            notice->move(g.x() + g.width() / 2 - notice->width() / 2 + shift,
+                         g.y() + g.height() / 2 - notice->height() / 2);
+        } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect g = screen->geometry();
+            notice->move(g.x() + (g.width() - notice->width()) / 2,
+                         g.y() + (g.height() - notice->height()) / 2);
+        }
+    }
+    notice->exec();
+    // One notice per copy; none is kept.
+    notice->deleteLater();
 }
 
 QString MeetListWidget::shareText(const slothjson::RShareConfAddress_t &address, bool &ok)
@@ -476,32 +521,27 @@ void MeetListWidget::showShareAddress(const slothjson::RShareConfAddress_t &addr
         showNotice(tr("The share link could not be made: the service address is unknown"), 2);
         return;
     }
-    copyShareText(text.toUtf8().toStdString());
+    QGuiApplication::clipboard()->setText(text);
+    showCopiedNotice(true);
 }
 
 void MeetListWidget::askDelete()
 {
     if (!m_deleteDialog) {
-        m_deleteDialog = new RConfirmBox(this);
-        connect(m_deleteDialog, &RConfirmBox::okButtonClicked, this, [this] {
-            m_detailDelete->setEnabled(true);
-            Q_EMIT signal_deleteMeetingConfid(
-                QString::fromStdString(m_detail.meetlist.meetoption.confId));
-            m_deleteDialog->hide();
-        });
-        auto keep = [this] {
-            m_detailDelete->setEnabled(true);
-            m_deleteDialog->hide();
-        };
-        connect(m_deleteDialog, &RConfirmBox::cancleButtonClicked, this, keep);
-        connect(m_deleteDialog, &RConfirmBox::closeButtonClicked, this, keep);
+        m_deleteDialog = new DeleteMeetWidget(this);
+        connect(m_deleteDialog, &DeleteMeetWidget::signal_deleteMeetItem, this,
+                [this](const QString &confId) {
+                    m_detailDelete->setEnabled(true);
+                    Q_EMIT signal_deleteMeetingConfid(confId);
+                });
+        auto keep = [this] { m_detailDelete->setEnabled(true); };
+        connect(m_deleteDialog, &DeleteMeetWidget::signal_cancle, this, keep);
+        connect(m_deleteDialog, &DeleteMeetWidget::signal_close, this, keep);
     }
-    m_deleteDialog->setTitleText(tr("Delete meeting"));
-    m_deleteDialog->setMessageText(
-        tr("Do you want to delete the meeting \"%1\"?")
-            .arg(QString::fromStdString(m_detail.meetlist.meetoption.confName)));
+    m_deleteDialog->setConfId(QString::fromStdString(m_detail.meetlist.meetoption.confId));
+    m_deleteDialog->setMeetName(QString::fromStdString(m_detail.meetlist.meetoption.confName));
     m_detailDelete->setEnabled(false);
-    m_deleteDialog->show();
+    m_deleteDialog->showDeleteConfirm();
 }
 
 } // namespace Pelmark

@@ -2,20 +2,28 @@
 
 #include "messages/PelmarkListDetial_t.h"
 #include "messages/PelmarkLists_t.h"
+#include "messages/RDictionaryInfo_t.h"
 #include "messages/RShareConfAddress_t.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QStackedWidget;
-#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
+#include "plugins/meeting/meetlist/DeleteMeetWidget.h"
 
 namespace Pelmark {
 
+class MeetDetialPage;
+class RArrangeDelegate;
+class RArrangeModel;
+class RMeetListDelegate;
+class RMeetListModel;
+class RMeetRowDelegate;
+class RMeetRowsModel;
 class MeetingHeader;
 class ScheduleMeeting;
 
@@ -58,6 +66,16 @@ public:
     ScheduleMeeting *editForm() const { return m_editForm; }
     QPushButton *detailEditButton() const { return m_detailEdit; }
     void translatorUI();
+    // On the application's quit: the detail window, the editor (its input
+    // dropped, back to the detail) and every prompt go.
+    void hideDetailPopup();
+    void closeEdit();
+    void hidePopups();
+    // The notification dictionary for the detail and the editor.
+    void setNoticeDictionary(const slothjson::RDictionaryInfo_t &info);
+    // Speech recognition offered by the service: its captions on the detail.
+    void setSpeechRecognitionOption(int enabled, const QString &language);
+    MeetDetialPage *detailPage() const { return m_detailPage; }
     const slothjson::PelmarkListDetial_t &currentDetail() const { return m_detail; }
     // Puts the text on the clipboard and tells the user.
     void copyShareText(const std::string &text);
@@ -68,13 +86,15 @@ public:
 
     int currentView() const;
     int currentTab() const { return m_tab; }
-    QListWidget *tabList(int tab) const { return tab == 0 ? m_allList : m_mineList; }
+    QListView *tabList(int tab) const { return tab == 0 ? m_allList : m_mineList; }
+    RMeetRowsModel *tabModel(int tab) const;
+    RMeetRowDelegate *tabDelegate(int tab) const;
     QPushButton *tabButton(int tab) const { return tab == 0 ? m_allTab : m_mineTab; }
     QWidget *detailView() const { return m_detailView; }
     QPushButton *detailJoinButton() const { return m_detailJoin; }
     QPushButton *detailDeleteButton() const { return m_detailDelete; }
     QPushButton *detailShareButton() const { return m_detailShare; }
-    RConfirmBox *deleteDialog() const { return m_deleteDialog; }
+    DeleteMeetWidget *deleteDialog() const { return m_deleteDialog; }
     RTipDialog *tipDialog() const { return m_tip; }
 
 Q_SIGNALS:
@@ -93,11 +113,13 @@ protected:
 
 private:
     void selectTab(int tab);
-    void fill(QListWidget *list, const std::vector<slothjson::RMeetListItem_t> &meetings);
-    QWidget *entryWidget(const slothjson::RMeetListItem_t &meeting, QWidget *parent);
     void join(const slothjson::RMeetListItem_t &meeting);
+    void joinNumber(const QString &number, const QString &password);
+    void openMore(const QString &confId);
     void askDelete();
     void showNotice(const QString &text, int level);
+    // "Share link copied", centred beside the home window when `placed`.
+    void showCopiedNotice(bool placed);
 
     MeetingHeader *m_header = nullptr;
     QWidget *m_tabs = nullptr;
@@ -105,11 +127,14 @@ private:
     QPushButton *m_mineTab = nullptr;
     QStackedWidget *m_views = nullptr;
     QLabel *m_emptyText = nullptr;
-    QListWidget *m_allList = nullptr;
-    QListWidget *m_mineList = nullptr;
+    QListView *m_allList = nullptr;
+    QListView *m_mineList = nullptr;
+    RMeetListModel *m_allModel = nullptr;
+    RMeetListDelegate *m_allDelegate = nullptr;
+    RArrangeModel *m_mineModel = nullptr;
+    RArrangeDelegate *m_mineDelegate = nullptr;
     QWidget *m_detailView = nullptr;
-    QLabel *m_detailTitle = nullptr;
-    QLabel *m_detailFields = nullptr;
+    MeetDetialPage *m_detailPage = nullptr;
     QPushButton *m_detailBack = nullptr;
     QPushButton *m_detailJoin = nullptr;
     QPushButton *m_detailDelete = nullptr;
@@ -117,7 +142,7 @@ private:
     QPushButton *m_detailEdit = nullptr;
     ScheduleMeeting *m_editForm = nullptr;
     QLabel *m_waitText = nullptr;
-    QPointer<RConfirmBox> m_deleteDialog;
+    QPointer<DeleteMeetWidget> m_deleteDialog;
     QPointer<RTipDialog> m_tip;
     slothjson::PelmarkLists_t m_lists;
     slothjson::PelmarkListDetial_t m_detail;

@@ -1,7 +1,7 @@
 #include "plugins/meeting/pages/ScheduleMeeting.h"
+#include "plugins/meeting/meetlist/DeleteMeetWidget.h"
 
 #include "foundation/ui/UiHelpers.h"
-#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
 #include "plugins/meeting/schedulemeetingwgt/CustomTimescroll.h"
 #include "plugins/meeting/schedulemeetingwgt/QCalendarTimeEdit.h"
@@ -1076,23 +1076,17 @@ bool ScheduleMeeting::hasUnsavedChanges() const
 
 void ScheduleMeeting::showLeaveConfirm()
 {
-    auto *box = qobject_cast<RConfirmBox *>(m_leaveDialog);
+    auto *box = qobject_cast<DeleteMeetWidget *>(m_leaveDialog);
     if (!box) {
-        box = new RConfirmBox(this);
+        box = new DeleteMeetWidget(this);
+        box->setAttribute(Qt::WA_ShowModal);
         m_leaveDialog = box;
-        connect(box, &RConfirmBox::okButtonClicked, this, [this, box] {
-            box->hide();
-            Q_EMIT signal_determine();
-        });
-        auto cancel = [this, box] {
-            box->hide();
-            Q_EMIT signal_cancle();
-        };
-        connect(box, &RConfirmBox::cancleButtonClicked, this, cancel);
-        connect(box, &RConfirmBox::closeButtonClicked, this, cancel);
+        connect(box, &DeleteMeetWidget::signal_determine, this, &ScheduleMeeting::signal_determine);
+        connect(box, &DeleteMeetWidget::signal_cancle, this, &ScheduleMeeting::signal_cancle);
     }
-    box->setTitleText(tr("Schedult meeting"));
-    box->setMessageText(tr("The meeting information has not been saved. Do you confirm leaving?"));
+    box->setTitleText(tr("Leave the meeting page"));
+    box->setMessageText(
+        tr("The current content will not be saved after leaving. Are you sure to leave?"));
     for (QWidget *w : QApplication::allWidgets())
         if (w->objectName() == QLatin1String("HomePage")) {
             const QRect r = w->geometry();
@@ -1101,6 +1095,12 @@ void ScheduleMeeting::showLeaveConfirm()
             break;
         }
     box->show();
+}
+
+void ScheduleMeeting::hideLeaveConfirm()
+{
+    if (m_leaveDialog)
+        m_leaveDialog->hide();
 }
 
 QDateTime ScheduleMeeting::startDateTime() const
@@ -1216,7 +1216,7 @@ bool ScheduleMeeting::commit(const QDateTime &now)
     if (!m_editing && start.time() == QTime(0, 0))
         start = now.addSecs(300);
     if (!start.isValid() || (m_startTimeCheck && start <= now)) {
-        showTip(tr("The meeting should not start later than the current time"));
+        showTip(tr("The meeting should not start earlier than the current time"));
         return false;
     }
     const int seconds = durationSeconds();

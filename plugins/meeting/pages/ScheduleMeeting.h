@@ -71,6 +71,7 @@ public:
     void resetForm();
     bool hasUnsavedChanges() const;
     void showLeaveConfirm();
+    void hideLeaveConfirm();
     void setStartTimeCheck(bool check) { m_startTimeCheck = check; }
     void setParticipantsModified(bool) {}
     void setRoomsModified(bool) {}

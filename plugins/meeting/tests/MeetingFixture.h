@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/guikit/LinkDialog.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/meeting/MeetingWidget.h"
 
@@ -47,8 +48,15 @@ struct MeetingPage
                       QStringLiteral(".db"));
     }
 
+    // The notices shown: their modal run does not wait here.
+    QStringList linkNotices;
+
     MeetingPage()
     {
+        LinkDialog::setExecHook([this](LinkDialog &d) {
+            linkNotices << d.linkText();
+            return int(QDialog::Accepted);
+        });
         bus.replies["rrazuvoda:rapp:login:options"] = [this](const slothjson::RMessage_t &) {
             slothjson::RMessageResponse_t response;
             response.result.code = 100;
@@ -59,6 +67,7 @@ struct MeetingPage
     }
     ~MeetingPage()
     {
+        LinkDialog::setExecHook({});
         page.reset();
         QFile::remove(historyFile(login));
     }

@@ -3,6 +3,7 @@
 // the meeting list, detail and delete, and the small text rules.
 #include "plugins/meeting/tests/MeetingFixture.h"
 
+#include "foundation/ui/UiHelpers.h"
 #include "messages/PelmarkListDetial_t.h"
 #include "messages/PelmarkLists_t.h"
 #include "messages/RCmdConfData_t.h"
@@ -17,8 +18,11 @@
 #include "messages/RSandripMeetListResponse_t.h"
 #include "messages/RStartMeetingParam_t.h"
 #include "platform/corelib/RLog.h"
-#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
+#include "plugins/meeting/meetlist/DeleteMeetWidget.h"
+#include "plugins/meeting/meetlist/MeetDetialPage.h"
+#include "plugins/meeting/meetlist/MeetListDelegates.h"
+#include "plugins/meeting/meetlist/MeetListModels.h"
 #include "plugins/meeting/pages/JoinMeetingPage.h"
 #include "plugins/meeting/pages/MeetListWidget.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
@@ -39,6 +43,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -505,28 +510,30 @@ TEST_F(MeetingPageTest, TheMeetingListShowsBothTabsAndItsDetail)
     }
     bus.push("conferences:meetlist:meets", json(lists), "app", 0);
     EXPECT_EQ(list->currentView(), MeetListWidget::FirstTab);
-    EXPECT_EQ(list->tabList(0)->count(), 3);
-    EXPECT_EQ(list->tabList(1)->count(), 2);
+    EXPECT_EQ(list->tabModel(0)->meetingCount(), 3);
+    EXPECT_EQ(list->tabModel(1)->meetingCount(), 2);
     EXPECT_EQ(list->tabButton(0)->text(), QStringLiteral("Meet List(3)"));
     EXPECT_EQ(list->tabButton(1)->text(), QStringLiteral("I arranged(2)"));
     QTest::mouseClick(list->tabButton(1), Qt::LeftButton);
     EXPECT_EQ(list->currentView(), MeetListWidget::SecondTab);
 
-    // Details of the first entry.
-    QWidget *entry = list->tabList(0)->itemWidget(list->tabList(0)->item(0));
-    ASSERT_NE(entry, nullptr);
-    auto *more = entry->findChild<QPushButton *>(QStringLiteral("itemMoreBtn"));
-    ASSERT_NE(more, nullptr);
-    more->click();
+    // Details of the first entry: a press on the row's more area.
+    QTest::mouseClick(list->tabButton(0), Qt::LeftButton);
+    QListView *view = list->tabList(0);
+    const QRect row = view->visualRect(view->model()->index(0, 0));
+    ASSERT_FALSE(row.isEmpty());
+    QRect moreArea;
+    QRect joinArea;
+    Pelmark::RMeetRowDelegate::hitRects(row, Lomadex::displayRadio(), moreArea, joinArea);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, moreArea.center());
     EXPECT_EQ(list->currentView(), MeetListWidget::WaitView);
     const auto read = last("conferences:meetlist:id:detial");
     EXPECT_EQ(read.header.to, "razuvoda");
     EXPECT_NE(read.data.find("\"confId\":\"c1\""), std::string::npos) << read.data;
 
     // Joining from the list asks for the password like a typed number.
-    auto *joinBtn = entry->findChild<QPushButton *>(QStringLiteral("itemJoinBtn"));
-    ASSERT_NE(joinBtn, nullptr);
-    joinBtn->click();
+    list->showDetailFailed();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, joinArea.center());
     const auto joins = bus.sentTo("meeting:joinmeeting");
     ASSERT_EQ(joins.size(), 1u);
     EXPECT_EQ(payload<slothjson::RJoinMeetingInfo_t>(joins[0]).conferenceId, "11112222");
@@ -544,13 +551,13 @@ TEST_F(MeetingPageTest, AnEmptyOrFailedListShowsTheEmptyView)
     one.meetlists.back().meetoption.confName = "Gone";
     one.meetlists.back().meetoption.meetingOwner = 1;
     bus.push("conferences:meetlist:meets", json(one), "app", 0);
-    ASSERT_EQ(list->tabList(0)->count(), 1);
+    ASSERT_EQ(list->tabModel(0)->meetingCount(), 1);
     bus.push("conferences:meetlist:meets", json(slothjson::PelmarkLists_t()), "app", 0);
     EXPECT_EQ(list->currentView(), MeetListWidget::EmptyView);
     list->translatorUI();
     EXPECT_EQ(list->currentView(), MeetListWidget::EmptyView);
-    EXPECT_EQ(list->tabList(0)->count(), 0);
-    EXPECT_EQ(list->tabList(1)->count(), 0);
+    EXPECT_EQ(list->tabModel(0)->meetingCount(), 0);
+    EXPECT_EQ(list->tabModel(1)->meetingCount(), 0);
 
     bus.push("conferences:meetlist:meets", "{broken", "app", 0);
     EXPECT_EQ(list->currentView(), MeetListWidget::EmptyView);
@@ -575,11 +582,13 @@ TEST_F(MeetingPageTest, DeletingAMeetingAsksFirstThenRefreshesTheList)
     EXPECT_TRUE(list->deleteDialog()->isVisible());
     EXPECT_TRUE(list->deleteDialog()->messageText().contains(QStringLiteral("Budget")));
     EXPECT_TRUE(bus.sentTo("conferences:meetlist:id").empty()) << "nothing before the answer";
-    Q_EMIT list->deleteDialog()->cancleButtonClicked();
+    QTest::mouseClick(list->deleteDialog()->cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(list->deleteDialog()->isVisible());
+    EXPECT_TRUE(list->detailDeleteButton()->isEnabled());
     EXPECT_TRUE(bus.sentTo("conferences:meetlist:id").empty());
 
     QTest::mouseClick(list->detailDeleteButton(), Qt::LeftButton);
-    Q_EMIT list->deleteDialog()->okButtonClicked();
+    QTest::mouseClick(list->deleteDialog()->confirmButton(), Qt::LeftButton);
     const auto deletes = bus.sentTo("conferences:meetlist:id");
     ASSERT_EQ(deletes.size(), 1u);
     EXPECT_EQ(deletes[0].header.action, 2);
@@ -901,9 +910,9 @@ TEST_F(MeetingPageTest, ScheduleTimeRules)
     };
     const Case cases[] = {
         {"an hour ago", QDate(2026, 12, 19), QTime(11, 0), 1, 0, false,
-         "The meeting should not start later than the current time", ""},
+         "The meeting should not start earlier than the current time", ""},
         {"right now", QDate(2026, 12, 19), QTime(12, 0), 1, 0, false,
-         "The meeting should not start later than the current time", ""},
+         "The meeting should not start earlier than the current time", ""},
         {"no length", QDate(2026, 12, 19), QTime(13, 0), 0, 0, false,
          "The start time must be earlier than the end time", ""},
         {"later today", QDate(2026, 12, 19), QTime(13, 0), 2, 0, true, "", "2026-12-19 15:00:00"},
@@ -948,15 +957,15 @@ TEST_F(MeetingPageTest, LeavingAnUnsavedScheduleAsksFirst)
     EXPECT_TRUE(form->hasUnsavedChanges());
     clickEntry("join meeting");
     EXPECT_EQ(page->pageStack()->currentWidget(), form) << "kept until the user answers";
-    auto *box = form->findChild<RConfirmBox *>();
+    auto *box = form->findChild<Pelmark::DeleteMeetWidget *>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
-    Q_EMIT box->cancleButtonClicked();
+    QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
     EXPECT_EQ(page->navigation()->currentRow(), 2);
     EXPECT_EQ(page->pageStack()->currentWidget(), form);
 
     clickEntry("join meeting");
-    Q_EMIT box->okButtonClicked();
+    QTest::mouseClick(box->confirmButton(), Qt::LeftButton);
     EXPECT_EQ(page->pageStack()->currentWidget(), page->joinPage());
     EXPECT_EQ(page->currentPageKey(), QStringLiteral("join meeting"));
     EXPECT_TRUE(form->subject().isEmpty()) << "the form was reset";
@@ -986,8 +995,7 @@ TEST_F(MeetingPageTest, TheInvitationFromTheTemplateGoesOnTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("Bob invites you to Design review at 2026-12-20 10:00:00. Number "
                              "88886666, password 9911, {companyID}"));
-    ASSERT_NE(list->tipDialog(), nullptr);
-    EXPECT_EQ(list->tipDialog()->tipMessage(), QStringLiteral("Share link copied"));
+    EXPECT_EQ(linkNotices, QStringList{QStringLiteral("Share link copied")});
 }
 
 TEST_F(MeetingPageTest, WithoutATemplateTheLinkIsBuiltFromTheServiceAddress)
@@ -1031,13 +1039,14 @@ TEST_F(MeetingPageTest, WithoutATemplateTheLinkIsBuiltFromTheServiceAddress)
         page->slot_ShareAddressShow(QStringLiteral("88886666"), QStringLiteral("9911"));
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
         bus.push("meeting:infoshare", "no placeholders here");
-        ASSERT_NE(list->tipDialog(), nullptr) << c.what;
         if (c.copied) {
             EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(c.text)) << c.what;
-            EXPECT_EQ(list->tipDialog()->tipMessage(), QStringLiteral("Share link copied"));
+            ASSERT_FALSE(linkNotices.isEmpty()) << c.what;
+            EXPECT_EQ(linkNotices.takeLast(), QStringLiteral("Share link copied"));
         } else {
+            ASSERT_NE(list->tipDialog(), nullptr) << c.what;
             EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("untouched")) << c.what;
-            EXPECT_NE(list->tipDialog()->tipMessage(), QStringLiteral("Share link copied"));
+            EXPECT_TRUE(linkNotices.isEmpty()) << c.what;
             EXPECT_EQ(list->tipDialog()->level(), 2);
         }
     }
@@ -1133,9 +1142,9 @@ TEST_F(MeetingPageTest, EditingAMeetingSendsItChangedAndKeepsItsNumber)
     EXPECT_TRUE(list->isEditingUnsaved());
     clickEntry("join meeting");
     EXPECT_EQ(page->pageStack()->currentWidget(), list);
-    auto *box = form->findChild<RConfirmBox *>();
+    auto *box = form->findChild<Pelmark::DeleteMeetWidget *>();
     ASSERT_NE(box, nullptr);
-    Q_EMIT box->cancleButtonClicked();
+    QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
     EXPECT_EQ(page->navigation()->currentRow(), 3);
     EXPECT_EQ(list->currentView(), MeetListWidget::EditView);
 
@@ -1256,4 +1265,45 @@ TEST(InputLineEditButton, ALongerButtonTextWidensTheButtonWithinTheField)
         EXPECT_EQ(button->geometry().right(), c.fieldWidth - 1) << c.text;
         EXPECT_GE(button->x(), 0) << c.text;
     }
+}
+
+TEST_F(MeetingPageTest, QuittingTheApplicationClosesTheDetailWindowTheEditorAndThePrompts)
+{
+    build();
+    clickEntry("meet list");
+    MeetListWidget *list = page->listPage();
+    slothjson::PelmarkListDetial_t detail;
+    detail.meetlist.meetoption.confName = "Planning";
+    detail.meetlist.meetoption.confId = "c9";
+    detail.meetlist.meetoption.meetingOwner = 1;
+    const QString day =
+        QDateTime::currentDateTime().addDays(2).date().toString(QStringLiteral("yyyy-MM-dd"));
+    detail.meetlist.meetingtime.starttime = (day + QStringLiteral(" 09:00:00")).toStdString();
+    detail.meetlist.meetingtime.endTime = (day + QStringLiteral(" 10:00:00")).toStdString();
+    list->showDetail(detail);
+    QTest::mouseClick(list->detailPage()->findChild<QPushButton *>(QStringLiteral("pb_details")),
+                      Qt::LeftButton);
+    Pelmark::MeetingHistoryDetialPage *window = list->detailPage()->detailWindowForTest();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    QTest::mouseClick(list->detailDeleteButton(), Qt::LeftButton);
+    ASSERT_NE(list->deleteDialog(), nullptr);
+    EXPECT_TRUE(list->deleteDialog()->isVisible());
+    list->deleteDialog()->hide();
+    QTest::mouseClick(list->detailEditButton(), Qt::LeftButton);
+    ScheduleMeeting *form = list->editForm();
+    form->subjectEdit()->setText(QStringLiteral("Planning, half typed"));
+    clickEntry("join meeting");
+    auto *leave = form->findChild<Pelmark::DeleteMeetWidget *>();
+    ASSERT_NE(leave, nullptr);
+    EXPECT_TRUE(leave->isVisible());
+
+    bus.push("homepage:quit", "{}", "app", 0);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(leave->isVisible());
+    EXPECT_FALSE(list->deleteDialog()->isVisible());
+    EXPECT_EQ(list->currentView(), MeetListWidget::DetailView);
+    EXPECT_FALSE(list->isEditingUnsaved());
+    // Nothing was sent for the dropped edit.
+    EXPECT_TRUE(bus.sentTo("conferences:meetlist:id").empty());
 }

@@ -6,6 +6,8 @@
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/meeting/Jolvern.h"
 #include "plugins/meeting/MeetingWidget.h"
+#include "plugins/meeting/meetlist/MeetDetialPage.h"
+#include "plugins/meeting/meetlist/MeetingHistoryDetialPage.h"
 #include "plugins/meeting/pages/JoinMeetingPage.h"
 #include "plugins/meeting/pages/MeetListWidget.h"
 #include "plugins/meeting/pages/ScheduleMeeting.h"
@@ -396,8 +398,11 @@ TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)
         item.meetoption.confId = std::to_string(100 + i);
         item.meetoption.thirdConfId = std::to_string(88880000 + i);
         item.meetoption.meetingOwner = i == 1 ? 2 : 1;
-        item.meetingtime.starttime = "2026-12-2" + std::to_string(i) + " 10:00";
-        item.meetingtime.endTime = "2026-12-2" + std::to_string(i) + " 11:00";
+        item.meetingtime.starttime = "2026-12-2" + std::to_string(i) + " 10:00:00";
+        item.meetingtime.endTime = "2026-12-2" + std::to_string(i) + " 11:00:00";
+        item.meetoption.chairmanName = "Alice";
+        item.othermessage.hasStarted = i == 2;
+        item.othermessage.permanentEnable = i == 1 ? 2 : 0;
         lists.meetlists.push_back(item);
     }
     bus.push("conferences:meetlist:meets", json(lists), "app", 0);
@@ -420,6 +425,29 @@ TEST_F(MeetingOnScreen, TheMeetingListShowsItsMeetings)
     EXPECT_TRUE(page->listPage()->detailJoinButton()->isVisible());
     EXPECT_TRUE(page->listPage()->detailDeleteButton()->isVisible());
     capture(home.get(), "meeting-detail");
+
+    // "Click for details": the pop-up window, without chips and with four.
+    for (int chips : {0, 4}) {
+        detail.room.participants.clear();
+        for (int i = 0; i < chips; ++i) {
+            slothjson::RParticipant_t person;
+            person.nickName = "Participant with a long name " + std::to_string(i + 1);
+            detail.room.participants.push_back(person);
+        }
+        Pelmark::MeetDetialPage *inner = page->listPage()->detailPage();
+        inner->setDetail(detail);
+        QTest::mouseClick(inner->findChild<QPushButton *>("pb_details"), Qt::LeftButton);
+        Pelmark::MeetingHistoryDetialPage *window = inner->detailWindowForTest();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // Centred on the home window's screen.
+        const QRect screen = home->screen()->geometry();
+        EXPECT_EQ(window->geometry().center().x() / 4, screen.center().x() / 4);
+        auto *room = window->detailPage()->findChild<QLabel *>("label_room");
+        ASSERT_NE(room, nullptr);
+        EXPECT_EQ(room->text(), QStringLiteral("Participants (%1)").arg(chips));
+        capture(window, chips == 0 ? "meeting-detail-window" : "meeting-detail-window-chips");
+    }
 }
 
 int main(int argc, char **argv)

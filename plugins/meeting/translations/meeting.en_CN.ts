@@ -322,6 +322,14 @@
 <context>
     <name>Pelmark::ScheduleMeeting</name>
     <message>
+        <source>Leave the meeting page</source>
+        <translation>Leave this page</translation>
+    </message>
+    <message>
+        <source>The current content will not be saved after leaving. Are you sure to leave?</source>
+        <translation>What you entered will not be kept. Leave anyway?</translation>
+    </message>
+    <message>
         <source>Schedult meeting</source>
         <translation>Schedule Meeting</translation>
     </message>
@@ -382,8 +390,8 @@
         <translation>The meeting has not been saved. Leave anyway?</translation>
     </message>
     <message>
-        <source>The meeting should not start later than the current time</source>
-        <translation>The meeting must start later than now</translation>
+        <source>The meeting should not start earlier than the current time</source>
+        <translation>The meeting cannot start before now</translation>
     </message>
     <message>
         <source>The start time must be earlier than the end time</source>
@@ -598,6 +606,254 @@
     <message>
         <source>Display Share Watermark</source>
         <translation>Watermark on shared screens</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::MeetDetialPage</name>
+    <message>
+        <source>host man</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>meet type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>ASR</source>
+        <translation>Speech recognition</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Meeting duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Repetition frequency</source>
+        <translation>Repeats</translation>
+    </message>
+    <message>
+        <source>End with date</source>
+        <translation>Ends on</translation>
+    </message>
+    <message>
+        <source>Meeting attribute</source>
+        <translation>Meeting options</translation>
+    </message>
+    <message>
+        <source>Set the meeting password</source>
+        <translation>Meeting password</translation>
+    </message>
+    <message>
+        <source>Set the moderator password</source>
+        <translation>Host password</translation>
+    </message>
+    <message>
+        <source>Automatically mute after joining</source>
+        <translation>Mute participants on entry</translation>
+    </message>
+    <message>
+        <source>Automatically close the video after joining the conference</source>
+        <translation>Camera off on entry</translation>
+    </message>
+    <message>
+        <source>Automatic recording after the meeting is turned on</source>
+        <translation>Record automatically when the meeting starts</translation>
+    </message>
+    <message>
+        <source>Conference security mode</source>
+        <translation>Secure meeting</translation>
+    </message>
+    <message>
+        <source>SM4 encryption</source>
+        <translation>SM4 encryption</translation>
+    </message>
+    <message>
+        <source>AES128 encryption</source>
+        <translation>AES128 encryption</translation>
+    </message>
+    <message>
+        <source>Turn on call waiting</source>
+        <translation>Call waiting</translation>
+    </message>
+    <message>
+        <source>Only the host enters the meeting</source>
+        <translation>Only the host can start the meeting</translation>
+    </message>
+    <message>
+        <source>Display Share Watermark</source>
+        <translation>Watermark on shared screens</translation>
+    </message>
+    <message>
+        <source>Display Share WaterMark</source>
+        <translation>Watermark on shared screens</translation>
+    </message>
+    <message>
+        <source>record definition</source>
+        <translation>Recording quality</translation>
+    </message>
+    <message>
+        <source>Click for details</source>
+        <translation>More details</translation>
+    </message>
+    <message>
+        <source>join meet</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>Conference terminal</source>
+        <translation>Room systems</translation>
+    </message>
+    <message>
+        <source>Conference terminal(</source>
+        <translation>Room systems (</translation>
+    </message>
+    <message>
+        <source>participant</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>participant(</source>
+        <translation>Participants (</translation>
+    </message>
+    <message>
+        <source>No conference terminal selected yet</source>
+        <translation>No room system chosen yet</translation>
+    </message>
+    <message>
+        <source>Have not chosen participants yet</source>
+        <translation>No participants chosen yet</translation>
+    </message>
+    <message>
+        <source>method to informe</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>SMS notification</source>
+        <translation>Text message</translation>
+    </message>
+    <message>
+        <source>E-mail notification</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>  Permanent meeting</source>
+        <translation>  Permanent meeting</translation>
+    </message>
+    <message>
+        <source>  One-time meeting</source>
+        <translation>  One-time meeting</translation>
+    </message>
+    <message>
+        <source>Periodicity meeting</source>
+        <translation>Recurring meeting</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation> h </translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Every day</translation>
+    </message>
+    <message>
+        <source>Every working day</source>
+        <translation>Every working day</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>Weekly </translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>Monthly </translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::MeetingHistoryDetialPage</name>
+    <message>
+        <source>meet detial</source>
+        <translation>Meeting details</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::MeetListHistoryItem</name>
+    <message>
+        <source>period</source>
+        <translation>Recurring</translation>
+    </message>
+    <message>
+        <source>MeetingId  </source>
+        <translation>Meeting ID  </translation>
+    </message>
+    <message>
+        <source>Host  </source>
+        <translation>Host  </translation>
+    </message>
+    <message>
+        <source>Has started</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Starts in </translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation> min </translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Start time </source>
+        <translation>Starts </translation>
+    </message>
+    <message>
+        <source>MoreBtn</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Join Meeting  </source>
+        <translation>Join</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::DeleteMeetWidget</name>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Detele Meet</source>
+        <translation>Delete meeting</translation>
+    </message>
+    <message>
+        <source>confirm delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>

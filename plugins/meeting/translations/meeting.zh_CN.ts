@@ -322,6 +322,14 @@
 <context>
     <name>Pelmark::ScheduleMeeting</name>
     <message>
+        <source>Leave the meeting page</source>
+        <translation>离开页面</translation>
+    </message>
+    <message>
+        <source>The current content will not be saved after leaving. Are you sure to leave?</source>
+        <translation>离开后当前内容将不会保存，确定离开吗？</translation>
+    </message>
+    <message>
         <source>Schedult meeting</source>
         <translation>预约会议</translation>
     </message>
@@ -382,7 +390,7 @@
         <translation>会议信息尚未保存，确认离开吗？</translation>
     </message>
     <message>
-        <source>The meeting should not start later than the current time</source>
+        <source>The meeting should not start earlier than the current time</source>
         <translation>会议开始时间不能早于当前时间</translation>
     </message>
     <message>
@@ -598,6 +606,254 @@
     <message>
         <source>Display Share Watermark</source>
         <translation>显示共享水印</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::MeetDetialPage</name>
+    <message>
+        <source>host man</source>
+        <translation>主持人</translation>
+    </message>
+    <message>
+        <source>meet type</source>
+        <translation>会议类型</translation>
+    </message>
+    <message>
+        <source>ASR</source>
+        <translation>语音识别</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Meeting duration</source>
+        <translation>会议时长</translation>
+    </message>
+    <message>
+        <source>Repetition frequency</source>
+        <translation>重复频率</translation>
+    </message>
+    <message>
+        <source>End with date</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>Meeting attribute</source>
+        <translation>会议属性</translation>
+    </message>
+    <message>
+        <source>Set the meeting password</source>
+        <translation>设置会议密码</translation>
+    </message>
+    <message>
+        <source>Set the moderator password</source>
+        <translation>设置主持人密码</translation>
+    </message>
+    <message>
+        <source>Automatically mute after joining</source>
+        <translation>入会自动静音</translation>
+    </message>
+    <message>
+        <source>Automatically close the video after joining the conference</source>
+        <translation>入会自动关闭摄像头</translation>
+    </message>
+    <message>
+        <source>Automatic recording after the meeting is turned on</source>
+        <translation>会议开始后自动录制</translation>
+    </message>
+    <message>
+        <source>Conference security mode</source>
+        <translation>会议安全模式</translation>
+    </message>
+    <message>
+        <source>SM4 encryption</source>
+        <translation>SM4加密</translation>
+    </message>
+    <message>
+        <source>AES128 encryption</source>
+        <translation>AES128加密</translation>
+    </message>
+    <message>
+        <source>Turn on call waiting</source>
+        <translation>开启等候室</translation>
+    </message>
+    <message>
+        <source>Only the host enters the meeting</source>
+        <translation>仅主持人可开启会议</translation>
+    </message>
+    <message>
+        <source>Display Share Watermark</source>
+        <translation>显示共享水印</translation>
+    </message>
+    <message>
+        <source>Display Share WaterMark</source>
+        <translation>显示共享水印</translation>
+    </message>
+    <message>
+        <source>record definition</source>
+        <translation>录制清晰度</translation>
+    </message>
+    <message>
+        <source>Click for details</source>
+        <translation>查看详情</translation>
+    </message>
+    <message>
+        <source>join meet</source>
+        <translation>加入会议</translation>
+    </message>
+    <message>
+        <source>Conference terminal</source>
+        <translation>会议终端</translation>
+    </message>
+    <message>
+        <source>Conference terminal(</source>
+        <translation>会议终端(</translation>
+    </message>
+    <message>
+        <source>participant</source>
+        <translation>参会人</translation>
+    </message>
+    <message>
+        <source>participant(</source>
+        <translation>参会人(</translation>
+    </message>
+    <message>
+        <source>No conference terminal selected yet</source>
+        <translation>暂未选择会议终端</translation>
+    </message>
+    <message>
+        <source>Have not chosen participants yet</source>
+        <translation>暂未选择参会人</translation>
+    </message>
+    <message>
+        <source>method to informe</source>
+        <translation>通知方式</translation>
+    </message>
+    <message>
+        <source>SMS notification</source>
+        <translation>短信通知</translation>
+    </message>
+    <message>
+        <source>E-mail notification</source>
+        <translation>邮件通知</translation>
+    </message>
+    <message>
+        <source>  Permanent meeting</source>
+        <translation>  永久会议</translation>
+    </message>
+    <message>
+        <source>  One-time meeting</source>
+        <translation>  单次会议</translation>
+    </message>
+    <message>
+        <source>Periodicity meeting</source>
+        <translation>周期会议</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Every working day</source>
+        <translation>每个工作日</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>日</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::MeetingHistoryDetialPage</name>
+    <message>
+        <source>meet detial</source>
+        <translation>会议详情</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::MeetListHistoryItem</name>
+    <message>
+        <source>period</source>
+        <translation>周期</translation>
+    </message>
+    <message>
+        <source>MeetingId  </source>
+        <translation>会议号  </translation>
+    </message>
+    <message>
+        <source>Host  </source>
+        <translation>主持人  </translation>
+    </message>
+    <message>
+        <source>Has started</source>
+        <translation>已开始</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>倒计时</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Start time </source>
+        <translation>开始时间 </translation>
+    </message>
+    <message>
+        <source>MoreBtn</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Join Meeting  </source>
+        <translation>加入会议</translation>
+    </message>
+</context>
+<context>
+    <name>Pelmark::DeleteMeetWidget</name>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Detele Meet</source>
+        <translation>删除会议</translation>
+    </message>
+    <message>
+        <source>confirm delete</source>
+        <translation>确认删除</translation>
     </message>
 </context>
 <context>

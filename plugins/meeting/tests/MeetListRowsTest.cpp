@@ -1,0 +1,291 @@
+// The painted meeting rows: the time text on a given clock, the order of
+// both list models, and the more and join areas of a row at both display
+// scales.
+#include "plugins/meeting/meetlist/MeetListDelegates.h"
+#include "plugins/meeting/meetlist/MeetListHistoryItem.h"
+#include "plugins/meeting/meetlist/MeetListModels.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Pelmark;
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 5, 2), QTime(8, 30, 0));
+
+slothjson::RMeetListItem_t entry(const char *start, bool started = false, int owner = 1,
+                                 const char *name = "")
+{
+    slothjson::RMeetListItem_t e;
+    e.meetingtime.starttime = start;
+    e.othermessage.hasStarted = started;
+    e.meetoption.meetingOwner = owner;
+    e.meetoption.confName = name;
+    e.meetoption.confId = std::string("id-") + name;
+    e.meetoption.thirdConfId = std::string("num-") + name;
+    e.meetoption.confPwd = std::string("pwd-") + name;
+    return e;
+}
+
+QStringList names(const RMeetRowsModel &model)
+{
+    QStringList out;
+    for (int i = 0; i < model.meetingCount(); ++i)
+        out << model.itemAt(i)->confName;
+    return out;
+}
+
+} // namespace
+
+TEST(MeetListRowTime, TextAndStateByTheTimeToStart)
+{
+    const struct
+    {
+        qint64 ahead; // start minus now, ms
+        bool started;
+        bool plain;
+        QString text;
+        int state;
+    } rows[] = {
+        {1800000, false, false, "Countdown30minute0second", 2},
+        {61500, false, false, "Countdown1minute1second", 2},
+        {1000, false, false, "Countdown0minute1second", 2},
+        {1800001, false, false, "Start time " + kNow.addMSecs(1800001).toString("yyyy.M.dd hh:mm"),
+         0},
+        {0, false, false, "Start time " + kNow.toString("yyyy.M.dd hh:mm"), 0},
+        {-60000, false, false, "Start time " + kNow.addMSecs(-60000).toString("yyyy.M.dd hh:mm"),
+         0},
+        {600000, true, false, "Has started", 1},
+        {-600000, true, false, "Has started", 1},
+        // The arranged tab always shows the start.
+        {600000, true, true, "Start time " + kNow.addMSecs(600000).toString("yyyy.M.dd hh:mm"), 0},
+        {60000, false, true, "Start time " + kNow.addMSecs(60000).toString("yyyy.M.dd hh:mm"), 0},
+    };
+    for (const auto &row : rows) {
+        MeetListItemData d;
+        // The start text holds whole seconds; the clock is set from it so
+        // that start minus now is exactly the row's value.
+        d.startTime = kNow.addMSecs(row.ahead).toString("yyyy-MM-dd hh:mm:ss");
+        d.hasStarted = row.started;
+        d.plainStartTime = row.plain;
+        const QDateTime clock =
+            QDateTime::fromString(d.startTime, "yyyy-MM-dd hh:mm:ss").addMSecs(-row.ahead);
+        int state = -1;
+        EXPECT_EQ(MeetListHistoryItem::timeText(d, clock, state), row.text) << row.ahead;
+        EXPECT_EQ(state, row.state) << row.ahead;
+    }
+}
+
+TEST(MeetListRowTime, AnUnreadableStartClearsTheLabelOfTheRowBefore)
+{
+    MeetListHistoryItem item;
+    item.setClock([] { return kNow; });
+    MeetListItemData d;
+    d.startTime = kNow.addSecs(600).toString("yyyy-MM-dd hh:mm:ss");
+    item.setItemData(d);
+    auto *time = item.findChild<QLabel *>("lableTime");
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->text(), "Countdown10minute0second");
+    EXPECT_EQ(time->property("HoverState").toInt(), 2);
+    d.startTime = "2026-05-02 09:00"; // no seconds
+    item.setItemData(d);
+    EXPECT_EQ(time->text(), "");
+    EXPECT_EQ(time->property("HoverState").toInt(), 0);
+}
+
+TEST(MeetListRowItem, TitleTagAndHoverLook)
+{
+    MeetListHistoryItem item;
+    item.setClock([] { return kNow; });
+    MeetListItemData d;
+    d.confName = "<b>Plan</b>";
+    d.thirdConfId = "81234567";
+    d.chairmanName = "Alice";
+    d.startTime = "2026-05-03 09:00:00";
+    d.permanentEnable = 2;
+    item.setItemData(d);
+    item.setHoverState(false);
+    item.show();
+    auto *title = item.findChild<QLabel *>("lableTitle");
+    EXPECT_EQ(title->textFormat(), Qt::PlainText);
+    EXPECT_EQ(title->text(), "<b>Plan</b>");
+    EXPECT_EQ(title->width(), QFontMetrics(title->font()).horizontalAdvance(d.confName));
+    EXPECT_TRUE(item.findChild<QLabel *>("label_meetType")->isVisible());
+    EXPECT_EQ(item.findChild<QLabel *>("lableNum")->text(), "MeetingId  81234567");
+    item.setHoverState(true);
+    EXPECT_FALSE(item.findChild<QLabel *>("lableTime")->isVisible());
+    EXPECT_TRUE(item.findChild<QLabel *>("labelJoin")->isVisible());
+    EXPECT_EQ(item.findChild<QWidget *>("widget")->property("HoverState").toInt(), 1);
+    d.permanentEnable = 1;
+    d.confName = QString(200, QLatin1Char('W'));
+    item.setItemData(d);
+    EXPECT_FALSE(item.findChild<QLabel *>("label_meetType")->isVisible());
+    EXPECT_EQ(title->width(), 228);
+}
+
+TEST(MeetListModels, StartedFirstThenLatestStartTiesAfter)
+{
+    RMeetListModel list;
+    list.addMeeting(entry("2026-05-02 09:00:00", false, 1, "A"));
+    list.addMeeting(entry("2026-05-04 09:00:00", true, 1, "B"));
+    list.addMeeting(entry("2026-05-01 09:00:00", true, 1, "C"));
+    list.addMeeting(entry("2026-05-03 09:00:00", false, 1, "D"));
+    list.addMeeting(entry("2026-05-02 09:00:00", false, 1, "E"));
+    EXPECT_EQ(names(list), QStringList({"B", "C", "D", "A", "E"}));
+    EXPECT_FALSE(list.itemAt(0)->plainStartTime);
+    EXPECT_FALSE(list.data(list.index(0), Qt::DisplayRole).isValid());
+    EXPECT_EQ(list.itemAt(5), nullptr);
+    EXPECT_EQ(list.itemAt(-1), nullptr);
+    EXPECT_EQ(list.refreshTimer()->interval(), 1000);
+    QSignalSpy tick(&list, &QAbstractItemModel::layoutChanged);
+    EXPECT_TRUE(tick.wait(30000));
+    list.clearAll();
+    EXPECT_EQ(list.meetingCount(), 0);
+    // After a clear, started rows stand first again from index 0.
+    list.addMeeting(entry("2026-05-05 09:00:00", false, 1, "F"));
+    list.addMeeting(entry("2026-05-01 09:00:00", true, 1, "G"));
+    EXPECT_EQ(names(list), QStringList({"G", "F"}));
+
+    RArrangeModel arranged;
+    arranged.addMeeting(entry("2026-05-02 09:00:00", true, 1, "M2"));
+    arranged.addMeeting(entry("2026-05-03 09:00:00", false, 1, "M3"));
+    arranged.addMeeting(entry("2026-05-01 09:00:00", false, 1, "M1"));
+    arranged.addMeeting(entry("2026-05-02 09:00:00", false, 1, "M2b"));
+    EXPECT_EQ(names(arranged), QStringList({"M3", "M2", "M2b", "M1"}));
+    EXPECT_TRUE(arranged.itemAt(0)->plainStartTime);
+    EXPECT_EQ(arranged.data(arranged.index(0)).toString(), "2026-05-03 09:00:00");
+    EXPECT_FALSE(arranged.data(arranged.index(0), Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(arranged.data(arranged.index(4)).isValid());
+}
+
+TEST(MeetListDelegates, HitRectanglesAtBothScales)
+{
+    const QRect row(10, 100, 600, 90);
+    const struct
+    {
+        float ratio;
+        int fromRight; // x = right edge (L + W) minus this
+        int dy;
+        const char *hit;
+    } rows[] = {
+        {1.0f, 30, 20, "more"},  {1.0f, 64, 5, "more"},   {1.0f, 3, 55, "more"},
+        {1.0f, 65, 20, "none"},  {1.0f, 120, 20, "join"}, {1.0f, 153, 5, "join"},
+        {1.0f, 154, 20, "none"}, {1.0f, 30, 4, "none"},   {1.0f, 30, 56, "none"},
+        {1.5f, 120, 20, "more"}, {1.5f, 150, 20, "more"}, {1.5f, 111, 20, "more"},
+        {1.5f, 151, 20, "join"}, {1.5f, 236, 20, "join"}, {1.5f, 237, 20, "none"},
+        {1.5f, 31, 7, "more"},   {1.5f, 31, 6, "none"},   {1.5f, 30, 20, "none"},
+    };
+    for (const auto &r : rows) {
+        QRect more;
+        QRect join;
+        RMeetRowDelegate::hitRects(row, r.ratio, more, join);
+        const QPoint at(row.left() + row.width() - r.fromRight, row.top() + r.dy);
+        const char *hit = more.contains(at) ? "more" : join.contains(at) ? "join" : "none";
+        EXPECT_STREQ(hit, r.hit) << r.ratio << " " << r.fromRight << " " << r.dy;
+    }
+}
+
+TEST(MeetListDelegates, PressesBecomeMoreOrJoinAndOnlyForRowsThatExist)
+{
+    RArrangeModel arranged;
+    arranged.addMeeting(entry("2026-05-03 09:00:00", false, 1, "Mine"));
+    arranged.addMeeting(entry("2026-05-02 09:00:00", false, 2, "Other"));
+    RArrangeDelegate delegate(&arranged);
+    delegate.setRatio(1.0f);
+    RMeetListModel listModel;
+    listModel.addMeeting(entry("2026-05-02 09:00:00", false, 2, "Other"));
+    RMeetListDelegate listDelegate(&listModel);
+    listDelegate.setRatio(1.5f);
+
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 600, 90);
+    auto press = [&](RMeetRowDelegate &d, QAbstractItemModel &m, int row, QPoint at,
+                     QEvent::Type type = QEvent::MouseButtonPress) {
+        QMouseEvent e(type, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        return d.editorEvent(&e, &m, option, m.index(row, 0));
+    };
+    QSignalSpy more(&delegate, &RMeetRowDelegate::signal_More);
+    QSignalSpy join(&delegate, &RMeetRowDelegate::signal_joinMeet);
+    QSignalSpy owner(&delegate, &RMeetRowDelegate::signal_joinMeetOwner);
+
+    EXPECT_TRUE(press(delegate, arranged, 0, QPoint(570, 20)));
+    ASSERT_EQ(more.count(), 1);
+    EXPECT_EQ(more.at(0).at(0).toString(), "id-Mine");
+    EXPECT_EQ(more.at(0).at(1).toInt(), 1);
+    EXPECT_TRUE(press(delegate, arranged, 0, QPoint(480, 20)));
+    ASSERT_EQ(owner.count(), 1);
+    EXPECT_EQ(owner.at(0).at(1).toString(), "pwd-Mine");
+    EXPECT_TRUE(press(delegate, arranged, 1, QPoint(480, 20)));
+    ASSERT_EQ(join.count(), 1);
+    EXPECT_EQ(join.at(0).at(0).toString(), "num-Other");
+    // Not a press, outside both areas, or a row that is no longer there:
+    // nothing, and handled all the same.
+    EXPECT_TRUE(press(delegate, arranged, 0, QPoint(570, 20), QEvent::MouseButtonRelease));
+    EXPECT_TRUE(press(delegate, arranged, 0, QPoint(570, 20), QEvent::MouseButtonDblClick));
+    EXPECT_TRUE(press(delegate, arranged, 0, QPoint(100, 20)));
+    RArrangeModel bigger;
+    for (int i = 0; i < 5; ++i)
+        bigger.addMeeting(entry("2026-05-01 09:00:00"));
+    QMouseEvent stale(QEvent::MouseButtonPress, QPoint(570, 20), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    EXPECT_TRUE(delegate.editorEvent(&stale, &bigger, option, bigger.index(4, 0)));
+    EXPECT_EQ(more.count() + join.count() + owner.count(), 3);
+
+    // Tab 0 joins with the password whoever arranged it; at 1.5 the overlap
+    // of the two areas is more.
+    QSignalSpy listOwner(&listDelegate, &RMeetRowDelegate::signal_joinMeetOwner);
+    QSignalSpy listMore(&listDelegate, &RMeetRowDelegate::signal_More);
+    QSignalSpy listJoin(&listDelegate, &RMeetRowDelegate::signal_joinMeet);
+    EXPECT_TRUE(press(listDelegate, listModel, 0, QPoint(600 - 200, 20)));
+    ASSERT_EQ(listOwner.count(), 1);
+    EXPECT_EQ(listOwner.at(0).at(0).toString(), "num-Other");
+    EXPECT_TRUE(press(listDelegate, listModel, 0, QPoint(600 - 120, 20)));
+    EXPECT_EQ(listMore.count(), 1);
+    EXPECT_EQ(listJoin.count(), 0);
+}
+
+TEST(MeetListDelegates, RowsArePaintedThroughTheTemplate)
+{
+    RMeetListModel model;
+    model.addMeeting(entry("2026-05-03 09:00:00", true, 1, "Painted"));
+    QListView view;
+    RMeetListDelegate delegate(&model);
+    view.setModel(&model);
+    view.setItemDelegate(&delegate);
+    view.resize(652, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    // The template holds the last row painted.
+    QTRY_COMPARE_WITH_TIMEOUT(delegate.rowTemplate()->findChild<QLabel *>("lableTitle")->text(),
+                              QString("Painted"), 30000);
+    EXPECT_EQ(delegate.rowTemplate()->findChild<QLabel *>("lableTime")->text(), "Has started");
+
+    // The pointer over the row paints its hover look: join and more.
+    const QRect row = view.visualRect(model.index(0, 0));
+    QTest::mouseMove(view.viewport(), row.center());
+    auto *join = delegate.rowTemplate()->findChild<QLabel *>("labelJoin");
+    QTRY_VERIFY_WITH_TIMEOUT(join->isVisibleTo(delegate.rowTemplate()), 30000);
+    EXPECT_EQ(join->text(), "Join Meeting  ");
+
+    // Rows are grabbed once per look: a repaint of the same row in the same
+    // look draws the kept picture; a cleared cache grabs again.
+    QPixmap target(652, 90);
+    QPainter painter(&target);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 652, 84);
+    delegate.clearCache();
+    delegate.paint(&painter, option, model.index(0, 0));
+    delegate.paint(&painter, option, model.index(0, 0));
+    EXPECT_EQ(delegate.cachedRows(), 1);
+    option.state |= QStyle::State_MouseOver;
+    delegate.paint(&painter, option, model.index(0, 0));
+    EXPECT_EQ(delegate.cachedRows(), 2);
+}
