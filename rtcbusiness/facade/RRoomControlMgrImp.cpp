@@ -1,14 +1,27 @@
 #include "rtcbusiness/facade/RRoomControlMgrImp.h"
 
+#include "messages/RActionValue_t.h"
+#include "messages/RConfStatus_t.h"
+#include "messages/RHandOper_t.h"
+#include "messages/RLockVideoOptions_t.h"
+#include "messages/RMessageIntString_t.h"
+#include "messages/RMessageKeyValueType_t.h"
 #include "messages/RRoomInfo_t.h"
+#include "messages/RRoomLiveParam_t.h"
+#include "messages/RSingleValue_bool_t.h"
+#include "messages/RSingleValue_int_t.h"
+#include "messages/RUserOper_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RSecretMask.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
 #include "rtcbusiness/facade/RNonsupport.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/tables/RRtcRoomCache.h"
 
 namespace rudvane {
 
@@ -19,7 +32,76 @@ Zq::RRtc::RRtcRoomComponent *roomComponent()
     return Zq::RRtc::RRtcPluginMgr::instance()->getRoomComponet(std::string());
 }
 
+RRazUvodasEngineImp *hub()
+{
+    return RRazUvodasEngineImp::instance();
+}
+
+bool enginePath2()
+{
+    return hub()->engineVersion() == 2;
+}
+
+Zq::RRtc::RRazUvodaCache *cache()
+{
+    Zq::RRtc::RRtcMasterControl *ctrl = hub()->masterCtrl();
+    return ctrl ? ctrl->cache() : nullptr;
+}
+
+template <typename T> std::string encoded(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+// Work this library does not carry out in the present state (the other
+// engine path, no room, a reconnecting room): the caller learns that nothing
+// was done instead of a success.
+RResult skipped()
+{
+    return nonsupport();
+}
+
+// The room is there to act on: a room component that is not reconnecting.
+bool roomUsable()
+{
+    Zq::RRtc::RRtcRoomComponent *room = roomComponent();
+    return room && room->getRoomState() != Zq::RRtc::RoomReconnecting;
+}
+
+// The refusal of the library itself (level 107, "notmaster"), as the
+// conference handlers answer it, folded into a facade result.
+RResult notMaster(const std::string &topic)
+{
+    slothjson::RMessage_t request;
+    request.header.endpoint = topic;
+    RResult result;
+    RRazUvodasEngineImp::toResult(Zq::RMessage::RMessageTool::notmaster_result(request), result);
+    return result;
+}
+
+// Room-wide controls are the chair's or a co-host's; asked before anything
+// reaches a handler or the engine.
+bool chairOrCoHost()
+{
+    return Zq::RRtc::RRtcPluginMgr::instance()->getIsChariAndCo();
+}
+
+// The terminal id of a user, -1 for a user id of 0 or less (the cache is not
+// asked for those).
+int termIdOrNone(int userId)
+{
+    return userId <= 0 ? -1 : hub()->termIdOfUser(userId);
+}
+
 } // namespace
+
+using Zq::RRtc::RTopic::kRoomAudio;
+using Zq::RRtc::RTopic::kRoomLock;
+using Zq::RRtc::RTopic::kTermsAudio;
+using Zq::RRtc::RTopic::kTermsId;
+using Zq::RRtc::RTopic::kTermsName;
 
 RRoomControlMgrImp::RRoomControlMgrImp(RRazUvodaEngineImp *root)
     : m_root(root)
@@ -130,29 +212,73 @@ int RRoomControlMgrImp::getUserId(eRUserIdType)
     return -1;
 }
 
-RResult RRoomControlMgrImp::changeUserName(const std::string &)
+RResult RRoomControlMgrImp::changeUserName(const std::string &name)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::changeUserName UserName {0}", name);
+    if (enginePath2()) {
+        slothjson::RUserOper_t oper;
+        oper.userName = name;
+        oper.userOper = 4;
+        return hub()->sendMessage(kTermsName, encoded(oper), Zq::RMessage::eActionUpdate);
+    }
+    slothjson::RMessageIntString_t body;
+    body.svalue = name;
+    return hub()->routeClientMessage("terminals:id:states:nickname", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
+}
+
+RResult RRoomControlMgrImp::lockState(bool lock)
+{
+    if (enginePath2()) {
+        slothjson::RActionValue_t action;
+        action.action = lock ? 10 : 11;
+        return hub()->sendMessage(kRoomLock, encoded(action), Zq::RMessage::eActionUpdate);
+    }
+    if (!roomUsable())
+        return skipped();
+    slothjson::RSingleValue_bool_t body;
+    body.value = lock;
+    return hub()->routeClientMessage("conferences:id:states:lockconf", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::lockRoom()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::lockRoom");
+    return lockState(true);
 }
 
 RResult RRoomControlMgrImp::unLockRoom()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::unLockRoom");
+    return lockState(false);
 }
 
-RResult RRoomControlMgrImp::chairTransfter(int)
+RResult RRoomControlMgrImp::chairTransfter(int userId)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::chairTransfter userId {0}", userId);
+    if (enginePath2())
+        return skipped();
+    slothjson::RSingleValue_int_t body;
+    body.value = termIdOrNone(userId);
+    return hub()->routeClientMessage("conferences:id:index:master", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::dropUser(int)
+RResult RRoomControlMgrImp::dropUser(int userId)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::dropUser userId {0}", userId);
+    if (enginePath2()) {
+        slothjson::RUserOper_t oper;
+        oper.userId = userId;
+        oper.userOper = 5;
+        return hub()->sendMessage(kTermsId, encoded(oper), Zq::RMessage::eActionUpdate);
+    }
+    slothjson::RMessageKeyValueType_t body;
+    body.kvalue = 0;
+    body.vvalue = userId;
+    return hub()->routeMessage("conferences:id:ctrl:master:dropterm", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::inviteUser(eInviteType, int, const std::string &)
@@ -172,47 +298,108 @@ RResult RRoomControlMgrImp::dialInviteUser(const RDialInfo &)
 
 RResult RRoomControlMgrImp::handUp()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::handUp");
+    if (enginePath2()) {
+        slothjson::RActionValue_t action;
+        action.action = 6;
+        return hub()->sendMessage(kRoomLock, encoded(action), Zq::RMessage::eActionUpdate);
+    }
+    slothjson::RHandOper_t body;
+    body.bvalue = true;
+    return hub()->routeClientMessage("terminals:id:states:handup", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::handDown()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::handDown");
+    if (enginePath2()) {
+        slothjson::RActionValue_t action;
+        action.action = 7;
+        return hub()->sendMessage(kRoomLock, encoded(action), Zq::RMessage::eActionUpdate);
+    }
+    slothjson::RHandOper_t body;
+    body.bvalue = false;
+    return hub()->routeClientMessage("terminals:id:states:handup", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::replyHandUp(int, bool)
+RResult RRoomControlMgrImp::replyHandUp(int userId, bool agree)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::replyHandUp userId {0} bAgeree {1}", userId, agree);
+    if (enginePath2())
+        return skipped();
+    slothjson::RHandOper_t body;
+    body.ivalue = termIdOrNone(userId);
+    body.bvalue = agree;
+    return hub()->routeMessage("terminals:id:states:handup:respones", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::putAllHandDown()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::putAllHandDown");
+    if (enginePath2())
+        return skipped();
+    return hub()->routeMessage("terminals:id:states:allhanddown", std::string(),
+                               Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::switchRoomMode(eRoomMode)
+RResult RRoomControlMgrImp::switchRoomMode(eRoomMode mode)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::switchRoomMode roomMode {0}", static_cast<int>(mode));
+    if (enginePath2() || !roomUsable())
+        return skipped();
+    slothjson::RSingleValue_int_t body;
+    body.value = static_cast<int>(mode);
+    return hub()->routeClientMessage("conferences:id:states:confmode", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
+}
+
+RResult RRoomControlMgrImp::allMute(bool mute)
+{
+    static const std::string topic = "conferences:id:states:allmute";
+    if (!chairOrCoHost())
+        return notMaster(topic);
+    // Lifting the mute of everyone is the same request with 0: the handlers
+    // read the value as a truth value.
+    slothjson::RSingleValue_int_t body;
+    body.value = mute ? 1 : 0;
+    return hub()->routeClientMessage(topic, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::allMuteAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::allMuteAudio");
+    return allMute(true);
 }
 
 RResult RRoomControlMgrImp::allUnMuteAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::allUnMuteAudio");
+    return allMute(false);
 }
 
 RResult RRoomControlMgrImp::forceMuteAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::forceMuteAudio");
+    static const std::string topic = "conferences:id:states:forcemute";
+    if (!chairOrCoHost())
+        return notMaster(topic);
+    slothjson::RSingleValue_bool_t body;
+    body.value = true;
+    return hub()->routeClientMessage(topic, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::forceUnMuteAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::forceUnMuteAudio");
+    static const std::string topic = "conferences:id:states:forcemute";
+    if (!chairOrCoHost())
+        return notMaster(topic);
+    slothjson::RSingleValue_bool_t body;
+    body.value = false;
+    return hub()->routeClientMessage(topic, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::connectAudio(bool)
@@ -230,24 +417,58 @@ bool RRoomControlMgrImp::getIsDisConnectAudio()
     return false;
 }
 
-RResult RRoomControlMgrImp::muteAudio(int)
+RResult RRoomControlMgrImp::userAudio(int userId, bool mute)
 {
-    return nonsupport();
+    static const std::string topic = "terminals:id:states:audio";
+    if (enginePath2())
+        return skipped();
+    Zq::RRtc::RRazUvodaCache *c = cache();
+    if (!c)
+        return skipped();
+    const auto termId = userId > 0 ? c->selectTermIdBySuid(userId) : 0u;
+    // A user the conference does not know is nobody to mute: without this the
+    // unknown id (terminal 0) would match a missing own terminal and mute the
+    // local microphone.
+    if (termId == 0) {
+        rtraceLog(2, "RRoomControlMgr::userAudio unknown userId {0}", userId);
+        return RResult{false, static_cast<int>(Zq::RMessage::eParamError), "unknown user"};
+    }
+    if (termId == c->selectConfTermIdByType(Zq::eTerminalType_Own))
+        return mute ? muteAudio() : unMuteAudio();
+    if (!chairOrCoHost())
+        return notMaster(topic);
+    slothjson::RMessageKeyValueType_t body;
+    body.kvalue = static_cast<int>(termId);
+    body.vvalue = mute ? 1 : 2;
+    return hub()->routeClientMessage(topic, encoded(body), Zq::RMessage::eActionUpdate);
+}
+
+RResult RRoomControlMgrImp::muteAudio(int userId)
+{
+    rtraceLog(2, "RRoomControlMgr::muteAudio userId {0}", userId);
+    return userAudio(userId, true);
 }
 
 RResult RRoomControlMgrImp::muteAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::muteAudio");
+    slothjson::RSingleValue_int_t body;
+    body.value = 3;
+    return hub()->sendMessage(kTermsAudio, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::unMuteAudio(int)
+RResult RRoomControlMgrImp::unMuteAudio(int userId)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::unMuteAudio userId {0}", userId);
+    return userAudio(userId, false);
 }
 
 RResult RRoomControlMgrImp::unMuteAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::unMuteAudio");
+    slothjson::RSingleValue_int_t body;
+    body.value = 4;
+    return hub()->sendMessage(kTermsAudio, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
 eRDevSate RRoomControlMgrImp::getOwnAudioState()
@@ -262,32 +483,74 @@ eRDevSate RRoomControlMgrImp::getOwnVideoState()
 
 RResult RRoomControlMgrImp::startAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::startAudio");
+    slothjson::RSingleValue_int_t body;
+    body.value = 1;
+    return hub()->sendMessage(kRoomAudio, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::stopAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::stopAudio");
+    slothjson::RSingleValue_int_t body;
+    body.value = 2;
+    return hub()->sendMessage(kRoomAudio, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::lockFocusVideo(int, std::list<int>)
+RResult RRoomControlMgrImp::focusVideo(int userId, const std::list<int> &streamIds, bool lock)
 {
-    return nonsupport();
+    static const std::string topic = "conferences:id:index:focus";
+    if (enginePath2())
+        return skipped();
+    if (!chairOrCoHost())
+        return notMaster(topic);
+    slothjson::RLockVideoOptions_t body;
+    if (Zq::RRtc::RRazUvodaCache *c = cache())
+        body.termid = static_cast<int>(c->termStatefromSuid(userId).terId());
+    body.islock = lock;
+    for (int id : streamIds)
+        body.videoids.push_back(id);
+    return hub()->routeClientMessage(topic, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::unlockFocusVideo(int, std::list<int>)
+RResult RRoomControlMgrImp::lockFocusVideo(int userId, std::list<int> streamIds)
 {
-    return nonsupport();
+    std::string ids;
+    for (int id : streamIds)
+        ids += (ids.empty() ? "" : ",") + std::to_string(id);
+    rtraceLog(2, "RRoomControlMgr::lockFocusVideo userId {0} streamids {1}", userId, ids);
+    return focusVideo(userId, streamIds, true);
+}
+
+RResult RRoomControlMgrImp::unlockFocusVideo(int userId, std::list<int> streamIds)
+{
+    std::string ids;
+    for (int id : streamIds)
+        ids += (ids.empty() ? "" : ",") + std::to_string(id);
+    rtraceLog(2, "RRoomControlMgr::unlockFocusVideo userId {0} streamids {1}", userId, ids);
+    return focusVideo(userId, streamIds, false);
 }
 
 RResult RRoomControlMgrImp::startRoomRecord()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::startRoomRecord");
+    if (enginePath2() || !roomUsable())
+        return skipped();
+    slothjson::RSingleValue_bool_t body;
+    body.value = true;
+    return hub()->routeClientMessage("conferences:id:states:record", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::stopRoomRecord()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::stopRoomRecord");
+    if (enginePath2() || !roomUsable())
+        return skipped();
+    slothjson::RSingleValue_bool_t body;
+    body.value = false;
+    return hub()->routeClientMessage("conferences:id:states:record", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::setRoomReConnectInfo(const RReConnectInfo &info)
@@ -326,14 +589,33 @@ int RRoomControlMgrImp::GotoReConnect()
     return room ? room->GotoReConnect() : 0;
 }
 
-RResult RRoomControlMgrImp::startRoomLive(const RLiveInfo &)
+RResult RRoomControlMgrImp::startRoomLive(const RLiveInfo &info)
 {
-    return nonsupport();
+    // The live password stays out of the log.
+    rtraceLog(2, "RRoomControlMgr::startRoomLive liveInfo {0}", info.subject);
+    if (enginePath2() || !roomUsable())
+        return skipped();
+    slothjson::RRoomLiveParam_t body;
+    body.isstart = true;
+    body.subject = info.subject;
+    body.digest = info.digest;
+    body.chairmanid = info.chairName;
+    body.ispublic = info.isPublic ? 1 : 0;
+    body.livepwd = info.livePwd;
+    body.isuserec = info.isRecrod ? 1 : 0;
+    return hub()->routeMessage("conferences:id:states:live", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::stopRoomLive()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::stopRoomLive");
+    if (enginePath2() || !roomUsable())
+        return skipped();
+    slothjson::RRoomLiveParam_t body;
+    body.isstart = false;
+    return hub()->routeMessage("conferences:id:states:live", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::startMediaStats()
@@ -400,14 +682,35 @@ RResult RRoomControlMgrImp::AgreeUserAudientToRoom(int, bool)
     return nonsupport();
 }
 
-RResult RRoomControlMgrImp::startSubtitle(RSubtitleInfo)
+RResult RRoomControlMgrImp::startSubtitle(RSubtitleInfo info)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::startSubtitle subtitleInfo {0}", info.strSubtitleMsg);
+    static const std::string topic = "action:conferences:subtitle:start";
+    if (enginePath2())
+        return skipped();
+    if (!chairOrCoHost())
+        return notMaster(topic);
+    slothjson::RConfStatus_t body;
+    body.subtitlemsg = info.strSubtitleMsg;
+    body.subtitle.msgpos = info.iPos;
+    body.subtitle.msgcolor = info.strColor;
+    body.subtitle.msgfontsize = info.iFontSize;
+    body.subtitle.enableMsgBg = info.bEnableMsgBg;
+    body.subtitle.msgbgcolor = info.strMsgBgColor;
+    body.subtitle.enablemsgroll = info.bEnableMsgRoll;
+    body.subtitle.rollspeed = info.iRollSpeed;
+    return hub()->routeMessage(topic, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::stopSubtitle()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::stopSubtitle");
+    static const std::string topic = "action:conferences:subtitle:stop";
+    if (enginePath2())
+        return skipped();
+    if (!chairOrCoHost())
+        return notMaster(topic);
+    return hub()->routeMessage(topic, std::string(), Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::ReqUserAudientToRoom(bool)

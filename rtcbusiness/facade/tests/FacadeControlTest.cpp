@@ -1,0 +1,271 @@
+// Room control through the facade over the real hub, bus, router, terminal
+// and video components: the local microphone, other participants' audio,
+// the camera and the layout choice, with the refusals a participant who is
+// not the chair gets before anything reaches the engine.
+
+#include "rtcbusiness/facade/tests/FacadeFixture.h"
+
+#include "messages/RTermsInfo_t.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/engine/RRtcTermCallback.h"
+#include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+
+using namespace facadetest;
+using rudvane::RResult;
+using Zq::RRtc::RRtcPluginMgr;
+
+namespace {
+
+constexpr int kOwnTerm = 7;
+constexpr int kOwnUser = 1001;
+constexpr int kPeerTerm = 9;
+constexpr int kPeerUser = 2002;
+// Level 107 with detail 5: the library refuses a caller who is not the chair.
+constexpr int kNotMaster = 107000006;
+
+Zq::RRtc::RRazUvodaCache *cache()
+{
+    return rudvane::RRazUvodasEngineImp::instance()->masterCtrl()->cache();
+}
+
+// The conference as the cache knows it: the own terminal and one peer; the
+// chair is the peer unless the local user is made chair.
+void seedConference(bool ownIsChair)
+{
+    Zq::RRtc::RRazUvodaCache *c = cache();
+    for (auto [term, user] : {std::pair{kOwnTerm, kOwnUser}, std::pair{kPeerTerm, kPeerUser}}) {
+        Zq::RRazUvodaItemState state;
+        state.setTerId(static_cast<uint32_t>(term));
+        state.setSuid(user);
+        c->updateItemAutoCreate(static_cast<uint32_t>(term), state);
+    }
+    c->updateConfTermIdByType(Zq::eTerminalType_Own, kOwnTerm);
+    c->updateConfTermIdByType(Zq::eTerminalType_Chair, ownIsChair ? kOwnTerm : kPeerTerm);
+}
+
+slothjson::RTerminalInfo_t terminal(int termId, int suid)
+{
+    slothjson::RTerminalInfo_t t;
+    t.termid = termId;
+    t.suid = suid;
+    t.termname = "t" + std::to_string(termId);
+    return t;
+}
+
+// Records what the layout topics ask of the mode manager.
+class RecordingModes : public Zq::RRtc::RRtcModeManagerSeam
+{
+public:
+    struct Local
+    {
+        int mode = 0, style = 0;
+        Rects rects;
+    };
+    bool isScreenExist(const std::string &) override { return false; }
+    slothjson::RScreen_t updateScreen(const std::string &, int, int) override { return {}; }
+    bool addScreen(const slothjson::RScreen_t &) override { return false; }
+    void removeScreen(int) override {}
+    void removeScreenFinished() override {}
+    slothjson::RScreen_t selectScreenById(int) override { return {}; }
+    void storeScreen(const slothjson::RScreen_t &) override {}
+    int selectModeStyle(int) override { return 0; }
+    void updateModeStyleByModeId(int, int) override {}
+    void setLocalLayout(int mode, int style, const Rects &rects, bool) override
+    {
+        locals.push_back({mode, style, rects});
+    }
+    // Set by the facade's thread, read by the test on the same thread.
+    std::vector<Local> locals;
+};
+
+} // namespace
+
+// The road a user takes in a meeting: mute and unmute the own microphone,
+// from the plain operation and from the own user id; the engine is asked
+// each time and a failing engine is reported, not hidden.
+TEST_F(FacadeTest, OwnMicrophoneMutedAndUnmutedThroughTheFacade)
+{
+    joinConfirmed();
+    RRtcPluginMgr::instance()->getTermComponet()->appendTermInfo(terminal(kOwnTerm, kOwnUser));
+    seedConference(false);
+    rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
+
+    EXPECT_TRUE(mgr->muteAudio().bSuccess);
+    EXPECT_EQ(engine.callCount("muteAudio"), 1);
+    EXPECT_TRUE(mgr->unMuteAudio().bSuccess);
+    EXPECT_EQ(engine.callCount("unmuteAudio"), 1);
+    EXPECT_TRUE(mgr->muteAudio(kOwnUser).bSuccess);
+    EXPECT_EQ(engine.callCount("muteAudio"), 2);
+    EXPECT_TRUE(mgr->unMuteAudio(kOwnUser).bSuccess);
+    EXPECT_EQ(engine.callCount("unmuteAudio"), 2);
+
+    // The engine's confirmation comes back as the room callback's report.
+    room.clear();
+    Zq::RRtc::RRtcTermCallback terms;
+    terms.onUserAudioMute(kOwnUser);
+    ASSERT_TRUE(room.waitFor("audioMute"));
+    EXPECT_EQ(room.last("audioMute").value, kOwnUser);
+
+    // Without a room nothing can mute: the own-id branch reports it.
+    ASSERT_TRUE(facade->leaveRoom().bSuccess);
+    Zq::RRtc::RRtcRoomEngine::install(nullptr);
+    const RResult failed = mgr->muteAudio(kOwnUser);
+    EXPECT_FALSE(failed.bSuccess);
+    Zq::RRtc::RRtcRoomEngine::install(&engine);
+}
+
+// Muting someone else: an unknown user fails and mutes nobody (not the own
+// microphone either); a participant who is not the chair is refused before
+// the engine is asked.
+TEST_F(FacadeTest, OtherUsersAudioNeedsAKnownUserAndTheChair)
+{
+    joinConfirmed();
+    RRtcPluginMgr::instance()->getTermComponet()->appendTermInfo(terminal(kOwnTerm, kOwnUser));
+    rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
+
+    struct Row
+    {
+        const char *what;
+        bool seeded, chair;
+        int userId;
+        bool mute;
+        bool success;
+        int code;
+    };
+    const Row rows[] = {
+        // Neither the user nor the own terminal known: both would be 0.
+        {"unknown user, empty conference", false, false, 5555, true, false, 104},
+        {"unknown user", true, false, 5555, true, false, 104},
+        {"user id 0", true, true, 0, false, false, 104},
+        {"peer, not chair", true, false, kPeerUser, true, false, kNotMaster},
+        {"peer unmute, not chair", true, false, kPeerUser, false, false, kNotMaster},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.seeded)
+            seedConference(row.chair);
+        const RResult r = row.mute ? mgr->muteAudio(row.userId) : mgr->unMuteAudio(row.userId);
+        EXPECT_EQ(r.bSuccess, row.success);
+        EXPECT_EQ(r.iErrorCode, row.code) << r.strErrorReason;
+        EXPECT_EQ(engine.callCount("muteAudio"), 0);
+        EXPECT_EQ(engine.callCount("unmuteAudio"), 0);
+    }
+    const RResult refused = mgr->muteAudio(kPeerUser);
+    EXPECT_NE(refused.strErrorReason.find("notmaster"), std::string::npos)
+        << refused.strErrorReason;
+}
+
+// The room-wide controls are the chair's: the facade refuses everyone else
+// with "notmaster" and nothing is sent on.
+TEST_F(FacadeTest, RoomWideControlsAreRefusedToParticipants)
+{
+    joinConfirmed();
+    seedConference(false);
+    rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
+    const std::pair<const char *, std::function<RResult()>> rows[] = {
+        {"allMuteAudio", [&] { return mgr->allMuteAudio(); }},
+        {"allUnMuteAudio", [&] { return mgr->allUnMuteAudio(); }},
+        {"forceMuteAudio", [&] { return mgr->forceMuteAudio(); }},
+        {"forceUnMuteAudio", [&] { return mgr->forceUnMuteAudio(); }},
+        {"lockFocusVideo", [&] { return mgr->lockFocusVideo(kPeerUser, {1}); }},
+        {"unlockFocusVideo", [&] { return mgr->unlockFocusVideo(kPeerUser, {1}); }},
+        {"startSubtitle", [&] { return mgr->startSubtitle(rudvane::RSubtitleInfo()); }},
+        {"stopSubtitle", [&] { return mgr->stopSubtitle(); }},
+    };
+    for (const auto &[what, call] : rows) {
+        SCOPED_TRACE(what);
+        const RResult r = call();
+        EXPECT_FALSE(r.bSuccess);
+        EXPECT_EQ(r.iErrorCode, kNotMaster);
+    }
+    EXPECT_FALSE(cache()->selectConfStatus().allMute());
+}
+
+// Skipped work is reported as such: a reconnecting room does not lock,
+// record or change its mode, and the caller learns nothing was done.
+TEST_F(FacadeTest, RequestsSkippedWithoutAUsableRoomAreNotSuccess)
+{
+    rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
+    const std::pair<const char *, std::function<RResult()>> rows[] = {
+        {"lockRoom", [&] { return mgr->lockRoom(); }},
+        {"unLockRoom", [&] { return mgr->unLockRoom(); }},
+        {"startRoomRecord", [&] { return mgr->startRoomRecord(); }},
+        {"stopRoomRecord", [&] { return mgr->stopRoomRecord(); }},
+        {"startRoomLive", [&] { return mgr->startRoomLive(rudvane::RLiveInfo()); }},
+        {"stopRoomLive", [&] { return mgr->stopRoomLive(); }},
+        {"switchRoomMode", [&] { return mgr->switchRoomMode(rudvane::eRoomMode()); }},
+    };
+    component()->setRoomState(Zq::RRtc::RoomReconnecting);
+    for (const auto &[what, call] : rows) {
+        SCOPED_TRACE(what);
+        const RResult r = call();
+        EXPECT_FALSE(r.bSuccess);
+        EXPECT_EQ(r.iErrorCode, 103);
+    }
+}
+
+// Camera off and on through the stream manager reach the engine; an
+// unknown stream action is the engine-level error.
+TEST_F(FacadeTest, CameraOffAndOnThroughTheStreamManager)
+{
+    joinConfirmed();
+    rudvane::RVideoStreamMgr *streams = facade->getVideoStreamMgr();
+    ASSERT_NE(streams, nullptr);
+    EXPECT_TRUE(streams->unmuteVideo(0).bSuccess);
+    EXPECT_EQ(engine.callCount("startVideo"), 1);
+    EXPECT_EQ(component()->getRoomCache()->videoState(), 1);
+    EXPECT_TRUE(streams->muteVideo(0).bSuccess);
+    EXPECT_EQ(engine.callCount("stopVideo"), 1);
+    EXPECT_EQ(component()->getRoomCache()->videoState(), 2);
+    EXPECT_TRUE(streams->startVideo(0, 1).bSuccess);
+    EXPECT_EQ(engine.callCount("startVideo"), 2);
+    EXPECT_TRUE(streams->stopVideo(0).bSuccess);
+    EXPECT_EQ(engine.callCount("stopVideo"), 2);
+    // The video component keeps no camera list yet: its answer is the
+    // result and the caller's list stays as it was.
+    std::list<rudvane::RVideoInfo> cameras{{"keep", "me"}};
+    const RResult listed = streams->getDevList(cameras);
+    EXPECT_FALSE(listed.bSuccess);
+    EXPECT_EQ(listed.iErrorCode, 104);
+    EXPECT_EQ(cameras.size(), 1u);
+}
+
+// Choosing a layout: the facade's record reaches the mode manager with the
+// terminal of a rectangle named by its user alone.
+TEST_F(FacadeTest, LayoutChangeReachesTheModeManager)
+{
+    joinConfirmed();
+    seedConference(false);
+    RecordingModes modes;
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    Zq::RRtc::RRtcModeManagerSeam *before = ctrl->getModeMgr();
+    ctrl->setModeManager(&modes);
+
+    rudvane::LurmontMgr *layouts = facade->getLayoutMgr();
+    ASSERT_NE(layouts, nullptr);
+    rudvane::RCurrentLayoutInfo info;
+    info.toSet = "1";
+    info.layoutType = 4;
+    rudvane::RCurrentLayoutRect byUser;
+    byUser.rectId = 0;
+    byUser.terSuid = kPeerUser;
+    rudvane::RCurrentLayoutRect byTerm;
+    byTerm.rectId = 1;
+    byTerm.termId = kOwnTerm;
+    byTerm.nickName = "me";
+    info.rectList = {byUser, byTerm};
+    layouts->setCurrentLayout(info);
+
+    ctrl->setModeManager(before);
+    ASSERT_EQ(modes.locals.size(), 1u);
+    EXPECT_EQ(modes.locals[0].style, 4);
+    ASSERT_EQ(modes.locals[0].rects.size(), 2u);
+    EXPECT_EQ(modes.locals[0].rects[0].termid, kPeerTerm);
+    EXPECT_EQ(modes.locals[0].rects[0].tersuid, kPeerUser);
+    EXPECT_EQ(modes.locals[0].rects[1].termid, kOwnTerm);
+    EXPECT_EQ(modes.locals[0].rects[1].nickname, "me");
+}
