@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/managers/ZQEngineRecords.h"
+#include "engine/managers/ZQEngineTypes.h"
 #include "rtcshared_export.h"
 
 #include <cstdint>
@@ -66,6 +67,16 @@ public:
     virtual int StopMeetingLive(const VimoroRtc::ZQConferenceCtrlStopMeetingLive &request);
     // A text message to the terminals (empty list: everybody).
     virtual int SendTermsMessage(const std::list<int> &termIds, const std::string &text);
+
+    // ---- the own dual-video share and other terminals' requests -----------
+    // Kind 1 shares a video (media file), 0 the screen.
+    virtual int StartSendDualVideo(int shareType, bool isShareVideo,
+                                   const VimoroRtc::ZQConfigureDualVideo &config);
+    virtual int StopSendDualVideo();
+    // Pause or resume (the configuration's pause flag) of the running share.
+    virtual int ChangeSendDualVideoStatus(const VimoroRtc::ZQConfigureDualVideo &config);
+    virtual int RspSendDualVideoProxy(std::uint32_t termId, bool agree, const std::string &token);
+    virtual int RunningStatusNotify(int statusClass, int statusSubClass, const std::string &text);
 };
 
 } // namespace Zq::RRtc

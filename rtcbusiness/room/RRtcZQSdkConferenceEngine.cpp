@@ -206,6 +206,40 @@ int RRtcZQSdkConferenceEngine::StopMeetingLive(
     return c ? c->StopMeetingLive(request) : kNoEngine;
 }
 
+int RRtcZQSdkConferenceEngine::StartSendDualVideo(int shareType, bool isShareVideo,
+                                                  const VimoroRtc::ZQConfigureDualVideo &config)
+{
+    ZQ::IZentrolConference *c = conference();
+    return c ? c->StartSendDualVideo(shareType, isShareVideo, config) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::StopSendDualVideo()
+{
+    ZQ::IZentrolConference *c = conference();
+    return c ? c->StopSendDualVideo() : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::ChangeSendDualVideoStatus(
+    const VimoroRtc::ZQConfigureDualVideo &config)
+{
+    ZQ::IZentrolConference *c = conference();
+    return c ? c->ChangeSendDualVideoStatus(config) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::RspSendDualVideoProxy(std::uint32_t termId, bool agree,
+                                                     const std::string &token)
+{
+    ZQ::IZentrolConference *c = conference();
+    return c ? c->RspSendDualVideoProxy(static_cast<int>(termId), agree, token) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::RunningStatusNotify(int statusClass, int statusSubClass,
+                                                   const std::string &text)
+{
+    ZQ::IZentrolConference *c = conference();
+    return c ? c->RunningStatusNotify(statusClass, statusSubClass, text) : kNoEngine;
+}
+
 void RRtcZQSdkConferenceEngine::install()
 {
     static RRtcZQSdkConferenceEngine engine;

@@ -50,6 +50,12 @@ public:
     int StopMeetingRecord(const VimoroRtc::ZQConferenceCtrlMeetingRecord &request) override;
     int StartMeetingLive(const VimoroRtc::ZQConferenceCtrlStartMeetingLive &request) override;
     int StopMeetingLive(const VimoroRtc::ZQConferenceCtrlStopMeetingLive &request) override;
+    int StartSendDualVideo(int shareType, bool isShareVideo,
+                           const VimoroRtc::ZQConfigureDualVideo &config) override;
+    int StopSendDualVideo() override;
+    int ChangeSendDualVideoStatus(const VimoroRtc::ZQConfigureDualVideo &config) override;
+    int RspSendDualVideoProxy(std::uint32_t termId, bool agree, const std::string &token) override;
+    int RunningStatusNotify(int statusClass, int statusSubClass, const std::string &text) override;
 
     // Installs the library's engine form as the conference's default.
     static void install();
