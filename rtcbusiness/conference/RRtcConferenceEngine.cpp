@@ -138,6 +138,14 @@ int RRtcConferenceEngine::SendTermsMessage(const std::list<int> &, const std::st
 {
     return kNoEngine;
 }
+int RRtcConferenceEngine::MuteAudioAllTerm(bool)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::ForceMuteAudio(bool)
+{
+    return kNoEngine;
+}
 int RRtcConferenceEngine::StartSendDualVideo(int, bool, const VimoroRtc::ZQConfigureDualVideo &)
 {
     return kNoEngine;

@@ -52,6 +52,9 @@ public:
     virtual int LockConf(bool locked);
     virtual int HandUp(bool up);
     virtual int MuteAudio(std::uint32_t termId, bool mute);
+    // Everybody muted (or unmuted), and the forced mute nobody may lift.
+    virtual int MuteAudioAllTerm(bool mute);
+    virtual int ForceMuteAudio(bool mute);
     virtual int RspWhoHandUp(std::uint32_t termId, bool agree);
     virtual int PutAllHandDown();
     virtual int ChangeTermName(const std::string &name);

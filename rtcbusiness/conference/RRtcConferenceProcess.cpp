@@ -190,7 +190,7 @@ const std::vector<P::Row> &P::updateTable()
         {"conferences:id:index:focus", "focus", &P::not_built},
         {"conferences:id", "updateRspJoinConf", &P::join_answer},
         {"conferences:id:audience", "updateRspJoinCASConf", &P::audience_join_answer},
-        {"conferences:id:states:forcemute", "forcemute", &P::not_built},
+        {"conferences:id:states:forcemute", "forcemute", &P::update_conference_force_mute},
         {"conferences:id:states:allmute", "update_conference_all_mute", &P::update_conference_all_mute},
         {"conferences:id:ctrl:master:dropterm", "dropTerminal", &P::drop_terminal},
         {"conferences:id:states:confmode", "update_confMode", &P::update_confMode},
@@ -1140,24 +1140,83 @@ slothjson::RMessageResponse_t P::subtitle_transenable(slothjson::RMessage_t *msg
     return success_result(*msg);
 }
 
+namespace {
+
+// The switch of the mute requests: the facade sends it as a number, the
+// engine's events as a truth value; anything else does not decode.
+bool muteSwitch(const std::string &data, bool &on)
+{
+    slothjson::RSingleValue_int_t number;
+    if (slothjson::load_from_string(data, number)) {
+        on = number.value != 0;
+        return true;
+    }
+    slothjson::RSingleValue_bool_t flag;
+    if (!slothjson::load_from_string(data, flag))
+        return false;
+    on = flag.value;
+    return true;
+}
+
+bool chairOrCoHost(const RRazUvodaCache &c)
+{
+    return c.isMaster() || RRtcPluginMgr::instance()->getIsChariAndCo();
+}
+
+} // namespace
+
 slothjson::RMessageResponse_t P::update_conference_all_mute(slothjson::RMessage_t *msg)
 {
     RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
-    slothjson::RSingleValue_bool_t body;
-    if (!c || !slothjson::load_from_string(msg->data, body))
+    bool mute = false;
+    if (!c || !muteSwitch(msg->data, mute))
         return RMessageTool::paramerror_result(*msg);
     if (RMessageTool::from_user(*msg)) {
         // Muting everybody is the chair's or a co-host's decision.
-        RRtcConfStateMgrBusiness *conf = confMgr();
-        if (!c->isMaster() && !RRtcPluginMgr::instance()->getIsChariAndCo())
+        if (!chairOrCoHost(*c))
             return RMessageTool::make_error_response(*msg, RMessage::eRazUvoda, 5, "notmaster",
                                                      std::string());
-        (void)conf;
-        return not_built(msg);
+        RRtcConferenceEngine *engine = masterControl()->conferenceEngine();
+        const int result = engine ? engine->MuteAudioAllTerm(mute) : -1;
+        rtraceLog(2, "RRtcConferenceProcess::update_conference_all_mute:MuteAudioAllTerm:{0}",
+                  result);
+        // Kept only once the engine took it.
+        if (result != 0)
+            return RMessageTool::make_error_response(*msg, RMessage::eRtcEngine, 1,
+                                                     "MuteAudioAllTerm", std::string());
+        c->modifyConfStatus([mute](Zq::RRtcConfStatus &status) { status.setAllMute(mute); });
+        return success_result(*msg);
     }
-    c->modifyConfStatus([&body](Zq::RRtcConfStatus &status) { status.setAllMute(body.value); });
+    c->modifyConfStatus([mute](Zq::RRtcConfStatus &status) { status.setAllMute(mute); });
     if (RRtcTerminalMgrBusiness *terms = termMgr())
         terms->updateAllMute(msg);
+    postRequest(*msg);
+    return success_result(*msg);
+}
+
+slothjson::RMessageResponse_t P::update_conference_force_mute(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
+    bool mute = false;
+    if (!c || !muteSwitch(msg->data, mute))
+        return RMessageTool::paramerror_result(*msg);
+    if (RMessageTool::from_user(*msg)) {
+        if (!chairOrCoHost(*c))
+            return RMessageTool::make_error_response(*msg, RMessage::eRazUvoda, 5, "notmaster",
+                                                     std::string());
+        RRtcConferenceEngine *engine = masterControl()->conferenceEngine();
+        const int result = engine ? engine->ForceMuteAudio(mute) : -1;
+        rtraceLog(2, "RRtcConferenceProcess::update_conference_force_mute:ForceMuteAudio:{0}",
+                  result);
+        if (result != 0)
+            return RMessageTool::make_error_response(*msg, RMessage::eRtcEngine, 1,
+                                                     "ForceMuteAudio", std::string());
+        c->modifyConfStatus([mute](Zq::RRtcConfStatus &status) { status.setForceMute(mute); });
+        return success_result(*msg);
+    }
+    c->modifyConfStatus([mute](Zq::RRtcConfStatus &status) { status.setForceMute(mute); });
+    if (RRtcTerminalMgrBusiness *terms = termMgr())
+        terms->updateForceMute(msg);
     postRequest(*msg);
     return success_result(*msg);
 }

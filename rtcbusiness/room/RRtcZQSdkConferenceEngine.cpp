@@ -121,6 +121,23 @@ int RRtcZQSdkConferenceEngine::MuteAudio(std::uint32_t termId, bool mute)
     return mute ? c->MuteAudio(id) : c->UnMuteAudio(id);
 }
 
+int RRtcZQSdkConferenceEngine::MuteAudioAllTerm(bool mute)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->MuteAudioAllTerm(mute) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::ForceMuteAudio(bool mute)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    if (!c)
+        return kNoEngine;
+    VimoroRtc::ZQConferenceCtrlForceMuteAudio request;
+    request.sponsortype = 1;
+    request.isforcemute = mute ? 1 : 0;
+    return c->ForceMuteAudio(request);
+}
+
 int RRtcZQSdkConferenceEngine::RspWhoHandUp(std::uint32_t termId, bool agree)
 {
     ZQ::IZentrolConferenceControl *c = control();

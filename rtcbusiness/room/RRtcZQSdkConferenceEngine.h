@@ -40,6 +40,8 @@ public:
     int LockConf(bool locked) override;
     int HandUp(bool up) override;
     int MuteAudio(std::uint32_t termId, bool mute) override;
+    int MuteAudioAllTerm(bool mute) override;
+    int ForceMuteAudio(bool mute) override;
     int RspWhoHandUp(std::uint32_t termId, bool agree) override;
     int PutAllHandDown() override;
     int ChangeTermName(const std::string &name) override;

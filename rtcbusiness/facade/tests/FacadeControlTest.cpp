@@ -7,11 +7,13 @@
 
 #include "messages/RTermsInfo_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/engine/RRtcTermCallback.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 using namespace facadetest;
@@ -268,4 +270,89 @@ TEST_F(FacadeTest, LayoutChangeReachesTheModeManager)
     EXPECT_EQ(modes.locals[0].rects[0].tersuid, kPeerUser);
     EXPECT_EQ(modes.locals[0].rects[1].termid, kOwnTerm);
     EXPECT_EQ(modes.locals[0].rects[1].nickname, "me");
+}
+
+namespace {
+
+// The engine's mute-everyone and forced-mute calls with the answer the test
+// sets; called on the test's thread (the requests are synchronous).
+class MuteConference : public Zq::RRtc::RRtcConferenceEngine
+{
+public:
+    int MuteAudioAllTerm(bool mute) override
+    {
+        calls.push_back(std::string("all:") + (mute ? "1" : "0"));
+        return result;
+    }
+    int ForceMuteAudio(bool mute) override
+    {
+        calls.push_back(std::string("force:") + (mute ? "1" : "0"));
+        return result;
+    }
+    std::vector<std::string> calls;
+    int result = 0;
+};
+
+} // namespace
+
+// The chair mutes everyone and forces the mute: the engine is asked and the
+// conference keeps the state only when it accepted; an engine refusal is
+// reported as one (106) and changes nothing; an undecodable engine event is
+// refused and changes nothing either.
+TEST_F(FacadeTest, ChairMutesEveryoneAndForcesTheMute)
+{
+    joinConfirmed();
+    seedConference(true);
+    MuteConference conference;
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    ctrl->setConferenceEngine(&conference);
+    rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
+    auto allMute = [] { return cache()->selectConfStatus().allMute(); };
+    auto forced = [] { return cache()->selectConfStatus().isForceMute(); };
+
+    struct Row
+    {
+        const char *what;
+        std::function<RResult()> call;
+        int engineResult;
+        int code;
+        std::string engineCall;
+        bool allMuted, forceMuted;
+    };
+    const Row rows[] = {
+        {"mute everyone", [&] { return mgr->allMuteAudio(); }, 0, 0, "all:1", true, false},
+        {"refused unmute keeps it", [&] { return mgr->allUnMuteAudio(); }, -3, 106000002, "all:0",
+         true, false},
+        {"unmute everyone", [&] { return mgr->allUnMuteAudio(); }, 0, 0, "all:0", false, false},
+        {"refused forced mute", [&] { return mgr->forceMuteAudio(); }, -1, 106000002, "force:1",
+         false, false},
+        {"forced mute", [&] { return mgr->forceMuteAudio(); }, 0, 0, "force:1", false, true},
+        {"forced mute lifted", [&] { return mgr->forceUnMuteAudio(); }, 0, 0, "force:0", false,
+         false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        conference.calls.clear();
+        conference.result = row.engineResult;
+        const RResult r = row.call();
+        EXPECT_EQ(r.bSuccess, row.code == 0);
+        EXPECT_EQ(r.iErrorCode, row.code) << r.strErrorReason;
+        EXPECT_EQ(conference.calls, std::vector<std::string>{row.engineCall});
+        EXPECT_EQ(allMute(), row.allMuted);
+        EXPECT_EQ(forced(), row.forceMuted);
+    }
+
+    // Engine events: a body that does not decode changes nothing.
+    for (const char *topic : {"conferences:id:states:allmute", "conferences:id:states:forcemute"}) {
+        SCOPED_TRACE(topic);
+        const slothjson::RMessage_t event = Zq::RMessage::RMessageTool::make_msg(
+            Zq::RMessage::RMessageTool::make_msg_header("conference", topic, "razuvoda",
+                                                        "rtcengine", Zq::RMessage::eSchemaV1,
+                                                        Zq::RMessage::eActionUpdate),
+            "{\"value\":");
+        EXPECT_EQ(ctrl->handleRMessage(event).result.code, 104u);
+        EXPECT_FALSE(allMute());
+        EXPECT_FALSE(forced());
+    }
+    ctrl->setConferenceEngine(nullptr);
 }
