@@ -1,13 +1,20 @@
 #include "rtcbusiness/facade/RRoomControlMgrImp.h"
 
+#include "messages/AcceptToPresidium_t.h"
 #include "messages/RActionValue_t.h"
+#include "messages/RAskForPresidiumReq_t.h"
+#include "messages/RCancelForPresidiumReq_t.h"
 #include "messages/RConfStatus_t.h"
+#include "messages/RConferenceCallInvite_t.h"
 #include "messages/RHandOper_t.h"
+#include "messages/RInviteMembers_t.h"
 #include "messages/RLockVideoOptions_t.h"
 #include "messages/RMessageIntString_t.h"
 #include "messages/RMessageKeyValueType_t.h"
 #include "messages/RRoomInfo_t.h"
 #include "messages/RRoomLiveParam_t.h"
+#include "messages/RSandripInviteOnLineReq_t.h"
+#include "messages/RSetAskForPresidiumStatusReq_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RUserOper_t.h"
@@ -15,6 +22,7 @@
 #include "platform/corelib/RSecretMask.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcPublicCache.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
 #include "rtcbusiness/facade/RNonsupport.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
@@ -93,6 +101,50 @@ bool chairOrCoHost()
 int termIdOrNone(int userId)
 {
     return userId <= 0 ? -1 : hub()->termIdOfUser(userId);
+}
+
+// The room as its record tells it; false when there is none to read.
+bool roomRecord(slothjson::RRoomInfo_t &room)
+{
+    const slothjson::RMessageResponse_t reply =
+        hub()->sendMessageRsp(Zq::RRtc::RTopic::kRoom, std::string(), Zq::RMessage::eActionGet);
+    return reply.result.code == Zq::RMessage::eNoError &&
+           slothjson::load_from_string(reply.data, room);
+}
+
+std::string joined(const std::list<int> &values)
+{
+    std::string text;
+    for (int v : values)
+        text += (text.empty() ? "" : ",") + std::to_string(v);
+    return text;
+}
+
+int ownerTermId()
+{
+    Zq::RRtc::RRtcRoomComponent *room = roomComponent();
+    return room ? room->getOwerTermId() : 0;
+}
+
+// The online invitation of the service. The meeting's password is the
+// room's own; the account's login password never goes into an invitation.
+slothjson::RSandripInviteOnLineReq_t onlineInvitation(const slothjson::RRoomInfo_t &room)
+{
+    slothjson::RSandripInviteOnLineReq_t body;
+    Zq::RRtc::RRazUvodaCache *c = cache();
+    if (!c)
+        return body;
+    body.appid = c->selectRestfulLoginReq().appid;
+    body.token = c->selectRestfulLoginRsp().token;
+    body.confId = room.confId;
+    body.confPws = room.roomPwd;
+    if (Zq::RRtc::RRtcPublicCache *pub = Zq::RRtc::RRtcPluginMgr::instance()->getPublicCache())
+        body.secretKey = pub->getSecretkey();
+    const int owner = ownerTermId();
+    body.terName = c->termState(static_cast<uint32_t>(owner)).nickName();
+    body.terId = std::to_string(static_cast<uint64_t>(static_cast<int64_t>(owner)));
+    body.companyId = room.companyid;
+    return body;
 }
 
 } // namespace
@@ -281,19 +333,79 @@ RResult RRoomControlMgrImp::dropUser(int userId)
                                Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::inviteUser(eInviteType, int, const std::string &)
+RResult RRoomControlMgrImp::inviteUser(eInviteType type, int userId, const std::string &callOption)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::inviteUser type {0} UserId {1} callOption {2}",
+              static_cast<int>(type), userId, callOption);
+    slothjson::RRoomInfo_t room;
+    if (enginePath2() || !roomRecord(room))
+        return skipped();
+    slothjson::RSandripInviteOnLineReq_t body = onlineInvitation(room);
+    body.participants = std::to_string(userId);
+    body.msgType = std::to_string(static_cast<int>(type));
+    body.callOption = callOption;
+    return hub()->routeMessage("restfuls:inviteonline", encoded(body), Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::inviteUser(const std::list<int> &, eInviteMode, std::list<eInviteType>)
+RResult RRoomControlMgrImp::inviteUser(const std::list<int> &userIds, eInviteMode mode,
+                                       std::list<eInviteType> types)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::inviteUser listUserId {0} inviteMode {1}", joined(userIds),
+              static_cast<int>(mode));
+    slothjson::RRoomInfo_t room;
+    if (enginePath2() || !roomRecord(room))
+        return skipped();
+    std::list<int> kinds;
+    for (eInviteType t : types)
+        kinds.push_back(static_cast<int>(t));
+    if (mode == 0) {
+        slothjson::RSandripInviteOnLineReq_t body = onlineInvitation(room);
+        body.participants = joined(userIds);
+        body.msgType = joined(kinds);
+        return hub()->routeMessage("restfuls:inviteonline", encoded(body),
+                                   Zq::RMessage::eActionUpdate);
+    }
+    if (mode != 1 && mode != 2)
+        return skipped();
+    slothjson::RInviteMembers_t body;
+    for (int id : userIds) {
+        slothjson::RParticipant_t one;
+        one.id = id;
+        body.memberlist_t.rparticipants_t.participants.push_back(one);
+    }
+    body.invite_type = joined(kinds);
+    body.isCallOnLine = true;
+    body.memberlist_t.invitationuioption_t.parorter = mode == 1 ? 2 : 1;
+    return hub()->routeMessage("conferences:invite:terminalsinvite", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::dialInviteUser(const RDialInfo &)
+RResult RRoomControlMgrImp::dialInviteUser(const RDialInfo &info)
 {
-    return nonsupport();
+    // The unit's password stays out of the log.
+    rtraceLog(2, "RRoomControlMgr::dialInviteUser dialInfo {0}", info.strDialAddr);
+    slothjson::RConferenceCallInvite_t body;
+    slothjson::RConferenceCallTermInfo_t &term = body.calltermInfo;
+    term.protocoltype = info.dialType;
+    term.videoprotocoltype = info.strVideoProtocol;
+    term.audioprotocoltype = info.strAudioProtocol;
+    term.deviceType = info.termType;
+    term.bandwidth = info.dialSpeed;
+    term.ip = info.strDialAddr;
+    term.mcuconfrenceid = info.strMcuConfId;
+    term.mcuconferencepwd = info.strMcuConfPwd;
+    term.gateway = info.strGateway;
+    term.transport = std::to_string(info.commType);
+    slothjson::RRoomInfo_t room;
+    if (info.termType != 4 && roomRecord(room)) {
+        if (term.mcuconfrenceid.empty())
+            term.mcuconfrenceid = room.confId;
+        // The meeting's own password, never the account's.
+        if (term.mcuconferencepwd.empty())
+            term.mcuconferencepwd = room.roomPwd;
+    }
+    return hub()->routeMessage("conferences:invite:callonline", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::handUp()
@@ -672,14 +784,26 @@ RResult RRoomControlMgrImp::ReqWaitAreaUserList()
     return nonsupport();
 }
 
-RResult RRoomControlMgrImp::MoveUserRoomToAudient(int)
+RResult RRoomControlMgrImp::MoveUserRoomToAudient(int userId)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::MoveUserRoomToAudient iUserId {0}", userId);
+    slothjson::RMessageKeyValueType_t body;
+    body.kvalue = 1;
+    body.vvalue = userId;
+    return hub()->routeMessage("conferences:id:ctrl:master:dropterm", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::AgreeUserAudientToRoom(int, bool)
+RResult RRoomControlMgrImp::AgreeUserAudientToRoom(int userId, bool agree)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::AgreeUserAudientToRoom iUserId {0}, bAgree {1}", userId, agree);
+    slothjson::AcceptToPresidium_t body;
+    body.bAccept = agree;
+    body.userIds = std::to_string(userId);
+    if (roomComponent())
+        body.terId = std::to_string(ownerTermId());
+    return hub()->routeMessage("audiences:id:handup:master", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::startSubtitle(RSubtitleInfo info)
@@ -713,19 +837,38 @@ RResult RRoomControlMgrImp::stopSubtitle()
     return hub()->routeMessage(topic, std::string(), Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::ReqUserAudientToRoom(bool)
+RResult RRoomControlMgrImp::ReqUserAudientToRoom(bool apply)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::ReqUserAudientToRoom bAgree {0}", apply);
+    if (apply)
+        return hub()->routeMessage("audiences:id:handup",
+                                   encoded(slothjson::RAskForPresidiumReq_t()),
+                                   Zq::RMessage::eActionUpdate);
+    return hub()->routeMessage("audiences:id:cancelhandup",
+                               encoded(slothjson::RCancelForPresidiumReq_t()),
+                               Zq::RMessage::eActionUpdate);
 }
 
 bool RRoomControlMgrImp::getAudientToRoomIsEnable()
 {
-    return false;
+    const slothjson::RMessageResponse_t reply = hub()->routeMessageRsp(
+        "audiences:id:askforpresidiumstatus", encoded(slothjson::RSetAskForPresidiumStatusReq_t()),
+        Zq::RMessage::eActionGet);
+    slothjson::RSingleValue_int_t value;
+    return slothjson::load_from_string(reply.data, value) && value.value != 0;
 }
 
-RResult RRoomControlMgrImp::setEnableAudientToRoom(bool)
+RResult RRoomControlMgrImp::setEnableAudientToRoom(bool enable)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::setEnableAudientToRoom bEnable {0}", enable);
+    if (enginePath2())
+        return skipped();
+    slothjson::RSetAskForPresidiumStatusReq_t body;
+    body.askForPresidiumStatus = enable ? "1" : "0";
+    if (roomComponent())
+        body.terId = std::to_string(ownerTermId());
+    return hub()->routeMessage("audiences:id:askforpresidiumstatus", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 bool RRoomControlMgrImp::getIsRollCallIng()
@@ -773,9 +916,18 @@ RResult RRoomControlMgrImp::setPolldurationTime(int)
     return nonsupport();
 }
 
-RResult RRoomControlMgrImp::moveUserAudientToRoom(int)
+RResult RRoomControlMgrImp::moveUserAudientToRoom(int userId)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::MoveUserAudientToRoom iUserId {0}", userId);
+    slothjson::RInviteMembers_t body;
+    body.invite_type = "6";
+    body.isCallOnLine = true;
+    body.memberlist_t.invitationuioption_t.parorter = 2;
+    slothjson::RParticipant_t one;
+    one.id = userId;
+    body.memberlist_t.rparticipants_t.participants.push_back(one);
+    return hub()->routeMessage("conferences:invite:terminalsinvite", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::setRealTimeSubTitlePower(int)

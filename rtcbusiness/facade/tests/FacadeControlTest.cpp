@@ -5,6 +5,7 @@
 
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
+#include "messages/RSandripLoginReq_t.h"
 #include "messages/RTermsInfo_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
@@ -355,4 +356,33 @@ TEST_F(FacadeTest, ChairMutesEveryoneAndForcesTheMute)
         EXPECT_FALSE(forced());
     }
     ctrl->setConferenceEngine(nullptr);
+}
+
+// Invitations never carry the account's password: planted in the login
+// record, it appears in no log line of an invitation or a dial-out; an
+// invitation mode the library does not know sends nothing and says so.
+TEST_F(FacadeTest, InvitationsLeaveTheAccountPasswordOut)
+{
+    joinConfirmed();
+    seedConference(true);
+    Zq::RRtc::RRazUvodaCache *c = cache();
+    slothjson::RSandripLoginReq_t login = c->selectRestfulLoginReq();
+    login.password = "Acc0unt-Pw";
+    c->updateRestfulLoginReq(login);
+    rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
+
+    mgr->inviteUser(rudvane::eInviteType(1), kPeerUser, "opt");
+    mgr->inviteUser({kPeerUser}, rudvane::eInviteMode(0), {rudvane::eInviteType(1)});
+    const RResult unknownMode = mgr->inviteUser({kPeerUser}, rudvane::eInviteMode(3), {});
+    EXPECT_FALSE(unknownMode.bSuccess);
+    EXPECT_EQ(unknownMode.iErrorCode, 103);
+    rudvane::RDialInfo dial;
+    dial.termType = 1;
+    dial.strDialAddr = "10.0.0.9";
+    mgr->dialInviteUser(dial);
+    const std::string log = logText();
+    EXPECT_NE(log.find("RRoomControlMgr::dialInviteUser"), std::string::npos);
+    EXPECT_EQ(log.find("Acc0unt-Pw"), std::string::npos);
+    // The room's own password (set at the join) stays out of the log too.
+    EXPECT_EQ(log.find("S3cr3t-Pw"), std::string::npos);
 }
