@@ -4,6 +4,7 @@
 #include "messages/RActionValue_t.h"
 #include "messages/RAskForPresidiumReq_t.h"
 #include "messages/RCancelForPresidiumReq_t.h"
+#include "messages/RConfNoticeSubscribeReq_t.h"
 #include "messages/RConfStatus_t.h"
 #include "messages/RConferenceCallInvite_t.h"
 #include "messages/RHandOper_t.h"
@@ -21,9 +22,11 @@
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RSecretMask.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcPublicCache.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/facade/RNonsupport.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -673,7 +676,8 @@ RResult RRoomControlMgrImp::setRoomReConnectInfo(const RReConnectInfo &info)
     VimoroRtc::ZQReConnectInfo engine;
     engine.countNum = info.reConnectCount;
     engine.interval = info.reConnectInterval;
-    room->setRoomReConnectInfo(engine);
+    if (room->setRoomReConnectInfo(engine) != 0)
+        return RResult{false, 0, "setRoomReConnectInfo fail"};
     return RResult();
 }
 
@@ -911,9 +915,15 @@ RResult RRoomControlMgrImp::getVideoWaterMarkInfo(RVideoWaterMarkInfo &)
     return nonsupport();
 }
 
-RResult RRoomControlMgrImp::setPolldurationTime(int)
+RResult RRoomControlMgrImp::setPolldurationTime(int seconds)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::setPolldurationTime iTime {0}", seconds);
+    Zq::RRtc::RRtcMasterControl *ctrl = Zq::RRtc::RRtcPluginMgr::instance()->masterCtrl();
+    Zq::RRtc::RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr;
+    if (!c)
+        return nonsupport();
+    c->setPollduration(seconds);
+    return RResult();
 }
 
 RResult RRoomControlMgrImp::moveUserAudientToRoom(int userId)
@@ -935,8 +945,19 @@ RResult RRoomControlMgrImp::setRealTimeSubTitlePower(int)
     return nonsupport();
 }
 
-RResult RRoomControlMgrImp::setTransEnable(int)
+RResult RRoomControlMgrImp::setTransEnable(int enable)
 {
+    rtraceLog(2, "RRoomControlMgrImp::SetTransEnable");
+    // The room component carries no transcription switch yet; switching it
+    // off still ends the notice subscription of the service.
+    if (enable == 2) {
+        slothjson::RConfNoticeSubscribeReq_t body;
+        body.type = "audioToText";
+        if (Zq::RRtc::RRazUvodaCache *c = cache())
+            body.confId = c->selectRestfulJoinMeetingRsp().confid;
+        hub()->routeMessage("restfuls:confnoticeunsubscribe", encoded(body),
+                            Zq::RMessage::eActionUpdate);
+    }
     return nonsupport();
 }
 
@@ -1005,19 +1026,25 @@ RResult RRoomControlMgrImp::reqCommonInfo(RRCommonType)
     return nonsupport();
 }
 
-RResult RRoomControlMgrImp::setVideoCtrlPower(eRVideoPower)
+RResult RRoomControlMgrImp::setVideoCtrlPower(eRVideoPower power)
 {
-    return nonsupport();
+    Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
+    if (!video)
+        return nonsupport();
+    video->setVideoCtrlPower(static_cast<int>(power));
+    return RResult();
 }
 
-RResult RRoomControlMgrImp::reqVideoControl(uint64_t, eRVideoCtrlOp)
+RResult RRoomControlMgrImp::reqVideoControl(uint64_t userId, eRVideoCtrlOp op)
 {
-    return nonsupport();
+    Zq::RRtc::RRtcTermComponent *term = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
+    return term ? term->reqVideoControl(userId, static_cast<int>(op)) : nonsupport();
 }
 
-RResult RRoomControlMgrImp::rspVideoControlApply(uint64_t, bool)
+RResult RRoomControlMgrImp::rspVideoControlApply(uint64_t userId, bool agree)
 {
-    return nonsupport();
+    Zq::RRtc::RRtcTermComponent *term = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
+    return term ? term->rspVideoControlApply(userId, agree) : nonsupport();
 }
 
 RResult RRoomControlMgrImp::setVideoControlCmd(uint64_t, eRVideoCtrlCmd)

@@ -9,6 +9,7 @@
 #include "messages/RTermsInfo_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
+#include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcTermCallback.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
@@ -385,4 +386,22 @@ TEST_F(FacadeTest, InvitationsLeaveTheAccountPasswordOut)
     EXPECT_EQ(log.find("Acc0unt-Pw"), std::string::npos);
     // The room's own password (set at the join) stays out of the log too.
     EXPECT_EQ(log.find("S3cr3t-Pw"), std::string::npos);
+}
+
+// The video-control exchange through the room-control manager: the local
+// power goes to the video component, the application and its answer to the
+// terminal component, whose answers are the facade's.
+TEST_F(FacadeTest, VideoControlThroughTheRoomControlManager)
+{
+    rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
+    EXPECT_TRUE(mgr->setVideoCtrlPower(rudvane::eRVideoPower(2)).bSuccess);
+    EXPECT_EQ(RRtcPluginMgr::instance()->getVideoComponet()->videoCtrlPower(), 2);
+
+    // Nobody's power allows it yet: refused, nothing sent.
+    EXPECT_FALSE(mgr->reqVideoControl(2002, rudvane::eRVideoCtrlOp(0)).bSuccess);
+    EXPECT_TRUE(engine.bytes().empty());
+    EXPECT_TRUE(mgr->rspVideoControlApply(3003, true).bSuccess);
+    EXPECT_EQ(engine.bytes(), (std::vector<std::string>{"3003 answer 0 1"}));
+    engine.setBytesResult(-1);
+    EXPECT_FALSE(mgr->rspVideoControlApply(4004, true).bSuccess);
 }
