@@ -138,6 +138,14 @@ int RRtcConferenceEngine::SendTermsMessage(const std::list<int> &, const std::st
 {
     return kNoEngine;
 }
+int RRtcConferenceEngine::LockVideo(std::uint32_t, const std::list<int> &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::UnLockVideo(std::uint32_t, const std::list<int> &)
+{
+    return kNoEngine;
+}
 int RRtcConferenceEngine::MuteAudioAllTerm(bool)
 {
     return kNoEngine;

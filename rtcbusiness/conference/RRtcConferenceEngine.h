@@ -54,6 +54,9 @@ public:
     virtual int MuteAudio(std::uint32_t termId, bool mute);
     // Everybody muted (or unmuted), and the forced mute nobody may lift.
     virtual int MuteAudioAllTerm(bool mute);
+    // The locked (focus) video of a terminal: its listed video ids.
+    virtual int LockVideo(std::uint32_t termId, const std::list<int> &videoIds);
+    virtual int UnLockVideo(std::uint32_t termId, const std::list<int> &videoIds);
     virtual int ForceMuteAudio(bool mute);
     virtual int RspWhoHandUp(std::uint32_t termId, bool agree);
     virtual int PutAllHandDown();

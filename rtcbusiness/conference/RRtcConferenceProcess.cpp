@@ -187,7 +187,7 @@ const std::vector<P::Row> &P::updateTable()
         {"conferences:id:states:projector", "projector", &P::not_built},
         {"conferences:id:index:speaker", "speaker", &P::not_built},
         {"conferences:id:index:sharer", "sharer", &P::not_built},
-        {"conferences:id:index:focus", "focus", &P::not_built},
+        {"conferences:id:index:focus", "focus", &P::update_focus},
         {"conferences:id", "updateRspJoinConf", &P::join_answer},
         {"conferences:id:audience", "updateRspJoinCASConf", &P::audience_join_answer},
         {"conferences:id:states:forcemute", "forcemute", &P::update_conference_force_mute},
@@ -1192,6 +1192,12 @@ slothjson::RMessageResponse_t P::update_conference_all_mute(slothjson::RMessage_
         terms->updateAllMute(msg);
     postRequest(*msg);
     return success_result(*msg);
+}
+
+slothjson::RMessageResponse_t P::update_focus(slothjson::RMessage_t *msg)
+{
+    RRtcConfStateMgrBusiness *conf = confMgr();
+    return conf ? conf->updateFocusVideoState(msg) : RMessageTool::nonsupport_result(*msg);
 }
 
 slothjson::RMessageResponse_t P::update_conference_force_mute(slothjson::RMessage_t *msg)

@@ -121,6 +121,7 @@ private:
                                              const std::string &text);
     slothjson::RMessageResponse_t update_conference_all_mute(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t update_conference_force_mute(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_focus(slothjson::RMessage_t *msg);
     // ---- sharing ------------------------------------------------------------
     slothjson::RMessageResponse_t update_conference_apply_share(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t update_conference_stop_share(slothjson::RMessage_t *msg);

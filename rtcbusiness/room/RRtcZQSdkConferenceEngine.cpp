@@ -121,6 +121,29 @@ int RRtcZQSdkConferenceEngine::MuteAudio(std::uint32_t termId, bool mute)
     return mute ? c->MuteAudio(id) : c->UnMuteAudio(id);
 }
 
+namespace {
+VimoroRtc::ZQConferenceCtrlLockVideo lockRequest(std::uint32_t termId, const std::list<int> &ids)
+{
+    VimoroRtc::ZQConferenceCtrlLockVideo request;
+    request.stermid = static_cast<std::int32_t>(termId);
+    request.srcids.assign(ids.begin(), ids.end());
+    request.value = 1;
+    return request;
+}
+} // namespace
+
+int RRtcZQSdkConferenceEngine::LockVideo(std::uint32_t termId, const std::list<int> &videoIds)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->LockVideo(lockRequest(termId, videoIds)) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::UnLockVideo(std::uint32_t termId, const std::list<int> &videoIds)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->UnLockVideo(lockRequest(termId, videoIds)) : kNoEngine;
+}
+
 int RRtcZQSdkConferenceEngine::MuteAudioAllTerm(bool mute)
 {
     ZQ::IZentrolConferenceControl *c = control();

@@ -41,6 +41,8 @@ public:
     int HandUp(bool up) override;
     int MuteAudio(std::uint32_t termId, bool mute) override;
     int MuteAudioAllTerm(bool mute) override;
+    int LockVideo(std::uint32_t termId, const std::list<int> &videoIds) override;
+    int UnLockVideo(std::uint32_t termId, const std::list<int> &videoIds) override;
     int ForceMuteAudio(bool mute) override;
     int RspWhoHandUp(std::uint32_t termId, bool agree) override;
     int PutAllHandDown() override;

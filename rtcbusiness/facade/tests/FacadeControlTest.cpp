@@ -45,10 +45,16 @@ void seedConference(bool ownIsChair)
         Zq::RRazUvodaItemState state;
         state.setTerId(static_cast<uint32_t>(term));
         state.setSuid(user);
+        state.setOnline(true);
         c->updateItemAutoCreate(static_cast<uint32_t>(term), state);
     }
     c->updateConfTermIdByType(Zq::eTerminalType_Own, kOwnTerm);
     c->updateConfTermIdByType(Zq::eTerminalType_Chair, ownIsChair ? kOwnTerm : kPeerTerm);
+}
+
+void seedChair(bool ownIsChair)
+{
+    cache()->updateConfTermIdByType(Zq::eTerminalType_Chair, ownIsChair ? kOwnTerm : kPeerTerm);
 }
 
 slothjson::RTerminalInfo_t terminal(int termId, int suid)
@@ -404,4 +410,152 @@ TEST_F(FacadeTest, VideoControlThroughTheRoomControlManager)
     EXPECT_EQ(engine.bytes(), (std::vector<std::string>{"3003 answer 0 1"}));
     engine.setBytesResult(-1);
     EXPECT_FALSE(mgr->rspVideoControlApply(4004, true).bSuccess);
+}
+
+namespace {
+
+class FocusConference : public Zq::RRtc::RRtcConferenceEngine
+{
+public:
+    int LockVideo(std::uint32_t termId, const std::list<int> &ids) override
+    {
+        calls.push_back("lock:" + std::to_string(termId) + ":" + list(ids));
+        return result;
+    }
+    int UnLockVideo(std::uint32_t termId, const std::list<int> &ids) override
+    {
+        calls.push_back("unlock:" + std::to_string(termId) + ":" + list(ids));
+        return result;
+    }
+    static std::string list(const std::list<int> &ids)
+    {
+        std::string s;
+        for (int id : ids)
+            s += std::to_string(id) + ";";
+        return s;
+    }
+    std::vector<std::string> calls;
+    int result = 0;
+};
+
+} // namespace
+
+// The focus video, sender by right: participants are refused before the
+// engine; the chair locks and unlocks the videos the terminal has; an
+// unlock naming only videos it lacks changes nothing; engine refusals and
+// bodies that do not decode leave the lock as it was; the engine's own
+// report of a terminal it does not know is stored nowhere.
+TEST_F(FacadeTest, FocusVideoSenderAndRightTable)
+{
+    joinConfirmed();
+    seedConference(false);
+    {
+        Zq::RRazUvodaItemState peer = cache()->termState(kPeerTerm);
+        slothjson::RDevice_t camera;
+        camera.options.id = 1;
+        peer.setVideos({camera});
+        cache()->updateItemAutoCreate(kPeerTerm, peer);
+    }
+    FocusConference conference;
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    ctrl->setConferenceEngine(&conference);
+    rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
+    auto locked = [] { return cache()->selectLockVideo().termid; };
+    auto event = [&](const std::string &data) {
+        const slothjson::RMessage_t msg = Zq::RMessage::RMessageTool::make_msg(
+            Zq::RMessage::RMessageTool::make_msg_header(
+                "conference", "conferences:id:index:focus", "razuvoda", "rtcengine",
+                Zq::RMessage::eSchemaV1, Zq::RMessage::eActionUpdate),
+            data);
+        const unsigned code = ctrl->handleRMessage(msg).result.code;
+        return RResult{code == 100, code == 100 ? 0 : static_cast<int>(code), std::string()};
+    };
+
+    struct Row
+    {
+        const char *what;
+        bool chair;
+        int engineResult;
+        std::function<RResult()> call;
+        int code;
+        std::vector<std::string> engineCalls;
+        int lockedTerm;
+    };
+    const Row rows[] = {
+        {"participant locks",
+         false,
+         0,
+         [&] { return mgr->lockFocusVideo(kPeerUser, {1}); },
+         kNotMaster,
+         {},
+         0},
+        {"engine refuses the lock",
+         true,
+         -1,
+         [&] { return mgr->lockFocusVideo(kPeerUser, {1}); },
+         106000002,
+         {"lock:9:1;"},
+         0},
+        {"chair locks",
+         true,
+         0,
+         [&] { return mgr->lockFocusVideo(kPeerUser, {1}); },
+         0,
+         {"lock:9:1;"},
+         kPeerTerm},
+        {"the same lock again",
+         true,
+         0,
+         [&] { return mgr->lockFocusVideo(kPeerUser, {1}); },
+         104,
+         {},
+         kPeerTerm},
+        {"participant unlocks",
+         false,
+         0,
+         [&] { return mgr->unlockFocusVideo(kPeerUser, {1}); },
+         kNotMaster,
+         {},
+         kPeerTerm},
+        {"unlock of a video the terminal lacks",
+         true,
+         0,
+         [&] { return mgr->unlockFocusVideo(kPeerUser, {5}); },
+         104,
+         {},
+         kPeerTerm},
+        {"bad engine report", true, 0, [&] { return event("{\"termid\":"); }, 104, {}, kPeerTerm},
+        {"chair unlocks",
+         true,
+         0,
+         [&] { return mgr->unlockFocusVideo(kPeerUser, {1}); },
+         0,
+         {"unlock:9:1;"},
+         0},
+        {"engine reports a lock of an unknown terminal",
+         true,
+         0,
+         [&] { return event(R"({"termid":77,"videoids":[1],"islock":true})"); },
+         0,
+         {},
+         0},
+        {"engine reports the peer locked",
+         true,
+         0,
+         [&] { return event(R"({"termid":9,"videoids":[1],"islock":true})"); },
+         0,
+         {},
+         kPeerTerm},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        seedChair(row.chair);
+        conference.calls.clear();
+        conference.result = row.engineResult;
+        const RResult r = row.call();
+        EXPECT_EQ(r.iErrorCode, row.code) << r.strErrorReason;
+        EXPECT_EQ(conference.calls, row.engineCalls);
+        EXPECT_EQ(locked(), row.lockedTerm);
+    }
+    ctrl->setConferenceEngine(nullptr);
 }
