@@ -2,6 +2,7 @@
 
 #include "rtcbusiness/facade/LurmontCallBack.h"
 #include "rtcbusiness/facade/RResult.h"
+#include "rtcbusiness/layout/RRenderRect.h"
 
 #include <cstdint>
 #include <list>
@@ -10,7 +11,7 @@
 
 namespace rudvane {
 
-struct RRenderRect;
+using RRenderRect = Zq::RRtc::RRenderRect;
 
 // One rectangle of a layout: relative and pixel geometry.
 struct RRtcLayoutRect
@@ -94,6 +95,17 @@ struct LurmontMenu
     bool isShowRemove = false;
 };
 
+// One rectangle of a layout comparison: 0 unchanged, 1 added, 2 changed,
+// 3 removed.
+struct RCompareInfo
+{
+    int rectId = 0;
+    int suid = 0;
+    int videoId = 0;
+    std::string nickName;
+    int compareType = 0;
+};
+
 // The layout facade: the layouts the meeting can show, the one in use, its
 // poll lists and menus, choosing a layout and selecting a user's video.
 class LurmontMgr
@@ -114,6 +126,11 @@ public:
     virtual RResult selectUserVideo(uint64_t userId, int streamId) = 0;
     virtual RResult cancelUserVideo(uint64_t userId, int streamId) = 0;
     virtual RResult getLayoutPoint(LurmontMenu &menu, int x, int y, bool pri) = 0;
+    virtual RRenderRect getModeRenderRect(int rectId, int confMode) = 0;
+    virtual std::list<int> getRectIdByModeAndTermId(int userId, int confMode, int videoId) = 0;
+    // The terminals a mode shows compared with the last time it was asked.
+    virtual std::list<RCompareInfo> getCompareInfo(int confMode) = 0;
+    virtual std::list<int> getShowModes() = 0;
 
 protected:
     ~LurmontMgr() = default;

@@ -31,6 +31,12 @@ RRazUvodasEngineImp *hub()
     return RRazUvodasEngineImp::instance();
 }
 
+Zq::RRtc::RRazUvodaCache *cache()
+{
+    Zq::RRtc::RRtcMasterControl *ctrl = hub()->masterCtrl();
+    return ctrl ? ctrl->cache() : nullptr;
+}
+
 template <typename T> std::string encoded(const T &record)
 {
     std::string text;
@@ -301,6 +307,37 @@ RResult LurmontMgrImp::getLayoutPoint(LurmontMenu &menu, int x, int y, bool pri)
     menu.isShowSetMaster = reply.isshowsetmaster;
     menu.isShowRemove = reply.isshowremove;
     return queried(true);
+}
+
+RRenderRect LurmontMgrImp::getModeRenderRect(int rectId, int confMode)
+{
+    Zq::RRtc::RRazUvodaCache *c = cache();
+    return c ? c->selectModeRenderRect(static_cast<Zq::eRtcMode>(confMode), rectId) : RRenderRect();
+}
+
+std::list<int> LurmontMgrImp::getRectIdByModeAndTermId(int userId, int confMode, int videoId)
+{
+    Zq::RRtc::RRazUvodaCache *c = cache();
+    const int termId = hub()->termIdOfUser(userId);
+    if (!c || termId < 0)
+        return std::list<int>();
+    return c->selectRectIdByModeAndTermId(
+        static_cast<Zq::eRtcMode>(confMode),
+        Zq::RRtc::RTermSrcId(static_cast<uint32_t>(termId), videoId, userId));
+}
+
+std::list<RCompareInfo> LurmontMgrImp::getCompareInfo(int confMode)
+{
+    return hub()->getCompareInfo(confMode);
+}
+
+std::list<int> LurmontMgrImp::getShowModes()
+{
+    std::list<int> modes;
+    if (Zq::RRtc::RRazUvodaCache *c = cache())
+        for (Zq::eRtcMode mode : c->selectShowMode())
+            modes.push_back(static_cast<int>(mode));
+    return modes;
 }
 
 } // namespace rudvane

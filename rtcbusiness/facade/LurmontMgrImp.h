@@ -27,6 +27,10 @@ public:
     RResult selectUserVideo(uint64_t userId, int streamId) override;
     RResult cancelUserVideo(uint64_t userId, int streamId) override;
     RResult getLayoutPoint(LurmontMenu &menu, int x, int y, bool pri) override;
+    RRenderRect getModeRenderRect(int rectId, int confMode) override;
+    std::list<int> getRectIdByModeAndTermId(int userId, int confMode, int videoId) override;
+    std::list<RCompareInfo> getCompareInfo(int confMode) override;
+    std::list<int> getShowModes() override;
 
 private:
     RResult selectVideo(uint64_t userId, int streamId, bool select);

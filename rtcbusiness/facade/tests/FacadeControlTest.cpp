@@ -559,3 +559,39 @@ TEST_F(FacadeTest, FocusVideoSenderAndRightTable)
     }
     ctrl->setConferenceEngine(nullptr);
 }
+
+// The layout comparison of a mode: everything shown is added the first
+// time, unchanged the next; a rectangle given to another terminal is
+// changed, one whose terminal left is removed with the old terminal's user
+// and name; after leaving the room everything counts as added again.
+TEST_F(FacadeTest, LayoutComparisonAcrossCalls)
+{
+    joinConfirmed();
+    seedConference(false);
+    Zq::RRtc::RRazUvodaCache *c = cache();
+    const auto mode = static_cast<Zq::eRtcMode>(10001);
+    c->updateModeRenderBean(mode, c->selectModeRenderBean(mode));
+    c->insertModeRenderRect2Term(mode, 0, Zq::RRtc::RTermSrcId(kOwnTerm, 1, kOwnUser, "me"));
+    c->insertModeRenderRect2Term(mode, 1, Zq::RRtc::RTermSrcId(kPeerTerm, 1, kPeerUser, "peer"));
+    rudvane::LurmontMgr *layouts = facade->getLayoutMgr();
+    auto compare = [&] {
+        std::vector<std::string> out;
+        for (const rudvane::RCompareInfo &i : layouts->getCompareInfo(10001))
+            out.push_back(std::to_string(i.rectId) + ":" + std::to_string(i.suid) + ":" +
+                          i.nickName + ":" + std::to_string(i.compareType));
+        return out;
+    };
+    EXPECT_EQ(compare(), (std::vector<std::string>{"0:1001:me:1", "1:2002:peer:1"}));
+    EXPECT_EQ(compare(), (std::vector<std::string>{"0:1001:me:0", "1:2002:peer:0"}));
+
+    c->insertModeRenderRect2Term(mode, 0, Zq::RRtc::RTermSrcId(kPeerTerm, 2, kPeerUser, "peer"));
+    c->removeModeRenderRect(mode, 1);
+    EXPECT_EQ(compare(), (std::vector<std::string>{"0:2002:peer:2", "1:2002:peer:3"}));
+
+    // The rectangles of a user's video, through the user's terminal.
+    EXPECT_EQ(layouts->getRectIdByModeAndTermId(kPeerUser, 10001, 2), std::list<int>{0});
+    EXPECT_TRUE(layouts->getRectIdByModeAndTermId(5555, 10001, 2).empty());
+
+    ASSERT_TRUE(facade->leaveRoom().bSuccess);
+    EXPECT_EQ(compare(), (std::vector<std::string>{"0:2002:peer:1"}));
+}
