@@ -1195,6 +1195,55 @@ RRtcConfStateMgrBusiness::updateFocusVideoState(slothjson::RMessage_t *request)
 }
 
 slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::updateAllowedMark(slothjson::RMessage_t *request)
+{
+    const slothjson::RMessage_t req = request ? *request : slothjson::RMessage_t();
+    RRazUvodaCache *c = cache();
+    slothjson::RSingleValue_bool_t allow;
+    // A body that does not decode forbids nothing.
+    if (!request || !c || !slothjson::load_from_string(req.data, allow))
+        return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());
+    if (!RRtcPluginMgr::instance()->getIsChariAndCo())
+        return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 5, "notmaster",
+                                                 std::string());
+    const int projector = c->selectProjectorState();
+    VimoroRtc::ZQConfigureDualVideo config;
+    config.avtype = static_cast<std::uint32_t>(c->selectConfStatus().avType());
+    config.isPauseSendDualVideo = projector == 4;
+    config.isAllowMark = allow.value;
+    const int result = engine()->ChangeSendDualVideoStatus(config);
+    rtraceLog(2,
+              allow.value ? "RRtcConferenceProcess::updateAllowedMark:ChangeSendDualVideoStatus:"
+                            "isPause:{0}, result:{1}"
+                          : "RRtcConferenceProcess::updateAllowedMark_2:ChangeSendDualVideoStatus:"
+                            "isPause:{0}, result:{1}",
+              config.isPauseSendDualVideo, result);
+    // Kept only once the engine took it; its refusal is the answer.
+    if (result != 0)
+        return RMessageTool::make_error_response(req, RMessage::eRtcEngine, 1,
+                                                 "ChangeSendDualVideoStatus", std::string());
+    c->updateMeetingShareMarkState(allow.value);
+    return RMessageTool::make_code_response(req, RMessage::eNoError, req.data);
+}
+
+void RRtcConfStateMgrBusiness::update_state_markChanged(slothjson::RMessage_t *request)
+{
+    if (!request)
+        return;
+    slothjson::RSingleValue_bool_t allow;
+    RRazUvodaCache *c = cache();
+    if (c && slothjson::load_from_string(request->data, allow))
+        c->updateMeetingShareMarkState(allow.value);
+    notfiyMsg(RTopic::kRoomStatesMarkChanged, request->data);
+}
+
+void RRtcConfStateMgrBusiness::update_markInfo(slothjson::RMessage_t *request)
+{
+    if (request)
+        notfiyMsg(RTopic::kRoomStatesMark, request->data);
+}
+
+slothjson::RMessageResponse_t
 RRtcConfStateMgrBusiness::updateLockConf(slothjson::RMessage_t *request)
 {
     const slothjson::RMessage_t req = request ? *request : slothjson::RMessage_t();

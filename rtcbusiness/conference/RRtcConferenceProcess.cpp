@@ -180,7 +180,7 @@ const std::vector<P::Row> &P::updateTable()
         {"conferences:id:states:casprojector", "share", &P::share_state},
         {"conferences:id:states:casstopshare", "share", &P::not_built},
         {"conferences:id:states:mark", "share", &P::not_built},
-        {"conferences:id:states:mark:changed", "share", &P::not_built},
+        {"conferences:id:states:mark:changed", "share", &P::mark_changed},
         {"conferences:id:sdkstatus", "update_conference_all_status", &P::update_conference_all_status},
         {"conferences:id:states", "updateConfStatus", &P::conf_status},
         {"conferences:id:index:master", "update_master", &P::update_master},
@@ -1191,6 +1191,20 @@ slothjson::RMessageResponse_t P::update_conference_all_mute(slothjson::RMessage_
     if (RRtcTerminalMgrBusiness *terms = termMgr())
         terms->updateAllMute(msg);
     postRequest(*msg);
+    return success_result(*msg);
+}
+
+slothjson::RMessageResponse_t P::mark_changed(slothjson::RMessage_t *msg)
+{
+    RRtcConfStateMgrBusiness *conf = confMgr();
+    if (!conf)
+        return RMessageTool::nonsupport_result(*msg);
+    if (msg->header.from == "davevo")
+        return conf->updateAllowedMark(msg);
+    if (msg->header.from == "rtcengine") {
+        postRequest(*msg);
+        conf->update_state_markChanged(msg);
+    }
     return success_result(*msg);
 }
 

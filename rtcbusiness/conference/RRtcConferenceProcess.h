@@ -122,6 +122,7 @@ private:
     slothjson::RMessageResponse_t update_conference_all_mute(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t update_conference_force_mute(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t update_focus(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t mark_changed(slothjson::RMessage_t *msg);
     // ---- sharing ------------------------------------------------------------
     slothjson::RMessageResponse_t update_conference_apply_share(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t update_conference_stop_share(slothjson::RMessage_t *msg);

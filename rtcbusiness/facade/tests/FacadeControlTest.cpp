@@ -13,6 +13,7 @@
 #include "rtcbusiness/engine/RRtcTermCallback.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -594,4 +595,90 @@ TEST_F(FacadeTest, LayoutComparisonAcrossCalls)
 
     ASSERT_TRUE(facade->leaveRoom().bSuccess);
     EXPECT_EQ(compare(), (std::vector<std::string>{"0:2002:peer:1"}));
+}
+
+namespace {
+
+class MarkConference : public Zq::RRtc::RRtcConferenceEngine
+{
+public:
+    int ChangeSendDualVideoStatus(const VimoroRtc::ZQConfigureDualVideo &c) override
+    {
+        calls.push_back(std::string("mark:") + (c.isAllowMark ? "1" : "0") +
+                        (c.isPauseSendDualVideo ? ":paused" : ""));
+        return result;
+    }
+    std::vector<std::string> calls;
+    int result = 0;
+};
+
+} // namespace
+
+// Annotation on shared content, sender by right: participants are refused
+// before the engine; the chair's switch is kept only when the engine took
+// it; a body that does not decode forbids nothing.
+TEST_F(FacadeTest, AnnotationSwitchSenderAndRightTable)
+{
+    joinConfirmed();
+    seedConference(false);
+    MarkConference conference;
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    ctrl->setConferenceEngine(&conference);
+    rudvane::RRScreenShareMgr *share = facade->getScreenShareMgr();
+    auto allowed = [] { return cache()->selectMeetingShareMarkState(); };
+    struct Row
+    {
+        const char *what;
+        bool chair;
+        int engineResult;
+        std::function<RResult()> call;
+        int code;
+        std::vector<std::string> engineCalls;
+        bool allowedAfter;
+    };
+    const Row rows[] = {
+        {"participant allows",
+         false,
+         0,
+         [&] { return share->setIsAllowMark(true); },
+         kNotMaster,
+         {},
+         false},
+        {"engine refuses",
+         true,
+         -1,
+         [&] { return share->setIsAllowMark(true); },
+         106000002,
+         {"mark:1"},
+         false},
+        {"chair allows", true, 0, [&] { return share->setIsAllowMark(true); }, 0, {"mark:1"}, true},
+        {"undecodable body",
+         true,
+         0,
+         [&] {
+             return rudvane::RRazUvodasEngineImp::instance()->routeMessage(
+                 "conferences:id:states:mark:changed", "{\"value\":", 1);
+         },
+         104,
+         {},
+         true},
+        {"chair forbids",
+         true,
+         0,
+         [&] { return share->setIsAllowMark(false); },
+         0,
+         {"mark:0"},
+         false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        seedChair(row.chair);
+        conference.calls.clear();
+        conference.result = row.engineResult;
+        const RResult r = row.call();
+        EXPECT_EQ(r.iErrorCode, row.code) << r.strErrorReason;
+        EXPECT_EQ(conference.calls, row.engineCalls);
+        EXPECT_EQ(allowed(), row.allowedAfter);
+    }
+    ctrl->setConferenceEngine(nullptr);
 }
