@@ -13,6 +13,7 @@ class RRtcEngineObserver;
 namespace Zq::RRtc {
 
 class RRtcControl;
+class RRtcVideoProcessSeam;
 
 // The one way the shared business code reaches the RTC engine. The engine
 // and the classes that face it live only in the meeting program's library,
@@ -35,6 +36,9 @@ public:
     virtual int initEngine(bool newRestful, const std::string &appId) = 0;
     // Releases the engine, the wrapper and its hub.
     virtual void release() = 0;
+    // The engine conference's video and layout calls for the hub; the
+    // caller owns it. Null where the bridge has none.
+    virtual RRtcVideoProcessSeam *createVideoProcess() { return nullptr; }
 
     // The installed bridge, or null where there is no engine.
     static RRtcEngineBridge *installed();

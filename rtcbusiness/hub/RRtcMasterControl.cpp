@@ -11,6 +11,7 @@
 #include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcAppConfig.h"
 #include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
+#include "rtcbusiness/engine/RRtcEngineBridge.h"
 #include "rtcbusiness/engine/RRtcGuiMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcLivesMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
@@ -205,10 +206,16 @@ void RRtcMasterControl::setSelectionThreadFactory(SelectionThreadFactory factory
 
 void RRtcMasterControl::initSubbusiness()
 {
-    // The video process, the selection threads, the mode, terminal,
-    // conference state, group, database, login, audience, camera, audio and
-    // video managers, the REST business and threads and the layout business
+    // The video process comes from the engine bridge; the selection threads,
+    // the mode, terminal, conference state, group, database, login, audience,
+    // camera, audio and video managers, the REST business and threads and the layout business
     // are supplied through their setters by the parts that make them.
+    if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed()) {
+        m_ownVideoProcess.reset(bridge->createVideoProcess());
+        RRtcVideoProcessSeam *noVideo = nullptr;
+        if (m_ownVideoProcess)
+            m_videoProcess.compare_exchange_strong(noVideo, m_ownVideoProcess.get());
+    }
     const RRtcBusinessConfig config(this);
     m_configMgr = std::make_unique<RRtcConfigMgrBusiness>(config, m_appConfig.get());
     m_subBusinesses.push_back(m_configMgr.get());
@@ -315,6 +322,9 @@ RRtcMasterControl::~RRtcMasterControl()
     // The configuration manager reads the application configuration.
     m_configMgr.reset();
     m_appConfig.reset();
+    RRtcVideoProcessSeam *video = m_ownVideoProcess.get();
+    m_videoProcess.compare_exchange_strong(video, nullptr);
+    m_ownVideoProcess.reset();
     {
         RRecursiveMutexLocker hold(m_lock);
         m_setting = RBrokerSetting();

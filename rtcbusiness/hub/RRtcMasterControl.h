@@ -617,6 +617,9 @@ private:
     std::unique_ptr<RRtcLivesMgrBusiness> m_livesMgr;
     std::unique_ptr<RRtcTerminalMgrBusiness> m_terminalMgr;
     std::unique_ptr<RRtcConfStateMgrBusiness> m_confStateMgr;
+    // The engine bridge's video process, made first; the seam holds it
+    // unless a test put its own in before.
+    std::unique_ptr<RRtcVideoProcessSeam> m_ownVideoProcess;
     std::atomic<RRtcConferenceEngine *> m_conferenceEngine{nullptr};
     std::list<RRtcBusiness *> m_subBusinesses;
     std::unique_ptr<RRtcPushMsgBusiness> m_pushBusiness;

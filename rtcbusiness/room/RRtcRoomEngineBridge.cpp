@@ -1,5 +1,6 @@
 #include "rtcbusiness/room/RRtcRoomEngineBridge.h"
 
+#include "rtcbusiness/facade/RVideoProcess.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 #include "rtcbusiness/room/ZQSdk.h"
 #include "rtcbusiness/room/ZQSdkUnderline.h"
@@ -31,6 +32,11 @@ int RRtcRoomEngineBridge::initEngine(bool newRestful, const std::string &appId)
 void RRtcRoomEngineBridge::release()
 {
     ZQ::ZQSdk::release();
+}
+
+RRtcVideoProcessSeam *RRtcRoomEngineBridge::createVideoProcess()
+{
+    return new RVideoProcess();
 }
 
 void RRtcRoomEngineBridge::install()
