@@ -1,22 +1,54 @@
 #pragma once
 
 class ZQPaasEngineCallBack;
+class RIMainWindowView;
+class RIAudioView;
+class RIVideoView;
+class RIHnadupView;
+class RIParticipantView;
+class RIMeetingShareControlView;
+class RIAudioSwitchView;
+class RISmallVideoView;
+
+namespace rudvane {
+class RRoomControlMgr;
+class RVideoStreamMgr;
+class RVideoDeviceMgr;
+class RRScreenShareMgr;
+} // namespace rudvane
 
 namespace Zq::RDaveVOPresenter {
 
 class RRtcFacade;
 class RRtcRoomCallBack;
 class ZQPaasEngineImpl;
+class RMeetingLayoutSource;
 
 // What one initialisation shares with every presenter: the engine, the
-// facade and its room adapter, and the engine's callback. Nothing here is
-// owned by the record.
+// facade and its room adapter, the engine's callback, the facade's managers
+// and the views. Nothing here is owned by the record; any pointer may be
+// null (a view or manager not made yet), and presenters skip what is null.
 struct Param
 {
     ZQPaasEngineImpl *engine = nullptr;
     RRtcFacade *rtcEngine = nullptr;
     RRtcRoomCallBack *roomCallBack = nullptr;
     ZQPaasEngineCallBack *engineCallBack = nullptr;
+
+    rudvane::RRoomControlMgr *roomControlMgr = nullptr;
+    rudvane::RVideoStreamMgr *videoStreamMgr = nullptr;
+    rudvane::RVideoDeviceMgr *videoDeviceMgr = nullptr;
+    rudvane::RRScreenShareMgr *screenShareMgr = nullptr;
+    RMeetingLayoutSource *layoutSource = nullptr;
+
+    RIMainWindowView *mainWindowView = nullptr;
+    RIAudioView *audioView = nullptr;
+    RIVideoView *videoView = nullptr;
+    RIHnadupView *handupView = nullptr;
+    RIParticipantView *participantView = nullptr;
+    RIMeetingShareControlView *shareControlView = nullptr;
+    RIAudioSwitchView *audioSwitchView = nullptr;
+    RISmallVideoView *smallVideoView = nullptr;
 };
 
 } // namespace Zq::RDaveVOPresenter
