@@ -15,6 +15,7 @@ class RRoomControlMgr;
 class RVideoStreamMgr;
 class RVideoDeviceMgr;
 class RRScreenShareMgr;
+class RAudioDeviceMgr;
 } // namespace rudvane
 
 namespace Zq::RDaveVOPresenter {
@@ -39,6 +40,7 @@ struct Param
     rudvane::RVideoStreamMgr *videoStreamMgr = nullptr;
     rudvane::RVideoDeviceMgr *videoDeviceMgr = nullptr;
     rudvane::RRScreenShareMgr *screenShareMgr = nullptr;
+    rudvane::RAudioDeviceMgr *audioDeviceMgr = nullptr;
     RMeetingLayoutSource *layoutSource = nullptr;
 
     RIMainWindowView *mainWindowView = nullptr;

@@ -13,8 +13,10 @@
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIParticipantView.h"
 #include "qtcore/views/RIVideoView.h"
+#include "rtcbusiness/facade/RAudioDeviceMgr.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/facade/RVideoDeviceMgr.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 
 namespace presenterfakes {
@@ -1224,6 +1226,184 @@ public:
     }
     void updateScreenConfig(RScreenConfig config) override { note("updateScreenConfig"); }
     void updateScreenConfig(int avType, bool sharedAudio) override { note("updateScreenConfig"); }
+};
+
+class NullAudioDeviceMgr : public rudvane::RAudioDeviceMgr, public Recorder
+{
+public:
+    void setCallBack(RAudioDevCallBack *callBack) override { note("setCallBack"); }
+    RAudioDevCallBack *getCallBack() override
+    {
+        note("getCallBack");
+        return {};
+    }
+    RResult getRecordDevList(std::list<RAudioInfo> &list) override
+    {
+        note("getRecordDevList");
+        return {};
+    }
+    RResult getPlayDevList(std::list<RAudioInfo> &list) override
+    {
+        note("getPlayDevList");
+        return {};
+    }
+    RResult setRecordDevice(const std::string &deviceId) override
+    {
+        note("setRecordDevice");
+        return {};
+    }
+    RResult setDefaultRecordDevice() override
+    {
+        note("setDefaultRecordDevice");
+        return {};
+    }
+    bool isDefaultRecordDevice() const override
+    {
+        note("isDefaultRecordDevice");
+        return {};
+    }
+    RResult getRecordDevice(std::string &deviceId) const override
+    {
+        note("getRecordDevice");
+        return {};
+    }
+    RResult setPlayoutDevice(const std::string &deviceId) override
+    {
+        note("setPlayoutDevice");
+        return {};
+    }
+    RResult setDefaultPlayoutDevice() override
+    {
+        note("setDefaultPlayoutDevice");
+        return {};
+    }
+    bool isDefaultPlayoutDevice() const override
+    {
+        note("isDefaultPlayoutDevice");
+        return {};
+    }
+    RResult getPlayoutDevice(std::string &deviceId) const override
+    {
+        note("getPlayoutDevice");
+        return {};
+    }
+    RResult setRecordDeviceVolume(unsigned int volume) override
+    {
+        note("setRecordDeviceVolume");
+        return {};
+    }
+    RResult getRecordDeviceVolume(unsigned int *volume) const override
+    {
+        note("getRecordDeviceVolume");
+        return {};
+    }
+    RResult setPlayoutDeviceVolume(unsigned int volume) override
+    {
+        note("setPlayoutDeviceVolume");
+        return {};
+    }
+    RResult getPlayoutDeviceVolume(unsigned int *volume) const override
+    {
+        note("getPlayoutDeviceVolume");
+        return {};
+    }
+    RResult startPlayoutDeviceTest(const std::string &deviceId, const char *filename) override
+    {
+        note("startPlayoutDeviceTest");
+        return {};
+    }
+    RResult stopPlayoutDeviceTest() override
+    {
+        note("stopPlayoutDeviceTest");
+        return {};
+    }
+    RResult getTestPlayoutVolume(unsigned int *volume) const override
+    {
+        note("getTestPlayoutVolume");
+        return {};
+    }
+    RResult startRecordDeviceTest(const std::string &deviceId) override
+    {
+        note("startRecordDeviceTest");
+        return {};
+    }
+    RResult stopRecordDeviceTest() override
+    {
+        note("stopRecordDeviceTest");
+        return {};
+    }
+    RResult getTestRecordingVolume(unsigned int *volume) const override
+    {
+        note("getTestRecordingVolume");
+        return {};
+    }
+    RResult setAudioNsStatus(RAudioNsMode mode) override
+    {
+        note("setAudioNsStatus");
+        return {};
+    }
+    RAudioNsMode getAudioNsStatus() override
+    {
+        note("getAudioNsStatus");
+        return {};
+    }
+};
+
+class NullVideoDeviceMgr : public rudvane::RVideoDeviceMgr, public Recorder
+{
+public:
+    void setCallBack(RVideoDevCallBack *callBack) override { note("setCallBack"); }
+    RVideoDevCallBack *getCallBack() override
+    {
+        note("getCallBack");
+        return {};
+    }
+    RResult setCurrentDevice(const std::string &deviceId) override
+    {
+        note("setCurrentDevice");
+        return {};
+    }
+    RResult getCurrentDevice(std::string &deviceId) override
+    {
+        note("getCurrentDevice");
+        return {};
+    }
+    RResult getDevList(std::list<RVideoInfo> &list) override
+    {
+        note("getDevList");
+        return {};
+    }
+    RResult startPreview(const std::string &deviceId, void *unused,
+                         VimoroRtc::ZQVideoProfileType profileType) override
+    {
+        note("startPreview");
+        return {};
+    }
+    RResult stopPreview(const std::string &deviceId) override
+    {
+        note("stopPreview");
+        return {};
+    }
+    RResult setEnableLocalMirror(const std::string &deviceId, bool enable) override
+    {
+        note("setEnableLocalMirror");
+        return {};
+    }
+    RResult setEnableSendMirror(const std::string &deviceId, bool enable) override
+    {
+        note("setEnableSendMirror");
+        return {};
+    }
+    RResult getCurrentDeviceProfile(RVideoDeviceProfile &profile) override
+    {
+        note("getCurrentDeviceProfile");
+        return {};
+    }
+    bool getIsSupPTZ(const std::string &deviceId) override
+    {
+        note("getIsSupPTZ");
+        return {};
+    }
 };
 
 class NullVideoStreamMgr : public rudvane::RVideoStreamMgr, public Recorder

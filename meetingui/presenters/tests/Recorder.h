@@ -12,7 +12,7 @@ namespace presenterfakes {
 class Recorder
 {
 public:
-    void note(const std::string &call) ZQ_EXCLUDES(m_mutex)
+    void note(const std::string &call) const ZQ_EXCLUDES(m_mutex)
     {
         Zq::RMutexLocker lock(m_mutex);
         m_calls.push_back(call);
@@ -27,7 +27,7 @@ public:
         Zq::RMutexLocker lock(m_mutex);
         return int(std::count(m_calls.begin(), m_calls.end(), call));
     }
-    void clear() ZQ_EXCLUDES(m_mutex)
+    void forget() ZQ_EXCLUDES(m_mutex)
     {
         Zq::RMutexLocker lock(m_mutex);
         m_calls.clear();
@@ -35,7 +35,7 @@ public:
 
 private:
     mutable Zq::RMutex m_mutex;
-    std::vector<std::string> m_calls ZQ_GUARDED_BY(m_mutex);
+    mutable std::vector<std::string> m_calls ZQ_GUARDED_BY(m_mutex);
 };
 
 } // namespace presenterfakes

@@ -114,7 +114,7 @@ TEST_F(RenderFixture, SettingsDefaultsWithoutAFile)
 TEST_F(RenderFixture, BackgroundChangeIsWrittenAndReadBack)
 {
     business->slot_LayoutChanged();
-    first.clear();
+    first.forget();
     business->changeVideoBackgroundColor(QColor(10, 20, 30, 255));
     business->changeVideoFontSize(20);
     {
@@ -183,7 +183,7 @@ TEST_F(RenderFixture, OverlayRules)
     // no outline.
     room.speaker = 0;
     layout.modes[10001] = {meetingRect(5, 0, 0, 100)};
-    first.clear();
+    first.forget();
     business->slot_LayoutChanged();
     EXPECT_EQ(first.count("item 5 1 speaking"), 1);
     EXPECT_EQ(first.count("item 5 3 hidden"), 1);
@@ -222,7 +222,7 @@ TEST_F(RenderFixture, MixedStreamOfTheAudienceGoesToTheMainWindow)
         SCOPED_TRACE(std::to_string(c.shareState) + " " + std::to_string(c.stream));
         share.state = c.shareState;
         business->slot_LayoutChanged();
-        window.clear();
+        window.forget();
         frame(10000, c.stream);
         const int kind3Before = window.count("renderFrame");
         frame(10000, c.stream, 3); // a preview never goes to the window
@@ -261,8 +261,8 @@ TEST_F(RenderFixture, PreviewAndContentFrames)
 TEST_F(RenderFixture, LayoutChangeRebindsAndLeaveEmpties)
 {
     business->slot_LayoutChanged();
-    first.clear();
-    second.clear();
+    first.forget();
+    second.forget();
     // Peer 8 moves to the second render view; rectangle 3 now shows 7's
     // second stream; rectangle 1 goes.
     layout.modes[10001] = {meetingRect(2, 1, 8, 0), meetingRect(3, 1, 7, 2)};
@@ -276,7 +276,7 @@ TEST_F(RenderFixture, LayoutChangeRebindsAndLeaveEmpties)
     EXPECT_TRUE(first.frames().empty());
     EXPECT_EQ(second.frames(), (std::vector<std::string>{"frame 2 64x48", "frame 3 64x48"}));
 
-    second.clear();
+    second.forget();
     business->slot_RoomLeaveConfirm(RFacadeResult());
     EXPECT_EQ(first.count("removeAll"), 1);
     EXPECT_EQ(second.count("removeAll"), 1);
@@ -291,10 +291,10 @@ TEST_F(RenderFixture, LayoutChangeRebindsAndLeaveEmpties)
 TEST_F(RenderFixture, CameraOffShowsThePlaceholderInTheOwnRectangle)
 {
     business->slot_LayoutChanged();
-    first.clear();
+    first.forget();
     business->slot_userVideoStateUpdate(7, rudvane::eRDevOff);
     EXPECT_EQ(first.calls(), (std::vector<std::string>{"state 1 2"}));
-    first.clear();
+    first.forget();
     business->slot_userVideoStateUpdate(7, rudvane::eRDevOn);
     EXPECT_EQ(first.calls(), (std::vector<std::string>{"state 1 1"}));
 }
