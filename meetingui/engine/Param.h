@@ -16,6 +16,7 @@ class RVideoStreamMgr;
 class RVideoDeviceMgr;
 class RRScreenShareMgr;
 class RAudioDeviceMgr;
+class RRazUvodaEngine;
 } // namespace rudvane
 
 namespace Zq::RDaveVOPresenter {
@@ -36,6 +37,8 @@ struct Param
     RRtcRoomCallBack *roomCallBack = nullptr;
     ZQPaasEngineCallBack *engineCallBack = nullptr;
 
+    // The facade root of the RTC library and its managers.
+    rudvane::RRazUvodaEngine *rtcRoot = nullptr;
     rudvane::RRoomControlMgr *roomControlMgr = nullptr;
     rudvane::RVideoStreamMgr *videoStreamMgr = nullptr;
     rudvane::RVideoDeviceMgr *videoDeviceMgr = nullptr;

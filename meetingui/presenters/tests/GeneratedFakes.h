@@ -15,6 +15,7 @@
 #include "qtcore/views/RIVideoView.h"
 #include "rtcbusiness/facade/RAudioDeviceMgr.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/facade/RVideoDeviceMgr.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
@@ -1226,6 +1227,103 @@ public:
     }
     void updateScreenConfig(RScreenConfig config) override { note("updateScreenConfig"); }
     void updateScreenConfig(int avType, bool sharedAudio) override { note("updateScreenConfig"); }
+};
+
+class NullRtcRoot : public rudvane::RRazUvodaEngine, public Recorder
+{
+public:
+    RResult init(const RInitInfo &info) override
+    {
+        note("init");
+        return {};
+    }
+    RResult LogInPushServer(const RPushLoginInfo &info) override
+    {
+        note("LogInPushServer");
+        return {};
+    }
+    RResult LogOutPushServer() override
+    {
+        note("LogOutPushServer");
+        return {};
+    }
+    RResult startRoom(std::string token, std::string roomId,
+                      const RRoomConfiguration &config) override
+    {
+        note("startRoom");
+        return {};
+    }
+    RResult joinRoom(std::string token, std::string roomId,
+                     const RRoomConfiguration &config) override
+    {
+        note("joinRoom");
+        return {};
+    }
+    RResult putShareData(uint64_t userId, VimoroRtc::ZQMediaData data,
+                         const VimoroRtc::ZQMediaFormat &format) override
+    {
+        note("putShareData");
+        return {};
+    }
+    RResult leaveRoom() override
+    {
+        note("leaveRoom");
+        return {};
+    }
+    RResult endRoom() override
+    {
+        note("endRoom");
+        return {};
+    }
+    RRoomControlMgr *getRoomControlMgr() override
+    {
+        note("getRoomControlMgr");
+        return {};
+    }
+    RRScreenShareMgr *getScreenShareMgr() override
+    {
+        note("getScreenShareMgr");
+        return {};
+    }
+    RAudioDeviceMgr *getAudioDeviceMgr() override
+    {
+        note("getAudioDeviceMgr");
+        return {};
+    }
+    RVideoDeviceMgr *getVideoDeviceMgr() override
+    {
+        note("getVideoDeviceMgr");
+        return {};
+    }
+    RVideoStreamMgr *getVideoStreamMgr() override
+    {
+        note("getVideoStreamMgr");
+        return {};
+    }
+    RNetWorkMgr *getNetWorkMgr() override
+    {
+        note("getNetWorkMgr");
+        return {};
+    }
+    LurmontMgr *getLayoutMgr() override
+    {
+        note("getLayoutMgr");
+        return {};
+    }
+    void setWaitToRoomCount(int count) override { note("setWaitToRoomCount"); }
+    void setWaitToRoomPerTime(int interval) override { note("setWaitToRoomPerTime"); }
+    RResult cancleWaitToRoom() override
+    {
+        note("cancleWaitToRoom");
+        return {};
+    }
+    void switchLanguage(int language) override { note("switchLanguage"); }
+    void getRosterMembers(std::string memberId) override { note("getRosterMembers"); }
+    std::string getErrorDes(int code) override
+    {
+        note("getErrorDes");
+        return {};
+    }
 };
 
 class NullAudioDeviceMgr : public rudvane::RAudioDeviceMgr, public Recorder
