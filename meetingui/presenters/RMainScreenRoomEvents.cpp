@@ -39,6 +39,16 @@ zqpaas::RResult toEngineResult(const RFacadeResult &r)
 
 void RMainScreenBusiness::connectViews()
 {
+    rudvane::RRoomControlMgr *reconnect = nullptr;
+    if (m_param && m_param->rtcRoot)
+        reconnect = m_param->rtcRoot->getRoomControlMgr();
+    if (reconnect) {
+        // At most 7 automatic attempts while the room reconnects, 3 s apart.
+        rudvane::RReConnectInfo info;
+        info.reConnectCount = 7;
+        info.reConnectInterval = 3;
+        reconnect->setRoomReConnectInfo(info);
+    }
     RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr;
     if (!window)
         return;
