@@ -9,6 +9,7 @@ class RIParticipantView;
 class RIMeetingShareControlView;
 class RIAudioSwitchView;
 class RISmallVideoView;
+class RIChatView;
 
 namespace rudvane {
 class RRoomControlMgr;
@@ -54,6 +55,7 @@ struct Param
     RIMeetingShareControlView *shareControlView = nullptr;
     RIAudioSwitchView *audioSwitchView = nullptr;
     RISmallVideoView *smallVideoView = nullptr;
+    RIChatView *chatView = nullptr;
 };
 
 } // namespace Zq::RDaveVOPresenter

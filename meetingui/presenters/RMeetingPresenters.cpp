@@ -2,6 +2,7 @@
 
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RAudioBusiness.h"
+#include "meetingui/presenters/RChatBusiness.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/RScreenControlBusiness.h"
@@ -22,6 +23,7 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_audio = std::make_unique<RAudioBusiness>();
     m_audioSwitch = std::make_unique<RAudioSwitchBusiness>();
     m_video = std::make_unique<RVideoBusiness>(dir + "/davevo.ini");
+    m_chat = std::make_unique<RChatBusiness>();
 
     m_mainScreen->init(m_param);
     m_render->init(m_param);
@@ -29,6 +31,7 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_audio->init(m_param);
     m_audioSwitch->init(m_param);
     m_video->init(m_param);
+    m_chat->init(m_param);
 
     QObject::connect(m_video.get(), &RVideoBusiness::localVideoStateChanged, m_render.get(),
                      &RRenderBusiness::slot_userVideoStateUpdate);

@@ -12,6 +12,7 @@ namespace Zq::RDaveVOPresenter {
 
 class RAudioBusiness;
 class RAudioSwitchBusiness;
+class RChatBusiness;
 class RMainScreenBusiness;
 class RRenderBusiness;
 class RScreenControlBusiness;
@@ -19,7 +20,7 @@ class RVideoBusiness;
 
 // The meeting's presenters over one shared record, initialised in a fixed
 // order and wired to each other: the main screen first (it applies the
-// reconnect settings), then render, screens, audio and video; the camera's
+// reconnect settings), then render, screens, audio, video and chat; the camera's
 // state reaches the render presenter, so the own rectangle shows the
 // camera-off picture. Views and managers that are null are skipped. GUI
 // thread; owns the presenters.
@@ -37,6 +38,7 @@ public:
     RScreenControlBusiness *screens() const { return m_screens.get(); }
     RAudioBusiness *audio() const { return m_audio.get(); }
     RVideoBusiness *video() const { return m_video.get(); }
+    RChatBusiness *chat() const { return m_chat.get(); }
 
 private:
     std::shared_ptr<Param> m_param;
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<RAudioBusiness> m_audio;
     std::unique_ptr<RAudioSwitchBusiness> m_audioSwitch;
     std::unique_ptr<RVideoBusiness> m_video;
+    std::unique_ptr<RChatBusiness> m_chat;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -8,6 +8,7 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "qtcore/views/RIAudioSwitchView.h"
 #include "qtcore/views/RIAudioView.h"
+#include "qtcore/views/RIChatView.h"
 #include "qtcore/views/RIHnadupView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -612,6 +613,31 @@ public:
     void showConnectAudioTipLater(int msec) override { note("showConnectAudioTipLater"); }
     void clickAudioSwitch() override { note("clickAudioSwitch"); }
     void hideAudioSwitchTips() override { note("hideAudioSwitchTips"); }
+};
+
+class FakeChatView : public RIChatView, public Recorder
+{
+public:
+    void onRecvIMMessage(int userId, const std::string &message) override
+    {
+        note("onRecvIMMessage");
+    }
+    void updateUserName(int userId, std::string userName) override { note("updateUserName"); }
+    void onSendIMMessageResult(bool success, const std::string &errorReason) override
+    {
+        note("onSendIMMessageResult");
+    }
+    void addChatMember(rudvane::RUserInfo &info) override { note("addChatMember"); }
+    void onUserLeave(rudvane::RUserInfo &info) override { note("onUserLeave"); }
+    void onUserJoinWaitArea(rudvane::RUserInfo &info) override { note("onUserJoinWaitArea"); }
+    void showChatWindow() override { note("showChatWindow"); }
+    void hideChatWindow() override { note("hideChatWindow"); }
+    void onRoomLeave() override { note("onRoomLeave"); }
+    void onUserList(rudvane::RUserInfo &localUser) override { note("onUserList"); }
+    void appendExcludedWindow() override { note("appendExcludedWindow"); }
+    void removeChatMember(int userId) override { note("removeChatMember"); }
+    void activateChatWindow() override { note("activateChatWindow"); }
+    void changeMeetSkin() override { note("changeMeetSkin"); }
 };
 
 class NullRoomControlMgr : public rudvane::RRoomControlMgr, public Recorder
