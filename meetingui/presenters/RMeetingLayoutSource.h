@@ -37,6 +37,8 @@ public:
     virtual ~RMeetingLayoutSource();
     virtual std::vector<int> showModes() = 0;
     virtual std::vector<RMeetingRect> modeRects(int mode) = 0;
+    // Participants without video are left out of the layout.
+    virtual bool layoutFilter() { return false; }
 };
 
 } // namespace Zq::RDaveVOPresenter

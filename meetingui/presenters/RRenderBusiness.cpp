@@ -5,6 +5,7 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
+#include "qtcore/views/RISmallVideoView.h"
 #include "render/RAbstractRenderCallback.h"
 #include "render/RRazUvodaRender.h"
 #include "render/RenderItem.h"
@@ -152,7 +153,8 @@ void RRenderBusiness::init(std::shared_ptr<Param> param)
                 &RRenderBusiness::slot_RoomReConnectConfirm, Qt::QueuedConnection);
     }
     if (m_param && m_param->mainWindowView) {
-        m_param->mainWindowView->signal_mainWindowShow.connect([this] { slot_LayoutChanged(); });
+        m_param->mainWindowView->signal_mainWindowShow.connect(
+            [this] { slot_LayoutOptionsChanged(m_lastLayouts); });
         m_param->mainWindowView->signal_changeMeetSkin.connect([this] { slot_LayoutChanged(); });
     }
 }
@@ -259,6 +261,79 @@ void RRenderBusiness::slot_LayoutChanged()
     for (int mode : modes)
         updateLayout(mode);
     rebuildRoutes();
+}
+
+bool RRenderBusiness::smallVideoWantedFor(const rudvane::LurmontOptionsList &layouts)
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    rudvane::RRScreenShareMgr *share = m_param ? m_param->screenShareMgr : nullptr;
+    const int shareState = share ? int(share->getShareState()) : 0;
+    const std::size_t n = layouts.layouts.size();
+    bool wanted = false;
+    for (const rudvane::RScreenLayout &entry : layouts.layouts) {
+        if (entry.iLayoutStyle != 104) {
+            wanted = false;
+            continue;
+        }
+        if (n == 2)
+            wanted = true;
+        if (n == 1)
+            for (const rudvane::RScreenLayoutRect &r : entry.listRects)
+                if (r.iTermId != 0) {
+                    wanted = true;
+                    break;
+                }
+        if (n != 1 || !room)
+            continue;
+        const int users = room->getUserListCount(rudvane::eRUserListType(1));
+        if (users >= 2) {
+            wanted = true;
+            const bool filter = m_param->layoutSource && m_param->layoutSource->layoutFilter();
+            if (filter && room->getUserListCount(rudvane::eRUserListType(4)) == 1 &&
+                shareState != 1 && shareState != 2)
+                wanted = false;
+        } else if (users == 1) {
+            if (share && shareState != 0)
+                wanted = true;
+            for (const rudvane::RScreenLayoutRect &r : layouts.layouts.front().listRects)
+                if (r.iTermId != 0 && r.iRectType == 1) {
+                    wanted = true;
+                    break;
+                }
+        }
+    }
+    if (room) {
+        rudvane::RRoomInfo info;
+        room->getRoomInfo(info);
+        if (info.isAudience)
+            wanted = shareState != 0;
+    }
+    return wanted;
+}
+
+void RRenderBusiness::slot_LayoutOptionsChanged(rudvane::LurmontOptionsList layouts)
+{
+    m_lastLayouts = layouts;
+    m_smallVideoWanted = smallVideoWantedFor(layouts);
+    if (m_param) {
+        if (!m_smallVideoWanted) {
+            if (m_param->smallVideoView)
+                m_param->smallVideoView->hideSmallVideoWidget();
+        } else if (m_param->mainWindowView) {
+            if (m_param->smallVideoView)
+                m_param->mainWindowView->rShow();
+            else
+                m_param->mainWindowView->setUserSpeakisVisible(false);
+        }
+    }
+    slot_LayoutChanged();
+    for (const rudvane::RScreenLayout &entry : layouts.layouts) {
+        if (entry.iShareRectId != -1) {
+            if (m_param && m_param->mainWindowView)
+                m_param->mainWindowView->updateShareRenderRectIdex(entry.iShareRectId);
+            break;
+        }
+    }
 }
 
 void RRenderBusiness::updateLayout(int mode)

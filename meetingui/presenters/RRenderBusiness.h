@@ -3,6 +3,7 @@
 #include "meetingui/engine/RBusinessBase.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "platform/corelib/RMutex.h"
+#include "rtcbusiness/facade/RCallBackRecords.h"
 
 #include <QColor>
 #include <QFont>
@@ -108,7 +109,13 @@ public:
     int boundIndex(int mode, int rectId) const;
     bool smallVideoWanted() const { return m_smallVideoWanted; }
 
+    // Whether the floating small-video window is wanted for these layouts.
+    bool smallVideoWantedFor(const rudvane::LurmontOptionsList &layouts);
+
 public Q_SLOTS:
+    // The layout engine's new layouts: the small-video window is decided
+    // again and every rectangle rebuilt.
+    void slot_LayoutOptionsChanged(rudvane::LurmontOptionsList layouts);
     void slot_LayoutChanged();
     void slot_RoomLeaveConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
     void slot_RoomReConnectConfirm(int state);
@@ -144,6 +151,7 @@ private:
     QString m_iniPath;
     RRenderSettings m_settings;
     bool m_smallVideoWanted = false;
+    rudvane::LurmontOptionsList m_lastLayouts;
     // GUI thread: renders by (screen ordinal, index); bound rectangles by
     // mode: rectangle id -> (render index, user, video id).
     std::map<std::pair<int, int>, Zq::RRazUvodaRender *> m_renders;

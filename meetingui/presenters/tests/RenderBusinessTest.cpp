@@ -335,4 +335,87 @@ TEST_F(RenderFixture, ProducerThreadWhileRelayoutingAndLeaving)
     EXPECT_EQ(second.frames().size(), b);
 }
 
+class SmallVideoRoom : public FakeRoom
+{
+public:
+    int users = 1, videoUsers = 1;
+    bool audience = false;
+    int getUserListCount(rudvane::eRUserListType type) override
+    {
+        return int(type) == 4 ? videoUsers : users;
+    }
+    rudvane::RResult getRoomInfo(rudvane::RRoomInfo &info) override
+    {
+        info.isAudience = audience;
+        return {};
+    }
+};
+
+class FilteringLayout : public FakeLayout
+{
+public:
+    bool filter = false;
+    bool layoutFilter() override { return filter; }
+};
+
+TEST(SmallVideoDecision, Table)
+{
+    auto entry = [](int style, std::vector<int> terms, int rectType = 0) {
+        rudvane::RScreenLayout l;
+        l.iLayoutStyle = style;
+        for (int t : terms) {
+            rudvane::RScreenLayoutRect r;
+            r.iTermId = t;
+            r.iRectType = rectType;
+            l.listRects.push_back(r);
+        }
+        return l;
+    };
+    struct Case
+    {
+        const char *what;
+        std::vector<rudvane::RScreenLayout> layouts;
+        int users, videoUsers, share;
+        bool filter, audience, wanted;
+    } cases[] = {
+        {"another style", {entry(1, {8})}, 2, 2, 0, false, false, false},
+        {"104 with two entries", {entry(104, {}), entry(104, {})}, 1, 1, 0, false, false, true},
+        {"104, two users", {entry(104, {})}, 2, 2, 0, false, false, true},
+        {"104, two users, filter, one with video", {entry(104, {})}, 2, 1, 0, true, false, false},
+        {"... unless a share runs", {entry(104, {})}, 2, 1, 1, true, false, true},
+        {"104 alone, nobody shown", {entry(104, {0})}, 1, 1, 0, false, false, false},
+        {"104 alone, a participant shown", {entry(104, {8})}, 1, 1, 0, false, false, true},
+        {"104 alone, a share", {entry(104, {})}, 1, 1, 1, false, false, true},
+        {"audience without a share", {entry(104, {}), entry(104, {})}, 2, 2, 0, false, true, false},
+        {"audience with a share", {entry(104, {}), entry(104, {})}, 2, 2, 2, false, true, true},
+        {"no layouts", {}, 2, 2, 0, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallVideoRoom room;
+        room.users = c.users;
+        room.videoUsers = c.videoUsers;
+        room.audience = c.audience;
+        FakeShare share;
+        share.state = c.share;
+        FilteringLayout layout;
+        layout.filter = c.filter;
+        FakeMainWindow window;
+        auto param = std::make_shared<Param>();
+        param->roomControlMgr = &room;
+        param->screenShareMgr = &share;
+        param->layoutSource = &layout;
+        param->mainWindowView = &window;
+        QTemporaryDir dir;
+        RRenderBusiness b(dir.filePath("davevo.ini"));
+        b.init(param);
+        rudvane::LurmontOptionsList list;
+        list.layouts.assign(c.layouts.begin(), c.layouts.end());
+        b.slot_LayoutOptionsChanged(list);
+        EXPECT_EQ(b.smallVideoWanted(), c.wanted);
+        // Without a small-video window the speaker mark is hidden instead.
+        EXPECT_EQ(window.count("setUserSpeakisVisible"), c.wanted ? 1 : 0);
+    }
+}
+
 } // namespace
