@@ -10,6 +10,7 @@ class RIMeetingShareControlView;
 class RIAudioSwitchView;
 class RISmallVideoView;
 class RIChatView;
+class RIAudientView;
 
 namespace rudvane {
 class RRoomControlMgr;
@@ -56,6 +57,7 @@ struct Param
     RIAudioSwitchView *audioSwitchView = nullptr;
     RISmallVideoView *smallVideoView = nullptr;
     RIChatView *chatView = nullptr;
+    RIAudientView *audientView = nullptr;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -1,6 +1,7 @@
 #include "meetingui/presenters/RMeetingPresenters.h"
 
 #include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/presenters/RAudientBusiness.h"
 #include "meetingui/presenters/RAudioBusiness.h"
 #include "meetingui/presenters/RChatBusiness.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
@@ -24,6 +25,7 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_audioSwitch = std::make_unique<RAudioSwitchBusiness>();
     m_video = std::make_unique<RVideoBusiness>(dir + "/davevo.ini");
     m_chat = std::make_unique<RChatBusiness>();
+    m_audient = std::make_unique<RAudientBusiness>();
 
     m_mainScreen->init(m_param);
     m_render->init(m_param);
@@ -32,6 +34,7 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_audioSwitch->init(m_param);
     m_video->init(m_param);
     m_chat->init(m_param);
+    m_audient->init(m_param);
 
     QObject::connect(m_video.get(), &RVideoBusiness::localVideoStateChanged, m_render.get(),
                      &RRenderBusiness::slot_userVideoStateUpdate);

@@ -12,6 +12,7 @@ namespace Zq::RDaveVOPresenter {
 
 class RAudioBusiness;
 class RAudioSwitchBusiness;
+class RAudientBusiness;
 class RChatBusiness;
 class RMainScreenBusiness;
 class RRenderBusiness;
@@ -20,7 +21,7 @@ class RVideoBusiness;
 
 // The meeting's presenters over one shared record, initialised in a fixed
 // order and wired to each other: the main screen first (it applies the
-// reconnect settings), then render, screens, audio, video and chat; the camera's
+// reconnect settings), then render, screens, audio, video, chat and audience; the camera's
 // state reaches the render presenter, so the own rectangle shows the
 // camera-off picture. Views and managers that are null are skipped. GUI
 // thread; owns the presenters.
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<RAudioSwitchBusiness> m_audioSwitch;
     std::unique_ptr<RVideoBusiness> m_video;
     std::unique_ptr<RChatBusiness> m_chat;
+    std::unique_ptr<RAudientBusiness> m_audient;
 };
 
 } // namespace Zq::RDaveVOPresenter

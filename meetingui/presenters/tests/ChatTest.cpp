@@ -63,3 +63,83 @@ TEST(ChatPresenter, SendsAndReportsEveryOutcome)
 }
 
 } // namespace
+
+#include "meetingui/presenters/RAudientBusiness.h"
+
+namespace {
+
+class Audient : public presenterfakes::FakeAudientView
+{
+public:
+    bool tip = false, applying = false;
+    bool isUpToGuestTipVisible() override { return tip; }
+    bool isUpToGuestApplying() override { return applying; }
+    void resetUpToGuestApply(bool) override
+    {
+        note("resetUpToGuestApply");
+        // The view withdraws a pending request through its signal.
+        if (applying)
+            signal_askForGuest(false);
+        applying = false;
+    }
+    void setUpToGuestEnabled(bool e) override { note(std::string("enabled ") + (e ? "1" : "0")); }
+    void setUpToGuestState(int s) override { note("state " + std::to_string(s)); }
+};
+class AudienceWindow : public presenterfakes::FakeMainWindow
+{
+public:
+    bool audiencePage = false;
+    void getCurrentIsAudientPage(bool &p) override { p = audiencePage; }
+    void showShowTipWidget(const std::string &t) override { note("tip " + t); }
+};
+class AudienceRoom : public presenterfakes::FakeRoom
+{
+public:
+    rudvane::RResult ReqUserAudientToRoom(bool apply) override
+    {
+        note(std::string("ReqUserAudientToRoom ") + (apply ? "1" : "0"));
+        return {};
+    }
+};
+
+TEST(AudiencePresenter, RequestsEnabledDisabledAndAnswered)
+{
+    using namespace Zq::RDaveVOPresenter;
+    AudienceRoom room;
+    Audient view;
+    AudienceWindow window;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->audientView = &view;
+    param->mainWindowView = &window;
+    RAudientBusiness audience;
+    audience.init(param);
+
+    view.signal_askForGuest(true);
+    EXPECT_EQ(room.calls(), (std::vector<std::string>{"ReqUserAudientToRoom 1"}));
+
+    // Disabled while pending: tip, withdrawal, button off.
+    view.applying = true;
+    audience.slot_AudientToRoomEnableConfirm(false);
+    EXPECT_EQ(window.count("tip The privilege to promote to panelist has been canceled"), 1);
+    EXPECT_EQ(room.count("ReqUserAudientToRoom 0"), 1);
+    EXPECT_EQ(view.count("enabled 0"), 1);
+    // Disabled with nothing pending: no tip.
+    audience.slot_AudientToRoomEnableConfirm(false);
+    EXPECT_EQ(window.count("tip The privilege to promote to panelist has been canceled"), 1);
+    view.forget();
+    audience.slot_AudientToRoomEnableConfirm(true);
+    EXPECT_EQ(view.calls(), (std::vector<std::string>{"enabled 1"}));
+
+    audience.slot_UserToGuestConfirm(false);
+    EXPECT_EQ(view.count("state 1"), 1);
+    EXPECT_EQ(window.count("setAudientWaitPageText"), 1);
+    audience.slot_UserToGuestConfirm(true); // not on the audience page
+    EXPECT_EQ(window.count("showTransitionPage"), 0);
+    window.audiencePage = true;
+    audience.slot_UserToGuestConfirm(true);
+    EXPECT_EQ(window.count("showTransitionPage"), 1);
+    EXPECT_EQ(window.count("resetSmallVideoWidgetPosEx"), 1);
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "meetingui/presenters/tests/Recorder.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
+#include "qtcore/views/RIAudientView.h"
 #include "qtcore/views/RIAudioSwitchView.h"
 #include "qtcore/views/RIAudioView.h"
 #include "qtcore/views/RIChatView.h"
@@ -638,6 +639,25 @@ public:
     void removeChatMember(int userId) override { note("removeChatMember"); }
     void activateChatWindow() override { note("activateChatWindow"); }
     void changeMeetSkin() override { note("changeMeetSkin"); }
+};
+
+class FakeAudientView : public RIAudientView, public Recorder
+{
+public:
+    void setUpToGuestEnabled(bool enabled) override { note("setUpToGuestEnabled"); }
+    void setUpToGuestState(int state) override { note("setUpToGuestState"); }
+    void resetUpToGuestApply(bool unused) override { note("resetUpToGuestApply"); }
+    void hideUpToGuestTip() override { note("hideUpToGuestTip"); }
+    bool isUpToGuestTipVisible() override
+    {
+        note("isUpToGuestTipVisible");
+        return {};
+    }
+    bool isUpToGuestApplying() override
+    {
+        note("isUpToGuestApplying");
+        return {};
+    }
 };
 
 class NullRoomControlMgr : public rudvane::RRoomControlMgr, public Recorder
