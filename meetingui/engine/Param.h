@@ -11,6 +11,7 @@ class RIAudioSwitchView;
 class RISmallVideoView;
 class RIChatView;
 class RIAudientView;
+class RIDeviceSettingView;
 
 namespace rudvane {
 class RRoomControlMgr;
@@ -58,6 +59,7 @@ struct Param
     RISmallVideoView *smallVideoView = nullptr;
     RIChatView *chatView = nullptr;
     RIAudientView *audientView = nullptr;
+    RIDeviceSettingView *deviceSettingView = nullptr;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -4,6 +4,7 @@
 #include "meetingui/presenters/RAudientBusiness.h"
 #include "meetingui/presenters/RAudioBusiness.h"
 #include "meetingui/presenters/RChatBusiness.h"
+#include "meetingui/presenters/RDeviceSettingBusiness.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/RScreenControlBusiness.h"
@@ -26,6 +27,7 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_video = std::make_unique<RVideoBusiness>(dir + "/davevo.ini");
     m_chat = std::make_unique<RChatBusiness>();
     m_audient = std::make_unique<RAudientBusiness>();
+    m_deviceSetting = std::make_unique<RDeviceSettingBusiness>();
 
     m_mainScreen->init(m_param);
     m_render->init(m_param);
@@ -35,6 +37,7 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_video->init(m_param);
     m_chat->init(m_param);
     m_audient->init(m_param);
+    m_deviceSetting->init(m_param);
 
     QObject::connect(m_video.get(), &RVideoBusiness::localVideoStateChanged, m_render.get(),
                      &RRenderBusiness::slot_userVideoStateUpdate);

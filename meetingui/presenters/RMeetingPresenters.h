@@ -13,6 +13,7 @@ namespace Zq::RDaveVOPresenter {
 class RAudioBusiness;
 class RAudioSwitchBusiness;
 class RAudientBusiness;
+class RDeviceSettingBusiness;
 class RChatBusiness;
 class RMainScreenBusiness;
 class RRenderBusiness;
@@ -21,10 +22,9 @@ class RVideoBusiness;
 
 // The meeting's presenters over one shared record, initialised in a fixed
 // order and wired to each other: the main screen first (it applies the
-// reconnect settings), then render, screens, audio, video, chat and audience; the camera's
-// state reaches the render presenter, so the own rectangle shows the
-// camera-off picture. Views and managers that are null are skipped. GUI
-// thread; owns the presenters.
+// reconnect settings), then render, screens, audio, video, chat, audience and device settings; the
+// camera's state reaches the render presenter, so the own rectangle shows the camera-off picture.
+// Views and managers that are null are skipped. GUI thread; owns the presenters.
 class MIVAREX_EXPORT RMeetingPresenters
 {
 public:
@@ -51,6 +51,7 @@ private:
     std::unique_ptr<RVideoBusiness> m_video;
     std::unique_ptr<RChatBusiness> m_chat;
     std::unique_ptr<RAudientBusiness> m_audient;
+    std::unique_ptr<RDeviceSettingBusiness> m_deviceSetting;
 };
 
 } // namespace Zq::RDaveVOPresenter

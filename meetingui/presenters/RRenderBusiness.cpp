@@ -3,6 +3,7 @@
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RISmallVideoView.h"
@@ -156,6 +157,13 @@ void RRenderBusiness::init(std::shared_ptr<Param> param)
         m_param->mainWindowView->signal_mainWindowShow.connect(
             [this] { slot_LayoutOptionsChanged(m_lastLayouts); });
         m_param->mainWindowView->signal_changeMeetSkin.connect([this] { slot_LayoutChanged(); });
+    }
+    if (RIDeviceSettingView *settings = m_param ? m_param->deviceSettingView : nullptr) {
+        settings->signal_setFontSize.connect([this](int size) { changeVideoFontSize(size); });
+        settings->signal_setNikenameColor.connect(
+            [this](int r, int g, int b) { changeVideoFontColor(QColor(r, g, b, 255)); });
+        settings->signal_setBackgroudColor.connect(
+            [this](int r, int g, int b) { changeVideoBackgroundColor(QColor(r, g, b, 255)); });
     }
 }
 

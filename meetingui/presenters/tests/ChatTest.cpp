@@ -143,3 +143,56 @@ TEST(AudiencePresenter, RequestsEnabledDisabledAndAnswered)
 }
 
 } // namespace
+
+#include "meetingui/presenters/RDeviceSettingBusiness.h"
+
+namespace {
+
+class NsDevices : public presenterfakes::NullAudioDeviceMgr
+{
+public:
+    int mode = 0;
+    rudvane::RResult setAudioNsStatus(rudvane::RAudioNsMode m) override
+    {
+        mode = int(m);
+        return {};
+    }
+    rudvane::RAudioNsMode getAudioNsStatus() override { return rudvane::RAudioNsMode(mode); }
+    rudvane::RResult getPlayoutDeviceVolume(unsigned int *v) const override
+    {
+        *v = 42;
+        return {};
+    }
+};
+
+TEST(DeviceSettingPresenter, NoiseSuppressionAndVolumes)
+{
+    using namespace Zq::RDaveVOPresenter;
+    presenterfakes::FakeDeviceSettingView view;
+    NsDevices devices;
+    auto param = std::make_shared<Param>();
+    param->deviceSettingView = &view;
+    param->audioDeviceMgr = &devices;
+    RDeviceSettingBusiness settings;
+    settings.init(param);
+    struct
+    {
+        int choice, written, shown;
+    } cases[] = {{0, 0, 0}, {1, 2, 1}, {2, 3, 2}, {7, 2, 1}};
+    for (const auto &c : cases) {
+        view.signal_audioNsStateChanged(c.choice);
+        EXPECT_EQ(devices.mode, c.written) << c.choice;
+        int shown = -1;
+        view.signal_getAudioNsState(shown);
+        EXPECT_EQ(shown, c.shown) << c.choice;
+    }
+    devices.mode = 9; // a mode the view has no choice for
+    int shown = -1;
+    view.signal_getAudioNsState(shown);
+    EXPECT_EQ(shown, 1);
+    unsigned int volume = 0;
+    view.signal_getPlayoutDeviceVolume(volume);
+    EXPECT_EQ(volume, 42u);
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "qtcore/views/RIAudioSwitchView.h"
 #include "qtcore/views/RIAudioView.h"
 #include "qtcore/views/RIChatView.h"
+#include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RIHnadupView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -658,6 +659,90 @@ public:
         note("isUpToGuestApplying");
         return {};
     }
+};
+
+class FakeDeviceSettingView : public RIDeviceSettingView, public Recorder
+{
+public:
+    void setCurrentRecordDevice(const std::string &deviceId) override
+    {
+        note("setCurrentRecordDevice");
+    }
+    void setCurrentPlayoutDevice(const std::string &deviceId) override
+    {
+        note("setCurrentPlayoutDevice");
+    }
+    void onRecordDeviceAdded(const rudvane::RAudioInfo &info) override
+    {
+        note("onRecordDeviceAdded");
+    }
+    void onRecordDeviceRemoved(const rudvane::RAudioInfo &info) override
+    {
+        note("onRecordDeviceRemoved");
+    }
+    void onPlayoutDeviceAdded(const rudvane::RAudioInfo &info) override
+    {
+        note("onPlayoutDeviceAdded");
+    }
+    void onPlayoutDeviceRemoved(const rudvane::RAudioInfo &info) override
+    {
+        note("onPlayoutDeviceRemoved");
+    }
+    void onVideoDeviceAdded(const rudvane::RVideoInfo &info) override
+    {
+        note("onVideoDeviceAdded");
+    }
+    void onVideoDeviceRemoved(const rudvane::RVideoInfo &info) override
+    {
+        note("onVideoDeviceRemoved");
+    }
+    void setCameraCtrlPower(int &index) override { note("setCameraCtrlPower"); }
+    void setCurrentCamera(const std::string &deviceId) override { note("setCurrentCamera"); }
+    WId getAudioSettingWindowId() override
+    {
+        note("getAudioSettingWindowId");
+        return {};
+    }
+    WId getVideoSettingWindowId() override
+    {
+        note("getVideoSettingWindowId");
+        return {};
+    }
+    WId getDeviceDetectionWindowId() override
+    {
+        note("getDeviceDetectionWindowId");
+        return {};
+    }
+    WId getSettingWindowId() override
+    {
+        note("getSettingWindowId");
+        return {};
+    }
+    void showSettingWindow(int x, int y, int width, int height, bool show) override
+    {
+        note("showSettingWindow");
+    }
+    Zq::RAbstractRenderCallback *videoSettingRender() override
+    {
+        note("videoSettingRender");
+        return {};
+    }
+    Zq::RAbstractRenderCallback *deviceDetectionRender() override
+    {
+        note("deviceDetectionRender");
+        return {};
+    }
+    std::string getCurrentPlayoutDevice() override
+    {
+        note("getCurrentPlayoutDevice");
+        return {};
+    }
+    void setSpeakerTestState(bool testing) override { note("setSpeakerTestState"); }
+    void setMicTestState(bool testing) override { note("setMicTestState"); }
+    void showInviteCall(QString message) override { note("showInviteCall"); }
+    void onRoomJoined() override { note("onRoomJoined"); }
+    void closeInviteCall() override { note("closeInviteCall"); }
+    void onRoomLeft() override { note("onRoomLeft"); }
 };
 
 class NullRoomControlMgr : public rudvane::RRoomControlMgr, public Recorder

@@ -113,10 +113,16 @@ TEST_F(RenderFixture, SettingsDefaultsWithoutAFile)
 
 TEST_F(RenderFixture, BackgroundChangeIsWrittenAndReadBack)
 {
+    // The settings page asks through its signals.
+    FakeDeviceSettingView page;
+    param->deviceSettingView = &page;
+    business = std::make_unique<RRenderBusiness>(ini);
+    business->init(param);
+    business->setRender(0, 0, &first);
     business->slot_LayoutChanged();
     first.forget();
-    business->changeVideoBackgroundColor(QColor(10, 20, 30, 255));
-    business->changeVideoFontSize(20);
+    page.signal_setBackgroudColor(10, 20, 30);
+    page.signal_setFontSize(20);
     {
         QSettings s(ini, QSettings::IniFormat);
         EXPECT_EQ(s.value("/render/fontBackgroundColorR").toInt(), 10);
