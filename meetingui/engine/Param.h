@@ -12,6 +12,8 @@ class RISmallVideoView;
 class RIChatView;
 class RIAudientView;
 class RIDeviceSettingView;
+class RISignView;
+class RIVoteView;
 
 namespace rudvane {
 class RRoomControlMgr;
@@ -60,6 +62,8 @@ struct Param
     RIChatView *chatView = nullptr;
     RIAudientView *audientView = nullptr;
     RIDeviceSettingView *deviceSettingView = nullptr;
+    RISignView *signView = nullptr;
+    RIVoteView *voteView = nullptr;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -8,6 +8,7 @@
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/RScreenControlBusiness.h"
+#include "meetingui/presenters/RSignVoteBusiness.h"
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "platform/corelib/RApp.h"
 
@@ -28,6 +29,8 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_chat = std::make_unique<RChatBusiness>();
     m_audient = std::make_unique<RAudientBusiness>();
     m_deviceSetting = std::make_unique<RDeviceSettingBusiness>();
+    m_sign = std::make_unique<RSignBusiness>();
+    m_vote = std::make_unique<RVoteBusiness>();
 
     m_mainScreen->init(m_param);
     m_render->init(m_param);
@@ -38,6 +41,8 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_chat->init(m_param);
     m_audient->init(m_param);
     m_deviceSetting->init(m_param);
+    m_sign->init(m_param);
+    m_vote->init(m_param);
 
     QObject::connect(m_video.get(), &RVideoBusiness::localVideoStateChanged, m_render.get(),
                      &RRenderBusiness::slot_userVideoStateUpdate);

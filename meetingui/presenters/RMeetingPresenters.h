@@ -14,6 +14,8 @@ class RAudioBusiness;
 class RAudioSwitchBusiness;
 class RAudientBusiness;
 class RDeviceSettingBusiness;
+class RSignBusiness;
+class RVoteBusiness;
 class RChatBusiness;
 class RMainScreenBusiness;
 class RRenderBusiness;
@@ -22,9 +24,10 @@ class RVideoBusiness;
 
 // The meeting's presenters over one shared record, initialised in a fixed
 // order and wired to each other: the main screen first (it applies the
-// reconnect settings), then render, screens, audio, video, chat, audience and device settings; the
-// camera's state reaches the render presenter, so the own rectangle shows the camera-off picture.
-// Views and managers that are null are skipped. GUI thread; owns the presenters.
+// reconnect settings), then render, screens, audio, video, chat, audience, device settings, sign-in
+// and votes; the camera's state reaches the render presenter, so the own rectangle shows the
+// camera-off picture. Views and managers that are null are skipped. GUI thread; owns the
+// presenters.
 class MIVAREX_EXPORT RMeetingPresenters
 {
 public:
@@ -52,6 +55,8 @@ private:
     std::unique_ptr<RChatBusiness> m_chat;
     std::unique_ptr<RAudientBusiness> m_audient;
     std::unique_ptr<RDeviceSettingBusiness> m_deviceSetting;
+    std::unique_ptr<RSignBusiness> m_sign;
+    std::unique_ptr<RVoteBusiness> m_vote;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -196,3 +196,79 @@ TEST(DeviceSettingPresenter, NoiseSuppressionAndVolumes)
 }
 
 } // namespace
+
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/presenters/RSignVoteBusiness.h"
+
+#include <QTest>
+
+namespace {
+
+class SignRoom : public presenterfakes::FakeRoom
+{
+public:
+    rudvane::RResult getSignStopRequest() override
+    {
+        note("getSignStopRequest");
+        return {};
+    }
+    rudvane::RResult getVoteList() override
+    {
+        note("getVoteList");
+        return {};
+    }
+};
+class SignView : public presenterfakes::FakeSignView
+{
+};
+class VoteView : public presenterfakes::FakeVoteView
+{
+};
+class SignBar : public presenterfakes::FakeShareControlView
+{
+public:
+    void setsignstate(const bool &on) override { note(std::string("sign ") + (on ? "1" : "0")); }
+};
+
+TEST(SignAndVotePresenters, PassThroughAndHideOnLeave)
+{
+    using namespace Zq::RDaveVOPresenter;
+    SignRoom room;
+    SignView sign;
+    VoteView vote;
+    SignBar bar;
+    RRtcRoomCallBack adapter;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->signView = &sign;
+    param->voteView = &vote;
+    param->shareControlView = &bar;
+    param->roomCallBack = &adapter;
+    RSignBusiness signs;
+    RVoteBusiness votes;
+    signs.init(param);
+    votes.init(param);
+
+    sign.signal_getSignStopRequest();
+    sign.signal_getSignStopRequest();
+    vote.signal_updateVoteList();
+    EXPECT_EQ(room.calls(), (std::vector<std::string>{"getSignStopRequest", "getSignStopRequest",
+                                                      "getVoteList"}));
+    sign.signal_setSignState(true);
+    EXPECT_EQ(bar.calls(), (std::vector<std::string>{"sign 1"}));
+
+    rudvane::RVoteStatusChangeInfo info;
+    votes.onVoteStatusChange(info);
+    EXPECT_EQ(vote.count("onVoteStatusChange"), 1);
+
+    adapter.onRoomLeaveConfirm(RFacadeResult());
+    QTRY_COMPARE_WITH_TIMEOUT(sign.count("hideSignWidget"), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(vote.count("hideVoteWidget"), 1, 30000);
+
+    // Without a sharing window the running state goes nowhere.
+    param->shareControlView = nullptr;
+    sign.signal_setSignState(false);
+    EXPECT_EQ(bar.calls().size(), 1u);
+}
+
+} // namespace

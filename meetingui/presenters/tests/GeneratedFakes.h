@@ -15,7 +15,9 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIParticipantView.h"
+#include "qtcore/views/RISignView.h"
 #include "qtcore/views/RIVideoView.h"
+#include "qtcore/views/RIVoteView.h"
 #include "rtcbusiness/facade/RAudioDeviceMgr.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
@@ -743,6 +745,54 @@ public:
     void onRoomJoined() override { note("onRoomJoined"); }
     void closeInviteCall() override { note("closeInviteCall"); }
     void onRoomLeft() override { note("onRoomLeft"); }
+};
+
+class FakeSignView : public RISignView, public Recorder
+{
+public:
+    void updateSignChairPower(int newChairUserId) override { note("updateSignChairPower"); }
+    void updateSignCoHostPower() override { note("updateSignCoHostPower"); }
+    void hideSignWidget() override { note("hideSignWidget"); }
+    void requestSignState() override { note("requestSignState"); }
+    void onSignStart(rudvane::RResult result) override { note("onSignStart"); }
+    void onSignStop(rudvane::RResult result) override { note("onSignStop"); }
+    void onSignAdd(rudvane::RResult result) override { note("onSignAdd"); }
+    void onSignList(rudvane::RResult result, rudvane::RSignList &list) override
+    {
+        note("onSignList");
+    }
+    void onSignDetails(rudvane::RResult result, rudvane::RSignDetail &detail) override
+    {
+        note("onSignDetails");
+    }
+    void onSignState(rudvane::RResult result, rudvane::RSignStateDetail &state) override
+    {
+        note("onSignState");
+    }
+    void onSignStartState(rudvane::RSignSendStart notice) override { note("onSignStartState"); }
+    void onSignStopState(rudvane::RSignSendStop notice) override { note("onSignStopState"); }
+    void onSignAddState(rudvane::RSignSendAdd notice) override { note("onSignAddState"); }
+    void showSignWidget() override { note("showSignWidget"); }
+};
+
+class FakeVoteView : public RIVoteView, public Recorder
+{
+public:
+    void updateVoteChairPower(int newChairUserId) override { note("updateVoteChairPower"); }
+    void updateVoteCoHostPower() override { note("updateVoteCoHostPower"); }
+    void onCreateVoteUrl(rudvane::RResult result, std::string &url) override
+    {
+        note("onCreateVoteUrl");
+    }
+    void onVoteList(rudvane::RResult result, rudvane::RVoteList &list) override
+    {
+        note("onVoteList");
+    }
+    void onVoteStatusChange(rudvane::RVoteStatusChangeInfo &info) override
+    {
+        note("onVoteStatusChange");
+    }
+    void hideVoteWidget() override { note("hideVoteWidget"); }
 };
 
 class NullRoomControlMgr : public rudvane::RRoomControlMgr, public Recorder
