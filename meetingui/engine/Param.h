@@ -13,6 +13,9 @@ class RIChatView;
 class RIAudientView;
 class RIDeviceSettingView;
 class RISignView;
+class RIStaticspageView;
+class RIRecordView;
+class RIRealtimesubtitleView;
 class RIVoteView;
 
 namespace rudvane {
@@ -64,6 +67,9 @@ struct Param
     RIDeviceSettingView *deviceSettingView = nullptr;
     RISignView *signView = nullptr;
     RIVoteView *voteView = nullptr;
+    RIStaticspageView *staticsPageView = nullptr;
+    RIRecordView *recordView = nullptr;
+    RIRealtimesubtitleView *subtitleView = nullptr;
 };
 
 } // namespace Zq::RDaveVOPresenter

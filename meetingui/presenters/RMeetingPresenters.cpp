@@ -6,9 +6,11 @@
 #include "meetingui/presenters/RChatBusiness.h"
 #include "meetingui/presenters/RDeviceSettingBusiness.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/presenters/RRecordSubtitleBusiness.h"
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/RScreenControlBusiness.h"
 #include "meetingui/presenters/RSignVoteBusiness.h"
+#include "meetingui/presenters/RStaticsPageBusiness.h"
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "platform/corelib/RApp.h"
 
@@ -31,6 +33,9 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_deviceSetting = std::make_unique<RDeviceSettingBusiness>();
     m_sign = std::make_unique<RSignBusiness>();
     m_vote = std::make_unique<RVoteBusiness>();
+    m_record = std::make_unique<RRcordBusiness>();
+    m_subtitle = std::make_unique<RRealTimeSubTitleBusiness>();
+    m_statistics = std::make_unique<RStaticsPageBusiness>();
 
     m_mainScreen->init(m_param);
     m_render->init(m_param);
@@ -43,6 +48,9 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_deviceSetting->init(m_param);
     m_sign->init(m_param);
     m_vote->init(m_param);
+    m_record->init(m_param);
+    m_subtitle->init(m_param);
+    m_statistics->init(m_param);
 
     QObject::connect(m_video.get(), &RVideoBusiness::localVideoStateChanged, m_render.get(),
                      &RRenderBusiness::slot_userVideoStateUpdate);

@@ -15,6 +15,9 @@ class RAudioSwitchBusiness;
 class RAudientBusiness;
 class RDeviceSettingBusiness;
 class RSignBusiness;
+class RRcordBusiness;
+class RRealTimeSubTitleBusiness;
+class RStaticsPageBusiness;
 class RVoteBusiness;
 class RChatBusiness;
 class RMainScreenBusiness;
@@ -57,6 +60,9 @@ private:
     std::unique_ptr<RDeviceSettingBusiness> m_deviceSetting;
     std::unique_ptr<RSignBusiness> m_sign;
     std::unique_ptr<RVoteBusiness> m_vote;
+    std::unique_ptr<RRcordBusiness> m_record;
+    std::unique_ptr<RRealTimeSubTitleBusiness> m_subtitle;
+    std::unique_ptr<RStaticsPageBusiness> m_statistics;
 };
 
 } // namespace Zq::RDaveVOPresenter

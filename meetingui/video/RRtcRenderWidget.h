@@ -26,6 +26,8 @@ public:
     explicit RRtcRenderWidget(QWidget *parent = nullptr);
     ~RRtcRenderWidget() override;
 
+    // The render target's own init stays reachable beside the layout one.
+    using Zq::ROpenglRenderWidget::init;
     virtual void init(int layoutMode);
     virtual void rtc_move(const QRect &rect);
 

@@ -15,7 +15,10 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "qtcore/views/RIParticipantView.h"
+#include "qtcore/views/RIRealtimesubtitleView.h"
+#include "qtcore/views/RIRecordView.h"
 #include "qtcore/views/RISignView.h"
+#include "qtcore/views/RIStaticspageView.h"
 #include "qtcore/views/RIVideoView.h"
 #include "qtcore/views/RIVoteView.h"
 #include "rtcbusiness/facade/RAudioDeviceMgr.h"
@@ -793,6 +796,94 @@ public:
         note("onVoteStatusChange");
     }
     void hideVoteWidget() override { note("hideVoteWidget"); }
+};
+
+class FakeStaticsPageView : public RIStaticspageView, public Recorder
+{
+public:
+    void updateVideoSendStats(rudvane::RStreamType type,
+                              const rudvane::RVideoSendStats &stats) override
+    {
+        note("updateVideoSendStats");
+    }
+    void updateVideoRecvStats(const std::list<rudvane::RVideoRecvStats> &stats) override
+    {
+        note("updateVideoRecvStats");
+    }
+    void updateAudioSendStats(const rudvane::RAudioSendStats &stats) override
+    {
+        note("updateAudioSendStats");
+    }
+    void updateAudioRecvStats(const rudvane::RAudioRecvStats &stats) override
+    {
+        note("updateAudioRecvStats");
+    }
+    void updateScreenSendStats(const rudvane::RScreenSendStats &stats) override
+    {
+        note("updateScreenSendStats");
+    }
+    void updateScreenRecvStats(const rudvane::RScreenRecvStats &stats) override
+    {
+        note("updateScreenRecvStats");
+    }
+    void updateVideoSendBweStats(const rudvane::RVideoSendBweStats &stats) override
+    {
+        note("updateVideoSendBweStats");
+    }
+    void updateVideoRecvBweStats(const rudvane::RVideoRecvBweStats &stats) override
+    {
+        note("updateVideoRecvBweStats");
+    }
+    void updateCaptureCapability(const rudvane::RVideoCaptureCapability &capability) override
+    {
+        note("updateCaptureCapability");
+    }
+    void closeStaticspageWidget() override { note("closeStaticspageWidget"); }
+    void clearStaticspageWidget() override { note("clearStaticspageWidget"); }
+    void showStaticspageWidget() override { note("showStaticspageWidget"); }
+    void appendExcludedWin() override { note("appendExcludedWin"); }
+    void setChangeMeetSkin() override { note("setChangeMeetSkin"); }
+};
+
+class FakeRecordView : public RIRecordView, public Recorder
+{
+public:
+    void setRecordState(bool recording, bool hostRights) override { note("setRecordState"); }
+    void setRecordButtonVisible(bool visible) override { note("setRecordButtonVisible"); }
+    void hideRecordMenus() override { note("hideRecordMenus"); }
+    void resetRecordRequest() override { note("resetRecordRequest"); }
+    void onRecordResult(rudvane::RResult result) override { note("onRecordResult"); }
+    void showRecordingNotice() override { note("showRecordingNotice"); }
+};
+
+class FakeSubtitleView : public RIRealtimesubtitleView, public Recorder
+{
+public:
+    void hideSubtitleLimitWidget() override { note("hideSubtitleLimitWidget"); }
+    void moveSubtitleWidget(int x, int y) override { note("moveSubtitleWidget"); }
+    void closeRealtimeSubtitle() override { note("closeRealtimeSubtitle"); }
+    bool isSubtitleOpen() override
+    {
+        note("isSubtitleOpen");
+        return {};
+    }
+    void hideSubtitleWidget() override { note("hideSubtitleWidget"); }
+    void showSubtitleWidget() override { note("showSubtitleWidget"); }
+    void upRoomDetailInfo(rudvane::RRoomDetailInfo &detail) override { note("upRoomDetailInfo"); }
+    void onChairTransfer(int newChairUserId) override { note("onChairTransfer"); }
+    void resetRealtimeSubtitle() override { note("resetRealtimeSubtitle"); }
+    void updateSubtitleLimit(int limit) override { note("updateSubtitleLimit"); }
+    void insertSubtitle(QString json) override { note("insertSubtitle"); }
+    void onTransEnable(int state, int errorCode, std::string reason) override
+    {
+        note("onTransEnable");
+    }
+    bool isSubtitleVisible() override
+    {
+        note("isSubtitleVisible");
+        return {};
+    }
+    void onCoHostTransfer() override { note("onCoHostTransfer"); }
 };
 
 class NullRoomControlMgr : public rudvane::RRoomControlMgr, public Recorder

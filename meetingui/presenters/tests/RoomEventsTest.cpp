@@ -46,6 +46,8 @@ public:
 class Root : public NullRtcRoot
 {
 public:
+    rudvane::RRoomControlMgr *room = nullptr;
+    rudvane::RRoomControlMgr *getRoomControlMgr() override { return room; }
     void setWaitToRoomCount(int c) override { note("count " + std::to_string(c)); }
     void setWaitToRoomPerTime(int t) override { note("interval " + std::to_string(t)); }
 };
@@ -59,6 +61,12 @@ public:
     bool coHost = false;
     bool waitAreaOff = true;
     bool getIsRollCallIng() override { return rollCall; }
+    rudvane::RResult setRoomReConnectInfo(const rudvane::RReConnectInfo &info) override
+    {
+        note("reconnect " + std::to_string(info.reConnectCount) + " " +
+             std::to_string(info.reConnectInterval));
+        return {};
+    }
     rudvane::RResult getRoomInfo(rudvane::RRoomInfo &) override { return {}; }
     bool getEnableWaitArea() override { return waitArea; }
     rudvane::RResult getRoomDetailInfo(rudvane::RRoomDetailInfo &d) override
@@ -142,6 +150,7 @@ protected:
         room.local = 7;
         room.addUser(7, "Me");
         room.addUser(8, "Peer");
+        root.room = &room;
         param->rtcRoot = &root;
         param->roomControlMgr = &room;
         param->screenShareMgr = &share;
@@ -149,6 +158,9 @@ protected:
         param->engineCallBack = &reports;
         business.setSettingsPath(ini);
         business.init(param);
+        // At most 7 automatic reconnect attempts, 3 s apart.
+        EXPECT_EQ(room.calls(), (std::vector<std::string>{"reconnect 7 3"}));
+        room.forget();
     }
     RFacadeResult failed(int code)
     {
