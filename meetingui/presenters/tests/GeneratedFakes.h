@@ -1,6 +1,6 @@
 #pragma once
 
-// Made from the interfaces: every operation notes its name and answers
+// Made from the interfaces by genfakes.py: every operation notes its name and answers
 // a default; tests derive and answer what they need.
 
 #include "meetingui/presenters/tests/Recorder.h"
