@@ -1,5 +1,8 @@
 // The window's parts on their own: the frameless helper, the control-bar
 // layout, the bars, the title bar, the leave panel and the tool-bar buttons.
+#include "meetingui/chat/GIRChatClearDlg.h"
+#include "meetingui/chat/ZQShowTipWidget.h"
+#include "meetingui/chat/realtimeItem.h"
 #include "meetingui/layout/MeetingCtrlLayout.h"
 #include "meetingui/mainwindow/FramelessHelper.h"
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
@@ -21,8 +24,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -537,4 +543,40 @@ TEST(ToolBarButtonsTest, CameraButtonStates)
     }
     video.setCameraState(static_cast<zqview::eCameraState>(9));
     EXPECT_EQ(button->property("CurStyle").toInt(), 2);
+}
+
+// ---- small view pieces ----
+
+TEST(ViewPiecesTest, ChatDialogTipAndSubtitleLine)
+{
+    GIRChatClearDlg dialog;
+    dialog.show();
+    QSignalSpy apply(&dialog, &GIRChatClearDlg::signal_applyShare);
+    QSignalSpy closed(&dialog, &GIRChatClearDlg::signal_closeApplyShareDlg);
+    dialog.slot_accept();
+    EXPECT_EQ(apply.count(), 1);
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_FALSE(dialog.isVisible());
+
+    ZQShowTipWidget tip;
+    tip.showFor(60000);
+    EXPECT_TRUE(tip.timer().isActive());
+    tip.slot_TimerShowTimeout();
+    EXPECT_FALSE(tip.isVisible());
+    EXPECT_FALSE(tip.timer().isActive());
+    tip.slot_TimerShowTimeout(); // already hidden: still fine
+    EXPECT_FALSE(tip.timer().isActive());
+
+    realtimeItem line;
+    EXPECT_EQ(line.fontSize(), 14);
+    EXPECT_EQ(line.itemWidth(), 520);
+    EXPECT_EQ(line.separatorLabel()->text(), QStringLiteral(" : "));
+    EXPECT_EQ(line.textEdit()->textInteractionFlags(), Qt::NoTextInteraction);
+    line.textEdit()->setPlainText(QStringLiteral("a\nb\nc\nd\ne\nf\ng\nh"));
+    line.resize(520, 30);
+    line.show();
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(line.textEdit()->viewport(), &wheel);
+    EXPECT_EQ(line.textEdit()->verticalScrollBar()->value(), 0);
 }
