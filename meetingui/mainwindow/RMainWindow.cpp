@@ -1274,15 +1274,18 @@ void RMainWindow::showLeaveMeetingCloseCallWaitWidget()
     tip->setObjectName(QStringLiteral("callWaitTip"));
     tip->setTipInfo(tr("After the host leaves the meeting, the call waiting function will be "
                        "turned off, the participants in the waiting area will."));
-    tip->setAcceptText(tr("Allow access"));
-    tip->setRejectText(tr("Access denied"));
-    connect(tip, &RTipWidget::signal_accept, this, [this, tip] {
+    tip->setAcceptText(tr("confirm"));
+    tip->setHideRejectButton();
+    tip->setOtherWidgetType(eOtherWidgetType_ButtonRow);
+    tip->setOtherWidgetButtonCount(2);
+    tip->setOtherWidgetButtonText(0, tr("Allow access"));
+    tip->setOtherWidgetButtonText(1, tr("Access denied"));
+    tip->setOtherWidgetVisible(true);
+    // "confirm" alone closes the question: the host stays.
+    connect(tip, &RTipWidget::signal_accept, tip, &QWidget::close);
+    connect(tip, &RTipWidget::signal_accepttochangemaster, this, [this, tip](int index) {
         tip->close();
-        slot_leaveMeetingCloseCallWait(false);
-    });
-    connect(tip, &RTipWidget::signal_reject, this, [this, tip] {
-        tip->close();
-        slot_leaveMeetingCloseCallWait(true);
+        slot_leaveMeetingCloseCallWait(index != 0);
     });
     m_pCallWaitTip = tip;
     trackExclusion(tip);

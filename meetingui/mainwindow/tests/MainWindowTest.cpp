@@ -435,11 +435,15 @@ TEST_F(MainWindowTest, HostWithWaitingAreaIsAskedWithoutAModalLoop)
         auto *tip = window->findChild<RTipWidget *>("callWaitTip");
         ASSERT_NE(tip, nullptr);
         EXPECT_TRUE(tip->isVisible());
-        if (c.allow)
-            Q_EMIT tip->signal_accept();
-        else
-            Q_EMIT tip->signal_reject();
+        ASSERT_EQ(tip->otherWidgetButtonCount(), 2);
+        EXPECT_EQ(tip->otherWidgetButton(0)->text(), QStringLiteral("Allow access"));
+        EXPECT_EQ(tip->otherWidgetButton(1)->text(), QStringLiteral("Access denied"));
+        EXPECT_TRUE(tip->rejectButtonHidden());
+        tip->otherWidgetButton(c.allow ? 0 : 1)->click();
         EXPECT_EQ(events, (std::vector<std::string>{c.allow ? "wait 01" : "wait 00", "leave"}));
+        // Answered: the question is gone.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window->findChild<RTipWidget *>("callWaitTip"), nullptr);
     }
 }
 
