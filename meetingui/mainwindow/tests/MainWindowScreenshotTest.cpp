@@ -133,6 +133,8 @@ TEST(MainWindowScreenTest, JoiningMainPageBarsAndLeavePanel)
     EXPECT_TRUE(window.fullScreenTopBar()->isVisible());
     EXPECT_EQ(window.fullScreenTopBar()->x() + window.fullScreenTopBar()->width(), screenWidth);
     EXPECT_EQ(control->width(), screenWidth);
+    // 450 x 38 at ratio 1; 675 x 47 at ratio 1.5.
+    EXPECT_EQ(window.fullScreenTopBar()->size(), r == 1.5f ? QSize(675, 47) : QSize(450, 38));
     capture(&window, "meeting-fullscreen");
     window.exitFullScreen(QRect());
 
