@@ -3,6 +3,7 @@
 #include "meetingui/chat/GIRChatClearDlg.h"
 #include "meetingui/chat/ZQShowTipWidget.h"
 #include "meetingui/chat/realtimeItem.h"
+#include "meetingui/layout/LayoutOptionTab.h"
 #include "meetingui/layout/MeetingCtrlLayout.h"
 #include "meetingui/mainwindow/FramelessHelper.h"
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
@@ -579,4 +580,30 @@ TEST(ViewPiecesTest, ChatDialogTipAndSubtitleLine)
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(line.textEdit()->viewport(), &wheel);
     EXPECT_EQ(line.textEdit()->verticalScrollBar()->value(), 0);
+}
+
+TEST(MeetingCtrlLayoutTest, LayoutOptionTabStates)
+{
+    LayoutOptionTab tab;
+    QSignalSpy sync(&tab, &LayoutOptionTab::signal_sysButtonClick);
+    QSignalSpy host(&tab, &LayoutOptionTab::signal_hostButtonClick);
+    tab.hostButton()->click();
+    EXPECT_EQ(tab.hostButton()->property("HoverState").toString(), QStringLiteral("1"));
+    EXPECT_EQ(tab.syncButton()->property("HoverState").toString(), QStringLiteral("0"));
+    tab.syncButton()->click();
+    EXPECT_EQ(tab.syncButton()->property("HoverState").toString(), QStringLiteral("1"));
+    EXPECT_EQ(tab.hostButton()->property("HoverState").toString(), QStringLiteral("0"));
+    EXPECT_EQ(sync.count(), 1);
+    EXPECT_EQ(host.count(), 1);
+    // Emitting a signal directly leaves the buttons as they are.
+    Q_EMIT tab.signal_hostButtonClick();
+    EXPECT_EQ(tab.syncButton()->property("HoverState").toString(), QStringLiteral("1"));
+    tab.setHostState(1);
+    EXPECT_EQ(tab.hostButton()->property("HoverState").toString(), QStringLiteral("1"));
+    tab.show();
+    tab.resetTab();
+    EXPECT_FALSE(tab.isVisible());
+    EXPECT_EQ(tab.hostButton()->property("HoverState").toString(), QStringLiteral("0"));
+    tab.showTab();
+    EXPECT_TRUE(tab.isVisible());
 }
