@@ -160,6 +160,16 @@ RMainWindow::RMainWindow(QWidget *parent)
     setAudientWaitWidget(nullptr);
     setChangeMeetSkin();
 
+    m_pPwdInputDialog = new RInputDialog(this);
+    m_pPwdInputDialog->setLineEditEchoMode();
+    m_pPwdInputDialog->setTitleText(tr("meeting password"));
+    m_pPwdInputDialog->setPlaceholderText(tr("Please input meeting password"));
+    m_pPwdInputDialog->setokBtnText(tr("Confirm"));
+    m_pPwdInputDialog->hide();
+    connect(m_pPwdInputDialog, &RInputDialog::okButtonClicked, this,
+            &RMainWindow::slot_onConfPasswordConfirm);
+    trackExclusion(m_pPwdInputDialog);
+
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect g = screen->geometry();
         move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
@@ -726,6 +736,8 @@ void RMainWindow::hideMainWidget(bool alsoHideWindow)
         m_pRoundedToolTip->hide();
     if (m_pCallWaitTip)
         m_pCallWaitTip->close();
+    if (m_pPwdInputDialog && m_pPwdInputDialog->isVisible())
+        m_pPwdInputDialog->hide();
     hideTipWidget();
 }
 
@@ -1326,6 +1338,32 @@ void RMainWindow::slot_cliekstopwait(bool blisstop)
     signal_cancelWaitToRoom(stop);
 }
 
+void RMainWindow::showEnterPwdWidget()
+{
+    if (!m_pPwdInputDialog)
+        return;
+    // Shown in place, not run modally: a meeting end closes it
+    // (hideMainWidget) instead of leaving a nested loop behind.
+    const QRect g = geometry();
+    m_pPwdInputDialog->move(g.x() + g.width() / 2 - m_pPwdInputDialog->width() / 2,
+                            g.y() + g.height() / 2 - m_pPwdInputDialog->height() / 2);
+    m_pPwdInputDialog->show();
+    m_pPwdInputDialog->raise();
+    m_pPwdInputDialog->activateWindow();
+}
+
+void RMainWindow::slot_onConfPasswordConfirm()
+{
+    if (!m_pPwdInputDialog)
+        return;
+    const QString password = m_pPwdInputDialog->text();
+    m_pPwdInputDialog->setText(QString());
+    if (password.isEmpty())
+        return;
+    // Passed on, never logged.
+    signal_enterPwdConfirm(password.toUtf8().toStdString());
+}
+
 void RMainWindow::setIsCallWait(bool callWait)
 {
     m_bIsCallWait = callWait;
@@ -1780,7 +1818,6 @@ void RMainWindow::hideWaterMarkWidget() {}
 void RMainWindow::showVideoWaterMarkWgtByConf() {}
 void RMainWindow::hideVideoWaterMarkWgt() {}
 void RMainWindow::setMinizedshowVideoWaterMarkwgt(const bool &) {}
-void RMainWindow::showEnterPwdWidget() {}
 void RMainWindow::setSmallVideoWidgetRect(int, int, int, int) {}
 void RMainWindow::setUserSpeakisVisible(bool) {}
 void RMainWindow::showShowRoomModeTipWidget(rudvane::eRoomMode) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
+#include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "qtcore/views/QZuvidScreenSignals.h"
@@ -188,6 +189,7 @@ public:
     FramelessHelper *framelessHelper() const { return m_pFramelessHelper; }
     QTimer *controlBarTimer() const { return m_pControlBarTimer; }
     RTipDialog *tipDialog() const { return m_pTipDialog; }
+    RInputDialog *passwordDialog() const { return m_pPwdInputDialog; }
     int titleBarMode() const { return m_nTitleBarVisible; }
     bool fullScreenSettled() const { return m_bFullScreenSettled; }
     QRect normalGeometry() const { return m_normalGeometry; }
@@ -232,6 +234,7 @@ public Q_SLOTS:
     void appendExcludedWin(WId winid, bool bShow);
     void slot_cliekstopwait(bool blisstop);
     void slot_cancelAppQuitConference();
+    void slot_onConfPasswordConfirm();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -328,6 +331,7 @@ private:
     bool m_bAudioConnected = true;
     RGraphicButton *m_pLeaveButton = nullptr;
     QPointer<RTipDialog> m_pTipDialog;
+    RInputDialog *m_pPwdInputDialog = nullptr;
     QPointer<RTipWidget> m_pCallWaitTip;
     std::function<QPoint()> m_cursorSource;
 };

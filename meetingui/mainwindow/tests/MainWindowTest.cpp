@@ -13,6 +13,7 @@
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
 #include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "platform/guikit/RWaitTransitionWidget.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -503,4 +505,31 @@ TEST_F(MainWindowTest, RealToolBarButtonsOnTheBar)
     EXPECT_TRUE(audio.muteButton()->isHidden());
     window->onConnectAudio(false);
     EXPECT_FALSE(audio.muteButton()->isHidden());
+}
+
+TEST_F(MainWindowTest, PasswordPromptInPlaceClosedByTheMeetingsEnd)
+{
+    auto window = makeWindow();
+    RIMainWindowView *view = window.get();
+    window->show();
+    std::vector<std::string> passwords;
+    view->signal_enterPwdConfirm.connect(
+        [&passwords](const std::string &p) { passwords.push_back(p); });
+    view->showEnterPwdWidget();
+    RInputDialog *dialog = window->passwordDialog();
+    ASSERT_NE(dialog, nullptr);
+    // The call returned with the prompt open: no modal loop ran.
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(dialog->lineEdit()->echoMode(), QLineEdit::Password);
+    dialog->setText(QStringLiteral("4321"));
+    dialog->okButton()->click();
+    EXPECT_EQ(passwords, std::vector<std::string>{"4321"});
+    EXPECT_TRUE(dialog->text().isEmpty());
+    EXPECT_FALSE(dialog->isVisible());
+
+    view->showEnterPwdWidget();
+    view->hideMainWidget(true);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(passwords.size(), 1u);
 }
