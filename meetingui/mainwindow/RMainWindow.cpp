@@ -10,6 +10,7 @@
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/mainwindow/RTransitionWidget.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RRejoinTransitionWidget.h"
 #include "platform/guikit/RTipDialog.h"
@@ -25,6 +26,7 @@
 #include <QCursor>
 #include <QDate>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHoverEvent>
@@ -178,6 +180,16 @@ RMainWindow::RMainWindow(QWidget *parent)
 
 RMainWindow::~RMainWindow()
 {
+    m_destroying = true;
+    // The helper windows go while the window is whole: hiding them on the
+    // way out reports nothing (the view's signals end with this object).
+    for (QWidget *helper : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (helper->property("exclusionWatched").toBool())
+            delete helper;
+    m_pLeaveWidget = nullptr;
+    m_pPwdInputDialog = nullptr;
+    m_pMobileTransferBox = nullptr;
+    m_pUpToGuestTip = nullptr;
     qApp->removeEventFilter(this);
     // Pages made without a parent and the helpers outside the widget tree.
     if (m_pTransitionWidget && !m_pTransitionWidget->parent())
@@ -738,6 +750,11 @@ void RMainWindow::hideMainWidget(bool alsoHideWindow)
         m_pCallWaitTip->close();
     if (m_pPwdInputDialog && m_pPwdInputDialog->isVisible())
         m_pPwdInputDialog->hide();
+    if (m_pChairTransferTip)
+        m_pChairTransferTip->close();
+    if (m_pMobileTransferBox && m_pMobileTransferBox->isVisible())
+        m_pMobileTransferBox->hide();
+    onTipWgtTimerOut();
     hideTipWidget();
 }
 
@@ -1178,7 +1195,8 @@ void RMainWindow::trackExclusion(QWidget *topLevel)
     topLevel->setProperty("exclusionWatched", true);
     QPointer<RMainWindow> self(this);
     new ExclusionWatcher(topLevel, [self](WId id, bool shown) {
-        if (self)
+        // Not while the window is being destroyed: its signals are gone.
+        if (self && !self->m_destroying)
             self->appendExcludedWin(id, shown);
     });
 }
@@ -1515,6 +1533,187 @@ void RMainWindow::onDisconnectAudio()
     }
 }
 
+// ---- notices of the room and of roles ----
+
+void RMainWindow::showShowRoomModeTipWidget(rudvane::eRoomMode mode)
+{
+    if (static_cast<int>(mode) == 1)
+        showShowTipWidget(tr("The moderator has enabled the chairman mode").toStdString());
+    else if (static_cast<int>(mode) == 0)
+        showShowTipWidget(tr("The moderator has enabled the free mode").toStdString());
+}
+
+void RMainWindow::showShowWaitAreaStateChangedTipWidget(const rudvane::RWaitAreaState &state)
+{
+    showShowTipWidget(state.bEnableWaiting
+                          ? tr("The moderator has opened the waiting area").toStdString()
+                          : tr("The moderator has closed the waiting area").toStdString());
+}
+
+void RMainWindow::onChairTransfer(int newChairId, int previousChairId, int localUserId,
+                                  bool chairmanMode, bool audience)
+{
+    auto setModeButtons = [this](bool green, bool lecture) {
+        if (m_pMainTopBarWidget) {
+            m_pMainTopBarWidget->setButtonVisible(14, green);
+            m_pMainTopBarWidget->setButtonVisible(13, lecture);
+        }
+        if (m_pFullScreenTopWidget) {
+            m_pFullScreenTopWidget->setButtonVisible(RFullScreenTopWidget::eGreen, green);
+            m_pFullScreenTopWidget->setButtonVisible(RFullScreenTopWidget::eLecture, lecture);
+        }
+    };
+    if (newChairId == localUserId) {
+        if (chairmanMode && !audience)
+            setModeButtons(true, false);
+        if (m_pLeaveWidget && m_pLeaveWidget->isVisible())
+            m_pLeaveWidget->setLeaveType(3);
+        if (previousChairId != newChairId && previousChairId != 0)
+            showShowTipWidget(tr("Get host permission").toStdString());
+        raise();
+        activateWindow();
+    } else if (previousChairId == localUserId) {
+        if (chairmanMode)
+            setModeButtons(false, false);
+        if (m_pLeaveWidget && m_pLeaveWidget->isVisible())
+            m_pLeaveWidget->setLeaveType(2);
+        if (previousChairId != newChairId)
+            showShowTipWidget(tr("Host permission has been transferred!").toStdString());
+        signal_masterChanged();
+    }
+}
+
+void RMainWindow::showChairTransfterTipInWaitArea(const std::function<void(bool)> &answer)
+{
+    // Asked in place, not in a modal loop; a newer question replaces an open
+    // one, and a meeting end closes it.
+    if (m_pChairTransferTip)
+        m_pChairTransferTip->close();
+    auto *tip = new RTipWidget(this);
+    tip->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    tip->setAttribute(Qt::WA_DeleteOnClose);
+    tip->setObjectName(QStringLiteral("chairTransferTip"));
+    tip->setWindowTitle(tr("Tips"));
+    tip->setAcceptText(tr("sure"));
+    tip->setHideRejectButton();
+    tip->setTipInfo(tr("Admit/Refuse attendees in the waiting room to join the meeting when host "
+                       "privileges are transferred"));
+    tip->setOtherWidgetType(eOtherWidgetType_ButtonRow);
+    tip->setOtherWidgetButtonCount(2);
+    tip->setOtherWidgetButtonText(0, tr("Allow access"));
+    tip->setOtherWidgetButtonText(1, tr("Access denied"));
+    tip->setOtherWidgetVisible(true);
+    connect(tip, &RTipWidget::signal_accept, tip, &QWidget::close);
+    const std::function<void(bool)> reply = answer;
+    connect(tip, &RTipWidget::signal_accepttochangemaster, this, [tip, reply](int index) {
+        tip->close();
+        if (reply)
+            reply(index == 0);
+    });
+    m_pChairTransferTip = tip;
+    trackExclusion(tip);
+    moveWidgetCenter(tip, this);
+    tip->show();
+}
+
+void RMainWindow::showChairTransfterTipToMobile(const std::function<void()> &confirm)
+{
+    if (!m_pMobileTransferBox) {
+        m_pMobileTransferBox = new RConfirmBox(this);
+        m_pMobileTransferBox->setTitleText(tr("Chairman mode"));
+        trackExclusion(m_pMobileTransferBox);
+    }
+    QObject::disconnect(m_pMobileTransferBox, nullptr, this, nullptr);
+    const std::function<void()> reply = confirm;
+    connect(m_pMobileTransferBox, &RConfirmBox::okButtonClicked, this, [reply] {
+        if (reply)
+            reply();
+    });
+    m_pMobileTransferBox->setMessageText(
+        tr("This member is using the mobile client. After being set as the host, the chairman "
+           "mode will be closed. Do you want to transfer"));
+    m_pMobileTransferBox->setOkButtonText(tr("sure"));
+    m_pMobileTransferBox->setCancleButtonText(tr("cancle"));
+    m_pMobileTransferBox->setWindowFlags(Qt::FramelessWindowHint | Qt::Tool |
+                                         Qt::WindowStaysOnTopHint);
+    moveWidgetCenter(m_pMobileTransferBox, this);
+    m_pMobileTransferBox->show();
+    m_pMobileTransferBox->raise();
+    m_pMobileTransferBox->activateWindow();
+}
+
+void RMainWindow::audientApplyToGuest(const rudvane::RAudientInfo &member, bool show)
+{
+    if (!show) {
+        if (m_pUpToGuestTip && member.userId == m_iUpToGuestUserId &&
+            m_pUpToGuestTip->isVisible()) {
+            if (m_pTipWgtTimer && m_pTipWgtTimer->isActive())
+                m_pTipWgtTimer->stop();
+            m_pUpToGuestTip->hide();
+        }
+        return;
+    }
+    m_iUpToGuestUserId = member.userId;
+    if (!m_pUpToGuestTip) {
+        m_pUpToGuestTip = new RTipWidget(this);
+        m_pUpToGuestTip->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint |
+                                        Qt::WindowStaysOnTopHint);
+        m_pUpToGuestTip->setObjectName(QStringLiteral("upToGuestTip"));
+        m_pUpToGuestTip->setAcceptText(tr("Agreement"));
+        m_pUpToGuestTip->setRejectText(tr("Refuse"));
+        // The applicant is read when the answer comes: a newer request
+        // replaced the older one in the same tip.
+        connect(m_pUpToGuestTip, &RTipWidget::signal_accept, this, [this] {
+            m_pUpToGuestTip->hide();
+            sendMessage_upToGuestRsp(m_iUpToGuestUserId, true);
+        });
+        connect(m_pUpToGuestTip, &RTipWidget::signal_reject, this, [this] {
+            m_pUpToGuestTip->hide();
+            sendMessage_upToGuestRsp(m_iUpToGuestUserId, false);
+        });
+        trackExclusion(m_pUpToGuestTip);
+    }
+    if (!m_pTipWgtTimer) {
+        m_pTipWgtTimer = new QTimer(this);
+        connect(m_pTipWgtTimer, &QTimer::timeout, this, &RMainWindow::onTipWgtTimerOut);
+    }
+    if (m_pTipWgtTimer->isActive())
+        m_pTipWgtTimer->stop();
+    m_pTipWgtTimer->start(5000);
+    // The applicant's name is peer text: the tip shows it as plain text.
+    m_pUpToGuestTip->setTipInfo(
+        geteElidedText(QString::fromStdString(member.terName), static_cast<int>(243 * m_fRadio)) +
+        QStringLiteral(" ") + tr("Raise your hand to up guest"));
+    moveWidgetCenter(m_pUpToGuestTip, this);
+    m_pUpToGuestTip->show();
+    m_pUpToGuestTip->raise();
+}
+
+void RMainWindow::onTipWgtTimerOut()
+{
+    if (m_pTipWgtTimer)
+        m_pTipWgtTimer->stop();
+    if (m_pUpToGuestTip && m_pUpToGuestTip->isVisible())
+        m_pUpToGuestTip->hide();
+}
+
+void RMainWindow::sendMessage_upToGuestRsp(int userId, bool agree)
+{
+    if (m_pTipWgtTimer && m_pTipWgtTimer->isActive())
+        m_pTipWgtTimer->stop();
+    signal_upToGuestRsp(userId, agree);
+}
+
+QString RMainWindow::geteElidedText(const QString &text, const int &maxWidth) const
+{
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(scaled(12, m_fRadio));
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) >= maxWidth)
+        return metrics.elidedText(text, Qt::ElideRight, maxWidth);
+    return text;
+}
+
 // ---- state icons ----
 
 void RMainWindow::updateLockState(bool locked)
@@ -1782,9 +1981,6 @@ void RMainWindow::updateShareRenderRectIdex(const int &) {}
 void RMainWindow::stopWatchMark(rudvane::eShareState) {}
 void RMainWindow::showContextMenu(QPoint, rudvane::LurmontMenu &, bool) {}
 void RMainWindow::hideContextMenu() {}
-void RMainWindow::showChairTransfterTipInWaitArea(const std::function<void(bool)> &) {}
-void RMainWindow::showChairTransfterTipToMobile(const std::function<void()> &) {}
-void RMainWindow::onChairTransfer(int, int, int, bool, bool) {}
 void RMainWindow::onCoHostTransfer(bool, bool) {}
 void RMainWindow::renderFrame(const unsigned char *, const unsigned char *, const unsigned char *,
                               int, int)
@@ -1793,7 +1989,6 @@ void RMainWindow::audienceRenderFrame(const unsigned char *, const unsigned char
                                       const unsigned char *, int, int)
 {}
 void RMainWindow::clearSmallWidget() {}
-void RMainWindow::audientApplyToGuest(const rudvane::RAudientInfo &, bool) {}
 void RMainWindow::setsmallVideoWidgetSpeakerName(std::string) {}
 void RMainWindow::setVoiceWgtSpeakerName(bool, std::string) {}
 void RMainWindow::updateLocalStyleState(zqview::eMainTopBarState) {}
@@ -1820,8 +2015,6 @@ void RMainWindow::hideVideoWaterMarkWgt() {}
 void RMainWindow::setMinizedshowVideoWaterMarkwgt(const bool &) {}
 void RMainWindow::setSmallVideoWidgetRect(int, int, int, int) {}
 void RMainWindow::setUserSpeakisVisible(bool) {}
-void RMainWindow::showShowRoomModeTipWidget(rudvane::eRoomMode) {}
-void RMainWindow::showShowWaitAreaStateChangedTipWidget(const rudvane::RWaitAreaState &) {}
 void RMainWindow::updateVideoWaterMarkInfo(rudvane::RVideoWaterMarkInfo &) {}
 void RMainWindow::setCurrentStateResiveShare(bool) {}
 void RMainWindow::setAudienceDisplay(const std::string &, bool) {}

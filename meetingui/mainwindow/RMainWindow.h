@@ -19,6 +19,7 @@
 
 class QFrame;
 class QLabel;
+class RConfirmBox;
 class QStackedWidget;
 class QTimer;
 class QTranslator;
@@ -190,6 +191,8 @@ public:
     QTimer *controlBarTimer() const { return m_pControlBarTimer; }
     RTipDialog *tipDialog() const { return m_pTipDialog; }
     RInputDialog *passwordDialog() const { return m_pPwdInputDialog; }
+    RTipWidget *upToGuestTip() const { return m_pUpToGuestTip; }
+    QTimer *upToGuestTimer() const { return m_pTipWgtTimer; }
     int titleBarMode() const { return m_nTitleBarVisible; }
     bool fullScreenSettled() const { return m_bFullScreenSettled; }
     QRect normalGeometry() const { return m_normalGeometry; }
@@ -235,6 +238,7 @@ public Q_SLOTS:
     void slot_cliekstopwait(bool blisstop);
     void slot_cancelAppQuitConference();
     void slot_onConfPasswordConfirm();
+    void onTipWgtTimerOut();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -279,6 +283,8 @@ private:
     // exclusion from screen capture while shown and withdrawn when hidden.
     void trackExclusion(QWidget *topLevel);
     void changeLayoutModel(bool lecture);
+    void sendMessage_upToGuestRsp(int userId, bool agree);
+    QString geteElidedText(const QString &text, const int &maxWidth) const;
 
     QVBoxLayout *m_verticalLayout = nullptr;
     QWidget *m_backGround = nullptr;
@@ -332,8 +338,14 @@ private:
     RGraphicButton *m_pLeaveButton = nullptr;
     QPointer<RTipDialog> m_pTipDialog;
     RInputDialog *m_pPwdInputDialog = nullptr;
+    QPointer<RTipWidget> m_pChairTransferTip;
+    RConfirmBox *m_pMobileTransferBox = nullptr;
+    RTipWidget *m_pUpToGuestTip = nullptr;
+    QTimer *m_pTipWgtTimer = nullptr;
+    int m_iUpToGuestUserId = 0;
     QPointer<RTipWidget> m_pCallWaitTip;
     std::function<QPoint()> m_cursorSource;
+    bool m_destroying = false;
 };
 
 } // namespace Zq::RDaveVOView

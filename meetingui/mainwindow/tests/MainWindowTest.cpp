@@ -12,6 +12,7 @@
 #include "meetingui/mainwindow/RTransitionWidget.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
+#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RTipDialog.h"
@@ -532,4 +533,97 @@ TEST_F(MainWindowTest, PasswordPromptInPlaceClosedByTheMeetingsEnd)
     view->hideMainWidget(true);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(passwords.size(), 1u);
+}
+
+TEST_F(MainWindowTest, ASecondAdmissionRequestReplacesTheFirst)
+{
+    auto window = makeWindow();
+    RIMainWindowView *view = window.get();
+    window->show();
+    std::vector<std::pair<int, bool>> answers;
+    view->signal_upToGuestRsp.connect(
+        [&answers](const int &id, bool agree) { answers.emplace_back(id, agree); });
+    rudvane::RAudientInfo first, second;
+    first.userId = 11;
+    first.terName = "<b>Bob</b>";
+    second.userId = 12;
+    second.terName = "Carol";
+    view->audientApplyToGuest(first, true);
+    RTipWidget *tip = window->upToGuestTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_TRUE(tip->tipInfo().startsWith(QStringLiteral("<b>Bob</b> ")));
+    view->audientApplyToGuest(second, true);
+    EXPECT_EQ(window->findChildren<RTipWidget *>("upToGuestTip").size(), 1);
+    EXPECT_TRUE(tip->tipInfo().startsWith(QStringLiteral("Carol ")));
+    // Withdrawing the first request leaves the second one shown.
+    view->audientApplyToGuest(first, false);
+    EXPECT_TRUE(tip->isVisible());
+    Q_EMIT tip->signal_accept();
+    EXPECT_EQ(answers, (std::vector<std::pair<int, bool>>{{12, true}}));
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_FALSE(window->upToGuestTimer()->isActive());
+
+    // Unanswered, the request lapses when the 5 s timer fires.
+    view->audientApplyToGuest(first, true);
+    EXPECT_EQ(window->upToGuestTimer()->interval(), 5000);
+    window->onTipWgtTimerOut();
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(MainWindowTest, HostChangeTipsAndPanelFace)
+{
+    struct Case
+    {
+        int newChair, previousChair;
+        const char *tip; // empty: none
+        int face;
+        int masterChanged;
+    } cases[] = {{7, 3, "Get host permission", 3, 0},
+                 {7, 0, "", 3, 0},
+                 {3, 7, "Host permission has been transferred!", 2, 1},
+                 {4, 3, "", 2, 0}};
+    for (const Case &c : cases) {
+        auto window = makeWindow();
+        RIMainWindowView *view = window.get();
+        view->showTransitionPage(RIMainWindowView::ePage_Loading, 1);
+        view->showMainPage(std::string(), std::string(), false);
+        view->showLeaveWidget(false);
+        int masterChanged = 0;
+        view->signal_masterChanged.connect([&masterChanged] { ++masterChanged; });
+        view->onChairTransfer(c.newChair, c.previousChair, 7, true, false);
+        const QString wanted = QString::fromLatin1(c.tip);
+        if (wanted.isEmpty())
+            EXPECT_TRUE(!window->tipDialog() || !window->tipDialog()->isVisible())
+                << c.newChair << " " << c.previousChair;
+        else
+            EXPECT_EQ(window->tipDialog()->tipMessage(), wanted);
+        EXPECT_EQ(window->leavePanel()->leaveType(), c.face) << c.newChair;
+        EXPECT_EQ(masterChanged, c.masterChanged) << c.newChair;
+    }
+}
+
+TEST_F(MainWindowTest, HostTransferQuestionsAnswerWithoutAModalLoop)
+{
+    auto window = makeWindow();
+    RIMainWindowView *view = window.get();
+    window->show();
+    std::vector<bool> answers;
+    view->showChairTransfterTipInWaitArea([&answers](bool allow) { answers.push_back(allow); });
+    view->showChairTransfterTipInWaitArea([&answers](bool allow) { answers.push_back(!allow); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto tips = window->findChildren<RTipWidget *>("chairTransferTip");
+    ASSERT_EQ(tips.size(), 1); // the newer question replaced the older
+    tips.front()->otherWidgetButton(0)->click();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+
+    int confirmed = 0;
+    view->showChairTransfterTipToMobile([&confirmed] { ++confirmed; });
+    view->showChairTransfterTipToMobile([&confirmed] { confirmed += 10; });
+    auto *box = window->findChild<RConfirmBox *>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    Q_EMIT box->okButtonClicked();
+    EXPECT_EQ(confirmed, 10); // only the latest request's answer
 }
