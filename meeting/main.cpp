@@ -6,6 +6,7 @@
 #include "meeting/MainManager.h"
 #include "meeting/RMeetingWindowDriver.h"
 #include "meetingui/engine/ZQPaasEngine.h"
+#include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
@@ -99,6 +100,7 @@ int main(int argc, char *argv[])
     // The meeting window: the tool-bar components first (the window places
     // their buttons when it is made), then the window by its class name.
     Zq::RDaveVOView::RAudioComponent audio;
+    Zq::RDaveVOView::RHandupComponent handup;
     Zq::RDaveVOView::RVideoComponent video;
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));

@@ -8,6 +8,7 @@
 #include "meetingui/mainwindow/FramelessHelper.h"
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
 #include "meetingui/mainwindow/RFullTitleBarWidget.h"
+#include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainTopBarWidget.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
@@ -606,4 +607,62 @@ TEST(MeetingCtrlLayoutTest, LayoutOptionTabStates)
     EXPECT_EQ(tab.hostButton()->property("HoverState").toString(), QStringLiteral("0"));
     tab.showTab();
     EXPECT_TRUE(tab.isVisible());
+}
+
+TEST(ToolBarButtonsTest, HandUpStates)
+{
+    QWidget bar;
+    bar.show();
+    RHandupComponent handup;
+    bool forceMute = true, chair = false, device = true;
+    RHandupComponent::MeetingFacts facts;
+    facts.isForceMute = [&forceMute] { return forceMute; };
+    facts.isChair = [&chair] { return chair; };
+    facts.hasAudioDevice = [&device] { return device; };
+    handup.setMeetingFacts(facts);
+    auto *button = static_cast<RGraphicButton *>(handup.getHomePageButton(&bar));
+    handup.getMoreHomePageButton(&bar);
+    EXPECT_EQ(button->objectName(), QStringLiteral("btnHandup"));
+    EXPECT_TRUE(button->isHidden());
+    int ups = 0, downs = 0;
+    handup.signal_handup.connect([&ups] { ++ups; });
+    handup.signal_handDown.connect([&downs] { ++downs; });
+
+    // Forced mute with a muted microphone: "Raise Hand" shown; a click asks,
+    // and the presenter's success turns it into "Lower Hand".
+    handup.updateMicState(zqview::Mic_Mute);
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_EQ(button->text(), QStringLiteral("Raise Hand"));
+    handup.slot_handupClickd();
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(button->text(), QStringLiteral("Raise Hand"));
+    handup.onHandUpResult(true, std::string());
+    EXPECT_EQ(button->text(), QStringLiteral("Lower Hand"));
+    handup.slot_handupClickd();
+    EXPECT_EQ(downs, 1);
+    handup.onHandDownResult(false, "refused");
+    EXPECT_EQ(button->text(), QStringLiteral("Lower Hand"));
+    handup.onAllUserHandDown();
+    EXPECT_EQ(button->text(), QStringLiteral("Raise Hand"));
+
+    // An agreed raise hides the buttons (the user may speak).
+    handup.onUserReplyHandUp(0, true);
+    EXPECT_TRUE(button->isHidden());
+    // No device: the disabled "Microphone" state, clicks ask nothing.
+    device = false;
+    handup.updateMicState(zqview::Mic_Mute);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->text(), QStringLiteral("Microphone"));
+    handup.slot_handupClickd();
+    EXPECT_EQ(ups + downs, 2);
+    // The chair never sees the hand-up buttons; nor does anybody without
+    // forced mute.
+    device = true;
+    chair = true;
+    handup.updateMicState(zqview::Mic_Mute);
+    EXPECT_TRUE(button->isHidden());
+    chair = false;
+    forceMute = false;
+    handup.updateMicState(zqview::Mic_Mute);
+    EXPECT_TRUE(button->isHidden());
 }
