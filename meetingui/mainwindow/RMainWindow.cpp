@@ -6,6 +6,7 @@
 #include "meetingui/mainwindow/RFullTitleBarWidget.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainTopBarWidget.h"
+#include "meetingui/mainwindow/RMessageTip.h"
 #include "meetingui/mainwindow/RRoundedToolTip.h"
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 #include "meetingui/mainwindow/RTransitionWidget.h"
@@ -746,6 +747,7 @@ void RMainWindow::hideMainWidget(bool alsoHideWindow)
     }
     if (m_pRoundedToolTip)
         m_pRoundedToolTip->hide();
+    hideReconnectWidget();
     if (m_pCallWaitTip)
         m_pCallWaitTip->close();
     if (m_pPwdInputDialog && m_pPwdInputDialog->isVisible())
@@ -1473,7 +1475,16 @@ void RMainWindow::hideTipWidget()
 
 void RMainWindow::showReconnectWidget()
 {
-    showShowTipWidgetDependMain(tr("Connecting to the service, please wait").toStdString());
+    if (!m_pReconnectWidget)
+        m_pReconnectWidget = new RMessageTip(this);
+    m_pReconnectWidget->showAt(QPoint((width() - m_pReconnectWidget->width()) / 2,
+                                      (height() - m_pReconnectWidget->height()) / 2));
+}
+
+void RMainWindow::hideReconnectWidget()
+{
+    if (m_pReconnectWidget)
+        m_pReconnectWidget->hideTip();
 }
 
 void RMainWindow::updateReconnectState(rudvane::eFailoverState state, bool flag)
@@ -1488,6 +1499,7 @@ void RMainWindow::updateReconnectState(rudvane::eFailoverState state, bool flag)
     case 1:
         if (m_pRoundedToolTip)
             m_pRoundedToolTip->hide();
+        hideReconnectWidget();
         if (m_pLeaveWidget && m_pLeaveWidget->isVisible())
             m_pLeaveWidget->hide();
         break;
@@ -1501,6 +1513,7 @@ void RMainWindow::updateReconnectState(rudvane::eFailoverState state, bool flag)
         }
         if (m_pRoundedToolTip)
             m_pRoundedToolTip->hide();
+        hideReconnectWidget();
         break;
     default:
         break;

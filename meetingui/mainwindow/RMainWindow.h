@@ -38,6 +38,7 @@ class RFullTitleBarWidget;
 class RMainControlBarWidget;
 class RMainTopBarWidget;
 class RMenuBarWidget;
+class RMessageTip;
 class RRoundedToolTip;
 class RTitleBarWidget;
 class RTransitionWidget;
@@ -193,6 +194,8 @@ public:
     RInputDialog *passwordDialog() const { return m_pPwdInputDialog; }
     RTipWidget *upToGuestTip() const { return m_pUpToGuestTip; }
     QTimer *upToGuestTimer() const { return m_pTipWgtTimer; }
+    RMessageTip *reconnectTip() const { return m_pReconnectWidget; }
+    void hideReconnectWidget();
     int titleBarMode() const { return m_nTitleBarVisible; }
     bool fullScreenSettled() const { return m_bFullScreenSettled; }
     QRect normalGeometry() const { return m_normalGeometry; }
@@ -343,6 +346,7 @@ private:
     RTipWidget *m_pUpToGuestTip = nullptr;
     QTimer *m_pTipWgtTimer = nullptr;
     int m_iUpToGuestUserId = 0;
+    RMessageTip *m_pReconnectWidget = nullptr;
     QPointer<RTipWidget> m_pCallWaitTip;
     std::function<QPoint()> m_cursorSource;
     bool m_destroying = false;

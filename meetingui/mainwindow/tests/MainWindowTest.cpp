@@ -6,6 +6,7 @@
 #include "meetingui/mainwindow/RFullTitleBarWidget.h"
 #include "meetingui/mainwindow/RMainControlBarWidget.h"
 #include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/mainwindow/RMessageTip.h"
 #include "meetingui/mainwindow/RPanelLeaveMeeting.h"
 #include "meetingui/mainwindow/RRoundedToolTip.h"
 #include "meetingui/mainwindow/RTitleBarWidget.h"
@@ -626,4 +627,24 @@ TEST_F(MainWindowTest, HostTransferQuestionsAnswerWithoutAModalLoop)
     EXPECT_TRUE(box->isVisible());
     Q_EMIT box->okButtonClicked();
     EXPECT_EQ(confirmed, 10); // only the latest request's answer
+}
+
+TEST_F(MainWindowTest, ReconnectNoticeCentredForTwoSeconds)
+{
+    auto window = makeWindow();
+    RIMainWindowView *view = window.get();
+    window->show();
+    view->showReconnectWidget();
+    RMessageTip *tip = window->reconnectTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->text(), QStringLiteral("正在连接服务，请稍后尝试"));
+    EXPECT_EQ(tip->pos(),
+              QPoint((window->width() - tip->width()) / 2, (window->height() - tip->height()) / 2));
+    EXPECT_TRUE(tip->timer().isActive());
+    EXPECT_EQ(tip->timer().interval(), 2000);
+    // Reconnected: the notice goes at once.
+    view->updateReconnectState(1, false);
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_FALSE(tip->timer().isActive());
 }
