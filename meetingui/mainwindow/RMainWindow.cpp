@@ -1848,8 +1848,13 @@ void RMainWindow::setStyleFile(const QString &path)
     QString sheet;
     if (file.open(QIODevice::ReadOnly))
         sheet = QString::fromUtf8(file.readAll());
-    if (sheet.isEmpty())
+    if (sheet.isEmpty()) {
+        // Without the skin's pictures the title-bar buttons take the style's
+        // own title-bar icons.
         sheet = QLatin1String(kDefaultSkin);
+        m_titleBar->setButtonCustomStyle(false);
+        m_titleBar->setMaxBtnStatus(m_bFullScreen);
+    }
     setStyleSheet(sheet);
 }
 
