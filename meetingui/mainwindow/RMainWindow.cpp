@@ -1771,8 +1771,7 @@ void RMainWindow::updateWebsocketErrorVisible(bool visible)
 
 QZuvidScreenSignals *RMainWindow::screenSignals()
 {
-    return m_pRenderView && m_pRenderView->screenSignals() ? m_pRenderView->screenSignals()
-                                                           : &m_screenSignals;
+    return &m_screenSignals;
 }
 
 Zq::RAbstractRender *RMainWindow::render()
@@ -1785,17 +1784,29 @@ bool RMainWindow::isExternalReleaseRender()
     return true;
 }
 
-void RMainWindow::rtc_show(int x, int y, int width, int height)
+void RMainWindow::rtc_show(int, int, int, int)
 {
-    if (!m_bFullScreen)
-        setGeometry(x, y, width, height);
-    show();
+    if (m_bFullScreen)
+        onShowFullScreen(QSize());
+    else if (isMinimized())
+        showNormal();
+    else
+        show();
+    if (currentPage() == 1)
+        return;
+    showNetLabel(true);
+    showMoreLabel(true);
+    if (m_pRenderView && m_pCentreWidget)
+        m_screenSignals.signal_sizeChanged(m_pCentreWidget->width(), m_pCentreWidget->height());
+    activateWindow();
+    raise();
 }
 
 void RMainWindow::rtc_hide()
 {
-    setTopBarVisibleOnFullScreen(false, m_bFullScreen, QSize());
     hide();
+    if (m_bFullScreen)
+        setTopBarVisibleOnFullScreen(false, false, QSize());
 }
 
 void RMainWindow::setScreenTilte(const QString &title)
@@ -1823,17 +1834,24 @@ bool RMainWindow::isMinimizedWdg()
 
 void RMainWindow::rActivateWindow()
 {
-    raise();
+    if (isMinimized())
+        showNormal();
     activateWindow();
 }
 
-void RMainWindow::rShow()
-{
-    show();
-    raise();
-}
+// Shows or hides the small video window, which is not part of this build.
+void RMainWindow::rShow() {}
 
-void RMainWindow::slot_widgetSizeChanged(int, int) {}
+void RMainWindow::slot_widgetSizeChanged(int, int)
+{
+    if (!m_pRenderView || !m_pCentreWidget)
+        return;
+    rtraceLog(
+        2,
+        "RMainWindow::slot_widgetSizeChanged::_screenSignals.signal_sizeChanged:rectSize:{0},{1}",
+        m_pCentreWidget->width(), m_pCentreWidget->height());
+    m_screenSignals.signal_sizeChanged(m_pCentreWidget->width(), m_pCentreWidget->height());
+}
 
 void RMainWindow::appendExcludedWin(WId winid, bool bShow)
 {
@@ -1914,11 +1932,12 @@ void RMainWindow::mouseMoveEvent(QMouseEvent *event)
 void RMainWindow::keyPressEvent(QKeyEvent *event)
 {
     // Escape leaves a full screen entered from the main or audience page.
-    if (event->key() == Qt::Key_Escape && m_bFullScreen && m_bFullScreenSettled) {
-        exitFullScreen(QRect());
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    QWidget::keyPressEvent(event);
+    if (m_titleBar->isHidden() && m_bFullScreen && m_bFullScreenSettled)
+        slot_onTitleBarButtonClicked(0);
 }
 
 void RMainWindow::enterEvent(QEvent *event)
@@ -1955,6 +1974,8 @@ void RMainWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_pControlBarWidget && !m_bFullScreen)
         m_pControlBarWidget->setFixedWidth(width());
+    if (m_pRenderView && m_pCentreWidget)
+        m_screenSignals.signal_sizeChanged(m_pCentreWidget->width(), m_pCentreWidget->height());
 }
 
 void RMainWindow::closeEvent(QCloseEvent *event)
@@ -1968,14 +1989,15 @@ void RMainWindow::closeEvent(QCloseEvent *event)
 
 void RMainWindow::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
-    qApp->installEventFilter(this);
-    m_firstActivity = true;
-    if (!m_bMarking) {
+    signal_mainWindowShow();
+    if (m_pControlBarWidget && !m_bMarking) {
         setControBarVisible(true, m_bFullScreen);
         startMouseHoverMonitor();
     }
-    signal_mainWindowShow();
+    QWidget::showEvent(event);
+    // Mouse activity over any child counts for the bars.
+    qApp->installEventFilter(this);
+    m_firstActivity = true;
 }
 
 void RMainWindow::hideEvent(QHideEvent *event)
@@ -1983,6 +2005,8 @@ void RMainWindow::hideEvent(QHideEvent *event)
     qApp->removeEventFilter(this);
     if (m_pControlBarTimer)
         m_pControlBarTimer->stop();
+    if (m_pControlBarWidget && m_pControlBarWidget->isVisible())
+        m_pControlBarWidget->hide();
     signal_plugHide();
     QWidget::hideEvent(event);
 }
