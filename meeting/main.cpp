@@ -4,9 +4,16 @@
 #include "app/startup/ExtraAuthority.h"
 #include "app/startup/ROpenGLSetting.h"
 #include "meeting/MainManager.h"
+#include "meeting/RMeetingWindowDriver.h"
+#include "meetingui/engine/ZQPaasEngine.h"
+#include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/settings/RAudioComponent.h"
+#include "meetingui/settings/RVideoComponent.h"
 #include "platform/corelib/RLog.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
+#include "qtcore/reflect/RReflectFactory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +25,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -88,6 +96,24 @@ int main(int argc, char *argv[])
     elapsed.start();
     QObject parent;
     MainManager *manager = MainManager::instance(&parent);
+
+    // The meeting window: the tool-bar components first (the window places
+    // their buttons when it is made), then the window by its class name.
+    Zq::RDaveVOView::RAudioComponent audio;
+    Zq::RDaveVOView::RHandupComponent handup;
+    Zq::RDaveVOView::RVideoComponent video;
+    std::unique_ptr<RReflectBase> windowObject(
+        RReflectFactory::getInstance().getObject("RMainWindow"));
+    auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
+    ZQPaasEngine *engine = createZQPaasEngine();
+    RMeetingWindowDriver driver(
+        window, [engine] { engine->leaveRoom(); }, [engine] { engine->endRoom(); });
+    QObject::connect(manager, &MainManager::signal_meetingEntering, &driver,
+                     &RMeetingWindowDriver::onEntering);
+    QObject::connect(manager, &MainManager::signal_meetingJoined, &driver,
+                     &RMeetingWindowDriver::onJoined);
+    QObject::connect(manager, &MainManager::signal_meetingLeft, &driver,
+                     &RMeetingWindowDriver::onLeft);
     manager->start();
     rtraceLog(2, "maincpp: instance mainmanager use {0}ms---",
               static_cast<qint64>(elapsed.elapsed()));

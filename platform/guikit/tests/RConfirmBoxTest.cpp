@@ -1,9 +1,15 @@
 #include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RClickableLabel.h"
+#include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RIconButton.h"
+#include "platform/guikit/RTipWidget.h"
+#include "platform/guikit/RWaitTransitionWidget.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -88,3 +94,67 @@ TEST_F(RConfirmBoxTest, CancelButtonCanBeHidden)
 }
 
 } // namespace
+
+TEST(RTipWidgetTest, ButtonRowReportsTheIndex)
+{
+    app();
+    RTipWidget tip;
+    tip.setOtherWidgetButtonCount(2);
+    tip.setOtherWidgetButtonText(0, QStringLiteral("Allow access"));
+    tip.setOtherWidgetButtonText(1, QStringLiteral("Access denied"));
+    tip.setOtherWidgetButtonText(5, QStringLiteral("ignored"));
+    tip.show();
+    // The row shows only for the button-row type.
+    tip.setOtherWidgetVisible(true);
+    EXPECT_FALSE(tip.otherWidgetButton(0)->isVisible());
+    tip.setOtherWidgetType(eOtherWidgetType_ButtonRow);
+    tip.setOtherWidgetVisible(true);
+    EXPECT_TRUE(tip.otherWidgetButton(1)->isVisible());
+    QSignalSpy spy(&tip, &RTipWidget::signal_accepttochangemaster);
+    tip.otherWidgetButton(1)->click();
+    tip.otherWidgetButton(0)->click();
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(spy.at(1).at(0).toInt(), 0);
+    tip.setOtherWidgetButtonCount(1);
+    EXPECT_EQ(tip.otherWidgetButtonCount(), 1);
+    EXPECT_EQ(tip.otherWidgetButton(1), nullptr);
+}
+
+TEST(BellquinLabelsTest, ClickableLabelAndIconButton)
+{
+    app();
+    RClickableLabel label;
+    label.resize(40, 20);
+    label.show();
+    QSignalSpy clicked(&label, &RClickableLabel::clicked);
+    QTest::mouseClick(&label, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(clicked.count(), 0);
+    QTest::mouseClick(&label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+
+    RIconButton button;
+    QSignalSpy pressed(&button, &RIconButton::signal_icon_btn_pressed);
+    button.click();
+    EXPECT_EQ(pressed.count(), 1);
+
+    RGraphicButton graphic;
+    graphic.resize(60, 40);
+    graphic.show();
+    QSignalSpy graphicClicked(&graphic, &RGraphicButton::signal_clicked);
+    QTest::mouseClick(&graphic, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(graphicClicked.count(), 1);
+    graphic.setEnabled(false);
+    QTest::mouseClick(&graphic, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(graphicClicked.count(), 1);
+    graphic.setMouseState(3);
+    EXPECT_EQ(graphic.property("MouseState").toInt(), 3);
+
+    RWaitTransitionWidget wait;
+    QSignalSpy cancelled(&wait, &RWaitTransitionWidget::signal_cancel);
+    wait.setConfId(QStringLiteral("<b>8001</b>"));
+    wait.findChild<QPushButton *>("cancelButton")->click();
+    EXPECT_EQ(cancelled.count(), 1);
+    EXPECT_EQ(wait.findChild<QLabel *>("confIdLabel")->textFormat(), Qt::PlainText);
+}
