@@ -12,6 +12,7 @@ class RRtcEngineObserver;
 
 namespace Zq::RRtc {
 
+class RRtcAudioDevices;
 class RRtcControl;
 
 // The one way the shared business code reaches the RTC engine. The engine
@@ -35,6 +36,9 @@ public:
     virtual int initEngine(bool newRestful, const std::string &appId) = 0;
     // Releases the engine, the wrapper and its hub.
     virtual void release() = 0;
+    // The engine's microphones and speakers, attached to the engine of the
+    // moment on each call; null where there is no engine.
+    virtual RRtcAudioDevices *audioDevices() { return nullptr; }
 
     // The installed bridge, or null where there is no engine.
     static RRtcEngineBridge *installed();

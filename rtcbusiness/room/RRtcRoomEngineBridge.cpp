@@ -1,5 +1,6 @@
 #include "rtcbusiness/room/RRtcRoomEngineBridge.h"
 
+#include "rtcbusiness/room/IZQAudioDeviceManager.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 #include "rtcbusiness/room/ZQSdk.h"
 #include "rtcbusiness/room/ZQSdkUnderline.h"
@@ -31,6 +32,11 @@ int RRtcRoomEngineBridge::initEngine(bool newRestful, const std::string &appId)
 void RRtcRoomEngineBridge::release()
 {
     ZQ::ZQSdk::release();
+}
+
+RRtcAudioDevices *RRtcRoomEngineBridge::audioDevices()
+{
+    return ZQ::ZQSdk::instance()->sdkAudioDeivce();
 }
 
 void RRtcRoomEngineBridge::install()

@@ -16,6 +16,7 @@ public:
     void setNewVerSign(bool sign) override;
     int initEngine(bool newRestful, const std::string &appId) override;
     void release() override;
+    RRtcAudioDevices *audioDevices() override;
 
     // Installs the library's bridge.
     static void install();
