@@ -39,6 +39,9 @@ public:
     // The engine's microphones and speakers, attached to the engine of the
     // moment on each call; null where there is no engine.
     virtual RRtcAudioDevices *audioDevices() { return nullptr; }
+    // The engine's noise suppression (its own mode numbers); 0 when the
+    // engine took the mode, -1 without an engine.
+    virtual int setAudioNsStatus(int) { return -1; }
 
     // The installed bridge, or null where there is no engine.
     static RRtcEngineBridge *installed();

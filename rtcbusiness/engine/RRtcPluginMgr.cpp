@@ -13,7 +13,9 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRefulMsgSubscriber.h"
+#include "rtcbusiness/engine/RRtcAudioCallback.h"
 #include "rtcbusiness/engine/RRtcAudioComponent.h"
+#include "rtcbusiness/engine/RRtcAudioSettings.h"
 #include "rtcbusiness/engine/RRtcBusinessConfig.h"
 #include "rtcbusiness/engine/RRtcEngieSignals.h"
 #include "rtcbusiness/engine/RRtcEngineBridge.h"
@@ -64,6 +66,10 @@ RRtcPluginMgr::RRtcPluginMgr() = default;
 RRtcPluginMgr::~RRtcPluginMgr()
 {
     RMutexLocker hold(m_initLock);
+    // The engine's hub may outlive this object: the device events stop first.
+    if (m_audioCallback)
+        m_audioCallback->disconnect();
+    m_audioCallback.reset();
     for (RRtcComponent *c : m_components)
         delete c;
     m_components.clear();
@@ -153,6 +159,10 @@ slothjson::RMessageResponse_t RRtcPluginMgr::InitPluginMgr(slothjson::RMessage_t
     m_components.push_back(new RRazUvodaComponent(&m_data->videosInfo));
     RRtcAudioComponent *audio = new RRtcAudioComponent(&m_data->audiosInfo);
     m_components.push_back(audio);
+    // The audio component's device events, then its settings and choices.
+    m_audioCallback = std::make_unique<RRtcAudioCallback>();
+    setSdkEngObserver(eComponetAudio, m_audioCallback.get());
+    RRtcAudioSettings::instance()->load(ctrl);
     audio->init();
 
     // Every error code has its texts from here on.
@@ -187,7 +197,9 @@ slothjson::RMessageResponse_t RRtcPluginMgr::getRazUvodaData(slothjson::RMessage
         // The room and terms records change under their own locks (the
         // engine's thread writes them): they are read below through their
         // owners, never copied raw here.
-        copy.audiosInfo = m_data->audiosInfo;
+        for (RRtcComponent *c : m_components)
+            if (c->componetType() == eComponetAudio)
+                copy.audiosInfo = static_cast<RRtcAudioComponent *>(c)->table();
         copy.videosInfo = m_data->videosInfo;
         copy.netWorkInfo = m_data->netWorkInfo;
         copy.roomsInfo.resize(m_data->roomsInfo.size());

@@ -1,5 +1,7 @@
 #include "rtcbusiness/room/RRtcRoomEngineBridge.h"
 
+#include "engine/managers/ZQRoomControlMgr.h"
+#include "enginesdk/Zentrol.h"
 #include "rtcbusiness/room/IZQAudioDeviceManager.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 #include "rtcbusiness/room/ZQSdk.h"
@@ -37,6 +39,13 @@ void RRtcRoomEngineBridge::release()
 RRtcAudioDevices *RRtcRoomEngineBridge::audioDevices()
 {
     return ZQ::ZQSdk::instance()->sdkAudioDeivce();
+}
+
+int RRtcRoomEngineBridge::setAudioNsStatus(int mode)
+{
+    VimoroRtc::Zentrol *engine = ZQ::ZQSdkUnderline::instance()->engine();
+    VimoroRtc::ZQRoomControlMgr *room = engine ? engine->getRoomControlMgr() : nullptr;
+    return room ? room->SetAudioNsStatus(mode) : -1;
 }
 
 void RRtcRoomEngineBridge::install()

@@ -17,6 +17,7 @@ public:
     int initEngine(bool newRestful, const std::string &appId) override;
     void release() override;
     RRtcAudioDevices *audioDevices() override;
+    int setAudioNsStatus(int mode) override;
 
     // Installs the library's bridge.
     static void install();
