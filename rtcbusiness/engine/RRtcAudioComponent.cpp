@@ -5,7 +5,6 @@
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
-#include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringUtil.h"
 #include "rtcbusiness/engine/RRtcAudioDevices.h"
@@ -58,17 +57,6 @@ std::string currentOrFirst(const std::list<std::string> &names, const std::strin
     if (names.empty())
         return std::string();
     return listed(names, current) ? current : names.front();
-}
-
-// A sound the bus names for the speaker test: a plain file name inside the
-// program's sounds folder, never a path the sender chooses. Empty when the
-// name is not one.
-std::string soundFile(const std::string &name)
-{
-    if (name.empty() || name == "." || name == ".." ||
-        name.find_first_of("/\\") != std::string::npos || name.find('\0') != std::string::npos)
-        return std::string();
-    return RApp::appDir() + "/sounds/" + name;
 }
 
 } // namespace
@@ -464,7 +452,8 @@ slothjson::RMessageResponse_t RRtcAudioComponent::audioTest(slothjson::RMessage_
         int r = -1;
         if (engine && p.operationtype == 0) {
             // The bus names a sound; only the sounds folder is played from.
-            const std::string file = p.filepath.empty() ? std::string() : soundFile(p.filepath);
+            const std::string file =
+                p.filepath.empty() ? std::string() : RRtcAudioSettings::soundFile(p.filepath);
             if (p.filepath.empty() || !file.empty())
                 r = engine->startPlayoutTest(file);
             else

@@ -1,5 +1,6 @@
 #include "rtcbusiness/engine/RRtcAudioSettings.h"
 
+#include "platform/corelib/RApp.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcAppConfig.h"
@@ -63,6 +64,14 @@ const char *RRtcAudioSettings::groupName()
 const char *RRtcAudioSettings::moduleName()
 {
     return "RAudio";
+}
+
+std::string RRtcAudioSettings::soundFile(const std::string &name)
+{
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of("/\\") != std::string::npos || name.find('\0') != std::string::npos)
+        return std::string();
+    return RApp::appDir() + "/sounds/" + name;
 }
 
 RRtcAudioSettings *RRtcAudioSettings::instance()

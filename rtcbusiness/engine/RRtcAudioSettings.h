@@ -66,6 +66,11 @@ public:
     int confActivity() const;
     std::uint32_t termIdByType(int role) const;
 
+    // The file a sound named on the bus is played from: a plain file name
+    // inside the program's "sounds" folder; empty for anything else (a
+    // path, "..", a separator), which is then refused.
+    static std::string soundFile(const std::string &name);
+
     // One key of the audio module from the cache; empty when missing.
     static std::string readKey(RRtcMasterControl *ctrl, const std::string &key, bool *found);
     // The file, then the cache; false (and the cache untouched) when the

@@ -1,5 +1,7 @@
 #include "rtcbusiness/engine/RRtcEngineBridge.h"
 
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+
 #include <atomic>
 
 namespace Zq::RRtc {
@@ -9,6 +11,12 @@ std::atomic<RRtcEngineBridge *> g_bridge{nullptr};
 } // namespace
 
 RRtcEngineBridge::~RRtcEngineBridge() = default;
+
+std::unique_ptr<RRtcAudioManagerSeam>
+RRtcEngineBridge::createAudioManager(const RRtcBusinessConfig &)
+{
+    return nullptr;
+}
 
 RRtcEngineBridge *RRtcEngineBridge::installed()
 {

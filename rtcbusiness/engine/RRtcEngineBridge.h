@@ -2,6 +2,7 @@
 
 #include "rtcshared_export.h"
 
+#include <memory>
 #include <string>
 
 namespace Zq {
@@ -13,6 +14,8 @@ class RRtcEngineObserver;
 namespace Zq::RRtc {
 
 class RRtcAudioDevices;
+class RRtcAudioManagerSeam;
+class RRtcBusinessConfig;
 class RRtcControl;
 
 // The one way the shared business code reaches the RTC engine. The engine
@@ -42,6 +45,8 @@ public:
     // The engine's noise suppression (its own mode numbers); 0 when the
     // engine took the mode, -1 without an engine.
     virtual int setAudioNsStatus(int) { return -1; }
+    // The master control's audio devices' manager; none without an engine.
+    virtual std::unique_ptr<RRtcAudioManagerSeam> createAudioManager(const RRtcBusinessConfig &);
 
     // The installed bridge, or null where there is no engine.
     static RRtcEngineBridge *installed();

@@ -1,5 +1,7 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
+#include "rtcbusiness/engine/RRtcEngineBridge.h"
+
 #include "appbusiness/managers/shared/RRtcLoginMgrBusiness.h"
 #include "appbusiness/managers/shared/RRtcRosterLoadState.h"
 #include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
@@ -90,6 +92,7 @@ void RRtcMasterControl::coalesceByTerminal(slothjson::RMessage_t &found,
 
 RRtcSelectionThreadSeam::~RRtcSelectionThreadSeam() = default;
 RRtcVideoProcessSeam::~RRtcVideoProcessSeam() = default;
+RRtcAudioManagerSeam::~RRtcAudioManagerSeam() = default;
 RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
 RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
 RRtcLayoutBusinessSeam::~RRtcLayoutBusinessSeam() = default;
@@ -231,6 +234,16 @@ void RRtcMasterControl::initSubbusiness()
     m_confStateMgr = std::make_unique<RRtcConfStateMgrBusiness>(config);
     m_subBusinesses.push_back(m_confStateMgr.get());
     m_terminalMgr->setConfStateManager(m_confStateMgr.get());
+    // The audio devices' manager reaches the engine: the meeting library's
+    // bridge makes it.
+    if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
+        m_audioManager = bridge->createAudioManager(config);
+}
+
+RRtcAudioManagerSeam *RRtcMasterControl::audiosManagerBusiness() const
+{
+    RRtcAudioManagerSeam *mgr = m_audioMgr.load();
+    return mgr ? mgr : m_audioManager.get();
 }
 
 RRtcConferenceEngine *RRtcMasterControl::conferenceEngine() const
@@ -277,6 +290,7 @@ RRtcMasterControl::~RRtcMasterControl()
     m_loginFront.reset();
     RRtcTerminalManagerSeam *terms = m_terminalMgr.get();
     m_termMgr.compare_exchange_strong(terms, nullptr);
+    m_audioManager.reset();
     m_confStateMgr.reset();
     m_terminalMgr.reset();
     m_loginManager.reset();

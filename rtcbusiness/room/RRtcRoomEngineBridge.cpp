@@ -2,6 +2,7 @@
 
 #include "engine/managers/ZQRoomControlMgr.h"
 #include "enginesdk/Zentrol.h"
+#include "rtcbusiness/devices/RRtcAudioManagerBusiness.h"
 #include "rtcbusiness/room/IZQAudioDeviceManager.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 #include "rtcbusiness/room/ZQSdk.h"
@@ -46,6 +47,12 @@ int RRtcRoomEngineBridge::setAudioNsStatus(int mode)
     VimoroRtc::Zentrol *engine = ZQ::ZQSdkUnderline::instance()->engine();
     VimoroRtc::ZQRoomControlMgr *room = engine ? engine->getRoomControlMgr() : nullptr;
     return room ? room->SetAudioNsStatus(mode) : -1;
+}
+
+std::unique_ptr<RRtcAudioManagerSeam>
+RRtcRoomEngineBridge::createAudioManager(const RRtcBusinessConfig &config)
+{
+    return std::make_unique<RRtcAudioManagerBusiness>(config);
 }
 
 void RRtcRoomEngineBridge::install()

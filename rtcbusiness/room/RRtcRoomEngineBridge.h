@@ -18,6 +18,8 @@ public:
     void release() override;
     RRtcAudioDevices *audioDevices() override;
     int setAudioNsStatus(int mode) override;
+    std::unique_ptr<RRtcAudioManagerSeam>
+    createAudioManager(const RRtcBusinessConfig &config) override;
 
     // Installs the library's bridge.
     static void install();

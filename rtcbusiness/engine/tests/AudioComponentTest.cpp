@@ -372,16 +372,22 @@ TEST_F(AudioComponentTest, PluggedAndPulledMicrophonesReachTheSubscribersAsNotic
     EXPECT_EQ(plugged.devname, "USB Mic");
     EXPECT_EQ(plugged.devtype, 1);
     EXPECT_EQ(plugged.state, 0);
+    // The stand-in makes the plugged microphone the system's default: it is
+    // followed, the device in use being still there.
+    ASSERT_TRUE(notices.waitFor("v2:razuvoda:devices:audios:id:defaultchange", 1, &data));
+    EXPECT_EQ(decoded<slothjson::RDevState_t>(data).devname, "USB Mic");
     EXPECT_EQ(names(audio->table().inputDevices),
               (std::vector<std::string>{"Mic A", "Mic B", "Mic C", "USB Mic"}));
-    EXPECT_EQ(audio->table().inputDevices.currentDevice, "Mic A") << "the device in use stays";
+    EXPECT_EQ(audio->table().inputDevices.currentDevice, "USB Mic");
 
     // The device in use goes: the first remaining one is taken.
-    ASSERT_TRUE(emvarin::removeAudioDevice(emvarin::kAudioRecord, "Mic A"));
+    ASSERT_TRUE(emvarin::removeAudioDevice(emvarin::kAudioRecord, "USB Mic"));
     emvarin::injectAudioPlug(8, "", "");
     ASSERT_TRUE(notices.waitFor("v2:razuvoda:devices:audios:id:change", 2, &data));
+    EXPECT_EQ(decoded<slothjson::RDevState_t>(data).devname, "USB Mic");
     EXPECT_EQ(decoded<slothjson::RDevState_t>(data).state, 1);
-    EXPECT_EQ(audio->table().inputDevices.currentDevice, "Mic B");
+    EXPECT_EQ(audio->table().inputDevices.currentDevice, "Mic A");
+    EXPECT_EQ(emvarin::currentAudioDevice(emvarin::kAudioRecord), "Mic A");
 
     emvarin::injectAudioQuality(3);
     ASSERT_TRUE(notices.waitFor("v2:razuvoda:devices:audios:id:qualitychange", 1, &data));
