@@ -18,6 +18,8 @@
 #include "rtcbusiness/engine/RRtcControl.h"
 #include "rtcbusiness/engine/RRtcEngineBridge.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcPublicCache.h"
+#include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/hub/RMessageSubscriberInterface.h"
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -393,6 +395,54 @@ TEST_F(AudioComponentTest, PluggedAndPulledMicrophonesReachTheSubscribersAsNotic
     ASSERT_TRUE(notices.waitFor("v2:razuvoda:devices:audios:id:qualitychange", 1, &data));
     EXPECT_EQ(decoded<slothjson::RSingleValue_int_t>(data).value, 3);
     RMessageSubscriberRegistry::instance().removeSubscriber(&notices);
+}
+
+// The local terminal's record follows its microphones: the first one
+// plugged in starts muted, the last one pulled out leaves no device; a
+// meeting started without audio devices stays without.
+TEST_F(AudioComponentTest, TheLocalTerminalsRecordFollowsItsMicrophones)
+{
+    struct Case
+    {
+        bool startedWithoutAudio;
+        int stateAfterPlug; // the terminal record's: 0 none, 2 muted
+    };
+    for (const Case c : {Case{false, 2}, Case{true, 0}}) {
+        emvarin::resetAudioDevices();
+        emvarin::setAudioDevices(emvarin::kAudioRecord, {});
+        start();
+        RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
+        mgr->getPublicCache()->setUserId("1001");
+        mgr->getPublicCache()->setMeetingIsDisAudioDev(c.startedWithoutAudio);
+        slothjson::RTerminalInfo_t own;
+        own.suid = 1001;
+        own.audiostate = 0;
+        mgr->getTermComponet()->appendTermInfo(own);
+        NoticeRecorder notices({"v2:razuvoda:devices:audios:id:change"});
+        RMessageSubscriberRegistry::instance().addSubscriber(&notices);
+
+        ASSERT_TRUE(emvarin::addAudioDevice(emvarin::kAudioRecord, "USB Mic"));
+        emvarin::injectAudioPlug(5, "USB Mic", "");
+        ASSERT_TRUE(notices.waitFor("v2:razuvoda:devices:audios:id:change", 1));
+        slothjson::RTerminalInfo_t info;
+        ASSERT_TRUE(mgr->getTermComponet()->getTermInfo(info, 1001));
+        EXPECT_EQ(info.audiostate, c.stateAfterPlug) << c.startedWithoutAudio;
+        ASSERT_EQ(info.audioDev.size(), 1u);
+        EXPECT_EQ(info.audioDev.front().name, "USB Mic");
+
+        ASSERT_TRUE(emvarin::removeAudioDevice(emvarin::kAudioRecord, "USB Mic"));
+        emvarin::injectAudioPlug(8, "", "");
+        ASSERT_TRUE(notices.waitFor("v2:razuvoda:devices:audios:id:change", 2));
+        ASSERT_TRUE(mgr->getTermComponet()->getTermInfo(info, 1001));
+        EXPECT_EQ(info.audiostate, 0);
+        EXPECT_TRUE(info.audioDev.empty());
+        EXPECT_FALSE(audio->IsHaveAudioDevices());
+        RMessageSubscriberRegistry::instance().removeSubscriber(&notices);
+        RRtcPluginMgr::release();
+        m_control.reset();
+        if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
+            bridge->release();
+    }
 }
 
 } // namespace
