@@ -28,4 +28,10 @@ void RRtcEngineBridge::install(RRtcEngineBridge *bridge)
     g_bridge.store(bridge);
 }
 
+std::unique_ptr<RRtcCameraManagerSeam>
+RRtcEngineBridge::createCameraManager(const RRtcBusinessConfig &)
+{
+    return nullptr;
+}
+
 } // namespace Zq::RRtc

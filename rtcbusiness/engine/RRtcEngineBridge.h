@@ -15,6 +15,7 @@ namespace Zq::RRtc {
 
 class RRtcAudioDevices;
 class RRtcAudioManagerSeam;
+class RRtcCameraManagerSeam;
 class RRtcBusinessConfig;
 class RRtcControl;
 
@@ -47,6 +48,8 @@ public:
     virtual int setAudioNsStatus(int) { return -1; }
     // The master control's audio devices' manager; none without an engine.
     virtual std::unique_ptr<RRtcAudioManagerSeam> createAudioManager(const RRtcBusinessConfig &);
+    // The master control's local cameras' manager; none without an engine.
+    virtual std::unique_ptr<RRtcCameraManagerSeam> createCameraManager(const RRtcBusinessConfig &);
 
     // The installed bridge, or null where there is no engine.
     static RRtcEngineBridge *installed();

@@ -93,6 +93,7 @@ void RRtcMasterControl::coalesceByTerminal(slothjson::RMessage_t &found,
 RRtcSelectionThreadSeam::~RRtcSelectionThreadSeam() = default;
 RRtcVideoProcessSeam::~RRtcVideoProcessSeam() = default;
 RRtcAudioManagerSeam::~RRtcAudioManagerSeam() = default;
+RRtcCameraManagerSeam::~RRtcCameraManagerSeam() = default;
 RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
 RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
 RRtcLayoutBusinessSeam::~RRtcLayoutBusinessSeam() = default;
@@ -191,6 +192,10 @@ RRtcMasterControl::RRtcMasterControl(RRazUvodaCache *cache)
     RBrokerSetting local;
     local.setBrokers({m_wsFactory.get(), m_timerFactory.get()});
     setSetting(local);
+    // The local cameras are polled from now on, over the camera factory the
+    // program puts into the setting.
+    if (m_cameraManager)
+        m_cameraManager->startGetDevices();
 }
 
 void RRtcMasterControl::initSubbusiness()
@@ -236,8 +241,10 @@ void RRtcMasterControl::initSubbusiness()
     m_terminalMgr->setConfStateManager(m_confStateMgr.get());
     // The audio devices' manager reaches the engine: the meeting library's
     // bridge makes it.
-    if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed())
+    if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed()) {
         m_audioManager = bridge->createAudioManager(config);
+        m_cameraManager = bridge->createCameraManager(config);
+    }
 }
 
 RRtcAudioManagerSeam *RRtcMasterControl::audiosManagerBusiness() const
@@ -290,6 +297,7 @@ RRtcMasterControl::~RRtcMasterControl()
     m_loginFront.reset();
     RRtcTerminalManagerSeam *terms = m_terminalMgr.get();
     m_termMgr.compare_exchange_strong(terms, nullptr);
+    m_cameraManager.reset();
     m_audioManager.reset();
     m_confStateMgr.reset();
     m_terminalMgr.reset();

@@ -329,6 +329,16 @@ public:
     virtual void pushAudioStateToUi() = 0;
 };
 
+// The local cameras' manager; the meeting library supplies it (through its
+// engine bridge), elsewhere there is none.
+class RTCSHARED_EXPORT RRtcCameraManagerSeam
+{
+public:
+    virtual ~RRtcCameraManagerSeam();
+    // Starts the poll of the local cameras.
+    virtual void startGetDevices() = 0;
+};
+
 // What the master control forwards to the video process and to the engine's
 // raw-stream input, which later parts of the library supply.
 class RTCSHARED_EXPORT RRtcVideoProcessSeam
@@ -536,6 +546,8 @@ public:
     RRtcAudioManagerSeam *audiosManagerBusiness() const;
     // Not owned; null goes back to the hub's own.
     void setAudioManager(RRtcAudioManagerSeam *mgr) { m_audioMgr.store(mgr); }
+    // The local cameras' manager the engine bridge made; null without one.
+    RRtcCameraManagerSeam *cameraManagerBusiness() const { return m_cameraManager.get(); }
     // The audience manager (not owned), supplied by its own part.
     RRtcAudienceManagerSeam *getAudiencemgrbusiness() const { return m_audienceMgr.load(); }
     void setAudienceManager(RRtcAudienceManagerSeam *mgr) { m_audienceMgr.store(mgr); }
@@ -631,6 +643,7 @@ private:
     std::unique_ptr<RRtcTerminalMgrBusiness> m_terminalMgr;
     std::unique_ptr<RRtcConfStateMgrBusiness> m_confStateMgr;
     std::unique_ptr<RRtcAudioManagerSeam> m_audioManager;
+    std::unique_ptr<RRtcCameraManagerSeam> m_cameraManager;
     std::atomic<RRtcConferenceEngine *> m_conferenceEngine{nullptr};
     std::list<RRtcBusiness *> m_subBusinesses;
     std::unique_ptr<RRtcPushMsgBusiness> m_pushBusiness;

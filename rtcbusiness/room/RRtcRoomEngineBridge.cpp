@@ -3,6 +3,7 @@
 #include "engine/managers/ZQRoomControlMgr.h"
 #include "enginesdk/Zentrol.h"
 #include "rtcbusiness/devices/RRtcAudioManagerBusiness.h"
+#include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/room/IZQAudioDeviceManager.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 #include "rtcbusiness/room/ZQSdk.h"
@@ -53,6 +54,12 @@ std::unique_ptr<RRtcAudioManagerSeam>
 RRtcRoomEngineBridge::createAudioManager(const RRtcBusinessConfig &config)
 {
     return std::make_unique<RRtcAudioManagerBusiness>(config);
+}
+
+std::unique_ptr<RRtcCameraManagerSeam>
+RRtcRoomEngineBridge::createCameraManager(const RRtcBusinessConfig &config)
+{
+    return std::make_unique<RRtcCameraManagerBusiness>(config);
 }
 
 void RRtcRoomEngineBridge::install()

@@ -20,6 +20,8 @@ public:
     int setAudioNsStatus(int mode) override;
     std::unique_ptr<RRtcAudioManagerSeam>
     createAudioManager(const RRtcBusinessConfig &config) override;
+    std::unique_ptr<RRtcCameraManagerSeam>
+    createCameraManager(const RRtcBusinessConfig &config) override;
 
     // Installs the library's bridge.
     static void install();
