@@ -45,24 +45,21 @@ RCameraManager::RCameraManager(RRtcMasterControl *ctrl)
 
 RCameraManager::~RCameraManager()
 {
-    RTimerBroker *timer = nullptr;
-    RTimerFactory *owner = nullptr;
     {
         RMutexLocker hold(m_lock);
-        timer = m_timer;
-        owner = m_timerOwner;
-        m_timer = nullptr;
         m_handler = nullptr;
     }
     // A poll under way ends before its handler's owner goes.
     {
         RMutexLocker wait(m_pollLock);
     }
-    if (timer) {
-        timer->removeCallback(this);
-        timer->r_stop();
-        if (owner)
-            owner->destroyTimer(timer);
+    RMutexLocker hold(m_timerLock);
+    if (m_timer) {
+        m_timer->removeCallback(this);
+        m_timer->r_stop();
+        if (m_timerOwner)
+            m_timerOwner->destroyTimer(m_timer);
+        m_timer = nullptr;
     }
 }
 
@@ -98,7 +95,7 @@ std::list<std::string> RCameraManager::deviceList(int kind)
 
 void RCameraManager::setInterval(int msec)
 {
-    RMutexLocker hold(m_lock);
+    RMutexLocker hold(m_timerLock);
     m_interval = msec > 0 ? msec : 5000;
     if (m_timer) {
         m_timer->r_setInterval(m_interval);
@@ -122,13 +119,13 @@ void RCameraManager::startTimer()
 {
     int interval = 0;
     {
-        RMutexLocker hold(m_lock);
+        RMutexLocker hold(m_timerLock);
         if (m_started)
             return;
         interval = m_interval;
     }
     setInterval(interval);
-    RMutexLocker hold(m_lock);
+    RMutexLocker hold(m_timerLock);
     if (m_timer && !m_started) {
         m_started = true;
         m_timer->r_start(m_interval);
@@ -137,7 +134,7 @@ void RCameraManager::startTimer()
 
 bool RCameraManager::polling() const
 {
-    RMutexLocker hold(m_lock);
+    RMutexLocker hold(m_timerLock);
     return m_started;
 }
 

@@ -23,8 +23,8 @@ class RRtcMasterControl;
 // program's camera factory ("RCameraFactory" in the master control's broker
 // setting) sees them, and the poll timer (from the setting's
 // "RTimerFactory") that asks for them every interval. The timer's thread
-// runs the poll; the timer and the poll handler are guarded by m_lock, and
-// the timer is stopped and given back before the manager goes.
+// runs the poll; the timer is guarded by m_timerLock, the poll handler by
+// m_lock, and the timer is stopped and given back before the manager goes.
 class CORVEND_EXPORT RCameraManager : public Zq::RTimerBrokerCallback
 {
 public:
@@ -59,11 +59,14 @@ private:
     RRtcMasterControl *const m_ctrl;
     // Held while a poll runs.
     RMutex m_pollLock;
+    // The timer and its settings; the timer is called under it, never
+    // under m_lock, which the timer's own thread takes in a poll.
+    mutable RMutex m_timerLock;
+    RTimerBroker *m_timer ZQ_GUARDED_BY(m_timerLock) = nullptr;
+    RTimerFactory *m_timerOwner ZQ_GUARDED_BY(m_timerLock) = nullptr;
+    int m_interval ZQ_GUARDED_BY(m_timerLock) = 5000;
+    bool m_started ZQ_GUARDED_BY(m_timerLock) = false;
     mutable RMutex m_lock;
-    RTimerBroker *m_timer ZQ_GUARDED_BY(m_lock) = nullptr;
-    RTimerFactory *m_timerOwner ZQ_GUARDED_BY(m_lock) = nullptr;
-    int m_interval ZQ_GUARDED_BY(m_lock) = 5000;
-    bool m_started ZQ_GUARDED_BY(m_lock) = false;
     std::function<void()> m_handler ZQ_GUARDED_BY(m_lock);
 };
 
