@@ -81,7 +81,8 @@ void RRtcAudioCallback::onAudioDeviceStateChanged(const char *deviceId,
         return;
     }
     const bool playout = static_cast<int>(type) == kSpeaker;
-    RRecursiveMutexLocker serial(audio->serial());
+    // The table changes under the component's serialisation; the terminal
+    // record after it, without (the terminal component takes its own locks).
     std::list<std::string> names;
     slothjson::RAudioDeviceInfos_t table;
     audio->withTable([&](slothjson::RAudioDeviceInfos_t &t) {

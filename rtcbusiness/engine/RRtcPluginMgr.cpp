@@ -140,17 +140,19 @@ slothjson::RMessageResponse_t RRtcPluginMgr::InitPluginMgr(slothjson::RMessage_t
     }
     ReqRefulVer(config.isuseprodomain ? config.prodomains : config.domains);
 
-    RMutexLocker hold(m_initLock);
-    if (m_initialized)
+    if (m_initialized.exchange(true))
         return RMessageTool::make_msg_response(request->header, RMessage::eUnknow, "have initd",
                                                std::string());
-    m_initialized = true;
+    // The engine starts without the components' lock: its device threads
+    // report into the components' observers, which look the components up.
     int engineCode = 0;
     RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
     if (bridge) {
         bridge->setNewVerSign(true);
         engineCode = bridge->initEngine(pub->getApiVer() != 3, pub->getAppid());
     }
+
+    RMutexLocker hold(m_initLock);
 
     m_data->roomsInfo.emplace_back();
     slothjson::RRoomTermsInfo_t &room = m_data->roomsInfo.back();
