@@ -156,8 +156,13 @@ void RRtcAudioCallback::onAudioDeviceStateChanged(const char *deviceId,
         }
         if (known)
             term->setTermInfo(info, userId);
-        if (muteNow && term)
+        if (muteNow && term) {
+            // Muted in the record and the conference state alike, also when
+            // the engine's audio is not running yet.
+            if (known)
+                term->updateAudioState(userId, 2);
             term->muteAudio();
+        }
         if (noMicrophone) {
             if (term && userId > 0)
                 term->updateAudioState(userId, 0);
