@@ -582,4 +582,73 @@ TEST_F(AudioManagerTest, TheOwnMicrophonesStateReachesTheConferenceAndTheUserInt
     }
 }
 
+// What the meeting window is told of the own microphone, and what a join
+// sets, from the saved start state, the join's answer and request and the
+// chair's force-mute.
+TEST_F(AudioManagerTest, TheJoinsMicrophoneStateForTheWindowAndTheConference)
+{
+    struct Case
+    {
+        bool speakers;
+        bool saved;      // a saved start state ...
+        bool savedMuted; // ... muted
+        std::string rspAuto;
+        std::string reqAuto;
+        bool forceMute;
+        int pushed;                         // the window's state
+        std::vector<std::string> joinCalls; // the join's call to the conference
+        int stateAfterJoin;
+    };
+    const Case cases[] = {
+        {false, false, false, "1", "", false, 0, {"mute:7"}, 1},
+        {true, true, true, "2", "", false, 1, {"unmute:7"}, 2},
+        {true, true, false, "1", "", false, 2, {"mute:7"}, 1},
+        {true, false, false, "1", "", false, 1, {"mute:7"}, 1},
+        {true, false, false, "0", "1", false, 1, {"mute:7"}, 1},
+        {true, false, false, "0", "0", false, 2, {"unmute:7"}, 2},
+        {true, false, false, "2", "", false, 2, {"unmute:7"}, 2},
+        {true, false, false, "2", "", true, 3, {}, 0},
+    };
+    ScriptedDevices devices;
+    start(&devices);
+    joined(0);
+    std::size_t pushed = 0;
+    for (const Case &c : cases) {
+        const std::string label = c.rspAuto + "/" + c.reqAuto;
+        devices.speakers =
+            c.speakers ? std::list<std::string>{"Speaker A"} : std::list<std::string>{};
+        slothjson::RAudioDeviceInfos_t t = table();
+        t.outputDevices = RRtcAudioComponent::getAudioDevice(devices.speakers);
+        cache()->updateAudioDevices(t);
+        cache()->clearVideoAndAudioState();
+        if (c.saved)
+            cache()->updateVideoAndAudioState(true, Zq::Closed, c.savedMuted);
+        slothjson::RSandripJoinMeetingRsp_t rsp;
+        rsp.micautoenable = c.rspAuto;
+        cache()->updateRestfulJoinMeetingRsp(rsp);
+        slothjson::RSandripJoinMeetingReq_t req;
+        req.micautoenable = c.reqAuto;
+        cache()->updateRestfulJoinMeetingReq(req);
+        Zq::RRtcConfStatus status;
+        status.setForceMute(c.forceMute);
+        cache()->updateConfStatus(status);
+
+        manager->pushAudioStateToUi();
+        const auto pushes_ = pushes.on("action:device:audio:state");
+        ASSERT_EQ(pushes_.size(), ++pushed) << label;
+        EXPECT_EQ(pushes_.back().data, "{\"value\":" + std::to_string(c.pushed) + "}") << label;
+        EXPECT_EQ(pushes_.back().header.to, "client");
+
+        Zq::RRazUvodaItemState s = cache()->termState(7);
+        s.setAudioState(Zq::NoAudioDevice);
+        cache()->changeTermState(7, s);
+        const std::size_t before = conference.recorded().size();
+        manager->joinConferenceInitAudioState();
+        const std::vector<std::string> calls = conference.recorded();
+        EXPECT_EQ(std::vector<std::string>(calls.begin() + before, calls.end()), c.joinCalls)
+            << label;
+        EXPECT_EQ(ownState(), c.stateAfterJoin) << label;
+    }
+}
+
 } // namespace
