@@ -1,5 +1,7 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
+#include "rtcbusiness/engine/RRtcEngineBridge.h"
+
 #include "appbusiness/managers/shared/RRtcLoginMgrBusiness.h"
 #include "appbusiness/managers/shared/RRtcRosterLoadState.h"
 #include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
@@ -91,6 +93,8 @@ void RRtcMasterControl::coalesceByTerminal(slothjson::RMessage_t &found,
 
 RRtcSelectionThreadSeam::~RRtcSelectionThreadSeam() = default;
 RRtcVideoProcessSeam::~RRtcVideoProcessSeam() = default;
+RRtcAudioManagerSeam::~RRtcAudioManagerSeam() = default;
+RRtcCameraManagerSeam::~RRtcCameraManagerSeam() = default;
 RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
 RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
 RRtcLayoutBusinessSeam::~RRtcLayoutBusinessSeam() = default;
@@ -189,6 +193,10 @@ RRtcMasterControl::RRtcMasterControl(RRazUvodaCache *cache)
     RBrokerSetting local;
     local.setBrokers({m_wsFactory.get(), m_timerFactory.get()});
     setSetting(local);
+    // The local cameras are polled from now on, over the camera factory the
+    // program puts into the setting.
+    if (m_cameraManager)
+        m_cameraManager->startGetDevices();
 }
 
 namespace {
@@ -256,6 +264,18 @@ void RRtcMasterControl::initSubbusiness()
     m_confStateMgr = std::make_unique<RRtcConfStateMgrBusiness>(config);
     m_subBusinesses.push_back(m_confStateMgr.get());
     m_terminalMgr->setConfStateManager(m_confStateMgr.get());
+    // The audio devices' manager reaches the engine: the meeting library's
+    // bridge makes it.
+    if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed()) {
+        m_audioManager = bridge->createAudioManager(config);
+        m_cameraManager = bridge->createCameraManager(config);
+    }
+}
+
+RRtcAudioManagerSeam *RRtcMasterControl::audiosManagerBusiness() const
+{
+    RRtcAudioManagerSeam *mgr = m_audioMgr.load();
+    return mgr ? mgr : m_audioManager.get();
 }
 
 RRtcConferenceEngine *RRtcMasterControl::conferenceEngine() const
@@ -307,6 +327,8 @@ RRtcMasterControl::~RRtcMasterControl()
     m_loginFront.reset();
     RRtcTerminalManagerSeam *terms = m_terminalMgr.get();
     m_termMgr.compare_exchange_strong(terms, nullptr);
+    m_cameraManager.reset();
+    m_audioManager.reset();
     m_confStateMgr.reset();
     m_terminalMgr.reset();
     m_loginManager.reset();

@@ -17,6 +17,12 @@ public:
     int initEngine(bool newRestful, const std::string &appId) override;
     void release() override;
     RRtcVideoProcessSeam *createVideoProcess() override;
+    RRtcAudioDevices *audioDevices() override;
+    int setAudioNsStatus(int mode) override;
+    std::unique_ptr<RRtcAudioManagerSeam>
+    createAudioManager(const RRtcBusinessConfig &config) override;
+    std::unique_ptr<RRtcCameraManagerSeam>
+    createCameraManager(const RRtcBusinessConfig &config) override;
 
     // Installs the library's bridge.
     static void install();
