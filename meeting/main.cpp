@@ -6,6 +6,7 @@
 #include "meeting/MainManager.h"
 #include "meeting/RMeetingWindowDriver.h"
 #include "meetingui/engine/ZQPaasEngine.h"
+#include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/settings/RAudioComponent.h"
@@ -97,6 +98,15 @@ int main(int argc, char *argv[])
     QObject parent;
     MainManager *manager = MainManager::instance(&parent);
 
+    // The engine's frames stop reaching the window's video area before the
+    // area's widget goes at quit (its own quit handling comes later, as it
+    // is connected when the window is made).
+    ZQPaasEngine *engine = createZQPaasEngine();
+    auto *engineImpl = dynamic_cast<Zq::RDaveVOPresenter::ZQPaasEngineImpl *>(engine);
+    if (engineImpl)
+        QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                         [engineImpl] { engineImpl->releaseVideo(); });
+
     // The meeting window: the tool-bar components first (the window places
     // their buttons when it is made), then the window by its class name.
     Zq::RDaveVOView::RAudioComponent audio;
@@ -105,7 +115,16 @@ int main(int argc, char *argv[])
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
-    ZQPaasEngine *engine = createZQPaasEngine();
+    // The presenters reach the window and the components through the shared
+    // record the engine fills when the host initialises it.
+    if (engineImpl) {
+        Zq::RDaveVOPresenter::Param views;
+        views.mainWindowView = window;
+        views.audioView = &audio;
+        views.handupView = &handup;
+        views.videoView = &video;
+        engineImpl->setViews(views);
+    }
     RMeetingWindowDriver driver(
         window, [engine] { engine->leaveRoom(); }, [engine] { engine->endRoom(); });
     QObject::connect(manager, &MainManager::signal_meetingEntering, &driver,
