@@ -1,8 +1,8 @@
 // The meeting window on the road, on a real X display: the main program's
 // meeting client starts the built Jolvern against an in-process local
 // service, joins 80018001 (two simulated peers) and leaves again; root-window
-// grabs show the window's joining or main page centred on the screen, then
-// nothing once the meeting is left, and a second meeting starts clean.
+// grabs show the window's main page centred on the screen, then nothing once
+// the meeting is left, and a second meeting starts clean.
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VideoClientCallBack.h"
@@ -107,39 +107,42 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
     info.serverAddress = service.address().toStdString();
     client->setLoginInfo(info);
 
-    // The window is centred on the screen; its video area fills the middle
-    // and its control bar the bottom.
+    // The window is centred on the screen: its title bar on top, its control
+    // bar at the bottom, and between them the video area, the render widget
+    // (black until a picture is drawn, as the screen around the window).
     const QRect g = screen->geometry();
-    const QPoint middle = g.center();
-    const QColor videoArea(20, 23, 26);
+    const QSize size = g.width() <= 1366 ? QSize(1056, 706) : QSize(1186, 782);
+    const float r = g.width() > 1920 ? 1.5f : 1.0f;
+    const QRect window(QPoint(g.center().x() - int(size.width() * r) / 2,
+                              g.center().y() - int(size.height() * r) / 2),
+                       QSize(int(size.width() * r), int(size.height() * r)));
+    const QColor bar(30, 34, 38);
+    const QPoint titleBar(window.center().x(), window.top() + 8);
     for (int meeting = 1; meeting <= 2; ++meeting) {
         RoomConfiguration room;
         room.nickName = "Alice";
         ASSERT_EQ(client->joinMeeting("80018001", room), 0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered >= meeting; }, 60000));
         ASSERT_EQ(answers.joined.load(), meeting);
-        EXPECT_TRUE(waitForColour(middle, videoArea, true,
-                                  meeting == 1 ? "road-main-page" : "road-main-page-2"))
+        // The main page: the title bar over the video area (the joining
+        // page fills the middle with its own colour before).
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QImage now = grabRoot(nullptr);
+                return near(now.pixelColor(titleBar), bar) &&
+                       near(now.pixelColor(window.center()), QColor(0, 0, 0));
+            },
+            30000))
             << "meeting " << meeting;
-        const QImage shot = grabRoot(nullptr);
-        // Dark bars above and below the video area, inside the window.
-        const QSize size = screen->geometry().width() <= 1366 ? QSize(1056, 706) : QSize(1186, 782);
-        const float r = screen->geometry().width() > 1920 ? 1.5f : 1.0f;
-        const QRect window(QPoint(g.center().x() - int(size.width() * r) / 2,
-                                  g.center().y() - int(size.height() * r) / 2),
-                           QSize(int(size.width() * r), int(size.height() * r)));
-        EXPECT_TRUE(
-            near(shot.pixelColor(window.center().x(), window.top() + 8), QColor(30, 34, 38)))
-            << "title bar";
-        EXPECT_TRUE(
-            near(shot.pixelColor(window.center().x(), window.bottom() - 8), QColor(30, 34, 38)))
+        const QImage shot = grabRoot(meeting == 1 ? "road-main-page" : "road-main-page-2");
+        EXPECT_TRUE(near(shot.pixelColor(window.center().x(), window.bottom() - 8), bar))
             << "control bar";
         EXPECT_TRUE(near(shot.pixelColor(window.left() - 4, window.center().y()), QColor(0, 0, 0)))
             << "outside the window";
 
         client->leaveMeeting();
         ASSERT_TRUE(QTest::qWaitFor([&] { return answers.left >= meeting; }, 60000));
-        EXPECT_TRUE(waitForColour(middle, videoArea, false, meeting == 1 ? "road-left" : nullptr))
+        EXPECT_TRUE(waitForColour(titleBar, bar, false, meeting == 1 ? "road-left" : nullptr))
             << "meeting " << meeting;
     }
 
