@@ -111,8 +111,11 @@ TEST(RTipWidgetTest, ButtonRowReportsTheIndex)
     tip.setOtherWidgetVisible(true);
     EXPECT_TRUE(tip.otherWidgetButton(1)->isVisible());
     QSignalSpy spy(&tip, &RTipWidget::signal_accepttochangemaster);
+    EXPECT_EQ(tip.selectButtonOtherWidget(), -1);
     tip.otherWidgetButton(1)->click();
+    EXPECT_EQ(tip.selectButtonOtherWidget(), 1);
     tip.otherWidgetButton(0)->click();
+    EXPECT_EQ(tip.selectButtonOtherWidget(), 0);
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(0).at(0).toInt(), 1);
     EXPECT_EQ(spy.at(1).at(0).toInt(), 0);
@@ -148,8 +151,14 @@ TEST(BellquinLabelsTest, ClickableLabelAndIconButton)
     graphic.setEnabled(false);
     QTest::mouseClick(&graphic, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(graphicClicked.count(), 1);
+    auto *pic = graphic.findChild<QLabel *>("picLabel");
+    ASSERT_NE(pic, nullptr);
+    // Released over the button: it shows the hover look.
+    EXPECT_EQ(pic->property("MouseState").toString(), QStringLiteral("Hover"));
     graphic.setMouseState(3);
     EXPECT_EQ(graphic.property("MouseState").toInt(), 3);
+    EXPECT_EQ(pic->property("MouseState").toString(), QStringLiteral("Disable"));
+    EXPECT_NE(graphic.findChild<QWidget *>("frame"), nullptr);
 
     RWaitTransitionWidget wait;
     QSignalSpy cancelled(&wait, &RWaitTransitionWidget::signal_cancel);
