@@ -95,8 +95,9 @@ RFullTitleBarWidget::RFullTitleBarWidget(QWidget *parent)
 
 RFullTitleBarWidget::~RFullTitleBarWidget()
 {
-    if (m_pTranslator)
-        m_pTranslator->deleteLater();
+    // Deleted at once: at the program's end no event loop runs a later
+    // deletion (a translator removes itself from the application).
+    delete m_pTranslator;
 }
 
 void RFullTitleBarWidget::setLockVisible(bool visible)

@@ -197,8 +197,9 @@ RMainWindow::~RMainWindow()
         delete m_pTransitionWidget;
     delete m_pMenuBarWidget;
     delete m_pControlBarTimer;
-    if (m_pTranslator)
-        m_pTranslator->deleteLater();
+    // Deleted at once: at the program's end no event loop runs a later
+    // deletion (a translator removes itself from the application).
+    delete m_pTranslator;
     if (m_pTipDialog)
         delete m_pTipDialog.data();
 }

@@ -11,20 +11,27 @@ RGraphicButton::RGraphicButton(QWidget *parent)
 {
     setAttribute(Qt::WA_StyledBackground);
     setCursor(Qt::PointingHandCursor);
-    m_layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    auto *outer = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_frame = new QWidget(this);
+    m_frame->setObjectName(QStringLiteral("frame"));
+    m_frame->setAttribute(Qt::WA_StyledBackground);
+    outer->addWidget(m_frame);
+    m_layout = new QBoxLayout(QBoxLayout::TopToBottom, m_frame);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(2);
-    m_icon = new QLabel(this);
-    m_icon->setObjectName(QStringLiteral("iconLabel"));
+    m_icon = new QLabel(m_frame);
+    m_icon->setObjectName(QStringLiteral("picLabel"));
     m_icon->setAlignment(Qt::AlignCenter);
     m_icon->setMinimumSize(24, 24);
-    m_text = new QLabel(this);
+    m_text = new QLabel(m_frame);
     m_text->setObjectName(QStringLiteral("textLabel"));
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setTextFormat(Qt::PlainText);
     m_layout->addWidget(m_icon, 0, Qt::AlignHCenter);
     m_layout->addWidget(m_text, 0, Qt::AlignHCenter);
     setProperty("MouseState", 0);
+    setPartsState("Normal");
 }
 
 RGraphicButton::~RGraphicButton() = default;
@@ -77,7 +84,32 @@ void RGraphicButton::setMouseState(int state)
 {
     m_mouseState = state;
     setProperty("MouseState", state);
+    setPartsState(state == 3 ? "Disable" : "Normal");
     restyle();
+}
+
+void RGraphicButton::setPartsState(const char *state)
+{
+    for (QWidget *part :
+         {m_frame, static_cast<QWidget *>(m_icon), static_cast<QWidget *>(m_text)}) {
+        part->setProperty("MouseState", QLatin1String(state));
+        part->style()->unpolish(part);
+        part->style()->polish(part);
+    }
+}
+
+void RGraphicButton::enterEvent(QEvent *event)
+{
+    if (m_mouseState != 3)
+        setPartsState("Hover");
+    QWidget::enterEvent(event);
+}
+
+void RGraphicButton::leaveEvent(QEvent *event)
+{
+    if (m_mouseState != 3)
+        setPartsState("Normal");
+    QWidget::leaveEvent(event);
 }
 
 QString RGraphicButton::text() const
@@ -94,8 +126,11 @@ void RGraphicButton::restyle()
 
 void RGraphicButton::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_pressed = true;
+        if (m_mouseState != 3)
+            setPartsState("Select");
+    }
     QWidget::mousePressEvent(event);
 }
 
@@ -103,6 +138,8 @@ void RGraphicButton::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool wasPressed = m_pressed;
     m_pressed = false;
+    if (m_mouseState != 3)
+        setPartsState(rect().contains(event->pos()) ? "Hover" : "Normal");
     QWidget::mouseReleaseEvent(event);
     if (wasPressed && isEnabled() && event->button() == Qt::LeftButton &&
         rect().contains(event->pos()))

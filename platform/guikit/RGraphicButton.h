@@ -10,10 +10,11 @@
 class QBoxLayout;
 class QLabel;
 
-// A tool-bar button: an icon (drawn by the style sheet on "iconLabel") above
-// its text. signal_clicked reports a completed left click on an enabled
-// button. The mouse state (0 normal, 3 disabled look) is the dynamic
-// property "MouseState" the style sheet reads.
+// A tool-bar button: a picture (drawn by the style sheet on "picLabel")
+// above its text, both in the frame "frame". signal_clicked reports a
+// completed left click on an enabled button. The mouse state (0 normal,
+// 3 disabled look) reaches the style sheet as the parts' "MouseState"
+// property ("Normal", "Hover", "Select", "Disable").
 class BELLQUIN_EXPORT RGraphicButton : public QWidget
 {
     Q_OBJECT
@@ -40,10 +41,15 @@ Q_SIGNALS:
     void signal_clicked();
 
 protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void setPartsState(const char *state);
+
+    QWidget *m_frame = nullptr;
     QBoxLayout *m_layout = nullptr;
     QLabel *m_icon = nullptr;
     QLabel *m_text = nullptr;

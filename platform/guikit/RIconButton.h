@@ -21,6 +21,8 @@ public:
 
     int iconAndTextSpace() const { return m_space; }
     QMargins buttonMargins() const { return m_margins; }
+    // The button does not animate: it is never moving.
+    bool isMoving() const { return false; }
 
 Q_SIGNALS:
     void signal_icon_btn_pressed();

@@ -63,8 +63,10 @@ void RTipWidget::setOtherWidgetButtonCount(int count)
         auto *b = new QPushButton(m_row);
         b->setObjectName(QStringLiteral("otherButton%1").arg(index));
         m_rowLayout->addWidget(b);
-        connect(b, &QPushButton::clicked, this,
-                [this, index] { Q_EMIT signal_accepttochangemaster(index); });
+        connect(b, &QPushButton::clicked, this, [this, index] {
+            m_selected = index;
+            Q_EMIT signal_accepttochangemaster(index);
+        });
         m_rowButtons.append(b);
     }
 }

@@ -35,6 +35,8 @@ public:
     void setOtherWidgetButtonText(int index, const QString &text);
     void setOtherWidgetVisible(bool visible);
     int otherWidgetButtonCount() const;
+    // The option last clicked (0 the first), -1 before any.
+    int selectButtonOtherWidget() const { return m_selected; }
     QPushButton *otherWidgetButton(int index) const;
 
     QString tipInfo() const;
@@ -56,4 +58,5 @@ private:
     QWidget *m_row = nullptr;
     QHBoxLayout *m_rowLayout = nullptr;
     QList<QPushButton *> m_rowButtons;
+    int m_selected = -1;
 };
