@@ -128,6 +128,7 @@ bool MainManager::parseMessage(const QString &message)
         IPCSerialize::fromJsonString(content, roomId, room);
         if (!content.contains(QStringLiteral("encodeType")))
             room.encodeType = encodeTypeFromSettings();
+        Q_EMIT signal_meetingEntering(roomId);
         if (type == IPCSerialize::KEY_STARTMEETING)
             m_engine->startRoom(roomId.toStdString(), room);
         else
@@ -197,17 +198,21 @@ void MainManager::joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoo
     rtraceLog(2, "MainManager::joinMeetingCallback room {0} success {1} code {2}", room.roomId,
               result.bSuccess, result.iErrorCode);
     send(IPCSerialize::toJosonString(IPCSerialize::KEY_JOINMEETINGCB, result, room));
+    Q_EMIT signal_meetingJoined(result.bSuccess, QString::fromStdString(room.roomName),
+                                QString::fromStdString(room.roomId));
 }
 
 void MainManager::leaveMeetingCallback(zqpaas::RResult result)
 {
     send(IPCSerialize::toJosonString(IPCSerialize::KEY_LEAVEMEETINGCB, result));
+    Q_EMIT signal_meetingLeft();
 }
 
 void MainManager::endMeetingCallback(zqpaas::RResult result)
 {
     // Under the request's own type, as the host reads it.
     send(IPCSerialize::toJosonString(IPCSerialize::KEY_ENDMEETING, result));
+    Q_EMIT signal_meetingLeft();
 }
 
 void MainManager::showInviteWgtCallback(std::string text)

@@ -50,6 +50,11 @@ Q_SIGNALS:
     void signal_SendMessage(QString message);
     // The host closed the program's input.
     void signal_HostGone();
+    // The meeting's course, for the meeting window: a start or join asked
+    // for, the engine's answer, and the meeting left or ended.
+    void signal_meetingEntering(QString roomId);
+    void signal_meetingJoined(bool success, QString roomName, QString roomId);
+    void signal_meetingLeft();
 
 private:
     void send(const QString &payload);

@@ -4,9 +4,17 @@
 #include "app/startup/ExtraAuthority.h"
 #include "app/startup/ROpenGLSetting.h"
 #include "meeting/MainManager.h"
+#include "meeting/RMeetingWindowDriver.h"
+#include "meetingui/engine/ZQPaasEngine.h"
+#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/settings/RAudioComponent.h"
+#include "meetingui/settings/RVideoComponent.h"
 #include "platform/corelib/RLog.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
+#include "qtcore/reflect/RReflectFactory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +26,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -88,6 +97,42 @@ int main(int argc, char *argv[])
     elapsed.start();
     QObject parent;
     MainManager *manager = MainManager::instance(&parent);
+
+    // The engine's frames stop reaching the window's video area before the
+    // area's widget goes at quit (its own quit handling comes later, as it
+    // is connected when the window is made).
+    ZQPaasEngine *engine = createZQPaasEngine();
+    auto *engineImpl = dynamic_cast<Zq::RDaveVOPresenter::ZQPaasEngineImpl *>(engine);
+    if (engineImpl)
+        QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                         [engineImpl] { engineImpl->releaseVideo(); });
+
+    // The meeting window: the tool-bar components first (the window places
+    // their buttons when it is made), then the window by its class name.
+    Zq::RDaveVOView::RAudioComponent audio;
+    Zq::RDaveVOView::RHandupComponent handup;
+    Zq::RDaveVOView::RVideoComponent video;
+    std::unique_ptr<RReflectBase> windowObject(
+        RReflectFactory::getInstance().getObject("RMainWindow"));
+    auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
+    // The presenters reach the window and the components through the shared
+    // record the engine fills when the host initialises it.
+    if (engineImpl) {
+        Zq::RDaveVOPresenter::Param views;
+        views.mainWindowView = window;
+        views.audioView = &audio;
+        views.handupView = &handup;
+        views.videoView = &video;
+        engineImpl->setViews(views);
+    }
+    RMeetingWindowDriver driver(
+        window, [engine] { engine->leaveRoom(); }, [engine] { engine->endRoom(); });
+    QObject::connect(manager, &MainManager::signal_meetingEntering, &driver,
+                     &RMeetingWindowDriver::onEntering);
+    QObject::connect(manager, &MainManager::signal_meetingJoined, &driver,
+                     &RMeetingWindowDriver::onJoined);
+    QObject::connect(manager, &MainManager::signal_meetingLeft, &driver,
+                     &RMeetingWindowDriver::onLeft);
     manager->start();
     rtraceLog(2, "maincpp: instance mainmanager use {0}ms---",
               static_cast<qint64>(elapsed.elapsed()));

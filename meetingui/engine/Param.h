@@ -1,22 +1,75 @@
 #pragma once
 
 class ZQPaasEngineCallBack;
+class RIMainWindowView;
+class RIAudioView;
+class RIVideoView;
+class RIHnadupView;
+class RIParticipantView;
+class RIMeetingShareControlView;
+class RIAudioSwitchView;
+class RISmallVideoView;
+class RIChatView;
+class RIAudientView;
+class RIDeviceSettingView;
+class RISignView;
+class RIStaticspageView;
+class RIRecordView;
+class RIRealtimesubtitleView;
+class RIVoteView;
+
+namespace rudvane {
+class RRoomControlMgr;
+class RVideoStreamMgr;
+class RVideoDeviceMgr;
+class RRScreenShareMgr;
+class RAudioDeviceMgr;
+class RRazUvodaEngine;
+} // namespace rudvane
 
 namespace Zq::RDaveVOPresenter {
 
 class RRtcFacade;
 class RRtcRoomCallBack;
 class ZQPaasEngineImpl;
+class RMeetingLayoutSource;
 
 // What one initialisation shares with every presenter: the engine, the
-// facade and its room adapter, and the engine's callback. Nothing here is
-// owned by the record.
+// facade and its room adapter, the engine's callback, the facade's managers
+// and the views. Nothing here is owned by the record; any pointer may be
+// null (a view or manager not made yet), and presenters skip what is null.
 struct Param
 {
     ZQPaasEngineImpl *engine = nullptr;
     RRtcFacade *rtcEngine = nullptr;
     RRtcRoomCallBack *roomCallBack = nullptr;
     ZQPaasEngineCallBack *engineCallBack = nullptr;
+
+    // The facade root of the RTC library and its managers.
+    rudvane::RRazUvodaEngine *rtcRoot = nullptr;
+    rudvane::RRoomControlMgr *roomControlMgr = nullptr;
+    rudvane::RVideoStreamMgr *videoStreamMgr = nullptr;
+    rudvane::RVideoDeviceMgr *videoDeviceMgr = nullptr;
+    rudvane::RRScreenShareMgr *screenShareMgr = nullptr;
+    rudvane::RAudioDeviceMgr *audioDeviceMgr = nullptr;
+    RMeetingLayoutSource *layoutSource = nullptr;
+
+    RIMainWindowView *mainWindowView = nullptr;
+    RIAudioView *audioView = nullptr;
+    RIVideoView *videoView = nullptr;
+    RIHnadupView *handupView = nullptr;
+    RIParticipantView *participantView = nullptr;
+    RIMeetingShareControlView *shareControlView = nullptr;
+    RIAudioSwitchView *audioSwitchView = nullptr;
+    RISmallVideoView *smallVideoView = nullptr;
+    RIChatView *chatView = nullptr;
+    RIAudientView *audientView = nullptr;
+    RIDeviceSettingView *deviceSettingView = nullptr;
+    RISignView *signView = nullptr;
+    RIVoteView *voteView = nullptr;
+    RIStaticspageView *staticsPageView = nullptr;
+    RIRecordView *recordView = nullptr;
+    RIRealtimesubtitleView *subtitleView = nullptr;
 };
 
 } // namespace Zq::RDaveVOPresenter

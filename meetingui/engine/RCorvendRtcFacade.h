@@ -50,6 +50,7 @@ public:
                              bool &hasPwd) override;
     RFacadeResult getRoomInfo(RFacadeRoomInfo &room) override;
     void setRoomCallBack(RRtcRoomListener *listener) override;
+    rudvane::RRazUvodaEngine *rtcRoot() override { return m_initialized ? m_root : nullptr; }
 
     // An entry's result as the meeting engine's callers read it: a refusal
     // in the library's engine band carries the engine's own code and

@@ -6,6 +6,10 @@
 
 #include "mivarex_export.h"
 
+namespace rudvane {
+class RRazUvodaEngine;
+}
+
 namespace Zq::RDaveVOPresenter {
 
 class RRtcRoomListener;
@@ -34,6 +38,10 @@ public:
     // The one room listener; null stops the reports (and waits for one under
     // way).
     virtual void setRoomCallBack(RRtcRoomListener *listener) = 0;
+    // The library's facade root once init succeeded, whose managers the
+    // presenters drive (microphone, camera, layout, frames); null for a
+    // stand-in without one.
+    virtual rudvane::RRazUvodaEngine *rtcRoot() { return nullptr; }
 };
 
 // The seam to the RTC library: the facade the engine uses, made on the

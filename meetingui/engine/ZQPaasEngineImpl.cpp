@@ -1,12 +1,19 @@
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 
+#include "meetingui/engine/RRazUvodaStreamCallBack.h"
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasDataMgr.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/presenters/RMeetingPresenters.h"
+#include "meetingui/presenters/RRenderBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringIpVerify.h"
+#include "qtcore/views/RIMainWindowView.h"
+#include "render/RRazUvodaRender.h"
+#include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RVideoStreamMgr.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,9 +42,10 @@ ZQPaasEngineImpl::~ZQPaasEngineImpl()
     rtraceLog(2, "ZQPaasEngineImpl::~ZQPaasEngineImpl <<<<<<<< start");
     if (m_rtcEngine)
         m_rtcEngine->setRoomCallBack(nullptr);
-    if (m_mainScreenBusiness)
-        m_mainScreenBusiness->deleteLater();
+    // No frame reaches the presenters once they start to go.
+    releaseVideo();
     m_mainScreenBusiness = nullptr;
+    m_presenters.reset();
     if (m_rtcEngine)
         destroyRtcFacade();
     m_rtcEngine = nullptr;
@@ -133,12 +141,74 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
     logInPush();
     m_param->roomCallBack = new RRtcRoomCallBack();
     m_rtcEngine->setRoomCallBack(m_param->roomCallBack);
-    m_mainScreenBusiness = new RMainScreenBusiness();
-    m_mainScreenBusiness->init(m_param);
+    // The library's managers, which the presenters drive.
+    if (rudvane::RRazUvodaEngine *root = m_rtcEngine->rtcRoot()) {
+        m_param->rtcRoot = root;
+        m_param->roomControlMgr = root->getRoomControlMgr();
+        m_param->videoStreamMgr = root->getVideoStreamMgr();
+        m_param->videoDeviceMgr = root->getVideoDeviceMgr();
+        m_param->screenShareMgr = root->getScreenShareMgr();
+        m_param->audioDeviceMgr = root->getAudioDeviceMgr();
+    }
+    m_param->mainWindowView = m_views.mainWindowView;
+    m_param->audioView = m_views.audioView;
+    m_param->videoView = m_views.videoView;
+    m_param->handupView = m_views.handupView;
+    m_param->participantView = m_views.participantView;
+    m_param->shareControlView = m_views.shareControlView;
+    m_param->audioSwitchView = m_views.audioSwitchView;
+    m_param->smallVideoView = m_views.smallVideoView;
+    m_param->chatView = m_views.chatView;
+    m_param->audientView = m_views.audientView;
+    m_param->deviceSettingView = m_views.deviceSettingView;
+    m_param->signView = m_views.signView;
+    m_param->voteView = m_views.voteView;
+    m_param->staticsPageView = m_views.staticsPageView;
+    m_param->recordView = m_views.recordView;
+    m_param->subtitleView = m_views.subtitleView;
+    m_param->layoutSource = m_views.layoutSource;
+    m_presenters = std::make_unique<RMeetingPresenters>(m_param);
+    m_mainScreenBusiness = m_presenters->mainScreen();
     m_mainScreenBusiness->setConfiguration(m_configuration);
+    wireVideo();
     m_initialized = true;
     rtraceLog(2, "ZQPaasEngineImpl::initialize result {0}", true);
     return true;
+}
+
+void ZQPaasEngineImpl::setViews(const Param &views)
+{
+    m_views = views;
+}
+
+void ZQPaasEngineImpl::wireVideo()
+{
+    RRenderBusiness *render = m_presenters->render();
+    // The main window's video area is render view 0 of the primary screen.
+    if (RIMainWindowView *window = m_param->mainWindowView) {
+        if (Zq::RAbstractRender *target = window->render()) {
+            m_mainRender = std::make_unique<Zq::RRazUvodaRender>(target);
+            render->setRender(0, 0, m_mainRender.get());
+        } else {
+            rtraceLog(3, "ZQPaasEngineImpl: the main window has no video area to render into");
+        }
+    }
+    if (m_param->videoStreamMgr) {
+        m_streamCallBack = std::make_unique<RRazUvodaStreamCallBack>(render);
+        m_param->videoStreamMgr->setCallBack(m_streamCallBack.get());
+    }
+}
+
+void ZQPaasEngineImpl::releaseVideo()
+{
+    if (m_param && m_param->videoStreamMgr && m_streamCallBack)
+        m_param->videoStreamMgr->setCallBack(nullptr);
+    // A frame already past the manager ends under the presenter's routing
+    // lock before the detach returns; the callback object itself stays until
+    // the engine goes, so such a frame never runs on a freed one.
+    if (m_presenters && m_presenters->render())
+        m_presenters->render()->detachRenders();
+    m_mainRender.reset();
 }
 
 void ZQPaasEngineImpl::setCallBack(ZQPaasEngineCallBack *callBack)

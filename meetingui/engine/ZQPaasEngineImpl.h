@@ -11,15 +11,24 @@
 
 #include "mivarex_export.h"
 
+namespace Zq {
+class RRazUvodaRender;
+}
+
 namespace Zq::RDaveVOPresenter {
 
 class RMainScreenBusiness;
+class RMeetingPresenters;
+class RRazUvodaStreamCallBack;
 class RRtcFacade;
 class ZQPaasDataMgr;
 
 // The meeting engine: initialize creates the facade (through its seam), the
-// room adapter and the main-screen presenter, and hands the presenter every
-// start, join, leave and end. A repeated initialize logs in to the push
+// room adapter and the meeting's presenters over one shared record holding
+// the facade root's managers and the views the program registered before;
+// the main window's video area becomes the render presenter's render, and
+// the stream manager's frames go to that presenter. The main-screen
+// presenter gets every start, join, leave and end. A repeated initialize logs in to the push
 // server again and gives the presenter the new account (a later join uses
 // the new token). Runs on the GUI thread.
 class MIVAREX_EXPORT ZQPaasEngineImpl : public ZQPaasEngine
@@ -58,7 +67,18 @@ public:
     static std::pair<std::string, std::string> splitRoomId(const std::string &roomId,
                                                            const std::string &company);
 
+    // The program's views (the main window and the tool-bar components),
+    // registered before initialize; only the view members of the record are
+    // read. Not owned; they outlive the engine.
+    void setViews(const Param &views);
+    // Stops every frame reaching the main window's video area and drops the
+    // render over it: run while the window is still whole (the program does
+    // at quit, before the window's render widget goes). Once.
+    void releaseVideo();
+
     ZQPaasDataMgr *dataMgr() const { return m_dataMgr.get(); }
+    RMeetingPresenters *presenters() const { return m_presenters.get(); }
+    std::shared_ptr<Param> param() const { return m_param; }
     RMainScreenBusiness *mainScreenBusiness() const { return m_mainScreenBusiness; }
     std::string account() const { return m_account; }
     zqpaas::RPAASCustomConfig customConfig() const { return m_customConfig; }
@@ -69,6 +89,12 @@ private:
     void logInPush();
 
     std::unique_ptr<ZQPaasDataMgr> m_dataMgr;
+    void wireVideo();
+
+    Param m_views;
+    std::unique_ptr<RMeetingPresenters> m_presenters;
+    std::unique_ptr<RRazUvodaStreamCallBack> m_streamCallBack;
+    std::unique_ptr<Zq::RRazUvodaRender> m_mainRender;
     RMainScreenBusiness *m_mainScreenBusiness = nullptr;
     RRtcFacade *m_rtcEngine = nullptr;
     std::shared_ptr<Param> m_param;

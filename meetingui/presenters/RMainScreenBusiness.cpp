@@ -4,6 +4,7 @@
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "platform/corelib/RLog.h"
+#include "qtcore/views/RIMainWindowView.h"
 
 #include <algorithm>
 
@@ -31,10 +32,13 @@ RMainScreenBusiness::~RMainScreenBusiness() = default;
 void RMainScreenBusiness::init(std::shared_ptr<Param> param)
 {
     RBusinessBase::init(std::move(param));
+    connectViews();
     if (!m_roomCallBack)
         return;
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomJoinConfirm, this,
             &RMainScreenBusiness::slot_RoomJoinConfirm, Qt::QueuedConnection);
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomReConnectConfirm, this,
+            &RMainScreenBusiness::slot_RoomReConnectConfirm, Qt::QueuedConnection);
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
             &RMainScreenBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomEndConfirm, this,
@@ -71,8 +75,11 @@ QString RMainScreenBusiness::tipFor(bool start, const RFacadeResult &result)
 
 void RMainScreenBusiness::showTip(const QString &tip)
 {
-    if (!tip.isEmpty())
-        rtraceLog(2, "RMainScreenBusiness: tip \"{0}\"", tip.toStdString());
+    if (tip.isEmpty())
+        return;
+    rtraceLog(2, "RMainScreenBusiness: tip \"{0}\"", tip.toStdString());
+    if (m_param && m_param->mainWindowView)
+        m_param->mainWindowView->showShowTipWidget(tip.toStdString());
 }
 
 void RMainScreenBusiness::reportFailure(const RFacadeResult &result, const std::string &roomId)

@@ -2,6 +2,7 @@
 
 #include "meetingui/engine/RBusinessBase.h"
 #include "meetingui/engine/RRtcFacadeTypes.h"
+#include "rtcbusiness/facade/RCallBackRecords.h"
 
 #include <QString>
 
@@ -39,6 +40,13 @@ public:
 
     bool getHavePwd(const std::string &token, const std::string &roomId);
 
+    // Where the rejoin settings are kept; empty: config/davevo.ini in the
+    // application folder.
+    void setSettingsPath(const QString &iniPath) { m_settingsPath = iniPath; }
+    // The random extra added to the rejoin interval, in whole seconds from
+    // min to max; tests choose it.
+    void setRandomSeconds(std::function<int(int min, int max)> pick) { m_randomSeconds = pick; }
+
     // The tip a refused start or join shows.
     static QString tipFor(bool start, const RFacadeResult &result);
 
@@ -55,7 +63,30 @@ public Q_SLOTS:
     void doJoinMeeting(std::string token, std::string roomId, std::uint64_t userId,
                        Zq::RDaveVOPresenter::RFacadeRoomConfiguration config);
 
+    // Room events.
+    void slot_RoomReConnectConfirm(int state);
+    void slot_RoomStateConfirm(Zq::RDaveVOPresenter::RFacadeResult result, int roomState);
+    void slot_PushServerMgr(const std::string &message);
+    void slot_PushServerIsConnected(bool connected);
+    void slot_ChairTransferConfirm(int newUserId, int oldUserId);
+    void slot_userVideoStateUpdate(qint64 userId, int videoState);
+
+    // Window requests. Chair transfer, removal, focus lock and camera
+    // control are sent only by the chair or a co-host; the service still
+    // decides.
+    void slot_transferMaster(int newUserId);
+    void slot_dropUser(int userId);
+    void slot_setLockFocusVideo(const rudvane::RUserVideoInfo &video, bool lock);
+    void slot_reqVideoControl(unsigned long long userId, int op);
+    void slot_getShareWaterMark(bool &waterMark, int &userId);
+    void slot_getIsSharing(bool &sharing, int &userId);
+
 private:
+    void connectViews();
+    void applyRejoinSettings();
+    bool isChairOrCoHost() const;
+    int localUserId() const;
+    void transfer(int newUserId);
     void reportFailure(const RFacadeResult &result, const std::string &roomId);
     void showTip(const QString &tip);
 
@@ -70,6 +101,8 @@ private:
     // and then run in the order they came.
     bool m_leaving = false;
     std::deque<std::function<void()>> m_afterLeave;
+    QString m_settingsPath;
+    std::function<int(int, int)> m_randomSeconds;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -34,6 +34,12 @@ RTipWidget::RTipWidget(QWidget *parent)
     layout->setContentsMargins(20, 24, 20, 20);
     layout->setSpacing(18);
     layout->addWidget(m_text, 1);
+    m_row = new QWidget(this);
+    m_row->setObjectName(QStringLiteral("otherWidget"));
+    m_rowLayout = new QHBoxLayout(m_row);
+    m_rowLayout->setContentsMargins(0, 0, 0, 0);
+    m_row->hide();
+    layout->addWidget(m_row);
     layout->addLayout(buttons);
     setFixedSize(400, 180);
     connect(m_accept, &QPushButton::clicked, this, &RTipWidget::signal_accept);
@@ -45,6 +51,45 @@ RTipWidget::~RTipWidget() = default;
 void RTipWidget::setOtherWidgetType(eOtherWidgetType type)
 {
     m_type = type;
+}
+
+void RTipWidget::setOtherWidgetButtonCount(int count)
+{
+    count = qBound(0, count, 8);
+    while (m_rowButtons.size() > count)
+        delete m_rowButtons.takeLast();
+    while (m_rowButtons.size() < count) {
+        const int index = m_rowButtons.size();
+        auto *b = new QPushButton(m_row);
+        b->setObjectName(QStringLiteral("otherButton%1").arg(index));
+        m_rowLayout->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, index] {
+            m_selected = index;
+            Q_EMIT signal_accepttochangemaster(index);
+        });
+        m_rowButtons.append(b);
+    }
+}
+
+void RTipWidget::setOtherWidgetButtonText(int index, const QString &text)
+{
+    if (index >= 0 && index < m_rowButtons.size())
+        m_rowButtons.at(index)->setText(text);
+}
+
+void RTipWidget::setOtherWidgetVisible(bool visible)
+{
+    m_row->setVisible(visible && m_type == eOtherWidgetType_ButtonRow);
+}
+
+int RTipWidget::otherWidgetButtonCount() const
+{
+    return m_rowButtons.size();
+}
+
+QPushButton *RTipWidget::otherWidgetButton(int index) const
+{
+    return index >= 0 && index < m_rowButtons.size() ? m_rowButtons.at(index) : nullptr;
 }
 
 void RTipWidget::setAcceptText(const QString &text)

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include "bellquin_export.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
 enum eOtherWidgetType {
     eOtherWidgetType_Default = 0,
+    // A row of extra buttons under the text; a click reports its index.
+    eOtherWidgetType_ButtonRow = 1,
 };
 
 // A note window with a text (plain) and an accept and a reject button; the
@@ -26,6 +30,14 @@ public:
     void setRejectText(const QString &text);
     void setHideRejectButton();
     void setTipInfo(const QString &text);
+    // The extra button row (type 1): how many buttons, their texts, shown.
+    void setOtherWidgetButtonCount(int count);
+    void setOtherWidgetButtonText(int index, const QString &text);
+    void setOtherWidgetVisible(bool visible);
+    int otherWidgetButtonCount() const;
+    // The option last clicked (0 the first), -1 before any.
+    int selectButtonOtherWidget() const { return m_selected; }
+    QPushButton *otherWidgetButton(int index) const;
 
     QString tipInfo() const;
     QString acceptText() const;
@@ -35,10 +47,16 @@ public:
 Q_SIGNALS:
     void signal_accept();
     void signal_reject();
+    // An extra button of the row was clicked.
+    void signal_accepttochangemaster(int index);
 
 private:
     eOtherWidgetType m_type = eOtherWidgetType_Default;
     QLabel *m_text = nullptr;
     QPushButton *m_accept = nullptr;
     QPushButton *m_reject = nullptr;
+    QWidget *m_row = nullptr;
+    QHBoxLayout *m_rowLayout = nullptr;
+    QList<QPushButton *> m_rowButtons;
+    int m_selected = -1;
 };

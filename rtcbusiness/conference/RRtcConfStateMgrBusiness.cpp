@@ -35,6 +35,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -1126,6 +1127,120 @@ RRtcConfStateMgrBusiness::updateCallWait(slothjson::RMessage_t *request)
         return RMessageTool::make_code_response(req, RMessage::eNoError, req.data);
     }
     return RMessageTool::make_code_response(req, RMessage::eParamError, "from error");
+}
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::updateFocusVideoState(slothjson::RMessage_t *request)
+{
+    const slothjson::RMessage_t req = request ? *request : slothjson::RMessage_t();
+    RRazUvodaCache *c = cache();
+    slothjson::RLockVideoOptions_t body;
+    if (!request || !c || !slothjson::load_from_string(req.data, body))
+        return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());
+    const slothjson::RLockVideoOptions_t stored = c->selectLockVideo();
+    bool same = body.termid == stored.termid && body.islock == stored.islock &&
+                body.videoids.size() == stored.videoids.size();
+    for (int id : body.videoids)
+        same = same && std::find(stored.videoids.begin(), stored.videoids.end(), id) !=
+                           stored.videoids.end();
+    if (same)
+        return RMessageTool::make_code_response(req, RMessage::eParamError, req.data);
+    const auto termId = static_cast<std::uint32_t>(body.termid);
+    if (req.header.from == "rtcengine") {
+        if (body.termid > 0 && c->termState(termId).terId() == termId)
+            setLockId(body.islock ? body : slothjson::RLockVideoOptions_t());
+        else
+            rtraceLog(
+                2, "RRtcConfStateMgrBusiness::updateFocusVideoState::error: not exist termid {0}",
+                body.termid);
+        return RMessageTool::make_code_response(req, RMessage::eNoError, req.data);
+    }
+    if (!RMessageTool::from_user(req))
+        return RMessageTool::make_code_response(req, RMessage::eParamError, "from error");
+    // The focus is the chair's or a co-host's to set, asked before the engine.
+    if (!RRtcPluginMgr::instance()->getIsChariAndCo())
+        return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 5, "notmaster",
+                                                 std::string());
+    std::list<int> ids;
+    const Zq::RRazUvodaItemState::Devices videos = c->termState(termId).videos();
+    for (int id : body.videoids) {
+        if (id == -1) {
+            ids.push_back(id);
+            continue;
+        }
+        for (const slothjson::RDevice_t &device : videos)
+            if (device.options.id == id)
+                ids.push_back(id);
+    }
+    if (body.islock) {
+        if (body.termid == 0 || body.termid == stored.termid)
+            return RMessageTool::make_code_response(req, RMessage::eParamError, "from error");
+        rtraceLog(2, "RRtcConfStateMgrBusiness::updateConfTermIdByType::lockId:{0}, oldLockId:{1}",
+                  body.termid, stored.termid);
+        if (engine()->LockVideo(termId, ids) != 0)
+            return RMessageTool::make_error_response(req, RMessage::eRtcEngine, 1,
+                                                     "LockVideo sdk err", std::string());
+        setLockId(body);
+        return RMessageTool::make_code_response(req, RMessage::eNoError, req.data);
+    }
+    // An unlock naming only videos the terminal does not have names no lock:
+    // nothing changes.
+    if (ids.empty() && !body.videoids.empty())
+        return RMessageTool::make_code_response(req, RMessage::eParamError, "unknown video");
+    if (!ids.empty() && engine()->UnLockVideo(termId, ids) != 0)
+        return RMessageTool::make_error_response(req, RMessage::eRtcEngine, 1,
+                                                 "UnLockVideo sdk err", std::string());
+    setLockId(slothjson::RLockVideoOptions_t());
+    return RMessageTool::make_code_response(req, RMessage::eNoError, encoded(body));
+}
+
+slothjson::RMessageResponse_t
+RRtcConfStateMgrBusiness::updateAllowedMark(slothjson::RMessage_t *request)
+{
+    const slothjson::RMessage_t req = request ? *request : slothjson::RMessage_t();
+    RRazUvodaCache *c = cache();
+    slothjson::RSingleValue_bool_t allow;
+    // A body that does not decode forbids nothing.
+    if (!request || !c || !slothjson::load_from_string(req.data, allow))
+        return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());
+    if (!RRtcPluginMgr::instance()->getIsChariAndCo())
+        return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 5, "notmaster",
+                                                 std::string());
+    const int projector = c->selectProjectorState();
+    VimoroRtc::ZQConfigureDualVideo config;
+    config.avtype = static_cast<std::uint32_t>(c->selectConfStatus().avType());
+    config.isPauseSendDualVideo = projector == 4;
+    config.isAllowMark = allow.value;
+    const int result = engine()->ChangeSendDualVideoStatus(config);
+    rtraceLog(2,
+              allow.value ? "RRtcConferenceProcess::updateAllowedMark:ChangeSendDualVideoStatus:"
+                            "isPause:{0}, result:{1}"
+                          : "RRtcConferenceProcess::updateAllowedMark_2:ChangeSendDualVideoStatus:"
+                            "isPause:{0}, result:{1}",
+              config.isPauseSendDualVideo, result);
+    // Kept only once the engine took it; its refusal is the answer.
+    if (result != 0)
+        return RMessageTool::make_error_response(req, RMessage::eRtcEngine, 1,
+                                                 "ChangeSendDualVideoStatus", std::string());
+    c->updateMeetingShareMarkState(allow.value);
+    return RMessageTool::make_code_response(req, RMessage::eNoError, req.data);
+}
+
+void RRtcConfStateMgrBusiness::update_state_markChanged(slothjson::RMessage_t *request)
+{
+    if (!request)
+        return;
+    slothjson::RSingleValue_bool_t allow;
+    RRazUvodaCache *c = cache();
+    if (c && slothjson::load_from_string(request->data, allow))
+        c->updateMeetingShareMarkState(allow.value);
+    notfiyMsg(RTopic::kRoomStatesMarkChanged, request->data);
+}
+
+void RRtcConfStateMgrBusiness::update_markInfo(slothjson::RMessage_t *request)
+{
+    if (request)
+        notfiyMsg(RTopic::kRoomStatesMark, request->data);
 }
 
 slothjson::RMessageResponse_t

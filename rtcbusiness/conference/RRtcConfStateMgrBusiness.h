@@ -118,6 +118,14 @@ public:
     void setCallWaitState(bool waiting);
     slothjson::RMessageResponse_t updateCallWait(slothjson::RMessage_t *request);
     slothjson::RMessageResponse_t updateLockConf(slothjson::RMessage_t *request);
+    // A lock or unlock of the focus video (the chair's or a co-host's), or
+    // the engine's report of one.
+    slothjson::RMessageResponse_t updateFocusVideoState(slothjson::RMessage_t *request);
+    // Annotation of the shared content: the chair's or a co-host's switch,
+    // the engine's report of it, and annotation information.
+    slothjson::RMessageResponse_t updateAllowedMark(slothjson::RMessage_t *request);
+    void update_state_markChanged(slothjson::RMessage_t *request);
+    void update_markInfo(slothjson::RMessage_t *request);
 
     // REST results routed to this manager.
     void restfulResult(const std::string &call, const slothjson::RMessageResponse_t &response,

@@ -51,6 +51,7 @@ public:
     int liveState() const { return m_status.liveinfo.result.istate; }
     void setLiveState(int state) { m_status.liveinfo.result.istate = state; }
     int avType() const { return m_status.avtype; }
+    void setAvType(int type) { m_status.avtype = type; }
     void setAVType(int type) { m_status.avtype = type; }
     bool isSharedAudio() const { return m_status.sharedaudio == 1; }
     void setSharedAudio(int shared) { m_status.sharedaudio = shared; }

@@ -138,5 +138,41 @@ int RRtcConferenceEngine::SendTermsMessage(const std::list<int> &, const std::st
 {
     return kNoEngine;
 }
+int RRtcConferenceEngine::LockVideo(std::uint32_t, const std::list<int> &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::UnLockVideo(std::uint32_t, const std::list<int> &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::MuteAudioAllTerm(bool)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::ForceMuteAudio(bool)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::StartSendDualVideo(int, bool, const VimoroRtc::ZQConfigureDualVideo &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::StopSendDualVideo()
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::ChangeSendDualVideoStatus(const VimoroRtc::ZQConfigureDualVideo &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::RspSendDualVideoProxy(std::uint32_t, bool, const std::string &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::RunningStatusNotify(int, int, const std::string &)
+{
+    return kNoEngine;
+}
 
 } // namespace Zq::RRtc

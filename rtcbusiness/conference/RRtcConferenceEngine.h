@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/managers/ZQEngineRecords.h"
+#include "engine/managers/ZQEngineTypes.h"
 #include "rtcshared_export.h"
 
 #include <cstdint>
@@ -51,6 +52,12 @@ public:
     virtual int LockConf(bool locked);
     virtual int HandUp(bool up);
     virtual int MuteAudio(std::uint32_t termId, bool mute);
+    // Everybody muted (or unmuted), and the forced mute nobody may lift.
+    virtual int MuteAudioAllTerm(bool mute);
+    // The locked (focus) video of a terminal: its listed video ids.
+    virtual int LockVideo(std::uint32_t termId, const std::list<int> &videoIds);
+    virtual int UnLockVideo(std::uint32_t termId, const std::list<int> &videoIds);
+    virtual int ForceMuteAudio(bool mute);
     virtual int RspWhoHandUp(std::uint32_t termId, bool agree);
     virtual int PutAllHandDown();
     virtual int ChangeTermName(const std::string &name);
@@ -66,6 +73,16 @@ public:
     virtual int StopMeetingLive(const VimoroRtc::ZQConferenceCtrlStopMeetingLive &request);
     // A text message to the terminals (empty list: everybody).
     virtual int SendTermsMessage(const std::list<int> &termIds, const std::string &text);
+
+    // ---- the own dual-video share and other terminals' requests -----------
+    // Kind 1 shares a video (media file), 0 the screen.
+    virtual int StartSendDualVideo(int shareType, bool isShareVideo,
+                                   const VimoroRtc::ZQConfigureDualVideo &config);
+    virtual int StopSendDualVideo();
+    // Pause or resume (the configuration's pause flag) of the running share.
+    virtual int ChangeSendDualVideoStatus(const VimoroRtc::ZQConfigureDualVideo &config);
+    virtual int RspSendDualVideoProxy(std::uint32_t termId, bool agree, const std::string &token);
+    virtual int RunningStatusNotify(int statusClass, int statusSubClass, const std::string &text);
 };
 
 } // namespace Zq::RRtc

@@ -158,7 +158,7 @@ const std::vector<P::Row> &P::updateTable()
         {"conferences:id:infos:recvstreams", "updateRecvStreamInfos", &P::not_built},
         {"conferences:id:infos:sendstreams", "sendstreams", &P::not_built},
         {"action:conference:enter", "update_conference_enter", &P::update_conference_enter},
-        {"action:conference:applyshare", "update_conference_apply_share", &P::not_built},
+        {"action:conference:applyshare", "update_conference_apply_share", &P::update_conference_apply_share},
         {"action:conferences:sharepermissions:actor", "update_conference_share_permission", &P::not_built},
         {"action:conferences:sharepermissions:times", "update_conference_share_permission", &P::not_built},
         {"action:conferences:subtitle:start", "start_conference_subtitle", &P::not_built},
@@ -167,30 +167,30 @@ const std::vector<P::Row> &P::updateTable()
         {"action:conferences:realtimesubtitlepermissions", "realtimesubtitlepermissions", &P::subtitle_permissions},
         {"action:conferences:realtimesubtitle:transenable:result", "transenable", &P::subtitle_transenable},
         {"action:conferences:sharepermissions:termination", "termin_conference_share_permission", &P::not_built},
-        {"action:share:stop", "update_conference_stop_share", &P::not_built},
-        {"action:share:pause", "update_conference_pause_share", &P::not_built},
+        {"action:share:stop", "update_conference_stop_share", &P::update_conference_stop_share},
+        {"action:share:pause", "update_conference_pause_share", &P::update_conference_pause_share},
         {"action:share:mark", "update_conference_mark_share", &P::not_built},
-        {"action:share:replay", "update_conference_repaly_share", &P::not_built},
-        {"conferences:id:states:applyshare", "share", &P::not_built},
-        {"conferences:id:states:otherapplyshare", "share", &P::not_built},
+        {"action:share:replay", "update_conference_repaly_share", &P::update_conference_repaly_share},
+        {"conferences:id:states:applyshare", "share", &P::share_state},
+        {"conferences:id:states:otherapplyshare", "share", &P::share_state},
         {"conferences:id:states:applyshare:to:pad", "share", &P::not_built},
-        {"conferences:id:states:othershare", "share", &P::not_built},
-        {"conferences:id:states:otherstopshare", "share", &P::not_built},
+        {"conferences:id:states:othershare", "share", &P::share_state},
+        {"conferences:id:states:otherstopshare", "share", &P::share_state},
         {"conferences:id:states:casshare", "share", &P::not_built},
-        {"conferences:id:states:casprojector", "share", &P::not_built},
+        {"conferences:id:states:casprojector", "share", &P::share_state},
         {"conferences:id:states:casstopshare", "share", &P::not_built},
         {"conferences:id:states:mark", "share", &P::not_built},
-        {"conferences:id:states:mark:changed", "share", &P::not_built},
+        {"conferences:id:states:mark:changed", "share", &P::mark_changed},
         {"conferences:id:sdkstatus", "update_conference_all_status", &P::update_conference_all_status},
         {"conferences:id:states", "updateConfStatus", &P::conf_status},
         {"conferences:id:index:master", "update_master", &P::update_master},
         {"conferences:id:states:projector", "projector", &P::not_built},
         {"conferences:id:index:speaker", "speaker", &P::not_built},
         {"conferences:id:index:sharer", "sharer", &P::not_built},
-        {"conferences:id:index:focus", "focus", &P::not_built},
+        {"conferences:id:index:focus", "focus", &P::update_focus},
         {"conferences:id", "updateRspJoinConf", &P::join_answer},
         {"conferences:id:audience", "updateRspJoinCASConf", &P::audience_join_answer},
-        {"conferences:id:states:forcemute", "forcemute", &P::not_built},
+        {"conferences:id:states:forcemute", "forcemute", &P::update_conference_force_mute},
         {"conferences:id:states:allmute", "update_conference_all_mute", &P::update_conference_all_mute},
         {"conferences:id:ctrl:master:dropterm", "dropTerminal", &P::drop_terminal},
         {"conferences:id:states:confmode", "update_confMode", &P::update_confMode},
@@ -1140,24 +1140,103 @@ slothjson::RMessageResponse_t P::subtitle_transenable(slothjson::RMessage_t *msg
     return success_result(*msg);
 }
 
+namespace {
+
+// The switch of the mute requests: the facade sends it as a number, the
+// engine's events as a truth value; anything else does not decode.
+bool muteSwitch(const std::string &data, bool &on)
+{
+    slothjson::RSingleValue_int_t number;
+    if (slothjson::load_from_string(data, number)) {
+        on = number.value != 0;
+        return true;
+    }
+    slothjson::RSingleValue_bool_t flag;
+    if (!slothjson::load_from_string(data, flag))
+        return false;
+    on = flag.value;
+    return true;
+}
+
+bool chairOrCoHost(const RRazUvodaCache &c)
+{
+    return c.isMaster() || RRtcPluginMgr::instance()->getIsChariAndCo();
+}
+
+} // namespace
+
 slothjson::RMessageResponse_t P::update_conference_all_mute(slothjson::RMessage_t *msg)
 {
     RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
-    slothjson::RSingleValue_bool_t body;
-    if (!c || !slothjson::load_from_string(msg->data, body))
+    bool mute = false;
+    if (!c || !muteSwitch(msg->data, mute))
         return RMessageTool::paramerror_result(*msg);
     if (RMessageTool::from_user(*msg)) {
         // Muting everybody is the chair's or a co-host's decision.
-        RRtcConfStateMgrBusiness *conf = confMgr();
-        if (!c->isMaster() && !RRtcPluginMgr::instance()->getIsChariAndCo())
+        if (!chairOrCoHost(*c))
             return RMessageTool::make_error_response(*msg, RMessage::eRazUvoda, 5, "notmaster",
                                                      std::string());
-        (void)conf;
-        return not_built(msg);
+        RRtcConferenceEngine *engine = masterControl()->conferenceEngine();
+        const int result = engine ? engine->MuteAudioAllTerm(mute) : -1;
+        rtraceLog(2, "RRtcConferenceProcess::update_conference_all_mute:MuteAudioAllTerm:{0}",
+                  result);
+        // Kept only once the engine took it.
+        if (result != 0)
+            return RMessageTool::make_error_response(*msg, RMessage::eRtcEngine, 1,
+                                                     "MuteAudioAllTerm", std::string());
+        c->modifyConfStatus([mute](Zq::RRtcConfStatus &status) { status.setAllMute(mute); });
+        return success_result(*msg);
     }
-    c->modifyConfStatus([&body](Zq::RRtcConfStatus &status) { status.setAllMute(body.value); });
+    c->modifyConfStatus([mute](Zq::RRtcConfStatus &status) { status.setAllMute(mute); });
     if (RRtcTerminalMgrBusiness *terms = termMgr())
         terms->updateAllMute(msg);
+    postRequest(*msg);
+    return success_result(*msg);
+}
+
+slothjson::RMessageResponse_t P::mark_changed(slothjson::RMessage_t *msg)
+{
+    RRtcConfStateMgrBusiness *conf = confMgr();
+    if (!conf)
+        return RMessageTool::nonsupport_result(*msg);
+    if (msg->header.from == "davevo")
+        return conf->updateAllowedMark(msg);
+    if (msg->header.from == "rtcengine") {
+        postRequest(*msg);
+        conf->update_state_markChanged(msg);
+    }
+    return success_result(*msg);
+}
+
+slothjson::RMessageResponse_t P::update_focus(slothjson::RMessage_t *msg)
+{
+    RRtcConfStateMgrBusiness *conf = confMgr();
+    return conf ? conf->updateFocusVideoState(msg) : RMessageTool::nonsupport_result(*msg);
+}
+
+slothjson::RMessageResponse_t P::update_conference_force_mute(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
+    bool mute = false;
+    if (!c || !muteSwitch(msg->data, mute))
+        return RMessageTool::paramerror_result(*msg);
+    if (RMessageTool::from_user(*msg)) {
+        if (!chairOrCoHost(*c))
+            return RMessageTool::make_error_response(*msg, RMessage::eRazUvoda, 5, "notmaster",
+                                                     std::string());
+        RRtcConferenceEngine *engine = masterControl()->conferenceEngine();
+        const int result = engine ? engine->ForceMuteAudio(mute) : -1;
+        rtraceLog(2, "RRtcConferenceProcess::update_conference_force_mute:ForceMuteAudio:{0}",
+                  result);
+        if (result != 0)
+            return RMessageTool::make_error_response(*msg, RMessage::eRtcEngine, 1,
+                                                     "ForceMuteAudio", std::string());
+        c->modifyConfStatus([mute](Zq::RRtcConfStatus &status) { status.setForceMute(mute); });
+        return success_result(*msg);
+    }
+    c->modifyConfStatus([mute](Zq::RRtcConfStatus &status) { status.setForceMute(mute); });
+    if (RRtcTerminalMgrBusiness *terms = termMgr())
+        terms->updateForceMute(msg);
     postRequest(*msg);
     return success_result(*msg);
 }

@@ -16,6 +16,13 @@ namespace Zq::RRtc {
 
 class RRtcConfStateMgrBusiness;
 class RRtcTerminalMgrBusiness;
+} // namespace Zq::RRtc
+
+namespace slothjson {
+struct RUserShareOperate_t;
+} // namespace slothjson
+
+namespace Zq::RRtc {
 
 // The message process of the conference topics: joining and leaving, the
 // conference states and indexes, the rejoin and the server errors. Each
@@ -113,6 +120,21 @@ private:
     slothjson::RMessageResponse_t modeResult(const slothjson::RMessage_t &msg, int detail, int mode,
                                              const std::string &text);
     slothjson::RMessageResponse_t update_conference_all_mute(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_conference_force_mute(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_focus(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t mark_changed(slothjson::RMessage_t *msg);
+    // ---- sharing ------------------------------------------------------------
+    slothjson::RMessageResponse_t update_conference_apply_share(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_conference_stop_share(slothjson::RMessage_t *msg);
+    // Pauses a running share and resumes a paused one.
+    slothjson::RMessageResponse_t update_conference_pause_share(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_conference_repaly_share(slothjson::RMessage_t *msg);
+    // The share states the engine reports.
+    slothjson::RMessageResponse_t share_state(slothjson::RMessage_t *msg);
+    void notifyShare(const slothjson::RUserShareOperate_t &event);
+    // The sharer role (0 none); the mode manager hears of a change.
+    void changeSharer(std::uint32_t termId, const std::string &data);
+    void setProjector(int state);
     slothjson::RMessageResponse_t camera_joinmeeting_init(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t empty_success(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t plain_success(slothjson::RMessage_t *msg);

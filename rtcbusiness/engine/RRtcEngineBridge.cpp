@@ -1,5 +1,7 @@
 #include "rtcbusiness/engine/RRtcEngineBridge.h"
 
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+
 #include <atomic>
 
 namespace Zq::RRtc {
@@ -10,6 +12,12 @@ std::atomic<RRtcEngineBridge *> g_bridge{nullptr};
 
 RRtcEngineBridge::~RRtcEngineBridge() = default;
 
+std::unique_ptr<RRtcAudioManagerSeam>
+RRtcEngineBridge::createAudioManager(const RRtcBusinessConfig &)
+{
+    return nullptr;
+}
+
 RRtcEngineBridge *RRtcEngineBridge::installed()
 {
     return g_bridge.load();
@@ -18,6 +26,12 @@ RRtcEngineBridge *RRtcEngineBridge::installed()
 void RRtcEngineBridge::install(RRtcEngineBridge *bridge)
 {
     g_bridge.store(bridge);
+}
+
+std::unique_ptr<RRtcCameraManagerSeam>
+RRtcEngineBridge::createCameraManager(const RRtcBusinessConfig &)
+{
+    return nullptr;
 }
 
 } // namespace Zq::RRtc

@@ -2,6 +2,7 @@
 
 #include "rtcshared_export.h"
 
+#include <memory>
 #include <string>
 
 namespace Zq {
@@ -12,7 +13,12 @@ class RRtcEngineObserver;
 
 namespace Zq::RRtc {
 
+class RRtcAudioDevices;
+class RRtcAudioManagerSeam;
+class RRtcCameraManagerSeam;
+class RRtcBusinessConfig;
 class RRtcControl;
+class RRtcVideoProcessSeam;
 
 // The one way the shared business code reaches the RTC engine. The engine
 // and the classes that face it live only in the meeting program's library,
@@ -35,6 +41,19 @@ public:
     virtual int initEngine(bool newRestful, const std::string &appId) = 0;
     // Releases the engine, the wrapper and its hub.
     virtual void release() = 0;
+    // The engine conference's video and layout calls for the hub; the
+    // caller owns it. Null where the bridge has none.
+    virtual RRtcVideoProcessSeam *createVideoProcess() { return nullptr; }
+    // The engine's microphones and speakers, attached to the engine of the
+    // moment on each call; null where there is no engine.
+    virtual RRtcAudioDevices *audioDevices() { return nullptr; }
+    // The engine's noise suppression (its own mode numbers); 0 when the
+    // engine took the mode, -1 without an engine.
+    virtual int setAudioNsStatus(int) { return -1; }
+    // The master control's audio devices' manager; none without an engine.
+    virtual std::unique_ptr<RRtcAudioManagerSeam> createAudioManager(const RRtcBusinessConfig &);
+    // The master control's local cameras' manager; none without an engine.
+    virtual std::unique_ptr<RRtcCameraManagerSeam> createCameraManager(const RRtcBusinessConfig &);
 
     // The installed bridge, or null where there is no engine.
     static RRtcEngineBridge *installed();

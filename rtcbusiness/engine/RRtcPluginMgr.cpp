@@ -13,7 +13,9 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRefulMsgSubscriber.h"
+#include "rtcbusiness/engine/RRtcAudioCallback.h"
 #include "rtcbusiness/engine/RRtcAudioComponent.h"
+#include "rtcbusiness/engine/RRtcAudioSettings.h"
 #include "rtcbusiness/engine/RRtcBusinessConfig.h"
 #include "rtcbusiness/engine/RRtcEngieSignals.h"
 #include "rtcbusiness/engine/RRtcEngineBridge.h"
@@ -64,6 +66,10 @@ RRtcPluginMgr::RRtcPluginMgr() = default;
 RRtcPluginMgr::~RRtcPluginMgr()
 {
     RMutexLocker hold(m_initLock);
+    // The engine's hub may outlive this object: the device events stop first.
+    if (m_audioCallback)
+        m_audioCallback->disconnect();
+    m_audioCallback.reset();
     for (RRtcComponent *c : m_components)
         delete c;
     m_components.clear();
@@ -134,17 +140,19 @@ slothjson::RMessageResponse_t RRtcPluginMgr::InitPluginMgr(slothjson::RMessage_t
     }
     ReqRefulVer(config.isuseprodomain ? config.prodomains : config.domains);
 
-    RMutexLocker hold(m_initLock);
-    if (m_initialized)
+    if (m_initialized.exchange(true))
         return RMessageTool::make_msg_response(request->header, RMessage::eUnknow, "have initd",
                                                std::string());
-    m_initialized = true;
+    // The engine starts without the components' lock: its device threads
+    // report into the components' observers, which look the components up.
     int engineCode = 0;
     RRtcEngineBridge *bridge = RRtcEngineBridge::installed();
     if (bridge) {
         bridge->setNewVerSign(true);
         engineCode = bridge->initEngine(pub->getApiVer() != 3, pub->getAppid());
     }
+
+    RMutexLocker hold(m_initLock);
 
     m_data->roomsInfo.emplace_back();
     slothjson::RRoomTermsInfo_t &room = m_data->roomsInfo.back();
@@ -153,6 +161,10 @@ slothjson::RMessageResponse_t RRtcPluginMgr::InitPluginMgr(slothjson::RMessage_t
     m_components.push_back(new RRazUvodaComponent(&m_data->videosInfo));
     RRtcAudioComponent *audio = new RRtcAudioComponent(&m_data->audiosInfo);
     m_components.push_back(audio);
+    // The audio component's device events, then its settings and choices.
+    m_audioCallback = std::make_unique<RRtcAudioCallback>();
+    setSdkEngObserver(eComponetAudio, m_audioCallback.get());
+    RRtcAudioSettings::instance()->load(ctrl);
     audio->init();
 
     // Every error code has its texts from here on.
@@ -187,7 +199,9 @@ slothjson::RMessageResponse_t RRtcPluginMgr::getRazUvodaData(slothjson::RMessage
         // The room and terms records change under their own locks (the
         // engine's thread writes them): they are read below through their
         // owners, never copied raw here.
-        copy.audiosInfo = m_data->audiosInfo;
+        for (RRtcComponent *c : m_components)
+            if (c->componetType() == eComponetAudio)
+                copy.audiosInfo = static_cast<RRtcAudioComponent *>(c)->table();
         copy.videosInfo = m_data->videosInfo;
         copy.netWorkInfo = m_data->netWorkInfo;
         copy.roomsInfo.resize(m_data->roomsInfo.size());

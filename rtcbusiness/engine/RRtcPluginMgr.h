@@ -26,6 +26,7 @@ namespace RRtc {
 class RRazUvodaComponent;
 class RRefulMsgSubscriber;
 class RRtcPublicCache;
+class RRtcAudioCallback;
 class RRtcAudioComponent;
 class RRtcComponent;
 class RRtcMasterControl;
@@ -144,6 +145,8 @@ private:
     std::atomic<bool> m_initialized{false};
     mutable RMutex m_initLock;
     std::list<RRtcComponent *> m_components ZQ_GUARDED_BY(m_initLock);
+    // The audio component's engine observer, made with the components.
+    std::unique_ptr<RRtcAudioCallback> m_audioCallback ZQ_GUARDED_BY(m_initLock);
     std::unique_ptr<slothjson::RRazUvodaData_t> m_data ZQ_GUARDED_BY(m_initLock);
     // Made by the first InitPluginMgr; the cache guards the record itself.
     std::atomic<RRtcPublicCache *> m_publicCache{nullptr};

@@ -1,8 +1,130 @@
 #include "rtcbusiness/facade/RAudioDeviceMgrImp.h"
 
+#include "messages/RAudioDevices_t.h"
+#include "messages/RAudioReqParam_t.h"
+#include "messages/RAudioTestReqParam_t.h"
+#include "messages/RSingleValue_bool_t.h"
+#include "messages/RSingleValue_int_t.h"
+#include "messages/RSingleValue_string_t.h"
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/facade/RNonsupport.h"
+#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
 
 namespace rudvane {
+
+namespace {
+
+using Zq::RRtc::RTopic::kAudios;
+using Zq::RRtc::RTopic::kAudiosTest;
+
+constexpr int kRecord = 1;
+constexpr int kPlayout = 2;
+
+template <typename T> std::string encoded(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+std::string deviceBody(int devType, int operation, const std::string &name = std::string(),
+                       int volume = 0)
+{
+    slothjson::RAudioReqParam_t body;
+    body.devname = name;
+    body.volume = volume;
+    body.devtype = devType;
+    body.operationtype = operation;
+    return encoded(body);
+}
+
+std::string testBody(int devType, int operation, const std::string &name = std::string(),
+                     const std::string &file = std::string())
+{
+    slothjson::RAudioTestReqParam_t body;
+    body.devname = name;
+    body.filepath = file;
+    body.devtype = devType;
+    body.operationtype = operation;
+    return encoded(body);
+}
+
+void begin(const char *operation)
+{
+    rtraceLog(2, "************** [RAudioDeviceMgrImp::{0}] begin **************", operation);
+}
+
+RResult end(const char *operation, const RResult &result)
+{
+    rtraceLog(2, "************** [RAudioDeviceMgrImp::{0}] end, result:{1} **************",
+              operation, result.bSuccess);
+    return result;
+}
+
+RResult update(const char *operation, const std::string &topic, const std::string &json)
+{
+    return end(operation, RRazUvodasEngineImp::instance()->sendMessage(
+                              topic, json, Zq::RMessage::eActionUpdate));
+}
+
+// A read: the reply decoded into `reply`; {false, code, text} for another
+// reply code, {false, 0, "slothjson::decode fail"} for data that do not
+// decode. The caller writes its output only on success.
+template <typename T>
+RResult read(const char *operation, const std::string &topic, const std::string &json, T &reply)
+{
+    const slothjson::RMessageResponse_t answer =
+        RRazUvodasEngineImp::instance()->sendMessageRsp(topic, json, Zq::RMessage::eActionGet);
+    RResult result;
+    if (answer.result.code != Zq::RMessage::eNoError)
+        RRazUvodasEngineImp::toResult(answer, result);
+    else if (!slothjson::load_from_string(answer.data, reply))
+        result = RResult{false, 0, "slothjson::decode fail"};
+    return end(operation, result);
+}
+
+RResult readList(const char *operation, int devType, std::list<RAudioInfo> &list)
+{
+    begin(operation);
+    slothjson::RAudioDevices_t reply;
+    const RResult result = read(operation, kAudios, deviceBody(devType, 0), reply);
+    if (result.bSuccess)
+        for (const auto &device : reply.audioDevices)
+            list.push_back(RAudioInfo{device.name, std::string()});
+    return result;
+}
+
+RResult readName(const char *operation, int devType, std::string &name)
+{
+    begin(operation);
+    slothjson::RSingleValue_string_t reply;
+    const RResult result = read(operation, kAudios, deviceBody(devType, 1), reply);
+    if (result.bSuccess)
+        name = reply.value;
+    return result;
+}
+
+RResult readLevel(const char *operation, const std::string &topic, const std::string &json,
+                  unsigned int *level)
+{
+    begin(operation);
+    slothjson::RSingleValue_int_t reply;
+    const RResult result = read(operation, topic, json, reply);
+    if (result.bSuccess && level)
+        *level = static_cast<unsigned int>(reply.value);
+    return result;
+}
+
+bool isDefault(const char *operation, int devType)
+{
+    begin(operation);
+    slothjson::RSingleValue_bool_t reply;
+    return read(operation, kAudios, deviceBody(devType, 4), reply).bSuccess && reply.value;
+}
+
+} // namespace
 
 void RAudioDeviceMgrImp::setCallBack(RAudioDevCallBack *callBack)
 {
@@ -14,84 +136,109 @@ RAudioDevCallBack *RAudioDeviceMgrImp::getCallBack()
     return m_callBack.load();
 }
 
-RResult RAudioDeviceMgrImp::getRecordDevList(std::list<RAudioInfo> &)
+RResult RAudioDeviceMgrImp::getRecordDevList(std::list<RAudioInfo> &list)
 {
-    return nonsupport();
+    return readList("getRecordDevList", kRecord, list);
 }
 
-RResult RAudioDeviceMgrImp::getPlayDevList(std::list<RAudioInfo> &)
+RResult RAudioDeviceMgrImp::getPlayDevList(std::list<RAudioInfo> &list)
 {
-    return nonsupport();
+    return readList("getPlayDevList", kPlayout, list);
 }
 
-RResult RAudioDeviceMgrImp::setRecordDevice(const std::string &)
+RResult RAudioDeviceMgrImp::setRecordDevice(const std::string &deviceId)
 {
-    return nonsupport();
+    rtraceLog(
+        2, "************** [RAudioDeviceMgrImp::setRecordDevice] begin deviceId:{0}**************",
+        deviceId);
+    return update("setRecordDevice", kAudios, deviceBody(kRecord, 1, deviceId));
 }
 
 RResult RAudioDeviceMgrImp::setDefaultRecordDevice()
 {
-    return nonsupport();
+    begin("setDefaultRecordDevice");
+    return update("setDefaultRecordDevice", kAudios, deviceBody(kRecord, 4));
 }
 
 bool RAudioDeviceMgrImp::isDefaultRecordDevice() const
 {
-    return false;
+    return isDefault("isDefaultRecordDevice", kRecord);
 }
 
-RResult RAudioDeviceMgrImp::getRecordDevice(std::string &) const
+RResult RAudioDeviceMgrImp::getRecordDevice(std::string &deviceId) const
 {
-    return nonsupport();
+    return readName("getRecordDevice", kRecord, deviceId);
 }
 
-RResult RAudioDeviceMgrImp::setPlayoutDevice(const std::string &)
+RResult RAudioDeviceMgrImp::setPlayoutDevice(const std::string &deviceId)
 {
-    return nonsupport();
+    rtraceLog(
+        2, "************** [RAudioDeviceMgrImp::setPlayoutDevice] begin deviceId:{0}**************",
+        deviceId);
+    return update("setPlayoutDevice", kAudios, deviceBody(kPlayout, 1, deviceId));
 }
 
 RResult RAudioDeviceMgrImp::setDefaultPlayoutDevice()
 {
-    return nonsupport();
+    begin("setDefaultPlayoutDevice");
+    return update("setDefaultPlayoutDevice", kAudios, deviceBody(kPlayout, 4));
 }
 
 bool RAudioDeviceMgrImp::isDefaultPlayoutDevice() const
 {
-    return false;
+    return isDefault("isDefaultPlayoutDevice", kPlayout);
 }
 
-RResult RAudioDeviceMgrImp::getPlayoutDevice(std::string &) const
+RResult RAudioDeviceMgrImp::getPlayoutDevice(std::string &deviceId) const
 {
-    return nonsupport();
+    return readName("getPlayoutDevice", kPlayout, deviceId);
 }
 
-RResult RAudioDeviceMgrImp::setRecordDeviceVolume(unsigned int)
+RResult RAudioDeviceMgrImp::setRecordDeviceVolume(unsigned int volume)
 {
-    return nonsupport();
+    rtraceLog(
+        2,
+        "************** [RAudioDeviceMgrImp::setRecordDeviceVolume] begin volume:{0}**************",
+        volume);
+    return update("setRecordDeviceVolume", kAudios,
+                  deviceBody(kRecord, 2, std::string(), static_cast<int>(volume)));
 }
 
-RResult RAudioDeviceMgrImp::getRecordDeviceVolume(unsigned int *) const
+RResult RAudioDeviceMgrImp::getRecordDeviceVolume(unsigned int *volume) const
 {
-    return nonsupport();
+    return readLevel("getRecordDeviceVolume", kAudios, deviceBody(kRecord, 2), volume);
 }
 
-RResult RAudioDeviceMgrImp::setPlayoutDeviceVolume(unsigned int)
+RResult RAudioDeviceMgrImp::setPlayoutDeviceVolume(unsigned int volume)
 {
-    return nonsupport();
+    rtraceLog(2,
+              "************** [RAudioDeviceMgrImp::setPlayoutDeviceVolume] begin "
+              "volume:{0}**************",
+              volume);
+    return update("setPlayoutDeviceVolume", kAudios,
+                  deviceBody(kPlayout, 2, std::string(), static_cast<int>(volume)));
 }
 
-RResult RAudioDeviceMgrImp::getPlayoutDeviceVolume(unsigned int *) const
+RResult RAudioDeviceMgrImp::getPlayoutDeviceVolume(unsigned int *volume) const
 {
-    return nonsupport();
+    return readLevel("getPlayoutDeviceVolume", kAudios, deviceBody(kPlayout, 2), volume);
 }
 
-RResult RAudioDeviceMgrImp::startPlayoutDeviceTest(const std::string &, const char *)
+RResult RAudioDeviceMgrImp::startPlayoutDeviceTest(const std::string &deviceId,
+                                                   const char *filename)
 {
-    return nonsupport();
+    const std::string file = filename ? filename : "";
+    rtraceLog(2,
+              "************** [RAudioDeviceMgrImp::startPlayoutDeviceTest] begin deviceId:{0}, "
+              "filename:{1} **************",
+              deviceId, file);
+    return update("startPlayoutDeviceTest", kAudiosTest, testBody(kPlayout, 0, deviceId, file));
 }
 
 RResult RAudioDeviceMgrImp::stopPlayoutDeviceTest()
 {
-    return nonsupport();
+    begin("stopPlayoutDeviceTest");
+    return update("stopPlayoutDeviceTest", kAudiosTest, testBody(kPlayout, 1));
 }
 
 RResult RAudioDeviceMgrImp::getTestPlayoutVolume(unsigned int *) const
@@ -99,19 +246,24 @@ RResult RAudioDeviceMgrImp::getTestPlayoutVolume(unsigned int *) const
     return nonsupport();
 }
 
-RResult RAudioDeviceMgrImp::startRecordDeviceTest(const std::string &)
+RResult RAudioDeviceMgrImp::startRecordDeviceTest(const std::string &deviceId)
 {
-    return nonsupport();
+    rtraceLog(2,
+              "************** [RAudioDeviceMgrImp::startRecordDeviceTest] begin deviceId:{0} "
+              "**************",
+              deviceId);
+    return update("startRecordDeviceTest", kAudiosTest, testBody(kRecord, 0, deviceId));
 }
 
 RResult RAudioDeviceMgrImp::stopRecordDeviceTest()
 {
-    return nonsupport();
+    begin("stopRecordDeviceTest");
+    return update("stopRecordDeviceTest", kAudiosTest, testBody(kRecord, 1));
 }
 
-RResult RAudioDeviceMgrImp::getTestRecordingVolume(unsigned int *) const
+RResult RAudioDeviceMgrImp::getTestRecordingVolume(unsigned int *volume) const
 {
-    return nonsupport();
+    return readLevel("getTestRecordingVolume", kAudiosTest, testBody(kRecord, 0), volume);
 }
 
 RResult RAudioDeviceMgrImp::setAudioNsStatus(RAudioNsMode)

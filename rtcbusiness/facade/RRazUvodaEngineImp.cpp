@@ -10,6 +10,7 @@
 #include "rtcbusiness/engine/RRtcEngineBridge.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/facade/LurmontMgrImp.h"
 #include "rtcbusiness/facade/RAudioDeviceMgrImp.h"
 #include "rtcbusiness/facade/RMsgSubscriber.h"
 #include "rtcbusiness/facade/RNetWorkMgrImp.h"
@@ -91,6 +92,7 @@ RRazUvodaEngineImp::~RRazUvodaEngineImp()
     m_audioDevice.reset();
     m_videoDevice.reset();
     m_netWork.reset();
+    m_layout.reset();
     m_screenShare.reset();
     RRazUvodasEngineImp::instance();
     RRazUvodasEngineImp::destroyInstance();
@@ -107,6 +109,7 @@ void RRazUvodaEngineImp::createManagers()
     m_audioDevice.reset(new RAudioDeviceMgrImp());
     m_videoDevice.reset(new RVideoDeviceMgrImp());
     m_netWork.reset(new RNetWorkMgrImp());
+    m_layout.reset(new LurmontMgrImp());
     m_screenShare.reset(new RRScreenShareMgrImp());
     m_subscriber.reset(new RMsgSubscriber(this));
     RRazUvodasEngineImp *hub = RRazUvodasEngineImp::instance();
@@ -317,8 +320,7 @@ RNetWorkMgr *RRazUvodaEngineImp::getNetWorkMgr()
 
 LurmontMgr *RRazUvodaEngineImp::getLayoutMgr()
 {
-    // The layout manager comes with the layout facade.
-    return nullptr;
+    return m_layout.get();
 }
 
 void RRazUvodaEngineImp::setWaitToRoomCount(int count)

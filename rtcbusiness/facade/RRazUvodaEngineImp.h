@@ -20,6 +20,7 @@ class RVideoDeviceMgrImp;
 class RVideoStreamMgrImp;
 class RNetWorkMgrImp;
 class RMsgSubscriber;
+class LurmontMgrImp;
 
 // The facade root. It does no conference work of its own: each operation
 // becomes a message for the master control through the hub, or a call on
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<RAudioDeviceMgrImp> m_audioDevice;
     std::unique_ptr<RVideoDeviceMgrImp> m_videoDevice;
     std::unique_ptr<RNetWorkMgrImp> m_netWork;
+    std::unique_ptr<LurmontMgrImp> m_layout;
     std::unique_ptr<RRScreenShareMgrImp> m_screenShare;
     std::unique_ptr<RMsgSubscriber> m_subscriber;
     // The room's engine events, through the engine wrapper's signal hub.

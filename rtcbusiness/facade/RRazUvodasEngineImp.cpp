@@ -1,7 +1,9 @@
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngineImp.h"
 #include "rtcbusiness/facade/RScreenShareCallBack.h"
@@ -134,7 +136,74 @@ int RRazUvodasEngineImp::engineVersion()
     return cache ? cache->getZQengineVersion() : 0;
 }
 
-void RRazUvodasEngineImp::clearCompareInfo() {}
+std::list<RCompareInfo> RRazUvodasEngineImp::getCompareInfo(int confMode)
+{
+    std::list<RCompareInfo> items;
+    Zq::RRtc::RRtcMasterControl *ctrl = masterCtrl();
+    Zq::RRtc::RRazUvodaCache *cache = ctrl ? ctrl->cache() : nullptr;
+    if (!cache)
+        return items;
+    using Map = std::map<int, Zq::RRtc::RTermSrcId>;
+    const Map current = cache->selectRectId2TerIdMapByMode(static_cast<Zq::eRtcMode>(confMode));
+    auto suidOf = [this](const Zq::RRtc::RTermSrcId &source) {
+        const int suid = userIdOfTerm(static_cast<int>(source.terId()));
+        return suid < 1 ? source.suid() : suid;
+    };
+    auto item = [&](int rectId, const Zq::RRtc::RTermSrcId &source, int type) {
+        RCompareInfo info;
+        info.rectId = rectId;
+        info.suid = suidOf(source);
+        info.videoId = source.srcId();
+        info.nickName = source.name();
+        info.compareType = type;
+        return info;
+    };
+    Zq::RMutexLocker guard(m_compareLock);
+    rtraceLog(2, "RRazUvodasEngineImp::getCompareInfo: RectId2TerIdMap:{0},m_mapModeBeans:{1}",
+              current.size(), m_mapModeBeans.size());
+    const auto stored = m_mapModeBeans.find(confMode);
+    if (stored == m_mapModeBeans.end()) {
+        for (const auto &[rectId, source] : current) {
+            RCompareInfo added = item(rectId, source, 1);
+            if (added.suid > 0)
+                items.push_back(added);
+        }
+        m_mapModeBeans[confMode] = current;
+        return items;
+    }
+    const Map &old = stored->second;
+    std::map<int, RCompareInfo> byRect;
+    for (const auto &[rectId, source] : old)
+        if (current.find(rectId) == current.end())
+            byRect[rectId] = item(rectId, source, 3);
+    for (const auto &[rectId, source] : current) {
+        const auto before = old.find(rectId);
+        const int type =
+            before == old.end() ? 1
+            : (before->second.terId() == source.terId() && before->second.srcId() == source.srcId())
+                ? 0
+                : 2;
+        byRect[rectId] = item(rectId, source, type);
+    }
+    for (const auto &[rectId, info] : byRect) {
+        if (info.suid < 1) {
+            if (info.compareType == 3)
+                rtraceLog(
+                    2, "RRazUvodasEngineImp::getCompareInfo: iSuid:{0},termid:{1},compartType:{2}",
+                    info.suid, old.at(rectId).terId(), info.compareType);
+            continue;
+        }
+        items.push_back(info);
+    }
+    m_mapModeBeans[confMode] = current;
+    return items;
+}
+
+void RRazUvodasEngineImp::clearCompareInfo()
+{
+    Zq::RMutexLocker guard(m_compareLock);
+    m_mapModeBeans.clear();
+}
 
 int RRazUvodasEngineImp::userIdOfTerm(int termId)
 {

@@ -2,10 +2,14 @@
 
 #include "corvend_export.h"
 #include "messages/RMessageResponse_t.h"
+#include "platform/corelib/RMutex.h"
+#include "rtcbusiness/cache/RTermSrcId.h"
 #include "rtcbusiness/facade/RResult.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 
 #include <atomic>
+#include <list>
+#include <map>
 #include <string>
 
 namespace Zq::RRtc {
@@ -17,6 +21,7 @@ namespace rudvane {
 
 class RRazUvodaEngineImp;
 class RVideoStreamCallBack;
+struct RCompareInfo;
 
 // The hub behind every facade interface: it owns the library's control
 // object, is the master control's user-interface callback, and turns a
@@ -54,6 +59,9 @@ public:
 
     // The engine version the conference cache reports; 2 is the second path.
     int engineVersion();
+    // The terminals a mode shows compared with what it showed the last time
+    // it was asked (all added the first time, and after clearCompareInfo).
+    std::list<RCompareInfo> getCompareInfo(int confMode);
     // The remembered mode-render beans of the layout comparison, emptied.
     void clearCompareInfo();
     int userIdOfTerm(int termId);
@@ -73,6 +81,10 @@ private:
     std::atomic<RVideoStreamCallBack *> m_videoStream{nullptr};
     std::atomic<RRazUvodaEngineImp *> m_root{nullptr};
     Zq::RRtc::RRtcControl *m_control = nullptr;
+    // The facade's thread compares; the room notices clear from the push
+    // thread.
+    Zq::RMutex m_compareLock;
+    std::map<int, std::map<int, Zq::RRtc::RTermSrcId>> m_mapModeBeans ZQ_GUARDED_BY(m_compareLock);
 };
 
 } // namespace rudvane

@@ -1,14 +1,38 @@
 #include "rtcbusiness/facade/RRoomControlMgrImp.h"
 
+#include "messages/AcceptToPresidium_t.h"
+#include "messages/RActionValue_t.h"
+#include "messages/RAskForPresidiumReq_t.h"
+#include "messages/RCancelForPresidiumReq_t.h"
+#include "messages/RConfNoticeSubscribeReq_t.h"
+#include "messages/RConfStatus_t.h"
+#include "messages/RConferenceCallInvite_t.h"
+#include "messages/RHandOper_t.h"
+#include "messages/RInviteMembers_t.h"
+#include "messages/RLockVideoOptions_t.h"
+#include "messages/RMessageIntString_t.h"
+#include "messages/RMessageKeyValueType_t.h"
 #include "messages/RRoomInfo_t.h"
+#include "messages/RRoomLiveParam_t.h"
+#include "messages/RSandripInviteOnLineReq_t.h"
+#include "messages/RSetAskForPresidiumStatusReq_t.h"
+#include "messages/RSingleValue_bool_t.h"
+#include "messages/RSingleValue_int_t.h"
+#include "messages/RUserOper_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RSecretMask.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcPublicCache.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/facade/RNonsupport.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/tables/RRtcRoomCache.h"
 
 namespace rudvane {
 
@@ -19,7 +43,120 @@ Zq::RRtc::RRtcRoomComponent *roomComponent()
     return Zq::RRtc::RRtcPluginMgr::instance()->getRoomComponet(std::string());
 }
 
+RRazUvodasEngineImp *hub()
+{
+    return RRazUvodasEngineImp::instance();
+}
+
+bool enginePath2()
+{
+    return hub()->engineVersion() == 2;
+}
+
+Zq::RRtc::RRazUvodaCache *cache()
+{
+    Zq::RRtc::RRtcMasterControl *ctrl = hub()->masterCtrl();
+    return ctrl ? ctrl->cache() : nullptr;
+}
+
+template <typename T> std::string encoded(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+// Work this library does not carry out in the present state (the other
+// engine path, no room, a reconnecting room): the caller learns that nothing
+// was done instead of a success.
+RResult skipped()
+{
+    return nonsupport();
+}
+
+// The room is there to act on: a room component that is not reconnecting.
+bool roomUsable()
+{
+    Zq::RRtc::RRtcRoomComponent *room = roomComponent();
+    return room && room->getRoomState() != Zq::RRtc::RoomReconnecting;
+}
+
+// The refusal of the library itself (level 107, "notmaster"), as the
+// conference handlers answer it, folded into a facade result.
+RResult notMaster(const std::string &topic)
+{
+    slothjson::RMessage_t request;
+    request.header.endpoint = topic;
+    RResult result;
+    RRazUvodasEngineImp::toResult(Zq::RMessage::RMessageTool::notmaster_result(request), result);
+    return result;
+}
+
+// Room-wide controls are the chair's or a co-host's; asked before anything
+// reaches a handler or the engine.
+bool chairOrCoHost()
+{
+    return Zq::RRtc::RRtcPluginMgr::instance()->getIsChariAndCo();
+}
+
+// The terminal id of a user, -1 for a user id of 0 or less (the cache is not
+// asked for those).
+int termIdOrNone(int userId)
+{
+    return userId <= 0 ? -1 : hub()->termIdOfUser(userId);
+}
+
+// The room as its record tells it; false when there is none to read.
+bool roomRecord(slothjson::RRoomInfo_t &room)
+{
+    const slothjson::RMessageResponse_t reply =
+        hub()->sendMessageRsp(Zq::RRtc::RTopic::kRoom, std::string(), Zq::RMessage::eActionGet);
+    return reply.result.code == Zq::RMessage::eNoError &&
+           slothjson::load_from_string(reply.data, room);
+}
+
+std::string joined(const std::list<int> &values)
+{
+    std::string text;
+    for (int v : values)
+        text += (text.empty() ? "" : ",") + std::to_string(v);
+    return text;
+}
+
+int ownerTermId()
+{
+    Zq::RRtc::RRtcRoomComponent *room = roomComponent();
+    return room ? room->getOwerTermId() : 0;
+}
+
+// The online invitation of the service. The meeting's password is the
+// room's own; the account's login password never goes into an invitation.
+slothjson::RSandripInviteOnLineReq_t onlineInvitation(const slothjson::RRoomInfo_t &room)
+{
+    slothjson::RSandripInviteOnLineReq_t body;
+    Zq::RRtc::RRazUvodaCache *c = cache();
+    if (!c)
+        return body;
+    body.appid = c->selectRestfulLoginReq().appid;
+    body.token = c->selectRestfulLoginRsp().token;
+    body.confId = room.confId;
+    body.confPws = room.roomPwd;
+    if (Zq::RRtc::RRtcPublicCache *pub = Zq::RRtc::RRtcPluginMgr::instance()->getPublicCache())
+        body.secretKey = pub->getSecretkey();
+    const int owner = ownerTermId();
+    body.terName = c->termState(static_cast<uint32_t>(owner)).nickName();
+    body.terId = std::to_string(static_cast<uint64_t>(static_cast<int64_t>(owner)));
+    body.companyId = room.companyid;
+    return body;
+}
+
 } // namespace
+
+using Zq::RRtc::RTopic::kRoomAudio;
+using Zq::RRtc::RTopic::kRoomLock;
+using Zq::RRtc::RTopic::kTermsAudio;
+using Zq::RRtc::RTopic::kTermsId;
+using Zq::RRtc::RTopic::kTermsName;
 
 RRoomControlMgrImp::RRoomControlMgrImp(RRazUvodaEngineImp *root)
     : m_root(root)
@@ -130,89 +267,254 @@ int RRoomControlMgrImp::getUserId(eRUserIdType)
     return -1;
 }
 
-RResult RRoomControlMgrImp::changeUserName(const std::string &)
+RResult RRoomControlMgrImp::changeUserName(const std::string &name)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::changeUserName UserName {0}", name);
+    if (enginePath2()) {
+        slothjson::RUserOper_t oper;
+        oper.userName = name;
+        oper.userOper = 4;
+        return hub()->sendMessage(kTermsName, encoded(oper), Zq::RMessage::eActionUpdate);
+    }
+    slothjson::RMessageIntString_t body;
+    body.svalue = name;
+    return hub()->routeClientMessage("terminals:id:states:nickname", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
+}
+
+RResult RRoomControlMgrImp::lockState(bool lock)
+{
+    if (enginePath2()) {
+        slothjson::RActionValue_t action;
+        action.action = lock ? 10 : 11;
+        return hub()->sendMessage(kRoomLock, encoded(action), Zq::RMessage::eActionUpdate);
+    }
+    if (!roomUsable())
+        return skipped();
+    slothjson::RSingleValue_bool_t body;
+    body.value = lock;
+    return hub()->routeClientMessage("conferences:id:states:lockconf", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::lockRoom()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::lockRoom");
+    return lockState(true);
 }
 
 RResult RRoomControlMgrImp::unLockRoom()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::unLockRoom");
+    return lockState(false);
 }
 
-RResult RRoomControlMgrImp::chairTransfter(int)
+RResult RRoomControlMgrImp::chairTransfter(int userId)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::chairTransfter userId {0}", userId);
+    if (enginePath2())
+        return skipped();
+    slothjson::RSingleValue_int_t body;
+    body.value = termIdOrNone(userId);
+    return hub()->routeClientMessage("conferences:id:index:master", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::dropUser(int)
+RResult RRoomControlMgrImp::dropUser(int userId)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::dropUser userId {0}", userId);
+    if (enginePath2()) {
+        slothjson::RUserOper_t oper;
+        oper.userId = userId;
+        oper.userOper = 5;
+        return hub()->sendMessage(kTermsId, encoded(oper), Zq::RMessage::eActionUpdate);
+    }
+    slothjson::RMessageKeyValueType_t body;
+    body.kvalue = 0;
+    body.vvalue = userId;
+    return hub()->routeMessage("conferences:id:ctrl:master:dropterm", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::inviteUser(eInviteType, int, const std::string &)
+RResult RRoomControlMgrImp::inviteUser(eInviteType type, int userId, const std::string &callOption)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::inviteUser type {0} UserId {1} callOption {2}",
+              static_cast<int>(type), userId, callOption);
+    slothjson::RRoomInfo_t room;
+    if (enginePath2() || !roomRecord(room))
+        return skipped();
+    slothjson::RSandripInviteOnLineReq_t body = onlineInvitation(room);
+    body.participants = std::to_string(userId);
+    body.msgType = std::to_string(static_cast<int>(type));
+    body.callOption = callOption;
+    return hub()->routeMessage("restfuls:inviteonline", encoded(body), Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::inviteUser(const std::list<int> &, eInviteMode, std::list<eInviteType>)
+RResult RRoomControlMgrImp::inviteUser(const std::list<int> &userIds, eInviteMode mode,
+                                       std::list<eInviteType> types)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::inviteUser listUserId {0} inviteMode {1}", joined(userIds),
+              static_cast<int>(mode));
+    slothjson::RRoomInfo_t room;
+    if (enginePath2() || !roomRecord(room))
+        return skipped();
+    std::list<int> kinds;
+    for (eInviteType t : types)
+        kinds.push_back(static_cast<int>(t));
+    if (mode == 0) {
+        slothjson::RSandripInviteOnLineReq_t body = onlineInvitation(room);
+        body.participants = joined(userIds);
+        body.msgType = joined(kinds);
+        return hub()->routeMessage("restfuls:inviteonline", encoded(body),
+                                   Zq::RMessage::eActionUpdate);
+    }
+    if (mode != 1 && mode != 2)
+        return skipped();
+    slothjson::RInviteMembers_t body;
+    for (int id : userIds) {
+        slothjson::RParticipant_t one;
+        one.id = id;
+        body.memberlist_t.rparticipants_t.participants.push_back(one);
+    }
+    body.invite_type = joined(kinds);
+    body.isCallOnLine = true;
+    body.memberlist_t.invitationuioption_t.parorter = mode == 1 ? 2 : 1;
+    return hub()->routeMessage("conferences:invite:terminalsinvite", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::dialInviteUser(const RDialInfo &)
+RResult RRoomControlMgrImp::dialInviteUser(const RDialInfo &info)
 {
-    return nonsupport();
+    // The unit's password stays out of the log.
+    rtraceLog(2, "RRoomControlMgr::dialInviteUser dialInfo {0}", info.strDialAddr);
+    slothjson::RConferenceCallInvite_t body;
+    slothjson::RConferenceCallTermInfo_t &term = body.calltermInfo;
+    term.protocoltype = info.dialType;
+    term.videoprotocoltype = info.strVideoProtocol;
+    term.audioprotocoltype = info.strAudioProtocol;
+    term.deviceType = info.termType;
+    term.bandwidth = info.dialSpeed;
+    term.ip = info.strDialAddr;
+    term.mcuconfrenceid = info.strMcuConfId;
+    term.mcuconferencepwd = info.strMcuConfPwd;
+    term.gateway = info.strGateway;
+    term.transport = std::to_string(info.commType);
+    slothjson::RRoomInfo_t room;
+    if (info.termType != 4 && roomRecord(room)) {
+        if (term.mcuconfrenceid.empty())
+            term.mcuconfrenceid = room.confId;
+        // The meeting's own password, never the account's.
+        if (term.mcuconferencepwd.empty())
+            term.mcuconferencepwd = room.roomPwd;
+    }
+    return hub()->routeMessage("conferences:invite:callonline", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::handUp()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::handUp");
+    if (enginePath2()) {
+        slothjson::RActionValue_t action;
+        action.action = 6;
+        return hub()->sendMessage(kRoomLock, encoded(action), Zq::RMessage::eActionUpdate);
+    }
+    slothjson::RHandOper_t body;
+    body.bvalue = true;
+    return hub()->routeClientMessage("terminals:id:states:handup", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::handDown()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::handDown");
+    if (enginePath2()) {
+        slothjson::RActionValue_t action;
+        action.action = 7;
+        return hub()->sendMessage(kRoomLock, encoded(action), Zq::RMessage::eActionUpdate);
+    }
+    slothjson::RHandOper_t body;
+    body.bvalue = false;
+    return hub()->routeClientMessage("terminals:id:states:handup", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::replyHandUp(int, bool)
+RResult RRoomControlMgrImp::replyHandUp(int userId, bool agree)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::replyHandUp userId {0} bAgeree {1}", userId, agree);
+    if (enginePath2())
+        return skipped();
+    slothjson::RHandOper_t body;
+    body.ivalue = termIdOrNone(userId);
+    body.bvalue = agree;
+    return hub()->routeMessage("terminals:id:states:handup:respones", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::putAllHandDown()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::putAllHandDown");
+    if (enginePath2())
+        return skipped();
+    return hub()->routeMessage("terminals:id:states:allhanddown", std::string(),
+                               Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::switchRoomMode(eRoomMode)
+RResult RRoomControlMgrImp::switchRoomMode(eRoomMode mode)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::switchRoomMode roomMode {0}", static_cast<int>(mode));
+    if (enginePath2() || !roomUsable())
+        return skipped();
+    slothjson::RSingleValue_int_t body;
+    body.value = static_cast<int>(mode);
+    return hub()->routeClientMessage("conferences:id:states:confmode", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
+}
+
+RResult RRoomControlMgrImp::allMute(bool mute)
+{
+    static const std::string topic = "conferences:id:states:allmute";
+    if (!chairOrCoHost())
+        return notMaster(topic);
+    // Lifting the mute of everyone is the same request with 0: the handlers
+    // read the value as a truth value.
+    slothjson::RSingleValue_int_t body;
+    body.value = mute ? 1 : 0;
+    return hub()->routeClientMessage(topic, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::allMuteAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::allMuteAudio");
+    return allMute(true);
 }
 
 RResult RRoomControlMgrImp::allUnMuteAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::allUnMuteAudio");
+    return allMute(false);
 }
 
 RResult RRoomControlMgrImp::forceMuteAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::forceMuteAudio");
+    static const std::string topic = "conferences:id:states:forcemute";
+    if (!chairOrCoHost())
+        return notMaster(topic);
+    slothjson::RSingleValue_bool_t body;
+    body.value = true;
+    return hub()->routeClientMessage(topic, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::forceUnMuteAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::forceUnMuteAudio");
+    static const std::string topic = "conferences:id:states:forcemute";
+    if (!chairOrCoHost())
+        return notMaster(topic);
+    slothjson::RSingleValue_bool_t body;
+    body.value = false;
+    return hub()->routeClientMessage(topic, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::connectAudio(bool)
@@ -230,24 +532,58 @@ bool RRoomControlMgrImp::getIsDisConnectAudio()
     return false;
 }
 
-RResult RRoomControlMgrImp::muteAudio(int)
+RResult RRoomControlMgrImp::userAudio(int userId, bool mute)
 {
-    return nonsupport();
+    static const std::string topic = "terminals:id:states:audio";
+    if (enginePath2())
+        return skipped();
+    Zq::RRtc::RRazUvodaCache *c = cache();
+    if (!c)
+        return skipped();
+    const auto termId = userId > 0 ? c->selectTermIdBySuid(userId) : 0u;
+    // A user the conference does not know is nobody to mute: without this the
+    // unknown id (terminal 0) would match a missing own terminal and mute the
+    // local microphone.
+    if (termId == 0) {
+        rtraceLog(2, "RRoomControlMgr::userAudio unknown userId {0}", userId);
+        return RResult{false, static_cast<int>(Zq::RMessage::eParamError), "unknown user"};
+    }
+    if (termId == c->selectConfTermIdByType(Zq::eTerminalType_Own))
+        return mute ? muteAudio() : unMuteAudio();
+    if (!chairOrCoHost())
+        return notMaster(topic);
+    slothjson::RMessageKeyValueType_t body;
+    body.kvalue = static_cast<int>(termId);
+    body.vvalue = mute ? 1 : 2;
+    return hub()->routeClientMessage(topic, encoded(body), Zq::RMessage::eActionUpdate);
+}
+
+RResult RRoomControlMgrImp::muteAudio(int userId)
+{
+    rtraceLog(2, "RRoomControlMgr::muteAudio userId {0}", userId);
+    return userAudio(userId, true);
 }
 
 RResult RRoomControlMgrImp::muteAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::muteAudio");
+    slothjson::RSingleValue_int_t body;
+    body.value = 3;
+    return hub()->sendMessage(kTermsAudio, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::unMuteAudio(int)
+RResult RRoomControlMgrImp::unMuteAudio(int userId)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::unMuteAudio userId {0}", userId);
+    return userAudio(userId, false);
 }
 
 RResult RRoomControlMgrImp::unMuteAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::unMuteAudio");
+    slothjson::RSingleValue_int_t body;
+    body.value = 4;
+    return hub()->sendMessage(kTermsAudio, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
 eRDevSate RRoomControlMgrImp::getOwnAudioState()
@@ -262,32 +598,74 @@ eRDevSate RRoomControlMgrImp::getOwnVideoState()
 
 RResult RRoomControlMgrImp::startAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::startAudio");
+    slothjson::RSingleValue_int_t body;
+    body.value = 1;
+    return hub()->sendMessage(kRoomAudio, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::stopAudio()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::stopAudio");
+    slothjson::RSingleValue_int_t body;
+    body.value = 2;
+    return hub()->sendMessage(kRoomAudio, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::lockFocusVideo(int, std::list<int>)
+RResult RRoomControlMgrImp::focusVideo(int userId, const std::list<int> &streamIds, bool lock)
 {
-    return nonsupport();
+    static const std::string topic = "conferences:id:index:focus";
+    if (enginePath2())
+        return skipped();
+    if (!chairOrCoHost())
+        return notMaster(topic);
+    slothjson::RLockVideoOptions_t body;
+    if (Zq::RRtc::RRazUvodaCache *c = cache())
+        body.termid = static_cast<int>(c->termStatefromSuid(userId).terId());
+    body.islock = lock;
+    for (int id : streamIds)
+        body.videoids.push_back(id);
+    return hub()->routeClientMessage(topic, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::unlockFocusVideo(int, std::list<int>)
+RResult RRoomControlMgrImp::lockFocusVideo(int userId, std::list<int> streamIds)
 {
-    return nonsupport();
+    std::string ids;
+    for (int id : streamIds)
+        ids += (ids.empty() ? "" : ",") + std::to_string(id);
+    rtraceLog(2, "RRoomControlMgr::lockFocusVideo userId {0} streamids {1}", userId, ids);
+    return focusVideo(userId, streamIds, true);
+}
+
+RResult RRoomControlMgrImp::unlockFocusVideo(int userId, std::list<int> streamIds)
+{
+    std::string ids;
+    for (int id : streamIds)
+        ids += (ids.empty() ? "" : ",") + std::to_string(id);
+    rtraceLog(2, "RRoomControlMgr::unlockFocusVideo userId {0} streamids {1}", userId, ids);
+    return focusVideo(userId, streamIds, false);
 }
 
 RResult RRoomControlMgrImp::startRoomRecord()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::startRoomRecord");
+    if (enginePath2() || !roomUsable())
+        return skipped();
+    slothjson::RSingleValue_bool_t body;
+    body.value = true;
+    return hub()->routeClientMessage("conferences:id:states:record", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::stopRoomRecord()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::stopRoomRecord");
+    if (enginePath2() || !roomUsable())
+        return skipped();
+    slothjson::RSingleValue_bool_t body;
+    body.value = false;
+    return hub()->routeClientMessage("conferences:id:states:record", encoded(body),
+                                     Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::setRoomReConnectInfo(const RReConnectInfo &info)
@@ -298,7 +676,8 @@ RResult RRoomControlMgrImp::setRoomReConnectInfo(const RReConnectInfo &info)
     VimoroRtc::ZQReConnectInfo engine;
     engine.countNum = info.reConnectCount;
     engine.interval = info.reConnectInterval;
-    room->setRoomReConnectInfo(engine);
+    if (room->setRoomReConnectInfo(engine) != 0)
+        return RResult{false, 0, "setRoomReConnectInfo fail"};
     return RResult();
 }
 
@@ -326,14 +705,33 @@ int RRoomControlMgrImp::GotoReConnect()
     return room ? room->GotoReConnect() : 0;
 }
 
-RResult RRoomControlMgrImp::startRoomLive(const RLiveInfo &)
+RResult RRoomControlMgrImp::startRoomLive(const RLiveInfo &info)
 {
-    return nonsupport();
+    // The live password stays out of the log.
+    rtraceLog(2, "RRoomControlMgr::startRoomLive liveInfo {0}", info.subject);
+    if (enginePath2() || !roomUsable())
+        return skipped();
+    slothjson::RRoomLiveParam_t body;
+    body.isstart = true;
+    body.subject = info.subject;
+    body.digest = info.digest;
+    body.chairmanid = info.chairName;
+    body.ispublic = info.isPublic ? 1 : 0;
+    body.livepwd = info.livePwd;
+    body.isuserec = info.isRecrod ? 1 : 0;
+    return hub()->routeMessage("conferences:id:states:live", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::stopRoomLive()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::stopRoomLive");
+    if (enginePath2() || !roomUsable())
+        return skipped();
+    slothjson::RRoomLiveParam_t body;
+    body.isstart = false;
+    return hub()->routeMessage("conferences:id:states:live", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::startMediaStats()
@@ -390,39 +788,91 @@ RResult RRoomControlMgrImp::ReqWaitAreaUserList()
     return nonsupport();
 }
 
-RResult RRoomControlMgrImp::MoveUserRoomToAudient(int)
+RResult RRoomControlMgrImp::MoveUserRoomToAudient(int userId)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::MoveUserRoomToAudient iUserId {0}", userId);
+    slothjson::RMessageKeyValueType_t body;
+    body.kvalue = 1;
+    body.vvalue = userId;
+    return hub()->routeMessage("conferences:id:ctrl:master:dropterm", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::AgreeUserAudientToRoom(int, bool)
+RResult RRoomControlMgrImp::AgreeUserAudientToRoom(int userId, bool agree)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::AgreeUserAudientToRoom iUserId {0}, bAgree {1}", userId, agree);
+    slothjson::AcceptToPresidium_t body;
+    body.bAccept = agree;
+    body.userIds = std::to_string(userId);
+    if (roomComponent())
+        body.terId = std::to_string(ownerTermId());
+    return hub()->routeMessage("audiences:id:handup:master", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::startSubtitle(RSubtitleInfo)
+RResult RRoomControlMgrImp::startSubtitle(RSubtitleInfo info)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::startSubtitle subtitleInfo {0}", info.strSubtitleMsg);
+    static const std::string topic = "action:conferences:subtitle:start";
+    if (enginePath2())
+        return skipped();
+    if (!chairOrCoHost())
+        return notMaster(topic);
+    slothjson::RConfStatus_t body;
+    body.subtitlemsg = info.strSubtitleMsg;
+    body.subtitle.msgpos = info.iPos;
+    body.subtitle.msgcolor = info.strColor;
+    body.subtitle.msgfontsize = info.iFontSize;
+    body.subtitle.enableMsgBg = info.bEnableMsgBg;
+    body.subtitle.msgbgcolor = info.strMsgBgColor;
+    body.subtitle.enablemsgroll = info.bEnableMsgRoll;
+    body.subtitle.rollspeed = info.iRollSpeed;
+    return hub()->routeMessage(topic, encoded(body), Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::stopSubtitle()
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::stopSubtitle");
+    static const std::string topic = "action:conferences:subtitle:stop";
+    if (enginePath2())
+        return skipped();
+    if (!chairOrCoHost())
+        return notMaster(topic);
+    return hub()->routeMessage(topic, std::string(), Zq::RMessage::eActionUpdate);
 }
 
-RResult RRoomControlMgrImp::ReqUserAudientToRoom(bool)
+RResult RRoomControlMgrImp::ReqUserAudientToRoom(bool apply)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::ReqUserAudientToRoom bAgree {0}", apply);
+    if (apply)
+        return hub()->routeMessage("audiences:id:handup",
+                                   encoded(slothjson::RAskForPresidiumReq_t()),
+                                   Zq::RMessage::eActionUpdate);
+    return hub()->routeMessage("audiences:id:cancelhandup",
+                               encoded(slothjson::RCancelForPresidiumReq_t()),
+                               Zq::RMessage::eActionUpdate);
 }
 
 bool RRoomControlMgrImp::getAudientToRoomIsEnable()
 {
-    return false;
+    const slothjson::RMessageResponse_t reply = hub()->routeMessageRsp(
+        "audiences:id:askforpresidiumstatus", encoded(slothjson::RSetAskForPresidiumStatusReq_t()),
+        Zq::RMessage::eActionGet);
+    slothjson::RSingleValue_int_t value;
+    return slothjson::load_from_string(reply.data, value) && value.value != 0;
 }
 
-RResult RRoomControlMgrImp::setEnableAudientToRoom(bool)
+RResult RRoomControlMgrImp::setEnableAudientToRoom(bool enable)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::setEnableAudientToRoom bEnable {0}", enable);
+    if (enginePath2())
+        return skipped();
+    slothjson::RSetAskForPresidiumStatusReq_t body;
+    body.askForPresidiumStatus = enable ? "1" : "0";
+    if (roomComponent())
+        body.terId = std::to_string(ownerTermId());
+    return hub()->routeMessage("audiences:id:askforpresidiumstatus", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 bool RRoomControlMgrImp::getIsRollCallIng()
@@ -465,14 +915,29 @@ RResult RRoomControlMgrImp::getVideoWaterMarkInfo(RVideoWaterMarkInfo &)
     return nonsupport();
 }
 
-RResult RRoomControlMgrImp::setPolldurationTime(int)
+RResult RRoomControlMgrImp::setPolldurationTime(int seconds)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::setPolldurationTime iTime {0}", seconds);
+    Zq::RRtc::RRtcMasterControl *ctrl = Zq::RRtc::RRtcPluginMgr::instance()->masterCtrl();
+    Zq::RRtc::RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr;
+    if (!c)
+        return nonsupport();
+    c->setPollduration(seconds);
+    return RResult();
 }
 
-RResult RRoomControlMgrImp::moveUserAudientToRoom(int)
+RResult RRoomControlMgrImp::moveUserAudientToRoom(int userId)
 {
-    return nonsupport();
+    rtraceLog(2, "RRoomControlMgr::MoveUserAudientToRoom iUserId {0}", userId);
+    slothjson::RInviteMembers_t body;
+    body.invite_type = "6";
+    body.isCallOnLine = true;
+    body.memberlist_t.invitationuioption_t.parorter = 2;
+    slothjson::RParticipant_t one;
+    one.id = userId;
+    body.memberlist_t.rparticipants_t.participants.push_back(one);
+    return hub()->routeMessage("conferences:invite:terminalsinvite", encoded(body),
+                               Zq::RMessage::eActionUpdate);
 }
 
 RResult RRoomControlMgrImp::setRealTimeSubTitlePower(int)
@@ -480,8 +945,19 @@ RResult RRoomControlMgrImp::setRealTimeSubTitlePower(int)
     return nonsupport();
 }
 
-RResult RRoomControlMgrImp::setTransEnable(int)
+RResult RRoomControlMgrImp::setTransEnable(int enable)
 {
+    rtraceLog(2, "RRoomControlMgrImp::SetTransEnable");
+    // The room component carries no transcription switch yet; switching it
+    // off still ends the notice subscription of the service.
+    if (enable == 2) {
+        slothjson::RConfNoticeSubscribeReq_t body;
+        body.type = "audioToText";
+        if (Zq::RRtc::RRazUvodaCache *c = cache())
+            body.confId = c->selectRestfulJoinMeetingRsp().confid;
+        hub()->routeMessage("restfuls:confnoticeunsubscribe", encoded(body),
+                            Zq::RMessage::eActionUpdate);
+    }
     return nonsupport();
 }
 
@@ -550,19 +1026,25 @@ RResult RRoomControlMgrImp::reqCommonInfo(RRCommonType)
     return nonsupport();
 }
 
-RResult RRoomControlMgrImp::setVideoCtrlPower(eRVideoPower)
+RResult RRoomControlMgrImp::setVideoCtrlPower(eRVideoPower power)
 {
-    return nonsupport();
+    Zq::RRtc::RRazUvodaComponent *video = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
+    if (!video)
+        return nonsupport();
+    video->setVideoCtrlPower(static_cast<int>(power));
+    return RResult();
 }
 
-RResult RRoomControlMgrImp::reqVideoControl(uint64_t, eRVideoCtrlOp)
+RResult RRoomControlMgrImp::reqVideoControl(uint64_t userId, eRVideoCtrlOp op)
 {
-    return nonsupport();
+    Zq::RRtc::RRtcTermComponent *term = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
+    return term ? term->reqVideoControl(userId, static_cast<int>(op)) : nonsupport();
 }
 
-RResult RRoomControlMgrImp::rspVideoControlApply(uint64_t, bool)
+RResult RRoomControlMgrImp::rspVideoControlApply(uint64_t userId, bool agree)
 {
-    return nonsupport();
+    Zq::RRtc::RRtcTermComponent *term = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
+    return term ? term->rspVideoControlApply(userId, agree) : nonsupport();
 }
 
 RResult RRoomControlMgrImp::setVideoControlCmd(uint64_t, eRVideoCtrlCmd)

@@ -10,10 +10,12 @@ class RRazUvodaEngineImp;
 
 // The room-control manager: the room's information through the room
 // component and the bus, the room callback (handed on to the room
-// component) and the reconnect controls. The participant, audience,
-// recording, live, subtitle, sign-in, vote and video-control operations are
-// not carried out by this library yet: they answer 103 "nonsupport" and
-// their queries the empty answer.
+// component), the reconnect controls and the room and participant requests
+// (name, lock, chair, drop, hands, mode, muting, audio, focus, recording,
+// live, subtitles), each one request answered by the handler behind its
+// topic. Work that is skipped in the present state answers 103
+// "nonsupport", never success; so do the operations this library does not
+// carry out yet.
 class RRoomControlMgrImp final : public RRoomControlMgr
 {
 public:
@@ -124,6 +126,11 @@ public:
     RResult getConfInviteTemplate(bool &enabled, std::string &text) override;
 
 private:
+    RResult lockState(bool lock);
+    RResult allMute(bool mute);
+    RResult userAudio(int userId, bool mute);
+    RResult focusVideo(int userId, const std::list<int> &streamIds, bool lock);
+
     [[maybe_unused]] RRazUvodaEngineImp *m_root;
     std::atomic<RRoomCallBack *> m_callBack{nullptr};
 };

@@ -1,8 +1,20 @@
 #include "rtcbusiness/facade/RVideoDeviceMgrImp.h"
 
+#include "messages/RSingleValue_string_t.h"
+#include "messages/RVideoReqParam_t.h"
+#include "messages/RVideosDevInfo_t.h"
+#include "platform/corelib/RLog.h"
 #include "rtcbusiness/facade/RNonsupport.h"
+#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/facade/RVideoRequests.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RMessageTopics.h"
 
 namespace rudvane {
+
+using videorequests::encoded;
+using videorequests::readCameraList;
+using videorequests::readValue;
 
 void RVideoDeviceMgrImp::setCallBack(RVideoDevCallBack *callBack)
 {
@@ -14,19 +26,46 @@ RVideoDevCallBack *RVideoDeviceMgrImp::getCallBack()
     return m_callBack.load();
 }
 
-RResult RVideoDeviceMgrImp::setCurrentDevice(const std::string &)
+RResult RVideoDeviceMgrImp::setCurrentDevice(const std::string &deviceId)
 {
-    return nonsupport();
+    rtraceLog(2, "RVideoDeviceMgrImp::setCurrentDevice");
+    rtraceLog(2, "************** [RVideoDeviceMgrImp::setCurrentDevice] begin **************");
+    slothjson::RVideoReqParam_t body;
+    body.streamid = 0;
+    body.videoid = deviceId;
+    body.videoaction = 5;
+    const RResult result = RRazUvodasEngineImp::instance()->sendMessage(
+        Zq::RRtc::RTopic::kVideosId, encoded(body), Zq::RMessage::eActionUpdate);
+    rtraceLog(2,
+              "************** [RVideoDeviceMgrImp::setCurrentDevice] end, result:{0} "
+              "**************",
+              result.bSuccess);
+    return result;
 }
 
-RResult RVideoDeviceMgrImp::getCurrentDevice(std::string &)
+RResult RVideoDeviceMgrImp::getCurrentDevice(std::string &deviceId)
 {
-    return nonsupport();
+    rtraceLog(2, "************** [RVideoDeviceMgrImp::getCurrentDevice] begin **************");
+    slothjson::RVideoReqParam_t body;
+    body.streamid = 0;
+    slothjson::RSingleValue_string_t reply;
+    const RResult result = readValue(Zq::RRtc::RTopic::kVideosId, encoded(body), reply);
+    if (result.bSuccess)
+        deviceId = reply.value;
+    rtraceLog(2,
+              "************** [RVideoDeviceMgrImp::getCurrentDevice] end, result:{0} "
+              "**************",
+              result.bSuccess);
+    return result;
 }
 
-RResult RVideoDeviceMgrImp::getDevList(std::list<RVideoInfo> &)
+RResult RVideoDeviceMgrImp::getDevList(std::list<RVideoInfo> &list)
 {
-    return nonsupport();
+    rtraceLog(2, "************** [RVideoDeviceMgrImp::getDevList] begin **************");
+    const RResult result = readCameraList(list);
+    rtraceLog(2, "************** [RVideoDeviceMgrImp::getDevList] end, result:{0} **************",
+              result.bSuccess);
+    return result;
 }
 
 RResult RVideoDeviceMgrImp::startPreview(const std::string &, void *, VimoroRtc::ZQVideoProfileType)

@@ -9,6 +9,7 @@
 #include "rtcbusiness/hub/RMessageRouterRuleV1.h"
 #include "rtcbusiness/hub/RRazuvodaOptionsProcess.h"
 #include "rtcbusiness/hub/RRazuvodaRestfulProcess.h"
+#include "rtcbusiness/hub/RRtcDeviceProcess.h"
 #include "rtcbusiness/hub/RRtcGroupProcess.h"
 #include "rtcbusiness/hub/RRtcGuiProcess.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -77,6 +78,8 @@ RMessage::RMessageProcess *RRazUvodaMessageRouter::createProcess(const std::stri
         return new RRtcConferenceProcess(ctrl);
     if (className == "RRtcConferenceCtrlProcess")
         return new RRtcConferenceCtrlProcess(ctrl);
+    if (className == "RRtcDeviceProcess")
+        return new RRtcDeviceProcess(ctrl);
     if (className == "RRtcVTableProcess")
         return new RRtcVTableProcess(ctrl);
     if (className == "RBeforeJoiningInfosProcess")

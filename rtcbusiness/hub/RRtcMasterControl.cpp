@@ -1,5 +1,7 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
+#include "rtcbusiness/engine/RRtcEngineBridge.h"
+
 #include "appbusiness/managers/shared/RRtcLoginMgrBusiness.h"
 #include "appbusiness/managers/shared/RRtcRosterLoadState.h"
 #include "appbusiness/managers/shared/RRtcRostersMgrBusiness.h"
@@ -11,6 +13,7 @@
 #include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcAppConfig.h"
 #include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
+#include "rtcbusiness/engine/RRtcEngineBridge.h"
 #include "rtcbusiness/engine/RRtcGuiMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcLivesMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
@@ -94,6 +97,8 @@ void RRtcMasterControl::coalesceByTerminal(slothjson::RMessage_t &found,
 
 RRtcSelectionThreadSeam::~RRtcSelectionThreadSeam() = default;
 RRtcVideoProcessSeam::~RRtcVideoProcessSeam() = default;
+RRtcAudioManagerSeam::~RRtcAudioManagerSeam() = default;
+RRtcCameraManagerSeam::~RRtcCameraManagerSeam() = default;
 RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
 RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
 RRtcLayoutBusinessSeam::~RRtcLayoutBusinessSeam() = default;
@@ -192,6 +197,10 @@ RRtcMasterControl::RRtcMasterControl(RRazUvodaCache *cache)
     RBrokerSetting local;
     local.setBrokers({m_wsFactory.get(), m_timerFactory.get()});
     setSetting(local);
+    // The local cameras are polled from now on, over the camera factory the
+    // program puts into the setting.
+    if (m_cameraManager)
+        m_cameraManager->startGetDevices();
 }
 
 namespace {
@@ -209,10 +218,16 @@ void RRtcMasterControl::setSelectionThreadFactory(SelectionThreadFactory factory
 
 void RRtcMasterControl::initSubbusiness()
 {
-    // The video process, the selection threads, the mode, terminal,
-    // conference state, group, database, login, audience, camera, audio and
-    // video managers, the REST business and threads and the layout business
+    // The video process comes from the engine bridge; the selection threads,
+    // the mode, terminal, conference state, group, database, login, audience,
+    // camera, audio and video managers, the REST business and threads and the layout business
     // are supplied through their setters by the parts that make them.
+    if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed()) {
+        m_ownVideoProcess.reset(bridge->createVideoProcess());
+        RRtcVideoProcessSeam *noVideo = nullptr;
+        if (m_ownVideoProcess)
+            m_videoProcess.compare_exchange_strong(noVideo, m_ownVideoProcess.get());
+    }
     const RRtcBusinessConfig config(this);
     m_configMgr = std::make_unique<RRtcConfigMgrBusiness>(config, m_appConfig.get());
     m_subBusinesses.push_back(m_configMgr.get());
@@ -264,11 +279,23 @@ void RRtcMasterControl::initSubbusiness()
     m_subBusinesses.push_back(m_lurmontBusiness.get());
     RRtcLayoutBusinessSeam *noLayouts = nullptr;
     m_layoutBusiness.compare_exchange_strong(noLayouts, m_lurmontBusiness.get());
+    // The audio devices' manager reaches the engine: the meeting library's
+    // bridge makes it.
+    if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed()) {
+        m_audioManager = bridge->createAudioManager(config);
+        m_cameraManager = bridge->createCameraManager(config);
+    }
 }
 
 void RRtcMasterControl::installModeManagerMaker(ModeManagerMaker maker)
 {
     s_modeManagerMaker.store(maker);
+}
+
+RRtcAudioManagerSeam *RRtcMasterControl::audiosManagerBusiness() const
+{
+    RRtcAudioManagerSeam *mgr = m_audioMgr.load();
+    return mgr ? mgr : m_audioManager.get();
 }
 
 RRtcConferenceEngine *RRtcMasterControl::conferenceEngine() const
@@ -328,6 +355,8 @@ RRtcMasterControl::~RRtcMasterControl()
     m_loginFront.reset();
     RRtcTerminalManagerSeam *terms = m_terminalMgr.get();
     m_termMgr.compare_exchange_strong(terms, nullptr);
+    m_cameraManager.reset();
+    m_audioManager.reset();
     m_confStateMgr.reset();
     m_terminalMgr.reset();
     m_loginManager.reset();
@@ -343,6 +372,9 @@ RRtcMasterControl::~RRtcMasterControl()
     // The configuration manager reads the application configuration.
     m_configMgr.reset();
     m_appConfig.reset();
+    RRtcVideoProcessSeam *video = m_ownVideoProcess.get();
+    m_videoProcess.compare_exchange_strong(video, nullptr);
+    m_ownVideoProcess.reset();
     {
         RRecursiveMutexLocker hold(m_lock);
         m_setting = RBrokerSetting();

@@ -313,6 +313,34 @@ struct RRtcRawFrame
     int sizes[3] = {0, 0, 0};
 };
 
+// The local microphones' and speakers' manager of the main program's
+// "action:device:" topics; the meeting library supplies it (through its
+// engine bridge), elsewhere there is none.
+class RTCSHARED_EXPORT RRtcAudioManagerSeam
+{
+public:
+    virtual ~RRtcAudioManagerSeam();
+    // The get and update requests of the audio topics.
+    virtual slothjson::RMessageResponse_t get(slothjson::RMessage_t *msg) = 0;
+    virtual slothjson::RMessageResponse_t update(slothjson::RMessage_t *msg) = 0;
+    // "action:device:audio:state": the own terminal's audio state.
+    virtual slothjson::RMessageResponse_t getAudioState(slothjson::RMessage_t *msg) = 0;
+    // After a terminal list: the own microphone's state to the conference.
+    virtual void updateCurrentAudioState() = 0;
+    virtual void joinConferenceInitAudioState() = 0;
+    virtual void pushAudioStateToUi() = 0;
+};
+
+// The local cameras' manager; the meeting library supplies it (through its
+// engine bridge), elsewhere there is none.
+class RTCSHARED_EXPORT RRtcCameraManagerSeam
+{
+public:
+    virtual ~RRtcCameraManagerSeam();
+    // Starts the poll of the local cameras.
+    virtual void startGetDevices() = 0;
+};
+
 // What the master control forwards to the video process and to the engine's
 // raw-stream input, which later parts of the library supply.
 class RTCSHARED_EXPORT RRtcVideoProcessSeam
@@ -528,6 +556,13 @@ public:
     // GUI, lives, push message, rosters, login; the others come with their
     // own parts).
     std::list<RRtcBusiness *> subBusinesses() const { return m_subBusinesses; }
+    // The audio devices' manager: the one installed, else the one this hub
+    // had the engine bridge make; null without either.
+    RRtcAudioManagerSeam *audiosManagerBusiness() const;
+    // Not owned; null goes back to the hub's own.
+    void setAudioManager(RRtcAudioManagerSeam *mgr) { m_audioMgr.store(mgr); }
+    // The local cameras' manager the engine bridge made; null without one.
+    RRtcCameraManagerSeam *cameraManagerBusiness() const { return m_cameraManager.get(); }
     // The audience manager (not owned), supplied by its own part.
     RRtcAudienceManagerSeam *getAudiencemgrbusiness() const { return m_audienceMgr.load(); }
     void setAudienceManager(RRtcAudienceManagerSeam *mgr) { m_audienceMgr.store(mgr); }
@@ -603,6 +638,7 @@ private:
     std::atomic<RRtcGroupManagerSeam *> m_groupMgr{nullptr};
     std::atomic<RRtcTerminalManagerSeam *> m_termMgr{nullptr};
     std::atomic<RRtcLoginManagerSeam *> m_loginMgr{nullptr};
+    std::atomic<RRtcAudioManagerSeam *> m_audioMgr{nullptr};
     std::atomic<bool> m_watchingLive{false};
     mutable RMutex m_versionLock;
     std::string m_selectVideoThreadVersion ZQ_GUARDED_BY(m_versionLock) = "v2";
@@ -626,6 +662,11 @@ private:
     std::unique_ptr<RRtcConfStateMgrBusiness> m_confStateMgr;
     std::unique_ptr<RRtcModeManagerSeam> m_modeManager;
     std::unique_ptr<LurmontBussiness> m_lurmontBusiness;
+    // The engine bridge's video process, made first; the seam holds it
+    // unless a test put its own in before.
+    std::unique_ptr<RRtcVideoProcessSeam> m_ownVideoProcess;
+    std::unique_ptr<RRtcAudioManagerSeam> m_audioManager;
+    std::unique_ptr<RRtcCameraManagerSeam> m_cameraManager;
     std::atomic<RRtcConferenceEngine *> m_conferenceEngine{nullptr};
     std::list<RRtcBusiness *> m_subBusinesses;
     std::unique_ptr<RRtcPushMsgBusiness> m_pushBusiness;

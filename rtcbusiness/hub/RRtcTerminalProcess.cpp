@@ -241,6 +241,9 @@ slothjson::RMessageResponse_t RRtcTerminalProcess::updateTerminals(slothjson::RM
         if (c->selectConfStatus().status().isforcemute && !own) {
             if (engine)
                 engine->onConfForceMute(true);
+        } else if (RRtcAudioManagerSeam *audio = ctrl->audiosManagerBusiness()) {
+            // The own microphone's state goes to the conference.
+            audio->updateCurrentAudioState();
         } else if (terms) {
             terms->updateCurrentAudioState();
         }

@@ -1,5 +1,11 @@
 #include "rtcbusiness/room/RRtcRoomEngineBridge.h"
 
+#include "engine/managers/ZQRoomControlMgr.h"
+#include "enginesdk/Zentrol.h"
+#include "rtcbusiness/devices/RRtcAudioManagerBusiness.h"
+#include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
+#include "rtcbusiness/facade/RVideoProcess.h"
+#include "rtcbusiness/room/IZQAudioDeviceManager.h"
 #include "rtcbusiness/room/RRtcEngineCallback.h"
 #include "rtcbusiness/room/ZQSdk.h"
 #include "rtcbusiness/room/ZQSdkUnderline.h"
@@ -31,6 +37,35 @@ int RRtcRoomEngineBridge::initEngine(bool newRestful, const std::string &appId)
 void RRtcRoomEngineBridge::release()
 {
     ZQ::ZQSdk::release();
+}
+
+RRtcVideoProcessSeam *RRtcRoomEngineBridge::createVideoProcess()
+{
+    return new RVideoProcess();
+}
+
+RRtcAudioDevices *RRtcRoomEngineBridge::audioDevices()
+{
+    return ZQ::ZQSdk::instance()->sdkAudioDeivce();
+}
+
+int RRtcRoomEngineBridge::setAudioNsStatus(int mode)
+{
+    VimoroRtc::Zentrol *engine = ZQ::ZQSdkUnderline::instance()->engine();
+    VimoroRtc::ZQRoomControlMgr *room = engine ? engine->getRoomControlMgr() : nullptr;
+    return room ? room->SetAudioNsStatus(mode) : -1;
+}
+
+std::unique_ptr<RRtcAudioManagerSeam>
+RRtcRoomEngineBridge::createAudioManager(const RRtcBusinessConfig &config)
+{
+    return std::make_unique<RRtcAudioManagerBusiness>(config);
+}
+
+std::unique_ptr<RRtcCameraManagerSeam>
+RRtcRoomEngineBridge::createCameraManager(const RRtcBusinessConfig &config)
+{
+    return std::make_unique<RRtcCameraManagerBusiness>(config);
 }
 
 void RRtcRoomEngineBridge::install()

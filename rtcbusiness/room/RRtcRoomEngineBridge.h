@@ -16,6 +16,13 @@ public:
     void setNewVerSign(bool sign) override;
     int initEngine(bool newRestful, const std::string &appId) override;
     void release() override;
+    RRtcVideoProcessSeam *createVideoProcess() override;
+    RRtcAudioDevices *audioDevices() override;
+    int setAudioNsStatus(int mode) override;
+    std::unique_ptr<RRtcAudioManagerSeam>
+    createAudioManager(const RRtcBusinessConfig &config) override;
+    std::unique_ptr<RRtcCameraManagerSeam>
+    createCameraManager(const RRtcBusinessConfig &config) override;
 
     // Installs the library's bridge.
     static void install();

@@ -121,6 +121,46 @@ int RRtcZQSdkConferenceEngine::MuteAudio(std::uint32_t termId, bool mute)
     return mute ? c->MuteAudio(id) : c->UnMuteAudio(id);
 }
 
+namespace {
+VimoroRtc::ZQConferenceCtrlLockVideo lockRequest(std::uint32_t termId, const std::list<int> &ids)
+{
+    VimoroRtc::ZQConferenceCtrlLockVideo request;
+    request.stermid = static_cast<std::int32_t>(termId);
+    request.srcids.assign(ids.begin(), ids.end());
+    request.value = 1;
+    return request;
+}
+} // namespace
+
+int RRtcZQSdkConferenceEngine::LockVideo(std::uint32_t termId, const std::list<int> &videoIds)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->LockVideo(lockRequest(termId, videoIds)) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::UnLockVideo(std::uint32_t termId, const std::list<int> &videoIds)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->UnLockVideo(lockRequest(termId, videoIds)) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::MuteAudioAllTerm(bool mute)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->MuteAudioAllTerm(mute) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::ForceMuteAudio(bool mute)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    if (!c)
+        return kNoEngine;
+    VimoroRtc::ZQConferenceCtrlForceMuteAudio request;
+    request.sponsortype = 1;
+    request.isforcemute = mute ? 1 : 0;
+    return c->ForceMuteAudio(request);
+}
+
 int RRtcZQSdkConferenceEngine::RspWhoHandUp(std::uint32_t termId, bool agree)
 {
     ZQ::IZentrolConferenceControl *c = control();
@@ -204,6 +244,40 @@ int RRtcZQSdkConferenceEngine::StopMeetingLive(
 {
     ZQ::IZentrolConferenceControl *c = control();
     return c ? c->StopMeetingLive(request) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::StartSendDualVideo(int shareType, bool isShareVideo,
+                                                  const VimoroRtc::ZQConfigureDualVideo &config)
+{
+    ZQ::IZentrolConference *c = conference();
+    return c ? c->StartSendDualVideo(shareType, isShareVideo, config) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::StopSendDualVideo()
+{
+    ZQ::IZentrolConference *c = conference();
+    return c ? c->StopSendDualVideo() : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::ChangeSendDualVideoStatus(
+    const VimoroRtc::ZQConfigureDualVideo &config)
+{
+    ZQ::IZentrolConference *c = conference();
+    return c ? c->ChangeSendDualVideoStatus(config) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::RspSendDualVideoProxy(std::uint32_t termId, bool agree,
+                                                     const std::string &token)
+{
+    ZQ::IZentrolConference *c = conference();
+    return c ? c->RspSendDualVideoProxy(static_cast<int>(termId), agree, token) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::RunningStatusNotify(int statusClass, int statusSubClass,
+                                                   const std::string &text)
+{
+    ZQ::IZentrolConference *c = conference();
+    return c ? c->RunningStatusNotify(statusClass, statusSubClass, text) : kNoEngine;
 }
 
 void RRtcZQSdkConferenceEngine::install()

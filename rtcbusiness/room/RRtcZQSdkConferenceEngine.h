@@ -40,6 +40,10 @@ public:
     int LockConf(bool locked) override;
     int HandUp(bool up) override;
     int MuteAudio(std::uint32_t termId, bool mute) override;
+    int MuteAudioAllTerm(bool mute) override;
+    int LockVideo(std::uint32_t termId, const std::list<int> &videoIds) override;
+    int UnLockVideo(std::uint32_t termId, const std::list<int> &videoIds) override;
+    int ForceMuteAudio(bool mute) override;
     int RspWhoHandUp(std::uint32_t termId, bool agree) override;
     int PutAllHandDown() override;
     int ChangeTermName(const std::string &name) override;
@@ -50,6 +54,12 @@ public:
     int StopMeetingRecord(const VimoroRtc::ZQConferenceCtrlMeetingRecord &request) override;
     int StartMeetingLive(const VimoroRtc::ZQConferenceCtrlStartMeetingLive &request) override;
     int StopMeetingLive(const VimoroRtc::ZQConferenceCtrlStopMeetingLive &request) override;
+    int StartSendDualVideo(int shareType, bool isShareVideo,
+                           const VimoroRtc::ZQConfigureDualVideo &config) override;
+    int StopSendDualVideo() override;
+    int ChangeSendDualVideoStatus(const VimoroRtc::ZQConfigureDualVideo &config) override;
+    int RspSendDualVideoProxy(std::uint32_t termId, bool agree, const std::string &token) override;
+    int RunningStatusNotify(int statusClass, int statusSubClass, const std::string &text) override;
 
     // Installs the library's engine form as the conference's default.
     static void install();

@@ -1,10 +1,19 @@
 #include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/GIRLineEdit.h"
 #include "platform/guikit/LinkDialog.h"
+#include "platform/guikit/RClickableLabel.h"
+#include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RIconButton.h"
+#include "platform/guikit/RTipLiveDialog.h"
+#include "platform/guikit/RTipTitleBar.h"
+#include "platform/guikit/RTipWidget.h"
+#include "platform/guikit/RWaitTransitionWidget.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -120,4 +129,110 @@ TEST(LinkDialogTest, ShowsItsTextPlainAndClosesItselfAfterItsTime)
     EXPECT_EQ(other.exec(), int(QDialog::Accepted));
     EXPECT_EQ(shown, QStringList{QStringLiteral("copied")});
     LinkDialog::setExecHook({});
+}
+
+TEST(RTipWidgetTest, ButtonRowReportsTheIndex)
+{
+    app();
+    RTipWidget tip;
+    tip.setOtherWidgetButtonCount(2);
+    tip.setOtherWidgetButtonText(0, QStringLiteral("Allow access"));
+    tip.setOtherWidgetButtonText(1, QStringLiteral("Access denied"));
+    tip.setOtherWidgetButtonText(5, QStringLiteral("ignored"));
+    tip.show();
+    // The row shows only for the button-row type.
+    tip.setOtherWidgetVisible(true);
+    EXPECT_FALSE(tip.otherWidgetButton(0)->isVisible());
+    tip.setOtherWidgetType(eOtherWidgetType_ButtonRow);
+    tip.setOtherWidgetVisible(true);
+    EXPECT_TRUE(tip.otherWidgetButton(1)->isVisible());
+    QSignalSpy spy(&tip, &RTipWidget::signal_accepttochangemaster);
+    EXPECT_EQ(tip.selectButtonOtherWidget(), -1);
+    tip.otherWidgetButton(1)->click();
+    EXPECT_EQ(tip.selectButtonOtherWidget(), 1);
+    tip.otherWidgetButton(0)->click();
+    EXPECT_EQ(tip.selectButtonOtherWidget(), 0);
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(spy.at(1).at(0).toInt(), 0);
+    tip.setOtherWidgetButtonCount(1);
+    EXPECT_EQ(tip.otherWidgetButtonCount(), 1);
+    EXPECT_EQ(tip.otherWidgetButton(1), nullptr);
+}
+
+TEST(BellquinLabelsTest, ClickableLabelAndIconButton)
+{
+    app();
+    RClickableLabel label;
+    label.resize(40, 20);
+    label.show();
+    QSignalSpy clicked(&label, &RClickableLabel::clicked);
+    QTest::mouseClick(&label, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(clicked.count(), 0);
+    QTest::mouseClick(&label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+
+    RIconButton button;
+    QSignalSpy pressed(&button, &RIconButton::signal_icon_btn_pressed);
+    button.click();
+    EXPECT_EQ(pressed.count(), 1);
+
+    RGraphicButton graphic;
+    graphic.resize(60, 40);
+    graphic.show();
+    QSignalSpy graphicClicked(&graphic, &RGraphicButton::signal_clicked);
+    QTest::mouseClick(&graphic, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(graphicClicked.count(), 1);
+    graphic.setEnabled(false);
+    QTest::mouseClick(&graphic, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(graphicClicked.count(), 1);
+    auto *pic = graphic.findChild<QLabel *>("picLabel");
+    ASSERT_NE(pic, nullptr);
+    // Released over the button: it shows the hover look.
+    EXPECT_EQ(pic->property("MouseState").toString(), QStringLiteral("Hover"));
+    graphic.setMouseState(3);
+    EXPECT_EQ(graphic.property("MouseState").toInt(), 3);
+    EXPECT_EQ(pic->property("MouseState").toString(), QStringLiteral("Disable"));
+    EXPECT_NE(graphic.findChild<QWidget *>("frame"), nullptr);
+
+    RWaitTransitionWidget wait;
+    QSignalSpy cancelled(&wait, &RWaitTransitionWidget::signal_cancel);
+    wait.setConfId(QStringLiteral("<b>8001</b>"));
+    wait.findChild<QPushButton *>("cancelButton")->click();
+    EXPECT_EQ(cancelled.count(), 1);
+    EXPECT_EQ(wait.findChild<QLabel *>("confIdLabel")->textFormat(), Qt::PlainText);
+}
+
+TEST(BellquinLabelsTest, TitleStripLineEditAndLiveNotice)
+{
+    app();
+    RTipTitleBar bar;
+    QSignalSpy clicked(&bar, &RTipTitleBar::signal_buttonClicked);
+    bar.setTitleText(QStringLiteral("<b>Live</b>"));
+    EXPECT_EQ(bar.titleText(), QStringLiteral("<b>Live</b>"));
+    EXPECT_NE(bar.findChild<QLabel *>("labelLogo"), nullptr);
+    bar.findChild<QPushButton *>("btnMin")->click();
+    bar.findChild<QPushButton *>("btnClose")->click();
+    ASSERT_EQ(clicked.count(), 2);
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(clicked.at(1).at(0).toInt(), 4);
+
+    GIRLineEdit edit;
+    edit.layoutUi(1);
+    EXPECT_EQ(edit.layoutKind(), 1);
+
+    RTipLiveDialog notice;
+    QSignalSpy closed(&notice, &RTipLiveDialog::signal_close);
+    notice.show();
+    notice.findChild<QPushButton *>("btnOk")->click();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(notice.isVisible());
+    notice.show();
+    notice.closeWidget();
+    EXPECT_EQ(closed.count(), 2);
+    notice.show();
+    QTest::keyClick(&notice, Qt::Key_Escape);
+    EXPECT_EQ(closed.count(), 3);
+    EXPECT_FALSE(notice.isVisible());
 }

@@ -5,7 +5,7 @@
 #include "plugins/meeting/widgets/JoinMeetingRTipDialog.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
-#include "plugins/meeting/widgets/RInputDialog.h"
+#include "platform/guikit/RInputDialog.h"
 #include "plugins/meeting/widgets/RInputLineEdit.h"
 
 #include <QApplication>

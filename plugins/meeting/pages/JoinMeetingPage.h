@@ -6,13 +6,15 @@
 
 class QCheckBox;
 class QPushButton;
+class RInputDialog;
 
 namespace Pelmark {
 
 class JoinMeetingRTipDialog;
 class MeetingHeader;
 class MeetingHistoryWidget;
-class RInputDialog;
+// The password dialog is the widget kit's.
+using ::RInputDialog;
 class RInputLineEdit;
 
 // The first meeting page: a meeting number (typed or from the history), three

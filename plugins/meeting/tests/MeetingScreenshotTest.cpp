@@ -2,6 +2,7 @@
 // 1920x1080): the home window with the meeting page filed as its meeting
 // tile, the join page, the password dialog, the start page and the list.
 // Each capture is also written as a PNG into $QUENLOR_SCREENSHOT_DIR when set.
+#include "platform/guikit/RInputDialog.h"
 #include "plugins/home/HomePage.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/meeting/Jolvern.h"
@@ -17,7 +18,6 @@
 #include "plugins/meeting/widgets/ConcurrentListWgt.h"
 #include "plugins/meeting/widgets/ListWidget.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
-#include "plugins/meeting/widgets/RInputDialog.h"
 #include "plugins/meeting/widgets/RInputLineEdit.h"
 #include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
 
@@ -201,7 +201,7 @@ TEST_F(MeetingOnScreen, ThePasswordDialogSitsOnTheHomeWindow)
     answer.code = "200";
     answer.hasPwd = true;
     bus.push("meeting:gethaspwd", json(answer));
-    Pelmark::RInputDialog *dialog = join->passwordDialog();
+    RInputDialog *dialog = join->passwordDialog();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     QTest::keyClicks(dialog->lineEdit(), QStringLiteral("secret"));
     const QRect h = home->geometry();

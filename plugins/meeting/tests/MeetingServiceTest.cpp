@@ -19,7 +19,7 @@
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "plugins/meeting/pages/JoinMeetingPage.h"
-#include "plugins/meeting/widgets/RInputDialog.h"
+#include "platform/guikit/RInputDialog.h"
 #include "plugins/meeting/widgets/RInputLineEdit.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 

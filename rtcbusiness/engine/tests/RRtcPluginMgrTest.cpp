@@ -119,7 +119,8 @@ TEST_F(RRtcPluginMgrTest, ComponentsAnswerTheirFailureForms)
     EXPECT_EQ(req.header.traces.back(), "RRtcRoomComponent");
     EXPECT_EQ(mgr->getVideoComponet()->remove(&req).result.code, 104u);
     EXPECT_EQ(req.header.traces.back(), "RRazUvodaComponent");
-    EXPECT_EQ(mgr->getAudioComponet()->get(nullptr).result.code, 104u);
+    EXPECT_EQ(mgr->getAudioComponet()->get(nullptr).result.code, 102u);
+    EXPECT_EQ(mgr->getAudioComponet()->get(nullptr).result.des, "pMsg is null");
 
     RRtcTermComponent *term = mgr->getTermComponet();
     EXPECT_EQ(term->setHandUp(true).code, 106u);

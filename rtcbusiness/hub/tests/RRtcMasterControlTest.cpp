@@ -102,7 +102,8 @@ const std::set<std::string> &builtProcesses()
         "RRtcModeMgrProcess",      "RRazuvodaOptionsProcess",
         "RRazuvodaRestfulProcess", "RRtcGroupProcess",
         "RRtcConfigProcess",       "RRtcGuiProcess",
-        "RRtcSideEventProcess",    "RRtcLoginProcess"};
+        "RRtcSideEventProcess",    "RRtcLoginProcess",
+        "RRtcDeviceProcess"};
     return built;
 }
 

@@ -1,12 +1,12 @@
-#include "plugins/meeting/widgets/RInputDialog.h"
+#include "platform/guikit/RInputDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
-
-namespace Pelmark {
 
 RInputDialog::RInputDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -38,6 +38,11 @@ RInputDialog::RInputDialog(QWidget *parent)
     top->addWidget(m_close);
     layout->addLayout(top);
     layout->addSpacing(12);
+    m_tip = new QLabel(this);
+    m_tip->setObjectName(QStringLiteral("inputTip"));
+    m_tip->setTextFormat(Qt::PlainText);
+    m_tip->hide();
+    layout->addWidget(m_tip);
     auto *fieldRow = new QHBoxLayout;
     fieldRow->setContentsMargins(0, 0, 10, 0);
     m_edit = new QLineEdit(this);
@@ -95,4 +100,23 @@ void RInputDialog::setText(const QString &text)
     m_edit->setText(text);
 }
 
-} // namespace Pelmark
+void RInputDialog::setTipText(const QString &text)
+{
+    m_tip->setText(text);
+    m_tip->setVisible(!text.isEmpty());
+}
+
+void RInputDialog::setSpaceInputEnable(bool enable)
+{
+    if (enable) {
+        m_edit->setValidator(nullptr);
+        return;
+    }
+    m_edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\s]*")), m_edit));
+}
+
+void RInputDialog::setMaxInputChars(const int &count)
+{
+    m_edit->setMaxLength(count > 0 ? count : 32767);
+}

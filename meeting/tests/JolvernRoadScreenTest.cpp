@@ -1,0 +1,153 @@
+// The meeting window on the road, on a real X display: the main program's
+// meeting client starts the built Jolvern against an in-process local
+// service, joins 80018001 (two simulated peers) and leaves again; root-window
+// grabs show the window's main page centred on the screen, then nothing once
+// the meeting is left, and a second meeting starts clean.
+#include "messages/RSandripLoginReq_t.h"
+#include "platform/plugincore/RDaveVOClient.h"
+#include "platform/plugincore/VideoClientCallBack.h"
+#include "platform/service/RLocalService.h"
+#include "platform/tls/RTlsPolicy.h"
+#include "restclient/operations/RRazUvodaRestfulMgr.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+class Answers : public VideoClientCallBack
+{
+public:
+    void joinMeetingCallback(RResult result, RRoomInfo *) override
+    {
+        joined += result.bSuccess ? 1 : 0;
+        answered += 1;
+    }
+    void leaveMeetingCallback(RResult) override { left += 1; }
+
+    std::atomic<int> answered{0};
+    std::atomic<int> joined{0};
+    std::atomic<int> left{0};
+};
+
+QImage grabRoot(const char *name)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QImage image = screen->grabWindow(0).toImage();
+    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty() && name)
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    return image;
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance = 10)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Samples the screen until the point shows the colour (or 30 s pass).
+bool waitForColour(QPoint at, const QColor &colour, bool wanted, const char *name)
+{
+    const bool seen = QTest::qWaitFor(
+        [&] { return near(grabRoot(nullptr).pixelColor(at), colour) == wanted; }, 30000);
+    grabRoot(name);
+    return seen;
+}
+
+} // namespace
+
+TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStartsClean)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X display of scripts/test.sh";
+
+    QTemporaryDir data;
+    RLocalService service;
+    RLocalService::Options options;
+    options.dataDir = data.path();
+    options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+    QString error;
+    ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+    const QSslConfiguration previousTls = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration tls = previousTls;
+    tls.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
+    QSslConfiguration::setDefaultConfiguration(tls);
+    Zq::Tls::setExtraCaFile(service.caFile().toStdString());
+    RRazUvodaRestfulMgr::setRestfulDomain(service.address().toStdString());
+
+    RDaveVOClient::destoryVideoClient();
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+    client->setProgramPath(JOLVERN);
+    Answers answers;
+    client->setCallBack(&answers);
+    slothjson::RSandripLoginReq_t request;
+    request.account = "alice";
+    request.password = "alice-local-1";
+    request.type = "1";
+    const slothjson::RSandripLoginRsp_t login = RRazUvodaRestfulMgr::update_loginV3Qt(request);
+    ASSERT_EQ(login.result.code, "200") << login.result.des;
+    RAccountInfo info;
+    info.suid = login.suid;
+    info.nickname = login.nickname;
+    info.token = login.token;
+    info.serverAddress = service.address().toStdString();
+    client->setLoginInfo(info);
+
+    // The window is centred on the screen: its title bar on top, its control
+    // bar at the bottom, and between them the video area, the render widget
+    // (black until a picture is drawn, as the screen around the window).
+    const QRect g = screen->geometry();
+    const QSize size = g.width() <= 1366 ? QSize(1056, 706) : QSize(1186, 782);
+    const float r = g.width() > 1920 ? 1.5f : 1.0f;
+    const QRect window(QPoint(g.center().x() - int(size.width() * r) / 2,
+                              g.center().y() - int(size.height() * r) / 2),
+                       QSize(int(size.width() * r), int(size.height() * r)));
+    const QColor bar(30, 34, 38);
+    const QPoint titleBar(window.center().x(), window.top() + 8);
+    for (int meeting = 1; meeting <= 2; ++meeting) {
+        RoomConfiguration room;
+        room.nickName = "Alice";
+        ASSERT_EQ(client->joinMeeting("80018001", room), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered >= meeting; }, 60000));
+        ASSERT_EQ(answers.joined.load(), meeting);
+        // The main page: the title bar over the video area (the joining
+        // page fills the middle with its own colour before).
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QImage now = grabRoot(nullptr);
+                return near(now.pixelColor(titleBar), bar) &&
+                       near(now.pixelColor(window.center()), QColor(0, 0, 0));
+            },
+            30000))
+            << "meeting " << meeting;
+        const QImage shot = grabRoot(meeting == 1 ? "road-main-page" : "road-main-page-2");
+        EXPECT_TRUE(near(shot.pixelColor(window.center().x(), window.bottom() - 8), bar))
+            << "control bar";
+        EXPECT_TRUE(near(shot.pixelColor(window.left() - 4, window.center().y()), QColor(0, 0, 0)))
+            << "outside the window";
+
+        client->leaveMeeting();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers.left >= meeting; }, 60000));
+        EXPECT_TRUE(waitForColour(titleBar, bar, false, meeting == 1 ? "road-left" : nullptr))
+            << "meeting " << meeting;
+    }
+
+    RDaveVOClient::destoryVideoClient();
+    service.stop();
+    QSslConfiguration::setDefaultConfiguration(previousTls);
+    Zq::Tls::setExtraCaFile("");
+}

@@ -1,0 +1,183 @@
+// The meeting program's pieces joined as Jolvern joins them, in one process:
+// the tool-bar components and the meeting window registered with the real
+// meeting engine over the RTC library's facade, which joins through a local
+// HTTPS stand-in on the loopback call. The presenters must drive the very
+// managers of the facade's root: a click on Mute or Camera reaches the
+// library and comes back as the button's new state.
+#include "meetingui/engine/RRtcFacade.h"
+#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/settings/RAudioComponent.h"
+#include "meetingui/settings/RVideoComponent.h"
+#include "platform/guikit/RGraphicButton.h"
+#include "qtcore/reflect/RReflectFactory.h"
+#include "qtcore/views/RIMainWindowView.h"
+#include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "testsupport/HttpServer.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+using Zq::RDaveVOPresenter::Param;
+using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
+
+namespace {
+
+std::string joinReply()
+{
+    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+      "askForPresidiumStatus": "0", "paasToken": "PAAS-TOKEN",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+        "confPwd": "", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
+        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
+        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
+        "level": 0}})";
+}
+
+class Answers : public ZQPaasEngineCallBack
+{
+public:
+    void joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &) override
+    {
+        answered += 1;
+        joined += result.bSuccess ? 1 : 0;
+    }
+    void leaveMeetingCallback(zqpaas::RResult) override { left += 1; }
+    void endMeetingCallback(zqpaas::RResult) override {}
+    void showInviteWgtCallback(std::string) override {}
+    void pushServerRecvMsgCallback(const std::string &) override {}
+    void pushServerIsConnectedCallback(bool) override {}
+    void cancelAppQuitConferenceCallback() override {}
+
+    int answered = 0;
+    int joined = 0;
+    int left = 0;
+};
+
+int styleOf(RGraphicButton *button)
+{
+    return button->property("CurStyle").toInt();
+}
+
+} // namespace
+
+TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButtons)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    HttpServer server{HttpServer::Mode::Https};
+    server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
+    // The library reads its settings beside the program: here the CA of the
+    // stand-in, so its HTTPS is trusted.
+    std::ofstream(dir.filePath("zqengine.ini").toStdString())
+        << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
+    ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
+
+    // As Jolvern makes them: the components, then the window by name.
+    Zq::RDaveVOView::RAudioComponent audio;
+    Zq::RDaveVOView::RHandupComponent handup;
+    Zq::RDaveVOView::RVideoComponent video;
+    std::unique_ptr<RReflectBase> windowObject(
+        RReflectFactory::getInstance().getObject("RMainWindow"));
+    auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->render(), nullptr) << "the window's video area has no render target";
+    ASSERT_NE(audio.muteButton(), nullptr) << "the window did not place the Mute button";
+    ASSERT_NE(video.cameraButton(), nullptr) << "the window did not place the Camera button";
+
+    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
+    auto *engine = new ZQPaasEngineImpl();
+    Param views;
+    views.mainWindowView = window;
+    views.audioView = &audio;
+    views.handupView = &handup;
+    views.videoView = &video;
+    engine->setViews(views);
+    Answers answers;
+    engine->setCallBack(&answers);
+    zqpaas::Configuration config;
+    config.appId = "app";
+    config.domains = server.baseUrl();
+    config.token = "probe-token";
+    config.userId = 5001;
+    config.userName = "me";
+    config.logDir = dir.filePath("logs").toStdString();
+    ASSERT_TRUE(engine->initialize(config));
+
+    // The record points at the root's own managers.
+    rudvane::RRazUvodaEngine *root = Zq::RDaveVOPresenter::createRtcFacade()->rtcRoot();
+    ASSERT_NE(root, nullptr);
+    const std::shared_ptr<Param> param = engine->param();
+    EXPECT_EQ(param->rtcRoot, root);
+    EXPECT_EQ(param->roomControlMgr, root->getRoomControlMgr());
+    EXPECT_EQ(param->videoStreamMgr, root->getVideoStreamMgr());
+    EXPECT_EQ(param->videoDeviceMgr, root->getVideoDeviceMgr());
+    EXPECT_EQ(param->audioDeviceMgr, root->getAudioDeviceMgr());
+    EXPECT_EQ(param->screenShareMgr, root->getScreenShareMgr());
+    EXPECT_EQ(param->mainWindowView, window);
+    EXPECT_EQ(param->audioView, &audio);
+    EXPECT_EQ(param->videoView, &video);
+    // The stream manager's frames go to the render presenter.
+    EXPECT_NE(root->getVideoStreamMgr()->getCallBack(), nullptr);
+
+    zqpaas::RoomConfiguration room;
+    room.userName = "me";
+    engine->joinRoom("8001", room);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered > 0; }, 30000));
+    ASSERT_EQ(answers.joined, 1);
+    rudvane::RRoomControlMgr *control = root->getRoomControlMgr();
+
+    // Unmute and mute (the button starts muted): each click reaches the
+    // library, and the button shows the state the presenter then reports.
+    // The library's room record marks the mute.
+    for (int click = 0; click < 2; ++click) {
+        const int style = styleOf(audio.muteButton());
+        rudvane::RRoomInfo info;
+        ASSERT_TRUE(control->getRoomInfo(info).bSuccess);
+        const int before = info.audioState;
+        QTest::mouseClick(audio.muteButton(), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return styleOf(audio.muteButton()) != style; }, 30000))
+            << "click " << click << ": the Mute button stayed at style " << style;
+        if (style == 0) { // an open microphone: the click mutes
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return control->getRoomInfo(info).bSuccess && info.audioState != before; },
+                30000))
+                << "click " << click << ": the library's microphone stayed at " << before;
+        }
+    }
+    EXPECT_EQ(styleOf(audio.muteButton()), 1) << "the microphone ends muted";
+
+    // Camera off and on: the library's own video follows the button.
+    for (int click = 0; click < 2; ++click) {
+        const int style = styleOf(video.cameraButton());
+        rudvane::RRoomInfo info;
+        ASSERT_TRUE(control->getRoomInfo(info).bSuccess);
+        const int before = info.videoState;
+        QTest::mouseClick(video.cameraButton(), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return styleOf(video.cameraButton()) != style; }, 30000))
+            << "click " << click << ": the Camera button stayed at style " << style;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return control->getRoomInfo(info).bSuccess && info.videoState != before; },
+            30000))
+            << "click " << click << ": the library's video stayed at " << before;
+    }
+
+    engine->leaveRoom();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left > 0; }, 30000));
+    engine->releaseVideo();
+    EXPECT_EQ(root->getVideoStreamMgr()->getCallBack(), nullptr);
+    engine->destroy();
+    ::unsetenv("QUENLOR_APP_DIR");
+}

@@ -1,0 +1,133 @@
+#include "meetingui/mainwindow/RMainControlBarWidget.h"
+
+#include "meetingui/layout/MeetingCtrlLayout.h"
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+
+using Wendrill::displayRadio;
+
+namespace Zq::RDaveVOView {
+
+RMainControlBarWidget::RMainControlBarWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setObjectName(QStringLiteral("RMainControlBarWidget"));
+    m_ratio = displayRadio();
+    const float r = m_ratio;
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(static_cast<int>(16 * r), static_cast<int>(2 * r),
+                              static_cast<int>(20 * r), static_cast<int>(2 * r));
+    auto *minFrame = new QFrame(this);
+    minFrame->setObjectName(QStringLiteral("MinControlframe"));
+    outer->addWidget(minFrame);
+    auto *minLayout = new QHBoxLayout(minFrame);
+    minLayout->setSpacing(0);
+    minLayout->setContentsMargins(0, 0, 0, 0);
+    m_toolbar = new QFrame(minFrame);
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    minLayout->addWidget(m_toolbar);
+    m_layout = new MeetingCtrlLayout(m_toolbar);
+    m_layout->setCenterAll(false);
+}
+
+RMainControlBarWidget::~RMainControlBarWidget() = default;
+
+void RMainControlBarWidget::addLeftWidget(QWidget *widget)
+{
+    if (widget && m_layout)
+        m_layout->addWidget(widget, 0);
+}
+
+void RMainControlBarWidget::addCenterWidget(QWidget *widget)
+{
+    if (widget && m_layout)
+        m_layout->addWidget(widget, 1);
+}
+
+void RMainControlBarWidget::addRightWidget(QWidget *widget)
+{
+    if (widget && m_layout)
+        m_layout->addWidget(widget, 2);
+}
+
+void RMainControlBarWidget::setAudienceLayout(bool audience)
+{
+    if (m_layout)
+        m_layout->setCenterAll(audience);
+}
+
+int RMainControlBarWidget::toolbarWidth() const
+{
+    return m_toolbar ? m_toolbar->width() : 0;
+}
+
+void RMainControlBarWidget::setBarVisible(bool visible, bool fullScreen)
+{
+    if (fullScreen)
+        setVisible(visible);
+    else
+        setVisible(true);
+    if (m_toolbar)
+        m_toolbar->setVisible(visible);
+}
+
+RMenuBarWidget::RMenuBarWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_StyledBackground);
+    setObjectName(QStringLiteral("RMainMenuBarWidget"));
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("MinMenuframe"));
+    outer->addWidget(frame);
+    auto *frameLayout = new QHBoxLayout(frame);
+    frameLayout->setSpacing(0);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addStretch();
+    m_menubar = new QFrame(frame);
+    m_menubar->setObjectName(QStringLiteral("Menubar"));
+    frameLayout->addWidget(m_menubar);
+    frameLayout->addStretch();
+    m_entries = new QHBoxLayout(m_menubar);
+    m_entries->setSpacing(0);
+    m_entries->setContentsMargins(0, 0, 0, 0);
+}
+
+RMenuBarWidget::~RMenuBarWidget() = default;
+
+void RMenuBarWidget::addWidget(QWidget *widget)
+{
+    if (widget)
+        m_entries->addWidget(widget);
+}
+
+int RMenuBarWidget::entryCount() const
+{
+    return m_entries->count();
+}
+
+void RMenuBarWidget::loadStyleSheet(const QString &path)
+{
+    QFile file(path);
+    QString text;
+    if (file.open(QIODevice::ReadOnly))
+        text = tr(file.readAll().constData());
+    if (m_menubar)
+        m_menubar->setStyleSheet(text);
+}
+
+void RMenuBarWidget::leaveEvent(QEvent *event)
+{
+    hide();
+    QWidget::leaveEvent(event);
+}
+
+} // namespace Zq::RDaveVOView

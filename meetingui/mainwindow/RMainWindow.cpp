@@ -1,0 +1,2084 @@
+#include "meetingui/mainwindow/RMainWindow.h"
+
+#include "meetingui/mainwindow/FramelessHelper.h"
+#include "meetingui/mainwindow/IComponent.h"
+#include "meetingui/mainwindow/RFullScreenTopWidget.h"
+#include "meetingui/mainwindow/RFullTitleBarWidget.h"
+#include "meetingui/mainwindow/RMainControlBarWidget.h"
+#include "meetingui/mainwindow/RMainTopBarWidget.h"
+#include "meetingui/mainwindow/RMessageTip.h"
+#include "meetingui/mainwindow/RRoundedToolTip.h"
+#include "meetingui/mainwindow/RTitleBarWidget.h"
+#include "meetingui/mainwindow/RTransitionWidget.h"
+#include "platform/corelib/RLog.h"
+#include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RRejoinTransitionWidget.h"
+#include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RTipWidget.h"
+#include "platform/guikit/RWaitTransitionWidget.h"
+#include "qtcore/helpers/UiHelpers.h"
+#include "qtcore/reflect/RReflectFactory.h"
+#include "qtcore/reflect/Reflector.h"
+#include "qtcore/views/RIMainRenderView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDate>
+#include <QFile>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHoverEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using Wendrill::displayRadio;
+using Wendrill::displayRadioForWidth;
+using Wendrill::getAppConfigPath;
+using Wendrill::getAppLanguageIsChinese;
+using Wendrill::moveWidgetCenter;
+using Wendrill::SetWindowTopMost;
+
+Q_LOGGING_CATEGORY(lcMainWindow, "zqtolvanepro.DaveVO.DaveVOView")
+
+namespace Zq::RDaveVOView {
+
+namespace {
+
+RReflectBase *createMainWindow()
+{
+    return static_cast<RIMainWindowView *>(new RMainWindow);
+}
+const Reflector g_reflector("RMainWindow", &createMainWindow);
+
+// The first main page of the process shows the small video window.
+bool s_bFirstMainPage = true;
+
+int scaled(double value, float r)
+{
+    return static_cast<int>(value * static_cast<double>(r));
+}
+
+// The default skin's look, used when the skin resources are not built in:
+// a dark meeting area, darker bars, the blue and red buttons.
+const char *const kDefaultSkin =
+    "#BackGroundWgt{background:rgb(37,43,48);}"
+    "#titleBarWidget,#backWidget{background:rgb(30,34,38);}"
+    "#labelTitle{color:rgb(255,255,255);}"
+    "#btnMore,#btnMin,#btnMax,#btnClose{background:transparent;border:none;min-width:32px;"
+    "min-height:24px;}"
+    "#RMainTopBarWidget #frame{border:none;background:rgb(30,34,38);}"
+    "#RMainTopBarWidget RIconButton{color:rgb(255,255,255);border:none;}"
+    "#RMainControlBarWidget{background:rgb(30,34,38);}"
+    "#RMainControlBarWidget QLabel{color:rgb(255,255,255);}"
+    "#pbtnLeave{background:rgb(217,79,86);border-radius:4px;}"
+    "#pbtnLeave QLabel{color:rgb(255,255,255);}"
+    "#RTransitionWidget,#backFrame{background:rgb(37,43,48);}"
+    "#RTransitionWidget QLabel{color:rgb(255,255,255);}"
+    "#RWaitTransitionWidget,#RRejoinTransitionWidget{background:rgb(37,43,48);}"
+    "#RWaitTransitionWidget QLabel,#RRejoinTransitionWidget QLabel{color:rgb(255,255,255);}"
+    "#videoSlot{background:rgb(20,23,26);}"
+    "#RPanelLeaveMeeting,#confirmBox{background:rgb(255,255,255);}"
+    "#confirmBox{border:1px solid #E9E9E9;}"
+    "#RPanelLeaveMeeting QLabel{color:#585858;}"
+    "#endmeeting,#leavemeeting,#rejoinmeeting{background:#6090FF;color:white;border-radius:4px;"
+    "min-width:90px;min-height:28px;}"
+    "#cancelmeet,#leavemeeting2{background:#EDEFF3;border:1px solid #D9DDE4;border-radius:4px;"
+    "min-width:90px;min-height:28px;}";
+
+} // namespace
+
+QSize RMainWindow::sizeForScreenWidth(int screenWidth)
+{
+    return screenWidth <= 1366 ? QSize(1056, 706) : QSize(1186, 782);
+}
+
+QSize RMainWindow::scaledSizeForScreenWidth(int screenWidth)
+{
+    const QSize base = sizeForScreenWidth(screenWidth);
+    const float r = displayRadioForWidth(screenWidth);
+    return QSize(scaled(base.width(), r), scaled(base.height(), r));
+}
+
+RMainWindow::RMainWindow(QWidget *parent)
+    : QWidget(parent)
+{
+    buildForm();
+    setWindowIcon(QIcon(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/config/image/tolvane.png")));
+    connect(this, &RMainWindow::signal_cancelAppQuitConference, this,
+            &RMainWindow::slot_cancelAppQuitConference);
+    IComponent::setMainWidget(this);
+
+    // The video area: the render component's widget, found by name. A build
+    // or a test without it keeps an empty slot, so the pages stay in place.
+    RReflectBase *object = RReflectFactory::getInstance().getObject("RRenderComponent");
+    if (auto *render = dynamic_cast<RIMainRenderView *>(object)) {
+        m_pRenderView = render->renderView();
+        m_pCentreWidget = dynamic_cast<QWidget *>(m_pRenderView);
+        if (m_pRenderView && m_pRenderView->screenSignals())
+            connect(m_pRenderView->screenSignals(), &QZuvidScreenSignals::signal_sizeChanged, this,
+                    &RMainWindow::slot_widgetSizeChanged);
+    } else {
+        rtraceLog(3, "RMainWindow: no \"RRenderComponent\"; the video area stays empty");
+        delete object;
+    }
+    if (!m_pCentreWidget) {
+        m_pRenderView = nullptr;
+        m_pCentreWidget = new QWidget;
+        m_pCentreWidget->setObjectName(QStringLiteral("videoSlot"));
+        m_pCentreWidget->setAttribute(Qt::WA_StyledBackground);
+    }
+    m_pCentreWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    m_fRadio = displayRadio();
+    m_smallVideoOffset = QPoint(scaled(926, m_fRadio), scaled(100, m_fRadio));
+    m_smallVideoFullPos = QPoint(0, 0);
+    const QSize s = getSizeWidthScreenSize();
+    resize(scaled(s.width(), m_fRadio), scaled(s.height(), m_fRadio));
+    setMinimumSize(size());
+
+    loadTranlateFile();
+    readConfigFile();
+    initUI();
+    loadPlugins();
+
+    m_pAudienceRenderWidget = new QWidget;
+    m_pAudienceRenderWidget->setObjectName(QStringLiteral("AudientScreen"));
+    m_pAudienceRenderWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    setAudientWidget(m_pAudienceRenderWidget);
+    setAudientWaitWidget(nullptr);
+    setChangeMeetSkin();
+
+    m_pPwdInputDialog = new RInputDialog(this);
+    m_pPwdInputDialog->setLineEditEchoMode();
+    m_pPwdInputDialog->setTitleText(tr("meeting password"));
+    m_pPwdInputDialog->setPlaceholderText(tr("Please input meeting password"));
+    m_pPwdInputDialog->setokBtnText(tr("Confirm"));
+    m_pPwdInputDialog->hide();
+    connect(m_pPwdInputDialog, &RInputDialog::okButtonClicked, this,
+            &RMainWindow::slot_onConfPasswordConfirm);
+    trackExclusion(m_pPwdInputDialog);
+
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect g = screen->geometry();
+        move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
+    }
+}
+
+RMainWindow::~RMainWindow()
+{
+    m_destroying = true;
+    // The helper windows go while the window is whole: hiding them on the
+    // way out reports nothing (the view's signals end with this object).
+    for (QWidget *helper : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (helper->property("exclusionWatched").toBool())
+            delete helper;
+    m_pLeaveWidget = nullptr;
+    m_pPwdInputDialog = nullptr;
+    m_pMobileTransferBox = nullptr;
+    m_pUpToGuestTip = nullptr;
+    qApp->removeEventFilter(this);
+    // Pages made without a parent and the helpers outside the widget tree.
+    if (m_pTransitionWidget && !m_pTransitionWidget->parent())
+        delete m_pTransitionWidget;
+    delete m_pMenuBarWidget;
+    delete m_pControlBarTimer;
+    // Deleted at once: at the program's end no event loop runs a later
+    // deletion (a translator removes itself from the application).
+    delete m_pTranslator;
+    if (m_pTipDialog)
+        delete m_pTipDialog.data();
+}
+
+void RMainWindow::buildForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("RMainWindow"));
+    resize(930, 626);
+    setWindowTitle(QCoreApplication::translate("RMainWindow", "Form"));
+    m_verticalLayout = new QVBoxLayout(this);
+    m_verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    m_verticalLayout->setSpacing(0);
+    m_verticalLayout->setContentsMargins(0, 0, 0, 0);
+    m_backGround = new QWidget(this);
+    m_backGround->setObjectName(QStringLiteral("BackGroundWgt"));
+    m_backGround->setAttribute(Qt::WA_StyledBackground);
+    m_verticalLayout->addWidget(m_backGround);
+    auto *mainLayout = new QVBoxLayout(m_backGround);
+    mainLayout->setObjectName(QStringLiteral("mainLayout"));
+    mainLayout->setSpacing(0);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    m_titleBar = new RTitleBarWidget(m_backGround);
+    m_titleBar->setObjectName(QStringLiteral("titleBarWidget"));
+    m_titleBar->setAttribute(Qt::WA_StyledBackground);
+    mainLayout->addWidget(m_titleBar);
+    m_frame = new QFrame(m_backGround);
+    m_frame->setObjectName(QStringLiteral("Frame"));
+    mainLayout->addWidget(m_frame);
+    m_meetingLayout = new QVBoxLayout(m_frame);
+    m_meetingLayout->setObjectName(QStringLiteral("meetingLayout"));
+    m_meetingLayout->setSpacing(0);
+    m_meetingLayout->setContentsMargins(0, 1, 0, 0);
+    m_mainStackedWidget = new QStackedWidget(m_frame);
+    m_mainStackedWidget->setObjectName(QStringLiteral("m_mainStackedWidget"));
+    m_meetingLayout->addWidget(m_mainStackedWidget);
+}
+
+bool RMainWindow::loadTranlateFile()
+{
+    const bool chinese = getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
+    if (!m_pTranslator)
+        m_pTranslator = new QTranslator;
+    const QString file = QCoreApplication::applicationDirPath() +
+                         (chinese ? QStringLiteral("/translations/Mivarex_zh.qm")
+                                  : QStringLiteral("/translations/Mivarex_en.qm"));
+    if (!m_pTranslator->load(file))
+        return false;
+    return QCoreApplication::installTranslator(m_pTranslator);
+}
+
+void RMainWindow::readConfigFile()
+{
+    QSettings settings(getAppConfigPath(QString()) + QStringLiteral("davevo.ini"),
+                       QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    m_nTitleBarVisible = settings.value(QStringLiteral("/rmainwindow/TitleBarVisible"), 0).toInt();
+    m_bVideoPtzCtrAuthority =
+        settings.value(QStringLiteral("/video/videoptzctrauthority"), "false").toBool();
+    m_bVideoWaterMarkUsed =
+        settings.value(QStringLiteral("/rmainwindow/VideoWaterMarkUsed"), false).toBool();
+}
+
+void RMainWindow::initUI()
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::Window);
+    setWindowTitle(tr("TolVane"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_StyledBackground);
+
+    m_pTransitionWidget = new RTransitionWidget(this);
+    connect(m_pTransitionWidget, &RTransitionWidget::signal_cliekstopwait, this,
+            &RMainWindow::slot_cliekstopwait);
+    m_mainStackedWidget->addWidget(m_pTransitionWidget);
+
+    m_pWaitTransitionWidget = new RWaitTransitionWidget(this);
+    m_pWaitTransitionWidget->setButtonText(tr("Cancel Waiting"));
+    connect(m_pWaitTransitionWidget, &RWaitTransitionWidget::signal_cancel, this,
+            &RMainWindow::slot_leave_wait_group);
+    m_mainStackedWidget->addWidget(m_pWaitTransitionWidget);
+
+    m_pRejoinTransitionWidget = new RRejoinTransitionWidget(this);
+    connect(m_pRejoinTransitionWidget, &RRejoinTransitionWidget::signal_cancel, this,
+            &RMainWindow::slot_cancel_rejoin);
+    m_mainStackedWidget->addWidget(m_pRejoinTransitionWidget);
+    m_pRejoinTransitionWidget->retransltorUi(tr("try to recvoer entering meeting..."),
+                                             tr("recvoer entering meeting"), tr("cancel"));
+
+    m_pControlBarWidget = new RMainControlBarWidget(this);
+    m_pControlBarWidget->setFixedHeight(scaled(156, m_fRadio));
+    m_pControlBarWidget->setFixedWidth(width());
+
+    m_pMenuBarWidget = new RMenuBarWidget(nullptr);
+    m_pMenuBarWidget->setFixedSize(scaled(90, m_fRadio), scaled(24, m_fRadio));
+
+    initTitleUI();
+
+    m_pFullScreenTopWidget = new RFullScreenTopWidget(this);
+    connect(m_pFullScreenTopWidget, &RFullScreenTopWidget::signal_buttonClicked, this,
+            [this](RFullScreenTopWidget::eFullTopBarType type) {
+                slot_onFullTopWidgetButtonClicked(type);
+            });
+    m_pFullScreenTopWidget->setButtonVisible(RFullScreenTopWidget::eGreen, true);
+    const QSize screen = getScreenSize();
+    m_pFullScreenTopWidget->move(screen.width() - m_pFullScreenTopWidget->width(), 0);
+    setTopBarVisibleOnFullScreen(false, false, QSize());
+
+    m_pFullTitleBarWidget = new RFullTitleBarWidget(this);
+    connect(m_pFullTitleBarWidget, &RFullTitleBarWidget::signal_netState_clicked, this,
+            &RMainWindow::slot_onFullNetStateClicked);
+    m_pFullTitleBarWidget->move((screen.width() - m_pFullTitleBarWidget->width()) / 2, 0);
+    m_pFullTitleBarWidget->hide();
+    if (m_nTitleBarVisible == 1)
+        m_pFullTitleBarWidget->setMeetingInfoText(tr("View Details"));
+    if (m_nTitleBarVisible != 0) {
+        m_pFullTitleBarWidget->setMeetingInfoVisible(false);
+        if (m_nTitleBarVisible == 1 || m_nTitleBarVisible == 2)
+            m_pFullTitleBarWidget->setMeetingInfoStyle(m_nTitleBarVisible);
+    }
+
+    m_pFramelessHelper = new FramelessHelper(this);
+    m_pFramelessHelper->setMoveEnabled(false);
+    m_pFramelessHelper->setResizeEnabled(true);
+    m_pFramelessHelper->setMoveWithRubberBand(false);
+    FramelessHelper::setEdgeWidth(5);
+    FramelessHelper::setDragAreaHeight(static_cast<unsigned int>(m_titleBar->height()));
+
+    m_pRoundedToolTip = new RRoundedToolTip(this);
+    m_pRoundedToolTip->hide();
+}
+
+void RMainWindow::initTitleUI()
+{
+    connect(m_titleBar, &RTitleBarWidget::signal_buttonClicked, this,
+            &RMainWindow::slot_onTitleBarButtonClicked);
+    if (m_nTitleBarVisible == 1)
+        m_titleBar->setMeetingTitleText(tr("View Details"));
+    if (m_nTitleBarVisible != 0) {
+        m_titleBar->setMeetingTitleVisible(false);
+        if (m_nTitleBarVisible == 1 || m_nTitleBarVisible == 2)
+            m_titleBar->setMeetingTitleStyle(m_nTitleBarVisible);
+    }
+    m_titleBar->setButtonCustomStyle(true);
+    m_titleBar->setBtnControlPowerIsByParent(true);
+}
+
+void RMainWindow::loadPlugins()
+{
+    QVector<IComponent *> components = IComponent::allComponents();
+    std::stable_sort(components.begin(), components.end(),
+                     [](IComponent *a, IComponent *b) { return a->getID() < b->getID(); });
+    // The centre first: the main page must hold index 3 whatever the
+    // component order, and with no render component the empty slot does.
+    bool centreSet = false;
+    for (IComponent *c : components)
+        if (c->role() == IComponent::Role_Centre && !centreSet) {
+            QWidget *w = c->getHomePageButton(nullptr);
+            if (w) {
+                m_pCentreWidget = w;
+                centreSet = true;
+            }
+        }
+    setCenterWidget(m_pCentreWidget);
+    for (IComponent *c : components)
+        addComponent(c);
+    addLeaveMeeting();
+}
+
+void RMainWindow::addComponent(IComponent *c)
+{
+    switch (c->role()) {
+    case IComponent::Role_Centre:
+    case IComponent::Role_SmallVideo:
+    case IComponent::Role_Other:
+        return;
+    case IComponent::Role_MenuBar:
+        if (m_pMenuBarWidget)
+            m_pMenuBarWidget->addWidget(c->getHomePageButton(nullptr));
+        return;
+    case IComponent::Role_ToolBar:
+        break;
+    }
+    if (!m_pControlBarWidget)
+        return;
+    const int id = c->getID();
+    QWidget *button = c->getHomePageButton(m_pControlBarWidget);
+    QWidget *more = c->getMoreHomePageButton(m_pControlBarWidget);
+    if (id == 0 || id == 1 || id == 2 || id == 4) {
+        m_pControlBarWidget->addLeftWidget(button);
+        m_pControlBarWidget->addLeftWidget(more);
+    } else {
+        m_pControlBarWidget->addCenterWidget(button);
+        m_pControlBarWidget->addCenterWidget(more);
+    }
+}
+
+void RMainWindow::addLeaveMeeting()
+{
+    m_pLeaveButton = new RGraphicButton(this);
+    m_pLeaveButton->setAttribute(Qt::WA_StyledBackground);
+    m_pLeaveButton->setObjectName(QStringLiteral("pbtnLeave"));
+    m_pLeaveButton->setAccessibleName(QStringLiteral("btnLeave"));
+    m_pLeaveButton->setOrientation(Qt::Vertical);
+    m_pLeaveButton->setStretchList({33, 20});
+    const QMargins margins(0, scaled(10, m_fRadio), 0, scaled(10, m_fRadio));
+    m_pLeaveButton->setLayoutMargins(margins);
+    m_pLeaveButton->setMainLayoutMargins(margins);
+    m_pLeaveButton->setText(tr("Leave"));
+    m_pLeaveButton->setTextVisible(true);
+    m_pLeaveButton->setIconVisible(false);
+    m_pLeaveButton->setMinimumWidth(scaled(72, m_fRadio));
+    if (m_pControlBarWidget)
+        m_pControlBarWidget->addRightWidget(m_pLeaveButton);
+    connect(m_pLeaveButton, &RGraphicButton::signal_clicked, this,
+            [this] { showLeaveWidget(false); });
+}
+
+// ---- pages ----
+
+void RMainWindow::setCenterWidget(QWidget *centre)
+{
+    if (!m_pMainTopBarWidget) {
+        m_pMainTopBarWidget = new RMainTopBarWidget(this);
+        m_pMainTopBarWidget->setButtonVisible(14, true);
+        connect(m_pMainTopBarWidget, &RMainTopBarWidget::signal_buttonClicked, this,
+                &RMainWindow::slot_onTopWidgetButtonClicked);
+    }
+    m_meetingLayout->setContentsMargins(0, 0, 0, 0);
+    m_pMainPage = new QWidget(this);
+    m_pMainPage->setObjectName(QStringLiteral("mainPage"));
+    m_pMainPageLayout = new QVBoxLayout;
+    m_pMainPageLayout->setContentsMargins(0, 0, 0, 0);
+    m_pMainPageLayout->setSpacing(0);
+    m_pMainPageLayout->addWidget(m_pMainTopBarWidget);
+    m_pMainPageLayout->addWidget(centre, 1);
+    m_pMainPageLayout->addWidget(m_pControlBarWidget);
+    m_pMainPage->setLayout(m_pMainPageLayout);
+    m_mainStackedWidget->addWidget(m_pMainPage);
+}
+
+void RMainWindow::setAudientWidget(QWidget *audience)
+{
+    if (!m_pMainTopBarWidget) {
+        m_pMainTopBarWidget = new RMainTopBarWidget(this);
+        connect(m_pMainTopBarWidget, &RMainTopBarWidget::signal_buttonClicked, this,
+                &RMainWindow::slot_onTopWidgetButtonClicked);
+    }
+    m_meetingLayout->setContentsMargins(0, 0, 0, 0);
+    m_pAudiencePage = new QWidget(this);
+    m_pAudiencePage->setObjectName(QStringLiteral("audiencePage"));
+    m_pAudiencePageLayout = new QVBoxLayout;
+    m_pAudiencePageLayout->setContentsMargins(0, 0, 0, 0);
+    m_pAudiencePageLayout->setSpacing(0);
+    m_pAudiencePageLayout->addWidget(audience, 1);
+    m_pAudiencePage->setLayout(m_pAudiencePageLayout);
+    m_mainStackedWidget->addWidget(m_pAudiencePage);
+}
+
+void RMainWindow::setAudientWaitWidget(QWidget *)
+{
+    if (m_pAudientWait)
+        return;
+    m_pAudientWait = new QWidget(this);
+    m_pAudientWait->setObjectName(QStringLiteral("RAudientWait"));
+    m_pAudientWait->setAttribute(Qt::WA_StyledBackground);
+    auto *layout = new QVBoxLayout(m_pAudientWait);
+    m_pAudientWaitText = new QLabel(m_pAudientWait);
+    m_pAudientWaitText->setObjectName(QStringLiteral("stateLabel"));
+    m_pAudientWaitText->setAlignment(Qt::AlignCenter);
+    m_pAudientWaitText->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_pAudientWaitText);
+    m_mainStackedWidget->addWidget(m_pAudientWait);
+}
+
+int RMainWindow::currentPage() const
+{
+    return m_mainStackedWidget->currentIndex();
+}
+
+void RMainWindow::showTransitionPage(RIMainWindowView::ePageType type, rudvane::eRoomState state)
+{
+    switch (type) {
+    case ePage_Loading:
+        slot_showLoadingPage();
+        break;
+    case ePage_Wait:
+        slot_showWaitPage();
+        break;
+    case ePage_Rejoin:
+        m_mainStackedWidget->setCurrentIndex(2);
+        break;
+    case ePage_Main:
+        if (m_pMainPage)
+            m_mainStackedWidget->setCurrentWidget(m_pMainPage);
+        break;
+    case ePage_Audient:
+        slot_showAudientPage();
+        break;
+    case ePage_AudientWait:
+        slot_showAudientWaitPage();
+        break;
+    default:
+        break;
+    }
+    // Room state 5 never brings a hidden window back.
+    if (!isVisible() && state != 5) {
+        QWidget *home = nullptr;
+        for (QWidget *w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("HomePage")) {
+                home = w;
+                break;
+            }
+        QScreen *screen =
+            home && home->screen() ? home->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect g = screen->geometry();
+            move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
+        }
+        show();
+    }
+    activateWindow();
+    update();
+}
+
+void RMainWindow::slot_showLoadingPage()
+{
+    if (!m_pTransitionWidget)
+        return;
+    if (m_pAudientWait)
+        m_pAudientWait->setFixedSize(size());
+    m_titleBar->hide();
+    m_mainStackedWidget->setCurrentWidget(m_pTransitionWidget);
+    m_pTransitionWidget->setLoadingText(QString());
+    m_pTransitionWidget->show();
+    m_pTransitionWidget->raise();
+    m_pTransitionWidget->activateWindow();
+}
+
+void RMainWindow::slot_showWaitPage()
+{
+    if (m_bFullScreen) {
+        m_titleBar->hide();
+        setTopBarVisibleOnFullScreen(false, true, QSize());
+    } else {
+        m_titleBar->show();
+    }
+    showNetLabel(false);
+    setIsEncrypted(false);
+    updateLiveState(false);
+    updateRecordState(false);
+    updateLockState(false);
+    updateWebsocketErrorVisible(false);
+    updateMeetingInfoState(false);
+    m_mainStackedWidget->setCurrentIndex(1);
+}
+
+void RMainWindow::slot_showAudientPage()
+{
+    if (m_bFullScreen) {
+        m_titleBar->hide();
+        setTopBarVisibleOnFullScreen(true, true, QSize());
+    } else {
+        m_titleBar->show();
+    }
+    showMoreLabel(false);
+    setIsEncrypted(false);
+    updateLiveState(false);
+    updateRecordState(false);
+    updateLockState(false);
+    updateWebsocketErrorVisible(false);
+    updateMeetingInfoState(true);
+    m_titleBar->setTitleVisible(true);
+    m_titleBar->setCloseVisible(true);
+    m_titleBar->setMinVisible(true);
+    m_titleBar->setMaxVisible(true);
+    showNetLabel(true);
+    if (m_pLeaveWidget)
+        m_pLeaveWidget->hide();
+    if (m_pAudiencePage) {
+        m_mainStackedWidget->setCurrentWidget(m_pAudiencePage);
+        if (m_pControlBarWidget && m_pAudiencePageLayout)
+            m_pAudiencePageLayout->addWidget(m_pControlBarWidget);
+    }
+    if (m_bFullScreen)
+        onShowFullScreen(QSize());
+}
+
+void RMainWindow::slot_showAudientWaitPage()
+{
+    if (m_bFullScreen)
+        setTopBarVisibleOnFullScreen(false, true, QSize());
+    m_titleBar->show();
+    showMoreLabel(false);
+    setIsEncrypted(false);
+    updateLiveState(false);
+    updateRecordState(false);
+    updateLockState(false);
+    updateWebsocketErrorVisible(false);
+    showNetLabel(false);
+    updateMeetingInfoState(false);
+    m_titleBar->setCloseVisible(false);
+    m_titleBar->setMinVisible(false);
+    m_titleBar->setMaxVisible(false);
+    m_titleBar->setTitleVisible(false);
+    if (m_pLeaveWidget)
+        m_pLeaveWidget->hide();
+    if (m_pAudientWait)
+        m_mainStackedWidget->setCurrentWidget(m_pAudientWait);
+}
+
+void RMainWindow::showMainPage(const std::string &, const std::string &, bool)
+{
+    if (s_bFirstMainPage) {
+        // The small video window belongs to a later build; the flag still
+        // marks the first main page of the process.
+        s_bFirstMainPage = false;
+    }
+    if (m_pMainPage)
+        m_mainStackedWidget->setCurrentWidget(m_pMainPage);
+    if (m_pAudiencePageLayout && m_pControlBarWidget)
+        m_pAudiencePageLayout->removeWidget(m_pControlBarWidget);
+    if (m_pMainPageLayout && m_pControlBarWidget &&
+        m_pMainPageLayout->indexOf(m_pControlBarWidget) < 0) {
+        m_pMainPageLayout->addWidget(m_pControlBarWidget);
+        m_pControlBarWidget->setFixedWidth(width());
+    }
+    if (m_bFullScreen)
+        onShowFullScreen(QSize());
+    else
+        m_titleBar->show();
+    m_titleBar->setTitleVisible(true);
+    m_titleBar->setCloseVisible(true);
+    m_titleBar->setMinVisible(true);
+    m_titleBar->setMaxVisible(true);
+    showMoreLabel(true);
+    showNetLabel(true);
+}
+
+void RMainWindow::setIsAudience(const bool &audience)
+{
+    m_bIsAudience = audience;
+    for (IComponent *c : IComponent::allComponents()) {
+        if (c->role() != IComponent::Role_ToolBar)
+            continue;
+        QWidget *button = c->getHomePageButton(nullptr);
+        QWidget *more = c->getMoreHomePageButton(nullptr);
+        auto setVis = [](QWidget *w, bool v) {
+            if (w)
+                w->setVisible(v);
+        };
+        const int id = c->getID();
+        if (id != 0) {
+            setVis(button, !audience);
+            setVis(more, !audience);
+        }
+        if (id == 3)
+            setVis(button, audience);
+        if (id == 2) {
+            setVis(button, false);
+            setVis(more, false);
+        }
+        if (id == 1)
+            setVis(button, audience ? false : !m_bAudioConnected);
+        if (id == 0) {
+            const bool v = audience ? true : m_bAudioConnected;
+            setVis(button, v);
+            setVis(more, v);
+        }
+        if (id == 13) {
+            int transcription = 0;
+            signal_getTranscription(transcription);
+            const bool available = transcription != 0;
+            c->setIsAvailable(available);
+            setVis(button, available);
+            setVis(more, available && !audience);
+        }
+    }
+    if (m_pControlBarWidget)
+        m_pControlBarWidget->setAudienceLayout(audience);
+}
+
+void RMainWindow::setAudientWaitPageText(zqview::eAudientToGuestState state)
+{
+    if (m_pAudientWait)
+        m_pAudientWait->setFixedSize(width(), height() - m_titleBar->height());
+    QString text;
+    switch (static_cast<int>(state)) {
+    case 0:
+        text = tr("Successful application, entering the guest seat");
+        break;
+    case 1:
+        showShowTipWidget(tr("You are rejected").toStdString());
+        return;
+    case 2:
+        text = tr("You have been promoted as a guest, switching");
+        break;
+    case 3:
+        text = tr("You have been moved to audience, switching");
+        break;
+    default:
+        return;
+    }
+    if (m_pAudientWaitText)
+        m_pAudientWaitText->setText(text);
+}
+
+void RMainWindow::getCurrentIsAudientPage(bool &audientPage)
+{
+    audientPage = m_pAudiencePage && m_mainStackedWidget->currentWidget() == m_pAudiencePage;
+}
+
+void RMainWindow::hideAllHomePageWidget()
+{
+    for (IComponent *c : IComponent::allComponents())
+        if (QWidget *w = c->getHomePageWidget(); w && w->isVisible())
+            w->hide();
+}
+
+void RMainWindow::raiseAllCompHomePageWidget()
+{
+    for (IComponent *c : IComponent::allComponents())
+        if (QWidget *w = c->getHomePageWidget(); w && w->isVisible())
+            w->raise();
+}
+
+void RMainWindow::updateshowLoadorMainWidget(QString text, bool flag)
+{
+    if (!m_pTransitionWidget)
+        return;
+    m_pTransitionWidget->setTipText(text);
+    m_pTransitionWidget->setCancelVisible(flag);
+}
+
+void RMainWindow::hideMainWidget(bool alsoHideWindow)
+{
+    if (alsoHideWindow && isVisible())
+        hide();
+    if (m_pMenuBarWidget && m_pMenuBarWidget->isVisible())
+        m_pMenuBarWidget->hide();
+    if (m_pFullScreenTopWidget && m_pFullScreenTopWidget->isVisible())
+        m_pFullScreenTopWidget->hide();
+    if (m_pLeaveWidget && m_pLeaveWidget->isVisible()) {
+        m_pLeaveWidget->resetFeedback();
+        m_pLeaveWidget->hide();
+    }
+    if (m_pRoundedToolTip)
+        m_pRoundedToolTip->hide();
+    hideReconnectWidget();
+    if (m_pCallWaitTip)
+        m_pCallWaitTip->close();
+    if (m_pPwdInputDialog && m_pPwdInputDialog->isVisible())
+        m_pPwdInputDialog->hide();
+    if (m_pChairTransferTip)
+        m_pChairTransferTip->close();
+    if (m_pMobileTransferBox && m_pMobileTransferBox->isVisible())
+        m_pMobileTransferBox->hide();
+    onTipWgtTimerOut();
+    hideTipWidget();
+}
+
+void RMainWindow::resetUi()
+{
+    m_bFullScreenSettled = true;
+    hide();
+    setWindowTitles(QString());
+}
+
+void RMainWindow::resetData(bool alsoResetSize)
+{
+    m_bMarking = false;
+    m_bShowSmallVideoOnShow = false;
+    if (alsoResetSize) {
+        if (m_bFullScreen)
+            exitFullScreen(QRect());
+        resetSize(0, 0);
+    }
+    if (m_pMainPage)
+        m_pMainPage->hide();
+    if (m_pTransitionWidget) {
+        m_pTransitionWidget->show();
+        m_mainStackedWidget->setCurrentWidget(m_pTransitionWidget);
+    }
+    setIsEncrypted(false);
+}
+
+// ---- bars and full screen ----
+
+QSize RMainWindow::getScreenSize() const
+{
+    QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry().size() : QSize(1920, 1080);
+}
+
+QSize RMainWindow::getSizeWidthScreenSize() const
+{
+    return sizeForScreenWidth(getScreenSize().width());
+}
+
+void RMainWindow::getNewSize(QSize &normal, QSize &minimum) const
+{
+    const QSize s = getSizeWidthScreenSize();
+    normal = QSize(scaled(s.width(), m_fRadio), scaled(s.height(), m_fRadio));
+    minimum = normal;
+}
+
+void RMainWindow::resetSize(int w, int h)
+{
+    const QSize screenSize = getScreenSize();
+    QSize normal, minimum;
+    getNewSize(normal, minimum);
+    setMinimumSize(minimum);
+    QSize target = normal;
+    if (w != 0 && h != 0)
+        target = QSize(w, h);
+    resize(target);
+    move((screenSize.width() - target.width()) / 2,
+         (screenSize.height() - target.height()) / 2 - m_titleBar->height());
+    m_normalGeometry = geometry();
+    rtraceLog(2, "RMainWindow::resetSize:rectSize:{0},{1},{2},{3}", m_normalGeometry.x(),
+              m_normalGeometry.y(), m_normalGeometry.width(), m_normalGeometry.height());
+}
+
+void RMainWindow::setTitleBarVisible(bool visible)
+{
+    m_titleBar->setVisible(visible);
+    m_bTitleBarVisible = visible;
+}
+
+void RMainWindow::setTopBarVisible(bool visible)
+{
+    if (m_pMainTopBarWidget)
+        m_pMainTopBarWidget->setVisible(visible);
+}
+
+void RMainWindow::setTopBarVisibleOnFullScreen(bool visible, bool fullScreen, QSize size)
+{
+    if (size.width() < 1 || size.height() < 1)
+        size = getScreenSize();
+    const int w = fullScreen ? size.width() : width();
+    const int x = fullScreen ? 0 : this->x();
+    if (m_pFullScreenTopWidget) {
+        m_pFullScreenTopWidget->move(x + w - m_pFullScreenTopWidget->width(), 0);
+        m_pFullScreenTopWidget->setVisible(visible);
+        if (visible)
+            m_pFullScreenTopWidget->raise();
+    }
+    if (m_pFullTitleBarWidget) {
+        m_pFullTitleBarWidget->move((w - m_pFullTitleBarWidget->width()) / 2, 0);
+        m_pFullTitleBarWidget->setVisible(visible);
+        if (visible)
+            m_pFullTitleBarWidget->raise();
+    }
+}
+
+void RMainWindow::setControBarVisible(bool visible, bool fullScreen)
+{
+    if (!m_pControlBarWidget)
+        return;
+    m_pControlBarWidget->setBarVisible(visible, fullScreen);
+    if (fullScreen) {
+        const QSize s = getScreenSize();
+        m_pControlBarWidget->setFixedWidth(s.width());
+        m_pControlBarWidget->move((s.width() - m_pControlBarWidget->width()) / 2,
+                                  s.height() - m_pControlBarWidget->height());
+    } else {
+        m_pControlBarWidget->setFixedWidth(width());
+    }
+}
+
+void RMainWindow::setControBarVisible(bool visible)
+{
+    setControBarVisible(visible, m_bFullScreen);
+    if (m_bFullScreen)
+        setTopBarVisibleOnFullScreen(visible, true, QSize());
+}
+
+void RMainWindow::setCtrlBarVisible(bool visible)
+{
+    if (m_pControlBarWidget && visible && m_pControlBarWidget->isHidden())
+        m_pControlBarWidget->show();
+}
+
+void RMainWindow::showMoreLabel(bool visible)
+{
+    m_titleBar->setMoreVisible(visible);
+    if (m_pFullScreenTopWidget)
+        m_pFullScreenTopWidget->setButtonVisible(RFullScreenTopWidget::eMore, visible);
+}
+
+void RMainWindow::showNetLabel(bool visible)
+{
+    m_titleBar->setNetVisible(visible);
+    if (m_pFullTitleBarWidget)
+        m_pFullTitleBarWidget->setNetLabelVisible(visible);
+}
+
+void RMainWindow::onShowFullScreen(QSize size)
+{
+    m_bFullScreenSettled = false;
+    if (!m_bFullScreen)
+        m_normalGeometry = geometry();
+    m_bFullScreen = true;
+    m_smallVideoFullPos = QPoint(0, 0);
+    m_titleBar->setMaxBtnStatus(true);
+    const int page = currentPage();
+    if (page == 3 || page == 4) {
+        showFullScreen();
+        activateWindow();
+        if (size.width() <= 0 || size.height() <= 0)
+            size = getScreenSize();
+        setTitleBarVisible(false);
+        setTopBarVisible(false);
+        setTopBarVisibleOnFullScreen(true, true, size);
+        QVBoxLayout *layout = page == 3 ? m_pMainPageLayout : m_pAudiencePageLayout;
+        if (layout && m_pControlBarWidget) {
+            layout->removeWidget(m_pControlBarWidget);
+            m_pControlBarWidget->setParent(this);
+            m_pControlBarWidget->setFixedWidth(size.width());
+            m_pControlBarWidget->move((size.width() - m_pControlBarWidget->width()) / 2,
+                                      size.height() - m_pControlBarWidget->height());
+            setControBarVisible(true, true);
+            m_pControlBarWidget->raise();
+        }
+        m_bFullScreenSettled = true;
+    } else if (page == 1 || page == 5) {
+        showFullScreen();
+        activateWindow();
+    }
+}
+
+void RMainWindow::exitFullScreen(QRect rect)
+{
+    qCDebug(lcMainWindow) << "RMainWindow::exitFullScreen:start";
+    m_bFullScreen = false;
+    m_bLeftFullScreen = true;
+    m_smallVideoOffset = QPoint(scaled(926, m_fRadio), scaled(100, m_fRadio));
+    setTitleBarVisible(true);
+    setTopBarVisible(true);
+    setTopBarVisibleOnFullScreen(false, false, QSize());
+    setControBarVisible(false, false);
+    if (m_pControlBarWidget) {
+        if (m_pMainPageLayout && m_pMainPageLayout->indexOf(m_pControlBarWidget) < 0 &&
+            !m_bIsAudience)
+            m_pMainPageLayout->addWidget(m_pControlBarWidget);
+        if (m_pAudiencePageLayout && m_bIsAudience &&
+            m_pAudiencePageLayout->indexOf(m_pControlBarWidget) < 0)
+            m_pAudiencePageLayout->addWidget(m_pControlBarWidget);
+    }
+    m_titleBar->setMaxBtnStatus(false);
+    showNormal();
+    recoverSize(rect);
+}
+
+void RMainWindow::recoverSize(QRect rect)
+{
+    QRect target = m_normalGeometry;
+    if (rect.isValid())
+        target = rect;
+    setGeometry(target);
+    if (target.x() < 1 || target.y() < 1) {
+        m_normalGeometry = geometry();
+        qCDebug(lcMainWindow) << "RMainWindow::recoverSize";
+        qCDebug(lcMainWindow) << "MainWindow::recoverSize1 geometry:" << m_normalGeometry;
+    } else {
+        qCDebug(lcMainWindow) << "RMainWindow::recoverSize:showNormal";
+        qCDebug(lcMainWindow) << "MainWindow::recoverSize2 geometry:" << m_normalGeometry;
+    }
+}
+
+void RMainWindow::setCursorSource(std::function<QPoint()> source)
+{
+    m_cursorSource = std::move(source);
+}
+
+void RMainWindow::startMouseHoverMonitor()
+{
+    if (!m_pControlBarTimer) {
+        m_pControlBarTimer = new QTimer;
+        m_pControlBarTimer->setInterval(3000);
+        connect(m_pControlBarTimer, &QTimer::timeout, this, &RMainWindow::onControlBartTimerOut);
+    }
+    // A running timer is not restarted: the first check comes 3 s after the
+    // first activity.
+    if (!m_pControlBarTimer->isActive())
+        m_pControlBarTimer->start(3000);
+}
+
+void RMainWindow::stopMouseHoverMonitor()
+{
+    if (!m_pControlBarTimer)
+        return;
+    if (m_pControlBarTimer->isActive())
+        m_pControlBarTimer->stop();
+    setControBarVisible(false, m_bFullScreen);
+    setTopBarVisibleOnFullScreen(false, m_bFullScreen, QSize());
+    for (IComponent *c : IComponent::allComponents())
+        if (QWidget *w = c->getMoreHomePageWidget(); w && w->isVisible())
+            w->hide();
+}
+
+void RMainWindow::onControlBartTimerOut()
+{
+    for (IComponent *c : IComponent::allComponents())
+        if (QWidget *w = c->getMoreHomePageWidget(); w && w->isVisible())
+            return;
+    const QPoint cursor = m_cursorSource ? m_cursorSource() : QCursor::pos();
+    auto over = [&cursor](QWidget *w) {
+        return w && w->isVisible() &&
+               QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(cursor);
+    };
+    if (over(m_pControlBarWidget))
+        return;
+    if (m_bFullScreen && (over(m_pFullScreenTopWidget) || over(m_pFullTitleBarWidget)))
+        return;
+    setControBarVisible(false, m_bFullScreen);
+    setTopBarVisibleOnFullScreen(false, m_bFullScreen, QSize());
+    if (m_pControlBarTimer)
+        m_pControlBarTimer->stop();
+}
+
+void RMainWindow::onMouseActivity(const QPoint &globalPos)
+{
+    const int page = currentPage();
+    if ((page != 3 && page != 4) || m_bMarking)
+        return;
+    const QPoint d = globalPos - m_lastCursorPos;
+    if (!m_firstActivity && qAbs(d.x()) <= 3 && qAbs(d.y()) <= 3)
+        return;
+    m_firstActivity = false;
+    m_lastCursorPos = globalPos;
+    setControBarVisible(true, m_bFullScreen);
+    if (m_bFullScreen)
+        setTopBarVisibleOnFullScreen(true, true, QSize());
+    startMouseHoverMonitor();
+}
+
+void RMainWindow::slot_onTitleBarButtonClicked(int flag)
+{
+    switch (flag) {
+    case 0:
+        exitFullScreen(QRect());
+        break;
+    case 1:
+        qCDebug(lcMainWindow) << "RMainWindow::slot_onTitleBarButtonClicked::showMinimized";
+        showMinimized();
+        break;
+    case 2:
+        onShowFullScreen(QSize());
+        break;
+    case 3:
+        if (currentPage() == 1)
+            slot_leave_wait_group();
+        else
+            showLeaveWidget(false);
+        break;
+    case 4:
+        slot_showMenuBarWidget();
+        break;
+    case 5:
+        if (currentPage() != 4)
+            signal_showStaticspageWidget();
+        break;
+    default:
+        break;
+    }
+}
+
+void RMainWindow::changeLayoutModel(bool lecture)
+{
+    // The layout switch shows the other mode's button on both top bars.
+    if (m_pMainTopBarWidget) {
+        m_pMainTopBarWidget->setButtonVisible(14, lecture);
+        m_pMainTopBarWidget->setButtonVisible(13, !lecture);
+    }
+    if (m_pFullScreenTopWidget) {
+        m_pFullScreenTopWidget->setButtonVisible(RFullScreenTopWidget::eGreen, lecture);
+        m_pFullScreenTopWidget->setButtonVisible(RFullScreenTopWidget::eLecture, !lecture);
+    }
+    signal_changeLayoutModel(lecture);
+}
+
+void RMainWindow::slot_onFullTopWidgetButtonClicked(int type)
+{
+    switch (type) {
+    case RFullScreenTopWidget::eLecture:
+        changeLayoutModel(true);
+        break;
+    case RFullScreenTopWidget::eGreen:
+        changeLayoutModel(false);
+        break;
+    case RFullScreenTopWidget::eExitFullScreen:
+        qCDebug(lcMainWindow) << "RMainWindow::slot_onFullTopWidgetButtonClicked::exitFullScreen";
+        exitFullScreen(QRect());
+        break;
+    case RFullScreenTopWidget::eMore:
+        slot_showMenuBarWidget();
+        break;
+    default:
+        break;
+    }
+}
+
+void RMainWindow::slot_onTopWidgetButtonClicked(bool bLectureModel)
+{
+    changeLayoutModel(bLectureModel);
+}
+
+void RMainWindow::slot_showMenuBarWidget()
+{
+    if (!m_pMenuBarWidget)
+        return;
+    const QPoint p = mapToGlobal(QPoint(0, 0));
+    int x, y;
+    if (m_bFullScreen) {
+        x = p.x() + getScreenSize().width() + m_pFullScreenTopWidget->moreButtonX() -
+            m_pFullScreenTopWidget->width() - m_pMenuBarWidget->width() / 2 + 20;
+        y = p.y() + m_pFullScreenTopWidget->height() + 2;
+    } else {
+        x = p.x() + m_titleBar->moreButtonX() - m_pMenuBarWidget->width() / 2;
+        y = p.y() + m_titleBar->height() + 2;
+    }
+    m_pMenuBarWidget->move(x, y);
+    m_pMenuBarWidget->show();
+    appendExcludedWin(m_pMenuBarWidget->winId(), true);
+}
+
+void RMainWindow::slot_onFullNetStateClicked()
+{
+    if (currentPage() == 3)
+        signal_showStaticspageWidget();
+}
+
+void RMainWindow::slot_onExitFullScreen()
+{
+    if (!m_bFullScreen)
+        return;
+    exitFullScreen(QRect());
+}
+
+void RMainWindow::updateNetWorkState(rudvane::RNetWorkQuality quality)
+{
+    int style = -1;
+    switch (quality.value) {
+    case 1:
+        style = 1;
+        break;
+    case 3:
+        style = 0;
+        break;
+    case 4:
+        style = 2;
+        break;
+    default:
+        return;
+    }
+    m_titleBar->setNetState(style);
+    if (m_pFullTitleBarWidget)
+        m_pFullTitleBarWidget->setNetStyle(style);
+}
+
+// ---- leaving, ending, waiting ----
+
+namespace {
+// Reports a top-level helper window for exclusion from screen capture while
+// it is shown, and withdraws it when it is hidden or gone.
+class ExclusionWatcher : public QObject
+{
+public:
+    ExclusionWatcher(QWidget *watched, std::function<void(WId, bool)> report)
+        : QObject(watched)
+        , m_report(std::move(report))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *w = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show)
+            m_report(w->winId(), true);
+        else if (event->type() == QEvent::Hide)
+            m_report(w->winId(), false);
+        return false;
+    }
+
+private:
+    std::function<void(WId, bool)> m_report;
+};
+} // namespace
+
+void RMainWindow::trackExclusion(QWidget *topLevel)
+{
+    if (!topLevel || topLevel->property("exclusionWatched").toBool())
+        return;
+    topLevel->setProperty("exclusionWatched", true);
+    QPointer<RMainWindow> self(this);
+    new ExclusionWatcher(topLevel, [self](WId id, bool shown) {
+        // Not while the window is being destroyed: its signals are gone.
+        if (self && !self->m_destroying)
+            self->appendExcludedWin(id, shown);
+    });
+}
+
+void RMainWindow::showLeaveWidget(bool byQuitRequest)
+{
+    if (!m_pLeaveWidget) {
+        m_pLeaveWidget = new RPanelLeaveMeeting(this);
+        connect(m_pLeaveWidget, &RPanelLeaveMeeting::signal_leaveResult, this,
+                &RMainWindow::slot_leaveResult);
+        trackExclusion(m_pLeaveWidget);
+    }
+    m_bLeaveForAppQuit = byQuitRequest;
+    m_pLeaveWidget->resetFeedback();
+    bool chair = false;
+    signal_getIsChair(chair);
+    m_pLeaveWidget->setLeaveType(chair ? 3 : 2);
+    moveWidgetCenter(m_pLeaveWidget, this);
+    m_pLeaveWidget->raise();
+    m_pLeaveWidget->show();
+    SetWindowTopMost(m_pLeaveWidget);
+}
+
+void RMainWindow::hideMainLeaveWidget()
+{
+    if (m_pLeaveWidget && m_pLeaveWidget->isVisible()) {
+        m_pLeaveWidget->resetFeedback();
+        m_pLeaveWidget->hide();
+    }
+}
+
+void RMainWindow::setLeaveWidgetVisble(bool visible)
+{
+    if (m_pLeaveWidget)
+        m_pLeaveWidget->setVisible(visible);
+}
+
+void RMainWindow::slot_leaveResult(RPanelLeaveMeeting::eResultFlag flag)
+{
+    switch (flag) {
+    case RPanelLeaveMeeting::eCancel:
+        if (m_bLeaveForAppQuit)
+            Q_EMIT signal_cancelAppQuitConference();
+        break;
+    case RPanelLeaveMeeting::eLeave:
+    case RPanelLeaveMeeting::eEnd: {
+        bool rollCalling = false, ownRollCall = false;
+        signal_getRollCallState(rollCalling);
+        signal_getOwnIsRollCall(ownRollCall);
+        if (rollCalling && ownRollCall) {
+            // The roll-call confirmation belongs to a later build: the
+            // choice goes on as made.
+            rtraceLog(2, "RMainWindow::slot_leaveResult: leaving during one's own roll call");
+        }
+        if (flag == RPanelLeaveMeeting::eLeave)
+            slot_leaveMeeting();
+        else
+            slot_endMeeting();
+        break;
+    }
+    case RPanelLeaveMeeting::eRejoin:
+        signal_reconnect();
+        if (m_pRoundedToolTip)
+            m_pRoundedToolTip->showAt(QPoint(scaled(18, m_fRadio), scaled(104, m_fRadio)), this);
+        break;
+    }
+}
+
+void RMainWindow::slot_leaveMeeting()
+{
+    bool master = false;
+    signal_getIsChair(master);
+    rudvane::RRoomInfo room;
+    signal_getRoomInfo(room);
+    rtraceLog(2, "RMainWindow::slot_leaveMeeting bMaster {0} isWaitArea {1}", master,
+              room.isWaitArea);
+    if (master && room.isWaitArea) {
+        showLeaveMeetingCloseCallWaitWidget();
+        return;
+    }
+    signal_leaveMeet();
+    m_smallVideoOffset = QPoint(scaled(926, m_fRadio), scaled(100, m_fRadio));
+    m_smallVideoFullPos = QPoint(0, 0);
+}
+
+void RMainWindow::slot_endMeeting()
+{
+    signal_endMeet();
+    m_smallVideoOffset = QPoint(scaled(926, m_fRadio), scaled(100, m_fRadio));
+    m_smallVideoFullPos = QPoint(0, 0);
+}
+
+void RMainWindow::showLeaveMeetingCloseCallWaitWidget()
+{
+    // Asked without a modal loop: the question stays until answered or until
+    // the meeting ends (hideMainWidget closes it). A second request reuses
+    // the open one.
+    if (m_pCallWaitTip) {
+        m_pCallWaitTip->raise();
+        return;
+    }
+    auto *tip = new RTipWidget(this);
+    tip->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    tip->setAttribute(Qt::WA_DeleteOnClose);
+    tip->setObjectName(QStringLiteral("callWaitTip"));
+    tip->setTipInfo(tr("After the host leaves the meeting, the call waiting function will be "
+                       "turned off, the participants in the waiting area will."));
+    tip->setAcceptText(tr("confirm"));
+    tip->setHideRejectButton();
+    tip->setOtherWidgetType(eOtherWidgetType_ButtonRow);
+    tip->setOtherWidgetButtonCount(2);
+    tip->setOtherWidgetButtonText(0, tr("Allow access"));
+    tip->setOtherWidgetButtonText(1, tr("Access denied"));
+    tip->setOtherWidgetVisible(true);
+    // "confirm" alone closes the question: the host stays.
+    connect(tip, &RTipWidget::signal_accept, tip, &QWidget::close);
+    connect(tip, &RTipWidget::signal_accepttochangemaster, this, [this, tip](int index) {
+        tip->close();
+        slot_leaveMeetingCloseCallWait(index != 0);
+    });
+    m_pCallWaitTip = tip;
+    trackExclusion(tip);
+    moveWidgetCenter(tip, this);
+    tip->show();
+}
+
+void RMainWindow::slot_leaveMeetingCloseCallWait(bool choice)
+{
+    bool closed = false;
+    QMetaObject::invokeMethod(this, "slot_onCloseCallWait", Qt::DirectConnection,
+                              Q_RETURN_ARG(bool, closed), Q_ARG(bool, !choice));
+    // The host leaves only when closing the call waiting went through.
+    if (!closed) {
+        showShowTipWidget(tr("The call waiting could not be closed").toStdString());
+        return;
+    }
+    rtraceLog(2, "RMainWindow::slot_leaveMeetingCloseCallWait leavemetting");
+    signal_leaveMeet();
+    m_smallVideoOffset = QPoint(scaled(926, m_fRadio), scaled(100, m_fRadio));
+    m_smallVideoFullPos = QPoint(0, 0);
+}
+
+bool RMainWindow::slot_onCloseCallWait(bool bAllow)
+{
+    signal_callWaitStateUpdate(false, bAllow);
+    return true;
+}
+
+void RMainWindow::slot_cancelAppQuitConference()
+{
+    signal_cancelAppQuit();
+}
+
+void RMainWindow::slot_cliekstopwait(bool blisstop)
+{
+    bool stop = blisstop;
+    signal_cancelWaitToRoom(stop);
+}
+
+void RMainWindow::showEnterPwdWidget()
+{
+    if (!m_pPwdInputDialog)
+        return;
+    // Shown in place, not run modally: a meeting end closes it
+    // (hideMainWidget) instead of leaving a nested loop behind.
+    const QRect g = geometry();
+    m_pPwdInputDialog->move(g.x() + g.width() / 2 - m_pPwdInputDialog->width() / 2,
+                            g.y() + g.height() / 2 - m_pPwdInputDialog->height() / 2);
+    m_pPwdInputDialog->show();
+    m_pPwdInputDialog->raise();
+    m_pPwdInputDialog->activateWindow();
+}
+
+void RMainWindow::slot_onConfPasswordConfirm()
+{
+    if (!m_pPwdInputDialog)
+        return;
+    const QString password = m_pPwdInputDialog->text();
+    m_pPwdInputDialog->setText(QString());
+    if (password.isEmpty())
+        return;
+    // Passed on, never logged.
+    signal_enterPwdConfirm(password.toUtf8().toStdString());
+}
+
+void RMainWindow::setIsCallWait(bool callWait)
+{
+    m_bIsCallWait = callWait;
+}
+
+void RMainWindow::enterWaitGroup(const std::string &groupName, const std::string &conferenceId)
+{
+    if (!m_pWaitTransitionWidget)
+        return;
+    m_pWaitTransitionWidget->setConfId(QString::fromStdString(conferenceId));
+    m_pWaitTransitionWidget->setTipInfo(groupName.empty() ? QStringLiteral("您已经进入等候区")
+                                                          : QStringLiteral("您已经进入“") +
+                                                                QString::fromStdString(groupName) +
+                                                                QStringLiteral("”等候区..."));
+    showNetLabel(false);
+    updateLiveState(false);
+    updateRecordState(false);
+    updateLockState(false);
+    updateWebsocketErrorVisible(false);
+    updateMeetingInfoState(false);
+    m_titleBar->setMinVisible(true);
+    m_titleBar->setMaxVisible(true);
+    m_titleBar->setCloseVisible(true);
+    m_titleBar->setTitleVisible(false);
+    showMoreLabel(false);
+    setIsEncrypted(false);
+    setTopBarVisibleOnFullScreen(false, m_bFullScreen, QSize());
+    setCtrlBarVisible(false);
+}
+
+void RMainWindow::slot_leave_wait_group()
+{
+    if (m_bFullScreen) {
+        m_bFullScreen = false;
+        m_titleBar->setMaxBtnStatus(false);
+        showNormal();
+    }
+    signal_leaveWaitGroup();
+}
+
+void RMainWindow::slot_cancel_rejoin() {}
+void RMainWindow::slot_tryRejoinMeeting() {}
+
+// ---- tips ----
+
+void RMainWindow::showTip(const std::string &message, bool dependMain)
+{
+    if (message.empty())
+        return;
+    if (m_pTipDialog && !m_pTipDialog->isVisible()) {
+        delete m_pTipDialog.data();
+        m_pTipDialog = nullptr;
+    }
+    if (!m_pTipDialog) {
+        m_pTipDialog = new RTipDialog(this, 0);
+        m_pTipDialog->setLevel(3);
+        Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool;
+        if (dependMain)
+            flags |= Qt::WindowMinimizeButtonHint;
+        m_pTipDialog->setWindowFlags(flags);
+        trackExclusion(m_pTipDialog);
+    }
+    // The tip shows its message as plain text: names and reasons from peers
+    // cannot inject markup.
+    m_pTipDialog->setTipMessage(QString::fromStdString(message));
+    m_pTipDialog->adjustSize();
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    m_pTipDialog->move(origin.x() + (width() - m_pTipDialog->width()) / 2,
+                       origin.y() + (height() - m_pTipDialog->height()) / 2);
+    m_pTipDialog->show();
+    m_pTipDialog->activateWindow();
+}
+
+void RMainWindow::showShowTipWidget(const std::string &text)
+{
+    showTip(text, false);
+}
+
+void RMainWindow::showShowTipWidgetDependMain(const std::string &text)
+{
+    showTip(text, true);
+}
+
+void RMainWindow::hideTipWidget()
+{
+    if (m_pTipDialog)
+        m_pTipDialog->hide();
+}
+
+void RMainWindow::showReconnectWidget()
+{
+    if (!m_pReconnectWidget)
+        m_pReconnectWidget = new RMessageTip(this);
+    m_pReconnectWidget->showAt(QPoint((width() - m_pReconnectWidget->width()) / 2,
+                                      (height() - m_pReconnectWidget->height()) / 2));
+}
+
+void RMainWindow::hideReconnectWidget()
+{
+    if (m_pReconnectWidget)
+        m_pReconnectWidget->hideTip();
+}
+
+void RMainWindow::updateReconnectState(rudvane::eFailoverState state, bool flag)
+{
+    if (!isVisible() && !flag)
+        show();
+    switch (state) {
+    case 0:
+        if (m_pRoundedToolTip)
+            m_pRoundedToolTip->showAt(QPoint(scaled(18, m_fRadio), scaled(104, m_fRadio)), this);
+        break;
+    case 1:
+        if (m_pRoundedToolTip)
+            m_pRoundedToolTip->hide();
+        hideReconnectWidget();
+        if (m_pLeaveWidget && m_pLeaveWidget->isVisible())
+            m_pLeaveWidget->hide();
+        break;
+    case 2:
+        signal_connectTimeOut();
+        showLeaveWidget(false);
+        if (m_pLeaveWidget) {
+            m_pLeaveWidget->setLeaveType(4);
+            moveWidgetCenter(m_pLeaveWidget, this);
+            m_pLeaveWidget->show();
+        }
+        if (m_pRoundedToolTip)
+            m_pRoundedToolTip->hide();
+        hideReconnectWidget();
+        break;
+    default:
+        break;
+    }
+}
+
+void RMainWindow::onConnectAudio(bool)
+{
+    m_bAudioConnected = true;
+    for (IComponent *c : IComponent::allComponents()) {
+        const int id = c->getID();
+        if (id != 0 && id != 1)
+            continue;
+        for (QWidget *w : {c->getHomePageButton(nullptr), c->getMoreHomePageButton(nullptr)})
+            if (w)
+                w->setVisible(id == 0);
+    }
+}
+
+void RMainWindow::onDisconnectAudio()
+{
+    m_bAudioConnected = false;
+    for (IComponent *c : IComponent::allComponents()) {
+        const int id = c->getID();
+        if (id != 0 && id != 1)
+            continue;
+        for (QWidget *w : {c->getHomePageButton(nullptr), c->getMoreHomePageButton(nullptr)})
+            if (w)
+                w->setVisible(id == 1);
+    }
+}
+
+// ---- notices of the room and of roles ----
+
+void RMainWindow::showShowRoomModeTipWidget(rudvane::eRoomMode mode)
+{
+    if (static_cast<int>(mode) == 1)
+        showShowTipWidget(tr("The moderator has enabled the chairman mode").toStdString());
+    else if (static_cast<int>(mode) == 0)
+        showShowTipWidget(tr("The moderator has enabled the free mode").toStdString());
+}
+
+void RMainWindow::showShowWaitAreaStateChangedTipWidget(const rudvane::RWaitAreaState &state)
+{
+    showShowTipWidget(state.bEnableWaiting
+                          ? tr("The moderator has opened the waiting area").toStdString()
+                          : tr("The moderator has closed the waiting area").toStdString());
+}
+
+void RMainWindow::onChairTransfer(int newChairId, int previousChairId, int localUserId,
+                                  bool chairmanMode, bool audience)
+{
+    auto setModeButtons = [this](bool green, bool lecture) {
+        if (m_pMainTopBarWidget) {
+            m_pMainTopBarWidget->setButtonVisible(14, green);
+            m_pMainTopBarWidget->setButtonVisible(13, lecture);
+        }
+        if (m_pFullScreenTopWidget) {
+            m_pFullScreenTopWidget->setButtonVisible(RFullScreenTopWidget::eGreen, green);
+            m_pFullScreenTopWidget->setButtonVisible(RFullScreenTopWidget::eLecture, lecture);
+        }
+    };
+    if (newChairId == localUserId) {
+        if (chairmanMode && !audience)
+            setModeButtons(true, false);
+        if (m_pLeaveWidget && m_pLeaveWidget->isVisible())
+            m_pLeaveWidget->setLeaveType(3);
+        if (previousChairId != newChairId && previousChairId != 0)
+            showShowTipWidget(tr("Get host permission").toStdString());
+        raise();
+        activateWindow();
+    } else if (previousChairId == localUserId) {
+        if (chairmanMode)
+            setModeButtons(false, false);
+        if (m_pLeaveWidget && m_pLeaveWidget->isVisible())
+            m_pLeaveWidget->setLeaveType(2);
+        if (previousChairId != newChairId)
+            showShowTipWidget(tr("Host permission has been transferred!").toStdString());
+        signal_masterChanged();
+    }
+}
+
+void RMainWindow::showChairTransfterTipInWaitArea(const std::function<void(bool)> &answer)
+{
+    // Asked in place, not in a modal loop; a newer question replaces an open
+    // one, and a meeting end closes it.
+    if (m_pChairTransferTip)
+        m_pChairTransferTip->close();
+    auto *tip = new RTipWidget(this);
+    tip->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    tip->setAttribute(Qt::WA_DeleteOnClose);
+    tip->setObjectName(QStringLiteral("chairTransferTip"));
+    tip->setWindowTitle(tr("Tips"));
+    tip->setAcceptText(tr("sure"));
+    tip->setHideRejectButton();
+    tip->setTipInfo(tr("Admit/Refuse attendees in the waiting room to join the meeting when host "
+                       "privileges are transferred"));
+    tip->setOtherWidgetType(eOtherWidgetType_ButtonRow);
+    tip->setOtherWidgetButtonCount(2);
+    tip->setOtherWidgetButtonText(0, tr("Allow access"));
+    tip->setOtherWidgetButtonText(1, tr("Access denied"));
+    tip->setOtherWidgetVisible(true);
+    connect(tip, &RTipWidget::signal_accept, tip, &QWidget::close);
+    const std::function<void(bool)> reply = answer;
+    connect(tip, &RTipWidget::signal_accepttochangemaster, this, [tip, reply](int index) {
+        tip->close();
+        if (reply)
+            reply(index == 0);
+    });
+    m_pChairTransferTip = tip;
+    trackExclusion(tip);
+    moveWidgetCenter(tip, this);
+    tip->show();
+}
+
+void RMainWindow::showChairTransfterTipToMobile(const std::function<void()> &confirm)
+{
+    if (!m_pMobileTransferBox) {
+        m_pMobileTransferBox = new RConfirmBox(this);
+        m_pMobileTransferBox->setTitleText(tr("Chairman mode"));
+        trackExclusion(m_pMobileTransferBox);
+    }
+    QObject::disconnect(m_pMobileTransferBox, nullptr, this, nullptr);
+    const std::function<void()> reply = confirm;
+    connect(m_pMobileTransferBox, &RConfirmBox::okButtonClicked, this, [reply] {
+        if (reply)
+            reply();
+    });
+    m_pMobileTransferBox->setMessageText(
+        tr("This member is using the mobile client. After being set as the host, the chairman "
+           "mode will be closed. Do you want to transfer"));
+    m_pMobileTransferBox->setOkButtonText(tr("sure"));
+    m_pMobileTransferBox->setCancleButtonText(tr("cancle"));
+    m_pMobileTransferBox->setWindowFlags(Qt::FramelessWindowHint | Qt::Tool |
+                                         Qt::WindowStaysOnTopHint);
+    moveWidgetCenter(m_pMobileTransferBox, this);
+    m_pMobileTransferBox->show();
+    m_pMobileTransferBox->raise();
+    m_pMobileTransferBox->activateWindow();
+}
+
+void RMainWindow::audientApplyToGuest(const rudvane::RAudientInfo &member, bool show)
+{
+    if (!show) {
+        if (m_pUpToGuestTip && member.userId == m_iUpToGuestUserId &&
+            m_pUpToGuestTip->isVisible()) {
+            if (m_pTipWgtTimer && m_pTipWgtTimer->isActive())
+                m_pTipWgtTimer->stop();
+            m_pUpToGuestTip->hide();
+        }
+        return;
+    }
+    m_iUpToGuestUserId = member.userId;
+    if (!m_pUpToGuestTip) {
+        m_pUpToGuestTip = new RTipWidget(this);
+        m_pUpToGuestTip->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint |
+                                        Qt::WindowStaysOnTopHint);
+        m_pUpToGuestTip->setObjectName(QStringLiteral("upToGuestTip"));
+        m_pUpToGuestTip->setAcceptText(tr("Agreement"));
+        m_pUpToGuestTip->setRejectText(tr("Refuse"));
+        // The applicant is read when the answer comes: a newer request
+        // replaced the older one in the same tip.
+        connect(m_pUpToGuestTip, &RTipWidget::signal_accept, this, [this] {
+            m_pUpToGuestTip->hide();
+            sendMessage_upToGuestRsp(m_iUpToGuestUserId, true);
+        });
+        connect(m_pUpToGuestTip, &RTipWidget::signal_reject, this, [this] {
+            m_pUpToGuestTip->hide();
+            sendMessage_upToGuestRsp(m_iUpToGuestUserId, false);
+        });
+        trackExclusion(m_pUpToGuestTip);
+    }
+    if (!m_pTipWgtTimer) {
+        m_pTipWgtTimer = new QTimer(this);
+        connect(m_pTipWgtTimer, &QTimer::timeout, this, &RMainWindow::onTipWgtTimerOut);
+    }
+    if (m_pTipWgtTimer->isActive())
+        m_pTipWgtTimer->stop();
+    m_pTipWgtTimer->start(5000);
+    // The applicant's name is peer text: the tip shows it as plain text.
+    m_pUpToGuestTip->setTipInfo(
+        geteElidedText(QString::fromStdString(member.terName), static_cast<int>(243 * m_fRadio)) +
+        QStringLiteral(" ") + tr("Raise your hand to up guest"));
+    moveWidgetCenter(m_pUpToGuestTip, this);
+    m_pUpToGuestTip->show();
+    m_pUpToGuestTip->raise();
+}
+
+void RMainWindow::onTipWgtTimerOut()
+{
+    if (m_pTipWgtTimer)
+        m_pTipWgtTimer->stop();
+    if (m_pUpToGuestTip && m_pUpToGuestTip->isVisible())
+        m_pUpToGuestTip->hide();
+}
+
+void RMainWindow::sendMessage_upToGuestRsp(int userId, bool agree)
+{
+    if (m_pTipWgtTimer && m_pTipWgtTimer->isActive())
+        m_pTipWgtTimer->stop();
+    signal_upToGuestRsp(userId, agree);
+}
+
+QString RMainWindow::geteElidedText(const QString &text, const int &maxWidth) const
+{
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(scaled(12, m_fRadio));
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) >= maxWidth)
+        return metrics.elidedText(text, Qt::ElideRight, maxWidth);
+    return text;
+}
+
+// ---- state icons ----
+
+void RMainWindow::updateLockState(bool locked)
+{
+    m_titleBar->setLockVisible(locked);
+    m_pFullTitleBarWidget->setLockVisible(locked);
+}
+
+void RMainWindow::updateLiveState(bool live)
+{
+    m_titleBar->setLiveVisible(live);
+    m_pFullTitleBarWidget->setLiveVisible(live);
+}
+
+void RMainWindow::updateRecordState(bool recording)
+{
+    m_titleBar->setRecordVisible(recording);
+    m_pFullTitleBarWidget->setRecordVisible(recording);
+}
+
+void RMainWindow::setIsEncrypted(bool encrypted)
+{
+    m_titleBar->setEncryptionVisible(encrypted);
+    if (m_pFullTitleBarWidget)
+        m_pFullTitleBarWidget->setEncryptVisible(encrypted);
+}
+
+void RMainWindow::updateMeetingInfoState(bool state)
+{
+    // The meeting-information link shows only with a text to show.
+    auto *link = m_titleBar->findChild<QLabel *>(QStringLiteral("meetingTitle"));
+    m_titleBar->setMeetingTitleVisible(state && link && !link->text().isEmpty());
+}
+
+void RMainWindow::updateWebsocketErrorVisible(bool visible)
+{
+    if (auto *w = m_titleBar->findChild<QWidget *>(QStringLiteral("abnetlabel")))
+        w->setVisible(visible);
+}
+
+// ---- render view ----
+
+QZuvidScreenSignals *RMainWindow::screenSignals()
+{
+    return &m_screenSignals;
+}
+
+Zq::RAbstractRender *RMainWindow::render()
+{
+    return m_pRenderView ? m_pRenderView->render() : nullptr;
+}
+
+bool RMainWindow::isExternalReleaseRender()
+{
+    return true;
+}
+
+void RMainWindow::rtc_show(int, int, int, int)
+{
+    if (m_bFullScreen)
+        onShowFullScreen(QSize());
+    else if (isMinimized())
+        showNormal();
+    else
+        show();
+    if (currentPage() == 1)
+        return;
+    showNetLabel(true);
+    showMoreLabel(true);
+    if (m_pRenderView && m_pCentreWidget)
+        m_screenSignals.signal_sizeChanged(m_pCentreWidget->width(), m_pCentreWidget->height());
+    activateWindow();
+    raise();
+}
+
+void RMainWindow::rtc_hide()
+{
+    hide();
+    if (m_bFullScreen)
+        setTopBarVisibleOnFullScreen(false, false, QSize());
+}
+
+void RMainWindow::setScreenTilte(const QString &title)
+{
+    setWindowTitles(title);
+}
+
+void RMainWindow::setWindowTitles(const QString &title)
+{
+    qDebug() << "RMainWindow::setWindowTitles::" << title;
+    m_titleBar->setTitleText(title);
+    if (m_pFullTitleBarWidget)
+        m_pFullTitleBarWidget->setTitleText(title);
+}
+
+bool RMainWindow::isMainWidgetFullScreen()
+{
+    return m_bFullScreen;
+}
+
+bool RMainWindow::isMinimizedWdg()
+{
+    return isMinimized();
+}
+
+void RMainWindow::rActivateWindow()
+{
+    if (isMinimized())
+        showNormal();
+    activateWindow();
+}
+
+// Shows or hides the small video window, which is not part of this build.
+void RMainWindow::rShow() {}
+
+void RMainWindow::slot_widgetSizeChanged(int, int)
+{
+    if (!m_pRenderView || !m_pCentreWidget)
+        return;
+    rtraceLog(
+        2,
+        "RMainWindow::slot_widgetSizeChanged::_screenSignals.signal_sizeChanged:rectSize:{0},{1}",
+        m_pCentreWidget->width(), m_pCentreWidget->height());
+    m_screenSignals.signal_sizeChanged(m_pCentreWidget->width(), m_pCentreWidget->height());
+}
+
+void RMainWindow::appendExcludedWin(WId winid, bool bShow)
+{
+    signal_excludedWindowListChanged(reinterpret_cast<HWND>(winid), bShow);
+}
+
+// ---- skin ----
+
+void RMainWindow::setStyleFile(const QString &path)
+{
+    QFile file(path);
+    QString sheet;
+    if (file.open(QIODevice::ReadOnly))
+        sheet = QString::fromUtf8(file.readAll());
+    if (sheet.isEmpty()) {
+        // Without the skin's pictures the title-bar buttons take the style's
+        // own title-bar icons.
+        sheet = QLatin1String(kDefaultSkin);
+        m_titleBar->setButtonCustomStyle(false);
+        m_titleBar->setMaxBtnStatus(m_bFullScreen);
+    }
+    setStyleSheet(sheet);
+}
+
+void RMainWindow::setChangeMeetSkin()
+{
+    const QString skin = QStringLiteral("default");
+    const QString path =
+        static_cast<double>(m_fRadio) == 1.5
+            ? QStringLiteral(":/%1QssHD/Resources/image/skin/%2/qssHD/RMainWindowHD.qss")
+                  .arg(skin, skin)
+            : QStringLiteral(":/%1Qss/Resources/image/skin/%2/qss/RMainWindow.qss").arg(skin, skin);
+    setStyleFile(path);
+    if (m_pMenuBarWidget)
+        m_pMenuBarWidget->loadStyleSheet(path);
+    if (m_pTransitionWidget)
+        m_pTransitionWidget->updateSkin();
+    if (isVisible())
+        signal_changeMeetSkin();
+}
+
+// ---- events ----
+
+bool RMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Installed on the application while the window is shown.
+    if (watched == this && event->type() == QEvent::HoverMove && m_pFramelessHelper) {
+        m_pFramelessHelper->onHoverMove(static_cast<QHoverEvent *>(event));
+    } else if (event->type() == QEvent::MouseMove && watched->isWidgetType() &&
+               static_cast<QWidget *>(watched)->window() == this) {
+        // Mouse activity over any child counts for the bars.
+        onMouseActivity(static_cast<QMouseEvent *>(event)->globalPos());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RMainWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (m_pFramelessHelper)
+        m_pFramelessHelper->onMousePress(event);
+    QWidget::mousePressEvent(event);
+}
+
+void RMainWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_pFramelessHelper)
+        m_pFramelessHelper->onMouseRelease(event);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void RMainWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_pFramelessHelper && !m_bFullScreen)
+        m_pFramelessHelper->onMouseMove(event);
+    QWidget::mouseMoveEvent(event);
+}
+
+void RMainWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape leaves a full screen entered from the main or audience page.
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (m_titleBar->isHidden() && m_bFullScreen && m_bFullScreenSettled)
+        slot_onTitleBarButtonClicked(0);
+}
+
+void RMainWindow::enterEvent(QEvent *event)
+{
+    const int page = currentPage();
+    if ((page == 3 || page == 4) && !m_bMarking) {
+        m_lastCursorPos = m_cursorSource ? m_cursorSource() : QCursor::pos();
+        setControBarVisible(true, m_bFullScreen);
+        if (m_bFullScreen)
+            setTopBarVisibleOnFullScreen(true, true, QSize());
+        startMouseHoverMonitor();
+    }
+    QWidget::enterEvent(event);
+}
+
+void RMainWindow::leaveEvent(QEvent *event)
+{
+    if (m_pFramelessHelper)
+        m_pFramelessHelper->onLeave(event);
+    const QPoint cursor = m_cursorSource ? m_cursorSource() : QCursor::pos();
+    if (!frameGeometry().contains(cursor))
+        stopMouseHoverMonitor();
+    QWidget::leaveEvent(event);
+}
+
+void RMainWindow::moveEvent(QMoveEvent *event)
+{
+    signal_plugMove(x(), y());
+    QWidget::moveEvent(event);
+}
+
+void RMainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_pControlBarWidget && !m_bFullScreen)
+        m_pControlBarWidget->setFixedWidth(width());
+    if (m_pRenderView && m_pCentreWidget)
+        m_screenSignals.signal_sizeChanged(m_pCentreWidget->width(), m_pCentreWidget->height());
+}
+
+void RMainWindow::closeEvent(QCloseEvent *event)
+{
+    rtraceLog(2, "RMainWindow::closeEvent()");
+    if (currentPage() != 0)
+        showLeaveWidget(false);
+    // The window never closes itself: leaving goes through the leave panel.
+    event->ignore();
+}
+
+void RMainWindow::showEvent(QShowEvent *event)
+{
+    signal_mainWindowShow();
+    if (m_pControlBarWidget && !m_bMarking) {
+        setControBarVisible(true, m_bFullScreen);
+        startMouseHoverMonitor();
+    }
+    QWidget::showEvent(event);
+    // Mouse activity over any child counts for the bars.
+    qApp->installEventFilter(this);
+    m_firstActivity = true;
+}
+
+void RMainWindow::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    if (m_pControlBarTimer)
+        m_pControlBarTimer->stop();
+    if (m_pControlBarWidget && m_pControlBarWidget->isVisible())
+        m_pControlBarWidget->hide();
+    signal_plugHide();
+    QWidget::hideEvent(event);
+}
+
+// ---- operations of other themes, not part of this build ----
+
+void RMainWindow::rtc_hideTitle(bool) {}
+void RMainWindow::setMarkBtnVisible(bool) {}
+void RMainWindow::rtc_update() {}
+void RMainWindow::initSmallVideoWidget(RISmallVideoView *) {}
+void RMainWindow::updateSmallVideoVisibleState() {}
+void RMainWindow::updateAnnotationMarkStatus(bool) {}
+void RMainWindow::updateShareRenderRectIdex(const int &) {}
+void RMainWindow::stopWatchMark(rudvane::eShareState) {}
+void RMainWindow::showContextMenu(QPoint, rudvane::LurmontMenu &, bool) {}
+void RMainWindow::hideContextMenu() {}
+void RMainWindow::onCoHostTransfer(bool, bool) {}
+void RMainWindow::renderFrame(const unsigned char *, const unsigned char *, const unsigned char *,
+                              int, int)
+{}
+void RMainWindow::audienceRenderFrame(const unsigned char *, const unsigned char *,
+                                      const unsigned char *, int, int)
+{}
+void RMainWindow::clearSmallWidget() {}
+void RMainWindow::setsmallVideoWidgetSpeakerName(std::string) {}
+void RMainWindow::setVoiceWgtSpeakerName(bool, std::string) {}
+void RMainWindow::updateLocalStyleState(zqview::eMainTopBarState) {}
+void RMainWindow::updateScreenShareConfigConfirm(const rudvane::RScreenConfig &) {}
+void RMainWindow::updateScreenShareWaterMark(bool) {}
+void RMainWindow::startMeetingIsShowShareWaterMark() {}
+void RMainWindow::showSubTitleSettingWidget() {}
+void RMainWindow::onRoomSubtitleStartConfirm(const rudvane::RSubtitleInfo &) {}
+void RMainWindow::onRoomSubtitleStopConfirm() {}
+void RMainWindow::onReplyStartShare() {}
+void RMainWindow::onReplyStopShare() {}
+RRect RMainWindow::getRenderRect()
+{
+    return RRect();
+}
+RRect RMainWindow::getAudienceRenderRect()
+{
+    return RRect();
+}
+void RMainWindow::hideWaterMarkWgt() {}
+void RMainWindow::hideWaterMarkWidget() {}
+void RMainWindow::showVideoWaterMarkWgtByConf() {}
+void RMainWindow::hideVideoWaterMarkWgt() {}
+void RMainWindow::setMinizedshowVideoWaterMarkwgt(const bool &) {}
+void RMainWindow::setSmallVideoWidgetRect(int, int, int, int) {}
+void RMainWindow::setUserSpeakisVisible(bool) {}
+void RMainWindow::updateVideoWaterMarkInfo(rudvane::RVideoWaterMarkInfo &) {}
+void RMainWindow::setCurrentStateResiveShare(bool) {}
+void RMainWindow::setAudienceDisplay(const std::string &, bool) {}
+void RMainWindow::updateCasStreamState(const std::string &) {}
+void RMainWindow::resetSmallVideoWidgetPos() {}
+void RMainWindow::resetSmallVideoWidgetPosEx() {}
+void RMainWindow::shareRectChanged() {}
+void RMainWindow::updateSmallVideoWidgetTopMost() {}
+void RMainWindow::updateShareMarkName() {}
+void RMainWindow::hideMark() {}
+void RMainWindow::setSmallVideoWidgetInit(bool) {}
+void RMainWindow::updateMeetingRemindInfo(rudvane::PelmarkRemindInfo) {}
+void RMainWindow::onUserVideoControlConfirm(unsigned long long, rudvane::eRVideoCtrlOp) {}
+void RMainWindow::onUserVideoControlApplyConfirm(unsigned long long, bool) {}
+void RMainWindow::setCtrPTZCarmeraVisible(unsigned long long, bool) {}
+void RMainWindow::userVideoStateUpdate(unsigned long long, rudvane::eRDevSate) {}
+void RMainWindow::showCtrPTZAbnormalTip(int, unsigned long long) {}
+void RMainWindow::reqVideoCtrResult(unsigned long long, int, rudvane::RResult) {}
+void RMainWindow::hideSubTitleWidget() {}
+unsigned long long RMainWindow::getCurPtzCtrUserId()
+{
+    return 0;
+}
+} // namespace Zq::RDaveVOView

@@ -1,0 +1,355 @@
+#pragma once
+
+#include "meetingui/mainwindow/RPanelLeaveMeeting.h"
+#include "platform/guikit/RInputDialog.h"
+#include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RTipWidget.h"
+#include "qtcore/views/QZuvidScreenSignals.h"
+#include "qtcore/views/RIMainWindowView.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+
+#include "mivarexwindow_export.h"
+
+class QFrame;
+class QLabel;
+class RConfirmBox;
+class QStackedWidget;
+class QTimer;
+class QTranslator;
+class QVBoxLayout;
+class RGraphicButton;
+class RRejoinTransitionWidget;
+class RWaitTransitionWidget;
+
+class FramelessHelper;
+
+namespace Zq::RDaveVOView {
+
+class IComponent;
+class RFullScreenTopWidget;
+class RFullTitleBarWidget;
+class RMainControlBarWidget;
+class RMainTopBarWidget;
+class RMenuBarWidget;
+class RMessageTip;
+class RRoundedToolTip;
+class RTitleBarWidget;
+class RTransitionWidget;
+
+// The frameless meeting window. The presenters drive it through its view
+// interface; it reports what the user did through the interface's signals
+// and never talks to the room itself. Its centre is a page stack: joining
+// (0), waiting room (1), rejoin (2), main (3), audience (4), audience
+// waiting (5). The main page holds the top bar, the video area (the render
+// component's widget, or an empty slot while there is none) and the control
+// bar with the view components' buttons. GUI thread only, except the two
+// frame operations, which only read a pointer set before frames arrive.
+class MIVAREXWINDOW_EXPORT RMainWindow : public QWidget, public RIMainWindowView
+{
+    Q_OBJECT
+public:
+    explicit RMainWindow(QWidget *parent = nullptr);
+    ~RMainWindow() override;
+
+    // The base size of the window for the width of its screen (before the
+    // display scale factor).
+    static QSize sizeForScreenWidth(int screenWidth);
+    // The window's initial and minimum size on a screen of that width.
+    static QSize scaledSizeForScreenWidth(int screenWidth);
+
+    QZuvidScreenSignals *screenSignals() override;
+    Zq::RAbstractRender *render() override;
+    bool isExternalReleaseRender() override;
+    void rtc_show(int x, int y, int width, int height) override;
+    void rtc_hide() override;
+    void setScreenTilte(const QString &title) override;
+    void rtc_hideTitle(bool hide) override;
+    void setMarkBtnVisible(bool visible) override;
+    void rtc_update() override;
+    void showTransitionPage(RIMainWindowView::ePageType page, rudvane::eRoomState state) override;
+    void showMainPage(const std::string &first, const std::string &second, bool flag) override;
+    void initSmallVideoWidget(RISmallVideoView *smallVideo) override;
+    void updateSmallVideoVisibleState() override;
+    void updateNetWorkState(rudvane::RNetWorkQuality quality) override;
+    void updateReconnectState(rudvane::eFailoverState state, bool flag) override;
+    void showLeaveWidget(bool byQuitRequest) override;
+    void updateLockState(bool locked) override;
+    void updateLiveState(bool live) override;
+    void updateMeetingInfoState(bool state) override;
+    void updateRecordState(bool recording) override;
+    void updateWebsocketErrorVisible(bool visible) override;
+    void updateAnnotationMarkStatus(bool allowed) override;
+    void updateShareRenderRectIdex(const int &rectIndex) override;
+    void stopWatchMark(rudvane::eShareState state) override;
+    void enterWaitGroup(const std::string &groupName, const std::string &conferenceId) override;
+    void resetUi() override;
+    void showShowTipWidget(const std::string &text) override;
+    void showShowTipWidgetDependMain(const std::string &text) override;
+    void hideTipWidget() override;
+    void hideMainWidget(bool alsoHideWindow) override;
+    bool isMainWidgetFullScreen() override;
+    void resetData(bool alsoResetSize) override;
+    void showContextMenu(QPoint position, rudvane::LurmontMenu &menu,
+                         bool fromSmallWindow) override;
+    void hideContextMenu() override;
+    void showChairTransfterTipInWaitArea(const std::function<void(bool)> &answer) override;
+    void showChairTransfterTipToMobile(const std::function<void()> &confirm) override;
+    void onChairTransfer(int newChairId, int previousChairId, int localUserId, bool first,
+                         bool second) override;
+    void onCoHostTransfer(bool first, bool second) override;
+    void renderFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v,
+                     int width, int height) override;
+    void audienceRenderFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v,
+                             int width, int height) override;
+    void setIsAudience(const bool &audience) override;
+    void clearSmallWidget() override;
+    void setAudientWaitPageText(zqview::eAudientToGuestState state) override;
+    void audientApplyToGuest(const rudvane::RAudientInfo &member, bool show) override;
+    void setsmallVideoWidgetSpeakerName(std::string name) override;
+    void setVoiceWgtSpeakerName(bool visible, std::string name) override;
+    void updateLocalStyleState(zqview::eMainTopBarState state) override;
+    void updateScreenShareConfigConfirm(const rudvane::RScreenConfig &config) override;
+    void updateScreenShareWaterMark(bool on) override;
+    void startMeetingIsShowShareWaterMark() override;
+    void showSubTitleSettingWidget() override;
+    void showReconnectWidget() override;
+    void onRoomSubtitleStartConfirm(const rudvane::RSubtitleInfo &info) override;
+    void onRoomSubtitleStopConfirm() override;
+    void onReplyStartShare() override;
+    void onReplyStopShare() override;
+    RRect getRenderRect() override;
+    RRect getAudienceRenderRect() override;
+    void hideWaterMarkWgt() override;
+    void hideWaterMarkWidget() override;
+    void showVideoWaterMarkWgtByConf() override;
+    void hideVideoWaterMarkWgt() override;
+    bool isMinimizedWdg() override;
+    void setIsCallWait(bool callWait) override;
+    void setMinizedshowVideoWaterMarkwgt(const bool &show) override;
+    void setIsEncrypted(bool encrypted) override;
+    void hideAllHomePageWidget() override;
+    void showEnterPwdWidget() override;
+    void setSmallVideoWidgetRect(int x, int y, int width, int height) override;
+    void setUserSpeakisVisible(bool visible) override;
+    void hideMainLeaveWidget() override;
+    void showShowRoomModeTipWidget(rudvane::eRoomMode mode) override;
+    void showShowWaitAreaStateChangedTipWidget(const rudvane::RWaitAreaState &state) override;
+    void rActivateWindow() override;
+    void setLeaveWidgetVisble(bool visible) override;
+    void raiseAllCompHomePageWidget() override;
+    void updateVideoWaterMarkInfo(rudvane::RVideoWaterMarkInfo &info) override;
+    void setCurrentStateResiveShare(bool receivingShare) override;
+    void setAudienceDisplay(const std::string &stream, bool visible) override;
+    void updateCasStreamState(const std::string &stream) override;
+    void resetSmallVideoWidgetPos() override;
+    void resetSmallVideoWidgetPosEx() override;
+    void getCurrentIsAudientPage(bool &audientPage) override;
+    void shareRectChanged() override;
+    void rShow() override;
+    void updateshowLoadorMainWidget(QString text, bool flag) override;
+    void setControBarVisible(bool visible) override;
+    void updateSmallVideoWidgetTopMost() override;
+    void updateShareMarkName() override;
+    void hideMark() override;
+    void onConnectAudio(bool muted) override;
+    void onDisconnectAudio() override;
+    void setSmallVideoWidgetInit(bool init) override;
+    void updateMeetingRemindInfo(rudvane::PelmarkRemindInfo info) override;
+    void onUserVideoControlConfirm(unsigned long long requester,
+                                   rudvane::eRVideoCtrlOp operation) override;
+    void onUserVideoControlApplyConfirm(unsigned long long userId, bool approved) override;
+    void setCtrPTZCarmeraVisible(unsigned long long userId, bool visible) override;
+    void userVideoStateUpdate(unsigned long long userId, rudvane::eRDevSate state) override;
+    void showCtrPTZAbnormalTip(int reason, unsigned long long userId) override;
+    void reqVideoCtrResult(unsigned long long userId, int operation,
+                           rudvane::RResult result) override;
+    void hideSubTitleWidget() override;
+    unsigned long long getCurPtzCtrUserId() override;
+    void setChangeMeetSkin() override;
+
+    // What tests and the window's own owner look at.
+    QStackedWidget *pageStack() const { return m_mainStackedWidget; }
+    int currentPage() const;
+    RTitleBarWidget *titleBar() const { return m_titleBar; }
+    RMainControlBarWidget *controlBar() const { return m_pControlBarWidget; }
+    RMainTopBarWidget *topBar() const { return m_pMainTopBarWidget; }
+    RFullScreenTopWidget *fullScreenTopBar() const { return m_pFullScreenTopWidget; }
+    RFullTitleBarWidget *fullTitleBar() const { return m_pFullTitleBarWidget; }
+    RTransitionWidget *transitionPage() const { return m_pTransitionWidget; }
+    RWaitTransitionWidget *waitPage() const { return m_pWaitTransitionWidget; }
+    RPanelLeaveMeeting *leavePanel() const { return m_pLeaveWidget; }
+    RRoundedToolTip *roundedToolTip() const { return m_pRoundedToolTip; }
+    RGraphicButton *leaveButton() const { return m_pLeaveButton; }
+    QWidget *centreWidget() const { return m_pCentreWidget; }
+    FramelessHelper *framelessHelper() const { return m_pFramelessHelper; }
+    QTimer *controlBarTimer() const { return m_pControlBarTimer; }
+    RTipDialog *tipDialog() const { return m_pTipDialog; }
+    RInputDialog *passwordDialog() const { return m_pPwdInputDialog; }
+    RTipWidget *upToGuestTip() const { return m_pUpToGuestTip; }
+    QTimer *upToGuestTimer() const { return m_pTipWgtTimer; }
+    RMessageTip *reconnectTip() const { return m_pReconnectWidget; }
+    void hideReconnectWidget();
+    int titleBarMode() const { return m_nTitleBarVisible; }
+    bool fullScreenSettled() const { return m_bFullScreenSettled; }
+    QRect normalGeometry() const { return m_normalGeometry; }
+    // Where the cursor is; the hide check asks it (tests give their own).
+    void setCursorSource(std::function<QPoint()> source);
+
+    void onShowFullScreen(QSize size);
+    void exitFullScreen(QRect rect);
+    void resetSize(int width, int height);
+    void setTopBarVisibleOnFullScreen(bool visible, bool fullScreen, QSize size);
+    void setControBarVisible(bool visible, bool fullScreen);
+    void startMouseHoverMonitor();
+    void stopMouseHoverMonitor();
+    // Mouse activity over the window or any of its children.
+    void onMouseActivity(const QPoint &globalPos);
+
+Q_SIGNALS:
+    void signal_updateMark(QRect rect, bool bStopMark = false);
+    void signal_cancelAppQuitConference();
+
+public Q_SLOTS:
+    void onControlBartTimerOut();
+    void slot_cancel_rejoin();
+    void slot_leave_wait_group();
+    void slot_leaveResult(Zq::RDaveVOView::RPanelLeaveMeeting::eResultFlag flag);
+    void slot_onTitleBarButtonClicked(int flag);
+    void slot_onFullTopWidgetButtonClicked(int type);
+    void slot_onTopWidgetButtonClicked(bool bLectureModel);
+    void slot_showMenuBarWidget();
+    void slot_tryRejoinMeeting();
+    void slot_showWaitPage();
+    void slot_widgetSizeChanged(int width, int height);
+    void slot_leaveMeeting();
+    void slot_endMeeting();
+    void slot_onExitFullScreen();
+    void slot_showAudientWaitPage();
+    void slot_showAudientPage();
+    void slot_showLoadingPage();
+    void slot_onFullNetStateClicked();
+    void slot_leaveMeetingCloseCallWait(bool bAllow);
+    bool slot_onCloseCallWait(bool bAllow);
+    void appendExcludedWin(WId winid, bool bShow);
+    void slot_cliekstopwait(bool blisstop);
+    void slot_cancelAppQuitConference();
+    void slot_onConfPasswordConfirm();
+    void onTipWgtTimerOut();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void buildForm();
+    bool loadTranlateFile();
+    void readConfigFile();
+    void initUI();
+    void initTitleUI();
+    void loadPlugins();
+    void addComponent(IComponent *component);
+    void addLeaveMeeting();
+    void setCenterWidget(QWidget *centre);
+    void setAudientWidget(QWidget *audience);
+    void setAudientWaitWidget(QWidget *unused);
+    void setTitleBarVisible(bool visible);
+    void setTopBarVisible(bool visible);
+    void setCtrlBarVisible(bool visible);
+    void showMoreLabel(bool visible);
+    void showNetLabel(bool visible);
+    void recoverSize(QRect rect);
+    void getNewSize(QSize &normal, QSize &minimum) const;
+    QSize getScreenSize() const;
+    QSize getSizeWidthScreenSize() const;
+    void setStyleFile(const QString &path);
+    void setWindowTitles(const QString &title);
+    void showLeaveMeetingCloseCallWaitWidget();
+    void showTip(const std::string &message, bool dependMain);
+    // The window's own top-level helpers (leave panel, tips) are reported for
+    // exclusion from screen capture while shown and withdrawn when hidden.
+    void trackExclusion(QWidget *topLevel);
+    void changeLayoutModel(bool lecture);
+    void sendMessage_upToGuestRsp(int userId, bool agree);
+    QString geteElidedText(const QString &text, const int &maxWidth) const;
+
+    QVBoxLayout *m_verticalLayout = nullptr;
+    QWidget *m_backGround = nullptr;
+    RTitleBarWidget *m_titleBar = nullptr;
+    QFrame *m_frame = nullptr;
+    QVBoxLayout *m_meetingLayout = nullptr;
+    QStackedWidget *m_mainStackedWidget = nullptr;
+
+    RTransitionWidget *m_pTransitionWidget = nullptr;
+    RWaitTransitionWidget *m_pWaitTransitionWidget = nullptr;
+    RRejoinTransitionWidget *m_pRejoinTransitionWidget = nullptr;
+    RMainTopBarWidget *m_pMainTopBarWidget = nullptr;
+    RMainControlBarWidget *m_pControlBarWidget = nullptr;
+    float m_fRadio = 1.0f;
+    QWidget *m_pMainPage = nullptr;
+    QVBoxLayout *m_pMainPageLayout = nullptr;
+    RFullScreenTopWidget *m_pFullScreenTopWidget = nullptr;
+    RFullTitleBarWidget *m_pFullTitleBarWidget = nullptr;
+    QRect m_normalGeometry;
+    QWidget *m_pCentreWidget = nullptr;
+    RIRenderView *m_pRenderView = nullptr;
+    bool m_bFullScreen = false;
+    QZuvidScreenSignals m_screenSignals;
+    FramelessHelper *m_pFramelessHelper = nullptr;
+    RMenuBarWidget *m_pMenuBarWidget = nullptr;
+    RRoundedToolTip *m_pRoundedToolTip = nullptr;
+    bool m_bMarking = false;
+    QWidget *m_pAudienceRenderWidget = nullptr;
+    QWidget *m_pAudiencePage = nullptr;
+    QVBoxLayout *m_pAudiencePageLayout = nullptr;
+    QWidget *m_pAudientWait = nullptr;
+    QLabel *m_pAudientWaitText = nullptr;
+    bool m_bIsAudience = false;
+    QTranslator *m_pTranslator = nullptr;
+    int m_nTitleBarVisible = 0;
+    bool m_bVideoPtzCtrAuthority = false;
+    bool m_bVideoWaterMarkUsed = false;
+    bool m_bFullScreenSettled = true;
+    bool m_bTitleBarVisible = true;
+    bool m_bLeftFullScreen = false;
+    QPoint m_lastCursorPos;
+    bool m_firstActivity = true;
+    bool m_bShowSmallVideoOnShow = false;
+    QPoint m_smallVideoOffset;
+    QPoint m_smallVideoFullPos;
+    QTimer *m_pControlBarTimer = nullptr;
+    RPanelLeaveMeeting *m_pLeaveWidget = nullptr;
+    bool m_bLeaveForAppQuit = false;
+    bool m_bIsCallWait = false;
+    bool m_bAudioConnected = true;
+    RGraphicButton *m_pLeaveButton = nullptr;
+    QPointer<RTipDialog> m_pTipDialog;
+    RInputDialog *m_pPwdInputDialog = nullptr;
+    QPointer<RTipWidget> m_pChairTransferTip;
+    RConfirmBox *m_pMobileTransferBox = nullptr;
+    RTipWidget *m_pUpToGuestTip = nullptr;
+    QTimer *m_pTipWgtTimer = nullptr;
+    int m_iUpToGuestUserId = 0;
+    RMessageTip *m_pReconnectWidget = nullptr;
+    QPointer<RTipWidget> m_pCallWaitTip;
+    std::function<QPoint()> m_cursorSource;
+    bool m_destroying = false;
+};
+
+} // namespace Zq::RDaveVOView

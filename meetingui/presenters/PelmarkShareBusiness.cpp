@@ -1,0 +1,226 @@
+#include "meetingui/presenters/PelmarkShareBusiness.h"
+
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "platform/corelib/RLog.h"
+#include "qtcore/helpers/UiHelpers.h"
+#include "qtcore/views/RIMainWindowView.h"
+#include "qtcore/views/RIMeetingShareControlView.h"
+#include "rtcbusiness/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+
+namespace Zq::RDaveVOPresenter {
+
+PelmarkShareBusiness::PelmarkShareBusiness(QObject *parent)
+    : RBusinessBase(parent)
+{
+    qRegisterMetaType<RShareRequest>();
+}
+
+PelmarkShareBusiness::~PelmarkShareBusiness() = default;
+
+void PelmarkShareBusiness::init(std::shared_ptr<Param> param)
+{
+    RBusinessBase::init(std::move(param));
+    if (!m_param)
+        return;
+    m_root = m_param->rtcRoot;
+    if (m_param->roomControlMgr)
+        m_localUserId = m_param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
+    if (m_roomCallBack) {
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomJoinConfirm, this,
+                &PelmarkShareBusiness::slot_RoomJoinConfirm, Qt::QueuedConnection);
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
+                &PelmarkShareBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
+    }
+    if (RIMeetingShareControlView *bar = m_param->shareControlView)
+        bar->signal_stopShare.connect([this] { slot_stopShare(); });
+}
+
+bool PelmarkShareBusiness::screenFor(int screenId, int screens, int &index, bool &mainScreen)
+{
+    index = 0;
+    mainScreen = screenId == 10001;
+    if (screenId >= 10001 && screenId <= 10003)
+        index = screenId - 10001;
+    // A screen the machine does not have cannot be shared (nor placed on).
+    return index < screens;
+}
+
+bool PelmarkShareBusiness::isBlack(const unsigned char *argb, int width, int height, int threshold)
+{
+    if (!argb || width <= 0 || height <= 0)
+        return true;
+    const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        // 32-bit ARGB in memory order B, G, R, A.
+        const unsigned char *p = argb + 4 * i;
+        if (p[0] > threshold || p[1] > threshold || p[2] > threshold)
+            return false;
+    }
+    return true;
+}
+
+void PelmarkShareBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoomInfo room)
+{
+    m_inMeeting = result.bSuccess && !room.isWaitArea;
+    if (m_param && m_param->roomControlMgr)
+        m_localUserId = m_param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
+}
+
+void PelmarkShareBusiness::slot_RoomLeaveConfirm(RFacadeResult)
+{
+    m_inMeeting = false;
+    m_sharing = false;
+}
+
+void PelmarkShareBusiness::slot_updateHandle(quint64 handle)
+{
+    m_appliedWindow = handle;
+}
+
+void PelmarkShareBusiness::slot_startShare(RShareRequest request)
+{
+    rudvane::RRScreenShareMgr *share = m_param ? m_param->screenShareMgr : nullptr;
+    if (!share)
+        return;
+    const int screens = m_screenCount >= 0 ? m_screenCount : QGuiApplication::screens().size();
+    int index = 0;
+    bool mainScreen = false;
+    if (!screenFor(request.screenId, screens, index, mainScreen)) {
+        rtraceLog(2, "PelmarkShareBusiness::slot_startShare refused: no screen {0} of {1}",
+                  request.screenId, screens);
+        if (m_param->mainWindowView)
+            m_param->mainWindowView->showShowTipWidget(
+                tr("The screen to share is not available").toStdString());
+        return;
+    }
+    rudvane::RScreenConfig config;
+    share->getScreenConfig(config);
+    config.avType = request.avType;
+    config.sharedAudio = request.sharedAudio != 0;
+    const rudvane::RResult result = share->startScreen(request.shareName == "video", config);
+    if (result.bSuccess) {
+        m_request = request;
+        if (m_param->mainWindowView)
+            m_param->mainWindowView->onReplyStartShare();
+    }
+    rtraceLog(2, "PelmarkShareBusiness::slot_startShare sharename =  {0}", request.shareName);
+}
+
+void PelmarkShareBusiness::slot_ScreenShareStartConfirm(RFacadeResult result)
+{
+    if (!result.bSuccess || !m_param)
+        return;
+    const int screens = m_screenCount >= 0 ? m_screenCount : QGuiApplication::screens().size();
+    int index = 0;
+    bool mainScreen = false;
+    if (!screenFor(m_request.screenId, screens, index, mainScreen)) {
+        // The screen went away between the request and the confirmation.
+        slot_stopShare();
+        return;
+    }
+    QRect rect(0, 0, 1920, 1080);
+    const QList<QScreen *> all = QGuiApplication::screens();
+    if (index < all.size())
+        rect = all.at(index)->geometry();
+    if (RIMeetingShareControlView *bar = m_param->shareControlView) {
+        bar->startShare(m_request.avType == 1,
+                        static_cast<unsigned long long>(m_localUserId.load()), m_request.shareName);
+        bar->rtc_show(rect.x(), rect.y(), rect.width(), rect.height());
+        bar->setScreenResolution(rect.width(), rect.height());
+    }
+    if (m_param->mainWindowView) {
+        m_param->mainWindowView->showCtrPTZAbnormalTip(5, 0);
+        m_param->mainWindowView->rtc_hide();
+    }
+    m_sharing = true;
+}
+
+void PelmarkShareBusiness::slot_stopShare()
+{
+    rtraceLog(2, "PelmarkShareBusiness::slot_stopShare");
+    m_sharing = false;
+    m_request = RShareRequest();
+    if (!m_param)
+        return;
+    if (m_param->screenShareMgr)
+        m_param->screenShareMgr->stopScreen();
+    if (RIMeetingShareControlView *bar = m_param->shareControlView) {
+        bar->stopShare();
+        bar->rtc_hide();
+        bar->clear();
+    }
+    if (RIMainWindowView *window = m_param->mainWindowView) {
+        window->updateAnnotationMarkStatus(false);
+        window->onReplyStopShare();
+    }
+}
+
+void PelmarkShareBusiness::dumpFrame(const unsigned char *argb, int width, int height,
+                                     std::uint64_t count)
+{
+#ifndef NDEBUG
+    // A debugging aid only: the captured screen is private, so it goes to a
+    // folder of the user's own, readable by nobody else.
+    const QString folder = Wendrill::getUserPath() + "/capture-dump";
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QImage image(argb, width, height, QImage::Format_ARGB32);
+    image.save(folder + QString("/testCapterure_%1.png").arg(count));
+#else
+    (void)argb;
+    (void)width;
+    (void)height;
+    (void)count;
+#endif
+}
+
+void PelmarkShareBusiness::onCapturedImage(const unsigned char *argb, int width, int height,
+                                           int size)
+{
+    rtraceLog(2, "RShareMeetingBusiness::slot_onCaptrueImageRecieved::start");
+    if (!m_sharing.load() || !m_inMeeting.load())
+        return;
+    if (width < 1 || height < 1)
+        return;
+    const std::uint64_t count = ++m_frameCount;
+    if (!argb) {
+        rtraceLog(2, "RShareMeetingBusiness::slot_onCaptrueImageRecieved::end");
+        return;
+    }
+    // A buffer shorter than its picture would be read past its end.
+    if (size < 0 || std::int64_t(size) < std::int64_t(width) * height * 4) {
+        rtraceLog(2, "RShareMeetingBusiness: frame of {0} bytes for {1}x{2} dropped", size, width,
+                  height);
+        return;
+    }
+    if (isBlack(argb, width, height)) {
+        rtraceLog(2, "RShareMeetingBusiness::slot_onCaptrueImageRecieved  image is black!  return");
+        return;
+    }
+    static const bool dump = qEnvironmentVariableIsSet("QUENLOR_DUMP_CAPTURE");
+    if (dump && count % 5 == 0)
+        dumpFrame(argb, width, height, count);
+    if (rudvane::RRazUvodaEngine *root = m_root.load()) {
+        VimoroRtc::ZQMediaData data;
+        data.y = const_cast<unsigned char *>(argb);
+        data.yValue = width * 4;
+        VimoroRtc::ZQMediaFormat format;
+        format.kind = 2;
+        format.format = 5;
+        format.width = width;
+        format.height = height;
+        root->putShareData(static_cast<std::uint64_t>(m_localUserId.load()), data, format);
+    }
+    rtraceLog(2, "RShareMeetingBusiness::slot_onCaptrueImageRecieved::end");
+}
+
+} // namespace Zq::RDaveVOPresenter

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "meetingui/engine/RBusinessBase.h"
+
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "mivarex_export.h"
+
+namespace Zq::RDaveVOPresenter {
+
+// What the user asked to share: a screen (by id), an application window
+// ("ShareApp"), the whiteboard ("WhiteBoard") or a media file ("video").
+struct RShareRequest
+{
+    // 10001, 10002, 10003: the first, second and third screen; any other
+    // value the first screen without the main-screen mark.
+    int screenId = 1;
+    std::string shareName;
+    std::uint64_t window = 0;
+    int avType = 1;
+    int sharedAudio = 0;
+};
+
+// The local share: starts and stops it through the facade's share manager,
+// shows the share window on the shared screen and hands captured frames to
+// the facade.
+//
+// Threads: the capture controller calls onCapturedImage on its own thread.
+// That path reads only atomics set on the GUI thread (share running, in the
+// meeting, local user, frame count, applied window) and the facade root,
+// (taken at init); everything else runs on the GUI thread.
+class MIVAREX_EXPORT PelmarkShareBusiness : public RBusinessBase
+{
+    Q_OBJECT
+public:
+    // A channel value at or below this counts as black: capture of a
+    // covered or blanked window gives near-black noise, not exact zeros.
+    static constexpr int kBlackThreshold = 16;
+
+    explicit PelmarkShareBusiness(QObject *parent = nullptr);
+    ~PelmarkShareBusiness() override;
+
+    void init(std::shared_ptr<Param> param) override;
+
+    // The screen index and main-screen mark of a screen id; false for a
+    // screen the machine does not have.
+    static bool screenFor(int screenId, int screens, int &index, bool &mainScreen);
+    // True when every pixel of the 32-bit ARGB image has all of red, green
+    // and blue at or below the threshold; an empty image is black.
+    static bool isBlack(const unsigned char *argb, int width, int height,
+                        int threshold = kBlackThreshold);
+
+    // Any thread: one captured 32-bit ARGB frame of size bytes.
+    void onCapturedImage(const unsigned char *argb, int width, int height, int size);
+
+    std::uint64_t frameCount() const { return m_frameCount.load(); }
+    std::uint64_t appliedWindow() const { return m_appliedWindow.load(); }
+    bool isSharing() const { return m_sharing.load(); }
+    RShareRequest currentRequest() const { return m_request; }
+    // How many screens the machine has; by default the application's.
+    void setScreenCount(int count) { m_screenCount = count; }
+
+public Q_SLOTS:
+    void slot_startShare(Zq::RDaveVOPresenter::RShareRequest request);
+    void slot_ScreenShareStartConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+    void slot_stopShare();
+    void slot_updateHandle(quint64 handle);
+    void slot_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
+                              Zq::RDaveVOPresenter::RFacadeRoomInfo room);
+    void slot_RoomLeaveConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+
+private:
+    void dumpFrame(const unsigned char *argb, int width, int height, std::uint64_t count);
+
+    RShareRequest m_request;
+    int m_screenCount = -1;
+    std::atomic<bool> m_sharing{false};
+    std::atomic<bool> m_inMeeting{false};
+    std::atomic<std::int64_t> m_localUserId{0};
+    std::atomic<std::uint64_t> m_frameCount{0};
+    std::atomic<std::uint64_t> m_appliedWindow{0};
+    std::atomic<rudvane::RRazUvodaEngine *> m_root{nullptr};
+};
+
+} // namespace Zq::RDaveVOPresenter
+
+Q_DECLARE_METATYPE(Zq::RDaveVOPresenter::RShareRequest)

@@ -1,0 +1,342 @@
+#include "meetingui/presenters/RAudioBusiness.h"
+
+#include "platform/corelib/RLog.h"
+#include "qtcore/views/RIAudioSwitchView.h"
+#include "qtcore/views/RIAudioView.h"
+#include "qtcore/views/RIHnadupView.h"
+#include "qtcore/views/RIMainWindowView.h"
+#include "qtcore/views/RIMeetingShareControlView.h"
+#include "qtcore/views/RIParticipantView.h"
+#include "rtcbusiness/facade/RAudioDeviceMgr.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+
+namespace Zq::RDaveVOPresenter {
+
+namespace {
+constexpr int kLocalUserIdType = 4;
+} // namespace
+
+RAudioBusiness::RAudioBusiness(QObject *parent)
+    : RBusinessBase(parent)
+{}
+
+RAudioBusiness::~RAudioBusiness() = default;
+
+zqview::eMicState RAudioBusiness::micStateOf(int devState)
+{
+    switch (devState) {
+    case rudvane::eRDevOn:
+        return zqview::Mic_Unmute;
+    case rudvane::eRDevOff:
+        return zqview::Mic_Mute;
+    default:
+        return zqview::Mic_Disable;
+    }
+}
+
+void RAudioBusiness::init(std::shared_ptr<Param> param)
+{
+    RBusinessBase::init(std::move(param));
+    if (!m_param)
+        return;
+    if (RIAudioView *mic = m_param->audioView) {
+        mic->signal_changeAudioState.connect(
+            [this](zqview::eMicState s) { slot_changeAudioState(s); });
+        mic->signal_setRecordDevice.connect(
+            [this](const std::string &id) { slot_setRecordDevice(id); });
+        mic->signal_setPlayoutDevice.connect(
+            [this](const std::string &id) { slot_setPlayoutDevice(id); });
+        mic->signal_disconnectAudio.connect([this] { slot_DisconnectAudio(); });
+        mic->signal_getIsChair.connect([this](bool &chair) {
+            if (m_param->roomControlMgr)
+                chair = m_param->roomControlMgr->getIsChair();
+        });
+        mic->signal_getUserId.connect([this](int &id) { id = localUserId(); });
+        mic->signal_getUserInfo.connect([this](rudvane::RUserInfo &info) {
+            if (m_param->roomControlMgr)
+                m_param->roomControlMgr->getUserInfo(info, info.userId);
+        });
+    }
+    if (RIMeetingShareControlView *bar = m_param->shareControlView)
+        bar->signal_changeAudioState.connect(
+            [this](zqview::eMicState s) { slot_changeAudioState(s); });
+    if (RIAudioSwitchView *sw = m_param->audioSwitchView)
+        sw->signal_connectAudio.connect([this](bool mute) { slot_ConnectAudio(mute); });
+}
+
+int RAudioBusiness::localUserId() const
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    return room ? room->getUserId(rudvane::eRUserIdType(kLocalUserIdType)) : 0;
+}
+
+bool RAudioBusiness::isChairOrCoHost() const
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    if (!room)
+        return false;
+    if (room->getIsChair())
+        return true;
+    rudvane::RUserInfo me;
+    return room->getUserInfo(me, localUserId()).bSuccess && me.isCoHost;
+}
+
+bool RAudioBusiness::forcedMute() const
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    rudvane::RRoomDetailInfo detail;
+    return room && room->getRoomDetailInfo(detail).bSuccess && detail.isForceMute;
+}
+
+bool RAudioBusiness::audioConnected() const
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    return room && !room->getIsDisConnectAudio();
+}
+
+bool RAudioBusiness::hasAudioDevice() const
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    return room && room->getOwnAudioState() != rudvane::eRDevNone;
+}
+
+void RAudioBusiness::showTip(const QString &tip)
+{
+    if (m_param && m_param->mainWindowView && !tip.isEmpty())
+        m_param->mainWindowView->showShowTipWidget(tip.toStdString());
+}
+
+void RAudioBusiness::updateShareBarAudioState(zqview::eMicState state)
+{
+    RIMeetingShareControlView *bar = m_param ? m_param->shareControlView : nullptr;
+    if (!bar)
+        return;
+    if (isChairOrCoHost()) {
+        bar->setApplySpeechBtnVisible(false);
+        bar->setAudioBtnVisible(true);
+        bar->updateAudioState(state);
+    } else if (forcedMute() && state != zqview::Mic_Disable) {
+        // Under forced mute a muted participant raises his hand to speak.
+        const bool muted = state == zqview::Mic_Mute;
+        bar->setApplySpeechBtnVisible(muted);
+        bar->setAudioBtnVisible(!muted);
+        bar->setApplySpeechBtnState(false);
+        bar->updateAudioState(state);
+    } else {
+        bar->setApplySpeechBtnVisible(false);
+        bar->setAudioBtnVisible(true);
+        bar->updateAudioState(state);
+    }
+}
+
+void RAudioBusiness::slot_userAudioStateUpdate(qint64 userId, int devState, bool startDefault)
+{
+    if (!m_param)
+        return;
+    rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
+    if (room && userId == qint64(localUserId())) {
+        const bool connected = audioConnected();
+        if (!hasAudioDevice() || !connected)
+            devState = rudvane::eRDevNone;
+        const zqview::eMicState mic = micStateOf(devState);
+        if (m_param->audioView)
+            m_param->audioView->updateMicState(mic);
+        updateShareBarAudioState(mic);
+        if (RIMeetingShareControlView *bar = m_param->shareControlView) {
+            if (!connected) {
+                bar->setAudioBtnVisible(false);
+                bar->setDisconnectAudioBtnVisible(true);
+            } else {
+                bar->setDisconnectAudioBtnVisible(false);
+            }
+            bar->setAudioMoreEnable(hasAudioDevice());
+        }
+        if (!room->getIsChair() && !startDefault && connected) {
+            if (mic == zqview::Mic_Unmute)
+                showTip(tr("The host has turned on your microphone"));
+            else if (mic == zqview::Mic_Mute)
+                showTip(tr("The host has shut up your microphone"));
+        }
+    }
+    if (RIParticipantView *roster = m_param->participantView)
+        roster->updateUserAudioState(int(userId), rudvane::eRDevSate(devState));
+}
+
+void RAudioBusiness::slot_UserListConfirm(RFacadeResult result)
+{
+    if (!result.bSuccess) {
+        rtraceLog(2, "RAudioBusiness::slot_UserListConfirm bSuccess false");
+        return;
+    }
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    if (!room || !m_param->audioView)
+        return;
+    rtraceLog(2, "RAudioBusiness::slot_UserListConfirm update audio state");
+    rudvane::RRoomInfo info;
+    room->getRoomInfo(info);
+    if (!info.isAudience)
+        slot_userAudioStateUpdate(localUserId(), room->getOwnAudioState(), true);
+}
+
+void RAudioBusiness::slot_changeAudioState(zqview::eMicState micState)
+{
+    if (!m_param || !m_param->audioView)
+        return;
+    rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
+    if (!room)
+        return;
+    rudvane::RResult result;
+    if (micState == zqview::Mic_Mute)
+        result = room->muteAudio();
+    else if (micState == zqview::Mic_Unmute)
+        result = room->unMuteAudio();
+    if (!result.bSuccess) {
+        rtraceLog(2, "RAudioBusiness::slot_changeAudioState failed {0}", result.iErrorCode);
+        return;
+    }
+    m_param->audioView->updateMicState(micState);
+    if (RIHnadupView *hand = m_param->handupView)
+        hand->onUserMuteAudio(localUserId(), micState == zqview::Mic_Mute);
+    if (RIMeetingShareControlView *bar = m_param->shareControlView) {
+        if (!isChairOrCoHost() && forcedMute() && micState == zqview::Mic_Mute) {
+            bar->setApplySpeechBtnVisible(true);
+            bar->setAudioBtnVisible(false);
+        }
+        bar->updateAudioState(micState);
+    }
+    if (RIParticipantView *roster = m_param->participantView) {
+        if (micState == zqview::Mic_Mute)
+            roster->updateUserAudioState(localUserId(), rudvane::eRDevOff);
+        else if (micState == zqview::Mic_Unmute)
+            roster->updateUserAudioState(localUserId(), rudvane::eRDevOn);
+        else
+            roster->updateUserAudioState(localUserId(), rudvane::eRDevNone);
+    }
+}
+
+void RAudioBusiness::slot_changeAudioStateBySuid(int suid, zqview::eMicState micState)
+{
+    if (suid == localUserId()) {
+        slot_changeAudioState(micState);
+        return;
+    }
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    if (!room)
+        return;
+    RIParticipantView *roster = m_param->participantView;
+    if (micState == zqview::Mic_Mute) {
+        if (room->muteAudio(suid).bSuccess && roster)
+            roster->updateUserAudioState(suid, rudvane::eRDevOff);
+    } else if (micState == zqview::Mic_Unmute) {
+        if (!room->unMuteAudio(suid).bSuccess)
+            return;
+        if (roster)
+            roster->updateUserAudioState(suid, rudvane::eRDevOn);
+        rudvane::RUserInfo user;
+        // Unmuting a participant whose hand is up also grants his request.
+        if (room->getUserInfo(user, suid).bSuccess && user.isHandup)
+            room->replyHandUp(suid, true);
+    }
+}
+
+void RAudioBusiness::slot_UserMuteAudioConfirm(int userId, bool isMute)
+{
+    if (!m_param)
+        return;
+    if (m_param->participantView)
+        m_param->participantView->onUserMuteAudio(userId, isMute);
+    if (m_param->audioView)
+        m_param->audioView->onUserMuteAudio(userId, isMute);
+    if (m_param->handupView)
+        m_param->handupView->onUserMuteAudio(userId, isMute);
+    if (userId == localUserId())
+        updateShareBarAudioState(!hasAudioDevice() ? zqview::Mic_Disable
+                                 : isMute          ? zqview::Mic_Mute
+                                                   : zqview::Mic_Unmute);
+}
+
+void RAudioBusiness::slot_ConnectAudio(bool mute)
+{
+    rtraceLog(2, "RAudioBusiness::slot_ConnectAudio::mute:{0}", mute);
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    if (!room)
+        return;
+    const rudvane::RResult result = room->connectAudio(mute);
+    rtraceLog(2, "RAudioBusiness::slot_ConnectAudio::result:{0}", result.bSuccess);
+    if (!result.bSuccess)
+        return;
+    if (m_param->mainWindowView)
+        m_param->mainWindowView->onConnectAudio(mute);
+    if (m_param->audioSwitchView)
+        m_param->audioSwitchView->hideConnectAudioTip();
+    slot_userAudioStateUpdate(localUserId(), room->getOwnAudioState(), true);
+    if (RIMeetingShareControlView *bar = m_param->shareControlView) {
+        if (!forcedMute())
+            bar->setAudioBtnVisible(true);
+        bar->setDisconnectAudioBtnVisible(false);
+        bar->setAudioMoreBtnVisible(true);
+    }
+}
+
+void RAudioBusiness::slot_DisconnectAudio()
+{
+    rtraceLog(2, "RAudioBusiness::slot_DisconnectAudio");
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    if (!room)
+        return;
+    rudvane::RUserInfo me;
+    if (room->getUserInfo(me, localUserId()).bSuccess && me.isHandup)
+        room->handDown();
+    const rudvane::RResult result = room->disConnectAudio();
+    rtraceLog(2, "RAudioBusiness::slot_DisconnectAudio::result:{0}", result.bSuccess);
+    if (!result.bSuccess)
+        return;
+    if (m_param->mainWindowView)
+        m_param->mainWindowView->onDisconnectAudio();
+    slot_userAudioStateUpdate(localUserId(), room->getOwnAudioState(), true);
+    if (RIMeetingShareControlView *bar = m_param->shareControlView) {
+        bar->setAudioBtnVisible(false);
+        bar->setDisconnectAudioBtnVisible(true);
+        bar->setAudioMoreBtnVisible(false);
+    }
+    if (m_param->audioSwitchView)
+        m_param->audioSwitchView->showConnectAudioTipLater(200);
+}
+
+void RAudioBusiness::slot_setRecordDevice(const std::string &deviceId)
+{
+    rudvane::RAudioDeviceMgr *dev = m_param ? m_param->audioDeviceMgr : nullptr;
+    if (!dev)
+        return;
+    unsigned int volume = 0;
+    // Only a volume that was read is given to the new microphone: writing
+    // a made-up 0 would silence it.
+    const bool read = dev->getRecordDeviceVolume(&volume).bSuccess;
+    const rudvane::RResult result = dev->setRecordDevice(deviceId);
+    if (read)
+        dev->setRecordDeviceVolume(volume);
+    if (result.bSuccess && m_param->audioView)
+        m_param->audioView->setCurrentMic(deviceId);
+}
+
+void RAudioBusiness::slot_setPlayoutDevice(const std::string &deviceId)
+{
+    rudvane::RAudioDeviceMgr *dev = m_param ? m_param->audioDeviceMgr : nullptr;
+    if (!dev)
+        return;
+    unsigned int volume = 0;
+    const bool read = dev->getPlayoutDeviceVolume(&volume).bSuccess;
+    const rudvane::RResult result = dev->setPlayoutDevice(deviceId);
+    if (read)
+        dev->setPlayoutDeviceVolume(volume);
+    if (result.bSuccess && m_param->audioView)
+        m_param->audioView->setCurrentSpeaker(deviceId);
+}
+
+RAudioSwitchBusiness::RAudioSwitchBusiness(QObject *parent)
+    : RBusinessBase(parent)
+{}
+
+RAudioSwitchBusiness::~RAudioSwitchBusiness() = default;
+
+} // namespace Zq::RDaveVOPresenter

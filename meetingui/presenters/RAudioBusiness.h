@@ -1,0 +1,66 @@
+#pragma once
+
+#include "meetingui/engine/RBusinessBase.h"
+#include "qtcore/views/RViewStates.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+#include "mivarex_export.h"
+
+namespace Zq::RDaveVOPresenter {
+
+// The local microphone and the meeting audio: mute and unmute (oneself or a
+// participant), connect and disconnect the audio, choose the microphone and
+// speaker. Whatever changes the local audio state ends in one fan-out, so
+// the microphone button, the roster, the share control bar and the hand-up
+// view all show the same state. GUI thread; views and managers may be null.
+class MIVAREX_EXPORT RAudioBusiness : public RBusinessBase
+{
+    Q_OBJECT
+public:
+    explicit RAudioBusiness(QObject *parent = nullptr);
+    ~RAudioBusiness() override;
+
+    void init(std::shared_ptr<Param> param) override;
+
+    // rudvane::eRDevSate to the microphone state views show: 0 none, 1
+    // open -> 2, 2 muted -> 1; anything else counts as none.
+    static zqview::eMicState micStateOf(int devState);
+
+public Q_SLOTS:
+    void slot_changeAudioState(zqview::eMicState micState);
+    void slot_changeAudioStateBySuid(int suid, zqview::eMicState micState);
+    // A user's audio device state (rudvane::eRDevSate); startDefault false
+    // when the host muted or unmuted him.
+    void slot_userAudioStateUpdate(qint64 userId, int devState, bool startDefault);
+    void slot_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+    void slot_UserMuteAudioConfirm(int userId, bool isMute);
+    void slot_ConnectAudio(bool mute);
+    void slot_DisconnectAudio();
+    void slot_setRecordDevice(const std::string &deviceId);
+    void slot_setPlayoutDevice(const std::string &deviceId);
+
+private:
+    int localUserId() const;
+    bool isChairOrCoHost() const;
+    bool forcedMute() const;
+    bool audioConnected() const;
+    bool hasAudioDevice() const;
+    void updateShareBarAudioState(zqview::eMicState state);
+    void showTip(const QString &tip);
+};
+
+// The audio-switch component's presenter: its view's request is served by
+// the audio presenter, so this one only takes the shared record.
+class MIVAREX_EXPORT RAudioSwitchBusiness : public RBusinessBase
+{
+    Q_OBJECT
+public:
+    explicit RAudioSwitchBusiness(QObject *parent = nullptr);
+    ~RAudioSwitchBusiness() override;
+};
+
+} // namespace Zq::RDaveVOPresenter

@@ -1,0 +1,97 @@
+#include "meetingui/presenters/RChatBusiness.h"
+
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "platform/corelib/RLog.h"
+#include "qtcore/views/RIChatView.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+
+namespace Zq::RDaveVOPresenter {
+
+RChatBusiness::RChatBusiness(QObject *parent)
+    : RBusinessBase(parent)
+{}
+
+RChatBusiness::~RChatBusiness() = default;
+
+void RChatBusiness::init(std::shared_ptr<Param> param)
+{
+    RBusinessBase::init(std::move(param));
+    if (m_roomCallBack) {
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
+                &RChatBusiness::slot_roomLeaveConfirm, Qt::QueuedConnection);
+    }
+    if (m_param && m_param->chatView)
+        m_param->chatView->signal_sendMsg.connect(
+            [this](const std::list<int> &ids, const std::string &text) {
+                slot_sendIMMessage(ids, text);
+            });
+}
+
+void RChatBusiness::slot_sendIMMessage(const std::list<int> &userIds, const std::string &message)
+{
+    RIChatView *view = m_param ? m_param->chatView : nullptr;
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    if (!view)
+        return;
+    rudvane::RResult result;
+    if (room) {
+        result = room->SendIMMessage(userIds, message);
+    } else {
+        result.bSuccess = false;
+        result.strErrorReason = "not in a meeting";
+    }
+    // A failed send is reported as well: the chat window would otherwise
+    // show the message as sent.
+    if (!result.bSuccess)
+        rtraceLog(2, "RChatBusiness::slot_sendIMMessage failed {0}", result.iErrorCode);
+    view->onSendIMMessageResult(result.bSuccess, result.strErrorReason);
+}
+
+void RChatBusiness::slot_RecvIMMessage(int userId, const std::string &message)
+{
+    if (m_param && m_param->chatView)
+        m_param->chatView->onRecvIMMessage(userId, message);
+}
+
+void RChatBusiness::slot_userJoinConfirm(rudvane::RUserInfo user)
+{
+    if (m_param && m_param->chatView)
+        m_param->chatView->addChatMember(user);
+}
+
+void RChatBusiness::slot_userLeaveConfirm(rudvane::RUserInfo user)
+{
+    if (m_param && m_param->chatView)
+        m_param->chatView->onUserLeave(user);
+}
+
+void RChatBusiness::slot_UserChangeNameConfirm(int userId, const std::string &name)
+{
+    if (m_param && m_param->chatView)
+        m_param->chatView->updateUserName(userId, name);
+}
+
+void RChatBusiness::slot_UserJoinWaitArea(rudvane::RUserInfo user)
+{
+    if (m_param && m_param->chatView)
+        m_param->chatView->onUserJoinWaitArea(user);
+}
+
+void RChatBusiness::slot_roomLeaveConfirm(RFacadeResult)
+{
+    if (m_param && m_param->chatView)
+        m_param->chatView->onRoomLeave();
+}
+
+void RChatBusiness::slot_UserListConfirm(RFacadeResult result)
+{
+    RIChatView *view = m_param ? m_param->chatView : nullptr;
+    if (!result.bSuccess || !view)
+        return;
+    rudvane::RUserInfo me;
+    if (rudvane::RRoomControlMgr *room = m_param->roomControlMgr)
+        room->getUserInfo(me, room->getUserId(rudvane::eRUserIdType(4)));
+    view->onUserList(me);
+}
+
+} // namespace Zq::RDaveVOPresenter

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "meetingui/engine/RBusinessBase.h"
+#include "rtcbusiness/facade/RFacadeRecords.h"
+
+#include <list>
+#include <string>
+
+#include "mivarex_export.h"
+
+namespace Zq::RDaveVOPresenter {
+
+// The in-meeting chat: sends what the user writes through the room, and
+// hands received messages and roster changes to the chat view. GUI thread.
+class MIVAREX_EXPORT RChatBusiness : public RBusinessBase
+{
+    Q_OBJECT
+public:
+    explicit RChatBusiness(QObject *parent = nullptr);
+    ~RChatBusiness() override;
+
+    void init(std::shared_ptr<Param> param) override;
+
+    void slot_sendIMMessage(const std::list<int> &userIds, const std::string &message);
+    void slot_RecvIMMessage(int userId, const std::string &message);
+    void slot_userJoinConfirm(rudvane::RUserInfo user);
+    void slot_userLeaveConfirm(rudvane::RUserInfo user);
+    void slot_UserChangeNameConfirm(int userId, const std::string &name);
+    void slot_UserJoinWaitArea(rudvane::RUserInfo user);
+    void slot_roomLeaveConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+    void slot_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+};
+
+} // namespace Zq::RDaveVOPresenter

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "meetingui/engine/RBusinessBase.h"
+
+#include "mivarex_export.h"
+
+namespace Zq::RDaveVOPresenter {
+
+// The device settings and detection pages' values that only the facade
+// knows: volumes, noise suppression, test levels, the polling duration.
+// Each request of the view is one call of a facade manager. GUI thread.
+class MIVAREX_EXPORT RDeviceSettingBusiness : public RBusinessBase
+{
+    Q_OBJECT
+public:
+    explicit RDeviceSettingBusiness(QObject *parent = nullptr);
+    ~RDeviceSettingBusiness() override;
+
+    void init(std::shared_ptr<Param> param) override;
+
+    // The view's choice (0 off, 1 standard, 2 intelligent) and the facade's
+    // noise-suppression mode.
+    static int nsModeOfChoice(int choice);
+    static int choiceOfNsMode(int mode);
+};
+
+} // namespace Zq::RDaveVOPresenter

@@ -1,0 +1,383 @@
+// The main-screen presenter's room events and the main window's requests.
+#include "meetingui/engine/RRtcFacade.h"
+#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/presenters/RMainScreenBusiness.h"
+#include "platform/corelib/RApp.h"
+#include "platform/corelib/RLog.h"
+#include "qtcore/views/RIMainWindowView.h"
+#include "qtcore/views/RIMeetingShareControlView.h"
+#include "rtcbusiness/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+
+#include <chrono>
+#include <random>
+
+namespace Zq::RDaveVOPresenter {
+
+namespace {
+
+constexpr int kLocalUserIdType = 4;
+constexpr int kSharerIdType = 0;
+// The service reports the join's outcome through a room state with this code.
+constexpr int kJoinReportCode = 851968;
+
+zqpaas::RResult toEngineResult(const RFacadeResult &r)
+{
+    zqpaas::RResult out;
+    out.bSuccess = r.bSuccess;
+    out.iErrorCode = r.iErrorCode;
+    out.strErrorReason = r.strErrorReason;
+    return out;
+}
+
+} // namespace
+
+void RMainScreenBusiness::connectViews()
+{
+    rudvane::RRoomControlMgr *reconnect = nullptr;
+    if (m_param && m_param->rtcRoot)
+        reconnect = m_param->rtcRoot->getRoomControlMgr();
+    if (reconnect) {
+        // At most 7 automatic attempts while the room reconnects, 3 s apart.
+        rudvane::RReConnectInfo info;
+        info.reConnectCount = 7;
+        info.reConnectInterval = 3;
+        reconnect->setRoomReConnectInfo(info);
+    }
+    RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr;
+    if (!window)
+        return;
+    window->signal_transferMasterTo.connect([this](int id) { slot_transferMaster(id); });
+    window->signal_dropUser.connect([this](int id) { slot_dropUser(id); });
+    window->signal_setLockFocusVideo.connect(
+        [this](const rudvane::RUserVideoInfo &v, bool lock) { slot_setLockFocusVideo(v, lock); });
+    window->signal_reqVideoControl.connect(
+        [this](unsigned long long id, int op, int) { slot_reqVideoControl(id, op); });
+    window->signal_getShareWaterMark.connect(
+        [this](bool &mark, int &id) { slot_getShareWaterMark(mark, id); });
+    window->signal_getIsSharing.connect(
+        [this](bool &sharing, int &id) { slot_getIsSharing(sharing, id); });
+    window->signal_getIsChair.connect([this](bool &chair) {
+        if (m_param->roomControlMgr)
+            chair = m_param->roomControlMgr->getIsChair();
+    });
+    window->signal_getUserInfo.connect([this](rudvane::RUserInfo &info, int id) {
+        if (m_param->roomControlMgr)
+            m_param->roomControlMgr->getUserInfo(info, id);
+    });
+    window->signal_getRollCallState.connect([this](bool &on) {
+        if (m_param->roomControlMgr)
+            on = m_param->roomControlMgr->getIsRollCallIng();
+    });
+}
+
+int RMainScreenBusiness::localUserId() const
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    return room ? room->getUserId(rudvane::eRUserIdType(kLocalUserIdType)) : 0;
+}
+
+bool RMainScreenBusiness::isChairOrCoHost() const
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    if (!room)
+        return false;
+    if (room->getIsChair())
+        return true;
+    rudvane::RUserInfo me;
+    return room->getUserInfo(me, localUserId()).bSuccess && me.isCoHost;
+}
+
+void RMainScreenBusiness::slot_RoomReConnectConfirm(int state)
+{
+    RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr;
+    if (state == 0 && window)
+        window->hideMainWidget(false);
+    if (!window)
+        return;
+    RIMeetingShareControlView *bar = m_param->shareControlView;
+    window->updateReconnectState(rudvane::eFailoverState(state), bar ? bar->isShareing() : true);
+    window->hideAllHomePageWidget();
+}
+
+void RMainScreenBusiness::applyRejoinSettings()
+{
+    const QString path = m_settingsPath.isEmpty()
+                             ? QString::fromStdString(Zq::RApp::appDir()) + "/config/davevo.ini"
+                             : m_settingsPath;
+    QSettings s(path, QSettings::IniFormat);
+    s.setIniCodec("UTF-8");
+    const bool hadGroup = s.childGroups().contains("rejoin");
+    const int count = s.value("/rejoin/rejoincount", 5).toInt();
+    const int base = s.value("/rejoin/rejoinMin", 8000).toInt();
+    const int max = s.value("/rejoin/rejoinTimeMax", 10).toInt();
+    const int min = s.value("/rejoin/rejoinTimeMin", 1).toInt();
+    int interval = base;
+    if (max > 0 && min >= 0 && min < max) {
+        int extra = 0;
+        if (m_randomSeconds) {
+            extra = m_randomSeconds(min, max);
+        } else {
+            std::mt19937 gen(
+                static_cast<unsigned>(std::chrono::duration_cast<std::chrono::seconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count()));
+            extra = std::uniform_int_distribution<int>(min, max)(gen);
+        }
+        interval += 1000 * extra;
+    }
+    if (rudvane::RRazUvodaEngine *root = m_param ? m_param->rtcRoot : nullptr) {
+        root->setWaitToRoomCount(count);
+        root->setWaitToRoomPerTime(interval);
+    }
+    if (!hadGroup) {
+        // The base interval is what is kept: stored with its random extra,
+        // every later queue would add another extra on top.
+        s.setValue("/rejoin/rejoincount", count);
+        s.setValue("/rejoin/rejoinMin", base);
+        s.sync();
+    }
+}
+
+void RMainScreenBusiness::slot_RoomStateConfirm(RFacadeResult result, int roomState)
+{
+    RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr;
+    if (result.bSuccess) {
+        if (window && roomState == 4) {
+            window->resetSmallVideoWidgetPosEx();
+            window->showTransitionPage(RIMainWindowView::ePageType(5), rudvane::eRoomState(0));
+            window->setAudientWaitPageText(zqview::eAudientToGuestState(2));
+            window->hideMainLeaveWidget();
+        } else if (roomState == 5) {
+            if (m_param && m_param->shareControlView)
+                m_param->shareControlView->slot_stop_share();
+            if (window) {
+                window->resetSmallVideoWidgetPos();
+                window->hideWaterMarkWidget();
+                window->showTransitionPage(RIMainWindowView::ePageType(5), rudvane::eRoomState(5));
+                window->setAudientWaitPageText(zqview::eAudientToGuestState(3));
+                window->hideMainLeaveWidget();
+            }
+        }
+    } else if (window) {
+        if (roomState == 9) {
+            applyRejoinSettings();
+            window->updateshowLoadorMainWidget(
+                tr("You are queuing up to enter the meeting room, please wait a minute"), true);
+        } else if (roomState == 10) {
+            showTip(tr("云会议平台繁忙，请稍后再入会"));
+            window->hideMainWidget(true);
+            showTip(QString::fromStdString(result.strErrorReason));
+        } else if (roomState == 11) {
+            window->hideMainWidget(true);
+        }
+    }
+    if (result.iErrorCode == kJoinReportCode && m_param && m_param->engineCallBack) {
+        zqpaas::RRoomInfo info;
+        RFacadeRoomInfo room;
+        if (m_rtcEngine && m_rtcEngine->getRoomInfo(room).bSuccess) {
+            info.roomId = room.roomId;
+            info.confId = room.confId;
+            info.roomName = room.roomName;
+            info.startTime = room.startTime;
+            info.endTime = room.endTime;
+            info.companyId = room.companyId;
+            info.isAudience = room.isAudience;
+            info.isWaitArea = room.isWaitArea;
+            info.userId = room.userId;
+            info.bHaveEncrypt = room.isEncrypted;
+        }
+        m_param->engineCallBack->joinMeetingCallback(toEngineResult(result), info);
+    }
+}
+
+void RMainScreenBusiness::slot_PushServerIsConnected(bool connected)
+{
+    if (m_param && m_param->engineCallBack)
+        m_param->engineCallBack->pushServerIsConnectedCallback(connected);
+    if (m_param && m_param->mainWindowView)
+        m_param->mainWindowView->updateWebsocketErrorVisible(!connected);
+}
+
+void RMainScreenBusiness::slot_PushServerMgr(const std::string &message)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(message), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        rtraceLog(2, "RMainScreenBusiness: push of {0} bytes dropped, not JSON", message.size());
+        return;
+    }
+    const QJsonObject object = doc.object();
+    const QString type = object.value("type").toString();
+    // Pushes carry meeting content: the log names their type and size only.
+    rtraceLog(2, "RMainScreenBusiness: push \"{0}\" of {1} bytes", type.toStdString(),
+              message.size());
+    if (type == QLatin1String("NoticeConvertWrite") && object.value("content").isString()) {
+        const QJsonObject content =
+            QJsonDocument::fromJson(object.value("content").toString().toUtf8()).object();
+        bool ok = false;
+        const int code = content.value("errorCode").toString().toInt(&ok, 10);
+        if (ok && code != 0) {
+            std::string text;
+            if (m_param && m_param->rtcRoot)
+                text = m_param->rtcRoot->getErrorDes(code);
+            if (text.empty())
+                text = "error";
+            // Shown only while the subtitle window is; there is none yet.
+            rtraceLog(2, "RMainScreenBusiness: transcription error {0}: {1}", code, text);
+        }
+    } else if (type == QLatin1String("InviteToMeeting")) {
+        // The device-setting page shows the invitation; the host is not told.
+        return;
+    }
+    if (m_param && m_param->engineCallBack)
+        m_param->engineCallBack->pushServerRecvMsgCallback(message);
+}
+
+void RMainScreenBusiness::slot_ChairTransferConfirm(int newUserId, int oldUserId)
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr;
+    if (!window || !room)
+        return;
+    rudvane::RRoomDetailInfo detail;
+    room->getRoomDetailInfo(detail);
+    rudvane::RRoomInfo info;
+    room->getRoomInfo(info);
+    window->onChairTransfer(newUserId, oldUserId, localUserId(), detail.roomMode == 1,
+                            info.isAudience);
+}
+
+void RMainScreenBusiness::slot_userVideoStateUpdate(qint64 userId, int videoState)
+{
+    RIMainWindowView *window = m_param ? m_param->mainWindowView : nullptr;
+    if (window)
+        window->userVideoStateUpdate(static_cast<unsigned long long>(userId),
+                                     rudvane::eRDevSate(videoState));
+}
+
+void RMainScreenBusiness::transfer(int newUserId)
+{
+    rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
+    const int previous = localUserId();
+    if (room->chairTransfter(newUserId).bSuccess)
+        slot_ChairTransferConfirm(newUserId, previous);
+}
+
+void RMainScreenBusiness::slot_transferMaster(int newUserId)
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    if (!room)
+        return;
+    if (!isChairOrCoHost()) {
+        rtraceLog(2, "RMainScreenBusiness::slot_transferMaster refused: not chair or co-host");
+        return;
+    }
+    if (room->getIsRollCallIng()) {
+        showTip(tr("Roll call, please hold on"));
+        return;
+    }
+    rudvane::RRoomDetailInfo detail;
+    room->getRoomDetailInfo(detail);
+    const bool chairMode = detail.roomMode == 1;
+    RIMainWindowView *window = m_param->mainWindowView;
+    if (room->getEnableWaitArea()) {
+        if (!window)
+            return;
+        window->showChairTransfterTipInWaitArea([this, newUserId](bool allow) {
+            rudvane::RWaitAreaState state;
+            state.bEnableWaiting = false;
+            state.bAllowEnter = allow;
+            if (m_param->roomControlMgr->SetWaitAreaEnable(state).bSuccess)
+                transfer(newUserId);
+        });
+        return;
+    }
+    if (!chairMode) {
+        transfer(newUserId);
+        return;
+    }
+    rudvane::RUserInfo target;
+    room->getUserInfo(target, newUserId);
+    if (target.termType == 1 || target.termType == 2) {
+        transfer(newUserId);
+        return;
+    }
+    if (window)
+        window->showChairTransfterTipToMobile([this, newUserId] { transfer(newUserId); });
+}
+
+void RMainScreenBusiness::slot_dropUser(int userId)
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    if (!room)
+        return;
+    if (!isChairOrCoHost()) {
+        rtraceLog(2, "RMainScreenBusiness::slot_dropUser refused: not chair or co-host");
+        return;
+    }
+    const rudvane::RResult result = room->dropUser(userId);
+    if (!result.bSuccess)
+        showTip(QString::fromStdString(result.strErrorReason));
+}
+
+void RMainScreenBusiness::slot_setLockFocusVideo(const rudvane::RUserVideoInfo &video, bool lock)
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    if (!room)
+        return;
+    if (!isChairOrCoHost()) {
+        rtraceLog(2, "RMainScreenBusiness::slot_setLockFocusVideo refused: not chair or co-host");
+        return;
+    }
+    if (lock)
+        room->lockFocusVideo(video.userid, video.streamids);
+    else
+        room->unlockFocusVideo(video.userid, video.streamids);
+}
+
+void RMainScreenBusiness::slot_reqVideoControl(unsigned long long userId, int op)
+{
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    if (!room)
+        return;
+    if (!isChairOrCoHost()) {
+        rtraceLog(2, "RMainScreenBusiness::slot_reqVideoControl refused: not chair or co-host");
+        return;
+    }
+    const rudvane::RResult result = room->reqVideoControl(userId, rudvane::eRVideoCtrlOp(op));
+    if (m_param->mainWindowView)
+        m_param->mainWindowView->reqVideoCtrResult(userId, op, result);
+}
+
+void RMainScreenBusiness::slot_getIsSharing(bool &sharing, int &userId)
+{
+    rudvane::RRScreenShareMgr *share = m_param ? m_param->screenShareMgr : nullptr;
+    sharing = share && share->getShareState() != rudvane::eShareNone;
+    userId = sharing && m_param->roomControlMgr ? localUserId() : -1;
+}
+
+void RMainScreenBusiness::slot_getShareWaterMark(bool &waterMark, int &userId)
+{
+    bool sharing = false;
+    slot_getIsSharing(sharing, userId);
+    rudvane::RRoomControlMgr *room = m_param ? m_param->roomControlMgr : nullptr;
+    if (!sharing || !room) {
+        waterMark = false;
+        return;
+    }
+    // While the local user shares, the window keeps its own answer.
+    if (userId == room->getUserId(rudvane::eRUserIdType(kSharerIdType)))
+        return;
+    rudvane::RScreenConfig config;
+    if (m_param->screenShareMgr)
+        m_param->screenShareMgr->getScreenConfig(config);
+    waterMark = config.isWaterMark;
+}
+
+} // namespace Zq::RDaveVOPresenter

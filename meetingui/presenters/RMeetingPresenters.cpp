@@ -1,0 +1,68 @@
+#include "meetingui/presenters/RMeetingPresenters.h"
+
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/presenters/RAudientBusiness.h"
+#include "meetingui/presenters/RAudioBusiness.h"
+#include "meetingui/presenters/RChatBusiness.h"
+#include "meetingui/presenters/RDeviceSettingBusiness.h"
+#include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/presenters/RRecordSubtitleBusiness.h"
+#include "meetingui/presenters/RRenderBusiness.h"
+#include "meetingui/presenters/RScreenControlBusiness.h"
+#include "meetingui/presenters/RSignVoteBusiness.h"
+#include "meetingui/presenters/RStaticsPageBusiness.h"
+#include "meetingui/presenters/RVideoBusiness.h"
+#include "platform/corelib/RApp.h"
+
+namespace Zq::RDaveVOPresenter {
+
+RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QString &configDir)
+    : m_param(std::move(param))
+{
+    const QString dir =
+        configDir.isEmpty() ? QString::fromStdString(Zq::RApp::appDir()) + "/config" : configDir;
+    m_mainScreen = std::make_unique<RMainScreenBusiness>();
+    m_mainScreen->setSettingsPath(dir + "/davevo.ini");
+    m_render = std::make_unique<RRenderBusiness>(dir + "/davevo.ini");
+    m_screens = std::make_unique<RScreenControlBusiness>(dir);
+    m_audio = std::make_unique<RAudioBusiness>();
+    m_audioSwitch = std::make_unique<RAudioSwitchBusiness>();
+    m_video = std::make_unique<RVideoBusiness>(dir + "/davevo.ini");
+    m_chat = std::make_unique<RChatBusiness>();
+    m_audient = std::make_unique<RAudientBusiness>();
+    m_deviceSetting = std::make_unique<RDeviceSettingBusiness>();
+    m_sign = std::make_unique<RSignBusiness>();
+    m_vote = std::make_unique<RVoteBusiness>();
+    m_record = std::make_unique<RRcordBusiness>();
+    m_subtitle = std::make_unique<RRealTimeSubTitleBusiness>();
+    m_statistics = std::make_unique<RStaticsPageBusiness>();
+
+    m_mainScreen->init(m_param);
+    m_render->init(m_param);
+    m_screens->init(m_param);
+    m_audio->init(m_param);
+    m_audioSwitch->init(m_param);
+    m_video->init(m_param);
+    m_chat->init(m_param);
+    m_audient->init(m_param);
+    m_deviceSetting->init(m_param);
+    m_sign->init(m_param);
+    m_vote->init(m_param);
+    m_record->init(m_param);
+    m_subtitle->init(m_param);
+    m_statistics->init(m_param);
+
+    QObject::connect(m_video.get(), &RVideoBusiness::localVideoStateChanged, m_render.get(),
+                     &RRenderBusiness::slot_userVideoStateUpdate);
+    QObject::connect(m_video.get(), &RVideoBusiness::localVideoStateChanged, m_mainScreen.get(),
+                     &RMainScreenBusiness::slot_userVideoStateUpdate);
+}
+
+RMeetingPresenters::~RMeetingPresenters()
+{
+    // No frame may reach a render view once the presenters start to go.
+    if (m_render)
+        m_render->detachRenders();
+}
+
+} // namespace Zq::RDaveVOPresenter

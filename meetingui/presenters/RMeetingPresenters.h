@@ -1,0 +1,68 @@
+#pragma once
+
+#include "meetingui/engine/Param.h"
+
+#include <QString>
+
+#include <memory>
+
+#include "mivarex_export.h"
+
+namespace Zq::RDaveVOPresenter {
+
+class RAudioBusiness;
+class RAudioSwitchBusiness;
+class RAudientBusiness;
+class RDeviceSettingBusiness;
+class RSignBusiness;
+class RRcordBusiness;
+class RRealTimeSubTitleBusiness;
+class RStaticsPageBusiness;
+class RVoteBusiness;
+class RChatBusiness;
+class RMainScreenBusiness;
+class RRenderBusiness;
+class RScreenControlBusiness;
+class RVideoBusiness;
+
+// The meeting's presenters over one shared record, initialised in a fixed
+// order and wired to each other: the main screen first (it applies the
+// reconnect settings), then render, screens, audio, video, chat, audience, device settings, sign-in
+// and votes; the camera's state reaches the render presenter, so the own rectangle shows the
+// camera-off picture. Views and managers that are null are skipped. GUI thread; owns the
+// presenters.
+class MIVAREX_EXPORT RMeetingPresenters
+{
+public:
+    // configDir empty: the application's config folder.
+    explicit RMeetingPresenters(std::shared_ptr<Param> param, const QString &configDir = QString());
+    ~RMeetingPresenters();
+    RMeetingPresenters(const RMeetingPresenters &) = delete;
+    RMeetingPresenters &operator=(const RMeetingPresenters &) = delete;
+
+    RMainScreenBusiness *mainScreen() const { return m_mainScreen.get(); }
+    RRenderBusiness *render() const { return m_render.get(); }
+    RScreenControlBusiness *screens() const { return m_screens.get(); }
+    RAudioBusiness *audio() const { return m_audio.get(); }
+    RVideoBusiness *video() const { return m_video.get(); }
+    RChatBusiness *chat() const { return m_chat.get(); }
+
+private:
+    std::shared_ptr<Param> m_param;
+    std::unique_ptr<RMainScreenBusiness> m_mainScreen;
+    std::unique_ptr<RRenderBusiness> m_render;
+    std::unique_ptr<RScreenControlBusiness> m_screens;
+    std::unique_ptr<RAudioBusiness> m_audio;
+    std::unique_ptr<RAudioSwitchBusiness> m_audioSwitch;
+    std::unique_ptr<RVideoBusiness> m_video;
+    std::unique_ptr<RChatBusiness> m_chat;
+    std::unique_ptr<RAudientBusiness> m_audient;
+    std::unique_ptr<RDeviceSettingBusiness> m_deviceSetting;
+    std::unique_ptr<RSignBusiness> m_sign;
+    std::unique_ptr<RVoteBusiness> m_vote;
+    std::unique_ptr<RRcordBusiness> m_record;
+    std::unique_ptr<RRealTimeSubTitleBusiness> m_subtitle;
+    std::unique_ptr<RStaticsPageBusiness> m_statistics;
+};
+
+} // namespace Zq::RDaveVOPresenter

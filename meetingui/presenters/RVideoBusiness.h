@@ -1,0 +1,56 @@
+#pragma once
+
+#include "meetingui/engine/RBusinessBase.h"
+#include "qtcore/views/RViewStates.h"
+
+#include <QString>
+
+#include <string>
+
+#include "mivarex_export.h"
+
+namespace Zq::RDaveVOPresenter {
+
+// The local camera during a meeting: turns the own video on and off, picks
+// the camera and applies the mirror settings of the "/video/" group, and
+// shows the camera state on the camera button, the share control bar and
+// the roster. GUI thread.
+class MIVAREX_EXPORT RVideoBusiness : public RBusinessBase
+{
+    Q_OBJECT
+public:
+    // iniPath empty: davevo.ini in the application's config folder.
+    explicit RVideoBusiness(const QString &iniPath = QString(), QObject *parent = nullptr);
+    ~RVideoBusiness() override;
+
+    void init(std::shared_ptr<Param> param) override;
+
+    bool cameraMirror() const { return m_cameraMirror; }
+    bool cameraFarMirror() const { return m_cameraFarMirror; }
+    bool cameraFarMirrorEnable() const { return m_cameraFarMirrorEnable; }
+    int cameraCtrlPower() const { return m_cameraCtrlPower; }
+
+Q_SIGNALS:
+    // The local user's camera changed (rudvane::eRDevSate: 1 on, 2 off): his
+    // rectangles show his video or the camera-off picture.
+    void localVideoStateChanged(qint64 userId, int devState);
+
+public Q_SLOTS:
+    void slot_changeVideoState(zqview::eCameraState cameraState);
+    void slot_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+    void slot_setCurrentDevice(const std::string &deviceId);
+    void slot_getCurrentDevice(std::string &deviceId);
+
+private:
+    void applyVideoState(int ownState);
+    int localUserId() const;
+
+    bool m_cameraMirror = false;
+    bool m_cameraFarMirror = false;
+    bool m_cameraFarMirrorEnable = true;
+    bool m_videoPtzCtrlAuthority = false;
+    std::string m_currentDevice;
+    int m_cameraCtrlPower = 3;
+};
+
+} // namespace Zq::RDaveVOPresenter

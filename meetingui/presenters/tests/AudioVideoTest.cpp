@@ -1,0 +1,343 @@
+#include "meetingui/presenters/RAudioBusiness.h"
+#include "meetingui/presenters/RRenderBusiness.h"
+#include "meetingui/presenters/RVideoBusiness.h"
+#include "meetingui/presenters/tests/RenderFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace Zq::RDaveVOPresenter;
+using namespace presenterfakes;
+
+std::string n(int v)
+{
+    return std::to_string(v);
+}
+
+class MicView : public FakeAudioView
+{
+public:
+    void updateMicState(zqview::eMicState s) override { note("mic " + n(s)); }
+    void setCurrentMic(const std::string &id) override { note("currentMic " + id); }
+};
+class CameraView : public FakeVideoView
+{
+public:
+    void setCameraState(zqview::eCameraState s) override { note("camera " + n(s)); }
+};
+class Roster : public FakeParticipantView
+{
+public:
+    void updateUserAudioState(int id, rudvane::eRDevSate s) override
+    {
+        note("audio " + n(id) + " " + n(s));
+    }
+    void userVideoStateUpdate(int id, rudvane::eRDevSate s) override
+    {
+        note("video " + n(id) + " " + n(s));
+    }
+};
+class Bar : public FakeShareControlView
+{
+public:
+    void updateAudioState(const zqview::eMicState &s) override { note("mic " + n(s)); }
+    void updateVideoState(const zqview::eCameraState &s) override { note("camera " + n(s)); }
+    void setAudioBtnVisible(bool v) override { note(std::string("audioBtn ") + (v ? "1" : "0")); }
+    void setApplySpeechBtnVisible(bool v) override
+    {
+        note(std::string("speechBtn ") + (v ? "1" : "0"));
+    }
+    void setDisconnectAudioBtnVisible(bool v) override
+    {
+        note(std::string("disconnectBtn ") + (v ? "1" : "0"));
+    }
+};
+class Window : public FakeMainWindow
+{
+public:
+    void showShowTipWidget(const std::string &text) override { note("tip " + text); }
+};
+class Room : public FakeRoom
+{
+public:
+    bool forced = false;
+    bool disconnected = false;
+    bool coHost = false;
+    rudvane::RResult getRoomDetailInfo(rudvane::RRoomDetailInfo &d) override
+    {
+        d.isForceMute = forced;
+        return {};
+    }
+    bool getIsDisConnectAudio() override { return disconnected; }
+    rudvane::RResult replyHandUp(int id, bool agree) override
+    {
+        note("replyHandUp " + n(id) + " " + (agree ? "1" : "0"));
+        return {};
+    }
+    rudvane::RResult getUserInfo(rudvane::RUserInfo &info, int id) override
+    {
+        rudvane::RResult r = FakeRoom::getUserInfo(info, id);
+        if (id == local)
+            info.isCoHost = coHost;
+        return r;
+    }
+};
+class Streams : public NullVideoStreamMgr
+{
+public:
+    rudvane::RResult answer;
+    rudvane::RResult muteVideo(int id) override
+    {
+        note("muteVideo " + n(id));
+        return answer;
+    }
+    rudvane::RResult unmuteVideo(int id) override
+    {
+        note("unmuteVideo " + n(id));
+        return answer;
+    }
+};
+class AudioDevices : public NullAudioDeviceMgr
+{
+public:
+    bool volumeReadable = true;
+    rudvane::RResult getRecordDeviceVolume(unsigned int *v) const override
+    {
+        rudvane::RResult r;
+        r.bSuccess = volumeReadable;
+        if (volumeReadable)
+            *v = 77;
+        return r;
+    }
+    rudvane::RResult setRecordDeviceVolume(unsigned int v) override
+    {
+        note("setRecordDeviceVolume " + n(int(v)));
+        return {};
+    }
+    rudvane::RResult setRecordDevice(const std::string &id) override
+    {
+        note("setRecordDevice " + id);
+        return {};
+    }
+};
+
+class Presenters : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        room.local = 7;
+        room.addUser(7, "Me");
+        room.addUser(8, "Peer");
+        param->roomControlMgr = &room;
+        param->audioView = &mic;
+        param->videoView = &camera;
+        param->participantView = &roster;
+        param->shareControlView = &bar;
+        param->mainWindowView = &window;
+        param->videoStreamMgr = &streams;
+        param->audioDeviceMgr = &devices;
+        audio.init(param);
+    }
+    void clearAll()
+    {
+        room.forget();
+        mic.forget();
+        roster.forget();
+        bar.forget();
+        window.forget();
+        camera.forget();
+    }
+    Room room;
+    MicView mic;
+    CameraView camera;
+    Roster roster;
+    Bar bar;
+    Window window;
+    Streams streams;
+    AudioDevices devices;
+    std::shared_ptr<Param> param = std::make_shared<Param>();
+    RAudioBusiness audio;
+};
+
+// The microphone button (or the share bar's) asks; the facade is called and
+// every view shows the new state.
+TEST_F(Presenters, LocalMuteReachesTheFacadeAndEveryView)
+{
+    struct Case
+    {
+        zqview::eMicState request;
+        bool facadeOk;
+        const char *facadeCall; // null: none
+        bool forced;
+        std::vector<std::string> barCalls;
+    } cases[] = {
+        {zqview::Mic_Mute, true, "muteAudio", false, {"mic 1"}},
+        {zqview::Mic_Unmute, true, "unMuteAudio", false, {"mic 2"}},
+        {zqview::Mic_Disable, true, nullptr, false, {"mic 0"}},
+        {zqview::Mic_Mute, true, "muteAudio", true, {"speechBtn 1", "audioBtn 0", "mic 1"}},
+        {zqview::Mic_Mute, false, "muteAudio", false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.request) + (c.facadeOk ? " ok" : " refused"));
+        clearAll();
+        room.forced = c.forced;
+        room.muteAnswer.bSuccess = c.facadeOk;
+        mic.signal_changeAudioState(c.request);
+        EXPECT_EQ(room.calls(), c.facadeCall ? std::vector<std::string>{c.facadeCall}
+                                             : std::vector<std::string>{});
+        EXPECT_EQ(bar.calls(), c.barCalls);
+        if (c.facadeOk) {
+            EXPECT_EQ(mic.calls(), (std::vector<std::string>{"mic " + n(c.request)}));
+            const int dev = c.request == 1 ? 2 : c.request == 2 ? 1 : 0;
+            EXPECT_EQ(roster.calls(), (std::vector<std::string>{"audio 7 " + n(dev)}));
+        } else {
+            EXPECT_TRUE(mic.calls().empty());
+            EXPECT_TRUE(roster.calls().empty());
+        }
+    }
+    // The share bar's button takes the same road.
+    clearAll();
+    room.muteAnswer.bSuccess = true;
+    bar.signal_changeAudioState(zqview::Mic_Unmute);
+    EXPECT_EQ(room.calls(), (std::vector<std::string>{"unMuteAudio"}));
+    EXPECT_EQ(mic.calls(), (std::vector<std::string>{"mic 2"}));
+}
+
+TEST_F(Presenters, ReportedAudioStateFanOut)
+{
+    struct Case
+    {
+        const char *what;
+        qint64 user;
+        int dev;
+        bool startDefault, chair, disconnected;
+        rudvane::eRDevSate own;
+        const char *mic; // null: the mic view is not told
+        const char *tip; // null: no tip
+        int rosterState;
+    } cases[] = {
+        {"host unmutes me", 7, 1, false, false, false, rudvane::eRDevOn, "mic 2",
+         "tip The host has turned on your microphone", 1},
+        {"host mutes me", 7, 2, false, false, false, rudvane::eRDevOn, "mic 1",
+         "tip The host has shut up your microphone", 2},
+        {"the chair sees no tip", 7, 2, false, true, false, rudvane::eRDevOn, "mic 1", nullptr, 2},
+        {"a device change shows no tip", 7, 1, true, false, false, rudvane::eRDevOn, "mic 2",
+         nullptr, 1},
+        {"audio disconnected shows none", 7, 1, false, false, true, rudvane::eRDevOn, "mic 0",
+         nullptr, 0},
+        {"no microphone shows none", 7, 1, false, false, false, rudvane::eRDevNone, "mic 0",
+         nullptr, 0},
+        {"another user: roster only", 8, 2, false, false, false, rudvane::eRDevOn, nullptr, nullptr,
+         2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        clearAll();
+        room.chair = c.chair;
+        room.disconnected = c.disconnected;
+        room.ownAudio = c.own;
+        audio.slot_userAudioStateUpdate(c.user, c.dev, c.startDefault);
+        EXPECT_EQ(mic.calls(),
+                  c.mic ? std::vector<std::string>{c.mic} : std::vector<std::string>{});
+        EXPECT_EQ(window.calls(),
+                  c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
+        EXPECT_EQ(roster.calls(),
+                  (std::vector<std::string>{"audio " + n(int(c.user)) + " " + n(c.rosterState)}));
+        if (c.user == 7) {
+            EXPECT_EQ(bar.count(c.disconnected ? "disconnectBtn 1" : "disconnectBtn 0"), 1);
+        }
+    }
+}
+
+TEST_F(Presenters, UnmutingARaisedHandGrantsIt)
+{
+    room.users[8].isHandup = true;
+    audio.slot_changeAudioStateBySuid(8, zqview::Mic_Unmute);
+    EXPECT_EQ(room.calls(), (std::vector<std::string>{"unMuteAudio 8", "replyHandUp 8 1"}));
+    room.forget();
+    room.muteAnswer.bSuccess = false;
+    audio.slot_changeAudioStateBySuid(8, zqview::Mic_Unmute);
+    EXPECT_EQ(room.calls(), (std::vector<std::string>{"unMuteAudio 8"}));
+    // The local id goes the local road (no user id).
+    room.forget();
+    room.muteAnswer.bSuccess = true;
+    audio.slot_changeAudioStateBySuid(7, zqview::Mic_Mute);
+    EXPECT_EQ(room.calls(), (std::vector<std::string>{"muteAudio"}));
+}
+
+// A microphone change keeps the old volume, but only one that was read.
+TEST_F(Presenters, MicrophoneSwitchRestoresOnlyAVolumeThatWasRead)
+{
+    mic.signal_setRecordDevice("mic-2");
+    EXPECT_EQ(devices.calls(),
+              (std::vector<std::string>{"setRecordDevice mic-2", "setRecordDeviceVolume 77"}));
+    EXPECT_EQ(mic.count("currentMic mic-2"), 1);
+    devices.forget();
+    devices.volumeReadable = false;
+    mic.signal_setRecordDevice("mic-3");
+    EXPECT_EQ(devices.calls(), (std::vector<std::string>{"setRecordDevice mic-3"}));
+}
+
+TEST_F(Presenters, CameraOnOffReachesTheFacadeViewsAndTheOwnRectangle)
+{
+    QTemporaryDir dir;
+    RVideoBusiness video(dir.filePath("missing.ini"));
+    video.init(param);
+    FakeLayout layout;
+    layout.modes[10001] = {meetingRect(1, 0, 7, 0), meetingRect(2, 0, 8, 0)};
+    param->layoutSource = &layout;
+    RRenderBusiness render(dir.filePath("davevo.ini"));
+    render.init(param);
+    FakeRender target;
+    render.setRender(0, 0, &target);
+    render.slot_LayoutChanged();
+    QObject::connect(&video, &RVideoBusiness::localVideoStateChanged, &render,
+                     &RRenderBusiness::slot_userVideoStateUpdate);
+    target.forget();
+
+    camera.signal_changeVideoState(zqview::eCamera_Off);
+    EXPECT_EQ(streams.calls(), (std::vector<std::string>{"muteVideo 0"}));
+    EXPECT_EQ(camera.calls(), (std::vector<std::string>{"camera 1"}));
+    EXPECT_EQ(bar.calls(), (std::vector<std::string>{"camera 1"}));
+    EXPECT_EQ(roster.calls(), (std::vector<std::string>{"video 7 2"}));
+    EXPECT_EQ(target.calls(), (std::vector<std::string>{"state 1 2"}));
+
+    clearAll();
+    target.forget();
+    bar.signal_changeVideoState(zqview::eCamera_On);
+    EXPECT_EQ(camera.calls(), (std::vector<std::string>{"camera 2"}));
+    EXPECT_EQ(target.calls(), (std::vector<std::string>{"state 1 1"}));
+
+    // A refusal changes nothing on any view.
+    clearAll();
+    target.forget();
+    streams.answer.bSuccess = false;
+    camera.signal_changeVideoState(zqview::eCamera_Off);
+    EXPECT_TRUE(camera.calls().empty());
+    EXPECT_TRUE(target.calls().empty());
+    render.detachRenders();
+}
+
+TEST(VideoSettings, ReadOnlyWhenTheFileExists)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("davevo.ini");
+    RVideoBusiness none(ini);
+    EXPECT_TRUE(none.cameraFarMirrorEnable());
+    EXPECT_EQ(none.cameraCtrlPower(), 3);
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue("/video/cameramirror", true);
+    }
+    RVideoBusiness some(ini);
+    EXPECT_TRUE(some.cameraMirror());
+    EXPECT_FALSE(some.cameraFarMirrorEnable());
+    EXPECT_EQ(some.cameraCtrlPower(), 0);
+}
+
+} // namespace

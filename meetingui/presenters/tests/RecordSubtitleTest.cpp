@@ -1,0 +1,130 @@
+#include "meetingui/presenters/RRecordSubtitleBusiness.h"
+#include "meetingui/presenters/tests/RenderFakes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Zq::RDaveVOPresenter;
+using namespace presenterfakes;
+
+class RecordView : public FakeRecordView
+{
+public:
+    void setRecordState(bool recording, bool host) override
+    {
+        note(std::string("state ") + (recording ? "1" : "0") + (host ? " host" : ""));
+    }
+    void setRecordButtonVisible(bool v) override { note(std::string("button ") + (v ? "1" : "0")); }
+};
+
+class RecordRoom : public FakeRoom
+{
+public:
+    bool recording = true;
+    bool coHost = false;
+    rudvane::RResult getRoomDetailInfo(rudvane::RRoomDetailInfo &d) override
+    {
+        d.isEnableRecord = recording;
+        return {};
+    }
+    rudvane::RResult getUserInfo(rudvane::RUserInfo &info, int id) override
+    {
+        rudvane::RResult r = FakeRoom::getUserInfo(info, id);
+        info.isCoHost = id == local && coHost;
+        return r;
+    }
+};
+
+TEST(RecordPresenter, ButtonAndState)
+{
+    RecordRoom room;
+    room.local = 7;
+    room.addUser(7, "Me");
+    RecordView view;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->recordView = &view;
+    RRcordBusiness record;
+    record.init(param);
+
+    struct Case
+    {
+        bool ok;
+        int code;
+        bool recording, chair;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {true, 0, true, true, {"state 1 host"}},
+        {true, 0, false, false, {"state 0"}},
+        {false, 262183, true, true, {"state 0 host"}},
+        {false, 5, true, true, {}},
+    };
+    for (const Case &c : cases) {
+        view.forget();
+        room.chair = c.chair;
+        RFacadeResult r;
+        r.bSuccess = c.ok;
+        r.iErrorCode = c.code;
+        record.slot_RoomRecordConfirm(r, c.recording, 0);
+        EXPECT_EQ(view.calls(), c.calls) << c.code;
+    }
+    view.forget();
+    room.chair = false;
+    record.slot_UserListConfirm(RFacadeResult());
+    EXPECT_EQ(view.calls(), (std::vector<std::string>{"button 0", "state 1"}));
+    view.forget();
+    record.slot_ChairTransferConfirm(7, 8);
+    record.slot_ChairTransferConfirm(8, 7);
+    room.coHost = true;
+    record.slot_ChairTransferConfirm(8, 7);
+    EXPECT_EQ(view.calls(), (std::vector<std::string>{"button 1", "button 0", "button 1"}));
+}
+
+class SubtitleRoom : public FakeRoom
+{
+public:
+    rudvane::RResult setRealTimeSubTitlePower(int p) override
+    {
+        note("power " + std::to_string(p));
+        return {};
+    }
+    rudvane::RResult setTransEnable(int e) override
+    {
+        note("trans " + std::to_string(e));
+        return {};
+    }
+};
+class Window : public FakeMainWindow
+{
+public:
+    void showShowTipWidget(const std::string &t) override { note("tip " + t); }
+};
+
+TEST(SubtitlePresenter, RequestsTipsAndRoomEvents)
+{
+    SubtitleRoom room;
+    FakeSubtitleView view;
+    Window window;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->subtitleView = &view;
+    param->mainWindowView = &window;
+    RRealTimeSubTitleBusiness subtitles;
+    subtitles.init(param);
+
+    view.signal_setRealTimeSubTitleLimit(2);
+    view.signal_setTransEnable(1);
+    EXPECT_EQ(room.calls(), (std::vector<std::string>{"power 2", "trans 1"}));
+    view.signal_showTip("Subtitles are on");
+    EXPECT_EQ(window.calls(), (std::vector<std::string>{"tip Subtitles are on"}));
+    window.signal_plugMove(10, 20);
+    window.signal_endMeet();
+    subtitles.slot_RoomReConnectConfirm(1);
+    subtitles.slot_changeRealTimeSubtitleLimit(3);
+    EXPECT_EQ(view.calls(),
+              (std::vector<std::string>{"moveSubtitleWidget", "closeRealtimeSubtitle",
+                                        "closeRealtimeSubtitle", "updateSubtitleLimit"}));
+}
+
+} // namespace

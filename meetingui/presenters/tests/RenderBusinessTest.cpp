@@ -1,0 +1,434 @@
+#include "meetingui/presenters/RRenderBusiness.h"
+#include "meetingui/presenters/tests/RenderFakes.h"
+#include "render/RAbstractRenderCallback.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+// Qt's offscreen platform plugin keeps its screen objects past the
+// application's end; that is the plugin's, not ours.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n";
+}
+
+namespace {
+
+using namespace Zq::RDaveVOPresenter;
+using namespace presenterfakes;
+
+class MainWindow : public FakeMainWindow
+{
+};
+
+class ShareBar : public FakeShareControlView
+{
+public:
+    void setShareRect(int w, int h) override
+    {
+        note("setShareRect " + std::to_string(w) + "x" + std::to_string(h));
+    }
+};
+
+// A preview sink (the device-setting page's camera preview).
+class PreviewSink : public Zq::RAbstractRenderCallback, public Recorder
+{
+public:
+    int renderFrame(Zq::RRenderFrame *) override { return 0; }
+    int renderFrame(Zq::RRenderFrame &) override { return 0; }
+    int renderFrame(const unsigned char *, const unsigned char *, const unsigned char *, int w,
+                    int h) override
+    {
+        note("preview " + std::to_string(w) + "x" + std::to_string(h));
+        return 0;
+    }
+};
+
+struct Planes
+{
+    std::vector<unsigned char> y = std::vector<unsigned char>(64 * 48, 16);
+    std::vector<unsigned char> u = std::vector<unsigned char>(32 * 24, 128);
+    std::vector<unsigned char> v = std::vector<unsigned char>(32 * 24, 128);
+};
+
+// Local user 7 and peers 8 and 9 on the primary screen, in two render views.
+class RenderFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ini = dir.filePath("davevo.ini");
+        room.local = 7;
+        room.addUser(7, "Me");
+        room.addUser(8, "Peer Red");
+        room.addUser(9, "Peer Green");
+        param->roomControlMgr = &room;
+        param->screenShareMgr = &share;
+        param->layoutSource = &layout;
+        param->mainWindowView = &window;
+        param->shareControlView = &bar;
+        layout.modes[10001] = {meetingRect(1, 0, 7, 0), meetingRect(2, 0, 8, 0),
+                               meetingRect(3, 1, 9, 0)};
+        business = std::make_unique<RRenderBusiness>(ini);
+        business->init(param);
+        business->setRender(0, 0, &first);
+        business->setRender(0, 1, &second);
+    }
+    void frame(std::uint64_t user, int stream, int kind = 1, int w = 64, int h = 48)
+    {
+        business->onUserVideoStream(user, stream, kind, planes.y.data(), planes.u.data(),
+                                    planes.v.data(), w, h);
+    }
+
+    QTemporaryDir dir;
+    QString ini;
+    FakeRoom room;
+    FakeShare share;
+    FakeLayout layout;
+    MainWindow window;
+    ShareBar bar;
+    FakeRender first;
+    FakeRender second;
+    Planes planes;
+    std::shared_ptr<Param> param = std::make_shared<Param>();
+    std::unique_ptr<RRenderBusiness> business;
+};
+
+TEST_F(RenderFixture, SettingsDefaultsWithoutAFile)
+{
+    const RRenderSettings &s = business->settings();
+    EXPECT_TRUE(s.nicknameVisible);
+    EXPECT_EQ(s.nicknameFont.family(), "Microsoft YaHei");
+    EXPECT_EQ(s.nicknameFont.pixelSize(), 14);
+    EXPECT_EQ(s.nicknameColor, QColor(165, 180, 199, 255));
+    EXPECT_EQ(s.backgroundColor, QColor(33, 37, 45, 204));
+    EXPECT_EQ(s.backgroundAlpha, 204);
+    EXPECT_EQ(s.outlineWidth, 1);
+    EXPECT_EQ(s.speakerColor, QColor(0, 255, 0, 255));
+    EXPECT_EQ(s.focusLineWidth, 3);
+    EXPECT_EQ(s.shareColor, QColor(0, 0, 255, 255));
+    EXPECT_FALSE(s.bindErrorLineVisible);
+}
+
+TEST_F(RenderFixture, BackgroundChangeIsWrittenAndReadBack)
+{
+    // The settings page asks through its signals.
+    FakeDeviceSettingView page;
+    param->deviceSettingView = &page;
+    business = std::make_unique<RRenderBusiness>(ini);
+    business->init(param);
+    business->setRender(0, 0, &first);
+    business->slot_LayoutChanged();
+    first.forget();
+    page.signal_setBackgroudColor(10, 20, 30);
+    page.signal_setFontSize(20);
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        EXPECT_EQ(s.value("/render/fontBackgroundColorR").toInt(), 10);
+        EXPECT_EQ(s.value("/render/fontBackgroundColorG").toInt(), 20);
+        EXPECT_EQ(s.value("/render/fontBackgroundColorB").toInt(), 30);
+        EXPECT_EQ(s.value("/render/fontBackgroundColorA").toInt(), 255);
+        EXPECT_EQ(s.value("/render/sharesColorA").toInt(), 255);
+        EXPECT_FALSE(s.contains("/render/bindErrorLineVisible"));
+    }
+    // Every shown rectangle was drawn again in the new look.
+    EXPECT_GE(first.count("add 1"), 1);
+    EXPECT_GE(first.count("add 2"), 1);
+    RRenderBusiness again(ini);
+    EXPECT_EQ(again.settings().backgroundColor, QColor(10, 20, 30, 255));
+    EXPECT_EQ(again.settings().backgroundAlpha, 255);
+    EXPECT_EQ(again.settings().nicknameFont.pixelSize(), 20);
+    EXPECT_EQ(again.settings().outlineColor.red(), 255);
+}
+
+TEST_F(RenderFixture, LayoutBuildsChannelsWithNames)
+{
+    business->slot_LayoutChanged();
+    EXPECT_EQ(first.count("add 1"), 1);
+    EXPECT_EQ(first.count("item 1 1 Me"), 1);
+    EXPECT_EQ(first.count("item 2 1 Peer Red"), 1);
+    EXPECT_EQ(second.count("item 3 1 Peer Green"), 1);
+    EXPECT_EQ(first.count("item 1 8 7"), 1); // the terminal id
+    EXPECT_EQ(first.count("add 3"), 0);
+    EXPECT_EQ(business->boundIndex(10001, 3), 1);
+}
+
+TEST_F(RenderFixture, OverlayRules)
+{
+    struct Case
+    {
+        const char *what;
+        int speaker, focus;
+        bool online, bindError;
+        std::string expected;
+    } cases[] = {
+        {"plain", 0, 0, true, false, "item 2 3 w1"},
+        {"speaker", 8, 0, true, false, "item 2 3 w2"},
+        {"focus wins over speaker", 8, 8, true, false, "item 2 3 w3"},
+        {"offline with bind-error lines", 0, 0, false, true, "item 2 4 w5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        room.speaker = c.speaker;
+        room.focus = c.focus;
+        room.users[8].isOnLine = c.online;
+        QSettings(ini, QSettings::IniFormat).setValue("/render/bindErrorLineVisible", c.bindError);
+        RRenderBusiness b(ini);
+        b.init(param);
+        FakeRender r;
+        b.setRender(0, 0, &r);
+        b.slot_LayoutChanged();
+        EXPECT_EQ(r.count(c.expected), 1);
+        if (c.bindError) {
+            EXPECT_EQ(r.count("item 2 1 bind error(tid:8 offline )"), 1);
+        }
+        b.detachRenders();
+    }
+    // The speaker rectangle with nobody speaking: the "speaking" label and
+    // no outline.
+    room.speaker = 0;
+    layout.modes[10001] = {meetingRect(5, 0, 0, 100)};
+    first.forget();
+    business->slot_LayoutChanged();
+    EXPECT_EQ(first.count("item 5 1 speaking"), 1);
+    EXPECT_EQ(first.count("item 5 3 hidden"), 1);
+}
+
+TEST_F(RenderFixture, FramesReachTheRectanglesOfTheirUserAndStream)
+{
+    room.sharer = 9;
+    layout.modes[10001].push_back(meetingRect(4, 1, 9, 31));
+    business->slot_LayoutChanged();
+    frame(7, 0);
+    frame(8, 0);
+    frame(9, 0);
+    frame(5001, 31, 2); // the sharer's content
+    frame(8, 1);        // a stream nobody shows
+    EXPECT_EQ(first.frames(), (std::vector<std::string>{"frame 1 64x48", "frame 2 64x48"}));
+    EXPECT_EQ(second.frames(), (std::vector<std::string>{"frame 3 64x48", "frame 4 64x48"}));
+}
+
+TEST_F(RenderFixture, MixedStreamOfTheAudienceGoesToTheMainWindow)
+{
+    struct Case
+    {
+        int shareState, stream;
+        const char *expected; // null: not sent
+    } cases[] = {
+        {0, 1, "renderFrame"},
+        {1, 31, "renderFrame"},
+        {1, 1, "audienceRenderFrame"},
+        {2, 31, "audienceRenderFrame"},
+        {2, 1, "audienceRenderFrame"},
+        {0, 5000, nullptr},
+        {1, 5000, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.shareState) + " " + std::to_string(c.stream));
+        share.state = c.shareState;
+        business->slot_LayoutChanged();
+        window.forget();
+        frame(10000, c.stream);
+        const int kind3Before = window.count("renderFrame");
+        frame(10000, c.stream, 3); // a preview never goes to the window
+        EXPECT_EQ(window.count("renderFrame"), kind3Before);
+        if (c.expected) {
+            EXPECT_EQ(window.calls(), (std::vector<std::string>{c.expected}));
+        } else {
+            EXPECT_TRUE(window.calls().empty());
+        }
+    }
+}
+
+TEST_F(RenderFixture, PreviewAndContentFrames)
+{
+    business->slot_LayoutChanged();
+    PreviewSink sink;
+    business->addPreviewRender(&sink);
+    business->addPreviewRender(&sink);
+    frame(7, 0, 3);
+    EXPECT_EQ(sink.calls(), (std::vector<std::string>{"preview 64x48"}));
+    EXPECT_EQ(first.frames(), (std::vector<std::string>{"frame 1 64x48"}));
+    business->removePreviewRender(&sink);
+    frame(7, 0, 3);
+    EXPECT_EQ(sink.calls().size(), 1u);
+
+    // Content size: told once per change, on the GUI thread.
+    frame(9, 31, 2, 64, 48);
+    frame(9, 31, 2, 64, 48);
+    std::thread producer([&] { frame(9, 31, 2, 32, 24); });
+    producer.join();
+    QTRY_COMPARE_WITH_TIMEOUT(bar.count("setShareRect 32x24"), 1, 30000);
+    EXPECT_EQ(bar.count("setShareRect 64x48"), 1);
+    EXPECT_EQ(window.count("shareRectChanged"), 2);
+}
+
+TEST_F(RenderFixture, LayoutChangeRebindsAndLeaveEmpties)
+{
+    business->slot_LayoutChanged();
+    first.forget();
+    second.forget();
+    // Peer 8 moves to the second render view; rectangle 3 now shows 7's
+    // second stream; rectangle 1 goes.
+    layout.modes[10001] = {meetingRect(2, 1, 8, 0), meetingRect(3, 1, 7, 2)};
+    business->slot_LayoutChanged();
+    EXPECT_EQ(first.count("remove 2"), 1);
+    EXPECT_EQ(first.count("remove 1"), 1);
+    EXPECT_EQ(second.count("add 2"), 1);
+    frame(8, 0);
+    frame(7, 2);
+    frame(7, 0);
+    EXPECT_TRUE(first.frames().empty());
+    EXPECT_EQ(second.frames(), (std::vector<std::string>{"frame 2 64x48", "frame 3 64x48"}));
+
+    second.forget();
+    business->slot_RoomLeaveConfirm(RFacadeResult());
+    EXPECT_EQ(first.count("removeAll"), 1);
+    EXPECT_EQ(second.count("removeAll"), 1);
+    frame(8, 0);
+    EXPECT_TRUE(second.frames().empty());
+    // The next layout builds them again.
+    business->slot_LayoutChanged();
+    frame(8, 0);
+    EXPECT_EQ(second.frames(), (std::vector<std::string>{"frame 2 64x48"}));
+}
+
+TEST_F(RenderFixture, CameraOffShowsThePlaceholderInTheOwnRectangle)
+{
+    business->slot_LayoutChanged();
+    first.forget();
+    business->slot_userVideoStateUpdate(7, rudvane::eRDevOff);
+    EXPECT_EQ(first.calls(), (std::vector<std::string>{"state 1 2"}));
+    first.forget();
+    business->slot_userVideoStateUpdate(7, rudvane::eRDevOn);
+    EXPECT_EQ(first.calls(), (std::vector<std::string>{"state 1 1"}));
+}
+
+// Frames arrive on their own thread while the GUI thread changes the layout,
+// leaves and finally drops the renders: no frame may reach a render after
+// detachRenders returned (ThreadSanitizer watches the table's hand-over).
+TEST_F(RenderFixture, ProducerThreadWhileRelayoutingAndLeaving)
+{
+    business->slot_LayoutChanged();
+    std::atomic<bool> stop{false};
+    std::atomic<int> sent{0};
+    std::thread producer([&] {
+        Planes p;
+        while (!stop.load()) {
+            for (std::uint64_t user : {7u, 8u, 9u, 5001u, 10000u})
+                business->onUserVideoStream(user, 0, user == 5001u ? 2 : 1, p.y.data(), p.u.data(),
+                                            p.v.data(), 64, 48);
+            ++sent;
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        layout.modes[10001] = {meetingRect(1, i % 2, 7, 0), meetingRect(2, (i + 1) % 2, 8, 0)};
+        business->slot_LayoutChanged();
+        if (i % 20 == 0)
+            business->slot_RoomLeaveConfirm(RFacadeResult());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(sent.load() > 10, 30000);
+    business->detachRenders();
+    const size_t a = first.frames().size(), b = second.frames().size();
+    for (int i = 0; i < 5; ++i) {
+        const int before = sent.load();
+        QTRY_VERIFY_WITH_TIMEOUT(sent.load() > before, 30000);
+    }
+    stop = true;
+    producer.join();
+    EXPECT_EQ(first.frames().size(), a);
+    EXPECT_EQ(second.frames().size(), b);
+}
+
+class SmallVideoRoom : public FakeRoom
+{
+public:
+    int users = 1, videoUsers = 1;
+    bool audience = false;
+    int getUserListCount(rudvane::eRUserListType type) override
+    {
+        return int(type) == 4 ? videoUsers : users;
+    }
+    rudvane::RResult getRoomInfo(rudvane::RRoomInfo &info) override
+    {
+        info.isAudience = audience;
+        return {};
+    }
+};
+
+class FilteringLayout : public FakeLayout
+{
+public:
+    bool filter = false;
+    bool layoutFilter() override { return filter; }
+};
+
+TEST(SmallVideoDecision, Table)
+{
+    auto entry = [](int style, std::vector<int> terms, int rectType = 0) {
+        rudvane::RScreenLayout l;
+        l.iLayoutStyle = style;
+        for (int t : terms) {
+            rudvane::RScreenLayoutRect r;
+            r.iTermId = t;
+            r.iRectType = rectType;
+            l.listRects.push_back(r);
+        }
+        return l;
+    };
+    struct Case
+    {
+        const char *what;
+        std::vector<rudvane::RScreenLayout> layouts;
+        int users, videoUsers, share;
+        bool filter, audience, wanted;
+    } cases[] = {
+        {"another style", {entry(1, {8})}, 2, 2, 0, false, false, false},
+        {"104 with two entries", {entry(104, {}), entry(104, {})}, 1, 1, 0, false, false, true},
+        {"104, two users", {entry(104, {})}, 2, 2, 0, false, false, true},
+        {"104, two users, filter, one with video", {entry(104, {})}, 2, 1, 0, true, false, false},
+        {"... unless a share runs", {entry(104, {})}, 2, 1, 1, true, false, true},
+        {"104 alone, nobody shown", {entry(104, {0})}, 1, 1, 0, false, false, false},
+        {"104 alone, a participant shown", {entry(104, {8})}, 1, 1, 0, false, false, true},
+        {"104 alone, a share", {entry(104, {})}, 1, 1, 1, false, false, true},
+        {"audience without a share", {entry(104, {}), entry(104, {})}, 2, 2, 0, false, true, false},
+        {"audience with a share", {entry(104, {}), entry(104, {})}, 2, 2, 2, false, true, true},
+        {"no layouts", {}, 2, 2, 0, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallVideoRoom room;
+        room.users = c.users;
+        room.videoUsers = c.videoUsers;
+        room.audience = c.audience;
+        FakeShare share;
+        share.state = c.share;
+        FilteringLayout layout;
+        layout.filter = c.filter;
+        FakeMainWindow window;
+        auto param = std::make_shared<Param>();
+        param->roomControlMgr = &room;
+        param->screenShareMgr = &share;
+        param->layoutSource = &layout;
+        param->mainWindowView = &window;
+        QTemporaryDir dir;
+        RRenderBusiness b(dir.filePath("davevo.ini"));
+        b.init(param);
+        rudvane::LurmontOptionsList list;
+        list.layouts.assign(c.layouts.begin(), c.layouts.end());
+        b.slot_LayoutOptionsChanged(list);
+        EXPECT_EQ(b.smallVideoWanted(), c.wanted);
+        // Without a small-video window the speaker mark is hidden instead.
+        EXPECT_EQ(window.count("setUserSpeakisVisible"), c.wanted ? 1 : 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,430 @@
+#include "meetingui/engine/RRtcFacade.h"
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/presenters/tests/RenderFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <thread>
+
+namespace {
+
+using namespace Zq::RDaveVOPresenter;
+using namespace presenterfakes;
+
+class Window : public FakeMainWindow
+{
+public:
+    std::function<void(bool)> waitAreaAnswer;
+    std::function<void()> mobileConfirm;
+    void showShowTipWidget(const std::string &text) override { note("tip " + text); }
+    void hideMainWidget(bool alsoWindow) override
+    {
+        note(std::string("hideMainWidget ") + (alsoWindow ? "1" : "0"));
+    }
+    void updateReconnectState(rudvane::eFailoverState s, bool sharing) override
+    {
+        note("updateReconnectState " + std::to_string(int(s)) + (sharing ? " 1" : " 0"));
+    }
+    void showChairTransfterTipInWaitArea(const std::function<void(bool)> &answer) override
+    {
+        note("askWaitArea");
+        waitAreaAnswer = answer;
+    }
+    void showChairTransfterTipToMobile(const std::function<void()> &confirm) override
+    {
+        note("askMobile");
+        mobileConfirm = confirm;
+    }
+};
+
+class Root : public NullRtcRoot
+{
+public:
+    rudvane::RRoomControlMgr *room = nullptr;
+    rudvane::RRoomControlMgr *getRoomControlMgr() override { return room; }
+    void setWaitToRoomCount(int c) override { note("count " + std::to_string(c)); }
+    void setWaitToRoomPerTime(int t) override { note("interval " + std::to_string(t)); }
+};
+
+class Room : public FakeRoom
+{
+public:
+    bool rollCall = false;
+    bool waitArea = false;
+    bool chairMode = false;
+    bool coHost = false;
+    bool waitAreaOff = true;
+    bool getIsRollCallIng() override { return rollCall; }
+    rudvane::RResult setRoomReConnectInfo(const rudvane::RReConnectInfo &info) override
+    {
+        note("reconnect " + std::to_string(info.reConnectCount) + " " +
+             std::to_string(info.reConnectInterval));
+        return {};
+    }
+    rudvane::RResult getRoomInfo(rudvane::RRoomInfo &) override { return {}; }
+    bool getEnableWaitArea() override { return waitArea; }
+    rudvane::RResult getRoomDetailInfo(rudvane::RRoomDetailInfo &d) override
+    {
+        d.roomMode = chairMode ? 1 : 0;
+        return {};
+    }
+    rudvane::RResult getUserInfo(rudvane::RUserInfo &info, int id) override
+    {
+        rudvane::RResult r = FakeRoom::getUserInfo(info, id);
+        if (id == local)
+            info.isCoHost = coHost;
+        return r;
+    }
+    rudvane::RResult SetWaitAreaEnable(rudvane::RWaitAreaState s) override
+    {
+        note(std::string("SetWaitAreaEnable ") + (s.bEnableWaiting ? "1" : "0") +
+             (s.bAllowEnter ? "1" : "0"));
+        rudvane::RResult r;
+        r.bSuccess = waitAreaOff;
+        return r;
+    }
+    rudvane::RResult chairTransfter(int id) override
+    {
+        note("chairTransfter " + std::to_string(id));
+        return {};
+    }
+    rudvane::RResult dropUser(int id) override
+    {
+        note("dropUser " + std::to_string(id));
+        return {};
+    }
+    rudvane::RResult lockFocusVideo(int id, std::list<int>) override
+    {
+        note("lockFocusVideo " + std::to_string(id));
+        return {};
+    }
+    rudvane::RResult reqVideoControl(uint64_t id, rudvane::eRVideoCtrlOp) override
+    {
+        note("reqVideoControl " + std::to_string(id));
+        return {};
+    }
+};
+
+class Share : public FakeShare
+{
+public:
+    bool waterMark = true;
+    rudvane::RResult getScreenConfig(rudvane::RScreenConfig &c) override
+    {
+        c.isWaterMark = waterMark;
+        return {};
+    }
+};
+
+class Reports : public ZQPaasEngineCallBack
+{
+public:
+    std::vector<std::string> log;
+    void joinMeetingCallback(zqpaas::RResult r, const zqpaas::RRoomInfo &) override
+    {
+        log.push_back("join " + std::to_string(r.iErrorCode) + (r.bSuccess ? " ok" : " failed"));
+    }
+    void leaveMeetingCallback(zqpaas::RResult) override { log.push_back("leave"); }
+    void endMeetingCallback(zqpaas::RResult) override {}
+    void showInviteWgtCallback(std::string) override {}
+    void pushServerRecvMsgCallback(const std::string &m) override { log.push_back("push " + m); }
+    void pushServerIsConnectedCallback(bool c) override
+    {
+        log.push_back(std::string("pushConnected ") + (c ? "1" : "0"));
+    }
+    void cancelAppQuitConferenceCallback() override {}
+};
+
+class RoomEvents : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ini = dir.filePath("davevo.ini");
+        room.local = 7;
+        room.addUser(7, "Me");
+        room.addUser(8, "Peer");
+        root.room = &room;
+        param->rtcRoot = &root;
+        param->roomControlMgr = &room;
+        param->screenShareMgr = &share;
+        param->mainWindowView = &window;
+        param->engineCallBack = &reports;
+        business.setSettingsPath(ini);
+        business.init(param);
+        // At most 7 automatic reconnect attempts, 3 s apart.
+        EXPECT_EQ(room.calls(), (std::vector<std::string>{"reconnect 7 3"}));
+        room.forget();
+    }
+    RFacadeResult failed(int code)
+    {
+        RFacadeResult r;
+        r.bSuccess = false;
+        r.iErrorCode = code;
+        r.strErrorReason = "refused";
+        return r;
+    }
+    QTemporaryDir dir;
+    QString ini;
+    Root root;
+    Room room;
+    Share share;
+    Window window;
+    Reports reports;
+    std::shared_ptr<Param> param = std::make_shared<Param>();
+    RMainScreenBusiness business;
+};
+
+TEST_F(RoomEvents, QueueingAppliesTheRejoinSettings)
+{
+    struct Case
+    {
+        const char *what;
+        int min, max;
+        bool pickMax;
+        int interval;
+    } cases[] = {
+        {"smallest extra", 1, 10, false, 9000},
+        {"largest extra", 1, 10, true, 18000},
+        {"min not below max: no extra", 10, 10, true, 8000},
+        {"negative min: no extra", -1, 10, true, 8000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(ini);
+        {
+            QSettings s(ini, QSettings::IniFormat);
+            s.setValue("/limits/x", 1); // another group only
+            s.setValue("/rejointime/rejoinTimeMin", 0);
+        }
+        QSettings(ini, QSettings::IniFormat).remove("rejointime");
+        // The bounds live in the rejoin group; absent, the file gets the group.
+        business.setRandomSeconds([&](int lo, int hi) {
+            EXPECT_EQ(lo, c.min);
+            EXPECT_EQ(hi, c.max);
+            return c.pickMax ? hi : lo;
+        });
+        {
+            QSettings s(ini, QSettings::IniFormat);
+            s.setValue("/rejoin/rejoinTimeMin", c.min);
+            s.setValue("/rejoin/rejoinTimeMax", c.max);
+        }
+        root.forget();
+        business.slot_RoomStateConfirm(failed(1), 9);
+        EXPECT_EQ(root.calls(),
+                  (std::vector<std::string>{"count 5", "interval " + std::to_string(c.interval)}));
+    }
+    EXPECT_EQ(window.count("updateshowLoadorMainWidget"), 4);
+}
+
+// The first queue writes the group with the base interval, not with the
+// random extra, so that later queues do not pile extras up.
+TEST_F(RoomEvents, RejoinIntervalIsStoredWithoutItsRandomExtra)
+{
+    business.setRandomSeconds([](int, int hi) { return hi; });
+    business.slot_RoomStateConfirm(failed(1), 9);
+    business.slot_RoomStateConfirm(failed(1), 9);
+    QSettings s(ini, QSettings::IniFormat);
+    EXPECT_EQ(s.value("/rejoin/rejoinMin").toInt(), 8000);
+    EXPECT_EQ(s.value("/rejoin/rejoincount").toInt(), 5);
+    EXPECT_EQ(root.calls(),
+              (std::vector<std::string>{"count 5", "interval 18000", "count 5", "interval 18000"}));
+}
+
+TEST_F(RoomEvents, RoomStatesTable)
+{
+    struct Case
+    {
+        bool ok;
+        int code, state;
+        std::vector<std::string> window;
+        std::vector<std::string> reports;
+    } cases[] = {
+        {false, 1, 10, {"tip 云会议平台繁忙，请稍后再入会", "hideMainWidget 1", "tip refused"}, {}},
+        {false, 1, 11, {"hideMainWidget 1"}, {}},
+        {false, 1, 12, {}, {}},
+        {false, 851968, 12, {}, {"join 851968 failed"}},
+        {true, 851968, 3, {}, {"join 851968 ok"}},
+        {true, 0, 3, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.state));
+        window.forget();
+        reports.log.clear();
+        RFacadeResult r = failed(c.code);
+        r.bSuccess = c.ok;
+        business.slot_RoomStateConfirm(r, c.state);
+        EXPECT_EQ(window.calls(), c.window);
+        EXPECT_EQ(reports.log, c.reports);
+    }
+}
+
+TEST_F(RoomEvents, FailOverAfterAJoinOnlyUpdatesTheReconnectView)
+{
+    business.slot_RoomReConnectConfirm(1);
+    EXPECT_EQ(window.calls(),
+              (std::vector<std::string>{"updateReconnectState 1 1", "hideAllHomePageWidget"}));
+    window.forget();
+    business.slot_RoomReConnectConfirm(0);
+    EXPECT_EQ(window.calls(),
+              (std::vector<std::string>{"hideMainWidget 0", "updateReconnectState 0 1",
+                                        "hideAllHomePageWidget"}));
+}
+
+TEST_F(RoomEvents, OddPushes)
+{
+    struct Case
+    {
+        std::string message;
+        bool toHost;
+    } cases[] = {
+        {"not json", false},
+        {"[1,2]", false},
+        {R"({"type":"InviteToMeeting","content":"x"})", false},
+        {R"({"type":"NoticeConvertWrite","content":"{\"errorCode\":\"12\"}"})", true},
+        {R"({"type":"NoticeConvertWrite","content":"not json"})", true},
+        {R"({"type":5})", true},
+        {R"({"other":"x"})", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        reports.log.clear();
+        business.slot_PushServerMgr(c.message);
+        EXPECT_EQ(reports.log, c.toHost ? std::vector<std::string>{"push " + c.message}
+                                        : std::vector<std::string>{});
+    }
+    business.slot_PushServerIsConnected(false);
+    EXPECT_EQ(reports.log.back(), "pushConnected 0");
+    EXPECT_EQ(window.count("updateWebsocketErrorVisible"), 1);
+}
+
+TEST_F(RoomEvents, ChairTransfer)
+{
+    room.chair = true;
+    // During a roll call: the tip only.
+    room.rollCall = true;
+    window.signal_transferMasterTo(8);
+    EXPECT_EQ(window.calls(), (std::vector<std::string>{"tip Roll call, please hold on"}));
+    EXPECT_EQ(room.count("chairTransfter 8"), 0);
+    room.rollCall = false;
+
+    // With the waiting room on: asked first, and only a waiting room that
+    // was switched off lets the transfer go.
+    room.waitArea = true;
+    window.forget();
+    window.signal_transferMasterTo(8);
+    EXPECT_EQ(window.calls(), (std::vector<std::string>{"askWaitArea"}));
+    room.waitAreaOff = false;
+    window.waitAreaAnswer(true);
+    EXPECT_EQ(room.count("chairTransfter 8"), 0);
+    room.waitAreaOff = true;
+    window.waitAreaAnswer(false);
+    EXPECT_EQ(room.count("SetWaitAreaEnable 00"), 1);
+    EXPECT_EQ(room.count("chairTransfter 8"), 1);
+    EXPECT_EQ(window.count("onChairTransfer"), 1);
+    room.waitArea = false;
+
+    // Chair-controlled: a terminal of type 1 or 2 at once, others warned.
+    room.chairMode = true;
+    for (int type : {1, 2, 3}) {
+        SCOPED_TRACE(type);
+        room.forget();
+        window.forget();
+        room.users[8].termType = type;
+        window.signal_transferMasterTo(8);
+        EXPECT_EQ(room.count("chairTransfter 8"), type == 3 ? 0 : 1);
+        EXPECT_EQ(window.count("askMobile"), type == 3 ? 1 : 0);
+    }
+    window.mobileConfirm();
+    EXPECT_EQ(room.count("chairTransfter 8"), 1);
+}
+
+// Chair transfer, removal, focus lock and camera control are the chair's
+// and the co-hosts'; a participant's request never reaches the service.
+TEST_F(RoomEvents, ChairCommandsByRole)
+{
+    struct Role
+    {
+        const char *what;
+        bool chair, coHost, sent;
+    } roles[] = {{"chair", true, false, true},
+                 {"co-host", false, true, true},
+                 {"participant", false, false, false}};
+    for (const Role &r : roles) {
+        SCOPED_TRACE(r.what);
+        room.forget();
+        room.chair = r.chair;
+        room.coHost = r.coHost;
+        window.signal_transferMasterTo(8);
+        window.signal_dropUser(8);
+        rudvane::RUserVideoInfo video;
+        video.userid = 8;
+        window.signal_setLockFocusVideo(video, true);
+        window.signal_reqVideoControl(8, 1, 0);
+        const std::vector<std::string> sent{"chairTransfter 8", "dropUser 8", "lockFocusVideo 8",
+                                            "reqVideoControl 8"};
+        EXPECT_EQ(room.calls(), r.sent ? sent : std::vector<std::string>{});
+    }
+}
+
+TEST_F(RoomEvents, WatermarkQueryWhileSharing)
+{
+    bool mark = true;
+    int id = 0;
+    // Not sharing: no watermark.
+    window.signal_getShareWaterMark(mark, id);
+    EXPECT_FALSE(mark);
+    EXPECT_EQ(id, -1);
+    // Another user shares: the share configuration says.
+    share.state = 1;
+    room.sharer = 8;
+    mark = false;
+    window.signal_getShareWaterMark(mark, id);
+    EXPECT_TRUE(mark);
+    EXPECT_EQ(id, 7);
+    // The local user shares: the window's answer stays.
+    room.sharer = 7;
+    mark = false;
+    window.signal_getShareWaterMark(mark, id);
+    EXPECT_FALSE(mark);
+}
+
+// The facade reports on its own thread; the presenter sees every report on
+// the GUI thread, in the order made.
+TEST_F(RoomEvents, AdapterReportsFromAWorkerThreadArriveInOrder)
+{
+    RRtcRoomCallBack adapter;
+    param->roomCallBack = &adapter;
+    RMainScreenBusiness presenter;
+    presenter.init(param);
+    std::thread facade([&] {
+        for (int i = 1; i <= 50; ++i) {
+            RFacadeUserInfo u;
+            u.userId = i;
+            adapter.onUserJoinConfirm(u);
+        }
+        for (int i = 1; i <= 50; i += 2)
+            adapter.onUserLeaveConfirm(i);
+    });
+    facade.join();
+    // Done once the last leave (of user 49) has run.
+    QTRY_VERIFY_WITH_TIMEOUT(presenter.roster().size() == 25 &&
+                                 presenter.roster().back().userId == 50 &&
+                                 presenter.roster().front().userId != 1,
+                             30000);
+    std::vector<std::int64_t> ids;
+    for (const RFacadeUserInfo &u : presenter.roster())
+        ids.push_back(u.userId);
+    std::vector<std::int64_t> even;
+    for (int i = 2; i <= 50; i += 2)
+        even.push_back(i);
+    EXPECT_EQ(ids, even);
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#include "meetingui/presenters/PelmarkShareBusiness.h"
+#include "meetingui/presenters/tests/RenderFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+// Qt's offscreen platform plugin keeps its screen objects past the
+// application's end; that is the plugin's, not ours.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n";
+}
+
+namespace {
+
+using namespace Zq::RDaveVOPresenter;
+using namespace presenterfakes;
+
+std::vector<unsigned char> image(int w, int h, unsigned char b, unsigned char g, unsigned char r)
+{
+    std::vector<unsigned char> px(std::size_t(w) * h * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = b;
+        px[i + 1] = g;
+        px[i + 2] = r;
+        px[i + 3] = 255;
+    }
+    return px;
+}
+
+TEST(SharePresenter, BlackIsEveryChannelBelowTheThreshold)
+{
+    struct Case
+    {
+        const char *what;
+        unsigned char b, g, r;
+        bool black;
+    } cases[] = {
+        {"exact black", 0, 0, 0, true}, {"near-black noise", 3, 9, 16, true},
+        {"pure red", 0, 0, 255, false}, // once read as black: not all three non-zero
+        {"dark blue", 40, 0, 0, false}, {"white", 255, 255, 255, false},
+    };
+    for (const Case &c : cases) {
+        std::vector<unsigned char> px = image(8, 4, c.b, c.g, c.r);
+        EXPECT_EQ(PelmarkShareBusiness::isBlack(px.data(), 8, 4), c.black) << c.what;
+    }
+    // One bright pixel among black ones is content.
+    std::vector<unsigned char> px = image(8, 4, 0, 0, 0);
+    px[4 * 31 + 1] = 200;
+    EXPECT_FALSE(PelmarkShareBusiness::isBlack(px.data(), 8, 4));
+    EXPECT_TRUE(PelmarkShareBusiness::isBlack(nullptr, 8, 4));
+    EXPECT_TRUE(PelmarkShareBusiness::isBlack(px.data(), 0, 4));
+}
+
+TEST(SharePresenter, ScreensOfTheRequest)
+{
+    struct Case
+    {
+        int id, screens;
+        bool ok;
+        int index;
+        bool main;
+    } cases[] = {
+        {10001, 1, true, 0, true},  {10002, 2, true, 1, false},  {10003, 3, true, 2, false},
+        {1, 1, true, 0, false},     {10002, 1, false, 1, false}, {10003, 2, false, 2, false},
+        {10001, 0, false, 0, true},
+    };
+    for (const Case &c : cases) {
+        int index = -1;
+        bool main = false;
+        EXPECT_EQ(PelmarkShareBusiness::screenFor(c.id, c.screens, index, main), c.ok) << c.id;
+        EXPECT_EQ(index, c.index) << c.id;
+        EXPECT_EQ(main, c.main) << c.id;
+    }
+}
+
+class Share : public FakeShare
+{
+public:
+    rudvane::RResult answer;
+    rudvane::RResult startScreen(bool withVideo, const rudvane::RScreenConfig &) override
+    {
+        note(std::string("startScreen ") + (withVideo ? "1" : "0"));
+        return answer;
+    }
+    rudvane::RResult stopScreen() override
+    {
+        note("stopScreen");
+        return {};
+    }
+};
+
+class Root : public NullRtcRoot
+{
+public:
+    rudvane::RResult putShareData(uint64_t user, VimoroRtc::ZQMediaData,
+                                  const VimoroRtc::ZQMediaFormat &f) override
+    {
+        note("put " + std::to_string(user) + " " + std::to_string(f.kind) + " " +
+             std::to_string(f.format) + " " + std::to_string(f.width) + "x" +
+             std::to_string(f.height));
+        return {};
+    }
+};
+
+class Window : public FakeMainWindow
+{
+public:
+    void showShowTipWidget(const std::string &t) override { note("tip " + t); }
+};
+
+TEST(SharePresenter, StartFramesAndStop)
+{
+    FakeRoom room;
+    room.local = 7;
+    Share share;
+    Root root;
+    Window window;
+    FakeShareControlView bar;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->screenShareMgr = &share;
+    param->rtcRoot = &root;
+    param->mainWindowView = &window;
+    param->shareControlView = &bar;
+    PelmarkShareBusiness presenter;
+    presenter.setScreenCount(1);
+    presenter.init(param);
+    presenter.slot_RoomJoinConfirm(RFacadeResult(), RFacadeRoomInfo());
+
+    // The second screen of a one-screen machine: refused, nothing started.
+    RShareRequest second;
+    second.screenId = 10002;
+    presenter.slot_startShare(second);
+    EXPECT_EQ(share.count("startScreen 0"), 0);
+    EXPECT_EQ(window.count("tip The screen to share is not available"), 1);
+
+    const std::vector<unsigned char> content = image(16, 8, 10, 200, 30);
+    const std::vector<unsigned char> black = image(16, 8, 2, 2, 2);
+    // Before the share runs frames go nowhere.
+    presenter.onCapturedImage(content.data(), 16, 8, int(content.size()));
+    EXPECT_EQ(root.count("put 7 2 5 16x8"), 0);
+
+    RShareRequest first;
+    first.screenId = 10001;
+    presenter.slot_startShare(first);
+    EXPECT_EQ(share.count("startScreen 0"), 1);
+    EXPECT_EQ(window.count("onReplyStartShare"), 1);
+    presenter.slot_ScreenShareStartConfirm(RFacadeResult());
+    EXPECT_TRUE(presenter.isSharing());
+    EXPECT_EQ(bar.count("startShare"), 1);
+
+    // The capture thread: content goes on, black, short and empty frames
+    // do not.
+    std::thread capture([&] {
+        for (int i = 0; i < 100; ++i) {
+            presenter.onCapturedImage(content.data(), 16, 8, int(content.size()));
+            presenter.onCapturedImage(black.data(), 16, 8, int(black.size()));
+            presenter.onCapturedImage(content.data(), 16, 8, 16 * 8 * 4 - 1);
+            presenter.onCapturedImage(content.data(), 0, 8, int(content.size()));
+        }
+    });
+    presenter.slot_updateHandle(0x1234);
+    capture.join();
+    EXPECT_EQ(root.count("put 7 2 5 16x8"), 100);
+    EXPECT_EQ(presenter.frameCount(), 300u);
+    EXPECT_EQ(presenter.appliedWindow(), 0x1234u);
+
+    bar.signal_stopShare();
+    EXPECT_EQ(share.count("stopScreen"), 1);
+    EXPECT_FALSE(presenter.isSharing());
+    EXPECT_EQ(window.count("onReplyStopShare"), 1);
+    presenter.onCapturedImage(content.data(), 16, 8, int(content.size()));
+    EXPECT_EQ(root.count("put 7 2 5 16x8"), 100);
+}
+
+} // namespace

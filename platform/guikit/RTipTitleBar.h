@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "bellquin_export.h"
+
+class QLabel;
+class QPushButton;
+
+// The title strip of a tool window: logo, title, minimise and close.
+class BELLQUIN_EXPORT RTipTitleBar : public QWidget
+{
+    Q_OBJECT
+public:
+    enum eButtonFlags { eMin = 2, eClose = 4 };
+    Q_ENUM(eButtonFlags)
+
+    explicit RTipTitleBar(QWidget *parent = nullptr);
+    ~RTipTitleBar() override;
+
+    // The title is shown as plain text.
+    void setTitleText(const QString &text);
+    void setMinButtonVisible(bool visible);
+    QString titleText() const;
+
+Q_SIGNALS:
+    void signal_buttonClicked(RTipTitleBar::eButtonFlags flag);
+
+private:
+    QLabel *m_logo = nullptr;
+    QLabel *m_title = nullptr;
+    QPushButton *m_min = nullptr;
+    QPushButton *m_close = nullptr;
+};

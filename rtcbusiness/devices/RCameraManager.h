@@ -1,0 +1,74 @@
+#pragma once
+
+#include "brokers/RTimerBrokerCallback.h"
+#include "corvend_export.h"
+#include "platform/corelib/RMutex.h"
+
+#include <functional>
+#include <list>
+#include <string>
+
+namespace Zq {
+class RCameraInfoBroker;
+class RTimerBroker;
+class RTimerFactory;
+} // namespace Zq
+
+namespace Zq {
+namespace RRtc {
+
+class RRtcMasterControl;
+
+// The camera brokers of the camera manager: the local cameras as the
+// program's camera factory ("RCameraFactory" in the master control's broker
+// setting) sees them, and the poll timer (from the setting's
+// "RTimerFactory") that asks for them every interval. The timer's thread
+// runs the poll; the timer is guarded by m_timerLock, the poll handler by
+// m_lock, and the timer is stopped and given back before the manager goes.
+class CORVEND_EXPORT RCameraManager : public Zq::RTimerBrokerCallback
+{
+public:
+    // Local capture cameras; network cameras; the engine's capture devices.
+    enum Kind { kCaptureDevices = 40, kNetCamera = 42, kLocalCamera = 43 };
+
+    explicit RCameraManager(RRtcMasterControl *ctrl);
+    virtual ~RCameraManager();
+    RCameraManager(const RCameraManager &) = delete;
+    RCameraManager &operator=(const RCameraManager &) = delete;
+
+    // The local cameras (kind 43), each as the JSON text of an object with
+    // "name" and "description" (the unique name); nothing for another kind
+    // or without a camera factory. The first listing starts the poll.
+    std::list<std::string> deviceList(int kind);
+    // Stores the poll interval and makes the timer when there is none.
+    void setInterval(int msec);
+    // Starts the poll with the stored interval (once).
+    void startTimer();
+    bool polling() const;
+    // What each poll runs; empty: nothing.
+    void setPollHandler(std::function<void()> handler);
+    // A local camera the poll no longer sees.
+    void localCameraRemoved(const std::string &uniqueName);
+
+    void r_timeout() override;
+
+private:
+    RCameraInfoBroker *cameraInfo() const;
+    RTimerFactory *timerFactory() const;
+
+    RRtcMasterControl *const m_ctrl;
+    // Held while a poll runs.
+    RMutex m_pollLock;
+    // The timer and its settings; the timer is called under it, never
+    // under m_lock, which the timer's own thread takes in a poll.
+    mutable RMutex m_timerLock;
+    RTimerBroker *m_timer ZQ_GUARDED_BY(m_timerLock) = nullptr;
+    RTimerFactory *m_timerOwner ZQ_GUARDED_BY(m_timerLock) = nullptr;
+    int m_interval ZQ_GUARDED_BY(m_timerLock) = 5000;
+    bool m_started ZQ_GUARDED_BY(m_timerLock) = false;
+    mutable RMutex m_lock;
+    std::function<void()> m_handler ZQ_GUARDED_BY(m_lock);
+};
+
+} // namespace RRtc
+} // namespace Zq

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "rtcbusiness/facade/LurmontCallBack.h"
+#include "rtcbusiness/facade/RResult.h"
+#include "rtcbusiness/layout/RRenderRect.h"
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace rudvane {
+
+using RRenderRect = Zq::RRtc::RRenderRect;
+
+// One rectangle of a layout: relative and pixel geometry.
+struct RRtcLayoutRect
+{
+    int rectId = 0;
+    double fx = 0;
+    double fy = 0;
+    double fwidth = 0;
+    double fheight = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int rectType = 0;
+};
+
+// One layout the meeting can show.
+struct RRtcLayoutInfo
+{
+    int modeId = 0;
+    int pri = 0;
+    int layoutStyle = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<RRtcLayoutRect> rects;
+};
+
+// One rectangle of a display's current layout and what it shows.
+struct RCurrentLayoutRect
+{
+    int rectId = 0;
+    int rectType = 0;
+    int termId = 0;
+    int videoId = 0;
+    int videoPri = 0;
+    int contentType = 0;
+    int opType = 0;
+    std::string nickName;
+    int pollTime = 0;
+    int isR = 0;
+    int terSuid = 0;
+    std::list<int> pollIds;
+};
+
+// One display's current layout.
+struct RCurrentLayoutInfo
+{
+    std::string op;
+    bool isCurrentDisplay = false;
+    bool isUseLectureToEnd = false;
+    int displayId = 0;
+    std::string toSet;
+    int layoutType = 0;
+    std::list<RCurrentLayoutRect> rectList;
+};
+
+// One poll list.
+struct RPollInfo
+{
+    int id = 0;
+    std::string name;
+    int opType = 0;
+    std::list<int> suids;
+};
+
+// The menu of a point of the layout.
+struct LurmontMenu
+{
+    int suid = 0;
+    int videoId = 0;
+    bool isShowMute = false;
+    bool isShowUnmute = false;
+    bool isShowRename = false;
+    bool isShowSetFocus = false;
+    bool isShowCancelFocus = false;
+    bool isShowSetLocalFocus = false;
+    bool isShowCancelLocalFocus = false;
+    bool isShowSetMaster = false;
+    bool isShowRemove = false;
+};
+
+// One rectangle of a layout comparison: 0 unchanged, 1 added, 2 changed,
+// 3 removed.
+struct RCompareInfo
+{
+    int rectId = 0;
+    int suid = 0;
+    int videoId = 0;
+    std::string nickName;
+    int compareType = 0;
+};
+
+// The layout facade: the layouts the meeting can show, the one in use, its
+// poll lists and menus, choosing a layout and selecting a user's video.
+class LurmontMgr
+{
+public:
+    virtual void setCallBack(LurmontCallBack *callBack) = 0;
+    virtual LurmontCallBack *getCallBack() = 0;
+    virtual RResult bindAndSubscribeLayout(int layoutType) = 0;
+    virtual RResult getAllLayouts(std::vector<RRtcLayoutInfo> &layouts) = 0;
+    virtual RResult getMeetLayouts(int &confMode) = 0;
+    virtual RResult getLayoutFilter(bool &filter) = 0;
+    virtual RResult setLayoutFilter(bool filter) = 0;
+    virtual RResult getCurrentLayout(const std::string &key,
+                                     std::list<RCurrentLayoutInfo> &layouts) = 0;
+    virtual RResult getPollList(std::vector<RPollInfo> &polls) = 0;
+    virtual RResult getFixLayout(int layoutStyle, float *scale, RRtcLayoutInfo &layout) = 0;
+    virtual void setCurrentLayout(const RCurrentLayoutInfo &layout) = 0;
+    virtual RResult selectUserVideo(uint64_t userId, int streamId) = 0;
+    virtual RResult cancelUserVideo(uint64_t userId, int streamId) = 0;
+    virtual RResult getLayoutPoint(LurmontMenu &menu, int x, int y, bool pri) = 0;
+    virtual RRenderRect getModeRenderRect(int rectId, int confMode) = 0;
+    virtual std::list<int> getRectIdByModeAndTermId(int userId, int confMode, int videoId) = 0;
+    // The terminals a mode shows compared with the last time it was asked.
+    virtual std::list<RCompareInfo> getCompareInfo(int confMode) = 0;
+    virtual std::list<int> getShowModes() = 0;
+
+protected:
+    ~LurmontMgr() = default;
+};
+
+} // namespace rudvane

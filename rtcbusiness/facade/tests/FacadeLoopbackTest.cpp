@@ -1,0 +1,156 @@
+// The facade over the real engine in one process: the engine joins through
+// the local HTTPS service over the loopback call server, and the user's
+// microphone, camera and layout choice go from the facade to the engine and
+// come back as callbacks.
+
+#include "rtcbusiness/facade/tests/FacadeFixture.h"
+
+#include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "testsupport/HttpServer.h"
+
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <fstream>
+
+using facadetest::RecordingRoom;
+using rudvane::RResult;
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+
+namespace {
+
+std::string joinReply()
+{
+    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
+        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
+        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
+        "level": 0}})";
+}
+
+// Records what the layout topics ask of the mode manager.
+class RecordingModes : public Zq::RRtc::RRtcModeManagerSeam
+{
+public:
+    struct Local
+    {
+        int mode = 0, style = 0;
+        Rects rects;
+    };
+    bool isScreenExist(const std::string &) override { return false; }
+    slothjson::RScreen_t updateScreen(const std::string &, int, int) override { return {}; }
+    bool addScreen(const slothjson::RScreen_t &) override { return false; }
+    void removeScreen(int) override {}
+    void removeScreenFinished() override {}
+    slothjson::RScreen_t selectScreenById(int) override { return {}; }
+    void storeScreen(const slothjson::RScreen_t &) override {}
+    int selectModeStyle(int) override { return 0; }
+    void updateModeStyleByModeId(int, int) override {}
+    void setLocalLayout(int mode, int style, const Rects &rects, bool) override
+    {
+        locals.push_back({mode, style, rects});
+    }
+    // Written and read on the test's thread (the request is synchronous).
+    std::vector<Local> locals;
+};
+
+class FacadeLoopback : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        // The engine reads its settings beside the program: here the CA of
+        // the local service, so its HTTPS is trusted.
+        std::ofstream(m_dir.filePath("zqengine.ini").toStdString())
+            << "[restful]\ncaFile=" << m_server.caCertificateFile() << "\n";
+        ::setenv("QUENLOR_APP_DIR", m_dir.path().toLocal8Bit().constData(), 1);
+        m_server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
+        facade = createCorvendEngine();
+        rudvane::RInitInfo info;
+        info.appId = "app";
+        info.domains = m_server.baseUrl();
+        info.logDir = m_dir.filePath("logs").toStdString();
+        info.token = "probe-token";
+        info.userId = 5001;
+        const RResult init = facade->init(info);
+        ASSERT_TRUE(init.bSuccess) << init.iErrorCode << " " << init.strErrorReason;
+        facade->getRoomControlMgr()->setCallBack(&room);
+    }
+    void TearDown() override
+    {
+        destroyCorvendEngine();
+        ::unsetenv("QUENLOR_APP_DIR");
+    }
+    void join()
+    {
+        rudvane::RRoomConfiguration config;
+        config.userId = 5001;
+        config.userName = "me";
+        config.domains = m_server.baseUrl();
+        const RResult r = facade->joinRoom("token", "8001", config);
+        ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+        ASSERT_TRUE(room.waitFor("join"));
+        ASSERT_TRUE(room.last("join").result.bSuccess) << room.last("join").result.iErrorCode;
+    }
+
+    QTemporaryDir m_dir;
+    HttpServer m_server{HttpServer::Mode::Https};
+    RecordingRoom room;
+    rudvane::RRazUvodaEngine *facade = nullptr;
+};
+
+} // namespace
+
+// The road of the meeting window: the microphone is unmuted and muted, the
+// camera turned on and off, and a layout chosen; the engine carries each out
+// on the loopback call and the mute comes back as the room callback's report.
+TEST_F(FacadeLoopback, MuteCameraOffAndLayoutChangeOnTheLoopbackCall)
+{
+    join();
+    rudvane::RRoomControlMgr *mgr = facade->getRoomControlMgr();
+    const RResult unmuted = mgr->unMuteAudio();
+    EXPECT_TRUE(unmuted.bSuccess) << unmuted.iErrorCode << " " << unmuted.strErrorReason;
+    const RResult muted = mgr->muteAudio();
+    EXPECT_TRUE(muted.bSuccess) << muted.iErrorCode << " " << muted.strErrorReason;
+    EXPECT_TRUE(room.waitFor("audioMute"));
+
+    rudvane::RVideoStreamMgr *streams = facade->getVideoStreamMgr();
+    rudvane::RRoomInfo info;
+    const RResult on = streams->unmuteVideo(0);
+    EXPECT_TRUE(on.bSuccess) << on.iErrorCode << " " << on.strErrorReason;
+    ASSERT_TRUE(mgr->getRoomInfo(info).bSuccess);
+    EXPECT_EQ(info.videoState, 1);
+    const RResult off = streams->muteVideo(0);
+    EXPECT_TRUE(off.bSuccess) << off.iErrorCode << " " << off.strErrorReason;
+    ASSERT_TRUE(mgr->getRoomInfo(info).bSuccess);
+    EXPECT_EQ(info.videoState, 2);
+
+    // The mode manager is reached through its seam; here a recording one.
+    RecordingModes modes;
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    // The engine conference's layout calls have their process from the start.
+    EXPECT_NE(ctrl->getVideoProcess(), nullptr);
+    Zq::RRtc::RRtcModeManagerSeam *before = ctrl->getModeMgr();
+    ctrl->setModeManager(&modes);
+    rudvane::RCurrentLayoutInfo layout;
+    layout.toSet = "1";
+    layout.layoutType = 4;
+    rudvane::RCurrentLayoutRect own;
+    own.rectId = 0;
+    own.terSuid = 5001;
+    layout.rectList = {own};
+    facade->getLayoutMgr()->setCurrentLayout(layout);
+    ctrl->setModeManager(before);
+    ASSERT_EQ(modes.locals.size(), 1u);
+    EXPECT_EQ(modes.locals[0].style, 4);
+    ASSERT_EQ(modes.locals[0].rects.size(), 1u);
+    EXPECT_EQ(modes.locals[0].rects[0].tersuid, 5001);
+}
