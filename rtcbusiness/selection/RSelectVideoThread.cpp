@@ -91,6 +91,21 @@ RSelectVideoThread::RSelectVideoThread(RRtcBusinessConfig config, RClock &clock,
 
 RSelectVideoThread::~RSelectVideoThread()
 {
+    endThread();
+    {
+        RRecursiveMutexLocker hold(m_lock);
+        reset();
+        clear();
+    }
+    RMutexLocker hold(m_fileLock);
+    if (m_pollingFile) {
+        std::fclose(m_pollingFile);
+        m_pollingFile = nullptr;
+    }
+}
+
+void RSelectVideoThread::endThread()
+{
     // The loop ends after its current pass; the pause is cut short. The
     // thread is joined before anything it reads goes, and no lock is held
     // while joining, so a pass waiting for the lock can finish.
@@ -104,16 +119,6 @@ RSelectVideoThread::~RSelectVideoThread()
         m_selectThread->SetNotAlive();
         m_selectThread->Stop();
         m_selectThread.reset();
-    }
-    {
-        RRecursiveMutexLocker hold(m_lock);
-        reset();
-        clear();
-    }
-    RMutexLocker hold(m_fileLock);
-    if (m_pollingFile) {
-        std::fclose(m_pollingFile);
-        m_pollingFile = nullptr;
     }
 }
 
