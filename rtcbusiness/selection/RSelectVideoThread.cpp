@@ -1278,6 +1278,9 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     const RTermSrcId speaker = m_speakerId;
+    // The sources this call records as selected; undone when the engine
+    // refuses the list.
+    std::vector<RTermSrcId> recorded;
     for (auto it = requests.begin(); it != requests.end();) {
         if (it->terId == 0) {
             it = requests.erase(it);
@@ -1327,12 +1330,14 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
             }
             bean.setTId(RTermSrcId(static_cast<std::uint32_t>(it->terId), kShare, 0));
             c->see(bean.tId(), bean);
+            recorded.push_back(bean.tId());
             it->terId = static_cast<int32_t>(sharer);
             it->srcid = kShare;
             ++it;
         } else {
             bean.setTId(source);
             c->see(source, bean);
+            recorded.push_back(source);
             ++it;
         }
     }
@@ -1342,7 +1347,16 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
         for (const auto &r : requests)
             rtraceLog(2, "SelectVideo termId:{0}, srcId:{1}, videoType:{2}, delay:{3}, replay:{4}",
                       r.terId, r.srcid, r.video_type, r.delayflag, r.replaceterid);
-        m_sink(requests);
+        // An engine that is not ready yet refuses the list; what it did not
+        // take must not count as selected, or no later cycle would ask for
+        // it again.
+        const int result = m_sink(requests);
+        if (result < 0) {
+            rtraceLog(2, "SelectVideo refused:{0}, asked again next cycle", result);
+            for (const RTermSrcId &id : recorded)
+                c->nosee(id);
+            return false;
+        }
     }
     return true;
 }

@@ -337,6 +337,37 @@ TEST_F(SelectionTest, SteadyPassesAskNothingAndPushNothing)
     EXPECT_EQ(ui.layoutCount(), 1u);
 }
 
+// A request list the engine refuses (not ready yet) is not taken as made:
+// the next pass asks for the same streams again, and once the engine took
+// them the passes are quiet again.
+TEST_F(SelectionTest, RefusedRequestsAreAskedAgainNextPass)
+{
+    addTerm(2);
+    addTerm(3);
+    layout(grid(4));
+    int answer = -1;
+    std::vector<Requests> calls;
+    thread = std::make_unique<RSelectVideoThread>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                  [&](const Requests &r) {
+                                                      calls.push_back(r);
+                                                      return answer;
+                                                  });
+    thread->updateMeetingState(true);
+    thread->setRunning();
+    const std::map<std::pair<int, int>, int> both{{{2, 0}, 7}, {{3, 0}, 7}};
+    thread->runPass();
+    EXPECT_EQ(classes(calls), both);
+    calls.clear();
+    answer = 0;
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(classes(calls), both);
+    calls.clear();
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_TRUE(calls.empty());
+}
+
 // A peer that leaves has its stream closed; the others keep their places;
 // one layout push tells the user interface.
 TEST_F(SelectionTest, LeavingPeerIsClosedOthersStayAndOneLayoutPushFollows)
