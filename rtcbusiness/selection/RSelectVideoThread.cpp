@@ -91,6 +91,21 @@ RSelectVideoThread::RSelectVideoThread(RRtcBusinessConfig config, RClock &clock,
 
 RSelectVideoThread::~RSelectVideoThread()
 {
+    endThread();
+    {
+        RRecursiveMutexLocker hold(m_lock);
+        reset();
+        clear();
+    }
+    RMutexLocker hold(m_fileLock);
+    if (m_pollingFile) {
+        std::fclose(m_pollingFile);
+        m_pollingFile = nullptr;
+    }
+}
+
+void RSelectVideoThread::endThread()
+{
     // The loop ends after its current pass; the pause is cut short. The
     // thread is joined before anything it reads goes, and no lock is held
     // while joining, so a pass waiting for the lock can finish.
@@ -104,16 +119,6 @@ RSelectVideoThread::~RSelectVideoThread()
         m_selectThread->SetNotAlive();
         m_selectThread->Stop();
         m_selectThread.reset();
-    }
-    {
-        RRecursiveMutexLocker hold(m_lock);
-        reset();
-        clear();
-    }
-    RMutexLocker hold(m_fileLock);
-    if (m_pollingFile) {
-        std::fclose(m_pollingFile);
-        m_pollingFile = nullptr;
     }
 }
 
@@ -1273,6 +1278,9 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
     const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     const RTermSrcId speaker = m_speakerId;
+    // The sources this call records as selected; undone when the engine
+    // refuses the list.
+    std::vector<RTermSrcId> recorded;
     for (auto it = requests.begin(); it != requests.end();) {
         if (it->terId == 0) {
             it = requests.erase(it);
@@ -1322,12 +1330,14 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
             }
             bean.setTId(RTermSrcId(static_cast<std::uint32_t>(it->terId), kShare, 0));
             c->see(bean.tId(), bean);
+            recorded.push_back(bean.tId());
             it->terId = static_cast<int32_t>(sharer);
             it->srcid = kShare;
             ++it;
         } else {
             bean.setTId(source);
             c->see(source, bean);
+            recorded.push_back(source);
             ++it;
         }
     }
@@ -1337,7 +1347,16 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
         for (const auto &r : requests)
             rtraceLog(2, "SelectVideo termId:{0}, srcId:{1}, videoType:{2}, delay:{3}, replay:{4}",
                       r.terId, r.srcid, r.video_type, r.delayflag, r.replaceterid);
-        m_sink(requests);
+        // An engine that is not ready yet refuses the list; what it did not
+        // take must not count as selected, or no later cycle would ask for
+        // it again.
+        const int result = m_sink(requests);
+        if (result < 0) {
+            rtraceLog(2, "SelectVideo refused:{0}, asked again next cycle", result);
+            for (const RTermSrcId &id : recorded)
+                c->nosee(id);
+            return false;
+        }
     }
     return true;
 }

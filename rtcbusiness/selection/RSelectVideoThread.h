@@ -148,6 +148,10 @@ protected:
     // asked of the cycle is taken as done.
     void leaveNow() ZQ_REQUIRES(m_lock);
     void setRunningFlag(bool running) { m_running.store(running); }
+    // Ends the selection thread and waits for its current cycle. A derived
+    // class calls it first in its destructor: the cycle calls its overrides
+    // and reads its members, which go before this class's destructor runs.
+    void endThread();
     RRecursiveMutex &selectionLock() const ZQ_RETURN_CAPABILITY(m_lock) { return m_lock; }
 
 private:

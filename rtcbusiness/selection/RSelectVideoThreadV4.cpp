@@ -14,7 +14,12 @@ RSelectVideoThreadV4::RSelectVideoThreadV4(RRtcBusinessConfig config, RClock &cl
         c->setMaxSelectLimit(12);
 }
 
-RSelectVideoThreadV4::~RSelectVideoThreadV4() = default;
+RSelectVideoThreadV4::~RSelectVideoThreadV4()
+{
+    // No cycle may run on into the snapshot or the overrides of this class
+    // once they start to go.
+    endThread();
+}
 
 void RSelectVideoThreadV4::stop()
 {

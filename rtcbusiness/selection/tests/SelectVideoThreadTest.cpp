@@ -337,6 +337,37 @@ TEST_F(SelectionTest, SteadyPassesAskNothingAndPushNothing)
     EXPECT_EQ(ui.layoutCount(), 1u);
 }
 
+// A request list the engine refuses (not ready yet) is not taken as made:
+// the next pass asks for the same streams again, and once the engine took
+// them the passes are quiet again.
+TEST_F(SelectionTest, RefusedRequestsAreAskedAgainNextPass)
+{
+    addTerm(2);
+    addTerm(3);
+    layout(grid(4));
+    int answer = -1;
+    std::vector<Requests> calls;
+    thread = std::make_unique<RSelectVideoThread>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                  [&](const Requests &r) {
+                                                      calls.push_back(r);
+                                                      return answer;
+                                                  });
+    thread->updateMeetingState(true);
+    thread->setRunning();
+    const std::map<std::pair<int, int>, int> both{{{2, 0}, 7}, {{3, 0}, 7}};
+    thread->runPass();
+    EXPECT_EQ(classes(calls), both);
+    calls.clear();
+    answer = 0;
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(classes(calls), both);
+    calls.clear();
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_TRUE(calls.empty());
+}
+
 // A peer that leaves has its stream closed; the others keep their places;
 // one layout push tells the user interface.
 TEST_F(SelectionTest, LeavingPeerIsClosedOthersStayAndOneLayoutPushFollows)
@@ -523,37 +554,47 @@ TEST_F(SelectionTest, ThreadRunsCyclesAndRejoinsWithOneLeave)
 }
 
 // Destroying the business while a cycle is in the engine call waits for
-// that cycle and then ends the thread.
+// that cycle and then ends the thread, in both versions: the version-4
+// snapshot the cycle reads must outlive the cycle too.
 TEST_F(SelectionTest, DestroyDuringACycleJoinsTheThread)
 {
     addTerm(2);
     layout(grid(2));
-    std::mutex gate;
-    std::condition_variable cv;
-    bool entered = false;
-    bool release = false;
-    thread = std::make_unique<RSelectVideoThread>(
-        RRtcBusinessConfig(ctrl.get()), clock, [&](const Requests &) {
+    for (const bool four : {false, true}) {
+        SCOPED_TRACE(four ? "v4" : "v1");
+        // Nothing selected yet, so the first cycle asks the engine.
+        cache.noseeAll();
+        std::mutex gate;
+        std::condition_variable cv;
+        bool entered = false;
+        bool release = false;
+        const RSelectVideoThread::RequestSink sink = [&](const Requests &) {
             std::unique_lock<std::mutex> hold(gate);
             entered = true;
             cv.notify_all();
             cv.wait_for(hold, std::chrono::seconds(30), [&] { return release; });
             return 0;
-        });
-    thread->updateMeetingState(true);
-    thread->start();
-    {
-        std::unique_lock<std::mutex> hold(gate);
-        ASSERT_TRUE(cv.wait_for(hold, std::chrono::seconds(30), [&] { return entered; }));
+        };
+        const RRtcBusinessConfig config(ctrl.get());
+        if (four)
+            thread = std::make_unique<RSelectVideoThreadV4>(config, clock, sink);
+        else
+            thread = std::make_unique<RSelectVideoThread>(config, clock, sink);
+        thread->updateMeetingState(true);
+        thread->start();
+        {
+            std::unique_lock<std::mutex> hold(gate);
+            ASSERT_TRUE(cv.wait_for(hold, std::chrono::seconds(30), [&] { return entered; }));
+        }
+        std::thread destroyer([&] { thread.reset(); });
+        {
+            std::lock_guard<std::mutex> hold(gate);
+            release = true;
+            cv.notify_all();
+        }
+        destroyer.join();
+        EXPECT_EQ(thread, nullptr);
     }
-    std::thread destroyer([&] { thread.reset(); });
-    {
-        std::lock_guard<std::mutex> hold(gate);
-        release = true;
-        cv.notify_all();
-    }
-    destroyer.join();
-    EXPECT_EQ(thread, nullptr);
 }
 
 // The speaker rectangle follows the speaker: the new speaker is asked in the
