@@ -166,11 +166,14 @@ void mediaLoop()
                        (pacing() && std::chrono::steady_clock::now() >= s.nextPeerTick);
             };
             while (!ready()) {
-                if (pacing())
-                    lock.wait_until(s.cond, s.nextPeerTick, ready);
-                else
+                if (pacing()) {
+                    // A copy: the member may move while the lock is let go.
+                    const auto due = s.nextPeerTick;
+                    lock.wait_until(s.cond, due, ready);
+                } else {
                     lock.wait(s.cond,
                               [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return ready() || pacing(); });
+                }
             }
             if (s.stopping)
                 return;
