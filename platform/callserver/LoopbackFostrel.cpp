@@ -1,4 +1,5 @@
 #include "platform/callserver/LoopbackFostrel.h"
+#include "platform/mediasdk/EmvarinLoopback.h"
 
 namespace IFOSTREL {
 
@@ -28,6 +29,9 @@ LoopbackFostrel::~LoopbackFostrel()
         Zq::RMutexLocker lock(mutex_);
         stopping_ = true;
         events_.clear();
+        for (int32_t termid : sceneCameras_)
+            emvarin::stopPeerCamera(termid);
+        sceneCameras_.clear();
     }
     stopWaits_.request();
     cond_.notify_all();

@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -253,7 +254,11 @@ private:
     // The scene's answer to a join; false when the scene leaves it to the
     // script.
     bool answerFromScene(Answers &out) ZQ_REQUIRES(mutex_);
+    // A scene peer in the room; with its camera on it sends its colour to
+    // the media SDK's receive stream the local terminal opens for it.
     TermRecord sceneBotLocked(const LoopbackScene::Peer &peer) ZQ_REQUIRES(mutex_);
+    // The same, announced, for a peer that comes after the waiting room.
+    void addSceneBot(const LoopbackScene::Peer &peer);
     void answerReqJoinCAS(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void answerTermList(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void answerConfStatus(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
@@ -379,6 +384,9 @@ private:
     int32_t chairId_ ZQ_GUARDED_BY(mutex_) = 0;
     int32_t sharerId_ ZQ_GUARDED_BY(mutex_) = 0;
     std::map<int32_t, TermRecord> bots_ ZQ_GUARDED_BY(mutex_);
+    // Scene peers whose camera this client started in the media SDK; stopped
+    // when they leave and when the client ends.
+    std::set<int32_t> sceneCameras_ ZQ_GUARDED_BY(mutex_);
     // Applies change to the simulated terminal's record; false for an
     // unknown terminal. announce: the own terminal is in the room.
     bool changeBot(int32_t termid, const std::function<void(TermRecord &)> &change,

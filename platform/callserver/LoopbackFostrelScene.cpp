@@ -1,5 +1,6 @@
 // The loopback call server's answers from the machine's scene file.
 #include "platform/callserver/LoopbackFostrel.h"
+#include "platform/mediasdk/EmvarinLoopback.h"
 
 namespace IFOSTREL {
 
@@ -18,7 +19,27 @@ TermRecord LoopbackFostrel::sceneBotLocked(const LoopbackScene::Peer &peer)
     camera.sources.push_back(src);
     t.devices.push_back(camera);
     bots_[t.termid] = t;
+    uint32_t rgb = 0;
+    if (peer.camera && LoopbackScene::colourRgb(peer.colour, rgb)) {
+        emvarin::startPeerCamera(t.termid, src.srcid, rgb);
+        sceneCameras_.insert(t.termid);
+    }
     return t;
+}
+
+void LoopbackFostrel::addSceneBot(const LoopbackScene::Peer &peer)
+{
+    TermRecord t;
+    uint64_t confid = 0;
+    bool announce = false;
+    {
+        Zq::RMutexLocker lock(mutex_);
+        t = sceneBotLocked(peer);
+        confid = confid_;
+        announce = inRoom_;
+    }
+    if (announce)
+        post([confid, t](IFostrelInfoSink &s) { s.OnIndNewTerJoinConf(confid, t.termid, t); });
 }
 
 bool LoopbackFostrel::answerFromScene(Answers &out)
@@ -55,7 +76,7 @@ bool LoopbackFostrel::answerFromScene(Answers &out)
                 return;
             admitFromWaiting();
             for (const LoopbackScene::Peer &peer : peers)
-                addBot(static_cast<uint32_t>(peer.suid), peer.name);
+                addSceneBot(peer);
         });
         return true;
     }

@@ -2,6 +2,7 @@
 // the main road, and the control a test has over it.
 
 #include "platform/callserver/LoopbackFostrel.h"
+#include "platform/mediasdk/EmvarinLoopback.h"
 
 #include <sstream>
 
@@ -423,6 +424,8 @@ void LoopbackFostrel::removeBot(int32_t termid, int32_t leaveid)
         Zq::RMutexLocker lock(mutex_);
         if (!bots_.erase(termid))
             return;
+        if (sceneCameras_.erase(termid))
+            emvarin::stopPeerCamera(termid);
         confid = confid_;
         announce = inRoom_;
     }

@@ -49,8 +49,15 @@ bool readMeeting(const rapidjson::Value &v, LoopbackScene::Meeting &meeting, std
             peer.suid = p["suid"].GetInt64();
             if (p.HasMember("name") && p["name"].IsString())
                 peer.name = p["name"].GetString();
-            if (p.HasMember("colour") && p["colour"].IsString())
+            if (p.HasMember("colour")) {
+                std::uint32_t rgb = 0;
+                if (!p["colour"].IsString() ||
+                    !LoopbackScene::colourRgb(p["colour"].GetString(), rgb)) {
+                    error = "a peer colour that is not #rrggbb";
+                    return false;
+                }
                 peer.colour = p["colour"].GetString();
+            }
             if (p.HasMember("mic") && p["mic"].IsBool())
                 peer.mic = p["mic"].GetBool();
             if (p.HasMember("camera") && p["camera"].IsBool())
@@ -103,6 +110,28 @@ LoopbackScene LoopbackScene::fromEnvironment()
         rtraceLog(3, "LoopbackScene: {0} not used: {1}", path,
                   error.empty() ? std::string("cannot be read") : error);
     return scene;
+}
+
+bool LoopbackScene::colourRgb(const std::string &colour, std::uint32_t &rgb)
+{
+    if (colour.size() != 7 || colour[0] != '#')
+        return false;
+    std::uint32_t value = 0;
+    for (size_t i = 1; i < colour.size(); ++i) {
+        const char c = colour[i];
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            return false;
+        value = value * 16 + std::uint32_t(digit);
+    }
+    rgb = value;
+    return true;
 }
 
 LoopbackScene::Meeting LoopbackScene::meeting(const std::string &confId) const

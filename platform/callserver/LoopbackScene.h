@@ -16,7 +16,12 @@ namespace IFOSTREL {
 //          "peers": [{"suid": 9001, "name": "Ada", "colour": "#d04040",
 //                     "mic": true, "camera": true}]}}
 //
-// "wait" admits after waitMs in the waiting room. Without the variable (or
+// "wait" admits after waitMs in the waiting room. While the talk runs, each
+// peer with "camera": true sends its colour as its camera picture (640x360,
+// about 15 a second) to the receive stream the local terminal opens for it,
+// through the loopback media SDK; a closed stream, the peer's leaving or the
+// talk's end stops it. A colour that is not "#rrggbb" makes the file not
+// read. Without the variable (or
 // with a file that does not read) every meeting is admitted with no peers,
 // as before.
 class FOSTREL_EXPORT LoopbackScene
@@ -49,6 +54,8 @@ public:
     // The meeting of a conference id: its own entry, else "*", else a plain
     // admission.
     Meeting meeting(const std::string &confId) const;
+    // 0xRRGGBB of "#rrggbb"; false for anything else.
+    static bool colourRgb(const std::string &colour, std::uint32_t &rgb);
     bool empty() const { return m_meetings.empty(); }
 
 private:

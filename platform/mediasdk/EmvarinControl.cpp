@@ -2,6 +2,8 @@
 
 #include "platform/mediasdk/EmvarinState.h"
 
+#include <algorithm>
+
 using namespace emvarin::detail;
 
 namespace emvarin {
@@ -128,6 +130,53 @@ void injectPeerFrame(int termId, int srcId, int width, int height, uint8_t luma)
     if (!s.initialised || s.stopping)
         return;
     s.frames.push_back(std::move(f));
+    s.cond.notify_all();
+}
+
+void colourToYuv(uint32_t rgb, uint8_t &y, uint8_t &u, uint8_t &v)
+{
+    const int r = int((rgb >> 16) & 0xff), g = int((rgb >> 8) & 0xff), b = int(rgb & 0xff);
+    y = uint8_t(16 + ((66 * r + 129 * g + 25 * b + 128) >> 8));
+    u = uint8_t(128 + ((-38 * r - 74 * g + 112 * b + 128) >> 8));
+    v = uint8_t(128 + ((112 * r - 94 * g - 18 * b + 128) >> 8));
+}
+
+void startPeerCamera(int termId, int srcId, uint32_t rgb, int width, int height)
+{
+    if (termId <= 0 || width <= 0 || height <= 0 || width > 8192 || height > 8192)
+        return;
+    // Built once: every tick sends the same picture.
+    auto f = std::make_shared<Frame>();
+    f->peer = termId;
+    f->kind = EMV_KIND_CAMERA;
+    f->srcid = srcId;
+    f->width = width;
+    f->height = height;
+    uint8_t y = 0, u = 0, v = 0;
+    colourToYuv(rgb, y, u, v);
+    const size_t c = size_t((width + 1) / 2) * size_t((height + 1) / 2);
+    f->y.assign(size_t(width) * size_t(height), y);
+    f->u.assign(c, u);
+    f->v.assign(c, v);
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    s.peerCameras[termId] = PeerCamera{srcId, std::move(f)};
+    s.cond.notify_all();
+}
+
+void stopPeerCamera(int termId)
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    s.peerCameras.erase(termId);
+}
+
+void setPeerCameraInterval(std::chrono::milliseconds interval)
+{
+    State &s = st();
+    Zq::RMutexLocker lock(s.m);
+    s.peerCameraInterval = std::max(interval, std::chrono::milliseconds(1));
+    s.nextPeerTick = std::chrono::steady_clock::now();
     s.cond.notify_all();
 }
 

@@ -136,6 +136,7 @@ int MediaCoreMulTalkStart(void)
     State &s = st();
     Zq::RMutexLocker lock(s.m);
     s.talking = true;
+    s.cond.notify_all(); // the peers' cameras start sending
     return 0;
 }
 

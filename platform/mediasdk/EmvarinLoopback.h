@@ -106,6 +106,20 @@ EMVARIN_EXPORT int screenFramesSentTo(int termId);
 // (termId, srcId) when the talk runs, whatever the local camera does.
 EMVARIN_EXPORT void injectPeerFrame(int termId, int srcId, int width, int height, uint8_t luma);
 
+// A simulated peer's camera showing one colour (0xRRGGBB): while the talk
+// runs, the media thread sends it about 15 times a second as a full I420
+// frame of width x height to the local terminal's open receive stream
+// (termId, srcId); nothing while that stream is closed, after the talk ends
+// or after stopPeerCamera. Starting it again replaces the peer's camera.
+EMVARIN_EXPORT void startPeerCamera(int termId, int srcId, uint32_t rgb, int width = 640,
+                                    int height = 360);
+EMVARIN_EXPORT void stopPeerCamera(int termId);
+// The pace of the peers' cameras (about 15 a second unless a test changes it).
+EMVARIN_EXPORT void setPeerCameraInterval(std::chrono::milliseconds interval);
+// The limited-range BT.601 Y, U and V of a colour 0xRRGGBB, as the peers'
+// cameras send it (what the renderer turns back into that colour).
+EMVARIN_EXPORT void colourToYuv(uint32_t rgb, uint8_t &y, uint8_t &u, uint8_t &v);
+
 EMVARIN_EXPORT void addLoopbackPeer(int termId);
 EMVARIN_EXPORT void removeLoopbackPeer(int termId);
 EMVARIN_EXPORT void setNetworkStatus(int a, int b);

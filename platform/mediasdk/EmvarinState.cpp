@@ -1,7 +1,8 @@
 // The in-process media SDK's shared state, call log and media thread: one
 // media thread, started by InitMediaCore and joined by UnInitMediaCore,
 // delivers the own preview and loops local camera and screen frames back to
-// the open receive streams of simulated peers.
+// the open receive streams of simulated peers, and paces the simulated peers'
+// own cameras.
 
 #include "platform/mediasdk/EmvarinState.h"
 
@@ -126,6 +127,26 @@ void deliver(State &s, const Frame &f)
     }
 }
 
+// The peers' camera pictures due now, for streams the local terminal has
+// open; schedules the next tick.
+static std::vector<std::shared_ptr<const Frame>> peerTickLocked(State &s) ZQ_REQUIRES(s.m)
+{
+    std::vector<std::shared_ptr<const Frame>> out;
+    for (const auto &cam : s.peerCameras)
+        for (const auto &r : s.recv)
+            if (r.termId == cam.first && r.srcId == cam.second.srcId && r.type != 0) {
+                out.push_back(cam.second.frame);
+                break;
+            }
+    const auto now = std::chrono::steady_clock::now();
+    s.nextPeerTick += s.peerCameraInterval;
+    // After a pause (no talk, no camera) the pace starts again from now
+    // rather than catching up.
+    if (s.nextPeerTick <= now)
+        s.nextPeerTick = now + s.peerCameraInterval;
+    return out;
+}
+
 void mediaLoop()
 {
     State &s = st();
@@ -133,21 +154,38 @@ void mediaLoop()
         std::function<void()> task;
         Frame frame;
         bool haveFrame = false;
+        std::vector<std::shared_ptr<const Frame>> peerFrames;
         {
             Zq::RUniqueLock lock(s.m);
-            // The predicate runs with the lock held.
-            lock.wait(s.cond, [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
-                return s.stopping || !s.tasks.empty() || !s.frames.empty();
-            });
+            // The predicates run with the lock held.
+            const auto pacing = [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                return s.talking && !s.peerCameras.empty();
+            };
+            const auto ready = [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+                return s.stopping || !s.tasks.empty() || !s.frames.empty() ||
+                       (pacing() && std::chrono::steady_clock::now() >= s.nextPeerTick);
+            };
+            while (!ready()) {
+                if (pacing()) {
+                    // A copy: the member may move while the lock is let go.
+                    const auto due = s.nextPeerTick;
+                    lock.wait_until(s.cond, due, ready);
+                } else {
+                    lock.wait(s.cond,
+                              [&]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return ready() || pacing(); });
+                }
+            }
             if (s.stopping)
                 return;
             if (!s.tasks.empty()) {
                 task = std::move(s.tasks.front());
                 s.tasks.pop_front();
-            } else {
+            } else if (!s.frames.empty()) {
                 frame = std::move(s.frames.front());
                 s.frames.pop_front();
                 haveFrame = true;
+            } else {
+                peerFrames = peerTickLocked(s);
             }
             s.busy = true;
         }
@@ -155,6 +193,9 @@ void mediaLoop()
             task();
         if (haveFrame)
             deliver(s, frame);
+        // deliver checks again that the stream is open and the talk runs.
+        for (const auto &f : peerFrames)
+            deliver(s, *f);
         Zq::RMutexLocker lock(s.m);
         s.busy = false;
         s.cond.notify_all();

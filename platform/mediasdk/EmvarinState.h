@@ -7,10 +7,12 @@
 #include "platform/corelib/RMutex.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -41,6 +43,13 @@ struct RecvStream
     {
         return std::tie(termId, srcId, type) < std::tie(o.termId, o.srcId, o.type);
     }
+};
+
+// A simulated peer's camera: the one picture it keeps sending.
+struct PeerCamera
+{
+    int srcId = 0;
+    std::shared_ptr<const Frame> frame;
 };
 
 struct State
@@ -86,6 +95,12 @@ struct State
     int shareSendStream ZQ_GUARDED_BY(m) = 0;
     std::set<int> shareRecv ZQ_GUARDED_BY(m);
     bool talking ZQ_GUARDED_BY(m) = false;
+    // Simulated peers' cameras by terminal id, sent by the media thread each
+    // interval while the talk runs.
+    std::map<int, PeerCamera> peerCameras ZQ_GUARDED_BY(m);
+    std::chrono::steady_clock::duration
+        peerCameraInterval ZQ_GUARDED_BY(m) = std::chrono::milliseconds(1000 / 15);
+    std::chrono::steady_clock::time_point nextPeerTick ZQ_GUARDED_BY(m);
     int netA ZQ_GUARDED_BY(m) = 0;
     int netB ZQ_GUARDED_BY(m) = 0;
     EmvP2pAddress p2p ZQ_GUARDED_BY(m){};

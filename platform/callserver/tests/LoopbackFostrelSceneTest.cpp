@@ -1,6 +1,7 @@
 // The loopback call server answering joins from the machine's scene file.
 #include "platform/callserver/LoopbackFostrel.h"
 #include "platform/corelib/RManualClock.h"
+#include "platform/mediasdk/EmvarinLoopback.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <list>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -140,6 +142,134 @@ TEST(LoopbackFostrelSceneTest, WithoutASceneTheScriptAnswers)
     EXPECT_EQ(sink.events(), std::vector<std::string>{"admitted"});
     EXPECT_TRUE(client->bots().empty());
     DeleteIFostrel(raw);
+}
+
+// What the media SDK's render callback showed, by talk id.
+struct Pictures
+{
+    std::mutex m;
+    std::condition_variable cond;
+    std::map<int, int> frames;
+    std::map<int, std::vector<int>> yuv; // the last picture's Y, U, V, width, height
+
+    static void render(int talkId, int, int, int, const uint8_t *y, const uint8_t *u,
+                       const uint8_t *v, int w, int h, void *user)
+    {
+        auto *p = static_cast<Pictures *>(user);
+        std::lock_guard<std::mutex> g(p->m);
+        ++p->frames[talkId];
+        p->yuv[talkId] = {y[0], u[0], v[0], w, h};
+        p->cond.notify_all();
+    }
+    bool waitFrames(int talkId, int n)
+    {
+        std::unique_lock<std::mutex> g(m);
+        return cond.wait_for(g, 30s, [&] { return frames[talkId] >= n; });
+    }
+    int count(int talkId)
+    {
+        std::lock_guard<std::mutex> g(m);
+        return frames[talkId];
+    }
+};
+
+std::vector<int> picture(uint32_t rgb)
+{
+    uint8_t y = 0, u = 0, v = 0;
+    emvarin::colourToYuv(rgb, y, u, v);
+    return {y, u, v, 640, 360};
+}
+
+// Scene peers with a camera show their colour in the stream the local
+// terminal opens for them, and stop when they leave or the client ends; a
+// peer without one sends nothing.
+TEST(LoopbackFostrelSceneTest, CameraPeersSendTheirColourToTheirOpenStream)
+{
+    const std::string path = testing::TempDir() + "fostrel-scene-cameras.json";
+    std::ofstream(path) << R"({"*": {"peers": [
+        {"suid": 9001, "name": "Ada", "colour": "#d04040"},
+        {"suid": 9002, "name": "Bo", "colour": "#40d040", "camera": false},
+        {"suid": 9003, "name": "Cy", "colour": "#4060D0", "camera": true}]}})";
+    setenv("QUENLOR_LOOPBACK_SCENE", path.c_str(), 1);
+    Pictures pictures;
+    EmvInitRecord rec{};
+    rec.render = &Pictures::render;
+    rec.user = &pictures;
+    ASSERT_EQ(InitMediaCore(&rec), 0);
+    emvarin::setPeerCameraInterval(2ms);
+
+    SceneSink sink;
+    IFostrel *raw = CreateIFostrel(&sink);
+    LoopbackFostrel *client = LoopbackFostrel::of(raw);
+    initstack_context ctx;
+    ctx.uid = 5001;
+    ctx.relayMcInfos = {"127.0.0.1:7000:1"};
+    raw->InitStack(ctx);
+    raw->ReqJoinConf(42, joinconf_context{});
+    sink.waitForEvents(4);
+    std::map<uint32_t, int> term;
+    for (const TermRecord &t : client->bots())
+        term[t.suid] = t.termid;
+    ASSERT_EQ(term.size(), 3u);
+    const int ada = term[9001], bo = term[9002], cy = term[9003];
+
+    MediaCoreMulTalkStart();
+    for (int id : {ada, bo, cy})
+        MediaCoreMulTalkAddRecStream(id, 0, 3, nullptr, 0);
+    ASSERT_TRUE(pictures.waitFrames(ada, 3));
+    ASSERT_TRUE(pictures.waitFrames(cy, 3));
+    {
+        std::lock_guard<std::mutex> g(pictures.m);
+        EXPECT_EQ(pictures.yuv[ada], picture(0xd04040));
+        EXPECT_EQ(pictures.yuv[cy], picture(0x4060d0));
+    }
+
+    client->removeBot(ada);
+    ASSERT_TRUE(emvarin::drain(30s));
+    const int adaLeft = pictures.count(ada);
+    ASSERT_TRUE(pictures.waitFrames(cy, pictures.count(cy) + 5));
+    EXPECT_EQ(pictures.count(ada), adaLeft);
+    EXPECT_EQ(pictures.count(bo), 0);
+
+    // The client's end takes its peers' cameras along; another camera still
+    // ticking shows the media thread went on.
+    DeleteIFostrel(raw);
+    ASSERT_TRUE(emvarin::drain(30s));
+    const int cyEnded = pictures.count(cy);
+    emvarin::startPeerCamera(999, 0, 0xffffff);
+    MediaCoreMulTalkAddRecStream(999, 0, 3, nullptr, 0);
+    ASSERT_TRUE(pictures.waitFrames(999, 5));
+    EXPECT_EQ(pictures.count(cy), cyEnded);
+
+    emvarin::stopPeerCamera(999);
+    MediaCoreMulTalkStop();
+    emvarin::setPeerCameraInterval(std::chrono::milliseconds(1000 / 15));
+    UnInitMediaCore();
+    unsetenv("QUENLOR_LOOPBACK_SCENE");
+}
+
+// A peer let in after the waiting room keeps its camera as the scene says.
+TEST(LoopbackFostrelSceneTest, PeersAfterTheWaitingRoomKeepTheirCamera)
+{
+    const std::string path = testing::TempDir() + "fostrel-scene-wait-camera.json";
+    std::ofstream(path) << R"({"7": {"entry": "wait", "waitMs": 0, "peers": [
+        {"suid": 9003, "name": "Cy", "camera": false}]}})";
+    setenv("QUENLOR_LOOPBACK_SCENE", path.c_str(), 1);
+    SceneSink sink;
+    IFostrel *raw = CreateIFostrel(&sink);
+    initstack_context ctx;
+    ctx.uid = 5001;
+    ctx.relayMcInfos = {"127.0.0.1:7000:1"};
+    raw->InitStack(ctx);
+    raw->ReqJoinConf(7, joinconf_context{});
+    sink.waitForEvents(3);
+    const std::vector<TermRecord> bots = LoopbackFostrel::of(raw)->bots();
+    ASSERT_EQ(bots.size(), 1u);
+    ASSERT_EQ(bots[0].devices.size(), 1u);
+    ASSERT_EQ(bots[0].devices[0].sources.size(), 1u);
+    EXPECT_FALSE(bots[0].devices[0].sources[0].isOnLive);
+    DeleteIFostrel(raw);
+    unsetenv("QUENLOR_LOOPBACK_SCENE");
 }
 
 } // namespace

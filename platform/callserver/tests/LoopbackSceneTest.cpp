@@ -56,6 +56,9 @@ TEST(LoopbackSceneTest, BadScenesAreRefusedWhole)
         R"({"*": {"peers": [{"name": "no id"}]}})",
         R"({"*": {"peers": 3}})",
         R"({"*": 5})",
+        R"({"*": {"peers": [{"suid": 1, "colour": "red"}]}})",
+        R"({"*": {"peers": [{"suid": 1, "colour": "#12345g"}]}})",
+        R"({"*": {"peers": [{"suid": 1, "colour": 255}]}})",
     };
     for (const char *text : bad) {
         LoopbackScene scene;
