@@ -179,6 +179,12 @@ public:
         m_unpaced = unpaced;
         resetClockLocked(0);
         m_rewind = false;
+        // A seek made on the item before (done or still waiting) is no
+        // business of this one: it starts at its beginning.
+        m_seekPending = false;
+        m_seekTarget = 0;
+        m_dropBefore = 0;
+        m_eof = false;
         return 0;
     }
 

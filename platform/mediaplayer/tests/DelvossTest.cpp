@@ -197,6 +197,41 @@ TEST(DelvossStandIn, SeekMovesTheClockAndThePictures)
     EXPECT_GE(p.recorder.indexes.back(), 50); // 25 fps, past the middle
 }
 
+// A seek belongs to the item it was made on: the next item opened starts at
+// its own beginning, whether the seek was carried out (playing) or still
+// waiting (made while stopped).
+TEST(DelvossStandIn, ASeekDoesNotCarryOverToTheNextItem)
+{
+    const std::string first = makeMedia("seek-a.mp4", "--seconds 4");
+    const std::string second = makeMedia("seek-b.mp4", "--seconds 4");
+    for (const bool playing : {true, false}) {
+        SCOPED_TRACE(playing ? "seek while playing" : "seek while stopped");
+        Player p;
+        ASSERT_GE(p.media->Open(first.c_str(), false, false), 0);
+        delvoss::MediaInfo info;
+        p.media->GetMediaInfo(&info);
+        if (playing) {
+            p.media->Play(&p.recorder);
+            ASSERT_TRUE(p.drainUntil(200000));
+        }
+        p.media->Seek(75);
+        if (playing) {
+            ASSERT_TRUE(p.drainUntil(info.duration * 3 / 4 + 300000));
+        }
+        ASSERT_GE(p.media->Open(second.c_str(), false, false), 0);
+        {
+            std::lock_guard<std::mutex> lock(p.recorder.mutex);
+            p.recorder.indexes.clear();
+        }
+        p.media->Play(&p.recorder);
+        ASSERT_TRUE(p.drainUntil(300000));
+        p.media->Stop();
+        std::lock_guard<std::mutex> lock(p.recorder.mutex);
+        ASSERT_FALSE(p.recorder.indexes.empty());
+        EXPECT_LT(p.recorder.indexes.front(), 10); // 25 fps: its first pictures
+    }
+}
+
 TEST(DelvossStandIn, OneKindOfStreamOnly)
 {
     const std::string video = makeMedia("v.mp4", "--seconds 1 --no-audio");
