@@ -48,7 +48,8 @@ std::string schemeOf(const std::string &url)
     return scheme;
 }
 
-// FFmpeg's messages in our trace log, addresses without their queries.
+// FFmpeg's messages in our trace log, addresses without their queries and
+// user parts.
 void ffmpegLog(void *avcl, int level, const char *fmt, va_list args)
 {
     if (level > AV_LOG_WARNING)
@@ -59,8 +60,7 @@ void ffmpegLog(void *avcl, int level, const char *fmt, va_list args)
     std::string text(line);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
-    static const std::regex query(R"(([a-zA-Z][a-zA-Z0-9+.-]*://[^\s?]*)\?[^\s]*)");
-    text = std::regex_replace(text, query, "$1?...");
+    text = redactText(text);
     rtraceLog(level <= AV_LOG_ERROR ? 4 : 3, "ffmpeg: {0}", text);
 }
 
@@ -652,6 +652,21 @@ std::string redactAddress(const std::string &utf8Url)
             text.erase(start + 3, at + 1 - (start + 3));
     }
     return text;
+}
+
+std::string redactText(const std::string &utf8Text)
+{
+    // An address runs to a blank, a quote, a list separator or a tag.
+    static const std::regex address(R"([a-zA-Z][a-zA-Z0-9+.-]*://[^\s"';<>]*)");
+    std::string out;
+    auto from = utf8Text.cbegin();
+    for (std::sregex_iterator it(utf8Text.begin(), utf8Text.end(), address), end; it != end; ++it) {
+        out.append(from, (*it)[0].first);
+        out += redactAddress(it->str());
+        from = (*it)[0].second;
+    }
+    out.append(from, utf8Text.cend());
+    return out;
 }
 
 } // namespace delvoss

@@ -287,6 +287,10 @@ TEST(DelvossStandIn, AddressRules)
     EXPECT_EQ(delvoss::redactAddress("https://user:pw@host/a.mp4?token=secret#x"),
               "https://host/a.mp4");
     EXPECT_EQ(delvoss::redactAddress("/tmp/a.mp4"), "/tmp/a.mp4");
+    EXPECT_EQ(delvoss::redactText(R"({"content":"rtmp://u:p@h/live?sig=1;/tmp/a.mp4;)"
+                                  R"(http://h/b.mp4#t"} and https://h/c?x=1 end)"),
+              R"({"content":"rtmp://h/live;/tmp/a.mp4;http://h/b.mp4"} and https://h/c end)");
+    EXPECT_EQ(delvoss::redactText("no address here"), "no address here");
 }
 
 TEST(DelvossStandIn, LiveStreamPlaysPastItsFirstSecond)
