@@ -15,13 +15,13 @@ extern "C" {
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <regex>
 #include <thread>
 #include <vector>
 
@@ -656,16 +656,39 @@ std::string redactAddress(const std::string &utf8Url)
 
 std::string redactText(const std::string &utf8Text)
 {
-    // An address runs to a blank, a quote, a list separator or a tag.
-    static const std::regex address(R"([a-zA-Z][a-zA-Z0-9+.-]*://[^\s"';<>]*)");
+    // An address is a scheme, "://", and what follows up to a blank, a
+    // quote, a list separator or a tag. A plain scan: texts may be long
+    // (a control message of a megabyte), so no backtracking matcher.
+    const auto schemeChar = [](unsigned char c) {
+        return std::isalnum(c) || c == '+' || c == '.' || c == '-';
+    };
+    const auto endChar = [](unsigned char c) {
+        return std::isspace(c) || c == '"' || c == '\'' || c == ';' || c == '<' || c == '>';
+    };
     std::string out;
-    auto from = utf8Text.cbegin();
-    for (std::sregex_iterator it(utf8Text.begin(), utf8Text.end(), address), end; it != end; ++it) {
-        out.append(from, (*it)[0].first);
-        out += redactAddress(it->str());
-        from = (*it)[0].second;
+    out.reserve(utf8Text.size());
+    std::size_t done = 0;
+    std::size_t mark = utf8Text.find("://");
+    while (mark != std::string::npos) {
+        std::size_t start = mark;
+        while (start > done && schemeChar(static_cast<unsigned char>(utf8Text[start - 1])))
+            --start;
+        // A scheme begins with a letter.
+        while (start < mark && !std::isalpha(static_cast<unsigned char>(utf8Text[start])))
+            ++start;
+        std::size_t end = mark + 3;
+        while (end < utf8Text.size() && !endChar(static_cast<unsigned char>(utf8Text[end])))
+            ++end;
+        if (start < mark) {
+            out.append(utf8Text, done, start - done);
+            out += redactAddress(utf8Text.substr(start, end - start));
+        } else {
+            out.append(utf8Text, done, end - done);
+        }
+        done = end;
+        mark = utf8Text.find("://", end);
     }
-    out.append(from, utf8Text.cend());
+    out.append(utf8Text, done, std::string::npos);
     return out;
 }
 

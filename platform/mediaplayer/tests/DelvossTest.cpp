@@ -291,6 +291,10 @@ TEST(DelvossStandIn, AddressRules)
                                   R"(http://h/b.mp4#t"} and https://h/c?x=1 end)"),
               R"({"content":"rtmp://h/live;/tmp/a.mp4;http://h/b.mp4"} and https://h/c end)");
     EXPECT_EQ(delvoss::redactText("no address here"), "no address here");
+    EXPECT_EQ(delvoss::redactText("://x a+b://u@h/p?q 9http://h/?s"), "://x a+b://h/p 9http://h/");
+    // A control message may be a megabyte of one address.
+    const std::string longAddress = "http://h/" + std::string(1 << 20, 'a');
+    EXPECT_EQ(delvoss::redactText(longAddress + "?t=1 x"), longAddress + " x");
 }
 
 TEST(DelvossStandIn, LiveStreamPlaysPastItsFirstSecond)
