@@ -352,6 +352,7 @@ private:
         sws_freeContext(m_sws);
         m_sws = nullptr;
         swr_free(&m_swr);
+        av_channel_layout_uninit(&m_swrLayout);
         m_videoIndex = m_audioIndex = -1;
         Zq::RMutexLocker lock(m_mutex);
         m_info = MediaInfo();
@@ -541,6 +542,12 @@ private:
             if ((at >= 0 && at + 100000 < m_dropBefore) || m_unpaced)
                 return;
         }
+        // A stream may change its sound's shape on the way (rate, layout,
+        // sample format); the converter is made again for the new one, never
+        // fed planes it does not describe.
+        if (m_swr && (frame->sample_rate != m_swrRate || frame->format != m_swrFormat ||
+                      av_channel_layout_compare(&frame->ch_layout, &m_swrLayout) != 0))
+            swr_free(&m_swr);
         if (!m_swr) {
             AVChannelLayout mono;
             av_channel_layout_default(&mono, kAudioChannels);
@@ -551,6 +558,10 @@ private:
                 swr_free(&m_swr);
                 return;
             }
+            m_swrRate = frame->sample_rate;
+            m_swrFormat = frame->format;
+            av_channel_layout_uninit(&m_swrLayout);
+            av_channel_layout_copy(&m_swrLayout, &frame->ch_layout);
         }
         const int capacity = swr_get_out_samples(m_swr, frame->nb_samples);
         if (capacity <= 0)
@@ -597,6 +608,10 @@ private:
     // Decode thread only.
     SwsContext *m_sws = nullptr;
     SwrContext *m_swr = nullptr;
+    // The input shape m_swr was made for.
+    int m_swrRate = 0;
+    int m_swrFormat = -1;
+    AVChannelLayout m_swrLayout{};
     std::vector<uint8_t> m_picture;
     std::vector<int16_t> m_sound;
 

@@ -232,6 +232,44 @@ TEST(DelvossStandIn, ASeekDoesNotCarryOverToTheNextItem)
     }
 }
 
+// A stream whose sound changes its shape on the way (stereo 48 kHz, then
+// mono 22.05 kHz, as a live stream may when its source switches): the sound
+// goes on, converted from the shape each piece has.
+TEST(DelvossStandIn, SoundThatChangesItsShapeMidStream)
+{
+    const std::string stereo = makeMedia("shape-a.ts", "--seconds 1 --channels 2 --rate 48000");
+    const std::string mono = makeMedia("shape-b.ts", "--seconds 1 --channels 1 --rate 22050");
+    const std::string joined = mediaDir() + "/shape.ts";
+    {
+        std::ofstream out(joined, std::ios::binary);
+        for (const std::string &part : {stereo, mono}) {
+            std::ifstream in(part, std::ios::binary);
+            out << in.rdbuf();
+        }
+    }
+    Player p;
+    ASSERT_GE(p.media->Open(joined.c_str(), false, false), 0);
+    p.media->Play(&p.recorder);
+    // Each part starts with a beep: both are heard.
+    int beeps = 0;
+    bool loud = false;
+    int16_t block[480];
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (beeps < 2 && std::chrono::steady_clock::now() < deadline) {
+        p.media->ReadAudioData(reinterpret_cast<uint8_t *>(block), sizeof block);
+        int16_t peak = 0;
+        for (int16_t sample : block)
+            peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(sample)));
+        if (peak > 8000 && !loud)
+            ++beeps;
+        if (peak > 8000 || peak == 0)
+            loud = peak > 8000;
+        std::this_thread::sleep_for(1ms);
+    }
+    p.media->Stop();
+    EXPECT_EQ(beeps, 2);
+}
+
 TEST(DelvossStandIn, OneKindOfStreamOnly)
 {
     const std::string video = makeMedia("v.mp4", "--seconds 1 --no-audio");
