@@ -34,8 +34,11 @@ IDelvoss::~IDelvoss() = default;
 namespace {
 
 const char *const kSchemes[] = {"file", "http", "https", "rtmp", "rtmps", "rtsp"};
-// What the allowed schemes ride on inside FFmpeg.
+// What the allowed schemes ride on inside FFmpeg. An item from the network
+// gets no "file": a playlist served from elsewhere must not have the player
+// read this machine's files.
 const char kProtocolWhitelist[] = "file,http,https,tcp,tls,rtmp,rtmps,rtsp,rtp,udp";
+const char kRemoteProtocolWhitelist[] = "http,https,tcp,tls,rtmp,rtmps,rtsp,rtp,udp";
 
 std::string schemeOf(const std::string &url)
 {
@@ -114,11 +117,13 @@ public:
             rtraceLog(3, "Delvoss: refused address {0}", redactAddress(url));
             return -2;
         }
-        const std::string target = schemeOf(url).empty() ? "file:" + url : url;
-        AVDictionary *options = nullptr;
-        av_dict_set(&options, "protocol_whitelist", kProtocolWhitelist, 0);
-        av_dict_set(&options, "rw_timeout", "15000000", 0);
         const std::string scheme = schemeOf(url);
+        const bool local = scheme.empty() || scheme == "file";
+        const std::string target = scheme.empty() ? "file:" + url : url;
+        AVDictionary *options = nullptr;
+        av_dict_set(&options, "protocol_whitelist",
+                    local ? kProtocolWhitelist : kRemoteProtocolWhitelist, 0);
+        av_dict_set(&options, "rw_timeout", "15000000", 0);
         if (scheme == "https" || scheme == "rtmps") {
             // FFmpeg checks no certificate unless asked. The program's own
             // authority (QUENLOR_EXTRA_CA_FILE, a local service's CA), when

@@ -372,6 +372,49 @@ TEST(DelvossStandIn, LiveStreamPlaysPastItsFirstSecond)
     EXPECT_GT(p.recorder.indexes.size(), 10u);
 }
 
+// A list served from the network names local files: the stand-in reads
+// nothing from the local disk for it.
+TEST(DelvossStandIn, ARemotePlaylistCannotReachLocalFiles)
+{
+    const std::string local = makeMedia("local.ts", "--seconds 2");
+    testsupport::HttpServer server;
+    ASSERT_TRUE(server.listening());
+    const auto playlist = [](const std::string &segment) {
+        return "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\n" + segment +
+               "\n#EXT-X-ENDLIST\n";
+    };
+    const auto serve = [&server](const std::string &path, const std::string &type,
+                                 const std::string &body) {
+        server.route("GET", path, [type, body](const testsupport::HttpRequest &) {
+            testsupport::HttpResponse r;
+            r.headers.emplace_back("Content-Type", type);
+            r.body = body;
+            return r;
+        });
+    };
+    std::ifstream in(local, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    serve("/segment.ts", "video/mp2t", bytes.str());
+    serve("/remote.m3u8", "application/vnd.apple.mpegurl",
+          playlist(server.baseUrl() + "/segment.ts"));
+    serve("/local.m3u8", "application/vnd.apple.mpegurl", playlist("file://" + local));
+    // Its own segments play; this machine's file gives nothing.
+    for (const auto &[path, plays] : {std::pair<std::string, bool>{"/remote.m3u8", true},
+                                      std::pair<std::string, bool>{"/local.m3u8", false}}) {
+        SCOPED_TRACE(path);
+        Player p;
+        const std::string url = server.baseUrl() + path;
+        if (p.media->Open(url.c_str(), false, false) >= 0) {
+            p.media->Play(&p.recorder);
+            p.drainUntil(500000);
+            p.media->Stop();
+        }
+        std::lock_guard<std::mutex> lock(p.recorder.mutex);
+        EXPECT_EQ(!p.recorder.indexes.empty(), plays);
+    }
+}
+
 TEST(DelvossStandIn, StopEndsAReadThatWaitsOnAStalledStream)
 {
     const std::string ts = makeMedia("stall.ts", "--seconds 4");
