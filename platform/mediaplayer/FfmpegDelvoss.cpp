@@ -370,6 +370,7 @@ private:
         m_ringSize = 0;
         m_consumed = 0;
         m_clockBase = base;
+        m_lastShown = base;
         m_wallStart = nowUs();
         m_pausedAt = m_wallStart;
     }
@@ -388,6 +389,10 @@ private:
         // Everything decoded has been heard: the item is at its end.
         if (m_eof && m_hasAudio && m_ringSize == 0 && duration > 0)
             return duration;
+        // A stream without sound or length that has ended stays at its last
+        // picture (the wall clock would run on for ever).
+        if (m_eof && !m_hasAudio && duration <= 0)
+            return std::max<int64_t>(0, m_lastShown);
         int64_t pos = std::max<int64_t>(0, clockLocked());
         if (duration > 0)
             pos = std::min(pos, duration);
@@ -506,6 +511,8 @@ private:
             }
             if (m_stop || m_seekPending)
                 return;
+            if (at >= 0)
+                m_lastShown = std::max(m_lastShown, at);
             callback = m_callback;
         }
         if (!callback)
@@ -636,6 +643,8 @@ private:
     int64_t m_seekTarget ZQ_GUARDED_BY(m_mutex) = 0;
     int64_t m_dropBefore ZQ_GUARDED_BY(m_mutex) = 0;
     int64_t m_clockBase ZQ_GUARDED_BY(m_mutex) = 0;
+    // The time of the latest picture handed out.
+    int64_t m_lastShown ZQ_GUARDED_BY(m_mutex) = 0;
     int64_t m_consumed ZQ_GUARDED_BY(m_mutex) = 0;
     int64_t m_wallStart ZQ_GUARDED_BY(m_mutex) = 0;
     int64_t m_pausedAt ZQ_GUARDED_BY(m_mutex) = 0;

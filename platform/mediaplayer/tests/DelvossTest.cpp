@@ -415,6 +415,51 @@ TEST(DelvossStandIn, ARemotePlaylistCannotReachLocalFiles)
     }
 }
 
+// A live stream without sound (no duration) that has ended: the position
+// stays at its last picture instead of following the wall clock, so that
+// the player can see the end.
+TEST(DelvossStandIn, AnEndedLiveStreamWithoutSoundStandsStill)
+{
+    const std::string ts = makeMedia("silent-live.ts", "--seconds 1 --no-audio");
+    std::ifstream in(ts, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string stream = bytes.str();
+    testsupport::HttpServer server;
+    ASSERT_TRUE(server.listening());
+    server.route("GET", "/live.ts", [stream](const testsupport::HttpRequest &) {
+        testsupport::HttpResponse r;
+        r.raw = [stream](const std::function<bool(const std::string &)> &write) {
+            write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n" +
+                  stream);
+        };
+        return r;
+    });
+    Player p;
+    const std::string url = server.baseUrl() + "/live.ts";
+    ASSERT_GE(p.media->Open(url.c_str(), false, false), 0);
+    delvoss::MediaInfo info;
+    p.media->GetMediaInfo(&info);
+    ASSERT_EQ(info.duration, 0);
+    const auto started = std::chrono::steady_clock::now();
+    p.media->Play(&p.recorder);
+    // Its last picture (index 24 at 25 fps), then the stream is over.
+    const auto deadline = started + 30s;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(p.recorder.mutex);
+            if (!p.recorder.indexes.empty() && p.recorder.indexes.back() >= 24)
+                break;
+        }
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(5ms);
+    }
+    // Long past the stream's second on the wall clock.
+    std::this_thread::sleep_until(started + 2500ms);
+    EXPECT_LT(p.media->GetCurrentPosition(), 1500000);
+    p.media->Stop();
+}
+
 TEST(DelvossStandIn, StopEndsAReadThatWaitsOnAStalledStream)
 {
     const std::string ts = makeMedia("stall.ts", "--seconds 4");
