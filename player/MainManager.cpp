@@ -2,6 +2,7 @@
 
 #include "meetingui/ipc/IPCMessage.h"
 #include "platform/corelib/RLog.h"
+#include "platform/mediaplayer/Delvoss.h"
 #include "player/IMediaPlayerIpcServer.h"
 #include "player/MediaPlayerWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -68,7 +69,7 @@ void MainManager::start()
         const QStringList args = QCoreApplication::arguments();
         rtraceLog(2, "MainManager::start::CommandLine:argc:{0}", args.size());
         for (int i = 1; i < args.size(); ++i)
-            rtraceLog(2, "CommandLine:argv:{0}", args.at(i).toStdString());
+            rtraceLog(2, "CommandLine:argv:{0}", delvoss::redactText(args.at(i).toStdString()));
         for (int i = 1; i < args.size(); ++i) {
             const QString &a = args.at(i);
             const bool more = i + 1 < args.size();
@@ -136,7 +137,8 @@ void MainManager::appendToTestDialog(const QString &text)
 
 bool MainManager::onMessageReceived(const QString &message)
 {
-    rtraceLog(2, "MainManager:onMessageReceived:{0}", message.toStdString());
+    // Addresses may carry credentials or signed queries: those stay out.
+    rtraceLog(2, "MainManager:onMessageReceived:{0}", delvoss::redactText(message.toStdString()));
     appendToTestDialog(message);
     const QStringList payloads = IPCMessage::decodeMessage(message);
     for (const QString &payload : payloads)

@@ -1,6 +1,7 @@
 #include "player/MediaPlayerWidget.h"
 
 #include "platform/corelib/RLog.h"
+#include "platform/mediaplayer/Delvoss.h"
 #include "player/RMediaListPlayer.h"
 #include "player/RMediaPlayListWidget.h"
 #include "player/RMediaPlayer.h"
@@ -239,7 +240,8 @@ MediaPlayerWidget::~MediaPlayerWidget()
 void MediaPlayerWidget::setPlayList(const QVector<QString> &list)
 {
     for (const QString &entry : list)
-        rtraceLog(2, "MediaPlayerWidget:setPlayList::list:{0}", entry.toStdString());
+        rtraceLog(2, "MediaPlayerWidget:setPlayList::list:{0}",
+                  delvoss::redactAddress(entry.toStdString()));
     if (list.isEmpty())
         return;
     QVector<QString> kept;

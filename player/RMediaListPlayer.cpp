@@ -114,6 +114,11 @@ bool RMediaListPlayer::isPaused()
 
 void RMediaListPlayer::onPlayFinish()
 {
+    // The engine stops before it reports an end, and the report comes
+    // queued: a player that runs again by now was restarted meanwhile (a new
+    // list, another item), and the end is that of the item replaced.
+    if (m_player && (m_player->isPlaying() || m_player->isPaused()))
+        return;
     if (m_mode == 0) {
         emit signal_PlayFinish();
     } else if (m_mode == 1) {

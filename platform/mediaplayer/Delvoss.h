@@ -93,5 +93,8 @@ public:
 DELVOSS_EXPORT bool isAllowedAddress(const std::string &utf8Url);
 // The address for a log line: the query and any user part cut out.
 DELVOSS_EXPORT std::string redactAddress(const std::string &utf8Url);
+// A free text (a command line, a control message) for a log line: every
+// address in it redacted as above.
+DELVOSS_EXPORT std::string redactText(const std::string &utf8Text);
 
 } // namespace delvoss

@@ -15,13 +15,13 @@ extern "C" {
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <regex>
 #include <thread>
 #include <vector>
 
@@ -34,8 +34,11 @@ IDelvoss::~IDelvoss() = default;
 namespace {
 
 const char *const kSchemes[] = {"file", "http", "https", "rtmp", "rtmps", "rtsp"};
-// What the allowed schemes ride on inside FFmpeg.
+// What the allowed schemes ride on inside FFmpeg. An item from the network
+// gets no "file": a playlist served from elsewhere must not have the player
+// read this machine's files.
 const char kProtocolWhitelist[] = "file,http,https,tcp,tls,rtmp,rtmps,rtsp,rtp,udp";
+const char kRemoteProtocolWhitelist[] = "http,https,tcp,tls,rtmp,rtmps,rtsp,rtp,udp";
 
 std::string schemeOf(const std::string &url)
 {
@@ -48,7 +51,8 @@ std::string schemeOf(const std::string &url)
     return scheme;
 }
 
-// FFmpeg's messages in our trace log, addresses without their queries.
+// FFmpeg's messages in our trace log, addresses without their queries and
+// user parts.
 void ffmpegLog(void *avcl, int level, const char *fmt, va_list args)
 {
     if (level > AV_LOG_WARNING)
@@ -59,8 +63,7 @@ void ffmpegLog(void *avcl, int level, const char *fmt, va_list args)
     std::string text(line);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
-    static const std::regex query(R"(([a-zA-Z][a-zA-Z0-9+.-]*://[^\s?]*)\?[^\s]*)");
-    text = std::regex_replace(text, query, "$1?...");
+    text = redactText(text);
     rtraceLog(level <= AV_LOG_ERROR ? 4 : 3, "ffmpeg: {0}", text);
 }
 
@@ -114,11 +117,13 @@ public:
             rtraceLog(3, "Delvoss: refused address {0}", redactAddress(url));
             return -2;
         }
-        const std::string target = schemeOf(url).empty() ? "file:" + url : url;
-        AVDictionary *options = nullptr;
-        av_dict_set(&options, "protocol_whitelist", kProtocolWhitelist, 0);
-        av_dict_set(&options, "rw_timeout", "15000000", 0);
         const std::string scheme = schemeOf(url);
+        const bool local = scheme.empty() || scheme == "file";
+        const std::string target = scheme.empty() ? "file:" + url : url;
+        AVDictionary *options = nullptr;
+        av_dict_set(&options, "protocol_whitelist",
+                    local ? kProtocolWhitelist : kRemoteProtocolWhitelist, 0);
+        av_dict_set(&options, "rw_timeout", "15000000", 0);
         if (scheme == "https" || scheme == "rtmps") {
             // FFmpeg checks no certificate unless asked. The program's own
             // authority (QUENLOR_EXTRA_CA_FILE, a local service's CA), when
@@ -179,6 +184,12 @@ public:
         m_unpaced = unpaced;
         resetClockLocked(0);
         m_rewind = false;
+        // A seek made on the item before (done or still waiting) is no
+        // business of this one: it starts at its beginning.
+        m_seekPending = false;
+        m_seekTarget = 0;
+        m_dropBefore = 0;
+        m_eof = false;
         return 0;
     }
 
@@ -346,6 +357,7 @@ private:
         sws_freeContext(m_sws);
         m_sws = nullptr;
         swr_free(&m_swr);
+        av_channel_layout_uninit(&m_swrLayout);
         m_videoIndex = m_audioIndex = -1;
         Zq::RMutexLocker lock(m_mutex);
         m_info = MediaInfo();
@@ -358,6 +370,7 @@ private:
         m_ringSize = 0;
         m_consumed = 0;
         m_clockBase = base;
+        m_lastShown = base;
         m_wallStart = nowUs();
         m_pausedAt = m_wallStart;
     }
@@ -376,6 +389,10 @@ private:
         // Everything decoded has been heard: the item is at its end.
         if (m_eof && m_hasAudio && m_ringSize == 0 && duration > 0)
             return duration;
+        // A stream without sound or length that has ended stays at its last
+        // picture (the wall clock would run on for ever).
+        if (m_eof && !m_hasAudio && duration <= 0)
+            return std::max<int64_t>(0, m_lastShown);
         int64_t pos = std::max<int64_t>(0, clockLocked());
         if (duration > 0)
             pos = std::min(pos, duration);
@@ -494,6 +511,8 @@ private:
             }
             if (m_stop || m_seekPending)
                 return;
+            if (at >= 0)
+                m_lastShown = std::max(m_lastShown, at);
             callback = m_callback;
         }
         if (!callback)
@@ -535,6 +554,12 @@ private:
             if ((at >= 0 && at + 100000 < m_dropBefore) || m_unpaced)
                 return;
         }
+        // A stream may change its sound's shape on the way (rate, layout,
+        // sample format); the converter is made again for the new one, never
+        // fed planes it does not describe.
+        if (m_swr && (frame->sample_rate != m_swrRate || frame->format != m_swrFormat ||
+                      av_channel_layout_compare(&frame->ch_layout, &m_swrLayout) != 0))
+            swr_free(&m_swr);
         if (!m_swr) {
             AVChannelLayout mono;
             av_channel_layout_default(&mono, kAudioChannels);
@@ -545,6 +570,10 @@ private:
                 swr_free(&m_swr);
                 return;
             }
+            m_swrRate = frame->sample_rate;
+            m_swrFormat = frame->format;
+            av_channel_layout_uninit(&m_swrLayout);
+            av_channel_layout_copy(&m_swrLayout, &frame->ch_layout);
         }
         const int capacity = swr_get_out_samples(m_swr, frame->nb_samples);
         if (capacity <= 0)
@@ -591,6 +620,10 @@ private:
     // Decode thread only.
     SwsContext *m_sws = nullptr;
     SwrContext *m_swr = nullptr;
+    // The input shape m_swr was made for.
+    int m_swrRate = 0;
+    int m_swrFormat = -1;
+    AVChannelLayout m_swrLayout{};
     std::vector<uint8_t> m_picture;
     std::vector<int16_t> m_sound;
 
@@ -610,6 +643,8 @@ private:
     int64_t m_seekTarget ZQ_GUARDED_BY(m_mutex) = 0;
     int64_t m_dropBefore ZQ_GUARDED_BY(m_mutex) = 0;
     int64_t m_clockBase ZQ_GUARDED_BY(m_mutex) = 0;
+    // The time of the latest picture handed out.
+    int64_t m_lastShown ZQ_GUARDED_BY(m_mutex) = 0;
     int64_t m_consumed ZQ_GUARDED_BY(m_mutex) = 0;
     int64_t m_wallStart ZQ_GUARDED_BY(m_mutex) = 0;
     int64_t m_pausedAt ZQ_GUARDED_BY(m_mutex) = 0;
@@ -646,6 +681,44 @@ std::string redactAddress(const std::string &utf8Url)
             text.erase(start + 3, at + 1 - (start + 3));
     }
     return text;
+}
+
+std::string redactText(const std::string &utf8Text)
+{
+    // An address is a scheme, "://", and what follows up to a blank, a
+    // quote, a list separator or a tag. A plain scan: texts may be long
+    // (a control message of a megabyte), so no backtracking matcher.
+    const auto schemeChar = [](unsigned char c) {
+        return std::isalnum(c) || c == '+' || c == '.' || c == '-';
+    };
+    const auto endChar = [](unsigned char c) {
+        return std::isspace(c) || c == '"' || c == '\'' || c == ';' || c == '<' || c == '>';
+    };
+    std::string out;
+    out.reserve(utf8Text.size());
+    std::size_t done = 0;
+    std::size_t mark = utf8Text.find("://");
+    while (mark != std::string::npos) {
+        std::size_t start = mark;
+        while (start > done && schemeChar(static_cast<unsigned char>(utf8Text[start - 1])))
+            --start;
+        // A scheme begins with a letter.
+        while (start < mark && !std::isalpha(static_cast<unsigned char>(utf8Text[start])))
+            ++start;
+        std::size_t end = mark + 3;
+        while (end < utf8Text.size() && !endChar(static_cast<unsigned char>(utf8Text[end])))
+            ++end;
+        if (start < mark) {
+            out.append(utf8Text, done, start - done);
+            out += redactAddress(utf8Text.substr(start, end - start));
+        } else {
+            out.append(utf8Text, done, end - done);
+        }
+        done = end;
+        mark = utf8Text.find("://", end);
+    }
+    out.append(utf8Text, done, std::string::npos);
+    return out;
 }
 
 } // namespace delvoss

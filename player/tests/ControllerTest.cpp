@@ -5,6 +5,9 @@
 #include "player/MediaPlayerWidget.h"
 #include "player/RMediaPlayer.h"
 
+#include "platform/corelib/RLog.h"
+
+#include <QFile>
 #include <QObject>
 
 #include <gtest/gtest.h>
@@ -50,6 +53,11 @@ protected:
 };
 QObject *IrvastaController::s_parent = nullptr;
 MainManager *IrvastaController::s_manager = nullptr;
+
+// The same running controller, for the tests that are no table.
+class IrvastaControllerLog : public IrvastaController
+{
+};
 
 TEST_P(IrvastaController, AppliesTheFramesOfAChunk)
 {
@@ -107,6 +115,27 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return n;
     });
+
+// A control message's addresses reach the trace log without their user
+// parts and queries (credentials, signed tokens), from the controller and
+// from the window alike.
+TEST_F(IrvastaControllerLog, AddressesAreLoggedWithoutTheirSecrets)
+{
+    const QString chunk = frame(R"({"type":"setplaylist","content":")"
+                                R"(rtsp://viewer:PASSWORD1@127.0.0.1:1/live?token=SECRET1;)"
+                                R"(https://127.0.0.1:1/b.mp4?sig=SECRET2"})");
+    s_manager->onMessageReceived(chunk);
+    ASSERT_EQ(s_manager->playerWidget()->playList().size(), 2);
+    ASSERT_TRUE(Zq::RLog::flush());
+    QFile file(QString::fromStdString(Zq::RLog::currentLogFile()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray log = file.readAll();
+    EXPECT_TRUE(log.contains("MainManager:onMessageReceived:"));
+    EXPECT_TRUE(log.contains("MediaPlayerWidget:setPlayList::list:https://127.0.0.1:1/b.mp4"));
+    EXPECT_TRUE(log.contains("rtsp://127.0.0.1:1/live"));
+    for (const char *secret : {"PASSWORD1", "SECRET1", "SECRET2"})
+        EXPECT_FALSE(log.contains(secret)) << secret;
+}
 
 TEST(IrvastaControllerSplit, KeepsEmptyParts)
 {

@@ -383,6 +383,35 @@ TEST(IrvastaListPlayer, EmptyListAndBoundsDoNothing)
     EXPECT_EQ(list.currentIndex(), 0);
 }
 
+// The end of an item arrives queued. When something else started playback
+// before it is handled (a new list from a control message, a click on
+// another item), it belongs to the item that was replaced: the list neither
+// moves on nor reports its end.
+TEST(IrvastaListPlayer, AnEndThatArrivesAfterARestartIsIgnored)
+{
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Engine e;
+        RMediaListPlayer list;
+        list.setPlayer(e.player.get());
+        list.setPlaybackMode(mode);
+        list.setPlayList({"a.mp4", "b.mp4", "c.mp4"});
+        list.play();
+        QSignalSpy finish(&list, &RMediaListPlayer::signal_PlayFinish);
+        e.state->position = e.state->info.duration;
+        e.player->onTimeOut(); // the end of a.mp4, queued
+        e.state->position = 0;
+        list.setPlayList({"x.mp4", "y.mp4"});
+        list.play();
+        e.state->takeCalls();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.currentIndex(), 0);
+        EXPECT_FALSE(e.has(e.state->takeCalls(), "Open y.mp4"));
+        EXPECT_EQ(finish.count(), 0);
+        EXPECT_TRUE(list.isPlaying());
+    }
+}
+
 TEST(IrvastaListPlayer, FailedItemStillBecomesCurrent)
 {
     Engine e;

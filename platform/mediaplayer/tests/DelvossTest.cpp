@@ -197,6 +197,79 @@ TEST(DelvossStandIn, SeekMovesTheClockAndThePictures)
     EXPECT_GE(p.recorder.indexes.back(), 50); // 25 fps, past the middle
 }
 
+// A seek belongs to the item it was made on: the next item opened starts at
+// its own beginning, whether the seek was carried out (playing) or still
+// waiting (made while stopped).
+TEST(DelvossStandIn, ASeekDoesNotCarryOverToTheNextItem)
+{
+    const std::string first = makeMedia("seek-a.mp4", "--seconds 4");
+    const std::string second = makeMedia("seek-b.mp4", "--seconds 4");
+    for (const bool playing : {true, false}) {
+        SCOPED_TRACE(playing ? "seek while playing" : "seek while stopped");
+        Player p;
+        ASSERT_GE(p.media->Open(first.c_str(), false, false), 0);
+        delvoss::MediaInfo info;
+        p.media->GetMediaInfo(&info);
+        if (playing) {
+            p.media->Play(&p.recorder);
+            ASSERT_TRUE(p.drainUntil(200000));
+        }
+        p.media->Seek(75);
+        if (playing) {
+            ASSERT_TRUE(p.drainUntil(info.duration * 3 / 4 + 300000));
+        }
+        ASSERT_GE(p.media->Open(second.c_str(), false, false), 0);
+        {
+            std::lock_guard<std::mutex> lock(p.recorder.mutex);
+            p.recorder.indexes.clear();
+        }
+        p.media->Play(&p.recorder);
+        ASSERT_TRUE(p.drainUntil(300000));
+        p.media->Stop();
+        std::lock_guard<std::mutex> lock(p.recorder.mutex);
+        ASSERT_FALSE(p.recorder.indexes.empty());
+        EXPECT_LT(p.recorder.indexes.front(), 10); // 25 fps: its first pictures
+    }
+}
+
+// A stream whose sound changes its shape on the way (stereo 48 kHz, then
+// mono 22.05 kHz, as a live stream may when its source switches): the sound
+// goes on, converted from the shape each piece has.
+TEST(DelvossStandIn, SoundThatChangesItsShapeMidStream)
+{
+    const std::string stereo = makeMedia("shape-a.ts", "--seconds 1 --channels 2 --rate 48000");
+    const std::string mono = makeMedia("shape-b.ts", "--seconds 1 --channels 1 --rate 22050");
+    const std::string joined = mediaDir() + "/shape.ts";
+    {
+        std::ofstream out(joined, std::ios::binary);
+        for (const std::string &part : {stereo, mono}) {
+            std::ifstream in(part, std::ios::binary);
+            out << in.rdbuf();
+        }
+    }
+    Player p;
+    ASSERT_GE(p.media->Open(joined.c_str(), false, false), 0);
+    p.media->Play(&p.recorder);
+    // Each part starts with a beep: both are heard.
+    int beeps = 0;
+    bool loud = false;
+    int16_t block[480];
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (beeps < 2 && std::chrono::steady_clock::now() < deadline) {
+        p.media->ReadAudioData(reinterpret_cast<uint8_t *>(block), sizeof block);
+        int16_t peak = 0;
+        for (int16_t sample : block)
+            peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(sample)));
+        if (peak > 8000 && !loud)
+            ++beeps;
+        if (peak > 8000 || peak == 0)
+            loud = peak > 8000;
+        std::this_thread::sleep_for(1ms);
+    }
+    p.media->Stop();
+    EXPECT_EQ(beeps, 2);
+}
+
 TEST(DelvossStandIn, OneKindOfStreamOnly)
 {
     const std::string video = makeMedia("v.mp4", "--seconds 1 --no-audio");
@@ -252,6 +325,14 @@ TEST(DelvossStandIn, AddressRules)
     EXPECT_EQ(delvoss::redactAddress("https://user:pw@host/a.mp4?token=secret#x"),
               "https://host/a.mp4");
     EXPECT_EQ(delvoss::redactAddress("/tmp/a.mp4"), "/tmp/a.mp4");
+    EXPECT_EQ(delvoss::redactText(R"({"content":"rtmp://u:p@h/live?sig=1;/tmp/a.mp4;)"
+                                  R"(http://h/b.mp4#t"} and https://h/c?x=1 end)"),
+              R"({"content":"rtmp://h/live;/tmp/a.mp4;http://h/b.mp4"} and https://h/c end)");
+    EXPECT_EQ(delvoss::redactText("no address here"), "no address here");
+    EXPECT_EQ(delvoss::redactText("://x a+b://u@h/p?q 9http://h/?s"), "://x a+b://h/p 9http://h/");
+    // A control message may be a megabyte of one address.
+    const std::string longAddress = "http://h/" + std::string(1 << 20, 'a');
+    EXPECT_EQ(delvoss::redactText(longAddress + "?t=1 x"), longAddress + " x");
 }
 
 TEST(DelvossStandIn, LiveStreamPlaysPastItsFirstSecond)
@@ -289,6 +370,94 @@ TEST(DelvossStandIn, LiveStreamPlaysPastItsFirstSecond)
     p.media->Stop();
     std::lock_guard<std::mutex> lock(p.recorder.mutex);
     EXPECT_GT(p.recorder.indexes.size(), 10u);
+}
+
+// A list served from the network names local files: the stand-in reads
+// nothing from the local disk for it.
+TEST(DelvossStandIn, ARemotePlaylistCannotReachLocalFiles)
+{
+    const std::string local = makeMedia("local.ts", "--seconds 2");
+    testsupport::HttpServer server;
+    ASSERT_TRUE(server.listening());
+    const auto playlist = [](const std::string &segment) {
+        return "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\n" + segment +
+               "\n#EXT-X-ENDLIST\n";
+    };
+    const auto serve = [&server](const std::string &path, const std::string &type,
+                                 const std::string &body) {
+        server.route("GET", path, [type, body](const testsupport::HttpRequest &) {
+            testsupport::HttpResponse r;
+            r.headers.emplace_back("Content-Type", type);
+            r.body = body;
+            return r;
+        });
+    };
+    std::ifstream in(local, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    serve("/segment.ts", "video/mp2t", bytes.str());
+    serve("/remote.m3u8", "application/vnd.apple.mpegurl",
+          playlist(server.baseUrl() + "/segment.ts"));
+    serve("/local.m3u8", "application/vnd.apple.mpegurl", playlist("file://" + local));
+    // Its own segments play; this machine's file gives nothing.
+    for (const auto &[path, plays] : {std::pair<std::string, bool>{"/remote.m3u8", true},
+                                      std::pair<std::string, bool>{"/local.m3u8", false}}) {
+        SCOPED_TRACE(path);
+        Player p;
+        const std::string url = server.baseUrl() + path;
+        if (p.media->Open(url.c_str(), false, false) >= 0) {
+            p.media->Play(&p.recorder);
+            p.drainUntil(500000);
+            p.media->Stop();
+        }
+        std::lock_guard<std::mutex> lock(p.recorder.mutex);
+        EXPECT_EQ(!p.recorder.indexes.empty(), plays);
+    }
+}
+
+// A live stream without sound (no duration) that has ended: the position
+// stays at its last picture instead of following the wall clock, so that
+// the player can see the end.
+TEST(DelvossStandIn, AnEndedLiveStreamWithoutSoundStandsStill)
+{
+    const std::string ts = makeMedia("silent-live.ts", "--seconds 1 --no-audio");
+    std::ifstream in(ts, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string stream = bytes.str();
+    testsupport::HttpServer server;
+    ASSERT_TRUE(server.listening());
+    server.route("GET", "/live.ts", [stream](const testsupport::HttpRequest &) {
+        testsupport::HttpResponse r;
+        r.raw = [stream](const std::function<bool(const std::string &)> &write) {
+            write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n" +
+                  stream);
+        };
+        return r;
+    });
+    Player p;
+    const std::string url = server.baseUrl() + "/live.ts";
+    ASSERT_GE(p.media->Open(url.c_str(), false, false), 0);
+    delvoss::MediaInfo info;
+    p.media->GetMediaInfo(&info);
+    ASSERT_EQ(info.duration, 0);
+    const auto started = std::chrono::steady_clock::now();
+    p.media->Play(&p.recorder);
+    // Its last picture (index 24 at 25 fps), then the stream is over.
+    const auto deadline = started + 30s;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(p.recorder.mutex);
+            if (!p.recorder.indexes.empty() && p.recorder.indexes.back() >= 24)
+                break;
+        }
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(5ms);
+    }
+    // Long past the stream's second on the wall clock.
+    std::this_thread::sleep_until(started + 2500ms);
+    EXPECT_LT(p.media->GetCurrentPosition(), 1500000);
+    p.media->Stop();
 }
 
 TEST(DelvossStandIn, StopEndsAReadThatWaitsOnAStalledStream)
