@@ -699,6 +699,39 @@ TEST(VerticalCalculate, TheBoxFileAndTheFilledStrip)
     std::filesystem::remove_all(dir);
 }
 
+TEST(VerticalCalculate, AHugeMaximumCountInTheFileFillsABoundedStrip)
+{
+    const std::filesystem::path dir = tempDir();
+    const std::string file = (dir / "layoutxml" / "boxLayout.xml").string();
+    std::filesystem::create_directories(dir / "layoutxml");
+    struct Case
+    {
+        const char *maxCount;
+        int height;
+        const char *alignment;
+    };
+    // A count far past any window a strip can show, and a strip so tall that
+    // the places below it leave the range of a pixel position.
+    for (const Case &c : {Case{"100000", 900, "AlignVCenter"}, Case{"2000000000", 900, "AlignTop"},
+                          Case{"8", 2147483000, "AlignBottom"}}) {
+        std::ofstream(file) << "<root maxCount=\"" << c.maxCount << "\" AlignmentV=\""
+                            << c.alignment << "\" width=\"208\" height=\"117\"/>";
+        RVerticalCalculate calc(file);
+        calc.setItemAndGemotry(1, {0, 0, 400, c.height});
+        const auto rects = calc.renderRects();
+        ASSERT_FALSE(rects.empty()) << c.maxCount;
+        EXPECT_LE(rects.size(), static_cast<std::size_t>(RVerticalCalculate::kMaxFilledCount))
+            << c.maxCount;
+        EXPECT_EQ(calc.renderRectCount(), static_cast<int>(rects.size())) << c.maxCount;
+        int lastY = -1;
+        for (const auto &r : rects) {
+            EXPECT_GT(r.rect().y, lastY) << c.maxCount << " id " << r.rectId();
+            lastY = r.rect().y;
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(XmlHelper, AttributesAndConversions)
 {
     const std::filesystem::path dir = tempDir();
