@@ -380,6 +380,32 @@ TEST(LayoutBusiness, DefaultAskedAndChangeLayouts)
     EXPECT_EQ(all.layouts[0].layoutstyle, 5);
 }
 
+TEST(AutoCalculate, ExtremeRowAndColumnMaximaInTheFile)
+{
+    const std::string dir = tempDir();
+    const std::string file = dir + "/layoutxml/gallery_withLayout.xml";
+    std::filesystem::create_directories(dir + "/layoutxml");
+    struct Case
+    {
+        const char *attributes;
+        std::size_t tiles;
+        int maxItems;
+    };
+    // A zero minimum size leaves the file's maxima unbounded by the area;
+    // their product must not wrap. Negative maxima hold nothing.
+    for (const Case &c :
+         {Case{R"(maxRow="65536" maxCol="65536" minWidth="0" minHeight="0")", 4, 2147483647},
+          Case{R"(maxRow="50000" maxCol="50000" minWidth="0" minHeight="0")", 4, 2147483647},
+          Case{R"(maxRow="-3" maxCol="-3")", 0, 0}, Case{R"(maxRow="-3" maxCol="4")", 0, 0}}) {
+        std::ofstream(file) << "<root " << c.attributes << "/>";
+        RAutoCalculate calc(file);
+        calc.setItemAndGemotry(4, {0, 0, 1000, 500});
+        EXPECT_EQ(calc.itemRects().size(), c.tiles) << c.attributes;
+        EXPECT_EQ(calc.maxItemCount(), c.maxItems) << c.attributes;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(GridLayout, IncrementalAddAndRemoveMatchAFullLayout)
 {
     struct Case
