@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <unistd.h>
 #include <vector>
 
@@ -378,6 +379,28 @@ TEST(LayoutBusiness, DefaultAskedAndChangeLayouts)
     ASSERT_EQ(all.layouts.size(), 1u);
     EXPECT_EQ(all.layouts[0].rects.size(), 5u);
     EXPECT_EQ(all.layouts[0].layoutstyle, 5);
+}
+
+TEST(FixedCalculate, FractionsBecomePixelsWithinTheIntRange)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case
+    {
+        RRectF fraction;
+        RRect geometry;
+        RRect pixels;
+    };
+    for (const Case &c : {
+             Case{{0.3333, 0.5, 0.25, 1}, {0, 0, 1920, 1080}, {639, 540, 480, 1080}},
+             // A layout file may carry any number a double holds.
+             Case{{1e300, -1e300, 3, 0.5}, {0, 0, 1920, 1080}, {kMax, kMin, 5760, 540}},
+             Case{{0.5, 2, 1, 1}, {0, 0, kMax, kMax}, {kMax / 2, kMax, kMax, kMax}},
+             Case{{0.5, 0.5, 1, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+         }) {
+        EXPECT_EQ(RFixedCalculate::scaled(c.fraction, c.geometry), c.pixels)
+            << c.fraction.x << "," << c.fraction.y;
+    }
 }
 
 TEST(AutoCalculate, ExtremeRowAndColumnMaximaInTheFile)
