@@ -474,7 +474,10 @@ bool ZQNewGridLayout::removeItem(int row, int column)
     const ZQLayoutInfo info =
         regainLayoutInfo({content.width, content.height}, m_hSpacing, m_vSpacing, m_showItemCount,
                          m_maxRowCount, m_maxColumnCount);
-    if (m_showItemCount == 0 || info.rowCount != m_rowCount || info.columnCount != m_columnCount ||
+    // Without a shape (no tile fitted the area) there is no row to close
+    // up: lay out afresh.
+    if (m_showItemCount == 0 || m_rowCount <= 0 || m_columnCount <= 0 ||
+        info.rowCount != m_rowCount || info.columnCount != m_columnCount ||
         info.size != m_cellSize) {
         doLayout();
         return true;

@@ -468,6 +468,21 @@ TEST(GridLayout, IncrementalAddAndRemoveMatchAFullLayout)
     }
 }
 
+TEST(GridLayout, RemovingFromAGridWithNoTileShapeDoesNotDivideByZero)
+{
+    // On a 3 x 1 content area no tile of the 16:9 ratio is a whole pixel
+    // high: the grid counts its items but has no shape of rows and columns.
+    ZQNewGridLayout grid;
+    gallery(grid);
+    grid.setItemMinimumSize({1, 1});
+    grid.setItemAndGemotry(3, {0, 0, 3, 1});
+    ASSERT_EQ(grid.getRowCount(), 0);
+    ASSERT_EQ(grid.getColumnCount(), 0);
+    grid.removeItem(-1, -1);
+    grid.addItem(-1, -1);
+    EXPECT_EQ(grid.count(), 0);
+}
+
 TEST(GridLayout, IncrementalRefusalsChangeNoCount)
 {
     // One tile in a grid that holds many grows to two.
