@@ -189,7 +189,7 @@ bool RAutoCalculate::isItemChanged()
 
 int RAutoCalculate::maxItemCount() const
 {
-    return m_grid->getMaxRowCount() * m_grid->getMaxColumnCount();
+    return m_grid->getMaxItemCount();
 }
 
 } // namespace Zq::RRtc

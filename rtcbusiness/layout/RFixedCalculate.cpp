@@ -2,6 +2,9 @@
 
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Zq::RRtc {
 
 RFixedCalculate::RFixedCalculate(int key)
@@ -18,10 +21,26 @@ RFixedCalculate::RFixedCalculate(int key)
         [](const BigRectEntry &a, const BigRectEntry &b) { return a.priority > b.priority; });
 }
 
+namespace {
+
+int toPixels(double fraction, int side)
+{
+    const double v = fraction * side;
+    if (std::isnan(v))
+        return 0;
+    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+} // namespace
+
 RRect RFixedCalculate::scaled(const RRectF &f, const RRect &g)
 {
-    return {static_cast<int>(f.x * g.width), static_cast<int>(f.y * g.height),
-            static_cast<int>(f.w * g.width), static_cast<int>(f.h * g.height)};
+    return {toPixels(f.x, g.width), toPixels(f.y, g.height), toPixels(f.w, g.width),
+            toPixels(f.h, g.height)};
 }
 
 void RFixedCalculate::setGeometry(const RRect &area)

@@ -27,13 +27,16 @@ public:
     bool isItemChanged() override;
     std::list<BigRectEntry> bigRects() const override { return m_bigRects; }
 
+    // The pixels of a fractional rectangle on a geometry, truncated; a
+    // fraction far outside the geometry (a hand-edited file) is held to the
+    // int range instead of overflowing the cast.
+    static RRect scaled(const RRectF &f, const RRect &geometry);
+
 protected:
     // The rect type a rectangle keeps when the geometry changes.
     virtual int recomputedType(const RRenderRect &rect) const { return rect.rectType(); }
 
 private:
-    static RRect scaled(const RRectF &f, const RRect &geometry);
-
     int m_key;
     RRect m_geometry;
     std::list<RRenderRect> m_rects;

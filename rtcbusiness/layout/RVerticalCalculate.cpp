@@ -7,7 +7,9 @@
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <map>
 
 namespace Zq::RRtc {
@@ -181,7 +183,7 @@ std::list<RRenderRect> RVerticalCalculate::renderRects() const
 {
     std::list<RRenderRect> list = itemRects();
     const int a = static_cast<int>(list.size());
-    const int wanted = fixedCount();
+    const int wanted = std::min(fixedCount(), kMaxFilledCount);
     if (a == 0 || a >= wanted)
         return list;
     // The strip goes on below its windows, with the same spacing, so the
@@ -193,7 +195,12 @@ std::list<RRenderRect> RVerticalCalculate::renderRects() const
     const double gap = g.height == 0 ? 0.0 : m_box->getRealSpace() * 1.0 / g.height;
     for (int i = a; i < wanted; ++i) {
         const RRectF rf{f.x, f.y + i * (f.h + gap), f.w, f.h};
-        list.emplace_back(i, rf, RRect{r.x, static_cast<int>(rf.y * g.height), r.width, r.height},
+        const double y = rf.y * g.height;
+        // A place whose position leaves the pixel range cannot be shown;
+        // neither can any below it.
+        if (!(y < static_cast<double>(std::numeric_limits<int>::max())))
+            break;
+        list.emplace_back(i, rf, RRect{r.x, static_cast<int>(y), r.width, r.height},
                           first.windowIndex(), first.rectType());
     }
     return list;

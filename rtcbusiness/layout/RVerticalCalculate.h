@@ -18,6 +18,10 @@ class RTCSHARED_EXPORT RVerticalCalculate : public RAbstractLayoutCalculate
 {
 public:
     static constexpr int kDefaultMaxCount = 4;
+    // The most places the render list is filled to, whatever the file asks:
+    // a hand-edited count must not make every layout pass build millions of
+    // rectangles.
+    static constexpr int kMaxFilledCount = 64;
 
     RVerticalCalculate();
     // The box file of another folder.

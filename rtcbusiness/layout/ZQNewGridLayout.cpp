@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Zq {
 
@@ -43,11 +44,21 @@ int ZQNewGridLayout::getMaxCount(int &maxRows, int &maxColumns)
         columnsFit = (content.width + m_hSpacing) / (m_itemMinWidth + m_hSpacing);
     if (m_itemMinHeight + m_vSpacing != 0)
         rowsFit = (content.height + m_vSpacing) / (m_itemMinHeight + m_vSpacing);
-    m_maxRowCount = std::min(m_rowMax, rowsFit);
-    m_maxColumnCount = std::min(m_columnMax, columnsFit);
+    // A negative maximum (from a hand-edited file, or a negative minimum
+    // size) holds nothing; it must not turn positive in the product.
+    m_maxRowCount = std::max(0, std::min(m_rowMax, rowsFit));
+    m_maxColumnCount = std::max(0, std::min(m_columnMax, columnsFit));
     maxRows = m_maxRowCount;
     maxColumns = m_maxColumnCount;
-    return m_maxRowCount * m_maxColumnCount;
+    return getMaxItemCount();
+}
+
+int ZQNewGridLayout::getMaxItemCount() const
+{
+    // With a zero minimum size the file's maxima are not bounded by the area
+    // and their product may pass the int range.
+    const long long product = 1LL * m_maxRowCount * m_maxColumnCount;
+    return static_cast<int>(std::min<long long>(product, std::numeric_limits<int>::max()));
 }
 
 void ZQNewGridLayout::setWidthHeightRation(const double &ratio)
@@ -151,7 +162,7 @@ void ZQNewGridLayout::doLayout()
               content.width, content.height);
     int maxRows = 0;
     int maxColumns = 0;
-    getMaxCount(maxRows, maxColumns);
+    const int maxItems = getMaxCount(maxRows, maxColumns);
     rtraceLog(1, "ZQNewGridLayout::doLayout getMaxCount:MaxRowCount:{0},MaxColumnCount:{1}",
               maxRows, maxColumns);
     // No items wanted: no tiles left over from the last count either.
@@ -163,7 +174,7 @@ void ZQNewGridLayout::doLayout()
         m_layoutInfo = ZQLayoutInfo();
         return;
     }
-    m_showItemCount = std::min(m_itemCount, maxRows * maxColumns);
+    m_showItemCount = std::min(m_itemCount, maxItems);
     if (m_showItemCount <= 0) {
         m_showItemCount = 0;
         return;
@@ -374,7 +385,7 @@ bool ZQNewGridLayout::addItem(int row, int column)
         return false;
     // What the grid can hold is its maximum shape; a refusal changes no
     // count.
-    const int limit = m_maxRowCount * m_maxColumnCount;
+    const int limit = getMaxItemCount();
     if (m_showItemCount >= limit)
         return false;
     ++m_itemCount;
@@ -463,7 +474,10 @@ bool ZQNewGridLayout::removeItem(int row, int column)
     const ZQLayoutInfo info =
         regainLayoutInfo({content.width, content.height}, m_hSpacing, m_vSpacing, m_showItemCount,
                          m_maxRowCount, m_maxColumnCount);
-    if (m_showItemCount == 0 || info.rowCount != m_rowCount || info.columnCount != m_columnCount ||
+    // Without a shape (no tile fitted the area) there is no row to close
+    // up: lay out afresh.
+    if (m_showItemCount == 0 || m_rowCount <= 0 || m_columnCount <= 0 ||
+        info.rowCount != m_rowCount || info.columnCount != m_columnCount ||
         info.size != m_cellSize) {
         doLayout();
         return true;

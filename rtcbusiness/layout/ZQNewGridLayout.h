@@ -49,6 +49,8 @@ public:
     int getColumnCount() const { return m_columnCount; }
     int getMaxRowCount() const { return m_maxRowCount; }
     int getMaxColumnCount() const { return m_maxColumnCount; }
+    // The product of the last maxima, held to the int range.
+    int getMaxItemCount() const;
     int realItemCount() const { return m_showItemCount; }
     // The item count the caller asked for.
     int itemCount() const { return m_itemCount; }

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <unistd.h>
 #include <vector>
 
@@ -380,6 +381,54 @@ TEST(LayoutBusiness, DefaultAskedAndChangeLayouts)
     EXPECT_EQ(all.layouts[0].layoutstyle, 5);
 }
 
+TEST(FixedCalculate, FractionsBecomePixelsWithinTheIntRange)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case
+    {
+        RRectF fraction;
+        RRect geometry;
+        RRect pixels;
+    };
+    for (const Case &c : {
+             Case{{0.3333, 0.5, 0.25, 1}, {0, 0, 1920, 1080}, {639, 540, 480, 1080}},
+             // A layout file may carry any number a double holds.
+             Case{{1e300, -1e300, 3, 0.5}, {0, 0, 1920, 1080}, {kMax, kMin, 5760, 540}},
+             Case{{0.5, 2, 1, 1}, {0, 0, kMax, kMax}, {kMax / 2, kMax, kMax, kMax}},
+             Case{{0.5, 0.5, 1, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+         }) {
+        EXPECT_EQ(RFixedCalculate::scaled(c.fraction, c.geometry), c.pixels)
+            << c.fraction.x << "," << c.fraction.y;
+    }
+}
+
+TEST(AutoCalculate, ExtremeRowAndColumnMaximaInTheFile)
+{
+    const std::string dir = tempDir();
+    const std::string file = dir + "/layoutxml/gallery_withLayout.xml";
+    std::filesystem::create_directories(dir + "/layoutxml");
+    struct Case
+    {
+        const char *attributes;
+        std::size_t tiles;
+        int maxItems;
+    };
+    // A zero minimum size leaves the file's maxima unbounded by the area;
+    // their product must not wrap. Negative maxima hold nothing.
+    for (const Case &c :
+         {Case{R"(maxRow="65536" maxCol="65536" minWidth="0" minHeight="0")", 4, 2147483647},
+          Case{R"(maxRow="50000" maxCol="50000" minWidth="0" minHeight="0")", 4, 2147483647},
+          Case{R"(maxRow="-3" maxCol="-3")", 0, 0}, Case{R"(maxRow="-3" maxCol="4")", 0, 0}}) {
+        std::ofstream(file) << "<root " << c.attributes << "/>";
+        RAutoCalculate calc(file);
+        calc.setItemAndGemotry(4, {0, 0, 1000, 500});
+        EXPECT_EQ(calc.itemRects().size(), c.tiles) << c.attributes;
+        EXPECT_EQ(calc.maxItemCount(), c.maxItems) << c.attributes;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(GridLayout, IncrementalAddAndRemoveMatchAFullLayout)
 {
     struct Case
@@ -417,6 +466,21 @@ TEST(GridLayout, IncrementalAddAndRemoveMatchAFullLayout)
         EXPECT_EQ(realRects(grid), realRects(five)) << c.h;
         EXPECT_EQ(grid.realItemCount(), 5);
     }
+}
+
+TEST(GridLayout, RemovingFromAGridWithNoTileShapeDoesNotDivideByZero)
+{
+    // On a 3 x 1 content area no tile of the 16:9 ratio is a whole pixel
+    // high: the grid counts its items but has no shape of rows and columns.
+    ZQNewGridLayout grid;
+    gallery(grid);
+    grid.setItemMinimumSize({1, 1});
+    grid.setItemAndGemotry(3, {0, 0, 3, 1});
+    ASSERT_EQ(grid.getRowCount(), 0);
+    ASSERT_EQ(grid.getColumnCount(), 0);
+    grid.removeItem(-1, -1);
+    grid.addItem(-1, -1);
+    EXPECT_EQ(grid.count(), 0);
 }
 
 TEST(GridLayout, IncrementalRefusalsChangeNoCount)
@@ -695,6 +759,39 @@ TEST(VerticalCalculate, TheBoxFileAndTheFilledStrip)
         const RRect second = (++it)->rect();
         EXPECT_GE(second.y, first.y + first.height);
         EXPECT_EQ(second.height, first.height);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(VerticalCalculate, AHugeMaximumCountInTheFileFillsABoundedStrip)
+{
+    const std::filesystem::path dir = tempDir();
+    const std::string file = (dir / "layoutxml" / "boxLayout.xml").string();
+    std::filesystem::create_directories(dir / "layoutxml");
+    struct Case
+    {
+        const char *maxCount;
+        int height;
+        const char *alignment;
+    };
+    // A count far past any window a strip can show, and a strip so tall that
+    // the places below it leave the range of a pixel position.
+    for (const Case &c : {Case{"100000", 900, "AlignVCenter"}, Case{"2000000000", 900, "AlignTop"},
+                          Case{"8", 2147483000, "AlignBottom"}}) {
+        std::ofstream(file) << "<root maxCount=\"" << c.maxCount << "\" AlignmentV=\""
+                            << c.alignment << "\" width=\"208\" height=\"117\"/>";
+        RVerticalCalculate calc(file);
+        calc.setItemAndGemotry(1, {0, 0, 400, c.height});
+        const auto rects = calc.renderRects();
+        ASSERT_FALSE(rects.empty()) << c.maxCount;
+        EXPECT_LE(rects.size(), static_cast<std::size_t>(RVerticalCalculate::kMaxFilledCount))
+            << c.maxCount;
+        EXPECT_EQ(calc.renderRectCount(), static_cast<int>(rects.size())) << c.maxCount;
+        int lastY = -1;
+        for (const auto &r : rects) {
+            EXPECT_GT(r.rect().y, lastY) << c.maxCount << " id " << r.rectId();
+            lastY = r.rect().y;
+        }
     }
     std::filesystem::remove_all(dir);
 }
