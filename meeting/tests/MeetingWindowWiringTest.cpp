@@ -2,13 +2,16 @@
 // the tool-bar components and the meeting window registered with the real
 // meeting engine over the RTC library's facade, which joins through a local
 // HTTPS stand-in on the loopback call. The presenters must drive the very
-// managers of the facade's root: a click on Mute or Camera reaches the
-// library and comes back as the button's new state.
+// managers of the facade's root: the video area gets a tile for the user and
+// each of the scene's two peers, the window's layout choice rearranges them,
+// and a click on Mute or Camera reaches the library and comes back as the
+// button's new state.
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
 #include "platform/guikit/RGraphicButton.h"
@@ -151,6 +154,21 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     EXPECT_TRUE(QTest::qWaitFor([&] { return engine->mainRender()->rects().size() == 3; }, 30000))
         << engine->mainRender()->rects().size() << " rectangles, roster of "
         << engine->mainScreenBusiness()->roster().size();
+
+    // The window's layout choice: lecture puts the first tile large, and
+    // gallery back to the grid; the tiles stay bound.
+    const auto firstWidth = [&] {
+        const std::vector<Zq::RDaveVOPresenter::RMeetingRect> rects =
+            param->layoutSource->modeRects(10001);
+        return rects.empty() ? 0.0 : rects.front().rect.rectF.width;
+    };
+    EXPECT_DOUBLE_EQ(firstWidth(), 0.5);
+    window->signal_changeLayoutModel(true);
+    EXPECT_DOUBLE_EQ(firstWidth(), 0.75);
+    EXPECT_EQ(engine->mainRender()->rects().size(), 3u);
+    window->signal_changeLayoutModel(false);
+    EXPECT_DOUBLE_EQ(firstWidth(), 0.5);
+    EXPECT_EQ(engine->mainRender()->rects().size(), 3u);
 
     // Unmute and mute (the button starts muted): each click reaches the
     // library, and the button shows the state the presenter then reports.
