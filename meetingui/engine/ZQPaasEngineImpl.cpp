@@ -240,7 +240,7 @@ void ZQPaasEngineImpl::wireVideo()
         [this](RFacadeResult) { m_showing = false; }, Qt::QueuedConnection);
     // The window's layout choice: lecture (one large) or gallery.
     if (RIMainWindowView *window = m_param->mainWindowView)
-        window->signal_changeLayoutModel.connect([this, render](bool lecture) {
+        m_layoutChoice = window->signal_changeLayoutModel.connect([this, render](bool lecture) {
             m_rosterLayout->setLecture(lecture);
             if (m_showing)
                 render->slot_LayoutChanged();

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <boost/signals2/connection.hpp>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -104,6 +106,8 @@ private:
     // being shown.
     std::string m_ownName;
     bool m_showing = false;
+    // The window's layout choice, dropped with the engine.
+    boost::signals2::scoped_connection m_layoutChoice;
     RMainScreenBusiness *m_mainScreenBusiness = nullptr;
     RRtcFacade *m_rtcEngine = nullptr;
     std::shared_ptr<Param> m_param;
