@@ -1,8 +1,9 @@
 // The meeting window on the road, on a real X display: the main program's
 // meeting client starts the built Jolvern against an in-process local
 // service, joins 80018001 (two simulated peers) and leaves again; root-window
-// grabs show the window's main page centred on the screen, then nothing once
-// the meeting is left, and a second meeting starts clean.
+// grabs show the window's main page centred on the screen with a tile for
+// the user and each peer, then nothing once the meeting is left, and a
+// second meeting starts clean.
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VideoClientCallBack.h"
@@ -66,6 +67,20 @@ bool waitForColour(QPoint at, const QColor &colour, bool wanted, const char *nam
     return seen;
 }
 
+// The near-white runs (the tiles' outlines) along row y between x0 and x1.
+int outlineRuns(const QImage &image, int y, int x0, int x1)
+{
+    int runs = 0;
+    bool inRun = false;
+    for (int x = x0; x <= x1; ++x) {
+        const bool white = near(image.pixelColor(x, y), QColor(255, 255, 255), 40);
+        if (white && !inRun)
+            ++runs;
+        inRun = white;
+    }
+    return runs;
+}
+
 } // namespace
 
 TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStartsClean)
@@ -75,6 +90,9 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs the X display of scripts/test.sh";
 
+    // The loopback call's scene run.sh hands the meeting program: two peers
+    // in every meeting (the program inherits the variable).
+    qputenv("QUENLOR_LOOPBACK_SCENE", QUENLOR_LOOPBACK_SCENE);
     QTemporaryDir data;
     RLocalService service;
     RLocalService::Options options;
@@ -118,25 +136,42 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
                        QSize(int(size.width() * r), int(size.height() * r)));
     const QColor bar(30, 34, 38);
     const QPoint titleBar(window.center().x(), window.top() + 8);
+    const QPoint emptyCell(window.left() + window.width() * 3 / 4,
+                           window.top() + window.height() * 60 / 100);
     for (int meeting = 1; meeting <= 2; ++meeting) {
         RoomConfiguration room;
         room.nickName = "Alice";
         ASSERT_EQ(client->joinMeeting("80018001", room), 0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered >= meeting; }, 60000));
         ASSERT_EQ(answers.joined.load(), meeting);
-        // The main page: the title bar over the video area (the joining
-        // page fills the middle with its own colour before).
+        // The main page: the title bar over the video area, black where no
+        // tile is (the joining page fills the middle with its own colour).
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 const QImage now = grabRoot(nullptr);
                 return near(now.pixelColor(titleBar), bar) &&
-                       near(now.pixelColor(window.center()), QColor(0, 0, 0));
+                       near(now.pixelColor(emptyCell), QColor(0, 0, 0));
             },
             30000))
             << "meeting " << meeting;
+        // The video area: the own tile and the two peers' in a grid, two on
+        // the top row and one below, each with its outline (two crossings
+        // of a row per tile).
+        const int top = window.top() + window.height() * 35 / 100;
+        const int bottom = window.top() + window.height() * 60 / 100;
+        const int x0 = window.left() - 2;
+        const int x1 = window.right() + 2;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QImage now = grabRoot(nullptr);
+                return outlineRuns(now, top, x0, x1) == 4 && outlineRuns(now, bottom, x0, x1) == 2;
+            },
+            30000))
+            << "meeting " << meeting << ": the tiles' outlines were not seen";
         const QImage shot = grabRoot(meeting == 1 ? "road-main-page" : "road-main-page-2");
-        EXPECT_TRUE(near(shot.pixelColor(window.center().x(), window.bottom() - 8), bar))
-            << "control bar";
+        EXPECT_EQ(outlineRuns(shot, top, x0, x1), 4) << "top row";
+        EXPECT_EQ(outlineRuns(shot, bottom, x0, x1), 2) << "bottom row";
+        EXPECT_TRUE(near(shot.pixelColor(titleBar), bar)) << "title bar";
         EXPECT_TRUE(near(shot.pixelColor(window.left() - 4, window.center().y()), QColor(0, 0, 0)))
             << "outside the window";
 

@@ -2,17 +2,22 @@
 // the tool-bar components and the meeting window registered with the real
 // meeting engine over the RTC library's facade, which joins through a local
 // HTTPS stand-in on the loopback call. The presenters must drive the very
-// managers of the facade's root: a click on Mute or Camera reaches the
-// library and comes back as the button's new state.
+// managers of the facade's root: the video area gets a tile for the user and
+// each of the scene's two peers, the window's layout choice rearranges them,
+// and a click on Mute or Camera reaches the library and comes back as the
+// button's new state.
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
+#include "render/RRazUvodaRender.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
@@ -84,6 +89,11 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     std::ofstream(dir.filePath("zqengine.ini").toStdString())
         << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
     ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
+    std::ofstream(dir.filePath("scene.json").toStdString())
+        << R"({"*": {"entry": "admit", "peers": [
+             {"suid": 9001, "name": "Ada", "colour": "#d04040", "mic": true, "camera": true},
+             {"suid": 9002, "name": "Bo", "colour": "#4060d0", "mic": false, "camera": true}]}})";
+    ::setenv("QUENLOR_LOOPBACK_SCENE", dir.filePath("scene.json").toLocal8Bit().constData(), 1);
 
     // As Jolvern makes them: the components, then the window by name.
     Zq::RDaveVOView::RAudioComponent audio;
@@ -138,40 +148,58 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered > 0; }, 30000));
     ASSERT_EQ(answers.joined, 1);
     rudvane::RRoomControlMgr *control = root->getRoomControlMgr();
+    // The video area: one rectangle each for the local user and the scene's
+    // two peers.
+    ASSERT_NE(engine->mainRender(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine->mainRender()->rects().size() == 3; }, 30000))
+        << engine->mainRender()->rects().size() << " rectangles, roster of "
+        << engine->mainScreenBusiness()->roster().size();
+
+    // The window's layout choice: lecture puts the first tile large, and
+    // gallery back to the grid; the tiles stay bound.
+    const auto firstWidth = [&] {
+        const std::vector<Zq::RDaveVOPresenter::RMeetingRect> rects =
+            param->layoutSource->modeRects(10001);
+        return rects.empty() ? 0.0 : rects.front().rect.rectF.width;
+    };
+    EXPECT_DOUBLE_EQ(firstWidth(), 0.5);
+    window->signal_changeLayoutModel(true);
+    EXPECT_DOUBLE_EQ(firstWidth(), 0.75);
+    EXPECT_EQ(engine->mainRender()->rects().size(), 3u);
+    window->signal_changeLayoutModel(false);
+    EXPECT_DOUBLE_EQ(firstWidth(), 0.5);
+    EXPECT_EQ(engine->mainRender()->rects().size(), 3u);
 
     // Unmute and mute (the button starts muted): each click reaches the
     // library, and the button shows the state the presenter then reports.
-    // The library's room record marks the mute.
+    // The library's room record marks the mute (2: off).
     for (int click = 0; click < 2; ++click) {
         const int style = styleOf(audio.muteButton());
-        rudvane::RRoomInfo info;
-        ASSERT_TRUE(control->getRoomInfo(info).bSuccess);
-        const int before = info.audioState;
         QTest::mouseClick(audio.muteButton(), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return styleOf(audio.muteButton()) != style; }, 30000))
             << "click " << click << ": the Mute button stayed at style " << style;
         if (style == 0) { // an open microphone: the click mutes
+            rudvane::RRoomInfo info;
             EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return control->getRoomInfo(info).bSuccess && info.audioState != before; },
-                30000))
-                << "click " << click << ": the library's microphone stayed at " << before;
+                [&] { return control->getRoomInfo(info).bSuccess && info.audioState == 2; }, 30000))
+                << "click " << click << ": the library's microphone is at " << info.audioState;
         }
     }
     EXPECT_EQ(styleOf(audio.muteButton()), 1) << "the microphone ends muted";
 
-    // Camera off and on: the library's own video follows the button.
+    // Camera off and on (it joined on): the library's own video follows the
+    // button (2 off, 1 on).
     for (int click = 0; click < 2; ++click) {
         const int style = styleOf(video.cameraButton());
-        rudvane::RRoomInfo info;
-        ASSERT_TRUE(control->getRoomInfo(info).bSuccess);
-        const int before = info.videoState;
+        const int wanted = click == 0 ? 2 : 1;
         QTest::mouseClick(video.cameraButton(), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return styleOf(video.cameraButton()) != style; }, 30000))
             << "click " << click << ": the Camera button stayed at style " << style;
+        rudvane::RRoomInfo info;
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return control->getRoomInfo(info).bSuccess && info.videoState != before; },
+            [&] { return control->getRoomInfo(info).bSuccess && info.videoState == wanted; },
             30000))
-            << "click " << click << ": the library's video stayed at " << before;
+            << "click " << click << ": the library's video is at " << info.videoState;
     }
 
     engine->leaveRoom();
@@ -180,4 +208,5 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     EXPECT_EQ(root->getVideoStreamMgr()->getCallBack(), nullptr);
     engine->destroy();
     ::unsetenv("QUENLOR_APP_DIR");
+    ::unsetenv("QUENLOR_LOOPBACK_SCENE");
 }

@@ -1,6 +1,7 @@
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 
 #include "meetingui/engine/RRazUvodaStreamCallBack.h"
+#include "meetingui/engine/RRosterLayoutSource.h"
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasDataMgr.h"
@@ -167,6 +168,17 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
     m_param->recordView = m_views.recordView;
     m_param->subtitleView = m_views.subtitleView;
     m_param->layoutSource = m_views.layoutSource;
+    if (!m_param->layoutSource) {
+        m_rosterLayout = std::make_unique<RRosterLayoutSource>([this] {
+            std::vector<RRosterLayoutSource::Member> members;
+            members.push_back({static_cast<std::int64_t>(m_configuration.userId), m_ownName});
+            if (m_mainScreenBusiness)
+                for (const RFacadeUserInfo &user : m_mainScreenBusiness->roster())
+                    members.push_back({user.userId, user.name});
+            return members;
+        });
+        m_param->layoutSource = m_rosterLayout.get();
+    }
     m_presenters = std::make_unique<RMeetingPresenters>(m_param);
     m_mainScreenBusiness = m_presenters->mainScreen();
     m_mainScreenBusiness->setConfiguration(m_configuration);
@@ -197,6 +209,42 @@ void ZQPaasEngineImpl::wireVideo()
         m_streamCallBack = std::make_unique<RRazUvodaStreamCallBack>(render);
         m_param->videoStreamMgr->setCallBack(m_streamCallBack.get());
     }
+    if (!m_rosterLayout)
+        return;
+    // The roster's layout follows the meeting: built when the room is
+    // confirmed and again whenever someone comes or goes (queued after the
+    // main-screen presenter's own handling, which keeps the roster), and
+    // emptied by the render presenter when the meeting is left.
+    RRtcRoomCallBack *room = m_param->roomCallBack;
+    QObject::connect(
+        room, &RRtcRoomCallBack::signal_RoomJoinConfirm, render,
+        [this, render](RFacadeResult result, RFacadeRoomInfo) {
+            m_showing = result.bSuccess;
+            if (m_showing)
+                render->slot_LayoutChanged();
+        },
+        Qt::QueuedConnection);
+    const auto relayout = [this, render] {
+        if (m_showing)
+            render->slot_LayoutChanged();
+    };
+    QObject::connect(room, &RRtcRoomCallBack::signal_UserJoinConfirm, render, relayout,
+                     Qt::QueuedConnection);
+    QObject::connect(room, &RRtcRoomCallBack::signal_UserLeaveConfirm, render, relayout,
+                     Qt::QueuedConnection);
+    QObject::connect(
+        room, &RRtcRoomCallBack::signal_RoomLeaveConfirm, render,
+        [this](RFacadeResult) { m_showing = false; }, Qt::QueuedConnection);
+    QObject::connect(
+        room, &RRtcRoomCallBack::signal_RoomEndConfirm, render,
+        [this](RFacadeResult) { m_showing = false; }, Qt::QueuedConnection);
+    // The window's layout choice: lecture (one large) or gallery.
+    if (RIMainWindowView *window = m_param->mainWindowView)
+        m_layoutChoice = window->signal_changeLayoutModel.connect([this, render](bool lecture) {
+            m_rosterLayout->setLecture(lecture);
+            if (m_showing)
+                render->slot_LayoutChanged();
+        });
 }
 
 void ZQPaasEngineImpl::releaseVideo()
@@ -252,6 +300,7 @@ void ZQPaasEngineImpl::enter(bool start, const std::string &roomId,
     if (config.userName.empty())
         config.userName = std::to_string(m_configuration.userId);
     config.companyId = company;
+    m_ownName = config.userName;
     config.userId = static_cast<std::int64_t>(m_configuration.userId);
     config.enableVideo = room.enableVideo;
     config.enableAudio = room.enableAudio;

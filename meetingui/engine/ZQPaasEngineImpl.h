@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <boost/signals2/connection.hpp>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,6 +22,7 @@ namespace Zq::RDaveVOPresenter {
 class RMainScreenBusiness;
 class RMeetingPresenters;
 class RRazUvodaStreamCallBack;
+class RRosterLayoutSource;
 class RRtcFacade;
 class ZQPaasDataMgr;
 
@@ -79,6 +82,8 @@ public:
     ZQPaasDataMgr *dataMgr() const { return m_dataMgr.get(); }
     RMeetingPresenters *presenters() const { return m_presenters.get(); }
     std::shared_ptr<Param> param() const { return m_param; }
+    // The render over the main window's video area (null without one).
+    Zq::RRazUvodaRender *mainRender() const { return m_mainRender.get(); }
     RMainScreenBusiness *mainScreenBusiness() const { return m_mainScreenBusiness; }
     std::string account() const { return m_account; }
     zqpaas::RPAASCustomConfig customConfig() const { return m_customConfig; }
@@ -95,6 +100,14 @@ private:
     std::unique_ptr<RMeetingPresenters> m_presenters;
     std::unique_ptr<RRazUvodaStreamCallBack> m_streamCallBack;
     std::unique_ptr<Zq::RRazUvodaRender> m_mainRender;
+    // Without a layout source of the program's own: the roster's.
+    std::unique_ptr<RRosterLayoutSource> m_rosterLayout;
+    // The name the local user joined with, and whether a joined meeting is
+    // being shown.
+    std::string m_ownName;
+    bool m_showing = false;
+    // The window's layout choice, dropped with the engine.
+    boost::signals2::scoped_connection m_layoutChoice;
     RMainScreenBusiness *m_mainScreenBusiness = nullptr;
     RRtcFacade *m_rtcEngine = nullptr;
     std::shared_ptr<Param> m_param;

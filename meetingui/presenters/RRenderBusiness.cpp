@@ -395,6 +395,16 @@ void RRenderBusiness::addModeChannel(Zq::RRazUvodaRender *render, int mode,
     render->addChannel(rect.rectId, rect.rect, true);
     rudvane::RUserInfo user;
     const bool known = room->getUserInfo(user, static_cast<int>(rect.userId)).bSuccess;
+    if (!known && rect.userId > 0 && !rect.userName.empty()) {
+        // A participant the layout shows but the room record cannot look up
+        // (a library without the user query): present, as the layout says,
+        // with his camera's picture until his camera is reported off.
+        user.userId = static_cast<int>(rect.userId);
+        user.userName = rect.userName;
+        user.isOnLine = true;
+        user.audioState = rudvane::eRDevOn;
+        user.videoState = rudvane::eRDevOn;
+    }
     render->updateState(rect.rectId, Zq::RenderItem::eTerId,
                         Zq::RenderItem::defaultTerIdItem(static_cast<int>(rect.userId)));
     const RRenderSettings &s = m_settings;

@@ -72,3 +72,29 @@ TEST(StreamCallBack, LayoutsAndFramesFromTheLibrarysThreadReachTheRenderPresente
     std::thread([&] { callBack.onUserVideoStream(7, 0, data, format); }).join();
     EXPECT_EQ(target.frames().size(), 1u);
 }
+
+// A library without the user query: the roster's tiles still carry the
+// participants' names and show their pictures; a rectangle without a name
+// stays as the room record has it (nothing drawn over it).
+TEST(StreamCallBack, ATileOfAUserTheRoomCannotLookUpIsDrawnFromTheLayout)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FakeRoom room; // knows nobody
+    FakeShare share;
+    FakeLayout layout;
+    layout.modes[10001] = {meetingRect(1, 0, 9001, 0, "Ada"), meetingRect(2, 0, 9002, 0)};
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->screenShareMgr = &share;
+    param->layoutSource = &layout;
+    RRenderBusiness render(dir.filePath("davevo.ini"));
+    render.init(param);
+    FakeRender target;
+    render.setRender(0, 0, &target);
+    render.slot_LayoutChanged();
+    EXPECT_TRUE(has(target, "item 1 1 Ada"));
+    EXPECT_TRUE(has(target, "state 1 1"));
+    EXPECT_TRUE(has(target, "add 2"));
+    EXPECT_FALSE(has(target, "state 2 1"));
+}
