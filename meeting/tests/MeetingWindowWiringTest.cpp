@@ -32,6 +32,13 @@ using testsupport::HttpServer;
 using Zq::RDaveVOPresenter::Param;
 using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
 
+// Qt's offscreen platform plugin keeps its screen objects past the
+// application's end; that is the plugin's, not ours.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n";
+}
+
 namespace {
 
 std::string joinReply()

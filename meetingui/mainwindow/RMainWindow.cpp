@@ -127,6 +127,7 @@ RMainWindow::RMainWindow(QWidget *parent)
     // or a test without it keeps an empty slot, so the pages stay in place.
     RReflectBase *object = RReflectFactory::getInstance().getObject("RRenderComponent");
     if (auto *render = dynamic_cast<RIMainRenderView *>(object)) {
+        m_renderComponent.reset(object);
         m_pRenderView = render->renderView();
         m_pCentreWidget = dynamic_cast<QWidget *>(m_pRenderView);
         if (m_pRenderView && m_pRenderView->screenSignals())
@@ -192,6 +193,9 @@ RMainWindow::~RMainWindow()
     m_pMobileTransferBox = nullptr;
     m_pUpToGuestTip = nullptr;
     qApp->removeEventFilter(this);
+    // Its quit hooks stop the frames before the video area's widget goes.
+    m_pRenderView = nullptr;
+    m_renderComponent.reset();
     // Pages made without a parent and the helpers outside the widget tree.
     if (m_pTransitionWidget && !m_pTransitionWidget->parent())
         delete m_pTransitionWidget;

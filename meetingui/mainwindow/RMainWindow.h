@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "mivarexwindow_export.h"
 
@@ -308,6 +309,9 @@ private:
     RFullTitleBarWidget *m_pFullTitleBarWidget = nullptr;
     QRect m_normalGeometry;
     QWidget *m_pCentreWidget = nullptr;
+    // The render component the window made by name: it owns the video area's
+    // widget and its quit hooks, and goes with the window.
+    std::unique_ptr<RReflectBase> m_renderComponent;
     RIRenderView *m_pRenderView = nullptr;
     bool m_bFullScreen = false;
     QZuvidScreenSignals m_screenSignals;
