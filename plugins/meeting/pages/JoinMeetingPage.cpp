@@ -2,10 +2,10 @@
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RInputDialog.h"
 #include "plugins/meeting/widgets/JoinMeetingRTipDialog.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
-#include "platform/guikit/RInputDialog.h"
 #include "plugins/meeting/widgets/RInputLineEdit.h"
 
 #include <QApplication>

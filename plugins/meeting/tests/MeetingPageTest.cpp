@@ -18,6 +18,7 @@
 #include "messages/RSandripMeetListResponse_t.h"
 #include "messages/RStartMeetingParam_t.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RTipDialog.h"
 #include "plugins/meeting/meetlist/DeleteMeetWidget.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
@@ -31,7 +32,6 @@
 #include "plugins/meeting/widgets/JoinMeetingRTipDialog.h"
 #include "plugins/meeting/widgets/ListWidget.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
-#include "platform/guikit/RInputDialog.h"
 #include "plugins/meeting/widgets/RInputLineEdit.h"
 
 #include <QApplication>
