@@ -375,7 +375,16 @@ TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
     client->setLoginInfo(account);
     RoomConfiguration room;
     ASSERT_EQ(client->joinMeeting("80018001", room), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().empty(); }, 60000));
+    // The first join is under way once its request is at the service (a
+    // has-password question may come before it).
+    const auto joinsAtTheService = [&server] {
+        size_t n = 0;
+        for (const testsupport::HttpRequest &request : server.requests())
+            if (request.path == "/api/v3/conference/joinmeeting")
+                ++n;
+        return n;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joinsAtTheService() == 1; }, 60000));
     ASSERT_EQ(client->joinMeeting("80018002", room), 0); // while the first is under way
 
     client->logoutNotice();
@@ -398,11 +407,7 @@ TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
     EXPECT_FALSE(client->isMeetingRunning()) << "no meeting for a login that has ended";
     EXPECT_EQ(client->getConferenceID(), "");
     EXPECT_EQ(answers.count(), 0u) << "the page hears of no meeting after the logout";
-    size_t joins = 0;
-    for (const testsupport::HttpRequest &request : server.requests())
-        if (request.path == "/api/v3/conference/joinmeeting")
-            ++joins;
-    EXPECT_EQ(joins, 1u) << "the queued join is not sent with the ended login";
+    EXPECT_EQ(joinsAtTheService(), 1u) << "the queued join is not sent with the ended login";
 
     RDaveVOClient::destoryVideoClient();
     RRazUvodaRestfulMgr::setRestfulDomain(previousDomain);
