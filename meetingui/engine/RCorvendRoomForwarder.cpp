@@ -72,6 +72,7 @@ void RCorvendRoomForwarder::onRoomJoinConfirm(rudvane::RResult result,
 {
     const RFacadeResult r = resultOf(result);
     const RFacadeRoomInfo info = roomOf(room);
+    m_joinAnswers.fetch_add(1);
     report([&](RRtcRoomListener *l) { l->onRoomJoinConfirm(r, info); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "meetingui/engine/RRtcFacadeTypes.h"
 #include "platform/corelib/RMutex.h"
 #include "rtcbusiness/facade/RRoomCallBack.h"
@@ -32,6 +34,8 @@ public:
     static RFacadeRoomInfo roomOf(const rudvane::RRoomInfo &room);
     static RFacadeResult resultOf(const rudvane::RResult &result);
     static RFacadeUserInfo userOf(const rudvane::RUserInfo &user);
+    // How many join answers the library has given so far.
+    int joinAnswers() const { return m_joinAnswers.load(); }
 
     void onRoomJoinConfirm(rudvane::RResult result, const rudvane::RRoomInfo &room) override;
     void onRoomLeaveConfirm(rudvane::RResult result) override;
@@ -46,6 +50,7 @@ private:
     Zq::RMutex m_callMutex ZQ_ACQUIRED_BEFORE(m_mutex);
     Zq::RMutex m_mutex;
     RRtcRoomListener *m_listener ZQ_GUARDED_BY(m_mutex) = nullptr;
+    std::atomic<int> m_joinAnswers{0};
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -163,7 +163,7 @@ RFacadeResult RCorvendRtcFacade::enter(bool start, const std::string &token,
         return notInitialized();
     {
         Zq::RMutexLocker lock(m_mutex);
-        if (m_entering) {
+        if (m_entering || (m_awaitingAnswer && m_forwarder.joinAnswers() == m_answerMark)) {
             RFacadeResult busy;
             busy.bSuccess = false;
             busy.iErrorCode = 4;
@@ -172,11 +172,15 @@ RFacadeResult RCorvendRtcFacade::enter(bool start, const std::string &token,
         m_entering = true;
         const rudvane::RRoomConfiguration config = roomConfiguration(room);
         m_tasks.push_back([this, start, token, roomId, config] {
+            // The library may answer the join before its call returns.
+            const int answersBefore = m_forwarder.joinAnswers();
             const rudvane::RResult taken = start ? m_root->startRoom(token, roomId, config)
                                                  : m_root->joinRoom(token, roomId, config);
             {
                 Zq::RMutexLocker done(m_mutex);
                 m_entering = false;
+                m_awaitingAnswer = taken.bSuccess;
+                m_answerMark = answersBefore;
             }
             rtraceLog(2, "RCorvendRtcFacade: {0} of {1} taken {2} code {3}",
                       start ? "start" : "join", roomId, taken.bSuccess, taken.iErrorCode);
@@ -212,6 +216,10 @@ RFacadeResult RCorvendRtcFacade::leaveRoom()
 {
     if (!m_initialized)
         return notInitialized();
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_awaitingAnswer = false;
+    }
     return RCorvendRoomForwarder::resultOf(m_root->leaveRoom());
 }
 
@@ -219,6 +227,10 @@ RFacadeResult RCorvendRtcFacade::endRoom()
 {
     if (!m_initialized)
         return notInitialized();
+    {
+        Zq::RMutexLocker lock(m_mutex);
+        m_awaitingAnswer = false;
+    }
     return RCorvendRoomForwarder::resultOf(m_root->endRoom());
 }
 

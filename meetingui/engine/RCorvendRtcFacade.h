@@ -74,6 +74,10 @@ private:
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_tasks ZQ_GUARDED_BY(m_mutex);
     bool m_entering ZQ_GUARDED_BY(m_mutex) = false;
+    // An entry the library took is under way until its join answer comes
+    // (the forwarder's count moves past the mark) or the room is left.
+    bool m_awaitingAnswer ZQ_GUARDED_BY(m_mutex) = false;
+    int m_answerMark ZQ_GUARDED_BY(m_mutex) = 0;
     bool m_stopping ZQ_GUARDED_BY(m_mutex) = false;
     std::thread m_worker ZQ_GUARDED_BY(m_mutex);
 };
