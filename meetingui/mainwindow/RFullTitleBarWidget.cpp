@@ -1,5 +1,7 @@
 #include "meetingui/mainwindow/RFullTitleBarWidget.h"
 
+#include "meetingui/mainwindow/MeetingWindowFiles.h"
+
 #include "platform/guikit/RClickableLabel.h"
 #include "platform/guikit/RHoverLabel.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -184,15 +186,7 @@ void RFullTitleBarWidget::setWebsocketErrorVisible(bool) {}
 
 bool RFullTitleBarWidget::loadTranslator()
 {
-    const bool chinese = getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
-    if (!m_pTranslator)
-        m_pTranslator = new QTranslator;
-    const QString file = QCoreApplication::applicationDirPath() +
-                         (chinese ? QStringLiteral("/translations/Mivarex_zh.qm")
-                                  : QStringLiteral("/translations/Mivarex_en.qm"));
-    if (!m_pTranslator->load(file))
-        return false;
-    return QCoreApplication::installTranslator(m_pTranslator);
+    return installMeetingTranslator(m_pTranslator);
 }
 
 int RFullTitleBarWidget::computeWidth() const

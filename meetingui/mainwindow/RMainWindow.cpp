@@ -1,5 +1,7 @@
 #include "meetingui/mainwindow/RMainWindow.h"
 
+#include "meetingui/mainwindow/MeetingWindowFiles.h"
+
 #include "meetingui/mainwindow/FramelessHelper.h"
 #include "meetingui/mainwindow/IComponent.h"
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
@@ -117,8 +119,7 @@ RMainWindow::RMainWindow(QWidget *parent)
     : QWidget(parent)
 {
     buildForm();
-    setWindowIcon(QIcon(QCoreApplication::applicationDirPath() +
-                        QStringLiteral("/config/image/tolvane.png")));
+    setWindowIcon(QIcon(programFile(QStringLiteral("config/image/tolvane.png"))));
     connect(this, &RMainWindow::signal_cancelAppQuitConference, this,
             &RMainWindow::slot_cancelAppQuitConference);
     IComponent::setMainWidget(this);
@@ -244,15 +245,7 @@ void RMainWindow::buildForm()
 
 bool RMainWindow::loadTranlateFile()
 {
-    const bool chinese = getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
-    if (!m_pTranslator)
-        m_pTranslator = new QTranslator;
-    const QString file = QCoreApplication::applicationDirPath() +
-                         (chinese ? QStringLiteral("/translations/Mivarex_zh.qm")
-                                  : QStringLiteral("/translations/Mivarex_en.qm"));
-    if (!m_pTranslator->load(file))
-        return false;
-    return QCoreApplication::installTranslator(m_pTranslator);
+    return installMeetingTranslator(m_pTranslator);
 }
 
 void RMainWindow::readConfigFile()
@@ -543,6 +536,24 @@ void RMainWindow::slot_showLoadingPage()
     m_pTransitionWidget->activateWindow();
 }
 
+// The title bar's meeting states (live, recording, lock, websocket error)
+// belong to a meeting on show: a page without one clears them.
+void RMainWindow::clearTitleBarStates()
+{
+    updateLiveState(false);
+    updateRecordState(false);
+    updateLockState(false);
+    updateWebsocketErrorVisible(false);
+}
+
+void RMainWindow::setTitleBarControls(bool title, bool windowButtons)
+{
+    m_titleBar->setTitleVisible(title);
+    m_titleBar->setCloseVisible(windowButtons);
+    m_titleBar->setMinVisible(windowButtons);
+    m_titleBar->setMaxVisible(windowButtons);
+}
+
 void RMainWindow::slot_showWaitPage()
 {
     if (m_bFullScreen) {
@@ -553,10 +564,7 @@ void RMainWindow::slot_showWaitPage()
     }
     showNetLabel(false);
     setIsEncrypted(false);
-    updateLiveState(false);
-    updateRecordState(false);
-    updateLockState(false);
-    updateWebsocketErrorVisible(false);
+    clearTitleBarStates();
     updateMeetingInfoState(false);
     m_mainStackedWidget->setCurrentIndex(1);
 }
@@ -571,15 +579,9 @@ void RMainWindow::slot_showAudientPage()
     }
     showMoreLabel(false);
     setIsEncrypted(false);
-    updateLiveState(false);
-    updateRecordState(false);
-    updateLockState(false);
-    updateWebsocketErrorVisible(false);
+    clearTitleBarStates();
     updateMeetingInfoState(true);
-    m_titleBar->setTitleVisible(true);
-    m_titleBar->setCloseVisible(true);
-    m_titleBar->setMinVisible(true);
-    m_titleBar->setMaxVisible(true);
+    setTitleBarControls(true, true);
     showNetLabel(true);
     if (m_pLeaveWidget)
         m_pLeaveWidget->hide();
@@ -599,16 +601,10 @@ void RMainWindow::slot_showAudientWaitPage()
     m_titleBar->show();
     showMoreLabel(false);
     setIsEncrypted(false);
-    updateLiveState(false);
-    updateRecordState(false);
-    updateLockState(false);
-    updateWebsocketErrorVisible(false);
+    clearTitleBarStates();
     showNetLabel(false);
     updateMeetingInfoState(false);
-    m_titleBar->setCloseVisible(false);
-    m_titleBar->setMinVisible(false);
-    m_titleBar->setMaxVisible(false);
-    m_titleBar->setTitleVisible(false);
+    setTitleBarControls(false, false);
     if (m_pLeaveWidget)
         m_pLeaveWidget->hide();
     if (m_pAudientWait)
@@ -635,10 +631,7 @@ void RMainWindow::showMainPage(const std::string &, const std::string &, bool)
         onShowFullScreen(QSize());
     else
         m_titleBar->show();
-    m_titleBar->setTitleVisible(true);
-    m_titleBar->setCloseVisible(true);
-    m_titleBar->setMinVisible(true);
-    m_titleBar->setMaxVisible(true);
+    setTitleBarControls(true, true);
     showMoreLabel(true);
     showNetLabel(true);
 }
@@ -1404,15 +1397,9 @@ void RMainWindow::enterWaitGroup(const std::string &groupName, const std::string
                                                                 QString::fromStdString(groupName) +
                                                                 QStringLiteral("”等候区..."));
     showNetLabel(false);
-    updateLiveState(false);
-    updateRecordState(false);
-    updateLockState(false);
-    updateWebsocketErrorVisible(false);
+    clearTitleBarStates();
     updateMeetingInfoState(false);
-    m_titleBar->setMinVisible(true);
-    m_titleBar->setMaxVisible(true);
-    m_titleBar->setCloseVisible(true);
-    m_titleBar->setTitleVisible(false);
+    setTitleBarControls(false, true);
     showMoreLabel(false);
     setIsEncrypted(false);
     setTopBarVisibleOnFullScreen(false, m_bFullScreen, QSize());
@@ -1883,12 +1870,8 @@ void RMainWindow::setStyleFile(const QString &path)
 
 void RMainWindow::setChangeMeetSkin()
 {
-    const QString skin = QStringLiteral("default");
     const QString path =
-        static_cast<double>(m_fRadio) == 1.5
-            ? QStringLiteral(":/%1QssHD/Resources/image/skin/%2/qssHD/RMainWindowHD.qss")
-                  .arg(skin, skin)
-            : QStringLiteral(":/%1Qss/Resources/image/skin/%2/qss/RMainWindow.qss").arg(skin, skin);
+        skinStylePath(QStringLiteral("RMainWindow"), static_cast<double>(m_fRadio) == 1.5);
     setStyleFile(path);
     if (m_pMenuBarWidget)
         m_pMenuBarWidget->loadStyleSheet(path);

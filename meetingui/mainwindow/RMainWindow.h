@@ -275,6 +275,8 @@ private:
     void setCtrlBarVisible(bool visible);
     void showMoreLabel(bool visible);
     void showNetLabel(bool visible);
+    void clearTitleBarStates();
+    void setTitleBarControls(bool title, bool windowButtons);
     void recoverSize(QRect rect);
     void getNewSize(QSize &normal, QSize &minimum) const;
     QSize getScreenSize() const;

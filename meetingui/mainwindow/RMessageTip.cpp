@@ -1,5 +1,7 @@
 #include "meetingui/mainwindow/RMessageTip.h"
 
+#include "meetingui/mainwindow/MeetingWindowFiles.h"
+
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QFile>
@@ -36,24 +38,14 @@ RMessageTip::RMessageTip(QWidget *parent)
     const double r = m_ratio;
     QString sheet;
     if (r == 1.0 || r == 1.5) {
-        const QString skin = QStringLiteral("default");
-        QFile file(
-            (r == 1.0 ? QStringLiteral(":/%1Qss/Resources/image/skin/%2/qss/RMessageTip.qss")
-                      : QStringLiteral(":/%1QssHD/Resources/image/skin/%2/qssHD/RMessageTipHD.qss"))
-                .arg(skin, skin));
-        if (file.open(QIODevice::ReadOnly))
-            sheet = QString::fromUtf8(file.readAll());
+        sheet = readSkinStyleSheet(QStringLiteral("RMessageTip"), r == 1.5);
         // The default skin's look when the skin resources are not built in.
         if (sheet.isEmpty())
             sheet = QStringLiteral("#background{background:rgba(23,26,29,200);border-radius:4px;}"
                                    "#label{color:white;font-size:12px;}");
     }
     setStyleSheet(sheet);
-    const QMargins m = inner->contentsMargins();
-    inner->setContentsMargins(static_cast<int>(std::lround(m.left() * r)),
-                              static_cast<int>(std::lround(m.top() * r)),
-                              static_cast<int>(std::lround(m.right() * r)),
-                              static_cast<int>(std::lround(m.bottom() * r)));
+    scaleContentsMargins(inner, r);
     adjustSize();
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);

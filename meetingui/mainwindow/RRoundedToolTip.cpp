@@ -1,5 +1,7 @@
 #include "meetingui/mainwindow/RRoundedToolTip.h"
 
+#include "meetingui/mainwindow/MeetingWindowFiles.h"
+
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QFile>
@@ -42,25 +44,14 @@ RRoundedToolTip::RRoundedToolTip(QWidget *parent)
     const double r = m_ratio;
     QString sheet;
     if (r == 1.0 || r == 1.5) {
-        const QString skin = QStringLiteral("default");
-        const QString path =
-            r == 1.0
-                ? QStringLiteral(":/%1Qss/Resources/image/skin/%2/qss/RRoundedToolTip.qss")
-                : QStringLiteral(":/%1QssHD/Resources/image/skin/%2/qssHD/RRoundedToolTipHD.qss");
-        QFile file(path.arg(skin, skin));
-        if (file.open(QIODevice::ReadOnly))
-            sheet = QString::fromUtf8(file.readAll());
+        sheet = readSkinStyleSheet(QStringLiteral("RRoundedToolTip"), r == 1.5);
     }
     // The default skin's look, for builds that carry no skin resources.
     if (sheet.isEmpty())
         sheet = QStringLiteral("#background{background:rgba(23,26,29,128);border-radius:4px;}"
                                "#labContent{color:white;font-size:12px;}");
     setStyleSheet(sheet);
-    const QMargins m = m_layout->contentsMargins();
-    m_layout->setContentsMargins(static_cast<int>(std::lround(m.left() * r)),
-                                 static_cast<int>(std::lround(m.top() * r)),
-                                 static_cast<int>(std::lround(m.right() * r)),
-                                 static_cast<int>(std::lround(m.bottom() * r)));
+    scaleContentsMargins(m_layout, r);
     m_layout->setSpacing(static_cast<int>(m_layout->spacing() * r));
     setFixedHeight(static_cast<int>(32 * r));
     adjustSize();

@@ -1,5 +1,7 @@
 #include "meetingui/mainwindow/RTitleBarWidget.h"
 
+#include "meetingui/mainwindow/MeetingWindowFiles.h"
+
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RClickableLabel.h"
 #include "platform/guikit/RHoverLabel.h"
@@ -97,7 +99,7 @@ RTitleBarWidget::RTitleBarWidget(QWidget *parent)
 
     // initUI: the options record's defaults.
     m_icoLabel->hide();
-    setLogo(QCoreApplication::applicationDirPath() + QStringLiteral("/tolvane-logo-w.png"));
+    setLogo(programFile(QStringLiteral("tolvane-logo-w.png")));
     m_labelTitle->show();
     m_btnMore->setToolTip(tr("More"));
     m_netLabel->hide();
