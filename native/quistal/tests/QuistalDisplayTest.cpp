@@ -4,6 +4,7 @@
 #include "native/quistal/TalvoxMgr.h"
 #include "native/quistal/ZQDesktopCapturerX11.h"
 #include "native/quistal/ZQX11ShmReader.h"
+#include "native/quistal/tests/OwnXvfb.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 extern char **environ;
 
 using namespace VimoroRtc;
+using quistaltest::OwnXvfb;
 
 namespace {
 class Frames : public TalvoxMgr::ZQCallBack
@@ -58,83 +60,6 @@ public:
     std::condition_variable cv;
     int count = 0, width = 0, height = 0, bytes = 0;
     bool opaque = false;
-};
-// An X server of the test's own (its screen is resized, which the shared test display must not
-// see), on the first free display number from :150.
-class OwnXvfb
-{
-public:
-    OwnXvfb()
-    {
-        for (int n = 150; n < 200 && pid_ <= 0; ++n) {
-            if (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) == 0 ||
-                access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0)
-                continue;
-            name_ = ":" + std::to_string(n);
-            std::string screen = "1280x720x24";
-            const char *argv[] = {"Xvfb",         name_.c_str(), "-screen", "0",
-                                  screen.c_str(), "-nolisten",   "tcp",     nullptr};
-            // Its output goes nowhere: a pipe the server kept open would outlive the test.
-            posix_spawn_file_actions_t files;
-            posix_spawn_file_actions_init(&files);
-            posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-            posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-            if (posix_spawnp(&pid_, "Xvfb", &files, nullptr, const_cast<char **>(argv), environ) !=
-                0)
-                pid_ = -1;
-            posix_spawn_file_actions_destroy(&files);
-        }
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (pid_ > 0 && !display_ && std::chrono::steady_clock::now() < until) {
-            display_ = XOpenDisplay(name_.c_str());
-            if (!display_)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
-    ~OwnXvfb()
-    {
-        if (display_)
-            XCloseDisplay(display_);
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    Display *display() const { return display_; }
-    const std::string &name() const { return name_; }
-    // Makes the screen 640 x 480, as a resolution change or an unplugged monitor does.
-    bool shrink()
-    {
-        Window root = DefaultRootWindow(display_);
-        XRRScreenResources *res = XRRGetScreenResources(display_, root);
-        if (!res || res->ncrtc < 1 || res->noutput < 1)
-            return false;
-        XRRModeInfo mode;
-        std::memset(&mode, 0, sizeof mode);
-        char modeName[] = "640x480-test";
-        mode.width = 640;
-        mode.height = 480;
-        mode.dotClock = 25175000;
-        mode.hTotal = 800;
-        mode.vTotal = 525;
-        mode.name = modeName;
-        mode.nameLength = static_cast<unsigned>(std::strlen(modeName));
-        const RRMode id = XRRCreateMode(display_, root, &mode);
-        XRRAddOutputMode(display_, res->outputs[0], id);
-        const Status set = XRRSetCrtcConfig(display_, res, res->crtcs[0], CurrentTime, 0, 0, id,
-                                            RR_Rotate_0, &res->outputs[0], 1);
-        XRRSetScreenSize(display_, root, 640, 480, 169, 127);
-        XSync(display_, False);
-        XRRFreeScreenResources(res);
-        XWindowAttributes attrs{};
-        XGetWindowAttributes(display_, root, &attrs);
-        return set == 0 && attrs.width == 640 && attrs.height == 480;
-    }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
-    Display *display_ = nullptr;
 };
 } // namespace
 
