@@ -13,17 +13,20 @@ namespace wgccapturemodule {
 ScreenCapturerWGCapp::ScreenCapturerWGCapp(std::string display)
     : m_displayName(std::move(display))
 {
-    initLog("WGC", "/logs/WGC/");
     m_display = XOpenDisplay(m_displayName.empty() ? nullptr : m_displayName.c_str());
+    // A capturer the factory cannot hand out leaves no log file behind.
+    if (m_display)
+        initLog("WGC", "/logs/WGC/");
 }
 
 ScreenCapturerWGCapp::~ScreenCapturerWGCapp()
 {
     StopCapture();
     reset();
-    shutdownLog();
-    if (m_display)
+    if (m_display) {
+        shutdownLog();
         XCloseDisplay(m_display);
+    }
 }
 
 void ScreenCapturerWGCapp::reset()

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "native/quistal/Talvox.h"
+#include "quistal_export.h"
 
 namespace VimoroRtc {
 
 // The magnifier capturer. The Magnification API does not exist on this system: initCapture
 // reports the back-end unusable.
-class ZQDesktopCapturerMaginfierObj : public Talvox
+class QUISTAL_EXPORT ZQDesktopCapturerMaginfierObj : public Talvox
 {
 public:
     void setCallBack(TalvoxMgr::ZQCallBack *) override {}

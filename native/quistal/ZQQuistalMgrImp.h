@@ -20,8 +20,9 @@ public:
     // Makes one back-end for a key, or null.
     using Maker = std::function<std::unique_ptr<Talvox>(int key)>;
 
-    // The back-ends of this system: Windows Graphics Capture (1) and the magnifier (2), which
-    // report themselves unusable here, and the X display's capturer (3).
+    // The back-ends of this system: the capture module liborbenti.so (1, usable where it loads
+    // and finds a display), the magnifier (2, which reports itself unusable here) and the X
+    // display's capturer (3).
     ZQQuistalMgrImp();
     explicit ZQQuistalMgrImp(Maker maker);
     // Stops and destroys every capturer, so that no timer goes on calling a callback.

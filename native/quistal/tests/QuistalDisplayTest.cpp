@@ -3,6 +3,7 @@
 
 #include "native/quistal/TalvoxMgr.h"
 #include "native/quistal/ZQDesktopCapturerX11.h"
+#include "native/quistal/ZQQuistalMgrImp.h"
 #include "native/quistal/ZQX11ShmReader.h"
 #include "native/quistal/tests/OwnXvfb.h"
 
@@ -86,6 +87,54 @@ TEST(QuistalDisplay, AScreenThatShrinksWhileSharedIsCapturedAtItsNewSize)
     EXPECT_EQ(frames.bytes, 640 * 480 * 4);
     EXPECT_EQ(capturer.width(), 640);
     capturer.setCallBack(nullptr);
+}
+
+// Key 1 through the capture module itself: it captures the primary monitor of an X server of
+// the test's own; a window capture, which the module cannot make, falls back to key 3.
+TEST(QuistalDisplay, KeyOneCapturesThroughTheModuleAndFallsBack)
+{
+    OwnXvfb x;
+    if (!x.display())
+        GTEST_SKIP() << "no Xvfb of its own could be started";
+    Display *d = x.display();
+    XRRScreenResources *res = XRRGetScreenResources(d, DefaultRootWindow(d));
+    ASSERT_TRUE(res && res->noutput >= 1);
+    XRRSetOutputPrimary(d, DefaultRootWindow(d), res->outputs[0]);
+    XRRFreeScreenResources(res);
+    XSync(d, False);
+    const char *was = std::getenv("DISPLAY");
+    const std::string saved = was ? was : "";
+    setenv("DISPLAY", x.name().c_str(), 1);
+    char logs[] = "/tmp/quistal-wgc-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(logs));
+    setenv("ORBENTI_LOG_DIR", logs, 1);
+    {
+        ZQQuistalMgrImp m;
+        ASSERT_EQ(m.startCapture(1, 0, 15, 0), 0);
+        ASSERT_TRUE(m.hasCapturer(1));
+        Talvox *wgc = m.current();
+        EXPECT_TRUE(wgc->isCapturing());
+        Frames frames;
+        m.setCallBack(&frames);
+        ASSERT_TRUE(frames.waitFor(2));
+        EXPECT_EQ(m.stopCapture(), 0);
+        m.setCallBack(nullptr);
+        EXPECT_EQ(frames.width, 1280);
+        EXPECT_EQ(frames.height, 720);
+        EXPECT_EQ(frames.bytes, 1280 * 720 * 4);
+        EXPECT_TRUE(frames.opaque);
+
+        ASSERT_EQ(m.startCapture(1, 1, 15, 0), 0); // a window: the module refuses
+        EXPECT_NE(m.current(), wgc);
+        EXPECT_FALSE(wgc->isCapturing());
+        EXPECT_EQ(m.stopCapture(), 0);
+    }
+    unsetenv("ORBENTI_LOG_DIR");
+    std::system(("rm -rf '" + std::string(logs) + "'").c_str());
+    if (was)
+        setenv("DISPLAY", saved.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
 }
 
 TEST(QuistalDisplay, CapturesTheWholeScreenOfTheDisplay)

@@ -5,11 +5,16 @@
 // callback is taken away.
 
 #include "native/quistal/TalvoxMgr.h"
+#include "native/quistal/TalvoxWgc.h"
+#include "native/quistal/ZQDesktopCapturerMaginfierObj.h"
 #include "native/quistal/ZQDesktopCapturerX11.h"
 #include "native/quistal/ZQQuistalMgrImp.h"
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -240,6 +245,101 @@ TEST(QuistalManager, TheDestructorStopsAndDestroysEveryCapturer)
     }
     EXPECT_EQ(log.lines, (std::vector<std::string>{"callback 2 null", "stop 2", "callback 3 null",
                                                    "stop 3", "destroy 3", "destroy 2"}));
+}
+
+namespace {
+
+// Key 1 over a stand-in module ($FAKE_ORBENTI steers it), the magnifier of the system (absent)
+// and a scripted key 3.
+std::unique_ptr<ZQQuistalMgrImp> withModule(const std::string &path, Log &log)
+{
+    return std::make_unique<ZQQuistalMgrImp>([path, &log](int key) -> std::unique_ptr<Talvox> {
+        switch (key) {
+        case 1:
+            return std::make_unique<TalvoxWgc>(path);
+        case 2:
+            return std::make_unique<ZQDesktopCapturerMaginfierObj>();
+        default:
+            return std::make_unique<Scripted>(key, 0, 0, log);
+        }
+    });
+}
+
+int modulesDeleted()
+{
+    void *lib = dlopen(FAKE_ORBENTI_FILE, RTLD_NOW | RTLD_NOLOAD);
+    if (!lib)
+        return 0;
+    auto *count = static_cast<std::atomic<int> *>(dlsym(lib, "fakeOrbentiDeleted"));
+    const int n = count ? count->load() : -1;
+    dlclose(lib);
+    return n;
+}
+
+} // namespace
+
+TEST(QuistalKeyOne, TheModuleAnsweringIsTheGateAndARefusalFallsBack)
+{
+    struct Case
+    {
+        const char *what;
+        std::string path;
+        const char *mode;
+        bool present;
+        int current; // the key that ends up capturing for a start of key 1; 0: none
+    };
+    const Case cases[] = {
+        {"missing module", "/nonexistent/liborbenti.so", "", false, 0},
+        {"a library without the factory", QUISTAL_FILE, "", false, 0},
+        {"the factory makes no capturer", FAKE_ORBENTI_FILE, "null", false, 0},
+        {"the module refuses the start", FAKE_ORBENTI_FILE, "refuse", true, 3},
+        {"the module starts", FAKE_ORBENTI_FILE, "start", true, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        setenv("FAKE_ORBENTI", c.mode, 1);
+        Log log;
+        const int deletedBefore = modulesDeleted();
+        {
+            auto m = withModule(c.path, log);
+            EXPECT_EQ(m->startCapture(1, 0, 15, 0), c.current ? 0 : -1);
+            EXPECT_EQ(m->hasCapturer(1), c.present);
+            EXPECT_FALSE(m->hasCapturer(2));
+            const bool scriptedStarted =
+                std::find(log.lines.begin(), log.lines.end(), "start 3 0 15 0") != log.lines.end();
+            EXPECT_EQ(scriptedStarted, c.current == 3);
+            if (c.current == 1) {
+                EXPECT_TRUE(m->current()->isCapturing());
+                EXPECT_EQ(m->stopCapture(), 0);
+                EXPECT_FALSE(m->current()->isCapturing());
+            }
+            // A missing key 1 is no reason to refuse the others.
+            EXPECT_EQ(m->startCapture(3, 0, 15, 0), 0);
+        }
+        // The module's capturer is stopped and ended with the manager.
+        EXPECT_EQ(modulesDeleted() - deletedBefore, c.present ? 1 : 0);
+    }
+    unsetenv("FAKE_ORBENTI");
+}
+
+TEST(QuistalKeyOne, FramesOfTheModuleReachTheCallback)
+{
+    setenv("FAKE_ORBENTI", "start", 1);
+    TalvoxWgc wgc(FAKE_ORBENTI_FILE);
+    ASSERT_EQ(wgc.initCapture(), 0);
+    Frames frames;
+    wgc.setCallBack(&frames);
+    ASSERT_EQ(wgc.startCapture(0, 15, 0), 0);
+    EXPECT_EQ(frames.frames(), 1);
+    EXPECT_EQ(frames.width, 2);
+    EXPECT_EQ(frames.bytes, 16);
+    EXPECT_EQ(frames.lastFrame(), std::vector<uint8_t>(16, 0x7f));
+    wgc.setCallBack(nullptr);
+    EXPECT_EQ(wgc.startCapture(0, 15, 0), 0);
+    EXPECT_EQ(frames.frames(), 1);
+    EXPECT_EQ(wgc.captureFrame(), 0);
+    EXPECT_EQ(TalvoxWgc("/nonexistent").stopCapture(), -1);
+    unsetenv("FAKE_ORBENTI");
 }
 
 namespace {
