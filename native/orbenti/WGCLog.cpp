@@ -1,6 +1,7 @@
 #include "native/orbenti/WGCLog.h"
 
 #include "native/orbenti/ZQdir.h"
+#include "platform/corelib/RMutex.h"
 
 #include <glog/logging.h>
 
@@ -8,18 +9,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <mutex>
 #include <string>
 
 namespace wgccapturemodule {
 
 namespace {
 
-std::mutex g_logLock;
-bool g_setUp = false;      // guarded by g_logLock
-bool g_ownsGlog = false;   // guarded by g_logLock: whether this module started glog
-std::string g_programName; // guarded by g_logLock: glog keeps the pointer
-std::string g_path;        // guarded by g_logLock
+Zq::RMutex g_logLock;
+bool g_setUp ZQ_GUARDED_BY(g_logLock) = false;
+bool g_ownsGlog ZQ_GUARDED_BY(g_logLock) = false;   // whether this module started glog
+std::string g_programName ZQ_GUARDED_BY(g_logLock); // glog keeps the pointer
+std::string g_path ZQ_GUARDED_BY(g_logLock);
 
 std::string localTime()
 {
@@ -35,7 +35,7 @@ std::string localTime()
 
 void initLog(const char *name, const char *subFolder)
 {
-    std::lock_guard<std::mutex> lock(g_logLock);
+    Zq::RMutexLocker lock(g_logLock);
     if (g_setUp)
         return;
     // A program that runs glog itself keeps its set-up: a second start would end the process.
@@ -69,7 +69,7 @@ void initLog(const char *name, const char *subFolder)
 
 void shutdownLog()
 {
-    std::lock_guard<std::mutex> lock(g_logLock);
+    Zq::RMutexLocker lock(g_logLock);
     if (!g_setUp)
         return;
     google::FlushLogFiles(google::GLOG_INFO);
@@ -82,7 +82,7 @@ void shutdownLog()
 
 const char *logFilePath()
 {
-    std::lock_guard<std::mutex> lock(g_logLock);
+    Zq::RMutexLocker lock(g_logLock);
     static thread_local std::string copy;
     copy = g_path;
     return copy.c_str();
@@ -115,7 +115,7 @@ void writeLog(int level, const char *format, ...)
     std::string line = localTime() + tag + text;
     while (!line.empty() && line.back() == '\n')
         line.pop_back();
-    std::lock_guard<std::mutex> lock(g_logLock);
+    Zq::RMutexLocker lock(g_logLock);
     if (!g_setUp)
         return;
     switch (level) {

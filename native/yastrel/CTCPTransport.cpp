@@ -236,7 +236,7 @@ int CTCPTransport::Listen(const char *address, int port, int timeoutSeconds)
 int CTCPTransport::openWith(std::unique_ptr<CTCPSocket> socket)
 {
     {
-        std::lock_guard<std::mutex> lock(m_ringLock);
+        Zq::RMutexLocker lock(m_ringLock);
         m_queued = m_writeIndex = m_readIndex = 0;
         m_held = -1;
     }
@@ -263,7 +263,7 @@ int CTCPTransport::Close()
         return kNotOpen;
     m_state = 2;
     {
-        std::lock_guard<std::mutex> lock(m_ringLock);
+        Zq::RMutexLocker lock(m_ringLock);
     }
     m_frameAvailable.notify_all();
     // Shutting the socket down ends the receive thread's blocking read; it is then joined, so
@@ -273,7 +273,7 @@ int CTCPTransport::Close()
     if (m_thread.joinable())
         m_thread.join();
     {
-        std::lock_guard<std::mutex> writing(m_writeLock);
+        Zq::RMutexLocker writing(m_writeLock);
         m_socket.reset();
     }
     m_listening = false;
@@ -287,7 +287,7 @@ int CTCPTransport::FrameWrite(const void *payload, int length)
         return kNotOpen;
     if (length < 0 || length > kBufferSize - kHeaderLength || (length > 0 && !payload))
         return kSendIncomplete;
-    std::lock_guard<std::mutex> lock(m_writeLock);
+    Zq::RMutexLocker lock(m_writeLock);
     if (!m_socket)
         return kNotOpen;
     uint8_t *h = m_send.data();
@@ -307,7 +307,7 @@ int CTCPTransport::FrameWrite(const void *payload, int length)
 int CTCPTransport::BufferWrite(const uint8_t *payload, int length)
 {
     {
-        std::lock_guard<std::mutex> lock(m_ringLock);
+        Zq::RMutexLocker lock(m_ringLock);
         if (m_queued + (m_held >= 0 ? 1 : 0) >= m_slotCount) {
             ++m_dropped;
             std::printf("CTCPTransport: BufferWrite failed because buffer overflow!\n");
@@ -327,9 +327,11 @@ int CTCPTransport::FrameRead(uint8_t **payload, int *length)
 {
     if (m_state.load() == 0)
         return kNotOpen;
-    std::unique_lock<std::mutex> lock(m_ringLock);
+    Zq::RUniqueLock lock(m_ringLock);
     m_held = -1;
-    m_frameAvailable.wait(lock, [this] { return m_queued > 0 || m_state.load() != 1; });
+    lock.wait(m_frameAvailable, [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS {
+        return m_queued > 0 || m_state.load() != 1;
+    });
     if (m_state.load() != 1)
         return kClosing;
     if (m_queued == 0)
@@ -347,7 +349,7 @@ int CTCPTransport::FrameRead(uint8_t **payload, int *length)
 
 void CTCPTransport::FrameRelease()
 {
-    std::lock_guard<std::mutex> lock(m_ringLock);
+    Zq::RMutexLocker lock(m_ringLock);
     m_held = -1;
 }
 
@@ -395,7 +397,7 @@ void CTCPTransport::receiveLoop()
         ok = readFully(h, kHeaderLength);
     }
     {
-        std::lock_guard<std::mutex> lock(m_ringLock);
+        Zq::RMutexLocker lock(m_ringLock);
         int open = 1;
         m_state.compare_exchange_strong(open, 2);
     }

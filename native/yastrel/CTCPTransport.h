@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/corelib/RMutex.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -81,14 +82,14 @@ public:
     // Stops and joins the receive thread; 0, or -4 when closed.
     int Close();
     // The payload length, -4 when not open, -2 when the frame did not fit or was not sent.
-    int FrameWrite(const void *payload, int length);
+    int FrameWrite(const void *payload, int length) ZQ_EXCLUDES(m_writeLock);
     // Waits for the next frame: its length with `payload` pointing into its slot, 0 when
     // none was there after all, -4 closed, -11 closing. Releases the frame handed out before.
-    int FrameRead(uint8_t **payload, int *length);
+    int FrameRead(uint8_t **payload, int *length) ZQ_EXCLUDES(m_ringLock);
     // Gives the frame handed out by the last FrameRead back to the ring.
-    void FrameRelease();
+    void FrameRelease() ZQ_EXCLUDES(m_ringLock);
     // 0 stored, -6 the ring is full (receive thread only).
-    int BufferWrite(const uint8_t *payload, int length);
+    int BufferWrite(const uint8_t *payload, int length) ZQ_EXCLUDES(m_ringLock);
 
     int state() const { return m_state.load(); }
     int slotSize() const { return m_slotSize; }
@@ -121,15 +122,15 @@ private:
     bool m_listening = false;
     std::thread m_thread;
     std::vector<uint8_t> m_receive; // receive thread only
-    std::mutex m_writeLock;         // serialises FrameWrite and guards m_send
-    std::vector<uint8_t> m_send;
-    std::mutex m_ringLock; // guards the ring's counters and indices below
+    Zq::RMutex m_writeLock;         // serialises FrameWrite
+    std::vector<uint8_t> m_send ZQ_GUARDED_BY(m_writeLock);
+    Zq::RMutex m_ringLock;
     std::condition_variable m_frameAvailable;
-    std::vector<Slot> m_slots;
-    int m_queued = 0;
-    int m_writeIndex = 0;
-    int m_readIndex = 0;
-    int m_held = -1; // the slot handed out and not yet released
+    std::vector<Slot> m_slots ZQ_GUARDED_BY(m_ringLock);
+    int m_queued ZQ_GUARDED_BY(m_ringLock) = 0;
+    int m_writeIndex ZQ_GUARDED_BY(m_ringLock) = 0;
+    int m_readIndex ZQ_GUARDED_BY(m_ringLock) = 0;
+    int m_held ZQ_GUARDED_BY(m_ringLock) = -1; // the slot handed out and not yet released
 };
 
 } // namespace yastrel

@@ -46,7 +46,7 @@ CVideoDevice::~CVideoDevice()
 
 VideoParam CVideoDevice::sentParam()
 {
-    std::lock_guard<std::mutex> lock(m_commandLock);
+    Zq::RMutexLocker lock(m_commandLock);
     return m_sent;
 }
 
@@ -62,12 +62,13 @@ int32_t CVideoDevice::Open(const char *address, int32_t port, int32_t timeoutSec
         return kNoResources;
     if (transport->Open(address, m_ports ? m_ports(port) : port, timeoutSeconds) != 0)
         return kNoConnection;
+    m_link = transport.get();
     {
-        std::lock_guard<std::mutex> lock(m_commandLock);
+        Zq::RMutexLocker lock(m_commandLock);
         m_transport = std::move(transport);
     }
     {
-        std::lock_guard<std::mutex> lock(m_replyLock);
+        Zq::RMutexLocker lock(m_replyLock);
         m_threadsEnding = false;
         m_awaited = 0;
     }
@@ -90,24 +91,25 @@ int32_t CVideoDevice::Close()
         Stop();
     m_state = kClosingDevice;
     {
-        std::lock_guard<std::mutex> lock(m_replyLock);
+        Zq::RMutexLocker lock(m_replyLock);
         m_threadsEnding = true;
     }
     m_replied.notify_all();
     // Closing the transport wakes the dispatcher's read; both threads are joined before the
     // transport they use goes.
-    if (m_transport)
-        m_transport->Close();
+    if (m_link)
+        m_link->Close();
     if (m_dispatcher.joinable())
         m_dispatcher.join();
     if (m_requests.joinable())
         m_requests.join();
     {
-        std::lock_guard<std::mutex> lock(m_commandLock);
+        Zq::RMutexLocker lock(m_commandLock);
         m_transport.reset();
     }
+    m_link = nullptr;
     {
-        std::lock_guard<std::mutex> lock(m_infoLock);
+        Zq::RMutexLocker lock(m_infoLock);
         m_present = false;
         std::memset(m_info, 0, sizeof m_info);
     }
@@ -121,17 +123,18 @@ int32_t CVideoDevice::Close()
 bool CVideoDevice::exchange(const void *message, int length, uint32_t replyCode)
 {
     {
-        std::lock_guard<std::mutex> lock(m_replyLock);
+        Zq::RMutexLocker lock(m_replyLock);
         m_awaited = replyCode;
         m_gotReply = false;
     }
     if (!m_transport || m_transport->FrameWrite(message, length) <= 0) {
-        std::lock_guard<std::mutex> lock(m_replyLock);
+        Zq::RMutexLocker lock(m_replyLock);
         m_awaited = 0;
         return false;
     }
-    std::unique_lock<std::mutex> lock(m_replyLock);
-    m_replied.wait_for(lock, kAnswerWait, [this] { return m_gotReply || m_threadsEnding; });
+    Zq::RUniqueLock lock(m_replyLock);
+    lock.wait_for(m_replied, kAnswerWait,
+                  [this]() ZQ_NO_THREAD_SAFETY_ANALYSIS { return m_gotReply || m_threadsEnding; });
     const bool ok = m_gotReply && m_state.load() != kClosingDevice;
     m_awaited = 0;
     return ok;
@@ -146,7 +149,7 @@ int32_t CVideoDevice::Start(const VideoParam *param, uint8_t flag)
         return kWrongState;
     if (!param || param->words[5] > uint32_t(VideoParam::kMaxStreams))
         return kBadArgument;
-    std::lock_guard<std::mutex> command(m_commandLock);
+    Zq::RMutexLocker command(m_commandLock);
     m_sent = *param;
     m_sent.words[0] = 16;
     if (flag == 1) {
@@ -160,7 +163,7 @@ int32_t CVideoDevice::Start(const VideoParam *param, uint8_t flag)
         return kNoAnswer;
     int32_t result;
     {
-        std::lock_guard<std::mutex> lock(m_replyLock);
+        Zq::RMutexLocker lock(m_replyLock);
         result = int32_t(word(m_reply, 1));
     }
     if (result == 0) {
@@ -174,14 +177,14 @@ int32_t CVideoDevice::Stop()
 {
     if (m_state.load() != kStarted)
         return kWrongState;
-    std::lock_guard<std::mutex> command(m_commandLock);
+    Zq::RMutexLocker command(m_commandLock);
     const uint32_t message[4] = {18, 18, 0, 0};
     const bool answered = exchange(message, sizeof message, 19);
     int32_t started = kStarted;
     m_state.compare_exchange_strong(started, kOpened);
     if (!answered)
         return kNoAnswer;
-    std::lock_guard<std::mutex> lock(m_replyLock);
+    Zq::RMutexLocker lock(m_replyLock);
     return int32_t(word(m_reply, 1));
 }
 
@@ -191,12 +194,12 @@ int32_t CVideoDevice::SetParam(const VideoParam *param)
         return kWrongState;
     if (!param || param->words[5] > uint32_t(VideoParam::kMaxStreams))
         return kBadArgument;
-    std::lock_guard<std::mutex> command(m_commandLock);
+    Zq::RMutexLocker command(m_commandLock);
     m_sent = *param;
     m_sent.words[0] = 34;
     if (!exchange(&m_sent, kParamBytes, 35))
         return kNoAnswer;
-    std::lock_guard<std::mutex> lock(m_replyLock);
+    Zq::RMutexLocker lock(m_replyLock);
     return int32_t(word(m_reply, 1));
 }
 
@@ -206,11 +209,11 @@ int32_t CVideoDevice::GetParam(VideoParam *param)
         return kWrongState;
     if (!param)
         return kBadArgument;
-    std::lock_guard<std::mutex> command(m_commandLock);
+    Zq::RMutexLocker command(m_commandLock);
     const uint32_t message[4] = {32, 32, 0, 0};
     if (!exchange(message, sizeof message, 33))
         return kNoAnswer;
-    std::lock_guard<std::mutex> lock(m_replyLock);
+    Zq::RMutexLocker lock(m_replyLock);
     *param = m_received;
     return kDone;
 }
@@ -229,7 +232,7 @@ int32_t CVideoDevice::SetStreamValues(uint32_t count, const uint32_t *values)
 {
     if (m_state.load() != kStarted)
         return kWrongState;
-    std::lock_guard<std::mutex> command(m_commandLock);
+    Zq::RMutexLocker command(m_commandLock);
     if (count > m_sent.words[5] || count > uint32_t(VideoParam::kMaxStreams) || (count && !values))
         return kBadArgument;
     uint32_t message[10] = {38, count};
@@ -247,7 +250,7 @@ int32_t CVideoDevice::NotifyChannel()
 {
     if (m_state.load() != kStarted)
         return kWrongState;
-    std::lock_guard<std::mutex> command(m_commandLock);
+    Zq::RMutexLocker command(m_commandLock);
     const uint32_t message[4] = {64, uint32_t(m_channel.load()), 0, 0};
     if (m_transport)
         m_transport->FrameWrite(message, sizeof message);
@@ -258,7 +261,7 @@ int32_t CVideoDevice::GetChannelInfo(uint32_t *a, uint32_t *b, uint32_t *c)
 {
     if (!a || !b || !c)
         return kBadArgument;
-    std::lock_guard<std::mutex> lock(m_infoLock);
+    Zq::RMutexLocker lock(m_infoLock);
     *a = m_info[0];
     *b = m_info[1];
     *c = m_info[2];
@@ -289,7 +292,7 @@ void CVideoDevice::dispatcherMain()
     while (m_state.load() != kClosingDevice) {
         uint8_t *payload = nullptr;
         int length = 0;
-        const int r = m_transport->FrameRead(&payload, &length);
+        const int r = m_link->FrameRead(&payload, &length);
         if (r < 0) {
             std::printf("DoQoTransportThreadMain: FrameRead failed with error[%d]\n", r);
             break;
@@ -300,7 +303,7 @@ void CVideoDevice::dispatcherMain()
     int32_t started = kStarted;
     m_state.compare_exchange_strong(started, kClosingDevice);
     {
-        std::lock_guard<std::mutex> lock(m_replyLock);
+        Zq::RMutexLocker lock(m_replyLock);
         m_threadsEnding = true;
     }
     m_replied.notify_all();
@@ -318,7 +321,7 @@ void CVideoDevice::dispatch(const uint8_t *payload, int length)
     case 33: {
         // Only the reply the waiting command asked for, and only whole.
         const int size = code == 33 ? kParamBytes : 16;
-        std::lock_guard<std::mutex> lock(m_replyLock);
+        Zq::RMutexLocker lock(m_replyLock);
         if (length < size || code != m_awaited || m_gotReply)
             return;
         if (code == 33)
@@ -379,7 +382,7 @@ void CVideoDevice::handleChannel(const uint8_t *payload, int length)
         return;
     const bool present = status == 1;
     {
-        std::lock_guard<std::mutex> lock(m_infoLock);
+        Zq::RMutexLocker lock(m_infoLock);
         m_present = present;
         for (int i = 0; i < 3; ++i)
             m_info[i] = present ? word(payload, 5 + i) : 0;
@@ -408,7 +411,7 @@ void CVideoDevice::requestLoop()
         if (m_lastRequestMs != 0 && since < spacing)
             continue;
         {
-            std::lock_guard<std::mutex> command(m_commandLock);
+            Zq::RMutexLocker command(m_commandLock);
             if (m_state.load() == kStarted && m_transport) {
                 uint32_t message[6] = {36, m_sent.words[5]};
                 for (uint32_t i = 0; i < m_sent.words[5] && i < 4; ++i)

@@ -2,13 +2,13 @@
 
 #include "native/yastrel/CTCPTransport.h"
 #include "native/yastrel/QoVideoDevice.h"
+#include "platform/corelib/RMutex.h"
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 namespace yastrel {
@@ -62,7 +62,8 @@ public:
 
 private:
     // Sends `message` and waits for the reply with code `replyCode`; false without one.
-    bool exchange(const void *message, int length, uint32_t replyCode);
+    bool exchange(const void *message, int length, uint32_t replyCode) ZQ_REQUIRES(m_commandLock)
+        ZQ_EXCLUDES(m_replyLock);
     void dispatcherMain();
     void requestLoop();
     void dispatch(const uint8_t *payload, int length);
@@ -73,24 +74,27 @@ private:
     std::atomic<VideoDeviceCallback *> m_callback{nullptr};
     std::atomic<int32_t> m_state{kClosed};
     std::atomic<int> m_channel{0};
-    std::unique_ptr<CTCPTransport> m_transport; // made and ended by the owner's thread
 
     // Held for each command exchange and for the messages sent without an answer.
-    std::mutex m_commandLock;
-    VideoParam m_sent; // guarded by m_commandLock
+    Zq::RMutex m_commandLock;
+    VideoParam m_sent ZQ_GUARDED_BY(m_commandLock);
+    std::unique_ptr<CTCPTransport> m_transport ZQ_GUARDED_BY(m_commandLock);
+    // The threads' own view of the transport: set before they start, cleared after the join.
+    CTCPTransport *m_link = nullptr;
 
     // The reply being waited for and what came.
-    std::mutex m_replyLock;
+    Zq::RMutex m_replyLock;
     std::condition_variable m_replied;
-    uint32_t m_awaited = 0;       // guarded by m_replyLock; 0: no command waits
-    bool m_gotReply = false;      // guarded by m_replyLock
-    uint8_t m_reply[16] = {};     // guarded by m_replyLock
-    VideoParam m_received;        // guarded by m_replyLock
-    bool m_threadsEnding = false; // guarded by m_replyLock
+    // 0: no command waits
+    uint32_t m_awaited ZQ_GUARDED_BY(m_replyLock) = 0;
+    bool m_gotReply ZQ_GUARDED_BY(m_replyLock) = false;
+    uint8_t m_reply[16] ZQ_GUARDED_BY(m_replyLock) = {};
+    VideoParam m_received ZQ_GUARDED_BY(m_replyLock);
+    bool m_threadsEnding ZQ_GUARDED_BY(m_replyLock) = false;
 
-    std::mutex m_infoLock;
-    uint32_t m_info[3] = {}; // guarded by m_infoLock
-    bool m_present = false;  // guarded by m_infoLock
+    Zq::RMutex m_infoLock;
+    uint32_t m_info[3] ZQ_GUARDED_BY(m_infoLock) = {};
+    bool m_present ZQ_GUARDED_BY(m_infoLock) = false;
 
     std::atomic<int> m_pending{0};
     std::atomic<bool> m_longInterval{false};
