@@ -367,8 +367,9 @@ TEST(YastrelDevice, CloseWhileDataFlows)
         ASSERT_TRUE(rec.waitData(3));
         EXPECT_EQ(0, s.device.Close());
         stop = true;
-        s.peer.close();
+        s.peer.shutdown();
         flood.join();
+        s.peer.close();
     }
 }
 

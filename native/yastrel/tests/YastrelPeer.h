@@ -123,6 +123,12 @@ public:
         }
         return true;
     }
+    // Ends the connection for a thread still sending on it; close() once that thread ended.
+    void shutdown()
+    {
+        if (m_fd >= 0)
+            ::shutdown(m_fd, SHUT_RDWR);
+    }
     void close()
     {
         if (m_fd >= 0) {
