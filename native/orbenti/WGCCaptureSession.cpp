@@ -23,6 +23,22 @@ int WGCCaptureSession::periodMs(int fps)
     return 1000 / std::clamp(fps, 1, 60);
 }
 
+bool WGCCaptureSession::openDisplay()
+{
+    if (m_query)
+        return true;
+    if (m_monitor.width <= 0 || m_monitor.height <= 0 || !m_reader.open(m_displayName))
+        return false;
+    m_query = XOpenDisplay(m_displayName.empty() ? nullptr : m_displayName.c_str());
+    if (!m_query) {
+        m_reader.close();
+        return false;
+    }
+    m_reader.prepare(m_monitor.width, m_monitor.height);
+    m_frame.resize(size_t(m_monitor.width) * size_t(m_monitor.height) * 4);
+    return true;
+}
+
 bool WGCCaptureSession::startCapture(std::string &error)
 {
     if (m_closed.load()) {
@@ -37,18 +53,10 @@ bool WGCCaptureSession::startCapture(std::string &error)
         error = "the monitor has no area";
         return false;
     }
-    if (!m_reader.open(m_displayName)) {
+    if (!openDisplay()) {
         error = "the display cannot be opened";
         return false;
     }
-    m_query = XOpenDisplay(m_displayName.empty() ? nullptr : m_displayName.c_str());
-    if (!m_query) {
-        m_reader.close();
-        error = "the display cannot be opened";
-        return false;
-    }
-    m_reader.prepare(m_monitor.width, m_monitor.height);
-    m_frame.resize(size_t(m_monitor.width) * size_t(m_monitor.height) * 4);
     m_thread = std::thread(&WGCCaptureSession::run, this);
     return true;
 }
@@ -71,10 +79,24 @@ void WGCCaptureSession::close()
     }
 }
 
+bool WGCCaptureSession::captureOnce()
+{
+    if (m_thread.joinable() || m_closed.load())
+        return false;
+    if (!openDisplay())
+        return false;
+    return deliver();
+}
+
 bool WGCCaptureSession::deliver()
 {
-    // Follow the monitor: where it stands now, and whether its size changed.
-    for (const MonitorRecord &m : listMonitors(m_query)) {
+    // Follow the monitor: where it stands now, and whether its size changed. Asked a few
+    // times a second, not for every frame: the question costs a round trip to the server.
+    const auto now = std::chrono::steady_clock::now();
+    const bool ask = now - m_lastLookUp >= std::chrono::milliseconds(200);
+    if (ask)
+        m_lastLookUp = now;
+    for (const MonitorRecord &m : ask ? listMonitors(m_query) : std::vector<MonitorRecord>()) {
         if (m.handle != m_monitor.handle)
             continue;
         if (m.width != m_monitor.width || m.height != m_monitor.height) {

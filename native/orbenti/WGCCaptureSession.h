@@ -7,6 +7,7 @@
 #include "platform/corelib/RMutex.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <string>
@@ -38,10 +39,15 @@ public:
     // False (with the reason in `error`) when the display or the monitor cannot be read.
     bool startCapture(std::string &error);
     void close() ZQ_EXCLUDES(m_lock);
+    // One frame now on the caller's thread, for a session that was made but not started;
+    // false when the display or the monitor cannot be read.
+    bool captureOnce();
 
     static int periodMs(int fps);
 
 private:
+    // Opens the reader and the query connection once; false when the display cannot be used.
+    bool openDisplay();
     void run() ZQ_EXCLUDES(m_lock);
     bool deliver();
 
@@ -52,6 +58,7 @@ private:
     VimoroRtc::ZQX11ShmReader m_reader;
     Display *m_query = nullptr;
     std::vector<uint8_t> m_frame;
+    std::chrono::steady_clock::time_point m_lastLookUp;
     RScreenCaptureWGCCallback *m_owner = nullptr;
     int m_fps = 1;
 

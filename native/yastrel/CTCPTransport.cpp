@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -168,6 +169,39 @@ int CTCPSocket::socketWrite(const uint8_t *data, int length)
     return sent;
 }
 
+int CTCPSocket::socketWrite2(const uint8_t *head, int headLength, const uint8_t *body,
+                             int bodyLength)
+{
+    if (m_connected.load() != 1 || m_fd < 0)
+        return -1;
+    const size_t total = size_t(headLength) + size_t(bodyLength);
+    size_t sent = 0;
+    while (sent < total) {
+        iovec parts[2];
+        int count = 0;
+        if (sent < size_t(headLength)) {
+            parts[count++] = {const_cast<uint8_t *>(head) + sent, size_t(headLength) - sent};
+            if (bodyLength > 0)
+                parts[count++] = {const_cast<uint8_t *>(body), size_t(bodyLength)};
+        } else {
+            const size_t at = sent - size_t(headLength);
+            parts[count++] = {const_cast<uint8_t *>(body) + at, size_t(bodyLength) - at};
+        }
+        msghdr msg{};
+        msg.msg_iov = parts;
+        msg.msg_iovlen = size_t(count);
+        const ssize_t n = sendmsg(m_fd, &msg, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            std::printf("SocketWrite: send() returned with code[%d].\n", errno);
+            return -1;
+        }
+        sent += size_t(n);
+    }
+    return int(sent);
+}
+
 void CTCPSocket::shutdownBoth()
 {
     if (m_fd >= 0)
@@ -194,7 +228,6 @@ CTCPTransport::CTCPTransport(int slotSize, int slotCount)
                   : slotCount > 32 ? 32
                                    : slotCount)
     , m_receive(size_t(kBufferSize))
-    , m_send(size_t(kBufferSize))
     , m_slots(size_t(m_slotCount))
 {
     for (Slot &s : m_slots)
@@ -290,7 +323,7 @@ int CTCPTransport::FrameWrite(const void *payload, int length)
     Zq::RMutexLocker lock(m_writeLock);
     if (!m_socket)
         return kNotOpen;
-    uint8_t *h = m_send.data();
+    uint8_t h[kHeaderLength];
     writeLe32(h, kStartCode1);
     writeLe32(h + 4, kStartCode2);
     writeLe32(h + 8, uint32_t(length));
@@ -298,9 +331,9 @@ int CTCPTransport::FrameWrite(const void *payload, int length)
     h[13] = 0;
     h[14] = 1;
     h[15] = 0;
-    if (length > 0)
-        std::memcpy(h + kHeaderLength, payload, size_t(length));
-    const int sent = m_socket->socketWrite(h, kHeaderLength + length);
+    // Header and payload leave in one write, the payload from the caller's own buffer.
+    const int sent =
+        m_socket->socketWrite2(h, kHeaderLength, static_cast<const uint8_t *>(payload), length);
     return sent == kHeaderLength + length ? length : kSendIncomplete;
 }
 

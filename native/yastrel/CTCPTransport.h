@@ -40,6 +40,8 @@ public:
     int socketRead(uint8_t *buffer, int size);
     // Sends all `length` bytes, however many calls that takes: the count, or -1.
     int socketWrite(const uint8_t *data, int length);
+    // Sends `head` and then `body` as one stream write, without joining them first.
+    int socketWrite2(const uint8_t *head, int headLength, const uint8_t *body, int bodyLength);
     // Ends a blocked read on another thread: both directions are shut down.
     void shutdownBoth();
     void closeAll();
@@ -123,7 +125,6 @@ private:
     std::thread m_thread;
     std::vector<uint8_t> m_receive; // receive thread only
     Zq::RMutex m_writeLock;         // serialises FrameWrite
-    std::vector<uint8_t> m_send ZQ_GUARDED_BY(m_writeLock);
     Zq::RMutex m_ringLock;
     std::condition_variable m_frameAvailable;
     std::vector<Slot> m_slots ZQ_GUARDED_BY(m_ringLock);

@@ -321,6 +321,26 @@ TEST_F(OrbentiMonitors, AFailedStartEndsTheCaptureBeforeIt)
     EXPECT_EQ(seen, rec.frames());
 }
 
+TEST_F(OrbentiMonitors, ASessionCapturesOnceOnRequestAndThenRuns)
+{
+    const std::vector<MonitorRecord> list = listMonitors(x.display());
+    ASSERT_FALSE(list.empty());
+    Recorder rec;
+    WGCCaptureSession session(std::string(), list[0]);
+    session.setOwner(&rec);
+    session.setFrameRate(60);
+    ASSERT_TRUE(session.captureOnce());
+    EXPECT_EQ(1u, rec.frames());
+    EXPECT_TRUE(rec.centre == kBlue);
+    std::string error;
+    ASSERT_TRUE(session.startCapture(error)) << error;
+    EXPECT_FALSE(session.captureOnce()) << "not while its thread runs";
+    ASSERT_TRUE(rec.waitFor(3));
+    session.close();
+    EXPECT_FALSE(session.startCapture(error));
+    EXPECT_EQ("the session is closed", error);
+}
+
 TEST(OrbentiPacing, PeriodIsTheClampedRate)
 {
     const std::pair<int, int> table[] = {{-5, 1000}, {0, 1000}, {1, 1000}, {3, 333},
