@@ -3,6 +3,7 @@
 #include "extension/harpel/src/extensionsystem_global.h"
 
 #include <QHash>
+#include <QMetaType>
 #include <QRegExp>
 #include <QString>
 #include <QStringList>
@@ -106,3 +107,5 @@ private:
 
 } // namespace ExtensionSystem
 } // namespace ZqBase
+
+Q_DECLARE_METATYPE(ZqBase::ExtensionSystem::PluginSpec *)
