@@ -333,8 +333,15 @@ void PluginManagerPrivate::removeObject(QObject *obj)
 
 QList<QObject *> PluginManagerPrivate::pooledObjects()
 {
+    // A list of its own, not one sharing the pool's data: a writer that finds
+    // the data no longer shared changes it in place, without an ordering
+    // against the reader that just let go of its copy.
+    QList<QObject *> copy;
     RReadLocker locker(m_lock);
-    return m_allObjects;
+    copy.reserve(m_allObjects.size());
+    for (QObject *obj : qAsConst(m_allObjects))
+        copy.append(obj);
+    return copy;
 }
 
 QObject *PluginManagerPrivate::objectByName(const QString &name)
@@ -379,13 +386,44 @@ bool ownedByUserOrRoot(const QFileInfo &info)
 
 bool writableByOthers(const QFileInfo &info)
 {
-    return info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther);
+    // One flag at a time: these come from the file's mode alone, while the
+    // whole set would ask the system about this user's access too.
+    return info.permission(QFileDevice::WriteGroup) || info.permission(QFileDevice::WriteOther);
+}
+
+// Why a folder may hold no library to load, or empty: it must belong to
+// this user or root and be writable by nobody else, as must every folder
+// between it and its plug-in path. Verdicts are kept for one discovery.
+QString folderRefusal(const QString &folderPath, const QString &rootPath,
+                      QHash<QString, QString> &verdicts)
+{
+    auto known = verdicts.constFind(folderPath);
+    if (known != verdicts.constEnd())
+        return *known;
+    const QFileInfo folderInfo(folderPath);
+    const QString folderNative = QDir::toNativeSeparators(folderPath);
+    QString verdict;
+    if (!ownedByUserOrRoot(folderInfo))
+        verdict = managerTr("The plugin folder \"%1\" belongs to another user, so the plugin "
+                            "file \"%2\" is not loaded.")
+                      .arg(folderNative);
+    else if (writableByOthers(folderInfo))
+        verdict = managerTr("The plugin folder \"%1\" is writable by other users than its "
+                            "owner, so the plugin file \"%2\" is not loaded.")
+                      .arg(folderNative);
+    else if (folderPath != rootPath) {
+        QDir up(folderPath);
+        if (up.cdUp())
+            verdict = folderRefusal(up.absolutePath(), rootPath, verdicts);
+    }
+    verdicts.insert(folderPath, verdict);
+    return verdict;
 }
 
 // Why a library found below a plug-in path must not be loaded, or empty: it
-// must be a regular file owned by this user or root, and neither it nor a
-// folder between it and its plug-in path may be writable by anyone else.
-QString refusalReason(const QFileInfo &file, const QString &root)
+// must be a regular file owned by this user or root, writable by nobody else,
+// in folders that pass folderRefusal.
+QString refusalReason(const QFileInfo &file, const QString &root, QHash<QString, QString> &verdicts)
 {
     const QString native = QDir::toNativeSeparators(file.absoluteFilePath());
     if (!file.isFile())
@@ -398,23 +436,10 @@ QString refusalReason(const QFileInfo &file, const QString &root)
         return managerTr("The plugin file \"%1\" is writable by other users than its owner, "
                          "so it is not loaded.")
             .arg(native);
-    QDir folder = file.absoluteDir();
-    const QString rootPath = QFileInfo(root).absoluteFilePath();
-    for (;;) {
-        const QFileInfo folderInfo(folder.absolutePath());
-        const QString folderNative = QDir::toNativeSeparators(folderInfo.absoluteFilePath());
-        if (!ownedByUserOrRoot(folderInfo))
-            return managerTr("The plugin folder \"%1\" belongs to another user, so the plugin "
-                             "file \"%2\" is not loaded.")
-                .arg(folderNative, native);
-        if (writableByOthers(folderInfo))
-            return managerTr("The plugin folder \"%1\" is writable by other users than its "
-                             "owner, so the plugin file \"%2\" is not loaded.")
-                .arg(folderNative, native);
-        if (folderInfo.absoluteFilePath() == rootPath || !folder.cdUp())
-            break;
-    }
-    return {};
+    const QString verdict =
+        folderRefusal(file.absolutePath(), QFileInfo(root).absoluteFilePath(), verdicts);
+    // The folder's text leaves the file's name open.
+    return verdict.isEmpty() ? verdict : verdict.arg(native);
 }
 
 struct Candidate
@@ -441,6 +466,7 @@ void PluginManagerPrivate::readPluginPaths()
     }
 
     QList<Candidate> candidates;
+    QHash<QString, QString> folderVerdicts;
     // Breadth first; each folder remembers the plug-in path it lies under.
     QQueue<QPair<QString, QString>> folders;
     for (const QString &path : qAsConst(pluginPaths))
@@ -467,7 +493,8 @@ void PluginManagerPrivate::readPluginPaths()
                               QDir::toNativeSeparators(target))});
                 continue;
             }
-            candidates.append({file.absoluteFilePath(), refusalReason(file, folder.second)});
+            candidates.append(
+                {file.absoluteFilePath(), refusalReason(file, folder.second, folderVerdicts)});
         }
         const QFileInfoList subFolders =
             dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);

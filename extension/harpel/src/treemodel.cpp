@@ -197,11 +197,13 @@ void TreeItem::insertChild(int pos, TreeItem *item)
         QModelIndex idx = index();
         m_model->beginInsertRows(idx, pos, pos);
         item->m_parent = this;
+        item->m_rowHint = pos;
         item->propagateModel(m_model);
         m_children.insert(m_children.begin() + pos, item);
         m_model->endInsertRows();
     } else {
         item->m_parent = this;
+        item->m_rowHint = pos;
         m_children.insert(m_children.begin() + pos, item);
     }
 }
@@ -309,6 +311,16 @@ void TreeItem::walkTree(std::function<void(TreeItem *)> f)
         item->walkTree(f);
 }
 
+int TreeItem::rowInParent() const
+{
+    if (!m_parent)
+        return -1;
+    const QVector<TreeItem *> &siblings = m_parent->m_children;
+    if (m_rowHint < 0 || m_rowHint >= siblings.size() || siblings.at(m_rowHint) != this)
+        m_rowHint = siblings.indexOf(const_cast<TreeItem *>(this));
+    return m_rowHint;
+}
+
 void TreeItem::clear()
 {
     while (m_children.size()) {
@@ -370,6 +382,10 @@ QModelIndex TreeModel::parent(const QModelIndex &idx) const
     const TreeItem *grandparent = parent->parent();
     if (!grandparent)
         return QModelIndex();
+    // The remembered row first; then every row, through the virtual child.
+    const int hint = parent->m_rowHint;
+    if (hint >= 0 && hint < grandparent->rowCount() && grandparent->child(hint) == parent)
+        return createIndex(hint, 0, static_cast<void *>(parent));
     for (int i = 0, n = grandparent->rowCount(); i < n; ++i)
         if (grandparent->child(i) == parent)
             return createIndex(i, 0, static_cast<void *>(parent));
@@ -509,7 +525,7 @@ QModelIndex TreeModel::indexForItem(const TreeItem *item) const
         return QModelIndex();
     TreeItem *p = item->parent();
     HARPEL_GUARD(p, 1015, return QModelIndex());
-    const int row = p->m_children.indexOf(const_cast<TreeItem *>(item));
+    const int row = item->rowInParent();
     return createIndex(row, 0, static_cast<void *>(const_cast<TreeItem *>(item)));
 }
 
@@ -529,7 +545,7 @@ TreeItem *TreeModel::takeItem(TreeItem *item)
     HARPEL_GUARD(item, 1043, return item);
     TreeItem *parent = item->parent();
     HARPEL_GUARD(parent, 1045, return item);
-    int pos = parent->m_children.indexOf(item);
+    int pos = item->rowInParent();
     HARPEL_GUARD(pos != -1, 1047, return item);
     QModelIndex idx = indexForItem(parent);
     beginRemoveRows(idx, pos, pos);

@@ -119,12 +119,16 @@ public:
 private:
     void clear();
     void propagateModel(TreeModel *m);
+    // This item's row in its parent, checked against the parent's list before
+    // use and searched for when it is stale.
+    int rowInParent() const;
 
     TreeItem *m_parent = nullptr;
     TreeModel *m_model = nullptr;
     QVector<TreeItem *> m_children;
     QStringList *m_displays = nullptr;
     Qt::ItemFlags m_flags;
+    mutable int m_rowHint = -1;
 
     friend class TreeModel;
 };

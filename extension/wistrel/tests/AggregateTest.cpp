@@ -9,6 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include "extension/common/RReadWriteLock.h"
+
+#ifdef ZQBASE_TSAN_LOCKS
+// Qt Core's and GLib's own locks and atomics (the event loop's wake-up
+// among them) are invisible to the checker, as neither is built for it: what
+// it reports inside them is not ours to see.
+extern "C" const char *__tsan_default_suppressions()
+{
+    return "race:libQt5Core.so\nrace:libglib-2.0.so\n";
+}
+#endif
+
 #include <atomic>
 #include <thread>
 #include <vector>
