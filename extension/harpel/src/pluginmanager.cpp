@@ -22,6 +22,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -31,8 +33,14 @@ namespace ExtensionSystem {
 
 namespace {
 
-PluginManager *m_instance = nullptr;
-Internal::PluginManagerPrivate *d = nullptr;
+// Set on the manager's thread, read by the pool's callers on any thread.
+std::atomic<PluginManager *> m_instance{nullptr};
+std::atomic<Internal::PluginManagerPrivate *> m_private{nullptr};
+
+Internal::PluginManagerPrivate *d()
+{
+    return m_private.load();
+}
 
 const char kSettingsGroup[] = "Plugins";
 const char kIgnoredPlugins[] = "Ignored";
@@ -71,50 +79,49 @@ PluginManager *PluginManager::instance()
 
 PluginManager::PluginManager()
 {
-    m_instance = this;
-    d = new Internal::PluginManagerPrivate(this);
+    m_instance.store(this);
+    m_private.store(new Internal::PluginManagerPrivate(this));
 }
 
 PluginManager::~PluginManager()
 {
-    delete d;
-    d = nullptr;
-    if (m_instance == this)
-        m_instance = nullptr;
+    delete m_private.exchange(nullptr);
+    PluginManager *self = this;
+    m_instance.compare_exchange_strong(self, nullptr);
 }
 
 void PluginManager::addObject(QObject *obj)
 {
-    d->addObject(obj);
+    d()->addObject(obj);
 }
 void PluginManager::removeObject(QObject *obj)
 {
-    d->removeObject(obj);
+    d()->removeObject(obj);
 }
 QList<QObject *> PluginManager::allObjects()
 {
-    return d->pooledObjects();
+    return d()->pooledObjects();
 }
 QReadWriteLock *PluginManager::listLock()
 {
-    return &d->m_lock.native();
+    return &d()->m_lock.native();
 }
 QObject *PluginManager::getObjectByName(const QString &name)
 {
-    return d->objectByName(name);
+    return d()->objectByName(name);
 }
 QObject *PluginManager::getObjectByClassName(const QString &className)
 {
-    return d->objectByClassName(className);
+    return d()->objectByClassName(className);
 }
 
 void PluginManager::setPluginIID(const QString &iid)
 {
-    d->pluginIID = iid;
+    d()->pluginIID = iid;
 }
 QString PluginManager::pluginIID()
 {
-    return d->pluginIID;
+    return d()->pluginIID;
 }
 
 QString PluginManager::platformName()
@@ -135,32 +142,32 @@ QString PluginManager::platformName()
 
 void PluginManager::setPluginPaths(const QStringList &paths)
 {
-    d->setPluginPaths(paths);
+    d()->setPluginPaths(paths);
 }
 QStringList PluginManager::pluginPaths()
 {
-    return d->pluginPaths;
+    return d()->pluginPaths;
 }
 QList<PluginSpec *> PluginManager::plugins()
 {
-    return d->pluginSpecs;
+    return d()->pluginSpecs;
 }
 QHash<QString, PluginCollection *> PluginManager::pluginCollections()
 {
-    return d->pluginCategories;
+    return d()->pluginCategories;
 }
 QList<PluginSpec *> PluginManager::loadQueue()
 {
-    return d->loadQueue();
+    return d()->loadQueue();
 }
 void PluginManager::loadPlugins()
 {
-    d->loadPlugins();
+    d()->loadPlugins();
 }
 
 bool PluginManager::hasError()
 {
-    for (PluginSpec *spec : qAsConst(d->pluginSpecs)) {
+    for (PluginSpec *spec : qAsConst(d()->pluginSpecs)) {
         if (spec->hasError() && spec->isEffectivelyEnabled())
             return true;
     }
@@ -169,70 +176,70 @@ bool PluginManager::hasError()
 
 QSet<PluginSpec *> PluginManager::pluginsRequiredByPlugin(PluginSpec *spec)
 {
-    return d->pluginsRequiredByPlugin(spec);
+    return d()->pluginsRequiredByPlugin(spec);
 }
 
 QSet<PluginSpec *> PluginManager::pluginsRequiringPlugin(PluginSpec *spec)
 {
-    return d->pluginsRequiringPlugin(spec);
+    return d()->pluginsRequiringPlugin(spec);
 }
 
 void PluginManager::setAsynchronousShutdownTimeout(int msecs)
 {
-    d->asynchronousShutdownTimeout = msecs;
+    d()->asynchronousShutdownTimeout = msecs;
 }
 
 int PluginManager::asynchronousShutdownTimeout()
 {
-    return d->asynchronousShutdownTimeout;
+    return d()->asynchronousShutdownTimeout;
 }
 
 void PluginManager::setSettings(QSettings *settings)
 {
-    d->setSettings(settings);
+    d()->setSettings(settings);
 }
 QSettings *PluginManager::settings()
 {
-    return d->settings;
+    return d()->settings;
 }
 void PluginManager::setGlobalSettings(QSettings *settings)
 {
-    d->setGlobalSettings(settings);
+    d()->setGlobalSettings(settings);
 }
 QSettings *PluginManager::globalSettings()
 {
-    return d->globalSettings;
+    return d()->globalSettings;
 }
 void PluginManager::writeSettings()
 {
-    d->writeSettings();
+    d()->writeSettings();
 }
 
 void PluginManager::profilingReport(const char *what, const PluginSpec *spec)
 {
-    d->profilingReport(what, spec);
+    d()->profilingReport(what, spec);
 }
 
 void PluginManager::remoteArguments(const QString &serializedArgument, QObject *socket)
 {
-    d->remoteArguments(serializedArgument, socket);
+    d()->remoteArguments(serializedArgument, socket);
 }
 
 void PluginManager::shutdown()
 {
-    d->shutdown();
+    d()->shutdown();
 }
 
 bool PluginManager::testRunRequested()
 {
-    return !d->testSpecs.isEmpty();
+    return !d()->testSpecs.isEmpty();
 }
 
 namespace Internal {
 
 PluginManagerPrivate *managerPrivate()
 {
-    return d;
+    return d();
 }
 
 QString windowsPlatformName(int versionCode)
@@ -301,9 +308,8 @@ void PluginManagerPrivate::addObject(QObject *obj)
             qWarning() << "PluginManagerPrivate::addObject(): trying to add duplicate object";
             return;
         }
-        if (profilingVerbosity > 0 && profileTimer)
-            qDebug("  %-43s %8lldms", obj->metaObject()->className(),
-                   static_cast<long long>(profileTimer->elapsed()));
+        if (profilingVerbosity.load() > 0 && profiling())
+            qDebug("  %-43s %8dms", obj->metaObject()->className(), profileElapsed());
         m_allObjects.append(obj);
     }
     emit q->objectAdded(obj);
@@ -939,12 +945,21 @@ void PluginManagerPrivate::writeSettings()
                        tempForceEnabledPlugins);
 }
 
+int PluginManagerPrivate::profileElapsed() const
+{
+    const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    return int((now - profileStartNs.load()) / 1000000);
+}
+
 void PluginManagerPrivate::initProfiling()
 {
-    if (!profileTimer) {
-        profileTimer.reset(new QElapsedTimer);
-        profileTimer->start();
+    if (!profiling()) {
         profileElapsedMS = 0;
+        profileStartNs.store(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count());
         qDebug("Profiling started");
     } else {
         profilingVerbosity++;
@@ -953,9 +968,9 @@ void PluginManagerPrivate::initProfiling()
 
 void PluginManagerPrivate::profilingReport(const char *what, const PluginSpec *spec)
 {
-    if (!profileTimer)
+    if (!profiling())
         return;
-    const int absoluteElapsedMS = int(profileTimer->elapsed());
+    const int absoluteElapsedMS = profileElapsed();
     const int elapsedMS = absoluteElapsedMS - profileElapsedMS;
     profileElapsedMS = absoluteElapsedMS;
     if (spec) {
@@ -969,7 +984,7 @@ void PluginManagerPrivate::profilingReport(const char *what, const PluginSpec *s
 
 void PluginManagerPrivate::profilingSummary() const
 {
-    if (!profileTimer)
+    if (!profiling())
         return;
     QMultiMap<int, const PluginSpec *> sorter;
     int total = 0;

@@ -4,10 +4,10 @@
 #include "extension/harpel/src/pluginmanager.h"
 #include "extension/harpel/src/pluginspec.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -104,10 +104,14 @@ public:
     QEventLoop *shutdownEventLoop = nullptr;
     int asynchronousShutdownTimeout = 5000;
     QStringList arguments;
-    std::unique_ptr<QElapsedTimer> profileTimer;
+    // Profiling is on once the start is set; objects published from any
+    // thread read it (and the verbosity) for their profiling line.
+    std::atomic<qint64> profileStartNs{-1};
     QHash<const PluginSpec *, int> profileTotal;
     int profileElapsedMS = 0;
-    int profilingVerbosity = 0;
+    std::atomic<int> profilingVerbosity{0};
+    bool profiling() const { return profileStartNs.load() >= 0; }
+    int profileElapsed() const;
     QSettings *settings = nullptr;
     QSettings *globalSettings = nullptr;
     PluginCollection *defaultCollection = nullptr;

@@ -7,11 +7,11 @@
 #include "extension/harpel/tests/TestRecorder.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace ZqBase::ExtensionSystem;
 using namespace HarpelTest;
@@ -100,6 +100,42 @@ TEST_F(PluginManagerTest, LifeCycleInDependencyOrder)
               (QStringList{"Busy", "Core", "Editor", "Tools"}));
     EXPECT_EQ(eventsStartingWith("deleted:"), (QStringList{"Tools", "Editor", "Core", "Busy"}));
     EXPECT_EQ(spec("Core")->state(), PluginSpec::Deleted);
+}
+
+// The delayed steps driven by hand in place of the timer: one expiry runs
+// plug-ins until one reports work, the next expiry the rest.
+TEST_F(PluginManagerTest, DelayedInitializationPausesAfterWork)
+{
+    addPlugins({"Core", "Busy", "AsyncDuring"});
+    discover();
+    QSignalSpy done(m_manager.get(), &PluginManager::initializationDone);
+    PluginManager::loadPlugins();
+    Internal::PluginManagerPrivate *d = Internal::managerPrivate();
+    ASSERT_NE(d->delayedInitializeTimer, nullptr);
+    EXPECT_EQ(d->delayedInitializeTimer->interval(), 20);
+    EXPECT_TRUE(d->delayedInitializeTimer->isSingleShot());
+    d->delayedInitializeTimer->stop();
+    ASSERT_TRUE(QMetaObject::invokeMethod(d, "nextDelayedInitialize"));
+    EXPECT_EQ(eventsStartingWith("delayedInitialize:"), (QStringList{"Core", "Busy"}));
+    ASSERT_NE(d->delayedInitializeTimer, nullptr);
+    EXPECT_TRUE(d->delayedInitializeTimer->isActive());
+    EXPECT_EQ(done.count(), 0);
+    d->delayedInitializeTimer->stop();
+    ASSERT_TRUE(QMetaObject::invokeMethod(d, "nextDelayedInitialize"));
+    EXPECT_EQ(eventsStartingWith("delayedInitialize:"),
+              (QStringList{"Core", "Busy", "AsyncDuring"}));
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(d->delayedInitializeTimer, nullptr);
+}
+
+TEST_F(PluginManagerTest, FoldersAreSearchedBreadthFirst)
+{
+    addPlugins({"Core"}, "a/b");
+    addPlugins({"Editor"}, "z");
+    discover();
+    // Collections list plug-ins in the order they were found.
+    EXPECT_EQ(names(PluginManager::pluginCollections().value("Base")->plugins()),
+              (QStringList{"Editor", "Core"}));
 }
 
 TEST_F(PluginManagerTest, ShutdownWhileDelayedInitializationPends)
@@ -353,7 +389,7 @@ TEST_F(PluginManagerTest, ProfilingStampsEveryStep)
     QString error;
     ASSERT_TRUE(PluginManager::parseOptions({"host", "-profile", "-profile"}, {}, nullptr, &error));
     EXPECT_EQ(catcher.debugs().filter("Profiling started").size(), 1);
-    EXPECT_EQ(Internal::managerPrivate()->profilingVerbosity, 1);
+    EXPECT_EQ(Internal::managerPrivate()->profilingVerbosity.load(), 1);
     ASSERT_TRUE(loadAndWait());
     m_manager->shutdown();
     const QStringList debugs = catcher.debugs();
