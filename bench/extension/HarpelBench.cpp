@@ -44,6 +44,12 @@ struct PluginFolder
             QFile::copy(
                 QString(HARPEL_TEST_PLUGIN_DIR "/libharpeltest_%1.so").arg(names[i % names.size()]),
                 target);
+            // Discovery refuses what others may write to, whatever the umask.
+            const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ExeGroup;
+            QFile::setPermissions(target, mode);
+            QFile::setPermissions(dir.filePath(sub), mode);
             files << target;
         }
     }

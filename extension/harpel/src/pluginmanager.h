@@ -37,7 +37,11 @@ public:
     PluginManager();
     ~PluginManager() override;
 
-    // The object pool (any thread).
+    // The object pool (any thread). allObjects and the lookups take the
+    // list lock for reading themselves and hand out a list of their own: a
+    // caller must not hold listLock while it calls them (the lock is not
+    // recursive). listLock is for code that must keep the pool unchanged
+    // across several steps of its own.
     static void addObject(QObject *obj);
     static void removeObject(QObject *obj);
     static QList<QObject *> allObjects();

@@ -90,14 +90,26 @@ QString HarpelFixture::builtPlugin(const QString &name)
 
 QString HarpelFixture::addPlugins(const QStringList &names, const QString &subFolder)
 {
+    // Discovery refuses what others may write to: the files and folders get
+    // modes of their own, whatever the umask of the build or the test.
+    const QFileDevice::Permissions folderMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                QFileDevice::ExeOther;
     QDir dir(m_dir.path());
     if (!subFolder.isEmpty()) {
         dir.mkpath(subFolder);
+        QString path = m_dir.path();
+        for (const QString &part : subFolder.split('/')) {
+            path += '/' + part;
+            QFile::setPermissions(path, folderMode);
+        }
         dir.cd(subFolder);
     }
     for (const QString &name : names) {
         const QString target = dir.filePath(QStringLiteral("libharpeltest_%1.so").arg(name));
         EXPECT_TRUE(QFile::copy(builtPlugin(name), target)) << qPrintable(name);
+        QFile::setPermissions(target, folderMode);
     }
     return dir.path();
 }
