@@ -64,7 +64,7 @@ PluginFolder &folder()
 void discovery()
 {
     PluginManager::setPluginPaths({folder().dir.path()});
-    benchmark::DoNotOptimize(PluginManager::loadQueue().size());
+    benchmark::DoNotOptimize(PluginManager::plugins().size());
 }
 
 void metaDataOnly()

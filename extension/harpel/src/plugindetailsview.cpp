@@ -240,6 +240,8 @@ void PluginDetailsView::update(PluginSpec *spec)
         depString += QLatin1Char(')');
         depStrings.append(depString);
     }
+    // The rows of a plug-in shown before go: each update shows one plug-in.
+    m_ui->dependencies->clear();
     m_ui->dependencies->addItems(depStrings);
 }
 

@@ -326,6 +326,10 @@ TEST_F(PluginViewTest, DetailsShowTheSpecsFields)
     EXPECT_EQ(tools.findChild<QLabel *>("platforms")->text(), "Windows.* (current: \"Linux\")");
     tools.update(spec("Tools"));
     EXPECT_EQ(tools.findChild<QLabel *>("component")->text(), "None");
+    // A second update shows the second plug-in's dependencies only.
+    editor.update(spec("Tools"));
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "Editor (1.0)");
 }
 
 class ErrorViewsTest : public HarpelFixture
