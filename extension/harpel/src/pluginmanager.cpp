@@ -90,29 +90,39 @@ PluginManager::~PluginManager()
     m_instance.compare_exchange_strong(self, nullptr);
 }
 
+// The pool outlives no manager: without one, objects are neither published
+// nor withdrawn (a plug-in object destroyed after the manager still goes).
 void PluginManager::addObject(QObject *obj)
 {
-    d()->addObject(obj);
+    if (Internal::PluginManagerPrivate *p = d())
+        p->addObject(obj);
+    else
+        qWarning() << "PluginManager::addObject(): there is no plugin manager";
 }
 void PluginManager::removeObject(QObject *obj)
 {
-    d()->removeObject(obj);
+    if (Internal::PluginManagerPrivate *p = d())
+        p->removeObject(obj);
 }
 QList<QObject *> PluginManager::allObjects()
 {
-    return d()->pooledObjects();
+    Internal::PluginManagerPrivate *p = d();
+    return p ? p->pooledObjects() : QList<QObject *>();
 }
 QReadWriteLock *PluginManager::listLock()
 {
-    return &d()->m_lock.native();
+    Internal::PluginManagerPrivate *p = d();
+    return p ? &p->m_lock.native() : nullptr;
 }
 QObject *PluginManager::getObjectByName(const QString &name)
 {
-    return d()->objectByName(name);
+    Internal::PluginManagerPrivate *p = d();
+    return p ? p->objectByName(name) : nullptr;
 }
 QObject *PluginManager::getObjectByClassName(const QString &className)
 {
-    return d()->objectByClassName(className);
+    Internal::PluginManagerPrivate *p = d();
+    return p ? p->objectByClassName(className) : nullptr;
 }
 
 void PluginManager::setPluginIID(const QString &iid)

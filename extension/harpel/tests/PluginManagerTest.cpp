@@ -464,6 +464,20 @@ TEST_F(PluginManagerTest, ObjectPoolWarnsAndFinds)
     EXPECT_TRUE(PluginManager::allObjects().isEmpty());
 }
 
+TEST(PluginManagerGone, PluginOutlivingTheManagerStillGoes)
+{
+    QStringList log;
+    auto *plugin = new PoolPlugin;
+    {
+        PluginManager manager;
+        plugin->addAutoReleasedObject(new Named("kept", &log));
+    }
+    EXPECT_EQ(PluginManager::instance(), nullptr);
+    EXPECT_TRUE(PluginManager::allObjects().isEmpty());
+    delete plugin; // no manager to withdraw from: the object is deleted all the same
+    EXPECT_EQ(log, QStringList{"kept:gone"});
+}
+
 TEST_F(PluginManagerTest, AutoReleasedObjectsLeaveNewestFirst)
 {
     QStringList log;
