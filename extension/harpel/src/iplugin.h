@@ -16,7 +16,7 @@ class IPluginPrivate;
 class PluginSpecPrivate;
 } // namespace Internal
 
-// The base of every plug-in's main object. The specification that loads the
+// The base of every plug-in's main object. The PluginSpec that loads the
 // library drives the plug-in only through these operations.
 class HARPEL_EXPORT IPlugin : public QObject
 {
