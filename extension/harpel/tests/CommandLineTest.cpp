@@ -207,10 +207,9 @@ protected:
                     handled = true;
                     QLocalSocket *s = socket.data();
                     m_manager->remoteArguments(QString::fromUtf8(received.trimmed()), s);
-                    // Not kept by a plug-in: end the connection ourselves.
-                    if (socket && !socket->parent())
-                        socket->disconnectFromServer();
-                    else if (socket)
+                    // A socket a plug-in kept stays open: close it so the
+                    // second instance can leave (a deleted one closed itself).
+                    if (socket)
                         socket->disconnectFromServer();
                 }
             });
