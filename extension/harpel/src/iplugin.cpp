@@ -1,0 +1,56 @@
+#include "extension/harpel/src/iplugin.h"
+
+#include "extension/harpel/src/iplugin_p.h"
+#include "extension/harpel/src/pluginmanager.h"
+
+namespace ZqBase {
+namespace ExtensionSystem {
+
+IPlugin::IPlugin()
+    : d(new Internal::IPluginPrivate)
+{}
+
+IPlugin::~IPlugin()
+{
+    const QList<QObject *> objects = d->autoReleasedObjects;
+    for (QObject *obj : objects)
+        PluginManager::removeObject(obj);
+    qDeleteAll(objects);
+    d->autoReleasedObjects.clear();
+    delete d;
+    d = nullptr;
+}
+
+QObject *IPlugin::remoteCommand(const QStringList &, const QString &, const QStringList &)
+{
+    return nullptr;
+}
+
+QList<QObject *> IPlugin::createTestObjects() const
+{
+    return {};
+}
+
+PluginSpec *IPlugin::pluginSpec() const
+{
+    return d->pluginSpec;
+}
+
+void IPlugin::addObject(QObject *obj)
+{
+    PluginManager::addObject(obj);
+}
+
+void IPlugin::addAutoReleasedObject(QObject *obj)
+{
+    d->autoReleasedObjects.prepend(obj);
+    PluginManager::addObject(obj);
+}
+
+void IPlugin::removeObject(QObject *obj)
+{
+    PluginManager::removeObject(obj);
+}
+
+} // namespace ExtensionSystem
+} // namespace ZqBase

@@ -1,0 +1,500 @@
+// The manager as a host drives it: real plug-in libraries in temporary
+// folders, discovered, loaded in dependency order, run and shut down.
+#include "extension/harpel/tests/HarpelFixture.h"
+
+#include "extension/harpel/src/iplugin.h"
+#include "extension/harpel/src/plugincollection.h"
+#include "extension/harpel/tests/TestRecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace ZqBase::ExtensionSystem;
+using namespace HarpelTest;
+
+namespace {
+
+QSet<QString> toSet(const QStringList &list)
+{
+    return QSet<QString>(list.begin(), list.end());
+}
+
+QStringList eventsStartingWith(const QString &prefix)
+{
+    QStringList out;
+    for (const QString &e : events())
+        if (e.startsWith(prefix))
+            out << e.mid(prefix.size());
+    return out;
+}
+
+} // namespace
+
+class PluginManagerTest : public HarpelFixture
+{
+};
+
+TEST_F(PluginManagerTest, DiscoveryKeepsPluginsOfThisHostOnly)
+{
+    addPlugins({"Core", "NoMeta", "OtherIid"});
+    addPlugins({"Editor", "Quiet"}, "a");
+    addPlugins({"Tools", "NotHere", "NotPlugin"}, "a/b");
+    QSignalSpy changed(m_manager.get(), &PluginManager::pluginsChanged);
+    discover();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(names(PluginManager::plugins()),
+              (QStringList{"Core", "Editor", "NotHere", "NotPlugin", "Quiet", "Tools"}));
+    for (PluginSpec *s : PluginManager::plugins()) {
+        EXPECT_EQ(s->state(), PluginSpec::Resolved) << qPrintable(s->name());
+        EXPECT_FALSE(s->hasError()) << qPrintable(s->errorString());
+    }
+    const QHash<QString, PluginCollection *> collections = PluginManager::pluginCollections();
+    EXPECT_EQ(QSet<QString>(collections.keyBegin(), collections.keyEnd()),
+              (QSet<QString>{"", "Base", "Extras"}));
+    EXPECT_EQ(toSet(names(collections.value("")->plugins())),
+              (QSet<QString>{"NotPlugin", "Tools"}));
+    EXPECT_EQ(toSet(names(collections.value("Base")->plugins())),
+              (QSet<QString>{"Core", "Editor"}));
+    EXPECT_EQ(spec("Core")->location(), m_dir.path());
+    EXPECT_EQ(spec("Tools")->filePath(), m_dir.path() + "/a/b/libharpeltest_Tools.so");
+    EXPECT_EQ(spec("Core")->description(), "The core of the test host.\nSecond line.");
+}
+
+TEST_F(PluginManagerTest, LifeCycleInDependencyOrder)
+{
+    addPlugins({"Tools", "Editor", "Core", "Busy", "Quiet", "NotHere", "NotPlugin"});
+    discover();
+    EXPECT_EQ(names(PluginManager::loadQueue()),
+              (QStringList{"Busy", "Core", "Editor", "NotHere", "NotPlugin", "Quiet", "Tools"}));
+    QSignalSpy done(m_manager.get(), &PluginManager::initializationDone);
+    PluginManager::loadPlugins();
+    EXPECT_EQ(eventsStartingWith("initialize:"),
+              (QStringList{"Busy:", "Core:", "Editor:", "Tools:"}));
+    EXPECT_EQ(eventsStartingWith("extensionsInitialized:"),
+              (QStringList{"Tools", "Editor", "Core", "Busy"}));
+    EXPECT_TRUE(eventsStartingWith("delayedInitialize:").isEmpty());
+    ASSERT_TRUE(done.wait(30000));
+    // Busy reports work, so the others come at a later timer expiry; the
+    // order is the reverse queue either way.
+    EXPECT_EQ(eventsStartingWith("delayedInitialize:"),
+              (QStringList{"Tools", "Editor", "Core", "Busy"}));
+
+    EXPECT_EQ(spec("Core")->state(), PluginSpec::Running);
+    EXPECT_EQ(spec("Core")->plugin()->pluginSpec(), spec("Core"));
+    EXPECT_EQ(spec("Quiet")->state(), PluginSpec::Resolved);   // disabled by default
+    EXPECT_EQ(spec("NotHere")->state(), PluginSpec::Resolved); // another platform
+    EXPECT_EQ(spec("NotPlugin")->state(), PluginSpec::Resolved);
+    EXPECT_EQ(spec("NotPlugin")->errorString(),
+              "Plugin is not valid (does not derive from IPlugin)");
+    EXPECT_TRUE(PluginManager::hasError());
+
+    events().clear();
+    m_manager->shutdown();
+    // Stopped in queue order (a plug-in after those it requires), deleted in
+    // reverse.
+    EXPECT_EQ(eventsStartingWith("aboutToShutdown:"),
+              (QStringList{"Busy", "Core", "Editor", "Tools"}));
+    EXPECT_EQ(eventsStartingWith("deleted:"), (QStringList{"Tools", "Editor", "Core", "Busy"}));
+    EXPECT_EQ(spec("Core")->state(), PluginSpec::Deleted);
+}
+
+// The delayed steps driven by hand in place of the timer: one expiry runs
+// plug-ins until one reports work, the next expiry the rest.
+TEST_F(PluginManagerTest, DelayedInitializationPausesAfterWork)
+{
+    addPlugins({"Core", "Busy", "AsyncDuring"});
+    discover();
+    QSignalSpy done(m_manager.get(), &PluginManager::initializationDone);
+    PluginManager::loadPlugins();
+    Internal::PluginManagerPrivate *d = Internal::managerPrivate();
+    ASSERT_NE(d->delayedInitializeTimer, nullptr);
+    EXPECT_EQ(d->delayedInitializeTimer->interval(), 20);
+    EXPECT_TRUE(d->delayedInitializeTimer->isSingleShot());
+    d->delayedInitializeTimer->stop();
+    ASSERT_TRUE(QMetaObject::invokeMethod(d, "nextDelayedInitialize"));
+    EXPECT_EQ(eventsStartingWith("delayedInitialize:"), (QStringList{"Core", "Busy"}));
+    ASSERT_NE(d->delayedInitializeTimer, nullptr);
+    EXPECT_TRUE(d->delayedInitializeTimer->isActive());
+    EXPECT_EQ(done.count(), 0);
+    d->delayedInitializeTimer->stop();
+    ASSERT_TRUE(QMetaObject::invokeMethod(d, "nextDelayedInitialize"));
+    EXPECT_EQ(eventsStartingWith("delayedInitialize:"),
+              (QStringList{"Core", "Busy", "AsyncDuring"}));
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(d->delayedInitializeTimer, nullptr);
+}
+
+TEST_F(PluginManagerTest, FoldersAreSearchedBreadthFirst)
+{
+    addPlugins({"Core"}, "a/b");
+    addPlugins({"Editor"}, "z");
+    discover();
+    // Collections list plug-ins in the order they were found.
+    EXPECT_EQ(names(PluginManager::pluginCollections().value("Base")->plugins()),
+              (QStringList{"Editor", "Core"}));
+}
+
+TEST_F(PluginManagerTest, ShutdownWhileDelayedInitializationPends)
+{
+    addPlugins({"Core", "Busy"});
+    discover();
+    QSignalSpy done(m_manager.get(), &PluginManager::initializationDone);
+    PluginManager::loadPlugins();
+    m_manager->shutdown();
+    EXPECT_TRUE(eventsStartingWith("delayedInitialize:").isEmpty());
+    EXPECT_EQ(eventsStartingWith("deleted:"), (QStringList{"Core", "Busy"}));
+    QTest::qWait(100); // the timer is gone: nothing more may come
+    EXPECT_EQ(done.count(), 0);
+}
+
+TEST_F(PluginManagerTest, ShutdownBeforeLoadingDoesNothing)
+{
+    addPlugins({"Core"});
+    discover();
+    m_manager->shutdown();
+    EXPECT_TRUE(events().isEmpty());
+    EXPECT_EQ(spec("Core")->state(), PluginSpec::Resolved);
+}
+
+TEST_F(PluginManagerTest, FailingInitializeStopsItsDependants)
+{
+    addPlugins({"Core", "FailInit", "NeedsFailInit"});
+    discover();
+    ASSERT_TRUE(loadAndWait());
+    const QString failText = "Plugin initialization failed: refused by the test";
+    EXPECT_EQ(spec("FailInit")->errorString(), failText);
+    EXPECT_EQ(spec("NeedsFailInit")->errorString(),
+              "Cannot load plugin because dependency failed to load: FailInit(1.0)\nReason: " +
+                  failText);
+    // The refusing plug-in and its loaded dependant are deleted at once; the
+    // dependant never got initialize.
+    EXPECT_EQ(eventsStartingWith("initialize:"), (QStringList{"Core:", "FailInit:"}));
+    EXPECT_EQ(eventsStartingWith("deleted:"), (QStringList{"NeedsFailInit", "FailInit"}));
+    EXPECT_EQ(spec("FailInit")->state(), PluginSpec::Deleted);
+    EXPECT_EQ(spec("NeedsFailInit")->state(), PluginSpec::Deleted);
+    EXPECT_EQ(spec("Core")->state(), PluginSpec::Running);
+}
+
+// A running plug-in whose dependency went wrong is still asked to shut down
+// and deleted, as is the failed dependency itself.
+TEST_F(PluginManagerTest, RunningPluginWithFailedDependencyIsStoppedAndDeleted)
+{
+    addPlugins({"Core", "Editor"});
+    discover();
+    ASSERT_TRUE(loadAndWait());
+    priv(spec("Core"))->reportError("gone wrong while running");
+    events().clear();
+    m_manager->shutdown();
+    EXPECT_TRUE(spec("Editor")->errorString().startsWith(
+        "Cannot load plugin because dependency failed to load: Core(1.2)"))
+        << qPrintable(spec("Editor")->errorString());
+    EXPECT_EQ(toSet(eventsStartingWith("aboutToShutdown:")), (QSet<QString>{"Core", "Editor"}));
+    EXPECT_EQ(eventsStartingWith("deleted:"), (QStringList{"Editor", "Core"}));
+    EXPECT_EQ(spec("Core")->plugin(), nullptr);
+    EXPECT_EQ(spec("Editor")->plugin(), nullptr);
+}
+
+// Late (a timer after the request), early (the next event loop turn) and
+// during aboutToShutdown itself: shutdown waits for exactly what is pending
+// and then deletes everything.
+TEST_F(PluginManagerTest, AsynchronousShutdownsAllEnd)
+{
+    addPlugins({"AsyncLate", "AsyncEarly", "AsyncDuring", "Core"});
+    discover();
+    ASSERT_TRUE(loadAndWait());
+    events().clear();
+    MessageCatcher catcher;
+    m_manager->shutdown();
+    EXPECT_FALSE(catcher.containsWarning("asynchronous shutdown"));
+    EXPECT_EQ(toSet(eventsStartingWith("shutdownFinished:")),
+              (QSet<QString>{"AsyncLate", "AsyncEarly", "AsyncDuring"}));
+    // Everything finished before anything was deleted.
+    const int lastFinish = events().lastIndexOf(QRegExp("shutdownFinished:.*"));
+    const int firstDelete = events().indexOf(QRegExp("deleted:.*"));
+    EXPECT_LT(lastFinish, firstDelete);
+    EXPECT_EQ(eventsStartingWith("deleted:").size(), 4);
+}
+
+TEST_F(PluginManagerTest, AsynchronousShutdownEndsAfterTheTimeLimit)
+{
+    EXPECT_EQ(PluginManager::asynchronousShutdownTimeout(), 5000);
+    addPlugins({"AsyncNever", "AsyncDuring"});
+    discover();
+    ASSERT_TRUE(loadAndWait());
+    PluginManager::setAsynchronousShutdownTimeout(200);
+    MessageCatcher catcher;
+    m_manager->shutdown();
+    EXPECT_TRUE(catcher.containsWarning(
+        "Plugins did not finish their asynchronous shutdown within 200 ms: AsyncNever"))
+        << qPrintable(catcher.warnings().join('\n'));
+    EXPECT_EQ(spec("AsyncNever")->state(), PluginSpec::Deleted);
+    EXPECT_EQ(spec("AsyncDuring")->state(), PluginSpec::Deleted);
+}
+
+TEST_F(PluginManagerTest, LibraryThatDoesNotLoadNamesItsPath)
+{
+    addPlugins({"Core"});
+    discover();
+    // Same metadata, but the code can no longer be loaded.
+    priv(spec("Core"))->loader.setFileName(m_dir.path() + "/missing.so");
+    PluginSpec *core = spec("Core");
+    priv(core)->filePath = m_dir.path() + "/missing.so";
+    EXPECT_FALSE(priv(core)->loadLibrary());
+    EXPECT_TRUE(core->errorString().startsWith(QDir::toNativeSeparators(core->filePath()) + ": "))
+        << qPrintable(core->errorString());
+    EXPECT_EQ(core->state(), PluginSpec::Resolved);
+}
+
+TEST_F(PluginManagerTest, LifeCycleStepsCheckTheirState)
+{
+    addPlugins({"Core"});
+    discover();
+    PluginSpec *core = spec("Core");
+    auto *sp = priv(core);
+    EXPECT_FALSE(sp->delayedInitialize());
+    EXPECT_FALSE(core->hasError());
+    EXPECT_EQ(sp->stop(), IPlugin::SynchronousShutdown);
+    EXPECT_EQ(core->state(), PluginSpec::Resolved);
+    sp->kill();
+    EXPECT_EQ(core->state(), PluginSpec::Resolved);
+
+    ASSERT_TRUE(sp->loadLibrary());
+    EXPECT_TRUE(sp->loadLibrary()); // already loaded
+    EXPECT_TRUE(sp->initializePlugin());
+    EXPECT_TRUE(sp->initializeExtensions());
+    EXPECT_TRUE(sp->initializeExtensions());
+    EXPECT_EQ(eventsStartingWith("extensionsInitialized:"), QStringList{"Core"});
+    sp->kill();
+    sp->kill();
+    EXPECT_EQ(eventsStartingWith("deleted:"), QStringList{"Core"});
+    EXPECT_EQ(core->state(), PluginSpec::Deleted);
+
+    PluginSpec *fresh = addSpec(meta("Fresh", "1"));
+    EXPECT_FALSE(priv(fresh)->loadLibrary());
+    EXPECT_EQ(fresh->errorString(), "Loading the library failed because state != Resolved");
+}
+
+// --- what discovery refuses ---
+
+TEST_F(PluginManagerTest, GroupWritableLibraryIsRefusedWithItsReason)
+{
+    const QString folder = addPlugins({"Core", "Editor"});
+    const QString corePath = folder + "/libharpeltest_Core.so";
+    QFile::setPermissions(corePath, QFile::permissions(corePath) | QFileDevice::WriteGroup);
+    discover();
+    PluginSpec *core = spec("Core");
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(core->errorString(),
+              QString("The plugin file \"%1\" is writable by other users than its owner, so it "
+                      "is not loaded.")
+                  .arg(corePath));
+    ASSERT_TRUE(loadAndWait());
+    EXPECT_EQ(core->plugin(), nullptr);
+    EXPECT_TRUE(eventsStartingWith("initialize:").isEmpty());
+    EXPECT_TRUE(spec("Editor")->hasError());
+}
+
+TEST_F(PluginManagerTest, WritableFolderIsRefused)
+{
+    const QString sub = addPlugins({"Core"}, "shared");
+    QFile::setPermissions(sub, QFile::permissions(sub) | QFileDevice::WriteOther);
+    discover();
+    ASSERT_NE(spec("Core"), nullptr);
+    EXPECT_TRUE(spec("Core")->errorString().startsWith(
+        QString("The plugin folder \"%1\" is writable by other users").arg(sub)))
+        << qPrintable(spec("Core")->errorString());
+}
+
+TEST_F(PluginManagerTest, LinkOutOfThePluginPathsIsRefused)
+{
+    QTemporaryDir outside;
+    const QString target = outside.filePath("libharpeltest_Core.so");
+    ASSERT_TRUE(QFile::copy(builtPlugin("Core"), target));
+    const QString link = m_dir.filePath("libharpeltest_Core.so");
+    ASSERT_TRUE(QFile::link(target, link));
+    // A link to a file inside the paths is the same file found twice: left out.
+    addPlugins({"Editor"}, "real");
+    ASSERT_TRUE(QFile::link(m_dir.filePath("real/libharpeltest_Editor.so"),
+                            m_dir.filePath("libharpeltest_EditorLink.so")));
+    discover();
+    EXPECT_EQ(names(PluginManager::plugins()), (QStringList{"Core", "Editor"}));
+    EXPECT_EQ(spec("Core")->errorString(),
+              QString("The plugin file \"%1\" is a link to \"%2\" outside the plugin paths, so "
+                      "it is not loaded.")
+                  .arg(link, QFileInfo(target).canonicalFilePath()));
+    EXPECT_FALSE(spec("Editor")->errorString().contains("link"));
+}
+
+// --- settings ---
+
+TEST_F(PluginManagerTest, SettingsSwitchPluginsAndRoundTrip)
+{
+    addPlugins({"Core", "Editor", "Tools", "Quiet"});
+    const QString userFile = m_dir.filePath("user.ini");
+    const QString globalFile = m_dir.filePath("global.ini");
+    {
+        QSettings user(userFile, QSettings::IniFormat);
+        user.setValue("Plugins/Ignored", QStringList{"Tools"});
+        user.setValue("Plugins/ForceEnabled", QStringList{"Quiet"});
+        QSettings global(globalFile, QSettings::IniFormat);
+        global.setValue("Plugins/Ignored", QStringList{"Editor"});
+    }
+    PluginManager::setSettings(new QSettings(userFile, QSettings::IniFormat));
+    PluginManager::setGlobalSettings(new QSettings(globalFile, QSettings::IniFormat));
+    discover();
+    EXPECT_FALSE(spec("Tools")->isEnabledBySettings());
+    EXPECT_TRUE(spec("Tools")->isEnabledByDefault());
+    EXPECT_TRUE(spec("Quiet")->isEnabledBySettings());
+    EXPECT_FALSE(spec("Editor")->isEnabledByDefault());
+    EXPECT_FALSE(spec("Editor")->isEnabledBySettings());
+    EXPECT_TRUE(spec("Core")->isEnabledBySettings());
+
+    PluginManager::writeSettings();
+    PluginManager::settings()->sync();
+    QSettings check(userFile, QSettings::IniFormat);
+    EXPECT_EQ(check.value("Plugins/Ignored").toStringList(), QStringList{"Tools"});
+    EXPECT_EQ(check.value("Plugins/ForceEnabled").toStringList(), QStringList{"Quiet"});
+    QSettings global(globalFile, QSettings::IniFormat);
+    EXPECT_EQ(global.value("Plugins/Ignored").toStringList(), QStringList{"Editor"});
+}
+
+TEST_F(PluginManagerTest, WritingSettingsWithoutDeviations)
+{
+    addPlugins({"Core"});
+    discover();
+    PluginManager::writeSettings(); // no user settings: nothing, no crash
+    const QString userFile = m_dir.filePath("user.ini");
+    PluginManager::setSettings(new QSettings(userFile, QSettings::IniFormat));
+    PluginManager::writeSettings();
+    PluginManager::settings()->sync();
+    QSettings check(userFile, QSettings::IniFormat);
+    EXPECT_TRUE(check.contains("Plugins/Ignored"));
+    EXPECT_TRUE(check.contains("Plugins/ForceEnabled"));
+    EXPECT_TRUE(check.value("Plugins/Ignored").toStringList().isEmpty());
+}
+
+// --- profiling ---
+
+TEST_F(PluginManagerTest, ProfilingStampsEveryStep)
+{
+    addPlugins({"Core", "Editor"});
+    discover();
+    MessageCatcher catcher;
+    PluginManager::profilingReport(">before", nullptr); // not started: nothing
+    EXPECT_TRUE(catcher.debugs().filter(">before").isEmpty());
+    QString error;
+    ASSERT_TRUE(PluginManager::parseOptions({"host", "-profile", "-profile"}, {}, nullptr, &error));
+    EXPECT_EQ(catcher.debugs().filter("Profiling started").size(), 1);
+    EXPECT_EQ(Internal::managerPrivate()->profilingVerbosity.load(), 1);
+    ASSERT_TRUE(loadAndWait());
+    m_manager->shutdown();
+    const QStringList debugs = catcher.debugs();
+    for (const char *mark :
+         {">loadLibrary", "<loadLibrary", ">initializePlugin", "<initializePlugin",
+          ">initializeExtensions", "<initializeExtensions", ">delayedInitialize",
+          "<delayedInitialize", ">stop", "<stop", ">delete", "<delete"}) {
+        const QStringList lines = debugs.filter(
+            QRegExp(QString("^%1 +Core +\\d+ms \\( +\\d+ms\\)$").arg(QRegExp::escape(mark))));
+        EXPECT_EQ(lines.size(), 1) << mark;
+    }
+    EXPECT_EQ(debugs.filter(QRegExp("^Total: +\\d+ms$")).size(), 1);
+    EXPECT_EQ(debugs.filter(QRegExp("^Editor +\\d+ms   \\( +\\d+\\.\\d\\d% \\)$")).size(), 1);
+}
+
+// --- the object pool ---
+
+namespace {
+class PoolPlugin : public IPlugin
+{
+public:
+    bool initialize(const QStringList &, QString *) override { return true; }
+    void extensionsInitialized() override {}
+};
+
+class Named : public QObject
+{
+public:
+    Named(const QString &name, QStringList *log)
+        : m_log(log)
+    {
+        setObjectName(name);
+    }
+    ~Named() override
+    {
+        const bool pooled = PluginManager::allObjects().contains(this);
+        m_log->append(objectName() + (pooled ? ":pooled" : ":gone"));
+    }
+    QStringList *m_log;
+};
+} // namespace
+
+TEST_F(PluginManagerTest, ObjectPoolWarnsAndFinds)
+{
+    MessageCatcher catcher;
+    QObject first;
+    first.setObjectName("first");
+    QSignalSpy added(m_manager.get(), &PluginManager::objectAdded);
+    QSignalSpy removing(m_manager.get(), &PluginManager::aboutToRemoveObject);
+    QObject *seenByName = nullptr;
+    QObject::connect(m_manager.get(), &PluginManager::objectAdded, [&](QObject *) {
+        seenByName = PluginManager::getObjectByName("first"); // must not block
+    });
+    PluginManager::addObject(&first);
+    PluginManager::addObject(&first);
+    PluginManager::addObject(nullptr);
+    EXPECT_EQ(seenByName, &first);
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_EQ(PluginManager::allObjects().size(), 1);
+    EXPECT_TRUE(catcher.containsWarning("trying to add duplicate object"));
+    EXPECT_TRUE(catcher.containsWarning("trying to add null object"));
+
+    QObject never;
+    PluginManager::removeObject(&never);
+    EXPECT_EQ(removing.count(), 0);
+    EXPECT_TRUE(
+        catcher.containsWarning("PluginManagerPrivate::removeObject(): object not in list:"));
+    EXPECT_EQ(PluginManager::getObjectByClassName("QObject"), &first);
+    EXPECT_EQ(PluginManager::getObjectByClassName("QSignalSpy"), nullptr);
+    PluginManager::removeObject(&first);
+    EXPECT_EQ(removing.count(), 1);
+    EXPECT_TRUE(PluginManager::allObjects().isEmpty());
+}
+
+TEST(PluginManagerGone, PluginOutlivingTheManagerStillGoes)
+{
+    QStringList log;
+    auto *plugin = new PoolPlugin;
+    {
+        PluginManager manager;
+        plugin->addAutoReleasedObject(new Named("kept", &log));
+    }
+    EXPECT_EQ(PluginManager::instance(), nullptr);
+    EXPECT_TRUE(PluginManager::allObjects().isEmpty());
+    delete plugin; // no manager to withdraw from: the object is deleted all the same
+    EXPECT_EQ(log, QStringList{"kept:gone"});
+}
+
+TEST_F(PluginManagerTest, AutoReleasedObjectsLeaveNewestFirst)
+{
+    QStringList log;
+    auto *plugin = new PoolPlugin;
+    EXPECT_EQ(plugin->pluginSpec(), nullptr);
+    EXPECT_FALSE(plugin->delayedInitialize());
+    EXPECT_EQ(plugin->aboutToShutdown(), IPlugin::SynchronousShutdown);
+    EXPECT_EQ(plugin->remoteCommand({}, {}, {}), nullptr);
+    EXPECT_TRUE(plugin->createTestObjects().isEmpty());
+    auto *a = new Named("A", &log);
+    auto *b = new Named("B", &log);
+    plugin->addAutoReleasedObject(a);
+    plugin->addAutoReleasedObject(b);
+    QStringList removedOrder;
+    QObject::connect(m_manager.get(), &PluginManager::aboutToRemoveObject,
+                     [&](QObject *o) { removedOrder << o->objectName(); });
+    delete plugin;
+    EXPECT_EQ(removedOrder, (QStringList{"B", "A"}));
+    EXPECT_EQ(log, (QStringList{"B:gone", "A:gone"}));
+}
