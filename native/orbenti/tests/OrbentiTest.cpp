@@ -389,8 +389,16 @@ TEST_F(OrbentiMonitors, ASessionDestroyedWhileRunningEndsItsThreadFirst)
             std::this_thread::yield();
         ASSERT_GE(owner.frames.load(std::memory_order_relaxed), 3);
     }
+    // Nothing is delivered once the session is gone, while another one's frames come in.
     const int after = owner.frames.load(std::memory_order_relaxed);
-    EXPECT_GE(after, 3);
+    Recorder other;
+    WGCCaptureSession next(std::string(), list[0]);
+    next.setOwner(&other);
+    next.setFrameRate(60);
+    std::string error;
+    ASSERT_TRUE(next.startCapture(error)) << error;
+    ASSERT_TRUE(other.waitFor(3));
+    EXPECT_EQ(after, owner.frames.load(std::memory_order_relaxed));
 }
 
 TEST(OrbentiPacing, PeriodIsTheClampedRate)
