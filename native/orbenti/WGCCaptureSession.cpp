@@ -14,7 +14,8 @@ WGCCaptureSession::WGCCaptureSession(std::string display, MonitorRecord monitor)
 
 WGCCaptureSession::~WGCCaptureSession()
 {
-    m_owner = nullptr;
+    // The owner is the capture thread's until close has joined it; close also ends every
+    // delivery, so the owner needs no clearing here.
     close();
 }
 

@@ -111,10 +111,11 @@ int transmit(Device *device, const std::string &command, char *out, size_t outSi
         wipe(report, sizeof report);
         return CSP_IO_FAILED;
     }
-    restoreReportNumber(report, size_t(got));
+    const size_t have = restoreReportNumber(report, size_t(got));
     const size_t length = size_t(report[1]) << 8 | report[2];
-    // An answer holds at least its two status bytes and ends inside the report.
-    if (length < 2 || length > kMaxAnswer) {
+    // An answer holds at least its two status bytes and ends inside the report, and inside
+    // what the key really sent: a shorter report's missing bytes are not its answer.
+    if (length < 2 || length > kMaxAnswer || 3 + length > have) {
         wipe(report, sizeof report);
         return CSP_BAD_ANSWER_LENGTH;
     }
@@ -218,7 +219,10 @@ int CSP_GenerateKeyPair(void *handle, char *privateKey, char *publicKey)
     if (!privateKey || !publicKey)
         return CSP_IO_FAILED;
     char answer[kTextSize] = {};
-    const int r = transmit(d, "8072000060", answer, sizeof answer);
+    int r = transmit(d, "8072000060", answer, sizeof answer);
+    // Both keys or neither: a shorter or longer answer would hand out a cut key as success.
+    if (r == CSP_OK && std::strlen(answer) != 64 + 128)
+        r = CSP_BAD_ANSWER_LENGTH;
     if (r == CSP_OK) {
         std::memcpy(privateKey, answer, 64);
         privateKey[64] = 0;

@@ -78,6 +78,9 @@ struct _LpConfig
 {
     std::string filename;
     bool hasFilename = false;
+    // The file was there but could not be read (or not to its end): writing it back would
+    // replace settings this configuration never saw.
+    bool unread = false;
     std::list<Item> preamble; // comments before the first section
     std::list<Section> sections;
     int modified = 0;
@@ -181,6 +184,8 @@ LpConfig *lp_config_new(const char *filename)
     c->filename = filename;
     c->hasFilename = true;
     FILE *f = std::fopen(filename, "rb");
+    if (!f && errno != ENOENT)
+        c->unread = true;
     if (!f && errno == ENOENT) {
         // A missing file is made empty, as callers expect to find it afterwards.
         if (FILE *created = std::fopen(filename, "ab"))
@@ -188,6 +193,8 @@ LpConfig *lp_config_new(const char *filename)
     }
     if (f) {
         c->parse(f);
+        if (std::ferror(f))
+            c->unread = true;
         std::fclose(f);
     }
     c->modified = 0;
@@ -297,19 +304,21 @@ int lp_config_sync(LpConfig *lpconfig)
 {
     if (!lpconfig || !lpconfig->hasFilename)
         return -1;
+    struct stat st;
+    const bool exists = ::stat(lpconfig->filename.c_str(), &st) == 0;
+    if (lpconfig->unread && exists)
+        return -1;
     // The new text goes to a temporary file beside the old one and replaces it only once
     // written whole, so a full disk or a crash never leaves a truncated configuration.
     std::string temp = lpconfig->filename + ".XXXXXX";
     const int fd = mkstemp(&temp[0]);
     if (fd < 0)
         return -1;
-    struct stat st;
-    const mode_t mode =
-        ::stat(lpconfig->filename.c_str(), &st) == 0 ? (st.st_mode & 07777) : mode_t(0666 & ~[] {
-            const mode_t m = ::umask(0);
-            ::umask(m);
-            return m;
-        }());
+    const mode_t mode = exists ? (st.st_mode & 07777) : mode_t(0666 & ~[] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }());
     FILE *f = ::fdopen(fd, "wb");
     if (!f) {
         ::close(fd);

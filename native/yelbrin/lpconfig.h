@@ -36,7 +36,8 @@ YELBRIN_EXPORT int lp_config_has_section(LpConfig *lpconfig, const char *section
 YELBRIN_EXPORT void lp_config_clean_section(LpConfig *lpconfig, const char *section);
 YELBRIN_EXPORT int lp_config_needs_commit(const LpConfig *lpconfig);
 // Writes the configuration to its file through a temporary file in the same folder, so a
-// failed write leaves the old file whole; 0, or -1.
+// failed write leaves the old file whole; 0, or -1 (also when the file was there at
+// lp_config_new but could not be read, so that it is not replaced by what was never read).
 YELBRIN_EXPORT int lp_config_sync(LpConfig *lpconfig);
 
 #ifdef __cplusplus

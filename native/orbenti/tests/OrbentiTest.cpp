@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace wgccapturemodule;
@@ -321,6 +323,22 @@ TEST_F(OrbentiMonitors, AFailedStartEndsTheCaptureBeforeIt)
     EXPECT_EQ(seen, rec.frames());
 }
 
+TEST_F(OrbentiMonitors, AStartWhileCapturingMovesToTheNewMonitor)
+{
+    Capturer cap;
+    Recorder rec;
+    start(cap, rec, "LEFT", 60);
+    ASSERT_TRUE(rec.waitFor(3));
+    // The running session is ended while its thread delivers frames, and the new one takes
+    // over without a failure.
+    cap->setScreenName("RIGHT");
+    cap->StartCapture();
+    EXPECT_TRUE(cap->isCapturing());
+    std::unique_lock<std::mutex> l(rec.m);
+    EXPECT_TRUE(rec.cv.wait_for(l, std::chrono::seconds(30), [&] { return rec.centre == kBlue; }));
+    EXPECT_EQ(0, rec.failures);
+}
+
 TEST_F(OrbentiMonitors, ASessionCapturesOnceOnRequestAndThenRuns)
 {
     const std::vector<MonitorRecord> list = listMonitors(x.display());
@@ -339,6 +357,48 @@ TEST_F(OrbentiMonitors, ASessionCapturesOnceOnRequestAndThenRuns)
     session.close();
     EXPECT_FALSE(session.startCapture(error));
     EXPECT_EQ("the session is closed", error);
+}
+
+// An owner that learns of frames without any lock, so that nothing but the session itself
+// orders its thread's last delivery before the session goes.
+class CountingOwner : public RScreenCaptureWGCCallback
+{
+public:
+    void OnCaptureComplete(void *, int, int, int, HWND) override
+    {
+        frames.fetch_add(1, std::memory_order_relaxed);
+    }
+    void OnCaptureComplete(void *, int, int, int) override {}
+    void OnCaptureFailed(RECT, bool) override {}
+    std::atomic<int> frames{0};
+};
+
+TEST_F(OrbentiMonitors, ASessionDestroyedWhileRunningEndsItsThreadFirst)
+{
+    const std::vector<MonitorRecord> list = listMonitors(x.display());
+    ASSERT_FALSE(list.empty());
+    CountingOwner owner;
+    {
+        WGCCaptureSession session(std::string(), list[0]);
+        session.setOwner(&owner);
+        session.setFrameRate(60);
+        std::string error;
+        ASSERT_TRUE(session.startCapture(error)) << error;
+        const auto until = Clock::now() + std::chrono::seconds(30);
+        while (owner.frames.load(std::memory_order_relaxed) < 3 && Clock::now() < until)
+            std::this_thread::yield();
+        ASSERT_GE(owner.frames.load(std::memory_order_relaxed), 3);
+    }
+    // Nothing is delivered once the session is gone, while another one's frames come in.
+    const int after = owner.frames.load(std::memory_order_relaxed);
+    Recorder other;
+    WGCCaptureSession next(std::string(), list[0]);
+    next.setOwner(&other);
+    next.setFrameRate(60);
+    std::string error;
+    ASSERT_TRUE(next.startCapture(error)) << error;
+    ASSERT_TRUE(other.waitFor(3));
+    EXPECT_EQ(after, owner.frames.load(std::memory_order_relaxed));
 }
 
 TEST(OrbentiPacing, PeriodIsTheClampedRate)

@@ -266,6 +266,48 @@ TEST_F(Pravolt, StatusOtherThan9000AndTheAnswersLength)
     }
 }
 
+TEST_F(Pravolt, AnswersShorterThanTheyClaimOrThanTheKeyPairAreRefused)
+{
+    // A report that came back shorter than its length field: the missing bytes were never
+    // sent, so they are not taken as the answer.
+    char out[513] = "keep";
+    script.answers.push_back(Bytes{0x00, 0x0A, 0x90, 0x00}); // without its report number
+    EXPECT_EQ(8004, CSP_GetDeviceSnr(handle, out));
+    // A report as long as its length field is still read.
+    script.answers.push_back(Bytes{0x00, 0x04, 0xAB, 0xCD, 0x90, 0x00});
+    EXPECT_EQ(0, CSP_GetDeviceSnr(handle, out));
+    EXPECT_STREQ("ABCD", out);
+
+    // The key pair needs 96 bytes; fewer, or more, would leave a cut or wrong key behind a
+    // success.
+    const std::string pair = digits(192);
+    struct Case
+    {
+        const char *what;
+        std::string data;
+        int result;
+    } cases[] = {
+        {"status alone", "", 8004},
+        {"ten bytes", digits(20), 8004},
+        {"one byte short", pair.substr(0, 190), 8004},
+        {"one byte more", pair + "00", 8004},
+        {"whole", pair, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        answer(c.data);
+        char priv[65] = "keep", pub[129] = "keep";
+        EXPECT_EQ(c.result, CSP_GenerateKeyPair(handle, priv, pub));
+        if (c.result != 0) {
+            EXPECT_STREQ("keep", priv);
+            EXPECT_STREQ("keep", pub);
+        } else {
+            EXPECT_EQ(upper(pair.substr(0, 64)), priv);
+            EXPECT_EQ(upper(pair.substr(64)), pub);
+        }
+    }
+}
+
 TEST_F(Pravolt, InputChecks)
 {
     const std::string pub = digits(128), digest = digits(64), sig = digits(128);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -197,4 +199,40 @@ TEST_F(Yelbrin, AFailedWriteLeavesTheOldFileWhole)
     lp_config_destroy(lost);
     EXPECT_EQ("[s]\nk=w\n\n", slurp(path("keep.ini")));
     EXPECT_EQ(0, std::system(("test $(ls '" + dir + "' | wc -l) -eq 1").c_str()));
+}
+
+TEST_F(Yelbrin, AFileThatCouldNotBeReadIsNotReplaced)
+{
+    const std::string file = path("full.ini");
+    spit(file, "[net]\nport=42\nhost=example\n");
+    // No descriptor left for the open: the file is there but was not read.
+    rlimit was{};
+    ASSERT_EQ(0, getrlimit(RLIMIT_NOFILE, &was));
+    const int next = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(next, 0);
+    ::close(next);
+    rlimit low = was;
+    low.rlim_cur = rlim_t(next);
+    ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &low));
+    LpConfig *cfg = lp_config_new(file.c_str());
+    ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &was));
+    ASSERT_NE(nullptr, cfg);
+    EXPECT_EQ(0, lp_config_has_section(cfg, "net"));
+    lp_config_set_int(cfg, "net", "timeout", 5);
+    // Writing would replace the settings it never saw with the one key set since.
+    EXPECT_EQ(-1, lp_config_sync(cfg));
+    lp_config_destroy(cfg);
+    EXPECT_EQ("[net]\nport=42\nhost=example\n", slurp(file));
+    EXPECT_EQ(0, std::system(("test $(ls '" + dir + "' | wc -l) -eq 1").c_str()));
+
+    // Gone by the time of the write, there is nothing to lose: it is written.
+    low.rlim_cur = rlim_t(next);
+    ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &low));
+    cfg = lp_config_new(file.c_str());
+    ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &was));
+    ASSERT_EQ(0, ::unlink(file.c_str()));
+    lp_config_set_int(cfg, "net", "timeout", 5);
+    EXPECT_EQ(0, lp_config_sync(cfg));
+    lp_config_destroy(cfg);
+    EXPECT_EQ("[net]\ntimeout=5\n\n", slurp(file));
 }
