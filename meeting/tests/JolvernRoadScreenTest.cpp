@@ -2,8 +2,9 @@
 // meeting client starts the built Jolvern against an in-process local
 // service, joins 80018001 (two simulated peers) and leaves again; root-window
 // grabs show the window's main page centred on the screen with a tile for
-// the user and each peer, then nothing once the meeting is left, and a
-// second meeting starts clean.
+// the user and each peer; Video off puts the camera-off picture into the own
+// tile and Video on the camera's picture; nothing once the meeting is left,
+// and a second meeting starts clean.
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VideoClientCallBack.h"
@@ -67,6 +68,22 @@ bool waitForColour(QPoint at, const QColor &colour, bool wanted, const char *nam
         [&] { return near(grabRoot(nullptr).pixelColor(at), colour) == wanted; }, 30000);
     grabRoot(name);
     return seen;
+}
+
+// Of a 6x6 grid of points in the area, how many are strongly coloured (the
+// camera's test pattern; the camera-off picture and black are grey).
+int colourfulPoints(const QImage &image, const QRect &area)
+{
+    int n = 0;
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j) {
+            const QColor c = image.pixelColor(area.left() + area.width() * (2 * i + 1) / 12,
+                                              area.top() + area.height() * (2 * j + 1) / 12);
+            const int hi = qMax(c.red(), qMax(c.green(), c.blue()));
+            const int lo = qMin(c.red(), qMin(c.green(), c.blue()));
+            n += hi - lo > 100 ? 1 : 0;
+        }
+    return n;
 }
 
 // The near-white runs (the tiles' outlines) along row y between x0 and x1.
@@ -243,8 +260,20 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             pointer.click(videoButton);
             EXPECT_TRUE(waitForColour(ownTile, cameraOff, true, "road-camera-off"))
                 << "the own tile did not show the camera-off picture";
-            // Video on again, for the rest of the road.
+            // Video on again: the camera opens (bound to the meeting's video
+            // at the join) and its moving colour pattern replaces the
+            // picture.
             pointer.click(videoButton);
+            const QRect ownArea(window.left() + window.width() * 5 / 100,
+                                window.top() + window.height() * 10 / 100,
+                                window.width() * 40 / 100, window.height() * 30 / 100);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return colourfulPoints(grabRoot(nullptr), ownArea) >= 10; }, 30000))
+                << "the own tile shows no camera picture";
+            const QImage on = grabRoot("road-camera-on");
+            EXPECT_GE(colourfulPoints(on, ownArea), 10);
+            EXPECT_FALSE(near(on.pixelColor(ownTile), cameraOff))
+                << "the camera-off picture stayed";
         }
         EXPECT_EQ(outlineRuns(shot, top, x0, x1), 4) << "top row";
         EXPECT_EQ(outlineRuns(shot, bottom, x0, x1), 2) << "bottom row";
