@@ -7,6 +7,7 @@
 #include "meeting/RMeetingWindowDriver.h"
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/settings/RAudioComponent.h"
@@ -106,6 +107,10 @@ int main(int argc, char *argv[])
     if (engineImpl)
         QObject::connect(&app, &QCoreApplication::aboutToQuit,
                          [engineImpl] { engineImpl->releaseVideo(); });
+
+    // The skin's camera-off pictures lie beside the program before any tile
+    // asks the render library for one.
+    Zq::RDaveVOView::installCameraOffPictures();
 
     // The meeting window: the tool-bar components first (the window places
     // their buttons when it is made), then the window by its class name.

@@ -609,8 +609,12 @@ const char *ROpenglRenderWidget_570::getFSrc()
 
 const char *ROpenglRenderWidget_570::getFSrc_default()
 {
-    const bool es = QCoreApplication::testAttribute(Qt::AA_UseOpenGLES) ||
-                    (context() && context()->isOpenGLES());
+    // The application's attribute only asks for OpenGL ES; where the
+    // platform made a desktop context anyway (GLX on Mesa), an ES shader's
+    // precision line does not compile there and nothing would be drawn: the
+    // context made decides.
+    const bool es =
+        context() ? context()->isOpenGLES() : QCoreApplication::testAttribute(Qt::AA_UseOpenGLES);
     return es ? kFragmentES : kFragmentDesktop;
 }
 

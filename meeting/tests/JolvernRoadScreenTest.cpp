@@ -2,8 +2,9 @@
 // meeting client starts the built Jolvern against an in-process local
 // service, joins 80018001 (two simulated peers) and leaves again; root-window
 // grabs show the window's main page centred on the screen with a tile for
-// the user and each peer, then nothing once the meeting is left, and a
-// second meeting starts clean.
+// the user and each peer; Video off puts the camera-off picture into the own
+// tile and Video on the camera's picture; nothing once the meeting is left,
+// and a second meeting starts clean.
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VideoClientCallBack.h"
@@ -24,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -67,6 +70,22 @@ bool waitForColour(QPoint at, const QColor &colour, bool wanted, const char *nam
     return seen;
 }
 
+// Of a 6x6 grid of points in the area, how many are strongly coloured (the
+// camera's test pattern; the camera-off picture and black are grey).
+int colourfulPoints(const QImage &image, const QRect &area)
+{
+    int n = 0;
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j) {
+            const QColor c = image.pixelColor(area.left() + area.width() * (2 * i + 1) / 12,
+                                              area.top() + area.height() * (2 * j + 1) / 12);
+            const int hi = qMax(c.red(), qMax(c.green(), c.blue()));
+            const int lo = qMin(c.red(), qMin(c.green(), c.blue()));
+            n += hi - lo > 100 ? 1 : 0;
+        }
+    return n;
+}
+
 // The near-white runs (the tiles' outlines) along row y between x0 and x1.
 int outlineRuns(const QImage &image, int y, int x0, int x1)
 {
@@ -80,6 +99,66 @@ int outlineRuns(const QImage &image, int y, int x0, int x1)
     }
     return runs;
 }
+
+// Real pointer input on the X display (the XTEST extension, loaded at run
+// time: the build carries no headers of it): the meeting program's window
+// belongs to another process, so its buttons are clicked as a person would.
+class FakePointer
+{
+public:
+    FakePointer()
+    {
+        m_x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        m_xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (!m_x11 || !m_xtst)
+            return;
+        m_open = reinterpret_cast<Open>(dlsym(m_x11, "XOpenDisplay"));
+        m_close = reinterpret_cast<Close>(dlsym(m_x11, "XCloseDisplay"));
+        m_flush = reinterpret_cast<Close>(dlsym(m_x11, "XFlush"));
+        m_motion = reinterpret_cast<Motion>(dlsym(m_xtst, "XTestFakeMotionEvent"));
+        m_button = reinterpret_cast<Button>(dlsym(m_xtst, "XTestFakeButtonEvent"));
+        if (m_open && m_close && m_flush && m_motion && m_button)
+            m_display = m_open(nullptr);
+    }
+    ~FakePointer()
+    {
+        if (m_display)
+            m_close(m_display);
+        if (m_xtst)
+            dlclose(m_xtst);
+        if (m_x11)
+            dlclose(m_x11);
+    }
+    bool ready() const { return m_display != nullptr; }
+    void click(QPoint at)
+    {
+        // The control bar hides while the pointer rests: the first move
+        // brings it back, the second lands on the shown button.
+        m_motion(m_display, -1, at.x() - 1, at.y(), 0);
+        m_flush(m_display);
+        QTest::qWait(500);
+        m_motion(m_display, -1, at.x(), at.y(), 0);
+        m_flush(m_display);
+        QTest::qWait(200);
+        m_button(m_display, 1, 1, 0);
+        m_button(m_display, 1, 0, 0);
+        m_flush(m_display);
+    }
+
+private:
+    using Open = void *(*)(const char *);
+    using Close = int (*)(void *);
+    using Motion = int (*)(void *, int, int, int, unsigned long);
+    using Button = int (*)(void *, unsigned int, int, unsigned long);
+    void *m_x11 = nullptr;
+    void *m_xtst = nullptr;
+    void *m_display = nullptr;
+    Open m_open = nullptr;
+    Close m_close = nullptr;
+    Close m_flush = nullptr;
+    Motion m_motion = nullptr;
+    Button m_button = nullptr;
+};
 
 } // namespace
 
@@ -169,6 +248,33 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             30000))
             << "meeting " << meeting << ": the tiles' outlines were not seen";
         const QImage shot = grabRoot(meeting == 1 ? "road-main-page" : "road-main-page-2");
+        if (meeting == 1) {
+            // Video off: the own tile (top left) shows the skin's camera-off
+            // picture, which the meeting program lays beside itself.
+            const QPoint ownTile(window.left() + window.width() / 10,
+                                 window.top() + window.height() * 35 / 100);
+            const QPoint videoButton(window.left() + int(158 * r), window.top() + int(666 * r));
+            const QColor cameraOff(43, 47, 54);
+            FakePointer pointer;
+            ASSERT_TRUE(pointer.ready()) << "no XTEST on the display";
+            pointer.click(videoButton);
+            EXPECT_TRUE(waitForColour(ownTile, cameraOff, true, "road-camera-off"))
+                << "the own tile did not show the camera-off picture";
+            // Video on again: the camera opens (bound to the meeting's video
+            // at the join) and its moving colour pattern replaces the
+            // picture.
+            pointer.click(videoButton);
+            const QRect ownArea(window.left() + window.width() * 5 / 100,
+                                window.top() + window.height() * 10 / 100,
+                                window.width() * 40 / 100, window.height() * 30 / 100);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return colourfulPoints(grabRoot(nullptr), ownArea) >= 10; }, 30000))
+                << "the own tile shows no camera picture";
+            const QImage on = grabRoot("road-camera-on");
+            EXPECT_GE(colourfulPoints(on, ownArea), 10);
+            EXPECT_FALSE(near(on.pixelColor(ownTile), cameraOff))
+                << "the camera-off picture stayed";
+        }
         EXPECT_EQ(outlineRuns(shot, top, x0, x1), 4) << "top row";
         EXPECT_EQ(outlineRuns(shot, bottom, x0, x1), 2) << "bottom row";
         EXPECT_TRUE(near(shot.pixelColor(titleBar), bar)) << "title bar";

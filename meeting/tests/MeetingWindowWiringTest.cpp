@@ -18,6 +18,7 @@
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "render/RRazUvodaRender.h"
+#include "render/RRazUvodaRenderChannel.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
@@ -207,6 +208,12 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
             [&] { return control->getRoomInfo(info).bSuccess && info.videoState == wanted; },
             30000))
             << "click " << click << ": the library's video is at " << info.videoState;
+        // The own tile follows: closed (the camera-off picture) and open.
+        Zq::RRazUvodaRenderChannel *own = engine->mainRender()->channel(1);
+        ASSERT_NE(own, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return own->isVideoOpen() == (click == 1); }, 30000))
+            << "click " << click << ": the own tile is "
+            << (own->isVideoOpen() ? "open" : "closed");
     }
 
     engine->leaveRoom();

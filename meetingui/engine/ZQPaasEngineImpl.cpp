@@ -14,6 +14,7 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "render/RRazUvodaRender.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 
 #include <QCoreApplication>
@@ -171,7 +172,15 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
     if (!m_param->layoutSource) {
         m_rosterLayout = std::make_unique<RRosterLayoutSource>([this] {
             std::vector<RRosterLayoutSource::Member> members;
-            members.push_back({static_cast<std::int64_t>(m_configuration.userId), m_ownName});
+            // The local user as the library knows him in the meeting (the
+            // presenters address his tile by that id), else as logged in.
+            std::int64_t own = static_cast<std::int64_t>(m_configuration.userId);
+            if (m_param && m_param->roomControlMgr) {
+                const int inMeeting = m_param->roomControlMgr->getUserId(rudvane::eRUserIdType(4));
+                if (inMeeting > 0)
+                    own = inMeeting;
+            }
+            members.push_back({own, m_ownName});
             if (m_mainScreenBusiness)
                 for (const RFacadeUserInfo &user : m_mainScreenBusiness->roster())
                     members.push_back({user.userId, user.name});

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
+
+#include "mivarexwindow_export.h"
 
 class QLayout;
 class QTranslator;
@@ -22,5 +25,15 @@ QString programFile(const QString &relative);
 // Loads the meeting window's translation of the chosen language into the
 // translator (made on first use) and installs it; false where there is none.
 bool installMeetingTranslator(QTranslator *&translator);
+
+// The meeting skin's camera-off pictures: raw I420 files (160x90, 320x180
+// and 640x360) in the skin's picture folder of the program folder, where the
+// render library reads the picture a tile shows while its camera is off.
+// Files already there (a skin's own) are kept; missing ones are drawn and
+// written. False when one could not be written (the tiles then stay black).
+MIVAREXWINDOW_EXPORT bool installCameraOffPictures();
+// The camera-off picture of that size as RGB (what installCameraOffPictures
+// writes, before its conversion to I420).
+MIVAREXWINDOW_EXPORT QImage cameraOffPicture(int width, int height);
 
 } // namespace Zq::RDaveVOView

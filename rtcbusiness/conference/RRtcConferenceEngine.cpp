@@ -78,6 +78,11 @@ int RRtcConferenceEngine::ReqConfGroupMeetingRoomTerLists(const std::string &, s
 {
     return kNoEngine;
 }
+int RRtcConferenceEngine::ReqZQConfStatus(int)
+{
+    return -1;
+}
+
 int RRtcConferenceEngine::EnableReqConfTermList()
 {
     return kNoEngine;

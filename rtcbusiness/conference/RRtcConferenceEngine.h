@@ -49,6 +49,8 @@ public:
     virtual int ReqConfGroupMeetingRoomTerLists(const std::string &confDomain, std::int64_t confId,
                                                 int groupId, int groupType);
     virtual int EnableReqConfTermList();
+    // The conference status (request 1: the application's own request).
+    virtual int ReqZQConfStatus(int request);
     virtual int LockConf(bool locked);
     virtual int HandUp(bool up);
     virtual int MuteAudio(std::uint32_t termId, bool mute);

@@ -39,6 +39,10 @@ public:
     virtual int unmuteVideo(int channel);
     bool videoStarted() const { return m_started.load(); }
     virtual void clearCacheData();
+    // After a join: channel 0's camera (the first the SDK lists; no
+    // configured camera is kept yet) is bound to capture channel 0, so that
+    // starting the local video opens it. Nothing without a camera.
+    void setConfigUserDev();
 
     virtual slothjson::RMessageResponse_t get(slothjson::RMessage_t *request);
     virtual slothjson::RMessageResponse_t update(slothjson::RMessage_t *request);

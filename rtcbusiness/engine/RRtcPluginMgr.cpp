@@ -1,4 +1,5 @@
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/conference/RRoomTmrDataProxy.h"
 
 #include "messages/RConfiguration_t.h"
 #include "messages/RRazUvodaData_t.h"
@@ -134,6 +135,7 @@ slothjson::RMessageResponse_t RRtcPluginMgr::InitPluginMgr(slothjson::RMessage_t
     }
     pub->updateCache(&config);
     RRtcMasterControl *ctrl = masterCtrl();
+    RRoomTmrDataProxy::instance()->setMasterControl(ctrl);
     if (RRazUvodaCache *c = ctrl ? ctrl->cache() : nullptr) {
         c->updateRestfulLoginDomain(config.domains);
         c->updateSuppotServer6(config.supportserver6);

@@ -4,6 +4,7 @@
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RUserShareOperate_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/conference/RRtcConferenceEngine.h"
 #include "rtcbusiness/conference/RRtcExitReasons.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
@@ -13,6 +14,7 @@
 #include "rtcbusiness/hub/RMessageSubscriberRegistry.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RMessageTopics.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 namespace Zq {
 namespace RRtc {
@@ -80,11 +82,25 @@ void RRtcRoomCallback::onRspJoinConf(bool ok, const VimoroRtc::ZQConferenceAbnor
         component->setApiRoomInfo(roomInfo);
         component->setRoomAction(6);
         component->setAudience(false);
+        // The local camera is bound for the meeting's video.
+        if (RRazUvodaComponent *video = RRtcPluginMgr::instance()->getVideoComponet())
+            video->setConfigUserDev();
         // A group of type 1 is the waiting area; a professional room enters
         // whatever the group.
         const bool waiting = roomInfo.groupType == 1;
         if (!waiting || cache->isProRoom()) {
             component->setOwerTermId(termId);
+            // The engine was told not to ask for them by itself: the
+            // conference status and the terminal list (which starts the
+            // video selection and the layout) are asked for here, except
+            // while a reconnect brings them anyway.
+            if (component->getRoomState() != RoomReconnecting) {
+                RRtcMasterControl *ctrl = RRtcPluginMgr::instance()->masterCtrl();
+                if (RRtcConferenceEngine *engine = ctrl ? ctrl->conferenceEngine() : nullptr) {
+                    engine->ReqZQConfStatus(1);
+                    engine->EnableReqConfTermList();
+                }
+            }
             component->setRoomState(RoomInMeeting);
             pushRoomReply(0, std::string(), sign);
         } else {

@@ -1,4 +1,5 @@
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/conference/RRoomTmrDataProxy.h"
 
 #include "messages/RRestfulGatWayRsp_t.h"
 #include "messages/RRoomInfo_t.h"
@@ -100,15 +101,29 @@ std::string RRtcRoomComponent::getRoomId() { return m_roomCache->roomId(); }
 void RRtcRoomComponent::setRoomId(const std::string &id) { m_roomCache->setRoomId(id); }
 void RRtcRoomComponent::setRoomName(const std::string &name) { m_roomCache->setRoomName(name); }
 int RRtcRoomComponent::getRoomState() { return m_roomCache->roomState(); }
-void RRtcRoomComponent::setRoomState(int state) { m_roomCache->setRoomState(state); }
+void RRtcRoomComponent::setRoomState(int state)
+{
+    m_roomCache->setRoomState(state);
+    RRoomTmrDataProxy::instance()->updateRoomState(state);
+}
 int RRtcRoomComponent::getRoomAction() { return m_roomCache->roomOper(); }
 void RRtcRoomComponent::setRoomAction(int action) { m_roomCache->setRoomOper(action); }
 bool RRtcRoomComponent::getIsAudience() { return m_roomCache->isAudience(); }
 void RRtcRoomComponent::setRoomIsWait(bool wait) { m_roomCache->setIsWaitArea(wait); }
 int RRtcRoomComponent::getOwerSuId() { return m_roomCache->owerSuid(); }
-void RRtcRoomComponent::setOwerSuId(int id) { m_roomCache->setOwerSuid(id); }
+void RRtcRoomComponent::setOwerSuId(int id)
+{
+    m_roomCache->setOwerSuid(id);
+    RRoomTmrDataProxy::instance()->setOwerSuId(id);
+}
 int RRtcRoomComponent::getOwerTermId() { return m_roomCache->owerTermId(); }
-void RRtcRoomComponent::setOwerTermId(int id) { m_roomCache->setOwerTermId(id); }
+void RRtcRoomComponent::setOwerTermId(int id)
+{
+    m_roomCache->setOwerTermId(id);
+    // The video selection and the presenters find the own terminal there.
+    if (id >= 0)
+        RRoomTmrDataProxy::instance()->setOwerTermId(static_cast<std::uint32_t>(id));
+}
 int RRtcRoomComponent::getChairTermId() { return m_roomCache->chairTermId(); }
 void RRtcRoomComponent::setChairTermId(int id) { m_roomCache->setChairTermId(id); }
 int RRtcRoomComponent::getShareTermId() { return m_roomCache->shareTermId(); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <vector>
 
 namespace Zq {
 namespace RRtc {
@@ -64,6 +65,16 @@ public:
     virtual int getReConnectCountNum() = 0;
     virtual int getReConnectCurrentNum() = 0;
     virtual int gotoReConnect() = 0;
+    // The cameras the SDK lists (their ids, in its order); none by default.
+    virtual std::vector<std::string> cameraIds() { return {}; }
+    // Binds a camera to a capture channel of the stream manager; -1 by
+    // default.
+    virtual int setCaptureDevice(int channel, const std::string &deviceId)
+    {
+        (void)channel;
+        (void)deviceId;
+        return -1;
+    }
 };
 
 } // namespace RRtc

@@ -3,6 +3,7 @@
 #include "messages/RMessageKeyValueType_t.h"
 #include "messages/RUserOper_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/conference/RRoomTmrDataProxy.h"
 #include "rtcbusiness/conference/RRtcExitReasons.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
@@ -119,11 +120,17 @@ slothjson::RTerminalInfo_t RRtcTermCallback::terminalInfo(const VimoroRtc::TermI
     return t;
 }
 
-void RRtcTermCallback::onItemListChanged(bool, const VimoroRtc::ZQConferenceAbnormal &, int, int,
-                                         std::deque<VimoroRtc::TermInfo>)
+void RRtcTermCallback::onItemListChanged(bool, const VimoroRtc::ZQConferenceAbnormal &,
+                                         int chairTermId, int, std::deque<VimoroRtc::TermInfo>)
 {
     RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
+    if (chairTermId >= 0)
+        RRoomTmrDataProxy::instance()->setConfTermIdByType(Zq::eTerminalType_Chair,
+                                                           static_cast<std::uint32_t>(chairTermId));
     if (RRtcTermComponent *term = mgr->getTermComponet()) {
+        // The local user's record, before anything reports his states.
+        if (RRtcRoomComponent *room = mgr->getRoomComponet())
+            term->initLocalTermInfo(room->getOwerTermId());
         term->clearVideoAndAudioStateBeforeRejoin();
         if (RRtcRoomComponent *room = mgr->getRoomComponet())
             room->getRoomCache()->setIsErrorRequestTerms(false);

@@ -3,6 +3,7 @@
 #include "messages/RTermsInfo_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcPublicCache.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
 #include "rtcbusiness/engine/RRtcRoomEngine.h"
 #include "rtcbusiness/engine/RRtcTermStateHelper.h"
@@ -125,6 +126,23 @@ void RRtcTermComponent::appendTermInfo(const slothjson::RTerminalInfo_t &info)
         }
     }
     m_termsInfo->term2sInfo.push_back(info);
+}
+
+void RRtcTermComponent::initLocalTermInfo(int termId)
+{
+    if (m_localTermInited.exchange(true))
+        return;
+    RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
+    RRtcPublicCache *pub = mgr->getPublicCache();
+    if (!pub || !mgr->getAudioComponet() || !mgr->getVideoComponet())
+        return;
+    slothjson::RTerminalInfo_t info;
+    info.termid = termId;
+    info.suid = static_cast<decltype(info.suid)>(localUserId());
+    info.termname = pub->getUserName();
+    info.audiostate = 0;
+    info.videostate = 0;
+    appendTermInfo(info);
 }
 
 bool RRtcTermComponent::getTermInfo(slothjson::RTerminalInfo_t &out, unsigned userId)

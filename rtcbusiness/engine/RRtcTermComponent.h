@@ -42,6 +42,10 @@ public:
     virtual void clearCacheData();
     virtual void setTermInfo(int role, const slothjson::RTerminalInfo_t &info);
     virtual void appendTermInfo(const slothjson::RTerminalInfo_t &info);
+    // Once per meeting (until clearCacheData): the local user's own record
+    // (the own terminal, the user's id and name, microphone and camera state
+    // 0), so that his states can be kept like everybody's.
+    void initLocalTermInfo(int termId);
     virtual bool getTermInfo(slothjson::RTerminalInfo_t &out, unsigned userId);
     virtual bool setTermInfo(const slothjson::RTerminalInfo_t &in, unsigned userId);
     // The suid (sign-extended) of the terminal; all bits set when unknown.

@@ -262,9 +262,15 @@ bool RRoomControlMgrImp::getIsChair()
     return false;
 }
 
-int RRoomControlMgrImp::getUserId(eRUserIdType)
+int RRoomControlMgrImp::getUserId(eRUserIdType role)
 {
-    return -1;
+    // The user of the terminal that holds the role (the roles are the
+    // cache's terminal roles).
+    Zq::RRtc::RRazUvodaCache *c = enginePath2() ? nullptr : cache();
+    if (!c)
+        return -1;
+    return c->selectSuidByTerminalId(
+        c->selectConfTermIdByType(static_cast<Zq::eTerminalType>(static_cast<int>(role))));
 }
 
 RResult RRoomControlMgrImp::changeUserName(const std::string &name)

@@ -2,8 +2,12 @@
 
 #include "engine/managers/ZQEngineRecords.h"
 #include "engine/managers/ZQRoomControlMgr.h"
+#include "enginesdk/ZQVideoDeviceManager.h"
+#include "enginesdk/ZQVideoStreamManager.h"
 #include "enginesdk/Zentrol.h"
+
 #include "rtcbusiness/room/ZQSdk.h"
+#include <cstring>
 
 namespace rudvane {
 
@@ -174,6 +178,26 @@ int RRoomEngineOverZQSdk::gotoReConnect()
 {
     VimoroRtc::Zentrol *engine = sdk();
     return engine ? engine->GotoReConnect() : -1;
+}
+
+std::vector<std::string> RRoomEngineOverZQSdk::cameraIds()
+{
+    std::vector<std::string> ids;
+    VimoroRtc::Zentrol *engine = sdk();
+    VimoroRtc::ZQVideoDeviceManager *devices = engine ? engine->getVideoDeviceManager() : nullptr;
+    std::list<VimoroRtc::ZQVideoDevInfo> list;
+    if (devices && devices->getDevList(list) == 0)
+        for (const VimoroRtc::ZQVideoDevInfo &d : list)
+            if (d.id[0])
+                ids.emplace_back(d.id, ::strnlen(d.id, sizeof d.id));
+    return ids;
+}
+
+int RRoomEngineOverZQSdk::setCaptureDevice(int channel, const std::string &deviceId)
+{
+    VimoroRtc::Zentrol *engine = sdk();
+    VimoroRtc::ZQVideoStreamManager *streams = engine ? engine->getVideoStreamManager() : nullptr;
+    return streams ? streams->setCurrentDevice(channel, deviceId.c_str()) : -1;
 }
 
 } // namespace rudvane

@@ -1,4 +1,5 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/conference/RRoomTmrDataProxy.h"
 
 #include "rtcbusiness/engine/RRtcEngineBridge.h"
 
@@ -337,6 +338,7 @@ RRtcMasterControl::~RRtcMasterControl()
     m_daveVoCallback.store(nullptr);
     if (RRtcPluginMgr::instance()->masterCtrl() == this)
         RRtcPluginMgr::instance()->setMasterControl(nullptr);
+    RRoomTmrDataProxy::instance()->forgetMasterControl(this);
     m_router.reset();
     m_bus.reset();
     m_subBusinesses.clear();

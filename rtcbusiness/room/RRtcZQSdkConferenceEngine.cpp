@@ -94,6 +94,12 @@ int RRtcZQSdkConferenceEngine::ReqConfGroupMeetingRoomTerLists(const std::string
     return c->ReqConfGroupMeetingRoomTerLists(request);
 }
 
+int RRtcZQSdkConferenceEngine::ReqZQConfStatus(int request)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->ReqZQConfStatus(request) : kNoEngine;
+}
+
 int RRtcZQSdkConferenceEngine::EnableReqConfTermList()
 {
     ZQ::IZentrolConferenceControl *c = control();

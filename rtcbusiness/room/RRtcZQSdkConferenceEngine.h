@@ -37,6 +37,7 @@ public:
     int ReqConfGroupMeetingRoomTerLists(const std::string &confDomain, std::int64_t confId,
                                         int groupId, int groupType) override;
     int EnableReqConfTermList() override;
+    int ReqZQConfStatus(int request) override;
     int LockConf(bool locked) override;
     int HandUp(bool up) override;
     int MuteAudio(std::uint32_t termId, bool mute) override;
