@@ -1,5 +1,6 @@
 #include "meetingui/presenters/LurmontBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
+#include "meetingui/presenters/tests/LayoutFakes.h"
 #include "qtcore/views/RILayoutView.h"
 
 #include <gtest/gtest.h>
@@ -13,96 +14,6 @@ using namespace presenterfakes;
 using rudvane::RCurrentLayoutInfo;
 using rudvane::RCurrentLayoutRect;
 using rudvane::RRtcLayoutInfo;
-
-// The layout manager as far as the presenter drives it: current layouts by
-// display, what was set, fixed layouts by type.
-class FakeLayoutMgr : public rudvane::LurmontMgr, public Recorder
-{
-public:
-    std::list<RCurrentLayoutInfo> current;
-    std::vector<RCurrentLayoutInfo> applied;
-    std::vector<int> fixAsked;
-    std::vector<std::string> keys;
-    bool filter = false;
-    int meetLayouts = 0;
-
-    void setCallBack(rudvane::LurmontCallBack *) override {}
-    rudvane::LurmontCallBack *getCallBack() override { return nullptr; }
-    rudvane::RResult bindAndSubscribeLayout(int) override { return {}; }
-    rudvane::RResult getAllLayouts(std::vector<RRtcLayoutInfo> &layouts) override
-    {
-        RRtcLayoutInfo four;
-        four.layoutStyle = 4;
-        for (int i = 0; i < 4; ++i) {
-            rudvane::RRtcLayoutRect r;
-            r.rectId = i;
-            r.x = 10 * i;
-            r.width = 45;
-            r.height = 27;
-            four.rects.push_back(r);
-        }
-        layouts.push_back(four);
-        return {};
-    }
-    rudvane::RResult getMeetLayouts(int &mode) override
-    {
-        note("getMeetLayouts");
-        mode = meetLayouts;
-        return {};
-    }
-    rudvane::RResult getLayoutFilter(bool &f) override
-    {
-        f = filter;
-        return {};
-    }
-    rudvane::RResult setLayoutFilter(bool f) override
-    {
-        note(std::string("setLayoutFilter ") + (f ? "1" : "0"));
-        filter = f;
-        return {};
-    }
-    rudvane::RResult getCurrentLayout(const std::string &key,
-                                      std::list<RCurrentLayoutInfo> &layouts) override
-    {
-        note("getCurrentLayout " + key);
-        keys.push_back(key);
-        layouts = current;
-        return {};
-    }
-    rudvane::RResult getPollList(std::vector<rudvane::RPollInfo> &) override
-    {
-        note("getPollList");
-        return {};
-    }
-    rudvane::RResult getFixLayout(int type, float *scale, RRtcLayoutInfo &layout) override
-    {
-        fixAsked.push_back(type);
-        layout.layoutStyle = type;
-        layout.width = scale ? int(460 * *scale) : 0;
-        for (int i = 0; i < 3; ++i) {
-            rudvane::RRtcLayoutRect r;
-            r.rectId = i;
-            r.rectType = 3;
-            layout.rects.push_back(r);
-        }
-        return {};
-    }
-    void setCurrentLayout(const RCurrentLayoutInfo &layout) override
-    {
-        note("setCurrentLayout");
-        applied.push_back(layout);
-        // The library shows what it was given.
-        current = {layout};
-        current.back().isCurrentDisplay = true;
-    }
-    rudvane::RResult selectUserVideo(uint64_t, int) override { return {}; }
-    rudvane::RResult cancelUserVideo(uint64_t, int) override { return {}; }
-    rudvane::RResult getLayoutPoint(rudvane::LurmontMenu &, int, int, bool) override { return {}; }
-    rudvane::RRenderRect getModeRenderRect(int, int) override { return {}; }
-    std::list<int> getRectIdByModeAndTermId(int, int, int) override { return {}; }
-    std::list<rudvane::RCompareInfo> getCompareInfo(int) override { return {}; }
-    std::list<int> getShowModes() override { return {}; }
-};
 
 class LayoutRoot : public NullRtcRoot
 {
@@ -265,11 +176,13 @@ protected:
 
 TEST_F(LayoutPresenter, InitHandsTheOfferedLayoutsToTheView)
 {
-    ASSERT_EQ(view.all.size(), 1u);
+    ASSERT_EQ(view.all.size(), 3u);
     EXPECT_EQ(view.all[0].layoutStyle, 4);
     ASSERT_EQ(view.all[0].rects.size(), 4u);
+    // Scaled by the display ratio (1 here), truncated.
     EXPECT_EQ(view.all[0].rects[3].x, 30);
-    EXPECT_EQ(view.all[0].rects[3].width, 45);
+    EXPECT_EQ(view.all[0].rects[3].width, 47);
+    EXPECT_EQ(view.all[2].rects.size(), 9u);
 }
 
 TEST_F(LayoutPresenter, OpeningOnOneDisplayFillsThenShowsTheWindow)
