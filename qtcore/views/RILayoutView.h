@@ -14,8 +14,9 @@
 // layout, rectangles filled with participants, the no-video filter. The
 // layout lists are those the layout manager returns; the view passes them to
 // its chooser unchanged. An offered layout's geometry is an RRtcLayoutInfo;
-// what a display shows now (its rectangles' members) an RCurrentLayoutInfo. A non-const reference argument of a signal is a
-// question the presenter answers before the emission returns.
+// what a display shows now (its rectangles' members) an RCurrentLayoutInfo.
+// A non-const reference argument of a signal is a question the presenter
+// answers before the emission returns.
 class WENDRILL_EXPORT RILayoutView : public RIView
 {
 public:
