@@ -120,6 +120,20 @@ void LurmontBusiness::init(std::shared_ptr<Param> param)
     if (m_layoutView && m_layoutMgr) {
         std::vector<rudvane::RRtcLayoutInfo> layouts;
         m_layoutMgr->getAllLayouts(layouts);
+        if (layouts.empty()) {
+            // The library lists layouts only for the screens of a
+            // multi-display room: elsewhere the offered layouts are the
+            // fixed ones, asked at the change page's miniature size.
+            for (int type : {0, 104, 1, 2, 3, 4, 1001, 6, 7, 8, 9, 10, 30, 13, 16}) {
+                float miniature = 94.0f / 460.0f;
+                rudvane::RRtcLayoutInfo layout;
+                if (m_layoutMgr->getFixLayout(type, &miniature, layout).bSuccess &&
+                    !layout.rects.empty()) {
+                    layout.layoutStyle = type;
+                    layouts.push_back(layout);
+                }
+            }
+        }
         for (rudvane::RRtcLayoutInfo &layout : layouts)
             for (rudvane::RRtcLayoutRect &rect : layout.rects) {
                 rect.x = static_cast<int>(rect.x * m_displayRatio);
@@ -134,8 +148,18 @@ void LurmontBusiness::init(std::shared_ptr<Param> param)
 std::list<rudvane::RCurrentLayoutInfo> LurmontBusiness::currentLayouts(const std::string &key)
 {
     std::list<rudvane::RCurrentLayoutInfo> layouts;
-    if (m_layoutMgr)
-        m_layoutMgr->getCurrentLayout(key, layouts);
+    if (!m_layoutMgr)
+        return layouts;
+    m_layoutMgr->getCurrentLayout(key, layouts);
+    if (!key.empty() || !layouts.empty())
+        return layouts;
+    // A library that answers only for named displays: the current one is
+    // the display shown of the two.
+    std::list<rudvane::RCurrentLayoutInfo> both;
+    m_layoutMgr->getCurrentLayout("1,2", both);
+    for (const rudvane::RCurrentLayoutInfo &layout : both)
+        if (layout.isCurrentDisplay)
+            layouts.push_back(layout);
     return layouts;
 }
 

@@ -100,9 +100,10 @@ TEST(LayoutWindowScreen, PagesAtThisDisplaysRatio)
     const auto px = [r](int v) { return static_cast<int>(v * r); };
 
     LurmontComponent component;
+    // Every layout the window offers: four rows of miniatures.
     std::vector<rudvane::RRtcLayoutInfo> offered;
-    for (int side : {1, 2, 3})
-        offered.push_back(grid(side == 1 ? 1 : side == 2 ? 4 : 9, side, px(94), px(56)));
+    for (int type : {0, 104, 1, 2, 3, 4, 1001, 6, 7, 8, 9, 10, 30, 13, 16})
+        offered.push_back(grid(type, type == 4 ? 2 : type == 1 ? 1 : 3, px(94), px(56)));
     component.setAllLayouts(offered);
     rudvane::RRtcLayoutInfo fixed = grid(4, 2, px(460), px(280));
     component.setFixLayout(fixed);
@@ -152,7 +153,12 @@ TEST(LayoutWindowScreen, PagesAtThisDisplaysRatio)
     change->click();
     QTest::qWait(0);
     EXPECT_EQ(window->currentPage(), 2);
-    auto *four = static_cast<RItemLayoutWidget *>(window->changePage()->items()[1]);
+    ASSERT_EQ(window->changePage()->cells().size(), 15);
+    // The last row lies inside the window.
+    QWidget *last = window->changePage()->cells().last();
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_LE(last->mapTo(window, QPoint(0, last->height())).y(), window->height());
+    auto *four = static_cast<RItemLayoutWidget *>(window->changePage()->items()[5]);
     four->updateHoverStyle(4, 4);
     QTest::qWait(0);
     shot = capture(window, "layout-change-page" + suffix);
@@ -164,12 +170,13 @@ TEST(LayoutWindowScreen, PagesAtThisDisplaysRatio)
         << colourAt(shot, window, lit, QPoint(lit->width() / 2, lit->height() / 2))
                .name()
                .toStdString();
-    auto *nine = static_cast<RItemLayoutWidget *>(window->changePage()->items()[2]);
+    auto *nine = static_cast<RItemLayoutWidget *>(window->changePage()->items()[10]);
     QPushButton *plain = cell(nine, 4);
     EXPECT_TRUE(near(colourAt(shot, window, plain, QPoint(plain->width() / 2, 1)),
                      QColor(222, 225, 230), 20));
-    EXPECT_LT(cell(four, 0)->mapTo(window, QPoint(0, 0)).x(),
-              cell(nine, 0)->mapTo(window, QPoint(0, 0)).x());
+    // Four to a row: the nine-screen one (the eleventh) is in the third row.
+    EXPECT_GT(cell(nine, 0)->mapTo(window, QPoint(0, 0)).y(),
+              cell(four, 0)->mapTo(window, QPoint(0, 0)).y());
 
     // The member page of a cell: fixed sources, then the members.
     std::list<rudvane::RUserInfo> members;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "meetingui/presenters/tests/Recorder.h"
+#include "qtcore/views/RILayoutView.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcbusiness/facade/RFacadeRecords.h"
 
 #include <list>
 #include <string>
@@ -23,6 +25,10 @@ public:
     std::vector<std::string> keys;
     bool filter = false;
     int meetLayouts = 0;
+    // Whether layouts are listed, and whether the empty key names the
+    // current display (or only "1" and "2" answer).
+    bool listsLayouts = true;
+    bool answersEmptyKey = true;
 
     void setCallBack(rudvane::LurmontCallBack *) override {}
     rudvane::LurmontCallBack *getCallBack() override { return nullptr; }
@@ -30,8 +36,9 @@ public:
     // Offered: four screens (2 x 2), one screen, nine screens (3 x 3).
     rudvane::RResult getAllLayouts(std::vector<RRtcLayoutInfo> &layouts) override
     {
-        for (int type : {4, 1, 9})
-            layouts.push_back(grid(type, 94, 56));
+        if (listsLayouts)
+            for (int type : {4, 1, 9})
+                layouts.push_back(grid(type, 94, 56));
         return {};
     }
     // A layout of the type as a grid of cells in a width x height area.
@@ -81,7 +88,7 @@ public:
     {
         note("getCurrentLayout " + key);
         keys.push_back(key);
-        layouts = current;
+        layouts = key.empty() && !answersEmptyKey ? std::list<RCurrentLayoutInfo>() : current;
         return {};
     }
     rudvane::RResult getPollList(std::vector<rudvane::RPollInfo> &) override
@@ -111,6 +118,78 @@ public:
     std::list<int> getRectIdByModeAndTermId(int, int, int) override { return {}; }
     std::list<rudvane::RCompareInfo> getCompareInfo(int) override { return {}; }
     std::list<int> getShowModes() override { return {}; }
+};
+
+// The layout view: notes each call with what it carried.
+class LayoutView : public RILayoutView, public Recorder
+{
+public:
+    bool visible = false;
+    int defaultType = 3;
+    RCurrentLayoutInfo shown;
+    std::vector<RRtcLayoutInfo> all;
+    std::list<rudvane::RUserInfo> members;
+
+    void setSyncLayoutActive(bool a) override { note(std::string("sync ") + (a ? "1" : "0")); }
+    void setHostLayoutActive(bool a) override { note(std::string("host ") + (a ? "1" : "0")); }
+    void showLayoutWidget(bool f) override
+    {
+        note(std::string("showLayoutWidget ") + (f ? "1" : "0"));
+        visible = true;
+    }
+    void resetLayoutActive() override { note("resetLayoutActive"); }
+    void refreshLayoutOptionTab() override { note("refreshLayoutOptionTab"); }
+    void setFixLayout(RRtcLayoutInfo &f) override
+    {
+        note("setFixLayout " + std::to_string(f.layoutStyle));
+    }
+    void setAllLayouts(std::vector<RRtcLayoutInfo> &l) override { all = l; }
+    void setCurrentLayout(const RCurrentLayoutInfo &l, bool keep) override
+    {
+        note(std::string("setCurrentLayout ") + (keep ? "1" : "0"));
+        shown = l;
+    }
+    void setLayoutEnabled(bool e) override { note(std::string("enabled ") + (e ? "1" : "0")); }
+    void showParticipantLayout(std::list<rudvane::RUserInfo> &users,
+                               std::vector<rudvane::RPollInfo> &) override
+    {
+        note("showParticipantLayout");
+        members = users;
+    }
+    int getDefaultType() override { return defaultType; }
+    void updateShareArea(bool s, const std::string &name) override
+    {
+        note(std::string("share ") + (s ? "1 " : "0 ") + name);
+    }
+    void updateTerm(const rudvane::RUserInfo &u) override
+    {
+        note("updateTerm " + std::to_string(u.userId));
+    }
+    void changeTermName(int id, std::string name) override
+    {
+        note("rename " + std::to_string(id) + " " + name);
+    }
+    void removeTerm(int id) override { note("removeTerm " + std::to_string(id)); }
+    void hideLayoutWidget() override
+    {
+        note("hideLayoutWidget");
+        visible = false;
+    }
+    void setLayoutWidgetOpen(bool) override {}
+    void resetLayoutWidgetOpen() override {}
+    bool isLayoutWidgetOpen() override { return visible; }
+    bool isLayoutWidgetVisible() override { return visible; }
+    void updateFixLayout(RRtcLayoutInfo &f) override
+    {
+        note("updateFixLayout " + std::to_string(f.layoutStyle));
+    }
+    void setFilterNoVideo(bool f) override { note(std::string("filter ") + (f ? "1" : "0")); }
+    void updateLayout(const RCurrentLayoutInfo &l, RRtcLayoutInfo &f) override
+    {
+        note("updateLayout " + std::to_string(l.layoutType) + " " + std::to_string(f.layoutStyle));
+    }
+    void notifyViewContentChanged() override { note("notifyViewContentChanged"); }
+    void setChangeMeetSkin() override {}
 };
 
 } // namespace presenterfakes

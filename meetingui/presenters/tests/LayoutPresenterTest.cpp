@@ -44,78 +44,6 @@ public:
     }
 };
 
-// The layout view: notes each call with what it carried.
-class LayoutView : public RILayoutView, public Recorder
-{
-public:
-    bool visible = false;
-    int defaultType = 3;
-    RCurrentLayoutInfo shown;
-    std::vector<RRtcLayoutInfo> all;
-    std::list<rudvane::RUserInfo> members;
-
-    void setSyncLayoutActive(bool a) override { note(std::string("sync ") + (a ? "1" : "0")); }
-    void setHostLayoutActive(bool a) override { note(std::string("host ") + (a ? "1" : "0")); }
-    void showLayoutWidget(bool f) override
-    {
-        note(std::string("showLayoutWidget ") + (f ? "1" : "0"));
-        visible = true;
-    }
-    void resetLayoutActive() override { note("resetLayoutActive"); }
-    void refreshLayoutOptionTab() override { note("refreshLayoutOptionTab"); }
-    void setFixLayout(RRtcLayoutInfo &f) override
-    {
-        note("setFixLayout " + std::to_string(f.layoutStyle));
-    }
-    void setAllLayouts(std::vector<RRtcLayoutInfo> &l) override { all = l; }
-    void setCurrentLayout(const RCurrentLayoutInfo &l, bool keep) override
-    {
-        note(std::string("setCurrentLayout ") + (keep ? "1" : "0"));
-        shown = l;
-    }
-    void setLayoutEnabled(bool e) override { note(std::string("enabled ") + (e ? "1" : "0")); }
-    void showParticipantLayout(std::list<rudvane::RUserInfo> &users,
-                               std::vector<rudvane::RPollInfo> &) override
-    {
-        note("showParticipantLayout");
-        members = users;
-    }
-    int getDefaultType() override { return defaultType; }
-    void updateShareArea(bool s, const std::string &name) override
-    {
-        note(std::string("share ") + (s ? "1 " : "0 ") + name);
-    }
-    void updateTerm(const rudvane::RUserInfo &u) override
-    {
-        note("updateTerm " + std::to_string(u.userId));
-    }
-    void changeTermName(int id, std::string name) override
-    {
-        note("rename " + std::to_string(id) + " " + name);
-    }
-    void removeTerm(int id) override { note("removeTerm " + std::to_string(id)); }
-    void hideLayoutWidget() override
-    {
-        note("hideLayoutWidget");
-        visible = false;
-    }
-    void setLayoutWidgetOpen(bool) override {}
-    void resetLayoutWidgetOpen() override {}
-    bool isLayoutWidgetOpen() override { return visible; }
-    bool isLayoutWidgetVisible() override { return visible; }
-    void updateFixLayout(RRtcLayoutInfo &f) override
-    {
-        note("updateFixLayout " + std::to_string(f.layoutStyle));
-    }
-    void setFilterNoVideo(bool f) override { note(std::string("filter ") + (f ? "1" : "0")); }
-    void updateLayout(const RCurrentLayoutInfo &l, RRtcLayoutInfo &f) override
-    {
-        note("updateLayout " + std::to_string(l.layoutType) + " " + std::to_string(f.layoutStyle));
-    }
-    void notifyViewContentChanged() override { note("notifyViewContentChanged"); }
-    void setChangeMeetSkin() override {}
-};
-
 RCurrentLayoutRect rect(int id, int type, int user = 0, const std::string &name = " ",
                         int video = -1, int content = 0)
 {
@@ -183,6 +111,32 @@ TEST_F(LayoutPresenter, InitHandsTheOfferedLayoutsToTheView)
     EXPECT_EQ(view.all[0].rects[3].x, 30);
     EXPECT_EQ(view.all[0].rects[3].width, 47);
     EXPECT_EQ(view.all[2].rects.size(), 9u);
+}
+
+TEST_F(LayoutPresenter, WithoutListedLayoutsTheFixedOnesAreOfferedAtMiniatureSize)
+{
+    mgr.listsLayouts = false;
+    presenter = std::make_unique<LurmontBusiness>(&view);
+    presenter->init(param);
+    std::vector<int> types;
+    for (const RRtcLayoutInfo &l : view.all)
+        types.push_back(l.layoutStyle);
+    EXPECT_EQ(types, (std::vector<int>{0, 104, 1, 2, 3, 4, 1001, 6, 7, 8, 9, 10, 30, 13, 16}));
+    // Four screens at 460 x 280 times 94 / 460: cells of 47 x 28.
+    ASSERT_EQ(view.all[5].rects.size(), 4u);
+    EXPECT_EQ(view.all[5].rects[0].width, 47);
+    EXPECT_EQ(view.all[5].rects[0].height, 28);
+}
+
+TEST_F(LayoutPresenter, ALibraryNamingOnlyItsDisplaysStillGivesTheCurrentLayout)
+{
+    mgr.answersEmptyKey = false;
+    RCurrentLayoutInfo other = layoutOf(9, {rect(0, 3)}, "2");
+    other.isCurrentDisplay = false;
+    mgr.current = {layoutOf(4, {rect(0, 1, 11, "Ann")}, "1"), other};
+    view.signal_layoutClicked();
+    EXPECT_EQ(view.shown.layoutType, 4);
+    EXPECT_EQ(mgr.keys, (std::vector<std::string>{"", "1,2"}));
 }
 
 TEST_F(LayoutPresenter, OpeningOnOneDisplayFillsThenShowsTheWindow)
