@@ -10,6 +10,7 @@
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RMeetingPresenters.h"
 #include "meetingui/presenters/RRenderBusiness.h"
+#include "meetingui/presenters/RSmallVideoBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringIpVerify.h"
 #include "qtcore/reflect/RReflectBase.h"
@@ -55,6 +56,7 @@ ZQPaasEngineImpl::~ZQPaasEngineImpl()
     // No frame reaches the presenters once they start to go.
     releaseVideo();
     m_mainScreenBusiness = nullptr;
+    m_smallVideoBusiness.reset();
     m_layoutBusiness.reset();
     m_presenters.reset();
     if (m_rtcEngine)
@@ -195,6 +197,8 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
     m_layoutBusiness =
         std::make_unique<LurmontBusiness>(dynamic_cast<RILayoutView *>(m_layoutComponent.get()));
     m_layoutBusiness->init(m_param);
+    m_smallVideoBusiness = std::make_unique<RSmallVideoBusiness>();
+    m_smallVideoBusiness->init(m_param);
     wireVideo();
     m_initialized = true;
     rtraceLog(2, "ZQPaasEngineImpl::initialize result {0}", true);

@@ -23,6 +23,7 @@ namespace Zq::RDaveVOPresenter {
 
 class LurmontBusiness;
 class RMainScreenBusiness;
+class RSmallVideoBusiness;
 class RMeetingPresenters;
 class RRazUvodaStreamCallBack;
 class RRosterLayoutSource;
@@ -106,6 +107,7 @@ private:
     // presenter, which goes first.
     std::unique_ptr<RReflectBase> m_layoutComponent;
     std::unique_ptr<LurmontBusiness> m_layoutBusiness;
+    std::unique_ptr<RSmallVideoBusiness> m_smallVideoBusiness;
     std::unique_ptr<RMeetingPresenters> m_presenters;
     std::unique_ptr<RRazUvodaStreamCallBack> m_streamCallBack;
     std::unique_ptr<Zq::RRazUvodaRender> m_mainRender;

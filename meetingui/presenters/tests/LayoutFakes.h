@@ -30,8 +30,9 @@ public:
     bool listsLayouts = true;
     bool answersEmptyKey = true;
 
-    void setCallBack(rudvane::LurmontCallBack *) override {}
-    rudvane::LurmontCallBack *getCallBack() override { return nullptr; }
+    rudvane::LurmontCallBack *callBack = nullptr;
+    void setCallBack(rudvane::LurmontCallBack *c) override { callBack = c; }
+    rudvane::LurmontCallBack *getCallBack() override { return callBack; }
     rudvane::RResult bindAndSubscribeLayout(int) override { return {}; }
     // Offered: four screens (2 x 2), one screen, nine screens (3 x 3).
     rudvane::RResult getAllLayouts(std::vector<RRtcLayoutInfo> &layouts) override
