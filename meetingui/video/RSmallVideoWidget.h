@@ -55,18 +55,18 @@ public:
     void setMarkBtnVisible(bool) override {}
     void rtc_update() override {}
 
-    void updateRectCout(int count);
-    void setSpeakerName(const QString &name);
+    Q_INVOKABLE void updateRectCout(int count);
+    Q_INVOKABLE void setSpeakerName(const QString &name);
     void setIsAudience(bool isAudience, bool = false);
-    void setVideoShown(bool shown) { m_videoShown = shown; }
-    void resetState();
+    Q_INVOKABLE void setVideoShown(bool shown) { m_videoShown = shown; }
+    Q_INVOKABLE void resetState();
     void setChangeMeetSkin();
     void showVideo();
     void hideVideo();
     // Whether a screen is being shared now (Escape is then dropped).
     void setShareStateQuery(std::function<int()> query) { m_shareState = std::move(query); }
 
-    int rectCount() const { return m_rectCount; }
+    Q_INVOKABLE int rectCount() const { return m_rectCount; }
     bool videoShown() const { return m_videoShown; }
     bool isAudience() const { return m_audience; }
     bool hasAudienceSink() const;
