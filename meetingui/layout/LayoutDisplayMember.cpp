@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -193,6 +194,9 @@ void DisplayMemberItem::setTerminalState(int userType)
 
 void DisplayMemberItem::setStandIcon(int kind)
 {
+    // Re-polishing costs more than the rest of a tile: only on a change.
+    if (m_standIcon->property("CurStyle") == QVariant(kind))
+        return;
     m_standIcon->setProperty("CurStyle", kind);
     repolish(m_standIcon);
 }
@@ -204,6 +208,9 @@ void DisplayMemberItem::setStandName(const QString &name)
 
 void DisplayMemberItem::setHoverState(int state)
 {
+    // Re-polishing costs more than the rest of a tile: only on a change.
+    if (m_hover == state && m_stack->property("CurStyle") == QVariant(state))
+        return;
     m_hover = state;
     if (state == 0 || state == 1) {
         m_stack->setProperty("CurStyle", state);
@@ -265,19 +272,36 @@ void DisplaymemberItemDelegate::paint(QPainter *painter, const QStyleOptionViewI
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    if (QStandardItem *item = m_model ? m_model->itemFromIndex(index) : nullptr) {
-        const int kind = item->data(LayoutDisplayMember::RoleKind).toInt();
-        m_tile->setPageIndex(kind == LayoutDisplayMember::KindMember ? 0 : 1);
-        if (kind == LayoutDisplayMember::KindMember) {
-            m_tile->setMemberName(item->text());
-            m_tile->setTerminalState(item->data(LayoutDisplayMember::RoleUserType).toInt());
-        } else {
-            m_tile->setStandIcon(kind);
-            m_tile->setStandName(item->text());
+    QStandardItem *item = m_model ? m_model->itemFromIndex(index) : nullptr;
+    const int hover = option.state & QStyle::State_MouseOver ? 1 : 0;
+    // A tile looks as its row says: the same row paints from the picture of
+    // its last stamp until the row or the hover changes.
+    QString key;
+    if (item)
+        key = QStringLiteral("DisplayMemberTile|%1|%2|%3|%4|%5")
+                  .arg(item->data(LayoutDisplayMember::RoleKind).toInt())
+                  .arg(item->data(LayoutDisplayMember::RoleUserType).toInt())
+                  .arg(hover)
+                  .arg(reinterpret_cast<quintptr>(m_tile))
+                  .arg(item->text());
+    QPixmap picture;
+    if (key.isEmpty() || !QPixmapCache::find(key, &picture)) {
+        if (item) {
+            const int kind = item->data(LayoutDisplayMember::RoleKind).toInt();
+            m_tile->setPageIndex(kind == LayoutDisplayMember::KindMember ? 0 : 1);
+            if (kind == LayoutDisplayMember::KindMember) {
+                m_tile->setMemberName(item->text());
+                m_tile->setTerminalState(item->data(LayoutDisplayMember::RoleUserType).toInt());
+            } else {
+                m_tile->setStandIcon(kind);
+                m_tile->setStandName(item->text());
+            }
+            m_tile->setHoverState(hover);
         }
-        m_tile->setHoverState(option.state & QStyle::State_MouseOver ? 1 : 0);
+        picture = m_tile->grab(QRect(QPoint(0, 0), m_tile->size()));
+        if (!key.isEmpty())
+            QPixmapCache::insert(key, picture);
     }
-    const QPixmap picture = m_tile->grab(QRect(QPoint(0, 0), m_tile->size()));
     painter->drawPixmap(QRect(option.rect.topLeft(), m_tile->size()), picture);
 }
 
