@@ -31,6 +31,13 @@ public:
         return it == replies.end() ? QString() : QString::fromStdString(it->second(envelope));
     }
 
+    QString notifyMessage(const std::string *message) override
+    {
+        if (message)
+            published.push_back(*message);
+        return QString();
+    }
+
     void push(const std::string &endpoint, const std::string &data,
               const std::string &from = "razuvoda", const std::string &to = "addressbookplugin")
     {
@@ -55,6 +62,7 @@ public:
     }
 
     std::vector<slothjson::RMessage_t> sent;
+    std::vector<std::string> published;
     std::map<std::string, std::function<std::string(const slothjson::RMessage_t &)>> replies;
 };
 
@@ -99,7 +107,19 @@ public:
         return {};
     }
     std::map<std::string, slothjson::RMemberListNew_t> getAllMembers() override { return {}; }
-    slothjson::RRostersTreeData_t getRostersTreeData() override { return {}; }
+    slothjson::RRostersTreeData_t getRostersTreeData() override
+    {
+        record({"tree", "", 0});
+        waitGate();
+        Zq::RMutexLocker lock(m_lock);
+        return tree;
+    }
+    // The whole tree may change between reads (a new download).
+    void setTree(const slothjson::RRostersTreeData_t &data)
+    {
+        Zq::RMutexLocker lock(m_lock);
+        tree = data;
+    }
 
     // Holds every gated read until open() (or until the number of entered
     // reads reaches waitEntered's count).
@@ -134,6 +154,8 @@ public:
     std::map<int, slothjson::RMemberListNew_t> members;
 
 private:
+    slothjson::RRostersTreeData_t tree ZQ_GUARDED_BY(m_lock);
+
     void record(const Call &call)
     {
         Zq::RMutexLocker lock(m_lock);
