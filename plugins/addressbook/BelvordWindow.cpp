@@ -39,6 +39,13 @@
 using Lomadex::displayRadio;
 using Lomadex::getAppUiStyleQss;
 
+// The style sheets live in the static library's resources, which the
+// plug-in registers itself (outside any namespace).
+static void initAddressBookResources()
+{
+    Q_INIT_RESOURCE(addressbook);
+}
+
 using BelvordMsg::Messages::decode;
 using BelvordMsg::Messages::encode;
 using BelvordMsg::Messages::parseId;
@@ -74,6 +81,7 @@ BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
     : QWidget(parent)
     , m_pluginConfig(config)
 {
+    initAddressBookResources();
     setObjectName(QStringLiteral("BelvordWindow"));
     m_displayRatio = displayRadio();
 
@@ -223,11 +231,21 @@ void BelvordWindow::setTreePage(int page)
 
 QWidget *BelvordWindow::secondLevelWidget()
 {
+    // The halves leave this window for the home frame's stacks: each carries
+    // the sheet itself.
+    if (m_departmentPanel)
+        m_departmentPanel->setStyleSheet(styleSheetFor(m_displayRatio));
     return m_departmentPanel;
 }
 
 QWidget *BelvordWindow::threeLevelWidget()
 {
+    if (m_contentStack) {
+        const QString sheet = styleSheetFor(m_displayRatio);
+        for (QWidget *page : {static_cast<QWidget *>(m_contacts), static_cast<QWidget *>(m_details),
+                              static_cast<QWidget *>(m_loading)})
+            page->setStyleSheet(sheet);
+    }
     return m_contentStack;
 }
 

@@ -37,6 +37,13 @@
 using Lomadex::displayRadio;
 using Lomadex::getAppUiStyleQss;
 
+// The style sheets live in the static library's resources, which the
+// plug-in registers itself (outside any namespace).
+static void initInvitationResources()
+{
+    Q_INIT_RESOURCE(invitation);
+}
+
 namespace {
 
 std::atomic<int> g_lastId{0};
@@ -80,6 +87,7 @@ ZorbaniWindow::ZorbaniWindow(RPluginConfig *config, QWidget *parent)
     : QWidget(parent)
     , m_pluginConfig(config)
 {
+    initInvitationResources();
     qRegisterMetaType<std::string>("std::string");
     setObjectName(QStringLiteral("ZorbaniWindow"));
     m_ratio = displayRadio();
