@@ -1,11 +1,14 @@
 #include "platform/guikit/RNomalTitleBar.h"
+#include "platform/guikit/RCombobox.h"
 #include "platform/guikit/RWindow.h"
+#include "platform/guikit/ZQTipNewWidget.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -78,4 +81,45 @@ TEST(RWindowTest, ToolFlagAddsToTheExistingFlags)
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(w.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     RWindow::setToolFlag(nullptr);
+}
+
+TEST(ZQTipNewWidgetTest, AcceptAndRejectEachSignalOnceAndClose)
+{
+    ensureApp();
+    for (const char *button : {"btnAccept", "btnReject"}) {
+        ZQTipNewWidget tip;
+        tip.setTipInfo(QStringLiteral("<b>share</b>?"));
+        tip.setAcceptText(QStringLiteral("sure"));
+        tip.setRejectText(QStringLiteral("cancel"));
+        tip.setHideCloseButton();
+        tip.setHideTitleInfo();
+        tip.setTipTitleHeight(30);
+        tip.show();
+        QSignalSpy accepted(&tip, &ZQTipNewWidget::signal_accept);
+        QSignalSpy rejected(&tip, &ZQTipNewWidget::signal_reject);
+        tip.findChild<QPushButton *>(QString::fromLatin1(button))->click();
+        const bool accept = QByteArray(button) == "btnAccept";
+        EXPECT_EQ(accepted.count(), accept ? 1 : 0);
+        EXPECT_EQ(rejected.count(), accept ? 0 : 1);
+        EXPECT_FALSE(tip.isVisible());
+        EXPECT_EQ(tip.findChild<QLabel *>(QStringLiteral("labelTipInfo"))->textFormat(),
+                  Qt::PlainText);
+        EXPECT_FALSE(tip.findChild<QPushButton *>(QStringLiteral("btnClose"))->isVisibleTo(&tip));
+        EXPECT_EQ(tip.findChild<QPushButton *>(QStringLiteral("btnAccept"))->text(),
+                  QStringLiteral("sure"));
+    }
+}
+
+TEST(RComboboxTest, TheWheelChangesNothingWithoutFocus)
+{
+    ensureApp();
+    QWidget page;
+    RCombobox box(&page);
+    box.addItems({QStringLiteral("English"), QStringLiteral("中文")});
+    page.show();
+    box.setCurrentIndex(0);
+    QWheelEvent wheel(QPointF(5, 5), box.mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&box, &wheel);
+    EXPECT_EQ(box.currentIndex(), 0);
 }
