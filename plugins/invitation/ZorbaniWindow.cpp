@@ -2,6 +2,7 @@
 
 #include "appbusiness/managers/RRtcAddressBookInterface.h"
 #include "foundation/ui/UiHelpers.h"
+#include "messages/RDictionaryRequest_t.h"
 #include "messages/RInviteMembers_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
@@ -12,11 +13,13 @@
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RNomalTitleBar.h"
 #include "platform/guikit/RWindow.h"
+#include "platform/guikit/ZQTipNewWidget.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "plugins/invitation/FramelessHelper.h"
 #include "plugins/invitation/ZorbaniLeftWidget.h"
 #include "plugins/invitation/ZorbaniRightWidget.h"
+#include "plugins/invitation/rPanelAttendinvitewgt.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -166,11 +169,14 @@ ZorbaniWindow::ZorbaniWindow(RPluginConfig *config, QWidget *parent)
     if (config && config->messageProcess())
         connect(config->messageProcess(), &RQtProcess::messageReceived, this,
                 &ZorbaniWindow::slot_MessageReceived);
+    requestDictionaries();
 }
 
 ZorbaniWindow::~ZorbaniWindow()
 {
     stopThread();
+    delete m_pInviteWayWgt;
+    delete m_pShareRecordTip;
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator);
 }
@@ -321,6 +327,25 @@ void ZorbaniWindow::slot_MessageReceived(const std::string &msg)
         slothjson::RRostersMapData_t terminals;
         decode(data, terminals);
         m_left[0]->initStanderdInfo(terminals);
+    } else if (endpoint == "rrazuvoda:dictionary:dictionarys") {
+        slothjson::RDictionaryInfo_t dictionary;
+        if (!decode(data, dictionary))
+            return;
+        m_dictionaryInfo = dictionary;
+        if (m_dictionaryInfo.dictionaryinfo.empty()) {
+            // The service lists no ways: text message, e-mail and in-app.
+            const std::pair<const char *, int> ways[] = {
+                {"短信通知", 1}, {"邮件通知", 2}, {"程序内通知", 0}};
+            for (const auto &way : ways) {
+                slothjson::RDictionaryItem_t item;
+                item.syncName = way.first;
+                item.sourceType = way.second;
+                item.isDefault = 0;
+                item.dataStatus = 1;
+                item.isDisplay = 1;
+                m_dictionaryInfo.dictionaryinfo.push_back(item);
+            }
+        }
     } else if (endpoint == "conferences:id") {
         m_left[0]->setCompactMode(false);
         m_left[1]->setCompactMode(false);
@@ -491,13 +516,71 @@ void ZorbaniWindow::requestTerminals(int parorter)
         m_left[0]->initStanderdInfo(terminals);
 }
 
+void ZorbaniWindow::requestDictionaries()
+{
+    slothjson::RDictionaryRequest_t request;
+    request.type = "1";
+    request.sourceType = "1";
+    request.jsonType = "2";
+    request.dataStatus = "1";
+    send("rrazuvoda:dictionary:dictionarys", "razuvoda", "davevo", 0, encode(request));
+}
+
 void ZorbaniWindow::slot_invitaitonwgtclose()
 {
     if (m_bCompactMode) {
-        sendTerminalInvite();
+        if (!m_pInviteWayWgt) {
+            m_pInviteWayWgt = new rPanelAttendinvitewgt;
+            connect(m_pInviteWayWgt, &rPanelAttendinvitewgt::signal_BtnOkClicked, this,
+                    &ZorbaniWindow::slot_TerminalInviteType);
+        }
+        m_pInviteWayWgt->move(x() + width() / 2 - m_pInviteWayWgt->width() / 2,
+                              y() + height() / 2 - m_pInviteWayWgt->height() / 2);
+        m_pInviteWayWgt->hideTip();
+        m_pInviteWayWgt->setDictionaryInfo(m_dictionaryInfo);
+        m_pInviteWayWgt->show();
+        return;
+    }
+    if (m_showInfo.invitationuioption_t.callinvitation == 4) {
+        showShareRecordTip();
         return;
     }
     sendAnswer();
+}
+
+void ZorbaniWindow::showShareRecordTip()
+{
+    if (!m_pShareRecordTip) {
+        m_pShareRecordTip = new ZQTipNewWidget;
+        m_pShareRecordTip->setTipTitleHeight(30);
+        m_pShareRecordTip->setHideCloseButton();
+        m_pShareRecordTip->setHideTitleInfo();
+        m_pShareRecordTip->setRejectText(tr("cancel"));
+        m_pShareRecordTip->setAcceptText(tr("sure"));
+        m_pShareRecordTip->setTipInfo(tr("are you sure to share record"));
+        connect(m_pShareRecordTip, &ZQTipNewWidget::signal_accept, this,
+                &ZorbaniWindow::slot_accpetShareRecord);
+    }
+    m_pShareRecordTip->setWindowFlags(m_pShareRecordTip->windowFlags() | Qt::WindowStaysOnTopHint |
+                                      Qt::FramelessWindowHint | Qt::Tool |
+                                      Qt::X11BypassWindowManagerHint);
+    m_pShareRecordTip->show();
+    const QRect g = geometry();
+    m_pShareRecordTip->move(g.x() + (g.width() - m_pShareRecordTip->width()) / 2,
+                            g.y() + (g.height() - m_pShareRecordTip->height()) / 2);
+    m_pShareRecordTip->raise();
+    m_pShareRecordTip->activateWindow();
+}
+
+void ZorbaniWindow::slot_accpetShareRecord()
+{
+    sendAnswer();
+}
+
+void ZorbaniWindow::slot_TerminalInviteType(bool, bool, bool callinstatus,
+                                            const std::string &invitetype)
+{
+    sendTerminalInvite(invitetype, callinstatus);
 }
 
 void ZorbaniWindow::sendAnswer()
@@ -515,14 +598,15 @@ void ZorbaniWindow::sendAnswer()
     close();
 }
 
-void ZorbaniWindow::sendTerminalInvite()
+void ZorbaniWindow::sendTerminalInvite(const std::string &inviteType, bool callIn)
 {
     slothjson::RInviteMembers_t invite;
     invite.memberlist_t.username = m_userName;
     invite.memberlist_t.invitationuioption_t.parorter = m_showInfo.invitationuioption_t.parorter;
     const int page = m_showInfo.invitationuioption_t.parorter == 2 ? 1 : 0;
     invite.memberlist_t.rparticipants_t = m_right[page]->selectedMembers();
-    invite.isCallOnLine = true;
+    invite.invite_type = inviteType;
+    invite.isCallOnLine = callIn;
     if (m_pluginConfig && m_pluginConfig->messageProcess()) {
         slothjson::RMessage_t message;
         message.header.id = static_cast<std::uint64_t>(nextId());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/RDictionaryInfo_t.h"
 #include "messages/RInviteMemberList_t.h"
 #include "messages/RRostersTreeData_t.h"
 #include "plugins/invitation/ZorbaniThreadObject.h"
@@ -16,6 +17,8 @@ class RPluginConfig;
 class FramelessHelper;
 class ZorbaniLeftWidget;
 class ZorbaniRightWidget;
+class ZQTipNewWidget;
+class rPanelAttendinvitewgt;
 
 // The invitation window: a frameless tool window above the others with two
 // pages, conference-room terminals (0) and the address book (1), each a
@@ -44,6 +47,9 @@ public:
     const slothjson::RInviteMemberList_t &showInfo() const { return m_showInfo; }
     FramelessHelper *framelessHelper() const { return m_frameless; }
     RNomalTitleBar *titleBar() const { return m_titleBar; }
+    rPanelAttendinvitewgt *inviteWayPanel() const { return m_pInviteWayWgt; }
+    ZQTipNewWidget *shareRecordTip() const { return m_pShareRecordTip; }
+    const slothjson::RDictionaryInfo_t &dictionaryInfo() const { return m_dictionaryInfo; }
 
 public Q_SLOTS:
     void slot_MessageReceived(const std::string &msg);
@@ -51,6 +57,9 @@ public Q_SLOTS:
     void slot_invitaitonwgtclose();
     void slot_getdeleteParticipantlist(bool bLocalHandle);
     void slot_updateAndGetSub(const QString &rosterId, const QString &groupId);
+    void slot_TerminalInviteType(bool emailstatus, bool messagestatus, bool callinstatus,
+                                 const std::string &invitetype);
+    void slot_accpetShareRecord();
 
 private:
     void onShow(const std::string &data);
@@ -62,7 +71,9 @@ private:
     void requestTerminals(int parorter);
     void requestRosters(int parorter);
     void sendAnswer();
-    void sendTerminalInvite();
+    void sendTerminalInvite(const std::string &inviteType, bool callIn);
+    void requestDictionaries();
+    void showShareRecordTip();
     void setRightWidgetVisible(bool visible);
     QString send(const char *endpoint, const char *to, const char *from, int action,
                  const std::string &data);
@@ -79,6 +90,9 @@ private:
     slothjson::RInviteMemberList_t m_showInfo;
     slothjson::RRostersTreeData_t m_rostersTreeData;
     std::string m_userName;
+    slothjson::RDictionaryInfo_t m_dictionaryInfo;
+    rPanelAttendinvitewgt *m_pInviteWayWgt = nullptr;
+    ZQTipNewWidget *m_pShareRecordTip = nullptr;
     bool m_bCompactMode = false;
     bool m_bChangedShow = true;
     bool m_bRosterDataReady = false;

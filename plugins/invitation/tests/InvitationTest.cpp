@@ -2,16 +2,20 @@
 // message process and an address book of our own.
 #include "plugins/addressbook/tests/AddressBookFakes.h"
 
+#include "messages/RDictionaryInfo_t.h"
 #include "messages/RInviteMemberList_t.h"
 #include "messages/RInviteMembers_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RRosterFinished_t.h"
 #include "messages/RRostersMapData_t.h"
 #include "platform/guikit/RNomalTitleBar.h"
+#include "platform/guikit/ZQTipNewWidget.h"
 #include "plugins/invitation/FramelessHelper.h"
 #include "plugins/invitation/ZorbaniLeftWidget.h"
 #include "plugins/invitation/ZorbaniRightWidget.h"
 #include "plugins/invitation/ZorbaniWindow.h"
+#include "plugins/invitation/rPanelAttendinvitewgt.h"
+#include <QCheckBox>
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -504,7 +508,24 @@ TEST(ZorbaniWindowOpening, CompactTerminalsPublishTheInvitation)
     ZorbaniLeftWidget *tree = f.window->leftWidget(0);
     ASSERT_EQ(tree->memberItems(701).size(), 1u);
     tick(*tree, 701, 2);
+    // The dictionary without ways: the three defaults, two of them boxes.
+    slothjson::RDictionaryInfo_t none;
+    f.bus.push("rrazuvoda:dictionary:dictionarys", json(none));
+    ASSERT_EQ(f.window->dictionaryInfo().dictionaryinfo.size(), 3u);
+    EXPECT_EQ(f.window->dictionaryInfo().dictionaryinfo[2].sourceType, 0);
+    f.bus.push("rrazuvoda:dictionary:dictionarys", json(none));
+    EXPECT_EQ(f.window->dictionaryInfo().dictionaryinfo.size(), 3u) << "replaced, not added";
     f.window->rightWidget(0)->inviteButton()->click();
+    EXPECT_TRUE(f.bus.published.empty()) << "the invite ways are asked first";
+    rPanelAttendinvitewgt *ways = f.window->inviteWayPanel();
+    ASSERT_NE(ways, nullptr);
+    ASSERT_TRUE(ways->isVisible());
+    const QList<QCheckBox *> boxes = ways->wayBoxes();
+    ASSERT_EQ(boxes.size(), 2);
+    for (QCheckBox *box : boxes)
+        box->setChecked(true);
+    EXPECT_EQ(ways->inviteType(), ",1,2");
+    ways->findChild<QPushButton *>("pushButton_Ok")->click();
     EXPECT_TRUE(f.bus.sentTo("conferences:schedulemeeting:addressbook").empty());
     ASSERT_EQ(f.bus.published.size(), 1u);
     slothjson::RMessage_t published;
@@ -516,10 +537,36 @@ TEST(ZorbaniWindowOpening, CompactTerminalsPublishTheInvitation)
     EXPECT_EQ(invite.memberlist_t.username, "alice");
     EXPECT_EQ(invite.memberlist_t.invitationuioption_t.parorter, 1);
     EXPECT_EQ(ids(invite.memberlist_t.rparticipants_t), (std::vector<int>{701}));
+    EXPECT_EQ(invite.invite_type, ",1,2");
+    EXPECT_TRUE(invite.isCallOnLine);
     EXPECT_FALSE(f.window->isVisible());
     // A hide message hides; undecodable text changes nothing.
     Q_EMIT f.bus.messageReceived("not json");
     EXPECT_EQ(f.window->showInfo().invitationuioption_t.callinvitation, 3);
+}
+
+TEST(ZorbaniWindowOpening, SharingARecordIsConfirmedFirst)
+{
+    WindowFixture f;
+    f.window->updateWidget();
+    f.finished();
+    f.waitIdle();
+    ASSERT_EQ(f.bus.sentTo("rrazuvoda:dictionary:dictionarys").size(), 1u)
+        << "the invite ways are asked at construction";
+    for (bool accept : {false, true}) {
+        f.show(4, 2, false);
+        ASSERT_TRUE(f.window->isVisible());
+        tick(*f.window->leftWidget(1), 101, 2);
+        f.window->rightWidget(1)->inviteButton()->click();
+        ZQTipNewWidget *tip = f.window->shareRecordTip();
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(tip->isVisible());
+        EXPECT_EQ(tip->tipInfo(), QStringLiteral("are you sure to share record"));
+        EXPECT_TRUE(f.bus.sentTo("conferences:schedulemeeting:addressbook").empty());
+        tip->findChild<QPushButton *>(accept ? "btnAccept" : "btnReject")->click();
+        EXPECT_EQ(f.bus.sentTo("conferences:schedulemeeting:addressbook").size(), accept ? 1u : 0u);
+        EXPECT_EQ(f.window->isVisible(), !accept) << "cancel keeps the window and its ticks";
+    }
 }
 
 TEST(ZorbaniWindowLoading, ALogoutDuringALoadDropsIt)
