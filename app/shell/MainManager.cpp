@@ -11,6 +11,8 @@
 #include "app/shell/RDonquilBusiness.h"
 #include "app/shell/ZQXmlRead.h"
 #include "appbusiness/managers/RAppMasterControl.h"
+#include "appbusiness/managers/RRazUvoda.h"
+#include "appbusiness/managers/RRtcAddressBookInterface.h"
 #include "messages/RAppState_t.h"
 #include "messages/RCursorPos_t.h"
 #include "messages/RLoginResult_t.h"
@@ -126,6 +128,10 @@ MainManager::MainManager(QObject *parent)
         if (Zq::RAppBusiness::RRazuvodaInterface *facade = donquil->facade())
             appMaster = facade->masterControl();
     Zq::RRtc::RRtcMasterControl *master = appMaster;
+    if (appMaster) {
+        m_addressBook.reset(Zq::RAppBusiness::RRazUvoda::createAddressBookInterface(appMaster));
+        pAppPluginConfig->setAddressBookInterface(m_addressBook.get());
+    }
     if (m_clientTransform && master) {
         // The meeting client's join answers go into the same cache, where the
         // meeting information of the recent meetings is read from.
@@ -188,7 +194,10 @@ MainManager::~MainManager()
         m_clientTransform->setMasterControl(nullptr);
     }
     m_pRtcInterface = nullptr;
+    if (pAppPluginConfig)
+        pAppPluginConfig->setAddressBookInterface(nullptr);
     m_ownBusiness.reset();
+    m_addressBook.reset();
     delete pAppPluginConfig;
     pAppPluginConfig = nullptr;
     rtraceLog(2, "MainManager::~MainManager()pAppPluginConfig end------------------");

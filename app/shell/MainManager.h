@@ -15,6 +15,10 @@
 #include <memory>
 #include <string>
 
+namespace Zq::RAppBusiness {
+class RRtcAddressBookInterface;
+} // namespace Zq::RAppBusiness
+
 class GuiPluginConfigManager;
 class RConfirmBox;
 class GuiPluginManager;
@@ -166,6 +170,9 @@ private:
     std::unique_ptr<RDaveVOClientTransform> m_clientTransform;
     // The application business the program made itself (none in tests).
     std::unique_ptr<RDonquilBusiness> m_ownBusiness;
+    // The address book the plug-ins read (departments, members); made over the
+    // business's master control, handed out by the plug-in configuration.
+    std::unique_ptr<Zq::RAppBusiness::RRtcAddressBookInterface> m_addressBook;
     RAppBusinessFacade *m_pRtcInterface = nullptr;
     slothjson::RCmds_t m_cmds;
     bool m_bIs706Cmd = false;

@@ -19,3 +19,9 @@ void RWindow::setPopupFlag(QWidget *widget)
     if (widget)
         widget->setWindowFlags(widget->windowFlags() | Qt::Popup);
 }
+
+void RWindow::setToolFlag(QWidget *widget)
+{
+    if (widget)
+        widget->setWindowFlags(widget->windowFlags() | Qt::Tool);
+}

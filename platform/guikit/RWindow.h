@@ -11,4 +11,6 @@ public:
     static void setFramelessWindowHint(QWidget *widget);
     static void setWindowStaysOnTopHint(QWidget *widget);
     static void setPopupFlag(QWidget *widget);
+    // A tool window: no task-bar entry of its own.
+    static void setToolFlag(QWidget *widget);
 };

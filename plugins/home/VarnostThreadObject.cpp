@@ -1,5 +1,6 @@
 #include "plugins/home/VarnostThreadObject.h"
 
+#include "appbusiness/managers/RRtcAddressBookInterface.h"
 #include "platform/plugincore/RPluginConfig.h"
 
 #include <QDebug>
@@ -34,19 +35,26 @@ void VarnostThreadObject::getRosters_FromRtc()
 {
     QElapsedTimer clock;
     clock.start();
-    Zq::RMutexLocker lock(m_lock);
-    if (m_config && m_config->addressBookInterface()) {
-        // The application business's address book offers no member query to
-        // plug-ins yet; a read finds no members, which counts as an update
-        // and leaves the copy as it was.
-        qDebug()
-            << "VarnostThreadObject::getRosters_FromRtc(): get rosters members from cache, use "
-            << clock.elapsed() << "ms";
-        m_needUpdate = true;
+    Zq::RAppBusiness::RRtcAddressBookInterface *addressBook = nullptr;
+    {
+        Zq::RMutexLocker lock(m_lock);
+        m_needUpdate = false;
+        addressBook = m_config ? m_config->addressBookInterface() : nullptr;
+    }
+    if (!addressBook) {
+        qDebug() << "VarnostThreadObject::getRosters_FromRtc(): get rosters data end, use "
+                 << clock.elapsed() << "ms";
         return;
     }
-    qDebug() << "VarnostThreadObject::getRosters_FromRtc(): get rosters data end, use "
-             << clock.elapsed() << "ms";
+    // The read runs without the lock: the window may ask for the copy
+    // meanwhile and gets the previous one.
+    std::map<std::string, slothjson::RMemberListNew_t> members = addressBook->getAllMembers();
+    Zq::RMutexLocker lock(m_lock);
+    m_needUpdate = members.empty() || !(members == m_members);
+    if (m_needUpdate)
+        m_members = std::move(members);
+    qDebug() << "VarnostThreadObject::getRosters_FromRtc(): get rosters members from cache,"
+             << m_members.size() << "books, use " << clock.elapsed() << "ms";
 }
 
 std::map<std::string, slothjson::RMemberListNew_t> VarnostThreadObject::members() const

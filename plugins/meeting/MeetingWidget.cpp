@@ -451,6 +451,61 @@ void MeetingWidget::slot_participantAdd()
         sendMsg_addrbook_show(1, 2, 1);
 }
 
+void MeetingWidget::slot_locationSub(const slothjson::RParticipants_t &pmembers)
+{
+    m_scheduleRooms.rparticipants_t = pmembers;
+    if (m_schedulePage)
+        m_schedulePage->setLocationMembers(m_scheduleRooms.rparticipants_t);
+}
+
+void MeetingWidget::slot_participantSub(const slothjson::RParticipants_t &members)
+{
+    m_scheduleParticipants.rparticipants_t = members;
+    if (m_schedulePage)
+        m_schedulePage->setParticipantMembers(m_scheduleParticipants.rparticipants_t);
+}
+
+void MeetingWidget::slot_meetlistLocationSub(const slothjson::RParticipants_t &pmembers)
+{
+    m_listRooms.rparticipants_t = pmembers;
+    if (m_listPage && m_listPage->editForm())
+        m_listPage->editForm()->setLocationMembers(m_listRooms.rparticipants_t);
+}
+
+void MeetingWidget::slot_meetlistParticipantSub(const slothjson::RParticipants_t &members)
+{
+    m_listParticipants.rparticipants_t = members;
+    if (m_listPage && m_listPage->editForm())
+        m_listPage->editForm()->setParticipantMembers(m_listParticipants.rparticipants_t);
+}
+
+void MeetingWidget::updateChooserAnswer(const slothjson::RParticipantsUIOption_t &answer)
+{
+    const int call = answer.invitationuioption_t.callinvitation;
+    const int kind = answer.invitationuioption_t.parorter;
+    // Only the member list is taken: the record keeps its own options.
+    if (call == 1 && (kind == 1 || kind == 2)) {
+        slothjson::RParticipantsUIOption_t &record =
+            kind == 1 ? m_scheduleRooms : m_scheduleParticipants;
+        record.rparticipants_t = answer.rparticipants_t;
+        if (m_schedulePage) {
+            if (kind == 1)
+                m_schedulePage->showLocationMembers(record.rparticipants_t);
+            else
+                m_schedulePage->showParticipantMembers(record.rparticipants_t);
+        }
+    } else if (call == 2 && (kind == 1 || kind == 2) && m_listEntry) {
+        slothjson::RParticipantsUIOption_t &record = kind == 1 ? m_listRooms : m_listParticipants;
+        record.rparticipants_t = answer.rparticipants_t;
+        if (m_listPage && m_listPage->editForm()) {
+            if (kind == 1)
+                m_listPage->editForm()->showLocationMembers(record.rparticipants_t);
+            else
+                m_listPage->editForm()->showParticipantMembers(record.rparticipants_t);
+        }
+    }
+}
+
 void MeetingWidget::sendMsg_addrbook_show(int, int, int type)
 {
     slothjson::RParticipantsUIOption_t *records[] = {&m_scheduleRooms, &m_scheduleParticipants,
@@ -599,6 +654,12 @@ int MeetingWidget::createScheduleMeetingPage()
             &MeetingWidget::slot_getScheduleList);
     connect(m_schedulePage, &ScheduleMeeting::signal_participantAdd, this,
             &MeetingWidget::slot_participantAdd);
+    connect(m_schedulePage, &ScheduleMeeting::signal_locationAdd, this,
+            &MeetingWidget::slot_locationAdd);
+    connect(m_schedulePage, &ScheduleMeeting::signal_participantSub, this,
+            &MeetingWidget::slot_participantSub);
+    connect(m_schedulePage, &ScheduleMeeting::signal_locationSub, this,
+            &MeetingWidget::slot_locationSub);
     m_schedulePage->setSubject(m_nickname + tr("meeting"));
     const int index = m_stack->count();
     m_stack->insertWidget(index, m_schedulePage);
@@ -647,6 +708,16 @@ int MeetingWidget::createMeetListWidgetPage()
             &MeetingWidget::slot_ShareAddressShow);
     connect(m_listPage, &MeetListWidget::signal_MeetListDetial, this,
             &MeetingWidget::slot_updateMeetListDetial);
+    if (ScheduleMeeting *edit = m_listPage->editForm()) {
+        connect(edit, &ScheduleMeeting::signal_participantAdd, this,
+                [this] { sendMsg_addrbook_show(2, 2, 2); });
+        connect(edit, &ScheduleMeeting::signal_locationAdd, this,
+                [this] { sendMsg_addrbook_show(2, 1, 3); });
+        connect(edit, &ScheduleMeeting::signal_participantSub, this,
+                &MeetingWidget::slot_meetlistParticipantSub);
+        connect(edit, &ScheduleMeeting::signal_locationSub, this,
+                &MeetingWidget::slot_meetlistLocationSub);
+    }
     // The edit form's leave question: confirmed, the clicked page comes to
     // front; cancelled, the list entry is marked again.
     connect(m_listPage, &MeetListWidget::signal_EditMeetconf, this, [this] {
@@ -1415,7 +1486,17 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
         slothjson::RPersonalInfo_t info;
         if (decode(data, info))
             m_nickname = QString::fromStdString(info.nickname);
+    } else if (endpoint == "conferences:schedulemeeting:addressbook") {
+        slothjson::RParticipantsUIOption_t answer;
+        if (decode(data, answer))
+            updateChooserAnswer(answer);
     } else if (endpoint == "homepage:quit") {
+        // The chosen lists belong to the user who leaves.
+        for (slothjson::RParticipantsUIOption_t *record :
+             {&m_scheduleRooms, &m_scheduleParticipants, &m_listParticipants, &m_listRooms})
+            *record = slothjson::RParticipantsUIOption_t();
+        if (m_schedulePage)
+            m_schedulePage->resetForm();
         if (m_listPage) {
             m_listPage->hideDetailPopup();
             m_listPage->closeEdit();
@@ -1520,14 +1601,19 @@ void MeetingWidget::slot_messageReceived(const std::string &msg)
             m_listPage->editForm()->setDictionaryGet(repeat);
     } else if (endpoint == "show:scheduleMeetingpage" && message.header.from == "homepageplugin" &&
                m_scheduleEntry) {
-        // Another page asks to schedule a meeting with one person: the
-        // participant chooser is not there yet, so the form opens without
-        // that person (the meeting is scheduled without participants).
+        // Another page asks to schedule a meeting with one person: the form
+        // opens with that person as its participant.
         slothjson::RParticipant_t person;
-        if (decode(data, person))
-            rtraceLog(2, "SHOW_SCHEDULEMEETINGPAGE.");
+        const bool withPerson = decode(data, person) && person.id > 0;
+        rtraceLog(2, "SHOW_SCHEDULEMEETINGPAGE: with a participant {0}", withPerson);
         const int index = createScheduleMeetingPage();
         setschemeetingpagedata();
+        if (withPerson && m_schedulePage) {
+            slothjson::RParticipants_t one;
+            one.participants.push_back(person);
+            m_scheduleParticipants.rparticipants_t = one;
+            m_schedulePage->showParticipantMembers(one);
+        }
         if (m_schedulePage)
             m_schedulePage->setStartTimeCheck(true);
         m_list->setCurrentIndex(m_navKeys.indexOf(QLatin1String(kScheduleKey)));

@@ -79,6 +79,10 @@ public Q_SLOTS:
     // address book is there (a tip otherwise).
     void slot_locationAdd();
     void slot_participantAdd();
+    void slot_locationSub(const slothjson::RParticipants_t &pmembers);
+    void slot_participantSub(const slothjson::RParticipants_t &members);
+    void slot_meetlistLocationSub(const slothjson::RParticipants_t &pmembers);
+    void slot_meetlistParticipantSub(const slothjson::RParticipants_t &members);
     // One 400 ms tick of the address-book progress stand-in (0 to 99).
     void slot_tickTimeout();
     void slot_startMeeting(bool checked);
@@ -148,6 +152,8 @@ private:
     void stopTickTimer();
     bool rosterReady();
     void sendMsg_addrbook_show(int, int, int type);
+    // Routes the chooser's answer by (asking form, kind) to its record and form.
+    void updateChooserAnswer(const slothjson::RParticipantsUIOption_t &answer);
     // The user's text for a refusal of the service, empty when unknown.
     static QString entryFailureText(int serviceCode);
     void leaveMeetingComplete(bool recordDuration);

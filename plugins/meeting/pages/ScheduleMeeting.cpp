@@ -1,5 +1,6 @@
 #include "plugins/meeting/pages/ScheduleMeeting.h"
 #include "plugins/meeting/meetlist/DeleteMeetWidget.h"
+#include "plugins/meeting/widgets/ScheduMeetingParticipantWgt.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/RTipDialog.h"
@@ -189,17 +190,13 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     m_noticeGroup = new QButtonGroup(this);
     m_noticeGroup->setExclusive(false);
     m_noticeFrame->hide();
-    m_participantCaption = new QLabel(body);
-    auto *participantRow = new QHBoxLayout;
-    m_addParticipant = new QPushButton(body);
-    m_addParticipant->setObjectName(QStringLiteral("participantAddBtn"));
-    m_participantNote = new QLabel(body);
-    m_participantNote->setObjectName(QStringLiteral("participantNote"));
-    // Choosing participants needs the contacts chooser, which is not part of
-    // the program yet: the button stays hidden and the note says so.
-    m_addParticipant->hide();
-    participantRow->addWidget(m_addParticipant);
-    participantRow->addWidget(m_participantNote, 1);
+    // The two chooser boxes: conference terminals, then participants.
+    m_locationBox = new Pelmark::ScheduMeetingParticipantWgt(body);
+    m_locationBox->setObjectName(QStringLiteral("widget_location"));
+    m_participantBox = new Pelmark::ScheduMeetingParticipantWgt(body);
+    m_participantBox->setObjectName(QStringLiteral("widget_participant"));
+    for (Pelmark::ScheduMeetingParticipantWgt *box : {m_locationBox, m_participantBox})
+        box->setMinimumHeight(120);
     m_commit = new QPushButton(this);
     m_commit->setObjectName(QStringLiteral("scheduleCommitBtn"));
     m_commit->setCursor(Qt::PointingHandCursor);
@@ -230,8 +227,8 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     grid->addWidget(m_pwd, row++, 1);
     grid->addWidget(m_attribute, row++, 1);
     grid->addWidget(m_noticeFrame, row++, 1);
-    grid->addWidget(m_participantCaption, row, 0);
-    grid->addLayout(participantRow, row++, 1);
+    grid->addWidget(m_locationBox, row++, 0, 1, 2);
+    grid->addWidget(m_participantBox, row++, 0, 1, 2);
     grid->setRowStretch(row++, 1);
     auto *commitRow = new QHBoxLayout;
     commitRow->setContentsMargins(32, 12, 32, 20);
@@ -241,7 +238,14 @@ ScheduleMeeting::ScheduleMeeting(QWidget *parent)
     connect(m_header, &MeetingHeader::signal_titleBarButtonClicked, this,
             &ScheduleMeeting::signal_titleBarButtonClicked);
     connect(m_commit, &QPushButton::clicked, this, &ScheduleMeeting::slot_BtnCommitClicked);
-    connect(m_addParticipant, &QPushButton::clicked, this, &ScheduleMeeting::signal_participantAdd);
+    connect(m_participantBox, &Pelmark::ScheduMeetingParticipantWgt::signal_participantAdd, this,
+            &ScheduleMeeting::signal_participantAdd);
+    connect(m_participantBox, &Pelmark::ScheduMeetingParticipantWgt::signal_participantSub, this,
+            &ScheduleMeeting::signal_participantSub);
+    connect(m_locationBox, &Pelmark::ScheduMeetingParticipantWgt::signal_participantAdd, this,
+            &ScheduleMeeting::signal_locationAdd);
+    connect(m_locationBox, &Pelmark::ScheduMeetingParticipantWgt::signal_participantSub, this,
+            &ScheduleMeeting::signal_locationSub);
     connect(m_pwdCheck, &QCheckBox::toggled, m_pwd, &QWidget::setEnabled);
 
     connect(m_randomNum, &QCheckBox::toggled, this, [this](bool checked) {
@@ -770,11 +774,8 @@ void ScheduleMeeting::translatorUI()
     m_durationCaption->setText(tr("Duration"));
     m_pwdCheck->setText(tr("Meeting password"));
     m_pwd->setPlaceholderText(tr("Password for joining"));
-    m_participantCaption->setText(tr("Participant"));
-    m_addParticipant->setText(tr("Add"));
-    m_participantNote->setText(tr("Participants can be invited from the contacts once they are "
-                                  "available; the meeting is scheduled without them."));
-    m_participantNote->setWordWrap(true);
+    m_locationBox->setTitle(tr("Conference terminal"));
+    m_participantBox->setTitle(tr("Participant"));
     m_commit->setText(tr("Commit"));
     m_meetTypeCaption->setText(tr("MeetType"));
     m_meetIdCaption->setText(tr("MeetingID"));
@@ -927,6 +928,10 @@ void ScheduleMeeting::setPassword(const QString &password)
 void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
 {
     m_record = detail;
+    m_participantMembers = detail.termit;
+    m_locationMembers = detail.room;
+    m_participantBox->loadParticipants(detail.termit);
+    m_locationBox->loadParticipants(detail.room);
     m_editing = true;
     // The meeting keeps its number.
     m_randomNum->hide();
@@ -1019,9 +1024,47 @@ void ScheduleMeeting::loadMeeting(const slothjson::PelmarkListDetial_t &detail)
     m_header->setTitle(tr("Edit meeting"));
 }
 
+void ScheduleMeeting::setParticipantsModified(bool modified)
+{
+    m_participantBox->setParticipantChanged(modified);
+}
+
+void ScheduleMeeting::setRoomsModified(bool modified)
+{
+    m_locationBox->setParticipantChanged(modified);
+}
+
+void ScheduleMeeting::showParticipantMembers(const slothjson::RParticipants_t &members)
+{
+    m_participantMembers = members;
+    m_participantBox->setParticipants(members);
+}
+
+void ScheduleMeeting::showLocationMembers(const slothjson::RParticipants_t &members)
+{
+    m_locationMembers = members;
+    m_locationBox->setParticipants(members);
+}
+
+void ScheduleMeeting::setParticipantMembers(const slothjson::RParticipants_t &members)
+{
+    m_participantMembers = members;
+}
+
+void ScheduleMeeting::setLocationMembers(const slothjson::RParticipants_t &members)
+{
+    m_locationMembers = members;
+}
+
 void ScheduleMeeting::resetForm()
 {
     m_record = slothjson::PelmarkListDetial_t();
+    m_participantBox->slot_clearClicked();
+    m_locationBox->slot_clearClicked();
+    m_participantBox->setParticipantChanged(false);
+    m_locationBox->setParticipantChanged(false);
+    m_participantMembers = slothjson::RParticipants_t();
+    m_locationMembers = slothjson::RParticipants_t();
     m_editing = false;
     m_randomNum->setChecked(true);
     m_randomNum->show();
@@ -1254,6 +1297,9 @@ slothjson::PelmarkListDetial_t ScheduleMeeting::buildRecord(const QDateTime &sta
     // A copy: the loaded meeting stays as the service sent it until the
     // service has taken the change.
     slothjson::PelmarkListDetial_t detail = m_record;
+    // The chosen participants and rooms go with the meeting.
+    detail.termit = m_participantMembers;
+    detail.room = m_locationMembers;
     const int seconds = durationSeconds();
     auto &option = detail.meetlist.meetoption;
     auto &other = detail.meetlist.othermessage;

@@ -3,6 +3,7 @@
 #include "messages/PelmarkListDetial_t.h"
 #include "messages/RDictionaryGetResponse_t.h"
 #include "messages/RDictionaryInfo_t.h"
+#include "messages/RParticipants_t.h"
 #include "messages/RRtcScheduleItem_t.h"
 #include "messages/RRtcScheduleListRequestData_t.h"
 
@@ -25,6 +26,7 @@ class RTipDialog;
 
 namespace Pelmark {
 
+class ScheduMeetingParticipantWgt;
 class ConcurrentListWgt;
 class QCalendarTimeEdit;
 class CustomTimescrollDlg;
@@ -73,8 +75,18 @@ public:
     void showLeaveConfirm();
     void hideLeaveConfirm();
     void setStartTimeCheck(bool check) { m_startTimeCheck = check; }
-    void setParticipantsModified(bool) {}
-    void setRoomsModified(bool) {}
+    void setParticipantsModified(bool modified);
+    void setRoomsModified(bool modified);
+    // The chooser's answer: the boxes show it and announce it.
+    void showParticipantMembers(const slothjson::RParticipants_t &members);
+    void showLocationMembers(const slothjson::RParticipants_t &members);
+    // The host's copy of the lists to commit; nothing is redrawn.
+    void setParticipantMembers(const slothjson::RParticipants_t &members);
+    void setLocationMembers(const slothjson::RParticipants_t &members);
+    slothjson::RParticipants_t participantMembers() const { return m_participantMembers; }
+    slothjson::RParticipants_t locationMembers() const { return m_locationMembers; }
+    Pelmark::ScheduMeetingParticipantWgt *participantBox() const { return m_participantBox; }
+    Pelmark::ScheduMeetingParticipantWgt *locationBox() const { return m_locationBox; }
     void translatorUI();
 
     // Which meeting types and rows the form offers (the page keys of
@@ -126,7 +138,6 @@ public:
     QCheckBox *passwordCheck() const { return m_pwdCheck; }
     QLineEdit *passwordEdit() const { return m_pwd; }
     QPushButton *commitButton() const { return m_commit; }
-    QPushButton *participantAddButton() const { return m_addParticipant; }
     RTipDialog *tipDialog() const { return m_tip; }
     QComboBox *meetTypeBox() const { return m_meetType; }
     QComboBox *speechRecognitionBox() const { return m_asr; }
@@ -148,6 +159,9 @@ Q_SIGNALS:
     void signal_titleBarButtonClicked(int flag);
     void signal_schedulemeetingcommit(const slothjson::PelmarkListDetial_t &detial);
     void signal_participantAdd();
+    void signal_participantSub(const slothjson::RParticipants_t &members);
+    void signal_locationAdd();
+    void signal_locationSub(const slothjson::RParticipants_t &members);
     void signal_determine();
     void signal_cancle();
     void signal_getScheduleList(const slothjson::RRtcScheduleListRequestData_t &param);
@@ -202,8 +216,6 @@ private:
     QLabel *m_subjectCaption = nullptr;
     QLabel *m_startCaption = nullptr;
     QLabel *m_durationCaption = nullptr;
-    QLabel *m_participantCaption = nullptr;
-    QLabel *m_participantNote = nullptr;
     QLineEdit *m_subject = nullptr;
     QCalendarTimeEdit *m_date = nullptr;
     QLineEdit *m_time = nullptr;
@@ -222,7 +234,10 @@ private:
     int m_durationMinute = 0;
     QCheckBox *m_pwdCheck = nullptr;
     QLineEdit *m_pwd = nullptr;
-    QPushButton *m_addParticipant = nullptr;
+    Pelmark::ScheduMeetingParticipantWgt *m_locationBox = nullptr;
+    Pelmark::ScheduMeetingParticipantWgt *m_participantBox = nullptr;
+    slothjson::RParticipants_t m_participantMembers;
+    slothjson::RParticipants_t m_locationMembers;
     QPushButton *m_commit = nullptr;
     QPointer<RTipDialog> m_tip;
     QWidget *m_leaveDialog = nullptr;

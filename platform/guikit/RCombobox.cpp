@@ -1,0 +1,29 @@
+#include "platform/guikit/RCombobox.h"
+
+#include <QAbstractItemView>
+#include <QWheelEvent>
+
+RCombobox::RCombobox(QWidget *parent)
+    : QComboBox(parent)
+{
+    setObjectName(QStringLiteral("RCombobox"));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+RCombobox::~RCombobox() = default;
+
+void RCombobox::showPopup()
+{
+    if (QAbstractItemView *list = view())
+        list->setMinimumWidth(qMax(width(), list->sizeHintForColumn(0) + 24));
+    QComboBox::showPopup();
+}
+
+void RCombobox::wheelEvent(QWheelEvent *event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QComboBox>
+
+#include "bellquin_export.h"
+
+// The settings pages' combo box: its list opens below it, as wide as the box
+// or its widest entry, and the wheel does not change the choice unless the
+// box has focus (a page scrolled over it keeps its value).
+class BELLQUIN_EXPORT RCombobox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit RCombobox(QWidget *parent = nullptr);
+    ~RCombobox() override;
+
+    void showPopup() override;
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+};

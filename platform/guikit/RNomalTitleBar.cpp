@@ -1,0 +1,82 @@
+#include "platform/guikit/RNomalTitleBar.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+RNomalTitleBar::RNomalTitleBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("RNomalTitleBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_frame = new QFrame(this);
+    m_frame->setObjectName(QStringLiteral("frameTitleBar"));
+    outer->addWidget(m_frame);
+
+    auto *layout = new QHBoxLayout(m_frame);
+    layout->setContentsMargins(12, 0, 6, 0);
+    layout->setSpacing(6);
+    m_icon = new QLabel(m_frame);
+    m_icon->setObjectName(QStringLiteral("labelWindowIcon"));
+    m_title = new QLabel(m_frame);
+    m_title->setObjectName(QStringLiteral("labelTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_buttonFrame = new QFrame(m_frame);
+    m_buttonFrame->setObjectName(QStringLiteral("frameTitleButtons"));
+    auto *buttons = new QHBoxLayout(m_buttonFrame);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(2);
+    m_min = new QPushButton(QStringLiteral("\u2013"), m_buttonFrame);
+    m_min->setObjectName(QStringLiteral("btnMin"));
+    m_close = new QPushButton(QStringLiteral("\u2715"), m_buttonFrame);
+    m_close->setObjectName(QStringLiteral("btnClose"));
+    for (QPushButton *b : {m_min, m_close}) {
+        b->setFlat(true);
+        b->setFixedSize(24, 24);
+        b->setFocusPolicy(Qt::NoFocus);
+        buttons->addWidget(b);
+    }
+    layout->addWidget(m_icon);
+    layout->addWidget(m_title, 1);
+    layout->addWidget(m_buttonFrame);
+    setFixedHeight(36);
+    connect(m_min, &QPushButton::clicked, this, &RNomalTitleBar::signal_min);
+    connect(m_close, &QPushButton::clicked, this, &RNomalTitleBar::signal_close);
+}
+
+RNomalTitleBar::~RNomalTitleBar() = default;
+
+void RNomalTitleBar::setTitleText(const QString &text)
+{
+    m_title->setText(text);
+}
+
+QString RNomalTitleBar::titleText() const
+{
+    return m_title->text();
+}
+
+void RNomalTitleBar::setMinButtonVisible(bool visible)
+{
+    m_min->setVisible(visible);
+}
+
+void RNomalTitleBar::setWindowIconVisible(bool visible)
+{
+    m_icon->setVisible(visible);
+}
+
+void RNomalTitleBar::setFrameProperty(const char *name, const QVariant &value)
+{
+    if (!name || !*name)
+        return;
+    for (QFrame *frame : {m_frame, m_buttonFrame}) {
+        frame->setProperty(name, value);
+        frame->style()->unpolish(frame);
+        frame->style()->polish(frame);
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include "bellquin_export.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The title strip of a frameless dialog window: window icon, title, minimise
+// and close. Its frames carry dynamic properties the style sheets select on.
+class BELLQUIN_EXPORT RNomalTitleBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RNomalTitleBar(QWidget *parent = nullptr);
+    ~RNomalTitleBar() override;
+
+    // The title is shown as plain text.
+    void setTitleText(const QString &text);
+    QString titleText() const;
+    void setMinButtonVisible(bool visible);
+    void setWindowIconVisible(bool visible);
+    // Sets the property on the bar's inner frames and re-applies their style,
+    // so that selectors on the property take effect.
+    void setFrameProperty(const char *name, const QVariant &value);
+
+Q_SIGNALS:
+    void signal_close();
+    void signal_min();
+
+private:
+    QFrame *m_frame = nullptr;
+    QFrame *m_buttonFrame = nullptr;
+    QLabel *m_icon = nullptr;
+    QLabel *m_title = nullptr;
+    QPushButton *m_min = nullptr;
+    QPushButton *m_close = nullptr;
+};

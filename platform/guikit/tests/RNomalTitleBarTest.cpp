@@ -1,0 +1,125 @@
+#include "platform/guikit/RNomalTitleBar.h"
+#include "platform/guikit/RCombobox.h"
+#include "platform/guikit/RWindow.h"
+#include "platform/guikit/ZQTipNewWidget.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void ensureApp()
+{
+    static int argc = 1;
+    static char name[] = "RNomalTitleBarTests";
+    static char *argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+}
+
+} // namespace
+
+TEST(RNomalTitleBarTest, CloseAndMinimiseReachTheirOwnSignals)
+{
+    ensureApp();
+    RNomalTitleBar bar;
+    bar.setTitleText(QStringLiteral("<b>Invite</b>"));
+    bar.show();
+    QSignalSpy close(&bar, &RNomalTitleBar::signal_close);
+    QSignalSpy min(&bar, &RNomalTitleBar::signal_min);
+    bar.findChild<QPushButton *>(QStringLiteral("btnClose"))->click();
+    EXPECT_EQ(close.count(), 1);
+    EXPECT_EQ(min.count(), 0);
+    bar.findChild<QPushButton *>(QStringLiteral("btnMin"))->click();
+    EXPECT_EQ(close.count(), 1);
+    EXPECT_EQ(min.count(), 1);
+    auto *title = bar.findChild<QLabel *>(QStringLiteral("labelTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->textFormat(), Qt::PlainText);
+    EXPECT_EQ(bar.titleText(), QStringLiteral("<b>Invite</b>"));
+}
+
+TEST(RNomalTitleBarTest, VisibilityAndFramePropertiesApply)
+{
+    ensureApp();
+    RNomalTitleBar bar;
+    bar.setStyleSheet(QStringLiteral("QFrame#frameTitleBar[CurStyle=\"1\"]{min-height:40px;}"));
+    bar.show();
+    bar.setMinButtonVisible(false);
+    bar.setWindowIconVisible(false);
+    EXPECT_FALSE(bar.findChild<QPushButton *>(QStringLiteral("btnMin"))->isVisible());
+    EXPECT_FALSE(bar.findChild<QLabel *>(QStringLiteral("labelWindowIcon"))->isVisible());
+    EXPECT_TRUE(bar.findChild<QPushButton *>(QStringLiteral("btnClose"))->isVisible());
+
+    bar.setFrameProperty("CurStyle", 1);
+    const QList<QFrame *> frames = bar.findChildren<QFrame *>();
+    int carrying = 0;
+    for (QFrame *f : frames)
+        if (f->property("CurStyle").toInt() == 1)
+            ++carrying;
+    EXPECT_EQ(carrying, 2);
+    // An empty name changes nothing and does not crash.
+    bar.setFrameProperty("", 2);
+    bar.setFrameProperty(nullptr, 2);
+    EXPECT_EQ(bar.findChild<QFrame *>(QStringLiteral("frameTitleBar"))->property("CurStyle"), 1);
+}
+
+TEST(RWindowTest, ToolFlagAddsToTheExistingFlags)
+{
+    ensureApp();
+    QWidget w;
+    RWindow::setFramelessWindowHint(&w);
+    RWindow::setToolFlag(&w);
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(w.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    RWindow::setToolFlag(nullptr);
+}
+
+TEST(ZQTipNewWidgetTest, AcceptAndRejectEachSignalOnceAndClose)
+{
+    ensureApp();
+    for (const char *button : {"btnAccept", "btnReject"}) {
+        ZQTipNewWidget tip;
+        tip.setTipInfo(QStringLiteral("<b>share</b>?"));
+        tip.setAcceptText(QStringLiteral("sure"));
+        tip.setRejectText(QStringLiteral("cancel"));
+        tip.setHideCloseButton();
+        tip.setHideTitleInfo();
+        tip.setTipTitleHeight(30);
+        tip.show();
+        QSignalSpy accepted(&tip, &ZQTipNewWidget::signal_accept);
+        QSignalSpy rejected(&tip, &ZQTipNewWidget::signal_reject);
+        tip.findChild<QPushButton *>(QString::fromLatin1(button))->click();
+        const bool accept = QByteArray(button) == "btnAccept";
+        EXPECT_EQ(accepted.count(), accept ? 1 : 0);
+        EXPECT_EQ(rejected.count(), accept ? 0 : 1);
+        EXPECT_FALSE(tip.isVisible());
+        EXPECT_EQ(tip.findChild<QLabel *>(QStringLiteral("labelTipInfo"))->textFormat(),
+                  Qt::PlainText);
+        EXPECT_FALSE(tip.findChild<QPushButton *>(QStringLiteral("btnClose"))->isVisibleTo(&tip));
+        EXPECT_EQ(tip.findChild<QPushButton *>(QStringLiteral("btnAccept"))->text(),
+                  QStringLiteral("sure"));
+    }
+}
+
+TEST(RComboboxTest, TheWheelChangesNothingWithoutFocus)
+{
+    ensureApp();
+    QWidget page;
+    RCombobox box(&page);
+    box.addItems({QStringLiteral("English"), QStringLiteral("中文")});
+    page.show();
+    box.setCurrentIndex(0);
+    QWheelEvent wheel(QPointF(5, 5), box.mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&box, &wheel);
+    EXPECT_EQ(box.currentIndex(), 0);
+}

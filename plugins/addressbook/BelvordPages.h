@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QMovie;
+class QPushButton;
+
+// The page shown while nothing else is: an empty-address-book picture with an
+// optional tip text and a title area that the contacts list hides.
+class BelvordBackGround : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BelvordBackGround(QWidget *parent = nullptr);
+    ~BelvordBackGround() override;
+
+    void setTips(bool show, const QString &text);
+    void hideTitleWidget();
+    QString tipText() const;
+
+private:
+    QWidget *m_title = nullptr;
+    QLabel *m_picture = nullptr;
+    QLabel *m_tips = nullptr;
+};
+
+// Stands in place of the department tree while the roster downloads: the
+// percent, or the failure text with a reload button.
+class BelvordLoadPercentTip : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BelvordLoadPercentTip(QWidget *parent = nullptr);
+    ~BelvordLoadPercentTip() override;
+
+    void setPercent(int percent);
+    int percent() const { return m_percent; }
+    void setLoadFailed(bool failed);
+    bool isLoadFailed() const { return m_failed; }
+
+Q_SIGNALS:
+    void signal_reLoad();
+
+private:
+    QLabel *m_text = nullptr;
+    QPushButton *m_reload = nullptr;
+    int m_percent = 0;
+    bool m_failed = false;
+};
+
+// The loading page: the branded animation when the custom configuration names
+// a file inside the program folder, otherwise the skin's own.
+class BelvordLoading : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BelvordLoading(QWidget *parent = nullptr);
+    ~BelvordLoading() override;
+
+    // The animation file: a custom path (relative to the program folder) when
+    // it names a file inside that folder, else the skin's resource.
+    static QString animationPath(const QString &programDir, const QString &customPath,
+                                 const QString &skin);
+    QString currentAnimation() const { return m_path; }
+
+private:
+    QLabel *m_label = nullptr;
+    QMovie *m_movie = nullptr;
+    QString m_path;
+};

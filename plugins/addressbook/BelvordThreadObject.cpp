@@ -1,0 +1,152 @@
+#include "plugins/addressbook/BelvordThreadObject.h"
+
+#include "appbusiness/managers/RRtcAddressBookInterface.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+
+BelvordThreadObject::BelvordThreadObject(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<BelvordThreadObject::RType>("BelvordThreadObject::RType");
+}
+
+BelvordThreadObject::~BelvordThreadObject() = default;
+
+void BelvordThreadObject::setInterface(Zq::RAppBusiness::RRtcAddressBookInterface *addressBook)
+{
+    Zq::RMutexLocker lock(m_lock);
+    m_addressBook = addressBook;
+}
+
+void BelvordThreadObject::setRequestType(RType type)
+{
+    Zq::RMutexLocker lock(m_lock);
+    m_type = type;
+}
+
+void BelvordThreadObject::setBookId(const std::string &bookId)
+{
+    Zq::RMutexLocker lock(m_lock);
+    m_bookId = bookId;
+}
+
+void BelvordThreadObject::setGroupId(int groupId)
+{
+    Zq::RMutexLocker lock(m_lock);
+    m_groupId = groupId;
+}
+
+void BelvordThreadObject::setDepartmentPath(const DepartmentPath &path)
+{
+    Zq::RMutexLocker lock(m_lock);
+    m_path = path;
+}
+
+void BelvordThreadObject::setGeneration(quint64 generation)
+{
+    Zq::RMutexLocker lock(m_lock);
+    m_generation = generation;
+}
+
+std::vector<slothjson::RRosterGroups_t> BelvordThreadObject::rosterGroups() const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_rosterGroups;
+}
+
+slothjson::RMemberListNew_t BelvordThreadObject::memberList() const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_memberList;
+}
+
+std::vector<slothjson::RRosterGroups_t> BelvordThreadObject::subGroups() const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_subGroups;
+}
+
+DepartmentPath BelvordThreadObject::departmentPath() const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_answerPath;
+}
+
+std::string BelvordThreadObject::bookId() const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_answerBookId;
+}
+
+void BelvordThreadObject::reset()
+{
+    Zq::RMutexLocker lock(m_lock);
+    m_rosterGroups.clear();
+    m_memberList = slothjson::RMemberListNew_t();
+    m_subGroups.clear();
+    m_path.clear();
+    m_answerPath.clear();
+    m_bookId.clear();
+    m_answerBookId.clear();
+    m_groupId = -1;
+}
+
+void BelvordThreadObject::slot_start()
+{
+    QElapsedTimer clock;
+    clock.start();
+    Zq::RAppBusiness::RRtcAddressBookInterface *addressBook = nullptr;
+    RType type = DepartmentList;
+    std::string bookId;
+    int groupId = -1;
+    DepartmentPath path;
+    quint64 generation = 0;
+    {
+        Zq::RMutexLocker lock(m_lock);
+        addressBook = m_addressBook;
+        type = m_type;
+        bookId = m_bookId;
+        groupId = m_groupId;
+        path = m_path;
+        generation = m_generation;
+    }
+    // Each run decides afresh whether its answer is news; a run without an
+    // address book reports nothing new.
+    bool needUpdate = false;
+    if (addressBook) {
+        switch (type) {
+        case DepartmentList: {
+            const std::string all = "-1";
+            const int parent = -1;
+            auto groups = addressBook->selectSubGroupsByParentId(all, parent, 0, 0, true, false);
+            Zq::RMutexLocker lock(m_lock);
+            needUpdate = groups.empty() || !(groups == m_rosterGroups);
+            m_rosterGroups = std::move(groups);
+            break;
+        }
+        case MemberList: {
+            auto members = addressBook->selectMembersByGroupId(bookId, groupId, 0);
+            Zq::RMutexLocker lock(m_lock);
+            // An empty answer is an answer too: the department has no
+            // members, and the previous department's list must not stay.
+            needUpdate = true;
+            m_memberList = std::move(members);
+            m_answerPath = path;
+            m_answerBookId = bookId;
+            break;
+        }
+        case SubGroups: {
+            auto groups =
+                addressBook->selectSubGroupsByParentId(bookId, groupId, 0, 0, true, false);
+            Zq::RMutexLocker lock(m_lock);
+            needUpdate = !groups.empty();
+            m_subGroups = std::move(groups);
+            break;
+        }
+        }
+    }
+    qDebug() << "BelvordThreadObject::slot_start type" << int(type) << "needUpdate" << needUpdate
+             << "use" << clock.elapsed() << "ms";
+    Q_EMIT signal_getDataFinished(type, needUpdate, generation);
+}

@@ -1,0 +1,684 @@
+// The address-book window, its widgets and its loading worker against a
+// scripted message process and an address book of our own.
+#include "plugins/addressbook/tests/AddressBookFakes.h"
+
+#include "messages/RGroupUniqueId_t.h"
+#include "messages/RParticipant_t.h"
+#include "messages/RPluginLoadedInfo_t.h"
+#include "messages/RRosterFinished_t.h"
+#include "messages/RRosterGroupMember_Response_t.h"
+#include "messages/RRosterMember_Request_t.h"
+#include "messages/RRostersRestful_Response_t.h"
+#include "messages/RRtcClientConfigRsp_t.h"
+#include "messages/RSingleValue_int_t.h"
+#include "plugins/addressbook/Belvord.h"
+#include "plugins/addressbook/BelvordMessages.h"
+#include "plugins/addressbook/BelvordPages.h"
+#include "plugins/addressbook/BelvordWindow.h"
+#include "plugins/addressbook/RContactDetailWidget.h"
+#include "plugins/addressbook/RContactsListWidget.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using BelvordMsg::Messages::encode;
+
+namespace {
+
+slothjson::RRosterGroupNew_t group(int id, int parent, const std::string &name)
+{
+    slothjson::RRosterGroupNew_t g;
+    g.id = id;
+    g.parentId = parent;
+    g.name = name;
+    return g;
+}
+
+slothjson::RRosterGroups_t
+book(int id, const std::string &name,
+     const std::vector<std::pair<slothjson::RRosterGroupNew_t, slothjson::RRosterGroupNew_t>>
+         &records)
+{
+    slothjson::RRosterGroups_t b;
+    b.rosterInfo.id = id;
+    b.rosterInfo.name = name;
+    for (const auto &r : records) {
+        slothjson::RRosterSubGroup_Options_t o;
+        o.curGroup = r.first;
+        o.subGroup = r.second;
+        b.subGroups.push_back(o);
+    }
+    return b;
+}
+
+slothjson::RMemberListNew_t members(int count, int firstId, int groupId, int invisibleEvery = 0)
+{
+    slothjson::RMemberListNew_t list;
+    for (int i = 0; i < count; ++i) {
+        slothjson::RRosterMemberNew_t m;
+        m.id = firstId + i;
+        m.options.id = m.id;
+        m.options.groupId = groupId;
+        m.options.name = "member " + std::to_string(m.id);
+        m.options.account = "m" + std::to_string(m.id);
+        m.options.invisible =
+            (invisibleEvery > 0 && i % invisibleEvery == invisibleEvery - 1) ? 1 : 0;
+        list.member_list.push_back(m);
+    }
+    list.total = count;
+    return list;
+}
+
+std::string intValue(int v)
+{
+    slothjson::RSingleValue_int_t value;
+    value.value = v;
+    return encode(value);
+}
+
+// One window over the fakes: a company of two books, book 1 with sales (10)
+// and its team (11), and members in sales and the team.
+struct Fixture
+{
+    Fixture()
+    {
+        bookData.departments = {book(1, "Acme",
+                                     {{group(10, -1, "Sales"), group(11, 10, "Team")},
+                                      {group(20, -1, "Support"), group(-1, -1, "")}}),
+                                book(2, "Partners", {})};
+        bookData.children[10] = {book(1, "Acme",
+                                      {{group(11, 10, "Team"), group(-1, -1, "")},
+                                       {group(12, 10, "Export"), group(-1, -1, "")}})};
+        bookData.members[10] = members(3, 100, 10);
+        bookData.members[11] = members(2, 200, 11);
+        bookData.members[12] = members(4, 300, 12);
+        window = std::make_unique<BelvordWindow>(&config);
+    }
+    ~Fixture()
+    {
+        bookData.open();
+        window.reset();
+    }
+    void finishDownload(bool changed = true)
+    {
+        slothjson::RRosterFinished_t done;
+        done.have_changed = changed;
+        bus.push("rrazuvoda:rrosters:finished", encode(done));
+    }
+    void waitIdle()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!window->threadRunning(), 30000);
+        QCoreApplication::processEvents();
+    }
+    QModelIndex indexOf(int id, int kind)
+    {
+        QStandardItem *item = window->findItemByIdAndKind(id, kind);
+        return item ? item->index() : QModelIndex();
+    }
+
+    FakeProcess bus;
+    FakeAddressBook bookData;
+    FakeConfig config{&bus, &bookData};
+    std::unique_ptr<BelvordWindow> window;
+};
+
+} // namespace
+
+TEST(BelvordDownload, StateFollowsTheRosterPushes)
+{
+    struct Step
+    {
+        const char *event; // percent:N, failed, reloadButton, reloadPush, reloadPushOther, finished
+        int treePage, contentPage;
+        bool error, shown, reloading;
+        int percent;
+        int reloadsSent;
+    };
+    // One login's download, from progress through a failure, two reloads
+    // and completion: the tip stands in for the tree until the list arrives.
+    const Step steps[] = {
+        {"percent:10", 1, 3, false, true, false, 10, 0},
+        {"percent:100", 1, 3, false, true, false, 99, 0},
+        {"failed", 1, 3, true, false, false, 99, 0},
+        {"percent:50", 1, 3, true, false, false, 99, 0},
+        {"reloadButton", 1, 3, false, true, true, 0, 1},
+        {"reloadButton", 1, 3, false, true, true, 0, 1},
+        {"reloadPushOther", 1, 3, false, true, true, 0, 1},
+        {"percent:0", 1, 3, false, true, false, 0, 1},
+        {"failed", 1, 3, true, false, false, 0, 1},
+        {"reloadPush", 1, 3, false, true, true, 0, 1},
+        {"percent:40", 1, 3, false, true, false, 40, 1},
+        {"finished", 0, 3, false, false, false, 40, 1},
+        {"percent:70", 0, 3, false, false, false, 40, 1},
+    };
+    Fixture f;
+    f.window->initWidget("{}");
+    EXPECT_EQ(f.window->contentPage(), 2);
+    EXPECT_EQ(f.window->treePage(), 0);
+    for (const Step &s : steps) {
+        const std::string e = s.event;
+        if (e.rfind("percent:", 0) == 0)
+            f.bus.push("rrazuvoda:rrosters:percent", intValue(std::stoi(e.substr(8))));
+        else if (e == "failed")
+            f.bus.push("rrazuvoda:rrosters:load:failed", "", "razuvoda", "app");
+        else if (e == "reloadButton")
+            f.window->loadPercentTip()->findChild<QPushButton *>("btnReload")->click();
+        else if (e == "reloadPush")
+            f.bus.push("rrazuvoda:rrosters:reload", "", "homepageplugin", "app");
+        else if (e == "reloadPushOther")
+            f.bus.push("rrazuvoda:rrosters:reload", "", "meetingplugin", "app");
+        else if (e == "finished") {
+            f.finishDownload();
+            f.waitIdle();
+        }
+        EXPECT_EQ(f.window->treePage(), s.treePage) << s.event;
+        EXPECT_EQ(f.window->contentPage(), s.contentPage) << s.event;
+        EXPECT_EQ(f.window->loadError(), s.error) << s.event;
+        EXPECT_EQ(f.window->initFinished(), s.shown) << s.event;
+        EXPECT_EQ(f.window->reloading(), s.reloading) << s.event;
+        EXPECT_EQ(f.window->loadPercentTip()->percent(), s.percent) << s.event;
+        EXPECT_EQ(f.window->loadPercentTip()->isLoadFailed(), s.error) << s.event;
+        EXPECT_EQ(int(f.bus.sentTo("rrazuvoda:rrosters:reload").size()), s.reloadsSent) << s.event;
+    }
+    EXPECT_TRUE(f.window->rosterDataReady());
+    ASSERT_EQ(f.window->departmentModel()->rowCount(), 2);
+    EXPECT_EQ(f.window->companyName(), QStringLiteral("Acme"));
+}
+
+TEST(BelvordDownload, AFailureDoesNotOutliveTheLogin)
+{
+    Fixture f;
+    f.window->initWidget("{}");
+    f.bus.push("rrazuvoda:rrosters:load:failed", "", "razuvoda", "app");
+    ASSERT_TRUE(f.window->loadError());
+    f.window->clearWidget();
+    f.window->updateWidget();
+    EXPECT_FALSE(f.window->loadError());
+    EXPECT_EQ(f.window->treePage(), 0);
+    f.bus.push("rrazuvoda:rrosters:percent", intValue(30));
+    EXPECT_EQ(f.window->treePage(), 1);
+    EXPECT_EQ(f.window->loadPercentTip()->percent(), 30);
+    f.finishDownload();
+    f.waitIdle();
+    EXPECT_EQ(f.window->treePage(), 0) << "the tree replaces the tip";
+    EXPECT_EQ(f.window->departmentModel()->rowCount(), 2);
+}
+
+TEST(BelvordDownload, InitWithFinishedRostersReadsTheDepartmentsOnce)
+{
+    Fixture f;
+    slothjson::RPluginLoadedInfo_t info;
+    info.addressBookPluginsInfo.rosterDataFinished = true;
+    f.window->initWidget(encode(info));
+    f.waitIdle();
+    const auto calls = f.bookData.calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].what, "groups");
+    EXPECT_EQ(calls[0].rid, "-1");
+    // Books, their first-level groups and one placeholder child each.
+    QStandardItemModel *model = f.window->departmentModel();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->item(0)->text(), QStringLiteral("Acme"));
+    EXPECT_EQ(model->item(0)->rowCount(), 2);
+    EXPECT_EQ(model->item(0)->child(0)->text(), QStringLiteral("Sales"));
+    EXPECT_EQ(model->item(0)->child(0)->rowCount(), 1);
+    EXPECT_EQ(f.bookData.calls().size(), 1u);
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    // Expanding a group reads its children once and replaces the placeholder.
+    f.window->departmentView()->expand(f.indexOf(10, 1));
+    QStandardItem *sales = f.window->findItemByIdAndKind(10, 1);
+    ASSERT_NE(sales, nullptr);
+    ASSERT_EQ(sales->rowCount(), 2);
+    EXPECT_EQ(sales->child(1)->text(), QStringLiteral("Export"));
+    f.window->departmentView()->collapse(sales->index());
+    f.window->departmentView()->expand(sales->index());
+    EXPECT_EQ(sales->rowCount(), 2) << "the old rows go before the fresh answer";
+    // Expanding a book reads nothing.
+    const size_t before = f.bookData.calls().size();
+    f.window->departmentView()->collapse(model->item(1)->index());
+    f.window->departmentView()->expand(model->item(1)->index());
+    EXPECT_EQ(f.bookData.calls().size(), before);
+}
+
+TEST(BelvordTree, SelectingADepartmentShowsItsMembersUnderItsPath)
+{
+    Fixture f;
+    slothjson::RPluginLoadedInfo_t info;
+    info.addressBookPluginsInfo.rosterDataFinished = true;
+    f.window->initWidget(encode(info));
+    f.waitIdle();
+    f.window->departmentView()->expand(f.indexOf(10, 1));
+    f.window->departmentView()->setCurrentIndex(f.indexOf(11, 1));
+    EXPECT_EQ(f.window->contentPage(), 2);
+    f.waitIdle();
+    EXPECT_EQ(f.window->contentPage(), 0);
+    RContactsListWidget *list = f.window->contactsList();
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(list->rosterId(), QStringLiteral("1"));
+    auto *d1 = list->findChild<QLabel *>("lbdepartment_1");
+    auto *d3 = list->findChild<QLabel *>("lbdepartment_3");
+    EXPECT_EQ(d1->text(), QStringLiteral("Acme"));
+    EXPECT_EQ(d3->text(), QStringLiteral("Team"));
+    EXPECT_EQ(list->model()->contactAt(0).strRosterId, QStringLiteral("1"));
+
+    // A department without members shows the empty page, not the old rows.
+    f.window->departmentView()->setCurrentIndex(f.indexOf(20, 1));
+    f.waitIdle();
+    EXPECT_EQ(list->model()->rowCount(), 0);
+    EXPECT_FALSE(list->findChild<QListView *>("listView")->isVisibleTo(list));
+
+    // Picking a level of the path runs one query and keeps the path.
+    f.window->departmentView()->setCurrentIndex(f.indexOf(11, 1));
+    f.waitIdle();
+    const size_t before = f.bookData.calls().size();
+    QTest::mouseClick(list->findChild<QLabel *>("lbdepartment_2"), Qt::LeftButton);
+    f.waitIdle();
+    const auto calls = f.bookData.calls();
+    ASSERT_EQ(calls.size(), before + 1);
+    EXPECT_EQ(calls.back().what, "members");
+    EXPECT_EQ(calls.back().rid, "1");
+    EXPECT_EQ(calls.back().id, 10);
+    EXPECT_EQ(list->model()->rowCount(), 3);
+    EXPECT_EQ(d3->isVisibleTo(list), false);
+    EXPECT_EQ(f.window->departmentView()->currentIndex(), f.indexOf(10, 1));
+}
+
+TEST(BelvordPath, LabelsRosterAndRequestByPathLength)
+{
+    QWidget host;
+    RContactsListWidget list(&host);
+    host.show();
+    QSignalSpy requests(&list, &RContactsListWidget::signal_getMembersByGroupId);
+    // Clicking before any path asks nothing (there is no roster yet).
+    Q_EMIT list.signal_currentDepartmentLevelChanged(LevelOne);
+    EXPECT_EQ(requests.count(), 0);
+
+    struct Case
+    {
+        int length;
+        int labelsShown;
+        const char *rosterId;
+    };
+    for (const Case &c : {Case{0, 0, "0"}, Case{1, 1, "B"}, Case{2, 2, "B"}, Case{3, 3, "B"},
+                          Case{4, 4, "B"}, Case{5, 5, "book7"}, Case{6, 0, "book7"}}) {
+        std::vector<std::pair<std::string, std::string>> path;
+        // Deepest first, the roster last; five levels deep no longer reach
+        // the book, which then comes by itself.
+        for (int i = c.length; i >= 1; --i)
+            path.emplace_back("name" + std::to_string(i),
+                              i == 1 && c.length < 5 ? "B" : "g" + std::to_string(i));
+        list.slot_showContactsCurDepartment(path, c.length >= 5 ? "book7" : "");
+        int shown = 0;
+        for (int i = 1; i <= 5; ++i)
+            if (list.findChild<QLabel *>(QStringLiteral("lbdepartment_%1").arg(i))->isVisible())
+                ++shown;
+        EXPECT_EQ(shown, c.labelsShown) << c.length;
+        EXPECT_EQ(list.rosterId(), QString::fromLatin1(c.rosterId)) << c.length;
+        if (c.length >= 1 && c.length <= 5) {
+            EXPECT_EQ(list.findChild<QLabel *>("lbdepartment_1")->text(), QStringLiteral("name1"));
+            requests.clear();
+            // The deepest level names its own group; the first the roster.
+            Q_EMIT list.signal_currentDepartmentLevelChanged(eDepartmentLevel(c.length - 1));
+            ASSERT_EQ(requests.count(), 1) << c.length;
+            EXPECT_EQ(requests[0][1].value<std::string>(), c.rosterId);
+            const std::string expected =
+                c.length == 1 ? std::string() : "g" + std::to_string(c.length);
+            EXPECT_EQ(requests[0][2].value<std::string>(), expected) << c.length;
+        }
+    }
+}
+
+TEST(BelvordPath, LongNamesAreElidedWithTheirTooltip)
+{
+    RContactsListWidget list;
+    list.show();
+    const std::string longName(80, 'W');
+    list.slot_showContactsCurDepartment({{longName, "5"}, {"Acme", "1"}});
+    auto *label = list.findChild<QLabel *>("lbdepartment_2");
+    EXPECT_LT(label->text().size(), int(longName.size()));
+    EXPECT_EQ(label->toolTip(), QString::fromStdString(longName));
+    EXPECT_TRUE(list.findChild<QLabel *>("lbdepartment_1")->toolTip().isEmpty());
+}
+
+TEST(BelvordContacts, RowsComeInBatchesOf201)
+{
+    RContactsListWidget list;
+    list.resize(400, 300);
+    list.show();
+    QAbstractItemModelTester tester(list.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    list.slot_showContactsCurDepartment({{"Acme", "1"}});
+    list.setMemberList(members(450, 1, 9));
+    EXPECT_EQ(list.model()->rowCount(), 201);
+    QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
+    QScrollBar *bar = list.findChild<QListView *>("listView")->verticalScrollBar();
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 30000);
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(list.model()->rowCount(), 402);
+    EXPECT_EQ(inserted.count(), 1) << "one notification per batch";
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() < bar->maximum(), 30000);
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(list.model()->rowCount(), 450);
+    bar->setValue(bar->maximum() - 1);
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(list.model()->rowCount(), 450) << "no member twice";
+    EXPECT_EQ(list.model()->contactAt(449).strMemberId, QStringLiteral("450"));
+    EXPECT_TRUE(list.model()->contactAt(450).strMemberId.isEmpty()) << "out of range is empty";
+    EXPECT_TRUE(list.model()->contactAt(-1).strMemberId.isEmpty());
+
+    // The same list again starts from its first batch; invisible members are
+    // never rows.
+    list.setMemberList(members(450, 1, 9));
+    EXPECT_EQ(list.model()->rowCount(), 201);
+    list.setMemberList(members(300, 1, 9, 3));
+    EXPECT_EQ(list.model()->rowCount(), 200);
+    list.setMemberList(members(3, 1, 9, 1));
+    EXPECT_EQ(list.model()->rowCount(), 0);
+    EXPECT_TRUE(list.findChild<QListView *>("listView")->isVisible())
+        << "all invisible is not an empty department";
+}
+
+TEST(BelvordDetails, MaskingFollowsCompanyAndLocalSwitches)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("zqapp.ini");
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "[contactdetial]\nHideName=true\nHideEmail=true\nHideJob=false\nHidePhoneNum=true\n");
+    }
+    slothjson::RRosterGroupMember_Response_t answer;
+    answer.result.code = "200";
+    answer.member.member_id = "42";
+    answer.member.options.name = "Carol";
+    answer.member.options.account = "carol";
+    answer.member.options.email = "c@ex.io";
+    answer.member.options.phone = "5551234";
+    answer.member.options.duty = "Engineer";
+    slothjson::RRosterGroup_t g;
+    g.groupId = "10";
+    g.name = "Sales";
+    answer.member.groups.push_back(g);
+
+    struct Case
+    {
+        int account, email, duty, phone;
+        const char *login;
+        bool idMasked, mailMasked, dutyMasked, phoneMasked;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, "bob", false, false, false, false},   // no company masking
+        {1, 1, 1, 1, "bob", true, true, false, true},      // local switches decide
+        {2, 2, 2, 2, "bob", false, false, false, false},   // only 1 masks
+        {1, 1, 1, 1, "carol", false, false, false, false}, // one's own card
+    };
+    RContactDetailWidget panel(ini);
+    const QString masked = QStringLiteral("Click to view");
+    for (const Case &c : cases) {
+        panel.setContactsSettings({c.account, c.email, c.duty, c.phone});
+        panel.setLoginAccount(QString::fromLatin1(c.login));
+        panel.setContactDetailInfo(answer);
+        EXPECT_EQ(panel.findChild<QLabel *>("lbID")->text() == masked, c.idMasked);
+        EXPECT_EQ(panel.findChild<QLabel *>("lbmail_value")->text() == masked, c.mailMasked);
+        EXPECT_EQ(panel.findChild<QLabel *>("lbstation_value")->text() == masked, c.dutyMasked);
+        EXPECT_EQ(panel.findChild<QLabel *>("lbphone_value")->text() == masked, c.phoneMasked);
+        EXPECT_EQ(panel.findChild<QLabel *>("lbdepartment_value")->text(), QStringLiteral("Sales"));
+        EXPECT_EQ(panel.findChild<QLabel *>("lbname")->text(), QStringLiteral("Carol"));
+    }
+    // A press reveals that value only; the next contact is masked again.
+    panel.setContactsSettings({1, 1, 1, 1});
+    panel.setLoginAccount("bob");
+    panel.setContactDetailInfo(answer);
+    QTest::mousePress(panel.findChild<QLabel *>("lbmail_value"), Qt::LeftButton);
+    EXPECT_EQ(panel.findChild<QLabel *>("lbmail_value")->text(), QStringLiteral("c@ex.io"));
+    EXPECT_EQ(panel.findChild<QLabel *>("lbphone_value")->text(), masked);
+    panel.setContactDetailInfo(answer);
+    EXPECT_EQ(panel.findChild<QLabel *>("lbmail_value")->text(), masked);
+    // Empty values show "--" and are never masked.
+    answer.member.options.email.clear();
+    answer.member.groups.clear();
+    panel.setContactDetailInfo(answer);
+    EXPECT_EQ(panel.findChild<QLabel *>("lbmail_value")->text(), QStringLiteral("--"));
+    EXPECT_EQ(panel.findChild<QLabel *>("lbdepartment_value")->text(), QStringLiteral("--"));
+}
+
+TEST(BelvordDetails, ARowPressAsksItsDetailsAndScheduleSendsTheContact)
+{
+    Fixture f;
+    slothjson::RRtcClientConfigRsp_t company;
+    company.contactsSettings.phone.display = 1;
+    f.bus.replies["rrazuvoda:rapp:action:CLIENTCOMPANYCONFIG_INFO"] =
+        [&](const slothjson::RMessage_t &) { return encode(company); };
+    // The business answers the detail request by a push before it returns.
+    f.bus.replies["rrazuvoda:rrosters:id:groups:id:members:id"] =
+        [&](const slothjson::RMessage_t &m) {
+            slothjson::RRosterMember_Request_t request;
+            slothjson::load_from_string(m.data, request);
+            slothjson::RRosterGroupMember_Response_t answer;
+            answer.result.code = request.member_id == "404" ? "500" : "200";
+            answer.result.des = request.member_id == "404" ? "no such member" : "";
+            answer.member.member_id = request.member_id;
+            answer.member.options.name = "member " + request.member_id;
+            slothjson::RRosterGroup_t g;
+            g.groupId = "10";
+            g.name = "Sales";
+            answer.member.groups.push_back(g);
+            f.bus.push("rrazuvoda:rrosters:id:groups:id:members:id", encode(answer));
+            return std::string();
+        };
+    slothjson::RPluginLoadedInfo_t info;
+    info.addressBookPluginsInfo.rosterDataFinished = true;
+    f.window->initWidget(encode(info));
+    f.waitIdle();
+    f.window->departmentView()->setCurrentIndex(f.indexOf(10, 1));
+    f.waitIdle();
+    RContactsListWidget *list = f.window->contactsList();
+    ASSERT_EQ(list->model()->rowCount(), 3);
+    auto *view = list->findChild<QListView *>("listView");
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(list->model()->index(1, 0)).center());
+    const auto asked = f.bus.sentTo("rrazuvoda:rrosters:id:groups:id:members:id");
+    ASSERT_EQ(asked.size(), 1u);
+    slothjson::RRosterMember_Request_t request;
+    slothjson::load_from_string(asked[0].data, request);
+    EXPECT_EQ(request.roster_id, "1");
+    EXPECT_EQ(request.member_id, "101");
+    EXPECT_EQ(request.request_type, 1);
+    EXPECT_EQ(f.window->contentPage(), 1);
+    EXPECT_EQ(f.window->contactDetails()->memberId(), QStringLiteral("101"));
+
+    f.window->contactDetails()->findChild<QPushButton *>("btnSchedule")->click();
+    const auto scheduled = f.bus.sentTo("show:scheduleMeetingpage");
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_EQ(scheduled[0].header.from, "addressbookplugin");
+    EXPECT_EQ(scheduled[0].header.to, "app");
+    slothjson::RParticipant_t participant;
+    slothjson::load_from_string(scheduled[0].data, participant);
+    EXPECT_EQ(participant.id, 101);
+    EXPECT_EQ(participant.nickName, "member 101");
+    // A member id that is no number sends nobody.
+    f.window->slot_participateinvite(QStringLiteral("12a"), QStringLiteral("x"));
+    EXPECT_EQ(f.bus.sentTo("show:scheduleMeetingpage").size(), 1u);
+
+    // A failed answer goes back to the list.
+    ContactItemData missing;
+    missing.strRosterId = "1";
+    missing.strMemberId = "404";
+    f.window->slot_showSelectedContactDetailInfo(missing);
+    EXPECT_EQ(f.window->contentPage(), 0);
+}
+
+TEST(BelvordSearch, AHitAsksItsMemberAndRefusesOddIds)
+{
+    struct Case
+    {
+        const char *parentid;
+        const char *uniqueid;
+        bool asked;
+        const char *roster;
+    };
+    Fixture f;
+    f.window->initWidget("{}");
+    for (const Case &c : {Case{"1,10", "100", true, "1"}, Case{"2", "101", true, "2"},
+                          Case{"1;drop", "102", false, ""}, Case{"1,x", "103", false, ""},
+                          Case{"1", "1 OR 1", false, ""}}) {
+        f.bus.sent.clear();
+        slothjson::RGroupUniqueId_t hit;
+        hit.group = "contacts";
+        hit.parentid = c.parentid;
+        hit.uniqueid = c.uniqueid;
+        f.bus.push("homepage:searchitemclicked", encode(hit), "homepageplugin", "app");
+        const auto asked = f.bus.sentTo("rrazuvoda:rrosters:id:groups:id:members:id");
+        ASSERT_EQ(asked.size(), c.asked ? 1u : 0u) << c.parentid;
+        if (c.asked) {
+            slothjson::RRosterMember_Request_t request;
+            slothjson::load_from_string(asked[0].data, request);
+            EXPECT_EQ(request.roster_id, c.roster);
+            EXPECT_EQ(request.member_id, c.uniqueid);
+        }
+    }
+    // Other groups are not the address book's.
+    f.bus.sent.clear();
+    slothjson::RGroupUniqueId_t meeting;
+    meeting.group = "meetinginfo";
+    meeting.parentid = "1";
+    meeting.uniqueid = "5";
+    f.bus.push("homepage:searchitemclicked", encode(meeting), "homepageplugin", "app");
+    EXPECT_TRUE(f.bus.sentTo("rrazuvoda:rrosters:id:groups:id:members:id").empty());
+}
+
+TEST(BelvordWorker, ClicksDuringASlowQueryLatestWins)
+{
+    Fixture f;
+    slothjson::RPluginLoadedInfo_t info;
+    info.addressBookPluginsInfo.rosterDataFinished = true;
+    f.window->initWidget(encode(info));
+    f.waitIdle();
+    f.window->departmentView()->expand(f.indexOf(10, 1));
+    f.bookData.close();
+    f.window->departmentView()->setCurrentIndex(f.indexOf(10, 1));
+    ASSERT_TRUE(f.bookData.waitEntered(2));
+    // Two more clicks while the first read is held: only the last is asked.
+    f.window->departmentView()->setCurrentIndex(f.indexOf(11, 1));
+    f.window->departmentView()->setCurrentIndex(f.indexOf(12, 1));
+    f.bookData.open();
+    QTRY_VERIFY_WITH_TIMEOUT(f.bookData.calls().size() >= 4 && !f.window->threadRunning(), 30000);
+    f.waitIdle();
+    const auto calls = f.bookData.calls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[2].id, 10);
+    EXPECT_EQ(calls[3].id, 12);
+    RContactsListWidget *list = f.window->contactsList();
+    EXPECT_EQ(list->model()->rowCount(), 4);
+    EXPECT_EQ(list->model()->contactAt(0).strMemberId, QStringLiteral("300"));
+    EXPECT_EQ(list->findChild<QLabel *>("lbdepartment_3")->text(), QStringLiteral("Export"))
+        << "the path of the answer that is shown";
+}
+
+TEST(BelvordWorker, ALogoutDuringAQueryDropsItsAnswer)
+{
+    Fixture f;
+    f.window->initWidget("{}");
+    f.bookData.close();
+    f.finishDownload();
+    ASSERT_TRUE(f.bookData.waitEntered(1));
+    f.window->clearWidget();
+    f.bookData.open();
+    f.waitIdle();
+    EXPECT_EQ(f.window->departmentModel()->rowCount(), 0)
+        << "the previous login's books stay out of the cleared tree";
+    EXPECT_TRUE(f.window->companyName().isEmpty());
+    // Pushes wait for the next login.
+    f.finishDownload();
+    f.waitIdle();
+    EXPECT_EQ(f.window->departmentModel()->rowCount(), 0);
+    f.window->updateWidget();
+    f.finishDownload();
+    f.waitIdle();
+    EXPECT_EQ(f.window->departmentModel()->rowCount(), 2);
+}
+
+TEST(BelvordWorker, DestroyingTheWindowWhileItsThreadRuns)
+{
+    auto f = std::make_unique<Fixture>();
+    f->window->initWidget("{}");
+    f->bookData.close();
+    f->finishDownload();
+    ASSERT_TRUE(f->bookData.waitEntered(1));
+    QTimer::singleShot(0, [&] { f->bookData.open(); });
+    f.reset();
+    SUCCEED();
+}
+
+TEST(BelvordPages, LoadingAnimationStaysInsideTheProgramFolder)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("program/images");
+    QFile gif(root.filePath("program/images/spin.gif"));
+    ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
+    gif.write("GIF89a");
+    gif.close();
+    QFile outside(root.filePath("outside.gif"));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.close();
+    const QString program = root.filePath("program");
+    struct Case
+    {
+        const char *custom;
+        bool custom_used;
+    };
+    for (const Case &c : {Case{"images/spin.gif", true}, Case{"", false}, Case{"images", false},
+                          Case{"../outside.gif", false}, Case{"images/none.gif", false}}) {
+        const QString path =
+            BelvordLoading::animationPath(program, QString::fromLatin1(c.custom), "blue");
+        EXPECT_EQ(path == QFileInfo(gif).canonicalFilePath(), c.custom_used) << c.custom;
+        EXPECT_FALSE(path.endsWith("outside.gif")) << c.custom;
+    }
+    const QString absolute = QFileInfo(outside).absoluteFilePath();
+    EXPECT_TRUE(BelvordLoading::animationPath(program, absolute, "blue").isEmpty());
+}
+
+TEST(BelvordPageObject, ForwardsToItsWindowAndToleratesNone)
+{
+    FakeProcess bus;
+    FakeConfig config(&bus, nullptr);
+    Belvord page(&config);
+    EXPECT_EQ(page.pluginId(), QStringLiteral("RURivirerArod"));
+    EXPECT_EQ(page.pluginName(), QStringLiteral("AddressBook"));
+    EXPECT_EQ(page.level(), 2);
+    EXPECT_EQ(page.group(), 2);
+    page.initWidget("{}");
+    page.clearWidget();
+    page.updateWidget();
+    page.destroyWidget();
+    page.pageActivated();
+    EXPECT_EQ(page.widget(), nullptr);
+    EXPECT_EQ(page.secondLevelWidget(), nullptr);
+    EXPECT_EQ(page.threeLevelWidget(), nullptr);
+    QWidget *window = page.createWidget();
+    EXPECT_EQ(page.createWidget(), window);
+    EXPECT_EQ(page.secondLevelWidget()->objectName(), QStringLiteral("wgtDepartment"));
+    EXPECT_EQ(page.threeLevelWidget()->objectName(), QStringLiteral("stackedWidget"));
+    QPointer<QWidget> gone = window;
+    page.destroyWidget();
+    EXPECT_EQ(page.widget(), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(gone.isNull(), 30000);
+    EXPECT_NE(page.createWidget(), nullptr);
+    EXPECT_TRUE(Belvord::iconsFor(1.25f, "blue").isEmpty());
+}

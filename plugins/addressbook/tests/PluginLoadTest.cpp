@@ -1,0 +1,72 @@
+// The built address-book plug-in, loaded as the host loads it: by exact path
+// from the program folder through QPluginLoader.
+#include "platform/plugincore/RPluginConfig.h"
+#include "platform/plugincore/RQtProcess.h"
+#include "platform/plugincore/VarnostPlugin.h"
+#include "platform/plugincore/VarnostPluginInterface.h"
+
+#include <QDir>
+#include <QPluginLoader>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Config : public RPluginConfig
+{
+public:
+    explicit Config(RQtProcess *process)
+        : m_process(process)
+    {}
+    ~Config() override = default;
+    RQtProcess *messageProcess() override { return m_process; }
+    Zq::RAppBusiness::RRtcAddressBookInterface *addressBookInterface() override { return nullptr; }
+
+private:
+    RQtProcess *m_process;
+};
+
+} // namespace
+
+TEST(BelvordPluginLoad, GivesOneAddressBookPageWithTwoHalves)
+{
+    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
+                             .filePath(QStringLiteral("libBelvord.so")));
+    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    EXPECT_EQ(loader.metaData().value("IID").toString(),
+              QStringLiteral(VarnostPluginInterface_iid));
+    EXPECT_EQ(loader.metaData().value("className").toString(), QStringLiteral("BelvordPlugin"));
+    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    ASSERT_NE(root, nullptr);
+    RQtProcess first;
+    RQtProcess second;
+    Config a(&first);
+    Config b(&second);
+    VarnostPlugin *plugin = root->createPlugin(&a);
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(root->createPlugin(&b), plugin) << "one page object per process";
+    EXPECT_EQ(plugin->group(), 2);
+    EXPECT_FALSE(plugin->keepsWidget());
+    RSubPluginInterface *sub = plugin->subPlugin();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->pluginId(), QStringLiteral("RURivirerArod"));
+    EXPECT_EQ(sub->pluginName(), QStringLiteral("AddressBook"));
+    EXPECT_EQ(sub->level(), 2);
+    EXPECT_EQ(sub->widget(), nullptr);
+    QWidget *page = sub->createWidget();
+    ASSERT_NE(page, nullptr);
+    sub->initWidget("{}");
+    ASSERT_NE(sub->secondLevelWidget(), nullptr);
+    EXPECT_EQ(sub->secondLevelWidget()->objectName(), QStringLiteral("wgtDepartment"));
+    EXPECT_EQ(sub->threeLevelWidget()->objectName(), QStringLiteral("stackedWidget"));
+
+    QPointer<VarnostPlugin> gone = plugin;
+    root->destoryPlugin();
+    root->destoryPlugin();
+    QTRY_VERIFY_WITH_TIMEOUT(gone.isNull(), 30000);
+    VarnostPlugin *fresh = root->createPlugin(&b);
+    ASSERT_NE(fresh, nullptr);
+    root->destoryPlugin();
+}

@@ -1,0 +1,574 @@
+#include "plugins/invitation/ZorbaniLeftWidget.h"
+
+#include "platform/corelib/RLog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kIdRole = Qt::UserRole;
+constexpr int kKindRole = Qt::UserRole + 1;
+constexpr int kRosterRole = Qt::UserRole + 2;
+
+} // namespace
+
+RMemberFilterModel::RMemberFilterModel(QObject *parent)
+    : QSortFilterProxyModel(parent)
+{
+    setRecursiveFilteringEnabled(true);
+}
+
+void RMemberFilterModel::setMemberFilter(const QString &text)
+{
+    m_text = text.trimmed();
+    invalidateFilter();
+}
+
+bool RMemberFilterModel::nameMatches(const QString &name) const
+{
+    return m_text.isEmpty() || name.contains(m_text, Qt::CaseInsensitive);
+}
+
+bool RMemberFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    if (m_text.isEmpty())
+        return true;
+    const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
+    // Only members are matched; groups show when a member below them does
+    // (the recursive filtering of the base).
+    if (index.data(kKindRole).toInt() != ZorbaniLeftWidget::KindMember)
+        return false;
+    return nameMatches(index.data(Qt::DisplayRole).toString());
+}
+
+ZorbaniLeftWidget::ZorbaniLeftWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ZorbaniLeftWidget"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *searchRow = new QHBoxLayout;
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("searchLineEdit"));
+    m_search->setClearButtonEnabled(true);
+    m_searchButton = new QPushButton(tr("Search"), this);
+    m_searchButton->setObjectName(QStringLiteral("btnSearch"));
+    searchRow->addWidget(m_search, 1);
+    searchRow->addWidget(m_searchButton);
+    m_view = new QTreeView(this);
+    m_view->setObjectName(QStringLiteral("treeView"));
+    m_view->setHeaderHidden(true);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setUniformRowHeights(true);
+    m_error = new QLabel(this);
+    m_error->setObjectName(QStringLiteral("labelLoadError"));
+    m_error->setTextFormat(Qt::PlainText);
+    m_error->setWordWrap(true);
+    m_error->hide();
+    layout->addLayout(searchRow);
+    layout->addWidget(m_error);
+    layout->addWidget(m_view, 1);
+
+    m_model = new QStandardItemModel(this);
+    m_proxy = new RMemberFilterModel(this);
+    m_proxy->setSourceModel(m_model);
+    // The view shows the filtered model from the start, whatever loads first.
+    m_view->setModel(m_proxy);
+    connect(m_model, &QStandardItemModel::itemChanged, this,
+            &ZorbaniLeftWidget::slot_ItemCheckChanged);
+    connect(m_view, &QTreeView::expanded, this, &ZorbaniLeftWidget::slot_expanded);
+    connect(m_searchButton, &QPushButton::clicked, this, &ZorbaniLeftWidget::slot_search);
+    connect(m_search, &QLineEdit::returnPressed, this, &ZorbaniLeftWidget::slot_search);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.isEmpty())
+            slot_search();
+    });
+}
+
+ZorbaniLeftWidget::~ZorbaniLeftWidget() = default;
+
+void ZorbaniLeftWidget::setSearchPlaceholderText(const QString &text)
+{
+    m_search->setPlaceholderText(text);
+}
+
+void ZorbaniLeftWidget::clearSearchText()
+{
+    m_search->clear();
+    m_proxy->setMemberFilter(QString());
+}
+
+void ZorbaniLeftWidget::setCompactMode(bool compact)
+{
+    m_needsReset = compact != m_compact || compact;
+    if (compact != m_compact)
+        m_view->expandToDepth(0);
+    m_compact = compact;
+}
+
+void ZorbaniLeftWidget::resetTree()
+{
+    clearTree();
+    m_loaded = false;
+    clearSearchText();
+}
+
+void ZorbaniLeftWidget::clearTree()
+{
+    m_updating = true;
+    if (m_model->rowCount() > 0)
+        m_model->removeRows(0, m_model->rowCount());
+    m_model->clear();
+    m_updating = false;
+    m_members.clear();
+    m_ticked.clear();
+    m_names.clear();
+    m_saved.clear();
+    m_lastReported.clear();
+    m_errorReason.clear();
+    m_error->hide();
+    const int mysuid = m_treeData.mysuid;
+    m_treeData = slothjson::RRostersTreeData_t();
+    m_treeData.mysuid = mysuid;
+    m_terminals = slothjson::RRostersMapData_t();
+}
+
+void ZorbaniLeftWidget::clearTickedList()
+{
+    m_ticked.clear();
+}
+
+void ZorbaniLeftWidget::setLoadErrorReason(const std::string &reason)
+{
+    m_errorReason = QString::fromStdString(reason);
+}
+
+QString ZorbaniLeftWidget::loadErrorText() const
+{
+    return m_error->isVisibleTo(const_cast<ZorbaniLeftWidget *>(this)) ? m_error->text()
+                                                                       : QString();
+}
+
+void ZorbaniLeftWidget::commitCheckedMembers()
+{
+    m_saved = m_ticked;
+}
+
+QStandardItem *ZorbaniLeftWidget::addItem(QStandardItem *parent, int id, int kind,
+                                          const QString &text, int rosterId)
+{
+    auto *item = new QStandardItem(text);
+    item->setData(id, kIdRole);
+    item->setData(kind, kKindRole);
+    item->setData(rosterId, kRosterRole);
+    item->setCheckable(true);
+    item->setCheckState(Qt::Unchecked);
+    item->setEditable(false);
+    if (parent)
+        parent->appendRow(item);
+    else
+        m_model->appendRow(item);
+    if (kind == KindMember) {
+        m_members[id].append(item);
+        m_names.insert(id, text);
+    }
+    return item;
+}
+
+QStandardItem *ZorbaniLeftWidget::findChild(QStandardItem *parent, int id, int kind) const
+{
+    const int rows = parent ? parent->rowCount() : m_model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        QStandardItem *child = parent ? parent->child(row) : m_model->item(row);
+        if (child && child->data(kIdRole).toInt() == id && child->data(kKindRole).toInt() == kind)
+            return child;
+    }
+    return nullptr;
+}
+
+QStandardItem *ZorbaniLeftWidget::findItem(int id, int kind) const
+{
+    if (m_model->rowCount() == 0)
+        return nullptr;
+    const QModelIndexList hits = m_model->match(m_model->index(0, 0), kIdRole, id, -1,
+                                                Qt::MatchExactly | Qt::MatchRecursive);
+    for (const QModelIndex &hit : hits)
+        if (hit.data(kKindRole).toInt() == kind)
+            return m_model->itemFromIndex(hit);
+    return nullptr;
+}
+
+void ZorbaniLeftWidget::addMember(QStandardItem *parent, int rosterId,
+                                  const slothjson::RRosterMemberNew_t &member, int mysuid)
+{
+    // Hidden members and the user's own entry are never offered; a member
+    // is listed once per group (by parent and id).
+    if (member.options.invisible != 0 || member.id <= 0 || member.id == mysuid)
+        return;
+    if (findChild(parent, member.id, KindMember))
+        return;
+    addItem(parent, member.id, KindMember, QString::fromStdString(member.options.name), rosterId);
+}
+
+void ZorbaniLeftWidget::addTreeNode(QStandardItem *parent, int rosterId,
+                                    const slothjson::RRosterGroupsMembers_treeData_t &node,
+                                    int mysuid)
+{
+    for (const auto &group : node.groups.group_list) {
+        QStandardItem *item = findChild(parent, group.id, KindGroup);
+        if (!item)
+            item =
+                addItem(parent, group.id, KindGroup, QString::fromStdString(group.name), rosterId);
+        auto child = node.child.find(std::to_string(group.id));
+        if (child != node.child.end())
+            addTreeNode(item, rosterId, child->second, mysuid);
+    }
+    for (const auto &member : node.members.member_list)
+        addMember(parent, rosterId, member, mysuid);
+}
+
+void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t &data)
+{
+    if (m_model->rowCount() > 0 && data == m_treeData) {
+        Q_EMIT signal_getdeleteParticipantlist(true);
+        return;
+    }
+    const QList<int> keep = m_ticked;
+    clearTree();
+    m_treeData = data;
+    rtraceLog(2, "ZorbaniLeftWidget::initRostersTreeData: rosters {0}", data.rosters.list.size());
+    if (data.rosters.list.empty()) {
+        if (!m_errorReason.isEmpty()) {
+            m_error->setText(m_errorReason);
+            m_error->show();
+        }
+        m_loaded = true;
+        Q_EMIT signal_getdeleteParticipantlist(false);
+        return;
+    }
+    m_updating = true;
+    for (const auto &roster : data.rosters.list) {
+        QStandardItem *book = findChild(nullptr, roster.id, KindRoster);
+        if (!book)
+            book = addItem(nullptr, roster.id, KindRoster, QString::fromStdString(roster.name),
+                           roster.id);
+        auto node = data.datas.find(std::to_string(roster.id));
+        if (node == data.datas.end())
+            continue;
+        // The book's own node lists its first-level groups; their members
+        // and sub-groups hang in its child nodes.
+        for (const auto &group : node->second.groups.group_list) {
+            QStandardItem *item = findChild(book, group.id, KindGroup);
+            if (!item)
+                item = addItem(book, group.id, KindGroup, QString::fromStdString(group.name),
+                               roster.id);
+            auto child = node->second.child.find(std::to_string(group.id));
+            if (child != node->second.child.end())
+                addTreeNode(item, roster.id, child->second, data.mysuid);
+        }
+        for (const auto &member : node->second.members.member_list)
+            addMember(book, roster.id, member, data.mysuid);
+    }
+    m_updating = false;
+    m_view->expandToDepth(0);
+    m_loaded = true;
+    Q_UNUSED(keep)
+    Q_EMIT signal_getdeleteParticipantlist(false);
+}
+
+void ZorbaniLeftWidget::initRostersInfo(const slothjson::RRostersRestful_Response_t &books)
+{
+    clearTree();
+    if (books.addrbooks.empty())
+        return;
+    m_updating = true;
+    for (const auto &book : books.addrbooks) {
+        QStandardItem *item = findChild(nullptr, book.id, KindRoster);
+        if (!item)
+            item =
+                addItem(nullptr, book.id, KindRoster, QString::fromStdString(book.name), book.id);
+        item->setEnabled(false);
+    }
+    m_updating = false;
+    m_view->expandToDepth(0);
+    Q_EMIT signal_getdeleteParticipantlist(false);
+}
+
+void ZorbaniLeftWidget::initStanderdInfo(const slothjson::RRostersMapData_t &terminals)
+{
+    if (m_model->rowCount() > 0 && terminals == m_terminals) {
+        Q_EMIT signal_getdeleteParticipantlist(true);
+        return;
+    }
+    clearTree();
+    m_terminals = terminals;
+    m_updating = true;
+    for (const auto &roster : terminals.rosters.list) {
+        QStandardItem *book = findChild(nullptr, roster.id, KindRoster);
+        if (!book)
+            book = addItem(nullptr, roster.id, KindRoster, QString::fromStdString(roster.name),
+                           roster.id);
+        auto level = terminals.datas.find(std::to_string(roster.id));
+        if (level == terminals.datas.end())
+            continue;
+        for (const auto &middle : level->second.map) {
+            for (const auto &entry : middle.second.map) {
+                const auto &node = entry.second;
+                QStandardItem *parent = book;
+                if (node.group.id > 0) {
+                    parent = findChild(book, node.group.id, KindGroup);
+                    if (!parent)
+                        parent = addItem(book, node.group.id, KindGroup,
+                                         QString::fromStdString(node.group.name), roster.id);
+                }
+                for (const auto &member : node.members) {
+                    const auto &options = member.second;
+                    if (options.invisible > 0 || options.id <= 0 ||
+                        findChild(parent, options.id, KindMember))
+                        continue;
+                    addItem(parent, options.id, KindMember, QString::fromStdString(options.name),
+                            roster.id);
+                }
+            }
+        }
+    }
+    m_updating = false;
+    m_view->expandToDepth(0);
+    m_loaded = true;
+    Q_EMIT signal_getdeleteParticipantlist(false);
+}
+
+void ZorbaniLeftWidget::initAttendeeDate(const std::vector<slothjson::RRosterGroups_t> &groups)
+{
+    if (groups.empty())
+        return;
+    m_updating = true;
+    for (const auto &entry : groups) {
+        QStandardItem *book = findChild(nullptr, entry.rosterInfo.id, KindRoster);
+        if (!book)
+            book = addItem(nullptr, entry.rosterInfo.id, KindRoster,
+                           QString::fromStdString(entry.rosterInfo.name), entry.rosterInfo.id);
+        book->setEnabled(true);
+        for (const auto &record : entry.subGroups) {
+            QStandardItem *parent =
+                record.curGroup.parentId > 0 ? findItem(record.curGroup.parentId, KindGroup) : book;
+            if (!parent)
+                parent = book;
+            QStandardItem *group = findChild(parent, record.curGroup.id, KindGroup);
+            if (!group)
+                group = addItem(parent, record.curGroup.id, KindGroup,
+                                QString::fromStdString(record.curGroup.name), entry.rosterInfo.id);
+            group->setEnabled(true);
+            for (const auto &member : record.curMembers)
+                addMember(group, entry.rosterInfo.id, member, m_treeData.mysuid);
+        }
+    }
+    m_updating = false;
+    m_loaded = true;
+    Q_EMIT signal_getdeleteParticipantlist(false);
+}
+
+void ZorbaniLeftWidget::collectMembers(QStandardItem *item, bool onlyShown, QList<int> &ids) const
+{
+    if (!item)
+        return;
+    if (item->data(kKindRole).toInt() == KindMember) {
+        if (!onlyShown || m_proxy->nameMatches(item->text())) {
+            const int id = item->data(kIdRole).toInt();
+            if (!ids.contains(id))
+                ids.append(id);
+        }
+        return;
+    }
+    for (int row = 0; row < item->rowCount(); ++row)
+        collectMembers(item->child(row), onlyShown, ids);
+}
+
+Qt::CheckState ZorbaniLeftWidget::stateOf(QStandardItem *item) const
+{
+    return item ? item->checkState() : Qt::Unchecked;
+}
+
+void ZorbaniLeftWidget::refreshGroupStates(QStandardItem *item)
+{
+    // Post-order: a group is ticked when all its members are, partly when
+    // some are.
+    const int rows = item ? item->rowCount() : m_model->rowCount();
+    for (int row = 0; row < rows; ++row)
+        refreshGroupStates(item ? item->child(row) : m_model->item(row));
+    if (!item || item->data(kKindRole).toInt() == KindMember)
+        return;
+    int checked = 0;
+    int partial = 0;
+    int counted = 0;
+    for (int row = 0; row < item->rowCount(); ++row) {
+        QStandardItem *child = item->child(row);
+        if (child->data(kKindRole).toInt() != KindMember && child->rowCount() == 0)
+            continue; // an empty group says nothing about its parent
+        ++counted;
+        if (child->checkState() == Qt::Checked)
+            ++checked;
+        else if (child->checkState() == Qt::PartiallyChecked)
+            ++partial;
+    }
+    Qt::CheckState state = Qt::Unchecked;
+    if (counted > 0 && checked == counted)
+        state = Qt::Checked;
+    else if (checked > 0 || partial > 0)
+        state = Qt::PartiallyChecked;
+    if (item->checkState() != state)
+        item->setCheckState(state);
+}
+
+void ZorbaniLeftWidget::applyChecks(const QList<int> &ids, Qt::CheckState state)
+{
+    for (int id : ids)
+        for (QStandardItem *item : m_members.value(id))
+            if (item->checkState() != state)
+                item->setCheckState(state);
+}
+
+void ZorbaniLeftWidget::slot_ItemCheckChanged(QStandardItem *item)
+{
+    if (m_updating || !item || !item->isCheckable())
+        return;
+    const int kind = item->data(kKindRole).toInt();
+    Qt::CheckState state = item->checkState();
+    if (state == Qt::PartiallyChecked)
+        state = Qt::Checked; // a click on a partly ticked group ticks it whole
+    QList<int> affected;
+    collectMembers(item, kind != KindMember && !m_proxy->memberFilter().isEmpty(), affected);
+    m_updating = true;
+    if (state == Qt::Checked) {
+        QList<int> added;
+        for (int id : affected)
+            if (!m_ticked.contains(id))
+                added.append(id);
+        if (m_ticked.size() + added.size() > kMaxMembers) {
+            // Refused as a whole: the tree goes back to the chosen set.
+            applyChecks(added, Qt::Unchecked);
+            item->setCheckState(Qt::Unchecked);
+            refreshGroupStates(nullptr);
+            m_updating = false;
+            showLimitTip();
+            return;
+        }
+        m_ticked.append(added);
+    } else {
+        for (int id : affected)
+            m_ticked.removeAll(id);
+    }
+    applyChecks(affected, state);
+    refreshGroupStates(nullptr);
+    m_updating = false;
+    report();
+}
+
+void ZorbaniLeftWidget::showLimitTip()
+{
+    m_error->setText(tr("max num 999"));
+    m_error->show();
+    Q_EMIT signal_limitReached();
+}
+
+slothjson::RParticipants_t ZorbaniLeftWidget::checkedMembers() const
+{
+    slothjson::RParticipants_t out;
+    for (int id : m_ticked) {
+        slothjson::RParticipant_t p;
+        p.id = id;
+        p.nickName = m_names.value(id).toStdString();
+        out.participants.push_back(p);
+    }
+    return out;
+}
+
+void ZorbaniLeftWidget::report()
+{
+    std::string text;
+    slothjson::dump_to_string(checkedMembers(), text);
+    if (text == m_lastReported)
+        return;
+    m_lastReported = text;
+    rtraceLog(2, "ZorbaniLeftWidget: {0} members chosen", m_ticked.size());
+    Q_EMIT signal_selectItem(text);
+}
+
+void ZorbaniLeftWidget::setschedulemeetingmembers(const slothjson::RParticipants_t &participants)
+{
+    m_updating = true;
+    QList<int> all;
+    for (auto it = m_members.cbegin(); it != m_members.cend(); ++it)
+        all.append(it.key());
+    applyChecks(all, Qt::Unchecked);
+    m_ticked.clear();
+    for (const auto &p : participants.participants) {
+        if (p.id <= 0 || m_ticked.contains(p.id) || m_ticked.size() >= kMaxMembers)
+            continue;
+        m_ticked.append(p.id);
+        if (!m_names.contains(p.id))
+            m_names.insert(p.id, QString::fromStdString(p.nickName));
+    }
+    applyChecks(m_ticked, Qt::Checked);
+    refreshGroupStates(nullptr);
+    m_updating = false;
+    m_saved = m_ticked;
+    std::string text;
+    slothjson::dump_to_string(checkedMembers(), text);
+    m_lastReported = text;
+}
+
+void ZorbaniLeftWidget::slot_clear()
+{
+    m_updating = true;
+    QList<int> all;
+    for (auto it = m_members.cbegin(); it != m_members.cend(); ++it)
+        all.append(it.key());
+    applyChecks(all, Qt::Unchecked);
+    refreshGroupStates(nullptr);
+    m_updating = false;
+    m_view->setCurrentIndex(QModelIndex());
+    m_ticked.clear();
+    std::string text;
+    slothjson::dump_to_string(checkedMembers(), text);
+    m_lastReported = text;
+}
+
+void ZorbaniLeftWidget::slot_deleUpdateItemCheckState(int memberid)
+{
+    if (!m_members.contains(memberid) || !m_ticked.contains(memberid))
+        return;
+    m_updating = true;
+    m_ticked.removeAll(memberid);
+    applyChecks({memberid}, Qt::Unchecked);
+    refreshGroupStates(nullptr);
+    m_updating = false;
+    report();
+}
+
+void ZorbaniLeftWidget::slot_search()
+{
+    m_proxy->setMemberFilter(m_search->text());
+    if (!m_proxy->memberFilter().isEmpty())
+        m_view->expandAll();
+}
+
+void ZorbaniLeftWidget::slot_expanded(const QModelIndex &proxyIndex)
+{
+    const QModelIndex index = m_proxy->mapToSource(proxyIndex);
+    QStandardItem *item = m_model->itemFromIndex(index);
+    if (!item || item->data(kKindRole).toInt() != KindGroup || item->rowCount() > 0)
+        return;
+    // A group without loaded rows asks the window for its sub-groups and
+    // members.
+    Q_EMIT signal_updateAndGetSub(QString::number(item->data(kRosterRole).toInt()),
+                                  QString::number(item->data(kIdRole).toInt()));
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "messages/RMemberListNew_t.h"
+#include "messages/RParticipants_t.h"
+#include "messages/RRosterGroups_t.h"
+#include "messages/RRostersMapData_t.h"
+#include "messages/RRostersRestful_Response_t.h"
+#include "messages/RRostersTreeData_t.h"
+
+#include <QHash>
+#include <QList>
+#include <QMetaType>
+#include <QSortFilterProxyModel>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#ifndef QUENLOR_STD_STRING_METATYPE
+#define QUENLOR_STD_STRING_METATYPE
+Q_DECLARE_METATYPE(std::string)
+#endif
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItem;
+class QStandardItemModel;
+class QTreeView;
+
+// Keeps members whose name contains the filter text (plain text, any case),
+// with every ancestor of a hit; without a filter everything shows.
+class RMemberFilterModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    explicit RMemberFilterModel(QObject *parent = nullptr);
+    void setMemberFilter(const QString &text);
+    QString memberFilter() const { return m_text; }
+    // Whether a member's name passes the present filter.
+    bool nameMatches(const QString &name) const;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    QString m_text;
+};
+
+// One roster tree of the invitation window: address books, groups and members
+// (or terminals) with check boxes. A tick on a group ticks its members (those
+// the filter shows), a member ticked in one group is ticked in every group,
+// groups show the partial state of their members, and at most 999 members are
+// chosen; every change of the chosen set is reported once as participant
+// JSON.
+class ZorbaniLeftWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxMembers = 999;
+    enum Kind { KindRoster = 0, KindGroup = 1, KindMember = 2 };
+
+    explicit ZorbaniLeftWidget(QWidget *parent = nullptr);
+    ~ZorbaniLeftWidget() override;
+
+    QLineEdit *searchLineEdit() const { return m_search; }
+    void setSearchPlaceholderText(const QString &text);
+    void clearSearchText();
+    QStandardItemModel *model() const { return m_model; }
+    RMemberFilterModel *filterModel() const { return m_proxy; }
+    QTreeView *treeView() const { return m_view; }
+
+    bool isDataLoaded() const { return m_loaded; }
+    void setDataLoaded(bool loaded) { m_loaded = loaded; }
+    void setCompactMode(bool compact);
+    bool needsReset() const { return m_needsReset; }
+    void setNeedsReset(bool reset) { m_needsReset = reset; }
+    void resetTree();
+    void clearTree();
+    void clearTickedList();
+    void setLoadErrorReason(const std::string &reason);
+    QString loadErrorText() const;
+    void commitCheckedMembers();
+
+    // The address book, rebuilt only from data that differs from what it
+    // holds; the current user and invisible members are left out.
+    void initRostersTreeData(const slothjson::RRostersTreeData_t &data);
+    void initRostersInfo(const slothjson::RRostersRestful_Response_t &books);
+    void initStanderdInfo(const slothjson::RRostersMapData_t &terminals);
+    // Adds the groups and members of a sub-group answer under their parents.
+    void initAttendeeDate(const std::vector<slothjson::RRosterGroups_t> &groups);
+    // Ticks exactly the given participants (within the limit).
+    void setschedulemeetingmembers(const slothjson::RParticipants_t &participants);
+    // The chosen set in the order it was chosen.
+    slothjson::RParticipants_t checkedMembers() const;
+    Qt::CheckState stateOf(QStandardItem *item) const;
+    QList<QStandardItem *> memberItems(int id) const { return m_members.value(id); }
+
+public Q_SLOTS:
+    void slot_clear();
+    void slot_deleUpdateItemCheckState(int memberid);
+
+Q_SIGNALS:
+    void signal_selectItem(const std::string &data);
+    void signal_getdeleteParticipantlist(bool bLocalHandle);
+    void signal_updateAndGetSub(const QString &rosterId, const QString &groupId);
+    void signal_limitReached();
+
+private Q_SLOTS:
+    void slot_ItemCheckChanged(QStandardItem *item);
+    void slot_search();
+    void slot_expanded(const QModelIndex &proxyIndex);
+
+private:
+    QStandardItem *addItem(QStandardItem *parent, int id, int kind, const QString &text,
+                           int rosterId);
+    QStandardItem *findItem(int id, int kind) const;
+    QStandardItem *findChild(QStandardItem *parent, int id, int kind) const;
+    void addTreeNode(QStandardItem *parent, int rosterId,
+                     const slothjson::RRosterGroupsMembers_treeData_t &node, int mysuid);
+    void addMember(QStandardItem *parent, int rosterId, const slothjson::RRosterMemberNew_t &member,
+                   int mysuid);
+    void collectMembers(QStandardItem *item, bool onlyShown, QList<int> &ids) const;
+    void applyChecks(const QList<int> &ids, Qt::CheckState state);
+    void refreshGroupStates(QStandardItem *item);
+    void report();
+    void showLimitTip();
+
+    QLineEdit *m_search = nullptr;
+    QPushButton *m_searchButton = nullptr;
+    QTreeView *m_view = nullptr;
+    QLabel *m_error = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    RMemberFilterModel *m_proxy = nullptr;
+    bool m_updating = false;
+    bool m_loaded = false;
+    bool m_compact = false;
+    bool m_needsReset = false;
+    QString m_errorReason;
+    slothjson::RRostersTreeData_t m_treeData;
+    slothjson::RRostersMapData_t m_terminals;
+    // Member items by id (a member may sit in several groups).
+    QHash<int, QList<QStandardItem *>> m_members;
+    // The chosen members in the order of choosing, and their names.
+    QList<int> m_ticked;
+    QHash<int, QString> m_names;
+    QList<int> m_saved;
+    std::string m_lastReported;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "messages/RMemberListNew_t.h"
+#include "messages/RParticipants_t.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// A small label that reports a click: a press and a release of the left
+// button over it, like a button (a drag released over it is no click).
+class clearClickedWgt : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit clearClickedWgt(QWidget *parent = nullptr);
+    void setText(const QString &text);
+    QString text() const;
+
+Q_SIGNALS:
+    void signal_clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QLabel *m_icon = nullptr;
+    QLabel *m_text = nullptr;
+    bool m_pressed = false;
+};
+
+// The chosen members or terminals beside a roster tree: a title with the
+// count, the list with a remove button per entry, a clear label and the
+// invite button.
+class ZorbaniRightWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ZorbaniRightWidget(QWidget *parent = nullptr);
+    ~ZorbaniRightWidget() override;
+
+    void setTexts(const QString &title, const QString &button);
+    void setMembers(const slothjson::RParticipants_t &members);
+    // Adds the members of a ticked group (true) that are not listed yet.
+    void updateCheckedMembers(const slothjson::RMemberListNew_t &members, bool checked);
+    void clearAll();
+    void setAutoVisible(bool compact);
+    slothjson::RParticipants_t currentMembers() const { return m_members; }
+    // The list at the last invite click.
+    slothjson::RParticipants_t selectedMembers() const { return m_selected; }
+    QListWidget *listWidget() const { return m_list; }
+    QPushButton *inviteButton() const { return m_invite; }
+    QString titleText() const;
+
+public Q_SLOTS:
+    // The tree's report of its chosen set (participant JSON).
+    void slot_selectItem(const std::string &data);
+
+Q_SIGNALS:
+    void signal_clear();
+    void signal_deleUpdateItemCheckState(int memberid);
+    void signal_invite();
+
+public:
+    // Removes one entry as its remove button does.
+    void removeMember(int id);
+
+private:
+    void refresh();
+
+    QLabel *m_title = nullptr;
+    QListWidget *m_list = nullptr;
+    clearClickedWgt *m_clear = nullptr;
+    QPushButton *m_invite = nullptr;
+    QString m_titleText;
+    slothjson::RParticipants_t m_members;
+    slothjson::RParticipants_t m_selected;
+};

@@ -1,0 +1,679 @@
+// The invitation window, its roster trees and its worker against a scripted
+// message process and an address book of our own.
+#include "plugins/addressbook/tests/AddressBookFakes.h"
+
+#include "messages/RDictionaryInfo_t.h"
+#include "messages/RInviteMemberList_t.h"
+#include "messages/RInviteMembers_t.h"
+#include "messages/RMessageResponse_t.h"
+#include "messages/RRosterFinished_t.h"
+#include "messages/RRostersMapData_t.h"
+#include "platform/guikit/RNomalTitleBar.h"
+#include "platform/guikit/ZQTipNewWidget.h"
+#include "plugins/invitation/FramelessHelper.h"
+#include "plugins/invitation/ZorbaniLeftWidget.h"
+#include "plugins/invitation/ZorbaniRightWidget.h"
+#include "plugins/invitation/ZorbaniWindow.h"
+#include "plugins/invitation/rPanelAttendinvitewgt.h"
+#include <QCheckBox>
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+template <typename T> std::string json(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+slothjson::RRosterMemberNew_t member(int id, const std::string &name, int invisible = 0)
+{
+    slothjson::RRosterMemberNew_t m;
+    m.id = id;
+    m.options.id = id;
+    m.options.name = name;
+    m.options.invisible = invisible;
+    return m;
+}
+
+slothjson::RRosterGroupNew_t group(int id, int parent, const std::string &name)
+{
+    slothjson::RRosterGroupNew_t g;
+    g.id = id;
+    g.parentId = parent;
+    g.name = name;
+    return g;
+}
+
+// Book 1 "Acme": Sales (10: alice 101, bob 102, carol 103, and its team 11
+// with erin 106) and Support (20: carol 103 again, the hidden dave 104 and
+// the user's own entry 105).
+slothjson::RRostersTreeData_t acme(const std::string &salesName = "Sales")
+{
+    slothjson::RRostersTreeData_t tree;
+    tree.mysuid = 105;
+    slothjson::RRosterOptionsNew_t book;
+    book.id = 1;
+    book.name = "Acme";
+    tree.rosters.list.push_back(book);
+    slothjson::RRosterGroupsMembers_treeData_t root;
+    root.groups.group_list = {group(10, 0, salesName), group(20, 0, "Support")};
+    slothjson::RRosterGroupsMembers_treeData_t sales;
+    sales.groups.group_list = {group(11, 10, "Team")};
+    sales.members.member_list = {member(101, "alice"), member(102, "bob"), member(103, "carol")};
+    slothjson::RRosterGroupsMembers_treeData_t team;
+    team.members.member_list = {member(106, "erin")};
+    sales.child.emplace("11", team);
+    slothjson::RRosterGroupsMembers_treeData_t support;
+    support.members.member_list = {member(103, "carol"), member(104, "dave", 1), member(105, "me")};
+    root.child.emplace("10", sales);
+    root.child.emplace("20", support);
+    tree.datas.emplace("1", root);
+    return tree;
+}
+
+// Two groups of the given sizes (ids from 1000 and from 5000).
+slothjson::RRostersTreeData_t big(int first, int second)
+{
+    slothjson::RRostersTreeData_t tree;
+    slothjson::RRosterOptionsNew_t book;
+    book.id = 2;
+    book.name = "Big";
+    tree.rosters.list.push_back(book);
+    slothjson::RRosterGroupsMembers_treeData_t root;
+    root.groups.group_list = {group(30, 0, "A"), group(40, 0, "B")};
+    slothjson::RRosterGroupsMembers_treeData_t a;
+    for (int i = 0; i < first; ++i)
+        a.members.member_list.push_back(member(1000 + i, "a" + std::to_string(i)));
+    slothjson::RRosterGroupsMembers_treeData_t b;
+    for (int i = 0; i < second; ++i)
+        b.members.member_list.push_back(member(5000 + i, "b" + std::to_string(i)));
+    root.child.emplace("30", a);
+    root.child.emplace("40", b);
+    tree.datas.emplace("2", root);
+    return tree;
+}
+
+QStandardItem *itemOf(ZorbaniLeftWidget &tree, int id, int kind)
+{
+    const QModelIndexList hits = tree.model()->match(tree.model()->index(0, 0), Qt::UserRole, id,
+                                                     -1, Qt::MatchExactly | Qt::MatchRecursive);
+    for (const QModelIndex &hit : hits)
+        if (hit.data(Qt::UserRole + 1).toInt() == kind)
+            return tree.model()->itemFromIndex(hit);
+    return nullptr;
+}
+
+void tick(ZorbaniLeftWidget &tree, int id, int kind, Qt::CheckState state = Qt::Checked)
+{
+    QStandardItem *item = itemOf(tree, id, kind);
+    ASSERT_NE(item, nullptr) << id;
+    item->setCheckState(state);
+}
+
+std::vector<int> ids(const slothjson::RParticipants_t &list)
+{
+    std::vector<int> out;
+    for (const auto &p : list.participants)
+        out.push_back(p.id);
+    return out;
+}
+
+std::vector<int> lastReport(const QSignalSpy &spy)
+{
+    slothjson::RParticipants_t list;
+    slothjson::load_from_string(spy.last().at(0).value<std::string>(), list);
+    return ids(list);
+}
+
+} // namespace
+
+TEST(ZorbaniTree, BuildsBooksGroupsAndVisibleMembersOnly)
+{
+    ZorbaniLeftWidget tree;
+    QAbstractItemModelTester source(tree.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester proxy(tree.filterModel(),
+                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy asked(&tree, &ZorbaniLeftWidget::signal_getdeleteParticipantlist);
+    tree.initRostersTreeData(acme());
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_FALSE(asked[0][0].toBool());
+    ASSERT_EQ(tree.model()->rowCount(), 1);
+    EXPECT_EQ(tree.memberItems(103).size(), 2) << "carol sits in two groups";
+    EXPECT_EQ(tree.memberItems(104).size(), 0) << "hidden members are not offered";
+    EXPECT_EQ(tree.memberItems(105).size(), 0) << "nor the user's own entry";
+    EXPECT_EQ(tree.memberItems(106).size(), 1);
+    EXPECT_TRUE(tree.isDataLoaded());
+    // The same data keeps the tree and only asks for the ticks again.
+    tree.initRostersTreeData(acme());
+    ASSERT_EQ(asked.count(), 2);
+    EXPECT_TRUE(asked[1][0].toBool());
+}
+
+TEST(ZorbaniTree, CheckLogic)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(ZorbaniLeftWidget &)> act;
+        std::vector<int> chosen;
+        bool limitTip;
+    };
+    const Case cases[] = {
+        {"a multi-group member is ticked everywhere",
+         [](ZorbaniLeftWidget &t) { tick(t, 103, 2); },
+         {103},
+         false},
+        {"a group ticks its members and its sub-groups",
+         [](ZorbaniLeftWidget &t) { tick(t, 10, 1); },
+         {106, 101, 102, 103},
+         false},
+        {"a filtered group tick ticks only what shows",
+         [](ZorbaniLeftWidget &t) {
+             t.searchLineEdit()->setText("ALI");
+             QTest::keyClick(t.searchLineEdit(), Qt::Key_Return);
+             tick(t, 10, 1);
+         },
+         {101},
+         false},
+        {"unticking a group unticks its members",
+         [](ZorbaniLeftWidget &t) {
+             tick(t, 10, 1);
+             tick(t, 11, 1, Qt::Unchecked);
+         },
+         {101, 102, 103},
+         false},
+    };
+    for (const Case &c : cases) {
+        ZorbaniLeftWidget tree;
+        tree.initRostersTreeData(acme());
+        QSignalSpy reports(&tree, &ZorbaniLeftWidget::signal_selectItem);
+        c.act(tree);
+        EXPECT_EQ(ids(tree.checkedMembers()), c.chosen) << c.name;
+        ASSERT_GE(reports.count(), 1) << c.name;
+        EXPECT_EQ(lastReport(reports), c.chosen) << c.name;
+    }
+    // States shown: carol ticked in Sales makes Support partly ticked.
+    ZorbaniLeftWidget tree;
+    tree.initRostersTreeData(acme());
+    QSignalSpy reports(&tree, &ZorbaniLeftWidget::signal_selectItem);
+    tick(tree, 103, 2);
+    EXPECT_EQ(reports.count(), 1) << "one report per change";
+    for (QStandardItem *item : tree.memberItems(103))
+        EXPECT_EQ(item->checkState(), Qt::Checked);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 20, 1)), Qt::Checked)
+        << "carol is Support's only offered member";
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 10, 1)), Qt::PartiallyChecked);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 1, 0)), Qt::PartiallyChecked);
+}
+
+TEST(ZorbaniTree, TheLimitOf999)
+{
+    struct Case
+    {
+        int a, b;
+        bool tickOneOfB;
+        int chosenAfter;
+        bool refused;
+    };
+    for (const Case &c : {Case{998, 2, true, 999, false}, Case{999, 2, true, 999, true},
+                          Case{500, 500, false, 500, true}, Case{499, 500, false, 999, false}}) {
+        ZorbaniLeftWidget tree;
+        tree.initRostersTreeData(big(c.a, c.b));
+        QSignalSpy reports(&tree, &ZorbaniLeftWidget::signal_selectItem);
+        QSignalSpy limit(&tree, &ZorbaniLeftWidget::signal_limitReached);
+        tick(tree, 30, 1);
+        ASSERT_EQ(reports.count(), 1);
+        if (c.tickOneOfB)
+            tick(tree, 5000, 2);
+        else
+            tick(tree, 40, 1);
+        EXPECT_EQ(int(tree.checkedMembers().participants.size()), c.chosenAfter) << c.a;
+        EXPECT_EQ(limit.count(), c.refused ? 1 : 0) << c.a;
+        EXPECT_EQ(reports.count(), c.refused ? 1 : 2) << "a refused tick reports nothing";
+        if (c.refused) {
+            EXPECT_EQ(itemOf(tree, c.tickOneOfB ? 5000 : 5001, 2)->checkState(), Qt::Unchecked);
+            EXPECT_EQ(tree.stateOf(itemOf(tree, 40, 1)), Qt::Unchecked);
+        }
+    }
+}
+
+TEST(ZorbaniTree, TheFilterIsPlainTextInAnyCase)
+{
+    ZorbaniLeftWidget tree;
+    tree.initRostersTreeData(acme());
+    RMemberFilterModel *proxy = tree.filterModel();
+    struct Case
+    {
+        const char *text;
+        int membersShown;
+    };
+    for (const Case &c : {Case{"", 5}, Case{"ALICE", 1}, Case{"r", 3}, Case{"(", 0}, Case{"a.*", 0},
+                          Case{"  bob ", 1}}) {
+        proxy->setMemberFilter(QString::fromLatin1(c.text));
+        int shown = 0;
+        std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+            for (int row = 0; row < proxy->rowCount(parent); ++row) {
+                const QModelIndex index = proxy->index(row, 0, parent);
+                if (index.data(Qt::UserRole + 1).toInt() == 2)
+                    ++shown;
+                walk(index);
+            }
+        };
+        walk(QModelIndex());
+        EXPECT_EQ(shown, c.membersShown) << c.text;
+    }
+}
+
+TEST(ZorbaniTree, ScheduledParticipantsOnKeptAndRebuiltTrees)
+{
+    const std::vector<std::vector<int>> sequence = {{101, 102}, {101}, {101, 103}, {}, {103}};
+    for (bool rebuild : {false, true}) {
+        ZorbaniLeftWidget tree;
+        tree.initRostersTreeData(acme());
+        int round = 0;
+        for (const auto &wanted : sequence) {
+            if (rebuild)
+                tree.initRostersTreeData(acme(round++ % 2 ? "Sales" : "Sales dept"));
+            slothjson::RParticipants_t list;
+            for (int id : wanted) {
+                slothjson::RParticipant_t p;
+                p.id = id;
+                list.participants.push_back(p);
+            }
+            QSignalSpy reports(&tree, &ZorbaniLeftWidget::signal_selectItem);
+            tree.setschedulemeetingmembers(list);
+            EXPECT_EQ(reports.count(), 0);
+            EXPECT_EQ(ids(tree.checkedMembers()), wanted) << rebuild;
+            for (int id : {101, 102, 103, 106}) {
+                const bool on = std::find(wanted.begin(), wanted.end(), id) != wanted.end();
+                for (QStandardItem *item : tree.memberItems(id))
+                    EXPECT_EQ(item->checkState(), on ? Qt::Checked : Qt::Unchecked)
+                        << rebuild << " " << id;
+            }
+        }
+    }
+}
+
+TEST(ZorbaniPanel, UntickFromThePaneAndClearLabel)
+{
+    ZorbaniLeftWidget tree;
+    ZorbaniRightWidget pane;
+    QObject::connect(&tree, &ZorbaniLeftWidget::signal_selectItem, &pane,
+                     &ZorbaniRightWidget::slot_selectItem);
+    QObject::connect(&pane, &ZorbaniRightWidget::signal_deleUpdateItemCheckState, &tree,
+                     &ZorbaniLeftWidget::slot_deleUpdateItemCheckState);
+    QObject::connect(&pane, &ZorbaniRightWidget::signal_clear, &tree,
+                     &ZorbaniLeftWidget::slot_clear);
+    pane.show();
+    tree.initRostersTreeData(acme());
+    tick(tree, 10, 1);
+    ASSERT_EQ(pane.listWidget()->count(), 4);
+    // The remove button of bob's row.
+    QListWidgetItem *bob = nullptr;
+    for (int row = 0; row < pane.listWidget()->count(); ++row)
+        if (pane.listWidget()->item(row)->data(Qt::UserRole).toInt() == 102)
+            bob = pane.listWidget()->item(row);
+    ASSERT_NE(bob, nullptr);
+    pane.listWidget()->itemWidget(bob)->findChild<QPushButton *>("btnRemove")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(pane.listWidget()->count(), 3, 30000);
+    EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{106, 101, 103}));
+    EXPECT_EQ(itemOf(tree, 102, 2)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(tree.stateOf(itemOf(tree, 10, 1)), Qt::PartiallyChecked);
+
+    // The clear label clears on a click, not on a stray release.
+    auto *clear = pane.findChild<clearClickedWgt *>();
+    ASSERT_NE(clear, nullptr);
+    QSignalSpy clicked(clear, &clearClickedWgt::signal_clicked);
+    QTest::mouseRelease(clear, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 0);
+    QTest::mousePress(clear, Qt::LeftButton);
+    QTest::mouseRelease(clear, Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_EQ(clicked.count(), 0) << "released outside";
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_TRUE(tree.checkedMembers().participants.empty());
+    EXPECT_EQ(pane.listWidget()->count(), 0);
+    EXPECT_EQ(itemOf(tree, 101, 2)->checkState(), Qt::Unchecked);
+}
+
+namespace {
+
+struct WindowFixture
+{
+    WindowFixture()
+    {
+        book.setTree(acme());
+        window = std::make_unique<ZorbaniWindow>(&config);
+    }
+    ~WindowFixture()
+    {
+        book.open();
+        window.reset();
+    }
+    void finished()
+    {
+        slothjson::RRosterFinished_t done;
+        bus.push("rrazuvoda:rrosters:finished", json(done));
+    }
+    void waitIdle()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!window->threadRunning(), 30000);
+        QCoreApplication::processEvents();
+    }
+    void show(int call, int parorter, bool invisible, std::vector<int> chosen = {})
+    {
+        slothjson::RInviteMemberList_t info;
+        info.invitationuioption_t.callinvitation = call;
+        info.invitationuioption_t.parorter = parorter;
+        info.invitationuioption_t.invisible = invisible;
+        info.invitationuioption_t.rpoint.x = 40;
+        info.invitationuioption_t.rpoint.y = 50;
+        info.username = "alice";
+        for (int id : chosen) {
+            slothjson::RParticipant_t p;
+            p.id = id;
+            info.rparticipants_t.participants.push_back(p);
+        }
+        slothjson::RMessage_t envelope;
+        envelope.header.endpoint = "conferences:schedulemeeting:addressbook:show";
+        envelope.header.action = 0;
+        envelope.data = json(info);
+        Q_EMIT bus.messageReceived(json(envelope));
+    }
+
+    FakeProcess bus;
+    FakeAddressBook book;
+    FakeConfig config{&bus, &book};
+    std::unique_ptr<ZorbaniWindow> window;
+};
+
+slothjson::RRostersMapData_t terminals()
+{
+    slothjson::RRostersMapData_t data;
+    slothjson::RRosterOptionsNew_t book;
+    book.id = 7;
+    book.name = "Rooms";
+    data.rosters.list.push_back(book);
+    slothjson::RTerminalGroupNode_t node;
+    node.group = group(70, 0, "Floor 1");
+    slothjson::RRosterMemberNewOptions_t room;
+    room.id = 701;
+    room.name = "Room A";
+    room.invisible = 0;
+    node.members.emplace("701", room);
+    room.id = 702;
+    room.name = "Room B";
+    node.members.emplace("702", room);
+    slothjson::RTerminalGroupMap_t middle;
+    middle.map.emplace("70", node);
+    slothjson::RTerminalTreeLevel_t level;
+    level.map.emplace("7", middle);
+    data.datas.emplace("7", level);
+    return data;
+}
+
+} // namespace
+
+TEST(ZorbaniWindowOpening, ByCallAndKind)
+{
+    for (int call = 0; call <= 5; ++call) {
+        for (int parorter = 1; parorter <= 3; ++parorter) {
+            for (bool invisible : {false, true}) {
+                WindowFixture f;
+                f.show(call, parorter, invisible);
+                const bool kind = parorter == 1 || parorter == 2;
+                const bool shown =
+                    kind && (call == 1 || call == 2 || call == 4 || (call == 3 && invisible));
+                const std::string label = std::to_string(call) + "/" + std::to_string(parorter) +
+                                          "/" + std::to_string(invisible);
+                EXPECT_EQ(f.window->isVisible(), shown) << label;
+                EXPECT_EQ(f.window->currentPage(), parorter == 2 ? 1 : 0) << label;
+                EXPECT_EQ(f.window->compactMode(), call == 3 && invisible) << label;
+                EXPECT_EQ(f.window->showInfo().invitationuioption_t.callinvitation, call);
+                if (shown) {
+                    const char *title =
+                        call == 3
+                            ? (parorter == 2 ? "Address Book Invitation" : "Conference room system")
+                            : (parorter == 2 ? "Add Participant" : "Add Terminal");
+                    EXPECT_EQ(f.window->windowTitle(), QString::fromLatin1(title)) << label;
+                    EXPECT_EQ(f.window->titleBar()->titleText(), QString::fromLatin1(title));
+                    EXPECT_EQ(
+                        f.window->rightWidget(f.window->currentPage())->isVisibleTo(f.window.get()),
+                        call != 3);
+                }
+                EXPECT_EQ(f.bus.sentTo("conferences:schedulemeeting:terminals").size(),
+                          shown && parorter == 1 ? 1u : 0u)
+                    << label;
+            }
+        }
+    }
+}
+
+TEST(ZorbaniWindowOpening, TheAnswerEchoesItsOptionsWithTheChosen)
+{
+    WindowFixture f;
+    f.window->updateWidget();
+    f.finished();
+    f.waitIdle();
+    ASSERT_TRUE(f.window->rosterDataReady());
+    f.show(1, 2, false, {102});
+    ASSERT_TRUE(f.window->isVisible());
+    ZorbaniLeftWidget *tree = f.window->leftWidget(1);
+    EXPECT_EQ(ids(tree->checkedMembers()), (std::vector<int>{102})) << "the earlier choice";
+    EXPECT_EQ(f.window->rightWidget(1)->currentMembers().participants.size(), 1u);
+    tick(*tree, 101, 2);
+    f.window->rightWidget(1)->inviteButton()->click();
+    const auto answers = f.bus.sentTo("conferences:schedulemeeting:addressbook");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].header.to, "razuvoda");
+    EXPECT_EQ(answers[0].header.from, "client");
+    slothjson::RInviteMemberList_t answer;
+    ASSERT_TRUE(slothjson::load_from_string(answers[0].data, answer));
+    EXPECT_EQ(answer.invitationuioption_t.callinvitation, 1);
+    EXPECT_EQ(answer.invitationuioption_t.parorter, 2);
+    EXPECT_EQ(answer.invitationuioption_t.rpoint.x, 40);
+    EXPECT_EQ(ids(answer.rparticipants_t), (std::vector<int>{102, 101}));
+    EXPECT_EQ(answer.rparticipants_t.participants[1].nickName, "alice");
+    EXPECT_FALSE(f.window->isVisible());
+}
+
+TEST(ZorbaniWindowOpening, CompactTerminalsPublishTheInvitation)
+{
+    WindowFixture f;
+    f.bus.replies["conferences:schedulemeeting:terminals"] = [](const slothjson::RMessage_t &) {
+        slothjson::RMessageResponse_t response;
+        response.result.code = 200;
+        response.data = json(terminals());
+        return json(response);
+    };
+    f.show(3, 1, true);
+    ASSERT_TRUE(f.window->isVisible());
+    EXPECT_EQ(f.window->pos(), QPoint(40, 50));
+    ZorbaniLeftWidget *tree = f.window->leftWidget(0);
+    ASSERT_EQ(tree->memberItems(701).size(), 1u);
+    tick(*tree, 701, 2);
+    // The dictionary without ways: the three defaults, two of them boxes.
+    slothjson::RDictionaryInfo_t none;
+    f.bus.push("rrazuvoda:dictionary:dictionarys", json(none));
+    ASSERT_EQ(f.window->dictionaryInfo().dictionaryinfo.size(), 3u);
+    EXPECT_EQ(f.window->dictionaryInfo().dictionaryinfo[2].sourceType, 0);
+    f.bus.push("rrazuvoda:dictionary:dictionarys", json(none));
+    EXPECT_EQ(f.window->dictionaryInfo().dictionaryinfo.size(), 3u) << "replaced, not added";
+    f.window->rightWidget(0)->inviteButton()->click();
+    EXPECT_TRUE(f.bus.published.empty()) << "the invite ways are asked first";
+    rPanelAttendinvitewgt *ways = f.window->inviteWayPanel();
+    ASSERT_NE(ways, nullptr);
+    ASSERT_TRUE(ways->isVisible());
+    const QList<QCheckBox *> boxes = ways->wayBoxes();
+    ASSERT_EQ(boxes.size(), 2);
+    for (QCheckBox *box : boxes)
+        box->setChecked(true);
+    EXPECT_EQ(ways->inviteType(), ",1,2");
+    ways->findChild<QPushButton *>("pushButton_Ok")->click();
+    EXPECT_TRUE(f.bus.sentTo("conferences:schedulemeeting:addressbook").empty());
+    ASSERT_EQ(f.bus.published.size(), 1u);
+    slothjson::RMessage_t published;
+    slothjson::load_from_string(f.bus.published[0], published);
+    EXPECT_EQ(published.header.endpoint, "conferences:invite:terminalsinvite");
+    EXPECT_EQ(published.header.action, 1);
+    slothjson::RInviteMembers_t invite;
+    ASSERT_TRUE(slothjson::load_from_string(published.data, invite));
+    EXPECT_EQ(invite.memberlist_t.username, "alice");
+    EXPECT_EQ(invite.memberlist_t.invitationuioption_t.parorter, 1);
+    EXPECT_EQ(ids(invite.memberlist_t.rparticipants_t), (std::vector<int>{701}));
+    EXPECT_EQ(invite.invite_type, ",1,2");
+    EXPECT_TRUE(invite.isCallOnLine);
+    EXPECT_FALSE(f.window->isVisible());
+    // A hide message hides; undecodable text changes nothing.
+    Q_EMIT f.bus.messageReceived("not json");
+    EXPECT_EQ(f.window->showInfo().invitationuioption_t.callinvitation, 3);
+}
+
+TEST(ZorbaniWindowOpening, SharingARecordIsConfirmedFirst)
+{
+    WindowFixture f;
+    f.window->updateWidget();
+    f.finished();
+    f.waitIdle();
+    ASSERT_EQ(f.bus.sentTo("rrazuvoda:dictionary:dictionarys").size(), 1u)
+        << "the invite ways are asked at construction";
+    for (bool accept : {false, true}) {
+        f.show(4, 2, false);
+        ASSERT_TRUE(f.window->isVisible());
+        tick(*f.window->leftWidget(1), 101, 2);
+        f.window->rightWidget(1)->inviteButton()->click();
+        ZQTipNewWidget *tip = f.window->shareRecordTip();
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(tip->isVisible());
+        EXPECT_EQ(tip->tipInfo(), QStringLiteral("are you sure to share record"));
+        EXPECT_TRUE(f.bus.sentTo("conferences:schedulemeeting:addressbook").empty());
+        tip->findChild<QPushButton *>(accept ? "btnAccept" : "btnReject")->click();
+        EXPECT_EQ(f.bus.sentTo("conferences:schedulemeeting:addressbook").size(), accept ? 1u : 0u);
+        EXPECT_EQ(f.window->isVisible(), !accept) << "cancel keeps the window and its ticks";
+    }
+}
+
+TEST(ZorbaniWindowLoading, ALogoutDuringALoadDropsIt)
+{
+    WindowFixture f;
+    f.book.close();
+    f.finished();
+    ASSERT_TRUE(f.book.waitEntered(1));
+    f.window->clearWidget();
+    f.book.open();
+    f.waitIdle();
+    EXPECT_FALSE(f.window->rosterDataReady());
+    f.finished();
+    EXPECT_FALSE(f.window->threadRunning()) << "pushes wait for the next login";
+    f.window->updateWidget();
+    f.finished();
+    f.waitIdle();
+    EXPECT_TRUE(f.window->rosterDataReady());
+    EXPECT_EQ(f.bus.sentTo("conferences:schedulemeeting:invate:roster:finished").size(), 2u);
+}
+
+TEST(ZorbaniWindowLoading, APushDuringALoadLoadsAgainAfterIt)
+{
+    WindowFixture f;
+    f.book.close();
+    f.finished();
+    ASSERT_TRUE(f.book.waitEntered(1));
+    // A new download finished meanwhile, with another tree.
+    f.book.setTree(acme("Sales and more"));
+    f.finished();
+    f.book.open();
+    QTRY_VERIFY_WITH_TIMEOUT(f.book.calls().size() == 2 && !f.window->threadRunning(), 30000);
+    f.waitIdle();
+    f.show(1, 2, false);
+    QStandardItem *sales = itemOf(*f.window->leftWidget(1), 10, 1);
+    ASSERT_NE(sales, nullptr);
+    EXPECT_EQ(sales->text(), QStringLiteral("Sales and more"));
+}
+
+TEST(ZorbaniWindowLoading, SubGroupIdsMustBePositiveNumbers)
+{
+    WindowFixture f;
+    f.show(1, 2, false);
+    for (const char *id : {"0", "-3", "x", "1 ", ""})
+        f.window->slot_updateAndGetSub(QString::fromLatin1(id), QStringLiteral("10"));
+    f.window->slot_updateAndGetSub(QStringLiteral("1"), QStringLiteral("-1"));
+    EXPECT_TRUE(f.book.calls().empty());
+    f.window->slot_updateAndGetSub(QStringLiteral("1"), QStringLiteral("10"));
+    ASSERT_EQ(f.book.calls().size(), 1u);
+    EXPECT_EQ(f.book.calls()[0].id, 10);
+}
+
+TEST(FramelessHelperTest, EdgesAndResizedGeometry)
+{
+    FramelessHelper helper;
+    helper.setEdgeWidth(5);
+    helper.setEdgeWidth(0);
+    EXPECT_EQ(helper.edgeWidth(), 5) << "0 leaves the width";
+    QWidget w;
+    w.resize(200, 100);
+    struct Case
+    {
+        QPoint pos;
+        int edges;
+    };
+    for (const Case &c :
+         {Case{{0, 50}, FramelessHelper::Left}, Case{{4, 50}, FramelessHelper::Left},
+          Case{{5, 50}, FramelessHelper::None}, Case{{199, 50}, FramelessHelper::Right},
+          Case{{100, 0}, FramelessHelper::Top}, Case{{100, 99}, FramelessHelper::Bottom},
+          Case{{199, 99}, FramelessHelper::Right | FramelessHelper::Bottom},
+          Case{{2, 2}, FramelessHelper::Left | FramelessHelper::Top}})
+        EXPECT_EQ(helper.edgesAt(&w, c.pos), c.edges) << c.pos.x() << "," << c.pos.y();
+    const QRect start(100, 100, 200, 100);
+    const QSize minimum(150, 80);
+    EXPECT_EQ(FramelessHelper::resized(start, FramelessHelper::Right, {30, 0}, minimum),
+              QRect(100, 100, 230, 100));
+    EXPECT_EQ(FramelessHelper::resized(start, FramelessHelper::Left, {-20, 0}, minimum),
+              QRect(80, 100, 220, 100));
+    EXPECT_EQ(FramelessHelper::resized(start, FramelessHelper::Left, {100, 0}, minimum),
+              QRect(150, 100, 150, 100))
+        << "never below the minimum";
+    EXPECT_EQ(FramelessHelper::resized(start, FramelessHelper::Bottom | FramelessHelper::Right,
+                                       {-100, -50}, minimum),
+              QRect(100, 100, 150, 80));
+}
+
+TEST(FramelessHelperTest, ADragOnTheRightBorderResizes)
+{
+    QWidget w;
+    w.setMinimumSize(100, 60);
+    w.setGeometry(50, 50, 200, 120);
+    FramelessHelper helper(&w);
+    helper.attachWidget(&w);
+    helper.attachWidget(&w);
+    helper.setMoveEnabled(false);
+    w.show();
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(198, 60));
+    QMouseEvent move(QEvent::MouseMove, QPointF(228, 60), w.mapToGlobal(QPoint(228, 60)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &move);
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(228, 60));
+    EXPECT_EQ(w.width(), 230);
+    const QPoint before = w.pos();
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(100, 10));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(140, 30), w.mapToGlobal(QPoint(140, 30)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &drag);
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(140, 30));
+    EXPECT_EQ(w.pos(), before) << "moving is off";
+}

@@ -1,0 +1,73 @@
+// The built invitation plug-in, loaded as the host loads it: by exact path
+// from the program folder through QPluginLoader.
+#include "platform/plugincore/RPluginConfig.h"
+#include "platform/plugincore/RQtProcess.h"
+#include "platform/plugincore/VarnostPlugin.h"
+#include "platform/plugincore/VarnostPluginInterface.h"
+
+#include <QDir>
+#include <QPluginLoader>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Config : public RPluginConfig
+{
+public:
+    explicit Config(RQtProcess *process)
+        : m_process(process)
+    {}
+    ~Config() override = default;
+    RQtProcess *messageProcess() override { return m_process; }
+    Zq::RAppBusiness::RRtcAddressBookInterface *addressBookInterface() override { return nullptr; }
+
+private:
+    RQtProcess *m_process;
+};
+
+} // namespace
+
+TEST(ZorbaniPluginLoad, GivesOneInvitationPage)
+{
+    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
+                             .filePath(QStringLiteral("libZorbani.so")));
+    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    EXPECT_EQ(loader.metaData().value("IID").toString(),
+              QStringLiteral(VarnostPluginInterface_iid));
+    EXPECT_EQ(loader.metaData().value("className").toString(), QStringLiteral("ZorbaniPlugin"));
+    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    ASSERT_NE(root, nullptr);
+    RQtProcess first;
+    RQtProcess second;
+    Config a(&first);
+    Config b(&second);
+    VarnostPlugin *plugin = root->createPlugin(&a);
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(root->createPlugin(&b), plugin) << "one page object per process";
+    EXPECT_EQ(plugin->group(), 5);
+    RSubPluginInterface *sub = plugin->subPlugin();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->pluginId(), QStringLiteral("ZQInvitation"));
+    EXPECT_EQ(sub->level(), 1);
+    EXPECT_EQ(sub->widget(), nullptr);
+    QWidget *window = sub->createWidget();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(sub->createWidget(), window);
+    EXPECT_EQ(window->objectName(), QStringLiteral("ZorbaniWindow"));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_FALSE(window->isVisible());
+    sub->initWidget("{}");
+
+    QPointer<VarnostPlugin> gone = plugin;
+    root->destoryPlugin();
+    root->destoryPlugin();
+    QTRY_VERIFY_WITH_TIMEOUT(gone.isNull(), 30000);
+    VarnostPlugin *fresh = root->createPlugin(&b);
+    ASSERT_NE(fresh, nullptr);
+    root->destoryPlugin();
+}

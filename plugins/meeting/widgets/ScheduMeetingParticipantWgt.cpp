@@ -1,0 +1,240 @@
+#include "plugins/meeting/widgets/ScheduMeetingParticipantWgt.h"
+
+#include "foundation/ui/UiHelpers.h"
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace Pelmark {
+
+ParticipantListViewModel::ParticipantListViewModel(QObject *parent)
+    : QAbstractListModel(parent)
+{}
+
+int ParticipantListViewModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_list.participants.size());
+}
+
+QVariant ParticipantListViewModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= int(m_list.participants.size()))
+        return QVariant();
+    const auto &entry = m_list.participants[std::size_t(index.row())];
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(entry.nickName);
+    if (role == Qt::UserRole)
+        return entry.id;
+    return QVariant();
+}
+
+void ParticipantListViewModel::setParticipants(const slothjson::RParticipants_t &list)
+{
+    beginResetModel();
+    m_list = list;
+    endResetModel();
+}
+
+slothjson::RParticipant_t ParticipantListViewModel::participantAt(int row) const
+{
+    if (row < 0 || row >= int(m_list.participants.size()))
+        return slothjson::RParticipant_t();
+    return m_list.participants[std::size_t(row)];
+}
+
+void ParticipantListViewModel::clearParticipants()
+{
+    beginResetModel();
+    m_list.participants.clear();
+    endResetModel();
+}
+
+void ParticipantListViewModel::removeParticipant(int row)
+{
+    if (row < 0 || row >= int(m_list.participants.size()))
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_list.participants.erase(m_list.participants.begin() + row);
+    endRemoveRows();
+}
+
+ParticipantDelegate::ParticipantDelegate(ParticipantListViewModel *model, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_model(model)
+    , m_ratio(Lomadex::displayRadio())
+{}
+
+QRect ParticipantDelegate::deleteCorner(const QRect &rect, float ratio)
+{
+    const int side = ratio == 1.5f ? 30 : 20;
+    return QRect(rect.left() + rect.width() - side, rect.top(), side, side);
+}
+
+void ParticipantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const
+{
+    if (index.column() != 0 || !m_model) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const auto entry = m_model->participantAt(index.row());
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRect chip = option.rect.adjusted(1, 1, -1, -1);
+    const bool hover = option.state & QStyle::State_MouseOver;
+    QPainterPath path;
+    path.addRoundedRect(chip, 4, 4);
+    painter->fillPath(path, hover ? QColor(0xe8, 0xf0, 0xfe) : QColor(0xf2, 0xf3, 0xf5));
+    painter->setPen(QColor(0x33, 0x33, 0x33));
+    const int limit = int(140 * m_ratio);
+    const QString text = option.fontMetrics.elidedText(QString::fromStdString(entry.nickName),
+                                                       Qt::ElideRight, limit);
+    painter->drawText(chip.adjusted(8, 0, -8, 0), Qt::AlignCenter, text);
+    if (hover) {
+        const QRect corner = deleteCorner(option.rect, m_ratio).adjusted(5, 5, -5, -5);
+        painter->setPen(QPen(QColor(0x99, 0x99, 0x99), 1.5));
+        painter->drawLine(corner.topLeft(), corner.bottomRight());
+        painter->drawLine(corner.topRight(), corner.bottomLeft());
+    }
+    painter->restore();
+}
+
+QSize ParticipantDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    const QSize base = QStyledItemDelegate::sizeHint(option, index);
+    const int side = m_ratio == 1.5f ? 30 : 20;
+    return QSize(base.width() + 2 * side, qMax(base.height() + 12, side + 8));
+}
+
+bool ParticipantDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                      const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (deleteCorner(option.rect, m_ratio).contains(mouse->pos()))
+            Q_EMIT signal_deleteItem(index);
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+ScheduMeetingParticipantWgt::ScheduMeetingParticipantWgt(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ScheduMeetingParticipantWgt"));
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    auto *head = new QGridLayout;
+    head->setObjectName(QStringLiteral("gridLayout_2"));
+    head->setContentsMargins(20, 0, 25, 0);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setSpacing(0);
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("label"));
+    m_num = new QLabel(this);
+    m_num->setObjectName(QStringLiteral("label_Num"));
+    titleRow->addWidget(m_title);
+    titleRow->addWidget(m_num);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    m_clear = new QPushButton(tr("Clean"), this);
+    m_clear->setObjectName(QStringLiteral("widget_clear"));
+    m_add = new QPushButton(tr("Add"), this);
+    m_add->setObjectName(QStringLiteral("widget_add"));
+    for (QPushButton *b : {m_clear, m_add}) {
+        b->setFlat(true);
+        b->setCursor(Qt::PointingHandCursor);
+        buttons->addWidget(b);
+    }
+    head->addLayout(titleRow, 0, 0);
+    head->addItem(new QSpacerItem(40, 32, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
+    head->addLayout(buttons, 0, 2);
+    m_list = new QListView(this);
+    m_list->setObjectName(QStringLiteral("listView"));
+    m_list->setFrameShape(QFrame::NoFrame);
+    grid->addLayout(head, 0, 0);
+    grid->addWidget(m_list, 1, 0);
+
+    m_model = new ParticipantListViewModel(this);
+    m_delegate = new ParticipantDelegate(m_model, this);
+    // Queued: the press is still being handled by the view for that row.
+    connect(m_delegate, &ParticipantDelegate::signal_deleteItem, this,
+            &ScheduMeetingParticipantWgt::slot_deleteItem, Qt::QueuedConnection);
+    connect(m_clear, &QPushButton::clicked, this, &ScheduMeetingParticipantWgt::slot_clearClicked);
+    connect(m_add, &QPushButton::clicked, this,
+            &ScheduMeetingParticipantWgt::signal_participantAdd);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setViewMode(QListView::IconMode);
+    m_list->setSpacing(14);
+    m_list->setDragEnabled(false);
+    m_list->setMovement(QListView::Static);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setMouseTracking(true);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    updateParticipantNum();
+}
+
+ScheduMeetingParticipantWgt::~ScheduMeetingParticipantWgt() = default;
+
+QString ScheduMeetingParticipantWgt::countText() const
+{
+    return m_num->text();
+}
+
+void ScheduMeetingParticipantWgt::setTitle(const QString &title)
+{
+    m_title->setText(title);
+    updateParticipantNum();
+}
+
+void ScheduMeetingParticipantWgt::updateParticipantNum()
+{
+    m_num->setText(QStringLiteral("(%1)").arg(m_model->rowCount()));
+}
+
+void ScheduMeetingParticipantWgt::markChanged()
+{
+    updateParticipantNum();
+    m_changed = true;
+}
+
+void ScheduMeetingParticipantWgt::setParticipants(const slothjson::RParticipants_t &list)
+{
+    m_model->setParticipants(list);
+    markChanged();
+    Q_EMIT signal_participantSub(m_model->getParticipants());
+}
+
+void ScheduMeetingParticipantWgt::loadParticipants(const slothjson::RParticipants_t &list)
+{
+    m_model->setParticipants(list);
+    updateParticipantNum();
+}
+
+void ScheduMeetingParticipantWgt::slot_clearClicked()
+{
+    m_model->clearParticipants();
+    markChanged();
+    Q_EMIT signal_participantSub(m_model->getParticipants());
+}
+
+void ScheduMeetingParticipantWgt::slot_deleteItem(const QModelIndex &index)
+{
+    qDebug() << "index Qt::UserRole" << index.data(Qt::UserRole);
+    m_model->removeParticipant(index.row());
+    markChanged();
+    Q_EMIT signal_participantSub(m_model->getParticipants());
+}
+
+} // namespace Pelmark
