@@ -2,8 +2,8 @@
 #include "platform/corelib/RApp.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/MostrelTitleBar.h"
 #include "plugins/home/HomeStyle.h"
-#include "plugins/home/widgets/MostrelTitleBar.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTextDocument>
@@ -93,10 +94,14 @@ PelmarkRemind::PelmarkRemind(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::Tool);
     m_titleBar->setMinVisible(false);
+    // The shared bar carries no glyphs; this popup's style draws its close
+    // button as a text cross.
+    m_titleBar->closeButton()->setText(QStringLiteral("\u00D7"));
     m_titleBar->setTitle(QStringLiteral("Tolvane"));
     m_titleBar->setTitleVisible(true);
     m_titleBar->setIcon(QString::fromStdString(Zq::RApp::appDir()) +
-                        QStringLiteral("/config/image/tolvaneTitle.png"));
+                            QStringLiteral("/config/image/tolvaneTitle.png"),
+                        HomeStyle::appMark(20));
     connect(m_titleBar, &MostrelTitleBar::signal_buttonClicked, this,
             [this](MostrelTitleBar::eButtonFlags flag) { slot_BtnTitleClicked(int(flag)); });
     m_join->installEventFilter(this);
