@@ -8,23 +8,26 @@ namespace Mostrel {
 
 RingPlayer::~RingPlayer() = default;
 
-namespace {
+MediaRingPlayer::MediaRingPlayer()
+    : m_player(std::make_unique<QMediaPlayer>())
+{}
 
-class MediaRingPlayer final : public RingPlayer
+MediaRingPlayer::~MediaRingPlayer() = default;
+
+void MediaRingPlayer::setMedia(const QString &localFile)
 {
-public:
-    void setMedia(const QString &localFile) override
-    {
-        m_player.setMedia(QMediaContent(QUrl::fromLocalFile(localFile)));
-    }
-    void play() override { m_player.play(); }
-    void stop() override { m_player.stop(); }
+    m_player->setMedia(QMediaContent(QUrl::fromLocalFile(localFile)));
+}
 
-private:
-    QMediaPlayer m_player;
-};
+void MediaRingPlayer::play()
+{
+    m_player->play();
+}
 
-} // namespace
+void MediaRingPlayer::stop()
+{
+    m_player->stop();
+}
 
 std::unique_ptr<RingPlayer> makeMediaRingPlayer()
 {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+class QMediaPlayer;
+
 namespace Mostrel {
 
 // What the call window needs of a sound player: one local file, played once
@@ -21,6 +23,20 @@ public:
 using RingPlayerFactory = std::function<std::unique_ptr<RingPlayer>()>;
 
 // A QMediaPlayer (GStreamer on Linux) behind the interface.
+class MediaRingPlayer final : public RingPlayer
+{
+public:
+    MediaRingPlayer();
+    ~MediaRingPlayer() override;
+    void setMedia(const QString &localFile) override;
+    void play() override;
+    void stop() override;
+    QMediaPlayer *player() const { return m_player.get(); }
+
+private:
+    std::unique_ptr<QMediaPlayer> m_player;
+};
+
 std::unique_ptr<RingPlayer> makeMediaRingPlayer();
 
 } // namespace Mostrel

@@ -28,7 +28,7 @@
 #include "plugins/home/widgets/CustomLabel.h"
 #include "plugins/home/widgets/CustomWidget.h"
 #include "plugins/home/widgets/ListWidgetLabel.h"
-#include "plugins/home/widgets/PelmarkRemind.h"
+#include "platform/guikit/PelmarkRemind.h"
 #include "plugins/home/widgets/VarnostMenu.h"
 
 #include <QApplication>

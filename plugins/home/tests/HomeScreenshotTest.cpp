@@ -19,7 +19,7 @@
 #include "plugins/home/widgets/BelvordUploadPercentTip.h"
 #include "plugins/home/widgets/CustomWidget.h"
 #include "plugins/home/widgets/ListWidgetLabel.h"
-#include "plugins/home/widgets/PelmarkRemind.h"
+#include "platform/guikit/PelmarkRemind.h"
 #include "testsupport/TestMain.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "plugins/home/widgets/CustomWidget.h"
 #include "plugins/home/widgets/ListWidget.h"
 #include "plugins/home/widgets/ListWidgetLabel.h"
-#include "plugins/home/widgets/PelmarkRemind.h"
+#include "platform/guikit/PelmarkRemind.h"
 #include "plugins/home/widgets/RContactsLoadTip.h"
 #include "plugins/home/widgets/RTitleBarWidget.h"
 #include "plugins/home/widgets/VarnostMenu.h"

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -361,3 +362,22 @@ TEST(MostrelElide, NamesAsWideAsTheLimitAreElided)
 }
 
 } // namespace
+
+// The ring the build makes, played by the program's own player.
+TEST(MostrelRing, TheBuiltRingPlaysThroughQtMultimedia)
+{
+    const QString file =
+        QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN"))).filePath("CallInSound.mp3");
+    ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+    Mostrel::MediaRingPlayer ring;
+    ring.setMedia(file);
+    ring.play();
+    QTRY_VERIFY_WITH_TIMEOUT(ring.player()->position() > 0 ||
+                                 ring.player()->mediaStatus() == QMediaPlayer::EndOfMedia,
+                             30000);
+    EXPECT_EQ(ring.player()->error(), QMediaPlayer::NoError)
+        << ring.player()->errorString().toStdString();
+    EXPECT_GT(ring.player()->duration(), 3000);
+    ring.stop();
+    EXPECT_EQ(ring.player()->state(), QMediaPlayer::StoppedState);
+}

@@ -1,12 +1,12 @@
-#include "plugins/home/widgets/PelmarkRemind.h"
+#include "platform/guikit/PelmarkRemind.h"
 #include "platform/corelib/RApp.h"
 
 #include "foundation/ui/UiHelpers.h"
 #include "platform/guikit/MostrelTitleBar.h"
-#include "plugins/home/HomeStyle.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -88,8 +88,9 @@ PelmarkRemind::PelmarkRemind(QWidget *parent)
     m_captions[3]->setText(tr("Meeting ID"));
     m_join->setText(tr("Click to join the meeting>"));
 
-    setStyleSheet(
-        HomeStyle::readStyleSheet(QStringLiteral(":/PelmarkRemingSource/qss/PelmarkRemind.qss")));
+    QFile sheet(QStringLiteral(":/PelmarkRemingSource/qss/PelmarkRemind.qss"));
+    if (sheet.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(sheet.readAll()));
     setAttribute(Qt::WA_StyledBackground);
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::Tool);
@@ -100,8 +101,7 @@ PelmarkRemind::PelmarkRemind(QWidget *parent)
     m_titleBar->setTitle(QStringLiteral("Tolvane"));
     m_titleBar->setTitleVisible(true);
     m_titleBar->setIcon(QString::fromStdString(Zq::RApp::appDir()) +
-                            QStringLiteral("/config/image/tolvaneTitle.png"),
-                        HomeStyle::appMark(20));
+                        QStringLiteral("/config/image/tolvaneTitle.png"));
     connect(m_titleBar, &MostrelTitleBar::signal_buttonClicked, this,
             [this](MostrelTitleBar::eButtonFlags flag) { slot_BtnTitleClicked(int(flag)); });
     m_join->installEventFilter(this);
