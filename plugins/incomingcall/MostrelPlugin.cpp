@@ -26,6 +26,11 @@ VarnostPlugin *MostrelPlugin::createPlugin(RPluginConfig *config)
     try {
         if (!instance())
             instance() = new Mostrel::MostrelWidget(config);
+        else if (config && !instance()->widget())
+            // A host made anew (the old one and its configuration are gone)
+            // hands its own; a page already made keeps the one it was made
+            // with.
+            instance()->setConfig(config);
         return instance().data();
     } catch (...) {
         return nullptr;

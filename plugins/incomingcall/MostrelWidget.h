@@ -21,6 +21,8 @@ public:
     explicit MostrelWidget(RPluginConfig *config);
     ~MostrelWidget() override;
 
+    void setConfig(RPluginConfig *config) { m_config = config; }
+
     int group() override { return 5; }
     bool keepsWidget() override { return false; }
 

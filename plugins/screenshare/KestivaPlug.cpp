@@ -24,6 +24,11 @@ VarnostPlugin *KestivaPlug::createPlugin(RPluginConfig *config)
     try {
         if (!instance())
             instance() = new Kestiva::UmbrastWidget(config);
+        else if (config && !instance()->widget())
+            // A host made anew (the old one and its configuration are gone)
+            // hands its own; a page already made keeps the one it was made
+            // with.
+            instance()->setConfig(config);
         return instance().data();
     } catch (...) {
         return nullptr;

@@ -21,6 +21,8 @@ public:
     explicit UmbrastWidget(RPluginConfig *config);
     ~UmbrastWidget() override;
 
+    void setConfig(RPluginConfig *config) { m_config = config; }
+
     int group() override { return 3; }
     bool keepsWidget() override { return false; }
 

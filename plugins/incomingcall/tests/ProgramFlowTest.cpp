@@ -8,6 +8,7 @@
 #include "app/shell/MainManager.h"
 #include "messages/RPushInvitation_t.h"
 #include "platform/plugincore/VarnostModule.h"
+#include "platform/plugincore/VarnostPlugin.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +56,13 @@ TEST(MostrelProgram, AnInvitationRingsInTheCallWindowOfTheRunningProgram)
                                     dir.filePath("davevo.ini")});
     auto parent = std::make_unique<QObject>();
     MainManager *manager = MainManager::getInstance(parent.get());
+    // The version update was loaded at start; the login hands it the
+    // service address (none here), and its check tells the outcome.
+    VarnostPlugin *update = manager->pluginManager()->globalPlugin(QStringLiteral("Fanlowe.dll"));
+    ASSERT_NE(update, nullptr) << "libFanlowe.so is a global plug-in";
+    std::vector<std::string> reports;
+    QObject::connect(update, &VarnostPlugin::initWidgetFinished,
+                     [&reports](const std::string &text) { reports.push_back(text); });
     QSignalSpy loaded(manager, &MainManager::signal_homePluginsLoaded);
     manager->process()->recv_video_msg(envelope("app", "rrazuvoda:rapp:login:loginlogin", "client",
                                                 "razuvoda", 1,
@@ -60,6 +70,8 @@ TEST(MostrelProgram, AnInvitationRingsInTheCallWindowOfTheRunningProgram)
     ASSERT_TRUE(loaded.wait(20000));
     QPointer<VarnostModule> home = manager->pluginManager()->homeFrame();
     ASSERT_TRUE(home);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 30000))
+        << "the login started the version check";
 
     // The home frame makes the other groups' widgets once it is up.
     ASSERT_TRUE(QTest::qWaitFor([] { return topLevel("MostrelWgt") != nullptr; }, 20000))
