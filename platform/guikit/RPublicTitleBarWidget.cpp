@@ -29,6 +29,8 @@ RPublicTitleBarWidget::RPublicTitleBarWidget(QWidget *parent)
     row->setSpacing(4);
     row->setContentsMargins(5, 0, 0, 0);
     frame->addLayout(row);
+    m_frame = frame;
+    m_row = row;
     m_icon = new QLabel(titleWidget);
     m_icon->setObjectName(QStringLiteral("icoLabel"));
     m_icon->setFixedSize(14, 15);
@@ -51,6 +53,7 @@ RPublicTitleBarWidget::RPublicTitleBarWidget(QWidget *parent)
     buttons->setSpacing(6);
     buttons->setContentsMargins(0, 0, 0, 0);
     row->addLayout(buttons);
+    m_buttons = buttons;
     m_setting = new QPushButton(titleWidget);
     m_setting->setObjectName(QStringLiteral("btnSetting"));
     m_min = new QPushButton(titleWidget);
@@ -68,6 +71,7 @@ RPublicTitleBarWidget::RPublicTitleBarWidget(QWidget *parent)
     m_setting->hide();
     connect(m_setting, &QPushButton::clicked, this,
             [this] { slot_onButtonClicked(eButtonSetting); });
+    connect(m_min, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eButtonMin); });
     connect(m_close, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eButtonClose); });
     for (QPushButton *button : findChildren<QPushButton *>())
         connect(button, &QPushButton::pressed, this, &RPublicTitleBarWidget::slot_onButtonPressed);
@@ -85,6 +89,45 @@ void RPublicTitleBarWidget::setTitle(const QString &text)
 QString RPublicTitleBarWidget::title() const
 {
     return m_title->text();
+}
+
+void RPublicTitleBarWidget::setMinVisible(bool visible)
+{
+    m_min->setVisible(visible);
+}
+
+void RPublicTitleBarWidget::setCloseVisible(bool visible)
+{
+    m_close->setVisible(visible);
+}
+
+void RPublicTitleBarWidget::setSettingVisible(bool visible)
+{
+    m_setting->setVisible(visible);
+}
+
+void RPublicTitleBarWidget::setIconVisible(bool visible)
+{
+    m_icon->setVisible(visible);
+}
+
+void RPublicTitleBarWidget::setTitleVisible(bool visible)
+{
+    m_title->setVisible(visible);
+}
+
+void RPublicTitleBarWidget::setNetVisible(bool visible)
+{
+    m_net->setVisible(visible);
+}
+
+void RPublicTitleBarWidget::setMarginsByRatio(const float &ratio, int left, int top, int right,
+                                              int bottom)
+{
+    const auto scaled = [&ratio](int v) { return int(float(v) * ratio); };
+    m_frame->setContentsMargins(scaled(left), scaled(top), scaled(right), scaled(bottom));
+    m_row->setSpacing(scaled(4));
+    m_buttons->setSpacing(scaled(6));
 }
 
 void RPublicTitleBarWidget::slot_onButtonClicked(RPublicTitleBarWidget::eButtonFlags flag)

@@ -7,6 +7,7 @@
 #include "platform/guikit/RupdateVersionWidget.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -153,4 +154,14 @@ TEST(RPublicTitleBarWidget, ShowsIconTitleAndCloseAndReportsOnlyMinimiseAndClose
     bar->slot_onButtonClicked(RPublicTitleBarWidget::eButtonFlags(7));
     bar->slot_onButtonClicked(RPublicTitleBarWidget::eButtonMin);
     EXPECT_EQ(codes, (QList<int>{4, 2}));
+    bar->setMinVisible(true);
+    bar->minButton()->click();
+    EXPECT_EQ(codes, (QList<int>{4, 2, 2}));
+    bar->setCloseVisible(false);
+    EXPECT_FALSE(bar->closeButton()->isVisible());
+    bar->setMarginsByRatio(1.5f, 10, 12, 0, 0);
+    const QMargins m =
+        bar->findChild<QWidget *>(QStringLiteral("titleWidget"))->layout()->contentsMargins();
+    EXPECT_EQ(m, QMargins(15, 18, 0, 0));
+    EXPECT_EQ(bar->height(), 30);
 }
