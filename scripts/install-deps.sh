@@ -30,6 +30,8 @@ PACKAGES=(
   libsqlite3-dev
   # a display and software OpenGL for the widget and OpenGL tests
   xvfb xauth x11-utils libgl1-mesa-dri fonts-wqy-microhei openssl
+  # the incoming-call ring: Qt Multimedia plays the mp3 through GStreamer
+  libqt5multimedia5-plugins gstreamer1.0-plugins-good
 )
 
 missing=()

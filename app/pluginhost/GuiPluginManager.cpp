@@ -161,6 +161,11 @@ bool GuiPluginManager::loadGlobalPlugin(const QString &fileName)
     return true;
 }
 
+VarnostPlugin *GuiPluginManager::globalPlugin(const QString &fileName) const
+{
+    return m_globalPlugins.value(fileName, nullptr);
+}
+
 bool GuiPluginManager::loadModule(const QString &fileName)
 {
     rtraceLog(2, "GuiPluginManager::loadModule::modulename:{0}", fileName.toStdString());

@@ -66,6 +66,8 @@ public:
     bool unloadModule(const QString &fileName);
     void unloadPlugin(const QString &fileName);
     void unloadGlobalPlugin(const QString &fileName);
+    // The plug-in loadGlobalPlugin made from that file, or null.
+    VarnostPlugin *globalPlugin(const QString &fileName) const;
 
     // Login module commands; the neutral answer without a login module.
     void setLoginInfo(int type, const QString &info);

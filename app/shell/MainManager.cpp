@@ -24,6 +24,7 @@
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/plugincore/RAppCustomConfig.h"
 #include "platform/plugincore/RDaveVOClient.h"
+#include "platform/plugincore/VarnostPlugin.h"
 #include "platform/plugincore/ZQLoginConfig.h"
 
 #include <QCoreApplication>
@@ -1260,9 +1261,17 @@ void MainManager::slot_messageReceived(std::string message)
         qDebug() << "login success----";
         m_strToken = result.token;
         loadHomePage(true);
+        const slothjson::RUserLoginOptions_t options = getUserLoginOptions();
+        // The version update checks against the service of this login.
+        if (pGuiPluginManager && m_pGuiPluginConfigManager &&
+            m_pGuiPluginConfigManager->versionUpdateDllIsLoader()) {
+            VarnostPlugin *update =
+                pGuiPluginManager->globalPlugin(m_pGuiPluginConfigManager->versionUpdateDllName());
+            if (RSubPluginInterface *sub = update ? update->subPlugin() : nullptr)
+                sub->initWidget(options.serveraddress);
+        }
         if (m_pDavevoClient) {
             // The meeting client joins and starts with this login.
-            const slothjson::RUserLoginOptions_t options = getUserLoginOptions();
             RAccountInfo account;
             account.appId = options.appid;
             account.suid = options.suid;

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <string>
+
 #include "cadrimo_export.h"
 
 // Pages a plug-in may be asked to switch to; the base ignores the request.
@@ -41,6 +43,13 @@ public:
     // does not derive from it. Plug-ins that derive from both get it for
     // free; the host uses it instead of a cross-cast.
     RSubPluginInterface *subPlugin();
+
+Q_SIGNALS:
+    // A plug-in's report to the host after it has done its first work (the
+    // version update sends the JSON text of its check's outcome).
+    void initWidgetFinished(const std::string &info);
+    // Asks the host to switch to the other platform's client.
+    void signal_switchPlatform(bool on);
 };
 
 // A page widget's base: the home frame connects titleBarClicked to its

@@ -407,6 +407,24 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
             m_meetings.append(personal);
         }
     }
+    // The update package: bytes of a known size whose digest the version
+    // check announces; its route is the seed's relativePath.
+    m_package.clear();
+    const QString packagePath = seed.clientVersion.value("relativePath").toString();
+    const int packageBytes = seed.clientVersion.value("packageBytes").toInt();
+    if (packagePath.startsWith(QLatin1Char('/')) && packageBytes > 0) {
+        m_package.reserve(packageBytes);
+        for (int i = 0; m_package.size() < packageBytes; ++i)
+            m_package.append(QByteArray::number(i)).append('\n');
+        m_package.truncate(packageBytes);
+        m_routes.insert(packagePath,
+                        Route{false, [this](Call &) {
+                                  testsupport::HttpResponse r;
+                                  r.body = m_package.toStdString();
+                                  r.headers = {{"Content-Type", "application/octet-stream"}};
+                                  return r;
+                              }});
+    }
     m_push = new RPushServer([this](const QString &token) { return userOfToken(token); }, this);
     if (!m_push->listen(m_identity.certificatePem, m_identity.privateKeyPem, options.pushPort,
                         error)) {
@@ -608,6 +626,8 @@ void RLocalService::addRoutes()
         }
         return refusal(30001, QStringLiteral("token invalid"));
     });
+
+    route("/tolvane4/v1/version/checkversion", false, [this](Call &c) { return checkVersion(c); });
 
     // ---- configuration ----
     route("/tolvane4/v1/clientconf/path", false, [](Call &) {
@@ -1281,6 +1301,22 @@ HttpResponse RLocalService::joinOrStart(Call &c, bool start)
                       {"isAudient", "0"},
                       {"askForPresidiumStatus", "0"},
                       {"conference", conference}}));
+}
+
+HttpResponse RLocalService::checkVersion(Call &c)
+{
+    // Only the Linux client's package is offered; the seed says which.
+    if (c.value("clientType") != QLatin1String("linux") || m_seed.clientVersion.isEmpty())
+        return answer(QJsonObject{{"respCode", "404"}, {"codeDesc", "no version for the client"}});
+    QJsonObject version;
+    for (auto it = m_seed.clientVersion.constBegin(); it != m_seed.clientVersion.constEnd(); ++it)
+        if (it.key() != QLatin1String("packageBytes"))
+            version.insert(it.key(), it.value());
+    version.insert("packageSize", QString::number(m_package.size()));
+    version.insert("packageSha256",
+                   QString::fromLatin1(
+                       QCryptographicHash::hash(m_package, QCryptographicHash::Sha256).toHex()));
+    return answer(QJsonObject{{"respCode", "200"}, {"codeDesc", ""}, {"version", version}});
 }
 
 HttpResponse RLocalService::invite(Call &c)

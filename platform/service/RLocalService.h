@@ -72,6 +72,7 @@ private:
     testsupport::HttpResponse updateConference(Call &call);
     testsupport::HttpResponse createMeeting(Call &call);
     testsupport::HttpResponse invite(Call &call);
+    testsupport::HttpResponse checkVersion(Call &call);
 
     const RSeedUser *userLocked(std::int64_t suid) const ZQ_REQUIRES(m_lock);
     RSeedMeeting *meetingLocked(const QString &confId, const QString &thirdConfId)
@@ -88,6 +89,8 @@ private:
     // anything.
     QHash<QString, Route> m_routes;
     RServiceSeed m_seed;
+    // The update package the version check offers, made at start.
+    QByteArray m_package;
     RServiceIdentity m_identity;
     std::unique_ptr<testsupport::HttpServer> m_http;
     RPushServer *m_push = nullptr;

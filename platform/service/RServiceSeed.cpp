@@ -168,6 +168,7 @@ bool RServiceSeed::parse(const QByteArray &text, RServiceSeed &out, QString &err
     seed.lives = o.value("lives").toArray();
     seed.schedules = o.value("schedules").toArray();
     seed.dictionary = o.value("dictionary").toObject();
+    seed.clientVersion = o.value("clientVersion").toObject();
     const QJsonObject call = o.value("callServer").toObject();
     if (call.contains("mcIpPort"))
         seed.mcIpPort = call.value("mcIpPort").toString();

@@ -85,6 +85,9 @@ public:
     QJsonArray lives;
     QJsonArray schedules;
     QJsonObject dictionary;
+    // The newest client the version check offers (texts as the check
+    // answers them) and "packageBytes", the size of the package served.
+    QJsonObject clientVersion;
     QString mcIpPort = QStringLiteral("127.0.0.1:7000");
     QStringList relayMcInfos = {QStringLiteral("127.0.0.1:7000:1")};
 };

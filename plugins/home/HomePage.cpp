@@ -23,6 +23,8 @@
 #include "messages/RSingleValue_string_t.h"
 #include "messages/RWindowGeometry_t.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/MostrelTitleBar.h"
+#include "platform/guikit/PelmarkRemind.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "platform/guikit/RWindow.h"
@@ -41,7 +43,6 @@
 #include "plugins/home/widgets/CustomButton.h"
 #include "plugins/home/widgets/ListWidget.h"
 #include "plugins/home/widgets/ListWidgetLabel.h"
-#include "plugins/home/widgets/PelmarkRemind.h"
 #include "plugins/home/widgets/VarnostMenu.h"
 
 #include <rapidjson/document.h>
@@ -1652,6 +1653,10 @@ void HomePage::createReminder(const std::string &data)
         return;
     }
     auto *remind = new PelmarkRemind;
+    // The home window's mark when the program folder has no title picture.
+    remind->titleBar()->setIcon(QString::fromStdString(Zq::RApp::appDir()) +
+                                    QStringLiteral("/config/image/tolvaneTitle.png"),
+                                HomeStyle::appMark(20));
     connect(remind, &PelmarkRemind::sign_ClicktoJoin, this, &HomePage::slot_meetingremind_joinin);
     connect(remind, &PelmarkRemind::sign_CloseWgt, this, &HomePage::slot_meetingremind_Close);
     remind->setConferenceHost(QString::fromStdString(info.host));

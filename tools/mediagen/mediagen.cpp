@@ -6,7 +6,8 @@
 //
 //   mediagen OUT [--size WxH] [--seconds N] [--fps F] [--rate HZ]
 //            [--channels N] [--no-video] [--no-audio]
-// The container follows OUT's extension (.mp4, .mkv, .ts).
+// The container follows OUT's extension (.mp4, .mkv, .ts; .mp3 for sound
+// only).
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -150,6 +151,7 @@ int main(int argc, char **argv)
     if (rc < 0 || !out.format)
         return fail("container", rc), 1;
     const bool ts = o.out.size() > 3 && o.out.compare(o.out.size() - 3, 3, ".ts") == 0;
+    const bool mp3 = o.out.size() > 4 && o.out.compare(o.out.size() - 4, 4, ".mp3") == 0;
     if (o.video) {
         out.video =
             openEncoder(out, ts ? AV_CODEC_ID_MPEG2VIDEO : AV_CODEC_ID_MPEG4, &out.videoStream);
@@ -169,7 +171,9 @@ int main(int argc, char **argv)
         out.videoStream->time_base = out.video->time_base;
     }
     if (o.audio) {
-        out.audio = openEncoder(out, ts ? AV_CODEC_ID_MP2 : AV_CODEC_ID_AAC, &out.audioStream);
+        out.audio =
+            openEncoder(out, ts ? AV_CODEC_ID_MP2 : (mp3 ? AV_CODEC_ID_MP3 : AV_CODEC_ID_AAC),
+                        &out.audioStream);
         if (!out.audio)
             return fail("no audio encoder"), 1;
         out.audio->sample_fmt = ts ? AV_SAMPLE_FMT_S16 : AV_SAMPLE_FMT_FLTP;

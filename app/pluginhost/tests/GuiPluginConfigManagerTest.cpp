@@ -244,7 +244,7 @@ TEST(GuiPluginConfigManagerTest, TheShippedGroupStartsTheLoginModuleAndTheMeetin
     EXPECT_TRUE(manager.meetingDllIsLoader());
     EXPECT_TRUE(manager.joinMeetingIsLoader());
     EXPECT_TRUE(manager.systemSettingDllIsLoader());
-    EXPECT_FALSE(manager.versionUpdateDllIsLoader());
+    EXPECT_TRUE(manager.versionUpdateDllIsLoader());
 }
 
 } // namespace

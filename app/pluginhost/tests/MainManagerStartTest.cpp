@@ -106,9 +106,10 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     // page made current and the login window hidden.
     const QStringList homeCalls = calls(home);
     const QStringList adds = homeCalls.filter("add ");
-    // The shipped group enables the meeting page and the system settings;
-    // the address book is present and off.
-    EXPECT_EQ(adds, QStringList({"add ZQTestMeeting", "add ZQSystemSetting"}));
+    // The shipped group enables the meeting page, the system settings and
+    // the version update; the address book is present and off.
+    EXPECT_EQ(adds,
+              QStringList({"add ZQTestMeeting", "add ZQSystemSetting", "add ZQVersionUpdate"}));
     EXPECT_EQ(homeCalls.last(), "setActive ZQTestMeeting true 0");
     EXPECT_TRUE(home->isVisible());
     EXPECT_FALSE(login->isVisible());
@@ -120,7 +121,7 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     EXPECT_TRUE(info.meetingDllIsLoader);
     EXPECT_FALSE(info.addressBookDllIsLoader);
     EXPECT_TRUE(info.systemSettingDllIsLoader);
-    EXPECT_FALSE(info.versionUpdateDllIsLoader);
+    EXPECT_TRUE(info.versionUpdateDllIsLoader);
     EXPECT_TRUE(info.meetingSubPluginsInfo.joinMeetingIsLoader);
 
     // The home frame's quit request goes through the bridge like any other.
@@ -128,8 +129,9 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     m_manager->process()->sendMessage(envelope("homepage:quit", "homepageplugin", 1, "{}"));
     EXPECT_EQ(quit.count(), 1);
     const QStringList quitCalls = calls(home);
-    EXPECT_EQ(quitCalls.filter("remove "),
-              QStringList({"remove ZQTestMeeting", "remove ZQSystemSetting"}));
+    EXPECT_EQ(
+        quitCalls.filter("remove "),
+        QStringList({"remove ZQTestMeeting", "remove ZQSystemSetting", "remove ZQVersionUpdate"}));
     EXPECT_EQ(host()->homeFrame(), nullptr);
     EXPECT_EQ(host()->loginModule(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

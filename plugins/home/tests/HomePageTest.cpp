@@ -16,6 +16,7 @@
 #include "messages/RSingleValue_int_t.h"
 #include "messages/RSingleValue_string_t.h"
 #include "messages/RWindowGeometry_t.h"
+#include "platform/guikit/PelmarkRemind.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "plugins/home/search/RSearchLineEdit.h"
@@ -28,7 +29,6 @@
 #include "plugins/home/widgets/CustomLabel.h"
 #include "plugins/home/widgets/CustomWidget.h"
 #include "plugins/home/widgets/ListWidgetLabel.h"
-#include "plugins/home/widgets/PelmarkRemind.h"
 #include "plugins/home/widgets/VarnostMenu.h"
 
 #include <QApplication>

@@ -13,13 +13,13 @@
 #include "messages/RRemindInfo_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
+#include "platform/guikit/PelmarkRemind.h"
 #include "plugins/home/search/RSearchLineEdit.h"
 #include "plugins/home/search/SearchListView.h"
 #include "plugins/home/search/SearchWidget.h"
 #include "plugins/home/widgets/BelvordUploadPercentTip.h"
 #include "plugins/home/widgets/CustomWidget.h"
 #include "plugins/home/widgets/ListWidgetLabel.h"
-#include "plugins/home/widgets/PelmarkRemind.h"
 #include "testsupport/TestMain.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+#include "platform/guikit/PelmarkRemind.h"
 #include "plugins/home/HomePage.h"
 #include "plugins/home/search/SearchItemModel.h"
 #include "plugins/home/search/SearchListView.h"
@@ -7,7 +8,6 @@
 #include "plugins/home/widgets/CustomWidget.h"
 #include "plugins/home/widgets/ListWidget.h"
 #include "plugins/home/widgets/ListWidgetLabel.h"
-#include "plugins/home/widgets/PelmarkRemind.h"
 #include "plugins/home/widgets/RContactsLoadTip.h"
 #include "plugins/home/widgets/RTitleBarWidget.h"
 #include "plugins/home/widgets/VarnostMenu.h"

@@ -3,10 +3,10 @@
 #include "foundation/ui/UiHelpers.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RInputDialog.h"
+#include "platform/guikit/RInputLineEdit.h"
 #include "plugins/meeting/widgets/JoinMeetingRTipDialog.h"
 #include "plugins/meeting/widgets/MeetingHeader.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
-#include "plugins/meeting/widgets/RInputLineEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>

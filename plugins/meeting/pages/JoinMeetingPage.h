@@ -7,6 +7,7 @@
 class QCheckBox;
 class QPushButton;
 class RInputDialog;
+class RInputLineEdit;
 
 namespace Pelmark {
 
@@ -15,7 +16,7 @@ class MeetingHeader;
 class MeetingHistoryWidget;
 // The password dialog is the widget kit's.
 using ::RInputDialog;
-class RInputLineEdit;
+using ::RInputLineEdit;
 
 // The first meeting page: a meeting number (typed or from the history), three
 // join options and the button inside the number field. The page asks its host

@@ -19,6 +19,7 @@
 #include "messages/RStartMeetingParam_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RInputDialog.h"
+#include "platform/guikit/RInputLineEdit.h"
 #include "platform/guikit/RTipDialog.h"
 #include "plugins/meeting/meetlist/DeleteMeetWidget.h"
 #include "plugins/meeting/meetlist/MeetDetialPage.h"
@@ -32,7 +33,6 @@
 #include "plugins/meeting/widgets/JoinMeetingRTipDialog.h"
 #include "plugins/meeting/widgets/ListWidget.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
-#include "plugins/meeting/widgets/RInputLineEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>

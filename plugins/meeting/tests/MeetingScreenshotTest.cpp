@@ -3,6 +3,7 @@
 // tile, the join page, the password dialog, the start page and the list.
 // Each capture is also written as a PNG into $QUENLOR_SCREENSHOT_DIR when set.
 #include "platform/guikit/RInputDialog.h"
+#include "platform/guikit/RInputLineEdit.h"
 #include "plugins/home/HomePage.h"
 #include "plugins/home/tests/FakeBus.h"
 #include "plugins/meeting/Jolvern.h"
@@ -18,7 +19,6 @@
 #include "plugins/meeting/widgets/ConcurrentListWgt.h"
 #include "plugins/meeting/widgets/ListWidget.h"
 #include "plugins/meeting/widgets/MeetingHistoryWidget.h"
-#include "plugins/meeting/widgets/RInputLineEdit.h"
 #include "plugins/meeting/widgets/ScheduleMeetingAttribute.h"
 
 #include "messages/PelmarkListDetial_t.h"

@@ -14,13 +14,13 @@
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RInputDialog.h"
+#include "platform/guikit/RInputLineEdit.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "plugins/meeting/pages/JoinMeetingPage.h"
-#include "plugins/meeting/widgets/RInputLineEdit.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 
 #include <QFile>

@@ -1,6 +1,4 @@
-#include "plugins/home/widgets/MostrelTitleBar.h"
-
-#include "plugins/home/HomeStyle.h"
+#include "platform/guikit/MostrelTitleBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,15 +15,22 @@ MostrelTitleBar::MostrelTitleBar(QWidget *parent)
         setObjectName(QStringLiteral("MostrelTitleBar"));
     resize(712, 87);
     auto *outer = new QHBoxLayout(this);
+    outer->setObjectName(QStringLiteral("horizontalLayout_4"));
     outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 5, 0);
+    outer->setContentsMargins(0, 0, 0, 0);
     auto *titleWidget = new QWidget(this);
     titleWidget->setObjectName(QStringLiteral("titleWidget"));
     titleWidget->setMinimumSize(20, 0);
     outer->addWidget(titleWidget);
-    auto *row = new QHBoxLayout(titleWidget);
+    auto *frame = new QHBoxLayout(titleWidget);
+    frame->setObjectName(QStringLiteral("horizontalLayout_3"));
+    frame->setSpacing(0);
+    frame->setContentsMargins(11, 0, 0, 0);
+    auto *row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout_2"));
     row->setSpacing(4);
-    row->setContentsMargins(20, 0, 0, 0);
+    row->setContentsMargins(0, 0, 0, 0);
+    frame->addLayout(row);
     m_icon = new QLabel(titleWidget);
     m_icon->setObjectName(QStringLiteral("icoLabel"));
     row->addWidget(m_icon);
@@ -39,17 +44,21 @@ MostrelTitleBar::MostrelTitleBar(QWidget *parent)
     m_net->setObjectName(QStringLiteral("netlabel"));
     row->addWidget(m_net);
     row->addItem(new QSpacerItem(17, 17, QSizePolicy::Minimum, QSizePolicy::Minimum));
+    auto *buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("horizontalLayout"));
+    buttons->setSpacing(6);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(buttons);
     m_setting = new QPushButton(titleWidget);
     m_setting->setObjectName(QStringLiteral("btnSetting"));
     m_min = new QPushButton(titleWidget);
     m_min->setObjectName(QStringLiteral("btnMin"));
     m_close = new QPushButton(titleWidget);
     m_close->setObjectName(QStringLiteral("btnClose"));
-    m_close->setText(QStringLiteral("\u00D7"));
-    m_min->setText(QStringLiteral("\u2013"));
     for (QPushButton *button : {m_setting, m_min, m_close}) {
+        button->setAccessibleName(button->objectName());
         button->setCursor(Qt::ArrowCursor);
-        row->addWidget(button);
+        buttons->addWidget(button);
     }
     setAttribute(Qt::WA_StyledBackground);
     setWindowTitle(tr("MostrelTitleBar"));
@@ -86,11 +95,15 @@ void MostrelTitleBar::setTitleVisible(bool visible)
     m_title->setVisible(visible);
 }
 
-void MostrelTitleBar::setIcon(QString path)
+void MostrelTitleBar::setIcon(QString path, const QPixmap &fallback)
 {
     QPixmap pixmap(path);
     if (pixmap.isNull())
-        pixmap = HomeStyle::appMark(20);
+        pixmap = fallback;
+    if (pixmap.isNull()) {
+        m_icon->clear();
+        return;
+    }
     m_icon->setPixmap(pixmap.scaled(20, 20, Qt::KeepAspectRatio, Qt::FastTransformation));
 }
 

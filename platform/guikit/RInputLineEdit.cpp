@@ -1,8 +1,6 @@
-#include "plugins/meeting/widgets/RInputLineEdit.h"
+#include "platform/guikit/RInputLineEdit.h"
 
 #include <QPushButton>
-
-namespace Pelmark {
 
 RInputLineEdit::RInputLineEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -11,12 +9,11 @@ RInputLineEdit::RInputLineEdit(QWidget *parent)
     m_button->setObjectName(QStringLiteral("inputOkBtn"));
     m_button->setCursor(Qt::PointingHandCursor);
     m_button->setFocusPolicy(Qt::NoFocus);
-    connect(m_button, &QPushButton::clicked, this,
-            [this] { Q_EMIT sig_okBtnClicked(text(), m_button->text()); });
+    connect(m_button, &QPushButton::clicked, this, &RInputLineEdit::report);
     // Return in the field acts as the button.
     connect(this, &QLineEdit::returnPressed, this, [this] {
         if (m_button->isEnabled() && m_button->isVisible())
-            Q_EMIT sig_okBtnClicked(text(), m_button->text());
+            report();
     });
 }
 
@@ -31,10 +28,27 @@ QString RInputLineEdit::okBtnText() const
     return m_button->text();
 }
 
-void RInputLineEdit::setOkBtnEnable(bool enable, bool visible)
+void RInputLineEdit::setplaceholderText(const QString &text)
+{
+    setPlaceholderText(text);
+}
+
+void RInputLineEdit::setOkBtnEnable(const bool &enable, bool visible)
 {
     m_button->setEnabled(enable);
     m_button->setVisible(visible);
+}
+
+bool RInputLineEdit::getEnableOkBtn() const
+{
+    return m_button->isEnabled();
+}
+
+void RInputLineEdit::report()
+{
+    const QString current = text();
+    Q_EMIT sig_okBtnClicked(current, m_button->text());
+    Q_EMIT signal_okBtnClicked(current);
 }
 
 void RInputLineEdit::setBtnMargins(int left, int, int, int)
@@ -64,5 +78,3 @@ void RInputLineEdit::placeButton()
     const int w = qMin(width(), qMax(placed, m_button->sizeHint().width()));
     m_button->setGeometry(width() - w, 0, w, height());
 }
-
-} // namespace Pelmark

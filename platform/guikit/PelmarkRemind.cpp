@@ -1,16 +1,17 @@
-#include "plugins/home/widgets/PelmarkRemind.h"
+#include "platform/guikit/PelmarkRemind.h"
 #include "platform/corelib/RApp.h"
 
 #include "foundation/ui/UiHelpers.h"
-#include "plugins/home/HomeStyle.h"
-#include "plugins/home/widgets/MostrelTitleBar.h"
+#include "platform/guikit/MostrelTitleBar.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTextDocument>
@@ -87,12 +88,16 @@ PelmarkRemind::PelmarkRemind(QWidget *parent)
     m_captions[3]->setText(tr("Meeting ID"));
     m_join->setText(tr("Click to join the meeting>"));
 
-    setStyleSheet(
-        HomeStyle::readStyleSheet(QStringLiteral(":/PelmarkRemingSource/qss/PelmarkRemind.qss")));
+    QFile sheet(QStringLiteral(":/PelmarkRemingSource/qss/PelmarkRemind.qss"));
+    if (sheet.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(sheet.readAll()));
     setAttribute(Qt::WA_StyledBackground);
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::Tool);
     m_titleBar->setMinVisible(false);
+    // The shared bar carries no glyphs; this popup's style draws its close
+    // button as a text cross.
+    m_titleBar->closeButton()->setText(QStringLiteral("\u00D7"));
     m_titleBar->setTitle(QStringLiteral("Tolvane"));
     m_titleBar->setTitleVisible(true);
     m_titleBar->setIcon(QString::fromStdString(Zq::RApp::appDir()) +

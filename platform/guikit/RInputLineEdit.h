@@ -2,12 +2,14 @@
 
 #include <QLineEdit>
 
+#include "bellquin_export.h"
+
 class QPushButton;
 
-namespace Pelmark {
-
-// A text field with its action button inside, at the right end.
-class RInputLineEdit : public QLineEdit
+// A text field with its action button inside, at the right end. The button
+// (and Return in the field, while the button is enabled and shown) reports
+// the field's text.
+class BELLQUIN_EXPORT RInputLineEdit : public QLineEdit
 {
     Q_OBJECT
 public:
@@ -15,22 +17,25 @@ public:
 
     void setOkBtnText(const QString &text);
     QString okBtnText() const;
-    void setOkBtnEnable(bool enable, bool visible);
+    void setplaceholderText(const QString &text);
+    // Enables the button; visible shows or hides it.
+    void setOkBtnEnable(const bool &enable, bool visible);
+    bool getEnableOkBtn() const;
     void setBtnMargins(int left, int top, int right, int bottom);
     void setTxtMargins(int left, int top, int right, int bottom);
     QPushButton *okButton() const { return m_button; }
 
 Q_SIGNALS:
     void sig_okBtnClicked(const QString &text, const QString &btnText);
+    void signal_okBtnClicked(const QString &text);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void placeButton();
+    void report();
 
     QPushButton *m_button = nullptr;
     int m_btnLeft = -1;
 };
-
-} // namespace Pelmark

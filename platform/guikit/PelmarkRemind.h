@@ -5,13 +5,16 @@
 
 #include <string>
 
+#include "bellquin_export.h"
+
 class MostrelTitleBar;
 class QLabel;
 class QTranslator;
 
-// The popup that tells the user one of their meetings has started. The
-// meeting's texts come from the server and are shown as plain text.
-class PelmarkRemind : public QWidget
+// The popup that tells the user one of their meetings has started (the home
+// window and the meeting window show it). The meeting's texts come from the
+// server and are shown as plain text.
+class BELLQUIN_EXPORT PelmarkRemind : public QWidget
 {
     Q_OBJECT
 public:

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
+
+#include "bellquin_export.h"
 
 class QLabel;
 class QPushButton;
 
-// The reminder popup's title bar: icon, title, network label and the
-// setting, minimise and close buttons. It reports minimise and close to its
-// owner and never acts on its parent itself.
-class MostrelTitleBar : public QWidget
+// The title bar of the small frameless popups (meeting reminder, incoming
+// call): icon, title, network label and the setting, minimise and close
+// buttons. It reports minimise and close to its owner, which decides what
+// they do; the button images come from the owner's style sheet.
+class BELLQUIN_EXPORT MostrelTitleBar : public QWidget
 {
     Q_OBJECT
 public:
@@ -28,7 +32,9 @@ public:
     void setMinVisible(bool visible);
     void setTitle(QString text);
     void setTitleVisible(bool visible);
-    void setIcon(QString path);
+    // The picture at path, scaled to 20 x 20; fallback when the file does not
+    // load (nothing when fallback is null too).
+    void setIcon(QString path, const QPixmap &fallback = QPixmap());
     void setIconVisible(bool visible);
     void setNetVisible(bool visible);
     void setSettingVisible(bool visible);

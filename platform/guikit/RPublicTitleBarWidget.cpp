@@ -1,0 +1,167 @@
+#include "platform/guikit/RPublicTitleBarWidget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpacerItem>
+
+RPublicTitleBarWidget::RPublicTitleBarWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("RPublicTitleBarWidget"));
+    resize(560, 32);
+    setStyleSheet(QStringLiteral("QWidget{}"));
+    auto *outer = new QHBoxLayout(this);
+    outer->setObjectName(QStringLiteral("horizontalLayout_4"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *titleWidget = new QWidget(this);
+    titleWidget->setObjectName(QStringLiteral("titleWidget"));
+    outer->addWidget(titleWidget);
+    auto *frame = new QHBoxLayout(titleWidget);
+    frame->setObjectName(QStringLiteral("horizontalLayout_3"));
+    frame->setSpacing(0);
+    frame->setContentsMargins(2, 0, 0, 0);
+    auto *row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout_2"));
+    row->setSpacing(4);
+    row->setContentsMargins(5, 0, 0, 0);
+    frame->addLayout(row);
+    m_frame = frame;
+    m_row = row;
+    m_icon = new QLabel(titleWidget);
+    m_icon->setObjectName(QStringLiteral("icoLabel"));
+    m_icon->setFixedSize(14, 15);
+    row->addWidget(m_icon);
+    m_title = new QLabel(titleWidget);
+    m_title->setObjectName(QStringLiteral("labelTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_title->setStyleSheet(QStringLiteral("font-family:Microsoft YaHei;\ncolor:rgba(88,88,88,1);"));
+    m_title->setText(tr("share meeting"));
+    row->addWidget(m_title);
+    m_net = new QLabel(titleWidget);
+    m_net->setObjectName(QStringLiteral("netlabel"));
+    m_net->setMinimumSize(24, 0);
+    m_net->setMaximumSize(16777215, 24);
+    row->addWidget(m_net);
+    row->addItem(new QSpacerItem(17, 17, QSizePolicy::Minimum, QSizePolicy::Minimum));
+    auto *buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("horizontalLayout"));
+    buttons->setSpacing(6);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(buttons);
+    m_buttons = buttons;
+    m_setting = new QPushButton(titleWidget);
+    m_setting->setObjectName(QStringLiteral("btnSetting"));
+    m_min = new QPushButton(titleWidget);
+    m_min->setObjectName(QStringLiteral("btnMin"));
+    m_close = new QPushButton(titleWidget);
+    m_close->setObjectName(QStringLiteral("btnClose"));
+    for (QPushButton *button : {m_setting, m_min, m_close}) {
+        button->setAccessibleName(button->objectName());
+        buttons->addWidget(button);
+    }
+    setAttribute(Qt::WA_StyledBackground);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_min->hide();
+    m_net->hide();
+    m_setting->hide();
+    connect(m_setting, &QPushButton::clicked, this,
+            [this] { slot_onButtonClicked(eButtonSetting); });
+    connect(m_min, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eButtonMin); });
+    connect(m_close, &QPushButton::clicked, this, [this] { slot_onButtonClicked(eButtonClose); });
+    for (QPushButton *button : findChildren<QPushButton *>())
+        connect(button, &QPushButton::pressed, this, &RPublicTitleBarWidget::slot_onButtonPressed);
+    setFixedHeight(30);
+}
+
+RPublicTitleBarWidget::~RPublicTitleBarWidget() = default;
+
+void RPublicTitleBarWidget::setTitle(const QString &text)
+{
+    if (m_title->text() != text)
+        m_title->setText(text);
+}
+
+QString RPublicTitleBarWidget::title() const
+{
+    return m_title->text();
+}
+
+void RPublicTitleBarWidget::setMinVisible(bool visible)
+{
+    m_min->setVisible(visible);
+}
+
+void RPublicTitleBarWidget::setCloseVisible(bool visible)
+{
+    m_close->setVisible(visible);
+}
+
+void RPublicTitleBarWidget::setSettingVisible(bool visible)
+{
+    m_setting->setVisible(visible);
+}
+
+void RPublicTitleBarWidget::setIconVisible(bool visible)
+{
+    m_icon->setVisible(visible);
+}
+
+void RPublicTitleBarWidget::setTitleVisible(bool visible)
+{
+    m_title->setVisible(visible);
+}
+
+void RPublicTitleBarWidget::setNetVisible(bool visible)
+{
+    m_net->setVisible(visible);
+}
+
+void RPublicTitleBarWidget::setMarginsByRatio(const float &ratio, int left, int top, int right,
+                                              int bottom)
+{
+    const auto scaled = [&ratio](int v) { return int(float(v) * ratio); };
+    m_frame->setContentsMargins(scaled(left), scaled(top), scaled(right), scaled(bottom));
+    m_row->setSpacing(scaled(4));
+    m_buttons->setSpacing(scaled(6));
+}
+
+void RPublicTitleBarWidget::slot_onButtonClicked(RPublicTitleBarWidget::eButtonFlags flag)
+{
+    QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
+    switch (flag) {
+    case eButtonMax:
+        m_maximized = true;
+        if (window)
+            window->showMaximized();
+        break;
+    case eButtonRestore:
+        m_maximized = false;
+        if (window)
+            window->showNormal();
+        break;
+    case eButtonMin:
+    case eButtonClose:
+        Q_EMIT signal_buttonClicked(flag);
+        break;
+    default:
+        break;
+    }
+}
+
+void RPublicTitleBarWidget::slot_onButtonPressed()
+{
+    m_pressed = true;
+}
+
+void RPublicTitleBarWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_pressed || (!m_maximized && !isHidden()))
+        event->ignore();
+    else
+        event->accept();
+}

@@ -1,0 +1,167 @@
+// The widget kit's update prompts, input field and popup title bar, as their
+// owners drive them: texts in, signals out.
+#include "platform/guikit/MostrelTitleBar.h"
+#include "platform/guikit/RInputLineEdit.h"
+#include "platform/guikit/RProgressBar.h"
+#include "platform/guikit/RPublicTitleBarWidget.h"
+#include "platform/guikit/RupdateVersionWidget.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(RProgressBar, HoldsPercentagesAndShowsABusyBarForAnUnknownSize)
+{
+    RProgressBar bar;
+    bar.setTitleText(QStringLiteral("Update"));
+    bar.setMessageText(QStringLiteral("Updating..."));
+    bar.setVersionText(QStringLiteral("V 5.4.0"));
+    EXPECT_EQ(bar.titleText(), QStringLiteral("Update"));
+    EXPECT_EQ(bar.versionText(), QStringLiteral("V 5.4.0"));
+    const struct
+    {
+        int in;
+        int shown;
+    } cases[] = {{0, 0}, {42, 42}, {100, 100}, {-5, 0}, {250, 100}};
+    for (const auto &c : cases) {
+        bar.setValue(c.in);
+        EXPECT_EQ(bar.value(), c.shown) << c.in;
+    }
+    bar.setBusy(true);
+    EXPECT_TRUE(bar.isBusy());
+    EXPECT_EQ(bar.value(), -1);
+    bar.setValue(10);
+    EXPECT_FALSE(bar.isBusy()) << "a known percentage ends the busy showing";
+    EXPECT_EQ(bar.value(), 10);
+}
+
+TEST(RProgressBar, ReportsCancelAndClose)
+{
+    RProgressBar bar;
+    QSignalSpy cancel(&bar, &RProgressBar::cancleButtonClicked);
+    QSignalSpy closed(&bar, &RProgressBar::signal_close);
+    bar.setCancelButtonVisable(false);
+    bar.setUpdatelButtonVisable(false);
+    bar.showInScreenCenter();
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_FALSE(bar.cancelButton()->isVisible());
+    EXPECT_FALSE(bar.updateButton()->isVisible());
+    bar.setCancelButtonVisable(true);
+    bar.cancelButton()->click();
+    EXPECT_EQ(cancel.count(), 1);
+    EXPECT_EQ(closed.count(), 0);
+    bar.close();
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST(RupdateVersionWidget, ReportsLinksWithoutFollowingThem)
+{
+    RupdateVersionWidget tip;
+    QSignalSpy link(&tip, &RupdateVersionWidget::signal_linkActivated);
+    QSignalSpy ok(&tip, &RupdateVersionWidget::closeButtonClicked);
+    QSignalSpy cancel(&tip, &RupdateVersionWidget::cancleButtonClicked);
+    QSignalSpy closed(&tip, &RupdateVersionWidget::signal_close);
+    tip.setTitleText(QStringLiteral("Download failed, please go to <a href=\"https://x.test/d\">"
+                                    "Download on official website</a>"));
+    tip.setHeadingText(QStringLiteral("New version"));
+    tip.setVersionText(QStringLiteral("V 5.4.0"));
+    tip.setOkButtonText(QStringLiteral("retry"));
+    tip.setcancelpushButtonText(QStringLiteral("Cancel"));
+    tip.setCancelButtonVisable(true);
+    EXPECT_FALSE(tip.titleLabel()->openExternalLinks());
+    EXPECT_EQ(tip.titleLabel()->textFormat(), Qt::RichText);
+    EXPECT_EQ(tip.okButton()->text(), QStringLiteral("retry"));
+    Q_EMIT tip.titleLabel()->linkActivated(QStringLiteral("https://x.test/d"));
+    ASSERT_EQ(link.count(), 1);
+    EXPECT_EQ(link.at(0).at(0).toString(), QStringLiteral("https://x.test/d"));
+    tip.okButton()->click();
+    tip.cancelButton()->click();
+    EXPECT_EQ(ok.count(), 1);
+    EXPECT_EQ(cancel.count(), 1);
+    tip.showInScreenCenter();
+    tip.close();
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST(RInputLineEdit, ButtonAndReturnReportTheTextWhileTheButtonIsEnabled)
+{
+    RInputLineEdit field;
+    QSignalSpy clicked(&field, &RInputLineEdit::signal_okBtnClicked);
+    field.setOkBtnText(QStringLiteral("Share"));
+    field.setplaceholderText(QStringLiteral("Meeting ID"));
+    EXPECT_EQ(field.placeholderText(), QStringLiteral("Meeting ID"));
+    field.show();
+    field.setText(QStringLiteral("123456"));
+    field.setOkBtnEnable(false, true);
+    EXPECT_FALSE(field.getEnableOkBtn());
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(clicked.count(), 0);
+    field.setOkBtnEnable(true, true);
+    EXPECT_TRUE(field.getEnableOkBtn());
+    QTest::keyClick(&field, Qt::Key_Return);
+    field.okButton()->click();
+    ASSERT_EQ(clicked.count(), 2);
+    EXPECT_EQ(clicked.at(1).at(0).toString(), QStringLiteral("123456"));
+}
+
+TEST(MostrelTitleBar, ReportsMinimiseAndCloseOnlyAndCarriesNoGlyphs)
+{
+    QWidget owner;
+    MostrelTitleBar bar(&owner);
+    EXPECT_EQ(bar.height(), 30);
+    EXPECT_TRUE(bar.closeButton()->text().isEmpty());
+    EXPECT_TRUE(bar.minButton()->text().isEmpty());
+    EXPECT_EQ(bar.closeButton()->accessibleName(), QStringLiteral("btnClose"));
+    QList<int> clicked;
+    QObject::connect(&bar, &MostrelTitleBar::signal_buttonClicked,
+                     [&clicked](MostrelTitleBar::eButtonFlags flag) { clicked << int(flag); });
+    bar.minButton()->click();
+    bar.closeButton()->click();
+    EXPECT_EQ(clicked, (QList<int>{MostrelTitleBar::eButtonMin, MostrelTitleBar::eButtonClose}));
+    bar.setIcon(QStringLiteral("/no/such/picture.png"));
+    EXPECT_TRUE(
+        bar.findChild<QLabel *>(QStringLiteral("icoLabel"))->pixmap(Qt::ReturnByValue).isNull());
+    QPixmap mark(8, 8);
+    mark.fill(Qt::red);
+    bar.setIcon(QStringLiteral("/no/such/picture.png"), mark);
+    EXPECT_EQ(bar.findChild<QLabel *>(QStringLiteral("icoLabel"))->pixmap(Qt::ReturnByValue).size(),
+              QSize(20, 20));
+}
+
+TEST(RPublicTitleBarWidget, ShowsIconTitleAndCloseAndReportsOnlyMinimiseAndClose)
+{
+    QWidget dialog;
+    auto *bar = new RPublicTitleBarWidget(&dialog);
+    dialog.show();
+    EXPECT_EQ(bar->height(), 30);
+    EXPECT_FALSE(bar->settingButton()->isVisible());
+    EXPECT_FALSE(bar->minButton()->isVisible());
+    EXPECT_FALSE(bar->findChild<QLabel *>(QStringLiteral("netlabel"))->isVisible());
+    EXPECT_TRUE(bar->closeButton()->isVisible());
+    EXPECT_TRUE(bar->findChild<QLabel *>(QStringLiteral("icoLabel"))->isVisible());
+    EXPECT_EQ(bar->title(), QStringLiteral("share meeting"));
+    bar->setTitle(QStringLiteral("Screen Share"));
+    EXPECT_EQ(bar->title(), QStringLiteral("Screen Share"));
+    QList<int> codes;
+    QObject::connect(bar, &RPublicTitleBarWidget::signal_buttonClicked,
+                     [&codes](RPublicTitleBarWidget::eButtonFlags flag) { codes << int(flag); });
+    bar->closeButton()->click();
+    bar->settingButton()->click();
+    bar->slot_onButtonClicked(RPublicTitleBarWidget::eButtonFlags(7));
+    bar->slot_onButtonClicked(RPublicTitleBarWidget::eButtonMin);
+    EXPECT_EQ(codes, (QList<int>{4, 2}));
+    bar->setMinVisible(true);
+    bar->minButton()->click();
+    EXPECT_EQ(codes, (QList<int>{4, 2, 2}));
+    bar->setCloseVisible(false);
+    EXPECT_FALSE(bar->closeButton()->isVisible());
+    bar->setMarginsByRatio(1.5f, 10, 12, 0, 0);
+    const QMargins m =
+        bar->findChild<QWidget *>(QStringLiteral("titleWidget"))->layout()->contentsMargins();
+    EXPECT_EQ(m, QMargins(15, 18, 0, 0));
+    EXPECT_EQ(bar->height(), 30);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/plugincore/VarnostPluginInterface.h"
+
+#include <QWidget>
+
+// The screen-share library's root object: hands the host its one
+// sub-plug-in.
+class KestivaPlug : public QWidget, public VarnostPluginInterface
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VarnostPluginInterface_iid)
+    Q_INTERFACES(VarnostPluginInterface)
+public:
+    ~KestivaPlug() override;
+    VarnostPlugin *createPlugin(RPluginConfig *config) override;
+    void destoryPlugin() override;
+};

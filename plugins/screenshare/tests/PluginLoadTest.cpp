@@ -1,0 +1,64 @@
+// The built screen-share plug-in, loaded as the host loads it: by exact path
+// from the program folder through QPluginLoader.
+#include "plugins/home/tests/FakeBus.h"
+
+#include "platform/plugincore/VarnostPlugin.h"
+#include "platform/plugincore/VarnostPluginInterface.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QPluginLoader>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(KestivaPluginLoad, GivesOneToolBarEntryWithTheShareDialog)
+{
+    QTemporaryDir appDir;
+    qputenv("QUENLOR_APP_DIR", QFile::encodeName(appDir.path()));
+    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
+                             .filePath(QStringLiteral("libKestiva.so")));
+    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    EXPECT_EQ(loader.metaData().value("IID").toString(),
+              QStringLiteral(VarnostPluginInterface_iid));
+    EXPECT_EQ(loader.metaData().value("className").toString(), QStringLiteral("KestivaPlug"));
+    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    ASSERT_NE(root, nullptr);
+    FakeBus bus;
+    FakeConfig config(&bus);
+    VarnostPlugin *plugin = root->createPlugin(&config);
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(root->createPlugin(nullptr), plugin) << "one plug-in object per library";
+    EXPECT_EQ(plugin->group(), 3);
+    RSubPluginInterface *sub = plugin->subPlugin();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->pluginId(), QStringLiteral("ZQKestiva"));
+    EXPECT_EQ(sub->pluginName(), QStringLiteral("UmbrastWidget"));
+    const QList<QIcon> icons = sub->pluginIcons();
+    ASSERT_EQ(icons.size(), 3);
+    for (const QIcon &icon : icons)
+        EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(sub->widget(), nullptr);
+    sub->updateWidget();
+
+    QWidget *dialog = sub->createWidget();
+    ASSERT_NE(qobject_cast<QDialog *>(dialog), nullptr);
+    EXPECT_EQ(sub->createWidget(), dialog);
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("RScreenSharingDialog"));
+    EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(bus.sentTo("rrazuvoda:rapp:login:options").empty())
+        << "the history file follows the login";
+    QPointer<QWidget> alive(dialog);
+    sub->destroyWidget();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(alive);
+    EXPECT_NE(sub->createWidget(), nullptr);
+    QPointer<VarnostPlugin> alivePlugin(plugin);
+    root->destoryPlugin();
+    root->destoryPlugin();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(alivePlugin);
+    qunsetenv("QUENLOR_APP_DIR");
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "foundation/rest/RDownCallBack.h"
+#include "plugins/update/ZQVersionRestfullManager.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class RDownLoader;
+
+namespace Fanlowe {
+
+// Downloads the package a version check names and starts the installer on
+// it, only after the file is exactly what the service announced (its size
+// and SHA-256). The package comes over https from the service's own host,
+// never from elsewhere; the installer is the absolute program that
+// "/update/installer" of config/davevo.ini names, started without a shell
+// with the package path as its one argument.
+class PackageInstaller : public QObject, public RDownCallBack
+{
+    Q_OBJECT
+public:
+    // Biggest package accepted whatever the service says.
+    static constexpr qint64 kMaxPackageBytes = 2LL * 1024 * 1024 * 1024;
+
+    explicit PackageInstaller(QObject *parent = nullptr);
+    ~PackageInstaller() override;
+
+    // The package address: relativePath resolved against the service
+    // address; invalid when it leaves the service's host, port or https.
+    static QUrl packageUrl(const QString &serverAddress, const QString &relativePath);
+    // Why the announced package cannot be taken (empty when it can).
+    static QString refusal(const QString &serverAddress, const QString &currentVersion,
+                           const ZQVersionInfo &info);
+    static QString downloadDir();
+    static QString installerProgram();
+
+    // Starts the download; false (with failed) when the package is refused.
+    bool start(const QString &serverAddress, const QString &currentVersion,
+               const ZQVersionInfo &info);
+    void cancel();
+    // Starts the installer on the verified package; true when it runs.
+    bool install();
+
+    bool running() const { return m_running; }
+    QString packagePath() const { return m_path; }
+    RDownLoader *downLoader() const { return m_loader.get(); }
+
+    void downProgress(qint64 bytesRead, qint64 totalBytes) override;
+    void downLoadFinished(bool ok, QString message) override;
+    void networkError(QNetworkReply::NetworkError code) override;
+
+Q_SIGNALS:
+    // 0 … 100, or -1 while the size is not known.
+    void progress(int percent);
+    void verified(const QString &path);
+    // One signal per failed download, whatever ended it.
+    void failed(const QString &reason);
+    void installerStarted();
+
+private:
+    void fail(const QString &reason);
+    void removePackage();
+
+    std::unique_ptr<RDownLoader> m_loader;
+    ZQVersionInfo m_info;
+    QString m_path;
+    bool m_running = false;
+    bool m_verified = false;
+    bool m_endReported = false;
+};
+
+} // namespace Fanlowe

@@ -1,0 +1,281 @@
+// The update controller: the report and the prompt for each answer of the
+// version check, and the whole road from the local service's answer to the
+// installer, with the program's quit counted.
+#include "plugins/home/tests/FakeBus.h"
+#include "plugins/update/PackageInstaller.h"
+#include "plugins/update/VersionUpdateWidget.h"
+#include "plugins/update/VersionWidget.h"
+
+#include "foundation/ui/UiHelpers.h"
+#include "messages/RVersionCheckInfo_t.h"
+#include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RProgressBar.h"
+#include "platform/guikit/RupdateVersionWidget.h"
+#include "platform/service/RLocalService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Fanlowe::VersionUpdateWidget;
+
+std::string report(void (*fill)(slothjson::RVersionCheckInfo_t &))
+{
+    slothjson::RVersionCheckInfo_t r;
+    fill(r);
+    std::string text;
+    slothjson::dump_to_string(r, text);
+    return text;
+}
+
+struct Controller : ::testing::Test
+{
+    QTemporaryDir appDir;
+    FakeBus bus;
+    FakeConfig config{&bus};
+    std::unique_ptr<VersionUpdateWidget> widget;
+    std::vector<std::string> reports;
+    int quits = 0;
+
+    void SetUp() override
+    {
+        qputenv("QUENLOR_APP_DIR", QFile::encodeName(appDir.path()));
+        QDir().mkpath(appDir.filePath("config"));
+        QSettings ini(appDir.filePath("config/zqloginconfig.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("User/Version"), QStringLiteral("V 5.3.3"));
+        ini.sync();
+        VersionUpdateWidget::setQuitHook([this] { ++quits; });
+        widget = std::make_unique<VersionUpdateWidget>(&config);
+        QObject::connect(widget.get(), &VersionUpdateWidget::initWidgetFinished,
+                         [this](const std::string &text) { reports.push_back(text); });
+    }
+    void TearDown() override
+    {
+        widget.reset();
+        VersionUpdateWidget::setQuitHook({});
+        QDir(Fanlowe::PackageInstaller::downloadDir()).removeRecursively();
+        qunsetenv("QUENLOR_APP_DIR");
+    }
+    static ZQVersionInfo answer(bool indMatch, const char *version, bool force, bool platMix)
+    {
+        ZQVersionInfo info;
+        info.isIndMatch = indMatch;
+        info.versionNum = QString::fromLatin1(version);
+        info.isForce = force;
+        info.isPlatMix = platMix;
+        info.hasPlatInd = true;
+        info.updateLog = QStringLiteral("<b>bold</b> & notes");
+        return info;
+    }
+};
+
+TEST_F(Controller, EachAnswerGivesItsReportAndItsPrompt)
+{
+    const struct
+    {
+        const char *name;
+        ZQVersionInfo info;
+        std::vector<std::string> reports;
+        int tip; // 0 none, 1 offer, 2 forced, 3 platform
+    } cases[] = {
+        {"offer",
+         answer(true, "9.1.0", false, false),
+         {report([](auto &r) { r.isIndMatch = 1; })},
+         1},
+        {"forced",
+         answer(true, "9.1.0", true, false),
+         {report([](auto &r) { r.isForce = true, r.isIndMatch = 1; })},
+         2},
+        {"up to date",
+         answer(true, "5.3.3", true, false),
+         {report([](auto &r) { r.isIndMatch = 1; })},
+         0},
+        {"mixed platform",
+         answer(false, "9.1.0", false, true),
+         {report([](auto &r) { r.isPlatMix = 1; })},
+         0},
+        {"other platform",
+         answer(false, "9.1.0", false, false),
+         {report([](auto &r) { r.isPlatMix = 0; })},
+         3},
+    };
+    for (const auto &c : cases) {
+        widget.reset();
+        widget = std::make_unique<VersionUpdateWidget>(&config);
+        reports.clear();
+        QObject::connect(widget.get(), &VersionUpdateWidget::initWidgetFinished,
+                         [this](const std::string &text) { reports.push_back(text); });
+        widget->slot_onCheckVersionSucceed(QVariant::fromValue(c.info));
+        EXPECT_EQ(reports, c.reports) << c.name;
+        EXPECT_EQ(widget->updateTip()->isVisible(), c.tip == 1 || c.tip == 3) << c.name;
+        EXPECT_EQ(widget->forceTip()->isVisible(), c.tip == 2) << c.name;
+        if (c.tip == 1) {
+            EXPECT_EQ(widget->updateTip()->versionText(), QStringLiteral("V 9.1.0"));
+            EXPECT_EQ(widget->updateTip()->updateContent(), QStringLiteral("<b>bold</b> & notes"))
+                << "the notes are shown as the service wrote them";
+        }
+        if (c.tip == 2) {
+            EXPECT_TRUE(widget->forceTip()->switchButton()->isVisible())
+                << "no cloud client: switch instead of exit";
+            EXPECT_FALSE(widget->forceTip()->cancelButton()->isVisible());
+        }
+        if (c.tip == 3) {
+            EXPECT_FALSE(widget->updateTip()->updateButton()->isVisible());
+            EXPECT_EQ(widget->updateTip()->cancelButton()->text(), QStringLiteral("OK"));
+        }
+    }
+
+    // A null platInd is told first; a failed check is told as a network error.
+    widget.reset();
+    widget = std::make_unique<VersionUpdateWidget>(&config);
+    reports.clear();
+    QObject::connect(widget.get(), &VersionUpdateWidget::initWidgetFinished,
+                     [this](const std::string &text) { reports.push_back(text); });
+    ZQVersionInfo nullPlatform = answer(false, "9.1.0", false, true);
+    nullPlatform.hasPlatInd = false;
+    widget->slot_onCheckVersionSucceed(QVariant::fromValue(nullPlatform));
+    widget->slot_failuer(0);
+    widget->slot_failuer(ZQVersionRestfullManager::kCheckRefused);
+    EXPECT_EQ(reports, (std::vector<std::string>{report([](auto &r) { r.canLogin = -1; }),
+                                                 report([](auto &r) { r.isPlatMix = 1; }),
+                                                 report([](auto &r) { r.networkerror = true; })}));
+}
+
+TEST_F(Controller, TheSwitchButtonAsksTheHostAndCancellingAForcedUpdateQuits)
+{
+    widget->slot_onCheckVersionSucceed(QVariant::fromValue(answer(true, "9.1.0", true, false)));
+    QSignalSpy switched(widget.get(), &VersionUpdateWidget::signal_switchPlatform);
+    widget->forceTip()->switchButton()->click();
+    ASSERT_EQ(switched.count(), 1);
+    EXPECT_TRUE(switched.at(0).at(0).toBool());
+    EXPECT_FALSE(widget->forceTip()->isVisible());
+    EXPECT_EQ(quits, 0);
+    widget->forceTip()->cancelButton()->click();
+    EXPECT_EQ(quits, 1);
+}
+
+struct ServiceRoad : Controller
+{
+    QTemporaryDir data;
+    RLocalService service;
+    QSslConfiguration previous;
+    QString argvFile;
+
+    void SetUp() override
+    {
+        Controller::SetUp();
+        previous = QSslConfiguration::defaultConfiguration();
+        RLocalService::Options options;
+        options.dataDir = data.path();
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        QString error;
+        ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+        QSslConfiguration tls = previous;
+        tls.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
+        QSslConfiguration::setDefaultConfiguration(tls);
+        argvFile = appDir.filePath("installer-argv.txt");
+    }
+    void installStub()
+    {
+        const QString stub = appDir.filePath("installer.sh");
+        QFile script(stub);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(
+            QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.tmp'\nmv '%1.tmp' '%1'\n")
+                .arg(argvFile)
+                .toUtf8());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner);
+        QSettings ini(Lomadex::getAppConfigPath() + QStringLiteral("davevo.ini"),
+                      QSettings::IniFormat);
+        ini.setValue(QStringLiteral("update/installer"), stub);
+        ini.sync();
+    }
+    void TearDown() override
+    {
+        service.stop();
+        QSslConfiguration::setDefaultConfiguration(previous);
+        Controller::TearDown();
+    }
+};
+
+TEST_F(ServiceRoad, AnOfferedUpdateDownloadsVerifiesInstallsAndOnlyThenQuits)
+{
+    installStub();
+    widget->initWidget(service.address().toStdString() + "/");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 30000));
+    EXPECT_EQ(reports.front(), report([](auto &r) { r.isIndMatch = 1; }));
+    ASSERT_TRUE(widget->updateTip()->isVisible());
+    widget->updateTip()->updateButton()->click();
+    EXPECT_TRUE(widget->progressBar()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->installBox()->isVisible(); }, 30000))
+        << "the verified package is offered for installing";
+    EXPECT_FALSE(widget->progressBar()->isVisible());
+    EXPECT_EQ(quits, 0);
+    Q_EMIT widget->installBox()->okButtonClicked();
+    EXPECT_EQ(quits, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argvFile); }, 30000));
+    QFile argv(argvFile);
+    ASSERT_TRUE(argv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(argv.readAll()).trimmed(),
+              Fanlowe::PackageInstaller::downloadDir() + QStringLiteral("quenlor-9.1.0-linux.tar"));
+}
+
+TEST_F(ServiceRoad, WithoutAnInstallerTheProgramStaysAndSaysWhy)
+{
+    widget->initWidget(service.address().toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->updateTip()->isVisible(); }, 30000));
+    widget->updateTip()->updateButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->installBox()->isVisible(); }, 30000));
+    Q_EMIT widget->installBox()->okButtonClicked();
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(widget->failureTip()->isVisible());
+    EXPECT_FALSE(QFile::exists(argvFile));
+}
+
+TEST_F(ServiceRoad, CancellingTheDownloadReportsItAndLeavesNoFile)
+{
+    widget->initWidget(service.address().toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->updateTip()->isVisible(); }, 30000));
+    widget->updateTip()->updateButton()->click();
+    reports.clear();
+    widget->progressBar()->cancelButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 30000)) << "delivered queued";
+    EXPECT_EQ(reports.front(), report([](auto &r) { r.isIndMatch = 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(widget->failureTip()->isVisible()) << "a cancel is no failure";
+    EXPECT_TRUE(QDir(Fanlowe::PackageInstaller::downloadDir())
+                    .entryList(QDir::Files | QDir::Hidden)
+                    .isEmpty());
+}
+
+TEST_F(ServiceRoad, AFailedDownloadShowsOneEscapedHttpsLinkAndALinkOfAnOptionalUpdateDoesNotQuit)
+{
+    widget->initWidget(service.address().toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->updateTip()->isVisible(); }, 30000));
+    // The service stops: the download cannot start.
+    service.stop();
+    widget->updateTip()->updateButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->failureTip()->isVisible(); }, 30000));
+    const QString text = widget->failureTip()->titleLabel()->text();
+    EXPECT_NE(text.indexOf(QStringLiteral("href=\"")), -1) << text.toStdString();
+    EXPECT_EQ(text.indexOf(QLatin1Char('$')), -1);
+    Q_EMIT widget->failureTip()->signal_linkActivated(QStringLiteral("file:///etc/passwd"));
+    EXPECT_EQ(quits, 0) << "an optional update's link never ends the program";
+}
+
+} // namespace

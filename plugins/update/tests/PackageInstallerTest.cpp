@@ -1,0 +1,234 @@
+// The package road against the local service on 127.0.0.1: the version
+// check over https, the download, the checks of size and digest, and the
+// installer (a stub script that records its arguments) started on exactly
+// the verified file.
+#include "plugins/update/PackageInstaller.h"
+#include "plugins/update/ZQVersionRestfullManager.h"
+
+#include "foundation/config/ZQConfig.h"
+#include "foundation/rest/RDownLoader.h"
+#include "foundation/ui/UiHelpers.h"
+#include "platform/service/RLocalService.h"
+#include "platform/tls/RTlsPolicy.h"
+#include "testsupport/HttpServer.h"
+#include "testsupport/TestCertificates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Fanlowe::PackageInstaller;
+
+struct PackageRoad : ::testing::Test
+{
+    QTemporaryDir data;
+    QTemporaryDir appDir;
+    RLocalService service;
+    QSslConfiguration previous;
+    QString argvFile;
+
+    void SetUp() override
+    {
+        previous = QSslConfiguration::defaultConfiguration();
+        qputenv("QUENLOR_APP_DIR", QFile::encodeName(appDir.path()));
+        RLocalService::Options options;
+        options.dataDir = data.path();
+        options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
+        QString error;
+        ASSERT_TRUE(service.start(options, error)) << qPrintable(error);
+        QSslConfiguration tls = previous;
+        QList<QSslCertificate> cas = QSslCertificate::fromPath(service.caFile());
+        cas << QSslCertificate::fromData(
+            QByteArray::fromStdString(testsupport::testCaCertificatePem()));
+        tls.setCaCertificates(cas);
+        QSslConfiguration::setDefaultConfiguration(tls);
+
+        // The stub installer writes what it was given, then ends.
+        argvFile = appDir.filePath("installer-argv.txt");
+        const QString stub = appDir.filePath("installer.sh");
+        QFile script(stub);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(
+            QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '%1.tmp'\nmv '%1.tmp' '%1'\n")
+                .arg(argvFile)
+                .toUtf8());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner);
+        QDir().mkpath(Lomadex::getAppConfigPath());
+        QSettings ini(Lomadex::getAppConfigPath() + QStringLiteral("davevo.ini"),
+                      QSettings::IniFormat);
+        ini.setValue(QStringLiteral("update/installer"), stub);
+        ini.sync();
+        QDir(PackageInstaller::downloadDir()).removeRecursively();
+    }
+    void TearDown() override
+    {
+        QDir(PackageInstaller::downloadDir()).removeRecursively();
+        service.stop();
+        QSslConfiguration::setDefaultConfiguration(previous);
+        qunsetenv("QUENLOR_APP_DIR");
+    }
+
+    ZQVersionInfo check()
+    {
+        ZQVersionRestfullManager manager;
+        QSignalSpy ok(&manager, &ZQVersionRestfullManager::signal_succeed);
+        QSignalSpy failed(&manager, &ZQVersionRestfullManager::signal_failuer);
+        manager.checkVersion(service.address() +
+                                 QStringLiteral("/tolvane4/v1/version/checkversion"),
+                             QStringLiteral("5.3.3"), QStringLiteral("cloud"), QString());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ok.count() + failed.count() > 0; }, 30000));
+        if (ok.isEmpty())
+            return ZQVersionInfo();
+        return ok.at(0).at(0).value<ZQVersionInfo>();
+    }
+    QStringList packageFiles() const
+    {
+        return QDir(PackageInstaller::downloadDir()).entryList(QDir::Files | QDir::Hidden);
+    }
+};
+
+TEST_F(PackageRoad, AGoodPackageReachesTheInstallerByItsExactPath)
+{
+    const ZQVersionInfo info = check();
+    ASSERT_EQ(info.versionNum, QStringLiteral("9.1.0"));
+    ASSERT_EQ(info.packageSize, 262144);
+    ASSERT_EQ(info.packageSha256.size(), 64);
+    PackageInstaller installer;
+    QSignalSpy verified(&installer, &PackageInstaller::verified);
+    QSignalSpy failed(&installer, &PackageInstaller::failed);
+    QSignalSpy started(&installer, &PackageInstaller::installerStarted);
+    EXPECT_FALSE(installer.install()) << "nothing verified yet";
+    ASSERT_TRUE(installer.start(service.address(), QStringLiteral("5.3.3"), info));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return verified.count() + failed.count() > 0; }, 30000));
+    ASSERT_EQ(failed.count(), 0) << failed.at(0).at(0).toString().toStdString();
+    const QString path = verified.at(0).at(0).toString();
+    EXPECT_EQ(path, PackageInstaller::downloadDir() + QStringLiteral("quenlor-9.1.0-linux.tar"));
+    EXPECT_EQ(QFileInfo(path).size(), 262144);
+    EXPECT_EQ(QFile(PackageInstaller::downloadDir()).permissions() &
+                  (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
+    ASSERT_TRUE(installer.install());
+    EXPECT_EQ(started.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argvFile); }, 30000));
+    QFile argv(argvFile);
+    ASSERT_TRUE(argv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(argv.readAll()), QStringLiteral("1\n") + path + QLatin1Char('\n'));
+}
+
+TEST_F(PackageRoad, AWrongOrUnannouncedPackageIsNeverInstalledNorKept)
+{
+    const ZQVersionInfo good = check();
+    ASSERT_EQ(good.packageSize, 262144);
+    struct Case
+    {
+        const char *name;
+        ZQVersionInfo info;
+        bool downloads;
+    };
+    ZQVersionInfo wrongSize = good;
+    wrongSize.packageSize = good.packageSize - 1;
+    ZQVersionInfo wrongHash = good;
+    wrongHash.packageSha256 = QString(64, QLatin1Char('0'));
+    ZQVersionInfo noHash = good;
+    noHash.packageSha256.clear();
+    ZQVersionInfo noSize = good;
+    noSize.packageSize = -1;
+    ZQVersionInfo older = good;
+    older.versionNum = QStringLiteral("5.3.3");
+    ZQVersionInfo elsewhere = good;
+    elsewhere.relativePath = QStringLiteral("https://elsewhere.test/p.tar");
+    ZQVersionInfo sneaky = good;
+    sneaky.relativePath = QStringLiteral("//elsewhere.test/p.tar");
+    ZQVersionInfo noPath = good;
+    noPath.relativePath.clear();
+    const Case cases[] = {
+        {"wrong size", wrongSize, true},       {"wrong digest", wrongHash, true},
+        {"no digest", noHash, false},          {"no size", noSize, false},
+        {"not newer", older, false},           {"another host", elsewhere, false},
+        {"a host in the path", sneaky, false}, {"no path", noPath, false},
+    };
+    for (const Case &c : cases) {
+        PackageInstaller installer;
+        QSignalSpy failed(&installer, &PackageInstaller::failed);
+        QSignalSpy verified(&installer, &PackageInstaller::verified);
+        EXPECT_EQ(installer.start(service.address(), QStringLiteral("5.3.3"), c.info), c.downloads)
+            << c.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return failed.count() > 0; }, 30000)) << c.name;
+        EXPECT_EQ(verified.count(), 0) << c.name;
+        EXPECT_FALSE(installer.install()) << c.name;
+        EXPECT_TRUE(packageFiles().isEmpty())
+            << c.name << ": " << packageFiles().join(',').toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(argvFile));
+}
+
+TEST_F(PackageRoad, CancelLeavesNoFileAndNoPrompt)
+{
+    const ZQVersionInfo info = check();
+    PackageInstaller installer;
+    QSignalSpy failed(&installer, &PackageInstaller::failed);
+    QSignalSpy verified(&installer, &PackageInstaller::verified);
+    ASSERT_TRUE(installer.start(service.address(), QStringLiteral("5.3.3"), info));
+    installer.cancel();
+    EXPECT_FALSE(installer.running());
+    // Whatever the downloader still reports of the aborted transfer.
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(verified.count(), 0);
+    EXPECT_TRUE(packageFiles().isEmpty());
+}
+
+TEST(PackageNetwork, ALostConnectionIsToldOnceAndADowngradedRedirectRefused)
+{
+    testsupport::HttpServer plain(testsupport::HttpServer::Mode::Http);
+    plain.route("GET", "/p.tar", testsupport::HttpResponse::text("plain bytes"));
+    testsupport::HttpServer secure(testsupport::HttpServer::Mode::Https);
+    ASSERT_TRUE(secure.listening());
+    const std::string plainUrl = "http://127.0.0.1:" + std::to_string(plain.port()) + "/p.tar";
+    secure.route("GET", "/down/p.tar", testsupport::HttpResponse::redirect(plainUrl));
+    testsupport::HttpResponse broken;
+    broken.body = std::string(4096, 'x');
+    broken.headers = {{"Content-Length", "100000"}};
+    broken.stallAfterBytes = 1000;
+    secure.route("GET", "/lost/p.tar", broken);
+    QSslConfiguration previous = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration tls = previous;
+    tls.setCaCertificates(
+        QSslCertificate::fromData(QByteArray::fromStdString(testsupport::testCaCertificatePem())));
+    QSslConfiguration::setDefaultConfiguration(tls);
+    const QString server = QStringLiteral("https://127.0.0.1:%1").arg(secure.port());
+
+    ZQVersionInfo info;
+    info.versionNum = QStringLiteral("9.1.0");
+    info.packageSize = 100000;
+    info.packageSha256 = QString(64, QLatin1Char('a'));
+    for (const char *path : {"/down/p.tar", "/lost/p.tar"}) {
+        info.relativePath = QString::fromLatin1(path);
+        PackageInstaller installer;
+        installer.downLoader()->setTimeoutInterval(300);
+        QSignalSpy failed(&installer, &PackageInstaller::failed);
+        ASSERT_TRUE(installer.start(server, QStringLiteral("5.3.3"), info)) << path;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() > 0; }, 30000)) << path;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(failed.count(), 1) << path << ": one prompt";
+        EXPECT_FALSE(installer.install()) << path;
+        EXPECT_FALSE(QFile::exists(installer.packagePath())) << path;
+    }
+    QSslConfiguration::setDefaultConfiguration(previous);
+}
+
+} // namespace
