@@ -4,8 +4,11 @@
 #include "platform/corelib/RLog.h"
 #include "platform/mediaplayer/Delvoss.h"
 #include "plugins/live/LiveMessages.h"
-#include "plugins/live/player/RLiveWatchWindow.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QUrl>
 
 namespace Lives {
@@ -16,7 +19,9 @@ RLivePlayBusiness::RLivePlayBusiness(QObject *parent)
 
 RLivePlayBusiness::~RLivePlayBusiness()
 {
-    stopPlay(true);
+    releasePlayer(true);
+    delete m_pLiveWatchPlayer;
+    m_pLiveWatchPlayer = nullptr;
 }
 
 bool RLivePlayBusiness::allowedStreamAddress(const std::string &address)
@@ -33,38 +38,126 @@ bool RLivePlayBusiness::allowedStreamAddress(const std::string &address)
 bool RLivePlayBusiness::startPlay(const std::string &liveText, const std::string &audioDevice)
 {
     stopPlay(true);
+    m_strOutputDevice = audioDevice;
     slothjson::RLiveOptionNew_t live;
-    if (!Messages::decode(liveText, live))
+    if (!Messages::decode(liveText, live) || live.streamAddr.empty())
         return false;
     if (!allowedStreamAddress(live.streamAddr)) {
         rtraceLog(2, "RLivePlayBusiness::startPlay refused:{0}",
                   delvoss::redactAddress(live.streamAddr));
         return false;
     }
-    m_liveText = liveText;
-    m_window = new RLiveWatchWindow(QString::fromStdString(live.subject));
-    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
-    connect(
-        m_window.data(), &RLiveWatchWindow::signal_closeLive, this, [this] { stopPlay(true); },
-        Qt::UniqueConnection);
-    m_window->show();
-    m_window->play(QString::fromStdString(live.streamAddr), QString::fromStdString(audioDevice));
-    return true;
+
+    if (!m_pLiveWatchPlayer) {
+        m_pLiveWatchPlayer = new RLiveWatchPlayer;
+        // Once, for the window's whole life.
+        connect(m_pLiveWatchPlayer, &RLiveWatchPlayer::signal_closeLive, this,
+                &RLivePlayBusiness::slot_onStopPlay, Qt::UniqueConnection);
+    }
+    m_pPlayer = new VideoPlayerLive(nullptr, m_backends);
+    m_pPlayer->setOutputDevice(m_strOutputDevice);
+    connect(m_pPlayer.data(), &RAbstractPlayer::sig_GetOneFrameYuv, m_pLiveWatchPlayer,
+            &RLiveWatchPlayer::slot_showOneFrameYuv);
+    connect(m_pPlayer.data(), &RAbstractPlayer::sig_TotalTimeChanged, m_pLiveWatchPlayer,
+            &RLiveWatchPlayer::signal_totalTimeChanged);
+    connect(m_pPlayer.data(), &RAbstractPlayer::sig_StateChanged, this,
+            &RLivePlayBusiness::slot_OnStateChanged);
+    connect(m_pPlayer.data(), &RAbstractPlayer::sig_OpenFailed, this,
+            &RLivePlayBusiness::signal_playFailed);
+
+    m_pLiveWatchPlayer->setLiveInfo(live);
+    m_pLiveWatchPlayer->resetPlayTime();
+    QScreen *screen = nullptr;
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (w->objectName() == QLatin1String("HomePage")) {
+            screen = w->screen();
+            break;
+        }
+    }
+    if (screen) {
+        const QRect g = screen->geometry();
+        m_pLiveWatchPlayer->move(g.x() + g.width() / 2 - m_pLiveWatchPlayer->width() / 2,
+                                 g.y() + g.height() / 2 - m_pLiveWatchPlayer->height() / 2);
+    } else if (QScreen *primary = QGuiApplication::primaryScreen()) {
+        const QRect g = primary->geometry();
+        m_pLiveWatchPlayer->move((g.width() - m_pLiveWatchPlayer->width()) / 2,
+                                 (g.height() - m_pLiveWatchPlayer->height()) / 2);
+    }
+    m_pLiveWatchPlayer->showNormal();
+
+    if (!m_pTimer) {
+        m_pTimer = new QTimer;
+        connect(m_pTimer, &QTimer::timeout, this, &RLivePlayBusiness::slot_onTimerTimeOut);
+        m_pTimer->setInterval(500);
+    }
+    if (m_pPlayer->play(QString::fromStdString(live.streamAddr))) {
+        m_pTimer->start();
+        m_strCurrentLive = liveText;
+        return true;
+    }
+    return false;
 }
 
 void RLivePlayBusiness::stopPlay(bool wait)
 {
-    if (!m_window) {
-        m_liveText.clear();
+    if (m_stopping)
         return;
+    m_stopping = true;
+    const bool played = m_pPlayer || !m_strCurrentLive.empty();
+    releasePlayer(wait);
+    m_strCurrentLive.clear();
+    if (m_pLiveWatchPlayer) {
+        m_pLiveWatchPlayer->resetWindowSize();
+        m_pLiveWatchPlayer->titleBarButtonClicked(RLPTitleBar::eNormal);
+        m_pLiveWatchPlayer->close();
     }
-    RLiveWatchWindow *window = m_window.data();
-    m_window = nullptr;
-    m_liveText.clear();
-    window->stop(wait);
-    window->hide();
-    window->deleteLater();
-    Q_EMIT signal_playStopped();
+    m_stopping = false;
+    if (played)
+        Q_EMIT signal_playStopped();
+}
+
+void RLivePlayBusiness::releasePlayer(bool wait)
+{
+    if (m_pTimer) {
+        m_pTimer->stop();
+        m_pTimer->deleteLater();
+        m_pTimer = nullptr;
+    }
+    if (!m_pPlayer)
+        return;
+    VideoPlayerLive *player = m_pPlayer.data();
+    m_pPlayer = nullptr;
+    player->disconnect(this);
+    if (m_pLiveWatchPlayer)
+        player->disconnect(m_pLiveWatchPlayer);
+    player->stop(wait);
+    slot_OnStateChanged(RAbstractPlayer::Stopped);
+    if (wait || player->isFinished()) {
+        player->deleteLater();
+    } else {
+        // Deleted only once its thread has returned.
+        connect(player, &QThread::finished, player, &QObject::deleteLater);
+        if (player->isFinished())
+            player->deleteLater();
+    }
+}
+
+void RLivePlayBusiness::slot_onTimerTimeOut()
+{
+    // The time watched, from the live's first picture: a live joined half
+    // way has its own clock far from zero.
+    if (m_pPlayer && m_pLiveWatchPlayer)
+        m_pLiveWatchPlayer->setPlayTime(m_pLiveWatchPlayer->watchedSeconds());
+}
+
+void RLivePlayBusiness::slot_OnStateChanged(int state)
+{
+    m_iState = state;
+}
+
+void RLivePlayBusiness::slot_onStopPlay()
+{
+    stopPlay(true);
 }
 
 } // namespace Lives

@@ -15,7 +15,8 @@
 #include "plugins/live/UlmavinView.h"
 #include "plugins/live/UlmavinWidget.h"
 #include "plugins/live/player/RLivePlayBusiness.h"
-#include "plugins/live/player/RLiveWatchWindow.h"
+#include "plugins/live/player/RLiveWatchPlayer.h"
+#include "plugins/live/player/VideoPlayerLive.h"
 #include "render/ROpenglRenderWidget.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
@@ -149,8 +151,10 @@ TEST(UlmavinScreen, TheServiceLiveListAndItsPictureInTheWatchWindow)
                       UlmavinWidgetDelegate::watchArea(firstRow, 1.0f).center());
     RLivePlayBusiness *play = view.page()->playBusiness();
     ASSERT_NE(play, nullptr);
-    QPointer<RLiveWatchWindow> window = play->window();
+    QPointer<RLiveWatchPlayer> window = play->window();
     ASSERT_FALSE(window.isNull());
+    QPointer<VideoPlayerLive> player = play->player();
+    ASSERT_FALSE(player.isNull());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window && showsBlocks(window->renderPage()); }, 30000))
         << "the seed live's blocks in the render page";
@@ -167,9 +171,15 @@ TEST(UlmavinScreen, TheServiceLiveListAndItsPictureInTheWatchWindow)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QFileInfo(recording).size() > 2 * 48000 * 2; }, 30000));
 
-    window->closeButton()->click();
+    // The time watched runs from the first picture.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->bottomBar()->timeLabel()->text() != QStringLiteral("0:00:00"); },
+        30000));
+    window->titleBar()->closeButton()->click();
     EXPECT_TRUE(play->playingLiveText().empty());
-    QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 30000);
+    EXPECT_FALSE(window->isVisible());
+    // The player's threads have ended; the player goes with the event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(player.isNull(), 30000);
 
     QFile raw(recording);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
