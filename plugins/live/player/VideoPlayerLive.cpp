@@ -24,10 +24,10 @@ constexpr int64_t kMaxPullSamples = int64_t(delvoss::kAudioRate) * 10;
 VideoPlayerLive::VideoPlayerLive(QObject *parent, const LiveBackends &backends)
     : RAbstractPlayer(parent)
     , m_backends(backends)
+    , m_delvoss(backends.createDelvoss
+                    ? backends.createDelvoss(this)
+                    : delvoss::DelvossFactory::CreateDelvoss(this, std::string()))
 {
-    m_delvoss = m_backends.createDelvoss
-                    ? m_backends.createDelvoss(this)
-                    : delvoss::DelvossFactory::CreateDelvoss(this, std::string());
     m_resampler = audioplayer::CreateAudioResampler();
 }
 
@@ -74,7 +74,7 @@ bool VideoPlayerLive::stop(bool wait)
     if (m_delvoss)
         m_delvoss->Interrupt();
     {
-        std::lock_guard<std::mutex> lock(m_waitLock);
+        Zq::RMutexLocker lock(m_waitLock);
         m_wake.notify_all();
     }
     if (wait)
@@ -161,8 +161,8 @@ void VideoPlayerLive::run()
     int64_t movedAt = nowMs();
     while (!m_quit.load()) {
         {
-            std::unique_lock<std::mutex> lock(m_waitLock);
-            m_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_quit.load(); });
+            Zq::RUniqueLock lock(m_waitLock);
+            lock.wait_for(m_wake, std::chrono::milliseconds(100), [this] { return m_quit.load(); });
         }
         if (m_quit.load() || m_iState.load() == Paused) {
             movedAt = nowMs();

@@ -9,7 +9,6 @@
 #include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace Lives {
@@ -84,16 +83,19 @@ private:
     bool changeState(int from, int to);
     void setStopped();
 
+    const LiveBackends m_backends;
     // Made in the constructor, released in the destructor after the thread
     // has ended; its calls are the library's own thread-safe ones.
-    delvoss::IDelvoss *m_delvoss = nullptr;
-    LiveBackends m_backends;
-    // Owner's thread, before start(); run reads them after.
+    delvoss::IDelvoss *const m_delvoss;
+    // Written on the owner's thread only while the player thread does not
+    // run (before start()); run reads them after start(), which orders the
+    // two.
     QString m_strUrl;
     std::string m_strOutputDevice = "default";
     std::atomic<int> m_iState{Stopped};
     std::atomic<bool> m_quit{false};
-    std::mutex m_waitLock;
+    // Only the wake-up of the run loop; the flags it waits on are atomics.
+    Zq::RMutex m_waitLock;
     std::condition_variable m_wake;
     std::shared_ptr<std::atomic<int>> m_pending = std::make_shared<std::atomic<int>>(0);
     std::atomic<int> m_sent{0};
