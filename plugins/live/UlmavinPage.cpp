@@ -236,6 +236,11 @@ void UlmavinPage::setRecordStackIndex(int index, int list)
 void UlmavinPage::setRecordEntryHidden(bool hidden)
 {
     m_nav->setItemHidden(0, hidden);
+    // A hidden entry cannot stay the current one: the lives come first then.
+    if (hidden && m_nav->currentRow() == 0 && m_nav->count() > 1) {
+        m_nav->setCurrentRow(1);
+        m_stack->setCurrentIndex(1);
+    }
 }
 
 void UlmavinPage::updateLiveList(const slothjson::RLives_Response_t &response)
@@ -352,9 +357,10 @@ void UlmavinPage::liveStateChanged(const std::string &data)
 void UlmavinPage::resetPages()
 {
     m_recordPage->clearShareRecords();
-    m_nav->setCurrentRow(0);
+    const int first = m_nav->isItemHidden(0) ? 1 : 0;
+    m_nav->setCurrentRow(first);
     m_recordPage->setStackIndex(0);
-    m_stack->setCurrentIndex(0);
+    m_stack->setCurrentIndex(first);
     // The next user must not see this one's live, nor hear it.
     if (m_play)
         m_play->stopPlay(true);

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -180,7 +181,8 @@ TEST(UlmavinHost, QuitForgetsTheLastTextsSoTheNextUserSeesHisLists)
     host.bus.push("homepage:quit", std::string(), "app", 0);
     EXPECT_EQ(host.page()->recordPage()->shareRecords()->count(), 0);
     EXPECT_EQ(host.liveList()->liveCount(), 0) << "the old user's lives are gone";
-    EXPECT_EQ(host.page()->navigation()->currentRow(), 0);
+    EXPECT_EQ(host.page()->navigation()->currentRow(), 1)
+        << "the first entry shown: the records entry is hidden by default";
     host.bus.push("rrazuvoda:live:lives", two, "app", 1);
     EXPECT_EQ(host.liveList()->liveCount(), 2);
     host.bus.push("rrazuvoda:recording:recordings", recordList(2), "app", 1);
@@ -223,6 +225,21 @@ TEST(UlmavinHost, RequestsCarryTheirRecordsAndTheDomainReplyIsKept)
     EXPECT_EQ(host.bus.sent.back().header.endpoint, "homepage:globalsearch");
     EXPECT_EQ(host.bus.sent.back().header.to, "app");
     EXPECT_EQ(host.bus.sent.back().header.action, 1);
+}
+
+TEST(UlmavinHost, AHiddenRecordsEntryIsNotTheCurrentOne)
+{
+    Host host; // no "zqapp.ini": the records entry is hidden
+    LiveNavigationList *nav = host.page()->navigation();
+    EXPECT_TRUE(nav->isItemHidden(0));
+    EXPECT_EQ(nav->currentRow(), 1);
+    EXPECT_EQ(host.page()->stack()->currentIndex(), 1);
+    EXPECT_EQ(nav->count(), 2);
+    EXPECT_EQ(nav->height(), 112) << "the list keeps the height of both entries";
+    host.page()->setRecordEntryHidden(false);
+    EXPECT_FALSE(nav->isItemHidden(0));
+    nav->setItemHidden(7, true); // past the end: nothing
+    EXPECT_EQ(nav->count(), 2);
 }
 
 TEST(UlmavinHost, RecordsCutOffByDays)
