@@ -27,16 +27,16 @@ int nextId()
 } // namespace
 
 QString send(RQtProcess *process, const char *endpoint, const std::string &data, const char *to,
-             int action)
+             int action, const char *sign, const char *from)
 {
     if (!process)
         return QString();
     slothjson::RMessage_t message;
     message.header.id = static_cast<std::uint64_t>(nextId());
-    message.header.sign = kSign;
+    message.header.sign = sign;
     message.header.endpoint = endpoint;
     message.header.to = to;
-    message.header.from = kSign;
+    message.header.from = from;
     message.header.schema = 0;
     message.header.action = action;
     message.data = data;

@@ -20,7 +20,8 @@ constexpr const char *kTo = "razuvoda";
 // Hands the envelope to the process; the reply text, or an empty text when
 // there is no process.
 QString send(RQtProcess *process, const char *endpoint, const std::string &data,
-             const char *to = kTo, int action = 0);
+             const char *to = kTo, int action = 0, const char *sign = kSign,
+             const char *from = kSign);
 
 template <typename T> std::string encode(const T &record)
 {

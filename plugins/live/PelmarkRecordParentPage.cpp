@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -32,11 +33,47 @@ RecordSubPage::RecordSubPage(QWidget *parent)
     m_stack->addWidget(new RLiveWaitPagee);
     m_stack->setCurrentIndex(3);
     layout->addWidget(m_stack);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QListWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        const int row = m_list->row(m_list->itemAt(pos));
+        if (!recordAt(row))
+            return;
+        QMenu menu(this);
+        for (const char *action : {"play", "transcript", "download", "share", "unshare"})
+            menu.addAction(tr(action))->setData(QString::fromLatin1(action));
+        if (QAction *chosen = menu.exec(m_list->viewport()->mapToGlobal(pos)))
+            actOn(row, chosen->data().toString());
+    });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         const std::string id = recordIdAt(m_list->row(item));
         if (!id.empty())
             Q_EMIT signal_watch(id);
     });
+}
+
+const slothjson::RRecordItem_t *RecordSubPage::recordAt(int row) const
+{
+    if (row < 0 || row >= int(m_records.data.list.size()))
+        return nullptr;
+    return &m_records.data.list.at(size_t(row));
+}
+
+void RecordSubPage::actOn(int row, const QString &action)
+{
+    const slothjson::RRecordItem_t *record = recordAt(row);
+    if (!record)
+        return;
+    const std::string id = recordIdAt(row);
+    if (action == QLatin1String("play"))
+        Q_EMIT signal_watch(id);
+    else if (action == QLatin1String("transcript"))
+        Q_EMIT signal_createRecorder(id);
+    else if (action == QLatin1String("download"))
+        Q_EMIT signal_downloadRecord(record->taskId, record->confName, record->startTime);
+    else if (action == QLatin1String("share"))
+        Q_EMIT signal_ShareRecord(id);
+    else if (action == QLatin1String("unshare"))
+        Q_EMIT signal_CancelShare(id);
 }
 
 void RecordSubPage::setStackIndex(int index)
@@ -122,6 +159,16 @@ PelmarkRecordParentPage::PelmarkRecordParentPage(QWidget *parent)
             &PelmarkRecordParentPage::signal_watchLiveClicked);
     connect(m_shared, &RecordSubPage::signal_watch, this,
             &PelmarkRecordParentPage::signal_watchLiveClicked);
+    for (RecordSubPage *sub : {m_mine, m_shared}) {
+        connect(sub, &RecordSubPage::signal_createRecorder, this,
+                &PelmarkRecordParentPage::signal_createRecorder);
+        connect(sub, &RecordSubPage::signal_downloadRecord, this,
+                &PelmarkRecordParentPage::signal_downloadRecord);
+        connect(sub, &RecordSubPage::signal_ShareRecord, this,
+                &PelmarkRecordParentPage::signal_ShareRecord);
+        connect(sub, &RecordSubPage::signal_CancelShare, this,
+                &PelmarkRecordParentPage::signal_CancelShare);
+    }
 }
 
 void PelmarkRecordParentPage::setTabTexts(const QString &ownText, const QString &sharedText)

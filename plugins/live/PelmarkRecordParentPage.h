@@ -32,9 +32,17 @@ public:
     // The play id of a row (its `recordIdString`), empty for none.
     std::string recordIdAt(int row) const;
     QListWidget *list() const { return m_list; }
+    const slothjson::RRecordItem_t *recordAt(int row) const;
+    // The row's actions, as its pop-up offers them.
+    void actOn(int row, const QString &action);
 
 Q_SIGNALS:
     void signal_watch(const std::string &recordId);
+    void signal_createRecorder(const std::string &recordId);
+    void signal_downloadRecord(const std::string &taskId, const std::string &confName,
+                               const std::string &startTime);
+    void signal_ShareRecord(const std::string &recordId);
+    void signal_CancelShare(const std::string &recordId);
 
 private:
     QStackedWidget *m_stack = nullptr;
@@ -75,6 +83,11 @@ public:
 Q_SIGNALS:
     void signal_watchLiveClicked(const std::string &data);
     void signal_getLiveList();
+    void signal_createRecorder(const std::string &recordId);
+    void signal_downloadRecord(const std::string &taskId, const std::string &confName,
+                               const std::string &startTime);
+    void signal_ShareRecord(const std::string &recordId);
+    void signal_CancelShare(const std::string &recordId);
 
 private:
     QPushButton *m_myTab = nullptr;

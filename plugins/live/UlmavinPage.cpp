@@ -197,6 +197,16 @@ UlmavinPage::UlmavinPage(QWidget *parent)
             &UlmavinPage::slot_onWatchRecord);
     connect(m_recordPage, &PelmarkRecordParentPage::signal_getLiveList, this,
             &UlmavinPage::signal_getLiveList);
+    connect(m_recordPage, &PelmarkRecordParentPage::signal_createRecorder, this,
+            &UlmavinPage::signal_createRecorder);
+    connect(m_recordPage, &PelmarkRecordParentPage::signal_downloadRecord, this,
+            &UlmavinPage::signal_downloadRecord);
+    connect(m_recordPage, &PelmarkRecordParentPage::signal_ShareRecord, this,
+            &UlmavinPage::signal_ShareRecord);
+    // The confirmation before a share ends is the tip window of the widget
+    // kit, which is not here yet: the request goes at once.
+    connect(m_recordPage, &PelmarkRecordParentPage::signal_CancelShare, this,
+            &UlmavinPage::signal_CancelShare);
     m_recordPage->setTabTexts(tr("meeting record"), tr("share me record"));
 }
 
@@ -493,9 +503,14 @@ void UlmavinPage::watchLive(const std::string &liveText)
 
 void UlmavinPage::showTip(const QString &text)
 {
+    showNotice(3, text);
+}
+
+void UlmavinPage::showNotice(int level, const QString &text)
+{
     delete m_tip.data();
     m_tip = new RTipDialog(m_livePage, 0);
-    m_tip->setLevel(3);
+    m_tip->setLevel(level);
     m_tip->setTipMessage(text);
     m_tip->show();
 }

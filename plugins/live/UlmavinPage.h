@@ -99,6 +99,8 @@ public:
     void clearPasswordInput();
     void liveStateChanged(const std::string &data);
     void resetPages();
+    // A tip over the live page (level 1 success, 2 failure, 3 note).
+    void showNotice(int level, const QString &text);
 
     // The signed watch address of a live at a service domain: the domain in
     // request form followed by its `watchRelatedAddr`, with "signId" (MD5 of
@@ -137,6 +139,11 @@ Q_SIGNALS:
     void signal_getRecordList();
     void signal_getShareRecordList();
     void signal_WatchRecord(const std::string &recordId);
+    void signal_createRecorder(const std::string &recordId);
+    void signal_downloadRecord(const std::string &taskId, const std::string &confName,
+                               const std::string &startTime);
+    void signal_ShareRecord(const std::string &recordId);
+    void signal_CancelShare(const std::string &recordId);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
