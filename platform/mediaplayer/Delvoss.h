@@ -80,6 +80,11 @@ public:
     virtual int Stop() = 0;
     // Fills exactly `bytes` bytes (silence where nothing is decoded yet).
     virtual int ReadAudioData(uint8_t *buffer, int bytes) = 0;
+    // From any thread: ends an Open that waits on the network, and every
+    // later Open of this object fails at once; a playback that runs ends as
+    // Stop would end it (Stop still joins it). 0 when done; the base does
+    // nothing and answers -1.
+    virtual int Interrupt() { return -1; }
     virtual ~IDelvoss();
 };
 

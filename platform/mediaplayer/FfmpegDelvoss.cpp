@@ -113,6 +113,8 @@ public:
         Stop();
         close();
         const std::string url = utf8Url ? utf8Url : "";
+        if (m_interrupted.load())
+            return -1;
         if (url.empty() || !isAllowedAddress(url)) {
             rtraceLog(3, "Delvoss: refused address {0}", redactAddress(url));
             return -2;
@@ -195,14 +197,14 @@ public:
 
     int Play(VideoPlayCallback *callback) override
     {
-        if (!m_format)
+        if (!m_format || m_interrupted.load())
             return -1;
         if (m_thread.joinable())
             return 0;
         {
             Zq::RMutexLocker lock(m_mutex);
             m_callback = callback;
-            m_stop = false;
+            m_stop = m_interrupted.load();
             m_paused = false;
             m_eof = false;
             m_running = true;
@@ -289,6 +291,15 @@ public:
         return 0;
     }
 
+    int Interrupt() override
+    {
+        m_interrupted.store(true);
+        Zq::RMutexLocker lock(m_mutex);
+        m_stop = true;
+        m_wake.notify_all();
+        return 0;
+    }
+
     int ReadAudioData(uint8_t *buffer, int bytes) override
     {
         if (!buffer || bytes <= 0)
@@ -314,7 +325,8 @@ public:
 private:
     static int abortRequested(void *self)
     {
-        return static_cast<FfmpegDelvoss *>(self)->m_abort.load() ? 1 : 0;
+        auto *delvoss = static_cast<FfmpegDelvoss *>(self);
+        return delvoss->m_abort.load() || delvoss->m_interrupted.load() ? 1 : 0;
     }
 
     static std::string errorText(int rc)
@@ -607,6 +619,8 @@ private:
     // Set while Stop waits for the decode thread: FFmpeg's blocking reads
     // ask abortRequested() and give up.
     std::atomic<bool> m_abort{false};
+    // Set by Interrupt, never cleared: the object's owner is done with it.
+    std::atomic<bool> m_interrupted{false};
 
     // The owner's thread, and the decode thread while it runs (it is joined
     // before the owner touches these again).

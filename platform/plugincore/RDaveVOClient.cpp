@@ -1,5 +1,6 @@
 #include "platform/plugincore/RDaveVOClient.h"
 
+#include "foundation/ui/UiHelpers.h"
 #include "meetingui/ipc/IPCSerialize.h"
 #include "meetingui/ipc/IpcHelper.h"
 #include "messages/RSandripMeetinghasPwsReq_t.h"
@@ -14,6 +15,7 @@
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QThread>
 
 #include <algorithm>
@@ -806,6 +808,14 @@ std::string RDaveVOClient::accountName() const
 {
     Zq::RMutexLocker lock(m_mutex);
     return m_accountName;
+}
+
+std::string RDaveVOClient::audioOutputName() const
+{
+    QSettings settings(Lomadex::getAppConfigPath(QString()) + QStringLiteral("/davevo.ini"),
+                       QSettings::IniFormat);
+    const QString name = settings.value(QStringLiteral("/audio/outputName")).toString().trimmed();
+    return name.isEmpty() ? std::string("default") : name.toStdString();
 }
 
 std::vector<std::string> RDaveVOClient::calls() const

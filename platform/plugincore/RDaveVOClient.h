@@ -117,6 +117,10 @@ public:
 
     RAccountInfo loginInfo() const;
     std::string accountName() const;
+    // The sound device the live player plays on: "/audio/outputName" of
+    // "davevo.ini" in the configuration folder, "default" (the system's own
+    // device) when it is not set. Read afresh on every call.
+    std::string audioOutputName() const;
     // The recorded calls, oldest first: "joinMeeting 123", "leaveMeeting" …
     // Only the newest are kept, as the client lives as long as the process:
     // when full, the oldest quarter is dropped at once.

@@ -3,9 +3,13 @@
 #include "platform/service/RPushServer.h"
 
 #include "platform/corelib/RLog.h"
+#include "tools/mediagen/MediaGen.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +17,9 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
@@ -387,6 +394,7 @@ bool RLocalService::start(const Options &options, const RServiceSeed &seed, QStr
     if (!RServiceIdentity::ensure(options.dataDir, m_identity, error))
         return false;
     m_seed = seed;
+    m_liveDir = QDir(options.dataDir).filePath(QStringLiteral("live"));
     {
         Zq::RMutexLocker lock(m_lock);
         m_users = seed.users;
@@ -507,6 +515,8 @@ void RLocalService::route(const char *path, bool needsLogin, Handler handler)
 HttpResponse RLocalService::handle(const HttpRequest &request)
 {
     const QString path = QString::fromStdString(request.path);
+    if (path.startsWith(QLatin1String("/live/")) && path.endsWith(QLatin1String(".ts")))
+        return liveStream(path);
     const auto it = m_routes.constFind(path);
     if (it == m_routes.constEnd()) {
         rtraceLog(4, "RLocalService::handle::no operation at {0}", request.path);
@@ -537,6 +547,68 @@ HttpResponse RLocalService::handle(const HttpRequest &request)
         rtraceLog(4, "RLocalService::handle::{0}: Unknown exception", request.path);
     }
     return HttpResponse::json(R"({"code":"500","isSuccess":false,"errorCode":500})", 500);
+}
+
+HttpResponse RLocalService::liveStream(const QString &path)
+{
+    const QString liveId = path.mid(6, path.size() - 9);
+    bool known = false;
+    for (const QJsonValue &v : m_seed.lives)
+        known = known || QString::number(static_cast<qint64>(
+                             v.toObject().value(QStringLiteral("liveId")).toDouble())) == liveId;
+    if (!known || liveId.isEmpty())
+        return HttpResponse::json(R"({"code":"404","isSuccess":false})", 404);
+
+    // Made once per live and kept in the data folder: 30 s of the checkable
+    // test picture and sound.
+    constexpr int kSeconds = 30;
+    const QString file = QDir(m_liveDir).filePath(liveId + QStringLiteral(".ts"));
+    {
+        Zq::RMutexLocker lock(m_liveLock);
+        if (!QFileInfo::exists(file)) {
+            QDir().mkpath(m_liveDir);
+            mediagen::Options media;
+            media.out = (file + QStringLiteral(".part.ts")).toStdString();
+            media.width = 640;
+            media.height = 360;
+            media.seconds = kSeconds;
+            std::string error;
+            if (!mediagen::generate(media, error) ||
+                !QFile::rename(QString::fromStdString(media.out), file)) {
+                rtraceLog(4, "RLocalService::liveStream::{0}", error);
+                QFile::remove(QString::fromStdString(media.out));
+                return HttpResponse::json(R"({"code":"500","isSuccess":false})", 500);
+            }
+        }
+    }
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return HttpResponse::json(R"({"code":"500","isSuccess":false})", 500);
+    auto bytes = std::make_shared<std::string>(in.readAll().toStdString());
+    HttpResponse response;
+    response.raw = [bytes](const std::function<bool(const std::string &)> &write) {
+        if (!write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nCache-Control: no-cache\r\n"
+                   "Connection: close\r\n\r\n"))
+            return;
+        // A second ahead at once (the player's probe), then at the pace the
+        // media plays, in packets of whole TS cells.
+        const size_t perSecond = bytes->size() / kSeconds + 1;
+        const size_t chunk = 188 * 32;
+        size_t sent = 0;
+        const auto begin = std::chrono::steady_clock::now();
+        while (sent < bytes->size()) {
+            const size_t n = std::min(chunk, bytes->size() - sent);
+            if (!write(bytes->substr(sent, n)))
+                return;
+            sent += n;
+            if (sent > perSecond) {
+                const auto due = begin + std::chrono::microseconds(static_cast<long long>(
+                                             (sent - perSecond) * 1e6 / double(perSecond)));
+                std::this_thread::sleep_until(due);
+            }
+        }
+    };
+    return response;
 }
 
 HttpResponse RLocalService::login(Call &call, const char *companyKey)
@@ -1148,27 +1220,35 @@ void RLocalService::addRoutes()
     });
 
     // ---- lives ----
-    route("/api/v3/live/list", true, [this](Call &c) {
+    // A seed live's address on this service when the seed gives a path.
+    auto streamAddress = [this](const QJsonObject &l) {
+        const QString addr = l.value("streamAddr").toString();
+        return addr.startsWith(QLatin1Char('/')) ? address() + addr : addr;
+    };
+    route("/api/v3/live/list", true, [this, streamAddress](Call &c) {
         QJsonArray list;
         for (const QJsonValue &v : m_seed.lives) {
             const QJsonObject l = v.toObject();
-            list.append(QJsonObject{{"confId", l.value("confId").toDouble()},
-                                    {"serviceType", 1},
-                                    {"thirdConfId", l.value("thirdConfId").toString()},
-                                    {"subject", l.value("subject").toString()},
-                                    {"livePwd", ""},
-                                    {"chairman", l.value("owner").toVariant().toString()},
-                                    {"synopsis", ""},
-                                    {"liveId", l.value("liveId").toDouble()},
-                                    {"streamAddr", l.value("streamAddr").toString()},
-                                    {"watchRelatedAddr", ""},
-                                    {"isPublic", 1},
-                                    {"startTime", l.value("startTime").toString()},
-                                    {"watchAddr", ""}});
+            list.append(QJsonObject{
+                {"confId", l.value("confId").toDouble()},
+                {"serviceType", 1},
+                {"thirdConfId", l.value("thirdConfId").toString()},
+                {"subject", l.value("subject").toString()},
+                {"livePwd", l.value("livePwd").toString()},
+                {"chairman", l.value("owner").toVariant().toString()},
+                {"synopsis", ""},
+                {"liveId", l.value("liveId").toDouble()},
+                {"streamAddr", streamAddress(l)},
+                {"watchRelatedAddr",
+                 QStringLiteral("/portal/live/watch.html?liveId=") +
+                     QString::number(static_cast<qint64>(l.value("liveId").toDouble()))},
+                {"isPublic", l.value("livePwd").toString().isEmpty() ? 1 : 0},
+                {"startTime", l.value("startTime").toString()},
+                {"watchAddr", ""}});
         }
         return answer(ok({{"token", c.value("token")}, {"data", QJsonObject{{"list", list}}}}));
     });
-    route("/api/v3/live/streamAddr", true, [this](Call &c) {
+    route("/api/v3/live/streamAddr", true, [this, streamAddress](Call &c) {
         for (const QJsonValue &v : m_seed.lives) {
             const QJsonObject l = v.toObject();
             if (QString::number(static_cast<qint64>(l.value("confId").toDouble())) !=
@@ -1179,7 +1259,7 @@ void RLocalService::addRoutes()
             // The client proves it knows the live password by its digest.
             if (c.value("signId") != md5Hex(liveId + "_" + l.value("livePwd").toString()))
                 return refusal(40005, QStringLiteral("wrong live password"));
-            return answer(ok({{"data", QJsonObject{{"streamAddr", l.value("streamAddr")}}}}));
+            return answer(ok({{"data", QJsonObject{{"streamAddr", streamAddress(l)}}}}));
         }
         return refusal(40004, QStringLiteral("no such live"));
     });

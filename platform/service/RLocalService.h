@@ -73,6 +73,9 @@ private:
     testsupport::HttpResponse createMeeting(Call &call);
     testsupport::HttpResponse invite(Call &call);
     testsupport::HttpResponse checkVersion(Call &call);
+    // "/live/<liveId>.ts": the seed live as MPEG-TS, sent at the pace it
+    // plays.
+    testsupport::HttpResponse liveStream(const QString &path);
 
     const RSeedUser *userLocked(std::int64_t suid) const ZQ_REQUIRES(m_lock);
     RSeedMeeting *meetingLocked(const QString &confId, const QString &thirdConfId)
@@ -88,6 +91,11 @@ private:
     // only read while they run; stop() ends those threads before it clears
     // anything.
     QHash<QString, Route> m_routes;
+    // Where the lives' media are made (below the data folder); set by
+    // start() before the REST threads exist.
+    QString m_liveDir;
+    // One making of a live's media at a time.
+    Zq::RMutex m_liveLock;
     RServiceSeed m_seed;
     // The update package the version check offers, made at start.
     QByteArray m_package;

@@ -536,19 +536,66 @@ TEST_F(LocalServiceTest, ConfigurationDictionaryRecordingsAndLives)
     lives.head = h;
     const auto liveList = RRazUvodaRestfulMgr::get_LivesInfoV3(lives, result);
     EXPECT_TRUE(result.isok);
-    ASSERT_EQ(liveList.data.list.size(), 1u);
+    ASSERT_EQ(liveList.data.list.size(), 2u);
     EXPECT_EQ(liveList.data.list[0].liveId, 60001);
+    EXPECT_EQ(liveList.data.list[0].isPublic, 1);
+    EXPECT_EQ(liveList.data.list[0].streamAddr, service.address().toStdString() + "/live/60001.ts");
+    EXPECT_EQ(liveList.data.list[1].isPublic, 0) << "the seed's protected live";
+    EXPECT_EQ(liveList.data.list[1].livePwd, "e82c4b19b8151ddc25d4d93baf7b908f");
     slothjson::RSandripGetLiveUrlRsp_t live;
     live.token = alice.token;
     live.confId = "5001";
     live.liveId = "60001";
-    EXPECT_EQ(RRazUvodaRestfulMgr::getLiveUrl(live).streamAddr, "rtmp://127.0.0.1/live/60001");
+    EXPECT_EQ(RRazUvodaRestfulMgr::getLiveUrl(live).streamAddr,
+              service.address().toStdString() + "/live/60001.ts");
     live.livePwd = "guess";
     EXPECT_EQ(RRazUvodaRestfulMgr::getLiveUrl(live).streamAddr, "");
 
     slothjson::AcceptToPresidium_t accept;
     accept.token = alice.token;
     EXPECT_TRUE(RRazUvodaRestfulMgr::update_AcceptToPresidium(accept).isok);
+}
+
+// A seed live is MPEG-TS on this service, sent as it plays; an unknown live
+// is not there.
+TEST_F(LocalServiceTest, SeedLivesStreamAsTransportStream)
+{
+    QNetworkAccessManager manager;
+    QNetworkReply *reply =
+        manager.get(QNetworkRequest(QUrl(service.address() + QStringLiteral("/live/60001.ts"))));
+    QByteArray head;
+    {
+        // Until four TS cells are in or the reply ends; 30 s at most.
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+            head += reply->readAll();
+            if (head.size() >= 188 * 4)
+                loop.quit();
+        });
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    EXPECT_EQ(reply->error(), QNetworkReply::NoError) << qPrintable(reply->errorString());
+    EXPECT_EQ(reply->header(QNetworkRequest::ContentTypeHeader).toString(),
+              QStringLiteral("video/mp2t"));
+    ASSERT_GE(head.size(), 188 * 4);
+    for (int cell = 0; cell < 4; ++cell)
+        EXPECT_EQ(head.at(cell * 188), char(0x47)) << "TS cell " << cell;
+    EXPECT_FALSE(reply->isFinished()) << "30 s of media are not sent at once";
+    reply->abort();
+    reply->deleteLater();
+
+    QNetworkReply *missing =
+        manager.get(QNetworkRequest(QUrl(service.address() + QStringLiteral("/live/99.ts"))));
+    if (!missing->isFinished()) {
+        QEventLoop loop;
+        QObject::connect(missing, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    EXPECT_EQ(missing->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+    missing->deleteLater();
 }
 
 TEST_F(LocalServiceTest, EveryOtherOperationIsServed)

@@ -115,9 +115,9 @@ TEST_F(ConfigProcessTest, TheShippedGroupAnswersTheModuleSwitches)
         {"device detection", home.findModule(V::Elquint::module_name()), false},
         {"sorveni", home.findModule(V::RSorveni::module_name()), false},
         {"invitation", home.findModule(V::Zorbani::module_name()), false},
-        {"live list", home.findModule(V::Ulmavin::module_name()), false},
+        {"live list", home.findModule(V::Ulmavin::module_name()), true},
         {"personal settings", home.findModule(V::RPersonalSetting::module_name()), false},
-        {"record list", home.findModule(V::RRecordList::module_name()), false},
+        {"record list", home.findModule(V::RRecordList::module_name()), true},
         {"screen sharing", home.findModule(V::Umbrast::module_name()), false},
         {"version update", home.findModule(V::Fanlowe::module_name()), false},
     };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/plugincore/VarnostPluginInterface.h"
+
+#include <QWidget>
+
+// The live list library's root object: hands the host its one sub-plug-in.
+class UlmavinPlugin : public QWidget, public VarnostPluginInterface
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VarnostPluginInterface_iid)
+    Q_INTERFACES(VarnostPluginInterface)
+public:
+    ~UlmavinPlugin() override;
+    VarnostPlugin *createPlugin(RPluginConfig *config) override;
+    void destoryPlugin() override;
+};

@@ -1,0 +1,341 @@
+#include "plugins/live/player/RLiveWatchPlayer.h"
+
+#include "platform/guikit/RClickableLabel.h"
+#include "platform/guikit/RIconButton.h"
+#include "platform/guikit/RLiveDetailWgt.h"
+#include "platform/guikit/RTipDialog.h"
+#include "plugins/live/LiveMessages.h"
+#include "render/RAbstractRenderCallback.h"
+#include "render/ROpenglRenderWidget.h"
+#include "render/RRenderRect.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace Lives {
+
+namespace {
+constexpr unsigned int kStreamId = 0;
+}
+
+// ---- title bar ----
+
+RLPTitleBar::RLPTitleBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("RLP_TitleBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 4, 4, 4);
+    row->setSpacing(6);
+    m_theme = new QLabel(this);
+    m_theme->setObjectName(QStringLiteral("labelLiveTheme"));
+    m_theme->setTextFormat(Qt::PlainText);
+    m_details = new RClickableLabel(this);
+    m_details->setObjectName(QStringLiteral("labelLiveDetails"));
+    m_details->setText(tr("Live details"));
+    m_min = new QPushButton(tr("min"), this);
+    m_min->setObjectName(QStringLiteral("btnMin"));
+    m_max = new QPushButton(this);
+    m_max->setObjectName(QStringLiteral("btnMax"));
+    m_close = new QPushButton(tr("close"), this);
+    m_close->setObjectName(QStringLiteral("btnClose"));
+    for (QPushButton *b : {m_min, m_max, m_close})
+        b->setAccessibleName(b->objectName());
+    setMaximized(false);
+    row->addWidget(m_theme, 1);
+    row->addWidget(m_details);
+    row->addWidget(m_min);
+    row->addWidget(m_max);
+    row->addWidget(m_close);
+    connect(m_details, &RClickableLabel::clicked, this,
+            [this] { Q_EMIT signal_buttonClicked(eDetails); });
+    connect(m_min, &QPushButton::clicked, this, [this] { Q_EMIT signal_buttonClicked(eMin); });
+    connect(m_max, &QPushButton::clicked, this, [this] {
+        Q_EMIT signal_buttonClicked(m_max->property("maximized").toBool() ? eNormal : eMax);
+    });
+    connect(m_close, &QPushButton::clicked, this, [this] { Q_EMIT signal_buttonClicked(eClose); });
+}
+
+void RLPTitleBar::setLiveTheme(const QString &theme)
+{
+    m_theme->setText(theme);
+}
+
+void RLPTitleBar::setMaximized(bool maximized)
+{
+    m_max->setProperty("maximized", maximized);
+    m_max->setText(maximized ? tr("restore") : tr("max"));
+}
+
+// ---- bottom bar ----
+
+RLiveBottomBar::RLiveBottomBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("RLP_liveBottomBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 4, 12, 4);
+    m_time = new QLabel(formatPlayTime(0), this);
+    m_time->setObjectName(QStringLiteral("labelPlayTime"));
+    m_fullScreen = new RIconButton(this);
+    m_fullScreen->setObjectName(QStringLiteral("btnFullScreen"));
+    m_fullScreen->setAccessibleName(QStringLiteral("btnFullScreen"));
+    m_fullScreen->setRIconButtonText(tr("Full screen"));
+    m_fullScreen->setButtonMargins(QMargins(8, 2, 8, 2));
+    row->addWidget(m_time);
+    row->addStretch(1);
+    row->addWidget(m_fullScreen);
+    connect(m_fullScreen, &RIconButton::signal_icon_btn_pressed, this,
+            &RLiveBottomBar::signal_fullScreenClicked);
+}
+
+QString RLiveBottomBar::formatPlayTime(qint64 seconds)
+{
+    if (seconds < 0)
+        seconds = 0;
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void RLiveBottomBar::setPlayTime(qint64 seconds)
+{
+    m_time->setText(formatPlayTime(seconds));
+}
+
+// ---- window ----
+
+RLiveWatchPlayer::RLiveWatchPlayer(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("RLiveWatchPlayer"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(tr("Live"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_titleBar = new RLPTitleBar(this);
+    column->addWidget(m_titleBar);
+    m_render = new Zq::ROpenglRenderWidget(this);
+    m_render->setObjectName(QStringLiteral("renderPage"));
+    column->addWidget(m_render, 1);
+    m_bottomBar = new RLiveBottomBar(this);
+    column->addWidget(m_bottomBar);
+    resetWindowSize();
+    connect(m_titleBar, &RLPTitleBar::signal_buttonClicked, this,
+            &RLiveWatchPlayer::titleBarButtonClicked);
+    connect(m_bottomBar, &RLiveBottomBar::signal_fullScreenClicked, this,
+            [this] { setFullScreenMode(!isFullScreen()); });
+}
+
+RLiveWatchPlayer::~RLiveWatchPlayer()
+{
+    dropSink();
+}
+
+void RLiveWatchPlayer::setLiveInfo(const slothjson::RLiveOptionNew_t &live)
+{
+    std::string text;
+    if (slothjson::dump_to_string(live, text))
+        m_strLiveInfo = text;
+    m_titleBar->setLiveTheme(QString::fromStdString(live.subject));
+    m_closing = false;
+}
+
+void RLiveWatchPlayer::setPlayTime(qint64 seconds)
+{
+    m_bottomBar->setPlayTime(seconds);
+}
+
+qint64 RLiveWatchPlayer::watchedSeconds() const
+{
+    return m_sinceFirstPicture.isValid() ? m_sinceFirstPicture.elapsed() / 1000 : 0;
+}
+
+void RLiveWatchPlayer::resetPlayTime()
+{
+    m_sinceFirstPicture.invalidate();
+    m_framesShown = 0;
+    m_bottomBar->setPlayTime(0);
+}
+
+void RLiveWatchPlayer::resetWindowSize()
+{
+    if (isFullScreen())
+        showNormal();
+    resize(kNormalWidth, kNormalHeight);
+    m_titleBar->setMaximized(false);
+}
+
+void RLiveWatchPlayer::setFullScreenMode(bool on)
+{
+    if (on == isFullScreen())
+        return;
+    if (on) {
+        m_rectNormal = geometry();
+        m_titleBar->hide();
+        m_bottomBar->hide();
+        showFullScreen();
+    } else {
+        showNormal();
+        m_titleBar->show();
+        m_bottomBar->show();
+        if (m_rectNormal.isValid())
+            setGeometry(m_rectNormal);
+    }
+}
+
+void RLiveWatchPlayer::titleBarButtonClicked(int flag)
+{
+    switch (flag) {
+    case RLPTitleBar::eNormal:
+        setFullScreenMode(false);
+        showNormal();
+        m_titleBar->setMaximized(false);
+        break;
+    case RLPTitleBar::eMin:
+        showMinimized();
+        break;
+    case RLPTitleBar::eMax:
+        showMaximized();
+        m_titleBar->setMaximized(true);
+        break;
+    case RLPTitleBar::eClose:
+        close();
+        break;
+    case RLPTitleBar::eDetails:
+        showDetails();
+        break;
+    default:
+        break;
+    }
+}
+
+void RLiveWatchPlayer::showDetails()
+{
+    slothjson::RLiveOptionNew_t live;
+    Messages::decode(m_strLiveInfo, live);
+    if (!m_plivedetailwgt) {
+        m_plivedetailwgt = new RLiveDetailWgt(this);
+        connect(m_plivedetailwgt.data(), &RLiveDetailWgt::signal_BtnliveCopyLinkClicked, this,
+                [this] {
+                    const QString link = m_plivedetailwgt->getLiveLink();
+                    if (link.isEmpty()) {
+                        showTip(2, tr("The live has no link to copy."));
+                        return;
+                    }
+                    QApplication::clipboard()->setText(link);
+                    showTip(1, tr("The live link is copied."));
+                });
+    }
+    m_plivedetailwgt->setTheme(QString::fromStdString(live.subject));
+    m_plivedetailwgt->setLecturer(QString::fromStdString(live.chairman), true);
+    m_plivedetailwgt->setIntroduc(QString::fromStdString(live.synopsis));
+    m_plivedetailwgt->setLiveLink(QString::fromStdString(live.watchAddr));
+    m_plivedetailwgt->setTimerInterval(3000);
+    m_plivedetailwgt->adjustSize();
+    m_plivedetailwgt->move(width() - m_plivedetailwgt->width() - 8, m_titleBar->height());
+    m_plivedetailwgt->show();
+    m_plivedetailwgt->raise();
+}
+
+void RLiveWatchPlayer::showTip(int level, const QString &text)
+{
+    delete m_pTipDialog.data();
+    m_pTipDialog = new RTipDialog(this, 0);
+    m_pTipDialog->setLevel(level);
+    m_pTipDialog->setTipMessage(text);
+    m_pTipDialog->show();
+}
+
+void RLiveWatchPlayer::ensureSink(int width, int height)
+{
+    if (m_pRenderCallback && width == m_sinkWidth && height == m_sinkHeight)
+        return;
+    if (!m_render->isVisible())
+        return;
+    RRenderRect rect(0, RRectF(0.0, 0.0, 1.0, 1.0), RRect(0, 0, width, height));
+    rect.id2 = 0;
+    rect.type = 3;
+    if (m_pRenderCallback) {
+        // A new picture size mid-stream: the stream's rectangle follows it.
+        m_render->updateIncomingRenderRect(kStreamId, rect);
+    } else {
+        m_render->setRenderItemVisible(kStreamId, false);
+        m_pRenderCallback = m_render->addIncomingRenderStream(kStreamId, 0, rect);
+    }
+    if (m_pRenderCallback) {
+        m_sinkWidth = width;
+        m_sinkHeight = height;
+    }
+}
+
+void RLiveWatchPlayer::dropSink()
+{
+    if (m_pRenderCallback) {
+        m_render->deleteIncomingRenderStream(kStreamId);
+        m_pRenderCallback = nullptr;
+        m_sinkWidth = m_sinkHeight = 0;
+    }
+}
+
+void RLiveWatchPlayer::slot_showOneFrameYuv(const Lives::RLiveFrame &frame)
+{
+    if (frame.width <= 0 || frame.height <= 0 || !isVisible())
+        return;
+    ensureSink(frame.width, frame.height);
+    if (!m_pRenderCallback)
+        return;
+    if (!m_sinceFirstPicture.isValid())
+        m_sinceFirstPicture.start();
+    ++m_framesShown;
+    m_pRenderCallback->renderFrame(reinterpret_cast<const unsigned char *>(frame.y.constData()),
+                                   reinterpret_cast<const unsigned char *>(frame.u.constData()),
+                                   reinterpret_cast<const unsigned char *>(frame.v.constData()),
+                                   frame.width, frame.height);
+}
+
+void RLiveWatchPlayer::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+}
+
+void RLiveWatchPlayer::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        setFullScreenMode(false);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void RLiveWatchPlayer::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    setFullScreenMode(!isFullScreen());
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void RLiveWatchPlayer::closeEvent(QCloseEvent *event)
+{
+    // Every close (the button, Alt+F4, the window manager) ends the live,
+    // once per live.
+    QWidget::closeEvent(event);
+    dropSink();
+    if (m_closing)
+        return;
+    m_closing = true;
+    Q_EMIT signal_closeLive();
+}
+
+} // namespace Lives

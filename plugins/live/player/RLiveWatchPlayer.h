@@ -1,0 +1,145 @@
+#pragma once
+
+#include "messages/RLiveOptionNew_t.h"
+#include "platform/guikit/RLiveDetailWgt.h"
+#include "platform/guikit/RTipDialog.h"
+#include "plugins/live/player/RAbstractPlayer.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <string>
+
+class QLabel;
+class QPushButton;
+class RClickableLabel;
+class RIconButton;
+
+namespace Zq {
+class RAbstractRenderCallback;
+class ROpenglRenderWidget;
+} // namespace Zq
+
+namespace Lives {
+
+// The watch window's title bar: the live's theme, the details entry and the
+// window buttons; each click is reported with its flag.
+class RLPTitleBar : public QWidget
+{
+    Q_OBJECT
+public:
+    enum eButtonFlags { eNormal = 0, eMin = 2, eMax = 3, eClose = 4, eDetails = 5 };
+
+    explicit RLPTitleBar(QWidget *parent = nullptr);
+    void setLiveTheme(const QString &theme);
+    // The maximise button shows "restore" while the window is maximised.
+    void setMaximized(bool maximized);
+
+    QLabel *themeLabel() const { return m_theme; }
+    RClickableLabel *detailsLabel() const { return m_details; }
+    QPushButton *minButton() const { return m_min; }
+    QPushButton *maxButton() const { return m_max; }
+    QPushButton *closeButton() const { return m_close; }
+
+Q_SIGNALS:
+    void signal_buttonClicked(int flag);
+
+private:
+    QLabel *m_theme = nullptr;
+    RClickableLabel *m_details = nullptr;
+    QPushButton *m_min = nullptr;
+    QPushButton *m_max = nullptr;
+    QPushButton *m_close = nullptr;
+};
+
+// The watch window's bottom bar: the time watched and the full-screen
+// button.
+class RLiveBottomBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RLiveBottomBar(QWidget *parent = nullptr);
+    // h:mm:ss; hours go on past 99.
+    void setPlayTime(qint64 seconds);
+    static QString formatPlayTime(qint64 seconds);
+
+    QLabel *timeLabel() const { return m_time; }
+    RIconButton *fullScreenButton() const { return m_fullScreen; }
+
+Q_SIGNALS:
+    void signal_fullScreenClicked();
+
+private:
+    QLabel *m_time = nullptr;
+    RIconButton *m_fullScreen = nullptr;
+};
+
+// The frameless window a live plays in: title bar, OpenGL render page and
+// bottom bar. Pictures arrive as shared frames on the GUI thread and go to
+// the render stream it opens on the render page.
+class RLiveWatchPlayer : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RLiveWatchPlayer(QWidget *parent = nullptr);
+    ~RLiveWatchPlayer() override;
+
+    void setLiveInfo(const slothjson::RLiveOptionNew_t &live);
+    std::string liveInfo() const { return m_strLiveInfo; }
+    void setPlayTime(qint64 seconds);
+    // Seconds since the first picture of the live that plays (0 before it).
+    qint64 watchedSeconds() const;
+    // A new live: the time counts again from its first picture.
+    void resetPlayTime();
+    void resetWindowSize();
+    void titleBarButtonClicked(int flag);
+    void setFullScreenMode(bool on);
+    bool isFullScreenMode() const { return isFullScreen(); }
+
+    int framesShown() const { return m_framesShown; }
+    Zq::ROpenglRenderWidget *renderPage() const { return m_render; }
+    RLPTitleBar *titleBar() const { return m_titleBar; }
+    RLiveBottomBar *bottomBar() const { return m_bottomBar; }
+    RLiveDetailWgt *detailWidget() const { return m_plivedetailwgt.data(); }
+    RTipDialog *tipDialog() const { return m_pTipDialog.data(); }
+
+    static constexpr int kNormalWidth = 1280;
+    static constexpr int kNormalHeight = 760;
+
+public Q_SLOTS:
+    void slot_showOneFrameYuv(const Lives::RLiveFrame &frame);
+
+Q_SIGNALS:
+    void signal_closeLive();
+    void signal_totalTimeChanged(qint64 uSec);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void ensureSink(int width, int height);
+    void dropSink();
+    void showDetails();
+    void showTip(int level, const QString &text);
+
+    RLPTitleBar *m_titleBar = nullptr;
+    Zq::ROpenglRenderWidget *m_render = nullptr;
+    RLiveBottomBar *m_bottomBar = nullptr;
+    QPointer<RLiveDetailWgt> m_plivedetailwgt;
+    QPointer<RTipDialog> m_pTipDialog;
+    std::string m_strLiveInfo;
+    Zq::RAbstractRenderCallback *m_pRenderCallback = nullptr;
+    int m_sinkWidth = 0;
+    int m_sinkHeight = 0;
+    int m_framesShown = 0;
+    QElapsedTimer m_sinceFirstPicture;
+    QRect m_rectNormal;
+    bool m_closing = false;
+};
+
+} // namespace Lives

@@ -1,0 +1,281 @@
+#include "plugins/live/player/VideoPlayerLive.h"
+
+#include "platform/corelib/RLog.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+namespace Lives {
+
+namespace {
+
+int64_t nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+constexpr int64_t kMaxPullSamples = int64_t(delvoss::kAudioRate) * 10;
+
+} // namespace
+
+VideoPlayerLive::VideoPlayerLive(QObject *parent, const LiveBackends &backends)
+    : RAbstractPlayer(parent)
+    , m_backends(backends)
+    , m_delvoss(backends.createDelvoss
+                    ? backends.createDelvoss(this)
+                    : delvoss::DelvossFactory::CreateDelvoss(this, std::string()))
+{
+    m_resampler = audioplayer::CreateAudioResampler();
+}
+
+VideoPlayerLive::~VideoPlayerLive()
+{
+    stop(true);
+    delete m_delvoss;
+    audioplayer::DestroyAudioResampler(m_resampler);
+}
+
+bool VideoPlayerLive::play(const QString &url)
+{
+    // One live per player: a new live gets a new player.
+    if (isRunning() || m_quit.load() || !m_delvoss || url.isEmpty())
+        return false;
+    m_strUrl = url;
+    // Playing before the thread exists: a stream that ends at once reports
+    // "stopped" after "playing", never the other way round.
+    m_iState.store(Playing);
+    Q_EMIT sig_StateChanged(Playing);
+    start();
+    return true;
+}
+
+bool VideoPlayerLive::pause()
+{
+    if (!changeState(Playing, Paused))
+        return false;
+    m_delvoss->Pause();
+    return true;
+}
+
+bool VideoPlayerLive::resume()
+{
+    if (!changeState(Paused, Playing))
+        return false;
+    m_delvoss->Pause();
+    return true;
+}
+
+bool VideoPlayerLive::stop(bool wait)
+{
+    m_quit.store(true);
+    if (m_delvoss)
+        m_delvoss->Interrupt();
+    {
+        Zq::RMutexLocker lock(m_waitLock);
+        m_wake.notify_all();
+    }
+    if (wait)
+        QThread::wait();
+    setStopped();
+    return true;
+}
+
+qint64 VideoPlayerLive::duration()
+{
+    delvoss::MediaInfo info;
+    if (!m_delvoss || m_delvoss->GetMediaInfo(&info) != 0)
+        return 0;
+    return info.duration;
+}
+
+double VideoPlayerLive::currentTime()
+{
+    return m_delvoss ? double(m_delvoss->GetCurrentPosition()) / 1e6 : 0.0;
+}
+
+void VideoPlayerLive::setOutputDevice(const std::string &name)
+{
+    if (!isRunning())
+        m_strOutputDevice = name;
+}
+
+bool VideoPlayerLive::changeState(int from, int to)
+{
+    int expected = from;
+    if (!m_iState.compare_exchange_strong(expected, to))
+        return false;
+    Q_EMIT sig_StateChanged(to);
+    return true;
+}
+
+void VideoPlayerLive::setStopped()
+{
+    int current = m_iState.load();
+    while (current != Stopped) {
+        if (m_iState.compare_exchange_weak(current, Stopped)) {
+            Q_EMIT sig_StateChanged(Stopped);
+            return;
+        }
+    }
+}
+
+void VideoPlayerLive::run()
+{
+    const std::string url = m_strUrl.toStdString();
+    rtraceLog(2, "VideoPlayerLive::run open:{0}", delvoss::redactAddress(url));
+    if (m_quit.load() || m_delvoss->Open(url.c_str(), false, false) < 0) {
+        if (!m_quit.load()) {
+            rtraceLog(2, "VideoPlayerLive::run cannot open:{0}", delvoss::redactAddress(url));
+            Q_EMIT sig_OpenFailed();
+        }
+        setStopped();
+        return;
+    }
+    delvoss::MediaInfo info;
+    m_delvoss->GetMediaInfo(&info);
+    Q_EMIT sig_TotalTimeChanged(info.duration);
+
+    // The sound device; without one the audio library keeps pulling at a
+    // device's pace, so the clock (and the pictures) move on in silence.
+    audioplayer::AudioPlayerInterface *audio = nullptr;
+    if (info.audioChannels > 0) {
+        audio = m_backends.createAudioPlayer ? m_backends.createAudioPlayer()
+                                             : audioplayer::CreateAudioPlayer();
+        audio->Init();
+        audio->RegisterObserver(this);
+        audio->SelectOutputDevice(m_strOutputDevice == "default" ? std::string()
+                                                                 : m_strOutputDevice);
+        audio->SetDataSource(this, 20);
+        audio->StartOutput();
+    }
+    m_lastPictureMs.store(nowMs());
+    if (!m_quit.load())
+        m_delvoss->Play(this);
+
+    // Until told to stop, or until the stream has ended: no picture and no
+    // clock movement for a while.
+    int64_t lastPosition = m_delvoss->GetCurrentPosition();
+    int64_t movedAt = nowMs();
+    while (!m_quit.load()) {
+        {
+            Zq::RUniqueLock lock(m_waitLock);
+            lock.wait_for(m_wake, std::chrono::milliseconds(100), [this] { return m_quit.load(); });
+        }
+        if (m_quit.load() || m_iState.load() == Paused) {
+            movedAt = nowMs();
+            continue;
+        }
+        const int64_t position = m_delvoss->GetCurrentPosition();
+        if (position != lastPosition) {
+            lastPosition = position;
+            movedAt = nowMs();
+        }
+        const int64_t quietSince = std::max(movedAt, m_lastPictureMs.load());
+        if (nowMs() - quietSince > kEndAfterMs) {
+            rtraceLog(2, "VideoPlayerLive::run the stream ended");
+            break;
+        }
+    }
+    if (audio) {
+        audio->StopOutput();
+        // Returns once the last pull has returned.
+        audio->SetDataSource(nullptr, 20);
+        audioplayer::DestroyAudioPlayer(audio);
+    }
+    // No picture is delivered once this returns.
+    m_delvoss->Stop();
+    setStopped();
+}
+
+void VideoPlayerLive::OnVideoFrame(const delvoss::VideoFrame *frame, uint32_t)
+{
+    if (!frame || frame->width <= 0 || frame->height <= 0 || m_quit.load())
+        return;
+    m_lastPictureMs.store(nowMs());
+    if (m_pending->load() >= kMaxPending) {
+        m_dropped.fetch_add(1);
+        return;
+    }
+    RLiveFrame out;
+    out.width = frame->width;
+    out.height = frame->height;
+    const int cw = (frame->width + 1) / 2;
+    const int ch = (frame->height + 1) / 2;
+    out.y.resize(frame->width * frame->height);
+    out.u.resize(cw * ch);
+    out.v.resize(cw * ch);
+    for (int row = 0; row < frame->height; ++row)
+        std::memcpy(out.y.data() + row * frame->width, frame->y + row * frame->strideY,
+                    size_t(frame->width));
+    for (int row = 0; row < ch; ++row) {
+        std::memcpy(out.u.data() + row * cw, frame->u + row * frame->strideU, size_t(cw));
+        std::memcpy(out.v.data() + row * cw, frame->v + row * frame->strideV, size_t(cw));
+    }
+    std::shared_ptr<std::atomic<int>> pending = m_pending;
+    pending->fetch_add(1);
+    out.ticket = std::shared_ptr<void>(nullptr, [pending](void *) { pending->fetch_sub(1); });
+    m_sent.fetch_add(1);
+    Q_EMIT sig_GetOneFrameYuv(out);
+}
+
+void VideoPlayerLive::NoVideoStream()
+{
+    rtraceLog(2, "VideoPlayerLive::NoVideoStream");
+}
+
+void VideoPlayerLive::NoAudioStream()
+{
+    rtraceLog(2, "VideoPlayerLive::NoAudioStream");
+}
+
+bool VideoPlayerLive::PullAudioData(audioplayer::AudioFrame *frame)
+{
+    if (!frame || !frame->buffer || frame->samples <= 0 || frame->channels <= 0 ||
+        frame->bytesPerSample <= 0)
+        return true;
+    const std::size_t bytes =
+        static_cast<std::size_t>(frame->samples) * frame->channels * frame->bytesPerSample;
+    if (frame->rate <= 0 || frame->bytesPerSample != 2) {
+        std::memset(frame->buffer, 0, bytes);
+        return true;
+    }
+    if (frame->rate == delvoss::kAudioRate && frame->channels == delvoss::kAudioChannels) {
+        m_delvoss->ReadAudioData(static_cast<uint8_t *>(frame->buffer), static_cast<int>(bytes));
+        return true;
+    }
+    const int64_t samples = std::min<int64_t>(
+        int64_t(delvoss::kAudioRate) * frame->samples / frame->rate, kMaxPullSamples);
+    if (samples <= 0 || !m_resampler) {
+        std::memset(frame->buffer, 0, bytes);
+        return true;
+    }
+    m_pullBlock.resize(static_cast<std::size_t>(samples));
+    m_delvoss->ReadAudioData(reinterpret_cast<uint8_t *>(m_pullBlock.data()),
+                             static_cast<int>(samples * 2));
+    audioplayer::AudioFrame source;
+    source.buffer = m_pullBlock.data();
+    source.samples = static_cast<int>(samples);
+    source.channels = delvoss::kAudioChannels;
+    source.rate = delvoss::kAudioRate;
+    source.bytesPerSample = 2;
+    audioplayer::AudioFrame target = *frame;
+    if (m_resampler->Resample(&source, &target) < 0)
+        std::memset(frame->buffer, 0, bytes);
+    return true;
+}
+
+bool VideoPlayerLive::OnPlayError()
+{
+    rtraceLog(2, "VideoPlayerLive::OnPlayError: no sound device, the live plays silent");
+    return true;
+}
+
+bool VideoPlayerLive::OnDeviceChangeNotify()
+{
+    return true;
+}
+
+} // namespace Lives

@@ -1,0 +1,257 @@
+// The live list view, the details page, the stack page and the password
+// box, each on its own.
+#include "messages/RLiveOptionNew_t.h"
+#include "messages/RLives_Response_t.h"
+#include "plugins/live/LiveStyle.h"
+#include "plugins/live/PelmarkLivePage.h"
+#include "plugins/live/RLivePasswordBox.h"
+#include "plugins/live/Ulmavin.h"
+#include "plugins/live/UlmavinWidget.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+// The signals carry std::string; the spies keep copies.
+Q_DECLARE_METATYPE(std::string)
+
+using namespace Lives;
+
+namespace {
+
+slothjson::RLiveOptionNew_t live(std::int64_t confId, const std::string &subject = "Subject")
+{
+    slothjson::RLiveOptionNew_t l;
+    l.confId = confId;
+    l.subject = subject;
+    l.isPublic = 1;
+    l.startTime = "2021-03-04 10:20:30";
+    return l;
+}
+
+slothjson::RLives_Response_t response(std::initializer_list<std::int64_t> ids)
+{
+    slothjson::RLives_Response_t r;
+    for (std::int64_t id : ids)
+        r.data.list.push_back(live(id));
+    return r;
+}
+
+} // namespace
+
+TEST(UlmavinList, HitAreasByRatio)
+{
+    const QRect row(10, 100, 656, 64);
+    struct Case
+    {
+        float ratio;
+        QRect watch;
+        QRect more;
+    } cases[] = {
+        {1.0f, QRect(10 + 656 - 153, 105, 62, 51), QRect(10 + 656 - 64, 105, 62, 51)},
+        {1.5f, QRect(10 + 656 - 236, 107, 127, 76), QRect(10 + 656 - 150, 107, 120, 76)},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(UlmavinWidgetDelegate::watchArea(row, c.ratio), c.watch) << c.ratio;
+        EXPECT_EQ(UlmavinWidgetDelegate::moreArea(row, c.ratio), c.more) << c.ratio;
+    }
+    // The pop-up opens at the more area's last pixel.
+    EXPECT_EQ(UlmavinWidgetDelegate::moreArea(row, 1.0f).bottomRight(),
+              QPoint(10 + 656 - 3, 100 + 55));
+}
+
+TEST(UlmavinList, PressesOnTheButtonsOfARow)
+{
+    UlmavinWidget view;
+    // The row height comes from the page's style sheet.
+    view.setStyleSheet(LiveStyle::sheet(1.0f));
+    view.resize(700, 400);
+    view.setLives(response({1, 2}));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy watch(&view, &UlmavinWidget::signal_WatchLive);
+    QSignalSpy detail(&view, &UlmavinWidget::signal_Detail);
+    const QRect rect = view.listView()->visualRect(view.modelIndex(1));
+    ASSERT_TRUE(rect.isValid());
+    const QRect watchArea = UlmavinWidgetDelegate::watchArea(rect, 1.0f);
+    const QRect moreArea = UlmavinWidgetDelegate::moreArea(rect, 1.0f);
+    QWidget *viewport = view.listView()->viewport();
+
+    // Between the two areas: the row is selected, nothing else.
+    QTest::mouseClick(viewport, Qt::LeftButton, {},
+                      QPoint(rect.right() - 80, watchArea.center().y()));
+    EXPECT_EQ(watch.count(), 0);
+    EXPECT_FALSE(view.moreWidget()->isVisible());
+    EXPECT_EQ(view.listView()->currentIndex().row(), 1);
+
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, watchArea.center());
+    ASSERT_EQ(watch.count(), 1);
+    EXPECT_NE(watch.at(0).at(0).value<std::string>().find("\"confId\":2"), std::string::npos);
+
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, moreArea.center());
+    EXPECT_TRUE(view.moreWidget()->isVisible());
+    EXPECT_EQ(view.moreWidget()->row(), 1);
+
+    // The list is replaced while the pop-up keeps its row: choosing "live
+    // details" then must not read past the new list.
+    view.setLives(response({7}));
+    view.moreWidget()->detailButton()->click();
+    EXPECT_EQ(detail.count(), 0);
+    EXPECT_EQ(view.liveAt(1), nullptr);
+    EXPECT_EQ(view.liveAt(-1), nullptr);
+}
+
+TEST(UlmavinList, RemovesEveryRowOfALive)
+{
+    UlmavinWidget view;
+    view.setLives(response({1, 2, 2, 3, 2}));
+    QSignalSpy layout(view.model(), &QAbstractItemModel::layoutChanged);
+    view.removeLive("9");
+    EXPECT_EQ(layout.count(), 0);
+    EXPECT_EQ(view.liveCount(), 5);
+    view.removeLive("2");
+    EXPECT_EQ(view.liveCount(), 2);
+    EXPECT_EQ(view.liveAt(0)->confId, 1);
+    EXPECT_EQ(view.liveAt(1)->confId, 3);
+    view.setLives(slothjson::RLives_Response_t());
+    EXPECT_EQ(view.liveCount(), 0);
+    EXPECT_FALSE(view.modelIndex(0).isValid());
+}
+
+TEST(UlmavinList, RowTextsAndLock)
+{
+    UlmavinWidgetItem item;
+    slothjson::RLiveOptionNew_t l = live(1, std::string(200, 'W'));
+    l.thirdConfId = "80018001";
+    l.chairman = "Chair";
+    l.isPublic = 0;
+    item.setLive(l);
+    EXPECT_TRUE(item.topic()->text().endsWith(QChar(0x2026))) << "a long subject is elided";
+    EXPECT_EQ(item.confNum()->text(), QStringLiteral("MeetingId: 80018001"));
+    EXPECT_EQ(item.host()->text(), QStringLiteral("host: Chair"));
+    EXPECT_EQ(item.time()->text(), QStringLiteral("Start time: 2021.03.04 10:20"));
+    EXPECT_FALSE(item.lock()->isHidden());
+    l.isPublic = 1;
+    l.startTime = "yesterday";
+    item.setLive(l);
+    EXPECT_TRUE(item.lock()->isHidden());
+    EXPECT_EQ(item.time()->text(), QStringLiteral("Start time: "));
+    item.setHoverState(1);
+    EXPECT_TRUE(item.time()->isHidden());
+    EXPECT_FALSE(item.liveButton()->isHidden());
+    item.setHoverState(0);
+    EXPECT_FALSE(item.time()->isHidden());
+    EXPECT_TRUE(item.moreButton()->isHidden());
+}
+
+TEST(UlmavinDetails, StartTimeAndElision)
+{
+    struct Case
+    {
+        const char *in;
+        const char *out;
+    } cases[] = {
+        {"2021-03-04 10:20:30", "2021-03-04 10:20"},
+        {"10:20", "10"},
+        {"2021-03-04", "2021-03-04"},
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RLiveDetailsWidget::shortStartTime(QString::fromUtf8(c.in)),
+                  QString::fromUtf8(c.out));
+
+    RLiveDetailsWidget page;
+    const QFont font = page.themeLabel()->font();
+    const QString text = QStringLiteral("A subject");
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    EXPECT_EQ(RLiveDetailsWidget::getElidedText(font, text, width + 1), text);
+    EXPECT_EQ(RLiveDetailsWidget::getElidedText(font, text, width), text)
+        << "a text exactly as wide as the limit is shown whole";
+    EXPECT_TRUE(RLiveDetailsWidget::getElidedText(font, text, width - 1).endsWith(QChar(0x2026)));
+
+    slothjson::RLiveOptionNew_t a = live(1, std::string(300, 'M'));
+    a.synopsis = "<b>not bold</b>";
+    page.setLiveInfo(a);
+    EXPECT_EQ(page.themeLabel()->toolTip().size(), 300);
+    EXPECT_EQ(page.introduction()->toPlainText(), QStringLiteral("<b>not bold</b>"));
+    EXPECT_EQ(page.idLabel()->text(), QStringLiteral("MeetingId: "));
+    EXPECT_EQ(page.startLabel()->text(), QStringLiteral("2021-03-04 10:20"));
+    QSignalSpy watch(&page, &RLiveDetailsWidget::signal_watchLiveClicked);
+    QSignalSpy back(&page, &RLiveDetailsWidget::signal_back);
+    page.setLiveData("B");
+    page.enterButton()->click();
+    ASSERT_EQ(watch.count(), 1);
+    EXPECT_EQ(watch.at(0).at(0).value<std::string>(), "B");
+    page.backButton()->click();
+    page.titleButton()->click();
+    EXPECT_EQ(back.count(), 2);
+}
+
+TEST(UlmavinStack, PagesShown)
+{
+    PelmarkLivePage page;
+    EXPECT_EQ(page.currentIndex(), PelmarkLivePage::LiveWait);
+    page.updateLiveList(response({1, 2}));
+    EXPECT_EQ(page.currentIndex(), PelmarkLivePage::LiveWait) << "a list does not switch pages";
+    page.showLiveDetails(5);
+    EXPECT_EQ(page.currentIndex(), PelmarkLivePage::LiveWait);
+    page.showLiveDetails(1);
+    EXPECT_EQ(page.currentIndex(), PelmarkLivePage::LiveDetails);
+    QSignalSpy again(&page, &PelmarkLivePage::signal_getLiveList);
+    page.details()->backButton()->click();
+    EXPECT_EQ(again.count(), 1);
+    EXPECT_EQ(page.currentIndex(), PelmarkLivePage::Livelist);
+
+    QSignalSpy watch(&page, &PelmarkLivePage::signal_watchLiveClicked);
+    page.liveList()->slot_WatchLive(0);
+    ASSERT_EQ(watch.count(), 1);
+    EXPECT_EQ(page.currentLiveJson(), watch.at(0).at(0).value<std::string>());
+
+    page.onLiveStopped("2"); // not the held live: the row goes, the page stays
+    EXPECT_EQ(page.liveList()->liveCount(), 1);
+    EXPECT_EQ(page.currentIndex(), PelmarkLivePage::Livelist);
+    page.setCurrentIndex(PelmarkLivePage::LiveDetails);
+    page.onLiveStopped("1");
+    EXPECT_EQ(page.currentIndex(), PelmarkLivePage::LiveEmpty);
+}
+
+TEST(UlmavinPasswordBox, HintAndInput)
+{
+    RLivePasswordBox box;
+    QSignalSpy typed(&box, &RLivePasswordBox::signal_password);
+    box.show();
+    box.input()->setText(QStringLiteral("secret"));
+    box.okButton()->click();
+    ASSERT_EQ(typed.count(), 1);
+    EXPECT_EQ(typed.at(0).at(0).toString(), QStringLiteral("secret"));
+    EXPECT_TRUE(box.isVisible()) << "the owner decides when it closes";
+    box.setHintVisible(true);
+    box.input()->clear();
+    EXPECT_TRUE(box.hint()->isHidden()) << "an emptied input hides the hint";
+    box.setHintVisible(true);
+    box.input()->setText(QStringLiteral("x"));
+    box.reset();
+    EXPECT_TRUE(box.hint()->isHidden());
+    EXPECT_TRUE(box.input()->text().isEmpty());
+}
+
+TEST(UlmavinShell, IconPathsByRatio)
+{
+    EXPECT_EQ(Ulmavin::iconPaths(1.0f, QStringLiteral("blue")),
+              QStringList({":/images/blue/live_nomal.png", ":/images/blue/live_hover.png",
+                           ":/images/blue/live_pressed.png"}));
+    EXPECT_EQ(Ulmavin::iconPaths(1.5f, QStringLiteral("green")).value(0),
+              QStringLiteral(":/images/green/imagesHD/live_nomal.png"));
+    EXPECT_TRUE(Ulmavin::iconPaths(1.25f, QStringLiteral("blue")).isEmpty());
+    Ulmavin shell(nullptr);
+    EXPECT_EQ(shell.pluginIcons().size(), 3);
+    EXPECT_FALSE(shell.pluginIcons().at(0).isNull());
+}

@@ -1,0 +1,252 @@
+// The live player on real media: files the media generator makes, a
+// 127.0.0.1 server that stalls, SDL's dummy sound driver. Stop from every
+// state, many start/stop cycles, the pictures at a slow receiver, no sound
+// device or no sound at all.
+#include "plugins/live/player/VideoPlayerLive.h"
+
+#include "testsupport/HttpServer.h"
+#include "testsupport/QtWait.h"
+#include "tools/mediagen/MediaGen.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Lives;
+
+namespace {
+
+class LivePlayerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        s_dir = new QTemporaryDir;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    // Made once per name for the suite.
+    static QString media(const char *name, int seconds, bool audio = true, bool video = true)
+    {
+        const QString path = s_dir->filePath(QString::fromLatin1(name));
+        if (!QFileInfo::exists(path)) {
+            mediagen::Options o;
+            o.out = path.toStdString();
+            o.seconds = seconds;
+            o.audio = audio;
+            o.video = video;
+            std::string error;
+            EXPECT_TRUE(mediagen::generate(o, error)) << error;
+        }
+        return path;
+    }
+
+    static QTemporaryDir *s_dir;
+};
+
+QTemporaryDir *LivePlayerTest::s_dir = nullptr;
+
+// The frame index a generated picture shows in its top blocks; -1 for a
+// flash.
+int indexOf(const RLiveFrame &frame)
+{
+    int index = 0;
+    const int block = frame.width / 16;
+    const int y = frame.height / 8;
+    for (int bit = 0; bit < 16; ++bit) {
+        const auto luma =
+            static_cast<unsigned char>(frame.y.at(y * frame.width + bit * block + block / 2));
+        index = (index << 1) | (luma > 128 ? 1 : 0);
+    }
+    return index == 0xffff ? -1 : index;
+}
+
+// Counts the pictures on the receiving (GUI) thread and lets each go, as the
+// window does; a spy would keep them all and hold the player's window of
+// pending pictures full.
+struct FrameCounter : QObject
+{
+    explicit FrameCounter(RAbstractPlayer *player)
+    {
+        QObject::connect(player, &RAbstractPlayer::sig_GetOneFrameYuv, this,
+                         [this](const RLiveFrame &) { ++count; });
+    }
+    int count = 0;
+};
+
+int stoppedCount(const QSignalSpy &states)
+{
+    int n = 0;
+    for (const QList<QVariant> &args : states)
+        n += args.at(0).toInt() == RAbstractPlayer::Stopped ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST_F(LivePlayerTest, StopsFromEveryStateOnceAndQuickly)
+{
+    const QString file = media("three.ts", 3);
+    const QString shortFile = media("short.ts", 1);
+    testsupport::HttpServer stalling;
+    testsupport::HttpResponse silent;
+    silent.silent = true;
+    stalling.route("*", "/live.ts", silent);
+
+    struct Case
+    {
+        const char *name;
+        QString url;
+        std::function<void(VideoPlayerLive &)> reach; // brings the player to the state
+    } cases[] = {
+        {"before run", QString(), [](VideoPlayerLive &) {}},
+        {"stalled open", QString::fromStdString(stalling.baseUrl() + "/live.ts"),
+         [&](VideoPlayerLive &) {
+             ASSERT_TRUE(testsupport::waitForRequestsRunningEvents(stalling, 1, 30000));
+         }},
+        {"playing", file,
+         [](VideoPlayerLive &p) {
+             ASSERT_TRUE(QTest::qWaitFor([&] { return p.framesSent() > 3; }, 30000));
+         }},
+        {"paused", file,
+         [](VideoPlayerLive &p) {
+             ASSERT_TRUE(QTest::qWaitFor([&] { return p.framesSent() > 3; }, 30000));
+             ASSERT_TRUE(p.pause());
+             EXPECT_EQ(p.state(), RAbstractPlayer::Paused);
+             EXPECT_FALSE(p.pause()) << "paused already";
+         }},
+        {"ended", shortFile,
+         [](VideoPlayerLive &p) {
+             ASSERT_TRUE(QTest::qWaitFor([&] { return p.isFinished(); }, 30000));
+             EXPECT_EQ(p.state(), RAbstractPlayer::Stopped);
+         }},
+    };
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        stalling.clearRequests();
+        VideoPlayerLive player;
+        QSignalSpy states(&player, &RAbstractPlayer::sig_StateChanged);
+        FrameCounter frames(&player);
+        if (!c.url.isEmpty()) {
+            ASSERT_TRUE(player.play(c.url));
+        }
+        c.reach(player);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(player.stop(true));
+        EXPECT_LT(clock.elapsed(), 2000) << "stop does not wait for the network";
+        EXPECT_TRUE(player.isFinished() || c.url.isEmpty());
+        EXPECT_EQ(player.state(), RAbstractPlayer::Stopped);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stoppedCount(states), c.url.isEmpty() ? 0 : 1) << "stopped is told once";
+        QCoreApplication::processEvents();
+        const int seen = frames.count;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frames.count, seen) << "no picture after stop";
+        EXPECT_FALSE(player.play(file)) << "one live per player";
+    }
+}
+
+TEST_F(LivePlayerTest, HundredStartStopCycles)
+{
+    const QString file = media("three.ts", 3);
+    for (int i = 0; i < 100; ++i) {
+        auto player = std::make_unique<VideoPlayerLive>();
+        ASSERT_TRUE(player->play(file));
+        if (i % 3 == 1)
+            (void)QTest::qWaitFor([&] { return player->framesSent() > 0; }, 30000);
+        player->stop(i % 2 == 0);
+        player.reset(); // waits for the thread when stop did not
+    }
+}
+
+TEST_F(LivePlayerTest, PicturesInOrderAtASlowReceiver)
+{
+    const QString file = media("three.ts", 3);
+    VideoPlayerLive player;
+    std::vector<int> indices;
+    bool sizes = true;
+    QObject receiver; // on this (the GUI) thread: pictures arrive queued
+    QObject::connect(
+        &player, &RAbstractPlayer::sig_GetOneFrameYuv, &receiver, [&](const RLiveFrame &f) {
+            sizes = sizes && f.width == 320 && f.height == 180 && f.y.size() == 320 * 180 &&
+                    f.u.size() == 160 * 90 && f.v.size() == 160 * 90;
+            indices.push_back(indexOf(f));
+            QThread::msleep(60); // slower than the stream's 25 pictures a second
+        });
+    ASSERT_TRUE(player.play(file));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.isFinished(); }, 30000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sizes);
+    ASSERT_GT(indices.size(), 10u);
+    int last = -1;
+    for (int index : indices) {
+        if (index < 0)
+            continue; // a flash
+        EXPECT_GT(index, last) << "in order, never twice";
+        last = index;
+    }
+    EXPECT_GT(player.framesDropped(), 0) << "a slow receiver makes the player drop, not wait";
+}
+
+TEST_F(LivePlayerTest, NoSoundStillPlaysAtItsPace)
+{
+    struct Case
+    {
+        const char *name;
+        QString file;
+        std::string device;
+    } cases[] = {
+        {"no sound in the stream", media("silent.ts", 2, false), "default"},
+        {"no such sound device", media("two.ts", 2), "no such device"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoPlayerLive player;
+        player.setOutputDevice(c.device);
+        FrameCounter frames(&player);
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(player.play(c.file));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count >= 25; }, 30000))
+            << "pictures keep coming without a sound device";
+        EXPECT_GT(clock.elapsed(), 700) << "a second of pictures takes about a second";
+        player.stop(true);
+    }
+}
+
+TEST_F(LivePlayerTest, AnOpenFailureIsReported)
+{
+    struct Case
+    {
+        const char *name;
+        QString url;
+    } cases[] = {
+        {"nothing listens", QStringLiteral("https://127.0.0.1:1/live.ts")},
+        {"a local file by scheme", QStringLiteral("file:///etc/passwd")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoPlayerLive player;
+        QSignalSpy failed(&player, &RAbstractPlayer::sig_OpenFailed);
+        QSignalSpy states(&player, &RAbstractPlayer::sig_StateChanged);
+        ASSERT_TRUE(player.play(c.url));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 1; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stoppedCount(states) == 1; }, 30000));
+        player.stop(true);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stoppedCount(states), 1);
+    }
+}
