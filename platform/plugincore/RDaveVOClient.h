@@ -6,6 +6,7 @@
 #include "platform/plugincore/RoomConfiguration.h"
 
 #include <QColor>
+#include <QPointer>
 
 #include <condition_variable>
 #include <cstdint>
@@ -19,6 +20,7 @@
 
 class QJsonObject;
 class QString;
+class QWidget;
 class RDaveVOClientChannel;
 class VideoClientCallBack;
 struct RResult;
@@ -124,6 +126,15 @@ public:
     std::vector<std::string> calls() const;
     void clearCalls();
 
+    // The device-detection page. The device-detection plug-in registers how
+    // to make it (its wizard over the plug-in bus); the first call on the GUI
+    // thread makes it, later calls answer the same page, which the client
+    // owns. Null without a maker, off the GUI thread, or when the maker made
+    // none (the next call asks again).
+    using DevicePageMaker = std::function<QWidget *()>;
+    void setDevicePageMaker(DevicePageMaker maker);
+    QWidget *deviceDetectionWidget();
+
 private:
     RDaveVOClient();
     ~RDaveVOClient();
@@ -186,4 +197,8 @@ private:
     // Made with the client; lives on the GUI thread (null without an
     // application object).
     RDaveVOClientChannel *const m_channel;
+    // The device page and its maker: GUI thread only.
+    void destroyDevicePage();
+    DevicePageMaker m_devicePageMaker;
+    QPointer<QWidget> m_devicePage;
 };

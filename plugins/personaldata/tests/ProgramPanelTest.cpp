@@ -1,9 +1,10 @@
-// The personal-data panel in the program: the main manager with its plug-in
-// host, this tree's plug-ins from the program folder and the program's own
-// bridge and application business against the local service. After the login
-// the home frame builds the panel, which shows the service's user; a
-// modify-user request through the bridge reaches the service and its answer
-// changes the panel.
+// The home window's small pages in the program: the main manager with its
+// plug-in host, this tree's plug-ins from the program folder and the
+// program's own bridge and application business against the local service.
+// After the login the home frame builds the personal-data panel, which shows
+// the service's user; a modify-user request through the bridge reaches the
+// service and its answer changes the panel. The More entries open the device
+// detection (the meeting client's page) and the about box.
 // The cache before any Qt header: one of its parameters is called "slots".
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
@@ -13,6 +14,7 @@
 #include "app/shell/MainManager.h"
 #include "app/shell/RDonquilBusiness.h"
 #include "messages/RSandripModifyUserReq_t.h"
+#include "messages/RSingleValue_string_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/plugincore/OstrevanModuleInterface.h"
 #include "platform/plugincore/RDaveVOClient.h"
@@ -23,6 +25,8 @@
 #include "platform/tls/RTlsPolicy.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -59,6 +63,10 @@ protected:
     {
         ASSERT_TRUE(m_app.isValid() && m_data.isValid());
         ::setenv(Zq::RApp::appDirEnvName(), m_app.path().toUtf8().constData(), 1);
+        // The installed version the about box shows, as the build ships it.
+        ASSERT_TRUE(QDir().mkpath(m_app.filePath("config")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUENLOR_PROGRAM_DIR "/config/zqloginconfig.ini"),
+                                m_app.filePath("config/zqloginconfig.ini")));
         RLocalService::Options options;
         options.dataDir = m_data.path();
         options.seedPath = QStringLiteral(QUENLOR_SERVICE_SEED);
@@ -180,4 +188,66 @@ TEST_F(NulvadeProgram, ThePanelShowsTheLoggedInUserAndFollowsAModifyUserAnswer)
     page->subPlugin()->updateWidget();
     EXPECT_EQ(labelText(panel, "label_Name"), QStringLiteral("Alicia"));
     EXPECT_EQ(labelText(panel, "label_EmailNum"), QStringLiteral("alicia@local.invalid"));
+}
+
+namespace {
+
+QWidget *topLevel(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(NulvadeProgram, TheMoreEntriesOpenDeviceDetectionAndTheAboutBox)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    // What the settings page sends when its entries are chosen.
+    const auto open = [this](const char *sign) {
+        slothjson::RSingleValue_string_t value;
+        value.value = sign;
+        std::string data;
+        slothjson::dump_to_string(value, data);
+        const slothjson::RMessage_t msg = Zq::RMessage::RMessageTool::make_msg(
+            Zq::RMessage::RMessageTool::make_msg_header("app", "guiplugin::action:clickedplugin",
+                                                        "homepageplugin", "systemsettingplugin",
+                                                        Zq::RMessage::eMessageSchemaPlain, 1),
+            data);
+        std::string text;
+        slothjson::dump_to_string(msg, text);
+        m_manager->process()->push(text);
+    };
+    open("ZQDeviceDetection");
+    QWidget *wizard = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            wizard = topLevel("DeviceDetection");
+            return wizard && wizard->isVisible();
+        },
+        20000))
+        << "the device page of the meeting client, from libElquint.so";
+    EXPECT_EQ(wizard, RDaveVOClient::getInstance()->deviceDetectionWidget());
+    auto *account = wizard->findChild<QLabel *>(QStringLiteral("accountValue"));
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->text(), QStringLiteral("alice")) << "from the bridge's personal answer";
+    auto *server = wizard->findChild<QLabel *>(QStringLiteral("serverValue"));
+    ASSERT_NE(server, nullptr);
+    EXPECT_FALSE(server->text().isEmpty()) << "from the bridge's server answer";
+
+    open("ZQSorveni");
+    QWidget *about = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            about = topLevel("Sorveni");
+            return about && about->isVisible();
+        },
+        20000))
+        << "the about box of libsorveni.so";
+    auto *version = about->findChild<QLabel *>(QStringLiteral("label_version"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_FALSE(version->text().isEmpty()) << "the shipped version";
 }
