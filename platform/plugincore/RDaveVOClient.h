@@ -2,6 +2,7 @@
 
 #include "messages/RParticipant_t.h"
 #include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadChecker.h"
 #include "platform/plugincore/RAccountInfo.h"
 #include "platform/plugincore/RoomConfiguration.h"
 
@@ -197,8 +198,10 @@ private:
     // Made with the client; lives on the GUI thread (null without an
     // application object).
     RDaveVOClientChannel *const m_channel;
-    // The device page and its maker: GUI thread only.
+    // The device page and its maker belong to the GUI thread (the calls
+    // refuse any other).
     void destroyDevicePage();
-    DevicePageMaker m_devicePageMaker;
-    QPointer<QWidget> m_devicePage;
+    Zq::RThreadChecker m_pageThread;
+    DevicePageMaker m_devicePageMaker ZQ_GUARDED_BY(m_pageThread);
+    QPointer<QWidget> m_devicePage ZQ_GUARDED_BY(m_pageThread);
 };

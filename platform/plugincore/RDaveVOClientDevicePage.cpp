@@ -22,6 +22,7 @@ void RDaveVOClient::setDevicePageMaker(DevicePageMaker maker)
         qDebug() << "RDaveVOClient::setDevicePageMaker refused off the GUI thread";
         return;
     }
+    ZQ_RUN_ON(m_pageThread);
     m_devicePageMaker = std::move(maker);
 }
 
@@ -29,6 +30,7 @@ QWidget *RDaveVOClient::deviceDetectionWidget()
 {
     if (!onGuiThread())
         return nullptr;
+    ZQ_RUN_ON(m_pageThread);
     if (!m_devicePage && m_devicePageMaker)
         m_devicePage = m_devicePageMaker();
     return m_devicePage.data();
@@ -38,7 +40,10 @@ void RDaveVOClient::destroyDevicePage()
 {
     // A page left at the end of the application goes with it; the client
     // deletes only what it can on the thread that made it.
-    if (m_devicePage && onGuiThread())
+    if (!onGuiThread())
+        return;
+    ZQ_RUN_ON(m_pageThread);
+    if (m_devicePage)
         delete m_devicePage.data();
     m_devicePageMaker = nullptr;
 }
