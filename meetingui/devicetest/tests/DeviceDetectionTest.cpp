@@ -32,6 +32,13 @@
 
 namespace {
 
+// The Qt messages written while a test runs.
+QStringList g_logged;
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_logged << text;
+}
+
 template <typename T> std::string json(const T &record)
 {
     std::string text;
@@ -39,7 +46,7 @@ template <typename T> std::string json(const T &record)
     return text;
 }
 
-struct Wizard : ::testing::Test
+struct DeviceDetectionWizard : ::testing::Test
 {
     FakeBus bus;
     FakeConfig config{&bus};
@@ -72,7 +79,7 @@ struct Wizard : ::testing::Test
 
 } // namespace
 
-TEST_F(Wizard, BusMessagesReachTheirPagesRowByRow)
+TEST_F(DeviceDetectionWizard, BusMessagesReachTheirPagesRowByRow)
 {
     RSpeakerDetection *speaker = wizard->speakerPage();
     RMicDetection *mic = wizard->micPage();
@@ -167,7 +174,7 @@ TEST_F(Wizard, BusMessagesReachTheirPagesRowByRow)
     EXPECT_EQ(cameraPicked.count(), 1);
 }
 
-TEST_F(Wizard, TheSystemPageShowsTheAccountServerAndProxyOfTheAnswers)
+TEST_F(DeviceDetectionWizard, TheSystemPageShowsTheAccountServerAndProxyOfTheAnswers)
 {
     slothjson::RPersonalInfo_t personal;
     personal.account = "shown-elsewhere";
@@ -301,4 +308,16 @@ TEST(DeviceDetectionLanguage, TheTranslationFollowsTheSettingInTheProgramFolder)
     EXPECT_EQ(wizard.translationPath(), QString()) << "nothing from the root of the disk";
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("device detection"));
     ::unsetenv(Zq::RApp::appDirEnvName());
+}
+
+TEST_F(DeviceDetectionWizard, BusMessagesAreLoggedByTheirEndpointOnly)
+{
+    g_logged.clear();
+    QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    bus.push("restfuls:modifyuser", R"({"token":"secret-token-1234","nickname":"Al"})", "razuvoda",
+             1);
+    qInstallMessageHandler(previous);
+    const QString all = g_logged.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("restfuls:modifyuser")));
+    EXPECT_FALSE(all.contains(QStringLiteral("secret-token-1234")));
 }

@@ -24,6 +24,13 @@
 
 namespace {
 
+// The Qt messages written while a test runs.
+QStringList g_logged;
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_logged << text;
+}
+
 template <typename T> std::string json(const T &record)
 {
     std::string text;
@@ -148,6 +155,20 @@ TEST_F(RemboltListener, APlayingLivePageOpensInOneViewReusedAndGoneWhenClosed)
     ASSERT_NE(listener.view(), nullptr) << "the listener goes on after a close";
     EXPECT_EQ(listener.view()->page()->requestedUrl(),
               QUrl(QStringLiteral("https://media.example.com:8443/live/3")));
+}
+
+TEST_F(RemboltListener, ARefusalIsLoggedByHostWithoutTheAddress)
+{
+    RemboltWindow listener(&config);
+    g_logged.clear();
+    QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    playing(page("https://evil.example.org/live/7?viewerToken=secret-778899"));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(listener.view(), nullptr);
+    const QString all = g_logged.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("evil.example.org"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("secret-778899")));
+    EXPECT_FALSE(all.contains(QStringLiteral("/live/7")));
 }
 
 TEST_F(RemboltListener, ThePageObjectStartsOneListenerAndHasNoPage)
