@@ -90,10 +90,8 @@ DeviceDetection::DeviceDetection(RPluginConfig *config, QWidget *parent)
 
 DeviceDetection::~DeviceDetection()
 {
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        m_translator->deleteLater();
-    }
+    // Deleting a translator takes it out of the application.
+    delete m_translator;
 }
 
 void DeviceDetection::applyStyleSheet()
@@ -108,11 +106,7 @@ void DeviceDetection::applyStyleSheet()
 
 bool DeviceDetection::loadTranlateFile()
 {
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        m_translator->deleteLater();
-        m_translator = nullptr;
-    }
+    delete m_translator;
     m_translator = new QTranslator;
     // The language the user chose, from the program's own folder.
     const bool chinese = Lomadex::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));

@@ -1,87 +1,96 @@
 #include "meetingui/devicetest/RNetworkTest.h"
 
-#include <QStringList>
+#include <QElapsedTimer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QUrl>
+
+#include <mutex>
 
 namespace {
 
 // A probe that neither connects nor fails within this time counts as
-// unreachable.
+// unreachable; it looks for a stop request this often.
 const int kProbeTimeoutMs = 10000;
+const int kSliceMs = 100;
+
+QStringList nonEmpty(const QString &a, const QString &b)
+{
+    QStringList out;
+    for (const QString &s : {a, b})
+        if (!s.trimmed().isEmpty())
+            out << s;
+    return out;
+}
 
 } // namespace
 
-RNetworkTest::RNetworkTest(QObject *parent)
-    : QObject(parent)
+RNetworkTest::RNetworkTest(const QString &server, const QString &proxy)
+    : m_addresses(nonEmpty(server, proxy))
+    , m_thread([this] { run(); })
 {}
 
-RNetworkTest::~RNetworkTest() = default;
+RNetworkTest::~RNetworkTest()
+{
+    stop();
+}
+
+RNetworkTest::News RNetworkTest::news() const
+{
+    Zq::RMutexLocker lock(m_lock);
+    return m_news;
+}
+
+void RNetworkTest::stop()
+{
+    m_stop.store(true);
+    if (m_thread.joinable())
+        m_thread.join();
+}
 
 bool RNetworkTest::splitAddress(const QString &address, QString &host, quint16 &port)
 {
     const QString text = address.trimmed();
     if (text.isEmpty())
         return false;
-    const QUrl url = QUrl::fromUserInput(
-        text.contains(QStringLiteral("://")) ? text : QStringLiteral("https://") + text);
+    const QUrl url(text.contains(QStringLiteral("://")) ? text : QStringLiteral("https://") + text,
+                   QUrl::StrictMode);
     host = url.host();
     const int p = url.port(443);
-    if (host.isEmpty() || p <= 0 || p > 65535)
+    if (!url.isValid() || host.isEmpty() || p <= 0 || p > 65535)
         return false;
     port = quint16(p);
     return true;
 }
 
-void RNetworkTest::start(const QString &server, const QString &proxy)
+void RNetworkTest::run()
 {
-    if (!m_socket) {
-        m_socket = new QTcpSocket(this);
-        m_timeout = new QTimer(this);
-        m_timeout->setSingleShot(true);
-        connect(m_socket, &QTcpSocket::connected, this, [this] {
-            m_timeout->stop();
-            m_socket->abort();
-            Q_EMIT signal_result(m_current, true);
-            probeNext();
-        });
-        connect(m_socket, &QTcpSocket::errorOccurred, this, [this] {
-            if (!m_timeout->isActive())
-                return;
-            m_timeout->stop();
-            m_socket->abort();
-            Q_EMIT signal_result(m_current, false);
-            probeNext();
-        });
-        connect(m_timeout, &QTimer::timeout, this, [this] {
-            m_socket->abort();
-            Q_EMIT signal_result(m_current, false);
-            probeNext();
-        });
-    }
-    m_timeout->stop();
-    m_socket->abort();
-    m_pending.clear();
-    for (const QString &address : {server, proxy})
-        if (!address.trimmed().isEmpty())
-            m_pending.append(address);
-    probeNext();
-}
-
-void RNetworkTest::probeNext()
-{
-    while (!m_pending.isEmpty()) {
-        m_current = m_pending.takeFirst();
+    QTcpSocket socket;
+    for (const QString &address : m_addresses) {
+        if (m_stop.load())
+            return;
         QString host;
         quint16 port = 0;
-        if (!splitAddress(m_current, host, port)) {
-            Q_EMIT signal_result(m_current, false);
-            continue;
+        bool reachable = false;
+        if (splitAddress(address, host, port)) {
+            socket.connectToHost(host, port);
+            QElapsedTimer clock;
+            clock.start();
+            while (!m_stop.load() && clock.elapsed() < kProbeTimeoutMs) {
+                if (socket.waitForConnected(kSliceMs)) {
+                    reachable = true;
+                    break;
+                }
+                if (socket.state() == QAbstractSocket::UnconnectedState)
+                    break;
+            }
+            socket.abort();
         }
-        m_timeout->start(kProbeTimeoutMs);
-        m_socket->connectToHost(host, port);
-        return;
+        if (m_stop.load())
+            return;
+        Zq::RMutexLocker lock(m_lock);
+        ++m_news.probed;
+        m_news.anyUnreachable = m_news.anyUnreachable || !reachable;
     }
-    Q_EMIT signal_finished();
+    Zq::RMutexLocker lock(m_lock);
+    m_news.finished = true;
 }

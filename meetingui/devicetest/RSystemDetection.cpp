@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
+#include <QTimer>
 
 RSystemDetection::RSystemDetection(QWidget *parent)
     : QWidget(parent)
@@ -73,43 +74,46 @@ void RSystemDetection::setProxyServer(const QString &proxy)
 
 void RSystemDetection::startNetworkTest(const QString &server, const QString &proxy)
 {
-    if (!m_test) {
-        m_test = new RNetworkTest;
-        m_test->moveToThread(&m_thread);
-        connect(&m_thread, &QThread::finished, m_test, &QObject::deleteLater);
-        connect(this, &RSystemDetection::signal_startTest, m_test, &RNetworkTest::start);
-        connect(m_test, &RNetworkTest::signal_result, this, &RSystemDetection::onResult);
-        connect(m_test, &RNetworkTest::signal_finished, this, [this] {
-            m_networkRow->setText(m_anyUnreachable ? tr("unreachable") : tr("reachable"));
-            Q_EMIT signal_networkTestFinished();
-        });
-        m_thread.setObjectName(QStringLiteral("RSystemDetectionNetworkTest"));
-        m_thread.start();
-    }
-    m_anyUnreachable = false;
+    stopNetworkTest();
     m_networkRow->setText(tr("testing"));
-    Q_EMIT signal_startTest(server, proxy);
+    m_test = std::make_unique<RNetworkTest>(server, proxy);
+    if (!m_newsTimer) {
+        m_newsTimer = new QTimer(this);
+        // The probe's outcome is looked at this often while it runs.
+        m_newsTimer->setInterval(50);
+        connect(m_newsTimer, &QTimer::timeout, this, &RSystemDetection::readNews);
+    }
+    m_newsTimer->start();
 }
 
-void RSystemDetection::onResult(const QString &, bool reachable)
+void RSystemDetection::readNews()
 {
-    if (!reachable)
-        m_anyUnreachable = true;
+    if (!m_test) {
+        m_newsTimer->stop();
+        return;
+    }
+    const RNetworkTest::News news = m_test->news();
+    if (!news.finished)
+        return;
+    m_newsTimer->stop();
+    m_test.reset();
+    m_networkRow->setText(news.anyUnreachable ? tr("unreachable") : tr("reachable"));
+    Q_EMIT signal_networkTestFinished();
 }
 
 void RSystemDetection::stopNetworkTest()
 {
-    if (!m_thread.isRunning())
-        return;
-    m_thread.quit();
-    m_thread.wait();
-    // The test object goes with the thread's end (deleteLater there).
-    m_test = nullptr;
+    if (m_newsTimer)
+        m_newsTimer->stop();
+    if (m_test) {
+        m_test->stop();
+        m_test.reset();
+    }
 }
 
 bool RSystemDetection::networkTestRunning() const
 {
-    return m_thread.isRunning();
+    return m_test != nullptr;
 }
 
 QString RSystemDetection::networkResult() const

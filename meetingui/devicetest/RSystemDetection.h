@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <QThread>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
+class QTimer;
 class RNetworkTest;
 
 // The wizard's system page: the account, the server and the proxy server in
@@ -36,12 +38,9 @@ public:
 
 Q_SIGNALS:
     void signal_networkTestFinished();
-    // To the test thread.
-    void signal_startTest(const QString &server, const QString &proxy);
 
 private:
     void showRow(QLabel *label, const QString &text);
-    void onResult(const QString &address, bool reachable);
 
     QLabel *m_accountRow = nullptr;
     QLabel *m_serverRow = nullptr;
@@ -50,8 +49,9 @@ private:
     QString m_account;
     QString m_server;
     QString m_proxy;
-    bool m_anyUnreachable = false;
-    QThread m_thread;
-    // Made and deleted here, used only on m_thread between.
-    RNetworkTest *m_test = nullptr;
+    void readNews();
+
+    // The probe of this page and the timer that reads its news (GUI thread).
+    std::unique_ptr<RNetworkTest> m_test;
+    QTimer *m_newsTimer = nullptr;
 };

@@ -271,9 +271,11 @@ TEST(DeviceDetectionNetwork, TheTestReportsAReachableAndAClosedServer)
     ASSERT_TRUE(done.wait(30000));
     EXPECT_EQ(page.networkResult(), QStringLiteral("unreachable"));
     page.startNetworkTest(QStringLiteral("127.0.0.1:%1").arg(open.serverPort()), QString());
-    EXPECT_TRUE(page.networkTestRunning());
     page.stopNetworkTest();
     EXPECT_FALSE(page.networkTestRunning()) << "stopped and waited for";
+    const int finished = done.count();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(done.count(), finished) << "a stopped test reports nothing later";
 }
 
 TEST(DeviceDetectionLanguage, TheTranslationFollowsTheSettingInTheProgramFolder)
