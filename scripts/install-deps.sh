@@ -15,6 +15,8 @@ PACKAGES=(
   qtbase5-dev libqt5websockets5-dev libqt5sql5-sqlite libqt5opengl5-dev
   qtmultimedia5-dev libqt5serialport5-dev libqt5svg5-dev qttools5-dev
   qttools5-dev-tools
+  # the live-broadcast page's web view
+  qtwebengine5-dev
   # libraries
   libboost-all-dev libwebsocketpp-dev libssl-dev libcurl4-openssl-dev
   libjsoncpp-dev rapidjson-dev libfmt-dev libspdlog-dev libyuv-dev

@@ -67,6 +67,7 @@ RDaveVOClient::RDaveVOClient()
 
 RDaveVOClient::~RDaveVOClient()
 {
+    destroyDevicePage();
     if (m_channel) {
         // Quits the program (its input closed; its own process id ended if
         // it stays).

@@ -2,10 +2,12 @@
 
 #include "messages/RParticipant_t.h"
 #include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadChecker.h"
 #include "platform/plugincore/RAccountInfo.h"
 #include "platform/plugincore/RoomConfiguration.h"
 
 #include <QColor>
+#include <QPointer>
 
 #include <condition_variable>
 #include <cstdint>
@@ -19,6 +21,7 @@
 
 class QJsonObject;
 class QString;
+class QWidget;
 class RDaveVOClientChannel;
 class VideoClientCallBack;
 struct RResult;
@@ -128,6 +131,15 @@ public:
     std::vector<std::string> calls() const;
     void clearCalls();
 
+    // The device-detection page. The device-detection plug-in registers how
+    // to make it (its wizard over the plug-in bus); the first call on the GUI
+    // thread makes it, later calls answer the same page, which the client
+    // owns. Null without a maker, off the GUI thread, or when the maker made
+    // none (the next call asks again).
+    using DevicePageMaker = std::function<QWidget *()>;
+    void setDevicePageMaker(DevicePageMaker maker);
+    QWidget *deviceDetectionWidget();
+
 private:
     RDaveVOClient();
     ~RDaveVOClient();
@@ -190,4 +202,10 @@ private:
     // Made with the client; lives on the GUI thread (null without an
     // application object).
     RDaveVOClientChannel *const m_channel;
+    // The device page and its maker belong to the GUI thread (the calls
+    // refuse any other).
+    void destroyDevicePage();
+    Zq::RThreadChecker m_pageThread;
+    DevicePageMaker m_devicePageMaker ZQ_GUARDED_BY(m_pageThread);
+    QPointer<QWidget> m_devicePage ZQ_GUARDED_BY(m_pageThread);
 };

@@ -7,3 +7,8 @@ ZQLoginConfig::ZQLoginConfig(const QString &fileName, const QString &folder, QOb
 ZQLoginConfig::~ZQLoginConfig() = default;
 
 void ZQLoginConfig::writeDefaultConfig() {}
+
+QString ZQLoginConfig::customServerAddress() const
+{
+    return value(QStringLiteral("User/customServerAddress")).toString().trimmed();
+}

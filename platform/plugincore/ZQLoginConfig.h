@@ -15,4 +15,9 @@ public:
 
     // The login module owns the keys of this file and writes them itself.
     void writeDefaultConfig() override;
+
+    // The service's web address for its public pages (agreement, privacy
+    // policy): "/User/customServerAddress" of this file, trimmed; empty when
+    // it is not set.
+    QString customServerAddress() const;
 };

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "messages/RAudioDevices_t.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+class QListWidget;
+class RQtProcess;
+class QStackedWidget;
+class QTranslator;
+class RCameraDetection;
+class RMicDetection;
+class RPluginConfig;
+class RSpeakerDetection;
+class RSystemDetection;
+
+// The device-detection wizard: system, camera, speaker and microphone pages.
+// This build talks to the main program over the plug-in configuration's
+// message process: it asks for the account and the server addresses and
+// follows the device messages of the bus.
+class DeviceDetection : public QWidget
+{
+    Q_OBJECT
+public:
+    // A null configuration gives a wizard that asks nothing and listens to
+    // nothing.
+    explicit DeviceDetection(RPluginConfig *config, QWidget *parent = nullptr);
+    ~DeviceDetection() override;
+
+    // Builds the pages' connections, asks for the system information and
+    // starts following the bus.
+    void initWidget();
+
+    void setAudioOutputDevices(const slothjson::RAudioDevices_t &devices);
+    void setAudioInputDevices(const slothjson::RAudioDevices_t &devices);
+    void setCurrentAudioOutputDevice(const QString &name);
+    void setCurrentAudioInputDevice(const QString &name);
+
+    void getSystemInfo();
+    // Loads the wizard's translation for the language setting, from the
+    // program folder; false when there is none.
+    bool loadTranlateFile();
+    QString translationPath() const { return m_translationPath; }
+
+    RSystemDetection *systemPage() const { return m_system; }
+    RCameraDetection *cameraPage() const { return m_camera; }
+    RSpeakerDetection *speakerPage() const { return m_speaker; }
+    RMicDetection *micPage() const { return m_mic; }
+    // Shows one page: 0 system, 1 camera, 2 speaker, 3 microphone.
+    void showPage(int index);
+
+public Q_SLOTS:
+    void slot_messageReceived(std::string message);
+
+Q_SIGNALS:
+    void signal_selectCameraChanged(const QString &uniqueName);
+
+private:
+    void applyStyleSheet();
+    QString send(const char *endpoint, const char *to);
+
+    // The host's message process, taken from the configuration when built:
+    // the page may outlive the host (the meeting client owns it), and then
+    // asks and listens no more.
+    QPointer<RQtProcess> m_process;
+    QTranslator *m_translator = nullptr;
+    QString m_translationPath;
+    QListWidget *m_pages = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    RSystemDetection *m_system = nullptr;
+    RCameraDetection *m_camera = nullptr;
+    RSpeakerDetection *m_speaker = nullptr;
+    RMicDetection *m_mic = nullptr;
+};

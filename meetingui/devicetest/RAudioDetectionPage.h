@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QComboBox;
+class QPushButton;
+class QVBoxLayout;
+
+// What the speaker and microphone pages share: the device list and the test
+// button. Changes made from outside (the bus) are applied without running
+// the page's own change handling.
+class RAudioDetectionPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RAudioDetectionPage(const QString &objectName, QWidget *parent = nullptr);
+    ~RAudioDetectionPage() override;
+
+    void setDevices(const QStringList &names);
+    QStringList devices() const;
+    // Selects the device of that name when it differs from the current one.
+    void setCurrentDevice(const QString &name);
+    QString currentDevice() const;
+    // The test button: enabled by the first flag; "stop" while testing.
+    void setTestState(bool enabled, bool testing);
+    QPushButton *testButton() const { return m_test; }
+
+Q_SIGNALS:
+    void signal_deviceSelected(const QString &name);
+    void signal_testClicked(bool start);
+
+protected:
+    QVBoxLayout *pageLayout() const { return m_layout; }
+    virtual QString startText() const = 0;
+    virtual QString stopText() const = 0;
+
+private:
+    QVBoxLayout *m_layout = nullptr;
+    QComboBox *m_devices = nullptr;
+    QPushButton *m_test = nullptr;
+    bool m_testing = false;
+};

@@ -1,0 +1,5 @@
+#include "platform/plugincore/RAppCallBackSimply.h"
+
+RAppCallBackSimply::RAppCallBackSimply() = default;
+
+RAppCallBackSimply::~RAppCallBackSimply() = default;

@@ -1,0 +1,84 @@
+// The device-detection plug-in as the host loads it: its page object hands
+// the home frame the meeting client's device page, made once by the client
+// from this library's wizard.
+#include "plugins/devicedetection/ElquintWidget.h"
+#include "plugins/home/tests/FakeBus.h"
+
+#include "platform/plugincore/RDaveVOClient.h"
+#include "platform/plugincore/VarnostPluginInterface.h"
+
+#include <QDir>
+#include <QMetaObject>
+#include <QPluginLoader>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(ElquintPage, AsksTheClientUntilItHasAPageAndKeepsIt)
+{
+    RDaveVOClient::destoryVideoClient();
+    RDaveVOClient *client = RDaveVOClient::getInstance();
+    ElquintWidget page(nullptr);
+    EXPECT_EQ(page.group(), 4);
+    EXPECT_FALSE(page.keepsWidget());
+    EXPECT_EQ(page.pluginId(), QStringLiteral("ZQDeviceDetection"));
+    EXPECT_EQ(page.pluginName(), QStringLiteral("DeviceDetection"));
+    EXPECT_EQ(page.level(), 1);
+    EXPECT_TRUE(page.pluginIcons().isEmpty());
+
+    EXPECT_EQ(page.createWidget(), nullptr) << "no maker yet: no page";
+    int made = 0;
+    QWidget *madePage = nullptr;
+    client->setDevicePageMaker([&]() -> QWidget * {
+        ++made;
+        return made == 1 ? nullptr : (madePage = new QWidget);
+    });
+    EXPECT_EQ(page.createWidget(), nullptr) << "the maker made none";
+    QWidget *shown = page.createWidget();
+    ASSERT_NE(shown, nullptr) << "asked again after a null page";
+    EXPECT_EQ(shown, madePage);
+    page.destroyWidget();
+    EXPECT_EQ(page.createWidget(), shown);
+    EXPECT_EQ(page.widget(), shown);
+    EXPECT_EQ(made, 2) << "one page, made once";
+    EXPECT_EQ(client->deviceDetectionWidget(), shown);
+
+    QPointer<QWidget> alive(shown);
+    RDaveVOClient::destoryVideoClient();
+    EXPECT_FALSE(alive) << "the client owns the page";
+}
+
+TEST(ElquintLibrary, GivesThePageObjectAndTheWizardThroughTheClient)
+{
+    RDaveVOClient::destoryVideoClient();
+    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
+                             .filePath(QStringLiteral("libElquint.so")));
+    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    EXPECT_EQ(loader.metaData().value("className").toString(), QStringLiteral("ElquintPlugin"));
+    QObject *object = loader.instance();
+    auto *root = qobject_cast<VarnostPluginInterface *>(object);
+    ASSERT_NE(root, nullptr);
+    FakeBus bus;
+    FakeConfig config(&bus);
+    VarnostPlugin *page = root->createPlugin(&config);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(root->createPlugin(&config), page);
+    RSubPluginInterface *sub = page->subPlugin();
+    ASSERT_NE(sub, nullptr);
+    QWidget *wizard = sub->createWidget();
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->objectName(), QStringLiteral("DeviceDetection"));
+    EXPECT_EQ(sub->createWidget(), wizard);
+    EXPECT_EQ(bus.sentTo("rrazuvoda:rapp:action:serverinfo").size(), 1u)
+        << "the wizard asked the host once, over the configuration's bus";
+    EXPECT_EQ(bus.sentTo("action:device:cameras").size(), 1u);
+
+    QPointer<VarnostPlugin> alive(page);
+    root->destoryPlugin();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(alive);
+    EXPECT_NE(RDaveVOClient::getInstance()->deviceDetectionWidget(), nullptr)
+        << "the page stays with the client";
+    RDaveVOClient::destoryVideoClient();
+}

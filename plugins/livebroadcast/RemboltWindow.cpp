@@ -1,0 +1,128 @@
+#include "plugins/livebroadcast/RemboltWindow.h"
+
+#include "app/messages/RMessageTool.h"
+#include "messages/RMessageStringInt_t.h"
+#include "messages/RMessage_t.h"
+#include "messages/RServerDomainInfo_t.h"
+#include "platform/plugincore/RPluginConfig.h"
+#include "platform/plugincore/RQtProcess.h"
+
+#include <QDebug>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+
+// "host" or "host:port" of an address given with or without a scheme.
+QString hostOf(const std::string &address)
+{
+    QString text = QString::fromStdString(address).trimmed();
+    if (text.isEmpty())
+        return QString();
+    if (!text.contains(QStringLiteral("://")))
+        text.prepend(QStringLiteral("https://"));
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return QString();
+    const QString host = url.host().toLower();
+    return url.port() > 0 ? host + QLatin1Char(':') + QString::number(url.port()) : host;
+}
+
+} // namespace
+
+RemboltWindow::RemboltWindow(RPluginConfig *config)
+    : m_process(config ? config->messageProcess() : nullptr)
+{
+    if (m_process)
+        connect(m_process.data(), &RQtProcess::messageReceived, this,
+                &RemboltWindow::slot_messageReceived);
+}
+
+RemboltWindow::~RemboltWindow()
+{
+    if (m_process)
+        disconnect(m_process.data(), &RQtProcess::messageReceived, this,
+                   &RemboltWindow::slot_messageReceived);
+    // The view's window goes with the listener.
+    delete m_view.data();
+}
+
+QUrl RemboltWindow::allowedPage(const QString &address, const QStringList &serviceHosts,
+                                QString *why)
+{
+    const auto refuse = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return QUrl();
+    };
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid())
+        return refuse(QStringLiteral("not an address"));
+    if (url.scheme() != QLatin1String("https"))
+        return refuse(QStringLiteral("scheme %1").arg(url.scheme()));
+    if (url.host().isEmpty())
+        return refuse(QStringLiteral("no host"));
+    if (!url.userInfo().isEmpty())
+        return refuse(QStringLiteral("user information on host %1").arg(url.host()));
+    const QString host = url.host().toLower();
+    const int port = url.port(443);
+    for (const QString &allowed : serviceHosts) {
+        const int colon = allowed.lastIndexOf(QLatin1Char(':'));
+        const QString allowedHost = colon > 0 ? allowed.left(colon) : allowed;
+        const int allowedPort = colon > 0 ? allowed.mid(colon + 1).toInt() : 443;
+        if (host == allowedHost && port == allowedPort)
+            return url;
+    }
+    return refuse(QStringLiteral("host %1:%2 is not the service's").arg(host).arg(port));
+}
+
+QStringList RemboltWindow::serviceHosts() const
+{
+    if (!m_process)
+        return {};
+    using Zq::RMessage::RMessageTool;
+    const slothjson::RMessage_t request = RMessageTool::make_msg(
+        RMessageTool::make_msg_header("davevo", "rrazuvoda:rapp:action:serverinfo", "davevo",
+                                      "client", Zq::RMessage::eMessageSchemaPlain, 0),
+        std::string());
+    std::string text;
+    slothjson::dump_to_string(request, text);
+    slothjson::RServerDomainInfo_t server;
+    if (!slothjson::load_from_string(m_process->sendMessage(text).toUtf8().toStdString(), server))
+        return {};
+    QStringList hosts;
+    for (const std::string *address : {&server.domain_info, &server.server_info.addr}) {
+        const QString host = hostOf(*address);
+        if (!host.isEmpty() && !hosts.contains(host))
+            hosts << host;
+    }
+    return hosts;
+}
+
+void RemboltWindow::slot_messageReceived(std::string text)
+{
+    slothjson::RMessage_t message;
+    slothjson::load_from_string(text, message);
+    if (message.header.endpoint != "rrazuvoda:live:lives:id:playing_status" ||
+        message.header.from != "livelistplugin")
+        return;
+    slothjson::RMessageStringInt_t page;
+    if (!slothjson::load_from_string(message.data, page) || page.kvalue.empty())
+        return;
+    QString why;
+    const QUrl url = allowedPage(QString::fromStdString(page.kvalue), serviceHosts(), &why);
+    if (url.isEmpty()) {
+        // The host only: the address may carry a viewer's credentials.
+        qDebug().noquote() << "Rembolt: live page refused," << why;
+        return;
+    }
+    if (!m_view) {
+        m_view = new QWebEngineView;
+        m_view->setObjectName(QStringLiteral("RemboltLiveView"));
+        m_view->setAttribute(Qt::WA_DeleteOnClose);
+        m_view->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    }
+    m_view->load(url);
+    m_view->show();
+    m_view->raise();
+}

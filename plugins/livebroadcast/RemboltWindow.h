@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QWebEngineView>
+
+#include <string>
+
+class RPluginConfig;
+class RQtProcess;
+
+// The live-broadcast listener: when the live list reports a playing live
+// page, it opens that page in its one web view window. Only https pages of
+// the service's own hosts open; the view runs no plug-ins, is reused for the
+// next page and goes when its window closes.
+class RemboltWindow : public QObject
+{
+    Q_OBJECT
+public:
+    explicit RemboltWindow(RPluginConfig *config);
+    ~RemboltWindow() override;
+
+    // The page to open for an address of the message, or an empty address
+    // when it is refused (`why` says why, without the address).
+    static QUrl allowedPage(const QString &address, const QStringList &serviceHosts, QString *why);
+    // The hosts the main program's server answer names (the login domain
+    // and the server address), as "host" or "host:port".
+    QStringList serviceHosts() const;
+    QWebEngineView *view() const { return m_view.data(); }
+
+public Q_SLOTS:
+    void slot_messageReceived(std::string message);
+
+private:
+    QPointer<RQtProcess> m_process;
+    QPointer<QWebEngineView> m_view;
+};

@@ -1,0 +1,229 @@
+// The live-broadcast listener on a real X display (the web engine draws with
+// OpenGL): which playing-status messages open a page, the one view reused
+// and gone with its window, and the library as a host loads it by its path.
+#include "plugins/livebroadcast/Rembolt.h"
+#include "plugins/home/tests/FakeBus.h"
+#include "plugins/livebroadcast/RemboltWindow.h"
+
+#include "messages/RServerDomainInfo_t.h"
+#include "platform/plugincore/VarnostPluginInterface.h"
+#include "testsupport/TestMain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+#include <QPointer>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+// The Qt messages written while a test runs.
+QStringList g_logged;
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_logged << text;
+}
+
+template <typename T> std::string json(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+struct RemboltListener : ::testing::Test
+{
+    FakeBus bus;
+    FakeConfig config{&bus};
+    void SetUp() override
+    {
+        slothjson::RServerDomainInfo_t server;
+        server.domain_info = "meet.example.com";
+        server.server_info.addr = "media.example.com:8443";
+        const std::string answer = json(server);
+        bus.replies["rrazuvoda:rapp:action:serverinfo"] = [answer](const slothjson::RMessage_t &) {
+            return answer;
+        };
+    }
+    void playing(const std::string &data, const std::string &from = "livelistplugin")
+    {
+        bus.push("rrazuvoda:live:lives:id:playing_status", data, from, 1);
+    }
+};
+
+std::string page(const char *address)
+{
+    return std::string(R"({"kvalue":")") + address + R"(","vvalue":1})";
+}
+
+} // namespace
+
+TEST(RemboltPages, OnlyHttpsPagesOfTheServiceHostsOpen)
+{
+    const QStringList hosts{QStringLiteral("meet.example.com"),
+                            QStringLiteral("media.example.com:8443")};
+    struct Case
+    {
+        const char *address;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://meet.example.com/live/42?t=1", true},
+        {"https://MEET.example.com/live/42", true},
+        {"https://meet.example.com:443/live", true},
+        {"https://media.example.com:8443/live", true},
+        {"http://meet.example.com/live", false},
+        {"file:///etc/passwd", false},
+        {"data:text/html,<b>x</b>", false},
+        {"javascript:alert(1)", false},
+        {"zqapp://meet.example.com/live", false},
+        {"https://evil.example.org/live", false},
+        {"https://meet.example.com.evil.org/live", false},
+        {"https://meet.example.com@evil.org/live", false},
+        {"https://evil.org@meet.example.com/live", false},
+        {"https://meet.example.com:8443/live", false},
+        {"https://media.example.com/live", false},
+        {"https:///live", false},
+        {"", false},
+    };
+    for (const Case &c : cases) {
+        QString why;
+        const QUrl url = RemboltWindow::allowedPage(QString::fromUtf8(c.address), hosts, &why);
+        EXPECT_EQ(!url.isEmpty(), c.opens) << c.address << " " << why.toStdString();
+        if (!c.opens) {
+            EXPECT_FALSE(why.isEmpty()) << c.address;
+        }
+    }
+    EXPECT_TRUE(RemboltWindow::allowedPage(QStringLiteral("https://meet.example.com/"), {}, nullptr)
+                    .isEmpty())
+        << "no service host known: nothing opens";
+}
+
+TEST_F(RemboltListener, APlayingLivePageOpensInOneViewReusedAndGoneWhenClosed)
+{
+    RemboltWindow listener(&config);
+    struct Case
+    {
+        const char *what;
+        std::string data;
+        std::string from;
+    };
+    const Case refused[] = {
+        {"another sender", page("https://meet.example.com/live/1"), "davevo"},
+        {"empty kvalue", R"({"kvalue":"","vvalue":1})", "livelistplugin"},
+        {"no data", "{}", "livelistplugin"},
+        {"vvalue as a string", R"({"kvalue":"https://meet.example.com/live/1","vvalue":"1"})",
+         "livelistplugin"},
+        {"http", page("http://meet.example.com/live/1"), "livelistplugin"},
+        {"another host", page("https://evil.example.org/live/1"), "livelistplugin"},
+    };
+    for (const Case &c : refused) {
+        playing(c.data, c.from);
+        EXPECT_EQ(listener.view(), nullptr) << c.what;
+    }
+    bus.push("rrazuvoda:live:lives:id:other", page("https://meet.example.com/live/1"),
+             "livelistplugin", 1);
+    EXPECT_EQ(listener.view(), nullptr) << "another endpoint";
+
+    playing(page("https://meet.example.com/live/1"));
+    QPointer<QWebEngineView> view = listener.view();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->page()->requestedUrl(),
+              QUrl(QStringLiteral("https://meet.example.com/live/1")));
+    EXPECT_FALSE(view->settings()->testAttribute(QWebEngineSettings::PluginsEnabled));
+    EXPECT_EQ(view->parent(), nullptr);
+
+    playing(page("https://meet.example.com/live/2"));
+    EXPECT_EQ(listener.view(), view.data()) << "one view, reused";
+    EXPECT_EQ(view->page()->requestedUrl(),
+              QUrl(QStringLiteral("https://meet.example.com/live/2")));
+    playing(page("file:///etc/passwd"));
+    EXPECT_EQ(view->page()->requestedUrl(),
+              QUrl(QStringLiteral("https://meet.example.com/live/2")));
+
+    view->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.isNull(); }, 30000)) << "gone with its window";
+    playing(page("https://media.example.com:8443/live/3"));
+    ASSERT_NE(listener.view(), nullptr) << "the listener goes on after a close";
+    EXPECT_EQ(listener.view()->page()->requestedUrl(),
+              QUrl(QStringLiteral("https://media.example.com:8443/live/3")));
+}
+
+TEST_F(RemboltListener, ARefusalIsLoggedByHostWithoutTheAddress)
+{
+    RemboltWindow listener(&config);
+    g_logged.clear();
+    QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    playing(page("https://evil.example.org/live/7?viewerToken=secret-778899"));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(listener.view(), nullptr);
+    const QString all = g_logged.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("evil.example.org"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("secret-778899")));
+    EXPECT_FALSE(all.contains(QStringLiteral("/live/7")));
+}
+
+TEST_F(RemboltListener, ThePageObjectStartsOneListenerAndHasNoPage)
+{
+    Rembolt object(&config);
+    EXPECT_EQ(object.group(), 4);
+    EXPECT_EQ(object.pluginId(), QStringLiteral("ZQLiveBroadcast"));
+    EXPECT_EQ(object.pluginName(), QStringLiteral("Rembolt"));
+    EXPECT_EQ(object.createWidget(), nullptr);
+    RemboltWindow *first = object.listener();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(object.createWidget(), nullptr);
+    EXPECT_EQ(object.listener(), first);
+    object.destroyWidget();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(object.listener(), nullptr);
+    object.createWidget();
+    playing(page("https://meet.example.com/live/9"));
+    ASSERT_NE(object.listener(), nullptr);
+    EXPECT_NE(object.listener()->view(), nullptr) << "exactly one listener, connected";
+}
+
+TEST_F(RemboltListener, AHostLoadsTheLibraryByItsPath)
+{
+    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
+                             .filePath(QStringLiteral("libRembolt.so")));
+    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    EXPECT_EQ(loader.metaData().value("className").toString(), QStringLiteral("RemboltPlugin"));
+    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    ASSERT_NE(root, nullptr);
+    VarnostPlugin *object = root->createPlugin(&config);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(root->createPlugin(nullptr), object);
+    ASSERT_NE(object->subPlugin(), nullptr);
+    EXPECT_EQ(object->subPlugin()->pluginId(), QStringLiteral("ZQLiveBroadcast"));
+    EXPECT_EQ(object->subPlugin()->createWidget(), nullptr);
+    QPointer<VarnostPlugin> alive(object);
+    root->destoryPlugin();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(alive);
+    EXPECT_NE(root->createPlugin(&config), nullptr) << "a new one after destoryPlugin";
+    root->destoryPlugin();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int main(int argc, char **argv)
+{
+    testsupport::TestMainOptions options;
+    options.app = testsupport::TestApp::Widgets;
+    options.beforeApp = [](const QString &) {
+        // The web engine shares OpenGL contexts, set before the application
+        // object; its sandbox does not run as root.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        if (::geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    };
+    return testsupport::runTests(argc, argv, options);
+}
