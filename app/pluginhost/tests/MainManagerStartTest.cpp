@@ -106,10 +106,10 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     // page made current and the login window hidden.
     const QStringList homeCalls = calls(home);
     const QStringList adds = homeCalls.filter("add ");
-    // The shipped group enables the meeting page, the system settings and
-    // the version update; the address book is present and off.
-    EXPECT_EQ(adds,
-              QStringList({"add ZQTestMeeting", "add ZQSystemSetting", "add ZQVersionUpdate"}));
+    // The shipped group enables the meeting page, the address book, the
+    // system settings and the version update.
+    EXPECT_EQ(adds, QStringList({"add ZQTestMeeting", "add ZQTestAddressBook",
+                                 "add ZQSystemSetting", "add ZQVersionUpdate"}));
     EXPECT_EQ(homeCalls.last(), "setActive ZQTestMeeting true 0");
     EXPECT_TRUE(home->isVisible());
     EXPECT_FALSE(login->isVisible());
@@ -119,7 +119,7 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     ASSERT_TRUE(
         slothjson::load_from_string(home->property("loadedInfo").toString().toStdString(), info));
     EXPECT_TRUE(info.meetingDllIsLoader);
-    EXPECT_FALSE(info.addressBookDllIsLoader);
+    EXPECT_TRUE(info.addressBookDllIsLoader);
     EXPECT_TRUE(info.systemSettingDllIsLoader);
     EXPECT_TRUE(info.versionUpdateDllIsLoader);
     EXPECT_TRUE(info.meetingSubPluginsInfo.joinMeetingIsLoader);
@@ -129,9 +129,9 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     m_manager->process()->sendMessage(envelope("homepage:quit", "homepageplugin", 1, "{}"));
     EXPECT_EQ(quit.count(), 1);
     const QStringList quitCalls = calls(home);
-    EXPECT_EQ(
-        quitCalls.filter("remove "),
-        QStringList({"remove ZQTestMeeting", "remove ZQSystemSetting", "remove ZQVersionUpdate"}));
+    EXPECT_EQ(quitCalls.filter("remove "),
+              QStringList({"remove ZQTestMeeting", "remove ZQTestAddressBook",
+                           "remove ZQSystemSetting", "remove ZQVersionUpdate"}));
     EXPECT_EQ(host()->homeFrame(), nullptr);
     EXPECT_EQ(host()->loginModule(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

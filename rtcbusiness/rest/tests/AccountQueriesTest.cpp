@@ -116,8 +116,9 @@ TEST_F(AccountQueries, LiveListAndLiveAddress)
     const auto rsp = business->update(&list);
     EXPECT_EQ(rsp.result.code, 200u);
     const auto lives = decoded<slothjson::RLives_Response_t>(rsp.data);
-    ASSERT_EQ(lives.data.list.size(), 1u);
+    ASSERT_EQ(lives.data.list.size(), 2u);
     EXPECT_EQ(lives.data.list[0].liveId, 60001);
+    EXPECT_EQ(lives.data.list[1].liveId, 60002);
     EXPECT_NE(service.http()->requests().back().body.find("protocol=0&"), std::string::npos);
 
     // The address request names its live and proves the password by digest.
