@@ -335,8 +335,9 @@ TEST_F(MeetingClientService, GoingAwayWithWorkQueuedEndsCleanly)
 
 // A join under way when the user logs out answers for a login that has
 // ended: it must not leave the client "in a meeting" nor tell the page of
-// one, and a second join while the first is under way does not reach the
-// service (the meeting program refuses it: a room is being entered).
+// one. A second join while the first is under way does not reach the
+// service: the meeting program refuses it (a room is being entered), and
+// the page hears that refusal.
 TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
 {
     using testsupport::HttpResponse;
@@ -386,6 +387,14 @@ TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return joinsAtTheService() == 1; }, 60000));
     ASSERT_EQ(client->joinMeeting("80018002", room), 0); // while the first is under way
+    // The refusal comes while the service still holds the first join: only
+    // then is it sure that the program had the second while the first was
+    // under way (a program busy for a moment may read it later).
+    Answers::Answer refused;
+    ASSERT_TRUE(answers.wait(1, refused));
+    EXPECT_FALSE(refused.result.bSuccess);
+    EXPECT_EQ(refused.result.iErrorCode, 4) << "refused as a room is being entered";
+    EXPECT_FALSE(refused.hasRoom);
 
     client->logoutNotice();
     {
@@ -393,8 +402,8 @@ TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
         open = true;
     }
     opened.notify_all();
-    // Both joins are answered by the meeting program (the first once the
-    // service has answered), and both answers find the login ended.
+    // The first join is answered by the meeting program once the service
+    // has answered, and its answer finds the login ended.
     const auto afterLogout = [client] {
         size_t n = 0;
         for (const std::string &call : client->calls())
@@ -402,12 +411,12 @@ TEST(MeetingClientLogout, AJoinAnsweredAfterTheLogoutIsNoMeeting)
                 ++n;
         return n;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return afterLogout() == 2; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return afterLogout() == 1; }, 60000));
 
     EXPECT_FALSE(client->isMeetingRunning()) << "no meeting for a login that has ended";
     EXPECT_EQ(client->getConferenceID(), "");
-    EXPECT_EQ(answers.count(), 0u) << "the page hears of no meeting after the logout";
-    EXPECT_EQ(joinsAtTheService(), 1u) << "the queued join is not sent with the ended login";
+    EXPECT_EQ(answers.count(), 1u) << "the page hears of no meeting after the logout";
+    EXPECT_EQ(joinsAtTheService(), 1u) << "the second join never reached the service";
 
     RDaveVOClient::destoryVideoClient();
     RRazUvodaRestfulMgr::setRestfulDomain(previousDomain);
