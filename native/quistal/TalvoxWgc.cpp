@@ -37,7 +37,11 @@ int TalvoxWgc::initCapture()
     if (m_capturer)
         return 0;
     // The library and its factory answering is the whole test of whether the module works.
-    void *library = m_library ? m_library : dlopen(m_libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Once opened it stays mapped (RTLD_NODELETE): its logging and static state are made when
+    // it loads, and unmapping them under a refusing factory would strand what they hold.
+    void *library = m_library
+                        ? m_library
+                        : dlopen(m_libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!library)
         return -1;
     auto factory = reinterpret_cast<wgccapturemodule::CreateScreenCaptureWGCFactoryFn>(
