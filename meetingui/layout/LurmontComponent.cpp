@@ -9,6 +9,7 @@
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStyle>
 
 namespace Zq::RDaveVOView {
@@ -34,6 +35,8 @@ LurmontComponent::LurmontComponent(QObject *parent)
 {
     m_scale = Wendrill::displayRadio();
     m_window = new MeetLayoutWidget;
+    // A hidden window goes back into the shared picture's reckoning.
+    m_window->installEventFilter(this);
     connect(m_window, &MeetLayoutWidget::signal_layoutClicked, this,
             &LurmontComponent::slot_layoutChanged);
     connect(m_window, &MeetLayoutWidget::signal_participantLayout, this,
@@ -72,6 +75,14 @@ QWidget *LurmontComponent::getHomePageButton(QWidget *parent)
     m_button->setTextAndAutoResize(tr("Layout"));
     connect(m_button, &RGraphicButton::signal_clicked, this, &LurmontComponent::slot_layoutClickd);
     return m_button;
+}
+
+bool LurmontComponent::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Hide &&
+        m_window->testAttribute(Qt::WA_WState_Created))
+        signal_excludedWindowListChanged(windowHandle(m_window), false);
+    return IComponent::eventFilter(watched, event);
 }
 
 QWidget *LurmontComponent::getHomePageWidget()

@@ -67,6 +67,9 @@ public:
 public Q_SLOTS:
     void showShowTipWidget(const QString &text);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private Q_SLOTS:
     void slot_layoutClickd();
     void slot_layoutChanged(int rectid, int model, rudvane::RCurrentLayoutInfo layoutinfo_t);

@@ -593,6 +593,19 @@ TEST(LayoutButton, APickIsReportedBeforeTheContentChange)
     EXPECT_EQ(order, (std::vector<std::string>{"layoutChanged 9", "viewContentChanged"}));
 }
 
+TEST(LayoutButton, TheWindowIsReportedWhileShownAndWithdrawnWhenHidden)
+{
+    LurmontComponent component;
+    std::vector<bool> reported;
+    boost::signals2::scoped_connection c = component.signal_excludedWindowListChanged.connect(
+        [&](HWND, bool add) { reported.push_back(add); });
+    component.showLayoutWidget(false);
+    component.hideLayoutWidget();
+    component.showLayoutWidget(false);
+    component.layoutWindow()->slot_WgtMinClose(4);
+    EXPECT_EQ(reported, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST(LayoutButton, WindowAndTipAreOwnedOnce)
 {
     // The bar (the button's parent) goes first, as the main window does at
