@@ -587,6 +587,11 @@ TEST(LayoutButton, APickIsReportedBeforeTheContentChange)
         component.signal_viewContentChanged.connect([&] { order.push_back("viewContentChanged"); });
     std::vector<rudvane::RRtcLayoutInfo> offered = {layout(4, 4), layout(9, 9)};
     component.setAllLayouts(offered);
+    component.updateShareArea(true, "Ann");
+    // Nothing needed a window yet; when one is made it gets what came before.
+    EXPECT_FALSE(component.hasLayoutWindow());
+    EXPECT_EQ(component.getDefaultType(), 3);
+    ASSERT_EQ(component.layoutWindow()->changePage()->items().size(), 2);
     auto *item =
         static_cast<RItemLayoutWidget *>(component.layoutWindow()->changePage()->items()[1]);
     item->buttons()[3]->click();
