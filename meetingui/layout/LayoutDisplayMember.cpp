@@ -424,6 +424,11 @@ QStringList LayoutDisplayMember::itemDefaultTexts()
 
 int LayoutDisplayMember::defaultType() const
 {
+    return configuredDefaultType();
+}
+
+int LayoutDisplayMember::configuredDefaultType()
+{
     const QStringList words = itemDefaultTexts();
     if (words.isEmpty())
         return 3;

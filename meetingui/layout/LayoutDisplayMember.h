@@ -118,6 +118,8 @@ public:
     void renameMember(int userId, const std::string &name);
     void setShareState(bool active, const QString &name);
     int defaultType() const;
+    // The cell type of the first configured fixed entry (3, 6 or 1).
+    static int configuredDefaultType();
     void clearSearchText();
 
     // The configured fixed entries ("/Layout/itemDefaultText"), written back

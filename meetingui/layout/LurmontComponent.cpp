@@ -1,5 +1,6 @@
 #include "meetingui/layout/LurmontComponent.h"
 
+#include "meetingui/layout/LayoutDisplayMember.h"
 #include "meetingui/layout/MeetLayoutWidget.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RGraphicButton.h"
@@ -9,6 +10,7 @@
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStyle>
 
 namespace Zq::RDaveVOView {
@@ -33,7 +35,15 @@ LurmontComponent::LurmontComponent(QObject *parent)
     : IComponent(parent)
 {
     m_scale = Wendrill::displayRadio();
+}
+
+MeetLayoutWidget *LurmontComponent::layoutWindow()
+{
+    if (m_window)
+        return m_window;
     m_window = new MeetLayoutWidget;
+    // A hidden window goes back into the shared picture's reckoning.
+    m_window->installEventFilter(this);
     connect(m_window, &MeetLayoutWidget::signal_layoutClicked, this,
             &LurmontComponent::slot_layoutChanged);
     connect(m_window, &MeetLayoutWidget::signal_participantLayout, this,
@@ -46,6 +56,9 @@ LurmontComponent::LurmontComponent(QObject *parent)
     connect(m_window, &MeetLayoutWidget::signal_hostModel, this,
             &LurmontComponent::slot_hostClicked);
     connect(m_window, &MeetLayoutWidget::signal_sysModel, this, &LurmontComponent::slot_sysClicked);
+    m_window->updateLayoutList(m_pendingLayouts);
+    m_window->setShareState(m_pendingSharing, m_pendingSharer);
+    return m_window;
 }
 
 LurmontComponent::~LurmontComponent()
@@ -74,9 +87,17 @@ QWidget *LurmontComponent::getHomePageButton(QWidget *parent)
     return m_button;
 }
 
+bool LurmontComponent::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Hide &&
+        m_window->testAttribute(Qt::WA_WState_Created))
+        signal_excludedWindowListChanged(windowHandle(m_window), false);
+    return IComponent::eventFilter(watched, event);
+}
+
 QWidget *LurmontComponent::getHomePageWidget()
 {
-    return m_window;
+    return layoutWindow();
 }
 
 void LurmontComponent::slot_layoutClickd()
@@ -172,20 +193,17 @@ void LurmontComponent::slot_sysClicked()
 
 void LurmontComponent::setSyncLayoutActive(bool active)
 {
-    if (m_window)
-        m_window->setSyncMode(active);
+    layoutWindow()->setSyncMode(active);
 }
 
 void LurmontComponent::setHostLayoutActive(bool active)
 {
-    if (m_window)
-        m_window->setHostMode(active);
+    layoutWindow()->setHostMode(active);
 }
 
 void LurmontComponent::showLayoutWidget(bool filterNoVideo)
 {
-    if (!m_window)
-        return;
+    layoutWindow();
     m_window->showWindow(filterNoVideo);
     Wendrill::moveWidgetCenter(m_window, getMainWidget());
     Wendrill::SetWindowTopMost(m_window);
@@ -195,56 +213,53 @@ void LurmontComponent::showLayoutWidget(bool filterNoVideo)
 
 void LurmontComponent::resetLayoutActive()
 {
-    if (m_window)
-        m_window->clearModes();
+    layoutWindow()->clearModes();
 }
 
 void LurmontComponent::refreshLayoutOptionTab()
 {
-    if (m_window)
-        m_window->showModeTab();
+    layoutWindow()->showModeTab();
 }
 
 void LurmontComponent::setFixLayout(rudvane::RRtcLayoutInfo &fixLayout)
 {
-    if (m_window)
-        m_window->showPollingLayout(fixLayout);
+    layoutWindow()->showPollingLayout(fixLayout);
 }
 
 void LurmontComponent::setAllLayouts(std::vector<rudvane::RRtcLayoutInfo> &layouts)
 {
+    m_pendingLayouts = layouts;
     if (m_window)
         m_window->updateLayoutList(layouts);
 }
 
 void LurmontComponent::setCurrentLayout(const rudvane::RCurrentLayoutInfo &layout, bool keepPage)
 {
-    if (m_window)
-        m_window->setCurrentLayout(layout, keepPage);
+    layoutWindow()->setCurrentLayout(layout, keepPage);
 }
 
 void LurmontComponent::setLayoutEnabled(bool enabled)
 {
-    if (m_window)
-        m_window->setButtonsEnabled(enabled);
+    layoutWindow()->setButtonsEnabled(enabled);
 }
 
 void LurmontComponent::showParticipantLayout(std::list<rudvane::RUserInfo> &users,
                                              std::vector<rudvane::RPollInfo> &polls)
 {
-    if (m_window)
-        m_window->setMemberList(users, polls);
+    layoutWindow()->setMemberList(users, polls);
 }
 
 int LurmontComponent::getDefaultType()
 {
-    return m_window ? m_window->defaultType() : 0;
+    return m_window ? m_window->defaultType() : LayoutDisplayMember::configuredDefaultType();
 }
 
 void LurmontComponent::updateShareArea(bool sharing, const std::string &sharerName)
 {
+    m_pendingSharing = sharing;
+    m_pendingSharer = QString::fromStdString(sharerName);
     if (m_window)
-        m_window->setShareState(sharing, QString::fromStdString(sharerName));
+        m_window->setShareState(sharing, m_pendingSharer);
 }
 
 void LurmontComponent::updateTerm(const rudvane::RUserInfo &user)
@@ -295,14 +310,14 @@ bool LurmontComponent::isLayoutWidgetVisible()
 
 void LurmontComponent::updateFixLayout(rudvane::RRtcLayoutInfo &fixLayout)
 {
+    // Without a window there is nothing shown to update: opening fills it.
     if (m_window)
         m_window->updatePollingLayout(fixLayout);
 }
 
 void LurmontComponent::setFilterNoVideo(bool filter)
 {
-    if (m_window)
-        m_window->setFilterState(filter);
+    layoutWindow()->setFilterState(filter);
 }
 
 void LurmontComponent::updateLayout(const rudvane::RCurrentLayoutInfo &layout,

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <vector>
+
 #include "mivarexwindow_export.h"
 
 class MeetLayoutWidget;
@@ -60,12 +62,18 @@ public:
     void notifyViewContentChanged() override;
     void setChangeMeetSkin() override {}
 
-    MeetLayoutWidget *layoutWindow() const { return m_window; }
+    // The layout window, made on first use (not with the component, which
+    // the engine makes with the program).
+    MeetLayoutWidget *layoutWindow();
+    bool hasLayoutWindow() const { return m_window != nullptr; }
     RTipDialog *tipDialog() const { return m_tip; }
     RGraphicButton *layoutButton() const { return m_button; }
 
 public Q_SLOTS:
     void showShowTipWidget(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void slot_layoutClickd();
@@ -84,6 +92,10 @@ private:
     float m_scale = 1.0f;
     MeetLayoutWidget *m_window = nullptr;
     RTipDialog *m_tip = nullptr;
+    // What the presenters handed over before the window was made.
+    std::vector<rudvane::RRtcLayoutInfo> m_pendingLayouts;
+    bool m_pendingSharing = false;
+    QString m_pendingSharer;
 };
 
 } // namespace Zq::RDaveVOView

@@ -587,10 +587,28 @@ TEST(LayoutButton, APickIsReportedBeforeTheContentChange)
         component.signal_viewContentChanged.connect([&] { order.push_back("viewContentChanged"); });
     std::vector<rudvane::RRtcLayoutInfo> offered = {layout(4, 4), layout(9, 9)};
     component.setAllLayouts(offered);
+    component.updateShareArea(true, "Ann");
+    // Nothing needed a window yet; when one is made it gets what came before.
+    EXPECT_FALSE(component.hasLayoutWindow());
+    EXPECT_EQ(component.getDefaultType(), 3);
+    ASSERT_EQ(component.layoutWindow()->changePage()->items().size(), 2);
     auto *item =
         static_cast<RItemLayoutWidget *>(component.layoutWindow()->changePage()->items()[1]);
     item->buttons()[3]->click();
     EXPECT_EQ(order, (std::vector<std::string>{"layoutChanged 9", "viewContentChanged"}));
+}
+
+TEST(LayoutButton, TheWindowIsReportedWhileShownAndWithdrawnWhenHidden)
+{
+    LurmontComponent component;
+    std::vector<bool> reported;
+    boost::signals2::scoped_connection c = component.signal_excludedWindowListChanged.connect(
+        [&](HWND, bool add) { reported.push_back(add); });
+    component.showLayoutWidget(false);
+    component.hideLayoutWidget();
+    component.showLayoutWidget(false);
+    component.layoutWindow()->slot_WgtMinClose(4);
+    EXPECT_EQ(reported, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST(LayoutButton, WindowAndTipAreOwnedOnce)
