@@ -604,6 +604,7 @@ TEST(BelvordWorker, ALogoutDuringAQueryDropsItsAnswer)
     EXPECT_EQ(f.window->departmentModel()->rowCount(), 0)
         << "the previous login's books stay out of the cleared tree";
     EXPECT_TRUE(f.window->companyName().isEmpty());
+    EXPECT_EQ(f.window->contactsList()->model()->rowCount(), 0);
     // Pushes wait for the next login.
     f.finishDownload();
     f.waitIdle();
