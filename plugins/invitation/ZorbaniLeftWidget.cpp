@@ -241,8 +241,11 @@ void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t 
         Q_EMIT signal_getdeleteParticipantlist(true);
         return;
     }
-    const QList<int> keep = m_ticked;
+    // The reason the business gave for an empty download outlives the
+    // rebuild it explains.
+    const QString reason = m_errorReason;
     clearTree();
+    m_errorReason = reason;
     m_treeData = data;
     rtraceLog(2, "ZorbaniLeftWidget::initRostersTreeData: rosters {0}", data.rosters.list.size());
     if (data.rosters.list.empty()) {
@@ -280,7 +283,6 @@ void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t 
     m_updating = false;
     m_view->expandToDepth(0);
     m_loaded = true;
-    Q_UNUSED(keep)
     Q_EMIT signal_getdeleteParticipantlist(false);
 }
 

@@ -606,6 +606,22 @@ TEST(ZorbaniWindowLoading, APushDuringALoadLoadsAgainAfterIt)
     EXPECT_EQ(sales->text(), QStringLiteral("Sales and more"));
 }
 
+TEST(ZorbaniWindowLoading, ALoadWithoutRostersShowsTheReasonInline)
+{
+    WindowFixture f;
+    f.book.setTree(slothjson::RRostersTreeData_t());
+    const std::string reason = "通讯录加载失败";
+    slothjson::RRosterFinished_t done;
+    done.isFromDev = false;
+    done.result.error.brief_reason = reason;
+    f.bus.push("rrazuvoda:rrosters:finished", json(done));
+    f.waitIdle();
+    f.show(1, 2, false);
+    ASSERT_TRUE(f.window->isVisible());
+    EXPECT_EQ(f.window->leftWidget(1)->loadErrorText(), QString::fromUtf8(reason.c_str()));
+    EXPECT_TRUE(f.window->isVisible()) << "the window stays open to show it";
+}
+
 TEST(ZorbaniWindowLoading, SubGroupIdsMustBePositiveNumbers)
 {
     WindowFixture f;
