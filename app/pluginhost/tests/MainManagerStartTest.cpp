@@ -106,9 +106,10 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     // page made current and the login window hidden.
     const QStringList homeCalls = calls(home);
     const QStringList adds = homeCalls.filter("add ");
-    // The shipped group enables the meeting page and the system settings;
-    // the address book is present and off.
-    EXPECT_EQ(adds, QStringList({"add ZQTestMeeting", "add ZQSystemSetting"}));
+    // The shipped group enables the meeting page, the address book and the
+    // system settings.
+    EXPECT_EQ(adds,
+              QStringList({"add ZQTestMeeting", "add ZQTestAddressBook", "add ZQSystemSetting"}));
     EXPECT_EQ(homeCalls.last(), "setActive ZQTestMeeting true 0");
     EXPECT_TRUE(home->isVisible());
     EXPECT_FALSE(login->isVisible());
@@ -118,7 +119,7 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     ASSERT_TRUE(
         slothjson::load_from_string(home->property("loadedInfo").toString().toStdString(), info));
     EXPECT_TRUE(info.meetingDllIsLoader);
-    EXPECT_FALSE(info.addressBookDllIsLoader);
+    EXPECT_TRUE(info.addressBookDllIsLoader);
     EXPECT_TRUE(info.systemSettingDllIsLoader);
     EXPECT_FALSE(info.versionUpdateDllIsLoader);
     EXPECT_TRUE(info.meetingSubPluginsInfo.joinMeetingIsLoader);
@@ -129,7 +130,8 @@ TEST_F(MainManagerStartTest, ALoginBringsUpTheHomeWindowWithItsPagesAndQuitTakes
     EXPECT_EQ(quit.count(), 1);
     const QStringList quitCalls = calls(home);
     EXPECT_EQ(quitCalls.filter("remove "),
-              QStringList({"remove ZQTestMeeting", "remove ZQSystemSetting"}));
+              QStringList(
+                  {"remove ZQTestMeeting", "remove ZQTestAddressBook", "remove ZQSystemSetting"}));
     EXPECT_EQ(host()->homeFrame(), nullptr);
     EXPECT_EQ(host()->loginModule(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
