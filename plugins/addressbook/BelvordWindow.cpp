@@ -324,6 +324,9 @@ void BelvordWindow::clearWidget()
     clearTree();
     m_rosterGroups.clear();
     m_memberList = slothjson::RMemberListNew_t();
+    // The previous user's contacts do not wait in the list for the next one.
+    m_contacts->setMemberList(m_memberList);
+    Q_EMIT signal_showContactsCurDepartment({}, std::string());
     m_details->setLoginAccount(QString());
 }
 

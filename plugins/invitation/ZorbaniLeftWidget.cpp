@@ -213,8 +213,11 @@ void ZorbaniLeftWidget::addMember(QStandardItem *parent, int rosterId,
     // is listed once per group (by parent and id).
     if (member.options.invisible != 0 || member.id <= 0 || member.id == mysuid)
         return;
-    if (findChild(parent, member.id, KindMember))
-        return;
+    // Looked up through the member index: a scan of the group's rows per
+    // member made big groups quadratic.
+    for (QStandardItem *existing : m_members.value(member.id))
+        if (existing->parent() == parent)
+            return;
     addItem(parent, member.id, KindMember, QString::fromStdString(member.options.name), rosterId);
 }
 
@@ -241,8 +244,11 @@ void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t 
         Q_EMIT signal_getdeleteParticipantlist(true);
         return;
     }
-    const QList<int> keep = m_ticked;
+    // The reason the business gave for an empty download outlives the
+    // rebuild it explains.
+    const QString reason = m_errorReason;
     clearTree();
+    m_errorReason = reason;
     m_treeData = data;
     rtraceLog(2, "ZorbaniLeftWidget::initRostersTreeData: rosters {0}", data.rosters.list.size());
     if (data.rosters.list.empty()) {
@@ -255,11 +261,23 @@ void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t 
         return;
     }
     m_updating = true;
+    // Each book is filled before it enters the model: one insertion per book
+    // for the model, the filter and the view instead of one per row.
+    QList<QStandardItem *> books;
+    QHash<int, QStandardItem *> bookById;
     for (const auto &roster : data.rosters.list) {
-        QStandardItem *book = findChild(nullptr, roster.id, KindRoster);
-        if (!book)
-            book = addItem(nullptr, roster.id, KindRoster, QString::fromStdString(roster.name),
-                           roster.id);
+        QStandardItem *book = bookById.value(roster.id);
+        if (!book) {
+            book = new QStandardItem(QString::fromStdString(roster.name));
+            book->setData(roster.id, kIdRole);
+            book->setData(int(KindRoster), kKindRole);
+            book->setData(roster.id, kRosterRole);
+            book->setCheckable(true);
+            book->setCheckState(Qt::Unchecked);
+            book->setEditable(false);
+            bookById.insert(roster.id, book);
+            books.append(book);
+        }
         auto node = data.datas.find(std::to_string(roster.id));
         if (node == data.datas.end())
             continue;
@@ -277,10 +295,11 @@ void ZorbaniLeftWidget::initRostersTreeData(const slothjson::RRostersTreeData_t 
         for (const auto &member : node->second.members.member_list)
             addMember(book, roster.id, member, data.mysuid);
     }
+    for (QStandardItem *book : books)
+        m_model->appendRow(book);
     m_updating = false;
     m_view->expandToDepth(0);
     m_loaded = true;
-    Q_UNUSED(keep)
     Q_EMIT signal_getdeleteParticipantlist(false);
 }
 

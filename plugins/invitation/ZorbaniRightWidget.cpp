@@ -2,8 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -57,6 +58,75 @@ void clearClickedWgt::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
+rrightListModel::rrightListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{}
+
+int rrightListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_list.participants.size());
+}
+
+QVariant rrightListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= int(m_list.participants.size()))
+        return QVariant();
+    const auto &entry = m_list.participants[std::size_t(index.row())];
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(entry.nickName);
+    if (role == Qt::UserRole)
+        return entry.id;
+    return QVariant();
+}
+
+void rrightListModel::setParticipants(const slothjson::RParticipants_t &list)
+{
+    beginResetModel();
+    m_list = list;
+    endResetModel();
+}
+
+rrightListDelegate::rrightListDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{}
+
+QRect rrightListDelegate::deleteMark(const QRect &row)
+{
+    return QRect(row.right() - 28, row.top() + (row.height() - 20) / 2, 20, 20);
+}
+
+void rrightListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
+{
+    painter->save();
+    if (option.state & QStyle::State_MouseOver)
+        painter->fillRect(option.rect, QColor(0xf5, 0xf7, 0xfa));
+    painter->setPen(QColor(0x33, 0x33, 0x33));
+    const QRect text = option.rect.adjusted(8, 0, -36, 0);
+    painter->drawText(
+        text, Qt::AlignLeft | Qt::AlignVCenter,
+        option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+    const QRect mark = deleteMark(option.rect).adjusted(5, 5, -5, -5);
+    painter->setPen(QPen(QColor(0x99, 0x99, 0x99), 1.5));
+    painter->drawLine(mark.topLeft(), mark.bottomRight());
+    painter->drawLine(mark.topRight(), mark.bottomLeft());
+    painter->restore();
+}
+
+QSize rrightListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return QSize(option.rect.width(), 32);
+}
+
+bool rrightListDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                     const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() == QEvent::MouseButtonPress &&
+        deleteMark(option.rect).contains(static_cast<QMouseEvent *>(event)->pos()))
+        Q_EMIT signal_deleteItem(index.data(Qt::UserRole).toInt());
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
 ZorbaniRightWidget::ZorbaniRightWidget(QWidget *parent)
     : QWidget(parent)
 {
@@ -70,8 +140,17 @@ ZorbaniRightWidget::ZorbaniRightWidget(QWidget *parent)
     m_clear->setText(tr("Clear"));
     head->addWidget(m_title, 1);
     head->addWidget(m_clear);
-    m_list = new QListWidget(this);
+    m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("listSelected"));
+    m_model = new rrightListModel(this);
+    m_delegate = new rrightListDelegate(this);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setMouseTracking(true);
+    m_list->setUniformItemSizes(true);
+    // Queued: the view is still handling the press on that row.
+    connect(m_delegate, &rrightListDelegate::signal_deleteItem, this,
+            &ZorbaniRightWidget::removeMember, Qt::QueuedConnection);
     m_invite = new QPushButton(this);
     m_invite->setObjectName(QStringLiteral("btnInvite"));
     layout->addLayout(head);
@@ -156,30 +235,7 @@ void ZorbaniRightWidget::refresh()
 {
     m_title->setText(
         QStringLiteral("%1 (%2)").arg(m_titleText).arg(int(m_members.participants.size())));
-    m_list->clear();
-    for (const auto &p : m_members.participants) {
-        auto *item = new QListWidgetItem(m_list);
-        auto *row = new QWidget(m_list);
-        auto *layout = new QHBoxLayout(row);
-        layout->setContentsMargins(8, 2, 8, 2);
-        auto *name = new QLabel(QString::fromStdString(p.nickName), row);
-        name->setTextFormat(Qt::PlainText);
-        auto *remove = new QPushButton(QStringLiteral("\u2715"), row);
-        remove->setObjectName(QStringLiteral("btnRemove"));
-        remove->setFlat(true);
-        remove->setFixedSize(20, 20);
-        layout->addWidget(name, 1);
-        layout->addWidget(remove);
-        item->setData(Qt::UserRole, p.id);
-        item->setSizeHint(row->sizeHint());
-        m_list->setItemWidget(item, row);
-        const int id = p.id;
-        // Queued: the rows (this button among them) are rebuilt afterwards.
-        connect(remove, &QPushButton::clicked, this, [this, id] {
-            QMetaObject::invokeMethod(
-                this, [this, id] { removeMember(id); }, Qt::QueuedConnection);
-        });
-    }
+    m_model->setParticipants(m_members);
 }
 
 void ZorbaniRightWidget::removeMember(int id)

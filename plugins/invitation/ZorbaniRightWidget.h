@@ -3,11 +3,13 @@
 #include "messages/RMemberListNew_t.h"
 #include "messages/RParticipants_t.h"
 
+#include <QAbstractListModel>
 #include <QString>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 // A small label that reports a click: a press and a release of the left
@@ -33,6 +35,38 @@ private:
     bool m_pressed = false;
 };
 
+// The chosen entries of the panel, one row each.
+class rrightListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    explicit rrightListModel(QObject *parent = nullptr);
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    void setParticipants(const slothjson::RParticipants_t &list);
+
+private:
+    slothjson::RParticipants_t m_list;
+};
+
+// Paints a row (the name, a delete mark at the right) and reports a press on
+// the mark; no widget per row, so a list of 999 redraws at once.
+class rrightListDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit rrightListDelegate(QObject *parent = nullptr);
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+    static QRect deleteMark(const QRect &row);
+
+Q_SIGNALS:
+    void signal_deleteItem(int memberid);
+};
+
 // The chosen members or terminals beside a roster tree: a title with the
 // count, the list with a remove button per entry, a clear label and the
 // invite button.
@@ -52,7 +86,8 @@ public:
     slothjson::RParticipants_t currentMembers() const { return m_members; }
     // The list at the last invite click.
     slothjson::RParticipants_t selectedMembers() const { return m_selected; }
-    QListWidget *listWidget() const { return m_list; }
+    QListView *listView() const { return m_list; }
+    int count() const { return int(m_members.participants.size()); }
     QPushButton *inviteButton() const { return m_invite; }
     QString titleText() const;
 
@@ -73,7 +108,9 @@ private:
     void refresh();
 
     QLabel *m_title = nullptr;
-    QListWidget *m_list = nullptr;
+    QListView *m_list = nullptr;
+    rrightListModel *m_model = nullptr;
+    rrightListDelegate *m_delegate = nullptr;
     clearClickedWgt *m_clear = nullptr;
     QPushButton *m_invite = nullptr;
     QString m_titleText;

@@ -2,7 +2,7 @@
 // plug-ins and the program's own application business against the local
 // service: a department, a member, "Schedule meeting", "Add" another person
 // in the invitation window, and the meeting scheduled with both; the second
-// person's meeting list shows it.
+// person's meeting list shows it, and the home search finds a contact.
 // The cache before any Qt header: one of its parameters is called "slots".
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
@@ -228,4 +228,41 @@ TEST_F(AddressBookRoad, AContactAndAChosenPersonAreInvitedToTheScheduledMeeting)
         },
         30000))
         << "carol's list shows the meeting she was invited to";
+
+    // The read-only search box opens the home search, which finds contacts.
+    auto *searchBox = home->findChild<QLineEdit *>(QStringLiteral("searchEdit"));
+    ASSERT_NE(searchBox, nullptr);
+    searchBox->setFocus();
+    QApplication::setActiveWindow(searchBox->window());
+    QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(searchBox, &focus);
+    QWidget *search = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget *w : QApplication::allWidgets())
+                if (w->objectName() == QLatin1String("SearchWidget"))
+                    search = w;
+            return search != nullptr;
+        },
+        30000));
+    auto *query = search->findChild<QLineEdit *>(QStringLiteral("searchLineEdit"));
+    ASSERT_NE(query, nullptr);
+    query->setText(QStringLiteral("Carol"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QAbstractItemView *view : search->findChildren<QAbstractItemView *>()) {
+                QAbstractItemModel *model = view->model();
+                if (!model || model->rowCount() == 0)
+                    continue;
+                for (int role : {int(Qt::DisplayRole), int(Qt::UserRole), int(Qt::UserRole + 1)})
+                    if (!model
+                             ->match(model->index(0, 0), role, "Carol", 1,
+                                     Qt::MatchContains | Qt::MatchRecursive)
+                             .isEmpty())
+                        return true;
+            }
+            return false;
+        },
+        30000))
+        << "the home search finds the contact";
 }

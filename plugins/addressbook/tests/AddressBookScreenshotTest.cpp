@@ -260,7 +260,7 @@ TEST(InvitationScreen, TheTreeWithTicksBesideTheChosen)
     ZorbaniRightWidget *right = window.rightWidget(1);
     ASSERT_TRUE(left->isVisible() && right->isVisible());
     EXPECT_LT(areaOf(&window, left).left(), areaOf(&window, right).left());
-    EXPECT_EQ(right->listWidget()->count(), 1);
+    EXPECT_EQ(right->listView()->model()->rowCount(), 1);
     EXPECT_EQ(right->titleText(), QStringLiteral("Participants have been Add (1)"));
     EXPECT_TRUE(
         hasColour(shot, areaOf(&window, right->inviteButton()), QColor(0x1f, 0x7b, 0xf2), 40));

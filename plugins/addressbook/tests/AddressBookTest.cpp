@@ -563,6 +563,67 @@ TEST(BelvordSearch, AHitAsksItsMemberAndRefusesOddIds)
     EXPECT_TRUE(f.bus.sentTo("rrazuvoda:rrosters:id:groups:id:members:id").empty());
 }
 
+TEST(BelvordWorker, EachRunDecidesAfreshWhetherItIsNews)
+{
+    FakeAddressBook book;
+    slothjson::RRosterGroups_t acme;
+    acme.rosterInfo.id = 1;
+    acme.rosterInfo.name = "Acme";
+    book.departments = {acme};
+    BelvordThreadObject worker;
+    QSignalSpy done(&worker, &BelvordThreadObject::signal_getDataFinished);
+    worker.setInterface(&book);
+    worker.setRequestType(BelvordThreadObject::DepartmentList);
+    worker.slot_start();
+    worker.slot_start();
+    // Without an address book a run finds nothing new, whatever the last
+    // run said.
+    worker.setInterface(nullptr);
+    worker.slot_start();
+    ASSERT_EQ(done.count(), 3);
+    EXPECT_TRUE(done[0][1].toBool());
+    EXPECT_FALSE(done[1][1].toBool()) << "the same list again";
+    EXPECT_FALSE(done[2][1].toBool());
+}
+
+TEST(BelvordSearch, AHitWithoutAGroupKeepsTheMembersOwnDepartment)
+{
+    Fixture f;
+    f.bus.replies["rrazuvoda:rrosters:id:groups:id:members:id"] =
+        [&](const slothjson::RMessage_t &m) {
+            slothjson::RRosterMember_Request_t request;
+            slothjson::load_from_string(m.data, request);
+            slothjson::RRosterGroupMember_Response_t answer;
+            answer.result.code = "200";
+            answer.member.member_id = request.member_id;
+            slothjson::RRosterGroup_t g;
+            g.groupId = "20";
+            g.name = "Support";
+            answer.member.groups.push_back(g);
+            f.bus.push("rrazuvoda:rrosters:id:groups:id:members:id", encode(answer));
+            return std::string();
+        };
+    slothjson::RPluginLoadedInfo_t info;
+    info.addressBookPluginsInfo.rosterDataFinished = true;
+    f.window->initWidget(encode(info));
+    f.waitIdle();
+    auto *department = f.window->contactDetails()->findChild<QLabel *>("lbdepartment_value");
+    struct Case
+    {
+        const char *parentid;
+        const char *shown;
+    };
+    for (const Case &c : {Case{"1,10", "Sales"}, Case{"1", "Support"}, Case{"1,20", "Support"}}) {
+        slothjson::RGroupUniqueId_t hit;
+        hit.group = "contacts";
+        hit.parentid = c.parentid;
+        hit.uniqueid = "100";
+        f.bus.push("homepage:searchitemclicked", encode(hit), "homepageplugin", "app");
+        EXPECT_EQ(f.window->contentPage(), 1) << c.parentid;
+        EXPECT_EQ(department->text(), QString::fromLatin1(c.shown)) << c.parentid;
+    }
+}
+
 TEST(BelvordWorker, ClicksDuringASlowQueryLatestWins)
 {
     Fixture f;
@@ -604,6 +665,7 @@ TEST(BelvordWorker, ALogoutDuringAQueryDropsItsAnswer)
     EXPECT_EQ(f.window->departmentModel()->rowCount(), 0)
         << "the previous login's books stay out of the cleared tree";
     EXPECT_TRUE(f.window->companyName().isEmpty());
+    EXPECT_EQ(f.window->contactsList()->model()->rowCount(), 0);
     // Pushes wait for the next login.
     f.finishDownload();
     f.waitIdle();

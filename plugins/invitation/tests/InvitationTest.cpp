@@ -20,7 +20,7 @@
 #include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -323,15 +323,21 @@ TEST(ZorbaniPanel, UntickFromThePaneAndClearLabel)
     pane.show();
     tree.initRostersTreeData(acme());
     tick(tree, 10, 1);
-    ASSERT_EQ(pane.listWidget()->count(), 4);
-    // The remove button of bob's row.
-    QListWidgetItem *bob = nullptr;
-    for (int row = 0; row < pane.listWidget()->count(); ++row)
-        if (pane.listWidget()->item(row)->data(Qt::UserRole).toInt() == 102)
-            bob = pane.listWidget()->item(row);
-    ASSERT_NE(bob, nullptr);
-    pane.listWidget()->itemWidget(bob)->findChild<QPushButton *>("btnRemove")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(pane.listWidget()->count(), 3, 30000);
+    QListView *chosen = pane.listView();
+    ASSERT_EQ(chosen->model()->rowCount(), 4);
+    // The delete mark of bob's row (a press on the name deletes nothing).
+    QModelIndex bob;
+    for (int row = 0; row < chosen->model()->rowCount(); ++row)
+        if (chosen->model()->index(row, 0).data(Qt::UserRole).toInt() == 102)
+            bob = chosen->model()->index(row, 0);
+    ASSERT_TRUE(bob.isValid());
+    const QRect rect = chosen->visualRect(bob);
+    QTest::mousePress(chosen->viewport(), Qt::LeftButton, {}, rect.topLeft() + QPoint(10, 10));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chosen->model()->rowCount(), 4);
+    QTest::mousePress(chosen->viewport(), Qt::LeftButton, {},
+                      rrightListDelegate::deleteMark(rect).center());
+    QTRY_COMPARE_WITH_TIMEOUT(chosen->model()->rowCount(), 3, 30000);
     EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{106, 101, 103}));
     EXPECT_EQ(itemOf(tree, 102, 2)->checkState(), Qt::Unchecked);
     EXPECT_EQ(tree.stateOf(itemOf(tree, 10, 1)), Qt::PartiallyChecked);
@@ -348,7 +354,7 @@ TEST(ZorbaniPanel, UntickFromThePaneAndClearLabel)
     QTest::mouseClick(clear, Qt::LeftButton);
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_TRUE(tree.checkedMembers().participants.empty());
-    EXPECT_EQ(pane.listWidget()->count(), 0);
+    EXPECT_EQ(pane.listView()->model()->rowCount(), 0);
     EXPECT_EQ(itemOf(tree, 101, 2)->checkState(), Qt::Unchecked);
 }
 
@@ -604,6 +610,22 @@ TEST(ZorbaniWindowLoading, APushDuringALoadLoadsAgainAfterIt)
     QStandardItem *sales = itemOf(*f.window->leftWidget(1), 10, 1);
     ASSERT_NE(sales, nullptr);
     EXPECT_EQ(sales->text(), QStringLiteral("Sales and more"));
+}
+
+TEST(ZorbaniWindowLoading, ALoadWithoutRostersShowsTheReasonInline)
+{
+    WindowFixture f;
+    f.book.setTree(slothjson::RRostersTreeData_t());
+    const std::string reason = "通讯录加载失败";
+    slothjson::RRosterFinished_t done;
+    done.isFromDev = false;
+    done.result.error.brief_reason = reason;
+    f.bus.push("rrazuvoda:rrosters:finished", json(done));
+    f.waitIdle();
+    f.show(1, 2, false);
+    ASSERT_TRUE(f.window->isVisible());
+    EXPECT_EQ(f.window->leftWidget(1)->loadErrorText(), QString::fromUtf8(reason.c_str()));
+    EXPECT_TRUE(f.window->isVisible()) << "the window stays open to show it";
 }
 
 TEST(ZorbaniWindowLoading, SubGroupIdsMustBePositiveNumbers)
