@@ -110,7 +110,7 @@ TEST_F(ConfigProcessTest, TheShippedGroupAnswersTheModuleSwitches)
         {"schedule", meeting.findModule(V::Pelmark::RScheduleMeeting::module_name()), true},
         {"meeting list", meeting.findModule(V::Pelmark::PelmarkList::module_name()), true},
         {"system settings", home.findModule(V::RSystemSetting::module_name()), true},
-        {"incoming call", home.findModule(V::Mostrel::module_name()), false},
+        {"incoming call", home.findModule(V::Mostrel::module_name()), true},
         {"address book", home.findModule(V::Belvord::module_name()), false},
         {"device detection", home.findModule(V::Elquint::module_name()), false},
         {"sorveni", home.findModule(V::RSorveni::module_name()), false},
@@ -118,8 +118,8 @@ TEST_F(ConfigProcessTest, TheShippedGroupAnswersTheModuleSwitches)
         {"live list", home.findModule(V::Ulmavin::module_name()), false},
         {"personal settings", home.findModule(V::RPersonalSetting::module_name()), false},
         {"record list", home.findModule(V::RRecordList::module_name()), false},
-        {"screen sharing", home.findModule(V::Umbrast::module_name()), false},
-        {"version update", home.findModule(V::Fanlowe::module_name()), false},
+        {"screen sharing", home.findModule(V::Umbrast::module_name()), true},
+        {"version update", home.findModule(V::Fanlowe::module_name()), true},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(on(c.module), c.enabled) << c.name;
