@@ -18,6 +18,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRtcAppConfig.h"
 #include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
+#include "rtcbusiness/engine/RRtcLivesMgrBusiness.h"
 #include "rtcbusiness/hub/RMessageBus.h"
 #include "rtcbusiness/hub/RMessageProcess.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -80,6 +81,9 @@ RAppMasterControl::RAppMasterControl(RRtc::RRazUvodaCache *cache)
     m_confList = std::make_unique<RRtc::RRtcConferenceListMgrBusiness>(config);
     m_confList->setRestfulThreads(m_general.get(), m_longTimer.get());
     m_records = std::make_unique<RRtcRecordsMgrBusiness>(config);
+    m_lives = std::make_unique<RRtc::RRtcLivesMgrBusiness>(config);
+    m_lives->setRestfulQueue(
+        [thread = m_longTimer.get()](const RMessage_t &msg) { thread->addRequst(msg); });
     m_rosterState = std::make_unique<RRtcRosterLoadState>();
     m_rosters = std::make_unique<RRtcRostersMgrBusiness>(config, m_rosterState.get());
     RRtc::RRazUvodaRestfulBusiness *business = m_restful.get();
@@ -121,6 +125,7 @@ RAppMasterControl::~RAppMasterControl()
     // The roster manager reaches the database business as it goes.
     m_rosters.reset();
     m_rosterState.reset();
+    m_lives.reset();
     m_records.reset();
     m_confList.reset();
     m_roster.reset();
@@ -255,6 +260,7 @@ std::vector<RRtc::RRestfulRoute> RAppMasterControl::donquilRouting()
         {"rrazuvoda:rapp:config:company", -1, false, K::Login, "updateCompanyConfig"},
         {"rrazuvoda:rapp:config:companyv3", -1, false, K::Login, "updateCompanyConfigV3"},
         {"app:cmd:loginhomepage", -1, false, K::Login, "updateHomePageToken"},
+        {"rrazuvoda:live:lives", -1, false, K::Login, "updateLiveList"},
         {"rrazuvoda:Record:Records", -1, false, K::Login, "updateRecordList"},
         {"rrazuvoda:recording:recordings", -1, false, K::Login, "updateShareRecordList"},
         {"rrazuvoda:Record:id:downloadurl", -1, false, K::Login, "updateDownloadUrl"},
@@ -271,6 +277,11 @@ std::vector<RRtc::RRestfulRoute> RAppMasterControl::donquilRouting()
 void RAppMasterControl::restfulResult(const std::string &call, const RMessageResponse_t &response,
                                       const RMessage_t &)
 {
+    if (call == "updateLiveList") {
+        if (m_lives)
+            m_lives->updateLiveList(response);
+        return;
+    }
     if (m_records) {
         if (call == "updateRecordList")
             return m_records->updateRecordList(response);
@@ -438,6 +449,14 @@ RMessageResponse_t RAppMasterControl::call(Manager manager, const std::string &o
             m_rosters->reloadRoster();
             return RMessageTool::noerror_result(*msg);
         }
+    }
+    if (manager == Manager::Lives && m_lives) {
+        handled = true;
+        if (operation == "getLives")
+            return m_lives->getLives(msg);
+        if (operation == "getLoginDomain")
+            return m_lives->getLoginDomain(msg);
+        handled = false;
     }
     if (manager == Manager::ConferenceList && m_confList) {
         using Op = RMessageResponse_t (RRtc::RRtcConferenceListMgrBusiness::*)(const RMessage_t *);

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace Zq::RRtc {
+class RRtcLivesMgrBusiness;
 class RRazUvodaCache;
 class RRazUvodaRestfulBusiness;
 class RRestfulThread;
@@ -151,6 +152,9 @@ private:
     std::unique_ptr<RRtc::RRestfulThread> m_roster;
     std::unique_ptr<RRtc::RRtcConferenceListMgrBusiness> m_confList;
     std::unique_ptr<RRtcRecordsMgrBusiness> m_records;
+    // The live list of the live-list page: answered from the cache, refreshed
+    // through the long-running REST thread.
+    std::unique_ptr<RRtc::RRtcLivesMgrBusiness> m_lives;
     std::unique_ptr<RRtcRosterLoadState> m_rosterState;
     std::unique_ptr<RRtcRostersMgrBusiness> m_rosters;
     std::unique_ptr<RMessage::RMessageRouter> m_router;

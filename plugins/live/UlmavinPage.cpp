@@ -13,6 +13,7 @@
 #include "plugins/live/RLivePasswordBox.h"
 #include "plugins/live/player/RLivePlayBusiness.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -203,10 +204,8 @@ UlmavinPage::UlmavinPage(QWidget *parent)
             &UlmavinPage::signal_downloadRecord);
     connect(m_recordPage, &PelmarkRecordParentPage::signal_ShareRecord, this,
             &UlmavinPage::signal_ShareRecord);
-    // The confirmation before a share ends is the tip window of the widget
-    // kit, which is not here yet: the request goes at once.
     connect(m_recordPage, &PelmarkRecordParentPage::signal_CancelShare, this,
-            &UlmavinPage::signal_CancelShare);
+            &UlmavinPage::slot_CancelShare);
     m_recordPage->setTabTexts(tr("meeting record"), tr("share me record"));
 }
 
@@ -215,6 +214,7 @@ UlmavinPage::~UlmavinPage()
     m_passwordBox->deleteLater();
     delete m_tip.data();
     delete m_play;
+    delete m_cancelConfirm.data();
 }
 
 QWidget *UlmavinPage::listPane()
@@ -434,6 +434,54 @@ void UlmavinPage::slot_onComparePassword(const QString &strPwd)
         return;
     }
     m_passwordBox->setHintVisible(true);
+}
+
+void UlmavinPage::slot_CancelShare(const std::string &recordId)
+{
+    if (!m_cancelConfirm) {
+        m_cancelConfirm = new RConfirmBox(this);
+        m_cancelConfirm->setTitleText(tr("tip"));
+        m_cancelConfirm->setCancleButtonText(tr("cancel"));
+        m_cancelConfirm->setOkButtonText(tr("ok"));
+        m_cancelConfirm->setMessageText(tr("Sure to cancel share record"));
+        connect(m_cancelConfirm.data(), &RConfirmBox::okButtonClicked, this,
+                &UlmavinPage::slot_TipAccept);
+        connect(m_cancelConfirm.data(), &RConfirmBox::cancleButtonClicked, this,
+                &UlmavinPage::slot_TipCancel);
+        connect(m_cancelConfirm.data(), &RConfirmBox::closeButtonClicked, this,
+                &UlmavinPage::slot_TipCancel);
+    }
+    // A second request before an answer replaces the first.
+    m_pendingRecord = recordId;
+    QWidget *home = nullptr;
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("HomePage"))
+            home = w;
+    if (home) {
+        const QRect g = home->geometry();
+        m_cancelConfirm->move(g.x() + (g.width() - m_cancelConfirm->width()) / 2,
+                              g.y() + (g.height() - m_cancelConfirm->height()) / 2);
+    }
+    m_cancelConfirm->show();
+    m_cancelConfirm->raise();
+    m_cancelConfirm->activateWindow();
+}
+
+void UlmavinPage::slot_TipAccept()
+{
+    const std::string record = m_pendingRecord;
+    m_pendingRecord.clear();
+    if (m_cancelConfirm)
+        m_cancelConfirm->hide();
+    if (!record.empty())
+        Q_EMIT signal_CancelShare(record);
+}
+
+void UlmavinPage::slot_TipCancel()
+{
+    m_pendingRecord.clear();
+    if (m_cancelConfirm)
+        m_cancelConfirm->hide();
 }
 
 void UlmavinPage::slot_onWatchRecord(const std::string &data)

@@ -4,6 +4,7 @@
 #include "messages/RRCreateRecorder_Response_t.h"
 #include "messages/RRecordPlayUrl_Response_t.h"
 #include "messages/RRecords_Response_t.h"
+#include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
 
 #include <QPointer>
@@ -128,6 +129,8 @@ public:
     PelmarkRecordParentPage *recordPage() const { return m_recordPage; }
     RLivePasswordBox *passwordBox() const { return m_passwordBox; }
     RTipDialog *tipDialog() const { return m_tip.data(); }
+    RConfirmBox *cancelConfirmation() const { return m_cancelConfirm.data(); }
+    std::string pendingCancelRecord() const { return m_pendingRecord; }
     RLivePlayBusiness *playBusiness() const { return m_play; }
     float ratio() const { return m_ratio; }
 
@@ -153,6 +156,9 @@ private Q_SLOTS:
     void slot_onWatchLive(const std::string &data);
     void slot_onComparePassword(const QString &strPwd);
     void slot_onWatchRecord(const std::string &data);
+    void slot_CancelShare(const std::string &recordId);
+    void slot_TipAccept();
+    void slot_TipCancel();
 
 private:
     void watchLive(const std::string &liveText);
@@ -173,6 +179,9 @@ private:
     QPointer<RTipDialog> m_tip;
     std::string m_liveDomain;
     RLivePlayBusiness *m_play = nullptr;
+    QPointer<RConfirmBox> m_cancelConfirm;
+    // The record whose share cancellation awaits confirmation.
+    std::string m_pendingRecord;
     QStringList m_captions;
     QStringList m_icons;
 };

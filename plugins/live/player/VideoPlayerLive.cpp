@@ -44,6 +44,17 @@ bool VideoPlayerLive::play(const QString &url)
     if (isRunning() || m_quit.load() || !m_delvoss || url.isEmpty())
         return false;
     m_strUrl = url;
+    // The sound device opens here, on the owner's thread (the audio library
+    // keeps per-thread state on the thread that opens it); without a device
+    // it keeps pulling at a device's pace, so the clock and the pictures move
+    // on in silence. A stream without sound is pulled as silence.
+    m_audio = m_backends.createAudioPlayer ? m_backends.createAudioPlayer()
+                                           : audioplayer::CreateAudioPlayer();
+    m_audio->Init();
+    m_audio->RegisterObserver(this);
+    m_audio->SelectOutputDevice(m_strOutputDevice == "default" ? std::string() : m_strOutputDevice);
+    m_audio->SetDataSource(this, 20);
+    m_audio->StartOutput();
     // Playing before the thread exists: a stream that ends at once reports
     // "stopped" after "playing", never the other way round.
     m_iState.store(Playing);
@@ -77,10 +88,22 @@ bool VideoPlayerLive::stop(bool wait)
         Zq::RMutexLocker lock(m_waitLock);
         m_wake.notify_all();
     }
-    if (wait)
+    if (wait) {
         QThread::wait();
+        releaseAudio();
+    }
     setStopped();
     return true;
+}
+
+void VideoPlayerLive::releaseAudio()
+{
+    if (!m_audio)
+        return;
+    m_audio->StopOutput();
+    // Returns once the last pull has returned.
+    m_audio->SetDataSource(nullptr, 20);
+    audioplayer::DestroyAudioPlayer(m_audio);
 }
 
 qint64 VideoPlayerLive::duration()
@@ -138,19 +161,6 @@ void VideoPlayerLive::run()
     m_delvoss->GetMediaInfo(&info);
     Q_EMIT sig_TotalTimeChanged(info.duration);
 
-    // The sound device; without one the audio library keeps pulling at a
-    // device's pace, so the clock (and the pictures) move on in silence.
-    audioplayer::AudioPlayerInterface *audio = nullptr;
-    if (info.audioChannels > 0) {
-        audio = m_backends.createAudioPlayer ? m_backends.createAudioPlayer()
-                                             : audioplayer::CreateAudioPlayer();
-        audio->Init();
-        audio->RegisterObserver(this);
-        audio->SelectOutputDevice(m_strOutputDevice == "default" ? std::string()
-                                                                 : m_strOutputDevice);
-        audio->SetDataSource(this, 20);
-        audio->StartOutput();
-    }
     m_lastPictureMs.store(nowMs());
     if (!m_quit.load())
         m_delvoss->Play(this);
@@ -178,12 +188,6 @@ void VideoPlayerLive::run()
             rtraceLog(2, "VideoPlayerLive::run the stream ended");
             break;
         }
-    }
-    if (audio) {
-        audio->StopOutput();
-        // Returns once the last pull has returned.
-        audio->SetDataSource(nullptr, 20);
-        audioplayer::DestroyAudioPlayer(audio);
     }
     // No picture is delivered once this returns.
     m_delvoss->Stop();

@@ -82,6 +82,8 @@ private:
     // the caller that made the change.
     bool changeState(int from, int to);
     void setStopped();
+    // Owner's thread, once the player thread has ended.
+    void releaseAudio();
 
     const LiveBackends m_backends;
     // Made in the constructor, released in the destructor after the thread
@@ -93,6 +95,9 @@ private:
     QString m_strUrl;
     std::string m_strOutputDevice = "default";
     std::atomic<int> m_iState{Stopped};
+    // The sound output: made by play() and released by stop(true) or the
+    // destructor, both on the owner's thread; it pulls on its own thread.
+    audioplayer::AudioPlayerInterface *m_audio = nullptr;
     std::atomic<bool> m_quit{false};
     // Only the wake-up of the run loop; the flags it waits on are atomics.
     Zq::RMutex m_waitLock;

@@ -10,7 +10,10 @@
 #include "messages/RParticipantsUIOption_t.h"
 #include "messages/RRecordPerminnionMember_t.h"
 #include "messages/RRecordPermissionOption_t.h"
+#include "messages/RRecords_Response_t.h"
 #include "messages/RSingleValue_string_t.h"
+#include "plugins/live/PelmarkRecordParentPage.h"
+#include "plugins/live/UlmavinPage.h"
 #include "plugins/live/UlmavinView.h"
 #include "testsupport/HttpServer.h"
 
@@ -189,6 +192,42 @@ TEST(UlmavinRecords, ShareRoundTripThroughTheChooser)
     EXPECT_EQ(state.recordId, "r2");
     EXPECT_EQ(state.type, "3");
     EXPECT_TRUE(state.userIds.empty());
+}
+
+TEST(UlmavinRecords, EndingAShareIsConfirmedFirst)
+{
+    Host host;
+    UlmavinPage *page = host.view->page();
+    PelmarkRecordParentPage *records = page->recordPage();
+    slothjson::RRecords_Response_t list;
+    for (const char *id : {"r1", "r2"}) {
+        slothjson::RRecordItem_t item;
+        item.recordIdString = id;
+        list.data.list.push_back(item);
+    }
+    records->updateMyRecords(list);
+    auto cancels = [&] { return host.bus.sentTo("rrazuvoda:Record:Records:Permission:State"); };
+
+    records->myRecords()->actOn(0, QStringLiteral("unshare"));
+    ASSERT_NE(page->cancelConfirmation(), nullptr);
+    EXPECT_TRUE(page->cancelConfirmation()->isVisible());
+    EXPECT_TRUE(cancels().empty()) << "nothing before the answer";
+    // Two requests before an answer: the second one counts.
+    records->myRecords()->actOn(1, QStringLiteral("unshare"));
+    EXPECT_EQ(page->pendingCancelRecord(), "r2");
+    Q_EMIT page->cancelConfirmation()->okButtonClicked();
+    ASSERT_EQ(cancels().size(), 1u);
+    EXPECT_EQ(read<slothjson::RRecordPermissionOption_t>(cancels()[0].data).recordId, "r2");
+    EXPECT_TRUE(page->pendingCancelRecord().empty());
+
+    records->myRecords()->actOn(0, QStringLiteral("unshare"));
+    Q_EMIT page->cancelConfirmation()->cancleButtonClicked();
+    records->myRecords()->actOn(0, QStringLiteral("unshare"));
+    Q_EMIT page->cancelConfirmation()->closeButtonClicked();
+    EXPECT_EQ(cancels().size(), 1u) << "refusing or closing sends nothing";
+    EXPECT_TRUE(page->pendingCancelRecord().empty());
+    Q_EMIT page->cancelConfirmation()->okButtonClicked();
+    EXPECT_EQ(cancels().size(), 1u) << "an answer without a request sends nothing";
 }
 
 TEST(UlmavinRecords, DownloadIntoTheChosenFolder)
