@@ -427,7 +427,11 @@ QString folderRefusal(const QString &folderPath, const QString &rootPath,
         verdict = managerTr("The plugin folder \"%1\" is writable by other users than its "
                             "owner, so the plugin file \"%2\" is not loaded.")
                       .arg(folderNative);
-    else if (folderPath != rootPath) {
+    else if (folderPath != rootPath && folderPath.startsWith(rootPath.endsWith(QLatin1Char('/'))
+                                                                 ? rootPath
+                                                                 : rootPath + QLatin1Char('/'))) {
+        // Up to the plug-in path and no further: the folders above it are the
+        // host's choice, not the plug-ins'.
         QDir up(folderPath);
         if (up.cdUp())
             verdict = folderRefusal(up.absolutePath(), rootPath, verdicts);
@@ -452,8 +456,11 @@ QString refusalReason(const QFileInfo &file, const QString &root, QHash<QString,
         return managerTr("The plugin file \"%1\" is writable by other users than its owner, "
                          "so it is not loaded.")
             .arg(native);
+    // Both spelled alike (no trailing or doubled separators, no "." or ".."),
+    // so the climb from the file's folder meets the plug-in path.
     const QString verdict =
-        folderRefusal(file.absolutePath(), QFileInfo(root).absoluteFilePath(), verdicts);
+        folderRefusal(QDir::cleanPath(file.absolutePath()),
+                      QDir::cleanPath(QFileInfo(root).absoluteFilePath()), verdicts);
     // The folder's text leaves the file's name open.
     return verdict.isEmpty() ? verdict : verdict.arg(native);
 }

@@ -329,6 +329,23 @@ TEST_F(PluginManagerTest, LinkOutOfThePluginPathsIsRefused)
     EXPECT_FALSE(spec("Editor")->errorString().contains("link"));
 }
 
+// The plug-in path as a host may spell it: the checks climb from a file's
+// folder to that path and no further, whatever the spelling, so the folders
+// above it (a shared temporary folder, say) are never held against it.
+TEST_F(PluginManagerTest, PluginPathSpellingsAreCheckedUpToThePathOnly)
+{
+    addPlugins({"Core"});
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("sub"));
+    for (const QString &path :
+         {m_dir.path() + "/", m_dir.path() + "//", m_dir.path() + "/sub/..", m_dir.path() + "/."}) {
+        PluginManager::setPluginPaths({path});
+        PluginSpec *core = spec("Core");
+        ASSERT_NE(core, nullptr) << qPrintable(path);
+        EXPECT_FALSE(core->hasError())
+            << qPrintable(path) << ": " << qPrintable(core->errorString());
+    }
+}
+
 // --- settings ---
 
 TEST_F(PluginManagerTest, SettingsSwitchPluginsAndRoundTrip)
