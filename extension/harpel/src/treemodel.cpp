@@ -190,9 +190,15 @@ void TreeItem::appendChild(TreeItem *item)
 
 void TreeItem::insertChild(int pos, TreeItem *item)
 {
+    HARPEL_GUARD(item, 679, return );
     // An item that hangs elsewhere would be listed (and deleted) twice.
     HARPEL_GUARD(!item->parent(), 680, return );
     HARPEL_GUARD(0 <= pos && pos <= m_children.size(), 681, return );
+    // A model's root has no parent but is its model's to delete.
+    HARPEL_GUARD(!item->m_model, 682, return );
+    // This item or one above it would become its own descendant: a loop that
+    // no walk ends and each destruction repeats.
+    HARPEL_GUARD(!item->isSelfOrAncestorOf(this), 683, return );
     if (m_model) {
         QModelIndex idx = index();
         m_model->beginInsertRows(idx, pos, pos);
@@ -272,6 +278,21 @@ int TreeItem::level() const
     for (TreeItem *item = this->parent(); item; item = item->parent())
         ++l;
     return l;
+}
+
+bool TreeItem::isSelfOrAncestorOf(const TreeItem *other) const
+{
+    for (const TreeItem *it = other; it; it = it->m_parent)
+        if (it == this)
+            return true;
+    return false;
+}
+
+void TreeItem::detachModel()
+{
+    m_model = nullptr;
+    for (TreeItem *child : qAsConst(m_children))
+        child->detachModel();
 }
 
 int TreeItem::rowCount() const
@@ -550,7 +571,9 @@ TreeItem *TreeModel::takeItem(TreeItem *item)
     QModelIndex idx = indexForItem(parent);
     beginRemoveRows(idx, pos, pos);
     item->m_parent = nullptr;
-    item->m_model = nullptr;
+    // The whole subtree leaves the model: a descendant still naming it would
+    // refuse another model and keep a pointer that outlives this one.
+    item->detachModel();
     parent->m_children.removeAt(pos);
     endRemoveRows();
     return item;

@@ -149,6 +149,32 @@ TEST(TreeModel, TakeItemHandsItBackDetached)
     delete top;
 }
 
+// A taken item's children go with it: under another model every one of them
+// is that model's, and none keeps a pointer to the model it left.
+TEST(TreeModel, TakeItemDetachesItsWholeSubtree)
+{
+    MessageCatcher catcher;
+    TreeItem *top = item("top");
+    TreeItem *child = item("child");
+    TreeItem *grandChild = item("grandChild");
+    top->appendChild(child);
+    child->appendChild(grandChild);
+    {
+        TreeModel first;
+        first.rootItem()->appendChild(top);
+        ASSERT_EQ(grandChild->model(), &first);
+        EXPECT_EQ(first.takeItem(top), top);
+    }
+    EXPECT_EQ(child->model(), nullptr);
+    EXPECT_EQ(grandChild->model(), nullptr);
+    TreeModel second;
+    second.rootItem()->appendChild(top);
+    EXPECT_EQ(grandChild->model(), &second);
+    EXPECT_EQ(second.itemForIndex(second.indexForItem(grandChild)), grandChild);
+    EXPECT_EQ(text(second.itemForIndex(second.index(0, 0, second.index(0, 0)))), "child");
+    EXPECT_EQ(softAsserts(catcher), QStringList());
+}
+
 TEST(TreeModel, ReplacingTheRoot)
 {
     MessageCatcher catcher;
@@ -356,6 +382,39 @@ TEST(TreeModel, SoftAssertionTable)
              delete i;
          },
          at("0 <= pos && pos <= m_children.size()", 681)},
+        {"insert null",
+         [] {
+             TreeItem t;
+             t.appendChild(nullptr);
+             EXPECT_EQ(t.childCount(), 0);
+         },
+         at("item", 679)},
+        {"insert another model's root",
+         [] {
+             TreeModel one, two;
+             two.rootItem()->appendChild(one.rootItem());
+             EXPECT_EQ(two.rootItem()->childCount(), 0);
+         },
+         at("!item->m_model", 682)},
+        {"insert an item into itself",
+         [] {
+             TreeItem *t = item("t");
+             t->appendChild(t);
+             EXPECT_EQ(t->childCount(), 0);
+             delete t;
+         },
+         at("!item->isSelfOrAncestorOf(this)", 683)},
+        {"insert an item below its own child",
+         [] {
+             TreeItem *top = item("top");
+             TreeItem *c = item("c");
+             top->appendChild(c);
+             c->appendChild(top);
+             EXPECT_EQ(c->childCount(), 0);
+             EXPECT_EQ(top->level(), 0);
+             delete top;
+         },
+         at("!item->isSelfOrAncestorOf(this)", 683)},
         {"index without model",
          [] {
              TreeItem t;
