@@ -171,6 +171,45 @@ TEST(Aggregate, RemovedComponentLivesOnAlone)
     EXPECT_EQ(log, (QStringList{"x:free", "y:free"}));
 }
 
+// Removing what another aggregate holds, or the aggregate itself, leaves the
+// holder's membership alone: otherwise the object counted as free, could
+// join a second aggregate (or its own) and be deleted by both.
+TEST(Aggregate, RemovingWhatItDoesNotHoldFreesNothing)
+{
+    WarningCatcher catcher;
+    QStringList log;
+    auto *a = new Aggregate;
+    auto *b = new Aggregate;
+    auto *c = new Aggregate;
+    QPointer<Aggregate> aliveB(b);
+    auto *y = new Tracer("y", &log);
+    b->add(y);
+    QSignalSpy changedA(a, &Aggregate::changed);
+
+    a->remove(y);
+    a->remove(b);
+    a->remove(a);
+    EXPECT_EQ(changedA.count(), 3);
+    EXPECT_EQ(Aggregate::parentAggregate(y), b);
+    EXPECT_EQ(Aggregate::parentAggregate(b), b);
+    EXPECT_EQ(Aggregate::parentAggregate(a), a);
+
+    c->add(y);
+    a->add(b);
+    a->add(a);
+    EXPECT_EQ(g_warnings.size(), 2);
+    EXPECT_EQ(Aggregate::parentAggregate(y), b);
+
+    // Each goes once: the aggregate with its component, the others alone.
+    delete a;
+    delete c;
+    EXPECT_FALSE(aliveB.isNull());
+    EXPECT_TRUE(log.isEmpty());
+    delete y;
+    EXPECT_TRUE(aliveB.isNull());
+    EXPECT_EQ(log, QStringList{"y:held"});
+}
+
 TEST(Aggregate, ChangedSlotMayUseTheAggregateAgain)
 {
     Aggregate a;
