@@ -196,7 +196,9 @@ QSet<PluginSpec *> PluginManager::pluginsRequiringPlugin(PluginSpec *spec)
 
 void PluginManager::setAsynchronousShutdownTimeout(int msecs)
 {
-    d()->asynchronousShutdownTimeout = msecs;
+    // A negative time would never start the guard timer, and shutdown would
+    // wait for ever: it means no waiting at all.
+    d()->asynchronousShutdownTimeout = qMax(0, msecs);
 }
 
 int PluginManager::asynchronousShutdownTimeout()

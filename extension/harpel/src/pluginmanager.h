@@ -66,7 +66,8 @@ public:
     static QSet<PluginSpec *> pluginsRequiringPlugin(PluginSpec *spec);
 
     // How long shutdown waits for plug-ins that shut down asynchronously
-    // before it goes on without them (5000 ms unless set).
+    // before it goes on without them (5000 ms unless set; a negative time
+    // counts as 0).
     static void setAsynchronousShutdownTimeout(int msecs);
     static int asynchronousShutdownTimeout();
 

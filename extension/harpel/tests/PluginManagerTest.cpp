@@ -235,6 +235,21 @@ TEST_F(PluginManagerTest, AsynchronousShutdownEndsAfterTheTimeLimit)
     EXPECT_EQ(spec("AsyncDuring")->state(), PluginSpec::Deleted);
 }
 
+TEST_F(PluginManagerTest, NegativeTimeLimitDoesNotWaitForEver)
+{
+    addPlugins({"AsyncNever"});
+    discover();
+    ASSERT_TRUE(loadAndWait());
+    PluginManager::setAsynchronousShutdownTimeout(-1);
+    // Checked first: with a negative limit the shutdown below would not end.
+    ASSERT_EQ(PluginManager::asynchronousShutdownTimeout(), 0);
+    MessageCatcher catcher;
+    m_manager->shutdown();
+    EXPECT_TRUE(catcher.containsWarning(
+        "Plugins did not finish their asynchronous shutdown within 0 ms: AsyncNever"));
+    EXPECT_EQ(spec("AsyncNever")->state(), PluginSpec::Deleted);
+}
+
 TEST_F(PluginManagerTest, LibraryThatDoesNotLoadNamesItsPath)
 {
     addPlugins({"Core"});
