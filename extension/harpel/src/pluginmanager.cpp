@@ -1043,6 +1043,15 @@ qint64 PluginManagerPrivate::localSocketPeerUserId(QObject *socket)
 
 namespace {
 
+// The socket is deleted at the next turn of the event loop, not at once: a
+// host calls in from the socket's own readyRead, and the socket goes on
+// using itself after that signal returns.
+void releaseSocket(QObject *socket)
+{
+    if (socket)
+        socket->deleteLater();
+}
+
 QStringList subList(const QStringList &in, const QString &key)
 {
     QStringList rc;
@@ -1070,7 +1079,7 @@ void PluginManagerPrivate::remoteArguments(const QString &serializedArgument, QO
         qCWarning(extensionSystemLog())
             << "Refused a command line from a peer that is not this user (peer user id" << peer
             << ")";
-        delete socket;
+        releaseSocket(socket);
         return;
     }
     const QStringList serializedArguments = serializedArgument.split(QLatin1Char('|'));
@@ -1094,7 +1103,7 @@ void PluginManagerPrivate::remoteArguments(const QString &serializedArgument, QO
             socket = nullptr;
         }
     }
-    delete socket;
+    releaseSocket(socket);
 }
 
 } // namespace Internal
