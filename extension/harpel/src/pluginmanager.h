@@ -38,10 +38,10 @@ public:
     ~PluginManager() override;
 
     // The object pool (any thread). allObjects and the lookups take the
-    // list lock for reading themselves and hand out a list of their own: a
-    // caller must not hold listLock while it calls them (the lock is not
-    // recursive). listLock is for code that must keep the pool unchanged
-    // across several steps of its own.
+    // list lock for reading themselves and hand out a list of their own.
+    // listLock is for code that must keep the pool unchanged across several
+    // steps of its own: holding it for reading, it may call allObjects and
+    // the lookups (the lock is recursive), but not addObject or removeObject.
     static void addObject(QObject *obj);
     static void removeObject(QObject *obj);
     static QList<QObject *> allObjects();

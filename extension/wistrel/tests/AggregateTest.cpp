@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "extension/common/NestedReadProbe.h"
 #include "extension/common/RReadWriteLock.h"
 
 #ifdef ZQBASE_TSAN_LOCKS
@@ -285,4 +286,23 @@ TEST(Aggregate, ComponentDestroyedOnAnotherThread)
     // The component is out of the map before the aggregate's thread acts.
     ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 30000));
     EXPECT_EQ(log, QStringList{"y:free"});
+}
+
+// Code outside the class reads aggregate state under the lock it hands out,
+// asking parentAggregate on the way, while another thread waits to change
+// an aggregate.
+TEST(Aggregate, ReadsUnderTheHeldLockPassAWaitingWriter)
+{
+    // Left behind if the reads block: the blocked threads still use them.
+    auto *a = new Aggregate;
+    auto *x = new QObject;
+    auto *y = new QObject;
+    a->add(x);
+    Aggregate *found = nullptr;
+    const bool passed = ZqBase::nestedReadPassesWaitingWriter(
+        Aggregate::lock(), [a, y] { a->add(y); }, [&] { found = Aggregate::parentAggregate(x); });
+    ASSERT_TRUE(passed);
+    EXPECT_EQ(found, a);
+    EXPECT_EQ(Aggregate::parentAggregate(y), a);
+    delete a;
 }
