@@ -477,6 +477,11 @@ struct Candidate
 
 void PluginManagerPrivate::readPluginPaths()
 {
+    // Nothing may keep a spec of the last search.
+    delayedInitializeQueue.clear();
+    asynchronousPlugins.clear();
+    testSpecs.clear();
+    profileTotal.clear();
     qDeleteAll(pluginSpecs);
     qDeleteAll(pluginCategories);
     pluginSpecs.clear();
@@ -582,6 +587,16 @@ void PluginManagerPrivate::readPluginPaths()
 
 void PluginManagerPrivate::setPluginPaths(const QStringList &paths)
 {
+    // A new search deletes every spec: a plug-in still alive would keep a
+    // deleted spec, and the delayed queue and shutdown would lose or reach
+    // through it.
+    for (PluginSpec *spec : qAsConst(pluginSpecs)) {
+        if (spec->plugin()) {
+            qCWarning(extensionSystemLog())
+                << "Not searching the plugin paths again while plugins are loaded:" << paths;
+            return;
+        }
+    }
     qCDebug(extensionSystemLog()) << "Plugin search paths:" << paths;
     qCDebug(extensionSystemLog()) << "Required IID:" << pluginIID;
     pluginPaths = paths;

@@ -437,6 +437,50 @@ TEST_F(PluginManagerTest, ProfilingStampsEveryStep)
     EXPECT_EQ(debugs.filter(QRegExp("^Editor +\\d+ms   \\( +\\d+\\.\\d\\d% \\)$")).size(), 1);
 }
 
+// A new search while plug-ins are loaded is refused: it would delete the
+// specs they and the manager still use. Once nothing is loaded any more, a
+// search starts over.
+TEST_F(PluginManagerTest, SearchingAgainWaitsUntilNothingIsLoaded)
+{
+    addPlugins({"Core", "Editor"});
+    discover();
+    PluginSpec *core = spec("Core");
+    ASSERT_TRUE(loadAndWait());
+    MessageCatcher catcher;
+    PluginManager::setPluginPaths({m_dir.path()});
+    EXPECT_TRUE(catcher.containsWarning("Not searching the plugin paths again"));
+    EXPECT_EQ(spec("Core"), core);
+    EXPECT_EQ(core->state(), PluginSpec::Running);
+
+    m_manager->shutdown();
+    EXPECT_EQ(eventsStartingWith("deleted:"), (QStringList{"Editor", "Core"}));
+    catcher.messages.clear();
+    PluginManager::setPluginPaths({m_dir.path()});
+    EXPECT_FALSE(catcher.containsWarning("Not searching the plugin paths again"));
+    ASSERT_NE(spec("Core"), nullptr);
+    EXPECT_EQ(spec("Core")->state(), PluginSpec::Resolved);
+}
+
+// Nothing is loaded once the only plug-in has failed, so a search may come
+// before the delayed steps end: their summary then names no spec of the
+// search before.
+TEST_F(PluginManagerTest, SearchBeforeTheDelayedStepsEndLeavesNoOldSpecBehind)
+{
+    addPlugins({"FailInit"});
+    discover();
+    QString error;
+    ASSERT_TRUE(PluginManager::parseOptions({"host", "-profile"}, {}, nullptr, &error));
+    MessageCatcher catcher;
+    QSignalSpy done(m_manager.get(), &PluginManager::initializationDone);
+    PluginManager::loadPlugins();
+    ASSERT_EQ(spec("FailInit")->plugin(), nullptr);
+    PluginManager::setPluginPaths({m_dir.path()});
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_TRUE(catcher.debugs().filter(QRegExp("%\\s*\\)$")).isEmpty())
+        << qPrintable(catcher.debugs().join('\n'));
+    EXPECT_EQ(catcher.debugs().filter(QRegExp("^Total: +\\d+ms$")).size(), 1);
+}
+
 // --- the object pool ---
 
 namespace {
