@@ -830,6 +830,12 @@ void PluginManagerPrivate::deleteAll()
 
 void PluginManagerPrivate::shutdown()
 {
+    // Called again from an event of the wait below (the host quitting, say):
+    // the running shutdown finishes the job. Going on here would find the
+    // wait loop busy, give up on the pending plug-ins at once and delete
+    // them under the outer wait.
+    if (shutdownEventLoop && shutdownEventLoop->isRunning())
+        return;
     stopAll();
     if (!asynchronousPlugins.isEmpty()) {
         if (!shutdownEventLoop)

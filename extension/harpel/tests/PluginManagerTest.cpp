@@ -219,6 +219,29 @@ TEST_F(PluginManagerTest, AsynchronousShutdownsAllEnd)
     EXPECT_EQ(eventsStartingWith("deleted:").size(), 4);
 }
 
+// A second shutdown from an event handled while the first waits leaves the
+// waiting to the first.
+TEST_F(PluginManagerTest, ShutdownCalledDuringTheWaitLeavesItToTheFirst)
+{
+    addPlugins({"AsyncLate", "Core"});
+    discover();
+    ASSERT_TRUE(loadAndWait());
+    events().clear();
+    MessageCatcher catcher;
+    bool secondCalled = false;
+    QTimer::singleShot(0, m_manager.get(), [&] {
+        secondCalled = true;
+        m_manager->shutdown();
+    });
+    m_manager->shutdown();
+    EXPECT_TRUE(secondCalled);
+    EXPECT_FALSE(catcher.containsWarning("asynchronous shutdown"))
+        << qPrintable(catcher.warnings().join('\n'));
+    EXPECT_LT(events().indexOf("shutdownFinished:AsyncLate"),
+              events().indexOf("deleted:AsyncLate"));
+    EXPECT_EQ(eventsStartingWith("deleted:").size(), 2);
+}
+
 TEST_F(PluginManagerTest, AsynchronousShutdownEndsAfterTheTimeLimit)
 {
     EXPECT_EQ(PluginManager::asynchronousShutdownTimeout(), 5000);
