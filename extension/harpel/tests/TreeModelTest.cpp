@@ -476,7 +476,9 @@ TEST(TreeModel, ModelTesterFindsNoFault)
         for (int j = 0; j < 2; ++j)
             top->appendChild(new TreeItem(QStringList{QString("%1.%2").arg(i).arg(j), "y"}));
     }
-    model.takeItem(model.rootItem()->child(1))->removeChildren();
+    TreeItem *taken = model.takeItem(model.rootItem()->child(1));
+    taken->removeChildren();
+    delete taken; // the caller's now
     model.clear();
     EXPECT_EQ(model.rowCount(), 0);
 }
