@@ -233,6 +233,22 @@ void TreeItem::sortChildren(const std::function<bool(const TreeItem *, const Tre
     if (m_model) {
         m_model->layoutAboutToBeChanged();
         std::sort(m_children.begin(), m_children.end(), cmp);
+        // Persistent indexes of the children (a view's current row and
+        // selection, a proxy's mapping) follow their items to the new rows.
+        QModelIndexList from;
+        QModelIndexList to;
+        const QModelIndexList persistent = m_model->persistentIndexList();
+        for (const QModelIndex &idx : persistent) {
+            auto *child = static_cast<TreeItem *>(idx.internalPointer());
+            if (!child || child->m_parent != this)
+                continue;
+            const int row = child->rowInParent();
+            if (row == idx.row())
+                continue;
+            from.append(idx);
+            to.append(m_model->createIndex(row, idx.column(), child));
+        }
+        m_model->changePersistentIndexList(from, to);
         m_model->layoutChanged();
     } else {
         std::sort(m_children.begin(), m_children.end(), cmp);

@@ -240,6 +240,34 @@ TEST(TreeModel, SortingReordersDirectChildren)
     EXPECT_EQ(order, (QStringList{"a", "b", "c"}));
 }
 
+// What a view keeps of the rows (its current row, a selection, a proxy's
+// mapping) follows the items to their sorted places.
+TEST(TreeModel, SortingMovesPersistentIndexesWithTheirItems)
+{
+    TreeModel model;
+    model.setHeader({"name", "more"});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    for (const char *n : {"c", "a", "b"}) {
+        TreeItem *top = new TreeItem(QStringList{n, QString(n) + "!"});
+        top->appendChild(item(QString(n) + ".1"));
+        model.rootItem()->appendChild(top);
+    }
+    const QPersistentModelIndex c(model.index(0, 1));
+    const QPersistentModelIndex a(model.index(1, 0));
+    const QPersistentModelIndex childOfC(model.index(0, 0, model.index(0, 0)));
+    model.rootItem()->sortChildren([](const TreeItem *x, const TreeItem *y) {
+        return text(const_cast<TreeItem *>(x)) < text(const_cast<TreeItem *>(y));
+    });
+    EXPECT_EQ(c.row(), 2);
+    EXPECT_EQ(c.column(), 1);
+    EXPECT_EQ(c.data().toString(), "c!");
+    EXPECT_EQ(a.row(), 0);
+    EXPECT_EQ(a.data().toString(), "a");
+    EXPECT_EQ(childOfC.row(), 0);
+    EXPECT_EQ(childOfC.parent().row(), 2);
+    EXPECT_EQ(childOfC.data().toString(), "c.1");
+}
+
 namespace {
 class SkippingVisitor : public TreeItemVisitor
 {
