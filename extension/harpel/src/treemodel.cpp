@@ -137,6 +137,22 @@ TreeItem::~TreeItem()
 {
     HARPEL_CHECK(m_parent == 0, 620);
     HARPEL_CHECK(m_model == 0, 621);
+    if (m_parent) {
+        // Deleted while still listed: leave the parent's list (and the
+        // model, which announces it), or both would keep a dangling pointer
+        // and the parent would delete this item a second time.
+        TreeItem *parent = m_parent;
+        const int row = rowInParent();
+        if (row >= 0) {
+            TreeModel *model = parent->m_model;
+            if (model)
+                model->beginRemoveRows(parent->index(), row, row);
+            parent->m_children.removeAt(row);
+            if (model)
+                model->endRemoveRows();
+        }
+        m_parent = nullptr;
+    }
     removeChildren();
     delete m_displays;
 }

@@ -175,6 +175,40 @@ TEST(TreeModel, TakeItemDetachesItsWholeSubtree)
     EXPECT_EQ(softAsserts(catcher), QStringList());
 }
 
+// An item deleted while still attached is reported, and leaves its parent
+// and the model first: neither keeps a pointer to it, nor deletes it again.
+TEST(TreeModel, DeletingAnAttachedItemLeavesItsParent)
+{
+    MessageCatcher catcher;
+    QStringList log;
+    auto *model = new TreeModel;
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto *top = new LoggedItem("top", &log);
+    auto *first = new LoggedItem("first", &log);
+    auto *second = new LoggedItem("second", &log);
+    model->rootItem()->appendChild(top);
+    top->appendChild(first);
+    top->appendChild(second);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    delete first;
+    EXPECT_EQ(softAsserts(catcher),
+              (QStringList{at("m_parent == 0", 620), at("m_model == 0", 621)}));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(top->childCount(), 1);
+    EXPECT_EQ(model->rowCount(model->index(0, 0)), 1);
+    EXPECT_EQ(text(model->itemForIndex(model->index(0, 0, model->index(0, 0)))), "second");
+
+    // A detached tree: the same without a model.
+    TreeItem loose;
+    auto *child = new LoggedItem("child", &log);
+    loose.appendChild(child);
+    delete child;
+    EXPECT_EQ(loose.childCount(), 0);
+
+    delete model;
+    EXPECT_EQ(log, (QStringList{"first", "child", "top", "second"}));
+}
+
 TEST(TreeModel, ReplacingTheRoot)
 {
     MessageCatcher catcher;
