@@ -54,7 +54,9 @@ public:
     static QString pluginIID();
     static QString platformName();
 
-    // Plug-ins.
+    // Plug-ins. setPluginPaths searches again only while no plug-in is
+    // loaded (before loadPlugins, or after shutdown); otherwise it warns and
+    // keeps what it has.
     static void setPluginPaths(const QStringList &paths);
     static QStringList pluginPaths();
     static QList<PluginSpec *> plugins();
