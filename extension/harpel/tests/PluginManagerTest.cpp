@@ -577,6 +577,28 @@ TEST(PluginManagerGone, PluginOutlivingTheManagerStillGoes)
     EXPECT_EQ(log, QStringList{"kept:gone"});
 }
 
+// An object the plug-in handed over that something else deleted first (its
+// Qt parent, an aggregate) is neither withdrawn nor deleted a second time.
+TEST_F(PluginManagerTest, AutoReleasedObjectDeletedEarlierIsLeftAlone)
+{
+    QStringList log;
+    auto *plugin = new PoolPlugin;
+    auto *a = new Named("A", &log);
+    auto *b = new Named("B", &log);
+    plugin->addAutoReleasedObject(a);
+    plugin->addAutoReleasedObject(b);
+    PluginManager::removeObject(a);
+    delete a;
+    QStringList removedOrder;
+    QObject::connect(m_manager.get(), &PluginManager::aboutToRemoveObject,
+                     [&](QObject *o) { removedOrder << o->objectName(); });
+    MessageCatcher catcher;
+    delete plugin;
+    EXPECT_EQ(removedOrder, QStringList{"B"});
+    EXPECT_EQ(log, (QStringList{"A:gone", "B:gone"}));
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << qPrintable(catcher.warnings().join('\n'));
+}
+
 TEST_F(PluginManagerTest, AutoReleasedObjectsLeaveNewestFirst)
 {
     QStringList log;
