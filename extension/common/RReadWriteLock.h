@@ -59,7 +59,12 @@ public:
     QReadWriteLock &native() { return m_lock; }
 
 private:
-    QReadWriteLock m_lock{QReadWriteLock::NonRecursive};
+    // Recursive: callers are handed the lock to hold while they read through
+    // the libraries' own lookups, which take it for reading again. Without
+    // recursion that second read waits behind any writer that waits behind
+    // the first, and neither ever goes on. (A thread holding it for reading
+    // still must not ask for it for writing.)
+    QReadWriteLock m_lock{QReadWriteLock::Recursive};
 };
 
 class ZQ_SCOPED_CAPABILITY RReadLocker

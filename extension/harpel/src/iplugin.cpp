@@ -12,10 +12,13 @@ IPlugin::IPlugin()
 
 IPlugin::~IPlugin()
 {
-    const QList<QObject *> objects = d->autoReleasedObjects;
-    for (QObject *obj : objects)
-        PluginManager::removeObject(obj);
-    qDeleteAll(objects);
+    const QList<QPointer<QObject>> objects = d->autoReleasedObjects;
+    for (const QPointer<QObject> &obj : objects) {
+        if (obj)
+            PluginManager::removeObject(obj);
+    }
+    for (const QPointer<QObject> &obj : objects)
+        delete obj.data();
     d->autoReleasedObjects.clear();
     delete d;
     d = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 
 class QObject;
 
@@ -15,7 +16,9 @@ class IPluginPrivate
 {
 public:
     PluginSpec *pluginSpec = nullptr;
-    QList<QObject *> autoReleasedObjects; // newest first
+    // Newest first. Guarded: an object something else deleted first (a Qt
+    // parent, an aggregate) is neither withdrawn nor deleted again.
+    QList<QPointer<QObject>> autoReleasedObjects;
 };
 
 } // namespace Internal

@@ -196,7 +196,9 @@ QSet<PluginSpec *> PluginManager::pluginsRequiringPlugin(PluginSpec *spec)
 
 void PluginManager::setAsynchronousShutdownTimeout(int msecs)
 {
-    d()->asynchronousShutdownTimeout = msecs;
+    // A negative time would never start the guard timer, and shutdown would
+    // wait for ever: it means no waiting at all.
+    d()->asynchronousShutdownTimeout = qMax(0, msecs);
 }
 
 int PluginManager::asynchronousShutdownTimeout()
@@ -427,7 +429,11 @@ QString folderRefusal(const QString &folderPath, const QString &rootPath,
         verdict = managerTr("The plugin folder \"%1\" is writable by other users than its "
                             "owner, so the plugin file \"%2\" is not loaded.")
                       .arg(folderNative);
-    else if (folderPath != rootPath) {
+    else if (folderPath != rootPath && folderPath.startsWith(rootPath.endsWith(QLatin1Char('/'))
+                                                                 ? rootPath
+                                                                 : rootPath + QLatin1Char('/'))) {
+        // Up to the plug-in path and no further: the folders above it are the
+        // host's choice, not the plug-ins'.
         QDir up(folderPath);
         if (up.cdUp())
             verdict = folderRefusal(up.absolutePath(), rootPath, verdicts);
@@ -452,8 +458,11 @@ QString refusalReason(const QFileInfo &file, const QString &root, QHash<QString,
         return managerTr("The plugin file \"%1\" is writable by other users than its owner, "
                          "so it is not loaded.")
             .arg(native);
+    // Both spelled alike (no trailing or doubled separators, no "." or ".."),
+    // so the climb from the file's folder meets the plug-in path.
     const QString verdict =
-        folderRefusal(file.absolutePath(), QFileInfo(root).absoluteFilePath(), verdicts);
+        folderRefusal(QDir::cleanPath(file.absolutePath()),
+                      QDir::cleanPath(QFileInfo(root).absoluteFilePath()), verdicts);
     // The folder's text leaves the file's name open.
     return verdict.isEmpty() ? verdict : verdict.arg(native);
 }
@@ -468,6 +477,11 @@ struct Candidate
 
 void PluginManagerPrivate::readPluginPaths()
 {
+    // Nothing may keep a spec of the last search.
+    delayedInitializeQueue.clear();
+    asynchronousPlugins.clear();
+    testSpecs.clear();
+    profileTotal.clear();
     qDeleteAll(pluginSpecs);
     qDeleteAll(pluginCategories);
     pluginSpecs.clear();
@@ -573,6 +587,16 @@ void PluginManagerPrivate::readPluginPaths()
 
 void PluginManagerPrivate::setPluginPaths(const QStringList &paths)
 {
+    // A new search deletes every spec: a plug-in still alive would keep a
+    // deleted spec, and the delayed queue and shutdown would lose or reach
+    // through it.
+    for (PluginSpec *spec : qAsConst(pluginSpecs)) {
+        if (spec->plugin()) {
+            qCWarning(extensionSystemLog())
+                << "Not searching the plugin paths again while plugins are loaded:" << paths;
+            return;
+        }
+    }
     qCDebug(extensionSystemLog()) << "Plugin search paths:" << paths;
     qCDebug(extensionSystemLog()) << "Required IID:" << pluginIID;
     pluginPaths = paths;
@@ -806,6 +830,12 @@ void PluginManagerPrivate::deleteAll()
 
 void PluginManagerPrivate::shutdown()
 {
+    // Called again from an event of the wait below (the host quitting, say):
+    // the running shutdown finishes the job. Going on here would find the
+    // wait loop busy, give up on the pending plug-ins at once and delete
+    // them under the outer wait.
+    if (shutdownEventLoop && shutdownEventLoop->isRunning())
+        return;
     stopAll();
     if (!asynchronousPlugins.isEmpty()) {
         if (!shutdownEventLoop)
@@ -1034,6 +1064,15 @@ qint64 PluginManagerPrivate::localSocketPeerUserId(QObject *socket)
 
 namespace {
 
+// The socket is deleted at the next turn of the event loop, not at once: a
+// host calls in from the socket's own readyRead, and the socket goes on
+// using itself after that signal returns.
+void releaseSocket(QObject *socket)
+{
+    if (socket)
+        socket->deleteLater();
+}
+
 QStringList subList(const QStringList &in, const QString &key)
 {
     QStringList rc;
@@ -1061,7 +1100,7 @@ void PluginManagerPrivate::remoteArguments(const QString &serializedArgument, QO
         qCWarning(extensionSystemLog())
             << "Refused a command line from a peer that is not this user (peer user id" << peer
             << ")";
-        delete socket;
+        releaseSocket(socket);
         return;
     }
     const QStringList serializedArguments = serializedArgument.split(QLatin1Char('|'));
@@ -1085,7 +1124,7 @@ void PluginManagerPrivate::remoteArguments(const QString &serializedArgument, QO
             socket = nullptr;
         }
     }
-    delete socket;
+    releaseSocket(socket);
 }
 
 } // namespace Internal

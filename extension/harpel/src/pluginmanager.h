@@ -38,10 +38,10 @@ public:
     ~PluginManager() override;
 
     // The object pool (any thread). allObjects and the lookups take the
-    // list lock for reading themselves and hand out a list of their own: a
-    // caller must not hold listLock while it calls them (the lock is not
-    // recursive). listLock is for code that must keep the pool unchanged
-    // across several steps of its own.
+    // list lock for reading themselves and hand out a list of their own.
+    // listLock is for code that must keep the pool unchanged across several
+    // steps of its own: holding it for reading, it may call allObjects and
+    // the lookups (the lock is recursive), but not addObject or removeObject.
     static void addObject(QObject *obj);
     static void removeObject(QObject *obj);
     static QList<QObject *> allObjects();
@@ -54,7 +54,9 @@ public:
     static QString pluginIID();
     static QString platformName();
 
-    // Plug-ins.
+    // Plug-ins. setPluginPaths searches again only while no plug-in is
+    // loaded (before loadPlugins, or after shutdown); otherwise it warns and
+    // keeps what it has.
     static void setPluginPaths(const QStringList &paths);
     static QStringList pluginPaths();
     static QList<PluginSpec *> plugins();
@@ -66,7 +68,8 @@ public:
     static QSet<PluginSpec *> pluginsRequiringPlugin(PluginSpec *spec);
 
     // How long shutdown waits for plug-ins that shut down asynchronously
-    // before it goes on without them (5000 ms unless set).
+    // before it goes on without them (5000 ms unless set; a negative time
+    // counts as 0).
     static void setAsynchronousShutdownTimeout(int msecs);
     static int asynchronousShutdownTimeout();
 

@@ -137,6 +137,22 @@ TreeItem::~TreeItem()
 {
     HARPEL_CHECK(m_parent == 0, 620);
     HARPEL_CHECK(m_model == 0, 621);
+    if (m_parent) {
+        // Deleted while still listed: leave the parent's list (and the
+        // model, which announces it), or both would keep a dangling pointer
+        // and the parent would delete this item a second time.
+        TreeItem *parent = m_parent;
+        const int row = rowInParent();
+        if (row >= 0) {
+            TreeModel *model = parent->m_model;
+            if (model)
+                model->beginRemoveRows(parent->index(), row, row);
+            parent->m_children.removeAt(row);
+            if (model)
+                model->endRemoveRows();
+        }
+        m_parent = nullptr;
+    }
     removeChildren();
     delete m_displays;
 }
@@ -190,9 +206,15 @@ void TreeItem::appendChild(TreeItem *item)
 
 void TreeItem::insertChild(int pos, TreeItem *item)
 {
+    HARPEL_GUARD(item, 679, return );
     // An item that hangs elsewhere would be listed (and deleted) twice.
     HARPEL_GUARD(!item->parent(), 680, return );
     HARPEL_GUARD(0 <= pos && pos <= m_children.size(), 681, return );
+    // A model's root has no parent but is its model's to delete.
+    HARPEL_GUARD(!item->m_model, 682, return );
+    // This item or one above it would become its own descendant: a loop that
+    // no walk ends and each destruction repeats.
+    HARPEL_GUARD(!item->isSelfOrAncestorOf(this), 683, return );
     if (m_model) {
         QModelIndex idx = index();
         m_model->beginInsertRows(idx, pos, pos);
@@ -227,6 +249,22 @@ void TreeItem::sortChildren(const std::function<bool(const TreeItem *, const Tre
     if (m_model) {
         m_model->layoutAboutToBeChanged();
         std::sort(m_children.begin(), m_children.end(), cmp);
+        // Persistent indexes of the children (a view's current row and
+        // selection, a proxy's mapping) follow their items to the new rows.
+        QModelIndexList from;
+        QModelIndexList to;
+        const QModelIndexList persistent = m_model->persistentIndexList();
+        for (const QModelIndex &idx : persistent) {
+            auto *child = static_cast<TreeItem *>(idx.internalPointer());
+            if (!child || child->m_parent != this)
+                continue;
+            const int row = child->rowInParent();
+            if (row == idx.row())
+                continue;
+            from.append(idx);
+            to.append(m_model->createIndex(row, idx.column(), child));
+        }
+        m_model->changePersistentIndexList(from, to);
         m_model->layoutChanged();
     } else {
         std::sort(m_children.begin(), m_children.end(), cmp);
@@ -272,6 +310,21 @@ int TreeItem::level() const
     for (TreeItem *item = this->parent(); item; item = item->parent())
         ++l;
     return l;
+}
+
+bool TreeItem::isSelfOrAncestorOf(const TreeItem *other) const
+{
+    for (const TreeItem *it = other; it; it = it->m_parent)
+        if (it == this)
+            return true;
+    return false;
+}
+
+void TreeItem::detachModel()
+{
+    m_model = nullptr;
+    for (TreeItem *child : qAsConst(m_children))
+        child->detachModel();
 }
 
 int TreeItem::rowCount() const
@@ -550,7 +603,9 @@ TreeItem *TreeModel::takeItem(TreeItem *item)
     QModelIndex idx = indexForItem(parent);
     beginRemoveRows(idx, pos, pos);
     item->m_parent = nullptr;
-    item->m_model = nullptr;
+    // The whole subtree leaves the model: a descendant still naming it would
+    // refuse another model and keep a pointer that outlives this one.
+    item->detachModel();
     parent->m_children.removeAt(pos);
     endRemoveRows();
     return item;

@@ -119,6 +119,8 @@ public:
 private:
     void clear();
     void propagateModel(TreeModel *m);
+    void detachModel();
+    bool isSelfOrAncestorOf(const TreeItem *other) const;
     // This item's row in its parent, checked against the parent's list before
     // use and searched for when it is stale.
     int rowInParent() const;

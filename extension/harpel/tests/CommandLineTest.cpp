@@ -248,6 +248,35 @@ TEST_F(RemoteArgumentsTest, PeerOfAnotherUserIsRefused)
     EXPECT_TRUE(catcher.containsWarning("Refused a command line"));
 }
 
+// A host hands the socket over from inside that socket's own signal, which
+// the socket outlives by a moment: refused or kept by nobody, it goes at the
+// next turn of the event loop, never under its caller.
+TEST_F(RemoteArgumentsTest, SocketNobodyKeepsGoesAfterTheCallReturns)
+{
+    const struct
+    {
+        const char *name;
+        qint64 peerOffset;
+        QString text;
+    } cases[] = {
+        {"refused peer", 1, ":Core|-quiet"},
+        {"no plug-in keeps it", 0, ":Tools|-v"},
+    };
+    // Core, the one plug-in that keeps sockets, is not running for the second.
+    PluginSpec *core = spec("Core");
+    for (const auto &c : cases) {
+        Internal::PluginManagerPrivate::setPeerUserId(
+            [offset = c.peerOffset](QObject *) { return qint64(geteuid()) + offset; });
+        if (c.peerOffset == 0)
+            priv(core)->state = PluginSpec::Stopped;
+        QPointer<QObject> socket = new QObject;
+        m_manager->remoteArguments(c.text, socket);
+        EXPECT_FALSE(socket.isNull()) << c.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return socket.isNull(); }, 30000)) << c.name;
+    }
+    priv(core)->state = PluginSpec::Running;
+}
+
 TEST_F(RemoteArgumentsTest, SplitsTheForwardedText)
 {
     Internal::PluginManagerPrivate::setPeerUserId([](QObject *) { return qint64(geteuid()); });

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "extension/common/NestedReadProbe.h"
 #include "extension/common/RReadWriteLock.h"
 
 #ifdef ZQBASE_TSAN_LOCKS
@@ -57,4 +58,33 @@ TEST(ObjectPool, SeveralThreadsPublishAndWithdraw)
         th.join();
     EXPECT_EQ(misses.load(), 0);
     EXPECT_TRUE(PluginManager::allObjects().isEmpty());
+}
+
+// Code that holds the list lock to keep the pool still may read the pool
+// under it, even while another thread waits to change it.
+TEST(ObjectPool, ReadsUnderTheHeldListLockPassAWaitingWriter)
+{
+    // Left behind if the reads block: the blocked threads still use it.
+    auto *manager = new PluginManager;
+    auto *pooled = new QObject;
+    pooled->setObjectName("pooled");
+    auto *added = new QObject;
+    PluginManager::addObject(pooled);
+    QObject *found = nullptr;
+    QList<QObject *> all;
+    const bool passed = ZqBase::nestedReadPassesWaitingWriter(
+        *PluginManager::listLock(), [added] { PluginManager::addObject(added); },
+        [&] {
+            all = PluginManager::allObjects();
+            found = PluginManager::getObjectByName("pooled");
+        });
+    ASSERT_TRUE(passed);
+    EXPECT_EQ(all, QList<QObject *>{pooled});
+    EXPECT_EQ(found, pooled);
+    EXPECT_EQ(PluginManager::allObjects(), (QList<QObject *>{pooled, added}));
+    PluginManager::removeObject(added);
+    PluginManager::removeObject(pooled);
+    delete manager;
+    delete added;
+    delete pooled;
 }

@@ -219,6 +219,29 @@ TEST_F(PluginManagerTest, AsynchronousShutdownsAllEnd)
     EXPECT_EQ(eventsStartingWith("deleted:").size(), 4);
 }
 
+// A second shutdown from an event handled while the first waits leaves the
+// waiting to the first.
+TEST_F(PluginManagerTest, ShutdownCalledDuringTheWaitLeavesItToTheFirst)
+{
+    addPlugins({"AsyncLate", "Core"});
+    discover();
+    ASSERT_TRUE(loadAndWait());
+    events().clear();
+    MessageCatcher catcher;
+    bool secondCalled = false;
+    QTimer::singleShot(0, m_manager.get(), [&] {
+        secondCalled = true;
+        m_manager->shutdown();
+    });
+    m_manager->shutdown();
+    EXPECT_TRUE(secondCalled);
+    EXPECT_FALSE(catcher.containsWarning("asynchronous shutdown"))
+        << qPrintable(catcher.warnings().join('\n'));
+    EXPECT_LT(events().indexOf("shutdownFinished:AsyncLate"),
+              events().indexOf("deleted:AsyncLate"));
+    EXPECT_EQ(eventsStartingWith("deleted:").size(), 2);
+}
+
 TEST_F(PluginManagerTest, AsynchronousShutdownEndsAfterTheTimeLimit)
 {
     EXPECT_EQ(PluginManager::asynchronousShutdownTimeout(), 5000);
@@ -233,6 +256,21 @@ TEST_F(PluginManagerTest, AsynchronousShutdownEndsAfterTheTimeLimit)
         << qPrintable(catcher.warnings().join('\n'));
     EXPECT_EQ(spec("AsyncNever")->state(), PluginSpec::Deleted);
     EXPECT_EQ(spec("AsyncDuring")->state(), PluginSpec::Deleted);
+}
+
+TEST_F(PluginManagerTest, NegativeTimeLimitDoesNotWaitForEver)
+{
+    addPlugins({"AsyncNever"});
+    discover();
+    ASSERT_TRUE(loadAndWait());
+    PluginManager::setAsynchronousShutdownTimeout(-1);
+    // Checked first: with a negative limit the shutdown below would not end.
+    ASSERT_EQ(PluginManager::asynchronousShutdownTimeout(), 0);
+    MessageCatcher catcher;
+    m_manager->shutdown();
+    EXPECT_TRUE(catcher.containsWarning(
+        "Plugins did not finish their asynchronous shutdown within 0 ms: AsyncNever"));
+    EXPECT_EQ(spec("AsyncNever")->state(), PluginSpec::Deleted);
 }
 
 TEST_F(PluginManagerTest, LibraryThatDoesNotLoadNamesItsPath)
@@ -329,6 +367,23 @@ TEST_F(PluginManagerTest, LinkOutOfThePluginPathsIsRefused)
     EXPECT_FALSE(spec("Editor")->errorString().contains("link"));
 }
 
+// The plug-in path as a host may spell it: the checks climb from a file's
+// folder to that path and no further, whatever the spelling, so the folders
+// above it (a shared temporary folder, say) are never held against it.
+TEST_F(PluginManagerTest, PluginPathSpellingsAreCheckedUpToThePathOnly)
+{
+    addPlugins({"Core"});
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("sub"));
+    for (const QString &path :
+         {m_dir.path() + "/", m_dir.path() + "//", m_dir.path() + "/sub/..", m_dir.path() + "/."}) {
+        PluginManager::setPluginPaths({path});
+        PluginSpec *core = spec("Core");
+        ASSERT_NE(core, nullptr) << qPrintable(path);
+        EXPECT_FALSE(core->hasError())
+            << qPrintable(path) << ": " << qPrintable(core->errorString());
+    }
+}
+
 // --- settings ---
 
 TEST_F(PluginManagerTest, SettingsSwitchPluginsAndRoundTrip)
@@ -405,6 +460,50 @@ TEST_F(PluginManagerTest, ProfilingStampsEveryStep)
     EXPECT_EQ(debugs.filter(QRegExp("^Editor +\\d+ms   \\( +\\d+\\.\\d\\d% \\)$")).size(), 1);
 }
 
+// A new search while plug-ins are loaded is refused: it would delete the
+// specs they and the manager still use. Once nothing is loaded any more, a
+// search starts over.
+TEST_F(PluginManagerTest, SearchingAgainWaitsUntilNothingIsLoaded)
+{
+    addPlugins({"Core", "Editor"});
+    discover();
+    PluginSpec *core = spec("Core");
+    ASSERT_TRUE(loadAndWait());
+    MessageCatcher catcher;
+    PluginManager::setPluginPaths({m_dir.path()});
+    EXPECT_TRUE(catcher.containsWarning("Not searching the plugin paths again"));
+    EXPECT_EQ(spec("Core"), core);
+    EXPECT_EQ(core->state(), PluginSpec::Running);
+
+    m_manager->shutdown();
+    EXPECT_EQ(eventsStartingWith("deleted:"), (QStringList{"Editor", "Core"}));
+    catcher.messages.clear();
+    PluginManager::setPluginPaths({m_dir.path()});
+    EXPECT_FALSE(catcher.containsWarning("Not searching the plugin paths again"));
+    ASSERT_NE(spec("Core"), nullptr);
+    EXPECT_EQ(spec("Core")->state(), PluginSpec::Resolved);
+}
+
+// Nothing is loaded once the only plug-in has failed, so a search may come
+// before the delayed steps end: their summary then names no spec of the
+// search before.
+TEST_F(PluginManagerTest, SearchBeforeTheDelayedStepsEndLeavesNoOldSpecBehind)
+{
+    addPlugins({"FailInit"});
+    discover();
+    QString error;
+    ASSERT_TRUE(PluginManager::parseOptions({"host", "-profile"}, {}, nullptr, &error));
+    MessageCatcher catcher;
+    QSignalSpy done(m_manager.get(), &PluginManager::initializationDone);
+    PluginManager::loadPlugins();
+    ASSERT_EQ(spec("FailInit")->plugin(), nullptr);
+    PluginManager::setPluginPaths({m_dir.path()});
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_TRUE(catcher.debugs().filter(QRegExp("%\\s*\\)$")).isEmpty())
+        << qPrintable(catcher.debugs().join('\n'));
+    EXPECT_EQ(catcher.debugs().filter(QRegExp("^Total: +\\d+ms$")).size(), 1);
+}
+
 // --- the object pool ---
 
 namespace {
@@ -476,6 +575,28 @@ TEST(PluginManagerGone, PluginOutlivingTheManagerStillGoes)
     EXPECT_TRUE(PluginManager::allObjects().isEmpty());
     delete plugin; // no manager to withdraw from: the object is deleted all the same
     EXPECT_EQ(log, QStringList{"kept:gone"});
+}
+
+// An object the plug-in handed over that something else deleted first (its
+// Qt parent, an aggregate) is neither withdrawn nor deleted a second time.
+TEST_F(PluginManagerTest, AutoReleasedObjectDeletedEarlierIsLeftAlone)
+{
+    QStringList log;
+    auto *plugin = new PoolPlugin;
+    auto *a = new Named("A", &log);
+    auto *b = new Named("B", &log);
+    plugin->addAutoReleasedObject(a);
+    plugin->addAutoReleasedObject(b);
+    PluginManager::removeObject(a);
+    delete a;
+    QStringList removedOrder;
+    QObject::connect(m_manager.get(), &PluginManager::aboutToRemoveObject,
+                     [&](QObject *o) { removedOrder << o->objectName(); });
+    MessageCatcher catcher;
+    delete plugin;
+    EXPECT_EQ(removedOrder, QStringList{"B"});
+    EXPECT_EQ(log, (QStringList{"A:gone", "B:gone"}));
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << qPrintable(catcher.warnings().join('\n'));
 }
 
 TEST_F(PluginManagerTest, AutoReleasedObjectsLeaveNewestFirst)

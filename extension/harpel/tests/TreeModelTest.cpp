@@ -149,6 +149,66 @@ TEST(TreeModel, TakeItemHandsItBackDetached)
     delete top;
 }
 
+// A taken item's children go with it: under another model every one of them
+// is that model's, and none keeps a pointer to the model it left.
+TEST(TreeModel, TakeItemDetachesItsWholeSubtree)
+{
+    MessageCatcher catcher;
+    TreeItem *top = item("top");
+    TreeItem *child = item("child");
+    TreeItem *grandChild = item("grandChild");
+    top->appendChild(child);
+    child->appendChild(grandChild);
+    {
+        TreeModel first;
+        first.rootItem()->appendChild(top);
+        ASSERT_EQ(grandChild->model(), &first);
+        EXPECT_EQ(first.takeItem(top), top);
+    }
+    EXPECT_EQ(child->model(), nullptr);
+    EXPECT_EQ(grandChild->model(), nullptr);
+    TreeModel second;
+    second.rootItem()->appendChild(top);
+    EXPECT_EQ(grandChild->model(), &second);
+    EXPECT_EQ(second.itemForIndex(second.indexForItem(grandChild)), grandChild);
+    EXPECT_EQ(text(second.itemForIndex(second.index(0, 0, second.index(0, 0)))), "child");
+    EXPECT_EQ(softAsserts(catcher), QStringList());
+}
+
+// An item deleted while still attached is reported, and leaves its parent
+// and the model first: neither keeps a pointer to it, nor deletes it again.
+TEST(TreeModel, DeletingAnAttachedItemLeavesItsParent)
+{
+    MessageCatcher catcher;
+    QStringList log;
+    auto *model = new TreeModel;
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto *top = new LoggedItem("top", &log);
+    auto *first = new LoggedItem("first", &log);
+    auto *second = new LoggedItem("second", &log);
+    model->rootItem()->appendChild(top);
+    top->appendChild(first);
+    top->appendChild(second);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    delete first;
+    EXPECT_EQ(softAsserts(catcher),
+              (QStringList{at("m_parent == 0", 620), at("m_model == 0", 621)}));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(top->childCount(), 1);
+    EXPECT_EQ(model->rowCount(model->index(0, 0)), 1);
+    EXPECT_EQ(text(model->itemForIndex(model->index(0, 0, model->index(0, 0)))), "second");
+
+    // A detached tree: the same without a model.
+    TreeItem loose;
+    auto *child = new LoggedItem("child", &log);
+    loose.appendChild(child);
+    delete child;
+    EXPECT_EQ(loose.childCount(), 0);
+
+    delete model;
+    EXPECT_EQ(log, (QStringList{"first", "child", "top", "second"}));
+}
+
 TEST(TreeModel, ReplacingTheRoot)
 {
     MessageCatcher catcher;
@@ -212,6 +272,34 @@ TEST(TreeModel, SortingReordersDirectChildren)
     for (TreeItem *c : model.rootItem()->children())
         order << text(c);
     EXPECT_EQ(order, (QStringList{"a", "b", "c"}));
+}
+
+// What a view keeps of the rows (its current row, a selection, a proxy's
+// mapping) follows the items to their sorted places.
+TEST(TreeModel, SortingMovesPersistentIndexesWithTheirItems)
+{
+    TreeModel model;
+    model.setHeader({"name", "more"});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    for (const char *n : {"c", "a", "b"}) {
+        TreeItem *top = new TreeItem(QStringList{n, QString(n) + "!"});
+        top->appendChild(item(QString(n) + ".1"));
+        model.rootItem()->appendChild(top);
+    }
+    const QPersistentModelIndex c(model.index(0, 1));
+    const QPersistentModelIndex a(model.index(1, 0));
+    const QPersistentModelIndex childOfC(model.index(0, 0, model.index(0, 0)));
+    model.rootItem()->sortChildren([](const TreeItem *x, const TreeItem *y) {
+        return text(const_cast<TreeItem *>(x)) < text(const_cast<TreeItem *>(y));
+    });
+    EXPECT_EQ(c.row(), 2);
+    EXPECT_EQ(c.column(), 1);
+    EXPECT_EQ(c.data().toString(), "c!");
+    EXPECT_EQ(a.row(), 0);
+    EXPECT_EQ(a.data().toString(), "a");
+    EXPECT_EQ(childOfC.row(), 0);
+    EXPECT_EQ(childOfC.parent().row(), 2);
+    EXPECT_EQ(childOfC.data().toString(), "c.1");
 }
 
 namespace {
@@ -356,6 +444,39 @@ TEST(TreeModel, SoftAssertionTable)
              delete i;
          },
          at("0 <= pos && pos <= m_children.size()", 681)},
+        {"insert null",
+         [] {
+             TreeItem t;
+             t.appendChild(nullptr);
+             EXPECT_EQ(t.childCount(), 0);
+         },
+         at("item", 679)},
+        {"insert another model's root",
+         [] {
+             TreeModel one, two;
+             two.rootItem()->appendChild(one.rootItem());
+             EXPECT_EQ(two.rootItem()->childCount(), 0);
+         },
+         at("!item->m_model", 682)},
+        {"insert an item into itself",
+         [] {
+             TreeItem *t = item("t");
+             t->appendChild(t);
+             EXPECT_EQ(t->childCount(), 0);
+             delete t;
+         },
+         at("!item->isSelfOrAncestorOf(this)", 683)},
+        {"insert an item below its own child",
+         [] {
+             TreeItem *top = item("top");
+             TreeItem *c = item("c");
+             top->appendChild(c);
+             c->appendChild(top);
+             EXPECT_EQ(c->childCount(), 0);
+             EXPECT_EQ(top->level(), 0);
+             delete top;
+         },
+         at("!item->isSelfOrAncestorOf(this)", 683)},
         {"index without model",
          [] {
              TreeItem t;
@@ -417,7 +538,9 @@ TEST(TreeModel, ModelTesterFindsNoFault)
         for (int j = 0; j < 2; ++j)
             top->appendChild(new TreeItem(QStringList{QString("%1.%2").arg(i).arg(j), "y"}));
     }
-    model.takeItem(model.rootItem()->child(1))->removeChildren();
+    TreeItem *taken = model.takeItem(model.rootItem()->child(1));
+    taken->removeChildren();
+    delete taken; // the caller's now
     model.clear();
     EXPECT_EQ(model.rowCount(), 0);
 }

@@ -86,7 +86,11 @@ void Aggregate::remove(QObject *component)
     Registry &r = registry();
     {
         RWriteLocker locker(r.lock);
-        r.owner.remove(component);
+        // Only this aggregate's own member becomes free: an entry naming
+        // another aggregate, or this one's own entry, stays, so nothing held
+        // elsewhere can join a second aggregate and be deleted by both.
+        if (component != this && r.owner.value(component, nullptr) == this)
+            r.owner.remove(component);
         auto it = r.components.find(this);
         if (it != r.components.end())
             it->removeAll(component);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "extension/common/NestedReadProbe.h"
 #include "extension/common/RReadWriteLock.h"
 
 #ifdef ZQBASE_TSAN_LOCKS
@@ -171,6 +172,45 @@ TEST(Aggregate, RemovedComponentLivesOnAlone)
     EXPECT_EQ(log, (QStringList{"x:free", "y:free"}));
 }
 
+// Removing what another aggregate holds, or the aggregate itself, leaves the
+// holder's membership alone: otherwise the object counted as free, could
+// join a second aggregate (or its own) and be deleted by both.
+TEST(Aggregate, RemovingWhatItDoesNotHoldFreesNothing)
+{
+    WarningCatcher catcher;
+    QStringList log;
+    auto *a = new Aggregate;
+    auto *b = new Aggregate;
+    auto *c = new Aggregate;
+    QPointer<Aggregate> aliveB(b);
+    auto *y = new Tracer("y", &log);
+    b->add(y);
+    QSignalSpy changedA(a, &Aggregate::changed);
+
+    a->remove(y);
+    a->remove(b);
+    a->remove(a);
+    EXPECT_EQ(changedA.count(), 3);
+    EXPECT_EQ(Aggregate::parentAggregate(y), b);
+    EXPECT_EQ(Aggregate::parentAggregate(b), b);
+    EXPECT_EQ(Aggregate::parentAggregate(a), a);
+
+    c->add(y);
+    a->add(b);
+    a->add(a);
+    EXPECT_EQ(g_warnings.size(), 2);
+    EXPECT_EQ(Aggregate::parentAggregate(y), b);
+
+    // Each goes once: the aggregate with its component, the others alone.
+    delete a;
+    delete c;
+    EXPECT_FALSE(aliveB.isNull());
+    EXPECT_TRUE(log.isEmpty());
+    delete y;
+    EXPECT_TRUE(aliveB.isNull());
+    EXPECT_EQ(log, QStringList{"y:held"});
+}
+
 TEST(Aggregate, ChangedSlotMayUseTheAggregateAgain)
 {
     Aggregate a;
@@ -246,4 +286,23 @@ TEST(Aggregate, ComponentDestroyedOnAnotherThread)
     // The component is out of the map before the aggregate's thread acts.
     ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 30000));
     EXPECT_EQ(log, QStringList{"y:free"});
+}
+
+// Code outside the class reads aggregate state under the lock it hands out,
+// asking parentAggregate on the way, while another thread waits to change
+// an aggregate.
+TEST(Aggregate, ReadsUnderTheHeldLockPassAWaitingWriter)
+{
+    // Left behind if the reads block: the blocked threads still use them.
+    auto *a = new Aggregate;
+    auto *x = new QObject;
+    auto *y = new QObject;
+    a->add(x);
+    Aggregate *found = nullptr;
+    const bool passed = ZqBase::nestedReadPassesWaitingWriter(
+        Aggregate::lock(), [a, y] { a->add(y); }, [&] { found = Aggregate::parentAggregate(x); });
+    ASSERT_TRUE(passed);
+    EXPECT_EQ(found, a);
+    EXPECT_EQ(Aggregate::parentAggregate(y), a);
+    delete a;
 }
