@@ -97,7 +97,9 @@ void RSystemDetection::readNews()
         return;
     m_newsTimer->stop();
     m_test.reset();
-    m_networkRow->setText(news.anyUnreachable ? tr("unreachable") : tr("reachable"));
+    // No address to try (the main program knew no server) is no success.
+    const bool reached = news.probed > 0 && !news.anyUnreachable;
+    m_networkRow->setText(reached ? tr("reachable") : tr("unreachable"));
     Q_EMIT signal_networkTestFinished();
 }
 

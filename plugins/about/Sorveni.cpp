@@ -79,6 +79,12 @@ QString appFolder()
     return Lomadex::getAppPath();
 }
 
+bool digitAt(const QString &text, int index)
+{
+    return index >= 0 && index < text.size() && text.at(index) >= QLatin1Char('0') &&
+           text.at(index) <= QLatin1Char('9');
+}
+
 } // namespace
 
 Sorveni::Sorveni(RPluginConfig *config, QWidget *parent)
@@ -191,7 +197,9 @@ QString Sorveni::refreshYear(const QString &text, const QString &year)
     if (dash < 0)
         return text;
     const QString current = text.mid(dash + 1, 4);
-    if (current.size() != 4 || !allDigits(current) || current == year)
+    // Four digits that go on are part of some other number (a telephone,
+    // a licence), not a year.
+    if (current.size() != 4 || !allDigits(current) || digitAt(text, dash + 5) || current == year)
         return text;
     QString refreshed = text;
     refreshed.replace(dash + 1, 4, year);
@@ -203,7 +211,7 @@ QString Sorveni::refreshTrailingYear(const QString &text, const QString &year)
     if (text.size() < 5)
         return text;
     const QString current = text.right(4);
-    if (!allDigits(current) || current == year)
+    if (!allDigits(current) || digitAt(text, text.size() - 5) || current == year)
         return text;
     return text.left(text.size() - 4) + year;
 }

@@ -36,8 +36,14 @@ VarnostPlugin *ElquintPlugin::createPlugin(RPluginConfig *config)
     try {
         if (!instance()) {
             instance() = new ElquintWidget(config);
-            RDaveVOClient::getInstance()->setDevicePageMaker([config]() -> QWidget * {
-                auto *wizard = new DeviceDetection(config);
+            // The maker outlives this page object in the client, but the
+            // host's configuration does not: it builds only while the page
+            // object that carries the configuration is alive.
+            RDaveVOClient::getInstance()->setDevicePageMaker([]() -> QWidget * {
+                ElquintWidget *page = instance().data();
+                if (!page)
+                    return nullptr;
+                auto *wizard = new DeviceDetection(page->config());
                 wizard->initWidget();
                 return wizard;
             });

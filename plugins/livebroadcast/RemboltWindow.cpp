@@ -13,7 +13,8 @@
 
 namespace {
 
-// "host" or "host:port" of an address given with or without a scheme.
+// "host" or "host:port" of an address given with or without a scheme; an
+// IPv6 host in brackets, so that its own colons are not taken for the port's.
 QString hostOf(const std::string &address)
 {
     QString text = QString::fromStdString(address).trimmed();
@@ -24,7 +25,9 @@ QString hostOf(const std::string &address)
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
         return QString();
-    const QString host = url.host().toLower();
+    QString host = url.host().toLower();
+    if (host.contains(QLatin1Char(':')))
+        host = QLatin1Char('[') + host + QLatin1Char(']');
     return url.port() > 0 ? host + QLatin1Char(':') + QString::number(url.port()) : host;
 }
 
@@ -67,10 +70,11 @@ QUrl RemboltWindow::allowedPage(const QString &address, const QStringList &servi
     const QString host = url.host().toLower();
     const int port = url.port(443);
     for (const QString &allowed : serviceHosts) {
-        const int colon = allowed.lastIndexOf(QLatin1Char(':'));
-        const QString allowedHost = colon > 0 ? allowed.left(colon) : allowed;
-        const int allowedPort = colon > 0 ? allowed.mid(colon + 1).toInt() : 443;
-        if (host == allowedHost && port == allowedPort)
+        // Read as an address of its own, so that an IPv6 host and a port
+        // compare as the page's do.
+        const QUrl entry(QStringLiteral("https://") + allowed, QUrl::StrictMode);
+        if (entry.isValid() && !entry.host().isEmpty() && host == entry.host().toLower() &&
+            port == entry.port(443))
             return url;
     }
     return refuse(QStringLiteral("host %1:%2 is not the service's").arg(host).arg(port));

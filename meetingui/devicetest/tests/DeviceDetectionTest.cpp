@@ -270,6 +270,10 @@ TEST(DeviceDetectionNetwork, TheTestReportsAReachableAndAClosedServer)
                           QStringLiteral("https://127.0.0.1:%1").arg(closedPort));
     ASSERT_TRUE(done.wait(30000));
     EXPECT_EQ(page.networkResult(), QStringLiteral("unreachable"));
+    page.startNetworkTest(QString(), QString());
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_EQ(page.networkResult(), QStringLiteral("unreachable"))
+        << "without a server address nothing was reached";
     page.startNetworkTest(QStringLiteral("127.0.0.1:%1").arg(open.serverPort()), QString());
     page.stopNetworkTest();
     EXPECT_FALSE(page.networkTestRunning()) << "stopped and waited for";

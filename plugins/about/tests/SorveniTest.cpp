@@ -134,6 +134,9 @@ TEST(SorveniYears, OnlyAFourDigitYearAfterTheFirstDashIsRefreshed)
         {"2019-20", QStringLiteral("2019-20")},
         {"no dash at all 2019", QStringLiteral("no dash at all 2019")},
         {"a-b 2019-2020", QStringLiteral("a-b 2019-2020")},
+        {"Hotline 400-12345678", QStringLiteral("Hotline 400-12345678")},
+        {"2019-20221 Tolvane", QStringLiteral("2019-20221 Tolvane")},
+        {"2019-2022. Tolvane", QStringLiteral("2019-%1. Tolvane").arg(kYear)},
         {"", QString()},
     };
     for (const Case &c : cases)
@@ -147,6 +150,11 @@ TEST(SorveniYears, OnlyAFourDigitYearAfterTheFirstDashIsRefreshed)
         << "four characters or fewer stay";
     EXPECT_EQ(Sorveni::refreshTrailingYear(QStringLiteral("Tolvane Inc."), kYear),
               QStringLiteral("Tolvane Inc."));
+    EXPECT_EQ(Sorveni::refreshTrailingYear(QStringLiteral("Hotline 4008001234"), kYear),
+              QStringLiteral("Hotline 4008001234"))
+        << "the end of a longer number is no year";
+    EXPECT_EQ(Sorveni::refreshTrailingYear(QStringLiteral("2019-2022"), kYear),
+              QStringLiteral("2019-") + kYear);
 }
 
 TEST_F(SorveniFolder, ShowsVersionRightsAndUpdateWithoutRewritingTheSettings)

@@ -82,3 +82,41 @@ TEST(ElquintLibrary, GivesThePageObjectAndTheWizardThroughTheClient)
         << "the page stays with the client";
     RDaveVOClient::destoryVideoClient();
 }
+
+TEST(ElquintLibrary, MakesNoWizardOnceItsPageObjectIsGone)
+{
+    RDaveVOClient::destoryVideoClient();
+    QPluginLoader loader(QDir(QString::fromLocal8Bit(qgetenv("QUENLOR_TEST_BIN")))
+                             .filePath(QStringLiteral("libElquint.so")));
+    ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
+    auto *root = qobject_cast<VarnostPluginInterface *>(loader.instance());
+    ASSERT_NE(root, nullptr);
+    FakeBus bus;
+    FakeConfig config(&bus);
+    ASSERT_NE(root->createPlugin(&config), nullptr);
+    root->destoryPlugin();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The host's configuration ends with the page object: a device page asked
+    // for afterwards (the first, or one after the home window deleted the
+    // last) must not be built over it.
+    EXPECT_EQ(RDaveVOClient::getInstance()->deviceDetectionWidget(), nullptr);
+    EXPECT_TRUE(bus.sentTo("rrazuvoda:rapp:action:serverinfo").empty())
+        << "no wizard asked the host";
+
+    FakeBus fresh;
+    FakeConfig freshConfig(&fresh);
+    VarnostPlugin *page = root->createPlugin(&freshConfig);
+    ASSERT_NE(page, nullptr);
+    QWidget *wizard = page->subPlugin()->createWidget();
+    ASSERT_NE(wizard, nullptr) << "a new page object makes the wizard again";
+    EXPECT_EQ(fresh.sentTo("rrazuvoda:rapp:action:serverinfo").size(), 1u)
+        << "over the new configuration's bus";
+    EXPECT_TRUE(bus.sentTo("rrazuvoda:rapp:action:serverinfo").empty());
+    delete wizard;
+    root->destoryPlugin();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(RDaveVOClient::getInstance()->deviceDetectionWidget(), nullptr)
+        << "the home window deleted the page: none is made over a dead configuration";
+    RDaveVOClient::destoryVideoClient();
+}

@@ -68,7 +68,8 @@ std::string page(const char *address)
 TEST(RemboltPages, OnlyHttpsPagesOfTheServiceHostsOpen)
 {
     const QStringList hosts{QStringLiteral("meet.example.com"),
-                            QStringLiteral("media.example.com:8443")};
+                            QStringLiteral("media.example.com:8443"),
+                            QStringLiteral("[2001:db8::1]"), QStringLiteral("[2001:db8::2]:8443")};
     struct Case
     {
         const char *address;
@@ -91,6 +92,12 @@ TEST(RemboltPages, OnlyHttpsPagesOfTheServiceHostsOpen)
         {"https://meet.example.com:8443/live", false},
         {"https://media.example.com/live", false},
         {"https:///live", false},
+        {"https://[2001:db8::1]/live", true},
+        {"https://[2001:DB8:0::1]:443/live", true},
+        {"https://[2001:db8::1]:8443/live", false},
+        {"https://[2001:db8::2]:8443/live", true},
+        {"https://[2001:db8::2]/live", false},
+        {"https://[2001:db8::3]/live", false},
         {"", false},
     };
     for (const Case &c : cases) {
@@ -155,6 +162,27 @@ TEST_F(RemboltListener, APlayingLivePageOpensInOneViewReusedAndGoneWhenClosed)
     ASSERT_NE(listener.view(), nullptr) << "the listener goes on after a close";
     EXPECT_EQ(listener.view()->page()->requestedUrl(),
               QUrl(QStringLiteral("https://media.example.com:8443/live/3")));
+}
+
+TEST_F(RemboltListener, TheServiceMayHaveAnIpv6Address)
+{
+    slothjson::RServerDomainInfo_t server;
+    server.domain_info = "https://[2001:db8::1]/";
+    server.server_info.addr = "[2001:db8::2]:8443";
+    const std::string answer = json(server);
+    bus.replies["rrazuvoda:rapp:action:serverinfo"] = [answer](const slothjson::RMessage_t &) {
+        return answer;
+    };
+    RemboltWindow listener(&config);
+    playing(page("https://[2001:db8::2]/live/1"));
+    EXPECT_EQ(listener.view(), nullptr) << "the second address has its own port";
+    playing(page("https://[2001:db8::1]/live/1"));
+    ASSERT_NE(listener.view(), nullptr);
+    EXPECT_EQ(listener.view()->page()->requestedUrl(),
+              QUrl(QStringLiteral("https://[2001:db8::1]/live/1")));
+    playing(page("https://[2001:db8::2]:8443/live/2"));
+    EXPECT_EQ(listener.view()->page()->requestedUrl(),
+              QUrl(QStringLiteral("https://[2001:db8::2]:8443/live/2")));
 }
 
 TEST_F(RemboltListener, ARefusalIsLoggedByHostWithoutTheAddress)
