@@ -12,6 +12,8 @@
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
+#include "meetingui/presenters/RMeetingPresenters.h"
+#include "meetingui/presenters/RScreenControlBusiness.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
 #include "platform/guikit/RGraphicButton.h"
@@ -162,6 +164,9 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     EXPECT_TRUE(QTest::qWaitFor([&] { return engine->mainRender()->rects().size() == 3; }, 30000))
         << engine->mainRender()->rects().size() << " rectangles, roster of "
         << engine->mainScreenBusiness()->roster().size();
+
+    // The layout engine is told of the primary screen, the main window.
+    EXPECT_EQ(engine->presenters()->screens()->screenCount(), 1);
 
     // The window's layout choice: lecture puts the first tile large, and
     // gallery back to the grid; the tiles stay bound.

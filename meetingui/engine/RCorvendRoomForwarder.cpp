@@ -82,6 +82,12 @@ void RCorvendRoomForwarder::onRoomLeaveConfirm(rudvane::RResult result)
     report([&](RRtcRoomListener *l) { l->onRoomLeaveConfirm(r); });
 }
 
+void RCorvendRoomForwarder::onUserListConfirm(rudvane::RResult result)
+{
+    const RFacadeResult r = resultOf(result);
+    report([&](RRtcRoomListener *l) { l->onUserListConfirm(r); });
+}
+
 void RCorvendRoomForwarder::onRoomEndConfirm(rudvane::RResult result)
 {
     const RFacadeResult r = resultOf(result);

@@ -74,4 +74,10 @@ void RRtcRoomCallBack::onUserLeaveConfirm(std::int64_t userId)
     hand([this, userId] { Q_EMIT signal_UserLeaveConfirm(userId); });
 }
 
+void RRtcRoomCallBack::onUserListConfirm(RFacadeResult result)
+{
+    rtraceLog(2, "RRtcRoomCallBack::onUserListConfirm success {0}", result.bSuccess);
+    hand([this, result] { Q_EMIT signal_UserListConfirm(result); });
+}
+
 } // namespace Zq::RDaveVOPresenter

@@ -35,6 +35,7 @@ public:
     void onRoomEndConfirm(RFacadeResult result) override;
     void onUserJoinConfirm(RFacadeUserInfo user) override;
     void onUserLeaveConfirm(std::int64_t userId) override;
+    void onUserListConfirm(RFacadeResult result) override;
 
 Q_SIGNALS:
     void signal_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
@@ -45,6 +46,7 @@ Q_SIGNALS:
     void signal_RoomEndConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
     void signal_UserJoinConfirm(Zq::RDaveVOPresenter::RFacadeUserInfo user);
     void signal_UserLeaveConfirm(qint64 userId);
+    void signal_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
 
 private:
     void hand(std::function<void()> emitter);

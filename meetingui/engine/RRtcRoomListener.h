@@ -15,6 +15,8 @@ public:
     virtual void onRoomEndConfirm(RFacadeResult result) = 0;
     virtual void onUserJoinConfirm(RFacadeUserInfo user) = 0;
     virtual void onUserLeaveConfirm(std::int64_t userId) = 0;
+    // The terminal list of the meeting came (or failed).
+    virtual void onUserListConfirm(RFacadeResult) {}
 
 protected:
     virtual ~RRtcRoomListener();

@@ -10,6 +10,7 @@
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RMeetingPresenters.h"
 #include "meetingui/presenters/RRenderBusiness.h"
+#include "meetingui/presenters/RScreenControlBusiness.h"
 #include "meetingui/presenters/RSmallVideoBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringIpVerify.h"
@@ -231,6 +232,9 @@ void ZQPaasEngineImpl::wireVideo()
             rtraceLog(3, "ZQPaasEngineImpl: the main window has no video area to render into");
         }
     }
+    // The primary screen: the main window, its video area view 0.
+    if (RIMainWindowView *window = m_param->mainWindowView)
+        m_presenters->screens()->registerScreen({0, 0, {window}});
     if (m_param->videoStreamMgr) {
         m_streamCallBack = std::make_unique<RRazUvodaStreamCallBack>(render);
         m_param->videoStreamMgr->setCallBack(m_streamCallBack.get());

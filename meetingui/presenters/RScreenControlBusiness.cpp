@@ -33,9 +33,14 @@ RScreenControlBusiness::~RScreenControlBusiness() = default;
 void RScreenControlBusiness::init(std::shared_ptr<Param> param)
 {
     RBusinessBase::init(std::move(param));
-    if (m_roomCallBack)
+    if (m_roomCallBack) {
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomJoinConfirm, this,
                 &RScreenControlBusiness::slot_RoomJoinConfirm, Qt::QueuedConnection);
+        // The meeting's terminal list: the layout engine learns the screens
+        // in use and starts laying them out.
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserListConfirm, this,
+                &RScreenControlBusiness::slot_UserListConfirm, Qt::QueuedConnection);
+    }
     if (m_param && m_param->mainWindowView)
         m_param->mainWindowView->signal_audienceSizeChanged.connect(
             [this](int w, int h, int pri) { slot_audienceSizeChanged(w, h, pri); });

@@ -32,6 +32,10 @@ public:
     {
         seen.push_back("gone " + std::to_string(userId));
     }
+    void onUserListConfirm(RFacadeResult result) override
+    {
+        seen.push_back(std::string("list ") + (result.bSuccess ? "ok" : "failed"));
+    }
     std::vector<std::string> seen;
 };
 
@@ -133,6 +137,8 @@ TEST(CorvendFacade, TheRoomCallbackForwardsToTheListenerUntilItIsCleared)
     forwarder.onRoomJoinConfirm(rudvane::RResult{false, 40005, "x"}, room);
     forwarder.onUserJoinConfirm(peer);
     forwarder.onUserLeaveConfirm(peer);
+    forwarder.onUserListConfirm(rudvane::RResult());
+    forwarder.onUserListConfirm(rudvane::RResult{false, 3001, "x"});
     forwarder.onRoomEndConfirm(rudvane::RResult());
     forwarder.onRoomLeaveConfirm(rudvane::RResult());
     RFacadeRoomInfo refused;
@@ -144,8 +150,8 @@ TEST(CorvendFacade, TheRoomCallbackForwardsToTheListenerUntilItIsCleared)
     forwarder.setListener(nullptr);
     forwarder.onRoomLeaveConfirm(rudvane::RResult());
     EXPECT_EQ(listener.seen,
-              (std::vector<std::string>{"join 42 40005", "user 9001 Ada", "gone 9001", "end",
-                                        "leave", "join 43 -301"}));
+              (std::vector<std::string>{"join 42 40005", "user 9001 Ada", "gone 9001", "list ok",
+                                        "list failed", "end", "leave", "join 43 -301"}));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RScreenControlBusiness.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "qtcore/views/QZuvidScreenSignals.h"
@@ -6,6 +7,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -187,6 +189,27 @@ TEST_F(Screens, MonitorRemovedWhileSharing)
     control->slot_screen_count_changed(1, 7, 0);
     EXPECT_EQ(bar.count("slot_stop_share"), 1);
     EXPECT_EQ(window.count("setCurrentStateResiveShare"), 1);
+}
+
+// The meeting's terminal list, reported by the library on its thread: the
+// layout engine is told the screens in use and that they are all there (it
+// then starts laying them out); a failed list tells it nothing.
+TEST(ScreenControlUserList, TheTerminalListTellsTheLayoutEngineTheScreens)
+{
+    QTemporaryDir dir;
+    RRtcRoomCallBack room;
+    NullVideoStreamMgr streams;
+    auto param = std::make_shared<Param>();
+    param->roomCallBack = &room;
+    param->videoStreamMgr = &streams;
+    RScreenControlBusiness control(dir.path());
+    control.init(param);
+    RFacadeResult failed;
+    failed.bSuccess = false;
+    room.onUserListConfirm(failed);
+    room.onUserListConfirm(RFacadeResult());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return streams.count("screensFinished") == 1; }, 30000));
+    EXPECT_EQ(streams.calls(), (std::vector<std::string>{"setScreens", "screensFinished"}));
 }
 
 } // namespace

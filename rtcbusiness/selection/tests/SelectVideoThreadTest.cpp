@@ -505,11 +505,18 @@ TEST_F(SelectionTest, FastRejoinKeepsItsLeave)
     thread->stop();
     thread->start();
     EXPECT_EQ(thread->leaveCount(), 1);
-    EXPECT_EQ(classes(requests.take()), (std::map<std::pair<int, int>, int>{{{2, 0}, 0}}));
-    clock.advance(200);
-    thread->runPass();
-    EXPECT_EQ(classes(requests.take()), (std::map<std::pair<int, int>, int>{{{2, 0}, 7}}));
+    // The start runs the thread, whose first pass may come at once: wait for
+    // it (it then sleeps) before reading what was asked, in order.
+    ASSERT_TRUE(requests.waitFor([](const Requests &c) {
+        return !c.empty() && c.front().terId == 2 && c.front().video_type == 7;
+    }));
+    clock.waitForSleepers(1);
+    const std::vector<Requests> calls = requests.take();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(classes({calls.front()}), (std::map<std::pair<int, int>, int>{{{2, 0}, 0}}));
+    EXPECT_EQ(classes({calls.back()}), (std::map<std::pair<int, int>, int>{{{2, 0}, 7}}));
     EXPECT_EQ(thread->leaveCount(), 1);
+    thread.reset();
 }
 
 // The hub makes the selection business when the library starts and frees it
