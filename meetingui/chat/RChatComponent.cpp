@@ -105,7 +105,7 @@ void RChatComponent::onRecvIMMessage(int userId, const std::string &message)
     if (decoded.kind != RChatMessageCodec::Kind::Chat)
         return;
     int conversation = 0;
-    if (!RChatMessageCodec::conversationOf(decoded.message, m_facts.localUserId(), &conversation))
+    if (!RChatMessageCodec::conversationOf(decoded.message, localId(), &conversation))
         return;
     const QString text = QString::fromStdString(decoded.message.message);
     const bool group = conversation == 0;
@@ -179,12 +179,14 @@ void RChatComponent::onRoomLeave()
         m_dialog->clearCache();
     }
     m_membersLoaded = false;
+    m_localUserId = -1;
     setButtonLook(false);
     m_unread.clear();
 }
 
 void RChatComponent::onUserList(rudvane::RUserInfo &localUser)
 {
+    m_localUserId = localUser.userId;
     if (m_dialog)
         m_dialog->setLocalUser(localUser.userId, QString::fromStdString(localUser.userName));
     if (m_membersLoaded)
@@ -253,7 +255,7 @@ void RChatComponent::setButtonLook(bool unread)
 void RChatComponent::send(int toSuid, int type, const QString &text)
 {
     RChatMessage message;
-    message.fromSuid = m_facts.localUserId();
+    message.fromSuid = localId();
     message.message = text.toStdString();
     message.toSuid = type == 1 ? 0 : toSuid;
     message.type = type;

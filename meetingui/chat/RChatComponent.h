@@ -73,6 +73,7 @@ private:
     void updateUnread(int conversation);
     void setButtonLook(bool unread);
     void send(int toSuid, int type, const QString &text);
+    int localId() const { return m_localUserId >= 0 ? m_localUserId : m_facts.localUserId(); }
 
     RGraphicButton *m_button = nullptr;
     GIRChatMainWidget *m_dialog = nullptr;
@@ -80,6 +81,8 @@ private:
     float m_ratio = 1.0f;
     QList<int> m_unread;
     bool m_membersLoaded = false;
+    // The local user as the room reported it; -1 until then.
+    int m_localUserId = -1;
     MeetingFacts m_facts;
     QString m_settingsFile;
 };

@@ -74,4 +74,11 @@ void RRtcRoomCallBack::onUserLeaveConfirm(std::int64_t userId)
     hand([this, userId] { Q_EMIT signal_UserLeaveConfirm(userId); });
 }
 
+void RRtcRoomCallBack::onRecvIMMessage(int userId, const std::string &message)
+{
+    // A peer's words are never logged, only their size.
+    rtraceLog(2, "RRtcRoomCallBack::onRecvIMMessage from {0}, {1} bytes", userId, message.size());
+    hand([this, userId, message] { Q_EMIT signal_RecvIMMessage(userId, message); });
+}
+
 } // namespace Zq::RDaveVOPresenter

@@ -35,6 +35,7 @@ public:
     void onRoomEndConfirm(RFacadeResult result) override;
     void onUserJoinConfirm(RFacadeUserInfo user) override;
     void onUserLeaveConfirm(std::int64_t userId) override;
+    void onRecvIMMessage(int userId, const std::string &message) override;
 
 Q_SIGNALS:
     void signal_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
@@ -45,6 +46,8 @@ Q_SIGNALS:
     void signal_RoomEndConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
     void signal_UserJoinConfirm(Zq::RDaveVOPresenter::RFacadeUserInfo user);
     void signal_UserLeaveConfirm(qint64 userId);
+    // Emitted on the adapter's thread; connect directly.
+    void signal_RecvIMMessage(int userId, const std::string &message);
 
 private:
     void hand(std::function<void()> emitter);

@@ -2,6 +2,8 @@
 
 #include "meetingui/engine/RRtcFacadeTypes.h"
 
+#include <string>
+
 #include "mivarex_export.h"
 
 namespace Zq::RDaveVOPresenter {
@@ -15,6 +17,8 @@ public:
     virtual void onRoomEndConfirm(RFacadeResult result) = 0;
     virtual void onUserJoinConfirm(RFacadeUserInfo user) = 0;
     virtual void onUserLeaveConfirm(std::int64_t userId) = 0;
+    // A peer's instant message (the chat text), from the sender's user id.
+    virtual void onRecvIMMessage(int userId, const std::string &message);
 
 protected:
     virtual ~RRtcRoomListener();
