@@ -191,12 +191,11 @@ void RChatComponent::onUserList(rudvane::RUserInfo &localUser)
         m_dialog->setLocalUser(localUser.userId, QString::fromStdString(localUser.userName));
     if (m_membersLoaded)
         return;
-    QList<RChatUserInfo> members;
+    // Added to what is listed, not in its place: members the room reported
+    // before the local user stay listed.
     for (const rudvane::RUserInfo &user : m_facts.userList())
-        if (user.userId != localUser.userId && takesPartInChat(user))
-            members.append(toChatUser(user));
-    if (m_dialog)
-        m_dialog->setMemberList(members);
+        if (m_dialog && user.userId != localUser.userId && takesPartInChat(user))
+            m_dialog->addMember(toChatUser(user));
     m_membersLoaded = true;
 }
 

@@ -465,3 +465,34 @@ TEST(ChatBubble, MeasuresLinesAsItPaints)
 }
 
 } // namespace
+
+namespace {
+
+// Without a meeting context the local user is the one the room reported.
+TEST_F(ChatWindow, TheRoomsLocalUserSendsAndReceives)
+{
+    RChatComponent chat;
+    std::vector<std::string> sent;
+    chat.signal_sendMsg.connect(
+        [&sent](const std::list<int> &, const std::string &text) { sent.push_back(text); });
+    rudvane::RUserInfo bob = user(9, "Bob");
+    chat.addChatMember(bob);
+    rudvane::RUserInfo me = user(5, "Me");
+    chat.onUserList(me);
+    chat.onRecvIMMessage(9, chatJson(9, "to five", 5, 0));
+    ASSERT_NE(chat.dialog()->pageOf(9), nullptr);
+    EXPECT_EQ(chat.dialog()->pageOf(9)->rowCount(), 1);
+    chat.dialog()->input()->setPlainText("hi");
+    chat.dialog()->slot_sendClicked();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(RChatMessageCodec::decode(5, sent[0]).kind, RChatMessageCodec::Kind::Chat);
+    // After leaving, the next room's user is taken afresh.
+    chat.onRoomLeave();
+    chat.addChatMember(bob);
+    rudvane::RUserInfo again = user(6, "Me");
+    chat.onUserList(again);
+    chat.onRecvIMMessage(9, chatJson(9, "to five", 5, 0));
+    EXPECT_EQ(chat.dialog()->pageOf(9), nullptr);
+}
+
+} // namespace
