@@ -41,6 +41,10 @@ public:
     ~LoopbackFostrel() override;
 
     static LoopbackFostrel *of(IFostrel *client);
+    // The newest client alive in this process, or null: how a test of a
+    // whole program reaches the stand-in its engine made. Valid while that
+    // client lives.
+    static LoopbackFostrel *newest();
 
     // Script.
     void setJoinAnswer(JoinAnswer answer, int32_t refuseCode = 0x40001,

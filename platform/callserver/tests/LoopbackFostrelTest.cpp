@@ -547,6 +547,14 @@ TEST_F(LoopbackFostrelTest, SimulatedTerminalsSendInstantMessagesToAllOrToOne)
     EXPECT_EQ(cmds.back().name, "SendIMMessage");
     EXPECT_EQ(cmds.back().str("text"), line);
     EXPECT_EQ(cmds.back().str("terms[]"), std::to_string(ann) + " " + std::to_string(bob));
+
+    // A test of a whole program finds the newest client alive.
+    EXPECT_EQ(LoopbackFostrel::newest(), client);
+    Sink other;
+    IFostrel *second = CreateIFostrel(&other);
+    EXPECT_EQ(LoopbackFostrel::newest(), LoopbackFostrel::of(second));
+    DeleteIFostrel(second);
+    EXPECT_EQ(LoopbackFostrel::newest(), client);
 }
 
 } // namespace
