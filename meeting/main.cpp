@@ -5,6 +5,7 @@
 #include "app/startup/ROpenGLSetting.h"
 #include "meeting/MainManager.h"
 #include "meeting/RMeetingWindowDriver.h"
+#include "meetingui/chat/RChatComponent.h"
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
@@ -117,6 +118,7 @@ int main(int argc, char *argv[])
     Zq::RDaveVOView::RAudioComponent audio;
     Zq::RDaveVOView::RHandupComponent handup;
     Zq::RDaveVOView::RVideoComponent video;
+    Zq::RDaveVOView::RChatComponent chat;
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
@@ -128,6 +130,7 @@ int main(int argc, char *argv[])
         views.audioView = &audio;
         views.handupView = &handup;
         views.videoView = &video;
+        views.chatView = &chat;
         engineImpl->setViews(views);
     }
     RMeetingWindowDriver driver(

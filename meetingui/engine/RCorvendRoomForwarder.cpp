@@ -100,6 +100,11 @@ void RCorvendRoomForwarder::onUserJoinConfirm(const rudvane::RUserInfo &user)
     report([&](RRtcRoomListener *l) { l->onUserJoinConfirm(u); });
 }
 
+void RCorvendRoomForwarder::OnRecvIMMessage(int userId, const std::string &message)
+{
+    report([&](RRtcRoomListener *l) { l->onRecvIMMessage(userId, message); });
+}
+
 void RCorvendRoomForwarder::onUserLeaveConfirm(const rudvane::RUserInfo &user)
 {
     const std::int64_t id = user.userId;

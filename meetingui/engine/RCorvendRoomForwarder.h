@@ -43,6 +43,7 @@ public:
     void onUserJoinConfirm(const rudvane::RUserInfo &user) override;
     void onUserLeaveConfirm(const rudvane::RUserInfo &user) override;
     void onUserListConfirm(rudvane::RResult result) override;
+    void OnRecvIMMessage(int userId, const std::string &message) override;
 
 private:
     template <typename Call> void report(const Call &call) ZQ_EXCLUDES(m_callMutex, m_mutex);

@@ -18,6 +18,8 @@ RRtcFacadeKind g_kind ZQ_GUARDED_BY(g_facadeMutex) = RRtcFacadeKind::Library;
 RRtcFacade::~RRtcFacade() = default;
 RRtcRoomListener::~RRtcRoomListener() = default;
 
+void RRtcRoomListener::onRecvIMMessage(int, const std::string &) {}
+
 void selectRtcFacade(RRtcFacadeKind kind)
 {
     Zq::RMutexLocker lock(g_facadeMutex);

@@ -80,4 +80,11 @@ void RRtcRoomCallBack::onUserListConfirm(RFacadeResult result)
     hand([this, result] { Q_EMIT signal_UserListConfirm(result); });
 }
 
+void RRtcRoomCallBack::onRecvIMMessage(int userId, const std::string &message)
+{
+    // A peer's words are never logged, only their size.
+    rtraceLog(2, "RRtcRoomCallBack::onRecvIMMessage from {0}, {1} bytes", userId, message.size());
+    hand([this, userId, message] { Q_EMIT signal_RecvIMMessage(userId, message); });
+}
+
 } // namespace Zq::RDaveVOPresenter

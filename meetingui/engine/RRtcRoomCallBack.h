@@ -36,6 +36,7 @@ public:
     void onUserJoinConfirm(RFacadeUserInfo user) override;
     void onUserLeaveConfirm(std::int64_t userId) override;
     void onUserListConfirm(RFacadeResult result) override;
+    void onRecvIMMessage(int userId, const std::string &message) override;
 
 Q_SIGNALS:
     void signal_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
@@ -47,6 +48,8 @@ Q_SIGNALS:
     void signal_UserJoinConfirm(Zq::RDaveVOPresenter::RFacadeUserInfo user);
     void signal_UserLeaveConfirm(qint64 userId);
     void signal_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+    // Emitted on the adapter's thread; connect directly.
+    void signal_RecvIMMessage(int userId, const std::string &message);
 
 private:
     void hand(std::function<void()> emitter);

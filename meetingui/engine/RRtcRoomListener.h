@@ -2,6 +2,8 @@
 
 #include "meetingui/engine/RRtcFacadeTypes.h"
 
+#include <string>
+
 #include "mivarex_export.h"
 
 namespace Zq::RDaveVOPresenter {
@@ -17,6 +19,8 @@ public:
     virtual void onUserLeaveConfirm(std::int64_t userId) = 0;
     // The terminal list of the meeting came (or failed).
     virtual void onUserListConfirm(RFacadeResult) {}
+    // A peer's instant message (the chat text), from the sender's user id.
+    virtual void onRecvIMMessage(int userId, const std::string &message);
 
 protected:
     virtual ~RRtcRoomListener();

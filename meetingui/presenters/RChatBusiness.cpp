@@ -13,12 +13,47 @@ RChatBusiness::RChatBusiness(QObject *parent)
 
 RChatBusiness::~RChatBusiness() = default;
 
+rudvane::RUserInfo RChatBusiness::chatUserOf(const RFacadeUserInfo &user)
+{
+    // The engine's record of a peer: an online participant of the room.
+    rudvane::RUserInfo info;
+    info.userId = static_cast<int>(user.userId);
+    info.userName = user.name;
+    info.isOnLine = true;
+    return info;
+}
+
 void RChatBusiness::init(std::shared_ptr<Param> param)
 {
     RBusinessBase::init(std::move(param));
     if (m_roomCallBack) {
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
                 &RChatBusiness::slot_roomLeaveConfirm, Qt::QueuedConnection);
+        // The adapter emits on the GUI thread already; the text is no Qt type.
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_RecvIMMessage, this,
+                &RChatBusiness::slot_RecvIMMessage, Qt::DirectConnection);
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomJoinConfirm, this,
+                [this](RFacadeResult result, RFacadeRoomInfo room) {
+                    if (!result.bSuccess || room.isWaitArea || !m_param || !m_param->chatView)
+                        return;
+                    rudvane::RUserInfo me;
+                    me.userId = static_cast<int>(room.userId);
+                    me.isOnLine = true;
+                    if (rudvane::RRoomControlMgr *control = m_param->roomControlMgr) {
+                        rudvane::RUserInfo known;
+                        if (control->getUserInfo(known, me.userId).bSuccess)
+                            me = known;
+                    }
+                    m_param->chatView->onUserList(me);
+                });
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserJoinConfirm, this,
+                [this](RFacadeUserInfo user) { slot_userJoinConfirm(chatUserOf(user)); });
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserLeaveConfirm, this,
+                [this](qint64 userId) {
+                    RFacadeUserInfo user;
+                    user.userId = userId;
+                    slot_userLeaveConfirm(chatUserOf(user));
+                });
     }
     if (m_param && m_param->chatView)
         m_param->chatView->signal_sendMsg.connect(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meetingui/engine/RBusinessBase.h"
+#include "meetingui/engine/RRtcFacadeTypes.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
 #include <list>
@@ -29,6 +30,8 @@ public:
     void slot_UserJoinWaitArea(rudvane::RUserInfo user);
     void slot_roomLeaveConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
     void slot_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
+
+    static rudvane::RUserInfo chatUserOf(const RFacadeUserInfo &user);
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -1,6 +1,8 @@
 #include "platform/callserver/LoopbackFostrel.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
 
+#include <algorithm>
+
 namespace IFOSTREL {
 
 IFostrel *CreateIFostrel(IFostrelInfoSink *sink)
@@ -17,14 +19,31 @@ void DeleteIFostrel(IFostrel *client)
     delete client;
 }
 
+namespace {
+Zq::RMutex g_clientsMutex;
+std::vector<LoopbackFostrel *> g_clients ZQ_GUARDED_BY(g_clientsMutex);
+} // namespace
+
 LoopbackFostrel::LoopbackFostrel(IFostrelInfoSink *sink)
     : sink_(sink)
 {
     thread_ = std::thread(&LoopbackFostrel::eventLoop, this);
+    Zq::RMutexLocker lock(g_clientsMutex);
+    g_clients.push_back(this);
+}
+
+LoopbackFostrel *LoopbackFostrel::newest()
+{
+    Zq::RMutexLocker lock(g_clientsMutex);
+    return g_clients.empty() ? nullptr : g_clients.back();
 }
 
 LoopbackFostrel::~LoopbackFostrel()
 {
+    {
+        Zq::RMutexLocker lock(g_clientsMutex);
+        g_clients.erase(std::remove(g_clients.begin(), g_clients.end(), this), g_clients.end());
+    }
     {
         Zq::RMutexLocker lock(mutex_);
         stopping_ = true;

@@ -41,6 +41,10 @@ public:
     ~LoopbackFostrel() override;
 
     static LoopbackFostrel *of(IFostrel *client);
+    // The newest client alive in this process, or null: how a test of a
+    // whole program reaches the stand-in its engine made. Valid while that
+    // client lives.
+    static LoopbackFostrel *newest();
 
     // Script.
     void setJoinAnswer(JoinAnswer answer, int32_t refuseCode = 0x40001,
@@ -73,6 +77,11 @@ public:
     void botCamera(int32_t termid, bool open, const std::vector<int32_t> &srcids = {0});
     void botSource(int32_t termid, bool add, const SourceRecord &source);
     void botLock(int32_t termid, bool lock, const std::vector<int32_t> &srcids = {0});
+    // A simulated terminal sends an instant message (the chat text as the
+    // terminals write it) to everyone (no terms) or to the listed terminals;
+    // the own terminal receives it, from the sender's terminal id, only when
+    // it is among the addressees. Returns whether it was delivered.
+    bool botSendIM(int32_t termid, const std::string &text, const std::vector<int32_t> &terms = {});
     // The chair role passes to this terminal (a simulated one or the own).
     void chairTransfer(int32_t termid);
     // The MC removes the own terminal with this reason.

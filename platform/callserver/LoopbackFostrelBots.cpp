@@ -137,6 +137,22 @@ void LoopbackFostrel::botLock(int32_t termid, bool lock, const std::vector<int32
     });
 }
 
+bool LoopbackFostrel::botSendIM(int32_t termid, const std::string &text,
+                                const std::vector<int32_t> &terms)
+{
+    uint64_t confid = 0;
+    int32_t own = 0;
+    bool announce = false;
+    if (!changeBot(termid, nullptr, confid, own, announce) || !announce)
+        return false;
+    if (!terms.empty() && std::find(terms.begin(), terms.end(), own) == terms.end())
+        return false;
+    post([confid, own, termid, text](IFostrelInfoSink &s) {
+        s.IndMsgToTer(confid, own, termid, text.c_str());
+    });
+    return true;
+}
+
 void LoopbackFostrel::chairTransfer(int32_t termid)
 {
     uint64_t confid = 0;

@@ -38,8 +38,11 @@ void LoopbackFostrel::addSceneBot(const LoopbackScene::Peer &peer)
         confid = confid_;
         announce = inRoom_;
     }
-    if (announce)
-        post([confid, t](IFostrelInfoSink &s) { s.OnIndNewTerJoinConf(confid, t.termid, t); });
+    if (!announce)
+        return;
+    post([confid, t](IFostrelInfoSink &s) { s.OnIndNewTerJoinConf(confid, t.termid, t); });
+    if (!peer.chat.empty())
+        botSendIM(t.termid, LoopbackScene::groupChatText(peer.suid, peer.chat));
 }
 
 bool LoopbackFostrel::answerFromScene(Answers &out)
@@ -92,6 +95,13 @@ bool LoopbackFostrel::answerFromScene(Answers &out)
         const TermRecord t = sceneBotLocked(peer);
         out.push_back(
             [confid, t](IFostrelInfoSink &s) { s.OnIndNewTerJoinConf(confid, t.termid, t); });
+        if (peer.chat.empty())
+            continue;
+        const int32_t own = ownTermId_;
+        const std::string text = LoopbackScene::groupChatText(peer.suid, peer.chat);
+        out.push_back([confid, own, t, text](IFostrelInfoSink &s) {
+            s.IndMsgToTer(confid, own, t.termid, text.c_str());
+        });
     }
     return true;
 }

@@ -3,6 +3,8 @@
 #include "platform/corelib/RLog.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -62,6 +64,8 @@ bool readMeeting(const rapidjson::Value &v, LoopbackScene::Meeting &meeting, std
                 peer.mic = p["mic"].GetBool();
             if (p.HasMember("camera") && p["camera"].IsBool())
                 peer.camera = p["camera"].GetBool();
+            if (p.HasMember("chat") && p["chat"].IsString())
+                peer.chat = p["chat"].GetString();
             meeting.peers.push_back(peer);
         }
     }
@@ -69,6 +73,23 @@ bool readMeeting(const rapidjson::Value &v, LoopbackScene::Meeting &meeting, std
 }
 
 } // namespace
+
+std::string LoopbackScene::groupChatText(std::int64_t suid, const std::string &line)
+{
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    writer.StartObject();
+    writer.Key("from_suid");
+    writer.Int64(suid);
+    writer.Key("message");
+    writer.String(line.c_str(), static_cast<rapidjson::SizeType>(line.size()));
+    writer.Key("to_suid");
+    writer.Int(0);
+    writer.Key("type");
+    writer.Int(1);
+    writer.EndObject();
+    return text.GetString();
+}
 
 bool LoopbackScene::parse(const std::string &json, LoopbackScene &scene, std::string *error)
 {

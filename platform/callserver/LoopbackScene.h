@@ -14,7 +14,7 @@ namespace IFOSTREL {
 //
 //   {"*": {"entry": "admit" | "wait" | "refuse", "waitMs": 300,
 //          "peers": [{"suid": 9001, "name": "Ada", "colour": "#d04040",
-//                     "mic": true, "camera": true}]}}
+//                     "mic": true, "camera": true, "chat": "Hello"}]}}
 //
 // "wait" admits after waitMs in the waiting room. While the talk runs, each
 // peer with "camera": true sends its colour as its camera picture (640x360,
@@ -37,7 +37,14 @@ public:
         std::string colour = "#808080";
         bool mic = true;
         bool camera = true;
+        // A line this peer says to everyone once it is in the room (none
+        // when empty), sent as the terminals' chat message.
+        std::string chat;
     };
+
+    // The chat message a peer sends to everyone: the terminals' JSON, keys
+    // in their order, compact.
+    static std::string groupChatText(std::int64_t suid, const std::string &line);
 
     struct Meeting
     {

@@ -759,9 +759,39 @@ RResult RRoomControlMgrImp::setMediaStatsObserver(RMediaStatsObserver *observer)
     return RResult();
 }
 
-RResult RRoomControlMgrImp::SendIMMessage(const std::list<int> &, const std::string &)
+RResult RRoomControlMgrImp::SendIMMessage(const std::list<int> &userIds, const std::string &message)
 {
-    return nonsupport();
+    // The size only: a chat line is the participants' own words.
+    rtraceLog(2, "RRoomControlMgr::SendIMMessage to {0} users, {1} bytes", userIds.size(),
+              message.size());
+    if (enginePath2())
+        return skipped();
+    slothjson::RMessageIntString_t body;
+    body.svalue = message;
+    if (userIds.empty()) {
+        body.ivalue = -1; // everyone
+        return hub()->routeMessage("conferences:id:ctrl:sendimmsg", encoded(body),
+                                   Zq::RMessage::eActionUpdate);
+    }
+    // Each addressee by its terminal; one that is not in the room gets
+    // nothing and fails the whole, so the sender learns of it.
+    RResult result;
+    for (const int userId : userIds) {
+        const int termId = termIdOrNone(userId);
+        if (termId <= 0) {
+            rtraceLog(3, "RRoomControlMgr::SendIMMessage no terminal for user {0}", userId);
+            result.bSuccess = false;
+            result.iErrorCode = 104;
+            result.strErrorReason = "no such user";
+            continue;
+        }
+        body.ivalue = termId;
+        const RResult sent = hub()->routeMessage("conferences:id:ctrl:sendimmsg", encoded(body),
+                                                 Zq::RMessage::eActionUpdate);
+        if (!sent.bSuccess)
+            result = sent;
+    }
+    return result;
 }
 
 RResult RRoomControlMgrImp::SetWaitAreaEnable(RWaitAreaState)

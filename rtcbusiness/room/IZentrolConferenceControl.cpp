@@ -98,6 +98,11 @@ int IZentrolConferenceControl::ChangeTermName(const std::string &name)
     ZQ_ROOM_CALL(ChangeTermName(name.c_str()));
 }
 
+int IZentrolConferenceControl::SendIMMessage(const std::list<int> &termIds, const std::string &text)
+{
+    ZQ_ROOM_CALL(SendIMMessage(termIds, text));
+}
+
 int IZentrolConferenceControl::ChangeConfMode(const ZQConferenceCtrlChangeConfMode &ctrl)
 {
     ZQ_ROOM_CALL(ChangeConfMode(ctrl));

@@ -44,6 +44,8 @@ public:
     virtual int PutAllHandDown();
     virtual int HandUp(bool up);
     virtual int ChangeTermName(const std::string &name);
+    // An instant message (a chat line) to the terminals; none: everyone.
+    virtual int SendIMMessage(const std::list<int> &termIds, const std::string &text);
     virtual int ChangeConfMode(const VimoroRtc::ZQConferenceCtrlChangeConfMode &ctrl);
     virtual int SetScreenZQLayout(const VimoroRtc::ZQConferenceCtrlSetScreenLayout &ctrl);
     virtual int ReqZQLayoutInfo(const VimoroRtc::ZQConferenceCtrlReqLayoutInfo &ctrl);

@@ -191,6 +191,13 @@ int RRtcZQSdkConferenceEngine::ChangeTermName(const std::string &name)
     return c ? c->ChangeTermName(name) : kNoEngine;
 }
 
+int RRtcZQSdkConferenceEngine::SendTermsMessage(const std::list<int> &termIds,
+                                                const std::string &text)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->SendIMMessage(termIds, text) : kNoEngine;
+}
+
 int RRtcZQSdkConferenceEngine::ReqZQLayoutInfo(int layoutType, int sponsorType)
 {
     ZQ::IZentrolConferenceControl *c = control();

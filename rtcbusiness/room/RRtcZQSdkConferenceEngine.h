@@ -48,6 +48,7 @@ public:
     int RspWhoHandUp(std::uint32_t termId, bool agree) override;
     int PutAllHandDown() override;
     int ChangeTermName(const std::string &name) override;
+    int SendTermsMessage(const std::list<int> &termIds, const std::string &text) override;
     int ReqZQLayoutInfo(int layoutType, int sponsorType) override;
     int ChangeConfMode(int mode, int sendType) override;
     int ChangeFilterNoVideo(bool filter) override;

@@ -272,3 +272,69 @@ TEST(SignAndVotePresenters, PassThroughAndHideOnLeave)
 }
 
 } // namespace
+
+#include "meetingui/engine/RCorvendRoomForwarder.h"
+
+#include <thread>
+
+namespace {
+
+// What the chat view was handed, in order.
+class ChatLog : public presenterfakes::FakeChatView
+{
+public:
+    std::vector<std::string> lines;
+    void onRecvIMMessage(int userId, const std::string &message) override
+    {
+        lines.push_back("message " + std::to_string(userId) + " " + message);
+    }
+    void addChatMember(rudvane::RUserInfo &info) override
+    {
+        lines.push_back("member " + std::to_string(info.userId) + " " + info.userName +
+                        (info.isOnLine ? " online" : ""));
+    }
+    void onUserLeave(rudvane::RUserInfo &info) override
+    {
+        lines.push_back("left " + std::to_string(info.userId));
+    }
+    void onUserList(rudvane::RUserInfo &me) override
+    {
+        lines.push_back("local " + std::to_string(me.userId));
+    }
+};
+
+TEST(ChatPresenter, RoomReportsFromTheLibraryThreadsReachTheChatView)
+{
+    using namespace Zq::RDaveVOPresenter;
+    ChatLog view;
+    RRtcRoomCallBack adapter;
+    RCorvendRoomForwarder forwarder;
+    forwarder.setListener(&adapter);
+    auto param = std::make_shared<Param>();
+    param->chatView = &view;
+    param->roomCallBack = &adapter;
+    RChatBusiness chat;
+    chat.init(param);
+
+    // The library reports on its own threads, in this order.
+    std::thread library([&forwarder] {
+        rudvane::RRoomInfo room;
+        room.userId = 5;
+        forwarder.onRoomJoinConfirm(rudvane::RResult(), room);
+        rudvane::RUserInfo ann;
+        ann.userId = 7;
+        ann.userName = "Ann";
+        forwarder.onUserJoinConfirm(ann);
+        forwarder.OnRecvIMMessage(7, R"({"from_suid":7,"message":"hi","to_suid":0,"type":1})");
+        forwarder.onUserLeaveConfirm(ann);
+    });
+    library.join();
+    QTRY_COMPARE_WITH_TIMEOUT(view.lines.size(), size_t(4), 30000);
+    EXPECT_EQ(view.lines,
+              (std::vector<std::string>{
+                  "local 5", "member 7 Ann online",
+                  R"(message 7 {"from_suid":7,"message":"hi","to_suid":0,"type":1})", "left 7"}));
+    forwarder.setListener(nullptr);
+}
+
+} // namespace

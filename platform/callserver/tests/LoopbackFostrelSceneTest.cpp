@@ -36,6 +36,11 @@ public:
     {
         note("peer " + std::to_string(t.suid) + " " + t.termname);
     }
+    bool IndMsgToTer(uint64_t, int32_t, int32_t from, const char *text) override
+    {
+        note("chat " + std::to_string(from) + " " + (text ? text : ""));
+        return true;
+    }
     std::vector<std::string> events()
     {
         std::lock_guard<std::mutex> g(m_lock);
@@ -67,18 +72,30 @@ TEST(LoopbackFostrelSceneTest, JoinsAreAnsweredAsTheSceneSays)
 {
     const std::string path = testing::TempDir() + "fostrel-scene.json";
     std::ofstream(path) << R"({
-        "*": {"peers": [{"suid": 9001, "name": "Ada"}, {"suid": 9002, "name": "Bo"}]},
-        "7": {"entry": "wait", "waitMs": 10, "peers": [{"suid": 9003, "name": "Cy"}]},
+        "*": {"peers": [{"suid": 9001, "name": "Ada", "chat": "Hi \"all\"\n"},
+                       {"suid": 9002, "name": "Bo", "chat": 5}]},
+        "7": {"entry": "wait", "waitMs": 10,
+              "peers": [{"suid": 9003, "name": "Cy", "chat": "late"}]},
         "8": {"entry": "refuse"}})";
     setenv("QUENLOR_LOOPBACK_SCENE", path.c_str(), 1);
     struct Case
     {
         uint64_t confid;
         std::vector<std::string> events;
+        size_t peers;
     } cases[] = {
-        {42, {"admitted", "peer 9001 Ada", "peer 9002 Bo"}},
-        {7, {"waiting", "admitted", "peer 9003 Cy"}},
-        {8, {"refused 262145"}},
+        // A peer's line is the terminals' group chat message, from its
+        // terminal; a line that is no text is none.
+        {42,
+         {"admitted", "peer 9001 Ada",
+          R"(chat 2 {"from_suid":9001,"message":"Hi \"all\"\n","to_suid":0,"type":1})",
+          "peer 9002 Bo"},
+         2},
+        {7,
+         {"waiting", "admitted", "peer 9003 Cy",
+          R"(chat 2 {"from_suid":9003,"message":"late","to_suid":0,"type":1})"},
+         1},
+        {8, {"refused 262145"}, 0},
     };
     for (const Case &c : cases) {
         SceneSink sink;
@@ -95,7 +112,7 @@ TEST(LoopbackFostrelSceneTest, JoinsAreAnsweredAsTheSceneSays)
         for (int i = 0; i < 100 && sink.events().size() < c.events.size(); ++i)
             ASSERT_TRUE(client->drain(5s));
         EXPECT_EQ(sink.events(), c.events) << c.confid;
-        EXPECT_EQ(client->bots().size(), c.events.size() - 1 - (c.confid == 7 ? 1 : 0)) << c.confid;
+        EXPECT_EQ(client->bots().size(), c.peers) << c.confid;
         DeleteIFostrel(raw);
     }
     unsetenv("QUENLOR_LOOPBACK_SCENE");

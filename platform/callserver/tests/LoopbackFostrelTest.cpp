@@ -111,6 +111,27 @@ public:
         act("OnIndChairTransfer", chair);
     }
 
+    bool IndMsgToTer(uint64_t, int32_t termid, int32_t from, const char *text) override
+    {
+        std::lock_guard<std::mutex> g(m);
+        messages.push_back({termid, from, text ? text : ""});
+        return true;
+    }
+    struct Message
+    {
+        int to = 0, from = 0;
+        std::string text;
+        bool operator==(const Message &o) const
+        {
+            return to == o.to && from == o.from && text == o.text;
+        }
+    };
+    std::vector<Message> ims()
+    {
+        std::lock_guard<std::mutex> g(m);
+        return messages;
+    }
+
     struct Event
     {
         std::string name;
@@ -143,6 +164,7 @@ private:
     std::mutex m;
     std::vector<Event> list;
     std::vector<Event> actList;
+    std::vector<Message> messages;
 };
 
 class LoopbackFostrelTest : public ::testing::Test
@@ -485,3 +507,54 @@ TEST_F(LoopbackFostrelTest, SimulatedTerminalsActAsTheMcAnnounces)
     ASSERT_TRUE(client->drain(5s));
     EXPECT_EQ(sink.acts().size(), before);
 }
+
+namespace {
+
+TEST_F(LoopbackFostrelTest, SimulatedTerminalsSendInstantMessagesToAllOrToOne)
+{
+    startAndJoin();
+    const int ann = client->addBot(6001, "Ann");
+    const int bob = client->addBot(6002, "Bob");
+    const int own = client->ownTermId();
+    const std::string line = R"({"from_suid":3,"message":"hi \"all\"\n","to_suid":0,"type":1})";
+    struct Row
+    {
+        const char *what;
+        int from;
+        std::vector<int32_t> to;
+        bool delivered;
+    } rows[] = {
+        {"to everyone", ann, {}, true},
+        {"to us alone", bob, {own}, true},
+        {"to us among others", ann, {bob, own}, true},
+        {"to another terminal", ann, {bob}, false},
+        {"from no such terminal", bob + 100, {}, false},
+    };
+    std::vector<Sink::Message> expected;
+    for (const Row &row : rows) {
+        EXPECT_EQ(client->botSendIM(row.from, line, row.to), row.delivered) << row.what;
+        if (row.delivered)
+            expected.push_back({own, row.from, line});
+    }
+    ASSERT_TRUE(client->drain(5s));
+    EXPECT_EQ(sink.ims(), expected);
+
+    // Ours reach the call server with their recipients and text as sent.
+    command([&] { raw->SendIMMessage(42, own, {ann, bob}, line.c_str()); });
+    ASSERT_TRUE(client->waitFor("SendIMMessage", 1, 5s));
+    const auto cmds = client->commands();
+    ASSERT_FALSE(cmds.empty());
+    EXPECT_EQ(cmds.back().name, "SendIMMessage");
+    EXPECT_EQ(cmds.back().str("text"), line);
+    EXPECT_EQ(cmds.back().str("terms[]"), std::to_string(ann) + " " + std::to_string(bob));
+
+    // A test of a whole program finds the newest client alive.
+    EXPECT_EQ(LoopbackFostrel::newest(), client);
+    Sink other;
+    IFostrel *second = CreateIFostrel(&other);
+    EXPECT_EQ(LoopbackFostrel::newest(), LoopbackFostrel::of(second));
+    DeleteIFostrel(second);
+    EXPECT_EQ(LoopbackFostrel::newest(), client);
+}
+
+} // namespace

@@ -1,0 +1,625 @@
+#include "meetingui/chat/GIRChatMainWidget.h"
+
+#include "meetingui/chat/GIRChatListWidget.h"
+#include "meetingui/chat/GIRChatTextEdit.h"
+#include "platform/guikit/GIRLineEdit.h"
+#include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RTipTitleBar.h"
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QStandardItemModel>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace {
+int scaled(int value, float ratio)
+{
+    return static_cast<int>(static_cast<float>(value) * ratio);
+}
+} // namespace
+
+GIRChatMainWidget::GIRChatMainWidget(QWidget *parent)
+    : QDialog(parent)
+{
+    buildForm();
+    setWindowTitle(tr("Chats"));
+    setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_ratio = Wendrill::displayRadio();
+    m_enterSends = readEnterSend();
+
+    m_title->setTitleText(tr("Chats"));
+    m_title->setMinButtonVisible(false);
+    connect(m_title, &RTipTitleBar::signal_buttonClicked, this,
+            [this](RTipTitleBar::eButtonFlags flag) {
+                if (flag == RTipTitleBar::eMin)
+                    showMinimized();
+                else
+                    close();
+            });
+
+    m_allPeople->setAllPeopleState(false);
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("ToolMenu"));
+    m_enterAction = m_menu->addAction(QString());
+    m_ctrlEnterAction = m_menu->addAction(QString());
+    connect(m_enterAction, &QAction::triggered, this, &GIRChatMainWidget::slot_sendItemShotcut);
+    connect(m_ctrlEnterAction, &QAction::triggered, this,
+            &GIRChatMainWidget::slot_sendItemCShotcut);
+    const QIcon check = QIcon::fromTheme(
+        QStringLiteral("document-open"),
+        QIcon(QStringLiteral(
+            ":/defaultImage/Resources/image/skin/default/image/chat/select_icon.png")));
+    m_enterAction->setIcon(m_enterSends ? check : QIcon());
+    m_ctrlEnterAction->setIcon(m_enterSends ? QIcon() : check);
+    m_sendMenuButton->setMenu(m_menu);
+
+    m_input->installEventFilter(this);
+    m_allPeopleFrame->installEventFilter(this);
+    m_allPeople->installEventFilter(this);
+    m_allPeopleName->installEventFilter(this);
+    m_input->setContextMenuPolicy(Qt::NoContextMenu);
+    m_search->setContextMenuPolicy(Qt::NoContextMenu);
+    m_search->layoutUi(1);
+    retranslate();
+
+    m_stack = new QStackedLayout(m_chatMain);
+    GIRChatListWidget *group = newPage();
+    m_pages.insert(0, group);
+    setMaxLength(288);
+
+    connect(m_search, &QLineEdit::textChanged, this, &GIRChatMainWidget::slot_textChanged);
+    connect(m_members, &RRtcChatListView::signal_currentRowChanged, this,
+            &GIRChatMainWidget::slot_onItemClicked);
+    connect(m_send, &QPushButton::clicked, this, &GIRChatMainWidget::slot_sendClicked);
+    connect(m_clear, &QPushButton::clicked, this, &GIRChatMainWidget::slot_clearContent);
+    connect(m_input, &QTextEdit::textChanged, this, &GIRChatMainWidget::slot_editTextChanged);
+}
+
+GIRChatMainWidget::~GIRChatMainWidget()
+{
+    if (m_confirm)
+        m_confirm->deleteLater();
+    if (m_tip)
+        m_tip->deleteLater();
+}
+
+void GIRChatMainWidget::buildForm()
+{
+    setObjectName(QStringLiteral("GIRChatMainWidget"));
+    resize(582, 520);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    // The window's title strip: the tool-window bar of the widget kit.
+    m_title = new RTipTitleBar(this);
+    m_title->setObjectName(QStringLiteral("titlewidget"));
+    outer->addWidget(m_title);
+    auto *columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    outer->addLayout(columns);
+
+    auto *left = new QFrame(this);
+    left->setObjectName(QStringLiteral("leftframe"));
+    left->setFixedWidth(239);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    auto *searchRow = new QHBoxLayout;
+    searchRow->setObjectName(QStringLiteral("horizontalLayout_13"));
+    searchRow->addStretch();
+    m_search = new GIRLineEdit(left);
+    m_search->setObjectName(QStringLiteral("searchLineEdit"));
+    m_search->setMaximumWidth(219);
+    m_search->setStyleSheet(QStringLiteral("background:rgba(237,239,243,1);\nborder-radius:4px;"));
+    searchRow->addWidget(m_search);
+    searchRow->addStretch();
+    leftLayout->addLayout(searchRow);
+    m_allPeopleFrame = new QFrame(left);
+    m_allPeopleFrame->setObjectName(QStringLiteral("allPeopleFrame"));
+    m_allPeopleFrame->setMaximumHeight(48);
+    auto *allRow = new QHBoxLayout(m_allPeopleFrame);
+    allRow->setObjectName(QStringLiteral("horizontalLayout_15"));
+    allRow->setSpacing(10);
+    m_allPeople = new GIRHeadPortraitLabel(m_allPeopleFrame);
+    m_allPeople->setObjectName(QStringLiteral("allPeoLabel"));
+    m_allPeopleName = new QLabel(m_allPeopleFrame);
+    m_allPeopleName->setObjectName(QStringLiteral("allPeopleNameLabel"));
+    allRow->addWidget(m_allPeople);
+    allRow->addWidget(m_allPeopleName);
+    allRow->addStretch();
+    leftLayout->addWidget(m_allPeopleFrame);
+    m_members = new RRtcChatListView(left);
+    m_members->setObjectName(QStringLiteral("chatlistconView"));
+    leftLayout->addWidget(m_members);
+    columns->addWidget(left);
+
+    auto *right = new QVBoxLayout;
+    right->setObjectName(QStringLiteral("verticalLayout_6"));
+    right->setSpacing(4);
+    right->setContentsMargins(0, 0, 0, 18);
+    auto *header = new QFrame(this);
+    header->setObjectName(QStringLiteral("frame_5"));
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(20, 20, 16, 10);
+    m_nickName = new QLabel(header);
+    m_nickName->setObjectName(QStringLiteral("nickNameLabel"));
+    m_nickName->setMinimumHeight(26);
+    // Member names are other people's input.
+    m_nickName->setTextFormat(Qt::PlainText);
+    m_clear = new QPushButton(header);
+    m_clear->setObjectName(QStringLiteral("clearPBtn"));
+    m_clear->setMinimumHeight(24);
+    headerRow->addWidget(m_nickName);
+    headerRow->addStretch();
+    headerRow->addWidget(m_clear);
+    right->addWidget(header);
+    m_chatMain = new QWidget(this);
+    m_chatMain->setObjectName(QStringLiteral("chatMainWidget"));
+    right->addWidget(m_chatMain, 1);
+    auto *line = new QLabel(this);
+    line->setObjectName(QStringLiteral("label_9"));
+    line->setMaximumHeight(1);
+    right->addWidget(line);
+    auto *inputRow = new QHBoxLayout;
+    inputRow->setContentsMargins(6, 0, 0, 0);
+    m_input = new GIRChatTextEdit(this);
+    m_input->setObjectName(QStringLiteral("contentTextEdit"));
+    m_input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    inputRow->addWidget(m_input);
+    right->addLayout(inputRow);
+    auto *bottom = new QHBoxLayout;
+    bottom->setSpacing(20);
+    bottom->setContentsMargins(0, 0, 20, 0);
+    bottom->addStretch();
+    m_counter = new QLabel(this);
+    m_counter->setObjectName(QStringLiteral("fontLabel"));
+    bottom->addWidget(m_counter);
+    auto *sendFrame = new QFrame(this);
+    sendFrame->setObjectName(QStringLiteral("sendFrame"));
+    auto *sendRow = new QHBoxLayout(sendFrame);
+    sendRow->setContentsMargins(0, 0, 0, 0);
+    sendRow->setSpacing(0);
+    m_send = new QPushButton(sendFrame);
+    m_send->setObjectName(QStringLiteral("sendPBtn"));
+    m_send->setMinimumSize(58, 28);
+    m_send->setMaximumWidth(60);
+    auto *separator = new QLabel(sendFrame);
+    separator->setObjectName(QStringLiteral("label_10"));
+    separator->setMaximumSize(1, 20);
+    separator->setStyleSheet(QStringLiteral("background-color: rgba(255,255,255,51);"));
+    m_sendMenuButton = new QPushButton(sendFrame);
+    m_sendMenuButton->setObjectName(QStringLiteral("sendpushButton"));
+    m_sendMenuButton->setMaximumWidth(28);
+    sendRow->addWidget(m_send);
+    sendRow->addWidget(separator);
+    sendRow->addWidget(m_sendMenuButton);
+    bottom->addWidget(sendFrame);
+    right->addLayout(bottom);
+    columns->addLayout(right, 1);
+
+    allRow->setContentsMargins(scaled(18, Wendrill::displayRadio()), 0, 0, 0);
+    searchRow->setContentsMargins(0, scaled(10, Wendrill::displayRadio()), 0,
+                                  scaled(8, Wendrill::displayRadio()));
+}
+
+GIRChatListWidget *GIRChatMainWidget::newPage()
+{
+    auto *page = new GIRChatListWidget(this);
+    m_stack->addWidget(page);
+    return page;
+}
+
+GIRChatListWidget *GIRChatMainWidget::shownPage() const
+{
+    return m_stack ? qobject_cast<GIRChatListWidget *>(m_stack->currentWidget()) : nullptr;
+}
+
+QString GIRChatMainWidget::settingsFile()
+{
+    return Wendrill::getAppPath() + QDir::separator() + QStringLiteral("config/zqapp.ini");
+}
+
+bool GIRChatMainWidget::readEnterSend()
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    return settings.value(QStringLiteral("/chat/entersend"), false).toBool();
+}
+
+void GIRChatMainWidget::writeEnterSend(bool enterSends)
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    settings.setValue(QStringLiteral("/chat/entersend"), enterSends);
+    settings.sync();
+}
+
+void GIRChatMainWidget::retranslate()
+{
+    m_allPeopleName->setText(tr("All participants"));
+    m_clear->setText(tr("Clear chats"));
+    m_send->setText(tr("Send"));
+    m_search->setToolTip(tr("search"));
+    m_search->setPlaceholderText(tr("search"));
+    m_enterAction->setText(tr("Press Enter to send the message"));
+    m_ctrlEnterAction->setText(tr("Press Ctrl+Enter to send the message"));
+}
+
+void GIRChatMainWidget::setOfflineState(int state)
+{
+    m_allPeopleFrame->setProperty("offlineState", state);
+    m_allPeopleFrame->setStyle(QApplication::style());
+}
+
+void GIRChatMainWidget::switchToGroupChat()
+{
+    setOfflineState(1);
+    m_nickName->setText(tr("All participants"));
+    m_title->setTitleText(tr("Chats"));
+    retranslate();
+    if (m_stack)
+        m_stack->setCurrentIndex(0);
+    m_current = 0;
+    m_input->clear();
+    m_search->clear();
+    m_members->setCurrentIndex(QModelIndex());
+}
+
+void GIRChatMainWidget::receiveMessage(int userId, const QString &text, bool isGroup)
+{
+    if (isGroup)
+        m_groupPending = true;
+    addMsgs(userId, text, isGroup);
+}
+
+void GIRChatMainWidget::addMsgs(int userId, const QString &text, bool isGroup)
+{
+    qDebug() << "GIRChatMainWidget::addMsgs::" << text.size() << "characters";
+    if (!isVisible())
+        m_current = 0;
+    if (!m_stack)
+        return;
+    QStandardItemModel *model = m_members->model();
+    GIRChatListWidget *target = nullptr;
+    QString name;
+    int sender = userId;
+    if (isGroup) {
+        QModelIndex row = m_members->indexBySuid(userId);
+        if (!row.isValid())
+            row = m_members->indexById(userId);
+        if (!row.isValid())
+            return;
+        name = row.data(Qt::DisplayRole).toString();
+        target = m_pages.value(0);
+        if (m_current != 0 && !isHidden())
+            m_allPeople->setAllPeopleState(true);
+    } else {
+        const QModelIndex row = m_members->indexById(userId);
+        if (!row.isValid())
+            return;
+        name = row.data(Qt::DisplayRole).toString();
+        sender = row.data(MemberSuidRole).toInt();
+        if (sender == m_current) {
+            target = shownPage();
+        } else {
+            if (!m_pages.contains(sender))
+                m_pages.insert(sender, newPage());
+            model->setData(row, 1, MemberUnreadRole);
+            target = m_pages.value(sender);
+            update();
+        }
+    }
+    if (!text.isEmpty() && target)
+        target->insertWidget(sender, name, QString(), false, text.trimmed(), false);
+}
+
+void GIRChatMainWidget::resetChat(bool keepGroupMark)
+{
+    switchToGroupChat();
+    emit signal_itemChanged(0);
+    if (!keepGroupMark)
+        m_allPeople->setAllPeopleState(false);
+}
+
+void GIRChatMainWidget::slot_onItemClicked(const QModelIndex &current, const QModelIndex &)
+{
+    QStandardItemModel *model = m_members->model();
+    if (!model || !model->itemFromIndex(current))
+        return;
+    const int id = current.data(MemberSuidRole).toInt();
+    m_selected = id;
+    emit signal_itemChanged(id);
+    m_current = id;
+    model->setData(current, 0, MemberUnreadRole);
+    m_nickName->setText(m_nickName->fontMetrics().elidedText(
+        current.data(Qt::DisplayRole).toString(), Qt::ElideRight, scaled(196, m_ratio)));
+    setOfflineState(0);
+    if (!m_pages.contains(id))
+        m_pages.insert(id, newPage());
+    m_stack->setCurrentWidget(m_pages.value(id));
+    m_input->clear();
+}
+
+bool GIRChatMainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_input && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        qDebug() << "Ate key press" << key->key();
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (m_enterSends || (key->modifiers() & Qt::ControlModifier))) {
+            slot_sendClicked();
+            return true;
+        }
+        return false;
+    }
+    if ((watched == m_allPeopleFrame || watched == m_allPeople || watched == m_allPeopleName) &&
+        event->type() == QEvent::MouseButtonPress) {
+        switchToGroupChat();
+        m_allPeople->setAllPeopleState(false);
+        m_current = 0;
+        emit signal_itemChanged(0);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void GIRChatMainWidget::slot_sendClicked()
+{
+    bool maySend = true;
+    bool group = true;
+    QString name;
+    if (m_current != 0) {
+        const QModelIndex row = m_members->indexBySuid(m_current);
+        if (!row.isValid())
+            return;
+        name = row.data(Qt::DisplayRole).toString();
+        maySend = row.data(MemberOnlineRole).toBool();
+        group = false;
+    }
+    if (!maySend) {
+        m_input->clear();
+        showTip(name + tr("has left the meeting"));
+        return;
+    }
+    const QString text = m_input->toPlainText();
+    m_input->clear();
+    if (text.trimmed().isEmpty()) {
+        showTip(tr("Blank messages cannot be send"));
+        return;
+    }
+    if (GIRChatListWidget *page = shownPage())
+        page->insertWidget(m_localId, m_localName, QString(), true, text.trimmed(), group);
+    escapeAndSend(m_current, group ? 1 : 0, text);
+}
+
+void GIRChatMainWidget::escapeAndSend(int conversation, int type, const QString &text)
+{
+    // The chat component writes the message JSON from the raw text; quoting
+    // here would double it, so the text leaves as typed.
+    QString message = text;
+    emit signal_sendMsg(conversation, type, message);
+}
+
+void GIRChatMainWidget::showTip(const QString &text)
+{
+    if (!m_tip) {
+        m_tip = new RTipDialog(this, 0);
+        m_tip->setLevel(3);
+    }
+    m_tip->setTipMessage(text);
+    m_tip->show();
+    emit signal_appendExcludedWin(m_tip->winId(), true);
+}
+
+void GIRChatMainWidget::slot_sendItemShotcut(bool)
+{
+    const QIcon check =
+        m_ctrlEnterAction->icon().isNull() ? m_enterAction->icon() : m_ctrlEnterAction->icon();
+    m_enterAction->setIcon(check);
+    m_ctrlEnterAction->setIcon(QIcon());
+    m_enterSends = true;
+    writeEnterSend(true);
+}
+
+void GIRChatMainWidget::slot_sendItemCShotcut(bool)
+{
+    const QIcon check =
+        m_enterAction->icon().isNull() ? m_ctrlEnterAction->icon() : m_enterAction->icon();
+    m_ctrlEnterAction->setIcon(check);
+    m_enterAction->setIcon(QIcon());
+    m_enterSends = false;
+    writeEnterSend(false);
+}
+
+void GIRChatMainWidget::slot_clearContent()
+{
+    if (!m_confirm) {
+        m_confirm = new RConfirmBox(this);
+        m_confirm->setWindowModality(Qt::ApplicationModal);
+        m_confirm->setCancleButtonText(tr("Cancel"));
+        m_confirm->setOkButtonText(tr("Confirm"));
+        connect(m_confirm, &RConfirmBox::okButtonClicked, this, &GIRChatMainWidget::slot_clear);
+        connect(m_confirm, &RConfirmBox::cancleButtonClicked, this,
+                &GIRChatMainWidget::slot_notclear);
+    }
+    m_confirm->setTitleText(tr("Hint"));
+    m_confirm->setMessageText(tr("Confirm clearance?"));
+    m_confirm->move(x() + (width() - m_confirm->width()) / 2,
+                    y() + (height() - m_confirm->height()) / 2);
+    m_confirm->show();
+    emit signal_appendExcludedWin(m_confirm->winId(), true);
+}
+
+void GIRChatMainWidget::slot_clear()
+{
+    if (GIRChatListWidget *page = shownPage())
+        page->clearList();
+}
+
+void GIRChatMainWidget::slot_notclear() {}
+
+void GIRChatMainWidget::clearAllChats()
+{
+    m_members->clearMembers();
+    GIRChatListWidget *group = m_pages.value(0);
+    m_pages.clear();
+    m_pages.insert(0, group);
+    m_groupPending = false;
+    while (m_stack->count() > 1) {
+        QWidget *page = m_stack->widget(1);
+        m_stack->removeWidget(page);
+        page->deleteLater();
+    }
+    if (group)
+        group->clearList();
+    m_stack->setCurrentIndex(0);
+    switchToGroupChat();
+}
+
+void GIRChatMainWidget::hidePopups()
+{
+    if (m_confirm && m_confirm->isVisible())
+        m_confirm->hide();
+    if (m_tip && m_tip->isVisible())
+        m_tip->hide();
+}
+
+void GIRChatMainWidget::clearCache()
+{
+    // The group page stays: it is page 0 of the stack for good.
+    GIRChatListWidget *group = m_pages.value(0);
+    m_pages.clear();
+    if (group)
+        m_pages.insert(0, group);
+    m_groupPending = false;
+}
+
+void GIRChatMainWidget::setLocalUser(int userId, const QString &name)
+{
+    m_localId = userId;
+    m_localName = name;
+}
+
+void GIRChatMainWidget::setMemberList(const QList<RChatUserInfo> &members)
+{
+    m_members->setMembers(members);
+    update();
+}
+
+QString GIRChatMainWidget::elideName(const QString &text, int width) const
+{
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(scaled(14, m_ratio));
+    const QFontMetrics fm(font);
+    const int limit = scaled(width, m_ratio);
+    return fm.horizontalAdvance(text) >= limit ? fm.elidedText(text, Qt::ElideRight, limit) : text;
+}
+
+void GIRChatMainWidget::addMember(const RChatUserInfo &member)
+{
+    m_members->addOrUpdateMember(member);
+    const QString name = QString::fromStdString(member.name);
+    if (member.userId == m_selected)
+        m_nickName->setText(elideName(name, 196));
+    // The same case-insensitive match as the list's own filter.
+    const QString search = m_search->text();
+    if (!search.isEmpty() && !name.contains(search, Qt::CaseInsensitive))
+        m_members->setMemberHidden(member.userId, true);
+    update();
+}
+
+void GIRChatMainWidget::renameMember(int userId, const std::string &name)
+{
+    const QString text = QString::fromStdString(name);
+    if (userId == m_localId)
+        m_localName = text;
+    m_members->updateMemberName(userId, text);
+    if (userId == m_selected)
+        m_nickName->setText(
+            m_nickName->fontMetrics().elidedText(text, Qt::ElideRight, scaled(196, m_ratio)));
+    update();
+}
+
+void GIRChatMainWidget::setMemberOffline(int userId)
+{
+    m_members->setMemberOnline(userId, false);
+    update();
+}
+
+bool GIRChatMainWidget::removeMember(int userId)
+{
+    if (!m_members->model() || !m_members->indexBySuid(userId).isValid())
+        return false;
+    if (GIRChatListWidget *page = m_pages.value(userId); page && userId != 0) {
+        m_stack->removeWidget(page);
+        page->deleteLater();
+        m_pages.remove(userId);
+    }
+    m_stack->setCurrentIndex(0);
+    // No row current while the row goes, or its neighbour would be opened.
+    m_members->setCurrentIndex(QModelIndex());
+    setOfflineState(1);
+    m_nickName->setText(tr("All participants"));
+    m_allPeople->setAllPeopleState(false);
+    m_current = 0;
+    emit signal_itemChanged(userId);
+    return m_members->removeMemberRow(userId);
+}
+
+void GIRChatMainWidget::focusInput()
+{
+    m_input->setFocus();
+}
+
+void GIRChatMainWidget::setMaxLength(int n)
+{
+    m_limit = n;
+    m_counter->setText(QStringLiteral("0/") + QString::number(n) + tr("word"));
+    m_input->setPasteLimit(n);
+}
+
+void GIRChatMainWidget::slot_editTextChanged()
+{
+    QString text = m_input->toPlainText();
+    int count = text.size();
+    if (count > m_limit) {
+        text.truncate(m_limit);
+        const QSignalBlocker block(m_input);
+        m_input->setPlainText(text);
+        QTextCursor cursor = m_input->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        m_input->setTextCursor(cursor);
+        count = m_limit;
+    }
+    m_counter->setText(QString::number(count) + QStringLiteral("/") + QString::number(m_limit) +
+                       tr("word"));
+}
+
+void GIRChatMainWidget::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_groupPending && m_current != 0 && !isHidden())
+        m_allPeople->setAllPeopleState(true);
+    update();
+    switchToGroupChat();
+}
+
+void GIRChatMainWidget::slot_textChanged(const QString &text)
+{
+    m_members->filterMembers(text);
+}

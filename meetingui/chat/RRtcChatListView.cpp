@@ -1,0 +1,276 @@
+#include "meetingui/chat/RRtcChatListView.h"
+
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QSpacerItem>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace {
+int scaled(int value, float ratio)
+{
+    return static_cast<int>(static_cast<float>(value) * ratio);
+}
+} // namespace
+
+// ---- RRtcChatItemWidget ----------------------------------------------------
+
+RRtcChatItemWidget::RRtcChatItemWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_ratio(Wendrill::displayRadio())
+{
+    setObjectName(QStringLiteral("RRtcChatItemWidget"));
+    setAccessibleName(QStringLiteral("RRtcChatItemWidget"));
+    setWindowTitle(QStringLiteral("Form"));
+    resize(352, 81);
+    auto *outer = new QHBoxLayout(this);
+    outer->setObjectName(QStringLiteral("horizontalLayout_3"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_background = new QWidget(this);
+    m_background->setObjectName(QStringLiteral("widget"));
+    outer->addWidget(m_background);
+    auto *inner = new QHBoxLayout(m_background);
+    inner->setObjectName(QStringLiteral("horizontalLayout_2"));
+    inner->setSpacing(0);
+    inner->setContentsMargins(scaled(20, m_ratio), 0, 0, 0);
+    auto *headBox = new QHBoxLayout;
+    headBox->setObjectName(QStringLiteral("horizontalLayout"));
+    headBox->setSpacing(0);
+    m_head = new QLabel(m_background);
+    m_head->setObjectName(QStringLiteral("headlabel"));
+    headBox->addWidget(m_head);
+    auto *nameBox = new QVBoxLayout;
+    nameBox->setObjectName(QStringLiteral("verticalLayout"));
+    nameBox->setSpacing(0);
+    nameBox->setContentsMargins(scaled(10, m_ratio), 0, 0, 0);
+    m_name = new QLabel(m_background);
+    m_name->setObjectName(QStringLiteral("nicknamelabel"));
+    m_name->setTextFormat(Qt::PlainText);
+    nameBox->addWidget(m_name);
+    headBox->addLayout(nameBox);
+    inner->addLayout(headBox);
+    inner->addItem(new QSpacerItem(256, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+}
+
+RRtcChatItemWidget::~RRtcChatItemWidget() = default;
+
+void RRtcChatItemWidget::setItemData(const QString &name, int unread, bool online, bool selectable)
+{
+    m_name->setText(m_name->fontMetrics().elidedText(name, Qt::ElideRight, scaled(160, m_ratio)));
+    int state = 0;
+    if (online && unread == 1)
+        state = 2;
+    else if (online && unread == 0)
+        state = 1;
+    else if (!online && unread == 1)
+        state = 3;
+    setHeadState(state);
+    setHighlighted(selectable);
+}
+
+void RRtcChatItemWidget::setHeadState(int state)
+{
+    m_head->setProperty("HoverState", state);
+    m_head->setStyle(QApplication::style());
+}
+
+void RRtcChatItemWidget::setHighlighted(bool highlighted)
+{
+    m_background->setProperty("HoverState", highlighted ? 1 : 0);
+    m_background->setStyle(QApplication::style());
+}
+
+// ---- RRtcChatDelegate ------------------------------------------------------
+
+RRtcChatDelegate::RRtcChatDelegate(QStandardItemModel *model, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_model(model)
+    , m_item(new RRtcChatItemWidget)
+{}
+
+RRtcChatDelegate::~RRtcChatDelegate()
+{
+    m_item->deleteLater();
+}
+
+void RRtcChatDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const
+{
+    QStandardItem *item = m_model ? m_model->itemFromIndex(index) : nullptr;
+    if (index.column() != 0 || !item || !m_item) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    m_item->setItemData(item->text(), item->data(MemberUnreadRole).toInt(),
+                        item->data(MemberOnlineRole).toBool(), item->isSelectable());
+    m_item->resize(option.rect.size());
+    m_item->setHighlighted(option.state & (QStyle::State_Selected | QStyle::State_MouseOver));
+    painter->drawPixmap(option.rect, m_item->grab());
+}
+
+// ---- RRtcChatListView ------------------------------------------------------
+
+RRtcChatListView::RRtcChatListView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("RRtcChatListView"));
+    resize(160, 300);
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_list = new QListView(this);
+    m_list->setObjectName(QStringLiteral("chatitemlistView"));
+    m_list->setAccessibleName(QStringLiteral("chatitemlistView"));
+    m_list->setAutoScrollMargin(0);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_list->setMouseTracking(true);
+    layout->addWidget(m_list);
+    m_model = new QStandardItemModel(m_list);
+    m_model->setSortRole(MemberOnlineRole);
+    m_list->setModel(m_model);
+    m_delegate = new RRtcChatDelegate(m_model, m_list);
+    m_list->setItemDelegate(m_delegate);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &RRtcChatListView::signal_currentRowChanged);
+}
+
+RRtcChatListView::~RRtcChatListView()
+{
+    m_model->clear();
+}
+
+QStandardItemModel *RRtcChatListView::model() const
+{
+    return m_model;
+}
+
+int RRtcChatListView::rowOf(int role, int id) const
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QVariant v = m_model->item(row)->data(role);
+        if (v.isValid() && v.toInt() == id)
+            return row;
+    }
+    return -1;
+}
+
+void RRtcChatListView::appendRow(const RChatUserInfo &member)
+{
+    auto *item = new QStandardItem(QString::fromStdString(member.name));
+    item->setData(member.userId, MemberIdRole);
+    item->setData(member.userId, MemberSuidRole);
+    item->setData(member.isOnLine, MemberOnlineRole);
+    item->setData(0, MemberUnreadRole);
+    m_model->appendRow(item);
+}
+
+void RRtcChatListView::sort()
+{
+    // Descending and stable: online first, each group in its order.
+    m_model->sort(0, Qt::DescendingOrder);
+}
+
+void RRtcChatListView::setMembers(const QList<RChatUserInfo> &members)
+{
+    m_model->removeRows(0, m_model->rowCount());
+    for (const RChatUserInfo &m : members)
+        appendRow(m);
+    m_model->setSortRole(MemberOnlineRole);
+    sort();
+}
+
+void RRtcChatListView::addOrUpdateMember(const RChatUserInfo &member)
+{
+    const int row = rowOf(MemberSuidRole, member.userId);
+    if (row >= 0) {
+        QStandardItem *item = m_model->item(row);
+        item->setText(QString::fromStdString(member.name));
+        item->setData(member.userId, MemberIdRole);
+        item->setData(member.userId, MemberSuidRole);
+        item->setData(member.isOnLine, MemberOnlineRole);
+    } else {
+        appendRow(member);
+    }
+    sort();
+}
+
+bool RRtcChatListView::removeMemberRow(int id)
+{
+    const int row = rowOf(MemberSuidRole, id);
+    return row >= 0 && m_model->removeRow(row);
+}
+
+void RRtcChatListView::setMemberHidden(int id, bool hidden)
+{
+    const int row = rowOf(MemberSuidRole, id);
+    if (row >= 0)
+        m_list->setRowHidden(row, hidden);
+}
+
+bool RRtcChatListView::isMemberHidden(int id) const
+{
+    const int row = rowOf(MemberSuidRole, id);
+    return row >= 0 && m_list->isRowHidden(row);
+}
+
+void RRtcChatListView::setMemberOnline(int id, bool online)
+{
+    const int row = rowOf(MemberSuidRole, id);
+    if (row < 0)
+        return;
+    m_model->item(row)->setData(online, MemberOnlineRole);
+    sort();
+}
+
+void RRtcChatListView::updateMemberName(int id, const QString &name)
+{
+    if (id <= 0)
+        return;
+    const int row = rowOf(MemberIdRole, id);
+    if (row >= 0)
+        m_model->item(row)->setText(name);
+}
+
+void RRtcChatListView::filterMembers(const QString &text)
+{
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        m_list->setRowHidden(row, !text.isEmpty() && !m_model->item(row)->text().contains(
+                                                         text, Qt::CaseInsensitive));
+    update();
+}
+
+void RRtcChatListView::clearMembers()
+{
+    m_model->removeRows(0, m_model->rowCount());
+}
+
+QModelIndex RRtcChatListView::indexBySuid(int id) const
+{
+    const int row = rowOf(MemberSuidRole, id);
+    return row >= 0 ? m_model->index(row, 0) : QModelIndex();
+}
+
+QModelIndex RRtcChatListView::indexById(int id) const
+{
+    if (id <= 0)
+        return QModelIndex();
+    const int row = rowOf(MemberIdRole, id);
+    return row >= 0 ? m_model->index(row, 0) : QModelIndex();
+}
+
+void RRtcChatListView::setCurrentIndex(const QModelIndex &index)
+{
+    m_list->setCurrentIndex(index);
+}

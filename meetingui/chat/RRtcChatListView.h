@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QList>
+#include <QModelIndex>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+#include <string>
+
+#include "mivarexwindow_export.h"
+
+class QLabel;
+class QListView;
+class QStandardItemModel;
+
+// A meeting member as the chat window lists it.
+struct RChatUserInfo
+{
+    int userId = 0;
+    std::string name;
+    bool isHandup = false;
+    bool isOnLine = false;
+    bool isProScreen = false;
+    int audioState = 0;
+    int videoState = 0;
+    int userType = 0;
+    int eGroupType = 0;
+};
+
+enum RChatMemberRole {
+    MemberIdRole = Qt::UserRole,
+    MemberSuidRole = Qt::UserRole + 1,
+    MemberOnlineRole = Qt::UserRole + 2,
+    MemberUnreadRole = Qt::UserRole + 3,
+};
+
+// The hidden template every member row is painted through.
+class MIVAREXWINDOW_EXPORT RRtcChatItemWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RRtcChatItemWidget(QWidget *parent = nullptr);
+    ~RRtcChatItemWidget() override;
+
+    void setItemData(const QString &name, int unread, bool online, bool selectable);
+    void setHeadState(int state);
+    void setHighlighted(bool highlighted);
+
+    QLabel *headLabel() const { return m_head; }
+    QLabel *nameLabel() const { return m_name; }
+    QWidget *background() const { return m_background; }
+
+private:
+    QWidget *m_background = nullptr;
+    QLabel *m_head = nullptr;
+    QLabel *m_name = nullptr;
+    float m_ratio = 1.0f;
+};
+
+// Paints a member row: head state from online and unread, highlighted
+// while selected or under the mouse.
+class MIVAREXWINDOW_EXPORT RRtcChatDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    RRtcChatDelegate(QStandardItemModel *model, QObject *parent = nullptr);
+    ~RRtcChatDelegate() override;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    RRtcChatItemWidget *templateWidget() const { return m_item; }
+
+private:
+    QStandardItemModel *m_model = nullptr;
+    RRtcChatItemWidget *m_item = nullptr;
+};
+
+// The chat window's member list: one row per member, online members first.
+class MIVAREXWINDOW_EXPORT RRtcChatListView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RRtcChatListView(QWidget *parent = nullptr);
+    ~RRtcChatListView() override;
+
+    void setMembers(const QList<RChatUserInfo> &members);
+    void addOrUpdateMember(const RChatUserInfo &member);
+    bool removeMemberRow(int id);
+    void setMemberHidden(int id, bool hidden);
+    void setMemberOnline(int id, bool online);
+    void updateMemberName(int id, const QString &name);
+    // Case-insensitive: the same match the window uses for rows it adds.
+    void filterMembers(const QString &text);
+    void clearMembers();
+    QModelIndex indexBySuid(int id) const;
+    QModelIndex indexById(int id) const;
+    QStandardItemModel *model() const;
+    void setCurrentIndex(const QModelIndex &index);
+    QListView *listView() const { return m_list; }
+    bool isMemberHidden(int id) const;
+
+Q_SIGNALS:
+    void signal_currentRowChanged(const QModelIndex &current, const QModelIndex &previous);
+
+private:
+    int rowOf(int role, int id) const;
+    void appendRow(const RChatUserInfo &member);
+    void sort();
+
+    QListView *m_list = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    RRtcChatDelegate *m_delegate = nullptr;
+};

@@ -1,0 +1,498 @@
+#include "meetingui/chat/GIRChatListWidget.h"
+#include "meetingui/chat/GIRChatMainWidget.h"
+#include "meetingui/chat/GIRChatTextEdit.h"
+#include "meetingui/chat/RChatComponent.h"
+#include "meetingui/chat/RRtcChatListView.h"
+#include "platform/guikit/GIRLineEdit.h"
+#include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RTipWidget.h"
+#include "qtcore/views/RChatMessageCodec.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListView>
+#include <QMimeData>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Zq::RDaveVOView::RChatComponent;
+
+rudvane::RUserInfo user(int id, const std::string &name, bool online = true, int userType = 0)
+{
+    rudvane::RUserInfo u;
+    u.userId = id;
+    u.userName = name;
+    u.isOnLine = online;
+    u.userType = userType;
+    return u;
+}
+
+std::string chatJson(int from, const QString &text, int to, int type)
+{
+    RChatMessage m;
+    m.fromSuid = from;
+    m.message = text.toStdString();
+    m.toSuid = to;
+    m.type = type;
+    return RChatMessageCodec::encode(m);
+}
+
+// A chat component in a room of us (1) and the members 7 "Ann" and 9 "Bob".
+struct ChatRoom
+{
+    RChatComponent chat;
+    QWidget bar;
+    std::vector<std::pair<std::list<int>, std::string>> sent;
+    std::vector<bool> states;
+
+    explicit ChatRoom(const QString &iniDir)
+    {
+        chat.setSettingsFile(iniDir + "/davevo.ini");
+        RChatComponent::MeetingFacts facts;
+        facts.localUserId = [] { return 1; };
+        facts.userList = [] {
+            return std::list<rudvane::RUserInfo>{user(1, "Me"), user(7, "Ann"), user(9, "Bob"),
+                                                 user(11, "Screen", true, 2)};
+        };
+        chat.setMeetingFacts(facts);
+        chat.signal_sendMsg.connect([this](const std::list<int> &to, const std::string &text) {
+            sent.emplace_back(to, text);
+        });
+        chat.signal_chatStyleChanged.connect([this](bool unread) { states.push_back(unread); });
+        chat.getHomePageButton(&bar);
+        rudvane::RUserInfo me = user(1, "Me");
+        chat.onUserList(me);
+    }
+    GIRChatMainWidget *dialog() const { return chat.dialog(); }
+    int curStyle() const { return chat.button()->property("CurStyle").toInt(); }
+    int rows(int conversation) const
+    {
+        GIRChatListWidget *page = dialog()->pageOf(conversation);
+        return page ? page->rowCount() : -1;
+    }
+    int unreadMark(int id) const
+    {
+        return dialog()->memberList()->indexBySuid(id).data(MemberUnreadRole).toInt();
+    }
+};
+
+class ChatWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile::remove(GIRChatMainWidget::settingsFile());
+        dir = QString::fromLocal8Bit(qgetenv("QUENLOR_APP_DIR")) + "/config";
+    }
+    QString dir;
+};
+
+TEST_F(ChatWindow, OurLinesLeaveAsChatJsonWithTheirRecipients)
+{
+    ChatRoom room(dir);
+    room.chat.showChatWindow();
+    const QString texts[] = {
+        QStringLiteral("a \\\" b"),      QStringLiteral("two\nlines"),
+        QStringLiteral("ctl \x01 char"), QStringLiteral("keeps %3 and %1"),
+        QStringLiteral("会议 😀"),        QStringLiteral("  padded  "),
+    };
+    for (const QString &text : texts) {
+        for (int conversation : {0, 7}) {
+            room.sent.clear();
+            if (conversation == 0)
+                room.dialog()->resetChat(false);
+            else
+                room.dialog()->memberList()->setCurrentIndex(
+                    room.dialog()->memberList()->indexBySuid(7));
+            ASSERT_EQ(room.dialog()->currentChatId(), conversation);
+            room.dialog()->input()->setPlainText(text);
+            room.dialog()->slot_sendClicked();
+            ASSERT_EQ(room.sent.size(), 1u) << text.toStdString();
+            const auto &[to, json] = room.sent.front();
+            EXPECT_EQ(to, conversation == 0 ? std::list<int>{} : std::list<int>{7});
+            // What a peer reads back is what was typed, untrimmed, untouched.
+            const RChatMessageCodec::Decoded back = RChatMessageCodec::decode(1, json);
+            ASSERT_EQ(back.kind, RChatMessageCodec::Kind::Chat) << json;
+            EXPECT_EQ(QString::fromStdString(back.message.message), text);
+            EXPECT_EQ(back.message.toSuid, conversation);
+            EXPECT_EQ(back.message.type, conversation == 0 ? 1 : 0);
+            EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(json)).object().keys(),
+                      (QStringList{"from_suid", "message", "to_suid", "type"}));
+        }
+    }
+    // The echo shows the text trimmed, on the conversation it was sent in.
+    EXPECT_EQ(room.rows(0), 6);
+    EXPECT_EQ(room.rows(7), 6);
+    GIRChatWidget *last = room.dialog()->pageOf(7)->row(5);
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->isOwn());
+    EXPECT_EQ(last->bubble()->text(), QStringLiteral("padded"));
+}
+
+TEST_F(ChatWindow, BlankAndOfflineSendsLeaveNothing)
+{
+    ChatRoom room(dir);
+    room.chat.showChatWindow();
+    room.dialog()->input()->setPlainText(" \n ");
+    room.dialog()->slot_sendClicked();
+    EXPECT_TRUE(room.sent.empty());
+    ASSERT_NE(room.dialog()->tipDialog(), nullptr);
+    EXPECT_EQ(room.dialog()->tipDialog()->tipMessage(), "Blank messages cannot be send");
+    rudvane::RUserInfo ann = user(7, "Ann");
+    room.chat.onUserLeave(ann);
+    room.dialog()->memberList()->setCurrentIndex(room.dialog()->memberList()->indexBySuid(7));
+    room.dialog()->input()->setPlainText("hello");
+    room.dialog()->slot_sendClicked();
+    EXPECT_TRUE(room.sent.empty());
+    EXPECT_EQ(room.dialog()->tipDialog()->tipMessage(), "Annhas left the meeting");
+    EXPECT_TRUE(room.dialog()->input()->toPlainText().isEmpty());
+}
+
+TEST_F(ChatWindow, ReceivedTextsLandInTheirConversationOrNowhere)
+{
+    struct Case
+    {
+        const char *what;
+        int sender;
+        std::string text;
+        int groupRows, annRows, bobRows;
+        bool unread;
+    } cases[] = {
+        {"group line", 7, chatJson(7, "hi all", 0, 1), 1, -1, -1, true},
+        {"private to us", 7, chatJson(7, "psst", 1, 0), 0, 1, -1, true},
+        {"private to another", 7, chatJson(7, "not yours", 9, 0), 0, -1, -1, false},
+        {"forged sender", 9, chatJson(7, "I am Ann", 0, 1), 0, -1, -1, false},
+        {"file notice", 7, R"({"sign":"ftpfiletransfer","message":"f"})", 0, -1, -1, false},
+        {"other sign", 7, R"({"sign":1,"from_suid":7,"message":"x","to_suid":0,"type":1})", 0, -1,
+         -1, false},
+        {"no object", 7, "[1,2]", 0, -1, -1, false},
+        {"no JSON", 7, "hello", 0, -1, -1, false},
+        {"number as text", 7, R"({"from_suid":"7","message":"x","to_suid":0,"type":1})", 0, -1, -1,
+         false},
+        {"text as number", 7, R"({"from_suid":7,"message":5,"to_suid":0,"type":1})", 0, -1, -1,
+         false},
+        {"unknown sender", 42, chatJson(42, "who?", 0, 1), 0, -1, -1, true},
+        {"markup stays text", 9, chatJson(9, "<b>bold</b>", 1, 0), 0, -1, 1, true},
+    };
+    for (const Case &c : cases) {
+        ChatRoom room(dir);
+        room.chat.onRecvIMMessage(c.sender, c.text);
+        EXPECT_EQ(room.rows(0), c.groupRows) << c.what;
+        EXPECT_EQ(room.rows(7), c.annRows) << c.what;
+        EXPECT_EQ(room.rows(9), c.bobRows) << c.what;
+        EXPECT_EQ(room.curStyle(), c.unread ? 1 : 0) << c.what;
+        EXPECT_EQ(room.states, c.unread ? std::vector<bool>{true} : std::vector<bool>{}) << c.what;
+    }
+    ChatRoom room(dir);
+    room.chat.onRecvIMMessage(9, chatJson(9, "<b>bold</b>", 1, 0));
+    EXPECT_EQ(room.dialog()->pageOf(9)->row(0)->bubble()->text(), "<b>bold</b>");
+    EXPECT_EQ(room.unreadMark(9), 1);
+}
+
+TEST_F(ChatWindow, UnreadMarksFollowWhatTheUserLooksAt)
+{
+    ChatRoom room(dir);
+    // A group line while the group conversation is shown marks nothing.
+    room.chat.showChatWindow();
+    room.states.clear();
+    room.chat.onRecvIMMessage(7, chatJson(7, "seen", 0, 1));
+    EXPECT_EQ(room.curStyle(), 0);
+    EXPECT_TRUE(room.states.empty());
+    EXPECT_FALSE(room.dialog()->allPeopleLabel()->allPeopleState());
+
+    // Two private conversations wait: opening one leaves the button red.
+    room.chat.onRecvIMMessage(7, chatJson(7, "one", 1, 0));
+    room.chat.onRecvIMMessage(9, chatJson(9, "two", 1, 0));
+    EXPECT_EQ(room.unreadMark(7), 1);
+    EXPECT_EQ(room.unreadMark(9), 1);
+    EXPECT_EQ(room.curStyle(), 1);
+    EXPECT_EQ(room.chat.unreadConversations(), (QList<int>{7, 9}));
+    room.states.clear();
+    RRtcChatListView *list = room.dialog()->memberList();
+    list->setCurrentIndex(list->indexBySuid(7));
+    EXPECT_EQ(room.unreadMark(7), 0);
+    EXPECT_EQ(room.curStyle(), 1);
+    EXPECT_EQ(room.states, std::vector<bool>{true});
+    // A group line while a member is shown marks "All participants".
+    room.chat.onRecvIMMessage(9, chatJson(9, "all", 0, 1));
+    EXPECT_TRUE(room.dialog()->allPeopleLabel()->allPeopleState());
+    list->setCurrentIndex(list->indexBySuid(9));
+    EXPECT_EQ(room.curStyle(), 1); // the group still waits
+    room.states.clear();
+    QTest::mousePress(room.dialog()->allPeopleFrame(), Qt::LeftButton);
+    EXPECT_FALSE(room.dialog()->allPeopleLabel()->allPeopleState());
+    EXPECT_EQ(room.dialog()->currentChatId(), 0);
+    EXPECT_EQ(room.curStyle(), 0);
+    EXPECT_EQ(room.states, std::vector<bool>{false});
+
+    // A private line while hidden marks its row; leaving clears it all.
+    room.chat.hideChatWindow();
+    room.chat.onRecvIMMessage(7, chatJson(7, "later", 1, 0));
+    EXPECT_EQ(room.unreadMark(7), 1);
+    EXPECT_EQ(room.curStyle(), 1);
+    room.chat.onRoomLeave();
+    EXPECT_EQ(room.curStyle(), 0);
+    EXPECT_TRUE(room.chat.unreadConversations().isEmpty());
+    EXPECT_EQ(room.dialog()->memberList()->model()->rowCount(), 0);
+    EXPECT_EQ(room.rows(7), -1);
+    rudvane::RUserInfo me = user(1, "Me");
+    room.chat.onUserList(me);
+    EXPECT_EQ(room.dialog()->memberList()->model()->rowCount(), 2);
+}
+
+TEST_F(ChatWindow, SendKeysFollowTheStoredChoice)
+{
+    struct Case
+    {
+        bool enterSends;
+        Qt::KeyboardModifiers modifiers;
+        bool sends;
+    } cases[] = {
+        {false, Qt::NoModifier, false},    {false, Qt::ControlModifier, true},
+        {false, Qt::ShiftModifier, false}, {true, Qt::NoModifier, true},
+        {true, Qt::ControlModifier, true}, {true, Qt::ShiftModifier, true},
+    };
+    for (const Case &c : cases) {
+        ChatRoom room(dir);
+        room.chat.showChatWindow();
+        if (c.enterSends)
+            room.dialog()->slot_sendItemShotcut();
+        else
+            room.dialog()->slot_sendItemCShotcut();
+        QSettings stored(GIRChatMainWidget::settingsFile(), QSettings::IniFormat);
+        EXPECT_EQ(stored.value("/chat/entersend").toBool(), c.enterSends);
+        room.dialog()->input()->setPlainText("line");
+        QTest::keyClick(room.dialog()->input(), Qt::Key_Return, c.modifiers);
+        EXPECT_EQ(room.sent.size(), c.sends ? 1u : 0u) << c.enterSends << " " << c.modifiers;
+        // A new window reads the choice back.
+        GIRChatMainWidget again;
+        EXPECT_EQ(again.enterSends(), c.enterSends);
+    }
+}
+
+TEST_F(ChatWindow, InputStopsAt288AndRefusesFilesAndLongPastes)
+{
+    GIRChatMainWidget dialog;
+    GIRChatTextEdit *input = dialog.input();
+    input->setPlainText(QString(289, QLatin1Char('x')));
+    EXPECT_EQ(input->toPlainText().size(), 288);
+    EXPECT_EQ(dialog.counterLabel()->text(), "288/288word");
+
+    struct Paste
+    {
+        const char *what;
+        int length;
+        bool withUris;
+        bool inserted;
+        bool tip;
+    } pastes[] = {
+        {"at the limit", 288, false, true, false},
+        {"one over", 289, false, false, true},
+        {"files", 5, true, false, false},
+        {"image only", 0, false, false, false},
+    };
+    for (const Paste &p : pastes) {
+        GIRChatTextEdit edit;
+        QMimeData data;
+        if (p.length > 0)
+            data.setText(QString(p.length, QLatin1Char('y')));
+        else
+            data.setImageData(QImage(4, 4, QImage::Format_RGB32));
+        if (p.withUris)
+            data.setUrls({QUrl::fromLocalFile("/tmp/a.txt")});
+        edit.insertFromMimeData(&data);
+        EXPECT_EQ(edit.toPlainText().size(), p.inserted ? p.length : 0) << p.what;
+        EXPECT_EQ(edit.tip()->isVisible(), p.tip) << p.what;
+        if (p.tip) {
+            EXPECT_EQ(edit.tip()->tipInfo(), "the number of input words exceeds the limit");
+        }
+    }
+    GIRChatTextEdit edit;
+    edit.setPasteLimit(10);
+    QMimeData twice;
+    twice.setText(QString(10, QLatin1Char('z')));
+    edit.insertFromMimeData(&twice);
+    edit.insertFromMimeData(&twice);
+    EXPECT_EQ(edit.toPlainText().size(), 20);
+}
+
+TEST_F(ChatWindow, MemberListSortsFiltersAndKeepsMarks)
+{
+    ChatRoom room(dir);
+    GIRChatMainWidget *dialog = room.dialog();
+    RRtcChatListView *list = dialog->memberList();
+    // The screen-share terminal and ourselves are not chat members.
+    EXPECT_FALSE(list->indexBySuid(11).isValid());
+    EXPECT_FALSE(list->indexBySuid(1).isValid());
+    rudvane::RUserInfo cid = user(12, "Cid", false), dee = user(13, "Dee");
+    room.chat.addChatMember(cid);
+    room.chat.addChatMember(dee);
+    QStringList order;
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+        order << list->model()->item(r)->text();
+    EXPECT_EQ(order, (QStringList{"Ann", "Bob", "Dee", "Cid"}));
+    room.chat.onRecvIMMessage(7, chatJson(7, "x", 1, 0));
+    rudvane::RUserInfo annAgain = user(7, "Ann B");
+    room.chat.addChatMember(annAgain);
+    EXPECT_EQ(room.unreadMark(7), 1);
+    rudvane::RUserInfo bob = user(9, "Bob");
+    room.chat.onUserLeave(bob);
+    // Below every online member, beside the members who left before.
+    EXPECT_GT(list->indexBySuid(9).row(), list->indexBySuid(13).row());
+    EXPECT_GT(list->indexBySuid(9).row(), list->indexBySuid(7).row());
+
+    // One case-insensitive match, for the filter and for rows added under it.
+    dialog->searchEdit()->setText("ann");
+    EXPECT_FALSE(list->isMemberHidden(7));
+    EXPECT_TRUE(list->isMemberHidden(13));
+    rudvane::RUserInfo anna = user(14, "ANNA");
+    room.chat.addChatMember(anna);
+    EXPECT_FALSE(list->isMemberHidden(14));
+    rudvane::RUserInfo eve = user(15, "Eve");
+    room.chat.addChatMember(eve);
+    EXPECT_TRUE(list->isMemberHidden(15));
+    dialog->searchEdit()->setText("zzz");
+    EXPECT_TRUE(list->isMemberHidden(7));
+    dialog->searchEdit()->clear();
+    EXPECT_FALSE(list->isMemberHidden(15));
+
+    // Rename, then removal of the member whose page is shown.
+    room.chat.updateUserName(9, "Bobby");
+    EXPECT_EQ(list->indexBySuid(9).data().toString(), "Bobby");
+    list->updateMemberName(0, "nobody");
+    room.chat.showChatWindow();
+    list->setCurrentIndex(list->indexBySuid(7));
+    ASSERT_EQ(dialog->currentChatId(), 7);
+    std::vector<int> changed;
+    QObject::connect(dialog, &GIRChatMainWidget::signal_itemChanged,
+                     [&changed](int id) { changed.push_back(id); });
+    room.chat.removeChatMember(7);
+    EXPECT_EQ(dialog->currentChatId(), 0);
+    EXPECT_EQ(changed, std::vector<int>{7});
+    EXPECT_EQ(dialog->pageOf(7), nullptr);
+    EXPECT_FALSE(list->indexBySuid(7).isValid());
+}
+
+TEST_F(ChatWindow, ButtonFollowsTheSettingAndIsMadeOnce)
+{
+    {
+        QSettings ini(dir + "/davevo.ini", QSettings::IniFormat);
+        ini.setValue("/TestControlBtn/BtnChat", false);
+    }
+    RChatComponent off;
+    off.setSettingsFile(dir + "/davevo.ini");
+    QWidget bar;
+    EXPECT_EQ(off.getHomePageButton(&bar), nullptr);
+    QFile::remove(dir + "/davevo.ini");
+    RChatComponent on;
+    on.setSettingsFile(dir + "/davevo.ini");
+    QWidget *first = on.getHomePageButton(&bar);
+    ASSERT_NE(first, nullptr);
+    QWidget other;
+    EXPECT_EQ(on.getHomePageButton(&other), first);
+    EXPECT_EQ(first->parentWidget(), &bar);
+    EXPECT_EQ(first->objectName(), "btnchat");
+    EXPECT_EQ(on.getID(), 8);
+
+    // Joining: only the reconnection notice; reconnecting: nothing.
+    int notices = 0;
+    on.signal_showReconnectWidget.connect([&notices] { ++notices; });
+    RChatComponent::MeetingFacts facts;
+    facts.isJoiningRoom = [] { return true; };
+    on.setMeetingFacts(facts);
+    on.showChatWindow();
+    EXPECT_EQ(notices, 1);
+    EXPECT_FALSE(on.dialog()->isVisible());
+    facts.isJoiningRoom = [] { return false; };
+    facts.isReconnecting = [] { return true; };
+    on.setMeetingFacts(facts);
+    on.showChatWindow();
+    EXPECT_FALSE(on.dialog()->isVisible());
+}
+
+TEST_F(ChatWindow, ClearingAsksAndClearsOnlyThePageShown)
+{
+    ChatRoom room(dir);
+    room.chat.showChatWindow();
+    room.chat.onRecvIMMessage(7, chatJson(7, "keep", 0, 1));
+    room.chat.onRecvIMMessage(9, chatJson(9, "private", 1, 0));
+    room.dialog()->slot_clearContent();
+    ASSERT_NE(room.dialog()->confirmBox(), nullptr);
+    EXPECT_TRUE(room.dialog()->confirmBox()->isVisible());
+    room.dialog()->slot_notclear();
+    EXPECT_EQ(room.rows(0), 1);
+    room.dialog()->slot_clear();
+    EXPECT_EQ(room.rows(0), 0);
+    EXPECT_EQ(room.rows(9), 1);
+    room.dialog()->pageOf(0)->insertWidget(7, "Ann", QString(), false, "after", false);
+    EXPECT_EQ(room.rows(0), 1);
+}
+
+TEST(ChatBubble, MeasuresLinesAsItPaints)
+{
+    GIRChatTextInfo bubble;
+    QFont font(QStringLiteral("Microsoft Yahei"));
+    font.setPixelSize(14);
+    font.setWordSpacing(5);
+    const QFontMetrics fm(font);
+    const int h = fm.height();
+    struct Case
+    {
+        const char *what;
+        QString text;
+        int height;
+    } cases[] = {
+        {"one short line", "hello", 2 * h + 6},
+        {"empty middle line", "a\n\nb", 4 * h + 6},
+        {"trimmed ends", "\n  a  \n", 2 * h + 6},
+        {"blanks only", "   ", 6},
+    };
+    for (const Case &c : cases) {
+        bubble.setChatText(c.text);
+        EXPECT_EQ(bubble.height(), c.height) << c.what;
+    }
+    bubble.setChatText("hello");
+    EXPECT_EQ(bubble.textWidth(), fm.horizontalAdvance("hello"));
+}
+
+} // namespace
+
+namespace {
+
+// Without a meeting context the local user is the one the room reported.
+TEST_F(ChatWindow, TheRoomsLocalUserSendsAndReceives)
+{
+    RChatComponent chat;
+    std::vector<std::string> sent;
+    chat.signal_sendMsg.connect(
+        [&sent](const std::list<int> &, const std::string &text) { sent.push_back(text); });
+    rudvane::RUserInfo bob = user(9, "Bob");
+    chat.addChatMember(bob);
+    rudvane::RUserInfo me = user(5, "Me");
+    chat.onUserList(me);
+    chat.onRecvIMMessage(9, chatJson(9, "to five", 5, 0));
+    ASSERT_NE(chat.dialog()->pageOf(9), nullptr);
+    EXPECT_EQ(chat.dialog()->pageOf(9)->rowCount(), 1);
+    chat.dialog()->input()->setPlainText("hi");
+    chat.dialog()->slot_sendClicked();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(RChatMessageCodec::decode(5, sent[0]).kind, RChatMessageCodec::Kind::Chat);
+    // After leaving, the next room's user is taken afresh.
+    chat.onRoomLeave();
+    chat.addChatMember(bob);
+    rudvane::RUserInfo again = user(6, "Me");
+    chat.onUserList(again);
+    chat.onRecvIMMessage(9, chatJson(9, "to five", 5, 0));
+    EXPECT_EQ(chat.dialog()->pageOf(9), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+// The chat as Jolvern wires it, in one process: the chat component
+// registered with the real meeting engine over the RTC library's facade,
+// joined through a local HTTPS stand-in on the loopback call: the room's
+// peers are listed, and our lines reach the call server with their
+// recipients.
+#include "meetingui/chat/GIRChatMainWidget.h"
+#include "meetingui/chat/GIRChatTextEdit.h"
+#include "meetingui/chat/RChatComponent.h"
+#include "meetingui/engine/RRtcFacade.h"
+#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "platform/callserver/LoopbackFostrel.h"
+#include "qtcore/views/RChatMessageCodec.h"
+#include "testsupport/HttpServer.h"
+
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+using Zq::RDaveVOPresenter::Param;
+using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
+
+// Qt's offscreen platform plugin keeps its screen objects past the
+// application's end; that is the plugin's, not ours.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n";
+}
+
+namespace {
+
+std::string joinReply()
+{
+    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+      "askForPresidiumStatus": "0", "paasToken": "PAAS-TOKEN",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+        "confPwd": "", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
+        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
+        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
+        "level": 0}})";
+}
+
+class Answers : public ZQPaasEngineCallBack
+{
+public:
+    void joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &) override
+    {
+        answered += 1;
+        joined += result.bSuccess ? 1 : 0;
+    }
+    void leaveMeetingCallback(zqpaas::RResult) override { left += 1; }
+    void endMeetingCallback(zqpaas::RResult) override {}
+    void showInviteWgtCallback(std::string) override {}
+    void pushServerRecvMsgCallback(const std::string &) override {}
+    void pushServerIsConnectedCallback(bool) override {}
+    void cancelAppQuitConferenceCallback() override {}
+
+    int answered = 0;
+    int joined = 0;
+    int left = 0;
+};
+
+} // namespace
+
+TEST(ChatWiring, ThePeersAreListedAndOurLinesReachTheCallServer)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    HttpServer server{HttpServer::Mode::Https};
+    server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
+    std::ofstream(dir.filePath("zqengine.ini").toStdString())
+        << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
+    ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
+    std::ofstream(dir.filePath("scene.json").toStdString())
+        << R"({"*": {"entry": "admit", "peers": [
+             {"suid": 9001, "name": "Ada", "camera": false},
+             {"suid": 9002, "name": "Bo", "camera": false}]}})";
+    ::setenv("QUENLOR_LOOPBACK_SCENE", dir.filePath("scene.json").toLocal8Bit().constData(), 1);
+    IFOSTREL::LoopbackRecorder::setEnabled(true);
+
+    Zq::RDaveVOView::RChatComponent chat;
+    Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
+    auto *engine = new ZQPaasEngineImpl();
+    Param views;
+    views.chatView = &chat;
+    engine->setViews(views);
+    Answers answers;
+    engine->setCallBack(&answers);
+    zqpaas::Configuration config;
+    config.appId = "app";
+    config.domains = server.baseUrl();
+    config.token = "probe-token";
+    config.userId = 5001;
+    config.userName = "me";
+    config.logDir = dir.filePath("logs").toStdString();
+    ASSERT_TRUE(engine->initialize(config));
+    zqpaas::RoomConfiguration room;
+    room.userName = "me";
+    engine->joinRoom("8001", room);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered > 0; }, 30000));
+    ASSERT_EQ(answers.joined, 1);
+
+    GIRChatMainWidget *dialog = chat.dialog();
+    RRtcChatListView *list = dialog->memberList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount() == 2; }, 30000))
+        << list->model()->rowCount() << " members listed";
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    int boTerm = 0;
+    for (const IFOSTREL::TermRecord &t : mc->bots())
+        if (t.suid == 9002)
+            boTerm = t.termid;
+    ASSERT_NE(boTerm, 0);
+
+    // Ours: to everyone, then to Bo alone.
+    chat.showChatWindow();
+    dialog->input()->setPlainText("hi all");
+    dialog->slot_sendClicked();
+    list->setCurrentIndex(list->indexBySuid(9002));
+    dialog->input()->setPlainText("hi Bo");
+    dialog->slot_sendClicked();
+    ASSERT_TRUE(mc->waitFor("SendIMMessage", 2, std::chrono::seconds(30)));
+    std::vector<IFOSTREL::LoopbackCommand> sent;
+    for (const IFOSTREL::LoopbackCommand &c : mc->commands())
+        if (c.name == "SendIMMessage")
+            sent.push_back(c);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].str("terms[]"), "");
+    EXPECT_EQ(sent[1].str("terms[]"), std::to_string(boTerm));
+    const RChatMessageCodec::Decoded all = RChatMessageCodec::decode(5001, sent[0].str("text"));
+    ASSERT_EQ(all.kind, RChatMessageCodec::Kind::Chat) << sent[0].str("text");
+    EXPECT_EQ(all.message.message, "hi all");
+    EXPECT_EQ(all.message.type, 1);
+    const RChatMessageCodec::Decoded one = RChatMessageCodec::decode(5001, sent[1].str("text"));
+    ASSERT_EQ(one.kind, RChatMessageCodec::Kind::Chat) << sent[1].str("text");
+    EXPECT_EQ(one.message.toSuid, 9002);
+    EXPECT_EQ(one.message.type, 0);
+
+    engine->leaveRoom();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left > 0; }, 30000));
+    engine->releaseVideo();
+    engine->destroy();
+    IFOSTREL::LoopbackRecorder::setEnabled(false);
+    ::unsetenv("QUENLOR_APP_DIR");
+    ::unsetenv("QUENLOR_LOOPBACK_SCENE");
+}
