@@ -128,8 +128,10 @@ TEST_F(AccountQueries, LiveListAndLiveAddress)
     auto ask = busMessage("restfuls:liveurl", 1, json(url));
     const auto answer = business->get_live_url(&ask);
     EXPECT_EQ(answer.result.code, 104u); // kept: callers read "streamAddr"
-    EXPECT_EQ(decoded<slothjson::RRtcLiveUrl_t>(answer.data).streamAddr,
-              "rtmp://127.0.0.1/live/60001");
+    // The service's own stream of the live, on its https address.
+    const std::string stream = decoded<slothjson::RRtcLiveUrl_t>(answer.data).streamAddr;
+    EXPECT_EQ(stream.rfind("https://127.0.0.1:", 0), 0u) << stream;
+    EXPECT_NE(stream.find("/live/60001.ts"), std::string::npos) << stream;
     url.livePwd = "wrong";
     auto wrong = busMessage("restfuls:liveurl", 1, json(url));
     EXPECT_TRUE(
