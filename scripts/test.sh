@@ -73,7 +73,7 @@ for san in address,undefined thread; do
   if [ ${#wanted[@]} -gt 0 ]; then
     cmake --build "$dir" --parallel "$jobs" --target "${wanted[@]}"
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-    ASAN_OPTIONS="detect_leaks=1 fast_unwind_on_malloc=0" \
+    ASAN_OPTIONS="detect_leaks=1" \
     LSAN_OPTIONS="suppressions=$PWD/testsupport/lsan.supp print_suppressions=0" \
     UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1 suppressions=$PWD/fuzz/ubsan.supp" \
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$jobs" -L "$labels" -LE gl || status=1

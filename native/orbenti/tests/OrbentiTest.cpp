@@ -246,8 +246,8 @@ TEST_F(OrbentiMonitors, WhiteBoardIsThePrimaryWhereverItStandsAndANameItsMonitor
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.rightPrimary ? ", RIGHT primary" : ", LEFT primary"));
         setMonitors(c.rightPrimary, 1280, 1024);
-        Capturer cap;
         Recorder rec;
+        Capturer cap;
         start(cap, rec, c.name);
         EXPECT_TRUE(cap->isCapturing());
         ASSERT_TRUE(rec.waitFor(1));
@@ -281,8 +281,8 @@ TEST_F(OrbentiMonitors, StartsThatCannotHappenReportOnCaptureFailed)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Capturer cap;
         Recorder rec;
+        Capturer cap;
         ASSERT_NE(nullptr, cap.c);
         cap->SetCallback(&rec);
         cap->setCaptureRect({1, 2, 3, 4});
@@ -305,8 +305,8 @@ TEST_F(OrbentiMonitors, StartsThatCannotHappenReportOnCaptureFailed)
 
 TEST_F(OrbentiMonitors, AFailedStartEndsTheCaptureBeforeIt)
 {
-    Capturer cap;
     Recorder rec;
+    Capturer cap;
     start(cap, rec, "LEFT");
     ASSERT_TRUE(rec.waitFor(1));
     cap->setScreenName("NOPE");
@@ -316,8 +316,8 @@ TEST_F(OrbentiMonitors, AFailedStartEndsTheCaptureBeforeIt)
     EXPECT_EQ(1, rec.failures);
     EXPECT_FALSE(rec.inside);
     // Nothing is delivered any more: another capture's frames keep coming in the meantime.
-    Capturer other;
     Recorder otherRec;
+    Capturer other;
     start(other, otherRec, "RIGHT", 60);
     ASSERT_TRUE(otherRec.waitFor(5));
     EXPECT_EQ(seen, rec.frames());
@@ -325,8 +325,8 @@ TEST_F(OrbentiMonitors, AFailedStartEndsTheCaptureBeforeIt)
 
 TEST_F(OrbentiMonitors, AStartWhileCapturingMovesToTheNewMonitor)
 {
-    Capturer cap;
     Recorder rec;
+    Capturer cap;
     start(cap, rec, "LEFT", 60);
     ASSERT_TRUE(rec.waitFor(3));
     // The running session is ended while its thread delivers frames, and the new one takes
@@ -413,8 +413,8 @@ TEST_F(OrbentiMonitors, FramesArePacedFirstAtOnce)
 {
     for (int fps : {10, 30}) {
         SCOPED_TRACE(fps);
-        Capturer cap;
         Recorder rec;
+        Capturer cap;
         const auto started = Clock::now();
         start(cap, rec, "RIGHT", fps);
         ASSERT_TRUE(rec.waitFor(6));
@@ -437,8 +437,8 @@ TEST_F(OrbentiMonitors, FramesArePacedFirstAtOnce)
 
 TEST_F(OrbentiMonitors, AMonitorThatChangesSizeIsFollowed)
 {
-    Capturer cap;
     Recorder rec;
+    Capturer cap;
     start(cap, rec, "RIGHT", 30);
     ASSERT_TRUE(rec.waitFor(1));
     setMonitors(true, 640, 480);
@@ -453,8 +453,8 @@ TEST_F(OrbentiMonitors, AMonitorThatChangesSizeIsFollowed)
 
 TEST_F(OrbentiMonitors, TheCapturedHandleGoesWithTheFollowingFrames)
 {
-    Capturer cap;
     Recorder rec;
+    Capturer cap;
     start(cap, rec, "LEFT", 60);
     ASSERT_TRUE(rec.waitFor(1));
     cap->setCapturedHandle(reinterpret_cast<HWND>(0x77));
@@ -488,8 +488,9 @@ TEST_F(OrbentiMonitors, StopRestartAndDeleteWhileFramesFlow)
         const size_t deleted = rec.frames();
         EXPECT_FALSE(rec.inside);
         // A capture of another capturer runs on; the deleted one sends nothing more.
-        Capturer other;
+        // Its recorder outlives it: the capturer's end stops the deliveries.
         Recorder otherRec;
+        Capturer other;
         start(other, otherRec, "LEFT", 60);
         ASSERT_TRUE(otherRec.waitFor(3));
         EXPECT_EQ(deleted, rec.frames());
