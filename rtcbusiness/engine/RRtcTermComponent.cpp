@@ -290,9 +290,12 @@ slothjson::RMessageResult_t RRtcTermComponent::setMute(bool mute)
     const bool running = room->ensureAudioStarted();
     RRtcRoomEngine *engine = RRtcRoomEngine::current();
     if (running && engine) {
+        // The request is this moment's event: an indication the engine
+        // delivers while it is being served came later and outranks it.
+        const std::uint64_t ticket = takeAudioTicket();
         if ((mute ? engine->muteAudio() : engine->unmuteAudio()) == 0) {
             r = result(RMessage::eNoError, RMessage::RMessageTool::code_text(RMessage::eNoError));
-            updateAudioState(localUserId(), mute ? 2 : 1);
+            writeAudioState(localUserId(), mute ? 2 : 1, ticket);
         } else {
             r = result(RMessage::eRtcEngine, mute ? "sdk MuteAudio fail" : "sdk UnMuteAudio fail");
         }
@@ -318,16 +321,35 @@ slothjson::RMessageResult_t RRtcTermComponent::unmuteAudio()
 
 void RRtcTermComponent::updateAudioState(uint64_t userId, int state)
 {
-    int recorded = 0;
+    writeAudioState(userId, state, takeAudioTicket());
+}
+
+std::uint64_t RRtcTermComponent::takeAudioTicket()
+{
+    RMutexLocker guard(m_audioOrderLock);
+    return ++m_audioTickets;
+}
+
+void RRtcTermComponent::writeAudioState(uint64_t userId, int state, std::uint64_t ticket)
+{
+    RMutexLocker order(m_audioOrderLock);
+    std::uint64_t &written = m_audioWritten[userId];
+    if (ticket < written) {
+        rtraceLog(2, "RRtcTermComponent::updateAudioState userId {0} state {1}: a later one holds",
+                  userId, state);
+        return;
+    }
+    written = ticket;
     {
         RMutexLocker guard(m_lock);
-        if (slothjson::RTerminalInfo_t *t = findBySuid(userId)) {
+        if (slothjson::RTerminalInfo_t *t = findBySuid(userId))
             t->audiostate = state;
-            recorded = t->audiostate;
-        }
     }
-    if (RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet())
-        room->setAudioState(recorded);
+    // The room record holds the local microphone only: another terminal's
+    // state stays in its own record.
+    if (userId == localUserId())
+        if (RRtcRoomComponent *room = RRtcPluginMgr::instance()->getRoomComponet())
+            room->setAudioState(state);
     RRtcTermStateHelper::setAudioState(static_cast<int>(userId), toCacheState(state));
 }
 

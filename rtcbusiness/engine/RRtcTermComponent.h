@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,6 +104,21 @@ private:
     slothjson::RTerminalInfo_t *findByTermId(unsigned termId) ZQ_REQUIRES(m_lock);
     slothjson::RMessageResult_t setMute(bool mute);
 
+    // Audio-state records in the order their events happened, whichever
+    // thread gets to write first: the facade's request takes its ticket
+    // before it asks the engine, the engine's indication (which may be
+    // handled on the engine's thread while the request is still inside the
+    // engine) when it arrives. A record older than the one already written
+    // for that user is dropped, so the last event decides.
+    std::uint64_t takeAudioTicket();
+    void writeAudioState(uint64_t userId, int state, std::uint64_t ticket)
+        ZQ_EXCLUDES(m_audioOrderLock, m_lock);
+
+    // Taken around the three audio-state writes (terms record, room record,
+    // conference cache), never around an engine call.
+    RMutex m_audioOrderLock ZQ_ACQUIRED_BEFORE(m_lock);
+    std::uint64_t m_audioTickets ZQ_GUARDED_BY(m_audioOrderLock) = 0;
+    std::map<uint64_t, std::uint64_t> m_audioWritten ZQ_GUARDED_BY(m_audioOrderLock);
     mutable RMutex m_lock;
     slothjson::RTermsInfo_t *const m_termsInfo ZQ_PT_GUARDED_BY(m_lock);
     std::set<unsigned> m_coHostUserIds ZQ_GUARDED_BY(m_lock);
