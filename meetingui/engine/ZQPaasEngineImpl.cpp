@@ -6,18 +6,24 @@
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasDataMgr.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/presenters/LurmontBusiness.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RMeetingPresenters.h"
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/RScreenControlBusiness.h"
+#include "meetingui/presenters/RSmallVideoBusiness.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RStringIpVerify.h"
+#include "qtcore/reflect/RReflectBase.h"
+#include "qtcore/reflect/RReflectFactory.h"
+#include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "render/RRazUvodaRender.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +44,10 @@ namespace Zq::RDaveVOPresenter {
 ZQPaasEngineImpl::ZQPaasEngineImpl()
 {
     rtraceLog(2, "ZQPaasEngineImpl::ZQPaasEngineImpl >>>>>>>");
+    // The layout component is a widget set: only where widgets can be, and
+    // only in a program that holds the window library.
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        m_layoutComponent.reset(RReflectFactory::getInstance().getObject("LurmontComponent"));
 }
 
 ZQPaasEngineImpl::~ZQPaasEngineImpl()
@@ -48,6 +58,8 @@ ZQPaasEngineImpl::~ZQPaasEngineImpl()
     // No frame reaches the presenters once they start to go.
     releaseVideo();
     m_mainScreenBusiness = nullptr;
+    m_smallVideoBusiness.reset();
+    m_layoutBusiness.reset();
     m_presenters.reset();
     if (m_rtcEngine)
         destroyRtcFacade();
@@ -192,6 +204,11 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
     m_presenters = std::make_unique<RMeetingPresenters>(m_param);
     m_mainScreenBusiness = m_presenters->mainScreen();
     m_mainScreenBusiness->setConfiguration(m_configuration);
+    m_layoutBusiness =
+        std::make_unique<LurmontBusiness>(dynamic_cast<RILayoutView *>(m_layoutComponent.get()));
+    m_layoutBusiness->init(m_param);
+    m_smallVideoBusiness = std::make_unique<RSmallVideoBusiness>();
+    m_smallVideoBusiness->init(m_param);
     wireVideo();
     m_initialized = true;
     rtraceLog(2, "ZQPaasEngineImpl::initialize result {0}", true);

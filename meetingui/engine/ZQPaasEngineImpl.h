@@ -13,13 +13,17 @@
 
 #include "mivarex_export.h"
 
+class RReflectBase;
+
 namespace Zq {
 class RRazUvodaRender;
 }
 
 namespace Zq::RDaveVOPresenter {
 
+class LurmontBusiness;
 class RMainScreenBusiness;
+class RSmallVideoBusiness;
 class RMeetingPresenters;
 class RRazUvodaStreamCallBack;
 class RRosterLayoutSource;
@@ -80,6 +84,7 @@ public:
     void releaseVideo();
 
     ZQPaasDataMgr *dataMgr() const { return m_dataMgr.get(); }
+    LurmontBusiness *layoutBusiness() const { return m_layoutBusiness.get(); }
     RMeetingPresenters *presenters() const { return m_presenters.get(); }
     std::shared_ptr<Param> param() const { return m_param; }
     // The render over the main window's video area (null without one).
@@ -97,6 +102,12 @@ private:
     void wireVideo();
 
     Param m_views;
+    // The layout component (the control bar's Layout button and the layout
+    // window), made with the engine so the window finds its button, and its
+    // presenter, which goes first.
+    std::unique_ptr<RReflectBase> m_layoutComponent;
+    std::unique_ptr<LurmontBusiness> m_layoutBusiness;
+    std::unique_ptr<RSmallVideoBusiness> m_smallVideoBusiness;
     std::unique_ptr<RMeetingPresenters> m_presenters;
     std::unique_ptr<RRazUvodaStreamCallBack> m_streamCallBack;
     std::unique_ptr<Zq::RRazUvodaRender> m_mainRender;

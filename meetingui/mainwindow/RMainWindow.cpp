@@ -1954,6 +1954,11 @@ void RMainWindow::leaveEvent(QEvent *event)
 void RMainWindow::moveEvent(QMoveEvent *event)
 {
     signal_plugMove(x(), y());
+    // The small video window travels with the window.
+    if (m_bFullScreen)
+        moveSmallVideoWidget(m_smallVideoFullPos, true);
+    else if (m_pSmallVideoWidget)
+        moveSmallVideoWidget(pos() + m_smallVideoOffset, false);
     QWidget::moveEvent(event);
 }
 
@@ -2004,8 +2009,6 @@ void RMainWindow::hideEvent(QHideEvent *event)
 void RMainWindow::rtc_hideTitle(bool) {}
 void RMainWindow::setMarkBtnVisible(bool) {}
 void RMainWindow::rtc_update() {}
-void RMainWindow::initSmallVideoWidget(RISmallVideoView *) {}
-void RMainWindow::updateSmallVideoVisibleState() {}
 void RMainWindow::updateAnnotationMarkStatus(bool) {}
 void RMainWindow::updateShareRenderRectIdex(const int &) {}
 void RMainWindow::stopWatchMark(rudvane::eShareState) {}
@@ -2018,8 +2021,6 @@ void RMainWindow::renderFrame(const unsigned char *, const unsigned char *, cons
 void RMainWindow::audienceRenderFrame(const unsigned char *, const unsigned char *,
                                       const unsigned char *, int, int)
 {}
-void RMainWindow::clearSmallWidget() {}
-void RMainWindow::setsmallVideoWidgetSpeakerName(std::string) {}
 void RMainWindow::setVoiceWgtSpeakerName(bool, std::string) {}
 void RMainWindow::updateLocalStyleState(zqview::eMainTopBarState) {}
 void RMainWindow::updateScreenShareConfigConfirm(const rudvane::RScreenConfig &) {}
@@ -2028,8 +2029,6 @@ void RMainWindow::startMeetingIsShowShareWaterMark() {}
 void RMainWindow::showSubTitleSettingWidget() {}
 void RMainWindow::onRoomSubtitleStartConfirm(const rudvane::RSubtitleInfo &) {}
 void RMainWindow::onRoomSubtitleStopConfirm() {}
-void RMainWindow::onReplyStartShare() {}
-void RMainWindow::onReplyStopShare() {}
 RRect RMainWindow::getRenderRect()
 {
     return RRect();
@@ -2043,19 +2042,14 @@ void RMainWindow::hideWaterMarkWidget() {}
 void RMainWindow::showVideoWaterMarkWgtByConf() {}
 void RMainWindow::hideVideoWaterMarkWgt() {}
 void RMainWindow::setMinizedshowVideoWaterMarkwgt(const bool &) {}
-void RMainWindow::setSmallVideoWidgetRect(int, int, int, int) {}
 void RMainWindow::setUserSpeakisVisible(bool) {}
 void RMainWindow::updateVideoWaterMarkInfo(rudvane::RVideoWaterMarkInfo &) {}
 void RMainWindow::setCurrentStateResiveShare(bool) {}
 void RMainWindow::setAudienceDisplay(const std::string &, bool) {}
 void RMainWindow::updateCasStreamState(const std::string &) {}
-void RMainWindow::resetSmallVideoWidgetPos() {}
-void RMainWindow::resetSmallVideoWidgetPosEx() {}
 void RMainWindow::shareRectChanged() {}
-void RMainWindow::updateSmallVideoWidgetTopMost() {}
 void RMainWindow::updateShareMarkName() {}
 void RMainWindow::hideMark() {}
-void RMainWindow::setSmallVideoWidgetInit(bool) {}
 void RMainWindow::updateMeetingRemindInfo(rudvane::PelmarkRemindInfo) {}
 void RMainWindow::onUserVideoControlConfirm(unsigned long long, rudvane::eRVideoCtrlOp) {}
 void RMainWindow::onUserVideoControlApplyConfirm(unsigned long long, bool) {}

@@ -179,6 +179,8 @@ public:
     QStackedWidget *pageStack() const { return m_mainStackedWidget; }
     int currentPage() const;
     RTitleBarWidget *titleBar() const { return m_titleBar; }
+    QWidget *smallVideoWidget() const { return m_pSmallVideoWidget; }
+    QPoint smallVideoOffset() const { return m_smallVideoOffset; }
     RMainControlBarWidget *controlBar() const { return m_pControlBarWidget; }
     RMainTopBarWidget *topBar() const { return m_pMainTopBarWidget; }
     RFullScreenTopWidget *fullScreenTopBar() const { return m_pFullScreenTopWidget; }
@@ -243,6 +245,12 @@ public Q_SLOTS:
     void slot_cancelAppQuitConference();
     void slot_onConfPasswordConfirm();
     void onTipWgtTimerOut();
+    // The small video window's reports.
+    void slot_showSmallVideoWidget(bool bShow);
+    void slot_moveSmallVideoWidget(QPoint point, bool);
+    void slot_onSmallVideoChangeSize();
+    void slot_onSmallVideoTitleBarShow(bool) {}
+    void onSmallVideoWgtTimerOut();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -291,6 +299,17 @@ private:
     void changeLayoutModel(bool lecture);
     void sendMessage_upToGuestRsp(int userId, bool agree);
     QString geteElidedText(const QString &text, const int &maxWidth) const;
+    // The small video window: placement inside the window (or the screen
+    // while sharing or in full screen) and what it shows.
+    void moveSmallVideoWidget(QPoint point, bool fullScreen);
+    void moveSmallVideoWidget();
+    void closeSmallVideoWidget();
+    QPoint defaultSmallVideoCorner(const QRect &area) const;
+    int smallVideoRectCount() const;
+    void setSmallVideoName(const QString &name);
+    bool isLocalSharing();
+    int barsHeight() const;
+    int controlBarHeight() const;
 
     QVBoxLayout *m_verticalLayout = nullptr;
     QWidget *m_backGround = nullptr;
@@ -339,6 +358,10 @@ private:
     bool m_bShowSmallVideoOnShow = false;
     QPoint m_smallVideoOffset;
     QPoint m_smallVideoFullPos;
+    // The small video window: the main window is its parent and owner.
+    QPointer<QWidget> m_pSmallVideoWidget;
+    bool m_bSmallVideoViewInited = false;
+    QTimer *m_pSmallVideoWgtTimer = nullptr;
     QTimer *m_pControlBarTimer = nullptr;
     RPanelLeaveMeeting *m_pLeaveWidget = nullptr;
     bool m_bLeaveForAppQuit = false;

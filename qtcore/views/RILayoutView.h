@@ -13,8 +13,10 @@
 // The layout button and the layout chooser: layouts, host and synchronous
 // layout, rectangles filled with participants, the no-video filter. The
 // layout lists are those the layout manager returns; the view passes them to
-// its chooser unchanged. A non-const reference argument of a signal is a
-// question the presenter answers before the emission returns.
+// its chooser unchanged. An offered layout's geometry is an RRtcLayoutInfo;
+// what a display shows now (its rectangles' members) an RCurrentLayoutInfo.
+// A non-const reference argument of a signal is a question the presenter
+// answers before the emission returns.
 class WENDRILL_EXPORT RILayoutView : public RIView
 {
 public:
@@ -28,7 +30,7 @@ public:
     virtual void refreshLayoutOptionTab() = 0;
     virtual void setFixLayout(rudvane::RRtcLayoutInfo &fixLayout) = 0;
     virtual void setAllLayouts(std::vector<rudvane::RRtcLayoutInfo> &layouts) = 0;
-    virtual void setCurrentLayout(const rudvane::RRtcLayoutInfo &layout, bool keepPage) = 0;
+    virtual void setCurrentLayout(const rudvane::RCurrentLayoutInfo &layout, bool keepPage) = 0;
     virtual void setLayoutEnabled(bool enabled) = 0;
     virtual void showParticipantLayout(std::list<rudvane::RUserInfo> &users,
                                        std::vector<rudvane::RPollInfo> &polls) = 0;
@@ -45,13 +47,13 @@ public:
     virtual bool isLayoutWidgetVisible() = 0;
     virtual void updateFixLayout(rudvane::RRtcLayoutInfo &fixLayout) = 0;
     virtual void setFilterNoVideo(bool filter) = 0;
-    virtual void updateLayout(const rudvane::RRtcLayoutInfo &layout,
+    virtual void updateLayout(const rudvane::RCurrentLayoutInfo &layout,
                               rudvane::RRtcLayoutInfo &fixLayout) = 0;
     virtual void notifyViewContentChanged() = 0;
     virtual void setChangeMeetSkin() = 0;
 
     boost::signals2::signal<void()> signal_layoutClicked;
-    boost::signals2::signal<void(int mode, const rudvane::RRtcLayoutInfo &layout)>
+    boost::signals2::signal<void(int mode, const rudvane::RCurrentLayoutInfo &layout)>
         signal_layoutChanged;
     boost::signals2::signal<void(int rectId, int mode)> signal_participantLayout;
     boost::signals2::signal<void(int suid, int videoId, const std::string &nickname, int rectType,

@@ -11,6 +11,7 @@
 // reference only. The two enumerations are plain ints on the wire.
 namespace rudvane {
 struct RRtcLayoutInfo;
+struct RCurrentLayoutInfo;
 struct RPollInfo;
 struct LurmontMenu;
 enum LurmontConfigType : int;

@@ -1971,7 +1971,7 @@ public:
         last = "setAllLayouts";
         ++calls;
     }
-    void setCurrentLayout(const rudvane::RRtcLayoutInfo &layout, bool keepPage) override
+    void setCurrentLayout(const rudvane::RCurrentLayoutInfo &layout, bool keepPage) override
     {
         last = "setCurrentLayout";
         ++calls;
@@ -2050,7 +2050,7 @@ public:
         last = "setFilterNoVideo";
         ++calls;
     }
-    void updateLayout(const rudvane::RRtcLayoutInfo &layout,
+    void updateLayout(const rudvane::RCurrentLayoutInfo &layout,
                       rudvane::RRtcLayoutInfo &fixLayout) override
     {
         last = "updateLayout";

@@ -1,0 +1,253 @@
+// What a user sees of the layout window on a real X display (Xvfb): its
+// size, the current layout's cells with their members, the change page's
+// miniatures with a highlighted one, the member page's tiles, and the
+// refusal tip. Run at the display's ratio and again, in a child, on a
+// private 2560 x 1440 Xvfb (ratio 1.5). Captures go to
+// $QUENLOR_SCREENSHOT_DIR as PNG files when it is set.
+#include "meetingui/layout/CenterLayoutWidget.h"
+#include "meetingui/layout/LayoutDisplayMember.h"
+#include "meetingui/layout/LurmontComponent.h"
+#include "meetingui/layout/MeetLayoutWidget.h"
+#include "meetingui/layout/RItemLayoutWidget.h"
+#include "meetingui/layout/changeLayoutPage.h"
+#include "platform/guikit/RTipDialog.h"
+#include "platform/guikit/RTipTitleBar.h"
+#include "qtcore/helpers/UiHelpers.h"
+#include "rtcbusiness/facade/RFacadeRecords.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using Zq::RDaveVOView::LurmontComponent;
+
+namespace {
+
+QImage capture(QWidget *widget, const QString &name)
+{
+    const QImage image = widget->grab().toImage();
+    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
+    return image;
+}
+
+QColor colourAt(const QImage &image, QWidget *root, QWidget *child, QPoint at)
+{
+    return image.pixelColor(child->mapTo(root, at) * image.devicePixelRatio());
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance = 12)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Whether the area holds pixels much darker than the light cell: drawn text.
+bool hasDarkPixels(const QImage &image, const QRect &area)
+{
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 150)
+                return true;
+    return false;
+}
+
+rudvane::RRtcLayoutInfo grid(int type, int side, int width, int height)
+{
+    rudvane::RRtcLayoutInfo l;
+    l.layoutStyle = type;
+    for (int i = 0; i < side * side; ++i) {
+        rudvane::RRtcLayoutRect r;
+        r.rectId = i;
+        r.rectType = 3;
+        r.fx = double(i % side) / side;
+        r.fy = double(i / side) / side;
+        r.width = width / side;
+        r.height = height / side;
+        l.rects.push_back(r);
+    }
+    return l;
+}
+
+QPushButton *cell(RItemLayoutWidget *item, int id)
+{
+    for (QPushButton *b : item->buttons())
+        if (b->property("value").toInt() == id)
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(LayoutWindowScreen, PagesAtThisDisplaysRatio)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const float r = Wendrill::displayRadio();
+    ASSERT_EQ(r, screen->geometry().width() > 1920 ? 1.5f : 1.0f);
+    const QString suffix = r == 1.5f ? QStringLiteral("-hd") : QString();
+    const auto px = [r](int v) { return static_cast<int>(v * r); };
+
+    LurmontComponent component;
+    // Every layout the window offers: four rows of miniatures.
+    std::vector<rudvane::RRtcLayoutInfo> offered;
+    for (int type : {0, 104, 1, 2, 3, 4, 1001, 6, 7, 8, 9, 10, 30, 13, 16})
+        offered.push_back(grid(type, type == 4 ? 2 : type == 1 ? 1 : 3, px(94), px(56)));
+    component.setAllLayouts(offered);
+    rudvane::RRtcLayoutInfo fixed = grid(4, 2, px(460), px(280));
+    component.setFixLayout(fixed);
+    rudvane::RCurrentLayoutInfo current;
+    current.layoutType = 4;
+    for (int i = 0; i < 4; ++i) {
+        rudvane::RCurrentLayoutRect rect;
+        rect.rectId = i;
+        rect.rectType = i < 2 ? 1 : 3;
+        rect.nickName = i == 0 ? "Ann" : i == 1 ? "李明" : " ";
+        rect.terSuid = 10 + i;
+        current.rectList.push_back(rect);
+    }
+    component.setCurrentLayout(current, false);
+    component.setLayoutEnabled(true);
+    component.showLayoutWidget(false);
+    MeetLayoutWidget *window = component.layoutWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 30000));
+    QTest::qWait(0);
+
+    // The layout page: the window's size, its title, four cells.
+    EXPECT_EQ(window->size(), QSize(px(560), px(440)));
+    EXPECT_EQ(window->titleBar()->titleText(), QStringLiteral("Layout"));
+    EXPECT_EQ(window->currentPage(), 1);
+    QImage shot = capture(window, "layout-window" + suffix);
+    RItemLayoutWidget *preview = window->layoutPanel()->previewItem();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(preview->buttons().size(), 4);
+    for (QPushButton *b : preview->buttons()) {
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_TRUE(window->rect().contains(QRect(b->mapTo(window, QPoint(0, 0)), b->size())));
+    }
+    QPushButton *ann = cell(preview, 0);
+    EXPECT_EQ(ann->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(cell(preview, 1)->text(), QStringLiteral("李明"));
+    EXPECT_EQ(cell(preview, 2)->text(), QStringLiteral("auto"));
+    EXPECT_TRUE(near(colourAt(shot, window, ann, QPoint(3, 3)), QColor(222, 225, 230)));
+    EXPECT_TRUE(hasDarkPixels(shot, QRect(ann->mapTo(window, QPoint(0, 0)), ann->size())));
+    // The cells do not overlap.
+    EXPECT_FALSE(ann->geometry().intersects(cell(preview, 1)->geometry()));
+    EXPECT_FALSE(ann->geometry().intersects(cell(preview, 2)->geometry()));
+    QPushButton *change = window->layoutPanel()->changeButton();
+    EXPECT_EQ(change->text(), QStringLiteral("Change"));
+    EXPECT_TRUE(change->isVisible());
+
+    // The change page: three miniatures, the hovered one lit.
+    change->click();
+    QTest::qWait(0);
+    EXPECT_EQ(window->currentPage(), 2);
+    ASSERT_EQ(window->changePage()->cells().size(), 15);
+    // The last row lies inside the window.
+    QWidget *last = window->changePage()->cells().last();
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_LE(last->mapTo(window, QPoint(0, last->height())).y(), window->height());
+    auto *four = static_cast<RItemLayoutWidget *>(window->changePage()->items()[5]);
+    four->updateHoverStyle(4, 4);
+    QTest::qWait(0);
+    shot = capture(window, "layout-change-page" + suffix);
+    QPushButton *lit = cell(four, 0);
+    ASSERT_NE(lit, nullptr);
+    EXPECT_TRUE(lit->isVisible());
+    EXPECT_TRUE(near(colourAt(shot, window, lit, QPoint(lit->width() / 2, lit->height() / 2)),
+                     QColor(0x60, 0x90, 0xFF), 20))
+        << colourAt(shot, window, lit, QPoint(lit->width() / 2, lit->height() / 2))
+               .name()
+               .toStdString();
+    auto *nine = static_cast<RItemLayoutWidget *>(window->changePage()->items()[10]);
+    QPushButton *plain = cell(nine, 4);
+    EXPECT_TRUE(near(colourAt(shot, window, plain, QPoint(plain->width() / 2, 1)),
+                     QColor(222, 225, 230), 20));
+    // Four to a row: the nine-screen one (the eleventh) is in the third row.
+    EXPECT_GT(cell(nine, 0)->mapTo(window, QPoint(0, 0)).y(),
+              cell(four, 0)->mapTo(window, QPoint(0, 0)).y());
+
+    // The member page of a cell: fixed sources, then the members.
+    std::list<rudvane::RUserInfo> members;
+    for (int i = 0; i < 5; ++i) {
+        rudvane::RUserInfo u;
+        u.userId = i + 1;
+        u.userName = i == 0 ? "Ann" : "member " + std::to_string(i);
+        u.isOnLine = true;
+        members.push_back(u);
+    }
+    std::vector<rudvane::RPollInfo> polls;
+    component.setFixLayout(fixed);
+    component.showParticipantLayout(members, polls);
+    QTest::qWait(0);
+    LayoutDisplayMember *page = window->layoutPanel()->memberPage();
+    EXPECT_TRUE(page->isVisible());
+    shot = capture(window, "layout-member-page" + suffix);
+    QListView *list = page->listView();
+    const QRect first = list->visualRect(page->model()->index(0, 0));
+    EXPECT_EQ(first.size(), QSize(px(152), px(56)));
+    // Beside the icon, above the name: the tile's own background.
+    const QPoint tile =
+        list->viewport()->mapTo(window, QPoint(first.center().x(), first.top() + px(6)));
+    EXPECT_TRUE(near(shot.pixelColor(tile * shot.devicePixelRatio()), QColor(243, 245, 250), 20))
+        << shot.pixelColor(tile * shot.devicePixelRatio()).name().toStdString();
+    const QRect ann4 = list->visualRect(page->model()->index(3, 0));
+    EXPECT_TRUE(
+        hasDarkPixels(shot, QRect(list->viewport()->mapTo(window, ann4.topLeft()), ann4.size())));
+    window->hide();
+
+    // The refusal tip.
+    component.showShowTipWidget(QStringLiteral("host enabled chairman mode,cannot be modified!"));
+    RTipDialog *tip = component.tipDialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tip, 30000));
+    capture(tip, "layout-refusal-tip" + suffix);
+    EXPECT_TRUE(tip->isVisible());
+    tip->hide();
+}
+
+TEST(LayoutWindowScreen, PagesAtRatioOneAndAHalf)
+{
+    if (QGuiApplication::primaryScreen()->geometry().width() > 1920 ||
+        qEnvironmentVariableIsSet("QUENLOR_LAYOUT_SCREEN_CHILD"))
+        GTEST_SKIP() << "this display is the wide one";
+    QProcess xvfb;
+    // Xvfb picks a free display and writes its number to its output.
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1440x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(xvfb.waitForStarted(30000));
+    QByteArray number;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            number += xvfb.readAllStandardOutput();
+            return number.contains('\n');
+        },
+        30000));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    env.insert("QUENLOR_LAYOUT_SCREEN_CHILD", "1");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=LayoutWindowScreen.PagesAtThisDisplaysRatio"});
+    ASSERT_TRUE(child.waitForStarted(30000));
+    const bool finished = child.waitForFinished(60000);
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    xvfb.terminate();
+    if (!xvfb.waitForFinished(30000))
+        xvfb.kill();
+    ASSERT_TRUE(finished) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}

@@ -1,0 +1,164 @@
+// The meeting window's placement of the real small video window: dragged
+// while windowed, while sharing and in full screen, taller than the space
+// between the bars, and when it shows or closes.
+#include "meetingui/mainwindow/RMainControlBarWidget.h"
+#include "meetingui/mainwindow/RMainTopBarWidget.h"
+#include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/mainwindow/RTitleBarWidget.h"
+#include "meetingui/video/RSmallVideoWidget.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Zq::RDaveVOView;
+
+namespace {
+
+struct Scene
+{
+    RMainWindow window;
+    RIMainWindowView *view = &window;
+    RSmallVideoComponent component;
+    bool sharing = false;
+    boost::signals2::scoped_connection projector;
+    QWidget *small = nullptr;
+    bool exposed = false;
+
+    Scene()
+    {
+        projector = view->signal_getIsProjector.connect([this](bool &p) { p = sharing; });
+        view->showMainPage(std::string(), std::string(), false);
+        window.resize(1200, 700);
+        window.move(50, 40);
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window, 30000);
+        view->initSmallVideoWidget(&component);
+        small = window.smallVideoWidget();
+        component.updateRectCout(1);
+    }
+    int bars() const
+    {
+        int h = 0;
+        for (QWidget *w :
+             {static_cast<QWidget *>(window.titleBar()), static_cast<QWidget *>(window.topBar())})
+            if (w && w->isVisible())
+                h += w->height();
+        return h;
+    }
+    int control() const
+    {
+        QWidget *c = window.controlBar();
+        return c && c->isVisible() ? c->height() : 0;
+    }
+};
+
+} // namespace
+
+TEST(SmallVideoPlacement, TakenOverAndPlacedBelowTheBars)
+{
+    Scene s;
+    ASSERT_TRUE(s.exposed);
+    ASSERT_NE(s.small, nullptr);
+    EXPECT_EQ(s.small->parentWidget(), &s.window);
+    EXPECT_EQ(s.component.window(), s.small);
+    EXPECT_GE(s.small->y(), s.window.y() + s.bars());
+    EXPECT_LE(s.small->x() + s.small->width(), s.window.x() + s.window.width());
+}
+
+TEST(SmallVideoPlacement, DragsAreClampedByWhereTheWindowIs)
+{
+    Scene s;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    struct Case
+    {
+        const char *name;
+        bool sharing;
+        QPoint asked;
+        QPoint expected;
+    };
+    const int W = s.window.width(), H = s.window.height();
+    const int X = s.window.x(), Y = s.window.y();
+    const int w = s.small->width(), h = s.small->height();
+    const std::vector<Case> cases = {
+        {"right of the window", false, {X + W + 300, Y + 200}, {X + W - w, Y + 200}},
+        {"left of the window", false, {X - 300, Y + 200}, {X, Y + 200}},
+        {"below the control bar", false, {X + 10, Y + H}, {X + 10, Y + H - s.control() - h}},
+        {"over the bars", false, {X + 10, Y}, {X + 10, Y + s.bars()}},
+        {"sharing: off the screen",
+         true,
+         {screen.right() + 50, screen.bottom() + 50},
+         {screen.x() + screen.width() - w, screen.y() + screen.height() - h}},
+        {"sharing: inside the screen, outside the window",
+         true,
+         {X + W + 10, Y + 5},
+         {qMin(X + W + 10, screen.width() - w), Y + 5}},
+    };
+    for (const Case &c : cases) {
+        s.sharing = c.sharing;
+        s.window.slot_moveSmallVideoWidget(c.asked, false);
+        EXPECT_EQ(s.small->pos(), c.expected) << c.name;
+        if (!c.sharing) {
+            EXPECT_EQ(s.window.smallVideoOffset(), c.expected - s.window.pos()) << c.name;
+        }
+    }
+}
+
+TEST(SmallVideoPlacement, TheWindowCarriesItAndATallStripRaisesItsMinimumHeight)
+{
+    Scene s;
+    s.window.slot_moveSmallVideoWidget(QPoint(s.window.x() + 100, s.window.y() + 150), false);
+    const QPoint offset = s.window.smallVideoOffset();
+    s.window.move(s.window.pos() + QPoint(30, 20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.small->pos() - s.window.pos() == offset; }, 30000));
+    // Every move keeps the offset: no drift.
+    for (int i = 0; i < 3; ++i)
+        s.window.move(s.window.pos() + QPoint(1, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.small->pos() - s.window.pos() == offset; }, 30000));
+
+    s.window.setMinimumHeight(0);
+    s.window.resize(1200, 400);
+    s.component.updateRectCout(3);
+    s.window.move(s.window.pos() + QPoint(0, 1));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return s.window.minimumHeight() == s.bars() + s.small->height() + s.control(); },
+        30000));
+    EXPECT_EQ(s.small->y(), s.window.y() + s.bars());
+}
+
+TEST(SmallVideoPlacement, InFullScreenItStaysBetweenTheWindowsTopAndBottom)
+{
+    Scene s;
+    s.window.onShowFullScreen(QSize());
+    QTest::qWait(0);
+    s.window.slot_moveSmallVideoWidget(QPoint(s.window.x() + 20, s.window.y() + 100000), false);
+    EXPECT_EQ(s.small->y(), s.window.y() + s.window.height() - s.small->height());
+    s.window.slot_moveSmallVideoWidget(QPoint(s.window.x() + 20, s.window.y() - 500), false);
+    EXPECT_EQ(s.small->y(), s.window.y());
+    s.window.exitFullScreen(QRect());
+}
+
+TEST(SmallVideoPlacement, ShownOnTheMainPageWithRectanglesClosedWithout)
+{
+    Scene s;
+    s.window.activateWindow();
+    s.view->updateSmallVideoVisibleState();
+    EXPECT_TRUE(s.small->isVisible());
+    s.component.updateRectCout(0);
+    s.view->updateSmallVideoVisibleState();
+    EXPECT_FALSE(s.small->isVisible());
+    // The name stays for three seconds, then "none".
+    s.component.updateRectCout(1);
+    s.view->updateSmallVideoVisibleState();
+    s.view->setsmallVideoWidgetSpeakerName("Ann");
+    auto *widget = static_cast<RSmallVideoWidget *>(s.small);
+    EXPECT_EQ(widget->speakerLabel()->text(), QStringLiteral("Ann"));
+    s.window.onSmallVideoWgtTimerOut();
+    EXPECT_EQ(widget->speakerLabel()->text(), QStringLiteral("none"));
+    s.view->clearSmallWidget();
+    EXPECT_EQ(widget->rectCount(), 0);
+}
