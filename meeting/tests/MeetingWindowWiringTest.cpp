@@ -22,12 +22,17 @@
 #include "render/RRazUvodaRender.h"
 #include "render/RRazUvodaRenderChannel.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
+#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/selection/RSelectVideoThread.h"
 #include "testsupport/HttpServer.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +172,23 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
 
     // The layout engine is told of the primary screen, the main window.
     EXPECT_EQ(engine->presenters()->screens()->screenCount(), 1);
+    // It learns the size of the window's video area too, so the library's
+    // video selection binds the user and both peers to the display's
+    // rectangles.
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    ASSERT_NE(ctrl, nullptr);
+    auto *selection = dynamic_cast<Zq::RRtc::RSelectVideoThread *>(ctrl->getVideoThread());
+    ASSERT_NE(selection, nullptr);
+    const auto boundTerminals = [&] {
+        std::set<std::uint32_t> terms;
+        for (const Zq::RRtc::RRtcModeRectSelect &s : selection->bindResult())
+            if (s.mode() == 10001 && s.rect().width > 0)
+                terms.insert(s.rectSelectBean().termId().terId());
+        terms.erase(0);
+        return terms.size();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boundTerminals() == 3; }, 30000))
+        << "the library's selection bound " << boundTerminals() << " terminals";
 
     // The window's layout choice: lecture puts the first tile large, and
     // gallery back to the grid; the tiles stay bound.

@@ -13,8 +13,39 @@
 #include "meetingui/presenters/RStaticsPageBusiness.h"
 #include "meetingui/presenters/RVideoBusiness.h"
 #include "platform/corelib/RApp.h"
+#include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcbusiness/facade/RVideoStreamMgr.h"
 
 namespace Zq::RDaveVOPresenter {
+
+namespace {
+
+// A render view's size, as the library's layout engine takes it: without it
+// every rectangle of the display has no size and the video selection binds
+// nobody to them.
+class StreamManagerGeometry : public RMeetingGeometrySink
+{
+public:
+    explicit StreamManagerGeometry(std::shared_ptr<Param> param)
+        : m_param(std::move(param))
+    {}
+    void setGeometry(int modeId, int viewIndex, int width, int height) override
+    {
+        if (!m_param || !m_param->videoStreamMgr)
+            return;
+        rudvane::RRtcLayoutInfo area;
+        area.modeId = modeId;
+        area.pri = viewIndex;
+        area.width = width;
+        area.height = height;
+        m_param->videoStreamMgr->setGeometry(area);
+    }
+
+private:
+    std::shared_ptr<Param> m_param;
+};
+
+} // namespace
 
 RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QString &configDir)
     : m_param(std::move(param))
@@ -25,6 +56,8 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_mainScreen->setSettingsPath(dir + "/davevo.ini");
     m_render = std::make_unique<RRenderBusiness>(dir + "/davevo.ini");
     m_screens = std::make_unique<RScreenControlBusiness>(dir);
+    m_geometry = std::make_unique<StreamManagerGeometry>(m_param);
+    m_screens->setGeometrySink(m_geometry.get());
     m_audio = std::make_unique<RAudioBusiness>();
     m_audioSwitch = std::make_unique<RAudioSwitchBusiness>();
     m_video = std::make_unique<RVideoBusiness>(dir + "/davevo.ini");

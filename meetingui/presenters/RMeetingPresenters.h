@@ -24,6 +24,7 @@ class RMainScreenBusiness;
 class RRenderBusiness;
 class RScreenControlBusiness;
 class RVideoBusiness;
+class RMeetingGeometrySink;
 
 // The meeting's presenters over one shared record, initialised in a fixed
 // order and wired to each other: the main screen first (it applies the
@@ -51,6 +52,9 @@ private:
     std::shared_ptr<Param> m_param;
     std::unique_ptr<RMainScreenBusiness> m_mainScreen;
     std::unique_ptr<RRenderBusiness> m_render;
+    // The render views' sizes go to the library's layout engine through it;
+    // it outlives the screens presenter that calls it.
+    std::unique_ptr<RMeetingGeometrySink> m_geometry;
     std::unique_ptr<RScreenControlBusiness> m_screens;
     std::unique_ptr<RAudioBusiness> m_audio;
     std::unique_ptr<RAudioSwitchBusiness> m_audioSwitch;

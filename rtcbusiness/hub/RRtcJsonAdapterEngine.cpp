@@ -2,6 +2,7 @@
 // status with its recording, live, subtitle and white-list parts, terminals,
 // video sources and video selections.
 
+#include "rtcbusiness/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 
 #include "rtcbusiness/cache/RRazUvodaSelectBean.h"
@@ -233,6 +234,16 @@ bool RRtcJsonAdapter::structToJsonStruct(const VimoroRtc::TermInfo &t,
     target.protocoltype = t.protocoltype;
     target.authorities = 0;
     target.audiostate = t.ismuted ? 1 : 2; // "Mute" / "UnMute"
+    // The terminal's sources and the state of its primary video come along:
+    // the terminal list replaces the stored state with this record, and
+    // without them every peer's camera reads as closed and no stream of
+    // theirs is asked for.
+    const RRazUvodaItemState state(t);
+    target.videos = state.videos();
+    target.audios = state.audio();
+    target.videostate = static_cast<int>(state.videoState());
+    target.devicetype = t.devicetype;
+    target.fromType = t.fromtype;
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Engine records into message records, through JSON text as they travel:
 // conference status, terminals, video sources and selections.
 
+#include "rtcbusiness/cache/RRazUvodaItemState.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 
 #include "rtcbusiness/cache/RRazUvodaSelectBean.h"
@@ -190,6 +191,48 @@ TEST(JsonAdapterEngineTest, TerminalsSourcesAndSelections)
         EXPECT_EQ(record.protocoltype, 3);
         EXPECT_EQ(record.authorities, 0);
         EXPECT_EQ(record.audiostate, muted ? 1 : 2);
+        // Without devices the terminal has no camera.
+        EXPECT_TRUE(record.videos.empty());
+        EXPECT_EQ(record.videostate, 0);
+    }
+
+    // The terminal's sources come along in the record the terminal list
+    // stores: the primary camera's state is the terminal's video state.
+    struct SourcesCase
+    {
+        const char *name;
+        bool primaryLive;
+        int videoState;
+    };
+    for (const SourcesCase &c : {SourcesCase{"camera on", true, 2}, {"camera off", false, 1}}) {
+        SCOPED_TRACE(c.name);
+        VimoroRtc::TermInfo t;
+        t.termid = 8;
+        t.suid = 806;
+        t.isonline = true;
+        VimoroRtc::TermDeviceInfo mic;
+        mic.kind = 0;
+        mic.sources.push_back({0, "mic", 0, true});
+        VimoroRtc::TermDeviceInfo cams;
+        cams.kind = 1;
+        cams.sources.push_back({1, "second", 1, true});
+        cams.sources.push_back({0, "first", 0, c.primaryLive});
+        t.devices = {mic, cams};
+        slothjson::RRazUvodaItemState_t record;
+        EXPECT_TRUE(RRtcJsonAdapter::structToJsonStruct(t, record));
+        record = throughText(record);
+        ASSERT_EQ(record.videos.size(), 2u);
+        EXPECT_EQ(record.videos[0].options.id, 0);
+        EXPECT_EQ(record.videos[0].options.pri, 0);
+        EXPECT_EQ(record.videos[0].options.state, c.videoState);
+        EXPECT_EQ(record.videos[1].options.state, 2);
+        ASSERT_EQ(record.audios.size(), 1u);
+        EXPECT_EQ(record.videostate, c.videoState);
+        // Read back as the terminal list does, the primary camera is found.
+        Zq::RRazUvodaItemState state;
+        RRtcJsonAdapter::jsonStructToStruct(record, state);
+        EXPECT_EQ(state.selectPrimryVideoId(), 0);
+        EXPECT_EQ(static_cast<int>(state.videoState()), c.videoState);
     }
 
     for (int state : {0, 1, 2, 3}) {

@@ -1,0 +1,144 @@
+// The video selection over the real library on the loopback call: the
+// library joins a room with two camera peers through the local HTTPS
+// service, the main window's screen is shown and its video area sized, the
+// version-3 mode manager lays it out, and the selection binds the peers to
+// its rectangles with their cameras open, so its requests ask for their
+// streams.
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/facade/tests/FacadeFixture.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/selection/RSelectVideoThread.h"
+#include "testsupport/HttpServer.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+using Zq::RRtc::RRtcModeRectSelect;
+using Zq::RRtc::RSelectVideoThread;
+
+namespace {
+
+std::string joinReply()
+{
+    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
+        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
+        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
+        "level": 0}})";
+}
+
+// The suid of each terminal the selection bound, with its rectangle.
+std::map<int, RRtcModeRectSelect> boundBySuid(Zq::RRtc::RRazUvodaCache &cache,
+                                              const RSelectVideoThread &selection)
+{
+    std::map<int, RRtcModeRectSelect> out;
+    for (const RRtcModeRectSelect &s : selection.bindResult()) {
+        const std::uint32_t term = s.rectSelectBean().termId().terId();
+        if (term != 0)
+            out.emplace(cache.termState(term).suid(), s);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(SelectionLoopback, ThePeersAreBoundWithTheirCamerasOpenAndTheirStreamsAskedFor)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    HttpServer server{HttpServer::Mode::Https};
+    std::ofstream(dir.filePath("zqengine.ini").toStdString())
+        << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
+    ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
+    ::setenv("QUENLOR_LOOPBACK_SCENE", QUENLOR_LOOPBACK_SCENE, 1);
+    server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
+
+    rudvane::RRazUvodaEngine *facade = createCorvendEngine();
+    rudvane::RInitInfo info;
+    info.appId = "app";
+    info.domains = server.baseUrl();
+    info.logDir = dir.filePath("logs").toStdString();
+    info.token = "probe-token";
+    info.userId = 5001;
+    ASSERT_TRUE(facade->init(info).bSuccess);
+    facadetest::RecordingRoom room;
+    facade->getRoomControlMgr()->setCallBack(&room);
+    rudvane::RRoomConfiguration config;
+    config.userId = 5001;
+    config.userName = "me";
+    config.domains = server.baseUrl();
+    ASSERT_TRUE(facade->joinRoom("token", "8001", config).bSuccess);
+    ASSERT_TRUE(room.waitFor("join"));
+    ASSERT_TRUE(room.last("join").result.bSuccess);
+
+    // The terminal list arrives; then the main window's screen is shown and
+    // its video area sized, as the screen-control presenter reports them.
+    ASSERT_TRUE(room.waitFor("userList"));
+    rudvane::RVideoStreamMgr *streams = facade->getVideoStreamMgr();
+    rudvane::RScreenSetting screen;
+    screen.screenId = 0;
+    screen.visible = true;
+    ASSERT_TRUE(streams->setScreens({screen}).bSuccess);
+    ASSERT_TRUE(streams->screensFinished().bSuccess);
+    rudvane::RRtcLayoutInfo area;
+    area.modeId = 10001;
+    area.pri = 0;
+    area.width = 1186;
+    area.height = 700;
+    ASSERT_TRUE(streams->setGeometry(area).bSuccess);
+
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    ASSERT_NE(ctrl, nullptr);
+    auto *selection = dynamic_cast<RSelectVideoThread *>(ctrl->getVideoThread());
+    ASSERT_NE(selection, nullptr);
+    Zq::RRtc::RRazUvodaCache *cache = ctrl->cache();
+    ASSERT_NE(cache, nullptr);
+    // The selection's own thread binds the user and both peers to the main
+    // display's rectangles.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto bound = boundBySuid(*cache, *selection);
+            return bound.count(5001) && bound.count(9001) && bound.count(9002);
+        },
+        30000))
+        << "the selection bound " << selection->bindResult().size() << " rectangles";
+    const auto bound = boundBySuid(*cache, *selection);
+    for (int peer : {9001, 9002}) {
+        SCOPED_TRACE(peer);
+        const auto it = bound.find(peer);
+        ASSERT_NE(it, bound.end());
+        EXPECT_EQ(static_cast<int>(it->second.mode()), 10001);
+        EXPECT_GT(it->second.rect().width, 0);
+        // The peer's camera is open in the cache (the terminal list carries
+        // its sources), so the request for its primary video names a
+        // stream class, not the closing 0.
+        const std::uint32_t term = it->second.rectSelectBean().termId().terId();
+        const Zq::RRazUvodaItemState state = cache->termState(term);
+        ASSERT_GE(state.selectPrimryVideoId(), 0);
+        EXPECT_EQ(state.videoState(state.selectPrimryVideoId()), Zq::Open);
+        Zq::RRtc::RRazUvodaSelectBean wanted;
+        wanted.setWidth(static_cast<std::uint32_t>(it->second.rect().width));
+        wanted.setHeight(static_cast<std::uint32_t>(it->second.rect().height));
+        const auto request = RSelectVideoThread::makeSelectVideoParame(
+            Zq::RRtc::RTermSrcId(term, state.selectPrimryVideoId(), 0), wanted, state, 14);
+        EXPECT_GT(request.video_type, 0);
+    }
+
+    destroyCorvendEngine();
+    ::unsetenv("QUENLOR_LOOPBACK_SCENE");
+    ::unsetenv("QUENLOR_APP_DIR");
+}
