@@ -423,13 +423,16 @@ TEST_F(OrbentiMonitors, FramesArePacedFirstAtOnce)
         const auto ms = [](Clock::duration d) {
             return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
         };
-        const long period = 1000 / fps;
         // The second frame follows the first after one period, not after seconds.
         EXPECT_LT(ms(rec.times[1] - rec.times[0]), 1500);
         EXPECT_LT(ms(rec.times[0] - started), 1500);
-        // Never faster than asked: five periods between the first and the sixth (the first
-        // frame's own read may take a little of the first period).
-        EXPECT_GE(ms(rec.times[5] - rec.times[0]), 4 * period + period / 2);
+        // Never faster than asked: each frame waits for its own deadline, counted from the
+        // start, so the sixth comes five periods after it at the earliest, however late the
+        // first one's read was on a busy machine.
+        const auto us = [](Clock::duration d) {
+            return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
+        };
+        EXPECT_GE(us(rec.times[5] - started), 5 * 1000L * WGCCaptureSession::periodMs(fps));
         EXPECT_TRUE(rec.centre == kBlue);
         EXPECT_TRUE(rec.uniform);
     }
