@@ -322,7 +322,7 @@ void RSelectVideoThread::runPass()
     updateSelectRequest();
     updateSdkSelect();
     if (m_running.load())
-        selectVideoSdk(m_selectParams);
+        sendCycleRequests(m_selectParams);
     if (!m_speakDelay) {
         m_oldSpeakerId = m_speakerId;
         m_destSpeakId = RTermSrcId();
@@ -361,6 +361,7 @@ void RSelectVideoThread::reset()
 void RSelectVideoThread::clear()
 {
     m_selectParams.clear();
+    m_subscribedSuids.clear();
     m_localVideoTypes.clear();
     m_lastLayoutMessage.clear();
     m_layoutSent = false;
@@ -1356,6 +1357,161 @@ bool RSelectVideoThread::selectVideoSdk(Requests requests)
             for (const RTermSrcId &id : recorded)
                 c->nosee(id);
             return false;
+        }
+    }
+    return true;
+}
+
+VimoroRtc::ZQVideoProfileType RSelectVideoThread::makeVideosType(int videoType)
+{
+    using namespace VimoroRtc;
+    switch (videoType) {
+    case 1:
+    case 2:
+        return static_cast<ZQVideoProfileType>(0);
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return static_cast<ZQVideoProfileType>(2);
+    case 7:
+    case 8:
+        return static_cast<ZQVideoProfileType>(6);
+    case 9:
+        return static_cast<ZQVideoProfileType>(8);
+    case 10:
+        return static_cast<ZQVideoProfileType>(9);
+    case 11:
+        return static_cast<ZQVideoProfileType>(10);
+    case 12:
+        return static_cast<ZQVideoProfileType>(11);
+    case 13:
+        return static_cast<ZQVideoProfileType>(12);
+    case 14:
+        return static_cast<ZQVideoProfileType>(13);
+    default:
+        return static_cast<ZQVideoProfileType>(10);
+    }
+}
+
+bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConference *conference)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return false;
+    if (c->selectConfActivity() == 0)
+        return false;
+    if (c->layoutOnlineTermSrcs_ordered().empty() || c->isSpecialType())
+        return false;
+    const std::uint32_t sharer = c->selectConfTermIdByType(Zq::eTerminalType_Sharer);
+    const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    const RTermSrcId speaker = m_speakerId;
+    std::list<VimoroRtc::VideoStreamRequest> unsubscribe;
+    std::list<VimoroRtc::VideoStreamRequest> subscribe;
+    // The sources asked for by subscription; undone when the conference
+    // refuses the list.
+    std::vector<RTermSrcId> recorded;
+    for (auto it = requests.begin(); it != requests.end();) {
+        if (it->terId == 0) {
+            it = requests.erase(it);
+            continue;
+        }
+        const auto term = static_cast<std::uint32_t>(it->terId);
+        int suid = c->termState(term).suid();
+        // A terminal that left has no cached item any more; its stream is
+        // closed under the suid it was subscribed with, or the engine could
+        // not tell whose stream to close.
+        const auto known = m_subscribedSuids.find(RTermSrcId(term, it->srcid));
+        if (suid == 0 && known != m_subscribedSuids.end())
+            suid = known->second;
+        const RTermSrcId source(term, it->srcid, suid);
+        RRazUvodaSelectBean bean = c->maxSee(source);
+        bean.setVideoParam(*it);
+        VimoroRtc::VideoStreamRequest record;
+        record.userId = static_cast<std::uint64_t>(static_cast<std::int64_t>(suid));
+        record.streamId = it->srcid;
+        record.streamType = 0;
+        record.profileType = VimoroRtc::kZQProfileClose;
+        record.fpsType = 3;
+        if (it->video_type == 0 && it->delayflag == 0) {
+            if (m_oldSpeakerId.terId() != 0 && m_oldSpeakerId == source) {
+                m_oldSpeakerId = speaker;
+                m_speakDelay = false;
+                m_destSpeakId = RTermSrcId();
+                m_sendMessageFlag = true;
+                m_speakBgnElapsed = m_speakElapsed;
+                rtraceLog(2, "RSelectVideoThreadV4::close oldSpeakerId:{0}, srcId:{1}",
+                          m_oldSpeakerId.terId(), m_oldSpeakerId.srcId());
+            }
+            unsubscribe.push_back(record);
+            m_subscribedSuids.erase(source);
+            c->nosee(source);
+            c->removeTerminalReceiveStreamInfo(speaker);
+        } else if (it->video_type == 16) {
+            const RTermSrcId content(term, kShare, suid);
+            m_sendMessageFlag = true;
+            c->nosee(content);
+            if (m_oldProjectId == 0 || m_oldProjectId == own) {
+                it = requests.erase(it);
+                continue;
+            }
+            rtraceLog(2, "selectVideoSdk::closeShare::oldProjectId:{0}, projectId:{1}",
+                      m_oldProjectId, sharer);
+            it->terId = static_cast<int32_t>(m_oldProjectId);
+            it->srcid = kShare;
+            c->removeTerminalReceiveStreamInfo(content);
+            // The screen that was shown is the old sharer's.
+            if (conference)
+                conference->unsubscribeScreen(static_cast<std::uint64_t>(
+                    static_cast<std::int64_t>(c->termState(m_oldProjectId).suid())));
+        } else if (it->video_type == 15) {
+            if (sharer == 0) {
+                it = requests.erase(it);
+                continue;
+            }
+            if (m_oldProjectId != 0 && m_oldProjectId != sharer) {
+                m_oldProjectId = sharer;
+                m_sendMessageFlag = true;
+            }
+            if (sharer == own) {
+                it = requests.erase(it);
+                continue;
+            }
+            bean.setTId(RTermSrcId(term, kShare, suid));
+            c->see(bean.tId(), bean);
+            it->terId = static_cast<int32_t>(sharer);
+            it->srcid = kShare;
+            it->expectfps = 3;
+            if (conference)
+                conference->subscribeScreen(static_cast<std::uint64_t>(static_cast<std::int64_t>(
+                                                c->termState(sharer).suid())),
+                                            nullptr);
+        } else {
+            bean.setTId(source);
+            c->see(source, bean);
+            recorded.push_back(source);
+            record.profileType = makeVideosType(it->video_type);
+            subscribe.push_back(record);
+            m_subscribedSuids[source] = suid;
+        }
+        ++it;
+    }
+    if (c->is4K())
+        return true;
+    if (!unsubscribe.empty() && conference)
+        conference->unsubscribeVideo(unsubscribe);
+    if (!subscribe.empty()) {
+        // A conference that is not ready yet refuses the list; what it did
+        // not take must not count as seen, or no later cycle would ask for
+        // it again.
+        const int result = conference ? conference->subscribeVideo(subscribe) : -1;
+        if (result < 0) {
+            rtraceLog(2, "RSelectVideoThreadV4 subscribeVideo refused:{0}, asked again next cycle",
+                      result);
+            for (const RTermSrcId &id : recorded) {
+                c->nosee(id);
+                m_subscribedSuids.erase(id);
+            }
         }
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "corvend_export.h"
 #include "engine/managers/ZQEngineRecords.h"
+#include "engine/managers/ZQMediaRecords.h"
 #include "messages/RSelectVideoOptions_t.h"
 #include "platform/corelib/RClock.h"
 #include "platform/corelib/RMutex.h"
@@ -28,6 +29,10 @@
 #include <set>
 #include <string>
 #include <vector>
+
+namespace ZQ {
+class IZentrolConference;
+}
 
 namespace Zq {
 class RThreadWrapper;
@@ -115,6 +120,9 @@ public:
                                                               const RRazUvodaSelectBean &bean,
                                                               const Zq::RRazUvodaItemState &state,
                                                               int maxLevel);
+    // The engine profile of a stream class (1080p for classes outside
+    // 1 to 14).
+    static VimoroRtc::ZQVideoProfileType makeVideosType(int videoType);
     // The class of a picture size: the first row the size fits into.
     static int streamClassForSize(std::uint32_t width, std::uint32_t height);
     // The stream class of a picture height (7 for heights not listed).
@@ -144,6 +152,18 @@ protected:
     virtual bool pushesEmptyLayouts() const { return true; }
     // The last step of leaving a meeting.
     virtual void afterLeave() ZQ_REQUIRES(m_lock) {}
+    // Hands the cycle's request list to the engine: one list request here.
+    virtual bool sendCycleRequests(Requests requests) ZQ_REQUIRES(m_lock)
+    {
+        return selectVideoSdk(std::move(requests));
+    }
+    // The same requests as per-stream subscriptions over the conference:
+    // closes go out as unsubscriptions, content as screen calls made at once,
+    // every other request as a subscription in the profile of its class.
+    // Subscriptions the conference refuses are not counted as seen, so the
+    // next cycle asks for them again.
+    bool selectVideoSdkV2(Requests requests, ZQ::IZentrolConference *conference)
+        ZQ_REQUIRES(m_lock);
     // Leaves the meeting on the caller's thread, at once; a leave a stop
     // asked of the cycle is taken as done.
     void leaveNow() ZQ_REQUIRES(m_lock);
@@ -240,6 +260,8 @@ private:
     VimoroRtc::RequestVideoParam m_localSelectParam ZQ_GUARDED_BY(m_lock);
     VimoroRtc::RequestVideoParam m_localSelectParam2 ZQ_GUARDED_BY(m_lock);
     Requests m_selectParams ZQ_GUARDED_BY(m_lock);
+    // The suid each subscribed source was subscribed under.
+    std::map<RTermSrcId, int> m_subscribedSuids ZQ_GUARDED_BY(m_lock);
     std::map<Zq::eRtcMode, int> m_localVideoTypes ZQ_GUARDED_BY(m_lock);
     // The modes that wanted streams in the last cycle.
     std::set<Zq::eRtcMode> m_wantedModes ZQ_GUARDED_BY(m_lock);

@@ -2,13 +2,15 @@
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/room/ZQSdk.h"
 
 namespace Zq::RRtc {
 
 RSelectVideoThreadV4::RSelectVideoThreadV4(RRtcBusinessConfig config, RClock &clock,
-                                           RequestSink sink)
+                                           RequestSink sink, ZQ::IZentrolConference *conference)
     : RSelectVideoThread(config, clock, std::move(sink))
     , m_cacheData(config.cache())
+    , m_conference(conference)
 {
     if (RRazUvodaCache *c = config.cache())
         c->setMaxSelectLimit(12);
@@ -56,6 +58,17 @@ std::list<RTermSrcId> RSelectVideoThreadV4::cycleLockIds()
 int RSelectVideoThreadV4::cyclePlaceHolder()
 {
     return m_cacheData.placeHolder();
+}
+
+bool RSelectVideoThreadV4::sendCycleRequests(Requests requests)
+{
+    ZQ::IZentrolConference *conference = m_conference;
+    if (!conference) {
+        // The wrapper exists once the engine was made; never make one here.
+        ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
+        conference = sdk ? sdk->ConferenceInterface() : nullptr;
+    }
+    return selectVideoSdkV2(std::move(requests), conference);
 }
 
 void RSelectVideoThreadV4::afterLeave()

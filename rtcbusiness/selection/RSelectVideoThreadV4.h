@@ -9,12 +9,17 @@ namespace Zq::RRtc {
 // snapshot of the cache refreshed at the top of every cycle (the speaker,
 // the locked terminals and the place-holder state come from it), with the
 // cache's stream-class limit set to 12, a stop that leaves the meeting at
-// once, and no push of a layout list without layouts.
+// once, no push of a layout list without layouts, and the streams asked
+// for by subscription (per user and source) instead of one list request.
 class CORVEND_EXPORT RSelectVideoThreadV4 : public RSelectVideoThread
 {
 public:
+    // The conference takes the subscriptions (null: the engine wrapper's
+    // conference interface, looked up each cycle); the sink only takes the
+    // closing list request of a leave.
     explicit RSelectVideoThreadV4(RRtcBusinessConfig config, RClock &clock = RClock::system(),
-                                  RequestSink sink = nullptr);
+                                  RequestSink sink = nullptr,
+                                  ZQ::IZentrolConference *conference = nullptr);
     ~RSelectVideoThreadV4() override;
 
     // Leaves the meeting on the caller's thread when the cycle runs; the
@@ -29,9 +34,11 @@ protected:
     int cyclePlaceHolder() override ZQ_REQUIRES(selectionLock());
     bool pushesEmptyLayouts() const override { return false; }
     void afterLeave() override ZQ_REQUIRES(selectionLock());
+    bool sendCycleRequests(Requests requests) override ZQ_REQUIRES(selectionLock());
 
 private:
     RSelectVideoCacheData m_cacheData;
+    ZQ::IZentrolConference *const m_conference;
 };
 
 } // namespace Zq::RRtc

@@ -7,16 +7,19 @@
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/room/IZentrolConference.h"
 #include "rtcbusiness/selection/RSelectVideoCacheData.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
 #include "rtcbusiness/selection/RSelectVideoThreadV4.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -85,6 +88,63 @@ public:
     std::mutex lock;
     std::condition_variable changed;
     std::vector<Requests> calls;
+};
+
+// The conference side of the version-4 selection: what it was asked to
+// subscribe (user, stream) -> profile, to unsubscribe, and the screen calls,
+// in the order they came. subscribeVideo answers `answer`.
+class SubscriptionLog : public ZQ::IZentrolConference
+{
+public:
+    using Key = std::pair<std::uint64_t, int>;
+    using Lists = std::map<Key, int>;
+    int subscribeVideo(std::list<VimoroRtc::VideoStreamRequest> &list) override
+    {
+        if (onSubscribe)
+            onSubscribe();
+        std::lock_guard<std::mutex> hold(lock);
+        events.push_back("subscribe");
+        for (const auto &r : list) {
+            EXPECT_EQ(r.streamType, 0);
+            EXPECT_EQ(r.fpsType, 3);
+            subscribed[{r.userId, r.streamId}] = r.profileType;
+        }
+        return answer;
+    }
+    int unsubscribeVideo(std::list<VimoroRtc::VideoStreamRequest> &list) override
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        events.push_back("unsubscribe");
+        for (const auto &r : list)
+            unsubscribed[{r.userId, r.streamId}] = r.profileType;
+        return 0;
+    }
+    int subscribeScreen(std::uint64_t userId, VimoroRtc::ZQRenderSink *) override
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        events.push_back("subscribeScreen " + std::to_string(userId));
+        return 0;
+    }
+    int unsubscribeScreen(std::uint64_t userId) override
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        events.push_back("unsubscribeScreen " + std::to_string(userId));
+        return 0;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        subscribed.clear();
+        unsubscribed.clear();
+        events.clear();
+    }
+
+    std::function<void()> onSubscribe;
+    int answer = 0;
+    std::mutex lock;
+    Lists subscribed;
+    Lists unsubscribed;
+    std::vector<std::string> events;
 };
 
 // (terminal, source) -> stream class of one request list.
@@ -206,6 +266,17 @@ protected:
 };
 
 } // namespace
+
+TEST(SelectionRules, StreamClassGivesTheSubscriptionProfile)
+{
+    // Class -> profile; classes outside 1 to 14 ask 1080p.
+    const std::map<int, int> table{{0, 10},  {1, 0},   {2, 0},   {3, 2},   {4, 2},   {5, 2},
+                                   {6, 2},   {7, 6},   {8, 6},   {9, 8},   {10, 9},  {11, 10},
+                                   {12, 11}, {13, 12}, {14, 13}, {15, 10}, {16, 10}, {-1, 10}};
+    for (const auto &[videoType, profile] : table)
+        EXPECT_EQ(static_cast<int>(RSelectVideoThread::makeVideosType(videoType)), profile)
+            << "class " << videoType;
+}
 
 TEST(SelectionRules, StreamClassOfARequestFollowsTheSizeTable)
 {
@@ -575,16 +646,22 @@ TEST_F(SelectionTest, DestroyDuringACycleJoinsTheThread)
         std::condition_variable cv;
         bool entered = false;
         bool release = false;
-        const RSelectVideoThread::RequestSink sink = [&](const Requests &) {
+        const auto wait = [&] {
             std::unique_lock<std::mutex> hold(gate);
             entered = true;
             cv.notify_all();
             cv.wait_for(hold, std::chrono::seconds(30), [&] { return release; });
+        };
+        const RSelectVideoThread::RequestSink sink = [&](const Requests &) {
+            wait();
             return 0;
         };
+        // Version 4 asks by subscription.
+        SubscriptionLog conference;
+        conference.onSubscribe = wait;
         const RRtcBusinessConfig config(ctrl.get());
         if (four)
-            thread = std::make_unique<RSelectVideoThreadV4>(config, clock, sink);
+            thread = std::make_unique<RSelectVideoThreadV4>(config, clock, nullptr, &conference);
         else
             thread = std::make_unique<RSelectVideoThread>(config, clock, sink);
         thread->updateMeetingState(true);
@@ -830,22 +907,26 @@ TEST_F(SelectionTest, VersionPicksTheThread)
     EXPECT_EQ(cache.maxSelectLimit(), 12);
 }
 
-// The version-4 thread binds and asks like version 1, leaves at once on
-// stop (once: the next pass does not leave again), and never pushes a
-// layout list without layouts.
+// The version-4 thread binds like version 1 and subscribes each peer's
+// stream by suid in the profile of its class (no list request), leaves at
+// once on stop with one closing list (once: the next pass does not leave
+// again), and never pushes a layout list without layouts.
 TEST_F(SelectionTest, VersionFourLeavesOnStopOnceAndPushesNoEmptyList)
 {
     addTerm(2);
     addTerm(3);
     layout(grid(3));
+    SubscriptionLog conference;
     thread = std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl.get()), clock,
-                                                    requests.sink());
+                                                    requests.sink(), &conference);
     thread->updateMeetingState(true);
     thread->setRunning();
     cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
     thread->runPass();
-    EXPECT_EQ(classes(requests.take()),
-              (std::map<std::pair<int, int>, int>{{{2, 0}, 7}, {{3, 0}, 7}}));
+    EXPECT_TRUE(requests.take().empty());
+    // Class 7 is the 640 x 360 profile.
+    EXPECT_EQ(conference.subscribed, (SubscriptionLog::Lists{{{502, 0}, 6}, {{503, 0}, 6}}));
+    EXPECT_TRUE(conference.unsubscribed.empty());
     EXPECT_EQ(ui.layoutCount(), 1u);
     auto *four = static_cast<RSelectVideoThreadV4 *>(thread.get());
     EXPECT_EQ(four->snapshot().speakerTermId(), 3u);
@@ -908,4 +989,75 @@ TEST_F(SelectionTest, HiddenModeClosesItsStreams)
     clock.advance(200);
     thread->runPass();
     EXPECT_EQ(classes(requests.take()), (std::map<std::pair<int, int>, int>{{{2, 0}, 0}}));
+}
+
+// Version 4 over the conference: a subscription the conference refuses is
+// asked again next pass; a peer that leaves is unsubscribed with the close
+// profile; content goes by screen calls made during the walk, never in a
+// list.
+TEST_F(SelectionTest, VersionFourSubscribesClosesAndAsksRefusedStreamsAgain)
+{
+    addTerm(2);
+    addTerm(3);
+    layout(grid(4));
+    SubscriptionLog conference;
+    conference.answer = -1;
+    thread = std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                    requests.sink(), &conference);
+    thread->updateMeetingState(true);
+    thread->setRunning();
+    const SubscriptionLog::Lists both{{{502, 0}, 6}, {{503, 0}, 6}};
+    thread->runPass();
+    EXPECT_EQ(conference.subscribed, both);
+    conference.clear();
+    conference.answer = 0;
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(conference.subscribed, both);
+    conference.clear();
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_TRUE(conference.events.empty());
+
+    removeTerm(3);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_TRUE(conference.subscribed.empty());
+    EXPECT_EQ(conference.unsubscribed, (SubscriptionLog::Lists{{{503, 0}, 14}}));
+    EXPECT_TRUE(requests.take().empty());
+}
+
+TEST_F(SelectionTest, VersionFourAsksTheSharersScreenDirectly)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{0, {0, 0, 1280, 720}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}},
+            {5, {0, 0, 640, 360}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Sharer, 3);
+    SubscriptionLog conference;
+    thread = std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                    requests.sink(), &conference);
+    thread->updateMeetingState(true);
+    thread->setRunning();
+    thread->runPass();
+    // The screen call comes during the walk, before the one list call, and
+    // content is in no list.
+    ASSERT_FALSE(conference.events.empty());
+    EXPECT_EQ(conference.events.front(), "subscribeScreen 503");
+    EXPECT_EQ(conference.events.back(), "subscribe");
+    EXPECT_EQ(conference.subscribed.count({503, 31}), 0u);
+    EXPECT_EQ(conference.subscribed.count({502, 0}), 1u);
+    EXPECT_EQ(thread->projectTermId(), 3u);
+    conference.clear();
+
+    cache.removeConfTermIdByType(Zq::eTerminalType_Sharer);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(
+        std::count(conference.events.begin(), conference.events.end(), "unsubscribeScreen 503"), 1);
+    EXPECT_EQ(conference.subscribed.count({503, 31}), 0u);
+    EXPECT_EQ(conference.unsubscribed.count({503, 31}), 0u);
+    EXPECT_TRUE(requests.take().empty());
 }

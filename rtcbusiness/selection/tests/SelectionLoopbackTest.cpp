@@ -3,16 +3,22 @@
 // service, the main window's screen is shown and its video area sized, the
 // version-3 mode manager lays it out, and the selection binds the peers to
 // its rectangles with their cameras open, so its requests ask for their
-// streams.
+// streams. With the version-4 selection configured, the requests become the
+// engine's subscriptions and each peer's frames reach the library's stream
+// callback in its colour.
+#include "platform/mediasdk/EmvarinLoopback.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
+#include "rtcbusiness/selection/RSelectVideoThreadV4.h"
 #include "testsupport/HttpServer.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +27,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <tuple>
 
 using testsupport::HttpResponse;
 using testsupport::HttpServer;
@@ -54,15 +62,67 @@ std::map<int, RRtcModeRectSelect> boundBySuid(Zq::RRtc::RRazUvodaCache &cache,
     return out;
 }
 
+// The centre pixel's Y, U and V of the last frame of each user, as the
+// library's stream callback hands them over on the engine's thread.
+class FrameRecorder : public rudvane::RVideoStreamCallBack
+{
+public:
+    using Yuv = std::tuple<int, int, int>;
+    void onUserVideoStream(uint64_t userId, int, rudvane::RMediaData data,
+                           const rudvane::RMediaFormat &format) override
+    {
+        if (!data.y || !data.u || !data.v || format.width <= 1 || format.height <= 1)
+            return;
+        const int x = format.width / 2;
+        const int y = format.height / 2;
+        const Yuv yuv{data.y[y * data.yValue + x], data.u[(y / 2) * data.uValue + x / 2],
+                      data.v[(y / 2) * data.vValue + x / 2]};
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_last[userId] = yuv;
+    }
+    std::map<uint64_t, Yuv> last() const
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_last;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::map<uint64_t, Yuv> m_last;
+};
+
+FrameRecorder::Yuv yuvOf(std::uint32_t rgb)
+{
+    std::uint8_t y = 0, u = 0, v = 0;
+    emvarin::colourToYuv(rgb, y, u, v);
+    return {y, u, v};
+}
+
 } // namespace
 
-TEST(SelectionLoopback, ThePeersAreBoundWithTheirCamerasOpenAndTheirStreamsAskedFor)
+// The configured selection version: none (the standard selection) or "v4".
+class SelectionLoopback : public ::testing::TestWithParam<const char *>
 {
+};
+
+TEST_P(SelectionLoopback, ThePeersAreBoundWithTheirCamerasOpenAndTheirStreamsAskedFor)
+{
+    const std::string version = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     HttpServer server{HttpServer::Mode::Https};
     std::ofstream(dir.filePath("zqengine.ini").toStdString())
         << "[restful]\ncaFile=" << server.caCertificateFile() << "\n";
+    if (!version.empty()) {
+        ASSERT_TRUE(QDir(dir.path()).mkpath("config/xml/RTCConfig"));
+        // The module's type declares the property it may carry.
+        std::ofstream(dir.filePath("config/xml/RTCConfig/layout.prop.ini").toStdString())
+            << "[common]\nversion=\n";
+        std::ofstream(dir.filePath("config/xml/RTCConfig/RTC.xml").toStdString())
+            << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<RTC>\n"
+            << "<module name=\"Lurmont\" type=\"layout\">"
+            << "<property name=\"version\">" << version << "</property></module>\n</RTC>\n";
+    }
     ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
     ::setenv("QUENLOR_LOOPBACK_SCENE", QUENLOR_LOOPBACK_SCENE, 1);
     server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
@@ -89,6 +149,8 @@ TEST(SelectionLoopback, ThePeersAreBoundWithTheirCamerasOpenAndTheirStreamsAsked
     // its video area sized, as the screen-control presenter reports them.
     ASSERT_TRUE(room.waitFor("userList"));
     rudvane::RVideoStreamMgr *streams = facade->getVideoStreamMgr();
+    FrameRecorder frames;
+    streams->setCallBack(&frames);
     rudvane::RScreenSetting screen;
     screen.screenId = 0;
     screen.visible = true;
@@ -105,6 +167,8 @@ TEST(SelectionLoopback, ThePeersAreBoundWithTheirCamerasOpenAndTheirStreamsAsked
     ASSERT_NE(ctrl, nullptr);
     auto *selection = dynamic_cast<RSelectVideoThread *>(ctrl->getVideoThread());
     ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(dynamic_cast<Zq::RRtc::RSelectVideoThreadV4 *>(selection) != nullptr,
+              version == "v4");
     Zq::RRtc::RRazUvodaCache *cache = ctrl->cache();
     ASSERT_NE(cache, nullptr);
     // The selection's own thread binds the user and both peers to the main
@@ -138,7 +202,29 @@ TEST(SelectionLoopback, ThePeersAreBoundWithTheirCamerasOpenAndTheirStreamsAsked
         EXPECT_GT(request.video_type, 0);
     }
 
+    if (version == "v4") {
+        // The subscriptions open the peers' streams: each one's frames
+        // arrive in the colour its camera sends.
+        const std::map<uint64_t, FrameRecorder::Yuv> wanted{{9001, yuvOf(0xd04040)},
+                                                            {9002, yuvOf(0x4060d0)}};
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto seen = frames.last();
+                for (const auto &[suid, yuv] : wanted) {
+                    const auto it = seen.find(suid);
+                    if (it == seen.end() || it->second != yuv)
+                        return false;
+                }
+                return true;
+            },
+            30000))
+            << "frames of " << frames.last().size() << " users arrived";
+    }
+
+    streams->setCallBack(nullptr);
     destroyCorvendEngine();
     ::unsetenv("QUENLOR_LOOPBACK_SCENE");
     ::unsetenv("QUENLOR_APP_DIR");
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, SelectionLoopback, ::testing::Values("", "v4"));
