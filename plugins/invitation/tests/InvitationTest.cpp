@@ -310,6 +310,47 @@ TEST(ZorbaniTree, ScheduledParticipantsOnKeptAndRebuiltTrees)
     }
 }
 
+// A meeting's participant outside the loaded tree (another book, a
+// departed colleague) can be taken out from the pane as well; a later tick
+// does not bring it back.
+TEST(ZorbaniPanel, AParticipantOutsideTheTreeStaysRemoved)
+{
+    ZorbaniLeftWidget tree;
+    ZorbaniRightWidget pane;
+    QObject::connect(&tree, &ZorbaniLeftWidget::signal_selectItem, &pane,
+                     &ZorbaniRightWidget::slot_selectItem);
+    QObject::connect(&pane, &ZorbaniRightWidget::signal_deleUpdateItemCheckState, &tree,
+                     &ZorbaniLeftWidget::slot_deleUpdateItemCheckState);
+    pane.show();
+    tree.initRostersTreeData(acme());
+    slothjson::RParticipants_t stored;
+    for (const auto &entry : {std::make_pair(101, "alice"), std::make_pair(900, "outsider")}) {
+        slothjson::RParticipant_t p;
+        p.id = entry.first;
+        p.nickName = entry.second;
+        stored.participants.push_back(p);
+    }
+    tree.setschedulemeetingmembers(stored);
+    pane.setMembers(tree.checkedMembers());
+    QListView *chosen = pane.listView();
+    ASSERT_EQ(chosen->model()->rowCount(), 2);
+    QModelIndex outsider;
+    for (int row = 0; row < chosen->model()->rowCount(); ++row)
+        if (chosen->model()->index(row, 0).data(Qt::UserRole).toInt() == 900)
+            outsider = chosen->model()->index(row, 0);
+    ASSERT_TRUE(outsider.isValid());
+    QTest::mousePress(chosen->viewport(), Qt::LeftButton, {},
+                      rrightListDelegate::deleteMark(chosen->visualRect(outsider)).center());
+    QTRY_COMPARE_WITH_TIMEOUT(chosen->model()->rowCount(), 1, 30000);
+    EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{101}));
+    tick(tree, 102, 2);
+    EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{101, 102}));
+    std::vector<int> shown;
+    for (int row = 0; row < chosen->model()->rowCount(); ++row)
+        shown.push_back(chosen->model()->index(row, 0).data(Qt::UserRole).toInt());
+    EXPECT_EQ(shown, (std::vector<int>{101, 102}));
+}
+
 TEST(ZorbaniPanel, UntickFromThePaneAndClearLabel)
 {
     ZorbaniLeftWidget tree;
