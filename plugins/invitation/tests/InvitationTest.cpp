@@ -29,7 +29,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -633,6 +637,48 @@ TEST(ZorbaniWindowLoading, ALogoutDuringALoadDropsIt)
     f.waitIdle();
     EXPECT_TRUE(f.window->rosterDataReady());
     EXPECT_EQ(f.bus.sentTo("conferences:schedulemeeting:invate:roster:finished").size(), 2u);
+}
+
+// A quit stops the running load; that load's late answer neither ends nor
+// takes the load the next download starts.
+TEST(ZorbaniWindowLoading, TheLateAnswerOfALoadStoppedByAQuitLeavesTheNextLoad)
+{
+    WindowFixture f;
+    f.finished(); // ends at once; its answer is still queued
+    ASSERT_TRUE(f.book.waitEntered(1));
+    f.bus.push("homepage:quit", "{}");
+    f.book.close();
+    f.book.setTree(acme("Sales and more"));
+    f.finished(); // held at the gate
+    ASSERT_TRUE(f.book.waitEntered(2));
+    // Were the late answer to wait for the held load, the window would hang
+    // at the gate: a watchdog opens it after 30 s, so the test fails instead.
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!wake.wait_for(lock, std::chrono::seconds(30), [&] { return done; }))
+            f.book.open();
+    });
+    QCoreApplication::processEvents();
+    const bool stillRunning = f.window->threadRunning();
+    const bool takenEarly = f.window->rosterDataReady();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    wake.notify_all();
+    watchdog.join();
+    EXPECT_TRUE(stillRunning) << "the late answer ended the next load";
+    EXPECT_FALSE(takenEarly);
+    f.book.open();
+    f.waitIdle();
+    EXPECT_TRUE(f.window->rosterDataReady());
+    f.show(1, 2, false);
+    QStandardItem *sales = itemOf(*f.window->leftWidget(1), 10, 1);
+    ASSERT_NE(sales, nullptr);
+    EXPECT_EQ(sales->text(), QStringLiteral("Sales and more"));
 }
 
 TEST(ZorbaniWindowLoading, APushDuringALoadLoadsAgainAfterIt)
