@@ -123,8 +123,9 @@ void RContactDetailWidget::setContactDetailInfo(
                        : QString::fromStdString(answer.member.groups.front().name);
     show(m_departmentLabel, m_department, false);
 
-    // Users always see their own values.
-    if (QString::fromStdString(options.account) == m_loginAccount) {
+    // Users always see their own values. An unknown login account (not yet
+    // read, or logged out) matches nobody, not every card without one.
+    if (!m_loginAccount.isEmpty() && QString::fromStdString(options.account) == m_loginAccount) {
         show(m_mail, m_email, false);
         show(m_phoneLabel, m_phone, false);
         show(m_station, m_duty, false);

@@ -563,7 +563,10 @@ void ZorbaniLeftWidget::slot_clear()
 
 void ZorbaniLeftWidget::slot_deleUpdateItemCheckState(int memberid)
 {
-    if (!m_members.contains(memberid) || !m_ticked.contains(memberid))
+    // A chosen participant need not be in this tree (a meeting's participant
+    // from elsewhere); it leaves the chosen set all the same, or the next
+    // report would bring it back.
+    if (!m_ticked.contains(memberid))
         return;
     m_updating = true;
     m_ticked.removeAll(memberid);

@@ -27,12 +27,20 @@ void ZorbaniThreadObject::reset()
     m_data = slothjson::RRostersTreeData_t();
 }
 
+void ZorbaniThreadObject::setRun(quint64 run)
+{
+    Zq::RMutexLocker lock(m_lock);
+    m_run = run;
+}
+
 void ZorbaniThreadObject::slot_start()
 {
     Zq::RAppBusiness::RRtcAddressBookInterface *addressBook = nullptr;
+    quint64 run = 0;
     {
         Zq::RMutexLocker lock(m_lock);
         addressBook = m_addressBook;
+        run = m_run;
     }
     bool needUpdate = false;
     if (addressBook) {
@@ -44,5 +52,5 @@ void ZorbaniThreadObject::slot_start()
         rtraceLog(2, "ZorbaniThreadObject::slot_start: rosters {0}, needUpdate {1}",
                   m_data.rosters.list.size(), needUpdate);
     }
-    Q_EMIT signal_getDataFinished(RosterTreeData, needUpdate);
+    Q_EMIT signal_getDataFinished(RosterTreeData, needUpdate, run);
 }

@@ -264,11 +264,16 @@ void ZorbaniWindow::startRosterLoading()
         return;
     }
     m_runGeneration = m_generation;
+    m_threadObject.setRun(++m_runNumber);
     m_rosterThread.start(QThread::InheritPriority);
 }
 
-void ZorbaniWindow::slot_getDataFinished(int type, bool needUpdate)
+void ZorbaniWindow::slot_getDataFinished(int type, bool needUpdate, quint64 run)
 {
+    // A run stopped at a quit answers late, possibly while the next run is
+    // under way: that thread is not its to stop, nor that data its to take.
+    if (run != m_runNumber)
+        return;
     stopThread();
     if (m_runGeneration != m_generation) {
         // Loaded for the previous login: forgotten.

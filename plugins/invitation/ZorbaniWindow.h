@@ -53,7 +53,7 @@ public:
 
 public Q_SLOTS:
     void slot_MessageReceived(const std::string &msg);
-    void slot_getDataFinished(int type, bool needUpdate);
+    void slot_getDataFinished(int type, bool needUpdate, quint64 run);
     void slot_invitaitonwgtclose();
     void slot_getdeleteParticipantlist(bool bLocalHandle);
     void slot_updateAndGetSub(const QString &rosterId, const QString &groupId);
@@ -103,6 +103,9 @@ private:
     // belongs to the previous login and is dropped.
     quint64 m_generation = 0;
     quint64 m_runGeneration = 0;
+    // Numbers each run of the worker, so that a stopped run's late answer is
+    // told from the answer of the run after it.
+    quint64 m_runNumber = 0;
 
     ZorbaniThreadObject m_threadObject;
     QThread m_rosterThread;

@@ -421,18 +421,23 @@ TEST(BelvordDetails, MaskingFollowsCompanyAndLocalSwitches)
         int account, email, duty, phone;
         const char *login;
         bool idMasked, mailMasked, dutyMasked, phoneMasked;
+        const char *contact = "carol";
     };
     const Case cases[] = {
         {0, 0, 0, 0, "bob", false, false, false, false},   // no company masking
         {1, 1, 1, 1, "bob", true, true, false, true},      // local switches decide
         {2, 2, 2, 2, "bob", false, false, false, false},   // only 1 masks
         {1, 1, 1, 1, "carol", false, false, false, false}, // one's own card
+        // Before the login account is known (or after the logout) a card
+        // without an account is nobody's own.
+        {1, 1, 1, 1, "", true, true, false, true, ""},
     };
     RContactDetailWidget panel(ini);
     const QString masked = QStringLiteral("Click to view");
     for (const Case &c : cases) {
         panel.setContactsSettings({c.account, c.email, c.duty, c.phone});
         panel.setLoginAccount(QString::fromLatin1(c.login));
+        answer.member.options.account = c.contact;
         panel.setContactDetailInfo(answer);
         EXPECT_EQ(panel.findChild<QLabel *>("lbID")->text() == masked, c.idMasked);
         EXPECT_EQ(panel.findChild<QLabel *>("lbmail_value")->text() == masked, c.mailMasked);
@@ -683,7 +688,11 @@ TEST(BelvordWorker, DestroyingTheWindowWhileItsThreadRuns)
     f->bookData.close();
     f->finishDownload();
     ASSERT_TRUE(f->bookData.waitEntered(1));
-    QTimer::singleShot(0, [&] { f->bookData.open(); });
+    // The fixture opens the gate just before the window goes, so the window
+    // is destroyed with its run still in flight. (A timer opening it could
+    // not fire while the destructor waits, and would fire in a later test
+    // after the fixture is gone.)
+    ASSERT_TRUE(f->window->threadRunning());
     f.reset();
     SUCCEED();
 }

@@ -29,7 +29,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -308,6 +312,47 @@ TEST(ZorbaniTree, ScheduledParticipantsOnKeptAndRebuiltTrees)
             }
         }
     }
+}
+
+// A meeting's participant outside the loaded tree (another book, a
+// departed colleague) can be taken out from the pane as well; a later tick
+// does not bring it back.
+TEST(ZorbaniPanel, AParticipantOutsideTheTreeStaysRemoved)
+{
+    ZorbaniLeftWidget tree;
+    ZorbaniRightWidget pane;
+    QObject::connect(&tree, &ZorbaniLeftWidget::signal_selectItem, &pane,
+                     &ZorbaniRightWidget::slot_selectItem);
+    QObject::connect(&pane, &ZorbaniRightWidget::signal_deleUpdateItemCheckState, &tree,
+                     &ZorbaniLeftWidget::slot_deleUpdateItemCheckState);
+    pane.show();
+    tree.initRostersTreeData(acme());
+    slothjson::RParticipants_t stored;
+    for (const auto &entry : {std::make_pair(101, "alice"), std::make_pair(900, "outsider")}) {
+        slothjson::RParticipant_t p;
+        p.id = entry.first;
+        p.nickName = entry.second;
+        stored.participants.push_back(p);
+    }
+    tree.setschedulemeetingmembers(stored);
+    pane.setMembers(tree.checkedMembers());
+    QListView *chosen = pane.listView();
+    ASSERT_EQ(chosen->model()->rowCount(), 2);
+    QModelIndex outsider;
+    for (int row = 0; row < chosen->model()->rowCount(); ++row)
+        if (chosen->model()->index(row, 0).data(Qt::UserRole).toInt() == 900)
+            outsider = chosen->model()->index(row, 0);
+    ASSERT_TRUE(outsider.isValid());
+    QTest::mousePress(chosen->viewport(), Qt::LeftButton, {},
+                      rrightListDelegate::deleteMark(chosen->visualRect(outsider)).center());
+    QTRY_COMPARE_WITH_TIMEOUT(chosen->model()->rowCount(), 1, 30000);
+    EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{101}));
+    tick(tree, 102, 2);
+    EXPECT_EQ(ids(tree.checkedMembers()), (std::vector<int>{101, 102}));
+    std::vector<int> shown;
+    for (int row = 0; row < chosen->model()->rowCount(); ++row)
+        shown.push_back(chosen->model()->index(row, 0).data(Qt::UserRole).toInt());
+    EXPECT_EQ(shown, (std::vector<int>{101, 102}));
 }
 
 TEST(ZorbaniPanel, UntickFromThePaneAndClearLabel)
@@ -592,6 +637,48 @@ TEST(ZorbaniWindowLoading, ALogoutDuringALoadDropsIt)
     f.waitIdle();
     EXPECT_TRUE(f.window->rosterDataReady());
     EXPECT_EQ(f.bus.sentTo("conferences:schedulemeeting:invate:roster:finished").size(), 2u);
+}
+
+// A quit stops the running load; that load's late answer neither ends nor
+// takes the load the next download starts.
+TEST(ZorbaniWindowLoading, TheLateAnswerOfALoadStoppedByAQuitLeavesTheNextLoad)
+{
+    WindowFixture f;
+    f.finished(); // ends at once; its answer is still queued
+    ASSERT_TRUE(f.book.waitEntered(1));
+    f.bus.push("homepage:quit", "{}");
+    f.book.close();
+    f.book.setTree(acme("Sales and more"));
+    f.finished(); // held at the gate
+    ASSERT_TRUE(f.book.waitEntered(2));
+    // Were the late answer to wait for the held load, the window would hang
+    // at the gate: a watchdog opens it after 30 s, so the test fails instead.
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!wake.wait_for(lock, std::chrono::seconds(30), [&] { return done; }))
+            f.book.open();
+    });
+    QCoreApplication::processEvents();
+    const bool stillRunning = f.window->threadRunning();
+    const bool takenEarly = f.window->rosterDataReady();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    wake.notify_all();
+    watchdog.join();
+    EXPECT_TRUE(stillRunning) << "the late answer ended the next load";
+    EXPECT_FALSE(takenEarly);
+    f.book.open();
+    f.waitIdle();
+    EXPECT_TRUE(f.window->rosterDataReady());
+    f.show(1, 2, false);
+    QStandardItem *sales = itemOf(*f.window->leftWidget(1), 10, 1);
+    ASSERT_NE(sales, nullptr);
+    EXPECT_EQ(sales->text(), QStringLiteral("Sales and more"));
 }
 
 TEST(ZorbaniWindowLoading, APushDuringALoadLoadsAgainAfterIt)

@@ -105,6 +105,43 @@ TEST(ChooserBox, EveryChangeAnnouncesTheWholeList)
     EXPECT_EQ(box.model()->participantAt(5).id, 0) << "out of range is a default entry";
 }
 
+// The removal runs after the press; a list replaced or cleared in between
+// keeps every entry it was given.
+TEST(ChooserBox, APressOnARowThatWentAwayDeletesNoOne)
+{
+    registerTypes();
+    struct Case
+    {
+        const char *what;
+        bool replace; // a new list; otherwise the box is cleared and refilled
+    };
+    for (const Case &c : {Case{"replaced", true}, Case{"cleared and refilled", false}}) {
+        SCOPED_TRACE(c.what);
+        ScheduMeetingParticipantWgt box;
+        box.resize(560, 180);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        box.setParticipants(people({{1, "alice"}, {2, "bob"}, {3, "carol"}}));
+        QListView *view = box.listView();
+        const QRect bob = view->visualRect(box.model()->index(1, 0));
+        ASSERT_TRUE(bob.isValid());
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {},
+                          ParticipantDelegate::deleteCorner(bob, 1.0f).center());
+        if (c.replace) {
+            box.setParticipants(people({{7, "ygritte"}, {8, "zed"}}));
+        } else {
+            box.slot_clearClicked();
+            box.loadParticipants(people({{7, "ygritte"}, {8, "zed"}}));
+        }
+        QSignalSpy changes(&box, &ScheduMeetingParticipantWgt::signal_participantSub);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ids(box.participants()), (std::vector<int>{7, 8}));
+        EXPECT_EQ(changes.count(), 0);
+        EXPECT_EQ(box.countText(), QStringLiteral("(2)"));
+    }
+}
+
 TEST(ChooserBox, TheDeleteCornerIs20Or30Pixels)
 {
     const QRect rect(100, 40, 120, 40);

@@ -167,9 +167,16 @@ ScheduMeetingParticipantWgt::ScheduMeetingParticipantWgt(QWidget *parent)
 
     m_model = new ParticipantListViewModel(this);
     m_delegate = new ParticipantDelegate(m_model, this);
-    // Queued: the press is still being handled by the view for that row.
+    // Deferred: the press is still being handled by the view for that row.
+    // The row is followed by a persistent index, because the list may be
+    // replaced or shortened before the deferred removal runs; a plain index
+    // would then name another participant.
     connect(m_delegate, &ParticipantDelegate::signal_deleteItem, this,
-            &ScheduMeetingParticipantWgt::slot_deleteItem, Qt::QueuedConnection);
+            [this](const QModelIndex &index) {
+                const QPersistentModelIndex row(index);
+                QMetaObject::invokeMethod(
+                    this, [this, row]() { slot_deleteItem(row); }, Qt::QueuedConnection);
+            });
     connect(m_clear, &QPushButton::clicked, this, &ScheduMeetingParticipantWgt::slot_clearClicked);
     connect(m_add, &QPushButton::clicked, this,
             &ScheduMeetingParticipantWgt::signal_participantAdd);
@@ -231,6 +238,10 @@ void ScheduMeetingParticipantWgt::slot_clearClicked()
 
 void ScheduMeetingParticipantWgt::slot_deleteItem(const QModelIndex &index)
 {
+    // A row that went away meanwhile (the list was replaced or cleared) is
+    // no longer there to delete.
+    if (!index.isValid() || index.model() != m_model)
+        return;
     qDebug() << "index Qt::UserRole" << index.data(Qt::UserRole);
     m_model->removeParticipant(index.row());
     markChanged();
