@@ -40,8 +40,11 @@ VideoPlayerLive::~VideoPlayerLive()
 
 bool VideoPlayerLive::play(const QString &url)
 {
-    // One live per player: a new live gets a new player.
-    if (isRunning() || m_quit.load() || !m_delvoss || url.isEmpty())
+    // One live per player: a new live gets a new player. A live that ended
+    // by itself still holds its sound output until stop(true), and that
+    // output pulls from this player: a second one would be lost and keep
+    // pulling after the player is gone.
+    if (isRunning() || m_quit.load() || m_audio || !m_delvoss || url.isEmpty())
         return false;
     m_strUrl = url;
     // The sound device opens here, on the owner's thread (the audio library

@@ -128,9 +128,10 @@ TEST_F(LivePlayerTest, StopsFromEveryStateOnceAndQuickly)
              EXPECT_FALSE(p.pause()) << "paused already";
          }},
         {"ended", shortFile,
-         [](VideoPlayerLive &p) {
+         [&](VideoPlayerLive &p) {
              ASSERT_TRUE(QTest::qWaitFor([&] { return p.isFinished(); }, 30000));
              EXPECT_EQ(p.state(), RAbstractPlayer::Stopped);
+             EXPECT_FALSE(p.play(shortFile)) << "one live per player, also once it ended";
          }},
     };
     for (Case &c : cases) {
@@ -245,6 +246,8 @@ TEST_F(LivePlayerTest, AnOpenFailureIsReported)
         ASSERT_TRUE(player.play(c.url));
         ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 1; }, 30000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return stoppedCount(states) == 1; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player.isFinished(); }, 30000));
+        EXPECT_FALSE(player.play(c.url)) << "a failed live is not opened again on this player";
         player.stop(true);
         QCoreApplication::processEvents();
         EXPECT_EQ(stoppedCount(states), 1);
