@@ -267,9 +267,10 @@ QString UlmavinView::safeFileName(const QString &name)
         else
             out += c;
     }
-    while (out.startsWith(QLatin1Char('.')))
-        out.remove(0, 1);
+    // Blanks first, so " .." and " .name" lose their dots too.
     out = out.trimmed();
+    while (out.startsWith(QLatin1Char('.')))
+        out = out.mid(1).trimmed();
     return out.isEmpty() ? QStringLiteral("record.txt") : out;
 }
 

@@ -335,8 +335,17 @@ UlmavinWidget::UlmavinWidget(QWidget *parent)
 
 UlmavinWidget::~UlmavinWidget() = default;
 
+void UlmavinWidget::forgetMoreRow()
+{
+    // The pop-up names its live by row; once the rows change that row may
+    // be another live.
+    m_more->hide();
+    m_more->setRow(-1);
+}
+
 void UlmavinWidget::setLives(const slothjson::RLives_Response_t &response)
 {
+    forgetMoreRow();
     m_model->clearLives();
     for (const slothjson::RLiveOptionNew_t &live : response.data.list)
         m_model->appendLive(live);
@@ -344,7 +353,10 @@ void UlmavinWidget::setLives(const slothjson::RLives_Response_t &response)
 
 void UlmavinWidget::removeLive(const std::string &confId)
 {
+    const int before = m_model->rowCount();
     m_model->removeLive(confId);
+    if (m_model->rowCount() != before)
+        forgetMoreRow();
 }
 
 int UlmavinWidget::liveCount() const

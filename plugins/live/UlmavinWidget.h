@@ -138,6 +138,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    void forgetMoreRow();
+
     QListView *m_view = nullptr;
     UlmavinWidgetModel *m_model = nullptr;
     UlmavinWidgetDelegate *m_delegate = nullptr;

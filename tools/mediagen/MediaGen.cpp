@@ -23,6 +23,22 @@ struct Output
     AVCodecContext *audio = nullptr;
     AVStream *videoStream = nullptr;
     AVStream *audioStream = nullptr;
+
+    Output() = default;
+    Output(const Output &) = delete;
+    Output &operator=(const Output &) = delete;
+    // Every way out of generate gives back the encoders, the container and
+    // the file: the local service calls it again after a failure.
+    ~Output()
+    {
+        avcodec_free_context(&video);
+        avcodec_free_context(&audio);
+        if (format) {
+            if (!(format->oformat->flags & AVFMT_NOFILE))
+                avio_closep(&format->pb);
+            avformat_free_context(format);
+        }
+    }
 };
 
 // The caller's error text while generate runs (one call at a time per
@@ -46,8 +62,10 @@ AVCodecContext *openEncoder(Output &out, AVCodecID id, AVStream **stream)
         return nullptr;
     *stream = avformat_new_stream(out.format, nullptr);
     AVCodecContext *c = avcodec_alloc_context3(codec);
-    if (!*stream || !c)
+    if (!*stream || !c) {
+        avcodec_free_context(&c);
         return nullptr;
+    }
     if (out.format->oformat->flags & AVFMT_GLOBALHEADER)
         c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     return c;
@@ -217,11 +235,6 @@ bool generate(const Options &o, std::string &error)
     av_write_trailer(out.format);
     av_frame_free(&picture);
     av_frame_free(&sound);
-    avcodec_free_context(&out.video);
-    avcodec_free_context(&out.audio);
-    if (!(out.format->oformat->flags & AVFMT_NOFILE))
-        avio_closep(&out.format->pb);
-    avformat_free_context(out.format);
     return ok;
 }
 

@@ -40,8 +40,11 @@ VideoPlayerLive::~VideoPlayerLive()
 
 bool VideoPlayerLive::play(const QString &url)
 {
-    // One live per player: a new live gets a new player.
-    if (isRunning() || m_quit.load() || !m_delvoss || url.isEmpty())
+    // One live per player: a new live gets a new player. A live that ended
+    // by itself still holds its sound output until stop(true), and that
+    // output pulls from this player: a second one would be lost and keep
+    // pulling after the player is gone.
+    if (isRunning() || m_quit.load() || m_audio || !m_delvoss || url.isEmpty())
         return false;
     m_strUrl = url;
     // The sound device opens here, on the owner's thread (the audio library
@@ -63,11 +66,14 @@ bool VideoPlayerLive::play(const QString &url)
     return true;
 }
 
+// The media library's pause is a toggle that its Play resets, so only the
+// player thread toggles it, after Play, to follow the state: a pause while
+// the stream still opens holds once the stream plays.
 bool VideoPlayerLive::pause()
 {
     if (!changeState(Playing, Paused))
         return false;
-    m_delvoss->Pause();
+    wake();
     return true;
 }
 
@@ -75,8 +81,14 @@ bool VideoPlayerLive::resume()
 {
     if (!changeState(Paused, Playing))
         return false;
-    m_delvoss->Pause();
+    wake();
     return true;
+}
+
+void VideoPlayerLive::wake()
+{
+    Zq::RMutexLocker lock(m_waitLock);
+    m_wake.notify_all();
 }
 
 bool VideoPlayerLive::stop(bool wait)
@@ -84,10 +96,7 @@ bool VideoPlayerLive::stop(bool wait)
     m_quit.store(true);
     if (m_delvoss)
         m_delvoss->Interrupt();
-    {
-        Zq::RMutexLocker lock(m_waitLock);
-        m_wake.notify_all();
-    }
+    wake();
     if (wait) {
         QThread::wait();
         releaseAudio();
@@ -169,12 +178,19 @@ void VideoPlayerLive::run()
     // clock movement for a while.
     int64_t lastPosition = m_delvoss->GetCurrentPosition();
     int64_t movedAt = nowMs();
+    bool libraryPaused = false;
     while (!m_quit.load()) {
         {
             Zq::RUniqueLock lock(m_waitLock);
-            lock.wait_for(m_wake, std::chrono::milliseconds(100), [this] { return m_quit.load(); });
+            lock.wait_for(m_wake, std::chrono::milliseconds(100), [this, libraryPaused] {
+                return m_quit.load() || (m_iState.load() == Paused) != libraryPaused;
+            });
         }
-        if (m_quit.load() || m_iState.load() == Paused) {
+        if (!m_quit.load() && (m_iState.load() == Paused) != libraryPaused) {
+            m_delvoss->Pause();
+            libraryPaused = !libraryPaused;
+        }
+        if (m_quit.load() || libraryPaused) {
             movedAt = nowMs();
             continue;
         }

@@ -82,6 +82,8 @@ private:
     // the caller that made the change.
     bool changeState(int from, int to);
     void setStopped();
+    // Wakes the run loop for a new state or the quit flag.
+    void wake();
     // Owner's thread, once the player thread has ended.
     void releaseAudio();
 

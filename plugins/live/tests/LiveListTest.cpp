@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // The signals carry std::string; the spies keep copies.
 Q_DECLARE_METATYPE(std::string)
 
@@ -107,6 +109,48 @@ TEST(UlmavinList, PressesOnTheButtonsOfARow)
     EXPECT_EQ(detail.count(), 0);
     EXPECT_EQ(view.liveAt(1), nullptr);
     EXPECT_EQ(view.liveAt(-1), nullptr);
+}
+
+TEST(UlmavinList, ThePopUpNeverNamesAnotherLive)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(UlmavinWidget &)> change;
+        bool keeps; // the rows stay as they were
+    } cases[] = {
+        {"a new list",
+         [](UlmavinWidget &v) {
+             v.setLives(response({5, 6, 7}));
+         },
+         false},
+        {"the row above ends", [](UlmavinWidget &v) { v.removeLive("1"); }, false},
+        {"a live not in the list ends", [](UlmavinWidget &v) { v.removeLive("9"); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        UlmavinWidget view;
+        view.setStyleSheet(LiveStyle::sheet(1.0f));
+        view.resize(700, 400);
+        view.setLives(response({1, 2, 3}));
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy detail(&view, &UlmavinWidget::signal_Detail);
+        const QRect rect = view.listView()->visualRect(view.modelIndex(1));
+        QTest::mouseClick(view.listView()->viewport(), Qt::LeftButton, {},
+                          UlmavinWidgetDelegate::moreArea(rect, 1.0f).center());
+        ASSERT_TRUE(view.moreWidget()->isVisible());
+        c.change(view);
+        EXPECT_EQ(view.moreWidget()->isVisible(), c.keeps);
+        view.moreWidget()->detailButton()->click();
+        if (c.keeps) {
+            ASSERT_EQ(detail.count(), 1);
+            EXPECT_NE(detail.at(0).at(0).value<std::string>().find("\"confId\":2"),
+                      std::string::npos);
+        } else {
+            EXPECT_EQ(detail.count(), 0) << "the row now holds another live";
+        }
+    }
 }
 
 TEST(UlmavinList, RemovesEveryRowOfALive)

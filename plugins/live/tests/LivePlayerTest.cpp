@@ -9,6 +9,7 @@
 #include "tools/mediagen/MediaGen.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using namespace Lives;
 
@@ -128,9 +132,10 @@ TEST_F(LivePlayerTest, StopsFromEveryStateOnceAndQuickly)
              EXPECT_FALSE(p.pause()) << "paused already";
          }},
         {"ended", shortFile,
-         [](VideoPlayerLive &p) {
+         [&](VideoPlayerLive &p) {
              ASSERT_TRUE(QTest::qWaitFor([&] { return p.isFinished(); }, 30000));
              EXPECT_EQ(p.state(), RAbstractPlayer::Stopped);
+             EXPECT_FALSE(p.play(shortFile)) << "one live per player, also once it ended";
          }},
     };
     for (Case &c : cases) {
@@ -245,8 +250,48 @@ TEST_F(LivePlayerTest, AnOpenFailureIsReported)
         ASSERT_TRUE(player.play(c.url));
         ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 1; }, 30000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return stoppedCount(states) == 1; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player.isFinished(); }, 30000));
+        EXPECT_FALSE(player.play(c.url)) << "a failed live is not opened again on this player";
         player.stop(true);
         QCoreApplication::processEvents();
         EXPECT_EQ(stoppedCount(states), 1);
     }
+}
+
+TEST_F(LivePlayerTest, APauseWhileTheStreamOpensHolds)
+{
+    QFile source(media("three.ts", 3));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const auto bytes = std::make_shared<std::string>(source.readAll().toStdString());
+    // The answer waits until the test lets it go, so the pause surely comes
+    // while the player still opens the stream.
+    auto gate = std::make_shared<std::atomic<bool>>(false);
+    testsupport::HttpServer server;
+    testsupport::HttpResponse late;
+    late.raw = [bytes, gate](const std::function<bool(const std::string &)> &write) {
+        while (!gate->load()) {
+            if (!write(std::string()))
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n"))
+            write(*bytes);
+    };
+    server.route("*", "/late.ts", late);
+
+    VideoPlayerLive player;
+    QSignalSpy opened(&player, &RAbstractPlayer::sig_TotalTimeChanged);
+    ASSERT_TRUE(player.play(QString::fromStdString(server.baseUrl() + "/late.ts")));
+    ASSERT_TRUE(testsupport::waitForRequestsRunningEvents(server, 1, 30000));
+    ASSERT_TRUE(player.pause());
+    gate->store(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.count() == 1; }, 30000));
+    // Nothing to wait for but the absence of pictures: a second at 25 a
+    // second is plenty.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return player.framesSent() > 3; }, 1000))
+        << "the live stays paused once it opens";
+    ASSERT_TRUE(player.resume());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.framesSent() > 3; }, 30000))
+        << "and plays on when resumed";
+    player.stop(true);
 }

@@ -122,7 +122,17 @@ TEST(UlmavinRecords, TranscriptFileNames)
     for (const Case &c : cases)
         EXPECT_EQ(UlmavinView::transcriptFileName(c.confName, c.start), QString::fromUtf8(c.name))
             << c.confName;
-    EXPECT_EQ(UlmavinView::safeFileName(QStringLiteral(".hidden")), QStringLiteral("hidden"));
+    const struct
+    {
+        const char *given;
+        const char *name;
+    } names[] = {
+        {".hidden", "hidden"}, {" .hidden", "hidden"},  {"..", "record.txt"},
+        {" ..", "record.txt"}, {". . .", "record.txt"}, {" a b ", "a b"},
+    };
+    for (const auto &n : names)
+        EXPECT_EQ(UlmavinView::safeFileName(QString::fromUtf8(n.given)), QString::fromUtf8(n.name))
+            << '"' << n.given << '"';
 }
 
 TEST(UlmavinRecords, ShareRoundTripThroughTheChooser)
