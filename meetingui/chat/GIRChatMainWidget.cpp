@@ -281,20 +281,22 @@ void GIRChatMainWidget::switchToGroupChat()
     m_members->setCurrentIndex(QModelIndex());
 }
 
-void GIRChatMainWidget::receiveMessage(int userId, const QString &text, bool isGroup)
+bool GIRChatMainWidget::receiveMessage(int userId, const QString &text, bool isGroup)
 {
-    if (isGroup)
+    const bool shown = addMsgs(userId, text, isGroup);
+    if (isGroup && shown)
         m_groupPending = true;
-    addMsgs(userId, text, isGroup);
+    return shown;
 }
 
-void GIRChatMainWidget::addMsgs(int userId, const QString &text, bool isGroup)
+bool GIRChatMainWidget::addMsgs(int userId, const QString &text, bool isGroup)
 {
     qDebug() << "GIRChatMainWidget::addMsgs::" << text.size() << "characters";
     if (!isVisible())
         m_current = 0;
-    if (!m_stack)
-        return;
+    // Nothing to show, so nothing to mark unread.
+    if (!m_stack || text.isEmpty())
+        return false;
     QStandardItemModel *model = m_members->model();
     GIRChatListWidget *target = nullptr;
     QString name;
@@ -304,7 +306,7 @@ void GIRChatMainWidget::addMsgs(int userId, const QString &text, bool isGroup)
         if (!row.isValid())
             row = m_members->indexById(userId);
         if (!row.isValid())
-            return;
+            return false;
         name = row.data(Qt::DisplayRole).toString();
         target = m_pages.value(0);
         if (m_current != 0 && !isHidden())
@@ -312,7 +314,7 @@ void GIRChatMainWidget::addMsgs(int userId, const QString &text, bool isGroup)
     } else {
         const QModelIndex row = m_members->indexById(userId);
         if (!row.isValid())
-            return;
+            return false;
         name = row.data(Qt::DisplayRole).toString();
         sender = row.data(MemberSuidRole).toInt();
         if (sender == m_current) {
@@ -325,8 +327,10 @@ void GIRChatMainWidget::addMsgs(int userId, const QString &text, bool isGroup)
             update();
         }
     }
-    if (!text.isEmpty() && target)
-        target->insertWidget(sender, name, QString(), false, text.trimmed(), false);
+    if (!target)
+        return false;
+    target->insertWidget(sender, name, QString(), false, text.trimmed(), false);
+    return true;
 }
 
 void GIRChatMainWidget::resetChat(bool keepGroupMark)
@@ -598,13 +602,18 @@ void GIRChatMainWidget::slot_editTextChanged()
     QString text = m_input->toPlainText();
     int count = text.size();
     if (count > m_limit) {
-        text.truncate(m_limit);
+        // Never between the two halves of a surrogate pair: a lone half
+        // would leave as a replacement character.
+        int keep = m_limit;
+        if (keep > 0 && text.at(keep - 1).isHighSurrogate() && text.at(keep).isLowSurrogate())
+            --keep;
+        text.truncate(keep);
         const QSignalBlocker block(m_input);
         m_input->setPlainText(text);
         QTextCursor cursor = m_input->textCursor();
         cursor.movePosition(QTextCursor::End);
         m_input->setTextCursor(cursor);
-        count = m_limit;
+        count = keep;
     }
     m_counter->setText(QString::number(count) + QStringLiteral("/") + QString::number(m_limit) +
                        tr("word"));

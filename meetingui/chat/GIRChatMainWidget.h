@@ -33,7 +33,8 @@ public:
     explicit GIRChatMainWidget(QWidget *parent = nullptr);
     ~GIRChatMainWidget() override;
 
-    void receiveMessage(int userId, const QString &text, bool isGroup);
+    // False: the message was dropped (empty, or its sender is not listed).
+    bool receiveMessage(int userId, const QString &text, bool isGroup);
     int currentChatId() const { return m_current; }
     void resetChat(bool keepGroupMark);
     void clearAllChats();
@@ -87,7 +88,7 @@ protected:
 
 private:
     void buildForm();
-    void addMsgs(int userId, const QString &text, bool isGroup);
+    bool addMsgs(int userId, const QString &text, bool isGroup);
     void switchToGroupChat();
     void setOfflineState(int state);
     void escapeAndSend(int conversation, int type, const QString &text);

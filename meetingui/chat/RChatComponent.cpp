@@ -109,9 +109,12 @@ void RChatComponent::onRecvIMMessage(int userId, const std::string &message)
         return;
     const QString text = QString::fromStdString(decoded.message.message);
     const bool group = conversation == 0;
+    // Only a message the dialog shows counts as unread: a dropped one would
+    // light the button for a conversation the user cannot open.
+    if (m_dialog &&
+        !m_dialog->receiveMessage(group ? decoded.message.fromSuid : userId, text, group))
+        return;
     markUnread(decoded.message.fromSuid, group);
-    if (m_dialog)
-        m_dialog->receiveMessage(group ? decoded.message.fromSuid : userId, text, group);
 }
 
 void RChatComponent::updateUserName(int userId, std::string userName)

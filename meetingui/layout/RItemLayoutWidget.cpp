@@ -19,6 +19,14 @@ const char kOrdinary[] = "rgba(222,225,230,1)";
 const char kLight[] = "rgba(243,245,250,1)";
 const char kBlue[] = "rgba(96,144,255,1)";
 const char kGreen[] = "rgba(52,165,81,1)";
+// A button reads "&" as the mark of a shortcut letter: a participant's
+// name must show as written and give no key that clicks the cell.
+QString buttonText(const QString &text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 } // namespace
 
 RItemLayoutWidget::RItemLayoutWidget(QWidget *parent)
@@ -127,7 +135,7 @@ void RItemLayoutWidget::addCellButton(const Cell &cell, const QRect &area, int s
     auto *button = new QPushButton(m_center);
     button->setProperty("value", cell.rect.rectId);
     button->setFixedWidth(w - m);
-    button->setText(cell.label);
+    button->setText(buttonText(cell.label));
     button->setStyleSheet(style);
     QFont font = button->font();
     int pixels = 0;
@@ -144,7 +152,7 @@ void RItemLayoutWidget::addCellButton(const Cell &cell, const QRect &area, int s
     else
         m_buttons.append(button);
     if (cell.elide)
-        button->setText(QFontMetrics(font).elidedText(cell.label, Qt::ElideRight, w));
+        button->setText(buttonText(QFontMetrics(font).elidedText(cell.label, Qt::ElideRight, w)));
     button->move(static_cast<int>(area.x() + width() * cell.rect.fx + m / 2),
                  static_cast<int>(area.y() + height() * cell.rect.fy + m / 2));
     const bool clickable = type == 30 ? cell.rect.rectId < m_supportNumber : true;
@@ -251,7 +259,7 @@ void RItemLayoutWidget::setItemText__V2(const rudvane::RCurrentLayoutInfo &state
             rtraceLog(2, "RItemLayoutWidget::setItemText__V2::nickname:{0}", entry->nickName);
             text += QStringLiteral(" ") + tr("(share rect)");
         }
-        text = button->fontMetrics().elidedText(text, Qt::ElideRight, button->width());
+        text = buttonText(button->fontMetrics().elidedText(text, Qt::ElideRight, button->width()));
         button->setText(entry->rectType == 3   ? tr("auto")
                         : entry->rectType == 6 ? tr("polling")
                         : entry->rectType == 2 ? tr("speaking")
@@ -267,8 +275,8 @@ void RItemLayoutWidget::renameMember(int userId, const std::string &name)
         // The cell is the button showing that rectangle, found by its id.
         for (QPushButton *button : m_buttons)
             if (button->property("value").toInt() == entry.rectId)
-                button->setText(button->fontMetrics().elidedText(QString::fromStdString(name),
-                                                                 Qt::ElideRight, button->width()));
+                button->setText(buttonText(button->fontMetrics().elidedText(
+                    QString::fromStdString(name), Qt::ElideRight, button->width())));
         return;
     }
 }

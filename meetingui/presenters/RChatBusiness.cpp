@@ -56,7 +56,7 @@ void RChatBusiness::init(std::shared_ptr<Param> param)
                 });
     }
     if (m_param && m_param->chatView)
-        m_param->chatView->signal_sendMsg.connect(
+        m_sendConnection = m_param->chatView->signal_sendMsg.connect(
             [this](const std::list<int> &ids, const std::string &text) {
                 slot_sendIMMessage(ids, text);
             });

@@ -4,6 +4,8 @@
 #include "meetingui/engine/RRtcFacadeTypes.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
+#include <boost/signals2/connection.hpp>
+
 #include <list>
 #include <string>
 
@@ -32,6 +34,11 @@ public:
     void slot_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
 
     static rudvane::RUserInfo chatUserOf(const RFacadeUserInfo &user);
+
+private:
+    // The view may outlive the presenter: its send signal must not reach a
+    // presenter that is gone.
+    boost::signals2::scoped_connection m_sendConnection;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -180,7 +180,11 @@ TEST_F(ChatWindow, ReceivedTextsLandInTheirConversationOrNowhere)
          false},
         {"text as number", 7, R"({"from_suid":7,"message":5,"to_suid":0,"type":1})", 0, -1, -1,
          false},
-        {"unknown sender", 42, chatJson(42, "who?", 0, 1), 0, -1, -1, true},
+        // Dropped by the dialog, so nothing to open: the button stays normal.
+        {"unknown sender", 42, chatJson(42, "who?", 0, 1), 0, -1, -1, false},
+        {"unknown private sender", 42, chatJson(42, "who?", 1, 0), 0, -1, -1, false},
+        {"empty group text", 7, chatJson(7, "", 0, 1), 0, -1, -1, false},
+        {"empty private text", 7, chatJson(7, "", 1, 0), 0, -1, -1, false},
         {"markup stays text", 9, chatJson(9, "<b>bold</b>", 1, 0), 0, -1, 1, true},
     };
     for (const Case &c : cases) {
@@ -286,6 +290,13 @@ TEST_F(ChatWindow, InputStopsAt288AndRefusesFilesAndLongPastes)
     input->setPlainText(QString(289, QLatin1Char('x')));
     EXPECT_EQ(input->toPlainText().size(), 288);
     EXPECT_EQ(dialog.counterLabel()->text(), "288/288word");
+    // An emoji across the limit goes whole: half of it would leave as U+FFFD.
+    const QString emoji = QStringLiteral("\U0001F600");
+    input->setPlainText(QString(287, QLatin1Char('x')) + emoji + emoji);
+    EXPECT_EQ(input->toPlainText(), QString(287, QLatin1Char('x')));
+    EXPECT_EQ(dialog.counterLabel()->text(), "287/288word");
+    input->setPlainText(QString(286, QLatin1Char('x')) + emoji + emoji);
+    EXPECT_EQ(input->toPlainText(), QString(286, QLatin1Char('x')) + emoji);
 
     struct Paste
     {

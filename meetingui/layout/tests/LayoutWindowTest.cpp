@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -204,6 +205,41 @@ TEST(LayoutItemWidget, ARenameReachesTheCellShowingTheMember)
     item.renameMember(41, "Bea");
     EXPECT_EQ(item.buttons()[0]->text(), QStringLiteral("Ann"));
     EXPECT_EQ(item.buttons()[1]->text(), QStringLiteral("Bea"));
+}
+
+TEST(LayoutItemWidget, AnAmpersandInANameIsShownAndMakesNoShortcut)
+{
+    // What the button shows: "&&" is drawn as one "&", a lone "&" is eaten
+    // and turns the next letter into Alt+letter.
+    const auto shown = [](const QPushButton *b) {
+        EXPECT_TRUE(QKeySequence::mnemonic(b->text()).isEmpty()) << b->text().toStdString();
+        return QString(b->text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    };
+    rudvane::RRtcLayoutInfo l = layout(2, 2);
+    rudvane::RCurrentLayoutInfo state;
+    state.layoutType = 2;
+    rudvane::RCurrentLayoutRect a;
+    a.rectId = l.rects[0].rectId;
+    a.rectType = 1;
+    a.terSuid = 40;
+    a.nickName = "A&B";
+    rudvane::RCurrentLayoutRect b = a;
+    b.rectId = l.rects[1].rectId;
+    b.terSuid = 41;
+    b.nickName = "Tom & Jerry";
+    state.rectList = {a, b};
+    RItemLayoutWidget item;
+    item.createItemLayoutWithInfo(state, 2, 460, 280, l, -1);
+    EXPECT_EQ(shown(item.buttons()[0]), QStringLiteral("A&B"));
+    EXPECT_EQ(shown(item.buttons()[1]), QStringLiteral("Tom & Jerry"));
+    item.renameMember(41, "R&D");
+    EXPECT_EQ(shown(item.buttons()[1]), QStringLiteral("R&D"));
+    state.rectList.front().nickName = "&Co";
+    item.setItemText__V2(state);
+    EXPECT_EQ(shown(item.buttons()[0]), QStringLiteral("&Co"));
+    l.rects[0].rectType = 1;
+    item.createItemLayout(QStringLiteral("M&M"), 2, 460, 280, l, -1, false);
+    EXPECT_EQ(shown(item.buttons()[0]), QStringLiteral("M&M"));
 }
 
 TEST(ChangeLayoutPage, NineLayoutsInRowsOfFourWithTheirNames)

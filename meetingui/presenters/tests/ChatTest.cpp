@@ -62,6 +62,22 @@ TEST(ChatPresenter, SendsAndReportsEveryOutcome)
     EXPECT_EQ(view.calls(), (std::vector<std::string>{"local Me", "local Me"}));
 }
 
+TEST(ChatPresenter, AViewThatOutlivesItsPresenterReachesItNoMore)
+{
+    Room room;
+    Chat view;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->chatView = &view;
+    {
+        RChatBusiness chat;
+        chat.init(param);
+        view.signal_sendMsg(std::list<int>{}, "once");
+        EXPECT_EQ(view.calls(), (std::vector<std::string>{"result 1 "}));
+    }
+    EXPECT_EQ(view.signal_sendMsg.num_slots(), 0u);
+}
+
 } // namespace
 
 #include "meetingui/presenters/RAudientBusiness.h"
