@@ -95,7 +95,9 @@ bool PackageInstaller::start(const QString &serverAddress, const QString &curren
     m_running = true;
     qDebug() << "PackageInstaller: downloading" << url.toString() << "to" << m_path;
     m_loader->downloadFile(url.toString(), dir, url.fileName());
-    return true;
+    // The downloader may give up at once (no file can be made there): that
+    // end is already told, and no download runs to show progress of.
+    return m_running;
 }
 
 void PackageInstaller::cancel()

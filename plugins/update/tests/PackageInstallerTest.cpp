@@ -173,6 +173,26 @@ TEST_F(PackageRoad, AWrongOrUnannouncedPackageIsNeverInstalledNorKept)
     EXPECT_FALSE(QFile::exists(argvFile));
 }
 
+TEST_F(PackageRoad, ADownloadThatCannotBeginIsNotReportedAsRunning)
+{
+    const ZQVersionInfo info = check();
+    ASSERT_EQ(info.packageSize, 262144);
+    // A plain file where the download folder should be: no package file can
+    // be made, so the download ends before it starts.
+    QString folder = PackageInstaller::downloadDir();
+    folder.chop(1);
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    PackageInstaller installer;
+    QSignalSpy failed(&installer, &PackageInstaller::failed);
+    EXPECT_FALSE(installer.start(service.address(), QStringLiteral("5.3.3"), info));
+    EXPECT_FALSE(installer.running());
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_FALSE(installer.install());
+    QFile::remove(folder);
+}
+
 TEST_F(PackageRoad, CancelLeavesNoFileAndNoPrompt)
 {
     const ZQVersionInfo info = check();
