@@ -181,6 +181,7 @@ TEST_F(PackageRoad, ADownloadThatCannotBeginIsNotReportedAsRunning)
     // be made, so the download ends before it starts.
     QString folder = PackageInstaller::downloadDir();
     folder.chop(1);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
     QFile blocker(folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
