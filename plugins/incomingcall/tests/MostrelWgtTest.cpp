@@ -268,7 +268,9 @@ TEST_F(CallWindow, EachInvitationStandsAloneAndBrokenOnesAreDropped)
     EXPECT_EQ(join.token, "");
 
     bus.sent.clear();
-    for (const char *broken : {"not json", R"({"callin_joinmeeting_ifon":7})", "[]"}) {
+    // Those that do not decode, and those that name no meeting to join.
+    for (const char *broken : {"not json", R"({"callin_joinmeeting_ifon":7})", "[]", "{}",
+                               R"({"callin_joinmeeting_ifon":{"nickname":"Eve"}})"}) {
         push("conferences:mostrel:meetingcallin", broken);
         EXPECT_FALSE(window->isVisible()) << broken;
         setCallSetting("1");
