@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using Fanlowe::PackageInstaller;
@@ -225,6 +228,22 @@ TEST(PackageNetwork, ALostConnectionIsToldOnceAndADowngradedRedirectRefused)
     broken.headers = {{"Content-Length", "100000"}};
     broken.stallAfterBytes = 1000;
     secure.route("GET", "/lost/p.tar", broken);
+    // Half the package arrives, then nothing more: the stall after data
+    // that already moved the progress is a lost connection too.
+    testsupport::HttpResponse stalled;
+    stalled.raw = [](const std::function<bool(const std::string &)> &write) {
+        if (!write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n"))
+            return;
+        // Slow enough that the client hears of each piece as progress.
+        for (int i = 0; i < 4; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            if (!write(std::string(1000, 'x')))
+                return;
+        }
+        while (write(std::string()))
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+    secure.route("GET", "/stalled/p.tar", stalled);
     QSslConfiguration previous = QSslConfiguration::defaultConfiguration();
     QSslConfiguration tls = previous;
     tls.setCaCertificates(
@@ -236,7 +255,7 @@ TEST(PackageNetwork, ALostConnectionIsToldOnceAndADowngradedRedirectRefused)
     info.versionNum = QStringLiteral("9.1.0");
     info.packageSize = 100000;
     info.packageSha256 = QString(64, QLatin1Char('a'));
-    for (const char *path : {"/down/p.tar", "/lost/p.tar"}) {
+    for (const char *path : {"/down/p.tar", "/lost/p.tar", "/stalled/p.tar"}) {
         info.relativePath = QString::fromLatin1(path);
         PackageInstaller installer;
         installer.downLoader()->setTimeoutInterval(300);
