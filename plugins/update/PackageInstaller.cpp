@@ -127,14 +127,22 @@ void PackageInstaller::fail(const QString &reason)
     Q_EMIT failed(reason);
 }
 
+void PackageInstaller::abort(const QString &reason)
+{
+    // Not running any more before the downloader stops: the end it reports
+    // of its aborted transfer must not stand in for the reason here.
+    m_running = false;
+    m_loader->cancelDownload();
+    fail(reason);
+}
+
 void PackageInstaller::downProgress(qint64 bytesRead, qint64 totalBytes)
 {
     if (!m_running)
         return;
     if (bytesRead > m_info.packageSize || totalBytes > m_info.packageSize) {
         // More than announced: no use reading further.
-        m_loader->cancelDownload();
-        fail(QStringLiteral("the package is larger than announced"));
+        abort(QStringLiteral("the package is larger than announced"));
         return;
     }
     Q_EMIT progress(totalBytes > 0 ? int(bytesRead * 100 / totalBytes) : -1);
@@ -172,8 +180,7 @@ void PackageInstaller::networkError(QNetworkReply::NetworkError code)
 {
     if (!m_running)
         return;
-    m_loader->cancelDownload();
-    fail(QStringLiteral("the network failed (%1)").arg(int(code)));
+    abort(QStringLiteral("the network failed (%1)").arg(int(code)));
 }
 
 bool PackageInstaller::install()

@@ -138,6 +138,7 @@ TEST_F(PackageRoad, AWrongOrUnannouncedPackageIsNeverInstalledNorKept)
         const char *name;
         ZQVersionInfo info;
         bool downloads;
+        const char *reason;
     };
     ZQVersionInfo wrongSize = good;
     wrongSize.packageSize = good.packageSize - 1;
@@ -156,10 +157,14 @@ TEST_F(PackageRoad, AWrongOrUnannouncedPackageIsNeverInstalledNorKept)
     ZQVersionInfo noPath = good;
     noPath.relativePath.clear();
     const Case cases[] = {
-        {"wrong size", wrongSize, true},       {"wrong digest", wrongHash, true},
-        {"no digest", noHash, false},          {"no size", noSize, false},
-        {"not newer", older, false},           {"another host", elsewhere, false},
-        {"a host in the path", sneaky, false}, {"no path", noPath, false},
+        {"wrong size", wrongSize, true, "larger than announced"},
+        {"wrong digest", wrongHash, true, "not the one announced"},
+        {"no digest", noHash, false, "digest is not given"},
+        {"no size", noSize, false, "size is not given"},
+        {"not newer", older, false, "not newer"},
+        {"another host", elsewhere, false, "over https by the service"},
+        {"a host in the path", sneaky, false, "over https by the service"},
+        {"no path", noPath, false, "over https by the service"},
     };
     for (const Case &c : cases) {
         PackageInstaller installer;
@@ -167,7 +172,9 @@ TEST_F(PackageRoad, AWrongOrUnannouncedPackageIsNeverInstalledNorKept)
         QSignalSpy verified(&installer, &PackageInstaller::verified);
         EXPECT_EQ(installer.start(service.address(), QStringLiteral("5.3.3"), c.info), c.downloads)
             << c.name;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return failed.count() > 0; }, 30000)) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() > 0; }, 30000)) << c.name;
+        EXPECT_TRUE(failed.at(0).at(0).toString().contains(QLatin1String(c.reason)))
+            << c.name << ": " << failed.at(0).at(0).toString().toStdString();
         EXPECT_EQ(verified.count(), 0) << c.name;
         EXPECT_FALSE(installer.install()) << c.name;
         EXPECT_TRUE(packageFiles().isEmpty())
@@ -265,6 +272,10 @@ TEST(PackageNetwork, ALostConnectionIsToldOnceAndADowngradedRedirectRefused)
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         EXPECT_EQ(failed.count(), 1) << path << ": one prompt";
+        if (QByteArray(path) != "/down/p.tar") {
+            EXPECT_TRUE(failed.at(0).at(0).toString().startsWith(QLatin1String("the network")))
+                << path << ": " << failed.at(0).at(0).toString().toStdString();
+        }
         EXPECT_FALSE(installer.install()) << path;
         EXPECT_FALSE(QFile::exists(installer.packagePath())) << path;
     }
