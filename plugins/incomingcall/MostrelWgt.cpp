@@ -431,8 +431,9 @@ void MostrelWgt::handleCallIn(const std::string &data)
         }
         return;
     }
+    // Closed, not only hidden: the ring and its time-out end with the window.
     if (isVisible())
-        hide();
+        close();
     m_call = call;
     join(false);
 }
