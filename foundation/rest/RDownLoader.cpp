@@ -117,7 +117,9 @@ void RDownLoader::updateDataReadProgress(qint64 bytesRead, qint64 totalBytes)
 {
     if (m_bCancelled)
         return;
-    m_timer.stop();
+    // Each piece that arrives starts the wait anew: a transfer that stops
+    // half-way is as lost as one that never starts.
+    m_timer.start(m_timeoutMs);
     if (m_pCallBack)
         m_pCallBack->downProgress(bytesRead, totalBytes);
 }

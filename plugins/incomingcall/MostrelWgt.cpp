@@ -405,6 +405,11 @@ void MostrelWgt::handleCallIn(const std::string &data)
         return;
     }
     const QString conference = QString::fromStdString(call.callin_joinmeeting_ifon.conferenceId);
+    // Without a meeting there is nothing to ring for nor to join.
+    if (conference.trimmed().isEmpty()) {
+        qDebug() << "MostrelWgt: an invitation that names no meeting is ignored";
+        return;
+    }
     if (m_inMeeting && !m_currentConference.isEmpty() && conference == m_currentConference) {
         qDebug() << "MostrelWgt: an invitation to the meeting the user is in is ignored";
         return;
@@ -426,8 +431,9 @@ void MostrelWgt::handleCallIn(const std::string &data)
         }
         return;
     }
+    // Closed, not only hidden: the ring and its time-out end with the window.
     if (isVisible())
-        hide();
+        close();
     m_call = call;
     join(false);
 }

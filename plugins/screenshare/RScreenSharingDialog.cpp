@@ -429,7 +429,9 @@ void RScreenSharingDialog::addShareRecord(const QString &number, const QString &
 
 void RScreenSharingDialog::setShareBtnEnable(bool enable)
 {
-    m_lineEdit->setOkBtnEnable(enable, false);
+    // The field's second flag is the button's visibility: a hidden button
+    // would leave no way to start a share after a failed one.
+    m_lineEdit->setOkBtnEnable(enable, true);
 }
 
 void RScreenSharingDialog::showError(const QString &text)

@@ -95,7 +95,9 @@ bool PackageInstaller::start(const QString &serverAddress, const QString &curren
     m_running = true;
     qDebug() << "PackageInstaller: downloading" << url.toString() << "to" << m_path;
     m_loader->downloadFile(url.toString(), dir, url.fileName());
-    return true;
+    // The downloader may give up at once (no file can be made there): that
+    // end is already told, and no download runs to show progress of.
+    return m_running;
 }
 
 void PackageInstaller::cancel()
@@ -125,14 +127,22 @@ void PackageInstaller::fail(const QString &reason)
     Q_EMIT failed(reason);
 }
 
+void PackageInstaller::abort(const QString &reason)
+{
+    // Not running any more before the downloader stops: the end it reports
+    // of its aborted transfer must not stand in for the reason here.
+    m_running = false;
+    m_loader->cancelDownload();
+    fail(reason);
+}
+
 void PackageInstaller::downProgress(qint64 bytesRead, qint64 totalBytes)
 {
     if (!m_running)
         return;
     if (bytesRead > m_info.packageSize || totalBytes > m_info.packageSize) {
         // More than announced: no use reading further.
-        m_loader->cancelDownload();
-        fail(QStringLiteral("the package is larger than announced"));
+        abort(QStringLiteral("the package is larger than announced"));
         return;
     }
     Q_EMIT progress(totalBytes > 0 ? int(bytesRead * 100 / totalBytes) : -1);
@@ -170,8 +180,7 @@ void PackageInstaller::networkError(QNetworkReply::NetworkError code)
 {
     if (!m_running)
         return;
-    m_loader->cancelDownload();
-    fail(QStringLiteral("the network failed (%1)").arg(int(code)));
+    abort(QStringLiteral("the network failed (%1)").arg(int(code)));
 }
 
 bool PackageInstaller::install()

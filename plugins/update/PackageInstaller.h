@@ -63,6 +63,8 @@ Q_SIGNALS:
 
 private:
     void fail(const QString &reason);
+    // Stops the transfer and fails with this reason.
+    void abort(const QString &reason);
     void removePackage();
 
     std::unique_ptr<RDownLoader> m_loader;

@@ -252,6 +252,20 @@ TEST_F(CallWindow, AutomaticAnswerKeepsThePushedJoinTypeButNotItsDevices)
     EXPECT_EQ(ring.plays, 0) << "never shown, never rung";
 }
 
+TEST_F(CallWindow, AnInvitationAnsweredAutomaticallyStopsTheRingOfTheOneShowing)
+{
+    push("conferences:mostrel:meetingcallin", invitation("7770010", "Gil"));
+    ASSERT_TRUE(window->isVisible());
+    ASSERT_GE(ring.plays, 1);
+    const int stops = ring.stops;
+    // The user switched to answering by themselves while the window rang.
+    setCallSetting("1");
+    push("conferences:mostrel:meetingcallin", invitation("7770011", "Hal"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(lastJoin().conferenceId, "7770011");
+    EXPECT_GT(ring.stops, stops) << "no ring goes on behind the joined meeting";
+}
+
 TEST_F(CallWindow, EachInvitationStandsAloneAndBrokenOnesAreDropped)
 {
     push("conferences:mostrel:meetingcallin", invitation("7770004", "Dave", "first-pwd"));
@@ -268,7 +282,9 @@ TEST_F(CallWindow, EachInvitationStandsAloneAndBrokenOnesAreDropped)
     EXPECT_EQ(join.token, "");
 
     bus.sent.clear();
-    for (const char *broken : {"not json", R"({"callin_joinmeeting_ifon":7})", "[]"}) {
+    // Those that do not decode, and those that name no meeting to join.
+    for (const char *broken : {"not json", R"({"callin_joinmeeting_ifon":7})", "[]", "{}",
+                               R"({"callin_joinmeeting_ifon":{"nickname":"Eve"}})"}) {
         push("conferences:mostrel:meetingcallin", broken);
         EXPECT_FALSE(window->isVisible()) << broken;
         setCallSetting("1");

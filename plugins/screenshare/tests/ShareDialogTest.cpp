@@ -197,6 +197,9 @@ TEST_F(ShareDialog, OnlyTheAnswerToItsOwnShareCountsAndAFailedJoinComesBack)
     EXPECT_NE(dialog->errorText().indexOf(QStringLiteral("Meeting is locked")), -1);
     EXPECT_EQ(dialog->lineEdit()->text(), QStringLiteral("8003"));
     EXPECT_TRUE(dialog->lineEdit()->getEnableOkBtn());
+    const auto *start = dialog->lineEdit()->findChild<QPushButton *>(QStringLiteral("inputOkBtn"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isVisible()) << "the start button is there to try again";
     EXPECT_FALSE(dialog->shareRequested());
     meetingInfo("8003", "Late answer");
     EXPECT_TRUE(rows().isEmpty());

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using Fanlowe::PackageInstaller;
@@ -135,6 +138,7 @@ TEST_F(PackageRoad, AWrongOrUnannouncedPackageIsNeverInstalledNorKept)
         const char *name;
         ZQVersionInfo info;
         bool downloads;
+        const char *reason;
     };
     ZQVersionInfo wrongSize = good;
     wrongSize.packageSize = good.packageSize - 1;
@@ -153,10 +157,14 @@ TEST_F(PackageRoad, AWrongOrUnannouncedPackageIsNeverInstalledNorKept)
     ZQVersionInfo noPath = good;
     noPath.relativePath.clear();
     const Case cases[] = {
-        {"wrong size", wrongSize, true},       {"wrong digest", wrongHash, true},
-        {"no digest", noHash, false},          {"no size", noSize, false},
-        {"not newer", older, false},           {"another host", elsewhere, false},
-        {"a host in the path", sneaky, false}, {"no path", noPath, false},
+        {"wrong size", wrongSize, true, "larger than announced"},
+        {"wrong digest", wrongHash, true, "not the one announced"},
+        {"no digest", noHash, false, "digest is not given"},
+        {"no size", noSize, false, "size is not given"},
+        {"not newer", older, false, "not newer"},
+        {"another host", elsewhere, false, "over https by the service"},
+        {"a host in the path", sneaky, false, "over https by the service"},
+        {"no path", noPath, false, "over https by the service"},
     };
     for (const Case &c : cases) {
         PackageInstaller installer;
@@ -164,13 +172,36 @@ TEST_F(PackageRoad, AWrongOrUnannouncedPackageIsNeverInstalledNorKept)
         QSignalSpy verified(&installer, &PackageInstaller::verified);
         EXPECT_EQ(installer.start(service.address(), QStringLiteral("5.3.3"), c.info), c.downloads)
             << c.name;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return failed.count() > 0; }, 30000)) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() > 0; }, 30000)) << c.name;
+        EXPECT_TRUE(failed.at(0).at(0).toString().contains(QLatin1String(c.reason)))
+            << c.name << ": " << failed.at(0).at(0).toString().toStdString();
         EXPECT_EQ(verified.count(), 0) << c.name;
         EXPECT_FALSE(installer.install()) << c.name;
         EXPECT_TRUE(packageFiles().isEmpty())
             << c.name << ": " << packageFiles().join(',').toStdString();
     }
     EXPECT_FALSE(QFile::exists(argvFile));
+}
+
+TEST_F(PackageRoad, ADownloadThatCannotBeginIsNotReportedAsRunning)
+{
+    const ZQVersionInfo info = check();
+    ASSERT_EQ(info.packageSize, 262144);
+    // A plain file where the download folder should be: no package file can
+    // be made, so the download ends before it starts.
+    QString folder = PackageInstaller::downloadDir();
+    folder.chop(1);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    PackageInstaller installer;
+    QSignalSpy failed(&installer, &PackageInstaller::failed);
+    EXPECT_FALSE(installer.start(service.address(), QStringLiteral("5.3.3"), info));
+    EXPECT_FALSE(installer.running());
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_FALSE(installer.install());
+    QFile::remove(folder);
 }
 
 TEST_F(PackageRoad, CancelLeavesNoFileAndNoPrompt)
@@ -204,6 +235,22 @@ TEST(PackageNetwork, ALostConnectionIsToldOnceAndADowngradedRedirectRefused)
     broken.headers = {{"Content-Length", "100000"}};
     broken.stallAfterBytes = 1000;
     secure.route("GET", "/lost/p.tar", broken);
+    // Half the package arrives, then nothing more: the stall after data
+    // that already moved the progress is a lost connection too.
+    testsupport::HttpResponse stalled;
+    stalled.raw = [](const std::function<bool(const std::string &)> &write) {
+        if (!write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n"))
+            return;
+        // Slow enough that the client hears of each piece as progress.
+        for (int i = 0; i < 4; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            if (!write(std::string(1000, 'x')))
+                return;
+        }
+        while (write(std::string()))
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+    secure.route("GET", "/stalled/p.tar", stalled);
     QSslConfiguration previous = QSslConfiguration::defaultConfiguration();
     QSslConfiguration tls = previous;
     tls.setCaCertificates(
@@ -215,7 +262,7 @@ TEST(PackageNetwork, ALostConnectionIsToldOnceAndADowngradedRedirectRefused)
     info.versionNum = QStringLiteral("9.1.0");
     info.packageSize = 100000;
     info.packageSha256 = QString(64, QLatin1Char('a'));
-    for (const char *path : {"/down/p.tar", "/lost/p.tar"}) {
+    for (const char *path : {"/down/p.tar", "/lost/p.tar", "/stalled/p.tar"}) {
         info.relativePath = QString::fromLatin1(path);
         PackageInstaller installer;
         installer.downLoader()->setTimeoutInterval(300);
@@ -225,6 +272,10 @@ TEST(PackageNetwork, ALostConnectionIsToldOnceAndADowngradedRedirectRefused)
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         EXPECT_EQ(failed.count(), 1) << path << ": one prompt";
+        if (QByteArray(path) != "/down/p.tar") {
+            EXPECT_TRUE(failed.at(0).at(0).toString().startsWith(QLatin1String("the network")))
+                << path << ": " << failed.at(0).at(0).toString().toStdString();
+        }
         EXPECT_FALSE(installer.install()) << path;
         EXPECT_FALSE(QFile::exists(installer.packagePath())) << path;
     }
