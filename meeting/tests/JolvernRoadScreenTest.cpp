@@ -247,6 +247,21 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             },
             30000))
             << "meeting " << meeting << ": the tiles' outlines were not seen";
+        // The peers' pictures, each in its scene colour, in its own tile: Ada
+        // top right, Bo bottom left (the library subscribes to their
+        // cameras and the frames reach the tiles the roster binds them to).
+        const QPoint adaTile(window.left() + window.width() * 3 / 4,
+                             window.top() + window.height() * 26 / 100);
+        const QPoint boTile(window.left() + window.width() / 4,
+                            window.top() + window.height() * 62 / 100);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QImage now = grabRoot(nullptr);
+                return near(now.pixelColor(adaTile), QColor(0xd0, 0x40, 0x40), 24) &&
+                       near(now.pixelColor(boTile), QColor(0x40, 0x60, 0xd0), 24);
+            },
+            30000))
+            << "meeting " << meeting << ": the peers' pictures were not seen in their tiles";
         const QImage shot = grabRoot(meeting == 1 ? "road-main-page" : "road-main-page-2");
         if (meeting == 1) {
             // Video off: the own tile (top left) shows the skin's camera-off
