@@ -393,7 +393,9 @@ TEST(MostrelRing, TheBuiltRingPlaysThroughQtMultimedia)
                              30000);
     EXPECT_EQ(ring.player()->error(), QMediaPlayer::NoError)
         << ring.player()->errorString().toStdString();
-    EXPECT_GT(ring.player()->duration(), 3000);
+    // The length comes with its own report, which may follow the first
+    // position on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(ring.player()->duration() > 3000, 30000);
     ring.stop();
     EXPECT_EQ(ring.player()->state(), QMediaPlayer::StoppedState);
 }
