@@ -107,57 +107,45 @@ private:
         return true;
     }
 
-    bool checkForLoadOption()
-    {
-        if (m_currentArg != QLatin1String(kLoadOption))
-            return false;
-        if (nextToken(Required)) {
-            if (m_currentArg == QLatin1String(kAllKeyword)) {
-                for (PluginSpec *spec : qAsConst(m_pmPrivate->pluginSpecs))
-                    Internal::PluginManagerPrivate::privateSpec(spec)->setForceEnabled(true);
-                m_dependencyRefreshNeeded = true;
-            } else {
-                PluginSpec *spec = m_pmPrivate->pluginByName(m_currentArg);
-                if (!spec) {
-                    if (m_errorString)
-                        *m_errorString =
-                            parserTr("The plugin \"%1\" does not exist.").arg(m_currentArg);
-                    m_hasError = true;
-                } else {
-                    Internal::PluginManagerPrivate::privateSpec(spec)->setForceEnabled(true);
-                    m_dependencyRefreshNeeded = true;
-                }
-            }
-        }
-        return true;
-    }
+    bool checkForLoadOption() { return checkForForceOption(kLoadOption, true); }
 
-    bool checkForNoLoadOption()
+    bool checkForNoLoadOption() { return checkForForceOption(kNoLoadOption, false); }
+
+    // "-load" and "-noload": the named plug-in (or all) is forced on or off;
+    // switching one off switches off what requires it too.
+    bool checkForForceOption(const char *option, bool enable)
     {
-        if (m_currentArg != QLatin1String(kNoLoadOption))
+        if (m_currentArg != QLatin1String(option))
             return false;
-        if (nextToken(Required)) {
-            if (m_currentArg == QLatin1String(kAllKeyword)) {
-                for (PluginSpec *spec : qAsConst(m_pmPrivate->pluginSpecs))
-                    Internal::PluginManagerPrivate::privateSpec(spec)->setForceDisabled(true);
-                m_dependencyRefreshNeeded = true;
-            } else {
-                PluginSpec *spec = m_pmPrivate->pluginByName(m_currentArg);
-                if (!spec) {
-                    if (m_errorString)
-                        *m_errorString =
-                            parserTr("The plugin \"%1\" does not exist.").arg(m_currentArg);
-                    m_hasError = true;
-                } else {
-                    Internal::PluginManagerPrivate::privateSpec(spec)->setForceDisabled(true);
-                    const QSet<PluginSpec *> dependants = m_pmPrivate->pluginsRequiringPlugin(spec);
-                    for (PluginSpec *dependant : dependants)
-                        Internal::PluginManagerPrivate::privateSpec(dependant)->setForceDisabled(
-                            true);
-                    m_dependencyRefreshNeeded = true;
-                }
-            }
+        if (!nextToken(Required))
+            return true;
+        const auto force = [enable](PluginSpec *plugin) {
+            auto *data = Internal::PluginManagerPrivate::privateSpec(plugin);
+            if (enable)
+                data->setForceEnabled(true);
+            else
+                data->setForceDisabled(true);
+        };
+        if (m_currentArg == QLatin1String(kAllKeyword)) {
+            for (PluginSpec *plugin : qAsConst(m_pmPrivate->pluginSpecs))
+                force(plugin);
+            m_dependencyRefreshNeeded = true;
+            return true;
         }
+        PluginSpec *plugin = m_pmPrivate->pluginByName(m_currentArg);
+        if (!plugin) {
+            if (m_errorString)
+                *m_errorString = parserTr("The plugin \"%1\" does not exist.").arg(m_currentArg);
+            m_hasError = true;
+            return true;
+        }
+        force(plugin);
+        if (!enable) {
+            const QSet<PluginSpec *> dependants = m_pmPrivate->pluginsRequiringPlugin(plugin);
+            for (PluginSpec *dependant : dependants)
+                force(dependant);
+        }
+        m_dependencyRefreshNeeded = true;
         return true;
     }
 
@@ -185,12 +173,12 @@ private:
     bool checkForPluginOption()
     {
         bool requiresParameter;
-        PluginSpec *spec = m_pmPrivate->pluginForOption(m_currentArg, &requiresParameter);
-        if (!spec)
+        PluginSpec *plugin = m_pmPrivate->pluginForOption(m_currentArg, &requiresParameter);
+        if (!plugin)
             return false;
-        spec->addArgument(m_currentArg);
+        plugin->addArgument(m_currentArg);
         if (requiresParameter && nextToken(Required))
-            spec->addArgument(m_currentArg);
+            plugin->addArgument(m_currentArg);
         return true;
     }
 
@@ -328,9 +316,9 @@ namespace Internal {
 
 PluginSpec *PluginManagerPrivate::pluginByName(const QString &name) const
 {
-    for (PluginSpec *spec : pluginSpecs) {
-        if (spec->name() == name)
-            return spec;
+    for (PluginSpec *plugin : pluginSpecs) {
+        if (plugin->name() == name)
+            return plugin;
     }
     return nullptr;
 }
@@ -339,22 +327,22 @@ PluginSpec *PluginManagerPrivate::pluginForOption(const QString &option,
                                                   bool *requiresArgument) const
 {
     *requiresArgument = false;
-    for (PluginSpec *spec : pluginSpecs) {
-        const QVector<PluginArgumentDescription> descriptions = spec->argumentDescriptions();
+    for (PluginSpec *plugin : pluginSpecs) {
+        const QVector<PluginArgumentDescription> descriptions = plugin->argumentDescriptions();
         for (const PluginArgumentDescription &description : descriptions) {
             if (description.name == option) {
                 *requiresArgument = !description.parameter.isEmpty();
-                return spec;
+                return plugin;
             }
         }
     }
     return nullptr;
 }
 
-bool PluginManagerPrivate::containsTestSpec(PluginSpec *spec) const
+bool PluginManagerPrivate::containsTestSpec(PluginSpec *plugin) const
 {
     for (const TestSpec &testSpec : testSpecs) {
-        if (testSpec.pluginSpec == spec)
+        if (testSpec.pluginSpec == plugin)
             return true;
     }
     return false;
@@ -376,11 +364,11 @@ void PluginManagerPrivate::enableOnlyTestedSpecs()
             loadQueue(it.value(), specsForTests, circularityCheckQueue);
         }
     }
-    for (PluginSpec *spec : qAsConst(pluginSpecs))
-        privateSpec(spec)->setForceDisabled(true);
-    for (PluginSpec *spec : qAsConst(specsForTests)) {
-        privateSpec(spec)->setForceDisabled(false);
-        privateSpec(spec)->setForceEnabled(true);
+    for (PluginSpec *plugin : qAsConst(pluginSpecs))
+        privateSpec(plugin)->setForceDisabled(true);
+    for (PluginSpec *plugin : qAsConst(specsForTests)) {
+        privateSpec(plugin)->setForceDisabled(false);
+        privateSpec(plugin)->setForceEnabled(true);
     }
 }
 
