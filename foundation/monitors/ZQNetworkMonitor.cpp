@@ -38,15 +38,28 @@ bool ZQNetworkMonitor::interfacesOnline(unsigned &flags)
 
 void ZQNetworkMonitor::slot_onThreadFinished()
 {
-    m_bRunning = false;
+    int state = m_runState.load();
+    while (state != StoppedBeforeStart) {
+        const int next = state == Running ? Idle : StoppedBeforeStart;
+        if (m_runState.compare_exchange_weak(state, next))
+            return;
+    }
 }
 
 void ZQNetworkMonitor::slot_onThreadStart()
 {
-    m_bRunning = true;
+    int expected = Idle;
+    if (!m_runState.compare_exchange_strong(expected, Running)) {
+        if (expected == StoppedBeforeStart) {
+            // The stop meant for this start came first: use it up and stay stopped.
+            m_runState.compare_exchange_strong(expected, Idle);
+            qDebug() << "ZQNetworkMonitor: stopped before it started";
+        }
+        return; // already running on some thread
+    }
     m_loopThread.attach();
     ZQ_RUN_ON(m_loopThread);
-    while (m_bRunning) {
+    while (m_runState.load() == Running) {
         unsigned flags = 0;
         Probe probe;
         {
@@ -68,7 +81,7 @@ void ZQNetworkMonitor::slot_onThreadStart()
         } else {
             qDebug() << "Not online\n";
         }
-        if (m_bRunning && m_pollMs > 0)
+        if (m_runState.load() == Running && m_pollMs > 0)
             QThread::msleep(static_cast<unsigned long>(m_pollMs));
     }
 }

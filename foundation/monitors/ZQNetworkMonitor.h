@@ -31,14 +31,21 @@ public:
     static bool interfacesOnline(unsigned &flags);
 
 public slots:
+    // Runs the poll loop on the calling thread until a stop.
     void slot_onThreadStart();
+    // May be called from any thread. A stop that comes before the start it
+    // answers (the start is queued to the monitor's thread, a quit may come
+    // first) keeps that start from looping: otherwise the thread's wait at
+    // quit would never end.
     void slot_onThreadFinished();
 
 signals:
     void signal_networkStatusChange(const bool &bOnline);
 
 private:
-    std::atomic<bool> m_bRunning{false};
+    enum RunState : int { Idle, Running, StoppedBeforeStart };
+    // One word, so a start and a stop on two threads cannot both miss each other.
+    std::atomic<int> m_runState{Idle};
     std::atomic<int> m_pollMs{1000}; // set from any thread, read by the loop
     // Set from any thread, asked by the loop.
     Zq::RMutex m_probeLock;

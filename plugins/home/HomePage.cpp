@@ -36,7 +36,7 @@
 #include "platform/plugincore/VarnostPlugin.h"
 #include "plugins/home/HomeMessages.h"
 #include "plugins/home/HomeStyle.h"
-#include "plugins/home/ZQNetworkMonitor.h"
+#include "foundation/monitors/ZQNetworkMonitor.h"
 #include "plugins/home/search/SearchWidget.h"
 #include "plugins/home/widgets/BelvordLoadFailedTip.h"
 #include "plugins/home/widgets/BelvordUploadPercentTip.h"

@@ -116,3 +116,47 @@ TEST(ZQNetworkMonitor, InterfaceProbeAnswers)
     EXPECT_EQ(ZQNetworkMonitor::interfacesOnline(flags), expected);
     EXPECT_EQ(flags, expected ? unsigned(ZQNetworkMonitor::FlagLan) : 0u);
 }
+
+// A quit may stop the monitor before the thread delivered its queued start:
+// that start must not loop, or the thread's wait at quit never ends.
+TEST(ZQNetworkMonitor, AStopBeforeTheStartKeepsItFromLooping)
+{
+    ZQNetworkMonitor monitor;
+    std::atomic<int> polls{0};
+    monitor.setPollInterval(0);
+    monitor.setProbe([&polls](unsigned &flags) {
+        flags = 0;
+        ++polls;
+        return true;
+    });
+    monitor.slot_onThreadFinished();
+    monitor.slot_onThreadStart(); // returns at once instead of polling forever
+    EXPECT_EQ(polls.load(), 0);
+
+    // The stop was used up: the next start runs until its own stop.
+    QSignalSpy spy(&monitor, &ZQNetworkMonitor::signal_networkStatusChange);
+    script(monitor, {true, false});
+    monitor.slot_onThreadStart();
+    EXPECT_EQ(reported(spy), QList<bool>{false});
+}
+
+// The home page's order at quit: stop from the GUI thread, then quit and wait,
+// racing the thread's queued start.
+TEST(ZQNetworkMonitor, AQuitRacingTheQueuedStartEnds)
+{
+    for (int round = 0; round < 50; ++round) {
+        auto *monitor = new ZQNetworkMonitor;
+        monitor->setPollInterval(1);
+        QThread thread;
+        QObject::connect(&thread, &QThread::started, monitor, &ZQNetworkMonitor::slot_onThreadStart,
+                         Qt::QueuedConnection);
+        QObject::connect(&thread, &QThread::finished, monitor,
+                         &ZQNetworkMonitor::slot_onThreadFinished);
+        monitor->moveToThread(&thread);
+        thread.start(QThread::HighestPriority);
+        monitor->slot_onThreadFinished();
+        thread.quit();
+        ASSERT_TRUE(thread.wait(30000)) << "round " << round;
+        delete monitor;
+    }
+}
