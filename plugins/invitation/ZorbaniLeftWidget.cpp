@@ -165,21 +165,29 @@ void ZorbaniLeftWidget::commitCheckedMembers()
 QStandardItem *ZorbaniLeftWidget::addItem(QStandardItem *parent, int id, int kind,
                                           const QString &text, int rosterId)
 {
-    auto *item = new QStandardItem(text);
+    // Every row of a kind and book carries the same roles but its id and
+    // text: a copy of one prepared row sets them in one allocation instead of
+    // growing each row's role list six times (50,000 rows in a big book).
+    if (!m_rowPrototype || m_rowPrototype->data(kKindRole).toInt() != kind ||
+        m_rowPrototype->data(kRosterRole).toInt() != rosterId) {
+        m_rowPrototype = std::make_unique<QStandardItem>();
+        m_rowPrototype->setData(0, kIdRole);
+        m_rowPrototype->setData(kind, kKindRole);
+        m_rowPrototype->setData(rosterId, kRosterRole);
+        m_rowPrototype->setCheckable(true);
+        m_rowPrototype->setCheckState(Qt::Unchecked);
+        m_rowPrototype->setEditable(false);
+        m_rowPrototype->setText(QString());
+    }
+    QStandardItem *item = m_rowPrototype->clone();
     item->setData(id, kIdRole);
-    item->setData(kind, kKindRole);
-    item->setData(rosterId, kRosterRole);
-    item->setCheckable(true);
-    item->setCheckState(Qt::Unchecked);
-    item->setEditable(false);
+    item->setText(text);
     if (parent)
         parent->appendRow(item);
     else
         m_model->appendRow(item);
-    if (kind == KindMember) {
-        m_members[id].append(item);
-        m_names.insert(id, text);
-    }
+    if (kind == KindMember)
+        m_members.insert(id, item); // its name is the row's text
     return item;
 }
 
@@ -215,8 +223,9 @@ void ZorbaniLeftWidget::addMember(QStandardItem *parent, int rosterId,
         return;
     // Looked up through the member index: a scan of the group's rows per
     // member made big groups quadratic.
-    for (QStandardItem *existing : m_members.value(member.id))
-        if (existing->parent() == parent)
+    for (auto it = m_members.constFind(member.id); it != m_members.cend() && it.key() == member.id;
+         ++it)
+        if (it.value()->parent() == parent)
             return;
     addItem(parent, member.id, KindMember, QString::fromStdString(member.options.name), rosterId);
 }
@@ -450,9 +459,9 @@ void ZorbaniLeftWidget::refreshGroupStates(QStandardItem *item)
 void ZorbaniLeftWidget::applyChecks(const QList<int> &ids, Qt::CheckState state)
 {
     for (int id : ids)
-        for (QStandardItem *item : m_members.value(id))
-            if (item->checkState() != state)
-                item->setCheckState(state);
+        for (auto it = m_members.constFind(id); it != m_members.cend() && it.key() == id; ++it)
+            if (it.value()->checkState() != state)
+                it.value()->setCheckState(state);
 }
 
 void ZorbaniLeftWidget::slot_ItemCheckChanged(QStandardItem *item)
@@ -504,7 +513,11 @@ slothjson::RParticipants_t ZorbaniLeftWidget::checkedMembers() const
     for (int id : m_ticked) {
         slothjson::RParticipant_t p;
         p.id = id;
-        p.nickName = m_names.value(id).toStdString();
+        // A listed member's name is its row's; one chosen before the tree
+        // listed it keeps the name it came with.
+        const auto row = m_members.constFind(id);
+        p.nickName =
+            (row != m_members.cend() ? row.value()->text() : m_names.value(id)).toStdString();
         out.participants.push_back(p);
     }
     return out;
@@ -524,10 +537,7 @@ void ZorbaniLeftWidget::report()
 void ZorbaniLeftWidget::setschedulemeetingmembers(const slothjson::RParticipants_t &participants)
 {
     m_updating = true;
-    QList<int> all;
-    for (auto it = m_members.cbegin(); it != m_members.cend(); ++it)
-        all.append(it.key());
-    applyChecks(all, Qt::Unchecked);
+    applyChecks(m_members.uniqueKeys(), Qt::Unchecked);
     m_ticked.clear();
     for (const auto &p : participants.participants) {
         if (p.id <= 0 || m_ticked.contains(p.id) || m_ticked.size() >= kMaxMembers)
@@ -548,10 +558,7 @@ void ZorbaniLeftWidget::setschedulemeetingmembers(const slothjson::RParticipants
 void ZorbaniLeftWidget::slot_clear()
 {
     m_updating = true;
-    QList<int> all;
-    for (auto it = m_members.cbegin(); it != m_members.cend(); ++it)
-        all.append(it.key());
-    applyChecks(all, Qt::Unchecked);
+    applyChecks(m_members.uniqueKeys(), Qt::Unchecked);
     refreshGroupStates(nullptr);
     m_updating = false;
     m_view->setCurrentIndex(QModelIndex());

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,7 @@ public:
     // The chosen set in the order it was chosen.
     slothjson::RParticipants_t checkedMembers() const;
     Qt::CheckState stateOf(QStandardItem *item) const;
-    QList<QStandardItem *> memberItems(int id) const { return m_members.value(id); }
+    QList<QStandardItem *> memberItems(int id) const { return m_members.values(id); }
 
 public Q_SLOTS:
     void slot_clear();
@@ -141,10 +142,13 @@ private:
     slothjson::RRostersTreeData_t m_treeData;
     slothjson::RRostersMapData_t m_terminals;
     // Member items by id (a member may sit in several groups).
-    QHash<int, QList<QStandardItem *>> m_members;
-    // The chosen members in the order of choosing, and their names.
+    QMultiHash<int, QStandardItem *> m_members;
+    // The chosen members in the order of choosing, and the names of those
+    // chosen that no row lists.
     QList<int> m_ticked;
     QHash<int, QString> m_names;
+    // The row copied for each new row (see addItem).
+    std::unique_ptr<QStandardItem> m_rowPrototype;
     QList<int> m_saved;
     std::string m_lastReported;
 };
