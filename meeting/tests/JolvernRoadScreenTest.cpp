@@ -2,9 +2,10 @@
 // meeting client starts the built Jolvern against an in-process local
 // service, joins 80018001 (two simulated peers) and leaves again; root-window
 // grabs show the window's main page centred on the screen with a tile for
-// the user and each peer where the RTC library lays them out; Video off puts the camera-off picture
-// into the own tile and Video on the camera's picture; nothing once the meeting is left, and a
-// second meeting starts clean.
+// the user and each peer where the RTC library lays them out, the own
+// camera's picture from the join on; Video off puts the camera-off picture
+// into the own tile and Video on the camera's picture; nothing once the
+// meeting is left, and a second meeting starts clean.
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VideoClientCallBack.h"
@@ -280,11 +281,16 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             },
             30000))
             << "meeting " << meeting << ": the tiles' outlines were not seen";
-        const QImage shot = grabRoot(meeting == 1 ? "road-main-page" : "road-main-page-2");
-        // The own tile's picture lies in the middle of the video area.
+        // The own tile's picture lies in the middle of the video area: the
+        // camera the join asked for is open, its moving colour pattern
+        // there.
         const QRect ownArea(window.left() + window.width() * 20 / 100,
                             window.top() + window.height() * 25 / 100, window.width() * 60 / 100,
                             window.height() * 50 / 100);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return colourfulPoints(grabRoot(nullptr), ownArea) >= 10; }, 30000))
+            << "meeting " << meeting << ": the own tile shows no camera picture at the join";
+        const QImage shot = grabRoot(meeting == 1 ? "road-main-page" : "road-main-page-2");
         if (meeting == 1) {
             // Video off: the own tile shows the skin's camera-off picture,
             // which the meeting program lays beside itself.

@@ -22,6 +22,8 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "render/RRazUvodaRender.h"
 #include "render/RRazUvodaRenderChannel.h"
+#include "rtcbusiness/engine/RRazUvodaComponent.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
@@ -264,6 +266,18 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
         }
     }
     EXPECT_EQ(styleOf(audio.muteButton()), 1) << "the microphone ends muted";
+
+    // The join asked for the camera: the library opened it when the own
+    // terminal entered the terminal list, and the own tile shows video.
+    Zq::RRtc::RRazUvodaComponent *camera = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return camera->videoStarted(); }, 30000))
+        << "the camera did not open at the join";
+    {
+        rudvane::RRoomInfo info;
+        EXPECT_TRUE(control->getRoomInfo(info).bSuccess);
+        EXPECT_EQ(info.videoState, 1);
+    }
 
     // Camera off and on (it joined on): the library's own video follows the
     // button (2 off, 1 on).
