@@ -6,11 +6,18 @@
 // camera's picture from the join on; Video off puts the camera-off picture
 // into the own tile and Video on the camera's picture; nothing once the
 // meeting is left, and a second meeting starts clean.
+#include "meetingui/chat/RChatComponent.h"
+#include "meetingui/layout/LurmontComponent.h"
+#include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/settings/RAudioComponent.h"
+#include "meetingui/settings/RVideoComponent.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "qtcore/reflect/RReflectFactory.h"
+#include "qtcore/views/RIMainWindowView.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 
 #include <QDir>
@@ -26,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 
 #include <dlfcn.h>
 
@@ -173,6 +181,50 @@ private:
     Button m_button = nullptr;
 };
 
+// The meeting window as Jolvern makes it (the layout component, the
+// tool-bar components, then the window by name), on its main page but never
+// mapped on the screen: its widget tree says where the buttons of the
+// program's own window lie, at the display's ratio.
+class WindowReplica
+{
+public:
+    WindowReplica()
+        : m_layout(RReflectFactory::getInstance().getObject("LurmontComponent"))
+        , m_window(RReflectFactory::getInstance().getObject("RMainWindow"))
+    {
+        m_view = dynamic_cast<RIMainWindowView *>(m_window.get());
+        m_widget = dynamic_cast<QWidget *>(m_window.get());
+        if (!m_view || !m_widget)
+            return;
+        m_widget->setAttribute(Qt::WA_DontShowOnScreen);
+        m_view->showTransitionPage(RIMainWindowView::ePage_Main, rudvane::eRoomState(2));
+        m_view->showMainPage(std::string(), std::string(), false);
+    }
+    bool ready() const { return m_widget && m_widget->isVisible(); }
+    QSize size() const { return m_widget->size(); }
+    // The centre of a button of the window, from the window's top left.
+    QPoint offsetOf(QWidget *button) const
+    {
+        return button ? button->mapTo(m_widget, button->rect().center()) : QPoint(-1, -1);
+    }
+    QPoint videoButton() const { return offsetOf(m_video.cameraButton()); }
+    QPoint layoutButton() const
+    {
+        auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m_layout.get());
+        return offsetOf(layout ? layout->layoutButton() : nullptr);
+    }
+
+private:
+    std::unique_ptr<RReflectBase> m_layout;
+    Zq::RDaveVOView::RAudioComponent m_audio;
+    Zq::RDaveVOView::RHandupComponent m_handup;
+    Zq::RDaveVOView::RVideoComponent m_video;
+    Zq::RDaveVOView::RChatComponent m_chat;
+    std::unique_ptr<RReflectBase> m_window;
+    RIMainWindowView *m_view = nullptr;
+    QWidget *m_widget = nullptr;
+};
+
 } // namespace
 
 TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStartsClean)
@@ -233,6 +285,10 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
                            window.top() + window.height() * 12 / 100);
     const QColor ada(0xd0, 0x40, 0x40);
     const QColor bo(0x40, 0x60, 0xd0);
+    WindowReplica replica;
+    ASSERT_TRUE(replica.ready());
+    ASSERT_EQ(replica.size(), window.size()) << "the replica is not the program's window";
+    ASSERT_TRUE(QRect(QPoint(0, 0), window.size()).contains(replica.videoButton()));
     for (int meeting = 1; meeting <= 2; ++meeting) {
         RoomConfiguration room;
         room.nickName = "Alice";
@@ -296,7 +352,8 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             // which the meeting program lays beside itself.
             const QPoint ownTile(window.left() + window.width() * 30 / 100,
                                  window.top() + window.height() * 60 / 100);
-            const QPoint videoButton(window.left() + int(158 * r), window.top() + int(666 * r));
+            // The Video button, where the window's own widget tree puts it.
+            const QPoint videoButton = window.topLeft() + replica.videoButton();
             const QColor cameraOff(43, 47, 54);
             FakePointer pointer;
             ASSERT_TRUE(pointer.ready()) << "no XTEST on the display";
