@@ -2,14 +2,22 @@
 // meeting client starts the built Jolvern against an in-process local
 // service, joins 80018001 (two simulated peers) and leaves again; root-window
 // grabs show the window's main page centred on the screen with a tile for
-// the user and each peer; Video off puts the camera-off picture into the own
-// tile and Video on the camera's picture; nothing once the meeting is left,
-// and a second meeting starts clean.
+// the user and each peer where the RTC library lays them out, the own
+// camera's picture from the join on; Video off puts the camera-off picture
+// into the own tile and Video on the camera's picture; nothing once the
+// meeting is left, and a second meeting starts clean.
+#include "meetingui/chat/RChatComponent.h"
+#include "meetingui/layout/LurmontComponent.h"
+#include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/settings/RAudioComponent.h"
+#include "meetingui/settings/RVideoComponent.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "platform/service/RLocalService.h"
 #include "platform/tls/RTlsPolicy.h"
+#include "qtcore/reflect/RReflectFactory.h"
+#include "qtcore/views/RIMainWindowView.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 
 #include <QDir>
@@ -25,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 
 #include <dlfcn.h>
 
@@ -84,6 +93,18 @@ int colourfulPoints(const QImage &image, const QRect &area)
             n += hi - lo > 100 ? 1 : 0;
         }
     return n;
+}
+
+// The bounding box of the points of the area (every fourth pixel) that show
+// the colour: where a peer's picture is drawn.
+QRect colourBox(const QImage &image, const QRect &area, const QColor &colour)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); y += 4)
+        for (int x = area.left(); x <= area.right(); x += 4)
+            if (near(image.pixelColor(x, y), colour, 24))
+                box |= QRect(x, y, 4, 4);
+    return box;
 }
 
 // The near-white runs (the tiles' outlines) along row y between x0 and x1.
@@ -160,6 +181,50 @@ private:
     Button m_button = nullptr;
 };
 
+// The meeting window as Jolvern makes it (the layout component, the
+// tool-bar components, then the window by name), on its main page but never
+// mapped on the screen: its widget tree says where the buttons of the
+// program's own window lie, at the display's ratio.
+class WindowReplica
+{
+public:
+    WindowReplica()
+        : m_layout(RReflectFactory::getInstance().getObject("LurmontComponent"))
+        , m_window(RReflectFactory::getInstance().getObject("RMainWindow"))
+    {
+        m_view = dynamic_cast<RIMainWindowView *>(m_window.get());
+        m_widget = dynamic_cast<QWidget *>(m_window.get());
+        if (!m_view || !m_widget)
+            return;
+        m_widget->setAttribute(Qt::WA_DontShowOnScreen);
+        m_view->showTransitionPage(RIMainWindowView::ePage_Main, rudvane::eRoomState(2));
+        m_view->showMainPage(std::string(), std::string(), false);
+    }
+    bool ready() const { return m_widget && m_widget->isVisible(); }
+    QSize size() const { return m_widget->size(); }
+    // The centre of a button of the window, from the window's top left.
+    QPoint offsetOf(QWidget *button) const
+    {
+        return button ? button->mapTo(m_widget, button->rect().center()) : QPoint(-1, -1);
+    }
+    QPoint videoButton() const { return offsetOf(m_video.cameraButton()); }
+    QPoint layoutButton() const
+    {
+        auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m_layout.get());
+        return offsetOf(layout ? layout->layoutButton() : nullptr);
+    }
+
+private:
+    std::unique_ptr<RReflectBase> m_layout;
+    Zq::RDaveVOView::RAudioComponent m_audio;
+    Zq::RDaveVOView::RHandupComponent m_handup;
+    Zq::RDaveVOView::RVideoComponent m_video;
+    Zq::RDaveVOView::RChatComponent m_chat;
+    std::unique_ptr<RReflectBase> m_window;
+    RIMainWindowView *m_view = nullptr;
+    QWidget *m_widget = nullptr;
+};
+
 } // namespace
 
 TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStartsClean)
@@ -215,8 +280,15 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
                        QSize(int(size.width() * r), int(size.height() * r)));
     const QColor bar(30, 34, 38);
     const QPoint titleBar(window.center().x(), window.top() + 8);
-    const QPoint emptyCell(window.left() + window.width() * 3 / 4,
-                           window.top() + window.height() * 60 / 100);
+    // Left of the peers' strip nothing is drawn.
+    const QPoint emptyCell(window.left() + window.width() / 10,
+                           window.top() + window.height() * 12 / 100);
+    const QColor ada(0xd0, 0x40, 0x40);
+    const QColor bo(0x40, 0x60, 0xd0);
+    WindowReplica replica;
+    ASSERT_TRUE(replica.ready());
+    ASSERT_EQ(replica.size(), window.size()) << "the replica is not the program's window";
+    ASSERT_TRUE(QRect(QPoint(0, 0), window.size()).contains(replica.videoButton()));
     for (int meeting = 1; meeting <= 2; ++meeting) {
         RoomConfiguration room;
         room.nickName = "Alice";
@@ -233,55 +305,64 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             },
             30000))
             << "meeting " << meeting;
-        // The video area: the own tile and the two peers' in a grid, two on
-        // the top row and one below, each with its outline (two crossings
-        // of a row per tile).
-        const int top = window.top() + window.height() * 35 / 100;
-        const int bottom = window.top() + window.height() * 60 / 100;
+        // The library's lecture layout: the own tile large below, the two
+        // peers' tiles side by side in a strip above it, each peer's
+        // picture in his scene colour (the library subscribes to their
+        // cameras and binds them to its rectangles).
+        QRect adaBox, boBox;
+        // Above the control bar (its Leave button is red too).
+        const QRect videoArea(window.topLeft(), QSize(window.width(), window.height() * 78 / 100));
+        const auto peersSeen = [&](const QImage &now) {
+            adaBox = colourBox(now, videoArea, ada);
+            boBox = colourBox(now, videoArea, bo);
+            return adaBox.width() > 40 * r && adaBox.height() > 30 * r && boBox.width() > 40 * r &&
+                   boBox.height() > 30 * r && !adaBox.intersects(boBox);
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return peersSeen(grabRoot(nullptr)); }, 30000))
+            << "meeting " << meeting << ": the peers' pictures were not seen in their tiles";
+        EXPECT_LT(adaBox.right(), boBox.left()) << "Ada's tile is left of Bo's";
+        EXPECT_LT(qAbs(adaBox.center().y() - boBox.center().y()), 8 * r) << "one strip";
+        EXPECT_LT(adaBox.bottom(), window.top() + window.height() / 4) << "the strip is on top";
+        // Each tile has its outline: the strip's row crosses two, a row
+        // through the own tile one.
+        const int strip = adaBox.center().y();
+        const int ownRow = window.top() + window.height() * 60 / 100;
         const int x0 = window.left() - 2;
         const int x1 = window.right() + 2;
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 const QImage now = grabRoot(nullptr);
-                return outlineRuns(now, top, x0, x1) == 4 && outlineRuns(now, bottom, x0, x1) == 2;
+                return outlineRuns(now, strip, x0, x1) == 4 &&
+                       outlineRuns(now, ownRow, x0, x1) == 2;
             },
             30000))
             << "meeting " << meeting << ": the tiles' outlines were not seen";
-        // The peers' pictures, each in its scene colour, in its own tile: Ada
-        // top right, Bo bottom left (the library subscribes to their
-        // cameras and the frames reach the tiles the roster binds them to).
-        const QPoint adaTile(window.left() + window.width() * 3 / 4,
-                             window.top() + window.height() * 26 / 100);
-        const QPoint boTile(window.left() + window.width() / 4,
-                            window.top() + window.height() * 62 / 100);
+        // The own tile's picture lies in the middle of the video area: the
+        // camera the join asked for is open, its moving colour pattern
+        // there.
+        const QRect ownArea(window.left() + window.width() * 20 / 100,
+                            window.top() + window.height() * 25 / 100, window.width() * 60 / 100,
+                            window.height() * 50 / 100);
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const QImage now = grabRoot(nullptr);
-                return near(now.pixelColor(adaTile), QColor(0xd0, 0x40, 0x40), 24) &&
-                       near(now.pixelColor(boTile), QColor(0x40, 0x60, 0xd0), 24);
-            },
-            30000))
-            << "meeting " << meeting << ": the peers' pictures were not seen in their tiles";
+            [&] { return colourfulPoints(grabRoot(nullptr), ownArea) >= 10; }, 30000))
+            << "meeting " << meeting << ": the own tile shows no camera picture at the join";
         const QImage shot = grabRoot(meeting == 1 ? "road-main-page" : "road-main-page-2");
         if (meeting == 1) {
-            // Video off: the own tile (top left) shows the skin's camera-off
-            // picture, which the meeting program lays beside itself.
-            const QPoint ownTile(window.left() + window.width() / 10,
-                                 window.top() + window.height() * 35 / 100);
-            const QPoint videoButton(window.left() + int(158 * r), window.top() + int(666 * r));
+            // Video off: the own tile shows the skin's camera-off picture,
+            // which the meeting program lays beside itself.
+            const QPoint ownTile(window.left() + window.width() * 30 / 100,
+                                 window.top() + window.height() * 60 / 100);
+            // The Video button, where the window's own widget tree puts it.
+            const QPoint videoButton = window.topLeft() + replica.videoButton();
             const QColor cameraOff(43, 47, 54);
             FakePointer pointer;
             ASSERT_TRUE(pointer.ready()) << "no XTEST on the display";
             pointer.click(videoButton);
             EXPECT_TRUE(waitForColour(ownTile, cameraOff, true, "road-camera-off"))
                 << "the own tile did not show the camera-off picture";
-            // Video on again: the camera opens (bound to the meeting's video
-            // at the join) and its moving colour pattern replaces the
-            // picture.
+            // Video on again: the camera opens and its moving colour pattern
+            // replaces the picture.
             pointer.click(videoButton);
-            const QRect ownArea(window.left() + window.width() * 5 / 100,
-                                window.top() + window.height() * 10 / 100,
-                                window.width() * 40 / 100, window.height() * 30 / 100);
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] { return colourfulPoints(grabRoot(nullptr), ownArea) >= 10; }, 30000))
                 << "the own tile shows no camera picture";
@@ -290,8 +371,8 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             EXPECT_FALSE(near(on.pixelColor(ownTile), cameraOff))
                 << "the camera-off picture stayed";
         }
-        EXPECT_EQ(outlineRuns(shot, top, x0, x1), 4) << "top row";
-        EXPECT_EQ(outlineRuns(shot, bottom, x0, x1), 2) << "bottom row";
+        EXPECT_EQ(outlineRuns(shot, strip, x0, x1), 4) << "the strip's row";
+        EXPECT_EQ(outlineRuns(shot, ownRow, x0, x1), 2) << "the own tile's row";
         EXPECT_TRUE(near(shot.pixelColor(titleBar), bar)) << "title bar";
         EXPECT_TRUE(near(shot.pixelColor(window.left() - 4, window.center().y()), QColor(0, 0, 0)))
             << "outside the window";

@@ -10,6 +10,7 @@
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/presenters/LurmontBusiness.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "meetingui/presenters/RMeetingPresenters.h"
@@ -21,6 +22,9 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "render/RRazUvodaRender.h"
 #include "render/RRazUvodaRenderChannel.h"
+#include "rtcbusiness/engine/RRazUvodaComponent.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
@@ -32,7 +36,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -190,20 +196,59 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     EXPECT_TRUE(QTest::qWaitFor([&] { return boundTerminals() == 3; }, 30000))
         << "the library's selection bound " << boundTerminals() << " terminals";
 
-    // The window's layout choice: lecture puts the first tile large, and
-    // gallery back to the grid; the tiles stay bound.
-    const auto firstWidth = [&] {
-        const std::vector<Zq::RDaveVOPresenter::RMeetingRect> rects =
-            param->layoutSource->modeRects(10001);
-        return rects.empty() ? 0.0 : rects.front().rect.rectF.width;
+    // The tiles are the library's: each bound terminal in the rectangle its
+    // layout engine placed, a channel of the window's render widget.
+    using Geometry = std::map<int, std::tuple<double, double, double, double>>;
+    const auto placed = [&] {
+        Geometry g;
+        for (const Zq::RDaveVOPresenter::RMeetingRect &r : param->layoutSource->modeRects(10001))
+            if (engine->mainRender()->channel(r.rectId))
+                g[r.rectId] = {r.rect.rectF.x, r.rect.rectF.y, r.rect.rectF.width,
+                               r.rect.rectF.height};
+        return g;
     };
-    EXPECT_DOUBLE_EQ(firstWidth(), 0.5);
-    window->signal_changeLayoutModel(true);
-    EXPECT_DOUBLE_EQ(firstWidth(), 0.75);
-    EXPECT_EQ(engine->mainRender()->rects().size(), 3u);
-    window->signal_changeLayoutModel(false);
-    EXPECT_DOUBLE_EQ(firstWidth(), 0.5);
-    EXPECT_EQ(engine->mainRender()->rects().size(), 3u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return placed().size() == 3; }, 30000))
+        << placed().size() << " of the library's rectangles are drawn";
+    const Geometry first = placed();
+    const auto describe = [](const Geometry &g) {
+        std::string text;
+        for (const auto &[id, r] : g)
+            text += std::to_string(id) + ":(" + std::to_string(std::get<0>(r)) + "," +
+                    std::to_string(std::get<1>(r)) + "," + std::to_string(std::get<2>(r)) + "," +
+                    std::to_string(std::get<3>(r)) + ") ";
+        return text;
+    };
+
+    // A layout picked in the layout window (one large tile, the others
+    // beside it, then four equal ones) reaches the library, which lays the
+    // screen out again: the tiles move to the new rectangles.
+    rudvane::LurmontMgr *layouts = root->getLayoutMgr();
+    ASSERT_NE(layouts, nullptr);
+    Geometry before = first;
+    for (int style : {4, 104}) {
+        float scale = 1.0f;
+        rudvane::RRtcLayoutInfo fixed;
+        ASSERT_TRUE(layouts->getFixLayout(style, &scale, fixed).bSuccess) << style;
+        rudvane::RCurrentLayoutInfo picked;
+        for (const rudvane::RRtcLayoutRect &r : fixed.rects) {
+            rudvane::RCurrentLayoutRect rect;
+            rect.rectId = r.rectId;
+            rect.rectType = r.rectType;
+            picked.rectList.push_back(rect);
+        }
+        engine->layoutBusiness()->onLayoutTypeChanged(style, picked);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const Geometry now = placed();
+                return now.size() == 3 && now != before;
+            },
+            30000))
+            << "style " << style << ": the tiles did not move from " << describe(before) << " to "
+            << describe(placed());
+        before = placed();
+        EXPECT_EQ(engine->mainRender()->rects().size(), 3u) << style;
+    }
+    EXPECT_NE(before, first);
 
     // Unmute and mute (the button starts muted): each click reaches the
     // library, and the button shows the state the presenter then reports.
@@ -222,6 +267,18 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     }
     EXPECT_EQ(styleOf(audio.muteButton()), 1) << "the microphone ends muted";
 
+    // The join asked for the camera: the library opened it when the own
+    // terminal entered the terminal list, and the own tile shows video.
+    Zq::RRtc::RRazUvodaComponent *camera = Zq::RRtc::RRtcPluginMgr::instance()->getVideoComponet();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return camera->videoStarted(); }, 30000))
+        << "the camera did not open at the join";
+    {
+        rudvane::RRoomInfo info;
+        EXPECT_TRUE(control->getRoomInfo(info).bSuccess);
+        EXPECT_EQ(info.videoState, 1);
+    }
+
     // Camera off and on (it joined on): the library's own video follows the
     // button (2 off, 1 on).
     for (int click = 0; click < 2; ++click) {
@@ -236,7 +293,12 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
             30000))
             << "click " << click << ": the library's video is at " << info.videoState;
         // The own tile follows: closed (the camera-off picture) and open.
-        Zq::RRazUvodaRenderChannel *own = engine->mainRender()->channel(1);
+        int ownRect = -1;
+        const int self = control->getUserId(rudvane::eRUserIdType(4));
+        for (const Zq::RDaveVOPresenter::RMeetingRect &r : param->layoutSource->modeRects(10001))
+            if (r.userId == self)
+                ownRect = r.rectId;
+        Zq::RRazUvodaRenderChannel *own = engine->mainRender()->channel(ownRect);
         ASSERT_NE(own, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return own->isVideoOpen() == (click == 1); }, 30000))
             << "click " << click << ": the own tile is "

@@ -3,6 +3,7 @@
 #include "meetingui/engine/RRazUvodaStreamCallBack.h"
 #include "meetingui/engine/RRosterLayoutSource.h"
 #include "meetingui/engine/RRtcFacade.h"
+#include "meetingui/engine/RRtcLayoutSource.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasDataMgr.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
@@ -19,6 +20,7 @@
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "render/RRazUvodaRender.h"
+#include "rtcbusiness/facade/LurmontMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
@@ -182,7 +184,12 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
     m_param->recordView = m_views.recordView;
     m_param->subtitleView = m_views.subtitleView;
     m_param->layoutSource = m_views.layoutSource;
-    if (!m_param->layoutSource) {
+    rudvane::LurmontMgr *layoutMgr = m_param->rtcRoot ? m_param->rtcRoot->getLayoutMgr() : nullptr;
+    if (!m_param->layoutSource && layoutMgr) {
+        // The tiles follow the layout the library computes for each screen.
+        m_rtcLayout = std::make_unique<RRtcLayoutSource>(layoutMgr);
+        m_param->layoutSource = m_rtcLayout.get();
+    } else if (!m_param->layoutSource) {
         m_rosterLayout = std::make_unique<RRosterLayoutSource>([this] {
             std::vector<RRosterLayoutSource::Member> members;
             // The local user as the library knows him in the meeting (the
@@ -238,6 +245,26 @@ void ZQPaasEngineImpl::wireVideo()
     if (m_param->videoStreamMgr) {
         m_streamCallBack = std::make_unique<RRazUvodaStreamCallBack>(render);
         m_param->videoStreamMgr->setCallBack(m_streamCallBack.get());
+    }
+    if (m_rtcLayout) {
+        // The library's layout notices re-lay the tiles (through the stream
+        // callback); so does the room's confirmation, as the notice may have
+        // come while the window still showed the joining page. The window's
+        // lecture switch asks the library for the lecture layout or the
+        // gallery.
+        QObject::connect(
+            m_param->roomCallBack, &RRtcRoomCallBack::signal_RoomJoinConfirm, render,
+            [render](RFacadeResult result, RFacadeRoomInfo) {
+                if (result.bSuccess)
+                    render->slot_LayoutChanged();
+            },
+            Qt::QueuedConnection);
+        rudvane::LurmontMgr *layoutMgr = m_param->rtcRoot->getLayoutMgr();
+        if (RIMainWindowView *window = m_param->mainWindowView)
+            m_layoutChoice = window->signal_changeLayoutModel.connect([layoutMgr](bool lecture) {
+                layoutMgr->bindAndSubscribeLayout(lecture ? 100 : 0);
+            });
+        return;
     }
     if (!m_rosterLayout)
         return;

@@ -27,6 +27,7 @@ class RSmallVideoBusiness;
 class RMeetingPresenters;
 class RRazUvodaStreamCallBack;
 class RRosterLayoutSource;
+class RRtcLayoutSource;
 class RRtcFacade;
 class ZQPaasDataMgr;
 
@@ -111,7 +112,9 @@ private:
     std::unique_ptr<RMeetingPresenters> m_presenters;
     std::unique_ptr<RRazUvodaStreamCallBack> m_streamCallBack;
     std::unique_ptr<Zq::RRazUvodaRender> m_mainRender;
-    // Without a layout source of the program's own: the roster's.
+    // Without a layout source of the program's own: the RTC library's
+    // layout, else (a facade without a layout manager) the roster's.
+    std::unique_ptr<RRtcLayoutSource> m_rtcLayout;
     std::unique_ptr<RRosterLayoutSource> m_rosterLayout;
     // The name the local user joined with, and whether a joined meeting is
     // being shown.

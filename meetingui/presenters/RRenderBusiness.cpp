@@ -573,6 +573,14 @@ void RRenderBusiness::onUserVideoStream(std::uint64_t userIdIn, int streamId, in
         if (it != m_routes.byStream.end())
             for (const Target &t : it->second)
                 t.render->videoDataReceieved(t.rectId, y, u, v, width, height);
+        // A rectangle of the user's camera without a named source (the
+        // library lays out the own video so) shows whichever camera sends.
+        if (streamId != kShareVideoId && streamId != kAnyCameraVideoId) {
+            const auto any = m_routes.byStream.find({userId, kAnyCameraVideoId});
+            if (any != m_routes.byStream.end())
+                for (const Target &t : any->second)
+                    t.render->videoDataReceieved(t.rectId, y, u, v, width, height);
+        }
         if (userId == m_routes.speakerId && userId > 0 && streamId != kShareVideoId)
             for (const Target &t : m_routes.speaker)
                 t.render->videoDataReceieved(t.rectId, y, u, v, width, height);

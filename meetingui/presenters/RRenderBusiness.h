@@ -73,6 +73,8 @@ public:
     // Ids with a fixed meaning.
     static constexpr int kShareVideoId = 31;
     static constexpr int kSpeakerVideoId = 100;
+    // A camera rectangle that names no source: any camera of its user.
+    static constexpr int kAnyCameraVideoId = -1;
     static constexpr std::int64_t kMixedStreamUser = 10000;
     static constexpr int kMixedSkipStream = 5000;
     static constexpr std::int64_t kSharerUser = 5001;

@@ -131,21 +131,6 @@ int RRazUvodaComponent::unmuteVideo(int channel)
     return 0;
 }
 
-void RRazUvodaComponent::setConfigUserDev()
-{
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
-    if (!engine)
-        return;
-    const std::vector<std::string> cameras = engine->cameraIds();
-    if (cameras.empty()) {
-        rtraceLog(2, "******* RRazUvodaComponent::setConfigUserDev no camera ******");
-        return;
-    }
-    const int result = engine->setCaptureDevice(0, cameras.front());
-    rtraceLog(2, "******* RRazUvodaComponent::setConfigUserDev channel 0: {0} result:{1} ******",
-              cameras.front(), result);
-}
-
 void RRazUvodaComponent::clearCacheData()
 {
     m_started = false;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/corelib/RMutex.h"
+#include "platform/corelib/RThreadAnnotations.h"
 #include "rtcbusiness/engine/RRtcComponent.h"
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 namespace slothjson {
 struct RVideosDevInfo_t;
@@ -39,10 +42,19 @@ public:
     virtual int unmuteVideo(int channel);
     bool videoStarted() const { return m_started.load(); }
     virtual void clearCacheData();
-    // After a join: channel 0's camera (the first the SDK lists; no
-    // configured camera is kept yet) is bound to capture channel 0, so that
-    // starting the local video opens it. Nothing without a camera.
+    // After a join: channel 0's camera (the configured one while the SDK
+    // lists it, else the first listed) is bound to capture channel 0, so
+    // that starting the local video opens it. Nothing without a camera.
     void setConfigUserDev();
+
+    // The cameras: the SDK's list (asked again when refresh is set, and
+    // kept in the component's record), the camera chosen for channel 0.
+    slothjson::RVideosDevInfo_t getCameraDevices(bool refresh);
+    std::string getDefaultVideoDevice() const;
+    // The configured camera when listed, else the first listed; empty
+    // without cameras.
+    static std::string chooseCamera(const std::vector<std::string> &listed,
+                                    const std::string &configured);
 
     virtual slothjson::RMessageResponse_t get(slothjson::RMessage_t *request);
     virtual slothjson::RMessageResponse_t update(slothjson::RMessage_t *request);
@@ -55,7 +67,11 @@ protected:
     slothjson::RVideosDevInfo_t *record() const { return m_devices; }
 
 private:
-    slothjson::RVideosDevInfo_t *m_devices;
+    slothjson::RVideosDevInfo_t *const m_devices ZQ_PT_GUARDED_BY(m_camerasLock);
+    // The camera list and the choice are asked from the facade's and the
+    // engine's threads.
+    mutable RMutex m_camerasLock;
+    std::string m_defaultDevice ZQ_GUARDED_BY(m_camerasLock);
     std::atomic<bool> m_started{false};
     std::atomic<int> m_videoCtrlPower{1};
 };

@@ -1,6 +1,7 @@
 #include "rtcbusiness/engine/RRtcTermCallback.h"
 
 #include "messages/RMessageKeyValueType_t.h"
+#include "messages/RRoomInfo_t.h"
 #include "messages/RUserOper_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/conference/RRoomTmrDataProxy.h"
@@ -129,8 +130,14 @@ void RRtcTermCallback::onItemListChanged(bool, const VimoroRtc::ZQConferenceAbno
                                                            static_cast<std::uint32_t>(chairTermId));
     if (RRtcTermComponent *term = mgr->getTermComponet()) {
         // The local user's record, before anything reports his states.
-        if (RRtcRoomComponent *room = mgr->getRoomComponet())
+        if (RRtcRoomComponent *room = mgr->getRoomComponet()) {
             term->initLocalTermInfo(room->getOwerTermId());
+            // Then the local camera as the join chose (before the states
+            // kept for a rejoin go).
+            const slothjson::RRoomInfo_t info = room->getRoomCache()->snapshot();
+            if (!info.isErrorRequestTerms)
+                term->initLocalTermDeviceState(info.enableAudio, info.enableVideo);
+        }
         term->clearVideoAndAudioStateBeforeRejoin();
         if (RRtcRoomComponent *room = mgr->getRoomComponet())
             room->getRoomCache()->setIsErrorRequestTerms(false);

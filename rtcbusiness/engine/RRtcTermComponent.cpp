@@ -95,6 +95,7 @@ void RRtcTermComponent::clearCacheData()
 {
     m_videoCtrlUserId = -1;
     m_localTermInited = false;
+    m_localDevicesInited = false;
     RMutexLocker guard(m_lock);
     if (!m_termsInfo)
         return;

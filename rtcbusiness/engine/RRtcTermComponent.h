@@ -97,6 +97,18 @@ public:
     std::vector<bool> selectVideoAndAudioStateBeforeRejoin() const;
     void setJoinMeetFlag(bool flag) { m_joinMeetFlag = flag; }
 
+    // The local camera when the own terminal first appears in the terminal
+    // list (once per meeting, until clearCacheData): no camera is state 0;
+    // else it opens as the user chose at the join (where the meeting
+    // carries video), or as it was before a rejoin, and stays closed
+    // otherwise. The room record keeps the resulting state. The
+    // microphone's start state is set where the join sets it.
+    void initLocalTermDeviceState(bool enableAudio, bool enableVideo);
+    // Whether the camera opens: on a rejoin (three saved flags, the first
+    // set) the second flag, else the meeting's video and the join's choice.
+    static bool openCameraAtJoin(const std::vector<bool> &stateBeforeRejoin, bool enableVideo,
+                                 bool joinCameraOn);
+
 private:
     // The local user: the one the last room entry named.
     static uint64_t localUserId();
@@ -125,6 +137,7 @@ private:
     std::vector<bool> m_stateBeforeRejoin ZQ_GUARDED_BY(m_lock);
     std::atomic<int64_t> m_videoCtrlUserId{-1};
     std::atomic<bool> m_localTermInited{false};
+    std::atomic<bool> m_localDevicesInited{false};
     std::atomic<bool> m_joinMeetFlag{false};
 };
 

@@ -553,11 +553,6 @@ void RMsgSubscriber::onAudienceHandup(const RResult &, slothjson::RMessageRespon
         room->onAudientToRoomApplyConfirm(info, info.isHandup);
 }
 
-void RMsgSubscriber::onLayouts(const RResult &, slothjson::RMessageResponse_t &)
-{
-    // The layout notice is converted with the layout facade.
-}
-
 void RMsgSubscriber::onLayoutCount(const RResult &, slothjson::RMessageResponse_t &)
 {
     // The layout callback comes with the layout facade (no layout manager yet).

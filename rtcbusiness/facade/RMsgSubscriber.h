@@ -1,6 +1,8 @@
 #pragma once
 
 #include "corvend_export.h"
+#include "messages/LurmontOptionsList_t.h"
+#include "rtcbusiness/facade/RCallBackRecords.h"
 #include "rtcbusiness/facade/RMessageSubscriber.h"
 #include "rtcbusiness/facade/RResult.h"
 
@@ -33,6 +35,12 @@ public:
 
     // The topics in registration and comparison order.
     CORVEND_EXPORT static const std::vector<std::string> &topics();
+
+    // The video selection's layout notice as the caller's layouts: a
+    // two-screen layout is split into its main and second-screen halves (on
+    // a projector the second screen shows all of it).
+    CORVEND_EXPORT static LurmontOptionsList
+    convertLayouts(const slothjson::LurmontOptionsList_t &notice, bool projector);
 
 private:
     using Handler = void (RMsgSubscriber::*)(const RResult &, slothjson::RMessageResponse_t &);

@@ -1,0 +1,78 @@
+// The local cameras the video component knows: the SDK's list and the one
+// chosen for the meeting's first capture channel.
+#include "rtcbusiness/engine/RRazUvodaComponent.h"
+
+#include "messages/RVideosDevInfo_t.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcRoomEngine.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+
+#include <algorithm>
+
+namespace Zq {
+namespace RRtc {
+
+std::string RRazUvodaComponent::chooseCamera(const std::vector<std::string> &listed,
+                                             const std::string &configured)
+{
+    if (listed.empty())
+        return std::string();
+    if (!configured.empty() && std::find(listed.begin(), listed.end(), configured) != listed.end())
+        return configured;
+    return listed.front();
+}
+
+slothjson::RVideosDevInfo_t RRazUvodaComponent::getCameraDevices(bool refresh)
+{
+    RMutexLocker guard(m_camerasLock);
+    if (!m_devices)
+        return slothjson::RVideosDevInfo_t();
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    if (refresh && engine) {
+        const std::vector<std::string> ids = engine->cameraIds();
+        m_devices->videsInfo.clear();
+        for (const std::string &id : ids) {
+            slothjson::RVideoDevInfo_t camera;
+            camera.devid = id;
+            // The SDK names its cameras by their ids.
+            camera.devname = id;
+            m_devices->videsInfo.push_back(camera);
+        }
+        // Channel 0's camera: the configured one (the video settings' camera
+        // of the first channel) while it is listed, else the first.
+        RRtcMasterControl *ctrl = RRtcPluginMgr::instance()->masterCtrl();
+        RRazUvodaCache *cache = ctrl ? ctrl->cache() : nullptr;
+        m_defaultDevice =
+            chooseCamera(ids, cache ? cache->selectVideoConfigDeviceName(0) : std::string());
+        rtraceLog(2, "******* RRazUvodaComponent::init frist Channel VideoId: {0} ******",
+                  m_defaultDevice);
+    }
+    return *m_devices;
+}
+
+std::string RRazUvodaComponent::getDefaultVideoDevice() const
+{
+    RMutexLocker guard(m_camerasLock);
+    return m_defaultDevice;
+}
+
+void RRazUvodaComponent::setConfigUserDev()
+{
+    RRtcRoomEngine *engine = RRtcRoomEngine::current();
+    if (!engine)
+        return;
+    getCameraDevices(true);
+    const std::string camera = getDefaultVideoDevice();
+    if (camera.empty()) {
+        rtraceLog(2, "******* RRazUvodaComponent::setConfigUserDev no camera ******");
+        return;
+    }
+    const int result = engine->setCaptureDevice(0, camera);
+    rtraceLog(2, "******* RRazUvodaComponent::setConfigUserDev channel 0: {0} result:{1} ******",
+              camera, result);
+}
+
+} // namespace RRtc
+} // namespace Zq

@@ -1,0 +1,59 @@
+// The local terminal's camera at the start of a meeting.
+#include "rtcbusiness/engine/RRtcTermComponent.h"
+
+#include "messages/RRoomInfo_t.h"
+#include "messages/RVideosDevInfo_t.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/engine/RRazUvodaComponent.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcPublicCache.h"
+#include "rtcbusiness/engine/RRtcRoomComponent.h"
+#include "rtcbusiness/tables/RRtcRoomCache.h"
+
+namespace Zq {
+namespace RRtc {
+
+bool RRtcTermComponent::openCameraAtJoin(const std::vector<bool> &stateBeforeRejoin,
+                                         bool enableVideo, bool joinCameraOn)
+{
+    // A rejoin restores the camera as it was.
+    if (stateBeforeRejoin.size() == 3 && stateBeforeRejoin[0])
+        return stateBeforeRejoin[1];
+    // The user's choice at the join (the host folds the meeting's own
+    // camera switch into it), where the meeting carries video at all.
+    return enableVideo && joinCameraOn;
+}
+
+void RRtcTermComponent::initLocalTermDeviceState(bool enableAudio, bool enableVideo)
+{
+    (void)enableAudio;
+    RRtcPluginMgr *mgr = RRtcPluginMgr::instance();
+    RRtcPublicCache *pub = mgr->getPublicCache();
+    RRazUvodaComponent *video = mgr->getVideoComponet();
+    RRtcRoomComponent *room = mgr->getRoomComponet();
+    if (!pub || !video || !room || !room->getRoomCache() || !room->getRoomCache()->hasRecord())
+        return;
+    // Once per meeting: a later terminal list must not reopen a camera the
+    // user closed meanwhile.
+    if (m_localDevicesInited.exchange(true))
+        return;
+    int videoState = 0;
+    if (video->getCameraDevices(true).videsInfo.empty()) {
+        room->setVideoState(0);
+        rtraceLog(2, "RRtcTermComponent::initLocalTermDeviceState() no camera");
+    } else {
+        const bool open = openCameraAtJoin(selectVideoAndAudioStateBeforeRejoin(), enableVideo,
+                                           pub->getMeetingIsCameraOn());
+        const int rc = open ? video->unmuteVideo(0) : video->muteVideo(0);
+        videoState = rc != 0 ? 2 : (open ? 1 : 2);
+        rtraceLog(2,
+                  "RRtcTermComponent::initLocalTermDeviceState() camera open:{0} result:{1} "
+                  "state:{2}",
+                  open, rc, videoState);
+    }
+    room->getRoomCache()->update(
+        [videoState](slothjson::RRoomInfo_t &r) { r.videoState = videoState; });
+}
+
+} // namespace RRtc
+} // namespace Zq
