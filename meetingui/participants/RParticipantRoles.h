@@ -34,6 +34,9 @@ enum eAttendeeButton {
     Btn_Mute = 1,
     Btn_Unmute = 2,
     Btn_More = 32,
+    Btn_Allow = 0x20000,
+    Btn_Reject = 0x40000,
+    Btn_Check = 0x80000,
 };
 
 } // namespace Zq::RDaveVOView
