@@ -274,8 +274,12 @@ void RParticipantComponent::onUserHandUp(int userId, bool handUp, const std::str
     if (userId == localUserId())
         p->setHandUpState(handUp);
     // Only the chair answers raised hands.
+    // A report without a name takes the row's.
+    QString name = QString::fromStdString(userName);
+    if (name.isEmpty())
+        name = p->participantList()->findIndexByUserId(userId).data(Qt::DisplayRole).toString();
     if (askIsChair() && userId != localUserId())
-        p->showHandUpRequest(userId, handUp, QString::fromStdString(userName));
+        p->showHandUpRequest(userId, handUp, name);
 }
 
 void RParticipantComponent::setWaitAreaUserList(std::list<rudvane::RUserInfo> &users)

@@ -112,6 +112,9 @@ void RParticipantBusiness::connectRoomEvents()
             slot_userJoinConfirm(user);
         },
         Qt::QueuedConnection);
+    qRegisterMetaType<RParticipantEvent>("Zq::RDaveVOPresenter::RParticipantEvent");
+    connect(m_roomCallBack, &RRtcRoomCallBack::signal_ParticipantEvent, this,
+            &RParticipantBusiness::slot_participantEvent, Qt::QueuedConnection);
     connect(
         m_roomCallBack, &RRtcRoomCallBack::signal_UserLeaveConfirm, this,
         [this](qint64 userId) {
@@ -257,6 +260,16 @@ void RParticipantBusiness::connectView()
         if (room())
             room()->sendDictionaryInfo(list);
     });
+    // The chair's hand-over and the roll-call question, which no other
+    // presenter answers for this view yet.
+    v->signal_transferMasterTo.connect([this](int id) {
+        if (room())
+            showFailure(room()->chairTransfter(id));
+    });
+    v->signal_getRollCallState.connect([this](bool &on) {
+        if (room())
+            on = room()->getIsRollCallIng();
+    });
     v->signal_setCoHost.connect([this](rudvane::eRCoHostCtrlOp op, unsigned long long id) {
         if (room())
             room()->setUserToCoHost(op, id);
@@ -283,13 +296,87 @@ void RParticipantBusiness::setAttendeeCount()
         view()->setAttendeeCount(count);
 }
 
-void RParticipantBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoomInfo)
+void RParticipantBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoomInfo joined)
 {
     if (!result.bSuccess || !view() || !room())
         return;
     rudvane::RRoomInfo info;
     if (room()->getRoomInfo(info).bSuccess)
         view()->setRoomInfo(info);
+    if (joined.isWaitArea)
+        return;
+    // The local user's own row, whether or not the room lists everybody.
+    std::list<rudvane::RUserInfo> users;
+    if (room()->getUserList(users, listKind(kAllUsers)).bSuccess) {
+        slot_getUserList();
+    } else {
+        rudvane::RUserInfo me;
+        me.userId = static_cast<int>(joined.userId);
+        if (!room()->getUserInfo(me, me.userId).bSuccess) {
+            me.userId = static_cast<int>(joined.userId);
+            me.isOnLine = true;
+            me.audioState = room()->getOwnAudioState();
+            me.videoState = room()->getOwnVideoState();
+        }
+        slot_userJoinConfirm(me);
+    }
+}
+
+void RParticipantBusiness::slot_participantEvent(const RParticipantEvent &event)
+{
+    RIParticipantView *v = view();
+    if (!v)
+        return;
+    switch (event.kind) {
+    case RParticipantEvent::VideoState:
+        slot_userVideoStateUpdate(static_cast<unsigned long long>(event.userId),
+                                  rudvane::eRDevSate(event.state));
+        break;
+    case RParticipantEvent::Rename:
+        slot_onUserChangeNameConfirm(event.userId, event.text);
+        break;
+    case RParticipantEvent::ChairTransfer:
+        v->onChairTransfer(event.userId, event.otherId);
+        break;
+    case RParticipantEvent::CoHost:
+        v->onUserToCoHost(static_cast<unsigned long long>(event.userId), event.state == 1);
+        break;
+    case RParticipantEvent::WaitAreaState: {
+        rudvane::RWaitAreaState state;
+        state.bEnableWaiting = event.flag;
+        slot_WaitAreaStateChanged(state);
+        break;
+    }
+    case RParticipantEvent::WaitAreaList: {
+        std::list<rudvane::RUserInfo> users;
+        for (const RFacadeUserInfo &u : event.users) {
+            rudvane::RUserInfo info;
+            info.userId = static_cast<int>(u.userId);
+            info.userName = u.name;
+            info.isOnLine = true;
+            info.eGroupType = 1;
+            users.push_back(info);
+        }
+        slot_WaitAreaUserList(users);
+        break;
+    }
+    case RParticipantEvent::WaitAreaJoin:
+        for (const RFacadeUserInfo &u : event.users) {
+            rudvane::RUserInfo info;
+            info.userId = static_cast<int>(u.userId);
+            info.userName = u.name;
+            info.isOnLine = true;
+            info.eGroupType = 1;
+            v->addUser(info, ownId(), room() ? room()->getUserId(idKind(kChairId)) : 0, 0);
+        }
+        break;
+    case RParticipantEvent::WaitAreaLeave:
+    case RParticipantEvent::WaitAreaToRoom:
+        v->removeWaitAreaUser(event.userId);
+        break;
+    default:
+        break;
+    }
 }
 
 void RParticipantBusiness::slot_roomLeaveConfirm(RFacadeResult)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meetingui/engine/RBusinessBase.h"
+#include "meetingui/engine/RParticipantEvent.h"
 #include "qtcore/reflect/RReflectBase.h"
 #include "rtcbusiness/facade/RCallBackRecords.h"
 #include "rtcbusiness/facade/RFacadeRecords.h"
@@ -71,6 +72,9 @@ public Q_SLOTS:
     void slot_UserVideoControlApplyConfirm(unsigned long long userId, bool agree);
     void slot_onUserVideoPowerConfirm(unsigned long long userId, rudvane::eRVideoPower power);
     void slot_SetCoHostResult(rudvane::eRCoHostCtrlOp op, const rudvane::RResult &result);
+    // The room's participant changes this presenter shows: cameras, names,
+    // the chair, co-hosts and the waiting area.
+    void slot_participantEvent(const Zq::RDaveVOPresenter::RParticipantEvent &event);
 
     // View requests.
     void slot_getUserList();
