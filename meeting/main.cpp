@@ -11,6 +11,7 @@
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/mainwindow/RMainWindow.h"
+#include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
 #include "platform/corelib/RLog.h"
@@ -119,6 +120,7 @@ int main(int argc, char *argv[])
     Zq::RDaveVOView::RHandupComponent handup;
     Zq::RDaveVOView::RVideoComponent video;
     Zq::RDaveVOView::RChatComponent chat;
+    Zq::RDaveVOView::RParticipantComponent participants;
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
@@ -131,6 +133,7 @@ int main(int argc, char *argv[])
         views.handupView = &handup;
         views.videoView = &video;
         views.chatView = &chat;
+        views.participantView = &participants;
         engineImpl->setViews(views);
     }
     RMeetingWindowDriver driver(

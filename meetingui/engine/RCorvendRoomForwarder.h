@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "meetingui/engine/RParticipantEvent.h"
 #include "meetingui/engine/RRtcFacadeTypes.h"
 #include "platform/corelib/RMutex.h"
 #include "rtcbusiness/facade/RRoomCallBack.h"
@@ -44,6 +45,28 @@ public:
     void onUserLeaveConfirm(const rudvane::RUserInfo &user) override;
     void onUserListConfirm(rudvane::RResult result) override;
     void OnRecvIMMessage(int userId, const std::string &message) override;
+
+    // The participants' changes, handed on as participant events.
+    void onUserHandUpConfirm(int userId, bool up) override;
+    void onAllUserHandDownConfirm() override;
+    void onUserReplyHandUpConfirm(int userId, bool agree) override;
+    void onUserMuteAudioConfirm(int userId, bool muted) override;
+    void onAllUserMuteAudioConfirm(bool muted) override;
+    void onUserForceMuteAudioConfirm(bool forced) override;
+    void onUserAudioMute(uint64_t userId) override;
+    void onUserAudioUnmute(uint64_t userId) override;
+    void onUserAudioChanageConfirm(uint64_t userId, std::string device,
+                                   rudvane::eRDevSate state) override;
+    void onUserVideoChanageConfirm(uint64_t userId, int streamId, int state) override;
+    void onChairTransferConfirm(int newChair, int oldChair) override;
+    void onUserChangeNameConfirm(int userId, std::string name) override;
+    void onUserToCoHostConfirm(rudvane::eRCoHostCtrlOp op, uint64_t userId, bool tip) override;
+    void onWaitAreaState(rudvane::RWaitAreaState state) override;
+    void onWaitAreaUserList(std::list<rudvane::RUserInfo> users) override;
+    void onUserJoinWaitArea(const rudvane::RUserInfo &user) override;
+    void onUserLeaveWaitArea(int userId) override;
+    void onUserFromWaitAreaToRoom(int userId) override;
+    void reportParticipantEvent(const RParticipantEvent &event) ZQ_EXCLUDES(m_callMutex, m_mutex);
 
 private:
     template <typename Call> void report(const Call &call) ZQ_EXCLUDES(m_callMutex, m_mutex);

@@ -37,6 +37,7 @@ public:
     void onUserLeaveConfirm(std::int64_t userId) override;
     void onUserListConfirm(RFacadeResult result) override;
     void onRecvIMMessage(int userId, const std::string &message) override;
+    void onParticipantEvent(const RParticipantEvent &event) override;
 
 Q_SIGNALS:
     void signal_RoomJoinConfirm(Zq::RDaveVOPresenter::RFacadeResult result,
@@ -50,6 +51,7 @@ Q_SIGNALS:
     void signal_UserListConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
     // Emitted on the adapter's thread; connect directly.
     void signal_RecvIMMessage(int userId, const std::string &message);
+    void signal_ParticipantEvent(Zq::RDaveVOPresenter::RParticipantEvent event);
 
 private:
     void hand(std::function<void()> emitter);

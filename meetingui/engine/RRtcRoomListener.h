@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meetingui/engine/RParticipantEvent.h"
 #include "meetingui/engine/RRtcFacadeTypes.h"
 
 #include <string>
@@ -21,6 +22,8 @@ public:
     virtual void onUserListConfirm(RFacadeResult) {}
     // A peer's instant message (the chat text), from the sender's user id.
     virtual void onRecvIMMessage(int userId, const std::string &message);
+    // Hands, microphones, chair, names, co-hosts and the waiting area.
+    virtual void onParticipantEvent(const RParticipantEvent &) {}
 
 protected:
     virtual ~RRtcRoomListener();

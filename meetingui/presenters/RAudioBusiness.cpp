@@ -39,6 +39,7 @@ void RAudioBusiness::init(std::shared_ptr<Param> param)
     RBusinessBase::init(std::move(param));
     if (!m_param)
         return;
+    connectParticipants();
     if (RIAudioView *mic = m_param->audioView) {
         mic->signal_changeAudioState.connect(
             [this](zqview::eMicState s) { slot_changeAudioState(s); });

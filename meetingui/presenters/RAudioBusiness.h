@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meetingui/engine/RBusinessBase.h"
+#include "meetingui/engine/RParticipantEvent.h"
 #include "qtcore/views/RViewStates.h"
 
 #include <QString>
@@ -42,6 +43,11 @@ public Q_SLOTS:
     void slot_DisconnectAudio();
     void slot_setRecordDevice(const std::string &deviceId);
     void slot_setPlayoutDevice(const std::string &deviceId);
+
+    // The participant panel's microphone and hand requests, and the room's
+    // hand and mute reports shown in it.
+    void connectParticipants();
+    void slot_participantEvent(const Zq::RDaveVOPresenter::RParticipantEvent &event);
 
 private:
     int localUserId() const;

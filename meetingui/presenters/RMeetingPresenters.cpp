@@ -6,6 +6,7 @@
 #include "meetingui/presenters/RChatBusiness.h"
 #include "meetingui/presenters/RDeviceSettingBusiness.h"
 #include "meetingui/presenters/RMainScreenBusiness.h"
+#include "meetingui/presenters/RParticipantBusiness.h"
 #include "meetingui/presenters/RRecordSubtitleBusiness.h"
 #include "meetingui/presenters/RRenderBusiness.h"
 #include "meetingui/presenters/RScreenControlBusiness.h"
@@ -69,6 +70,7 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_record = std::make_unique<RRcordBusiness>();
     m_subtitle = std::make_unique<RRealTimeSubTitleBusiness>();
     m_statistics = std::make_unique<RStaticsPageBusiness>();
+    m_participants = std::make_unique<RParticipantBusiness>();
 
     m_mainScreen->init(m_param);
     m_render->init(m_param);
@@ -84,6 +86,7 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_record->init(m_param);
     m_subtitle->init(m_param);
     m_statistics->init(m_param);
+    m_participants->init(m_param);
 
     QObject::connect(m_video.get(), &RVideoBusiness::localVideoStateChanged, m_render.get(),
                      &RRenderBusiness::slot_userVideoStateUpdate);

@@ -25,6 +25,7 @@ class RRenderBusiness;
 class RScreenControlBusiness;
 class RVideoBusiness;
 class RMeetingGeometrySink;
+class RParticipantBusiness;
 
 // The meeting's presenters over one shared record, initialised in a fixed
 // order and wired to each other: the main screen first (it applies the
@@ -47,6 +48,7 @@ public:
     RAudioBusiness *audio() const { return m_audio.get(); }
     RVideoBusiness *video() const { return m_video.get(); }
     RChatBusiness *chat() const { return m_chat.get(); }
+    RParticipantBusiness *participants() const { return m_participants.get(); }
 
 private:
     std::shared_ptr<Param> m_param;
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<RRcordBusiness> m_record;
     std::unique_ptr<RRealTimeSubTitleBusiness> m_subtitle;
     std::unique_ptr<RStaticsPageBusiness> m_statistics;
+    std::unique_ptr<RParticipantBusiness> m_participants;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -88,6 +88,9 @@ public:
     virtual void updateMPInfo(const VimoroRtc::ZQMediaPInfo &info);
     virtual void removeMPInfo(int id);
     virtual slothjson::RMessageResponse_t handleRMessage(const slothjson::RMessage_t &msg);
+    // A report of the library's own engine, handed on with its sender kept:
+    // the outside entry would take it for the user's request.
+    virtual slothjson::RMessageResponse_t handleEngineRMessage(const slothjson::RMessage_t &msg);
 
     int addItem(const Zq::RRazUvodaItemState &state);
     slothjson::RBeforeJoiningInfos_t beforeJoiningInfos();

@@ -257,11 +257,6 @@ int RRoomControlMgrImp::getExclusiveUserId()
     return -1;
 }
 
-bool RRoomControlMgrImp::getIsChair()
-{
-    return false;
-}
-
 int RRoomControlMgrImp::getUserId(eRUserIdType role)
 {
     // The user of the terminal that holds the role (the roles are the

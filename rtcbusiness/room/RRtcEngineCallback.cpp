@@ -385,7 +385,12 @@ void RRtcEngineCallback::OnTermHandUp(int termId, bool handUp)
     slothjson::RHandOper_t body;
     body.ivalue = termId;
     body.bvalue = handUp;
-    post(kTerminals, "terminals:id:states:handup", 1, encoded(body));
+    // A peer's hand is the engine's report and stays one: through the
+    // outside entry it was taken for the user's own request, the library
+    // raised the own hand, the call echoed it and the loop never ended.
+    const slothjson::RMessageHeader_t header = RMessageTool::make_msg_header(
+        kTerminals, "terminals:id:states:handup", "razuvoda", "rtcengine", 0, 1);
+    m_control->handleEngineRMessage(RMessageTool::make_msg(header, encoded(body)));
 }
 
 void RRtcEngineCallback::onTermSpecialTypeChanged(int termId, int specialType)

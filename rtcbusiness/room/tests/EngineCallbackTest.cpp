@@ -31,6 +31,14 @@ public:
         posted.push_back(msg);
         return RRtcControl::handleRMessage(msg);
     }
+    slothjson::RMessageResponse_t handleEngineRMessage(const slothjson::RMessage_t &msg) override
+    {
+        posted.push_back(msg);
+        reported.push_back(msg);
+        return RRtcControl::handleEngineRMessage(msg);
+    }
+    // What went through the engine's own entry, sender kept.
+    std::vector<slothjson::RMessage_t> reported;
     std::vector<slothjson::RMessage_t> posted;
 };
 
@@ -443,6 +451,10 @@ TEST_F(EngineCallback, HandUpIsStoredAndPosted)
     EXPECT_TRUE(control->termState(7).isHandup());
     ASSERT_FALSE(control->posted.empty());
     EXPECT_EQ(control->posted.back().header.endpoint, "terminals:id:states:handup");
+    // A peer's hand is the engine's report, never the user's own request
+    // (which would raise the own hand, and the call's echo again, for ever).
+    ASSERT_FALSE(control->reported.empty());
+    EXPECT_EQ(control->reported.back().header.from, "rtcengine");
 }
 
 } // namespace

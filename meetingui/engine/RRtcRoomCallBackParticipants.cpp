@@ -1,0 +1,12 @@
+// The room adapter's participant events, emitted on its own thread in the
+// order the facade reported them.
+#include "meetingui/engine/RRtcRoomCallBack.h"
+
+namespace Zq::RDaveVOPresenter {
+
+void RRtcRoomCallBack::onParticipantEvent(const RParticipantEvent &event)
+{
+    hand([this, event] { Q_EMIT signal_ParticipantEvent(event); });
+}
+
+} // namespace Zq::RDaveVOPresenter

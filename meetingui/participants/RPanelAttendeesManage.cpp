@@ -1,0 +1,632 @@
+#include "meetingui/participants/RPanelAttendeesManage.h"
+
+#include "meetingui/participants/RWaitListWidget.h"
+#include "meetingui/participants/RparticipantListWidget.h"
+#include "platform/guikit/GIRLineEdit.h"
+#include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RHorizontalButtonGroup.h"
+#include "platform/guikit/RTipWidget.h"
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace Zq::RDaveVOView {
+
+namespace {
+
+QPushButton *bottomButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAccessibleName(QString::fromLatin1(name));
+    return b;
+}
+
+} // namespace
+
+RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_ratio(ratio > 0 ? ratio : Wendrill::displayRadio())
+{
+    qRegisterMetaType<std::list<int>>("std::list<int>");
+    setObjectName(QStringLiteral("RPanelAttendeesManage"));
+    setAttribute(Qt::WA_StyledBackground);
+    resize(int(723 * m_ratio), int(490 * m_ratio));
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto *title = new QLabel(tr("Participants"), this);
+    title->setObjectName(QStringLiteral("titlebar"));
+    title->setFixedHeight(int(40 * m_ratio));
+    root->addWidget(title);
+
+    m_tabs = new RHorizontalButtonGroup(this);
+    m_tabs->setButtonCount(3);
+    root->addWidget(m_tabs);
+    connect(m_tabs, &RHorizontalButtonGroup::signal_buttonClicked, this,
+            &RPanelAttendeesManage::selectTab);
+
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("stackedWidget"));
+    root->addWidget(m_pages, 1);
+
+    // The attendees.
+    auto *attendees = new QWidget(m_pages);
+    attendees->setObjectName(QStringLiteral("pageAttendees"));
+    auto *a = new QVBoxLayout(attendees);
+    auto *top = new QHBoxLayout;
+    m_search = new GIRLineEdit(attendees);
+    m_search->setObjectName(QStringLiteral("attendee_editSearch"));
+    m_search->setPlaceholderText(tr("Search"));
+    m_labelSelect = new QLabel(tr("On Line"), attendees);
+    m_labelSelect->setObjectName(QStringLiteral("label_select"));
+    m_btnSelect = bottomButton(attendees, "btnSelect", QString());
+    top->addWidget(m_search, 1);
+    top->addWidget(m_labelSelect);
+    top->addWidget(m_btnSelect);
+    a->addLayout(top);
+    m_list = new RparticipantListWidget(attendees);
+    a->addWidget(m_list, 1);
+    auto *bottom = new QHBoxLayout;
+    m_btnMuteAll = bottomButton(attendees, "btnMuteAll", tr("Mute All"));
+    m_btnUnmuteAll = bottomButton(attendees, "btnUnmuteAll", tr("Forced silence"));
+    m_btnHandup = bottomButton(attendees, "btnHandup", tr("Hands"));
+    for (QPushButton *b : {m_btnMuteAll, m_btnUnmuteAll, m_btnHandup})
+        bottom->addWidget(b);
+    bottom->addStretch();
+    a->addLayout(bottom);
+    m_pages->addWidget(attendees);
+
+    // The waiting area.
+    auto *waiting = new QWidget(m_pages);
+    waiting->setObjectName(QStringLiteral("pageWait"));
+    auto *w = new QVBoxLayout(waiting);
+    m_waitSearch = new GIRLineEdit(waiting);
+    m_waitSearch->setObjectName(QStringLiteral("wait_editSearch"));
+    m_waitSearch->setPlaceholderText(tr("Search"));
+    w->addWidget(m_waitSearch);
+    m_waitList = new RWaitListWidget(waiting, m_ratio);
+    w->addWidget(m_waitList, 1);
+    auto *waitBottom = new QHBoxLayout;
+    m_checkAll = new QCheckBox(tr("Select all"), waiting);
+    m_checkAll->setObjectName(QStringLiteral("checkAll"));
+    m_btnMoreOperation = bottomButton(waiting, "btnMoreOperation", tr("Batch operation"));
+    m_btnReject = bottomButton(waiting, "btnReject", tr("Refuse"));
+    m_btnAllow = bottomButton(waiting, "btnAllow", tr("Allow"));
+    m_btnComplete = bottomButton(waiting, "btnCompleteOperation", tr("Complete"));
+    waitBottom->addWidget(m_checkAll);
+    waitBottom->addStretch();
+    for (QPushButton *b : {m_btnMoreOperation, m_btnReject, m_btnAllow, m_btnComplete})
+        waitBottom->addWidget(b);
+    w->addLayout(waitBottom);
+    m_pages->addWidget(waiting);
+
+    m_tip = new QLabel(this);
+    m_tip->setObjectName(QStringLiteral("panelTip"));
+    m_tip->setTextFormat(Qt::PlainText);
+    m_tip->hide();
+    root->addWidget(m_tip);
+
+    connect(m_search, &QLineEdit::textChanged, m_list, &RparticipantListWidget::setSearchText);
+    connect(m_waitSearch, &QLineEdit::textChanged, m_waitList, &RWaitListWidget::filterRows);
+    connect(m_list, &RparticipantListWidget::signal_attendeeButton, this,
+            &RPanelAttendeesManage::slot_onAttendeeButton);
+    connect(m_list, &RparticipantListWidget::signal_getConfState, this,
+            &RPanelAttendeesManage::signal_getConfState, Qt::DirectConnection);
+    connect(m_waitList, &RWaitListWidget::signal_waititemBtnClicked, this,
+            &RPanelAttendeesManage::slot_waititemBtnClicked);
+    connect(m_btnMuteAll, &QPushButton::clicked, this, &RPanelAttendeesManage::slot_onAllMute);
+    connect(m_btnUnmuteAll, &QPushButton::clicked, this,
+            &RPanelAttendeesManage::slot_onFocuselMute);
+    connect(m_btnHandup, &QPushButton::clicked, this, &RPanelAttendeesManage::slot_onHandup);
+    connect(m_btnMoreOperation, &QPushButton::clicked, this,
+            &RPanelAttendeesManage::slot_onMoreOperation);
+    connect(m_btnComplete, &QPushButton::clicked, this,
+            &RPanelAttendeesManage::slot_onCompleteOperation);
+    connect(m_checkAll, &QCheckBox::clicked, this, &RPanelAttendeesManage::slot_onSelectAll);
+    connect(m_btnAllow, &QPushButton::clicked, this, &RPanelAttendeesManage::slot_onAllowClicked);
+    connect(m_btnReject, &QPushButton::clicked, this, &RPanelAttendeesManage::slot_onRejectClicked);
+    connect(m_btnSelect, &QPushButton::clicked, this, [this] {
+        if (!m_filterMenu) {
+            m_filterMenu = new QMenu(this);
+            m_filterMenu->setObjectName(QStringLiteral("rPanelAttendmanageAllMenu"));
+            const QString texts[] = {tr("Select All"), tr("Select Online"), tr("Select HandUp")};
+            for (int i = 0; i < 3; ++i)
+                m_filterMenu->addAction(texts[i], this,
+                                        [this, i] { slot_onSelectMenuTriggered(i); });
+        }
+        m_filterMenu->popup(m_btnSelect->mapToGlobal(QPoint(0, m_btnSelect->height())));
+    });
+
+    slot_onCompleteOperation();
+    setForceMuteState(false);
+    setHandUpState(false);
+    selectTab(eTab_Attendee);
+    updateTabs();
+    updateBottomButtons();
+}
+
+RPanelAttendeesManage::~RPanelAttendeesManage()
+{
+    // The pop-ups without a parent go with the panel.
+    delete m_handBox;
+    delete m_forceConfirm;
+    delete m_batchConfirm;
+}
+
+bool RPanelAttendeesManage::mayControl()
+{
+    bool allowed = false;
+    emit signal_getIsChairOrCoHost(allowed);
+    return allowed;
+}
+
+void RPanelAttendeesManage::setConfState(const RPanelConfState &state)
+{
+    m_conf = state;
+    setForceMuteState(state.bForceMute);
+    setHandUpState(state.bHandUp);
+    updateTabs();
+    updateBottomButtons();
+}
+
+void RPanelAttendeesManage::setCallWaiteState(bool isWaitAreaEnable, bool isChair,
+                                              bool audienceMode)
+{
+    m_conf.bWaitAreaEnable = isWaitAreaEnable;
+    m_conf.bMaster = isChair;
+    m_conf.bAudienceMode = audienceMode;
+    updateTabs();
+    updateBottomButtons();
+}
+
+void RPanelAttendeesManage::updateTabs()
+{
+    const bool control = m_conf.bMaster || m_conf.bCoHost;
+    m_tabs->setButtonVisible(eTab_Wait, control && m_conf.bWaitAreaEnable);
+    m_tabs->setButtonVisible(eTab_Audience, false);
+    // A user who lost the role loses the waiting tab with it.
+    if (m_tabIndex == eTab_Wait && !m_tabs->isButtonVisible(eTab_Wait))
+        selectTab(eTab_Attendee);
+    m_tabs->setVisible(m_tabs->isButtonVisible(eTab_Wait));
+}
+
+void RPanelAttendeesManage::updateBottomButtons()
+{
+    const bool control = m_conf.bMaster || m_conf.bCoHost;
+    m_btnMuteAll->setVisible(control);
+    m_btnUnmuteAll->setVisible(control);
+    m_btnHandup->setVisible(!control);
+}
+
+void RPanelAttendeesManage::selectTab(int index)
+{
+    if (index == eTab_Wait && !m_tabs->isButtonVisible(eTab_Wait))
+        index = eTab_Attendee;
+    m_tabIndex = index;
+    m_tabs->setCurentIndex(index);
+    m_pages->setCurrentIndex(index == eTab_Wait ? 1 : 0);
+    if (index == eTab_Wait)
+        updateCheckAll();
+}
+
+void RPanelAttendeesManage::setAttendeeCount(int, int onlineCount, int allCount, int)
+{
+    m_tabs->setButtonText(eTab_Attendee, tr("Attendees(%1/%2)").arg(onlineCount).arg(allCount));
+    m_tabs->setButtonText(eTab_Wait, tr("Waiting area(%1)").arg(m_waitCount));
+}
+
+void RPanelAttendeesManage::setUserList(const std::list<rudvane::RUserInfo> &users, int selfId,
+                                        int chairId, int focusId)
+{
+    m_list->setUserList(users, selfId, chairId, focusId);
+    emit signal_getAttendeeCountByType(m_attendeeFilter);
+}
+
+void RPanelAttendeesManage::addOrUpdateAttendee(const rudvane::RUserInfo &user, int selfId,
+                                                int chairId, int focusId)
+{
+    if (user.eGroupType == 1) {
+        m_list->removeUser(user.userId);
+        m_waitList->addOrUpdateWaitUser(user);
+        m_waitCount = m_waitList->model()->rowCount();
+    } else {
+        if (m_waitList->removeWaitUser(user.userId))
+            m_waitCount = m_waitList->model()->rowCount();
+        m_list->addOrUpdateUser(user, selfId, chairId, focusId);
+    }
+    emit signal_getAttendeeCountByType(m_attendeeFilter);
+}
+
+void RPanelAttendeesManage::removeAttendee(int userId)
+{
+    m_list->removeUser(userId);
+    clearHandUpRequest(userId);
+    emit signal_getAttendeeCountByType(m_attendeeFilter);
+}
+
+void RPanelAttendeesManage::setAttendeeOffline(int userId)
+{
+    if (userId == 0)
+        return;
+    m_list->setUserOffline(userId);
+    clearHandUpRequest(userId);
+    emit signal_getAttendeeCountByType(m_attendeeFilter);
+}
+
+void RPanelAttendeesManage::setWaitList(const std::list<rudvane::RUserInfo> &users)
+{
+    m_waitList->setWaitUserList(users);
+    m_waitCount = m_waitList->model()->rowCount();
+    updateCheckAll();
+    emit signal_getAttendeeCountByType(m_attendeeFilter);
+}
+
+void RPanelAttendeesManage::removeWaitUser(int userId)
+{
+    m_waitList->removeWaitUser(userId);
+    m_waitCount = m_waitList->model()->rowCount();
+    updateCheckAll();
+    emit signal_getAttendeeCountByType(m_attendeeFilter);
+}
+
+void RPanelAttendeesManage::renameUser(int userId, const std::string &name)
+{
+    m_list->renameUser(userId, 0, name);
+    m_waitList->renameUser(userId, 0, name);
+}
+
+void RPanelAttendeesManage::setAttendeeHandUp(int userId, bool up)
+{
+    m_list->setUserHandUp(userId, up);
+    m_list->refreshHandUpFilter();
+    m_list->listView()->viewport()->update();
+}
+
+void RPanelAttendeesManage::showHandUpRequest(int userId, bool up, const QString &name)
+{
+    if (!up) {
+        clearHandUpRequest(userId);
+        return;
+    }
+    if (!m_handBox) {
+        m_handBox = new RConfirmBox;
+        m_handBox->setObjectName(QStringLiteral("handUpRequestBox"));
+        m_handBox->setTitleText(tr("Hint"));
+        m_handBox->setOkButtonText(tr("Agreement"));
+        m_handBox->setCancleButtonText(tr("Refuse"));
+        connect(m_handBox, &RConfirmBox::okButtonClicked, this,
+                &RPanelAttendeesManage::slot_onAllowHand);
+        connect(m_handBox, &RConfirmBox::cancleButtonClicked, this,
+                &RPanelAttendeesManage::slot_onRejectHand);
+        connect(m_handBox, &RConfirmBox::closeButtonClicked, this, [this] {
+            m_handUser = 0;
+            emit signal_appendExcludedWin(m_handBox->winId(), false);
+        });
+    }
+    // One request at a time.
+    if (m_handBox->isVisible())
+        return;
+    m_handUser = userId;
+    m_handBox->setMessageText(name + " " + tr("Raise your hand to speak"));
+    m_handBox->show();
+    emit signal_appendExcludedWin(m_handBox->winId(), true);
+}
+
+void RPanelAttendeesManage::clearHandUpRequest(int userId)
+{
+    if (!m_handBox || (userId != 0 && userId != m_handUser))
+        return;
+    m_handUser = 0;
+    if (m_handBox->isVisible()) {
+        m_handBox->hide();
+        emit signal_appendExcludedWin(m_handBox->winId(), false);
+    }
+}
+
+void RPanelAttendeesManage::slot_onAllowHand()
+{
+    const int user = m_handUser;
+    m_handUser = 0;
+    if (m_handBox)
+        emit signal_appendExcludedWin(m_handBox->winId(), false);
+    if (user && mayControl())
+        emit signal_replyHandup(user, true);
+}
+
+void RPanelAttendeesManage::slot_onRejectHand()
+{
+    const int user = m_handUser;
+    m_handUser = 0;
+    if (m_handBox)
+        emit signal_appendExcludedWin(m_handBox->winId(), false);
+    if (user && mayControl())
+        emit signal_replyHandup(user, false);
+}
+
+void RPanelAttendeesManage::setAllAudioState(bool muted)
+{
+    m_list->setAllAudioState(muted);
+    m_list->listView()->viewport()->update();
+}
+
+void RPanelAttendeesManage::applyForceMute(bool forced)
+{
+    m_list->applyForceMute(forced);
+    setForceMuteState(forced);
+}
+
+void RPanelAttendeesManage::setForceMuteState(bool forced)
+{
+    m_forceMuted = forced;
+    m_btnUnmuteAll->setText(forced ? tr("Remove forced silence") : tr("Forced silence"));
+}
+
+void RPanelAttendeesManage::setHandUpState(bool up)
+{
+    m_ownHandUp = up;
+    m_btnHandup->setText(up ? tr("Cancel a show of hands") : tr("Hands"));
+}
+
+void RPanelAttendeesManage::putAllHandsDown()
+{
+    m_list->putAllHandsDown();
+    m_list->refreshHandUpFilter();
+    clearHandUpRequest(0);
+}
+
+void RPanelAttendeesManage::showTip(const QString &text)
+{
+    // Server texts are shown as they are, never as markup.
+    m_tip->setText(text);
+    m_tip->setVisible(!text.isEmpty());
+}
+
+void RPanelAttendeesManage::resetPanel()
+{
+    closeAttendeePopups();
+    m_list->clearAll();
+    m_waitList->setWaitUserList({});
+    m_waitCount = 0;
+    slot_onCompleteOperation();
+    showTip(QString());
+}
+
+void RPanelAttendeesManage::closeAttendeePopups()
+{
+    if (m_filterMenu)
+        m_filterMenu->hide();
+}
+
+void RPanelAttendeesManage::slot_onAllMute()
+{
+    closeAttendeePopups();
+    if (mayControl())
+        emit signal_allMuteAudio();
+}
+
+RTipWidget *RPanelAttendeesManage::makeTip(const QString &object)
+{
+    auto *tip = new RTipWidget;
+    tip->setObjectName(object);
+    tip->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    tip->setAcceptText(tr("Confirm"));
+    return tip;
+}
+
+void RPanelAttendeesManage::slot_onFocuselMute()
+{
+    bool rollCall = false;
+    emit signal_getRollCallState(rollCall);
+    if (m_forceMuted && rollCall) {
+        showTip(tr("Roll call, please wait"));
+        return;
+    }
+    closeAttendeePopups();
+    if (!m_forceConfirm) {
+        m_forceConfirm = makeTip(QStringLiteral("forceMuteConfirm"));
+        connect(m_forceConfirm, &RTipWidget::signal_accept, this,
+                &RPanelAttendeesManage::slot_onFocuseMuteAccept);
+        connect(m_forceConfirm, &RTipWidget::signal_reject, this, [this] {
+            m_forceConfirm->hide();
+            emit signal_appendExcludedWin(m_forceConfirm->winId(), false);
+        });
+    }
+    m_forceConfirm->setWindowTitle(m_forceMuted ? tr("Cancel forced silence")
+                                                : tr("Forced silence"));
+    m_forceConfirm->setTipInfo(
+        m_forceMuted ? tr("After the cancellation of mandatory mute, participants can remove the "
+                          "mute by themselves")
+                     : tr("After the mandatory mute, participants can not remove the mute, to the "
+                          "host Request permission to raise your hand"));
+    m_forceConfirm->show();
+    emit signal_appendExcludedWin(m_forceConfirm->winId(), true);
+}
+
+void RPanelAttendeesManage::slot_onFocuseMuteAccept()
+{
+    m_forceConfirm->hide();
+    emit signal_appendExcludedWin(m_forceConfirm->winId(), false);
+    if (!mayControl())
+        return;
+    if (m_forceMuted)
+        emit signal_forceUnMuteAudio();
+    else
+        emit signal_forceMuteAudio();
+}
+
+void RPanelAttendeesManage::slot_onHandup()
+{
+    closeAttendeePopups();
+    if (m_ownHandUp)
+        emit signal_handdown();
+    else
+        emit signal_handup();
+}
+
+void RPanelAttendeesManage::slot_onSelectMenuTriggered(int index)
+{
+    closeAttendeePopups();
+    const QString texts[] = {tr("Select All"), tr("Select Online"), tr("Select HandUp")};
+    if (index < 0 || index > 2)
+        return;
+    m_attendeeFilter = index;
+    m_labelSelect->setText(texts[index]);
+    m_list->setFilterType(index);
+    emit signal_getAttendeeCountByType(m_attendeeFilter);
+}
+
+void RPanelAttendeesManage::slot_onAttendeeButton(int userId, eAttendeeButton button)
+{
+    switch (button) {
+    case Btn_Mute:
+    case Btn_Unmute:
+        // Somebody else's microphone needs the role; one's own does not.
+        if (userId != m_conf.iUserId && !mayControl())
+            return;
+        emit signal_changeAudioState(userId,
+                                     button == Btn_Mute ? zqview::Mic_Mute : zqview::Mic_Unmute);
+        break;
+    case Btn_More:
+        emit signal_showMoreMenu(userId);
+        break;
+    default:
+        break;
+    }
+}
+
+void RPanelAttendeesManage::slot_waititemBtnClicked(eAttendeeButton button, QModelIndex index)
+{
+    const int userId = index.data(UserIdRole).toInt();
+    if (button == Btn_Check) {
+        updateCheckAll();
+        return;
+    }
+    if ((button != Btn_Allow && button != Btn_Reject) || !mayControl())
+        return;
+    emit signal_agreeUsersFromCallWaitToRoom({userId}, button == Btn_Allow);
+}
+
+void RPanelAttendeesManage::updateCheckAll()
+{
+    int checked = 0;
+    const int rows = m_waitList->model()->rowCount();
+    for (int row = 0; row < rows; ++row)
+        checked += m_waitList->model()->item(row)->data(CheckedRole).toBool() ? 1 : 0;
+    m_checkAll->setChecked(checked == rows);
+    m_btnAllow->setEnabled(checked > 0);
+    m_btnReject->setEnabled(checked > 0);
+}
+
+void RPanelAttendeesManage::slot_onMoreOperation()
+{
+    closeAttendeePopups();
+    m_batch = true;
+    m_btnMoreOperation->hide();
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_btnComplete, m_btnAllow, m_btnReject, m_checkAll})
+        w->show();
+    m_waitList->setSelectMode(true);
+    updateCheckAll();
+}
+
+void RPanelAttendeesManage::slot_onCompleteOperation()
+{
+    m_batch = false;
+    m_btnMoreOperation->show();
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_btnComplete, m_btnAllow, m_btnReject, m_checkAll})
+        w->hide();
+    m_waitList->setSelectMode(false);
+}
+
+void RPanelAttendeesManage::slot_onSelectAll(bool checked)
+{
+    const QString search = m_waitSearch->text();
+    QStandardItemModel *model = m_waitList->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStandardItem *item = model->item(row);
+        if (search.isEmpty() || item->text().contains(search, Qt::CaseSensitive))
+            item->setData(checked, CheckedRole);
+    }
+    m_waitList->listView()->viewport()->update();
+    updateCheckAll();
+}
+
+void RPanelAttendeesManage::confirmBatch(bool allow)
+{
+    if (!m_batchConfirm) {
+        m_batchConfirm = makeTip(QStringLiteral("waitBatchConfirm"));
+        m_batchConfirm->setWindowTitle(tr("Hint"));
+        m_batchConfirm->setHideRejectButton();
+        connect(m_batchConfirm, &RTipWidget::signal_accept, this, [this] {
+            m_batchConfirm->hide();
+            emit signal_appendExcludedWin(m_batchConfirm->winId(), false);
+            if (m_selection.empty())
+                return;
+            if (m_batchAllow)
+                slot_onAllow();
+            else
+                slot_onReject();
+        });
+    }
+    m_batchAllow = allow;
+    // The rows acted on are the checked ones the search shows.
+    m_selection = m_waitList->checkedVisibleUserIds();
+    m_selection.sort();
+    if (m_selection.empty())
+        m_batchConfirm->setTipInfo(tr("Please select participants in the waiting area"));
+    else
+        m_batchConfirm->setTipInfo(
+            allow ? tr("All participants will be silenced when access is allowed")
+                  : tr("After denial of access, all participants will be removed from the waiting "
+                       "area"));
+    m_batchConfirm->show();
+    emit signal_appendExcludedWin(m_batchConfirm->winId(), true);
+}
+
+void RPanelAttendeesManage::slot_onAllowClicked()
+{
+    confirmBatch(true);
+}
+
+void RPanelAttendeesManage::slot_onRejectClicked()
+{
+    confirmBatch(false);
+}
+
+void RPanelAttendeesManage::slot_onAllow()
+{
+    if (!m_selection.empty() && mayControl())
+        emit signal_agreeUsersFromCallWaitToRoom(m_selection, true);
+    m_selection.clear();
+    m_waitList->clearChecks();
+    m_checkAll->setChecked(false);
+    slot_onCompleteOperation();
+}
+
+void RPanelAttendeesManage::slot_onReject()
+{
+    if (!m_selection.empty() && mayControl())
+        emit signal_agreeUsersFromCallWaitToRoom(m_selection, false);
+    m_selection.clear();
+    m_waitList->clearChecks();
+    m_checkAll->setChecked(false);
+    slot_onCompleteOperation();
+}
+
+void RPanelAttendeesManage::hideEvent(QHideEvent *event)
+{
+    closeAttendeePopups();
+    QWidget::hideEvent(event);
+}
+
+} // namespace Zq::RDaveVOView

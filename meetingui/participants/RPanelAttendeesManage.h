@@ -1,0 +1,184 @@
+#pragma once
+
+#include "meetingui/participants/RParticipantRoles.h"
+#include "qtcore/views/RViewStates.h"
+#include "rtcbusiness/facade/RCallBackRecords.h"
+#include "rtcbusiness/facade/RFacadeRecords.h"
+
+#include <QMap>
+#include <QWidget>
+
+#include <list>
+#include <string>
+
+#include "mivarexwindow_export.h"
+
+Q_DECLARE_METATYPE(std::list<int>)
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QCheckBox;
+class QStackedWidget;
+class RConfirmBox;
+class RHorizontalButtonGroup;
+class RTipWidget;
+
+namespace Zq::RDaveVOView {
+
+class RparticipantListWidget;
+class RWaitListWidget;
+
+// The role and conference state the panel acts on; built by the
+// participants component.
+struct RPanelConfState
+{
+    bool bMaster = false;
+    bool bForceMute = false;
+    bool bWaitAreaEnable = false;
+    bool bAudienceMode = false;
+    int iUserId = 0;
+    bool bHandUp = false;
+    int iAudioState = 0;
+    bool bCoHost = false;
+    bool bLocalFocus = false;
+    bool bRollCall = false;
+};
+
+// The participant management panel: a frameless tool window with the
+// attendees and waiting-area tabs, a search box and filter per list, the
+// bottom buttons of the local user's role, the hand-up request box and the
+// confirmations. It holds no roster of its own: the rows live in its lists.
+// Every command that acts on somebody else asks the component again whether
+// the local user is still chair or co-host before it leaves. GUI thread.
+class MIVAREXWINDOW_EXPORT RPanelAttendeesManage : public QWidget
+{
+    Q_OBJECT
+public:
+    enum eTab { eTab_Attendee = 0, eTab_Wait = 1, eTab_Audience = 2 };
+
+    explicit RPanelAttendeesManage(QWidget *parent = nullptr, float ratio = -1.0f);
+    ~RPanelAttendeesManage() override;
+
+    void setConfState(const RPanelConfState &state);
+    const RPanelConfState &confState() const { return m_conf; }
+    void setCallWaiteState(bool isWaitAreaEnable, bool isChair, bool audienceMode);
+    void setAttendeeCount(int typeCount, int onlineCount, int allCount, int audienceCount);
+
+    void setUserList(const std::list<rudvane::RUserInfo> &users, int selfId, int chairId,
+                     int focusId);
+    // A user in the waiting area (group type 1) goes to the waiting list,
+    // anyone else to the participants.
+    void addOrUpdateAttendee(const rudvane::RUserInfo &user, int selfId, int chairId, int focusId);
+    void removeAttendee(int userId);
+    void setAttendeeOffline(int userId);
+    void setWaitList(const std::list<rudvane::RUserInfo> &users);
+    void removeWaitUser(int userId);
+    void renameUser(int userId, const std::string &name);
+    void setAttendeeHandUp(int userId, bool up);
+    void showHandUpRequest(int userId, bool up, const QString &name);
+    void clearHandUpRequest(int userId);
+    void setAllAudioState(bool muted);
+    void applyForceMute(bool forced);
+    void setForceMuteState(bool forced);
+    void setHandUpState(bool up);
+    void putAllHandsDown();
+    void showTip(const QString &text);
+    void resetPanel();
+
+    RparticipantListWidget *participantList() const { return m_list; }
+    RWaitListWidget *waitList() const { return m_waitList; }
+    RHorizontalButtonGroup *tabs() const { return m_tabs; }
+    RConfirmBox *handUpBox() const { return m_handBox; }
+    RTipWidget *forceMuteConfirm() const { return m_forceConfirm; }
+    RTipWidget *batchConfirm() const { return m_batchConfirm; }
+    QLabel *tipLabel() const { return m_tip; }
+    int handUpRequestUser() const { return m_handUser; }
+    bool batchMode() const { return m_batch; }
+    int currentTab() const { return m_tabIndex; }
+    void selectTab(int index);
+
+public Q_SLOTS:
+    void slot_onAllMute();
+    void slot_onFocuselMute();
+    void slot_onFocuseMuteAccept();
+    void slot_onHandup();
+    void slot_onAllowHand();
+    void slot_onRejectHand();
+    void slot_onMoreOperation();
+    void slot_onCompleteOperation();
+    void slot_onSelectAll(bool checked);
+    void slot_onAllowClicked();
+    void slot_onRejectClicked();
+    void slot_onAllow();
+    void slot_onReject();
+    void slot_onSelectMenuTriggered(int index);
+    void slot_onAttendeeButton(int userId, Zq::RDaveVOView::eAttendeeButton button);
+    void slot_waititemBtnClicked(Zq::RDaveVOView::eAttendeeButton button, QModelIndex index);
+
+Q_SIGNALS:
+    void signal_changeAudioState(int suid, zqview::eMicState state);
+    void signal_allMuteAudio();
+    void signal_forceMuteAudio();
+    void signal_forceUnMuteAudio();
+    void signal_handup();
+    void signal_handdown();
+    void signal_replyHandup(int userId, bool agree);
+    void signal_agreeUsersFromCallWaitToRoom(std::list<int> userIds, bool agree);
+    void signal_getAttendeeCountByType(int type);
+    void signal_getRollCallState(bool &on);
+    // Asked again before a command acts on somebody else.
+    void signal_getIsChairOrCoHost(bool &allowed);
+    void signal_getConfState(bool &bMaster, bool &bHaveFouse, bool &bHaveShare, bool &bChairMode,
+                             bool &bRollaCall);
+    void signal_showMoreMenu(int userId);
+    void signal_appendExcludedWin(WId window, bool show);
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    bool mayControl();
+    void updateTabs();
+    void updateBottomButtons();
+    void updateCheckAll();
+    void closeAttendeePopups();
+    void confirmBatch(bool allow);
+    RTipWidget *makeTip(const QString &object);
+
+    float m_ratio = 1.0f;
+    RPanelConfState m_conf;
+    RHorizontalButtonGroup *m_tabs = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    QLineEdit *m_search = nullptr;
+    QLineEdit *m_waitSearch = nullptr;
+    QPushButton *m_btnSelect = nullptr;
+    QLabel *m_labelSelect = nullptr;
+    QMenu *m_filterMenu = nullptr;
+    QPushButton *m_btnMuteAll = nullptr;
+    QPushButton *m_btnUnmuteAll = nullptr;
+    QPushButton *m_btnHandup = nullptr;
+    QCheckBox *m_checkAll = nullptr;
+    QPushButton *m_btnMoreOperation = nullptr;
+    QPushButton *m_btnReject = nullptr;
+    QPushButton *m_btnAllow = nullptr;
+    QPushButton *m_btnComplete = nullptr;
+    QLabel *m_tip = nullptr;
+    RparticipantListWidget *m_list = nullptr;
+    RWaitListWidget *m_waitList = nullptr;
+    RConfirmBox *m_handBox = nullptr;
+    RTipWidget *m_forceConfirm = nullptr;
+    RTipWidget *m_batchConfirm = nullptr;
+    bool m_batchAllow = false;
+    std::list<int> m_selection;
+    int m_handUser = 0;
+    bool m_forceMuted = false;
+    bool m_ownHandUp = false;
+    bool m_batch = false;
+    int m_tabIndex = eTab_Attendee;
+    int m_attendeeFilter = 1;
+    int m_waitCount = 0;
+};
+
+} // namespace Zq::RDaveVOView

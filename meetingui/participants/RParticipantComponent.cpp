@@ -1,0 +1,447 @@
+#include "meetingui/participants/RParticipantComponent.h"
+
+#include "meetingui/participants/RWaitListWidget.h"
+#include "meetingui/participants/RparticipantListWidget.h"
+#include "platform/guikit/RGraphicPromptButton.h"
+#include "qtcore/helpers/UiHelpers.h"
+#include "qtcore/reflect/Reflector.h"
+
+#include <QApplication>
+#include <QListView>
+
+namespace Zq::RDaveVOView {
+
+namespace {
+
+RReflectBase *createParticipantComponent()
+{
+    return static_cast<RIParticipantView *>(new RParticipantComponent());
+}
+
+const Reflector g_reflector("RParticipantComponent", &createParticipantComponent);
+
+} // namespace
+
+RParticipantComponent::RParticipantComponent(QObject *parent, float ratio)
+    : IComponent(parent)
+    , m_ratio(ratio > 0 ? ratio : Wendrill::displayRadio())
+{}
+
+RParticipantComponent::~RParticipantComponent()
+{
+    delete m_panel;
+}
+
+QWidget *RParticipantComponent::getHomePageButton(QWidget *parent)
+{
+    if (m_button)
+        return m_button;
+    m_toolBarParent = parent;
+    m_button = new RGraphicPromptButton(parent);
+    m_button->setObjectName(QStringLiteral("btnAttendee"));
+    m_button->setAccessibleName(QStringLiteral("btnAttendee"));
+    m_button->setAttribute(Qt::WA_StyledBackground);
+    m_button->setStretchList({33, 20});
+    m_button->setOrientation(Qt::Vertical);
+    m_button->setLayoutMargins(QMargins(0, int(4 * m_ratio), 0, int(4 * m_ratio)));
+    m_button->setTextAndAutoResize(tr("Participants"));
+    m_button->setPromptCorner(Qt::TopRightCorner);
+    m_button->setPromptPixelSize(int(10 * m_ratio));
+    connect(m_button, &RGraphicButton::signal_clicked, this,
+            &RParticipantComponent::slot_showAttendeesWidget);
+    return m_button;
+}
+
+QWidget *RParticipantComponent::getHomePageWidget()
+{
+    return m_panel;
+}
+
+bool RParticipantComponent::askIsChair()
+{
+    bool chair = false;
+    signal_getIsChair(chair);
+    return chair;
+}
+
+bool RParticipantComponent::chairOrCoHost()
+{
+    if (askIsChair())
+        return true;
+    rudvane::RUserInfo me;
+    me.userId = localUserId();
+    signal_getUserInfo(me);
+    return me.isCoHost || m_localCoHost;
+}
+
+int RParticipantComponent::localUserId()
+{
+    int id = 0;
+    signal_getUserId(id);
+    return id;
+}
+
+RPanelAttendeesManage *RParticipantComponent::panel()
+{
+    if (m_panel)
+        return m_panel;
+    m_panel = new RPanelAttendeesManage(nullptr, m_ratio);
+    RPanelAttendeesManage *p = m_panel;
+    connect(p, &RPanelAttendeesManage::signal_changeAudioState, this,
+            [this](int suid, zqview::eMicState state) { signal_changeAudioState(suid, state); });
+    connect(p, &RPanelAttendeesManage::signal_allMuteAudio, this,
+            [this] { signal_allMuteAudio(); });
+    connect(p, &RPanelAttendeesManage::signal_forceMuteAudio, this,
+            [this] { signal_forceMuteAudio(); });
+    connect(p, &RPanelAttendeesManage::signal_forceUnMuteAudio, this,
+            [this] { signal_forceUnMuteAudio(); });
+    connect(p, &RPanelAttendeesManage::signal_handup, this, [this] { signal_handup(); });
+    connect(p, &RPanelAttendeesManage::signal_handdown, this, [this] { signal_handDown(); });
+    connect(p, &RPanelAttendeesManage::signal_replyHandup, this,
+            [this](int id, bool agree) { signal_replyHandup(id, agree); });
+    connect(p, &RPanelAttendeesManage::signal_agreeUsersFromCallWaitToRoom, this,
+            [this](std::list<int> ids, bool agree) {
+                signal_agreeUsersFromCallWaitToRoom(ids, agree);
+            });
+    connect(p, &RPanelAttendeesManage::signal_getAttendeeCountByType, this,
+            &RParticipantComponent::recount);
+    connect(
+        p, &RPanelAttendeesManage::signal_getRollCallState, this,
+        [this](bool &on) { signal_getRollCallState(on); }, Qt::DirectConnection);
+    connect(
+        p, &RPanelAttendeesManage::signal_getIsChairOrCoHost, this,
+        [this](bool &allowed) { allowed = chairOrCoHost(); }, Qt::DirectConnection);
+    connect(
+        p, &RPanelAttendeesManage::signal_getConfState, this,
+        [this](bool &master, bool &focus, bool &share, bool &chairMode, bool &rollCall) {
+            master = m_panel->confState().bMaster;
+            int focusId = 0;
+            signal_getSelectUserId(focusId);
+            focus = false;
+            signal_getIsShareing(share);
+            chairMode = m_roomDetail.roomMode == 1;
+            signal_getRollCallState(rollCall);
+        },
+        Qt::DirectConnection);
+    connect(p, &RPanelAttendeesManage::signal_appendExcludedWin, this,
+            [this](WId window, bool show) {
+                signal_excludedWindowListChanged(reinterpret_cast<HWND>(window), show);
+            });
+    refreshConfState();
+    return m_panel;
+}
+
+void RParticipantComponent::refreshConfState()
+{
+    if (!m_panel)
+        return;
+    RPanelConfState state;
+    state.bMaster = askIsChair();
+    state.bForceMute = m_roomDetail.isForceMute;
+    state.bWaitAreaEnable = m_roomInfo.isWaitArea;
+    state.bAudienceMode = m_roomInfo.roomType == 1;
+    state.iUserId = localUserId();
+    rudvane::RUserInfo me;
+    me.userId = state.iUserId;
+    signal_getUserInfo(me);
+    state.bHandUp = me.isHandup;
+    state.iAudioState = int(me.audioState);
+    state.bCoHost = me.isCoHost || m_localCoHost;
+    bool rollCall = false;
+    signal_getRollCallState(rollCall);
+    state.bRollCall = rollCall;
+    m_panel->setConfState(state);
+}
+
+void RParticipantComponent::recount(int type)
+{
+    int typeCount = 0, online = 0, all = 0, audience = 0;
+    signal_getAttendeeCountByType(type, typeCount, online, all, audience);
+    if (m_panel)
+        m_panel->setAttendeeCount(typeCount, online, all, audience);
+}
+
+void RParticipantComponent::slot_showAttendeesWidget()
+{
+    showAttendeeWidget();
+}
+
+void RParticipantComponent::showAttendeeWidget()
+{
+    RPanelAttendeesManage *p = panel();
+    refreshConfState();
+    if (m_refreshOnShow) {
+        m_refreshOnShow = false;
+        signal_getUserList();
+        signal_getAudientList();
+    }
+    recount(1);
+    p->show();
+    p->raise();
+    signal_excludedWindowListChanged(reinterpret_cast<HWND>(p->winId()), true);
+}
+
+void RParticipantComponent::hideAttendeeWidgets()
+{
+    if (m_panel && m_panel->isVisible()) {
+        m_panel->hide();
+        signal_excludedWindowListChanged(reinterpret_cast<HWND>(m_panel->winId()), false);
+    }
+}
+
+void RParticipantComponent::closeAttendeeDialog()
+{
+    hideAttendeeWidgets();
+}
+
+void RParticipantComponent::resetAttendeeWidget()
+{
+    m_refreshOnShow = true;
+    m_localCoHost = false;
+    if (m_panel)
+        m_panel->resetPanel();
+    if (m_button)
+        m_button->setPromptText(QString());
+}
+
+void RParticipantComponent::setUserList(const std::list<rudvane::RUserInfo> &users, int localUserId,
+                                        int chairUserId, int focusUserId)
+{
+    panel()->setUserList(users, localUserId, chairUserId, focusUserId);
+}
+
+void RParticipantComponent::addUser(const rudvane::RUserInfo &user, int localUserId,
+                                    int chairUserId, int focusUserId)
+{
+    panel()->addOrUpdateAttendee(user, localUserId, chairUserId, focusUserId);
+}
+
+void RParticipantComponent::onUserLeave(const rudvane::RUserInfo &user)
+{
+    panel()->removeAttendee(user.userId);
+}
+
+void RParticipantComponent::removeUserById(int userId)
+{
+    panel()->removeAttendee(userId);
+}
+
+void RParticipantComponent::updateUserAudioState(int userId, rudvane::eRDevSate state)
+{
+    panel()->participantList()->setUserAudioState(userId, uint(state));
+}
+
+void RParticipantComponent::updateUserAudioVolume(int userId, int level)
+{
+    panel()->participantList()->setUserVoiceLevel(userId, level);
+}
+
+void RParticipantComponent::userVideoStateUpdate(int userId, rudvane::eRDevSate state)
+{
+    panel()->participantList()->setUserVideoState(userId, uint(state));
+    panel()->participantList()->listView()->viewport()->update();
+}
+
+void RParticipantComponent::setReconnectState(int failoverState)
+{
+    // A reconnected room sends its lists again.
+    if (failoverState != 0)
+        resetAttendeeWidget();
+}
+
+void RParticipantComponent::onAllUserMuteAudio(bool muted)
+{
+    panel()->setAllAudioState(muted);
+}
+
+void RParticipantComponent::onUserForceMuteAudio(bool forced)
+{
+    m_roomDetail.isForceMute = forced;
+    panel()->applyForceMute(forced);
+}
+
+void RParticipantComponent::setCallWaiteState(bool waitAreaEnabled, bool localIsChair,
+                                              bool seminarRoom)
+{
+    m_roomInfo.isWaitArea = waitAreaEnabled;
+    panel()->setCallWaiteState(waitAreaEnabled, localIsChair || m_localCoHost, seminarRoom);
+}
+
+void RParticipantComponent::onUserHandUp(int userId, bool handUp, const std::string &userName)
+{
+    RPanelAttendeesManage *p = panel();
+    p->setAttendeeHandUp(userId, handUp);
+    if (userId == localUserId())
+        p->setHandUpState(handUp);
+    // Only the chair answers raised hands.
+    // A report without a name takes the row's.
+    QString name = QString::fromStdString(userName);
+    if (name.isEmpty())
+        name = p->participantList()->findIndexByUserId(userId).data(Qt::DisplayRole).toString();
+    if (askIsChair() && userId != localUserId())
+        p->showHandUpRequest(userId, handUp, name);
+}
+
+void RParticipantComponent::setWaitAreaUserList(std::list<rudvane::RUserInfo> &users)
+{
+    panel()->setWaitList(users);
+}
+
+void RParticipantComponent::removeWaitAreaUser(int userId)
+{
+    panel()->removeWaitUser(userId);
+}
+
+void RParticipantComponent::onAllUserHandDown()
+{
+    panel()->putAllHandsDown();
+    panel()->setHandUpState(false);
+}
+
+void RParticipantComponent::onUserReplyHandUp(int userId, bool)
+{
+    // The answer lowers that user's hand only.
+    RPanelAttendeesManage *p = panel();
+    p->setAttendeeHandUp(userId, false);
+    p->clearHandUpRequest(userId);
+    if (userId == localUserId())
+        p->setHandUpState(false);
+}
+
+void RParticipantComponent::onUserMuteAudio(int userId, bool muted)
+{
+    panel()->participantList()->setUserAudioState(userId, muted ? 2u : 1u);
+}
+
+void RParticipantComponent::onAllMuteAudioResult(bool success)
+{
+    if (success)
+        panel()->showTip(tr("All participants are muted"));
+}
+
+void RParticipantComponent::onForceMuteAudioResult(bool success, const std::string &error)
+{
+    if (success)
+        panel()->applyForceMute(true);
+    else
+        panel()->showTip(QString::fromStdString(error));
+}
+
+void RParticipantComponent::onForceUnMuteAudioResult(bool success, const std::string &error)
+{
+    if (success)
+        panel()->setForceMuteState(false);
+    else
+        panel()->showTip(QString::fromStdString(error));
+}
+
+void RParticipantComponent::onHandUpResult(bool success, const std::string &error)
+{
+    if (success)
+        panel()->setHandUpState(true);
+    else
+        panel()->showTip(QString::fromStdString(error));
+}
+
+void RParticipantComponent::onHandDownResult(bool success, const std::string &error)
+{
+    if (success)
+        panel()->setHandUpState(false);
+    else
+        panel()->showTip(QString::fromStdString(error));
+}
+
+void RParticipantComponent::setRoomDetailInfo(const rudvane::RRoomDetailInfo &detail)
+{
+    m_roomDetail = detail;
+    refreshConfState();
+}
+
+void RParticipantComponent::setRoomInfo(const rudvane::RRoomInfo &info)
+{
+    m_roomInfo = info;
+    refreshConfState();
+}
+
+void RParticipantComponent::onChairTransfer(int newChairId, int oldChairId)
+{
+    panel()->participantList()->transferChair(oldChairId, newChairId);
+    refreshConfState();
+}
+
+void RParticipantComponent::onLockFocusVideo(const rudvane::RUserVideoInfo &video, bool locked)
+{
+    panel()->participantList()->setFocusUser(video.userid, locked);
+}
+
+void RParticipantComponent::onUserNameChanged(int userId, std::string userName)
+{
+    panel()->renameUser(userId, userName);
+}
+
+void RParticipantComponent::showTip(const std::string &text)
+{
+    panel()->showTip(QString::fromStdString(text));
+}
+
+void RParticipantComponent::setAttendeeCount(const int &count)
+{
+    if (m_button)
+        m_button->setPromptText(QString::number(count));
+}
+
+void RParticipantComponent::updateMicState(zqview::eMicState state)
+{
+    m_micState = state;
+}
+
+void RParticipantComponent::hideHandUpTip(int userId)
+{
+    panel()->clearHandUpRequest(userId);
+}
+
+void RParticipantComponent::refreshAttendeeList()
+{
+    if (m_panel)
+        m_panel->participantList()->listView()->viewport()->update();
+}
+
+void RParticipantComponent::onSameUserInRoomInfoChange(int userId,
+                                                       rudvane::RSameUserChangeInfo info)
+{
+    panel()->participantList()->setUserTerminalType(userId, info);
+}
+
+void RParticipantComponent::showMeetingLinkCopiedTip()
+{
+    panel()->showTip(tr("Meeting Link Copy"));
+}
+
+void RParticipantComponent::excludeAttendeeWidgetFromShare()
+{
+    if (m_panel && m_panel->isVisible())
+        signal_excludedWindowListChanged(reinterpret_cast<HWND>(m_panel->winId()), true);
+}
+
+void RParticipantComponent::onUserVideoPowerConfirm(unsigned long long userId,
+                                                    rudvane::eRVideoPower power)
+{
+    panel()->participantList()->setUserVideoPowerConfirm(userId, int(power));
+}
+
+void RParticipantComponent::onUserToCoHost(unsigned long long userId, bool isCoHost)
+{
+    panel()->participantList()->setUserCoHost(userId, isCoHost);
+    if (int(userId) == localUserId()) {
+        m_localCoHost = isCoHost;
+        refreshConfState();
+    }
+}
+
+void RParticipantComponent::onCoHostTransfer(unsigned long long userId,
+                                             rudvane::eRCoHostCtrlOp operation)
+{
+    onUserToCoHost(userId, int(operation) == 1);
+}
+
+} // namespace Zq::RDaveVOView

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "meetingui/mainwindow/IComponent.h"
+#include "meetingui/participants/RPanelAttendeesManage.h"
+#include "qtcore/views/RIParticipantView.h"
+
+#include "mivarexwindow_export.h"
+
+class RGraphicPromptButton;
+
+namespace Zq::RDaveVOView {
+
+// The participants feature of the meeting window: the tool-bar button
+// "Participants" with its count badge, the participant management panel,
+// and the participant view the presenters drive. It keeps no roster: the
+// presenters' calls go to the panel, made at the first call so that no
+// roster push is lost, and the panel's requests leave as the view's
+// signals. GUI thread only.
+class MIVAREXWINDOW_EXPORT RParticipantComponent : public IComponent, public RIParticipantView
+{
+    Q_OBJECT
+public:
+    explicit RParticipantComponent(QObject *parent = nullptr, float ratio = -1.0f);
+    ~RParticipantComponent() override;
+
+    QWidget *getHomePageButton(QWidget *parent) override;
+    QWidget *getHomePageWidget() override;
+    int getID() const override { return 6; }
+    Role role() const override { return Role_ToolBar; }
+
+    RPanelAttendeesManage *panel();
+    RPanelAttendeesManage *existingPanel() const { return m_panel; }
+    RGraphicPromptButton *button() const { return m_button; }
+    int localUserId();
+
+    // RIParticipantView.
+    void setUserList(const std::list<rudvane::RUserInfo> &users, int localUserId, int chairUserId,
+                     int focusUserId) override;
+    void addUser(const rudvane::RUserInfo &user, int localUserId, int chairUserId,
+                 int focusUserId) override;
+    void onUserLeave(const rudvane::RUserInfo &user) override;
+    void updateUserAudioState(int userId, rudvane::eRDevSate state) override;
+    void updateUserAudioVolume(int userId, int level) override;
+    void userVideoStateUpdate(int userId, rudvane::eRDevSate state) override;
+    void setReconnectState(int failoverState) override;
+    void showAttendeeWidget() override;
+    void onAllUserMuteAudio(bool muted) override;
+    void onUserForceMuteAudio(bool forced) override;
+    void setCallWaiteState(bool waitAreaEnabled, bool localIsChair, bool seminarRoom) override;
+    void onUserHandUp(int userId, bool handUp, const std::string &userName) override;
+    void setWaitAreaUserList(std::list<rudvane::RUserInfo> &users) override;
+    void onAllUserHandDown() override;
+    void onUserReplyHandUp(int userId, bool agree) override;
+    void onUserMuteAudio(int userId, bool muted) override;
+    void reservedOperation(bool) override {}
+    void onAllMuteAudioResult(bool success) override;
+    void onForceMuteAudioResult(bool success, const std::string &error) override;
+    void onForceUnMuteAudioResult(bool success, const std::string &error) override;
+    void onHandUpResult(bool success, const std::string &error) override;
+    void onHandDownResult(bool success, const std::string &error) override;
+    void onReplyHandUpResult(int, bool, bool, const std::string &) override {}
+    void setRoomDetailInfo(const rudvane::RRoomDetailInfo &detail) override;
+    void setRoomInfo(const rudvane::RRoomInfo &info) override;
+    void onDialInviteResult(bool, int, const QString &) override {}
+    void onChairTransfer(int newChairId, int oldChairId) override;
+    void onLockFocusVideo(const rudvane::RUserVideoInfo &video, bool locked) override;
+    void onUserNameChanged(int userId, std::string userName) override;
+    void onSelectUserVideo(unsigned long long, int, bool) override {}
+    void removeWaitAreaUser(int userId) override;
+    void removeUserById(int userId) override;
+    void showTip(const std::string &text) override;
+    void setAttendeeCount(const int &count) override;
+    void hideAttendeeWidgets() override;
+    void resetAttendeeWidget() override;
+    void setAudientList(std::list<rudvane::RAudientInfo> &) override {}
+    void addAudient(const rudvane::RAudientInfo &) override {}
+    void removeAudient(const rudvane::RAudientInfo &) override {}
+    void updateAudientHandUp(const int &, bool) override {}
+    void updateMicState(zqview::eMicState state) override;
+    void hideHandUpTip(int userId) override;
+    void refreshAttendeeList() override;
+    void onSameUserInRoomInfoChange(int userId, rudvane::RSameUserChangeInfo info) override;
+    void showMeetingLinkCopiedTip() override;
+    void excludeAttendeeWidgetFromShare() override;
+    void closeAttendeeDialog() override;
+    void setDictionaryInfoList(rudvane::RDictionaryInfoList) override {}
+    void showInviteMenu(int) override {}
+    void reqVideoCtrResult(unsigned long long, int, rudvane::RResult) override {}
+    void onUserVideoControlApplyConfirm(unsigned long long, bool) override {}
+    void onUserVideoPowerConfirm(unsigned long long userId, rudvane::eRVideoPower power) override;
+    void closeCameraControl(bool) override {}
+    void onUserToCoHost(unsigned long long userId, bool isCoHost) override;
+    void onCoHostTransfer(unsigned long long userId, rudvane::eRCoHostCtrlOp operation) override;
+    void onUserVideoControlConfirm(unsigned long long, rudvane::eRVideoCtrlOp) override {}
+    void changeMeetSkin() override {}
+
+private Q_SLOTS:
+    void slot_showAttendeesWidget();
+
+private:
+    bool askIsChair();
+    bool chairOrCoHost();
+    void refreshConfState();
+    void recount(int type);
+
+    QWidget *m_toolBarParent = nullptr;
+    RGraphicPromptButton *m_button = nullptr;
+    float m_ratio = 1.0f;
+    RPanelAttendeesManage *m_panel = nullptr;
+    rudvane::RRoomDetailInfo m_roomDetail;
+    rudvane::RRoomInfo m_roomInfo;
+    bool m_refreshOnShow = true;
+    bool m_localCoHost = false;
+    zqview::eMicState m_micState = zqview::Mic_Disable;
+};
+
+} // namespace Zq::RDaveVOView

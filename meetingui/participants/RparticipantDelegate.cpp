@@ -1,0 +1,259 @@
+#include "meetingui/participants/RparticipantDelegate.h"
+
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStandardItemModel>
+
+namespace Zq::RDaveVOView {
+
+namespace {
+
+int scaled(double length, float ratio)
+{
+    return int(length * ratio);
+}
+
+const QColor kText(0xe6, 0xe6, 0xe6);
+const QColor kDimmed(0x80, 0x86, 0x8c);
+const QColor kHover(0x33, 0x39, 0x40);
+const QColor kHand(0xf5, 0xa6, 0x23);
+const QColor kMuted(0xe0, 0x4c, 0x4c);
+const QColor kOpen(0x3c, 0xc8, 0x6e);
+const QColor kButton(0x2d, 0x8c, 0xf0);
+
+} // namespace
+
+RparticipantDelegate::RparticipantDelegate(QStandardItemModel *model, QObject *parent, float ratio)
+    : QStyledItemDelegate(parent)
+    , m_model(model)
+    , m_ratio(ratio > 0 ? ratio : Wendrill::displayRadio())
+{}
+
+RparticipantDelegate::~RparticipantDelegate() = default;
+
+QSize RparticipantDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(scaled(kDesignHeight, m_ratio));
+    return size;
+}
+
+int RparticipantDelegate::buttonSet(int audioState, bool online, bool master, bool self,
+                                    bool special, bool haveFocus, bool haveShare, bool chairMode,
+                                    bool rollCall, bool localCoHost)
+{
+    int set = 0;
+    if (master || localCoHost || self)
+        set |= Btn_More;
+    if (!online)
+        return set;
+    if ((master && !special) || self || (localCoHost && !special)) {
+        if (audioState == 1)
+            set |= Btn_Mute;
+        else if (audioState == 2)
+            set |= Btn_Unmute;
+    } else if (!special && !haveFocus && !haveShare && !chairMode && !rollCall) {
+        set |= Btn_More;
+    }
+    return set;
+}
+
+int RparticipantDelegate::audioPicture(int audioState, bool handUp, int voiceLevel)
+{
+    if (audioState == 0)
+        return 2;
+    if (audioState == 2 || handUp)
+        return 0;
+    if (voiceLevel <= 2)
+        return 3;
+    if (voiceLevel >= 1600)
+        return 12;
+    // 3-199 -> 4, then one picture per 200 levels.
+    return 4 + voiceLevel / 200;
+}
+
+QString RparticipantDelegate::identityText(bool self, bool chair, bool coHost, bool online,
+                                           bool special)
+{
+    if (self && chair)
+        return tr("(Me, presenter)");
+    if (self && coHost)
+        return tr("(Me, cohost)");
+    if (self)
+        return tr("(Me, the participant)");
+    if (chair)
+        return tr("(presenter)");
+    if (coHost && online && !special)
+        return tr("(cohost)");
+    return {};
+}
+
+QString RparticipantDelegate::onlineText(bool online, int terminalType)
+{
+    if (!online)
+        return tr("[offline]");
+    switch (terminalType) {
+    case 1:
+        return tr("[PC online]");
+    case 2:
+    case 4:
+        return tr("[Terminal online]");
+    case 3:
+        return tr("[Standard Terminal online]");
+    case 5:
+    case 6:
+        return tr("[Monitor online]");
+    case 7:
+        return tr("[Mobile Online]");
+    case 8:
+        return tr("[MAC online]");
+    case 9:
+        return tr("[Webside online]");
+    case 10:
+        return tr("[WeChat online]");
+    default:
+        return tr("[online]");
+    }
+}
+
+eAttendeeButton RparticipantDelegate::hitButton(QPoint p, QPoint rowTopLeft, int width, float ratio,
+                                                int audioState, bool moreShown)
+{
+    const int left = rowTopLeft.x();
+    const int top = rowTopLeft.y() + scaled(15, ratio);
+    const int height = scaled(24, ratio);
+    const QRect mute(int(left + width - 128.0 * ratio), top, scaled(45, ratio), height);
+    const QRect unmute(int(left + width - 143.0 * ratio), top, scaled(60, ratio), height);
+    const QRect more(int(left + width - 62.0 * ratio), top, scaled(40, ratio), height);
+    if (mute.contains(p) && audioState == 1)
+        return Btn_Mute;
+    if (unmute.contains(p))
+        return audioState == 2 ? Btn_Unmute : Btn_None;
+    if (more.contains(p) && moreShown)
+        return Btn_More;
+    return Btn_None;
+}
+
+void RparticipantDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    if (index.column() != 0 || !m_model) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const bool online = index.data(OnlineRole).toBool();
+    const int audio = index.data(AudioStateRole).toInt();
+    const bool special = index.data(SpecialTerminalRole).toInt() != 0;
+    const bool self = index.data(SelfRole).toBool();
+    const bool chair = index.data(ChairRole).toBool();
+    const bool coHost = index.data(CoHostRole).toBool();
+    const bool handUp = index.data(HandUpRole).toBool();
+    const QRect r = option.rect;
+    m_paintedWidth = r.width();
+
+    bool master = false, focus = false, share = false, chairMode = false, rollCall = false;
+    emit signal_getConfState(master, focus, share, chairMode, rollCall);
+    const bool localCoHost = m_localCoHost ? m_localCoHost() : false;
+    const int buttons = buttonSet(audio, online, master, self, special, focus, share, chairMode,
+                                  rollCall, localCoHost);
+    const bool hovered = (option.state & (QStyle::State_Selected | QStyle::State_MouseOver)) ||
+                         (index.row() == m_menuRow && m_menuShown);
+    if (QStandardItem *item = m_model->itemFromIndex(index))
+        item->setData(hovered && (buttons & Btn_More), MoreButtonShownRole);
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->fillRect(r, hovered ? kHover : option.palette.base().color());
+
+    QFont font = painter->font();
+    font.setPixelSize(scaled(14, m_ratio));
+    painter->setFont(font);
+    const QFontMetrics metrics(font);
+    const int x = r.left() + scaled(16, m_ratio);
+    const int nameWidth = qMax(0, r.width() - scaled(300, m_ratio));
+    const QString name =
+        metrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, nameWidth);
+    painter->setPen(online ? kText : kDimmed);
+    const QRect nameRect(x, r.top(), metrics.horizontalAdvance(name), r.height());
+    painter->drawText(nameRect, Qt::AlignVCenter | Qt::AlignLeft, name);
+    const QString identity = identityText(self, chair, coHost, online, special);
+    int after = nameRect.right() + scaled(6, m_ratio);
+    if (!identity.isEmpty()) {
+        painter->drawText(QRect(after, r.top(), metrics.horizontalAdvance(identity), r.height()),
+                          Qt::AlignVCenter | Qt::AlignLeft, identity);
+        after += metrics.horizontalAdvance(identity) + scaled(6, m_ratio);
+    }
+    QFont small = font;
+    small.setPixelSize(scaled(12, m_ratio));
+    painter->setFont(small);
+    painter->setPen(kDimmed);
+    painter->drawText(QRect(after, r.top(), scaled(140, m_ratio), r.height()),
+                      Qt::AlignVCenter | Qt::AlignLeft,
+                      onlineText(online, index.data(TerminalTypeRole).toInt()));
+
+    const int top = r.top() + scaled(15, m_ratio);
+    const int h = scaled(24, m_ratio);
+    if (handUp) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(kHand);
+        painter->drawEllipse(QRect(r.right() - scaled(190, m_ratio), top, h, h));
+    }
+    if (hovered && buttons) {
+        painter->setFont(small);
+        const auto button = [&](int rightOffset, int width, const QString &text) {
+            const QRect b(int(r.left() + r.width() - rightOffset * m_ratio), top,
+                          scaled(width, m_ratio), h);
+            painter->setPen(kButton);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(b, 3, 3);
+            painter->drawText(b, Qt::AlignCenter, text);
+        };
+        if (buttons & Btn_Mute)
+            button(128, 45, tr("Mute"));
+        if (buttons & Btn_Unmute)
+            button(143, 60, tr("Unmute"));
+        if (buttons & Btn_More)
+            button(62, 40, tr("More"));
+    } else if (online && !special) {
+        // The microphone: red when muted, green when open (brighter as the
+        // voice level rises), grey without one; the camera beside it.
+        const int picture = audioPicture(audio, handUp, index.data(VoiceLevelRole).toInt());
+        QColor mic = picture == 2 ? kDimmed : picture == 0 ? kMuted : kOpen;
+        if (picture > 3)
+            mic = mic.lighter(100 + (picture - 3) * 6);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(mic);
+        painter->drawRoundedRect(QRect(r.right() - scaled(110, m_ratio), top, h / 2, h), 4, 4);
+        const int camera = index.data(VideoStateRole).toInt();
+        painter->setBrush(camera == 1 ? kOpen : camera == 2 ? kMuted : kDimmed);
+        painter->drawRect(QRect(r.right() - scaled(70, m_ratio), top + h / 4, h, h / 2));
+    }
+    painter->restore();
+}
+
+bool RparticipantDelegate::editorEvent(QEvent *event, QAbstractItemModel *,
+                                       const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (!m_model || !m_model->itemFromIndex(index))
+        return false;
+    if (event->type() != QEvent::MouseButtonPress)
+        return true;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const int width = m_paintedWidth > 0 ? m_paintedWidth : option.rect.width();
+    const eAttendeeButton hit =
+        hitButton(mouse->pos(), option.rect.topLeft(), width, m_ratio,
+                  index.data(AudioStateRole).toInt(), index.data(MoreButtonShownRole).toBool());
+    if (hit == Btn_More) {
+        m_menuRow = index.row();
+        m_menuShown = true;
+    }
+    if (hit != Btn_None)
+        emit signal_attendeeButtonClicked(hit, index);
+    return true;
+}
+
+} // namespace Zq::RDaveVOView

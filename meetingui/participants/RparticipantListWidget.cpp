@@ -1,0 +1,539 @@
+#include "meetingui/participants/RparticipantListWidget.h"
+
+#include "meetingui/participants/RparticipantDelegate.h"
+#include "platform/corelib/RLog.h"
+
+#include <QListView>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace Zq::RDaveVOView {
+
+RparticipantListWidget::RparticipantListWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    qRegisterMetaType<Zq::RDaveVOView::eAttendeeButton>("Zq::RDaveVOView::eAttendeeButton");
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("RparticipantListWidget"));
+    resize(400, 300);
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_listView = new QListView(this);
+    m_listView->setObjectName(QStringLiteral("listView"));
+    layout->addWidget(m_listView);
+    setWindowTitle(tr("Form"));
+
+    m_model = new QStandardItemModel(m_listView);
+    m_delegate = new RparticipantDelegate(m_model, m_listView);
+    m_listView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_listView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_listView->setModel(m_model);
+    m_listView->setItemDelegate(m_delegate);
+    m_listView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_listView->verticalScrollBar()->setSingleStep(5);
+    m_listView->setMouseTracking(true);
+    m_listView->setAccessibleName(QStringLiteral("listView"));
+    m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_delegate, &RparticipantDelegate::signal_attendeeButtonClicked, this,
+            &RparticipantListWidget::slot_currentModelIndex);
+    connect(m_delegate, &RparticipantDelegate::signal_getConfState, this,
+            &RparticipantListWidget::signal_getConfState);
+    m_timer = new QTimer(this);
+    m_timer->setInterval(100);
+    connect(m_timer, &QTimer::timeout, this, &RparticipantListWidget::slot_timeOut);
+}
+
+RparticipantListWidget::~RparticipantListWidget() = default;
+
+QModelIndex RparticipantListWidget::findIndexByUserId(int userId) const
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex index = m_model->index(row, 0);
+        if (index.data(UserIdRole).toInt() == userId)
+            return index;
+    }
+    return {};
+}
+
+QStandardItem *RparticipantListWidget::itemOf(int userId) const
+{
+    const QModelIndex index = findIndexByUserId(userId);
+    return index.isValid() ? m_model->itemFromIndex(index) : nullptr;
+}
+
+QStandardItem *RparticipantListWidget::lastClickedItem() const
+{
+    return m_lastClickedUserId ? itemOf(m_lastClickedUserId) : nullptr;
+}
+
+QList<int> RparticipantListWidget::rowUserIds() const
+{
+    QList<int> ids;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        ids << m_model->index(row, 0).data(UserIdRole).toInt();
+    return ids;
+}
+
+QList<int> RparticipantListWidget::visibleUserIds() const
+{
+    QList<int> ids;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (!m_listView->isRowHidden(row))
+            ids << m_model->index(row, 0).data(UserIdRole).toInt();
+    return ids;
+}
+
+bool RparticipantListWidget::animating() const
+{
+    return m_timer->isActive();
+}
+
+void RparticipantListWidget::fillItem(QStandardItem *item, const rudvane::RUserInfo &user,
+                                      int selfId, int chairId, int focusId, int videoControl)
+{
+    const int id = user.userId;
+    item->setData(QString::fromStdString(user.userName), Qt::EditRole);
+    item->setData(id, UserIdRole);
+    item->setData(user.isOnLine, OnlineRole);
+    item->setData(uint(user.videoState), VideoStateRole);
+    item->setData(uint(user.audioState), AudioStateRole);
+    item->setData(user.isHandup, HandUpRole);
+    item->setData(user.isProScreen, SpecialTerminalRole);
+    item->setData(uint(user.userType), TerminalTypeRole);
+    // An id of 0 or below is nobody's: no row is marked by it.
+    item->setData(id > 0 && focusId == id, FocusVideoRole);
+    item->setData(id > 0 && chairId == id, ChairRole);
+    item->setData(id > 0 && selfId == id, SelfRole);
+    item->setData(0, WaitingRole);
+    item->setData(false, CheckedRole);
+    item->setData(uint(user.videoPw), VideoPowerRole);
+    item->setData(videoControl, VideoControlStateRole);
+    item->setData(user.termType, DeviceTypeRole);
+    item->setData(user.isCoHost, CoHostRole);
+    item->setEditable(false);
+}
+
+void RparticipantListWidget::setUserList(const std::list<rudvane::RUserInfo> &users, int selfId,
+                                         int chairId, int focusId)
+{
+    clearRows();
+    for (const rudvane::RUserInfo &user : users) {
+        auto *item = new QStandardItem;
+        // A user without a camera-control entry gets one of 0.
+        const int control = m_videoControl.value(user.userId, 0);
+        m_videoControl.insert(user.userId, control);
+        fillItem(item, user, selfId, chairId, focusId, control);
+        m_model->appendRow(item);
+    }
+    m_model->setSortRole(OnlineRole);
+    m_sortByOnline = true;
+    applyFilter();
+}
+
+void RparticipantListWidget::addOrUpdateUser(const rudvane::RUserInfo &user, int selfId,
+                                             int chairId, int focusId)
+{
+    rudvane::RUserInfo known = user;
+    rudvane::RUserInfo fromRoom;
+    // The room's own record says whether the user is a co-host.
+    if (m_context.userInfo && m_context.userInfo(user.userId, fromRoom))
+        known.isCoHost = fromRoom.isCoHost;
+    QStandardItem *item = itemOf(user.userId);
+    if (!item) {
+        item = new QStandardItem;
+        fillItem(item, known, selfId, chairId, focusId, 0);
+        m_model->appendRow(item);
+    } else {
+        fillItem(item, known, selfId, chairId, focusId, 0);
+    }
+    applyFilter();
+}
+
+bool RparticipantListWidget::removeUser(int userId)
+{
+    const QModelIndex index = findIndexByUserId(userId);
+    if (!index.isValid())
+        return false;
+    m_model->removeRow(index.row());
+    if (m_lastClickedUserId == userId)
+        m_lastClickedUserId = 0;
+    return true;
+}
+
+void RparticipantListWidget::setUserOffline(int userId)
+{
+    QStandardItem *item = itemOf(userId);
+    if (!item)
+        return;
+    if (item->data(FocusVideoRole).toBool())
+        item->setData(false, FocusVideoRole);
+    item->setData(false, OnlineRole);
+    item->setData(false, HandUpRole);
+    applyFilter();
+}
+
+void RparticipantListWidget::setUserHandUp(int userId, bool up)
+{
+    if (QStandardItem *item = itemOf(userId))
+        item->setData(up, HandUpRole);
+}
+
+void RparticipantListWidget::setUserAudioState(int userId, uint state)
+{
+    if (QStandardItem *item = itemOf(userId))
+        item->setData(state, AudioStateRole);
+    repaint();
+}
+
+void RparticipantListWidget::setUserVideoState(int userId, uint state)
+{
+    if (QStandardItem *item = itemOf(userId))
+        item->setData(state, VideoStateRole);
+}
+
+void RparticipantListWidget::setUserTerminalType(int userId,
+                                                 const rudvane::RSameUserChangeInfo &info)
+{
+    if (QStandardItem *item = itemOf(userId))
+        item->setData(uint(info.termType), TerminalTypeRole);
+    repaint();
+}
+
+void RparticipantListWidget::renameUser(int userId, int, const std::string &name)
+{
+    if (QStandardItem *item = itemOf(userId))
+        item->setData(QString::fromStdString(name), Qt::EditRole);
+}
+
+void RparticipantListWidget::setFocusUser(int userId, bool focus)
+{
+    if (focus) {
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            QStandardItem *other = m_model->item(row);
+            if (other->data(FocusVideoRole).toBool()) {
+                other->setData(false, FocusVideoRole);
+                break;
+            }
+        }
+    }
+    QStandardItem *item = itemOf(userId);
+    if (!item)
+        return;
+    item->setData(focus, FocusVideoRole);
+    applyFilter();
+}
+
+void RparticipantListWidget::transferChair(int oldChairId, int newChairId)
+{
+    if (oldChairId == newChairId)
+        return;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        QStandardItem *other = m_model->item(row);
+        if (other->data(ChairRole).toBool()) {
+            other->setData(false, ChairRole);
+            break;
+        }
+    }
+    if (QStandardItem *item = itemOf(newChairId))
+        item->setData(newChairId > 0, ChairRole);
+    applyFilter();
+}
+
+void RparticipantListWidget::setUserCoHost(unsigned long long userId, bool coHost)
+{
+    if (QStandardItem *item = itemOf(int(userId & 0xFFFFFFFFu)))
+        item->setData(coHost, CoHostRole);
+    applyFilter();
+}
+
+void RparticipantListWidget::setUserVideoPowerConfirm(unsigned long long userId, int videoPower)
+{
+    QStandardItem *item = itemOf(int(userId & 0xFFFFFFFFu));
+    if (!item)
+        return;
+    rtraceLog(2, "RparticipantListWidget::setUserVideoPowerConfirm-{0}--{1}", videoPower, userId);
+    item->setData(uint(videoPower), VideoPowerRole);
+}
+
+void RparticipantListWidget::setUserVideoControlState(int userId, int state)
+{
+    m_videoControl.insert(userId, state);
+    if (QStandardItem *item = itemOf(userId))
+        item->setData(state, VideoControlStateRole);
+}
+
+int RparticipantListWidget::userVideoControlState(int userId) const
+{
+    QStandardItem *item = itemOf(userId);
+    return item ? item->data(VideoControlStateRole).toInt() : 0;
+}
+
+void RparticipantListWidget::resetSpeakerRow(int userId)
+{
+    if (QStandardItem *item = itemOf(userId))
+        item->setData(0, VoiceLevelRole);
+    repaint();
+}
+
+void RparticipantListWidget::setUserVoiceLevel(int userId, int level)
+{
+    if (!m_delegate)
+        return;
+    if (level == -1) {
+        if (m_speakerId == -1 || m_speakerId == userId) {
+            m_speakerId = userId;
+            if (!m_timer->isActive()) {
+                m_runCounter = 0;
+                m_timer->start(100);
+            }
+            return;
+        }
+        m_timer->stop();
+        m_runCounter = 0;
+        if (!itemOf(m_speakerId))
+            return;
+        resetSpeakerRow(m_speakerId);
+        m_speakerId = userId;
+        m_timer->start(100);
+        return;
+    }
+    if (level == 0 || level == 1) {
+        // The speaker fell silent: the animation rests until he speaks again.
+        if (userId == m_speakerId) {
+            m_timer->stop();
+            m_runCounter = 0;
+        }
+        resetSpeakerRow(userId);
+        return;
+    }
+    if (QStandardItem *item = itemOf(userId))
+        item->setData(level, VoiceLevelRole);
+    repaint();
+}
+
+void RparticipantListWidget::slot_timeOut()
+{
+    // Each tick counts towards the animation's span; past it the picture
+    // rests.
+    if (++m_runCounter > kAnimationTicks) {
+        m_timer->stop();
+        m_runCounter = 0;
+        resetSpeakerRow(m_speakerId);
+        return;
+    }
+    QStandardItem *item = itemOf(m_speakerId);
+    if (!item)
+        return;
+    item->setData(int(QRandomGenerator::global()->bounded(2000)), VoiceLevelRole);
+    repaint();
+}
+
+void RparticipantListWidget::putAllHandsDown()
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        QStandardItem *item = m_model->item(row);
+        if (!item->data(ChairRole).toBool() && !item->data(CoHostRole).toBool())
+            item->setData(false, HandUpRole);
+    }
+}
+
+void RparticipantListWidget::setAllAudioState(bool muted)
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        QStandardItem *item = m_model->item(row);
+        if (item->data(ChairRole).toBool() || item->data(CoHostRole).toBool() ||
+            item->data(AudioStateRole).toUInt() == 0)
+            continue;
+        item->setData(uint(muted ? 2 : 1), AudioStateRole);
+    }
+}
+
+void RparticipantListWidget::applyForceMute(bool forced)
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        QStandardItem *item = m_model->item(row);
+        if (item->data(ChairRole).toBool() || item->data(CoHostRole).toBool())
+            continue;
+        item->setData(false, HandUpRole);
+        const uint audio = item->data(AudioStateRole).toUInt();
+        if (forced && audio != 0 && audio != 2)
+            item->setData(uint(2), AudioStateRole);
+    }
+}
+
+void RparticipantListWidget::setSearchText(const QString &text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    applyFilter();
+}
+
+void RparticipantListWidget::setFilterType(int type)
+{
+    if (type == m_filterType)
+        return;
+    m_filterType = type;
+    applyFilter();
+}
+
+void RparticipantListWidget::refreshHandUpFilter()
+{
+    if (m_filterType == 2)
+        applyFilter();
+}
+
+void RparticipantListWidget::clearAll()
+{
+    clearRows();
+    m_lastClickedUserId = 0;
+    m_filterType = 1;
+    m_searchText.clear();
+}
+
+void RparticipantListWidget::clearRows()
+{
+    // The last pressed user is kept: a rebuilt list finds his new row.
+    m_model->removeRows(0, m_model->rowCount());
+}
+
+bool RparticipantListWidget::rowMatches(int filterType, const QString &search, const QString &text,
+                                        bool online, bool handUp)
+{
+    if (search.isEmpty()) {
+        switch (filterType) {
+        case 0:
+            return true;
+        case 1:
+            return online;
+        case 2:
+            return handUp;
+        default:
+            return false;
+        }
+    }
+    switch (filterType) {
+    case 0:
+        return text.contains(search, Qt::CaseInsensitive);
+    case 1:
+        return online && text.contains(search, Qt::CaseSensitive);
+    case 2:
+        return handUp && text.contains(search, Qt::CaseSensitive);
+    default:
+        return false;
+    }
+}
+
+void RparticipantListWidget::applyFilter()
+{
+    // Rows are ordered first: the view's hidden flags belong to row
+    // numbers, not to items, so they are set once the rows stand still.
+    sortRows();
+    pinRows();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex index = m_model->index(row, 0);
+        m_listView->setRowHidden(
+            row, !rowMatches(m_filterType, m_searchText, index.data(Qt::DisplayRole).toString(),
+                             index.data(OnlineRole).toBool(), index.data(HandUpRole).toBool()));
+    }
+    repaint();
+}
+
+void RparticipantListWidget::sortRows()
+{
+    // The model's sort keeps the order of equal rows.
+    m_model->sort(0, Qt::DescendingOrder);
+}
+
+void RparticipantListWidget::pinRows()
+{
+    if (m_model->rowCount() == 0)
+        return;
+    const auto firstWith = [this](int role) {
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            if (m_model->index(row, 0).data(role).toBool())
+                return m_model->index(row, 0).data(UserIdRole).toInt();
+        return 0;
+    };
+    // Rows are followed by their user throughout; moving one keeps its item.
+    std::set<int> placed;
+    const auto moveTo = [this, &placed](int userId, int position) {
+        placed.insert(userId);
+        const int from = findIndexByUserId(userId).row();
+        position = qMin(position, m_model->rowCount() - 1);
+        if (from < 0 || from == position)
+            return;
+        m_model->insertRow(position, m_model->takeRow(from));
+    };
+    int p = 0;
+    const int self = firstWith(SelfRole);
+    if (self) {
+        moveTo(self, 0);
+        p = 1;
+    }
+    const int chair = firstWith(ChairRole);
+    if (chair && chair != self) {
+        // Second place, with or without a self row above it.
+        moveTo(chair, 1);
+        ++p;
+    }
+    if (m_context.userListType5)
+        for (const rudvane::RUserInfo &user : m_context.userListType5())
+            if (user.isOnLine && findIndexByUserId(user.userId).isValid() &&
+                !placed.count(user.userId))
+                moveTo(user.userId, p++);
+    const int focus = firstWith(FocusVideoRole);
+    if (focus && !placed.count(focus))
+        moveTo(focus, p++);
+    QList<int> special;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex index = m_model->index(row, 0);
+        if (index.data(SpecialTerminalRole).toBool() &&
+            !placed.count(index.data(UserIdRole).toInt()))
+            special << index.data(UserIdRole).toInt();
+    }
+    for (int id : special)
+        moveTo(id, p++);
+}
+
+void RparticipantListWidget::repaint()
+{
+    m_listView->viewport()->update();
+    update();
+}
+
+void RparticipantListWidget::slot_currentModelIndex(eAttendeeButton button, QModelIndex index)
+{
+    if (!index.isValid())
+        return;
+    const int userId = index.data(UserIdRole).toInt();
+    m_lastClickedUserId = userId;
+    emit signal_attendeeButton(userId, button);
+}
+
+void RparticipantListWidget::slot_wgthide()
+{
+    m_delegate->setMenuShown(false);
+    m_listView->viewport()->update();
+}
+
+void RparticipantListWidget::enterEvent(QEvent *event)
+{
+    m_listView->verticalScrollBar()->setVisible(true);
+    QWidget::enterEvent(event);
+}
+
+void RparticipantListWidget::leaveEvent(QEvent *event)
+{
+    m_listView->verticalScrollBar()->setVisible(false);
+    QWidget::leaveEvent(event);
+}
+
+} // namespace Zq::RDaveVOView

@@ -1,0 +1,122 @@
+#include "meetingui/participants/rwaitListDelegate.h"
+
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStandardItemModel>
+
+namespace Zq::RDaveVOView {
+
+namespace {
+
+struct Areas
+{
+    QRect check, reject, allow;
+};
+
+Areas areasOf(const QRect &row, float ratio)
+{
+    const int l = row.left(), t = row.top(), w = row.width();
+    if (ratio == 1.5f)
+        return {QRect(l + 31, t + 31, 21, 21), QRect(l + w - 175, t + 25, 67, 38),
+                QRect(l + w - 97, t + 25, 67, 38)};
+    if (ratio == 1.0f)
+        return {QRect(l + 20, t + 20, 16, 16), QRect(l + w - 122, t + 15, 46, 26),
+                QRect(l + w - 64, t + 15, 46, 26)};
+    return {};
+}
+
+} // namespace
+
+rwaitListDelegate::rwaitListDelegate(QStandardItemModel *model, QObject *parent, float ratio)
+    : QStyledItemDelegate(parent)
+    , m_model(model)
+    , m_ratio(ratio > 0 ? ratio : Wendrill::displayRadio())
+{}
+
+rwaitListDelegate::~rwaitListDelegate() = default;
+
+QSize rwaitListDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(int(56 * m_ratio));
+    return size;
+}
+
+eAttendeeButton rwaitListDelegate::hitButton(QPoint p, const QRect &row, float ratio,
+                                             bool checkMode)
+{
+    const Areas a = areasOf(row, ratio);
+    if (checkMode)
+        return a.check.contains(p) ? Btn_Check : Btn_None;
+    if (a.reject.contains(p))
+        return Btn_Reject;
+    if (a.allow.contains(p))
+        return Btn_Allow;
+    return Btn_None;
+}
+
+void rwaitListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const
+{
+    if (index.column() != 0 || !m_model || !m_model->itemFromIndex(index)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const QRect r = option.rect;
+    const bool hovered = option.state & QStyle::State_MouseOver;
+    const Areas a = areasOf(r, m_ratio);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillRect(r, hovered ? QColor(0x33, 0x39, 0x40) : option.palette.base().color());
+    QFont font = painter->font();
+    font.setPixelSize(int(14 * m_ratio));
+    painter->setFont(font);
+    int x = r.left() + int(16 * m_ratio);
+    if (m_checkMode) {
+        painter->setPen(QColor(0xb0, 0xb6, 0xbc));
+        painter->setBrush(index.data(CheckedRole).toBool() ? QColor(0x2d, 0x8c, 0xf0)
+                                                           : QColor(Qt::transparent));
+        painter->drawRect(a.check);
+        x = a.check.right() + int(10 * m_ratio);
+    }
+    painter->setPen(QColor(0xe6, 0xe6, 0xe6));
+    const QFontMetrics metrics(font);
+    const QString name = metrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                            qMax(0, a.reject.left() - x - int(8 * m_ratio)));
+    painter->drawText(QRect(x, r.top(), r.width(), r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                      name);
+    if (!m_checkMode) {
+        QFont small = font;
+        small.setPixelSize(int(12 * m_ratio));
+        painter->setFont(small);
+        painter->setPen(QColor(0xe0, 0x4c, 0x4c));
+        painter->drawRoundedRect(a.reject, 3, 3);
+        painter->drawText(a.reject, Qt::AlignCenter, tr("Refuse"));
+        painter->setPen(QColor(0x2d, 0x8c, 0xf0));
+        painter->drawRoundedRect(a.allow, 3, 3);
+        painter->drawText(a.allow, Qt::AlignCenter, tr("Allow"));
+    }
+    painter->restore();
+}
+
+bool rwaitListDelegate::editorEvent(QEvent *event, QAbstractItemModel *,
+                                    const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    QStandardItem *item = m_model ? m_model->itemFromIndex(index) : nullptr;
+    if (!item)
+        return false;
+    if (event->type() != QEvent::MouseButtonPress)
+        return true;
+    const eAttendeeButton hit =
+        hitButton(static_cast<QMouseEvent *>(event)->pos(), option.rect, m_ratio, m_checkMode);
+    if (hit == Btn_Check)
+        item->setData(!item->data(CheckedRole).toBool(), CheckedRole);
+    if (hit != Btn_None)
+        emit signal_waititemBtnClicked(hit, index);
+    return true;
+}
+
+} // namespace Zq::RDaveVOView

@@ -1,0 +1,312 @@
+// The waiting-room list, the management panel and the participants
+// component: hit areas, batches, role checks, raised hands and forwarding.
+#include "meetingui/participants/RPanelAttendeesManage.h"
+#include "meetingui/participants/RParticipantComponent.h"
+#include "meetingui/participants/RWaitListWidget.h"
+#include "meetingui/participants/RparticipantListWidget.h"
+#include "meetingui/participants/rwaitListDelegate.h"
+#include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RGraphicPromptButton.h"
+#include "platform/guikit/RHorizontalButtonGroup.h"
+#include "platform/guikit/RTipWidget.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Zq::RDaveVOView;
+
+namespace {
+
+rudvane::RUserInfo user(int id, const std::string &name, int group = 0)
+{
+    rudvane::RUserInfo u;
+    u.userId = id;
+    u.userName = name;
+    u.isOnLine = true;
+    u.audioState = rudvane::eRDevOn;
+    u.eGroupType = group;
+    return u;
+}
+
+} // namespace
+
+TEST(WaitingRoomList, HitAreasByRatioAndCheckMode)
+{
+    struct Case
+    {
+        float ratio;
+        QPoint p;
+        bool checkMode;
+        eAttendeeButton hit;
+    } cases[] = {
+        {1.0f, {440 - 64 + 1, 16}, false, Btn_Allow},
+        {1.0f, {440 - 122 + 1, 16}, false, Btn_Reject},
+        {1.0f, {200, 16}, false, Btn_None},
+        {1.0f, {21, 21}, true, Btn_Check},
+        {1.0f, {21, 21}, false, Btn_None},
+        // In batch mode only the check box acts.
+        {1.0f, {440 - 64 + 1, 16}, true, Btn_None},
+        {1.5f, {660 - 97 + 1, 26}, false, Btn_Allow},
+        {1.5f, {660 - 175 + 1, 26}, false, Btn_Reject},
+        {1.5f, {32, 32}, true, Btn_Check},
+        {1.25f, {440 - 64 + 1, 16}, false, Btn_None},
+    };
+    for (const Case &c : cases) {
+        const QRect row(0, 0, c.ratio == 1.5f ? 660 : 440, int(56 * c.ratio));
+        EXPECT_EQ(rwaitListDelegate::hitButton(c.p, row, c.ratio, c.checkMode), c.hit)
+            << c.ratio << " " << c.p.x() << "," << c.p.y() << " " << c.checkMode;
+    }
+}
+
+TEST(WaitingRoomList, RowsAreKeptByUser)
+{
+    RWaitListWidget list(nullptr, 1.0f);
+    list.setWaitUserList({});
+    EXPECT_EQ(list.model()->sortRole(), int(VideoStateRole));
+    list.setWaitUserList({user(1, "Ada", 1), user(2, "Bo", 1)});
+    list.model()->item(0)->setData(true, CheckedRole);
+    const int id = list.model()->item(0)->data(UserIdRole).toInt();
+    list.addOrUpdateWaitUser(user(id, "Renamed", 1));
+    EXPECT_EQ(list.model()->rowCount(), 2);
+    EXPECT_TRUE(list.checkedVisibleUserIds().empty()) << "an update clears the check box";
+    EXPECT_FALSE(list.removeWaitUser(77));
+    list.filterRows("bo");
+    EXPECT_EQ(list.visibleUserIds(), QList<int>{2});
+    EXPECT_TRUE(list.removeWaitUser(2));
+    EXPECT_EQ(list.rowUserIds(), QList<int>{1});
+}
+
+namespace {
+
+struct Panel
+{
+    Panel()
+    {
+        QObject::connect(&panel, &RPanelAttendeesManage::signal_getIsChairOrCoHost, &panel,
+                         [this](bool &allowed) { allowed = control; });
+        RPanelConfState state;
+        state.bMaster = true;
+        state.bWaitAreaEnable = true;
+        state.iUserId = 1;
+        panel.setConfState(state);
+    }
+    RPanelAttendeesManage panel{nullptr, 1.0f};
+    bool control = true;
+};
+
+} // namespace
+
+TEST(ParticipantPanel, CommandsOnOthersRecheckTheRole)
+{
+    Panel p;
+    QSignalSpy muteAll(&p.panel, &RPanelAttendeesManage::signal_allMuteAudio);
+    QSignalSpy muteOne(&p.panel, &RPanelAttendeesManage::signal_changeAudioState);
+    QSignalSpy admit(&p.panel, &RPanelAttendeesManage::signal_agreeUsersFromCallWaitToRoom);
+    p.panel.setUserList({user(1, "Me"), user(2, "Bo")}, 1, 1, 0);
+    p.panel.slot_onAllMute();
+    p.panel.slot_onAttendeeButton(2, Btn_Mute);
+    EXPECT_EQ(muteAll.count(), 1);
+    ASSERT_EQ(muteOne.count(), 1);
+    EXPECT_EQ(muteOne.at(0).at(0).toInt(), 2);
+    // The role is gone: nothing on others leaves, one's own microphone still.
+    p.control = false;
+    p.panel.slot_onAllMute();
+    p.panel.slot_onAttendeeButton(2, Btn_Mute);
+    p.panel.slot_onAttendeeButton(1, Btn_Unmute);
+    EXPECT_EQ(muteAll.count(), 1);
+    ASSERT_EQ(muteOne.count(), 2);
+    EXPECT_EQ(muteOne.at(1).at(0).toInt(), 1);
+    p.panel.setWaitList({user(5, "Wai", 1)});
+    p.panel.slot_waititemBtnClicked(Btn_Allow, p.panel.waitList()->model()->index(0, 0));
+    EXPECT_EQ(admit.count(), 0);
+}
+
+TEST(ParticipantPanel, TheWaitingTabGoesWithTheRole)
+{
+    Panel p;
+    EXPECT_TRUE(p.panel.tabs()->isButtonVisible(RPanelAttendeesManage::eTab_Wait));
+    p.panel.selectTab(RPanelAttendeesManage::eTab_Wait);
+    EXPECT_EQ(p.panel.currentTab(), int(RPanelAttendeesManage::eTab_Wait));
+    RPanelConfState plain;
+    plain.bWaitAreaEnable = true;
+    p.panel.setConfState(plain);
+    EXPECT_FALSE(p.panel.tabs()->isButtonVisible(RPanelAttendeesManage::eTab_Wait));
+    EXPECT_EQ(p.panel.currentTab(), int(RPanelAttendeesManage::eTab_Attendee));
+    p.panel.selectTab(RPanelAttendeesManage::eTab_Wait);
+    EXPECT_EQ(p.panel.currentTab(), int(RPanelAttendeesManage::eTab_Attendee));
+    EXPECT_TRUE(p.panel.findChild<QPushButton *>("btnMuteAll")->isHidden());
+    EXPECT_FALSE(p.panel.findChild<QPushButton *>("btnHandup")->isHidden());
+}
+
+TEST(ParticipantPanel, ABatchActsOnTheShownCheckedRowsThenClearsThem)
+{
+    Panel p;
+    QSignalSpy admit(&p.panel, &RPanelAttendeesManage::signal_agreeUsersFromCallWaitToRoom);
+    p.panel.setWaitList({user(7, "Gus", 1), user(3, "Ab", 1), user(4, "AB", 1)});
+    p.panel.slot_onMoreOperation();
+    EXPECT_TRUE(p.panel.batchMode());
+    auto *checkAll = p.panel.findChild<QCheckBox *>("checkAll");
+    EXPECT_FALSE(checkAll->isChecked());
+    // The search shows both "Ab" and "AB"; check-all compares the letter case.
+    p.panel.findChild<QLineEdit *>("wait_editSearch")->setText("Ab");
+    p.panel.slot_onSelectAll(true);
+    p.panel.slot_onAllowClicked();
+    ASSERT_NE(p.panel.batchConfirm(), nullptr);
+    EXPECT_EQ(p.panel.batchConfirm()->tipInfo(),
+              "All participants will be silenced when access is allowed");
+    emit p.panel.batchConfirm()->signal_accept();
+    ASSERT_EQ(admit.count(), 1);
+    EXPECT_EQ(admit.at(0).at(0).value<std::list<int>>(), std::list<int>{3});
+    EXPECT_TRUE(admit.at(0).at(1).toBool());
+    EXPECT_FALSE(p.panel.batchMode());
+    EXPECT_TRUE(p.panel.waitList()->checkedVisibleUserIds().empty()) << "the checks are cleared";
+
+    // Gus is checked but hidden by the search: a refusal leaves him alone.
+    p.panel.slot_onMoreOperation();
+    p.panel.findChild<QLineEdit *>("wait_editSearch")->clear();
+    p.panel.waitList()->model()->item(0)->setData(true, CheckedRole);
+    p.panel.findChild<QLineEdit *>("wait_editSearch")->setText("ab");
+    p.panel.slot_onRejectClicked();
+    EXPECT_EQ(p.panel.batchConfirm()->tipInfo(), "Please select participants in the waiting area");
+    emit p.panel.batchConfirm()->signal_accept();
+    EXPECT_EQ(admit.count(), 1);
+}
+
+TEST(ParticipantPanel, ARaisedHandAsksTheChairOnceAndTheAnswerLeaves)
+{
+    Panel p;
+    QSignalSpy reply(&p.panel, &RPanelAttendeesManage::signal_replyHandup);
+    QSignalSpy excluded(&p.panel, &RPanelAttendeesManage::signal_appendExcludedWin);
+    p.panel.setUserList({user(1, "Me"), user(2, "<b>Bo</b>")}, 1, 1, 0);
+    p.panel.setAttendeeHandUp(2, true);
+    p.panel.showHandUpRequest(2, true, "<b>Bo</b>");
+    ASSERT_NE(p.panel.handUpBox(), nullptr);
+    EXPECT_TRUE(p.panel.handUpBox()->isVisible());
+    auto *message = p.panel.handUpBox()->findChild<QLabel *>("confirmBoxMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(message->text().startsWith("<b>Bo</b>"));
+    ASSERT_EQ(excluded.count(), 1);
+    EXPECT_TRUE(excluded.at(0).at(1).toBool());
+    // One request at a time.
+    p.panel.showHandUpRequest(3, true, "Cy");
+    EXPECT_EQ(p.panel.handUpRequestUser(), 2);
+    emit p.panel.handUpBox()->okButtonClicked();
+    ASSERT_EQ(reply.count(), 1);
+    EXPECT_EQ(reply.at(0).at(0).toInt(), 2);
+    EXPECT_TRUE(reply.at(0).at(1).toBool());
+    EXPECT_EQ(p.panel.handUpRequestUser(), 0);
+}
+
+TEST(ParticipantPanel, ForcedSilenceConfirmsAndWaitsForTheRollCall)
+{
+    Panel p;
+    bool rollCall = false;
+    QObject::connect(&p.panel, &RPanelAttendeesManage::signal_getRollCallState, &p.panel,
+                     [&](bool &on) { on = rollCall; });
+    QSignalSpy force(&p.panel, &RPanelAttendeesManage::signal_forceMuteAudio);
+    QSignalSpy lift(&p.panel, &RPanelAttendeesManage::signal_forceUnMuteAudio);
+    rollCall = true;
+    p.panel.slot_onFocuselMute();
+    ASSERT_NE(p.panel.forceMuteConfirm(), nullptr)
+        << "not force-muted: the roll call does not stop it";
+    emit p.panel.forceMuteConfirm()->signal_accept();
+    EXPECT_EQ(force.count(), 1);
+    p.panel.applyForceMute(true);
+    EXPECT_EQ(p.panel.findChild<QPushButton *>("btnUnmuteAll")->text(), "Remove forced silence");
+    p.panel.slot_onFocuselMute();
+    EXPECT_EQ(p.panel.tipLabel()->text(), "Roll call, please wait");
+    rollCall = false;
+    p.panel.slot_onFocuselMute();
+    emit p.panel.forceMuteConfirm()->signal_accept();
+    EXPECT_EQ(lift.count(), 1);
+}
+
+namespace {
+
+// The presenters' answers, as the component asks them.
+struct Component
+{
+    Component()
+    {
+        c.signal_getIsChair.connect([this](bool &isChair) { isChair = chair; });
+        c.signal_getUserId.connect([](int &id) { id = 1; });
+        c.signal_getAttendeeCountByType.connect(
+            [](int, int &type, int &online, int &all, int &) { type = online = all = 2; });
+    }
+    RParticipantComponent c{nullptr, 1.0f};
+    bool chair = true;
+};
+
+} // namespace
+
+TEST(ParticipantsComponent, RosterPushesBeforeThePanelIsShownAreKept)
+{
+    Component k;
+    EXPECT_EQ(k.c.existingPanel(), nullptr);
+    k.c.addUser(user(2, "Bo"), 1, 1, 0);
+    k.c.addUser(user(9, "Wai", 1), 1, 1, 0);
+    ASSERT_NE(k.c.existingPanel(), nullptr);
+    EXPECT_EQ(k.c.existingPanel()->participantList()->rowUserIds(), QList<int>{2});
+    EXPECT_EQ(k.c.existingPanel()->waitList()->rowUserIds(), QList<int>{9});
+    // Admitted: the waiting row moves to the attendees.
+    k.c.addUser(user(9, "Wai"), 1, 1, 0);
+    EXPECT_EQ(k.c.existingPanel()->participantList()->model()->rowCount(), 2);
+    EXPECT_TRUE(k.c.existingPanel()->waitList()->rowUserIds().isEmpty());
+}
+
+TEST(ParticipantsComponent, TheBadgeShowsTheCountAndTheButtonOpensThePanel)
+{
+    Component k;
+    QWidget bar;
+    auto *button = qobject_cast<RGraphicPromptButton *>(k.c.getHomePageButton(&bar));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(k.c.getHomePageButton(&bar), button);
+    EXPECT_EQ(button->objectName(), "btnAttendee");
+    k.c.setAttendeeCount(5);
+    EXPECT_EQ(button->promptText(), "5");
+    int lists = 0;
+    k.c.signal_getUserList.connect([&] { ++lists; });
+    emit button->signal_clicked();
+    ASSERT_NE(k.c.existingPanel(), nullptr);
+    EXPECT_TRUE(k.c.existingPanel()->isVisible());
+    k.c.hideAttendeeWidgets();
+    k.c.showAttendeeWidget();
+    EXPECT_EQ(lists, 1) << "the lists are asked for at the first showing only";
+    k.c.resetAttendeeWidget();
+    k.c.showAttendeeWidget();
+    EXPECT_EQ(lists, 2);
+    EXPECT_TRUE(k.c.existingPanel()->tabs()->buttonText(0).contains("2/2"));
+}
+
+TEST(ParticipantsComponent, QueriesWithoutAPresenterReadAsPlainParticipant)
+{
+    RParticipantComponent lone(nullptr, 1.0f);
+    EXPECT_EQ(lone.localUserId(), 0);
+    lone.addUser(user(2, "Bo"), 1, 0, 0);
+    lone.onUserHandUp(2, true, "Bo");
+    EXPECT_EQ(lone.existingPanel()->handUpBox(), nullptr) << "no chair, no request box";
+    EXPECT_FALSE(lone.existingPanel()->confState().bMaster);
+}
+
+TEST(ParticipantsComponent, AHandAnswerTouchesOnlyItsRow)
+{
+    Component k;
+    k.c.setUserList({user(1, "Me"), user(2, "Bo"), user(3, "Cy")}, 1, 1, 0);
+    k.c.onUserHandUp(2, true, "Bo");
+    k.c.onUserHandUp(3, true, "Cy");
+    k.c.onUserReplyHandUp(3, true);
+    RparticipantListWidget *list = k.c.existingPanel()->participantList();
+    EXPECT_TRUE(list->findIndexByUserId(2).data(HandUpRole).toBool());
+    EXPECT_FALSE(list->findIndexByUserId(3).data(HandUpRole).toBool());
+    EXPECT_EQ(k.c.existingPanel()->handUpRequestUser(), 2) << "Bo's request stays open";
+    k.c.onUserReplyHandUp(2, false);
+    EXPECT_EQ(k.c.existingPanel()->handUpRequestUser(), 0);
+}

@@ -1,0 +1,188 @@
+// The participants as Jolvern wires them, in one process: the participants
+// component registered with the real meeting engine over the RTC library's
+// facade, joined through a local HTTPS stand-in on the loopback call, the
+// local user as chair among simulated peers. What the chair does reaches the
+// call server, and what the peers do comes back into the rows.
+#include "meetingui/engine/RRtcFacade.h"
+#include "meetingui/engine/ZQPaasEngineCallBack.h"
+#include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/participants/RPanelAttendeesManage.h"
+#include "meetingui/participants/RParticipantComponent.h"
+#include "meetingui/participants/RparticipantListWidget.h"
+#include "platform/callserver/LoopbackFostrel.h"
+#include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RTipWidget.h"
+#include "testsupport/HttpServer.h"
+
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+using Zq::RDaveVOPresenter::Param;
+using Zq::RDaveVOPresenter::ZQPaasEngineImpl;
+using namespace Zq::RDaveVOView;
+
+// Qt's offscreen platform plugin keeps its screen objects past the
+// application's end; that is the plugin's, not ours.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n";
+}
+
+namespace {
+
+std::string joinReply()
+{
+    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+      "askForPresidiumStatus": "0", "paasToken": "PAAS-TOKEN",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+        "confPwd": "", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
+        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
+        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
+        "level": 0}})";
+}
+
+class Answers : public ZQPaasEngineCallBack
+{
+public:
+    void joinMeetingCallback(zqpaas::RResult result, const zqpaas::RRoomInfo &) override
+    {
+        answered += 1;
+        joined += result.bSuccess ? 1 : 0;
+    }
+    void leaveMeetingCallback(zqpaas::RResult) override { left += 1; }
+    void endMeetingCallback(zqpaas::RResult) override {}
+    void showInviteWgtCallback(std::string) override {}
+    void pushServerRecvMsgCallback(const std::string &) override {}
+    void pushServerIsConnectedCallback(bool) override {}
+    void cancelAppQuitConferenceCallback() override {}
+
+    int answered = 0;
+    int joined = 0;
+    int left = 0;
+};
+
+int termOf(IFOSTREL::LoopbackFostrel *mc, uint32_t suid)
+{
+    for (const IFOSTREL::TermRecord &t : mc->bots())
+        if (t.suid == suid)
+            return t.termid;
+    return 0;
+}
+
+} // namespace
+
+class ParticipantWiring : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinReply()));
+        std::ofstream(m_dir.filePath("zqengine.ini").toStdString())
+            << "[restful]\ncaFile=" << m_server.caCertificateFile() << "\n";
+        ::setenv("QUENLOR_APP_DIR", m_dir.path().toLocal8Bit().constData(), 1);
+        std::ofstream(m_dir.filePath("scene.json").toStdString())
+            << R"({"*": {"entry": "admit", "peers": [
+                 {"suid": 9001, "name": "Ada", "camera": false},
+                 {"suid": 9002, "name": "Bo", "camera": false}]}})";
+        ::setenv("QUENLOR_LOOPBACK_SCENE", m_dir.filePath("scene.json").toLocal8Bit().constData(),
+                 1);
+        IFOSTREL::LoopbackRecorder::setEnabled(true);
+
+        Zq::RDaveVOPresenter::selectRtcFacade(Zq::RDaveVOPresenter::RRtcFacadeKind::Library);
+        m_engine = new ZQPaasEngineImpl();
+        Param views;
+        views.participantView = &m_component;
+        m_engine->setViews(views);
+        m_engine->setCallBack(&m_answers);
+        zqpaas::Configuration config;
+        config.appId = "app";
+        config.domains = m_server.baseUrl();
+        config.token = "probe-token";
+        config.userId = 5001;
+        config.userName = "me";
+        config.logDir = m_dir.filePath("logs").toStdString();
+        ASSERT_TRUE(m_engine->initialize(config));
+        zqpaas::RoomConfiguration room;
+        room.userName = "me";
+        m_engine->joinRoom("8001", room);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_answers.answered > 0; }, 30000));
+        ASSERT_EQ(m_answers.joined, 1);
+        m_mc = IFOSTREL::LoopbackFostrel::newest();
+        ASSERT_NE(m_mc, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_engine) {
+            m_engine->leaveRoom();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return m_answers.left > 0; }, 30000));
+            m_engine->releaseVideo();
+            m_engine->destroy();
+        }
+        IFOSTREL::LoopbackRecorder::setEnabled(false);
+        ::unsetenv("QUENLOR_APP_DIR");
+        ::unsetenv("QUENLOR_LOOPBACK_SCENE");
+    }
+
+    RparticipantListWidget *list() { return m_component.panel()->participantList(); }
+    bool hasRow(int userId) { return list()->findIndexByUserId(userId).isValid(); }
+    QVariant role(int userId, int r) { return list()->findIndexByUserId(userId).data(r); }
+
+    QTemporaryDir m_dir;
+    HttpServer m_server{HttpServer::Mode::Https};
+    RParticipantComponent m_component{nullptr, 1.0f};
+    Answers m_answers;
+    ZQPaasEngineImpl *m_engine = nullptr;
+    IFOSTREL::LoopbackFostrel *m_mc = nullptr;
+};
+
+TEST_F(ParticipantWiring, TheChairAnswersAHandMutesAndTheRowsFollow)
+{
+    // The peers and the local user get their rows.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return hasRow(9001) && hasRow(9002) && hasRow(5001); }, 30000))
+        << list()->rowUserIds().size() << " rows";
+    const int ada = termOf(m_mc, 9001);
+    const int bo = termOf(m_mc, 9002);
+    ASSERT_NE(ada, 0);
+    ASSERT_NE(bo, 0);
+    m_mc->chairTransfer(m_mc->ownTermId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return role(5001, ChairRole).toBool(); }, 30000))
+        << "the chair's mark did not reach the own row";
+
+    // Ada raises her hand: her row shows it and the chair is asked.
+    m_mc->clearCommands();
+    m_mc->botHandUp(ada, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return role(9001, HandUpRole).toBool(); }, 30000));
+    RPanelAttendeesManage *panel = m_component.panel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->handUpRequestUser() == 9001; }, 30000));
+    m_mc->clearCommands();
+    emit panel->handUpBox()->okButtonClicked();
+    ASSERT_TRUE(m_mc->waitFor("RspWhoHandUp", 1, std::chrono::seconds(30)));
+    for (const IFOSTREL::LoopbackCommand &c : m_mc->commands()) {
+        if (c.name == "RspWhoHandUp") {
+            EXPECT_EQ(c.num("handupterid"), ada);
+        }
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !role(9001, HandUpRole).toBool(); }, 30000));
+
+    // Mute Ada, then everyone, then force the silence.
+    panel->slot_onAttendeeButton(9001, Btn_Mute);
+    ASSERT_TRUE(m_mc->waitFor("MuteAudio", 1, std::chrono::seconds(30)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return role(9001, AudioStateRole).toInt() == 2; }, 30000));
+    panel->slot_onAllMute();
+    ASSERT_TRUE(m_mc->waitFor("MuteAudioAllTerm", 1, std::chrono::seconds(30)));
+    panel->slot_onFocuselMute();
+    ASSERT_NE(panel->forceMuteConfirm(), nullptr);
+    emit panel->forceMuteConfirm()->signal_accept();
+    ASSERT_TRUE(m_mc->waitFor("ForceMuteAudio", 1, std::chrono::seconds(30)));
+}

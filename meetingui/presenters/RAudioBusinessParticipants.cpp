@@ -1,0 +1,119 @@
+// The audio presenter's part in the participant panel: its microphone and
+// hand requests go to the room, and the room's hand and mute reports reach
+// the panel's rows.
+#include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/presenters/RAudioBusiness.h"
+#include "platform/corelib/RLog.h"
+#include "qtcore/views/RIParticipantView.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+
+namespace Zq::RDaveVOPresenter {
+
+void RAudioBusiness::connectParticipants()
+{
+    if (m_roomCallBack) {
+        qRegisterMetaType<RParticipantEvent>("Zq::RDaveVOPresenter::RParticipantEvent");
+        connect(m_roomCallBack, &RRtcRoomCallBack::signal_ParticipantEvent, this,
+                &RAudioBusiness::slot_participantEvent, Qt::QueuedConnection);
+    }
+    RIParticipantView *roster = m_param->participantView;
+    if (!roster)
+        return;
+    roster->signal_changeAudioState.connect(
+        [this](int suid, zqview::eMicState state) { slot_changeAudioStateBySuid(suid, state); });
+    roster->signal_allMuteAudio.connect([this] {
+        rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
+        if (!room)
+            return;
+        const rudvane::RResult result = room->allMuteAudio();
+        rtraceLog(2, "RAudioBusiness::allMuteAudio result {0}", result.bSuccess);
+        if (m_param->participantView)
+            m_param->participantView->onAllMuteAudioResult(result.bSuccess);
+    });
+    roster->signal_forceMuteAudio.connect([this] {
+        rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
+        if (!room)
+            return;
+        const rudvane::RResult result = room->forceMuteAudio();
+        if (m_param->participantView)
+            m_param->participantView->onForceMuteAudioResult(result.bSuccess,
+                                                             result.strErrorReason);
+    });
+    roster->signal_forceUnMuteAudio.connect([this] {
+        rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
+        if (!room)
+            return;
+        const rudvane::RResult result = room->forceUnMuteAudio();
+        if (m_param->participantView)
+            m_param->participantView->onForceUnMuteAudioResult(result.bSuccess,
+                                                               result.strErrorReason);
+    });
+    roster->signal_handup.connect([this] {
+        rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
+        if (!room)
+            return;
+        const rudvane::RResult result = room->handUp();
+        if (m_param->participantView)
+            m_param->participantView->onHandUpResult(result.bSuccess, result.strErrorReason);
+    });
+    roster->signal_handDown.connect([this] {
+        rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
+        if (!room)
+            return;
+        const rudvane::RResult result = room->handDown();
+        if (m_param->participantView)
+            m_param->participantView->onHandDownResult(result.bSuccess, result.strErrorReason);
+    });
+    roster->signal_replyHandup.connect([this](int userId, bool agree) {
+        rudvane::RRoomControlMgr *room = m_param->roomControlMgr;
+        if (!room)
+            return;
+        const rudvane::RResult result = room->replyHandUp(userId, agree);
+        rtraceLog(2, "RAudioBusiness::replyHandUp userId {0} agree {1} result {2}", userId, agree,
+                  result.bSuccess);
+        if (m_param->participantView)
+            m_param->participantView->onReplyHandUpResult(userId, agree, result.bSuccess,
+                                                          result.strErrorReason);
+        // The answer lowers that hand, whatever the room echoes later.
+        if (result.bSuccess && m_param->participantView)
+            m_param->participantView->onUserReplyHandUp(userId, agree);
+    });
+}
+
+void RAudioBusiness::slot_participantEvent(const RParticipantEvent &event)
+{
+    RIParticipantView *roster = m_param ? m_param->participantView : nullptr;
+    switch (event.kind) {
+    case RParticipantEvent::HandUp:
+        if (roster)
+            roster->onUserHandUp(event.userId, event.flag, std::string());
+        break;
+    case RParticipantEvent::ReplyHandUp:
+        if (roster)
+            roster->onUserReplyHandUp(event.userId, event.flag);
+        break;
+    case RParticipantEvent::AllHandsDown:
+        if (roster)
+            roster->onAllUserHandDown();
+        break;
+    case RParticipantEvent::UserMute:
+        slot_UserMuteAudioConfirm(event.userId, event.flag);
+        break;
+    case RParticipantEvent::AllMute:
+        if (roster)
+            roster->onAllUserMuteAudio(event.flag);
+        break;
+    case RParticipantEvent::ForceMute:
+        if (roster)
+            roster->onUserForceMuteAudio(event.flag);
+        break;
+    case RParticipantEvent::AudioState:
+        if (roster)
+            roster->updateUserAudioState(event.userId, rudvane::eRDevSate(event.state));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Zq::RDaveVOPresenter
