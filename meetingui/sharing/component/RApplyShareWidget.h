@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meetingui/sharing/PlatformCaps.h"
+#include "meetingui/sharing/component/PlatformCaps.h"
 #include "platform/system/IWindowSource.h"
 
 #include <QDialog>
@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "mivarex_export.h"
+#include "mivarexwindow_export.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -41,7 +41,7 @@ using RHWD = quint64;
 //
 // Threads: the window lister works on a thread of the chooser's; everything
 // else runs on the GUI thread.
-class MIVAREX_EXPORT RApplyShareWidget : public QDialog
+class MIVAREXWINDOW_EXPORT RApplyShareWidget : public QDialog
 {
     Q_OBJECT
 public:

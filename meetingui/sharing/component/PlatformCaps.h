@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mivarex_export.h"
+#include "mivarexwindow_export.h"
 
 namespace Zq::RDaveVOView {
 
@@ -8,7 +8,7 @@ namespace Zq::RDaveVOView {
 // application-window tiles only where the window-capture back-end reports
 // that it cannot read single windows (no X Composite extension, version 0.2
 // or later).
-struct MIVAREX_EXPORT PlatformCaps
+struct MIVAREXWINDOW_EXPORT PlatformCaps
 {
     bool windowShare = true;
     // No capture of the computer's own sound exists here: the option is

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "mivarex_export.h"
+#include "mivarexwindow_export.h"
 
 class QLabel;
 
@@ -12,7 +12,7 @@ namespace Zq::RDaveVOView {
 // text; checked by a click, which it reports with its type, window and
 // screen. The chooser's own tile until the widget kit's radio tile is
 // merged, with the operations the chooser needs of it.
-class MIVAREX_EXPORT RApplyShareTile : public QWidget
+class MIVAREXWINDOW_EXPORT RApplyShareTile : public QWidget
 {
     Q_OBJECT
 public:

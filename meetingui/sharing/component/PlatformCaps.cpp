@@ -1,4 +1,4 @@
-#include "meetingui/sharing/PlatformCaps.h"
+#include "meetingui/sharing/component/PlatformCaps.h"
 
 #include "capture/WindowCapturerComposite.h"
 

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <vector>
 
-#include "mivarex_export.h"
+#include "mivarexwindow_export.h"
 
 namespace Zq::RDaveVOView {
 
@@ -20,7 +20,7 @@ namespace Zq::RDaveVOView {
 //
 // Threads: initRthumbnail runs on the worker's thread; every other
 // operation on the GUI thread. The window list is guarded by m_lock.
-class MIVAREX_EXPORT RApplyShareAppWork : public QObject
+class MIVAREXWINDOW_EXPORT RApplyShareAppWork : public QObject
 {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "meetingui/sharing/RApplyShareAppWork.h"
+#include "meetingui/sharing/component/RApplyShareAppWork.h"
 
 #include "platform/corelib/RLog.h"
 

@@ -1,7 +1,7 @@
-#include "meetingui/sharing/RApplyShareWidget.h"
+#include "meetingui/sharing/component/RApplyShareWidget.h"
 
-#include "meetingui/sharing/RApplyShareAppWork.h"
-#include "meetingui/sharing/RApplyShareTile.h"
+#include "meetingui/sharing/component/RApplyShareAppWork.h"
+#include "meetingui/sharing/component/RApplyShareTile.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "qtcore/helpers/UiHelpers.h"

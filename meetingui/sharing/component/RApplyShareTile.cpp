@@ -1,4 +1,4 @@
-#include "meetingui/sharing/RApplyShareTile.h"
+#include "meetingui/sharing/component/RApplyShareTile.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
