@@ -13,9 +13,11 @@
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
+#include "meetingui/sharing/component/RShareComponent.h"
 #include "platform/corelib/RLog.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
+#include "platform/system/RXcbWindowSource.h"
 #include "qtcore/reflect/RReflectFactory.h"
 
 #include <QApplication>
@@ -119,6 +121,9 @@ int main(int argc, char *argv[])
     Zq::RDaveVOView::RHandupComponent handup;
     Zq::RDaveVOView::RVideoComponent video;
     Zq::RDaveVOView::RChatComponent chat;
+    // The Share button: the chooser lists this display's application windows.
+    Zq::RXcbWindowSource windowSource;
+    Zq::RDaveVOView::RShareComponent share(&windowSource);
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
@@ -131,6 +136,7 @@ int main(int argc, char *argv[])
         views.handupView = &handup;
         views.videoView = &video;
         views.chatView = &chat;
+        views.meetingShareView = &share;
         engineImpl->setViews(views);
     }
     RMeetingWindowDriver driver(
