@@ -1,11 +1,11 @@
 #include "meetingui/sharing/component/RShareComponent.h"
 
+#include "meetingui/sharing/component/RPlayShareMedia.h"
 #include "messages/PelmarkShareReq_t.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RGraphicButton.h"
 #include "platform/guikit/RTipDialog.h"
-#include "platform/mediaplayer/Delvoss.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/Reflector.h"
 
@@ -33,9 +33,24 @@ RShareComponent::RShareComponent(Zq::IWindowSource *windows, PlatformCaps caps, 
     : IComponent(parent)
     , m_windows(windows)
     , m_caps(caps)
-    , m_mediaCheck(&RShareComponent::checkMediaFile)
 {
     m_ratio = Wendrill::displayRadio();
+    m_player = std::make_unique<RPlayShareMedia>();
+    connect(m_player.get(), &RPlayShareMedia::signals_stopShare, this,
+            &RShareComponent::slot_stopShareVideo);
+    connect(m_player.get(), &RPlayShareMedia::signal_pause_share, this,
+            &RShareComponent::slot_pauseShareVideo);
+    // Pictures are handed on on the player's decode thread.
+    connect(m_player.get(), &RPlayShareMedia::signal_playOneFrameYuv, this,
+            &RShareComponent::slot_playOneFrameYuv, Qt::DirectConnection);
+    connect(m_player.get(), &RPlayShareMedia::signal_noVideoData, this,
+            &RShareComponent::slot_noVideoData);
+    connect(m_player.get(), &RPlayShareMedia::signal_noAudioData, this,
+            &RShareComponent::slot_noAudioData);
+    connect(m_player.get(), &RPlayShareMedia::signal_boolVisble, this,
+            &RShareComponent::slot_visbleFrameTrack);
+    m_player->setDisplayRatio(m_ratio);
+    m_mediaCheck = [this](const QString &path) { return m_player->checkMediaFile(path); };
     ensureChooser();
 }
 
@@ -45,31 +60,9 @@ RShareComponent::~RShareComponent()
     delete m_tip;
     delete m_openFailure;
     delete m_noOutputDevice;
-}
-
-bool RShareComponent::isTooSmall(int width, int height)
-{
-    if (width > height)
-        return width <= 160 || height <= 90;
-    return width <= 90 || height <= 160;
-}
-
-int RShareComponent::checkMediaFile(const QString &path)
-{
-    std::unique_ptr<delvoss::IDelvoss> player(
-        delvoss::DelvossFactory::CreateDelvoss(nullptr, std::string()));
-    if (!player)
-        return 1;
-    // Only local files are shared; an address would be opened over the network.
-    if (path.contains(QStringLiteral("://")) ||
-        player->Open(path.toUtf8().constData(), false, false) < 0) {
-        player->Stop();
-        return 1;
-    }
-    delvoss::MediaInfo info;
-    player->GetMediaInfo(&info);
-    player->Stop();
-    return isTooSmall(info.width, info.height) ? 2 : 0;
+    // The player's last signals may still name this component.
+    if (m_player)
+        m_player->disconnect(this);
 }
 
 RApplyShareWidget *RShareComponent::ensureChooser()
@@ -187,20 +180,37 @@ void RShareComponent::hideApplyShareWidget()
 
 bool RShareComponent::isShareMediaActive()
 {
-    return false;
+    return m_player->isPlayerShown();
 }
 
-void RShareComponent::setShareMediaPlaying(bool) {}
+void RShareComponent::setShareMediaPlaying(bool play)
+{
+    m_player->setPlaying(play);
+}
 
-void RShareComponent::closeShareMedia() {}
+void RShareComponent::closeShareMedia()
+{
+    m_player->closePlayer();
+}
 
-void RShareComponent::noticeNoOutPutDeviceAudio() {}
+void RShareComponent::noticeNoOutPutDeviceAudio()
+{
+    if (!m_player->isPlayerShown())
+        return;
+    m_player->slot_PauseClicked();
+    showNoOutputDevice();
+}
 
-void RShareComponent::onNeedAudioData(char *, int) {}
+void RShareComponent::onNeedAudioData(char *audioData, int sizeInBytes)
+{
+    // The player hands out whole blocks; a smaller buffer gets none.
+    if (audioData && sizeInBytes >= RPlayShareMedia::kAudioBlock)
+        m_player->fillAudioData(audioData);
+}
 
 QWidget *RShareComponent::getPlayShareMedia()
 {
-    return nullptr;
+    return m_player.get();
 }
 
 void RShareComponent::showShareLimitWidget(bool) {}
@@ -212,11 +222,14 @@ void RShareComponent::showShareMinApp()
 
 bool RShareComponent::startPlayShareMedia()
 {
-    // The media-file player window is not part of the meeting window yet:
-    // an accepted file cannot be played, so the share does not start.
-    if (!m_mediaFile.isEmpty())
+    if (m_mediaFile.isEmpty())
+        return false;
+    if (!m_player->openAndPlay(m_mediaFile, false, false)) {
         showOpenFailure();
-    return false;
+        return false;
+    }
+    m_player->loadMediaInfo();
+    return true;
 }
 
 void RShareComponent::showApplyShareWidget()
@@ -397,8 +410,43 @@ void RShareComponent::slot_onStopScreenShareByChair()
 
 void RShareComponent::slot_NoOutPutDeviceErrorConfirm()
 {
+    if (m_player->isPlayerShown())
+        m_player->closeAndStopShare();
     if (m_noOutputDevice)
         m_noOutputDevice->close();
+}
+
+void RShareComponent::slot_playOneFrameYuv(uchar *yBuf, uchar *uBuf, uchar *vBuf, int width,
+                                           int height)
+{
+    signal_playOneFrameYuv(yBuf, uBuf, vBuf, unsigned(width), unsigned(height));
+}
+
+void RShareComponent::slot_stopShareVideo()
+{
+    m_mediaFile.clear();
+    signal_stopShare();
+    signal_stopShareProScreenLeaveRoom();
+}
+
+void RShareComponent::slot_pauseShareVideo()
+{
+    signal_pauseShareVideo();
+}
+
+void RShareComponent::slot_visbleFrameTrack(bool visble, bool closeW)
+{
+    signal_boolVisbleShareWidget(visble, closeW);
+}
+
+void RShareComponent::slot_noVideoData()
+{
+    showTip(tr("this file no video data"));
+}
+
+void RShareComponent::slot_noAudioData()
+{
+    showTip(tr("this file no audio data"));
 }
 
 void RShareComponent::slot_VideoErrorConfirm()

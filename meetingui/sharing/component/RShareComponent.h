@@ -6,10 +6,14 @@
 #include "qtcore/views/RIMeetingShareView.h"
 
 #include <functional>
+#include <memory>
 
 #include "mivarexwindow_export.h"
 
 class RGraphicButton;
+namespace Zq::RDaveVOView {
+class RPlayShareMedia;
+}
 class RTipDialog;
 class RConfirmBox;
 
@@ -22,8 +26,9 @@ namespace Zq::RDaveVOView {
 //
 // The meeting's answers (joining, reconnecting, co-host, screen projection,
 // the local user) come through MeetingFacts until the meeting context is
-// built; media files are judged by the media check (by default: opened with
-// the media library and refused when the picture is too small).
+// built; media files are judged by the media check (by default the media
+// player's: opened with the media library and refused when the picture is
+// too small) and played in the component's media player window.
 class MIVAREXWINDOW_EXPORT RShareComponent : public IComponent, public RIMeetingShareView
 {
     Q_OBJECT
@@ -48,10 +53,6 @@ public:
 
     void setMeetingFacts(MeetingFacts facts) { m_facts = std::move(facts); }
     void setMediaCheck(MediaCheck check) { m_mediaCheck = std::move(check); }
-    // The media library's verdict on a file; what the default media check asks.
-    static int checkMediaFile(const QString &path);
-    // Whether a picture of that size is too small to be shared.
-    static bool isTooSmall(int width, int height);
 
     QWidget *getHomePageButton(QWidget *parent) override;
     QWidget *getMoreHomePageButton(QWidget *parent) override;
@@ -88,6 +89,7 @@ public:
     RConfirmBox *openFailureBox() const { return m_openFailure; }
     RConfirmBox *noOutputDeviceBox() const { return m_noOutputDevice; }
     QString mediaFileName() const { return m_mediaFile; }
+    RPlayShareMedia *mediaPlayer() const { return m_player.get(); }
 
 public Q_SLOTS:
     void slot_showShareDeviceMenu();
@@ -102,6 +104,12 @@ public Q_SLOTS:
     void slot_NoOutPutDeviceErrorConfirm();
     void slot_VideoErrorConfirm();
     void slot_onStopScreenShareByChair();
+    void slot_playOneFrameYuv(uchar *yBuf, uchar *uBuf, uchar *vBuf, int width, int height);
+    void slot_stopShareVideo();
+    void slot_pauseShareVideo();
+    void slot_visbleFrameTrack(bool visble, bool closeW);
+    void slot_noVideoData();
+    void slot_noAudioData();
 
 private:
     RApplyShareWidget *ensureChooser();
@@ -127,6 +135,7 @@ private:
     QString m_mediaFile;
     MeetingFacts m_facts;
     MediaCheck m_mediaCheck;
+    std::unique_ptr<RPlayShareMedia> m_player;
 };
 
 } // namespace Zq::RDaveVOView

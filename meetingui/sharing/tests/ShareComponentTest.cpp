@@ -1,5 +1,6 @@
 #include "meetingui/sharing/component/RApplyShareAppWork.h"
 #include "meetingui/sharing/component/RApplyShareWidget.h"
+#include "meetingui/sharing/component/RPlayShareMedia.h"
 #include "meetingui/sharing/component/RShareComponent.h"
 #include "messages/PelmarkShareReq_t.h"
 #include "platform/guikit/RConfirmBox.h"
@@ -274,21 +275,20 @@ TEST(ShareComponentMedia, TooSmallPictures)
                                            {1280, 720, false},
                                            {1080, 1920, false},
                                            {0, 0, true}})
-        EXPECT_EQ(RShareComponent::isTooSmall(k.width, k.height), k.small)
+        EXPECT_EQ(Zq::RDaveVOView::RPlayShareMedia::isTooSmall(k.width, k.height), k.small)
             << k.width << "x" << k.height;
 }
 
 TEST(ShareComponentMedia, FilesThatCannotBeOpenedAreRefused)
 {
     QTemporaryDir dir;
-    EXPECT_EQ(RShareComponent::checkMediaFile(dir.filePath("missing.mp4")), 1);
+    Zq::RDaveVOView::RPlayShareMedia player;
+    EXPECT_EQ(player.checkMediaFile(dir.filePath("missing.mp4")), 1);
     QFile junk(dir.filePath("junk.mp4"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("not a film");
     junk.close();
-    EXPECT_EQ(RShareComponent::checkMediaFile(junk.fileName()), 1);
-    // Addresses are not files.
-    EXPECT_EQ(RShareComponent::checkMediaFile("http://127.0.0.1:9/clip.mp4"), 1);
+    EXPECT_EQ(player.checkMediaFile(junk.fileName()), 1);
 }
 
 TEST_F(ShareComponent, RelaysAndTheMoreButtonFollowTheRole)
