@@ -100,14 +100,14 @@ TEST(ChooserScreen, AForeignWindowHasATileWithItsPictureAndOursHaveNone)
             }
     ASSERT_NE(foreign, nullptr);
     EXPECT_EQ(foreign->text(), QString("Quarterly figures"));
+    const float s = Wendrill::displayRadio();
     const QImage picture = foreign->labelImage().toImage();
-    ASSERT_EQ(picture.size(), QSize(166, 138));
-    EXPECT_EQ(QColor(picture.pixel(83, 69)), QColor(0, 255, 0));
+    ASSERT_EQ(picture.size(), QSize(int(166 * s), int(138 * s)));
+    EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, picture.height() / 2)), QColor(0, 255, 0));
     // Listed and unchanged: the window the tile names.
     EXPECT_TRUE(chooser.isChosenWindow(other.window));
 
     // The dialog at its design size, the first screen's tile checked.
-    const float s = Wendrill::displayRadio();
     EXPECT_EQ(chooser.size(), QSize(int(662 * s), int(740 * s)));
     ASSERT_NE(chooser.tileAt(0, 0), nullptr);
     EXPECT_TRUE(chooser.tileAt(0, 0)->isChecked());
