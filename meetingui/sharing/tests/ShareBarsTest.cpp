@@ -1,3 +1,4 @@
+#include "meetingui/sharing/PelmarkShareInviteBarWidget.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "platform/guikit/RGraphicButton.h"
@@ -250,6 +251,60 @@ TEST_F(ShareMoreBar, TextsVisibilityPermissionsAndSize)
     QApplication::sendEvent(&bar, &leave);
     EXPECT_EQ(hidden.count(), 1);
     EXPECT_FALSE(bar.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+using Zq::RDaveVOView::PelmarkShareInviteBarWidget;
+
+TEST(ShareInviteBar, ChoicesHideTheMenuFirstAndLeavingHidesItOnce)
+{
+    PelmarkShareInviteBarWidget menu;
+    QSignalSpy chosen(&menu, &PelmarkShareInviteBarWidget::signal_buttonClicked);
+    const char *names[] = {"mmenu_btnAddressBookInvite", "mmenu_btnConferenceRoomSystem",
+                           "mmenu_btnDialUpInvite", "mmenu_btnCopyInviteLink"};
+    for (int type = 0; type < 4; ++type) {
+        menu.show();
+        auto *b = menu.findChild<QPushButton *>(names[type]);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->accessibleName(), QString(names[type]));
+        bool visibleAtEmission = true;
+        auto c = QObject::connect(&menu, &PelmarkShareInviteBarWidget::signal_buttonClicked,
+                                  [&] { visibleAtEmission = menu.isVisible(); });
+        b->click();
+        QObject::disconnect(c);
+        ASSERT_EQ(chosen.count(), 1);
+        EXPECT_EQ(chosen.takeFirst().at(0).toInt(), type);
+        EXPECT_FALSE(visibleAtEmission);
+    }
+    menu.show();
+    QSignalSpy hidden(&menu, &PelmarkShareInviteBarWidget::signal_onHideControlBar);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&menu, &leave);
+    EXPECT_EQ(hidden.count(), 1);
+    EXPECT_FALSE(menu.isVisible());
+}
+
+TEST(ShareInviteBar, SizedToItsVisibleEntries)
+{
+    PelmarkShareInviteBarWidget menu;
+    menu.show();
+    const float r = Wendrill::displayRadio();
+    EXPECT_GE(menu.width(), int(160 * r));
+    EXPECT_GT(menu.height(), int(12 * r));
+    // A hidden entry adds no height.
+    const int height = menu.height();
+    menu.button(2)->hide();
+    menu.hide();
+    menu.show();
+    EXPECT_LT(menu.height(), height);
+    const int width = menu.width();
+    menu.button(0)->setText(QString(50, 'W'));
+    menu.hide();
+    menu.show();
+    EXPECT_GT(menu.width(), width);
 }
 
 } // namespace
