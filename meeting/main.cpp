@@ -14,9 +14,11 @@
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
+#include "meetingui/sharing/component/RShareComponent.h"
 #include "platform/corelib/RLog.h"
 #include "platform/system/RInstanceLock.h"
 #include "platform/system/RModulePath.h"
+#include "platform/system/RXcbWindowSource.h"
 #include "qtcore/reflect/RReflectFactory.h"
 
 #include <QApplication>
@@ -121,6 +123,9 @@ int main(int argc, char *argv[])
     Zq::RDaveVOView::RVideoComponent video;
     Zq::RDaveVOView::RChatComponent chat;
     Zq::RDaveVOView::RParticipantComponent participants;
+    // The Share button: the chooser lists this display's application windows.
+    Zq::RXcbWindowSource windowSource;
+    Zq::RDaveVOView::RShareComponent share(&windowSource);
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
@@ -134,6 +139,7 @@ int main(int argc, char *argv[])
         views.videoView = &video;
         views.chatView = &chat;
         views.participantView = &participants;
+        views.meetingShareView = &share;
         engineImpl->setViews(views);
     }
     RMeetingWindowDriver driver(

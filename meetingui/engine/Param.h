@@ -7,6 +7,7 @@ class RIVideoView;
 class RIHnadupView;
 class RIParticipantView;
 class RIMeetingShareControlView;
+class RIMeetingShareView;
 class RIAudioSwitchView;
 class RISmallVideoView;
 class RIChatView;
@@ -60,6 +61,7 @@ struct Param
     RIHnadupView *handupView = nullptr;
     RIParticipantView *participantView = nullptr;
     RIMeetingShareControlView *shareControlView = nullptr;
+    RIMeetingShareView *meetingShareView = nullptr;
     RIAudioSwitchView *audioSwitchView = nullptr;
     RISmallVideoView *smallVideoView = nullptr;
     RIChatView *chatView = nullptr;

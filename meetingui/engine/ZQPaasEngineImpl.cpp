@@ -173,6 +173,7 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
     m_param->handupView = m_views.handupView;
     m_param->participantView = m_views.participantView;
     m_param->shareControlView = m_views.shareControlView;
+    m_param->meetingShareView = m_views.meetingShareView;
     m_param->audioSwitchView = m_views.audioSwitchView;
     m_param->smallVideoView = m_views.smallVideoView;
     m_param->chatView = m_views.chatView;

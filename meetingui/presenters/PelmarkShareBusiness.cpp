@@ -41,6 +41,7 @@ void PelmarkShareBusiness::init(std::shared_ptr<Param> param)
     }
     if (RIMeetingShareControlView *bar = m_param->shareControlView)
         bar->signal_stopShare.connect([this] { slot_stopShare(); });
+    connectShareView(m_param->meetingShareView);
 }
 
 bool PelmarkShareBusiness::screenFor(int screenId, int screens, int &index, bool &mainScreen)

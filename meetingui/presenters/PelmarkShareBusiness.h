@@ -7,8 +7,16 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include <boost/signals2/connection.hpp>
 
 #include "mivarex_export.h"
+
+class RIMeetingShareView;
+namespace slothjson {
+struct PelmarkShareReq_t;
+}
 
 namespace Zq::RDaveVOPresenter {
 
@@ -73,7 +81,13 @@ public Q_SLOTS:
                               Zq::RDaveVOPresenter::RFacadeRoomInfo room);
     void slot_RoomLeaveConfirm(Zq::RDaveVOPresenter::RFacadeResult result);
 
+    // The share view's requests and questions (the Share button's side).
+    static RShareRequest requestOf(const slothjson::PelmarkShareReq_t &request);
+
 private:
+    void connectShareView(RIMeetingShareView *view);
+    std::vector<boost::signals2::scoped_connection> m_viewConnections;
+
     void dumpFrame(const unsigned char *argb, int width, int height, std::uint64_t count);
 
     RShareRequest m_request;

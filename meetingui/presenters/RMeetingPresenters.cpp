@@ -1,6 +1,7 @@
 #include "meetingui/presenters/RMeetingPresenters.h"
 
 #include "meetingui/engine/RRtcRoomCallBack.h"
+#include "meetingui/presenters/PelmarkShareBusiness.h"
 #include "meetingui/presenters/RAudientBusiness.h"
 #include "meetingui/presenters/RAudioBusiness.h"
 #include "meetingui/presenters/RChatBusiness.h"
@@ -71,6 +72,7 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_subtitle = std::make_unique<RRealTimeSubTitleBusiness>();
     m_statistics = std::make_unique<RStaticsPageBusiness>();
     m_participants = std::make_unique<RParticipantBusiness>();
+    m_share = std::make_unique<PelmarkShareBusiness>();
 
     m_mainScreen->init(m_param);
     m_render->init(m_param);
@@ -87,6 +89,7 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_subtitle->init(m_param);
     m_statistics->init(m_param);
     m_participants->init(m_param);
+    m_share->init(m_param);
 
     QObject::connect(m_video.get(), &RVideoBusiness::localVideoStateChanged, m_render.get(),
                      &RRenderBusiness::slot_userVideoStateUpdate);

@@ -24,15 +24,16 @@ class RMainScreenBusiness;
 class RRenderBusiness;
 class RScreenControlBusiness;
 class RVideoBusiness;
+class PelmarkShareBusiness;
 class RMeetingGeometrySink;
 class RParticipantBusiness;
 
 // The meeting's presenters over one shared record, initialised in a fixed
 // order and wired to each other: the main screen first (it applies the
 // reconnect settings), then render, screens, audio, video, chat, audience, device settings, sign-in
-// and votes; the camera's state reaches the render presenter, so the own rectangle shows the
-// camera-off picture. Views and managers that are null are skipped. GUI thread; owns the
-// presenters.
+// and votes, then the share presenter; the camera's state reaches the render presenter, so the own
+// rectangle shows the camera-off picture. Views and managers that are null are skipped. GUI thread;
+// owns the presenters.
 class MIVAREX_EXPORT RMeetingPresenters
 {
 public:
@@ -49,6 +50,7 @@ public:
     RVideoBusiness *video() const { return m_video.get(); }
     RChatBusiness *chat() const { return m_chat.get(); }
     RParticipantBusiness *participants() const { return m_participants.get(); }
+    PelmarkShareBusiness *share() const { return m_share.get(); }
 
 private:
     std::shared_ptr<Param> m_param;
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<RRealTimeSubTitleBusiness> m_subtitle;
     std::unique_ptr<RStaticsPageBusiness> m_statistics;
     std::unique_ptr<RParticipantBusiness> m_participants;
+    std::unique_ptr<PelmarkShareBusiness> m_share;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -1,0 +1,71 @@
+#include "meetingui/presenters/PelmarkShareBusiness.h"
+
+#include "messages/PelmarkShareReq_t.h"
+#include "platform/corelib/RLog.h"
+#include "qtcore/views/RIMeetingShareView.h"
+#include "rtcbusiness/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+
+namespace Zq::RDaveVOPresenter {
+
+RShareRequest PelmarkShareBusiness::requestOf(const slothjson::PelmarkShareReq_t &request)
+{
+    RShareRequest share;
+    share.screenId = request.mode;
+    share.shareName = request.screenname;
+    // Only an application share names a window.
+    share.window = request.screenname == "ShareApp" ? std::uint64_t(request.sharehwnd) : 0;
+    share.avType = request.configure.avtype;
+    share.sharedAudio = request.configure.sharedaudio;
+    return share;
+}
+
+void PelmarkShareBusiness::connectShareView(RIMeetingShareView *view)
+{
+    if (!view)
+        return;
+    auto keep = [this](boost::signals2::connection c) { m_viewConnections.emplace_back(c); };
+    keep(view->signal_startShare.connect([this](const slothjson::PelmarkShareReq_t &request) {
+        const RShareRequest share = requestOf(request);
+        if (share.window != 0)
+            slot_updateHandle(share.window);
+        slot_startShare(share);
+    }));
+    keep(view->signal_getIsChair.connect([this](bool &chair) {
+        if (m_param && m_param->roomControlMgr)
+            chair = m_param->roomControlMgr->getIsChair();
+    }));
+    keep(view->signal_getRollCallState.connect([this](bool &on) {
+        if (m_param && m_param->roomControlMgr)
+            on = m_param->roomControlMgr->getIsRollCallIng();
+    }));
+    keep(view->signal_getScreenConfig.connect([this](rudvane::RScreenConfig &config) {
+        if (m_param && m_param->screenShareMgr)
+            m_param->screenShareMgr->getScreenConfig(config);
+    }));
+    keep(view->signal_getShareStateAndUserId.connect([this](bool &sharing, int &userId) {
+        if (!m_param || !m_param->screenShareMgr)
+            return;
+        sharing = m_param->screenShareMgr->getShareState() != rudvane::eShareNone;
+        userId = m_param->screenShareMgr->getShareUserId();
+    }));
+    keep(view->signal_stopShare.connect([this] { slot_stopShare(); }));
+    keep(view->signal_stopScreenByChair.connect([this] {
+        if (m_param && m_param->screenShareMgr)
+            m_param->screenShareMgr->stopScreenByChair();
+    }));
+    keep(view->signal_setScreenSharePower.connect([this](rudvane::eScreenSharePower power) {
+        if (m_param && m_param->screenShareMgr)
+            m_param->screenShareMgr->setScreenSharePower(power);
+    }));
+    keep(view->signal_setScreenShareLimitTimes.connect([this](int seconds) {
+        if (m_param && m_param->screenShareMgr)
+            m_param->screenShareMgr->setScreenShareLimitTimes(seconds);
+    }));
+    keep(view->signal_setScreenShareWaterMark.connect([this](bool on) {
+        if (m_param && m_param->screenShareMgr)
+            m_param->screenShareMgr->setScreenShareWaterMark(on);
+    }));
+}
+
+} // namespace Zq::RDaveVOPresenter

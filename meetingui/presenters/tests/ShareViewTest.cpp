@@ -1,0 +1,132 @@
+#include "meetingui/presenters/PelmarkShareBusiness.h"
+#include "meetingui/presenters/tests/RenderFakes.h"
+#include "messages/PelmarkShareReq_t.h"
+#include "qtcore/views/RIMeetingShareView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Zq::RDaveVOPresenter;
+using namespace presenterfakes;
+
+// The Share button's side of the meeting window, reduced to its signals.
+class ShareView : public RIMeetingShareView
+{
+public:
+    void hideShareWidgets() override {}
+    void hideShareSettingsMenu() override {}
+    void resetApplyShareWidget() override {}
+    void updateScreenShareConfigConfirm(const rudvane::RScreenConfig &) override {}
+    void upRoomDetailInfo() override {}
+    void onChairTransfer(int) override {}
+    void onCoHostChanged() override {}
+    void refreshShareState() override {}
+    void hideApplyShareWidget() override {}
+    bool isShareMediaActive() override { return false; }
+    void setShareMediaPlaying(bool) override {}
+    void closeShareMedia() override {}
+    void noticeNoOutPutDeviceAudio() override {}
+    void onNeedAudioData(char *, int) override {}
+    QWidget *getPlayShareMedia() override { return nullptr; }
+    void showShareLimitWidget(bool) override {}
+    void showShareMinApp() override {}
+    bool startPlayShareMedia() override { return false; }
+    void showApplyShareWidget() override {}
+    void setChangeMeetSkin() override {}
+};
+
+class Share : public FakeShare
+{
+public:
+    rudvane::RScreenConfig config;
+    rudvane::RResult startScreen(bool withVideo, const rudvane::RScreenConfig &c) override
+    {
+        note(std::string("startScreen ") + (withVideo ? "1" : "0") + " av " +
+             std::to_string(c.avType) + " audio " + std::to_string(c.sharedAudio));
+        return {};
+    }
+    rudvane::RResult stopScreen() override
+    {
+        note("stopScreen");
+        return {};
+    }
+    rudvane::RResult getScreenConfig(rudvane::RScreenConfig &c) override
+    {
+        c = config;
+        return {};
+    }
+    int getShareUserId() override { return 31; }
+};
+
+slothjson::PelmarkShareReq_t request(int mode, const std::string &name, int64_t window, int av,
+                                     int audio)
+{
+    slothjson::PelmarkShareReq_t r;
+    r.mode = mode;
+    r.screenname = name;
+    r.sharehwnd = window;
+    r.configure.avtype = av;
+    r.configure.sharedaudio = audio;
+    return r;
+}
+
+TEST(SharePresenterView, TheViewsRequestsReachTheShareManager)
+{
+    FakeRoom room;
+    room.chair = true;
+    Share share;
+    share.config.sharePower = 1;
+    share.state = 1;
+    ShareView view;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->screenShareMgr = &share;
+    param->meetingShareView = &view;
+    {
+        PelmarkShareBusiness presenter;
+        presenter.setScreenCount(2);
+        presenter.init(param);
+
+        view.signal_startShare(request(10002, "HDMI-2", 0, 1, 0));
+        EXPECT_EQ(share.count("startScreen 0 av 1 audio 0"), 1);
+        EXPECT_EQ(presenter.currentRequest().screenId, 10002);
+        EXPECT_EQ(presenter.currentRequest().shareName, "HDMI-2");
+
+        view.signal_startShare(request(10001, "ShareApp", 77, 0, 1));
+        EXPECT_EQ(share.count("startScreen 0 av 0 audio 1"), 1);
+        EXPECT_EQ(presenter.appliedWindow(), 77u);
+        EXPECT_EQ(presenter.currentRequest().window, 77u);
+
+        view.signal_startShare(request(10001, "video", 0, 1, 1));
+        EXPECT_EQ(share.count("startScreen 1 av 1 audio 1"), 1);
+
+        bool chair = false, rollCall = true, sharing = false;
+        int sharer = 0;
+        rudvane::RScreenConfig config;
+        view.signal_getIsChair(chair);
+        view.signal_getRollCallState(rollCall);
+        view.signal_getScreenConfig(config);
+        view.signal_getShareStateAndUserId(sharing, sharer);
+        EXPECT_TRUE(chair);
+        EXPECT_FALSE(rollCall);
+        EXPECT_EQ(config.sharePower, 1);
+        EXPECT_TRUE(sharing);
+        EXPECT_EQ(sharer, 31);
+
+        view.signal_stopShare();
+        EXPECT_EQ(share.count("stopScreen"), 1);
+    }
+    // A presenter gone is no longer asked.
+    view.signal_stopShare();
+    EXPECT_EQ(share.count("stopScreen"), 1);
+}
+
+TEST(SharePresenterView, OnlyAnApplicationShareNamesAWindow)
+{
+    EXPECT_EQ(PelmarkShareBusiness::requestOf(request(10001, "ShareApp", 9, 1, 0)).window, 9u);
+    EXPECT_EQ(PelmarkShareBusiness::requestOf(request(10001, "WhiteBoard", 9, 1, 0)).window, 0u);
+    EXPECT_EQ(PelmarkShareBusiness::requestOf(request(10003, "DP-1", 9, 1, 0)).screenId, 10003);
+}
+
+} // namespace

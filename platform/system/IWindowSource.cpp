@@ -1,0 +1,7 @@
+#include "platform/system/IWindowSource.h"
+
+namespace Zq {
+
+IWindowSource::~IWindowSource() = default;
+
+} // namespace Zq

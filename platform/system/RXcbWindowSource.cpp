@@ -1,0 +1,603 @@
+#include "platform/system/RXcbWindowSource.h"
+
+#include "platform/corelib/RLog.h"
+
+#include <xcb/composite.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace Zq {
+
+namespace {
+
+template <typename T> struct FreeDeleter
+{
+    void operator()(T *p) const { std::free(p); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
+
+constexpr uint32_t kIconicState = 3;
+constexpr uint32_t kAllDesktops = 0xFFFFFFFFu;
+// Longest property read, in 32-bit units: a title or an icon set beyond it is
+// cut, never read past.
+constexpr uint32_t kMaxProperty = 1u << 18;
+
+enum Atom {
+    aClientList,
+    aClientListStacking,
+    aWmName,
+    aUtf8,
+    aPid,
+    aType,
+    aTypeDesktop,
+    aTypeDock,
+    aTypeToolbar,
+    aTypeMenu,
+    aTypeUtility,
+    aTypeSplash,
+    aTypeDropdown,
+    aTypePopup,
+    aTypeTooltip,
+    aTypeNotification,
+    aTypeCombo,
+    aTypeDnd,
+    aState,
+    aStateSkipTaskbar,
+    aStateHidden,
+    aDesktop,
+    aCurrentDesktop,
+    aWmState,
+    aIcon,
+    aActiveWindow,
+    aSupportingWmCheck,
+    aAtomCount
+};
+
+const char *const kAtomNames[aAtomCount] = {
+    "_NET_CLIENT_LIST",
+    "_NET_CLIENT_LIST_STACKING",
+    "_NET_WM_NAME",
+    "UTF8_STRING",
+    "_NET_WM_PID",
+    "_NET_WM_WINDOW_TYPE",
+    "_NET_WM_WINDOW_TYPE_DESKTOP",
+    "_NET_WM_WINDOW_TYPE_DOCK",
+    "_NET_WM_WINDOW_TYPE_TOOLBAR",
+    "_NET_WM_WINDOW_TYPE_MENU",
+    "_NET_WM_WINDOW_TYPE_UTILITY",
+    "_NET_WM_WINDOW_TYPE_SPLASH",
+    "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU",
+    "_NET_WM_WINDOW_TYPE_POPUP_MENU",
+    "_NET_WM_WINDOW_TYPE_TOOLTIP",
+    "_NET_WM_WINDOW_TYPE_NOTIFICATION",
+    "_NET_WM_WINDOW_TYPE_COMBO",
+    "_NET_WM_WINDOW_TYPE_DND",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_SKIP_TASKBAR",
+    "_NET_WM_STATE_HIDDEN",
+    "_NET_WM_DESKTOP",
+    "_NET_CURRENT_DESKTOP",
+    "WM_STATE",
+    "_NET_WM_ICON",
+    "_NET_ACTIVE_WINDOW",
+    "_NET_SUPPORTING_WM_CHECK",
+};
+
+bool validId(quint64 window)
+{
+    return window != 0 && window <= std::numeric_limits<uint32_t>::max();
+}
+
+QByteArray propertyBytes(xcb_get_property_reply_t *r)
+{
+    if (!r || r->type == XCB_NONE)
+        return QByteArray();
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(r)),
+                      xcb_get_property_value_length(r));
+}
+
+std::vector<uint32_t> propertyValues(xcb_get_property_reply_t *r)
+{
+    std::vector<uint32_t> values;
+    if (!r || r->type == XCB_NONE || r->format != 32)
+        return values;
+    const int n = xcb_get_property_value_length(r) / 4;
+    values.resize(size_t(std::max(n, 0)));
+    if (n > 0)
+        std::memcpy(values.data(), xcb_get_property_value(r), size_t(n) * 4);
+    return values;
+}
+
+// What one window says of itself, read in one batch.
+struct Raw
+{
+    bool exists = false;
+    bool viewable = false;
+    bool overrideRedirect = false;
+    RWindowEntry entry;
+    std::vector<uint32_t> types;
+    std::vector<uint32_t> states;
+    uint32_t transientFor = 0;
+    bool hasDesktop = false;
+    uint32_t desktop = 0;
+    bool iconic = false;
+};
+
+} // namespace
+
+struct RXcbWindowSource::Connection
+{
+    xcb_connection_t *c = nullptr;
+    xcb_window_t root = 0;
+    xcb_atom_t atoms[aAtomCount] = {};
+    bool composite = false;
+    int depth24Bpp = 0;
+
+    ~Connection()
+    {
+        if (c)
+            xcb_disconnect(c);
+    }
+
+    // Errors of unchecked requests land in the event queue: nobody else reads
+    // this connection's events, so they are read and dropped here.
+    void discardEvents()
+    {
+        while (xcb_generic_event_t *e = xcb_poll_for_event(c))
+            std::free(e);
+    }
+
+    xcb_get_property_cookie_t ask(xcb_window_t w, int atom, xcb_atom_t type)
+    {
+        return xcb_get_property(c, 0, w, atoms[atom], type, 0, kMaxProperty);
+    }
+    xcb_get_property_cookie_t askRaw(xcb_window_t w, xcb_atom_t atom, xcb_atom_t type)
+    {
+        return xcb_get_property(c, 0, w, atom, type, 0, kMaxProperty);
+    }
+    Reply<xcb_get_property_reply_t> take(xcb_get_property_cookie_t cookie)
+    {
+        xcb_generic_error_t *error = nullptr;
+        Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(c, cookie, &error));
+        std::free(error);
+        return r;
+    }
+    Reply<xcb_get_window_attributes_reply_t> take(xcb_get_window_attributes_cookie_t cookie)
+    {
+        xcb_generic_error_t *error = nullptr;
+        Reply<xcb_get_window_attributes_reply_t> r(
+            xcb_get_window_attributes_reply(c, cookie, &error));
+        std::free(error);
+        return r;
+    }
+    bool check(xcb_void_cookie_t cookie)
+    {
+        xcb_generic_error_t *error = xcb_request_check(c, cookie);
+        const bool ok = error == nullptr;
+        std::free(error);
+        return ok;
+    }
+
+    // The pending requests of one window's description.
+    struct Pending
+    {
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_property_cookie_t netName, name, wmClass, pid, type, state, transient, desktop,
+            wmState;
+    };
+    Pending send(xcb_window_t w)
+    {
+        Pending p;
+        p.attributes = xcb_get_window_attributes(c, w);
+        p.netName = ask(w, aWmName, atoms[aUtf8]);
+        p.name = askRaw(w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY);
+        p.wmClass = askRaw(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
+        p.pid = ask(w, aPid, XCB_ATOM_CARDINAL);
+        p.type = ask(w, aType, XCB_ATOM_ATOM);
+        p.state = ask(w, aState, XCB_ATOM_ATOM);
+        p.transient = askRaw(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+        p.desktop = ask(w, aDesktop, XCB_ATOM_CARDINAL);
+        p.wmState = ask(w, aWmState, atoms[aWmState]);
+        return p;
+    }
+    Raw receive(xcb_window_t w, const Pending &p)
+    {
+        Raw raw;
+        raw.entry.id = w;
+        auto attributes = take(p.attributes);
+        // Every reply is taken, also of a window found gone, so that no
+        // answer is left waiting in the connection.
+        auto netName = take(p.netName);
+        auto name = take(p.name);
+        auto wmClass = take(p.wmClass);
+        auto pid = take(p.pid);
+        auto type = take(p.type);
+        auto state = take(p.state);
+        auto transient = take(p.transient);
+        auto desktop = take(p.desktop);
+        auto wmState = take(p.wmState);
+        if (!attributes)
+            return raw;
+        raw.exists = true;
+        raw.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        raw.overrideRedirect = attributes->override_redirect != 0;
+        const QByteArray utf8 = propertyBytes(netName.get());
+        if (!utf8.isEmpty()) {
+            raw.entry.title = QString::fromUtf8(utf8);
+        } else if (name && name->type != XCB_NONE) {
+            const QByteArray bytes = propertyBytes(name.get());
+            raw.entry.title =
+                name->type == atoms[aUtf8] ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+        }
+        const QList<QByteArray> classes = propertyBytes(wmClass.get()).split('\0');
+        if (classes.size() > 1 && !classes.at(1).isEmpty())
+            raw.entry.appClass = QString::fromLatin1(classes.at(1));
+        else if (!classes.isEmpty())
+            raw.entry.appClass = QString::fromLatin1(classes.at(0));
+        const std::vector<uint32_t> pids = propertyValues(pid.get());
+        if (!pids.empty())
+            raw.entry.pid = pids.front();
+        raw.types = propertyValues(type.get());
+        raw.states = propertyValues(state.get());
+        const std::vector<uint32_t> owners = propertyValues(transient.get());
+        if (!owners.empty())
+            raw.transientFor = owners.front();
+        const std::vector<uint32_t> desktops = propertyValues(desktop.get());
+        if (!desktops.empty()) {
+            raw.hasDesktop = true;
+            raw.desktop = desktops.front();
+        }
+        const std::vector<uint32_t> wmStates = propertyValues(wmState.get());
+        const bool hidden = std::find(raw.states.begin(), raw.states.end(), atoms[aStateHidden]) !=
+                            raw.states.end();
+        raw.iconic = (!wmStates.empty() && wmStates.front() == kIconicState) || hidden;
+        raw.entry.minimized = raw.iconic && !raw.viewable;
+        return raw;
+    }
+
+    // The tests that need nothing but the window's own description.
+    bool passesOwnTests(const Raw &raw, bool hasCurrent, uint32_t current) const
+    {
+        if (!raw.exists || raw.overrideRedirect || raw.entry.title.isEmpty())
+            return false;
+        static const int rejectedTypes[] = {
+            aTypeDesktop,  aTypeDock,  aTypeToolbar, aTypeMenu,         aTypeUtility, aTypeSplash,
+            aTypeDropdown, aTypePopup, aTypeTooltip, aTypeNotification, aTypeCombo,   aTypeDnd};
+        for (uint32_t t : raw.types)
+            for (int rejected : rejectedTypes)
+                if (t == atoms[rejected])
+                    return false;
+        if (std::find(raw.states.begin(), raw.states.end(), atoms[aStateSkipTaskbar]) !=
+            raw.states.end())
+            return false;
+        // Neither shown nor minimised: withdrawn.
+        if (!raw.viewable && !raw.iconic)
+            return false;
+        if (raw.hasDesktop && hasCurrent && raw.desktop != kAllDesktops && raw.desktop != current)
+            return false;
+        return true;
+    }
+
+    bool currentDesktop(uint32_t &current)
+    {
+        const std::vector<uint32_t> v =
+            propertyValues(take(ask(root, aCurrentDesktop, XCB_ATOM_CARDINAL)).get());
+        if (v.empty())
+            return false;
+        current = v.front();
+        return true;
+    }
+
+    // Describes the windows in one round trip (two when transients need
+    // their owners' map state) and keeps the shareable ones.
+    std::vector<RWindowEntry> shareable(const std::vector<xcb_window_t> &windows)
+    {
+        uint32_t current = 0;
+        const bool hasCurrent = currentDesktop(current);
+        std::vector<Pending> pending;
+        pending.reserve(windows.size());
+        for (xcb_window_t w : windows)
+            pending.push_back(send(w));
+        std::vector<Raw> kept;
+        for (size_t i = 0; i < windows.size(); ++i) {
+            Raw raw = receive(windows[i], pending[i]);
+            if (passesOwnTests(raw, hasCurrent, current))
+                kept.push_back(std::move(raw));
+        }
+        // A window that belongs to another window shown beside it (a dialog)
+        // is shared with its owner, not on its own.
+        std::vector<xcb_get_window_attributes_cookie_t> owners(kept.size());
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (kept[i].transientFor != 0 && kept[i].transientFor != root)
+                owners[i] = xcb_get_window_attributes(c, kept[i].transientFor);
+        std::vector<RWindowEntry> result;
+        for (size_t i = 0; i < kept.size(); ++i) {
+            if (kept[i].transientFor != 0 && kept[i].transientFor != root) {
+                auto owner = take(owners[i]);
+                if (owner && owner->map_state == XCB_MAP_STATE_VIEWABLE)
+                    continue;
+            }
+            result.push_back(kept[i].entry);
+        }
+        discardEvents();
+        return result;
+    }
+
+    std::vector<xcb_window_t> topLevels()
+    {
+        for (int list : {aClientListStacking, aClientList}) {
+            const std::vector<uint32_t> ids =
+                propertyValues(take(ask(root, list, XCB_ATOM_WINDOW)).get());
+            if (!ids.empty())
+                return std::vector<xcb_window_t>(ids.begin(), ids.end());
+        }
+        std::vector<xcb_window_t> children;
+        xcb_generic_error_t *error = nullptr;
+        Reply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, root), &error));
+        std::free(error);
+        if (tree) {
+            const xcb_window_t *ids = xcb_query_tree_children(tree.get());
+            children.assign(ids, ids + xcb_query_tree_children_length(tree.get()));
+        }
+        return children;
+    }
+
+    bool windowManagerRuns()
+    {
+        const std::vector<uint32_t> check =
+            propertyValues(take(ask(root, aSupportingWmCheck, XCB_ATOM_WINDOW)).get());
+        if (check.empty())
+            return false;
+        // A manager that died leaves its property behind on the root; its
+        // check window goes with it.
+        const std::vector<uint32_t> self =
+            propertyValues(take(ask(check.front(), aSupportingWmCheck, XCB_ATOM_WINDOW)).get());
+        return !self.empty() && self.front() == check.front();
+    }
+
+    QImage readImage(xcb_drawable_t drawable, int width, int height, int depth)
+    {
+        xcb_generic_error_t *error = nullptr;
+        Reply<xcb_get_image_reply_t> image(
+            xcb_get_image_reply(c,
+                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, 0, 0,
+                                              uint16_t(width), uint16_t(height), ~0u),
+                                &error));
+        std::free(error);
+        if (!image)
+            return QImage();
+        const size_t rowBytes = size_t(width) * 4;
+        const bool fourBytes = depth == 32 || (depth == 24 && depth24Bpp == 32);
+        if (!fourBytes || size_t(xcb_get_image_data_length(image.get())) != rowBytes * height) {
+            rtraceLog(3, "RXcbWindowSource: picture of depth {0} not read", depth);
+            return QImage();
+        }
+        QImage picture(width, height,
+                       depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        if (picture.isNull())
+            return QImage();
+        const uint8_t *data = xcb_get_image_data(image.get());
+        for (int y = 0; y < height; ++y)
+            std::memcpy(picture.scanLine(y), data + rowBytes * size_t(y), rowBytes);
+        return picture;
+    }
+};
+
+RXcbWindowSource::RXcbWindowSource(QByteArray display)
+    : m_display(std::move(display))
+{}
+
+RXcbWindowSource::~RXcbWindowSource() = default;
+
+RXcbWindowSource::Connection *RXcbWindowSource::connection()
+{
+    Zq::RMutexLocker guard(m_lock);
+    auto found = m_connections.find(std::this_thread::get_id());
+    if (found != m_connections.end())
+        return found->second.get();
+    auto made = std::make_unique<Connection>();
+    int screenNumber = 0;
+    xcb_connection_t *c =
+        xcb_connect(m_display.isEmpty() ? nullptr : m_display.constData(), &screenNumber);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        rtraceLog(3, "RXcbWindowSource no X display");
+        // Remembered, so that every later call of this thread answers at once.
+        m_connections.emplace(std::this_thread::get_id(), nullptr);
+        return nullptr;
+    }
+    made->c = c;
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
+    for (int i = 0; i < screenNumber && it.rem; ++i)
+        xcb_screen_next(&it);
+    if (!it.rem) {
+        m_connections.emplace(std::this_thread::get_id(), nullptr);
+        return nullptr;
+    }
+    made->root = it.data->root;
+    for (xcb_format_iterator_t f = xcb_setup_pixmap_formats_iterator(setup); f.rem;
+         xcb_format_next(&f))
+        if (f.data->depth == 24)
+            made->depth24Bpp = f.data->bits_per_pixel;
+    xcb_intern_atom_cookie_t cookies[aAtomCount];
+    for (int i = 0; i < aAtomCount; ++i)
+        cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(kAtomNames[i])), kAtomNames[i]);
+    for (int i = 0; i < aAtomCount; ++i) {
+        xcb_generic_error_t *error = nullptr;
+        Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, cookies[i], &error));
+        std::free(error);
+        made->atoms[i] = r ? r->atom : XCB_NONE;
+    }
+    const xcb_query_extension_reply_t *ext = xcb_get_extension_data(c, &xcb_composite_id);
+    if (ext && ext->present) {
+        xcb_generic_error_t *error = nullptr;
+        Reply<xcb_composite_query_version_reply_t> version(
+            xcb_composite_query_version_reply(c, xcb_composite_query_version(c, 0, 4), &error));
+        std::free(error);
+        // Naming a window's pixmap came with version 0.2.
+        made->composite = version && (version->major_version > 0 || version->minor_version >= 2);
+    }
+    Connection *result = made.get();
+    m_connections.emplace(std::this_thread::get_id(), std::move(made));
+    return result;
+}
+
+bool RXcbWindowSource::supported()
+{
+    return connection() != nullptr;
+}
+
+std::vector<RWindowEntry> RXcbWindowSource::list()
+{
+    Connection *x = connection();
+    if (!x)
+        return {};
+    return x->shareable(x->topLevels());
+}
+
+bool RXcbWindowSource::isAlive(quint64 window)
+{
+    Connection *x = connection();
+    if (!x || !validId(window))
+        return false;
+    return x->take(xcb_get_window_attributes(x->c, xcb_window_t(window))) != nullptr;
+}
+
+bool RXcbWindowSource::describe(quint64 window, RWindowEntry &entry)
+{
+    Connection *x = connection();
+    if (!x || !validId(window))
+        return false;
+    const std::vector<RWindowEntry> found = x->shareable({xcb_window_t(window)});
+    if (found.empty())
+        return false;
+    entry = found.front();
+    return true;
+}
+
+bool RXcbWindowSource::isMinimized(quint64 window)
+{
+    Connection *x = connection();
+    if (!x || !validId(window))
+        return false;
+    const xcb_window_t w = xcb_window_t(window);
+    const Raw raw = x->receive(w, x->send(w));
+    x->discardEvents();
+    return raw.exists && raw.entry.minimized;
+}
+
+QImage RXcbWindowSource::thumbnail(quint64 window, QSize size)
+{
+    Connection *x = connection();
+    if (!x || !validId(window) || size.isEmpty())
+        return QImage();
+    const xcb_window_t w = xcb_window_t(window);
+    auto attributes = x->take(xcb_get_window_attributes(x->c, w));
+    // A minimised or unmapped window has no picture to read; it is left
+    // exactly where it is.
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return QImage();
+    xcb_generic_error_t *error = nullptr;
+    Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(x->c, xcb_get_geometry(x->c, w), &error));
+    std::free(error);
+    if (!geometry || geometry->width == 0 || geometry->height == 0)
+        return QImage();
+    const int width = geometry->width;
+    const int height = geometry->height;
+    QImage picture;
+    bool read = false;
+    if (x->composite && x->check(xcb_composite_redirect_window_checked(
+                            x->c, w, XCB_COMPOSITE_REDIRECT_AUTOMATIC))) {
+        const xcb_pixmap_t pixmap = xcb_generate_id(x->c);
+        if (x->check(xcb_composite_name_window_pixmap_checked(x->c, w, pixmap))) {
+            picture = x->readImage(pixmap, width, height, geometry->depth);
+            read = true;
+            xcb_free_pixmap(x->c, pixmap);
+        }
+        xcb_composite_unredirect_window(x->c, w, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+    }
+    if (!read)
+        picture = x->readImage(w, width, height, geometry->depth);
+    x->discardEvents();
+    if (picture.isNull())
+        return picture;
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage RXcbWindowSource::icon(quint64 window)
+{
+    Connection *x = connection();
+    if (!x || !validId(window))
+        return QImage();
+    const std::vector<uint32_t> v =
+        propertyValues(x->take(x->ask(xcb_window_t(window), aIcon, XCB_ATOM_CARDINAL)).get());
+    x->discardEvents();
+    // Entries of width, height and width × height ARGB values; the one whose
+    // size is nearest 16 pixels wins, the larger of two equally near.
+    size_t best = 0, bestWidth = 0, bestHeight = 0;
+    long bestDistance = std::numeric_limits<long>::max();
+    for (size_t at = 0; at + 2 <= v.size();) {
+        const size_t w = v[at], h = v[at + 1];
+        if (w == 0 || h == 0 || w > 1024 || h > 1024 || v.size() - at - 2 < w * h)
+            break;
+        const long distance = std::labs(long(std::max(w, h)) - 16);
+        if (distance < bestDistance || (distance == bestDistance && w > bestWidth)) {
+            bestDistance = distance;
+            best = at + 2;
+            bestWidth = w;
+            bestHeight = h;
+        }
+        at += 2 + w * h;
+    }
+    if (bestWidth == 0)
+        return QImage();
+    QImage image(int(bestWidth), int(bestHeight), QImage::Format_ARGB32);
+    for (size_t y = 0; y < bestHeight; ++y)
+        std::memcpy(image.scanLine(int(y)), v.data() + best + y * bestWidth, bestWidth * 4);
+    return image;
+}
+
+bool RXcbWindowSource::bringToFront(quint64 window)
+{
+    Connection *x = connection();
+    if (!x || !validId(window))
+        return false;
+    const xcb_window_t w = xcb_window_t(window);
+    auto attributes = x->take(xcb_get_window_attributes(x->c, w));
+    if (!attributes)
+        return false;
+    if (x->windowManagerRuns()) {
+        // The manager restores and raises; source 2 says a pager asks, which
+        // managers honour over their focus-stealing rules.
+        xcb_client_message_event_t message = {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = w;
+        message.type = x->atoms[aActiveWindow];
+        message.data.data32[0] = 2;
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_map_window(x->c, w);
+        xcb_send_event(x->c, 0, x->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&message));
+    } else {
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_map_window(x->c, w);
+        xcb_configure_window(x->c, w, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        xcb_set_input_focus(x->c, XCB_INPUT_FOCUS_PARENT, w, XCB_CURRENT_TIME);
+    }
+    // Waits until the server has done it all; errors (the window went in
+    // between) are read and dropped.
+    std::free(xcb_get_input_focus_reply(x->c, xcb_get_input_focus(x->c), nullptr));
+    x->discardEvents();
+    return true;
+}
+
+} // namespace Zq
