@@ -336,6 +336,11 @@ void RAudioDeviceMenu::updateStyle()
     setStyleSheet(meetingWindowStyleSheet(Wendrill::getAppUiStyleMeetQss(), m_ratio));
 }
 
+RTipDialog *RAudioDeviceMenu::tipDialog() const
+{
+    return m_tip.data();
+}
+
 void RAudioDeviceMenu::showDeviceTip(const QString &text)
 {
     if (text.isEmpty())

@@ -45,7 +45,7 @@ public:
     void setAnchorName(const QString &name);
     void updateStyle();
     void showDeviceTip(const QString &text);
-    RTipDialog *tipDialog() const { return m_tip; }
+    RTipDialog *tipDialog() const;
 
     // Unscaled width for the widest text seen: widest + 47, at most the cap.
     static int menuWidth(int widest, int cap) { return qMin(widest + 47, cap); }
