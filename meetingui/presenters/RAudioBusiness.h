@@ -43,6 +43,12 @@ public Q_SLOTS:
     void slot_setRecordDevice(const std::string &deviceId);
     void slot_setPlayoutDevice(const std::string &deviceId);
 
+    // The device menu half: the microphone view's device questions, and the
+    // facade's device notices (any thread) turned into refreshes on the GUI
+    // thread by a child object that leaves the facade with the presenter.
+    void connectDeviceMenu();
+    void onAudioDevicesChanged();
+
 private:
     int localUserId() const;
     bool isChairOrCoHost() const;
