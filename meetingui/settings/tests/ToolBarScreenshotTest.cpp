@@ -1,8 +1,13 @@
 // The tool-bar device controls on a real X display (Xvfb): the device menus
 // open above their arrows with their rows painted, the camera-control panel
-// shows its buttons. Captures go to $QUENLOR_SCREENSHOT_DIR when it is set.
+// shows its buttons, the statistics window its values. Captures go to $QUENLOR_SCREENSHOT_DIR when
+// it is set.
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RAudioDeviceMenu.h"
+#include "meetingui/settings/RPanelRecvStreamInfo.h"
+#include "meetingui/settings/RPanelStatisticVideoPage.h"
+#include "meetingui/settings/RPanelStatisticsSynopsisPage.h"
+#include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
 #include "meetingui/settings/RVideoCtrPTZWidget.h"
 #include "meetingui/settings/RVideoDeviceMenu.h"
@@ -13,6 +18,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -24,6 +30,9 @@ namespace {
 
 QImage capture(QWidget *widget, const char *name)
 {
+    // Pending layouts first: new texts resize their labels.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     const QImage image = widget->grab().toImage();
     const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
     if (!dir.isEmpty())
@@ -127,4 +136,29 @@ TEST(ToolBarScreenTest, CameraControlPanel)
         const QColor c = image.pixelColor(centre * image.devicePixelRatio());
         EXPECT_EQ(c.name(), QStringLiteral("#3a7bd5")) << name;
     }
+}
+
+TEST(ToolBarScreenTest, StatisticsWindowShowsItsTabs)
+{
+    RStaticspageComponent component;
+    component.showStaticspageWidget();
+    RPanelRecvStreamInfo *window = component.window();
+    ASSERT_NE(window, nullptr);
+    window->setStyleSheet(QStringLiteral("QWidget { background: #1c2029; color: white; }"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 30000));
+    rudvane::RVideoCaptureCapability capability;
+    capability.width = 1280;
+    capability.height = 720;
+    capability.frameRate = 30;
+    component.updateCaptureCapability(capability);
+    const QImage general = capture(window, "statistics-general");
+    auto *resolution = window->generalPage()->label("label_resolutionratio_Num");
+    EXPECT_TRUE(resolution->isVisible());
+    const QRect at(resolution->mapTo(window, QPoint(0, 0)), resolution->size());
+    EXPECT_TRUE(painted(general, at & general.rect()));
+    window->setCurrentTab(2);
+    component.updateVideoRecvStats({rudvane::RVideoRecvStats{}});
+    capture(window, "statistics-video");
+    EXPECT_TRUE(window->videoPage()->isVisible());
+    component.closeStaticspageWidget();
 }
