@@ -63,6 +63,7 @@ void RAudioBusiness::init(std::shared_ptr<Param> param)
             [this](zqview::eMicState s) { slot_changeAudioState(s); });
     if (RIAudioSwitchView *sw = m_param->audioSwitchView)
         sw->signal_connectAudio.connect([this](bool mute) { slot_ConnectAudio(mute); });
+    connectDeviceMenu();
 }
 
 int RAudioBusiness::localUserId() const

@@ -48,6 +48,11 @@ public Q_SLOTS:
     // hand and mute reports shown in it.
     void connectParticipants();
     void slot_participantEvent(const Zq::RDaveVOPresenter::RParticipantEvent &event);
+    // The device menu half: the microphone view's device questions, and the
+    // facade's device notices (any thread) turned into refreshes on the GUI
+    // thread by a child object that leaves the facade with the presenter.
+    void connectDeviceMenu();
+    void onAudioDevicesChanged();
 
 private:
     int localUserId() const;

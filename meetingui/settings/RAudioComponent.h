@@ -3,18 +3,27 @@
 #include "meetingui/mainwindow/IComponent.h"
 #include "qtcore/views/RIAudioView.h"
 
+#include <QPointer>
+#include <QString>
+
 #include "mivarexwindow_export.h"
 
+class QTimer;
 class RGraphicButton;
 
 namespace Zq::RDaveVOView {
 
+class RAudioDeviceMenu;
+
 // The microphone control of the meeting tool bar: the mute button
-// ("btnMute", its input level in "CurStyle") and the arrow beside it
-// ("btnAudioMore"). It never mutes by itself: a click asks the audio
-// presenter through signal_changeAudioState, and the button changes only
-// when the presenter reports the new state. This build has no device menu:
-// the arrow stays, the menu operations do nothing.
+// ("btnMute", its state and input level in "CurStyle") and the arrow beside
+// it ("btnAudioMore"), which opens the device menu. It never mutes or
+// switches a device by itself: it asks the audio presenter through its view
+// signals, and its buttons change only when the presenter reports back.
+//
+// The microphone state is kept here, not read back from the button's look:
+// an input level shown on the button would otherwise be taken for a state,
+// and a level arriving after a mute would show an open microphone.
 class MIVAREXWINDOW_EXPORT RAudioComponent : public IComponent, public RIAudioView
 {
     Q_OBJECT
@@ -24,6 +33,7 @@ public:
 
     QWidget *getHomePageButton(QWidget *parent) override;
     QWidget *getMoreHomePageButton(QWidget *parent) override;
+    QWidget *getMoreHomePageWidget() override;
     int getID() const override { return 0; }
     Role role() const override { return Role_ToolBar; }
 
@@ -55,23 +65,50 @@ public:
     // "CurStyle" for an input level of an open microphone.
     static int styleForLevel(int level);
     RGraphicButton *muteButton() const { return m_mute; }
+    RGraphicButton *moreButton() const { return m_more; }
+    RAudioDeviceMenu *deviceMenu() const { return m_menu; }
     bool microphoneAvailable() const { return m_micAvailable; }
+    zqview::eMicState micState() const { return m_micState; }
+    QString pendingTip() const { return m_pendingTip; }
 
 public Q_SLOTS:
     void slot_audioClickd();
+    void slot_showAudioDeviceMenu();
+    void slot_currentMicChanged(QString currentMicID);
+    void slot_currentSpeakerChanged(QString currentSpeakerID);
+    void slot_onAudioDenoisingShow();
+    void slot_disconnectAudio();
+    void slot_showAudioDeviceChangeTipWidget();
 
 private:
     void setButtonsVisible(bool visible);
     void restyle();
+    void updateMicByRole(bool askChair);
+    bool localUserIsChair();
+    rudvane::RUserInfo localUser();
+    rudvane::RRoomInfo roomInfo();
+    bool isCoHost();
+    bool isAudience();
+    RAudioDeviceMenu *ensureMenu();
+    void openMenu(const QString &anchor, bool presenterAsked);
+    void getAudioDevices(bool quiet);
+    void showAudioDevicesChangeTips(const std::list<rudvane::RAudioInfo> &mics,
+                                    const std::list<rudvane::RAudioInfo> &speakers,
+                                    const std::string &mic, const std::string &speaker);
+    void showSpeakerTip(const QString &tip);
 
     RGraphicButton *m_mute = nullptr;
     RGraphicButton *m_more = nullptr;
     float m_ratio = 1.0f;
     bool m_micAvailable = true;
-    bool m_forceMuted = false;
-    bool m_rollCallFocus = false;
+    RAudioDeviceMenu *m_menu = nullptr;
     std::string m_currentMic;
     std::string m_currentSpeaker;
+    QString m_pendingTip;
+    zqview::eMicState m_micState = zqview::Mic_Mute;
+    bool m_listenOnly = false;
+    bool m_rollCallFocus = false;
+    QTimer *m_tipTimer = nullptr;
 };
 
 } // namespace Zq::RDaveVOView

@@ -16,7 +16,14 @@ void RCombobox::showPopup()
 {
     if (QAbstractItemView *list = view())
         list->setMinimumWidth(qMax(width(), list->sizeHintForColumn(0) + 24));
+    m_popupShown = true;
     QComboBox::showPopup();
+}
+
+void RCombobox::hidePopup()
+{
+    m_popupShown = false;
+    QComboBox::hidePopup();
 }
 
 void RCombobox::wheelEvent(QWheelEvent *event)

@@ -15,7 +15,14 @@ public:
     ~RCombobox() override;
 
     void showPopup() override;
+    void hidePopup() override;
+    // True while the list is open: a page that refreshes its entries then
+    // leaves the open list alone.
+    bool getIsShowPopup() const { return m_popupShown; }
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+
+private:
+    bool m_popupShown = false;
 };

@@ -145,3 +145,9 @@ void RGraphicButton::mouseReleaseEvent(QMouseEvent *event)
         rect().contains(event->pos()))
         Q_EMIT signal_clicked();
 }
+
+void RGraphicButton::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    Q_EMIT signal_hideEvent();
+}

@@ -39,8 +39,12 @@ public:
 
 Q_SIGNALS:
     void signal_clicked();
+    // The button was hidden (its tool bar hid it, or a parent went away):
+    // a tip placed against it must go too.
+    void signal_hideEvent();
 
 protected:
+    void hideEvent(QHideEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -518,11 +518,11 @@ TEST(ToolBarButtonsTest, CameraButtonStates)
 {
     QWidget bar;
     RVideoComponent video;
-    // Before the buttons exist the state is not kept.
+    // A state reported before the buttons exist is shown when they are made.
     video.setCameraState(zqview::eCamera_Off);
     auto *button = static_cast<RGraphicButton *>(video.getHomePageButton(&bar));
     auto *more = static_cast<RGraphicButton *>(video.getMoreHomePageButton(&bar));
-    EXPECT_EQ(button->property("CurStyle").toInt(), 0);
+    EXPECT_EQ(button->property("CurStyle").toInt(), 1);
     std::vector<zqview::eCameraState> asked;
     video.signal_changeVideoState.connect([&asked](zqview::eCameraState s) { asked.push_back(s); });
     struct Row

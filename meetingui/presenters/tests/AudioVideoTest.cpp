@@ -273,6 +273,9 @@ TEST_F(Presenters, UnmutingARaisedHandGrantsIt)
 // A microphone change keeps the old volume, but only one that was read.
 TEST_F(Presenters, MicrophoneSwitchRestoresOnlyAVolumeThatWasRead)
 {
+    // What init asked of the manager (its device listener) is not this
+    // test's business.
+    devices.forget();
     mic.signal_setRecordDevice("mic-2");
     EXPECT_EQ(devices.calls(),
               (std::vector<std::string>{"setRecordDevice mic-2", "setRecordDeviceVolume 77"}));

@@ -1,0 +1,141 @@
+// The audio presenter's device half: it answers the microphone view's
+// device questions from the facade's audio device manager and turns the
+// manager's plug, unplug and default-change notices into one refresh of the
+// view's devices on the GUI thread (the view then tells the change by a tip
+// and an open menu closes).
+#include "meetingui/presenters/RAudioBusiness.h"
+
+#include "platform/corelib/RLog.h"
+#include "qtcore/views/RIAudioView.h"
+#include "qtcore/views/RIDeviceSettingView.h"
+#include "rtcbusiness/facade/RAudioDevCallBack.h"
+#include "rtcbusiness/facade/RAudioDeviceMgr.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+
+#include <QMetaObject>
+#include <QPointer>
+
+#include <functional>
+
+namespace Zq::RDaveVOPresenter {
+
+namespace {
+
+// The manager's notices may come from its own thread: each is re-posted to
+// the presenter's thread, where the views live. A child of the presenter,
+// so it goes with it and takes itself off the manager first.
+class DeviceNotices : public QObject, public rudvane::RAudioDevCallBack
+{
+public:
+    DeviceNotices(RAudioBusiness *owner, rudvane::RAudioDeviceMgr *devices,
+                  RIDeviceSettingView *settings)
+        : QObject(owner)
+        , m_owner(owner)
+        , m_devices(devices)
+        , m_settings(settings)
+    {
+        m_devices->setCallBack(this);
+    }
+    ~DeviceNotices() override
+    {
+        if (m_devices->getCallBack() == this)
+            m_devices->setCallBack(nullptr);
+    }
+
+    void onAudioRecordDevAddConfirm(const rudvane::RAudioInfo &info) override
+    {
+        post([this, info] {
+            if (m_settings)
+                m_settings->onRecordDeviceAdded(info);
+        });
+    }
+    void onAudioRecordDevRemoveConfirm(const rudvane::RAudioInfo &info) override
+    {
+        post([this, info] {
+            if (m_settings)
+                m_settings->onRecordDeviceRemoved(info);
+        });
+    }
+    void onRecordDevDefaultChanageConfirm(const rudvane::RAudioInfo &) override { post({}); }
+    void onAudioPlayOutDevAddConfirm(const rudvane::RAudioInfo &info) override
+    {
+        post([this, info] {
+            if (m_settings)
+                m_settings->onPlayoutDeviceAdded(info);
+        });
+    }
+    void onAudioPlayOutDevRemoveConfirm(const rudvane::RAudioInfo &info) override
+    {
+        post([this, info] {
+            if (m_settings)
+                m_settings->onPlayoutDeviceRemoved(info);
+        });
+    }
+    void onPlayOutDevDefaultChanageConfirm(const rudvane::RAudioInfo &) override { post({}); }
+
+private:
+    void post(std::function<void()> settingsStep)
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this, settingsStep] {
+                if (settingsStep)
+                    settingsStep();
+                m_owner->onAudioDevicesChanged();
+            },
+            Qt::QueuedConnection);
+    }
+
+    RAudioBusiness *m_owner;
+    rudvane::RAudioDeviceMgr *m_devices;
+    RIDeviceSettingView *m_settings;
+};
+
+} // namespace
+
+void RAudioBusiness::connectDeviceMenu()
+{
+    if (!m_param)
+        return;
+    rudvane::RAudioDeviceMgr *devices = m_param->audioDeviceMgr;
+    if (RIAudioView *mic = m_param->audioView) {
+        auto manager = [this] { return m_param->audioDeviceMgr; };
+        mic->signal_getRecordDevList.connect([manager](std::list<rudvane::RAudioInfo> &list) {
+            if (auto *d = manager())
+                d->getRecordDevList(list);
+        });
+        mic->signal_getPlayDevList.connect([manager](std::list<rudvane::RAudioInfo> &list) {
+            if (auto *d = manager())
+                d->getPlayDevList(list);
+        });
+        mic->signal_getRecordDevice.connect([manager](std::string &id) {
+            if (auto *d = manager())
+                d->getRecordDevice(id);
+        });
+        mic->signal_getPlayoutDevice.connect([manager](std::string &id) {
+            if (auto *d = manager())
+                d->getPlayoutDevice(id);
+        });
+        mic->signal_getRoomInfo.connect([this](rudvane::RRoomInfo &info) {
+            if (m_param->roomControlMgr)
+                m_param->roomControlMgr->getRoomInfo(info);
+        });
+        mic->signal_getRoomDetailInfo.connect([this](rudvane::RRoomDetailInfo &info) {
+            if (m_param->roomControlMgr)
+                m_param->roomControlMgr->getRoomDetailInfo(info);
+        });
+    }
+    // One listener per manager: a second presenter would take the notices
+    // away from the first.
+    if (devices && !devices->getCallBack())
+        new DeviceNotices(this, devices, m_param->deviceSettingView);
+}
+
+void RAudioBusiness::onAudioDevicesChanged()
+{
+    rtraceLog(2, "RAudioBusiness::onAudioDevicesChanged");
+    if (m_param && m_param->audioView)
+        m_param->audioView->refreshAudioDevices();
+}
+
+} // namespace Zq::RDaveVOPresenter

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "meetingui/mainwindow/IComponent.h"
+#include "qtcore/views/RIStaticspageView.h"
+
+#include <qwindowdefs.h>
+
+#include "mivarexwindow_export.h"
+
+class RGraphicMenuButton;
+
+namespace Zq::RDaveVOView {
+
+class RPanelRecvStreamInfo;
+
+// "statistical information" in the meeting window's menu bar: opens the
+// statistics window, tells the presenter whether it is visible (the
+// presenter collects statistics only then), and passes every record on.
+class MIVAREXWINDOW_EXPORT RStaticspageComponent : public IComponent, public RIStaticspageView
+{
+    Q_OBJECT
+public:
+    explicit RStaticspageComponent(QObject *parent = nullptr);
+    ~RStaticspageComponent() override;
+
+    QWidget *getHomePageButton(QWidget *parent) override;
+    int getID() const override { return -1; }
+    Role role() const override { return Role_MenuBar; }
+
+    void setDisplayedWidgetTop() override;
+    void updateVideoSendStats(rudvane::RStreamType type,
+                              const rudvane::RVideoSendStats &stats) override;
+    void updateVideoRecvStats(const std::list<rudvane::RVideoRecvStats> &stats) override;
+    void updateAudioSendStats(const rudvane::RAudioSendStats &stats) override;
+    void updateAudioRecvStats(const rudvane::RAudioRecvStats &stats) override;
+    void updateScreenSendStats(const rudvane::RScreenSendStats &stats) override;
+    void updateScreenRecvStats(const rudvane::RScreenRecvStats &stats) override;
+    void updateVideoSendBweStats(const rudvane::RVideoSendBweStats &stats) override;
+    void updateVideoRecvBweStats(const rudvane::RVideoRecvBweStats &stats) override;
+    void updateCaptureCapability(const rudvane::RVideoCaptureCapability &capability) override;
+    void closeStaticspageWidget() override;
+    void clearStaticspageWidget() override;
+    void showStaticspageWidget() override;
+    void appendExcludedWin() override;
+    void setChangeMeetSkin() override;
+
+    RPanelRecvStreamInfo *window() const { return m_window; }
+
+public Q_SLOTS:
+    void slot_showPanelRecvStreamInfo();
+    void slot_PanelRecvStreamInfostate(bool bVisible);
+    void slot_appendExcludedWin(WId winid, bool bShow);
+
+private:
+    RPanelRecvStreamInfo *m_window = nullptr;
+    RGraphicMenuButton *m_button = nullptr;
+};
+
+} // namespace Zq::RDaveVOView

@@ -1,0 +1,164 @@
+// The tool-bar device controls on a real X display (Xvfb): the device menus
+// open above their arrows with their rows painted, the camera-control panel
+// shows its buttons, the statistics window its values. Captures go to $QUENLOR_SCREENSHOT_DIR when
+// it is set.
+#include "meetingui/settings/RAudioComponent.h"
+#include "meetingui/settings/RAudioDeviceMenu.h"
+#include "meetingui/settings/RPanelRecvStreamInfo.h"
+#include "meetingui/settings/RPanelStatisticVideoPage.h"
+#include "meetingui/settings/RPanelStatisticsSynopsisPage.h"
+#include "meetingui/settings/RStaticspageComponent.h"
+#include "meetingui/settings/RVideoComponent.h"
+#include "meetingui/settings/RVideoCtrPTZWidget.h"
+#include "meetingui/settings/RVideoDeviceMenu.h"
+#include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RListView.h"
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Zq::RDaveVOView;
+
+namespace {
+
+QImage capture(QWidget *widget, const char *name)
+{
+    // Pending layouts first: new texts resize their labels.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QImage image = widget->grab().toImage();
+    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    return image;
+}
+
+// Whether the rectangle of the image holds more than one colour: something
+// was painted there.
+bool painted(const QImage &image, const QRect &area)
+{
+    const QRgb first = image.pixel(area.topLeft());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST(ToolBarScreenTest, DeviceMenusOpenAboveTheirArrowsWithTheirRows)
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("RMainWindow"));
+    window.setStyleSheet(QStringLiteral("QWidget { background: #20242c; color: white; }"));
+    window.setGeometry(200, 300, 800, 400);
+    auto *bar = new QWidget(&window);
+    bar->setGeometry(0, 330, 800, 70);
+    auto *layout = new QHBoxLayout(bar);
+    RAudioComponent audio;
+    RVideoComponent video;
+    layout->addWidget(audio.getHomePageButton(bar));
+    layout->addWidget(audio.getMoreHomePageButton(bar));
+    layout->addWidget(video.getHomePageButton(bar));
+    layout->addWidget(video.getMoreHomePageButton(bar));
+    layout->addStretch();
+    audio.signal_getRecordDevList.connect([](std::list<rudvane::RAudioInfo> &l) {
+        l = {{"Desk microphone", ""}, {"Headset microphone", ""}};
+    });
+    audio.signal_getPlayDevList.connect([](std::list<rudvane::RAudioInfo> &l) {
+        l = {{"Speakers", ""}};
+    });
+    audio.signal_getRecordDevice.connect([](std::string &id) { id = "Desk microphone"; });
+    audio.signal_getPlayoutDevice.connect([](std::string &id) { id = "Speakers"; });
+    video.signal_getDevList.connect([](std::list<rudvane::RVideoInfo> &l) {
+        l = {{"cam-0", "Front camera"}, {"cam-1", "Document camera"}};
+    });
+    video.signal_getCurrentDevice.connect([](std::string &id) { id = "cam-1"; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+    audio.updateMicState(zqview::Mic_Unmute);
+    video.setCameraState(zqview::eCamera_On);
+    capture(&window, "toolbar-buttons");
+    const float r = Wendrill::displayRadio();
+
+    audio.slot_showAudioDeviceMenu();
+    RAudioDeviceMenu *menu = audio.deviceMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, 30000));
+    const QPoint arrow = audio.moreButton()->mapToGlobal(QPoint(0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(menu->frameGeometry().bottom() + 1,
+                              arrow.y() - static_cast<int>(6 * r), 30000);
+    EXPECT_EQ(menu->geometry().x(), arrow.x());
+    const QImage audioMenu = capture(menu, "audio-device-menu");
+    RListView *mics = menu->micListView();
+    const QRect firstRow =
+        mics->visualRect(mics->model()->index(0, 0)).translated(mics->mapTo(menu, QPoint(0, 0)));
+    EXPECT_TRUE(painted(audioMenu, firstRow & audioMenu.rect()));
+    menu->hide();
+
+    video.slot_showVideoDeviceMenu();
+    RVideoDeviceMenu *cameras = video.deviceMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cameras, 30000));
+    const QPoint videoArrow = video.moreButton()->mapToGlobal(QPoint(0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(cameras->frameGeometry().bottom() + 1,
+                              videoArrow.y() - static_cast<int>(6 * r), 30000);
+    EXPECT_EQ(cameras->height(), static_cast<int>(24 * r * 3));
+    capture(cameras, "video-device-menu");
+    cameras->hide();
+}
+
+TEST(ToolBarScreenTest, CameraControlPanel)
+{
+    QWidget window;
+    window.setGeometry(100, 100, 600, 400);
+    window.show();
+    RVideoCtrPTZWidget panel(&window);
+    panel.setStyleSheet(QStringLiteral("QPushButton { background: #3a7bd5; border: none; }"));
+    panel.setUserId(9001);
+    panel.show();
+    panel.adjustDirectionButtons();
+    panel.move(window.mapToGlobal(QPoint(380, 240)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, 30000));
+    const QImage image = capture(&panel, "camera-control-panel");
+    for (const char *name : {"pushButton_upper", "pushButton_down", "pushButton_left",
+                             "pushButton_right", "pushButton_zoomIn", "pushButton_zoomOut"}) {
+        auto *b = panel.findChild<QPushButton *>(QLatin1String(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_TRUE(b->isVisible()) << name;
+        const QPoint centre = b->mapTo(&panel, b->rect().center());
+        const QColor c = image.pixelColor(centre * image.devicePixelRatio());
+        EXPECT_EQ(c.name(), QStringLiteral("#3a7bd5")) << name;
+    }
+}
+
+TEST(ToolBarScreenTest, StatisticsWindowShowsItsTabs)
+{
+    RStaticspageComponent component;
+    component.showStaticspageWidget();
+    RPanelRecvStreamInfo *window = component.window();
+    ASSERT_NE(window, nullptr);
+    window->setStyleSheet(QStringLiteral("QWidget { background: #1c2029; color: white; }"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 30000));
+    rudvane::RVideoCaptureCapability capability;
+    capability.width = 1280;
+    capability.height = 720;
+    capability.frameRate = 30;
+    component.updateCaptureCapability(capability);
+    const QImage general = capture(window, "statistics-general");
+    auto *resolution = window->generalPage()->label("label_resolutionratio_Num");
+    EXPECT_TRUE(resolution->isVisible());
+    const QRect at(resolution->mapTo(window, QPoint(0, 0)), resolution->size());
+    EXPECT_TRUE(painted(general, at & general.rect()));
+    window->setCurrentTab(2);
+    component.updateVideoRecvStats({rudvane::RVideoRecvStats{}});
+    capture(window, "statistics-video");
+    EXPECT_TRUE(window->videoPage()->isVisible());
+    component.closeStaticspageWidget();
+}
