@@ -62,7 +62,9 @@ bool RVoteListDelegate::editorEvent(QEvent *event, QAbstractItemModel *,
         if (!row->manageUrl.isEmpty())
             Q_EMIT signal_manage(2, row->manageUrl, row->id, 0);
     } else if (voteRect(option.rect, width, m_ratio).contains(at)) {
-        if (!row->voteUrl.isEmpty() || row->answerStatus == 1)
+        // Only where the button is painted: a poll that has not started or
+        // has ended shows none, and its place opens nothing.
+        if (row->surveyState == 1 && (!row->voteUrl.isEmpty() || row->answerStatus == 1))
             Q_EMIT signal_vote(1, row->voteUrl, row->id, row->answerStatus);
     }
     return true;

@@ -191,7 +191,7 @@ TEST(VoteList, PressesOnThePaintedButtonsAskForPages)
     QSignalSpy vote(&page, &RVoteListWidget::signal_vote);
     RVoteListCopy list;
     list.items = {poll("ongoing", 1, 0), poll("answered", 1, 1, "", ""), poll("not started", 0, 0),
-                  poll("no addresses", 1, 0, "", ""), poll("ended", 2, 0, "m", "")};
+                  poll("no addresses", 1, 0, "", ""), poll("ended", 2, 1, "m", "v")};
     page.setVoteList(list);
     const float ratio = 1.0f;
     const int width = delegate->rowWidget()->manageButtonWidth();
@@ -217,10 +217,11 @@ TEST(VoteList, PressesOnThePaintedButtonsAskForPages)
         {"a release", 0, v, QEvent::MouseButtonRelease, {}, {}},
         {"answered, no address", 1, v, QEvent::MouseButtonPress, {}, {1, "", "answered", 1}},
         {"no manage address", 1, m, QEvent::MouseButtonPress, {}, {}},
-        // Hidden, as the poll has not started, but its place still answers.
-        {"not started", 2, v, QEvent::MouseButtonPress, {}, {1, "v", "not started", 0}},
+        // Hidden, as the poll has not started or has ended: its place is inert.
+        {"not started", 2, v, QEvent::MouseButtonPress, {}, {}},
         {"no addresses", 3, v, QEvent::MouseButtonPress, {}, {}},
-        {"ended, no vote address", 4, v, QEvent::MouseButtonPress, {}, {}},
+        {"ended", 4, v, QEvent::MouseButtonPress, {}, {}},
+        {"ended, manage", 4, m, QEvent::MouseButtonPress, {2, "m", "ended", 0}, {}},
         {"between the buttons", 0, QRect(400, 20, 2, 2), QEvent::MouseButtonPress, {}, {}},
         {"no such row", 9, v, QEvent::MouseButtonPress, {}, {}},
     };
