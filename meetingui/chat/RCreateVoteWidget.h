@@ -16,8 +16,12 @@ public:
     explicit RCreateVoteWidget(QWidget *parent = nullptr);
     ~RCreateVoteWidget() override;
 
+    // Both show "Create Vote" only to users who may create polls.
     void setManagePower(bool power);
+    void setCreateVoteVisible(bool visible);
     QPushButton *createButton() const { return m_create; }
+    QLabel *iconLabel() const { return m_icon; }
+    QLabel *textLabel() const { return m_text; }
 
 Q_SIGNALS:
     void signal_newVote(int iTtype, QString qstrUr, QString qstrVoteId, int iParticipationStatus);

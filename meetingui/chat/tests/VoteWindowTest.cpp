@@ -11,6 +11,7 @@
 #include "platform/guikit/RGraphicButton.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -462,4 +463,23 @@ TEST_F(VoteComponentTest, NoticesByRoleWindowAndPage)
     notice("deleteVote", "1");
     notice("back", "5001");
     EXPECT_TRUE(asked.empty());
+}
+
+TEST(CreateVotePage, TheButtonAsksForTheCreatePageOnceAndHidesAlone)
+{
+    RCreateVoteWidget page;
+    page.show();
+    EXPECT_EQ(page.objectName(), "RCreateVoteWidget");
+    EXPECT_EQ(page.textLabel()->text(), "No voting");
+    EXPECT_EQ(page.createButton()->text(), "Create Vote");
+    QSignalSpy asked(&page, &RCreateVoteWidget::signal_newVote);
+    QTest::mouseClick(page.createButton(), Qt::LeftButton);
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.takeFirst(), (QList<QVariant>{0, "", "", 0}));
+    page.setCreateVoteVisible(false);
+    EXPECT_FALSE(page.createButton()->isVisible());
+    EXPECT_TRUE(page.iconLabel()->isVisible());
+    EXPECT_TRUE(page.textLabel()->isVisible());
+    page.setManagePower(true);
+    EXPECT_TRUE(page.createButton()->isVisible());
 }
