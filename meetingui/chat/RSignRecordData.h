@@ -29,6 +29,22 @@ struct RSignRecord
     QVector<RSignMember> members;
 };
 
+// The meeting's current sign-in as the service states it. status: "-1" none,
+// "0" running and not signed in by the local user, "1" signed in.
+struct RSignStateInfo
+{
+    QString status = QStringLiteral("-1");
+    QString chairName;
+    QString description;
+    QString signId;
+    int duration = 0; // -1: the whole meeting; anything else five minutes
+    QString startTime;
+    bool currentSign = false;
+    QString endTime;
+    int signCount = 0;
+    QString currentTime;
+};
+
 struct MIVAREXWINDOW_EXPORT RSignRecordList
 {
     QVector<RSignRecord> records;
