@@ -96,3 +96,45 @@ RSignRecordList RSignRecordList::fromJson(const std::string &json, bool *ok)
         *ok = true;
     return list;
 }
+
+RSignStateInfo RSignStateInfo::fromJson(const std::string &json, bool *ok)
+{
+    RSignStateInfo state;
+    if (ok)
+        *ok = false;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+    QJsonObject o = doc.object();
+    if (o.value(QLatin1String("stateDetail")).isObject())
+        o = o.value(QLatin1String("stateDetail")).toObject();
+    RSignStateInfo read;
+    const bool good =
+        error.error == QJsonParseError::NoError && doc.isObject() &&
+        text(o, "status", read.status) && text(o, "chairName", read.chairName) &&
+        text(o, "description", read.description) && text(o, "signId", read.signId) &&
+        number(o, "duration", read.duration) && text(o, "startTime", read.startTime) &&
+        flag(o, "currentSign", read.currentSign) && text(o, "endTime", read.endTime) &&
+        number(o, "signCount", read.signCount) && text(o, "currentTime", read.currentTime);
+    if (!good) {
+        rtraceLog(3, "RSignStateInfo::fromJson: not a sign-in state, {0} bytes", json.size());
+        return state;
+    }
+    if (read.status.isEmpty())
+        read.status = QStringLiteral("-1");
+    if (ok)
+        *ok = true;
+    return read;
+}
+
+QVector<RSignMember> signMembersFromJson(const std::string &json)
+{
+    QVector<RSignMember> out;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json));
+    for (const QJsonValue &u : doc.object().value(QLatin1String("user_list")).toArray()) {
+        RSignMember m;
+        const QJsonObject o = u.toObject();
+        if (u.isObject() && text(o, "userName", m.userName) && text(o, "signTime", m.signTime))
+            out.push_back(m);
+    }
+    return out;
+}

@@ -31,7 +31,7 @@ struct RSignRecord
 
 // The meeting's current sign-in as the service states it. status: "-1" none,
 // "0" running and not signed in by the local user, "1" signed in.
-struct RSignStateInfo
+struct MIVAREXWINDOW_EXPORT RSignStateInfo
 {
     QString status = QStringLiteral("-1");
     QString chairName;
@@ -43,7 +43,16 @@ struct RSignStateInfo
     QString endTime;
     int signCount = 0;
     QString currentTime;
+
+    // Reads the facade's state text: the state object itself or an answer
+    // holding it under "stateDetail". Anything else gives "-1" (no sign-in)
+    // and false.
+    static RSignStateInfo fromJson(const std::string &json, bool *ok = nullptr);
 };
+
+// The members of one sign-in from the facade's details text
+// ({"user_list": [...]}); members of the wrong shape are left out.
+MIVAREXWINDOW_EXPORT QVector<RSignMember> signMembersFromJson(const std::string &json);
 
 struct MIVAREXWINDOW_EXPORT RSignRecordList
 {
