@@ -22,6 +22,8 @@ PACKAGES=(
   libjsoncpp-dev rapidjson-dev libfmt-dev libspdlog-dev libyuv-dev
   libturbojpeg0-dev zlib1g-dev libavformat-dev libavcodec-dev libavutil-dev
   libswscale-dev libswresample-dev libsdl2-dev libgoogle-glog-dev
+  # the sign-in records' workbooks, and their reading back in tests
+  libxlsxwriter-dev python3-openpyxl
   # the desktop capture of the engine SDK (XShm; RandR for its display test)
   libx11-dev libxext-dev libxrandr-dev
   # the window follow (xcb) and the capture of one window (X Composite)

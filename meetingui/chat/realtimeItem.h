@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +19,20 @@ public:
     explicit realtimeItem(QWidget *parent = nullptr);
     ~realtimeItem() override;
 
+    // Shows the speaker's name (elided) and gives the text the rest of the
+    // line's width.
+    void setName(const QString &name);
+    // Replaces the text (plain text, as spoken), keeps its end in view and
+    // tells the panel, once, when it needs a second row.
+    void setMsg(const QString &text);
+    void refreshMsg();
+    void moveCursorToEnd();
+    // The visual row of the text cursor, from 0.
+    int currentLineNumber() const;
+    void checkMultiLine();
+
+    QString text() const { return m_text; }
+    int textWidth() const { return m_textWidth; }
     int fontSize() const { return m_fontSize; }
     int itemWidth() const { return m_itemWidth; }
     QLabel *nameLabel() const { return m_name; }
@@ -31,6 +46,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QFont measuringFont() const;
+
     int m_fontSize = 14;
     bool m_isMultLine = false;
     bool m_firstText = true;

@@ -72,6 +72,12 @@ public:
     using Zq::RRtc::RDaveVOCallback::onVideoDataRecieved;
     void onNeedAudioData(char *buffer, int size) override;
 
+    // The library's own pushes to its user interface: a peer's chat line is
+    // published to the facade's subscribers on the room's chat topic (not
+    // routed as a request, which would send it again); 0 when published,
+    // -1 for what the facade does not take this way.
+    int recv_push_msg(const slothjson::RMessage_t &msg) override;
+
 private:
     RRazUvodasEngineImp();
     slothjson::RMessageResponse_t request(const char *sign, const char *from,

@@ -1,8 +1,9 @@
 // The chat as Jolvern wires it, in one process: the chat component
 // registered with the real meeting engine over the RTC library's facade,
 // joined through a local HTTPS stand-in on the loopback call: the room's
-// peers are listed, and our lines reach the call server with their
-// recipients.
+// peers are listed, our lines reach the call server with their recipients,
+// and the peers' group and private lines land in their conversations.
+#include "meetingui/chat/GIRChatListWidget.h"
 #include "meetingui/chat/GIRChatMainWidget.h"
 #include "meetingui/chat/GIRChatTextEdit.h"
 #include "meetingui/chat/RChatComponent.h"
@@ -70,7 +71,7 @@ public:
 
 } // namespace
 
-TEST(ChatWiring, ThePeersAreListedAndOurLinesReachTheCallServer)
+TEST(ChatWiring, ThePeersAreListedAndTheLinesGoBothWays)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -81,7 +82,7 @@ TEST(ChatWiring, ThePeersAreListedAndOurLinesReachTheCallServer)
     ::setenv("QUENLOR_APP_DIR", dir.path().toLocal8Bit().constData(), 1);
     std::ofstream(dir.filePath("scene.json").toStdString())
         << R"({"*": {"entry": "admit", "peers": [
-             {"suid": 9001, "name": "Ada", "camera": false},
+             {"suid": 9001, "name": "Ada", "camera": false, "chat": "hello from Ada"},
              {"suid": 9002, "name": "Bo", "camera": false}]}})";
     ::setenv("QUENLOR_LOOPBACK_SCENE", dir.filePath("scene.json").toLocal8Bit().constData(), 1);
     IFOSTREL::LoopbackRecorder::setEnabled(true);
@@ -143,6 +144,50 @@ TEST(ChatWiring, ThePeersAreListedAndOurLinesReachTheCallServer)
     ASSERT_EQ(one.kind, RChatMessageCodec::Kind::Chat) << sent[1].str("text");
     EXPECT_EQ(one.message.toSuid, 9002);
     EXPECT_EQ(one.message.type, 0);
+
+    // Theirs: the scene's Ada greets everyone as she joins; then Ada to
+    // everyone, Bo to us alone, and Bo to everyone under Ada's name (the
+    // call server delivers it; the window drops it).
+    const auto texts = [&](int conversation) {
+        QStringList out;
+        if (GIRChatListWidget *page = dialog->pageOf(conversation))
+            for (int i = 0; i < page->rowCount(); ++i)
+                out << page->row(i)->bubble()->text();
+        return out;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts(0).contains("hello from Ada"); }, 30000))
+        << texts(0).join('|').toStdString();
+    int adaTerm = 0;
+    for (const IFOSTREL::TermRecord &t : mc->bots())
+        if (t.suid == 9001)
+            adaTerm = t.termid;
+    ASSERT_NE(adaTerm, 0);
+    RChatMessage group;
+    group.fromSuid = 9001;
+    group.message = "line \"one\"\n%3 \u4f60\u597d";
+    group.type = 1;
+    ASSERT_TRUE(mc->botSendIM(adaTerm, RChatMessageCodec::encode(group)));
+    RChatMessage own;
+    own.fromSuid = 9002;
+    own.toSuid = 5001;
+    own.message = "just you";
+    own.type = 0;
+    ASSERT_TRUE(mc->botSendIM(boTerm, RChatMessageCodec::encode(own), {mc->ownTermId()}));
+    RChatMessage forged = group;
+    forged.message = "I am Ada";
+    ASSERT_TRUE(mc->botSendIM(boTerm, RChatMessageCodec::encode(forged)));
+    RChatMessage last = own;
+    last.message = "last";
+    ASSERT_TRUE(mc->botSendIM(boTerm, RChatMessageCodec::encode(last), {mc->ownTermId()}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts(9002).size() == 3; }, 30000))
+        << texts(9002).join('|').toStdString();
+    // Bo's conversation: our line to him, then his two to us.
+    EXPECT_EQ(texts(9002), (QStringList{"hi Bo", "just you", "last"}));
+    EXPECT_EQ(texts(0),
+              (QStringList{"hello from Ada", "hi all", QString::fromStdString(group.message)}))
+        << "the forged line was shown, or a line was lost";
+    // Bo's conversation is the one shown: only the group waits.
+    EXPECT_EQ(chat.unreadConversations(), QList<int>{0});
 
     engine->leaveRoom();
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left > 0; }, 30000));

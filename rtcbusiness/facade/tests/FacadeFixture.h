@@ -275,6 +275,11 @@ public:
         add({"subtitlePower", {}, room + chair + power, {}});
     }
     void onAudientToRoomEnableConfirm(bool e) override { add({"audientEnable", {}, e, {}}); }
+    // A chat line: its sender's user id, its text in the result's reason.
+    void OnRecvIMMessage(int userId, const std::string &text) override
+    {
+        add({"im", rudvane::RResult{true, 0, text}, userId, {}});
+    }
 
     std::vector<Event> events() const
     {

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "meetingui/mainwindow/IComponent.h"
+#include "qtcore/views/RIRealtimesubtitleView.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+#include "mivarexwindow_export.h"
+
+class QTimer;
+class RGraphicButton;
+class RealTimeSubTitleWgt;
+class RealTimeSubtitleLimitWgt;
+
+namespace Zq::RDaveVOView {
+
+// Live subtitles: the "btnSubTitle" button that switches them on and off,
+// the narrow "btnSubtitleMore" button with the permission menu for the
+// chair and co-hosts, the subtitle panel, and a silence timer that clears
+// the panel 5 s after the last accepted line. Permission 1: only the chair
+// and co-hosts may use subtitles; 2: everyone.
+class MIVAREXWINDOW_EXPORT RRealtimesubtitleComponent : public IComponent,
+                                                        public RIRealtimesubtitleView
+{
+    Q_OBJECT
+public:
+    struct MeetingFacts
+    {
+        std::function<bool()> isReconnecting = [] { return false; };
+        std::function<bool()> isCoHost = [] { return false; };
+        std::function<int()> localUserId = [] { return 0; };
+        std::function<std::string()> confId = [] { return std::string(); };
+    };
+
+    explicit RRealtimesubtitleComponent(QObject *parent = nullptr);
+    ~RRealtimesubtitleComponent() override;
+
+    void setMeetingFacts(MeetingFacts facts) { m_facts = std::move(facts); }
+    // Where "/TestControlBtn/BtnRealtimesubtitle" is read (by the
+    // constructor and again here); the program's "davevo.ini" by default.
+    void setSettingsFile(const QString &file);
+
+    QWidget *getHomePageButton(QWidget *parent) override;
+    QWidget *getMoreHomePageButton(QWidget *parent) override;
+    QWidget *getHomePageWidget() override;
+    QWidget *getMoreHomePageWidget() override;
+    int getID() const override { return 13; }
+    void setIsAvailable(bool available) override { m_available = available; }
+
+    void hideSubtitleLimitWidget() override;
+    void moveSubtitleWidget(int x, int y) override;
+    void closeRealtimeSubtitle() override;
+    bool isSubtitleOpen() override;
+    void hideSubtitleWidget() override;
+    void showSubtitleWidget() override;
+    void upRoomDetailInfo(rudvane::RRoomDetailInfo &detail) override;
+    void onChairTransfer(int newChairUserId) override;
+    void resetRealtimeSubtitle() override;
+    void updateSubtitleLimit(int limit) override;
+    void insertSubtitle(QString json) override;
+    void onTransEnable(int state, int errorCode, std::string reason) override;
+    bool isSubtitleVisible() override;
+    void onCoHostTransfer() override;
+
+    RealTimeSubTitleWgt *panel() const { return m_panel; }
+    RealTimeSubtitleLimitWgt *menu() const { return m_menu; }
+    RGraphicButton *button() const { return m_button; }
+    RGraphicButton *moreButton() const { return m_more; }
+    QTimer *silenceTimer() const { return m_timer; }
+    int subtitleLimit() const { return m_limit; }
+    bool lineFinished() const { return m_lineFinished; }
+
+public Q_SLOTS:
+    void onSubTitleButtonClicked();
+    void slot_showRealtimesubtitleMenu();
+    void slot_closeSubTitle();
+    void slot_setSubtitleLimit(int i);
+    void slot_msgTimeout();
+    void slot_insertMsg();
+
+private:
+    bool isChair();
+    bool mayManage() { return isChair() || m_facts.isCoHost(); }
+    void showMoreForManager(bool manager);
+    void setCaption(bool on);
+
+    float m_ratio = 1.0f;
+    RGraphicButton *m_button = nullptr;
+    RGraphicButton *m_more = nullptr;
+    QWidget *m_bar = nullptr;
+    RealTimeSubTitleWgt *m_panel = nullptr;
+    RealTimeSubtitleLimitWgt *m_menu = nullptr;
+    int m_limit = 1;
+    bool m_buttonsEnabled = true;
+    bool m_available = true;
+    bool m_lineFinished = true;
+    QTimer *m_timer = nullptr;
+    MeetingFacts m_facts;
+};
+
+} // namespace Zq::RDaveVOView

@@ -1,0 +1,148 @@
+// What a user sees of the poll list, the live-subtitle panel and the
+// caption strip on a real X display (Xvfb), at the display's ratio:
+// object names, visibility, geometry and a few sampled colours. Captures go
+// to $QUENLOR_SCREENSHOT_DIR as PNG files when it is set.
+#include "meetingui/chat/RSubTitleLabel.h"
+#include "meetingui/chat/RVoteListModel.h"
+#include "meetingui/chat/RVoteListWidget.h"
+#include "meetingui/chat/RealTimeSubTitleWgt.h"
+#include "meetingui/chat/realtimeItem.h"
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <QDir>
+#include <QImage>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage capture(QWidget *widget, const QString &name)
+{
+    const QImage image = widget->grab().toImage();
+    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
+    return image;
+}
+
+QString ratioName()
+{
+    return Wendrill::displayRadio() == 1.5f ? QStringLiteral("1.5") : QStringLiteral("1.0");
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance = 4)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+bool holds(const QImage &image, const QRect &area, const QColor &colour)
+{
+    const QRect r(area.topLeft() * image.devicePixelRatio(),
+                  area.size() * image.devicePixelRatio());
+    for (int y = r.top(); y <= r.bottom() && y < image.height(); ++y)
+        for (int x = r.left(); x <= r.right() && x < image.width(); ++x)
+            if (near(image.pixelColor(x, y), colour))
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST(MeetingFeaturesScreen, ThePollListPaintsItsRows)
+{
+    RVoteListWidget page;
+    page.resize(878, 400);
+    page.setManagePower(true);
+    RVoteListCopy list;
+    for (int i = 0; i < 3; ++i) {
+        RVoteListItemData d;
+        d.name = QStringLiteral("Poll %1").arg(i + 1);
+        d.id = QString::number(i + 1);
+        d.manageUrl = "https://svc.example/op";
+        d.voteUrl = "https://svc.example/vote";
+        d.surveyState = i; // not started, ongoing, ended
+        d.answerStatus = i == 1 ? 1 : 0;
+        list.items.push_back(d);
+    }
+    page.setVoteList(list);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, 30000));
+    QListView *view = page.listView();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view->visualRect(page.model()->index(2)).isValid(); }, 30000));
+    const QImage image = capture(view->viewport(), "vote-list-" + ratioName());
+    const QRect second = view->visualRect(page.model()->index(1));
+    const QRect first = view->visualRect(page.model()->index(0));
+    ASSERT_GT(second.height(), 0);
+    // The answered poll's badge is green, another's grey; the link
+    // buttons' text is blue.
+    EXPECT_TRUE(holds(image, second, QColor("#86D067")));
+    EXPECT_TRUE(holds(image, first, QColor("#C0C0C0")));
+    EXPECT_TRUE(holds(image, second, QColor("#1790FF")));
+    EXPECT_FALSE(page.newVoteButton()->isHidden());
+}
+
+TEST(MeetingFeaturesScreen, TheSubtitlePanelShowsTwoRowsAtMost)
+{
+    QWidget main;
+    main.setObjectName("RMainWindow");
+    main.setGeometry(100, 100, 1280, 720);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, 30000));
+    RealTimeSubTitleWgt panel;
+    panel.resize(580, 62);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, 30000));
+    const float r = Wendrill::displayRadio();
+    EXPECT_EQ(panel.pos(), QPoint(100 + 640 - panel.width() / 2,
+                                  static_cast<int>(static_cast<float>(100 + 720) - 170 * r)));
+    panel.insertLine("Ann", "good morning", true);
+    panel.insertLine("Bo", "hello everyone", true);
+    panel.insertLine("Cy", "a third line", true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(panel.lines().size(), 2);
+    EXPECT_EQ(panel.previousLine()->text(), "hello everyone");
+    EXPECT_EQ(panel.currentLine()->text(), "a third line");
+    // A line added to the shown panel is shown by its layout's next pass.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.currentLine()->isVisible(); }, 30000));
+    const QImage image = capture(&panel, "subtitles-" + ratioName());
+    EXPECT_FALSE(image.isNull());
+}
+
+TEST(MeetingFeaturesScreen, TheCaptionStripOverTheMeetingWindow)
+{
+    QWidget window;
+    window.resize(1280, 720);
+    window.setStyleSheet("background:#202020;");
+    RSubTitleLabel strip(&window);
+    strip.hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+    rudvane::RSubtitleInfo info;
+    info.strSubtitleMsg = "Welcome to the weekly meeting";
+    info.iFontSize = 1;
+    info.iPos = 3;
+    info.strColor = "#FFF000";
+    info.strMsgBgColor = "#0070C0";
+    info.iRollSpeed = 1;
+    strip.setStarted(true);
+    strip.setSubtitleInfo(info);
+    strip.showSubtitle(window.rect());
+    const float r = Wendrill::displayRadio();
+    const int h = static_cast<int>(48 * r);
+    EXPECT_EQ(strip.geometry(), QRect(3, 720 - h - (r == 1.5f ? 80 : 58), 1275, h));
+    QTest::qWait(0);
+    const QImage image = capture(&window, "caption-" + ratioName());
+    // The strip's corner: blue at alpha 150 over the window's dark grey.
+    const auto blend = [](int over, int under) { return (over * 150 + under * 105) / 255; };
+    const QColor expected(blend(0x00, 0x20), blend(0x70, 0x20), blend(0xC0, 0x20));
+    const QPoint corner = strip.geometry().topLeft() + QPoint(2, 2);
+    EXPECT_TRUE(holds(image, QRect(corner, QSize(3, 3)), expected))
+        << image.pixelColor(corner * image.devicePixelRatio()).name().toStdString();
+    // The text is drawn in yellow inside the strip.
+    EXPECT_TRUE(holds(image, strip.geometry(), QColor("#FFF000")));
+}

@@ -1,0 +1,43 @@
+#include "meetingui/chat/web/RVoteWebEngineWidget.h"
+
+#include "meetingui/chat/web/RCustomWebEnginePage.h"
+#include "meetingui/chat/web/RWebObject.h"
+
+#include <QVBoxLayout>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+RVoteWebEngineWidget::RVoteWebEngineWidget(QWidget *parent)
+    : RVotePageView(parent)
+{
+    setObjectName(QStringLiteral("RVoteWebEngineWidget"));
+    resize(400, 300);
+    auto *column = new QVBoxLayout(this);
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_view = new QWebEngineView(this);
+    m_view->setObjectName(QStringLiteral("webView"));
+    column->addWidget(m_view, 1);
+    m_page = new RCustomWebEnginePage(m_view);
+    m_view->setPage(m_page);
+    m_view->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    connect(m_page, &QWebEnginePage::loadFinished, this, &RVotePageView::loadFinished);
+    m_bridge = new RWebObject(this);
+    connect(m_bridge, &RWebObject::sig_VoteInfo, this, &RVoteWebEngineWidget::sig_VoteInfo);
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+RVoteWebEngineWidget::~RVoteWebEngineWidget() = default;
+
+void RVoteWebEngineWidget::loadUrl(const QUrl &url)
+{
+    m_view->load(url);
+    m_view->showMaximized();
+    m_view->setFocus();
+}
+
+void RVoteWebEngineWidget::install()
+{
+    RVotePageView::setMaker([](QWidget *parent) { return new RVoteWebEngineWidget(parent); });
+}
