@@ -73,6 +73,26 @@ int RRtcConferenceEngine::SetCallWaitingState(bool, bool)
 {
     return kNoEngine;
 }
+int RRtcConferenceEngine::ReqConfGroupMeetingRoomsTerLists(
+    const std::list<VimoroRtc::GroupMeetingRoomInfo> &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::SetTerJoinGroupMeetingRoom(
+    const VimoroRtc::ZQConferenceCtrlGroupMeetingRoomMove &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::CtrlTerExitGroupMeetingRoom(
+    const VimoroRtc::ZQConferenceCtrlExitGroupMeetingRoom &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::TermSelfExitGroupMeetingRoom(
+    const VimoroRtc::ZQConferenceCtrlSelfExitGroupMeetingRoom &)
+{
+    return kNoEngine;
+}
 int RRtcConferenceEngine::ReqConfGroupMeetingRoomTerLists(const std::string &, std::int64_t, int,
                                                           int)
 {

@@ -37,6 +37,15 @@ public:
     int ReqConfGroupMeetingRoomTerLists(const std::string &confDomain, std::int64_t confId,
                                         int groupId, int groupType) override;
     int EnableReqConfTermList() override;
+    // The group meeting rooms (their own source file).
+    int ReqConfGroupMeetingRoomsTerLists(
+        const std::list<VimoroRtc::GroupMeetingRoomInfo> &groups) override;
+    int SetTerJoinGroupMeetingRoom(
+        const VimoroRtc::ZQConferenceCtrlGroupMeetingRoomMove &request) override;
+    int CtrlTerExitGroupMeetingRoom(
+        const VimoroRtc::ZQConferenceCtrlExitGroupMeetingRoom &request) override;
+    int TermSelfExitGroupMeetingRoom(
+        const VimoroRtc::ZQConferenceCtrlSelfExitGroupMeetingRoom &request) override;
     int ReqZQConfStatus(int request) override;
     int LockConf(bool locked) override;
     int HandUp(bool up) override;
