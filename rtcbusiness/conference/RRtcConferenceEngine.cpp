@@ -73,6 +73,14 @@ int RRtcConferenceEngine::SetCallWaitingState(bool, bool)
 {
     return kNoEngine;
 }
+int RRtcConferenceEngine::MuteVideo(std::uint32_t, const std::list<int> &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::UnMuteVideo(std::uint32_t, const std::list<int> &)
+{
+    return kNoEngine;
+}
 int RRtcConferenceEngine::ReqConfGroupMeetingRoomsTerLists(
     const std::list<VimoroRtc::GroupMeetingRoomInfo> &)
 {

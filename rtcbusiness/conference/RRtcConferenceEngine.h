@@ -71,6 +71,9 @@ public:
     virtual int LockVideo(std::uint32_t termId, const std::list<int> &videoIds);
     virtual int UnLockVideo(std::uint32_t termId, const std::list<int> &videoIds);
     virtual int ForceMuteAudio(bool mute);
+    // The listed video sources of a terminal closed (muted) or opened.
+    virtual int MuteVideo(std::uint32_t termId, const std::list<int> &sourceIds);
+    virtual int UnMuteVideo(std::uint32_t termId, const std::list<int> &sourceIds);
     virtual int RspWhoHandUp(std::uint32_t termId, bool agree);
     virtual int PutAllHandDown();
     virtual int ChangeTermName(const std::string &name);

@@ -1,3 +1,4 @@
+#include "rtcbusiness/room/IZentrolConference.h"
 #include "rtcbusiness/room/IZentrolConferenceControl.h"
 #include "rtcbusiness/room/RRtcZQSdkConferenceEngine.h"
 
@@ -45,6 +46,18 @@ int RRtcZQSdkConferenceEngine::TermSelfExitGroupMeetingRoom(
 {
     ZQ::IZentrolConferenceControl *c = control();
     return c ? c->TermSelfExitGroupMeetingRoom(request) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::MuteVideo(std::uint32_t termId, const std::list<int> &sourceIds)
+{
+    ZQ::IZentrolConference *c = conference();
+    return c ? c->MuteVideo(static_cast<int>(termId), sourceIds) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::UnMuteVideo(std::uint32_t termId, const std::list<int> &sourceIds)
+{
+    ZQ::IZentrolConference *c = conference();
+    return c ? c->UnMuteVideo(static_cast<int>(termId), sourceIds) : kNoEngine;
 }
 
 } // namespace Zq::RRtc
