@@ -73,6 +73,34 @@ int RRtcConferenceEngine::SetCallWaitingState(bool, bool)
 {
     return kNoEngine;
 }
+int RRtcConferenceEngine::MuteVideo(std::uint32_t, const std::list<int> &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::UnMuteVideo(std::uint32_t, const std::list<int> &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::ReqConfGroupMeetingRoomsTerLists(
+    const std::list<VimoroRtc::GroupMeetingRoomInfo> &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::SetTerJoinGroupMeetingRoom(
+    const VimoroRtc::ZQConferenceCtrlGroupMeetingRoomMove &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::CtrlTerExitGroupMeetingRoom(
+    const VimoroRtc::ZQConferenceCtrlExitGroupMeetingRoom &)
+{
+    return kNoEngine;
+}
+int RRtcConferenceEngine::TermSelfExitGroupMeetingRoom(
+    const VimoroRtc::ZQConferenceCtrlSelfExitGroupMeetingRoom &)
+{
+    return kNoEngine;
+}
 int RRtcConferenceEngine::ReqConfGroupMeetingRoomTerLists(const std::string &, std::int64_t, int,
                                                           int)
 {

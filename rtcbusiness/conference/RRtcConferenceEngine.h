@@ -49,6 +49,17 @@ public:
     virtual int ReqConfGroupMeetingRoomTerLists(const std::string &confDomain, std::int64_t confId,
                                                 int groupId, int groupType);
     virtual int EnableReqConfTermList();
+    // The group meeting rooms: the members of the listed rooms (answered
+    // later by the engine's group list), moves between rooms, the chair's
+    // removal of members and the own terminal's exit from its room.
+    virtual int
+    ReqConfGroupMeetingRoomsTerLists(const std::list<VimoroRtc::GroupMeetingRoomInfo> &groups);
+    virtual int
+    SetTerJoinGroupMeetingRoom(const VimoroRtc::ZQConferenceCtrlGroupMeetingRoomMove &request);
+    virtual int
+    CtrlTerExitGroupMeetingRoom(const VimoroRtc::ZQConferenceCtrlExitGroupMeetingRoom &request);
+    virtual int TermSelfExitGroupMeetingRoom(
+        const VimoroRtc::ZQConferenceCtrlSelfExitGroupMeetingRoom &request);
     // The conference status (request 1: the application's own request).
     virtual int ReqZQConfStatus(int request);
     virtual int LockConf(bool locked);
@@ -60,6 +71,9 @@ public:
     virtual int LockVideo(std::uint32_t termId, const std::list<int> &videoIds);
     virtual int UnLockVideo(std::uint32_t termId, const std::list<int> &videoIds);
     virtual int ForceMuteAudio(bool mute);
+    // The listed video sources of a terminal closed (muted) or opened.
+    virtual int MuteVideo(std::uint32_t termId, const std::list<int> &sourceIds);
+    virtual int UnMuteVideo(std::uint32_t termId, const std::list<int> &sourceIds);
     virtual int RspWhoHandUp(std::uint32_t termId, bool agree);
     virtual int PutAllHandDown();
     virtual int ChangeTermName(const std::string &name);

@@ -17,6 +17,7 @@
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/conference/RRtcConferenceCtrlProcess.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
+#include "rtcbusiness/conference/RRtcGroupMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcVTableProcess.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
@@ -511,6 +512,10 @@ slothjson::RMessageResponse_t P::join_answer(slothjson::RMessage_t *msg)
         return RMessageTool::paramerror_result(*msg);
     c->modifyConfStatus([](Zq::RRtcConfStatus &status) { status.setCallWait(true); });
     rtraceLog(2, "RRtcConferenceProcess::update, endpoint CONFERENCES_ID, update callwait is true");
+    // The group manager keeps the waiting area's membership; its answer is
+    // not the reply.
+    if (RRtcGroupMgrBusiness *groups = masterControl()->groupMgrBusiness())
+        groups->updateRspJoinConf(msg);
     return conf->updateRspJoinConf(msg);
 }
 
@@ -683,6 +688,8 @@ void P::leave_meeting()
         conf->reset();
     if (RRtcSelectionThreadSeam *thread = ctrl->getVideoThread())
         thread->updateMeetingState(false);
+    if (RRtcGroupMgrBusiness *groups = ctrl->groupMgrBusiness())
+        groups->reset();
     if (RRazUvodaCache *c = ctrl->cache())
         c->leaveMeeting();
 }

@@ -510,17 +510,8 @@ void RRtcTerminalMgrBusiness::updateForceMute(slothjson::RMessage_t *msg)
     }
 }
 
-// ---- video ----------------------------------------------------------------------
+// The video states are in RRtcTerminalMgrVideo.cpp.
 
-slothjson::RMessageResponse_t
-RRtcTerminalMgrBusiness::itemVideoStateChanged_multiVideo(slothjson::RMessage_t *msg)
-{
-    // The video states of a terminal are the video component's to change.
-    return RMessageTool::nonsupport_result(msg ? *msg : slothjson::RMessage_t());
-}
-
-void RRtcTerminalMgrBusiness::updateTermVideos(const slothjson::RTermDevices_t &) {}
-void RRtcTerminalMgrBusiness::removeTermVideos(const slothjson::RTermDevices_t &) {}
 void RRtcTerminalMgrBusiness::setFocusVideo(std::uint32_t, int) {}
 
 } // namespace Zq::RRtc

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/RDeviceStateOptions_t.h"
+#include "messages/RDevices_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
@@ -75,11 +77,35 @@ public:
     void updateAllMute(slothjson::RMessage_t *msg);
     void updateForceMute(slothjson::RMessage_t *msg);
 
-    // ---- video (carried by the video component, not here) -----------------
+    // ---- video states and video sources (their own source file) -----------
+    // The single-source form of the camera manager: 0 when written, -1 when
+    // the engine refused (nothing is written then).
+    int itemVideoStateChanged(slothjson::RMessage_t *msg);
+    // The message form of the terminal topics: 100, 104 for a body that does
+    // not decode or names no source of the own terminal, 107 (detail 4) for
+    // terminal 0, 106 when the engine refused.
     slothjson::RMessageResponse_t
     itemVideoStateChanged_multiVideo(slothjson::RMessage_t *msg) override;
-    void updateTermVideos(const slothjson::RTermDevices_t &devices) override;
-    void removeTermVideos(const slothjson::RTermDevices_t &devices) override;
+    // The record form for the own terminal: 0 when the engine took it.
+    int itemVideoStateChanged_multiVideo(const slothjson::RDeviceStateOptions_t &opt);
+    // Closes every open own source through the engine.
+    int localItemMuteVideo();
+    // Roles 7 and 8 follow the speaker and the own terminal.
+    void updateLayoutSpeakerAndLocal(std::uint32_t termId, const Zq::RRazUvodaItemState &state);
+    void updateLocalPri(int videoId, int pri);
+    // 0, or -1 before the own terminal is known.
+    int updateLocalVideos(const slothjson::RDevices_t &devs);
+    void updateTermVideos(const slothjson::RTermDevices_t &devices) override
+    {
+        applyTermVideos(devices, false);
+    }
+    void removeTermVideos(const slothjson::RTermDevices_t &devices) override
+    {
+        applyTermVideos(devices, true);
+    }
+    // The devices (on removal: those that remain) of a terminal: 0, or -1
+    // for a terminal id below 1.
+    int applyTermVideos(const slothjson::RTermDevices_t &devices, bool removal);
     void setFocusVideo(std::uint32_t termId, int videoId) override;
 
 private:

@@ -177,30 +177,7 @@ RRoomCallBack *RRoomControlMgrImp::getCallBack()
     return m_callBack.load();
 }
 
-int RRoomControlMgrImp::getUserListCount(eRUserListType)
-{
-    return -1;
-}
-
-RResult RRoomControlMgrImp::getUserList(std::list<RUserInfo> &, eRUserListType)
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::getUserInfo(RUserInfo &, int)
-{
-    return nonsupport();
-}
-
-int RRoomControlMgrImp::getAudientListCount(eRUserListType)
-{
-    return -1;
-}
-
-RResult RRoomControlMgrImp::getAudientList(std::list<RAudientInfo> &, eRUserListType)
-{
-    return nonsupport();
-}
+// The user and audience queries are in RRoomControlMgrUserQueries.cpp.
 
 RResult RRoomControlMgrImp::getRoomInfo(RRoomInfo &info)
 {

@@ -2,6 +2,7 @@
 
 #include "appbusiness/managers/shared/RRtcLoginProcess.h"
 #include "rtcbusiness/conference/RBeforeJoiningInfosProcess.h"
+#include "rtcbusiness/conference/RRtcAudiencesProcess.h"
 #include "rtcbusiness/conference/RRtcConferenceCtrlProcess.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/conference/RRtcConfigProcess.h"
@@ -84,6 +85,8 @@ RMessage::RMessageProcess *RRazUvodaMessageRouter::createProcess(const std::stri
         return new RRtcVTableProcess(ctrl);
     if (className == "RBeforeJoiningInfosProcess")
         return new RBeforeJoiningInfosProcess(ctrl);
+    if (className == "RRtcAudiencesProcess")
+        return new RRtcAudiencesProcess(ctrl);
     if (className == "RRtcLoginProcess")
         return new RAppBusiness::RRtcLoginProcess(ctrl);
     return new RRtcPlaceholderProcess(ctrl, className);

@@ -9,8 +9,10 @@
 #include "platform/corelib/RConfigDictionary.h"
 #include "platform/corelib/RLog.h"
 #include "platform/corelib/RThreadWrapper.h"
+#include "rtcbusiness/conference/RRtcAudiencemgrbusiness.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcConferenceEngine.h"
+#include "rtcbusiness/conference/RRtcGroupMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcAppConfig.h"
 #include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
@@ -269,6 +271,15 @@ void RRtcMasterControl::initSubbusiness()
     m_confStateMgr = std::make_unique<RRtcConfStateMgrBusiness>(config);
     m_subBusinesses.push_back(m_confStateMgr.get());
     m_terminalMgr->setConfStateManager(m_confStateMgr.get());
+    // The group and audience managers fill their seams.
+    m_groupMgrBusiness = std::make_unique<RRtcGroupMgrBusiness>(config);
+    m_subBusinesses.push_back(m_groupMgrBusiness.get());
+    RRtcGroupManagerSeam *noGroups = nullptr;
+    m_groupMgr.compare_exchange_strong(noGroups, m_groupMgrBusiness.get());
+    m_audienceMgrBusiness = std::make_unique<RRtcAudiencemgrbusiness>(config);
+    m_subBusinesses.push_back(m_audienceMgrBusiness.get());
+    RRtcAudienceManagerSeam *noAudience = nullptr;
+    m_audienceMgr.compare_exchange_strong(noAudience, m_audienceMgrBusiness.get());
     // The version-3 mode manager and the layout business fill the layout
     // topics' seams; a seam already set by its owner is kept.
     if (const ModeManagerMaker maker = s_modeManagerMaker.load()) {
@@ -312,6 +323,10 @@ void RRtcMasterControl::setConferenceEngine(RRtcConferenceEngine *engine)
         m_terminalMgr->setEngine(engine);
     if (m_confStateMgr)
         m_confStateMgr->setEngine(engine);
+    if (m_groupMgrBusiness)
+        m_groupMgrBusiness->setEngine(engine);
+    if (m_audienceMgrBusiness)
+        m_audienceMgrBusiness->setEngine(engine);
 }
 
 RRtcMasterControl::~RRtcMasterControl()

@@ -57,6 +57,8 @@ class LurmontBussiness;
 class RRtcBusinessConfig;
 class RRtcConferenceEngine;
 class RRtcTerminalMgrBusiness;
+class RRtcGroupMgrBusiness;
+class RRtcAudiencemgrbusiness;
 class RRtcExtenderManager;
 class RRtcGuiManagerFront;
 class RRtcLoginManagerFront;
@@ -541,6 +543,10 @@ public:
     // was installed first).
     RRtcConfStateMgrBusiness *getConfMgr() const { return m_confStateMgr.get(); }
     RRtcTerminalMgrBusiness *terminalMgrBusiness() const { return m_terminalMgr.get(); }
+    // The group and audience managers this hub made (each is also its seam
+    // unless another was installed first).
+    RRtcGroupMgrBusiness *groupMgrBusiness() const { return m_groupMgrBusiness.get(); }
+    RRtcAudiencemgrbusiness *audienceMgrBusiness() const { return m_audienceMgrBusiness.get(); }
     // The engine's conference calls (not owned; the engine bridge or a test
     // supplies them), else the one the meeting library installed; null:
     // every such call is refused.
@@ -660,6 +666,8 @@ private:
     std::unique_ptr<RRtcLivesMgrBusiness> m_livesMgr;
     std::unique_ptr<RRtcTerminalMgrBusiness> m_terminalMgr;
     std::unique_ptr<RRtcConfStateMgrBusiness> m_confStateMgr;
+    std::unique_ptr<RRtcGroupMgrBusiness> m_groupMgrBusiness;
+    std::unique_ptr<RRtcAudiencemgrbusiness> m_audienceMgrBusiness;
     std::unique_ptr<RRtcModeManagerSeam> m_modeManager;
     std::unique_ptr<LurmontBussiness> m_lurmontBusiness;
     // The engine bridge's video process, made first; the seam holds it

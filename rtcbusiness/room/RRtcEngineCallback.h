@@ -101,6 +101,16 @@ public:
     void renderFrame(int termId, int streamId, int mediaType, const VimoroRtc::VideoFrame &frame);
     void onShareMarkChanged(bool allowed);
 
+    // Groups and the audience (their own source file): the group events
+    // become the group topics' bus messages; the end of the own cascade
+    // membership goes straight to the audience manager.
+    void OnTermEnterGroup(const VimoroRtc::TermGroupInfo &info) override;
+    void OnTermLeaveGroup(const VimoroRtc::TermGroupInfo &info) override;
+    void onJoinGroup(int stermid, const VimoroRtc::GroupMeetingRoomInfo &room) override;
+    void OnRspGroupTerms(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
+                         const std::deque<VimoroRtc::OnceGroupTermsInfo> &groups) override;
+    void OnTermLeaveCAS(int termId, const VimoroRtc::ZQConferenceAbnormal &error) override;
+
 protected:
     // Asks the engine to start the meeting recording again; its result.
     virtual int restartRecording(const VimoroRtc::ZQConferenceCtrlMeetingRecord &parameters);

@@ -37,6 +37,18 @@ public:
     int ReqConfGroupMeetingRoomTerLists(const std::string &confDomain, std::int64_t confId,
                                         int groupId, int groupType) override;
     int EnableReqConfTermList() override;
+    // A terminal's video sources (the groups' source file).
+    int MuteVideo(std::uint32_t termId, const std::list<int> &sourceIds) override;
+    int UnMuteVideo(std::uint32_t termId, const std::list<int> &sourceIds) override;
+    // The group meeting rooms (their own source file).
+    int ReqConfGroupMeetingRoomsTerLists(
+        const std::list<VimoroRtc::GroupMeetingRoomInfo> &groups) override;
+    int SetTerJoinGroupMeetingRoom(
+        const VimoroRtc::ZQConferenceCtrlGroupMeetingRoomMove &request) override;
+    int CtrlTerExitGroupMeetingRoom(
+        const VimoroRtc::ZQConferenceCtrlExitGroupMeetingRoom &request) override;
+    int TermSelfExitGroupMeetingRoom(
+        const VimoroRtc::ZQConferenceCtrlSelfExitGroupMeetingRoom &request) override;
     int ReqZQConfStatus(int request) override;
     int LockConf(bool locked) override;
     int HandUp(bool up) override;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,6 +65,30 @@ struct LoggingControl : ZQ::IZentrolConferenceControl
                7;
     }
     int EnableReqConfTermList() override { return log.push_back("EnableReqConfTermList"), 7; }
+    int
+    SetTerJoinGroupMeetingRoom(const VimoroRtc::ZQConferenceCtrlGroupMeetingRoomMove &c) override
+    {
+        std::string moves;
+        for (const auto &m : c.moves)
+            moves += std::to_string(m.source.groupId) + ">" + std::to_string(m.target.groupId) +
+                     ":" + std::to_string(m.terms.size());
+        return log.push_back("SetTerJoinGroupMeetingRoom:" + std::to_string(c.value) + ":" + moves),
+               7;
+    }
+    int
+    CtrlTerExitGroupMeetingRoom(const VimoroRtc::ZQConferenceCtrlExitGroupMeetingRoom &c) override
+    {
+        return log.push_back("CtrlTerExitGroupMeetingRoom:" + std::to_string(c.value) + ":" +
+                             std::to_string(c.room.room_info.groupId)),
+               7;
+    }
+    int TermSelfExitGroupMeetingRoom(
+        const VimoroRtc::ZQConferenceCtrlSelfExitGroupMeetingRoom &c) override
+    {
+        return log.push_back("TermSelfExitGroupMeetingRoom:" + std::to_string(c.userid) + ":" +
+                             c.reason),
+               7;
+    }
     int LockConf(bool l) override { return log.push_back("LockConf:" + std::to_string(l)), 7; }
     int HandUp(bool u) override { return log.push_back("HandUp:" + std::to_string(u)), 7; }
     int RspWhoHandUp(const VimoroRtc::ZQConferenceCtrlRspWhoHandUp &c) override
@@ -128,6 +153,39 @@ TEST(ZQSdkConferenceEngine, CallsReachTheWrappers)
         {[&] { return engine.ReqConfGroupMeetingRoomTerLists("d", 5, 1, 1); },
          "ReqConfGroupMeetingRoomTerLists:1:1/1", true},
         {[&] { return engine.EnableReqConfTermList(); }, "EnableReqConfTermList", true},
+        {[&] {
+             VimoroRtc::GroupMeetingRoomInfo a, b;
+             a.groupId = 2;
+             b.groupId = 3;
+             b.groupType = 1;
+             return engine.ReqConfGroupMeetingRoomsTerLists({a, b});
+         },
+         "ReqConfGroupMeetingRoomTerLists:1:2/03/1", true},
+        {[&] {
+             VimoroRtc::ZQConferenceCtrlGroupMeetingRoomMove move;
+             move.value = 1;
+             VimoroRtc::GroupMeetingRoomMoveInfo m;
+             m.source.groupId = 1;
+             m.target.groupId = 2;
+             m.terms.resize(2);
+             move.moves.push_back(m);
+             return engine.SetTerJoinGroupMeetingRoom(move);
+         },
+         "SetTerJoinGroupMeetingRoom:1:1>2:2", true},
+        {[&] {
+             VimoroRtc::ZQConferenceCtrlExitGroupMeetingRoom out;
+             out.value = 1;
+             out.room.room_info.groupId = 4;
+             return engine.CtrlTerExitGroupMeetingRoom(out);
+         },
+         "CtrlTerExitGroupMeetingRoom:1:4", true},
+        {[&] {
+             VimoroRtc::ZQConferenceCtrlSelfExitGroupMeetingRoom exit;
+             exit.userid = 50;
+             std::snprintf(exit.reason, sizeof exit.reason, "%s", "existwaitgroup");
+             return engine.TermSelfExitGroupMeetingRoom(exit);
+         },
+         "TermSelfExitGroupMeetingRoom:50:existwaitgroup", true},
         {[&] { return engine.LockConf(true); }, "LockConf:1", true},
         {[&] { return engine.HandUp(true); }, "HandUp:1", true},
         {[&] { return engine.RspWhoHandUp(9, true); }, "RspWhoHandUp:1:9:1", true},

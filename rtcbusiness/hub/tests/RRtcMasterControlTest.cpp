@@ -7,7 +7,9 @@
 #include "messages/RAppConfigGroups_t.h"
 #include "messages/RSelectVideoOptions_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcAudiencemgrbusiness.h"
 #include "rtcbusiness/conference/RRtcConfStateMgrBusiness.h"
+#include "rtcbusiness/conference/RRtcGroupMgrBusiness.h"
 #include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcConfigMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcControl.h"
@@ -103,7 +105,7 @@ const std::set<std::string> &builtProcesses()
         "RRazuvodaRestfulProcess", "RRtcGroupProcess",
         "RRtcConfigProcess",       "RRtcGuiProcess",
         "RRtcSideEventProcess",    "RRtcLoginProcess",
-        "RRtcDeviceProcess"};
+        "RRtcDeviceProcess",       "RRtcAudiencesProcess"};
     return built;
 }
 
@@ -614,6 +616,8 @@ TEST(MasterControlLifeTest, SubBusinessesAreMadeInTheirOrder)
         ctrl.loginManager(),
         ctrl.terminalMgrBusiness(),
         ctrl.getConfMgr(),
+        ctrl.groupMgrBusiness(),
+        ctrl.audienceMgrBusiness(),
         dynamic_cast<Zq::RRtc::RRtcBusiness *>(ctrl.getLayoutBusiness())};
     EXPECT_EQ(ctrl.subBusinesses(), expected);
     // The layout topics reach the real layout business and mode manager.
@@ -622,6 +626,11 @@ TEST(MasterControlLifeTest, SubBusinessesAreMadeInTheirOrder)
     // The terminal-list manager is the terminal processes' seam.
     EXPECT_EQ(ctrl.getTermMgr(),
               static_cast<Zq::RRtc::RRtcTerminalManagerSeam *>(ctrl.terminalMgrBusiness()));
+    // The group and audience managers are their processes' seams.
+    EXPECT_EQ(ctrl.getGroupMgr(),
+              static_cast<Zq::RRtc::RRtcGroupManagerSeam *>(ctrl.groupMgrBusiness()));
+    EXPECT_EQ(ctrl.getAudiencemgrbusiness(),
+              static_cast<Zq::RRtc::RRtcAudienceManagerSeam *>(ctrl.audienceMgrBusiness()));
     for (Zq::RRtc::RRtcBusiness *b : ctrl.subBusinesses())
         EXPECT_EQ(b->masterCtrl(), &ctrl);
     EXPECT_NE(ctrl.getRRtcExtenderManager(), nullptr);
@@ -700,7 +709,7 @@ TEST(MasterControlLifeTest, TheControlCoreMakesTheFullHub)
     EXPECT_NE(ctrl->router(), nullptr);
     EXPECT_NE(ctrl->getConfigMgr(), nullptr);
     EXPECT_NE(ctrl->getPushMsgBusiness(), nullptr);
-    EXPECT_EQ(ctrl->subBusinesses().size(), 9u);
+    EXPECT_EQ(ctrl->subBusinesses().size(), 11u);
     const auto modes =
         ctrl->handleRMessage(request("zq:rmessage:endpoint:razuvoda:layout:layouts:modes", 0));
     EXPECT_EQ(modes.result.code, 100u);

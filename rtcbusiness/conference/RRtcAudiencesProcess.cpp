@@ -1,0 +1,99 @@
+#include "rtcbusiness/conference/RRtcAudiencesProcess.h"
+
+#include "messages/Lurmont_t.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/conference/RRtcAudiencemgrbusiness.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/rest/RRestfulThread.h"
+
+namespace Zq::RRtc {
+
+using RMessage::RMessageTool;
+
+namespace {
+
+bool isOneOf(const std::string &endpoint, std::initializer_list<const char *> endpoints)
+{
+    for (const char *one : endpoints)
+        if (endpoint == one)
+            return true;
+    return false;
+}
+
+slothjson::RMessageResponse_t nonsupport(const slothjson::RMessage_t &msg)
+{
+    return RMessageTool::make_code_response(msg, RMessage::eNonSupport, std::string());
+}
+
+} // namespace
+
+RRtcAudiencesProcess::RRtcAudiencesProcess(RRtcMasterControl *ctrl)
+    : RRtcRoutedProcess(ctrl, "RRtcAudiencesProcess")
+{}
+
+RRtcAudiencesProcess::~RRtcAudiencesProcess() = default;
+
+RRtcAudiencemgrbusiness *RRtcAudiencesProcess::manager() const
+{
+    RRtcMasterControl *ctrl = masterControl();
+    return ctrl ? ctrl->audienceMgrBusiness() : nullptr;
+}
+
+slothjson::RMessageResponse_t RRtcAudiencesProcess::queue(const slothjson::RMessage_t &msg)
+{
+    RRtcMasterControl *ctrl = masterControl();
+    RRestfulThread *rest = ctrl ? ctrl->getRestfulThread() : nullptr;
+    if (!rest || rest->addRequst(msg) != 0)
+        rtraceLog(3, "RRtcAudiencesProcess::{0} not queued", msg.header.endpoint);
+    return RMessageTool::noerror_result(msg);
+}
+
+slothjson::RMessageResponse_t RRtcAudiencesProcess::get(slothjson::RMessage_t *msg)
+{
+    const slothjson::RMessage_t req = msg ? *msg : slothjson::RMessage_t();
+    rtraceLog(2, "RRtcAudiencesProcess::get::{0}", req.header.endpoint);
+    RRtcAudiencemgrbusiness *mgr = manager();
+    if (!mgr)
+        return nonsupport(req);
+    if (req.header.endpoint == "audiences")
+        return mgr->getAudients(msg);
+    if (req.header.endpoint == "audiences:id:askforpresidiumstatus")
+        return mgr->getAudientsAskStatus(msg);
+    return nonsupport(req);
+}
+
+slothjson::RMessageResponse_t RRtcAudiencesProcess::update(slothjson::RMessage_t *msg)
+{
+    const slothjson::RMessage_t req = msg ? *msg : slothjson::RMessage_t();
+    const std::string &e = req.header.endpoint;
+    if (isOneOf(e, {"audiences:id:handup", "audiences:id:cancelhandup",
+                    "audiences:id:askforpresidiumstatus", "audiences:id:handup:master",
+                    "audiences:id:accepthandup:master"}))
+        return queue(req);
+    if (e == "audiences:id:layout:geometry") {
+        RRtcMasterControl *ctrl = masterControl();
+        if (RRtcSelectionThreadSeam *thread = ctrl ? ctrl->getVideoThread() : nullptr) {
+            slothjson::Lurmont_t layout;
+            slothjson::load_from_string(req.data, layout);
+            thread->setAudienceSelectVideo(layout, false);
+        }
+        return RMessageTool::noerror_result(req);
+    }
+    return nonsupport(req);
+}
+
+slothjson::RMessageResponse_t RRtcAudiencesProcess::remove(slothjson::RMessage_t *msg)
+{
+    const slothjson::RMessage_t req = msg ? *msg : slothjson::RMessage_t();
+    const std::string &e = req.header.endpoint;
+    if (e == "audiences:id:accepthandup:master")
+        return queue(req);
+    if (e == "audiences:id") {
+        RRtcAudiencemgrbusiness *mgr = manager();
+        return mgr ? mgr->AudienceLeave(msg) : nonsupport(req);
+    }
+    return nonsupport(req);
+}
+
+} // namespace Zq::RRtc

@@ -1,0 +1,273 @@
+// The terminal-list manager's video states: the terminal-level state and
+// the state of each video source of every terminal, the own terminal's
+// camera changes told to the engine, and the layout roles that follow the
+// speaker's and the own terminal's video.
+
+#include "messages/RDeviceStateOptions_t.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/cache/RRazUvodaItem.h"
+#include "rtcbusiness/conference/RRtcConferenceEngine.h"
+#include "rtcbusiness/conference/RRtcTerminalMgrBusiness.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+
+#include <list>
+
+namespace Zq::RRtc {
+
+using RMessage::RMessageTool;
+
+namespace {
+
+// The camera's status class of the engine's running-status notice.
+constexpr int kCameraStatus = 4;
+constexpr int kInMeeting = 2;
+
+std::list<int> listOf(const std::vector<int> &ids)
+{
+    return std::list<int>(ids.begin(), ids.end());
+}
+
+// Another terminal's camera is the chair's or a co-host's to switch.
+bool mayDriveCamera(RRazUvodaCache *c, std::uint32_t termId)
+{
+    return termId == c->selectConfTermIdByType(Zq::eTerminalType_Own) || c->isMaster() ||
+           RRtcPluginMgr::instance()->getIsChariAndCo();
+}
+
+} // namespace
+
+int RRtcTerminalMgrBusiness::itemVideoStateChanged(slothjson::RMessage_t *msg)
+{
+    RRazUvodaCache *c = cache();
+    slothjson::RDeviceStateOptions_t body;
+    if (!msg || !c || !slothjson::load_from_string(msg->data, body))
+        return -1;
+    const auto termId = static_cast<std::uint32_t>(body.termid);
+    const int state = body.state;
+    const std::list<int> vids = listOf(body.videoids);
+    int result = -1;
+    Zq::RRazUvodaItemState st = c->termState(termId);
+    if (msg->header.from == "client") {
+        if (!mayDriveCamera(c, termId)) {
+            rtraceLog(2, "RRtcTerminalMgrBusiness::itemVideoStateChanged:notmaster:termId:{0}",
+                      termId);
+            return -1;
+        }
+        if (state == Zq::NoDevice) {
+            result = engine()->RunningStatusNotify(kCameraStatus, 0, "unExist");
+        } else if (state == Zq::Open) {
+            result = engine()->UnMuteVideo(termId, vids);
+        } else {
+            if (st.videoDev() == Zq::VideoDev_None) {
+                result = engine()->RunningStatusNotify(kCameraStatus, 1, "Exist");
+                c->changeTermState(termId, st);
+            }
+            if (!vids.empty())
+                result = engine()->MuteVideo(termId, vids);
+        }
+    } else {
+        result = 0;
+    }
+    if (result != 0)
+        return -1;
+    Zq::RRazUvodaItemState st2 = c->termState(termId);
+    if (termId == c->selectConfTermIdByType(Zq::eTerminalType_Own))
+        c->updateVideosStates(state, vids);
+    st2.updateVideosStates(state, vids);
+    if (state == Zq::NoDevice)
+        for (int id : vids)
+            st2.setVideoDev(id, Zq::VideoDev_None);
+    rtraceLog(2, "RRtcTerminalMgrBusiness::itemVideoStateChanged:itemId:{0},termInfo:{1}", termId,
+              st2.toString());
+    result = c->changeTermState(termId, st2);
+    updateLayoutSpeakerAndLocal(termId, st2);
+    return result;
+}
+
+slothjson::RMessageResponse_t
+RRtcTerminalMgrBusiness::itemVideoStateChanged_multiVideo(slothjson::RMessage_t *msg)
+{
+    const slothjson::RMessage_t req = msg ? *msg : slothjson::RMessage_t();
+    RRazUvodaCache *c = cache();
+    slothjson::RDeviceStateOptions_t opt;
+    if (!c || !slothjson::load_from_string(req.data, opt))
+        return RMessageTool::paramerror_result(req);
+    if (opt.termid == 0)
+        return RMessageTool::invalid_terminal_result(req);
+    const auto termId = static_cast<std::uint32_t>(opt.termid);
+    const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    const int newState = opt.state;
+    Zq::RRazUvodaItemState st = c->termState(termId);
+    std::list<int> collected;
+    for (int srcId : opt.videoids) {
+        rtraceLog(2, "RRtcControl itemVideoStateChanged_multiVideo: srcId:{0},videostate:{1}",
+                  srcId, st.videoState(srcId));
+        if (st.videoState(srcId) != newState) {
+            st.setVideoState(srcId, newState);
+            rtraceLog(2, "RRtcControl itemVideoStateChanged_multiVideo: srcId:{0}", srcId);
+        }
+        collected.push_back(srcId);
+    }
+    if (termId == own || req.header.from != "rtcengine") {
+        if (collected.empty())
+            return RMessageTool::paramerror_result(req);
+        if (RMessageTool::from_user(req) && !mayDriveCamera(c, termId))
+            return RMessageTool::notmaster_result(req);
+        if (itemVideoStateChanged_multiVideo(opt) == 0)
+            return RMessageTool::noerror_result(req);
+        std::string data;
+        slothjson::dump_to_string(opt, data);
+        return RMessageTool::make_error_response(req, RMessage::eRtcEngine, 1,
+                                                 "UnMuteVideo or MuteVideo err", data);
+    }
+    // Another terminal's change, reported by the engine: the cache only.
+    for (int srcId : st.videoSrcIds())
+        rtraceLog(2,
+                  "RRtcTerminalMgrBusiness::itemVideoStateChanged:itemId:{0},srcId:{1},state:{2}",
+                  termId, srcId, st.videoState(srcId));
+    c->changeTermState(termId, st);
+    updateLayoutSpeakerAndLocal(termId, st);
+    return RMessageTool::noerror_result(req);
+}
+
+int RRtcTerminalMgrBusiness::itemVideoStateChanged_multiVideo(
+    const slothjson::RDeviceStateOptions_t &opt)
+{
+    RRazUvodaCache *c = cache();
+    const auto termId = static_cast<std::uint32_t>(opt.termid);
+    const int state = opt.state;
+    if (!c || termId == 0)
+        return -1;
+    const bool own = termId == c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    const bool inMeeting = c->selectConfActivity() == kInMeeting;
+    int result = -1;
+    Zq::RRazUvodaItemState st = c->termState(termId);
+    std::list<int> changed;
+    for (int srcId : opt.videoids) {
+        rtraceLog(1,
+                  "RRtcTerminalMgrBusiness::itemVideoStateChanged_multiVideo:srcId:{0},state:{1},"
+                  "new:{2}",
+                  srcId, st.videoState(srcId), state);
+        if (st.videoState(srcId) != state && srcId >= 0) {
+            st.setVideoState(srcId, state);
+            changed.push_back(srcId);
+        }
+    }
+    // The own state goes into the cache once the engine has taken it.
+    auto storeOwn = [&] {
+        if (!own)
+            return;
+        c->updateVideosStates(state, changed);
+        result = c->changeTermState(termId, st);
+        updateLayoutSpeakerAndLocal(termId, st);
+    };
+    if (state == Zq::NoDevice) {
+        if (own)
+            result = engine()->RunningStatusNotify(kCameraStatus, 0, "unExist");
+        st.setVideoState(Zq::NoDevice);
+    } else {
+        if (own)
+            result = engine()->RunningStatusNotify(kCameraStatus, 1, "Exist");
+        if (state == Zq::Open) {
+            if (inMeeting) {
+                if (changed.empty())
+                    changed.push_back(0);
+                st.setVideoState(Zq::Open);
+                result = engine()->UnMuteVideo(termId, changed);
+            }
+        } else if (!changed.empty()) {
+            if (inMeeting) {
+                st.setVideoState(Zq::Closed);
+                result = engine()->MuteVideo(termId, changed);
+            }
+        } else {
+            changed.push_back(0);
+            st.setVideoState(Zq::Closed);
+            result = engine()->MuteVideo(termId, changed);
+        }
+    }
+    rtraceLog(2, "RRtcTerminalMgrBusiness::itemVideoStateChanged_multiVideo:termId:{0},result:{1}",
+              termId, result);
+    // A refused request writes nothing: the cache keeps what the engine has.
+    if (result != 0)
+        return -1;
+    storeOwn();
+    return result;
+}
+
+int RRtcTerminalMgrBusiness::localItemMuteVideo()
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return -1;
+    const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
+    Zq::RRazUvodaItemState st = c->termState(own);
+    std::list<int> collected;
+    for (int srcId : c->selectVideoSrcIds()) {
+        if (st.videoState(srcId) == Zq::Open) {
+            st.setVideoDev(srcId, Zq::VideoDev_Present);
+            collected.push_back(srcId);
+        }
+    }
+    c->changeTermState(own, st);
+    return engine()->MuteVideo(own, collected);
+}
+
+void RRtcTerminalMgrBusiness::updateLayoutSpeakerAndLocal(std::uint32_t termId,
+                                                          const Zq::RRazUvodaItemState &state)
+{
+    RRazUvodaCache *c = cache();
+    if (!c || termId == 0)
+        return;
+    const bool shown =
+        !c->isFilterNoVideo() || state.videoState(state.selectPrimryVideoId()) == Zq::Open;
+    if (termId == c->selectConfTermIdByType(Zq::eTerminalType_Speaker))
+        c->updateConfTermIdByType(Zq::eTerminalType_SpeakerShown, shown ? termId : 0);
+    if (termId == c->selectConfTermIdByType(Zq::eTerminalType_Own)) {
+        if (!shown)
+            rtraceLog(2, "updateLayoutSpeakerAndLocal:termId:{0}", 0);
+        c->updateConfTermIdByType(Zq::eTerminalType_OwnShown, shown ? termId : 0);
+    }
+}
+
+void RRtcTerminalMgrBusiness::updateLocalPri(int videoId, int pri)
+{
+    RRazUvodaCache *c = cache();
+    const std::uint32_t own = c ? c->selectConfTermIdByType(Zq::eTerminalType_Own) : 0;
+    if (own == 0)
+        return;
+    Zq::RRazUvodaItemState st = c->termState(own);
+    st.setVideoPrimry(videoId, pri);
+    c->changeTermState(own, st);
+}
+
+int RRtcTerminalMgrBusiness::updateLocalVideos(const slothjson::RDevices_t &devs)
+{
+    RRazUvodaCache *c = cache();
+    const std::uint32_t own = c ? c->selectConfTermIdByType(Zq::eTerminalType_Own) : 0;
+    if (own == 0)
+        return -1;
+    Zq::RRazUvodaItemState st = c->termState(own);
+    st.setVideos(devs.devices);
+    c->changeTermState(own, st);
+    return 0;
+}
+
+int RRtcTerminalMgrBusiness::applyTermVideos(const slothjson::RTermDevices_t &devices, bool removal)
+{
+    RRazUvodaCache *c = cache();
+    if (!c || devices.termid < 1)
+        return -1;
+    const auto termId = static_cast<std::uint32_t>(devices.termid);
+    Zq::RRazUvodaItemState st = c->termState(termId);
+    st.setVideos(devices.devices);
+    if (removal && devices.devices.empty())
+        st.setVideoState(Zq::NoDevice);
+    c->changeTermState(termId, st);
+    updateLayoutSpeakerAndLocal(termId, st);
+    return 0;
+}
+
+} // namespace Zq::RRtc

@@ -1,0 +1,149 @@
+// The conference after a facade join over the real engine, the local HTTPS
+// service and the loopback call server: the peers the call server adds are
+// the facade's user list, and the waiting area's admission through the main
+// room reaches the group manager, which asks the engine for the room.
+
+#include "rtcbusiness/facade/tests/FacadeFixture.h"
+
+#include "platform/callserver/LoopbackFostrel.h"
+#include "platform/callserver/LoopbackRecorder.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "testsupport/HttpServer.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+
+using facadetest::RecordingRoom;
+using rudvane::RResult;
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+
+namespace {
+
+std::string joinAnswer()
+{
+    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
+        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
+        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
+        "level": 0}})";
+}
+
+constexpr std::chrono::seconds kLimit{30};
+
+class ConferenceLoopback : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        IFOSTREL::LoopbackRecorder::setEnabled(true);
+        std::ofstream(m_dir.filePath("zqengine.ini").toStdString())
+            << "[restful]\ncaFile=" << m_server.caCertificateFile() << "\n";
+        ::setenv("QUENLOR_APP_DIR", m_dir.path().toLocal8Bit().constData(), 1);
+        m_server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinAnswer()));
+        facade = createCorvendEngine();
+        rudvane::RInitInfo info;
+        info.appId = "app";
+        info.domains = m_server.baseUrl();
+        info.logDir = m_dir.filePath("logs").toStdString();
+        info.token = "probe-token";
+        info.userId = 5001;
+        const RResult init = facade->init(info);
+        ASSERT_TRUE(init.bSuccess) << init.iErrorCode << " " << init.strErrorReason;
+        facade->getRoomControlMgr()->setCallBack(&room);
+    }
+    void TearDown() override
+    {
+        destroyCorvendEngine();
+        ::unsetenv("QUENLOR_APP_DIR");
+        IFOSTREL::LoopbackRecorder::setEnabled(false);
+    }
+    RResult startJoin()
+    {
+        rudvane::RRoomConfiguration config;
+        config.userId = 5001;
+        config.userName = "me";
+        config.domains = m_server.baseUrl();
+        return facade->joinRoom("token", "8001", config);
+    }
+    static Zq::RRtc::RRazUvodaCache *cache()
+    {
+        return rudvane::RRazUvodasEngineImp::instance()->masterCtrl()->cache();
+    }
+    std::vector<int> userIds()
+    {
+        std::list<rudvane::RUserInfo> list;
+        const RResult r =
+            facade->getRoomControlMgr()->getUserList(list, static_cast<rudvane::eRUserListType>(0));
+        EXPECT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+        std::vector<int> ids;
+        for (const auto &u : list)
+            ids.push_back(u.userId);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    QTemporaryDir m_dir;
+    HttpServer m_server{HttpServer::Mode::Https};
+    RecordingRoom room;
+    rudvane::RRazUvodaEngine *facade = nullptr;
+};
+
+} // namespace
+
+TEST_F(ConferenceLoopback, ThePeersOfTheCallAreTheFacadesUsers)
+{
+    const RResult r = startJoin();
+    ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+    ASSERT_TRUE(room.waitFor("join"));
+    ASSERT_TRUE(room.last("join").result.bSuccess);
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    // The engine's report of a new terminal reaches the conference cache
+    // (on the engine's thread) before the facade's join callback, which the
+    // facade delivers from its own queue afterwards.
+    mc->addBot(6001, "Bob");
+    ASSERT_TRUE(room.waitFor("userJoin"));
+    std::vector<int> ids = userIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 6001), ids.end());
+    mc->addBot(6002, "Cid");
+    ASSERT_TRUE(room.waitFor("userJoin", 2));
+    ids = userIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 6002), ids.end());
+
+    rudvane::RUserInfo bob;
+    ASSERT_TRUE(facade->getRoomControlMgr()->getUserInfo(bob, 6001).bSuccess);
+    EXPECT_EQ(bob.userName, "Bob");
+    EXPECT_TRUE(bob.isOnLine);
+}
+
+TEST_F(ConferenceLoopback, AdmissionFromTheWaitingAreaThroughTheMainRoom)
+{
+    // The call server holds this terminal in the waiting area until it is
+    // admitted through the main room (group 0).
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr) << "the engine makes its call client when it starts";
+    mc->setJoinAnswer(IFOSTREL::LoopbackFostrel::JoinAnswer::Wait);
+    const RResult r = startJoin();
+    ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+    ASSERT_TRUE(mc->waitFor("ReqJoinConf", 1, kLimit));
+    ASSERT_TRUE(mc->drain(kLimit));
+    const int statusAsked = mc->count("ReqZQConfStatus");
+    mc->admitThroughGroupRoom(0, 0, "main");
+    // The group manager brings the own terminal in muted and asks for the
+    // conference's status and terminal list.
+    ASSERT_TRUE(mc->waitFor("ReqZQConfStatus", statusAsked + 1, kLimit));
+    EXPECT_TRUE(cache()->isFromGroup());
+    EXPECT_EQ(cache()->selectConfTermIdByType(Zq::eTerminalType_Own),
+              static_cast<std::uint32_t>(mc->ownTermId()));
+}

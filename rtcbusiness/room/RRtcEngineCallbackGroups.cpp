@@ -1,0 +1,139 @@
+// The engine callback's group and cascade events.
+
+#include "messages/RGroupMeetingRoomInfo_t.h"
+#include "messages/RGroupTermList_t.h"
+#include "messages/RJoinGroupReq_t.h"
+#include "messages/RStateError_t.h"
+#include "messages/RTermGroupInfo_t.h"
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/conference/RRtcAudiencemgrbusiness.h"
+#include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/engine/RRtcEngineMsgTool.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/room/RRtcEngineCallback.h"
+
+namespace Zq::RRtc {
+
+using RMessage::RMessageTool;
+
+namespace {
+
+const char kGroup[] = "group";
+
+template <typename T> std::string encodedBody(const T &record)
+{
+    std::string text;
+    slothjson::dump_to_string(record, text);
+    return text;
+}
+
+slothjson::RGroupMeetingRoomInfo_t groupRoomInfo(const VimoroRtc::GroupMeetingRoomInfo &room)
+{
+    slothjson::RGroupMeetingRoomInfo_t out;
+    out.confDomain = room.roomText;
+    out.confId = std::to_string(room.confId);
+    out.groupId = static_cast<unsigned>(room.groupId);
+    out.groupType = static_cast<unsigned>(room.groupType);
+    out.groupName = room.groupName;
+    return out;
+}
+
+// The engine names the member's room by its id, type and name only.
+slothjson::RTermGroupInfo_t termGroupInfo(const VimoroRtc::TermGroupInfo &info)
+{
+    slothjson::RTermGroupInfo_t out;
+    out.termInfo.suid = info.suid;
+    out.termInfo.termName = info.tername;
+    out.termInfo.userDomain = info.userDomain;
+    out.userGroup.groupId = static_cast<unsigned>(info.gmrid);
+    out.userGroup.groupType = static_cast<unsigned>(info.gmrtype);
+    out.userGroup.groupName = info.gmrname;
+    return out;
+}
+
+// The group topics take engine reports only from the engine itself: they are
+// handed to the master control's own entry, where "rtcengine" stays the
+// sender (the control core's entry is the outside one, which stamps it
+// "client").
+void postInside(RRtcControl *control, const char *endpoint, int action, const std::string &data)
+{
+    RRtcMasterControl *ctrl = control ? control->masterCtrl() : nullptr;
+    if (!ctrl)
+        return;
+    ctrl->handleRMessage(RMessageTool::make_msg(
+        RMessageTool::make_msg_header(kGroup, endpoint, "razuvoda", "rtcengine", 0, action), data));
+}
+
+} // namespace
+
+void RRtcEngineCallback::OnTermEnterGroup(const VimoroRtc::TermGroupInfo &info)
+{
+    const slothjson::RTermGroupInfo_t body = termGroupInfo(info);
+    rtraceLog(2,
+              "RRtcEngineCallback::OnTermEnterGroup:suid:{0}, ternName:{1}, userDomain:{2}, "
+              "groupId:{3},confId:{4}, confDomain:{5}",
+              body.termInfo.suid, body.termInfo.termName, body.termInfo.userDomain,
+              body.userGroup.groupId, body.userGroup.confId, body.userGroup.confDomain);
+    postInside(m_control, "groups:id:terminal", 1, encodedBody(body));
+}
+
+void RRtcEngineCallback::OnTermLeaveGroup(const VimoroRtc::TermGroupInfo &info)
+{
+    const slothjson::RTermGroupInfo_t body = termGroupInfo(info);
+    rtraceLog(2,
+              "RRtcEngineCallback::OnTermLeaveGroup:suid:{0}, ternName:{1}, userDomain:{2}, "
+              "groupType:{3},confId:{4}, confDomain:{5}",
+              body.termInfo.suid, body.termInfo.termName, body.termInfo.userDomain,
+              body.userGroup.groupType, body.userGroup.confId, body.userGroup.confDomain);
+    postInside(m_control, "groups:id:terminal", 2, encodedBody(body));
+}
+
+void RRtcEngineCallback::onJoinGroup(int stermid, const VimoroRtc::GroupMeetingRoomInfo &room)
+{
+    slothjson::RJoinGroupReq_t body;
+    body.stermid = stermid;
+    body.groupInfo = groupRoomInfo(room);
+    postInside(m_control, "groups:id", 1, encodedBody(body));
+}
+
+void RRtcEngineCallback::OnRspGroupTerms(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
+                                         const std::deque<VimoroRtc::OnceGroupTermsInfo> &groups)
+{
+    rtraceLog(2, "RRtcEngineCallback::OnRspGroupTerms isok:{0}, error:{1}, groupTermInfoSize:{2}",
+              ok, error.errorcode, groups.size());
+    slothjson::RGroupTermList_t body;
+    body.result.isok = ok;
+    body.result.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
+    for (const auto &group : groups) {
+        slothjson::RGroupTermsInfo_t entry;
+        entry.userGroup = groupRoomInfo(group.room_info);
+        for (const auto &term : group.terms) {
+            slothjson::RTermOnlyInfo_t member;
+            member.suid = term.userid;
+            member.termName = term.tername;
+            member.userDomain = term.userdomain;
+            entry.termInfos.push_back(member);
+        }
+        body.groupList.push_back(entry);
+    }
+    postInside(m_control, "groups", 1, encodedBody(body));
+}
+
+void RRtcEngineCallback::OnTermLeaveCAS(int termId, const VimoroRtc::ZQConferenceAbnormal &error)
+{
+    RRtcMasterControl *ctrl = m_control ? m_control->masterCtrl() : nullptr;
+    if (!ctrl)
+        return;
+    slothjson::RStateError_t body;
+    body.istate = termId;
+    body.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
+    slothjson::RMessage_t msg = RMessageTool::make_msg(
+        RMessageTool::make_msg_header("audiences", "audiences:id", "razuvoda", "rtcengine", 0, 2),
+        encodedBody(body));
+    // The audience manager decides whether it is the own membership.
+    if (RRtcAudiencemgrbusiness *audience = ctrl->audienceMgrBusiness())
+        audience->AudienceLeave(&msg);
+}
+
+} // namespace Zq::RRtc

@@ -1,0 +1,108 @@
+// The engine callback's group and cascade events reach the group topics and
+// the audience manager of the control core as the engine's reports (the
+// group topics refuse them from anyone else), and through them the cache.
+
+#include "messages/RRtcRspJoinCASConf_t.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/cache/RRazUvodaItemState.h"
+#include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/room/RRtcEngineCallback.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Zq::RRtc;
+
+class EngineGroups : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        control = std::make_unique<RRtcControl>();
+        callback = dynamic_cast<RRtcEngineCallback *>(control->engineCallback());
+        ASSERT_NE(callback, nullptr);
+        ASSERT_NE(cache(), nullptr);
+        Zq::RRazUvodaItemState state;
+        state.setSuid(77);
+        state.setTerId(7);
+        state.setOnline(true);
+        control->addItem(state);
+    }
+    void TearDown() override { control.reset(); }
+    RRazUvodaCache *cache() { return control->masterCtrl()->cache(); }
+    bool lists(int groupId, int suid)
+    {
+        const std::list<int> m = cache()->selectTermSuidList(groupId);
+        return std::find(m.begin(), m.end(), suid) != m.end();
+    }
+
+    std::unique_ptr<RRtcControl> control;
+    RRtcEngineCallback *callback = nullptr;
+};
+
+TEST_F(EngineGroups, MembersEnteringAndLeavingRoomsReachTheGroups)
+{
+    VimoroRtc::TermGroupInfo info;
+    info.gmrid = 3;
+    info.gmrtype = 0;
+    info.gmrname = "room three";
+    info.suid = 77;
+    info.tername = "peer";
+    info.userDomain = "d.example";
+    callback->OnTermEnterGroup(info);
+    EXPECT_TRUE(lists(3, 77));
+    EXPECT_EQ(cache()->selectGroupItem(3).groupName(), "room three");
+
+    callback->OnTermLeaveGroup(info);
+    EXPECT_FALSE(lists(3, 77));
+}
+
+TEST_F(EngineGroups, TheGroupListAndTheOwnJoinReachTheGroups)
+{
+    VimoroRtc::OnceGroupTermsInfo waiting;
+    waiting.room_info.groupId = 1;
+    waiting.room_info.groupType = 1;
+    waiting.room_info.confId = 42;
+    waiting.room_info.roomText = "conf.example";
+    VimoroRtc::TermOnlyInfo member;
+    member.userid = 88;
+    member.tername = "guest";
+    waiting.terms.push_back(member);
+    VimoroRtc::ZQConferenceAbnormal none;
+    callback->OnRspGroupTerms(true, none, {waiting});
+    EXPECT_TRUE(lists(1, 88));
+    EXPECT_EQ(cache()->selectGroupItem(1).confId(), "42");
+    EXPECT_EQ(cache()->waitItemState(88).nickName(), "guest");
+    // A refused list changes nothing.
+    callback->OnRspGroupTerms(false, none, {});
+    EXPECT_TRUE(lists(1, 88));
+
+    VimoroRtc::GroupMeetingRoomInfo room;
+    room.groupId = 5;
+    room.groupType = 2;
+    callback->onJoinGroup(7, room);
+    EXPECT_TRUE(lists(5, 77));
+}
+
+TEST_F(EngineGroups, TheEndOfTheOwnCascadeMembershipIsTheAudienceManagers)
+{
+    slothjson::RRtcRspJoinCASConf_t joined;
+    joined.stermid = 44;
+    cache()->updateAudienceRspJoinCASConf(joined);
+    cache()->updateConfActivity(2);
+    VimoroRtc::ZQConferenceAbnormal error;
+    callback->OnTermLeaveCAS(45, error);
+    EXPECT_EQ(cache()->selectConfActivity(), 2);
+    callback->OnTermLeaveCAS(44, error);
+    EXPECT_EQ(cache()->selectConfActivity(), 3);
+}
+
+} // namespace
