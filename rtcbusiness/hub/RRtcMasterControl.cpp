@@ -285,6 +285,7 @@ void RRtcMasterControl::initSubbusiness()
     if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed()) {
         m_audioManager = bridge->createAudioManager(config);
         m_cameraManager = bridge->createCameraManager(config);
+        m_videoDeviceManager = bridge->createVideoDeviceManager(config);
     }
 }
 
@@ -357,6 +358,7 @@ RRtcMasterControl::~RRtcMasterControl()
     m_loginFront.reset();
     RRtcTerminalManagerSeam *terms = m_terminalMgr.get();
     m_termMgr.compare_exchange_strong(terms, nullptr);
+    m_videoDeviceManager.reset();
     m_cameraManager.reset();
     m_audioManager.reset();
     m_confStateMgr.reset();

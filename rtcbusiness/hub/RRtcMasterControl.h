@@ -563,6 +563,8 @@ public:
     void setAudioManager(RRtcAudioManagerSeam *mgr) { m_audioMgr.store(mgr); }
     // The local cameras' manager the engine bridge made; null without one.
     RRtcCameraManagerSeam *cameraManagerBusiness() const { return m_cameraManager.get(); }
+    // The video capture-device manager the engine bridge made; null without one.
+    RRtcBusiness *videoDeviceManagerBusiness() const { return m_videoDeviceManager.get(); }
     // The audience manager (not owned), supplied by its own part.
     RRtcAudienceManagerSeam *getAudiencemgrbusiness() const { return m_audienceMgr.load(); }
     void setAudienceManager(RRtcAudienceManagerSeam *mgr) { m_audienceMgr.store(mgr); }
@@ -667,6 +669,7 @@ private:
     std::unique_ptr<RRtcVideoProcessSeam> m_ownVideoProcess;
     std::unique_ptr<RRtcAudioManagerSeam> m_audioManager;
     std::unique_ptr<RRtcCameraManagerSeam> m_cameraManager;
+    std::unique_ptr<RRtcBusiness> m_videoDeviceManager;
     std::atomic<RRtcConferenceEngine *> m_conferenceEngine{nullptr};
     std::list<RRtcBusiness *> m_subBusinesses;
     std::unique_ptr<RRtcPushMsgBusiness> m_pushBusiness;
