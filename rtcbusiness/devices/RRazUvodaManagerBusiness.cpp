@@ -41,6 +41,19 @@ std::string textOf(const char *field, std::size_t size)
     return std::string(field, strnlen(field, size));
 }
 
+// The engine wrapper once the control core made it; never made here.
+ZQ::IZentrolConference *conferenceOf()
+{
+    ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
+    return sdk ? sdk->ConferenceInterface() : nullptr;
+}
+
+ZQ::IZQVideoDeviceManager *videoDevicesOf()
+{
+    ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
+    return sdk ? sdk->sdkVideoManger() : nullptr;
+}
+
 VimoroRtc::ZQSourceInfo sourceOf(const slothjson::RDevice_t &device)
 {
     VimoroRtc::ZQSourceInfo info;
@@ -88,18 +101,16 @@ int RRazUvodaManagerBusiness::cameraPriorityChanged(const slothjson::RDevices_t 
 
 int RRazUvodaManagerBusiness::openDev(const slothjson::RVideoOptions_t &options)
 {
-    ZQ::ZQSdk *sdk = ZQ::ZQSdk::instance();
-    ZQ::IZQVideoDeviceManager *devices = sdk->sdkVideoManger();
-    if (!sdk->ConferenceInterface() || !devices)
+    ZQ::IZQVideoDeviceManager *devices = videoDevicesOf();
+    if (!conferenceOf() || !devices)
         return -1;
     return devices->openDevice(options.video.options.uniqename, streamOf(options.video));
 }
 
 int RRazUvodaManagerBusiness::closeDev(const slothjson::RVideoOptions_t &options)
 {
-    ZQ::ZQSdk *sdk = ZQ::ZQSdk::instance();
-    ZQ::IZQVideoDeviceManager *devices = sdk->sdkVideoManger();
-    if (!sdk->ConferenceInterface() || !devices)
+    ZQ::IZQVideoDeviceManager *devices = videoDevicesOf();
+    if (!conferenceOf() || !devices)
         return -1;
     return devices->closeDevice(options.video.options.uniqename, streamOf(options.video));
 }
@@ -152,8 +163,7 @@ int RRazUvodaManagerBusiness::videoDeviceremove(const slothjson::RMessage_t &msg
     RRazUvodaCache *c = cache();
     if (!c)
         return RMessage::eParamError;
-    ZQ::ZQSdk *sdk = ZQ::ZQSdk::instance();
-    ZQ::IZentrolConference *conference = sdk->ConferenceInterface();
+    ZQ::IZentrolConference *conference = conferenceOf();
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
 
     // An open camera is stopped for the conference; its capture closes once
@@ -170,7 +180,7 @@ int RRazUvodaManagerBusiness::videoDeviceremove(const slothjson::RMessage_t &msg
 
     const int activity = c->selectConfActivity();
     if (removed.type == 42 && activity != 1 && activity != 2) {
-        ZQ::IZQVideoDeviceManager *devices = sdk->sdkVideoManger();
+        ZQ::IZQVideoDeviceManager *devices = videoDevicesOf();
         const int answer = devices ? devices->removeDevice(removed.options.uniqename) : -1;
         if (answer != 0) {
             rtraceLog(3, "RRazUvodaManagerBusiness::videoDeviceremove: the engine kept {0}: {1}",
@@ -210,7 +220,7 @@ void RRazUvodaManagerBusiness::notifyAllVideoSource()
     if (c)
         for (const slothjson::RDevice_t &d : c->selectVideoDevices().devices)
             all.push_back(sourceOf(d));
-    if (ZQ::IZentrolConference *conference = ZQ::ZQSdk::instance()->ConferenceInterface())
+    if (ZQ::IZentrolConference *conference = conferenceOf())
         conference->AddNewVideoSource(all, all);
 }
 
@@ -220,7 +230,7 @@ void RRazUvodaManagerBusiness::notifySingleVidoeSourceAdd(const slothjson::RDevi
     std::list<VimoroRtc::ZQSourceInfo> sources;
     for (const slothjson::RDevice_t &d : all.devices)
         sources.push_back(sourceOf(d));
-    if (ZQ::IZentrolConference *conference = ZQ::ZQSdk::instance()->ConferenceInterface())
+    if (ZQ::IZentrolConference *conference = conferenceOf())
         conference->AddNewVideoSource({sourceOf(device)}, sources);
 }
 
@@ -230,7 +240,7 @@ int RRazUvodaManagerBusiness::notifySingleVidoeSourceRemove(const slothjson::RDe
     std::list<VimoroRtc::ZQSourceInfo> sources;
     for (const slothjson::RDevice_t &d : all.devices)
         sources.push_back(sourceOf(d));
-    ZQ::IZentrolConference *conference = ZQ::ZQSdk::instance()->ConferenceInterface();
+    ZQ::IZentrolConference *conference = conferenceOf();
     return conference ? conference->RemoveNewVideoSource({sourceOf(device)}, sources) : -1;
 }
 
@@ -247,20 +257,20 @@ void RRazUvodaManagerBusiness::sendVideoChange(int action)
 
 void RRazUvodaManagerBusiness::followEngineDevices()
 {
-    if (m_deviceNotices.connected())
+    ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
+    if (!sdk || m_deviceNotices.connected())
         return;
     std::weak_ptr<Target> target = m_target;
-    m_deviceNotices =
-        ZQ::ZQSdk::instance()->getRtcEngineSignals()->sigVideoDeviceStateChanged.connect(
-            [target](VimoroRtc::ZQVideoDevInfo info, VimoroRtc::ZQVideoDeviceType,
-                     VimoroRtc::ZQVideoDeviceState state) {
-                const std::shared_ptr<Target> t = target.lock();
-                if (!t)
-                    return;
-                RMutexLocker hold(t->lock);
-                if (t->business)
-                    t->business->onVideoDeviceStateChanged(info, state);
-            });
+    m_deviceNotices = sdk->getRtcEngineSignals()->sigVideoDeviceStateChanged.connect(
+        [target](VimoroRtc::ZQVideoDevInfo info, VimoroRtc::ZQVideoDeviceType,
+                 VimoroRtc::ZQVideoDeviceState state) {
+            const std::shared_ptr<Target> t = target.lock();
+            if (!t)
+                return;
+            RMutexLocker hold(t->lock);
+            if (t->business)
+                t->business->onVideoDeviceStateChanged(info, state);
+        });
 }
 
 void RRazUvodaManagerBusiness::onVideoDeviceStateChanged(const VimoroRtc::ZQVideoDevInfo &info,

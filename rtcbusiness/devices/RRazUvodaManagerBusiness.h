@@ -36,7 +36,8 @@ public:
     void init();
     std::string sign() override;
     int cameraPriorityChanged(const slothjson::RDevices_t &devices);
-    // Through the engine SDK's video-device manager; -1 without one.
+    // Through the engine SDK's video-device manager; -1 without one (or
+    // without the engine wrapper).
     int openDev(const slothjson::RVideoOptions_t &options);
     int closeDev(const slothjson::RVideoOptions_t &options);
     void videoDeviceadd(slothjson::RDevice_t device);
@@ -52,8 +53,8 @@ public:
     int nowCacheCount();
     void addVideoDebice(const slothjson::RDevice_t &device);
 
-    // Follows the camera notices of the engine wrapper's hub from now on
-    // (the hub is made when there is none); once.
+    // Follows the camera notices of the engine wrapper's hub from now on,
+    // once; nothing before the control core made the wrapper.
     void followEngineDevices();
     // One camera notice as the hub passes it on: state 0 plugged in, 1
     // pulled out.
