@@ -100,6 +100,12 @@ RRtcSelectionThreadSeam::~RRtcSelectionThreadSeam() = default;
 RRtcVideoProcessSeam::~RRtcVideoProcessSeam() = default;
 RRtcAudioManagerSeam::~RRtcAudioManagerSeam() = default;
 RRtcCameraManagerSeam::~RRtcCameraManagerSeam() = default;
+
+slothjson::RMessageResponse_t RRtcCameraManagerSeam::cameraInit(slothjson::RMessage_t *msg)
+{
+    return msg ? RMessage::RMessageTool::nonsupport_result(*msg)
+               : RMessage::RMessageTool::paramerror_result(slothjson::RMessage_t());
+}
 RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
 RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
 RRtcLayoutBusinessSeam::~RRtcLayoutBusinessSeam() = default;

@@ -5,6 +5,7 @@
 #include "engine/managers/ZQMediaRecords.h"
 #include "messages/Lurmont_t.h"
 #include "messages/Lurmonts_t.h"
+#include "messages/RDevice_t.h"
 #include "messages/REncodeParameter_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
@@ -339,6 +340,13 @@ public:
     virtual ~RRtcCameraManagerSeam();
     // Starts the poll of the local cameras.
     virtual void startGetDevices() = 0;
+    // "action:device:cameras:init": the camera list built; 103 without a
+    // manager that builds one.
+    virtual slothjson::RMessageResponse_t cameraInit(slothjson::RMessage_t *msg);
+    // "action:device:cameras:id": a camera plugged in; pulled out (the bus
+    // code of the removal).
+    virtual void videoDeviceadd(slothjson::RDevice_t) {}
+    virtual int videoDeviceremove(slothjson::RMessage_t *) { return 103; }
 };
 
 // What the master control forwards to the video process and to the engine's
