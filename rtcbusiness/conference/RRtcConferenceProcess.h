@@ -144,6 +144,12 @@ private:
     // devices, statistics, AI and meeting features): "not supported".
     slothjson::RMessageResponse_t not_built(slothjson::RMessage_t *msg);
 
+    // The camera list's topics, handed to the master control's camera
+    // manager (RRtcConferenceProcessCameras.cpp).
+    slothjson::RMessageResponse_t camera_init(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t update_device_camera(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t remove_device_camera(slothjson::RMessage_t *msg);
+
     // The further processes (owned by the base), in the order they are tried.
     std::vector<RMessage::RMessageProcess *> m_further;
 

@@ -5,8 +5,11 @@
 #include "brokers/RCameraInfoBroker.h"
 #include "brokers/RTimerBroker.h"
 #include "brokers/RTimerFactory.h"
+#include "messages/RDevices_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/room/IZQVideoDeviceManager.h"
+#include "rtcbusiness/room/ZQSdk.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -83,6 +86,10 @@ RTimerFactory *RCameraManager::timerFactory() const
 std::list<std::string> RCameraManager::deviceList(int kind)
 {
     std::list<std::string> out;
+    if (kind == kCaptureDevices) {
+        out.push_back(captureDevices());
+        return out;
+    }
     if (kind != kLocalCamera)
         return out;
     if (RCameraInfoBroker *info = cameraInfo())
@@ -91,6 +98,36 @@ std::list<std::string> RCameraManager::deviceList(int kind)
                 out.push_back(cameraText(camera));
     startTimer();
     return out;
+}
+
+std::string RCameraManager::captureDevices() const
+{
+    // The engine's cameras in its order, each a local camera with a source
+    // id of its own and a spare priority; the camera manager gives the
+    // shown ones their slots.
+    slothjson::RDevices_t list;
+    ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
+    ZQ::IZQVideoDeviceManager *devices = sdk ? sdk->sdkVideoManger() : nullptr;
+    if (devices) {
+        int index = 0;
+        for (const auto &device : devices->devices()) {
+            slothjson::RDevice_t d;
+            d.type = kCaptureDevices;
+            d.subtype = kCaptureDevices;
+            d.options.id = index;
+            d.options.pri = 3 + index;
+            d.options.name = device.second;
+            d.options.uniqename = device.first;
+            d.options.hardwareId = device.first;
+            d.options.state = 1;
+            d.options.isOnline = true;
+            list.devices.push_back(d);
+            ++index;
+        }
+    }
+    std::string text;
+    slothjson::dump_to_string(list, text);
+    return text;
 }
 
 void RCameraManager::setInterval(int msec)

@@ -37,8 +37,10 @@ public:
     RCameraManager &operator=(const RCameraManager &) = delete;
 
     // The local cameras (kind 43), each as the JSON text of an object with
-    // "name" and "description" (the unique name); nothing for another kind
-    // or without a camera factory. The first listing starts the poll.
+    // "name" and "description" (the unique name); nothing without a camera
+    // factory. The first listing starts the poll. The engine's capture
+    // devices (kind 40): one text, the JSON of their camera list (empty
+    // without an engine). Nothing for another kind.
     std::list<std::string> deviceList(int kind);
     // Stores the poll interval and makes the timer when there is none.
     void setInterval(int msec);
@@ -53,6 +55,7 @@ public:
     void r_timeout() override;
 
 private:
+    std::string captureDevices() const;
     RCameraInfoBroker *cameraInfo() const;
     RTimerFactory *timerFactory() const;
 

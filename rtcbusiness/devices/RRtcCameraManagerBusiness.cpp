@@ -205,12 +205,16 @@ int RRtcCameraManagerBusiness::convertReslotionToSdk(int index) const
 {
     if (index < 0 || index > 2)
         return index;
+    RMutexLocker hold(m_lock);
     return convertReslotionToSdk(m_profiles[index][1], m_profiles[index][2]);
 }
 
 int RRtcCameraManagerBusiness::convertRateToSdk(int index) const
 {
-    return index < 0 || index > 2 ? index : m_profiles[index][0];
+    if (index < 0 || index > 2)
+        return index;
+    RMutexLocker hold(m_lock);
+    return m_profiles[index][0];
 }
 
 int RRtcCameraManagerBusiness::changeCardCameraControlType(int mode)

@@ -2,6 +2,10 @@
 
 #include "corvend_export.h"
 #include "messages/RDeviceNameList_t.h"
+#include "messages/RDevice_t.h"
+#include "messages/RDevices_t.h"
+#include "messages/RMessage_t.h"
+#include "messages/RVideoOptions_t.h"
 #include "platform/corelib/RMutex.h"
 #include "rtcbusiness/engine/RRtcBusiness.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -52,19 +56,80 @@ public:
     static int changeCardCameraControlType(int mode);
     static int changeUSBCameraControlType(int protocol, int mode);
 
+    // ---- the camera list: built, cameras plugged in and pulled out ------
+    // Logs the start of the set-up; nothing else.
+    void init();
+    // "action:device:cameras:init": on the meeting-room box from the
+    // configuration, elsewhere from the wanted cameras of the request; 100
+    // with the camera list.
+    slothjson::RMessageResponse_t cameraInit(slothjson::RMessage_t *msg) override;
+    // The desktop form: one current camera.
+    slothjson::RMessageResponse_t cameraInit_MAC(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t videoDeviceNamesList(slothjson::RMessage_t *msg);
+    // A camera plugged in (its options' id set).
+    void videoDeviceadd(slothjson::RDevice_t camera) override;
+    void videoDeviceadd_decktop(slothjson::RDevice_t camera);
+    // A camera pulled out: 100, 104 (the data is not a camera) or the code
+    // of the engine step that failed.
+    int videoDeviceremove(slothjson::RMessage_t *msg) override;
+    int videoDeviceremove_decktop(slothjson::RMessage_t *msg);
+    // The engine hears the shown cameras (priority below 3, with a unique
+    // name) as its video sources.
+    void notifyAllVideoSource();
+    void notifySingleVidoeSourceAdd(const slothjson::RDevice_t &camera, slothjson::RDevices_t list);
+    int notifySingleVidoeSourceRemove(const slothjson::RDevice_t &camera,
+                                      const slothjson::RDevices_t &list);
+    // The number of cameras in the cache; one camera stored there.
+    int nowCacheCount();
+    void addVideoDebice(const slothjson::RDevice_t &camera);
+    // The open and close steps and their capture-card forms; none runs a
+    // capture here (the video component owns it).
+    int openDev(const slothjson::RVideoOptions_t &options);
+    int closeDev(const slothjson::RVideoOptions_t &options);
+    int openCardDev(const slothjson::RDeviceOptions_t &options);
+    int closeCardDev(const slothjson::RDeviceOptions_t &options);
+    int changeCardCarmeaSource(const slothjson::RDeviceOptions_t &options);
+    int cardCameraOpen(const slothjson::RDeviceOptions_t &options);
+    int setCardCarmeaInfo(const slothjson::RDeviceOptions_t &options);
+    void cameraCloseNoMute();
+    bool closeVideo(const std::string &uniqueName);
+    bool mirror() const;
+    bool clientOpened() const;
+
 private:
+    // The camera settings of the configuration, then the list from them.
+    void init_Box();
+    void cameraInit(int model, const std::string &first, const std::string &second,
+                    const std::string &third);
+    // The list from the engine's capture devices and the three configured
+    // names; fromRequest: the request's form of the slots.
+    slothjson::RDevices_t buildCameraList(int model, std::string names[3], bool fromRequest);
+    // Configured name 0 (the first camera) into the file and, when the file
+    // took it, the cache's copy.
+    void writeFirstCamera(const std::string &hardwareId);
+    void refreshOwnVideos();
+    bool inConference();
+    void sendVideoChange(int action);
+    slothjson::RMessage_t push_message_camera_status_changed(bool flag);
+
     // The unique names the new list lacks are gone.
     void deviceListChanged(const slothjson::RDeviceNameList_t &newList) ZQ_REQUIRES(m_lock);
     void onVideoCaptureDeviceListChanged(const std::list<std::string> &cameras);
     void send_video_state(std::uint32_t termId, int state, int videoId);
 
     std::unique_ptr<RCameraManager> m_cameraManager;
+    // Held while a handler edits the cache's camera list and the spare
+    // priority counter, so two edits never interleave; taken before m_lock.
+    RMutex m_listLock;
     mutable RMutex m_lock;
     bool m_videoOpened ZQ_GUARDED_BY(m_lock) = false;
     std::string m_currentUniqueName ZQ_GUARDED_BY(m_lock);
     slothjson::RDeviceNameList_t m_deviceNameList ZQ_GUARDED_BY(m_lock);
+    bool m_clientOpened ZQ_GUARDED_BY(m_lock) = false;
+    bool m_mirror ZQ_GUARDED_BY(m_lock) = false;
     // Capture profiles 0, 1, 2: frame rate, width, height.
-    const int m_profiles[3][3] = {{25, 1920, 1080}, {25, 1920, 1080}, {25, 1920, 1080}};
+    int m_profiles[3][3] ZQ_GUARDED_BY(m_lock) = {
+        {25, 1920, 1080}, {25, 1920, 1080}, {25, 1920, 1080}};
 };
 
 } // namespace RRtc

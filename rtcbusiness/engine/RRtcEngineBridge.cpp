@@ -1,5 +1,6 @@
 #include "rtcbusiness/engine/RRtcEngineBridge.h"
 
+#include "rtcbusiness/engine/RRtcBusiness.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <atomic>
@@ -30,6 +31,11 @@ void RRtcEngineBridge::install(RRtcEngineBridge *bridge)
 
 std::unique_ptr<RRtcCameraManagerSeam>
 RRtcEngineBridge::createCameraManager(const RRtcBusinessConfig &)
+{
+    return nullptr;
+}
+
+std::unique_ptr<RRtcBusiness> RRtcEngineBridge::createVideoDeviceManager(const RRtcBusinessConfig &)
 {
     return nullptr;
 }

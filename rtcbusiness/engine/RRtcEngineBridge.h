@@ -16,6 +16,7 @@ namespace Zq::RRtc {
 class RRtcAudioDevices;
 class RRtcAudioManagerSeam;
 class RRtcCameraManagerSeam;
+class RRtcBusiness;
 class RRtcBusinessConfig;
 class RRtcControl;
 class RRtcVideoProcessSeam;
@@ -54,6 +55,9 @@ public:
     virtual std::unique_ptr<RRtcAudioManagerSeam> createAudioManager(const RRtcBusinessConfig &);
     // The master control's local cameras' manager; none without an engine.
     virtual std::unique_ptr<RRtcCameraManagerSeam> createCameraManager(const RRtcBusinessConfig &);
+    // The master control's video capture-device manager, following the
+    // engine's camera notices; none without an engine.
+    virtual std::unique_ptr<RRtcBusiness> createVideoDeviceManager(const RRtcBusinessConfig &);
 
     // The installed bridge, or null where there is no engine.
     static RRtcEngineBridge *installed();

@@ -24,6 +24,7 @@
 #include "rtcbusiness/engine/RRtcPublicCache.h"
 #include "rtcbusiness/engine/RRtcRoomComponent.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/engine/RVideoDeviceConfig.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
@@ -167,6 +168,7 @@ slothjson::RMessageResponse_t RRtcPluginMgr::InitPluginMgr(slothjson::RMessage_t
     m_audioCallback = std::make_unique<RRtcAudioCallback>();
     setSdkEngObserver(eComponetAudio, m_audioCallback.get());
     RRtcAudioSettings::instance()->load(ctrl);
+    RVideoDeviceConfig::instance()->setMasterControl(ctrl);
     audio->init();
 
     // Every error code has its texts from here on.

@@ -102,6 +102,12 @@ RRtcSelectionThreadSeam::~RRtcSelectionThreadSeam() = default;
 RRtcVideoProcessSeam::~RRtcVideoProcessSeam() = default;
 RRtcAudioManagerSeam::~RRtcAudioManagerSeam() = default;
 RRtcCameraManagerSeam::~RRtcCameraManagerSeam() = default;
+
+slothjson::RMessageResponse_t RRtcCameraManagerSeam::cameraInit(slothjson::RMessage_t *msg)
+{
+    return msg ? RMessage::RMessageTool::nonsupport_result(*msg)
+               : RMessage::RMessageTool::paramerror_result(slothjson::RMessage_t());
+}
 RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
 RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
 RRtcLayoutBusinessSeam::~RRtcLayoutBusinessSeam() = default;
@@ -296,6 +302,7 @@ void RRtcMasterControl::initSubbusiness()
     if (RRtcEngineBridge *bridge = RRtcEngineBridge::installed()) {
         m_audioManager = bridge->createAudioManager(config);
         m_cameraManager = bridge->createCameraManager(config);
+        m_videoDeviceManager = bridge->createVideoDeviceManager(config);
     }
 }
 
@@ -372,6 +379,7 @@ RRtcMasterControl::~RRtcMasterControl()
     m_loginFront.reset();
     RRtcTerminalManagerSeam *terms = m_terminalMgr.get();
     m_termMgr.compare_exchange_strong(terms, nullptr);
+    m_videoDeviceManager.reset();
     m_cameraManager.reset();
     m_audioManager.reset();
     m_confStateMgr.reset();

@@ -5,6 +5,7 @@
 #include "engine/managers/ZQMediaRecords.h"
 #include "messages/Lurmont_t.h"
 #include "messages/Lurmonts_t.h"
+#include "messages/RDevice_t.h"
 #include "messages/REncodeParameter_t.h"
 #include "messages/RMessageResponse_t.h"
 #include "messages/RMessage_t.h"
@@ -341,6 +342,13 @@ public:
     virtual ~RRtcCameraManagerSeam();
     // Starts the poll of the local cameras.
     virtual void startGetDevices() = 0;
+    // "action:device:cameras:init": the camera list built; 103 without a
+    // manager that builds one.
+    virtual slothjson::RMessageResponse_t cameraInit(slothjson::RMessage_t *msg);
+    // "action:device:cameras:id": a camera plugged in; pulled out (the bus
+    // code of the removal).
+    virtual void videoDeviceadd(slothjson::RDevice_t) {}
+    virtual int videoDeviceremove(slothjson::RMessage_t *) { return 103; }
 };
 
 // What the master control forwards to the video process and to the engine's
@@ -569,6 +577,8 @@ public:
     void setAudioManager(RRtcAudioManagerSeam *mgr) { m_audioMgr.store(mgr); }
     // The local cameras' manager the engine bridge made; null without one.
     RRtcCameraManagerSeam *cameraManagerBusiness() const { return m_cameraManager.get(); }
+    // The video capture-device manager the engine bridge made; null without one.
+    RRtcBusiness *videoDeviceManagerBusiness() const { return m_videoDeviceManager.get(); }
     // The audience manager (not owned), supplied by its own part.
     RRtcAudienceManagerSeam *getAudiencemgrbusiness() const { return m_audienceMgr.load(); }
     void setAudienceManager(RRtcAudienceManagerSeam *mgr) { m_audienceMgr.store(mgr); }
@@ -675,6 +685,7 @@ private:
     std::unique_ptr<RRtcVideoProcessSeam> m_ownVideoProcess;
     std::unique_ptr<RRtcAudioManagerSeam> m_audioManager;
     std::unique_ptr<RRtcCameraManagerSeam> m_cameraManager;
+    std::unique_ptr<RRtcBusiness> m_videoDeviceManager;
     std::atomic<RRtcConferenceEngine *> m_conferenceEngine{nullptr};
     std::list<RRtcBusiness *> m_subBusinesses;
     std::unique_ptr<RRtcPushMsgBusiness> m_pushBusiness;

@@ -2,6 +2,7 @@
 
 #include "engine/managers/ZQRoomControlMgr.h"
 #include "enginesdk/Zentrol.h"
+#include "rtcbusiness/devices/RRazUvodaManagerBusiness.h"
 #include "rtcbusiness/devices/RRtcAudioManagerBusiness.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/facade/RVideoProcess.h"
@@ -66,6 +67,15 @@ std::unique_ptr<RRtcCameraManagerSeam>
 RRtcRoomEngineBridge::createCameraManager(const RRtcBusinessConfig &config)
 {
     return std::make_unique<RRtcCameraManagerBusiness>(config);
+}
+
+std::unique_ptr<RRtcBusiness>
+RRtcRoomEngineBridge::createVideoDeviceManager(const RRtcBusinessConfig &config)
+{
+    auto manager = std::make_unique<RRazUvodaManagerBusiness>(config);
+    manager->init();
+    manager->followEngineDevices();
+    return manager;
 }
 
 void RRtcRoomEngineBridge::install()

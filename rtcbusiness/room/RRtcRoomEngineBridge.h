@@ -21,6 +21,8 @@ public:
     int setAudioNsStatus(int mode) override;
     std::unique_ptr<RRtcAudioManagerSeam>
     createAudioManager(const RRtcBusinessConfig &config) override;
+    std::unique_ptr<RRtcBusiness>
+    createVideoDeviceManager(const RRtcBusinessConfig &config) override;
     std::unique_ptr<RRtcCameraManagerSeam>
     createCameraManager(const RRtcBusinessConfig &config) override;
 

@@ -1,0 +1,522 @@
+// The camera manager's list: built from the engine's capture devices and the
+// wanted or configured cameras, changed by cameras plugged in and pulled out
+// (slots kept by placeholders, spare priorities counted on, network cameras
+// kept offline), every change pushed as "action:device:cameras:change"; and
+// the list's topics routed through the hub of a control core to it.
+
+#include "messages/RDevices_t.h"
+#include "platform/corelib/RApp.h"
+#include "platform/corelib/RMutex.h"
+#include "platform/videocapture/GalmerinSyntheticCameras.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
+#include "rtcbusiness/engine/RRtcControl.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RVideoDeviceConfig.h"
+#include "rtcbusiness/hub/RDaveVOCallback.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "rtcbusiness/room/ZQSdk.h"
+#include "rtcbusiness/room/ZQSdkUnderline.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace Zq::RRtc;
+using galmerinmodule::GalmerinSyntheticCameras;
+using Zq::RMessage::RMessageTool;
+
+namespace {
+
+class PushRecorder : public RDaveVOCallback
+{
+public:
+    slothjson::RMessageResponse_t recv_msg(const std::string &) override { return {}; }
+    int recv_push_msg(const slothjson::RMessage_t &msg) override
+    {
+        Zq::RMutexLocker hold(m_lock);
+        if (msg.header.endpoint == "action:device:cameras:change")
+            m_changes.push_back(msg);
+        return 0;
+    }
+    std::vector<slothjson::RMessage_t> changes() const
+    {
+        Zq::RMutexLocker hold(m_lock);
+        return m_changes;
+    }
+
+private:
+    mutable Zq::RMutex m_lock;
+    std::vector<slothjson::RMessage_t> m_changes ZQ_GUARDED_BY(m_lock);
+};
+
+class TestControl : public RRtcMasterControl
+{
+public:
+    explicit TestControl(RRazUvodaCache *c) { setCache(c); }
+};
+
+slothjson::RDevice_t camera(int id, const std::string &hw, int type = 40)
+{
+    slothjson::RDevice_t d;
+    d.type = type;
+    d.options.id = id;
+    d.options.name = "Cam " + hw;
+    d.options.uniqename = hw;
+    d.options.hardwareId = hw;
+    return d;
+}
+
+template <typename T> std::string json(const T &value)
+{
+    std::string out;
+    slothjson::dump_to_string(value, out);
+    return out;
+}
+
+slothjson::RMessage_t request(const char *endpoint, int action, const std::string &data,
+                              const char *from = "client")
+{
+    return RMessageTool::make_msg(
+        RMessageTool::make_msg_header("conference", endpoint, "razuvoda", from, 0, action), data);
+}
+
+// "unique:pri" in list order; "-:pri" for a placeholder; "~" marks a camera
+// that is offline.
+std::vector<std::string> listed(const slothjson::RDevices_t &list)
+{
+    std::vector<std::string> out;
+    for (const slothjson::RDevice_t &d : list.devices)
+        out.push_back((d.options.uniqename.empty() ? std::string("-") : d.options.uniqename) + ":" +
+                      std::to_string(d.options.pri) +
+                      (d.options.uniqename.empty() || d.options.isOnline ? "" : "~"));
+    return out;
+}
+
+using Names = std::vector<std::string>;
+
+class CameraListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ctrl.setDaveVOCallback(&pushes);
+        Zq::RRazUvodaItemState own;
+        own.setSuid(1001);
+        own.setTerId(7);
+        own.setOnline(true);
+        cache.addItem(1, own);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    }
+    void TearDown() override { ctrl.setDaveVOCallback(nullptr); }
+    void configured(int model, Names names, int counter = 0)
+    {
+        cache.updateCamerasModel(model);
+        for (int i = 0; i < 3; ++i)
+            cache.updateVideoConfigDeviceName(i, names[i]);
+        cache.updateVideoDevicePri(counter);
+    }
+    void list(std::vector<slothjson::RDevice_t> devices)
+    {
+        slothjson::RDevices_t l;
+        l.devices = std::move(devices);
+        cache.updateVideoDevices(l);
+    }
+    static slothjson::RDevice_t slot(int pri)
+    {
+        slothjson::RDevice_t d;
+        d.options.pri = pri;
+        return d;
+    }
+    std::vector<std::string> cached() { return listed(cache.selectVideoDevices()); }
+
+    RRazUvodaCache cache;
+    TestControl ctrl{&cache};
+    PushRecorder pushes;
+    RRtcCameraManagerBusiness cameras{RRtcBusinessConfig(&ctrl)};
+};
+
+TEST_F(CameraListTest, PluggedCamerasTakeTheirSlotsOrASparePriority)
+{
+    struct Case
+    {
+        const char *name;
+        int model;
+        Names names;
+        int counter;
+        std::vector<slothjson::RDevice_t> before;
+        slothjson::RDevice_t plugged;
+        std::vector<std::string> after;
+        std::string firstName; // configured name 0 afterwards
+    };
+    const Case cases[] = {
+        {"model 1, empty list: the first camera",
+         1,
+         {"", "", ""},
+         0,
+         {},
+         camera(0, "a"),
+         {"a:0"},
+         "a"},
+        {"model 1, no match: at least priority 3",
+         1,
+         {"a", "", ""},
+         0,
+         {camera(0, "a")},
+         camera(1, "b"),
+         {"a:0", "b:3"},
+         "a"},
+        {"model 1, no match: the counter goes on",
+         1,
+         {"a", "", ""},
+         7,
+         {camera(0, "a")},
+         camera(1, "b"),
+         {"a:0", "b:8"},
+         "a"},
+        {"model 3: a configured camera replaces its placeholder",
+         3,
+         {"a", "b", "c"},
+         5,
+         {camera(0, "a"), slot(1), slot(2)},
+         camera(2, "c"),
+         {"a:0", "-:1", "c:2"},
+         "a"},
+        {"model 3: a known camera comes back online",
+         3,
+         {"a", "b", ""},
+         5,
+         {camera(0, "a"), camera(1, "b")},
+         camera(1, "b"),
+         {"a:0", "b:1"},
+         "a"},
+        {"model 2: an unconfigured camera is spare",
+         2,
+         {"a", "", ""},
+         5,
+         {camera(0, "a"), slot(1)},
+         camera(3, "d"),
+         {"a:0", "-:1", "d:6"},
+         "a"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        configured(c.model, c.names, c.counter);
+        std::vector<slothjson::RDevice_t> before = c.before;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            before[i].options.pri = static_cast<int>(i);
+            before[i].options.isOnline = !before[i].options.uniqename.empty();
+        }
+        if (!before.empty() && before.back().options.uniqename == c.plugged.options.uniqename)
+            before.back().options.isOnline = false;
+        list(before);
+        const std::size_t pushed = pushes.changes().size();
+        cameras.videoDeviceadd(c.plugged);
+        EXPECT_EQ(cached(), c.after);
+        EXPECT_EQ(cache.selectVideoConfigDeviceName(0), c.firstName);
+        const slothjson::RDevice_t stored = cache.selectVideoDevice(c.plugged.options.uniqename);
+        EXPECT_TRUE(stored.options.isOnline);
+        ASSERT_EQ(pushes.changes().size(), pushed + 2) << "to the conference, then the client";
+        EXPECT_EQ(pushes.changes()[pushed].header.to, "razuvoda");
+        EXPECT_EQ(pushes.changes()[pushed + 1].header.to, "client");
+        EXPECT_EQ(pushes.changes()[pushed + 1].header.action, 1);
+    }
+    // The own terminal sends the shown cameras: the spare one is not.
+    EXPECT_EQ(cache.termState(7).videos().size(), 1u);
+    EXPECT_EQ(cache.selectVideoDevice("d").subtype, 40);
+}
+
+TEST_F(CameraListTest, PulledCamerasLeaveTheirSlotsAsTheModelSays)
+{
+    struct Case
+    {
+        const char *name;
+        int model;
+        std::vector<slothjson::RDevice_t> before;
+        slothjson::RDevice_t pulled;
+        std::vector<std::string> after;
+        std::string firstName;
+    };
+    const Case cases[] = {
+        {"model 3: a placeholder keeps the slot",
+         3,
+         {camera(0, "a"), camera(1, "b")},
+         camera(1, "b"),
+         {"a:0", "-:1"},
+         "a"},
+        {"a spare local camera is erased",
+         3,
+         {camera(0, "a"), camera(4, "s")},
+         camera(4, "s"),
+         {"a:0"},
+         "a"},
+        {"model 1: the first gone, the next one is first",
+         1,
+         {camera(0, "a"), camera(4, "s")},
+         camera(0, "a"),
+         {"s:0"},
+         "s"},
+        {"a network camera stays, offline",
+         3,
+         {camera(0, "a"), camera(1, "net", 42)},
+         camera(1, "net", 42),
+         {"a:0", "net:1~"},
+         "a"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        configured(c.model, {"a", "b", ""});
+        std::vector<slothjson::RDevice_t> before = c.before;
+        before[0].options.pri = 0;
+        for (std::size_t i = 1; i < before.size(); ++i)
+            before[i].options.pri = before[i].options.id;
+        for (auto &d : before)
+            d.options.isOnline = true;
+        list(before);
+        const std::size_t pushed = pushes.changes().size();
+        slothjson::RDevice_t pulled = cache.selectVideoDevice(c.pulled.options.uniqename);
+        const slothjson::RMessage_t m = request("action:device:cameras:id", 2, json(pulled));
+        EXPECT_EQ(cameras.videoDeviceremove(const_cast<slothjson::RMessage_t *>(&m)), 100);
+        EXPECT_EQ(cached(), c.after);
+        EXPECT_EQ(cache.selectVideoConfigDeviceName(0), c.firstName);
+        ASSERT_EQ(pushes.changes().size(), pushed + 2);
+        EXPECT_EQ(pushes.changes().back().header.action, 2);
+    }
+    slothjson::RMessage_t bad = request("action:device:cameras:id", 2, "not a camera");
+    const auto before = cached();
+    EXPECT_EQ(cameras.videoDeviceremove(&bad), 104);
+    EXPECT_EQ(cached(), before);
+}
+
+TEST_F(CameraListTest, TheDesktopFormsKeepOneCurrentCamera)
+{
+    slothjson::RDevices_t wanted;
+    slothjson::RDevice_t main = camera(9, "m");
+    main.options.pri = 0;
+    main.options.miorror = 1;
+    wanted.devices = {camera(5, "x"), main};
+    wanted.devices[0].options.pri = 4;
+    slothjson::RMessage_t init = request("action:device:cameras:init", 1, json(wanted));
+    const slothjson::RMessageResponse_t r = cameras.cameraInit_MAC(&init);
+    EXPECT_EQ(r.result.code, 100u);
+    EXPECT_EQ(cached(), (std::vector<std::string>{"m:0~"}));
+    EXPECT_EQ(cache.selectVideoDevice("m").options.id, 0);
+    EXPECT_EQ(cache.selectVideoConfigDeviceName(0), "m");
+    EXPECT_TRUE(cameras.mirror()) << "the last camera's mirror decides";
+    EXPECT_EQ(cache.selectCamerasMirr(), 1);
+
+    slothjson::RMessage_t none = request("action:device:cameras:init", 1, "{}");
+    cameras.cameraInit_MAC(&none);
+    EXPECT_EQ(cached(), (std::vector<std::string>{"-:0"}));
+
+    cache.updateVideoDevicePri(3);
+    cameras.videoDeviceadd_decktop(camera(1, "d1"));
+    cameras.videoDeviceadd_decktop(camera(2, "d2"));
+    EXPECT_EQ(cached(), (std::vector<std::string>{"-:0", "d1:4", "d2:5"}));
+    slothjson::RMessage_t pull = request("action:device:cameras:id", 2, json(camera(1, "d1")));
+    EXPECT_EQ(cameras.videoDeviceremove_decktop(&pull), 100);
+    EXPECT_EQ(cached(), (std::vector<std::string>{"-:0", "d2:5"}));
+}
+
+TEST_F(CameraListTest, SmallMembersAnswerTheirFixedResults)
+{
+    const slothjson::RVideoOptions_t video;
+    const slothjson::RDeviceOptions_t card;
+    EXPECT_EQ(cameras.openDev(video), 0);
+    EXPECT_EQ(cameras.closeDev(video), 0);
+    EXPECT_EQ(cameras.openCardDev(card), -1);
+    EXPECT_EQ(cameras.closeCardDev(card), -1);
+    EXPECT_EQ(cameras.changeCardCarmeaSource(card), -1);
+    EXPECT_EQ(cameras.cardCameraOpen(card), 1);
+    EXPECT_EQ(cameras.setCardCarmeaInfo(card), 1);
+    EXPECT_TRUE(cameras.closeVideo("any"));
+    slothjson::RMessage_t m = request("x", 0, "ignored");
+    const slothjson::RMessageResponse_t names = cameras.videoDeviceNamesList(&m);
+    EXPECT_EQ(names.result.code, 100u);
+    EXPECT_EQ(names.data, "");
+    cameras.addVideoDebice(camera(3, "z"));
+    EXPECT_EQ(cameras.nowCacheCount(), 1);
+}
+
+// The engine of the media stand-in lists the video-capture stand-in's
+// cameras; the wanted cameras of the request give the slots.
+class CameraListOverEngine : public CameraListTest
+{
+protected:
+    void SetUp() override
+    {
+        CameraListTest::SetUp();
+        GalmerinSyntheticCameras::setDeviceDirectory(std::string());
+        GalmerinSyntheticCameras::set({{"usb-a", "Cam A"}, {"usb-b", "Cam B"}, {"usb-c", "Cam C"}});
+        ZQ::ZQSdk::instance();
+        ASSERT_EQ(ZQ::ZQSdkUnderline::instance()->initEngine(true, "app"), 0);
+    }
+    void TearDown() override
+    {
+        ZQ::ZQSdk::release();
+        GalmerinSyntheticCameras::reset();
+        CameraListTest::TearDown();
+    }
+    slothjson::RMessageResponse_t init(Names slots, int mirror = 0)
+    {
+        slothjson::RDevices_t wanted;
+        for (int i = 0; i < 3; ++i) {
+            slothjson::RDevice_t d;
+            d.options.pri = i;
+            d.options.hardwareId = slots[i];
+            d.options.miorror = mirror;
+            wanted.devices.push_back(d);
+        }
+        slothjson::RMessage_t m = request("action:device:cameras:init", 1, json(wanted));
+        return cameras.cameraInit(&m);
+    }
+};
+
+TEST_F(CameraListOverEngine, TheWantedCamerasTakeTheirSlotsAndEmptySlotsKeepPlaceholders)
+{
+    struct Case
+    {
+        const char *name;
+        Names slots;
+        std::vector<std::string> list;
+    };
+    const Case cases[] = {
+        {"two of three found", {"usb-b", "", "usb-a"}, {"usb-a:2", "usb-b:0", "usb-c:5", "-:1"}},
+        {"none wanted", {"", "", ""}, {"usb-a:3", "usb-b:4", "usb-c:5", "-:0", "-:1", "-:2"}},
+        {"a slot named NoName",
+         {"NoName", "usb-c", "gone"},
+         {"usb-a:3", "usb-b:4", "usb-c:1", "-:0", "-:2"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const slothjson::RMessageResponse_t r = init(c.slots, 1);
+        EXPECT_EQ(r.result.code, 100u);
+        slothjson::RDevices_t answered;
+        ASSERT_TRUE(slothjson::load_from_string(r.data, answered));
+        EXPECT_EQ(listed(answered), c.list);
+        EXPECT_EQ(listed(cache.selectVideoDevices()).size(), c.list.size());
+        EXPECT_EQ(cache.selectVideoDevicePri(), 6) << "three local cameras + 3";
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(cache.selectVideoConfigDeviceName(i), c.slots[i]);
+    }
+    EXPECT_TRUE(cameras.mirror());
+    EXPECT_EQ(cache.selectCamerasMirr(), 1);
+}
+
+// The topics through the hub of a control core over a temporary application
+// folder: the box builds its list from the configuration, the plug and pull
+// topics reach the manager.
+class CameraTopicsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/rtc-cameras-XXXXXX";
+        m_root = mkdtemp(pattern);
+        fs::copy(QUENLOR_SHIPPED_CONFIG, m_root + "/config", fs::copy_options::recursive);
+        ::setenv(Zq::RApp::appDirEnvName(), m_root.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (m_control)
+            ctrl()->setDaveVOCallback(nullptr);
+        RRtcPluginMgr::release();
+        m_control.reset();
+        ::unsetenv(Zq::RApp::appDirEnvName());
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+    void start()
+    {
+        m_control = std::make_unique<RRtcControl>();
+        ctrl()->setDaveVOCallback(&pushes);
+    }
+    RRtcMasterControl *ctrl() { return m_control->masterCtrl(); }
+    RRazUvodaCache *cache() { return ctrl()->cache(); }
+    std::string userFile() const { return m_root + "/config/xml/ui/AppUser.xml"; }
+
+    std::string m_root;
+    std::unique_ptr<RRtcControl> m_control;
+    PushRecorder pushes;
+};
+
+TEST_F(CameraTopicsTest, TheBoxBuildsItsListFromTheConfiguration)
+{
+    fs::create_directories(m_root + "/scripts");
+    std::ofstream(m_root + "/scripts/version.ini") << "[app]\nboxVersion=2.2.2\n";
+    std::ofstream(userFile(), std::ios::binary | std::ios::trunc)
+        << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ui>\n"
+           "\t<module name=\"RVideo\" type=\"video\">\n"
+           "\t\t<property name=\"cameraModel\">3</property>\n"
+           "\t\t<property name=\"cameraMirror\">true</property>\n"
+           "\t\t<property name=\"frameRate\">15</property>\n"
+           "\t\t<property name=\"frameRate_w\">846</property>\n"
+           "\t\t<property name=\"frameRate_h\">480</property>\n"
+           "\t</module>\n</ui>\n";
+    start();
+    slothjson::RMessage_t m = request("action:device:cameras:init", 1, "{}");
+    const slothjson::RMessageResponse_t r = ctrl()->handleRMessage(m);
+    EXPECT_EQ(r.result.code, 100u);
+    slothjson::RDevices_t answered;
+    ASSERT_TRUE(slothjson::load_from_string(r.data, answered));
+    EXPECT_EQ(listed(answered), (std::vector<std::string>{"-:0", "-:1", "-:2"}))
+        << "no engine camera: model 3 keeps three placeholders";
+    EXPECT_EQ(cache()->selectCamerasModel(), 3);
+    EXPECT_EQ(cache()->selectCamerasMirr(), 1);
+    auto *cameras = dynamic_cast<RRtcCameraManagerBusiness *>(ctrl()->cameraManagerBusiness());
+    ASSERT_NE(cameras, nullptr);
+    EXPECT_EQ(cameras->convertRateToSdk(0), 15);
+    EXPECT_EQ(cameras->convertReslotionToSdk(0), 8) << "846 x 480";
+    EXPECT_EQ(cameras->convertReslotionToSdk(1), 12) << "the default 1920 x 1080";
+    EXPECT_EQ(RVideoDeviceConfig::readKey(ctrl(), RVideoDeviceConfig::kCameraMirror, nullptr), "1")
+        << "the settings are written back";
+}
+
+TEST_F(CameraTopicsTest, PlugAndPullTopicsReachTheManager)
+{
+    start();
+    cache()->updateCamerasModel(1);
+    const struct
+    {
+        const char *name;
+        int action;
+        std::string data;
+        const char *from;
+        unsigned code;
+        std::vector<std::string> after;
+    } steps[] = {
+        {"plugged", 1, json(camera(0, "a")), "client", 100, {"a:0"}},
+        {"a camera without id is taken but not added",
+         1,
+         json(camera(-1, "b")),
+         "client",
+         100,
+         {"a:0"}},
+        {"not a camera", 1, "[]", "client", 101, {"a:0"}},
+        {"the engine's own removal is not taken",
+         2,
+         json(camera(0, "a")),
+         "razuvoda",
+         101,
+         {"a:0"}},
+        {"a bad removal", 2, "nonsense", "client", 104, {"a:0"}},
+        {"pulled", 2, json(camera(0, "a")), "client", 100, {}},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.name);
+        const slothjson::RMessageResponse_t r =
+            ctrl()->handleRMessage(request("action:device:cameras:id", s.action, s.data, s.from));
+        EXPECT_EQ(r.result.code, s.code);
+        EXPECT_EQ(listed(cache()->selectVideoDevices()), s.after);
+    }
+    EXPECT_EQ(pushes.changes().size(), 4u) << "one plug and one pull, each to two receivers";
+}
+
+} // namespace
