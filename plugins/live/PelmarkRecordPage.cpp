@@ -136,7 +136,16 @@ void PelmarkRecordPage::handleCreateRecorderReply(
 {
     const std::string id = reply.data.recordId.empty() ? m_requested : reply.data.recordId;
     if (reply.result.code == "200" && reply.data.errorCode == 0) {
-        m_list->setConvertStatus(id, 1);
+        // The service may tell the finished text before this answer comes:
+        // an acceptance does not take a ready transcript back to "creating".
+        for (int row = 0; row < m_list->count(); ++row) {
+            const slothjson::RRecordItem_t *r = m_list->recordAt(row);
+            if (r && r->recordIdString == id) {
+                if (r->convertStatus != 3)
+                    m_list->setConvertStatus(id, 1);
+                break;
+            }
+        }
         return;
     }
     if (reply.result.code == "200" && reply.data.errorCode == kRecordFileMissing)

@@ -142,8 +142,11 @@ void PelmarkRecordParentPage::on_pushButton_sharerecord_clicked()
 
 void PelmarkRecordParentPage::setTabTexts(const QString &myText, const QString &shareText)
 {
+    // Measured at 15 pixels and in the selected tab's weight: the style
+    // sheet draws the selected text bold, which a regular measure cuts.
     QFont font(QStringLiteral("Microsoft YaHei"));
     font.setPixelSize(int(15 * m_ratio));
+    font.setWeight(QFont::DemiBold);
     const QFontMetrics metrics(font);
     m_myTab->setFixedWidth(metrics.horizontalAdvance(myText));
     m_myTab->setText(myText);

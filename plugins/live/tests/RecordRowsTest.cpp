@@ -347,6 +347,14 @@ TEST_F(RecordFolder, RowsShowTheirRecordAndTheButtonsWhereTheyArePainted)
     stamp->setData(odd);
     EXPECT_EQ(stamp->time()->text(), QStringLiteral("Start time: "));
 
+    // The buttons hold their texts.
+    stamp->setHoverState(1);
+    for (QPushButton *b : {stamp->recordButton(), stamp->moreButton()}) {
+        b->ensurePolished();
+        EXPECT_GE(b->maximumWidth(), b->fontMetrics().horizontalAdvance(b->text()))
+            << b->objectName().toStdString();
+    }
+
     QSignalSpy watch(&list, &RRecordlistWidget::signal_WatchLive);
     QStyleOptionViewItem option;
     const QModelIndex second = list.index(1);
@@ -545,6 +553,16 @@ TEST_F(RecordFolder, OneTabsStackAndTheTranscriptAnswers)
         }
     }
 
+    // The finished text told before the acceptance arrives stays ready.
+    list->moreWidget()->setRow(1);
+    list->moreWidget()->button(RMoreWidget::RecreateFile)->click();
+    page.updateConvertStatus("2", 3, "t2");
+    slothjson::RRCreateRecorder_Response_t accepted;
+    accepted.result.code = "200";
+    accepted.data.recordId = "2";
+    page.handleCreateRecorderReply(accepted);
+    EXPECT_EQ(list->recordAt(1)->convertStatus, 3);
+
     // The details page: through the list's details request, back again.
     QMetaObject::invokeMethod(list, "slot_showRecordDetail", Q_ARG(int, 0));
     EXPECT_EQ(page.currentIndex(), PelmarkRecordPage::RecordDetail);
@@ -555,7 +573,8 @@ TEST_F(RecordFolder, OneTabsStackAndTheTranscriptAnswers)
     list->moreWidget()->button(RMoreWidget::DownloadFile)->click();
     ASSERT_EQ(download.count(), 2) << "both downloads reach the owner";
     EXPECT_EQ(download.at(0).at(0).value<std::string>(), "task-1");
-    EXPECT_EQ(download.at(1).at(0).value<std::string>(), "task-2");
+    EXPECT_EQ(download.at(1).at(0).value<std::string>(), "t2")
+        << "the task the state change brought";
     page.details()->backButton()->click();
     EXPECT_EQ(page.currentIndex(), PelmarkRecordPage::RecordList);
     EXPECT_EQ(liveList.count(), 1);
@@ -613,8 +632,16 @@ TEST(RecordTabs, TheOwnTabFirstAndEachTabItsList)
     page.setTabTexts(wide, QStringLiteral("shared"));
     QFont font(QStringLiteral("Microsoft YaHei"));
     font.setPixelSize(15);
+    font.setWeight(QFont::DemiBold);
     EXPECT_EQ(page.myTab()->width(), QFontMetrics(font).horizontalAdvance(wide));
     EXPECT_EQ(page.myTab()->text(), wide) << "nothing elided";
+    // The selected tab's own text, bold by the page's style sheet, fits.
+    page.setStyleSheet(LiveStyle::sheet(1.0f));
+    page.setTabTexts(QStringLiteral("meeting record"), QStringLiteral("share me record"));
+    page.myTab()->ensurePolished();
+    EXPECT_GE(page.myTab()->font().weight(), int(QFont::DemiBold));
+    EXPECT_GE(page.myTab()->width(),
+              page.myTab()->fontMetrics().horizontalAdvance(page.myTab()->text()));
 }
 
 TEST(RecordWaiting, PlaysOnlyWhileShown)
