@@ -159,7 +159,8 @@ RPanelModifyWidget::RPanelModifyWidget(QWidget *parent)
     m_lineEditPhone->setPlaceholderText(panelText("Please input phone Num"));
     m_lineEditCurrentPassword->setPlaceholderText(panelText("Please input old pwd"));
     m_lineEditNewPassword->setPlaceholderText(panelText("Please enter new password"));
-    m_lineEditConfirmNewPassword->setPlaceholderText(panelText("Please confirm the new password again"));
+    m_lineEditConfirmNewPassword->setPlaceholderText(
+        panelText("Please confirm the new password again"));
     m_titleBar->setMinVisible(false);
     setAttribute(Qt::WA_TranslucentBackground);
 }
