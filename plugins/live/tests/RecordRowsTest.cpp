@@ -11,16 +11,19 @@
 #include "plugins/live/PelmarkLivePage.h"
 #include "plugins/live/PelmarkRecordPage.h"
 #include "plugins/live/PelmarkRecordParentPage.h"
+#include "plugins/live/RMessageBox.h"
 #include "plugins/live/RMoreWidget.h"
 #include "plugins/live/RRecordDetailsWidget.h"
 #include "plugins/live/RRecordlistWidget.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QListView>
 #include <QMovie>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -28,6 +31,8 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -666,3 +671,85 @@ TEST(RecordWaiting, PlaysOnlyWhileShown)
     EXPECT_EQ(page.movie()->state(), QMovie::Running);
     EXPECT_EQ(page.movie()->currentFrameNumber(), 0) << "started again from the first frame";
 }
+
+namespace {
+
+// Catches the links a test's dialog opens instead of the browser.
+class LinkCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
+} // namespace
+
+TEST(LiveMessageBox, ItsThreeWaysOutAndTheirAnswers)
+{
+    struct Case
+    {
+        const char *what;
+        const char *note;
+        int answer;
+        bool linkOpened;
+    };
+    const Case cases[] = {
+        {"the close button", "", 3, false},
+        {"the button", "", 0, false},
+        {"the note's link", "Get it <a href=\"https://example.invalid/plugin\">here</a>", 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        LinkCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QPointer<RMessageBox> box =
+            new RMessageBox(nullptr, QStringLiteral("Tip"), QStringLiteral("A plug-in is missing."),
+                            QString::fromUtf8(c.note), QStringLiteral("OK"));
+        EXPECT_EQ(box->size(), QSize(480, 160));
+        EXPECT_EQ(box->button()->size(), QSize(80, 28));
+        EXPECT_EQ(box->noteLabel()->isHidden(), QString::fromUtf8(c.note).isEmpty());
+        // Acts once the modal run has started: a queued call, no timer.
+        QMetaObject::invokeMethod(
+            box,
+            [&] {
+                if (std::string(c.what) == "the close button")
+                    box->closeButton()->click();
+                else if (std::string(c.what) == "the button")
+                    box->button()->click();
+                else
+                    Q_EMIT box->noteLabel()->linkActivated(
+                        QStringLiteral("https://example.invalid/plugin"));
+            },
+            Qt::QueuedConnection);
+        EXPECT_EQ(box->exec(), c.answer);
+        EXPECT_EQ(catcher.opened.size(), c.linkOpened ? 1 : 0);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(box.isNull()) << "deleted once closed";
+    }
+}
+
+TEST(LiveMessageBox, DraggedByAnyButtonButNeverIntoTheCorner)
+{
+    RMessageBox box(nullptr, QStringLiteral("Tip"), QStringLiteral("text"), QString(),
+                    QStringLiteral("OK"));
+    box.setAttribute(Qt::WA_DeleteOnClose, false);
+    box.move(300, 300);
+    const auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, box.mapFromGlobal(global), global, Qt::RightButton, buttons,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&box, &e);
+    };
+    send(QEvent::MouseButtonPress, QPoint(310, 310), Qt::RightButton);
+    send(QEvent::MouseMove, QPoint(360, 330), Qt::RightButton);
+    EXPECT_EQ(box.pos(), QPoint(350, 320)) << "the right button drags too";
+    send(QEvent::MouseMove, QPoint(11, 11), Qt::RightButton);
+    EXPECT_EQ(box.pos(), QPoint(350, 320)) << "a target next to the corner is refused";
+    send(QEvent::MouseButtonRelease, QPoint(11, 11), Qt::NoButton);
+    send(QEvent::MouseMove, QPoint(400, 400), Qt::NoButton);
+    EXPECT_EQ(box.pos(), QPoint(350, 320)) << "no button, no drag";
+}
+
+#include "RecordRowsTest.moc"
