@@ -21,7 +21,7 @@ RNomalTitleBar::RNomalTitleBar(QWidget *parent)
     layout->setContentsMargins(12, 0, 6, 0);
     layout->setSpacing(6);
     m_icon = new QLabel(m_frame);
-    m_icon->setObjectName(QStringLiteral("labelWindowIcon"));
+    m_icon->setObjectName(QStringLiteral("labelLogo"));
     m_title = new QLabel(m_frame);
     m_title->setObjectName(QStringLiteral("labelTitle"));
     m_title->setTextFormat(Qt::PlainText);
@@ -44,8 +44,21 @@ RNomalTitleBar::RNomalTitleBar(QWidget *parent)
     layout->addWidget(m_title, 1);
     layout->addWidget(m_buttonFrame);
     setFixedHeight(36);
-    connect(m_min, &QPushButton::clicked, this, &RNomalTitleBar::signal_min);
-    connect(m_close, &QPushButton::clicked, this, &RNomalTitleBar::signal_close);
+    // A window that connected the signals to its own minimise or close has
+    // already acted when the bar looks: the bar acts only on a window still
+    // showing normally, so nothing is closed or minimised twice.
+    connect(m_min, &QPushButton::clicked, this, [this] {
+        Q_EMIT signal_min();
+        QWidget *w = window();
+        if (!m_byParent && w && w->isVisible() && !w->isMinimized())
+            w->showMinimized();
+    });
+    connect(m_close, &QPushButton::clicked, this, [this] {
+        Q_EMIT signal_close();
+        QWidget *w = window();
+        if (!m_byParent && w && w->isVisible())
+            w->close();
+    });
 }
 
 RNomalTitleBar::~RNomalTitleBar() = default;
@@ -68,6 +81,11 @@ void RNomalTitleBar::setMinButtonVisible(bool visible)
 void RNomalTitleBar::setWindowIconVisible(bool visible)
 {
     m_icon->setVisible(visible);
+}
+
+void RNomalTitleBar::setBtnControlPowerIsByParent(bool byParent)
+{
+    m_byParent = byParent;
 }
 
 void RNomalTitleBar::setFrameProperty(const char *name, const QVariant &value)

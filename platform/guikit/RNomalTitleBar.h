@@ -10,8 +10,13 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-// The title strip of a frameless dialog window: window icon, title, minimise
-// and close. Its frames carry dynamic properties the style sheets select on.
+// The title strip of a frameless dialog window: logo ("labelLogo"), title
+// ("labelTitle"), minimise ("btnMin") and close ("btnClose"); the window's
+// style sheet sizes and paints them by these names. Its frames carry dynamic
+// properties the style sheets select on. The buttons are reported through
+// signal_min and signal_close; unless the window takes them over with
+// setBtnControlPowerIsByParent(true), the bar also minimises or closes its
+// window itself.
 class BELLQUIN_EXPORT RNomalTitleBar : public QWidget
 {
     Q_OBJECT
@@ -27,6 +32,9 @@ public:
     // Sets the property on the bar's inner frames and re-applies their style,
     // so that selectors on the property take effect.
     void setFrameProperty(const char *name, const QVariant &value);
+    // True: the bar only reports its buttons, the window acts on them.
+    void setBtnControlPowerIsByParent(bool byParent);
+    bool btnControlPowerIsByParent() const { return m_byParent; }
 
 Q_SIGNALS:
     void signal_close();
@@ -39,4 +47,5 @@ private:
     QLabel *m_title = nullptr;
     QPushButton *m_min = nullptr;
     QPushButton *m_close = nullptr;
+    bool m_byParent = false;
 };

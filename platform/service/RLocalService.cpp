@@ -5,6 +5,8 @@
 #include "platform/corelib/RLog.h"
 #include "tools/mediagen/MediaGen.h"
 
+#include <rapidjson/document.h>
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -128,6 +130,20 @@ bool jsonParams(const std::string &body, QMap<QString, QString> &out)
             out.insert(it.key(), QString::number(static_cast<qint64>(v.toDouble())));
         else if (v.isBool())
             out.insert(it.key(), flag(v.toBool()));
+    }
+    // Qt reads every number as a double, which rounds the 18-digit record
+    // and meeting ids clients send as numbers: whole numbers are taken again
+    // exactly.
+    rapidjson::Document exact;
+    exact.Parse(body.data(), body.size());
+    if (!exact.HasParseError() && exact.IsObject()) {
+        for (auto m = exact.MemberBegin(); m != exact.MemberEnd(); ++m) {
+            const QString key = QString::fromUtf8(m->name.GetString(), m->name.GetStringLength());
+            if (m->value.IsInt64())
+                out.insert(key, QString::number(m->value.GetInt64()));
+            else if (m->value.IsUint64())
+                out.insert(key, QString::number(m->value.GetUint64()));
+        }
     }
     return true;
 }
@@ -1107,7 +1123,7 @@ void RLocalService::addRoutes()
                            {"fileSize", r.fileSize},
                            {"edit", 0},
                            {"likesTimes", 0},
-                           {"convertStatus", 2},
+                           {"convertStatus", r.convertStatus},
                            {"taskId", r.taskId},
                            {"userCount", 1},
                            {"chairName", nick},
@@ -1168,18 +1184,8 @@ void RLocalService::addRoutes()
     route("/api/v3/record/signId", true, [this](Call &) {
         return answer(ok({{"data", QJsonObject{{"signId", newToken()}}}}));
     });
-    route("/api/v3/record/createRecorder", true, [this](Call &c) {
-        Zq::RMutexLocker lock(m_lock);
-        RSeedRecord r;
-        r.recordId = QString::number(QDateTime::currentMSecsSinceEpoch()) + c.value("recordId");
-        r.reportId = QString::number(m_records.size() + 1);
-        r.owner = c.suid;
-        r.taskId = QStringLiteral("task-") + r.reportId;
-        m_records.append(r);
-        return answer(
-            ok({{"data",
-                 QJsonObject{{"errorCode", 0}, {"recordId", r.recordId}, {"isSuccess", true}}}}));
-    });
+    route("/api/v3/record/createRecorder", true,
+          [this](Call &c) { return createRecorder(c.suid, c.value("recordId")); });
     route("/api/v3/record/getPermission", true, [this](Call &c) {
         Zq::RMutexLocker lock(m_lock);
         QJsonArray users;

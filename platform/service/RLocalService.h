@@ -73,6 +73,9 @@ private:
     testsupport::HttpResponse createMeeting(Call &call);
     testsupport::HttpResponse invite(Call &call);
     testsupport::HttpResponse checkVersion(Call &call);
+    // A transcript of the user's own recording: made at once, told on the
+    // push channel; another's or an unknown recording has no file here.
+    testsupport::HttpResponse createRecorder(std::int64_t suid, const QString &recordId);
     // "/live/<liveId>.ts": the seed live as MPEG-TS, sent at the pace it
     // plays.
     testsupport::HttpResponse liveStream(const QString &path);

@@ -105,6 +105,7 @@ RSeedRecord readRecord(const QJsonObject &o)
     r.timespan = o.value("timespan").toInt();
     r.fileSize = o.value("fileSize").toInt();
     r.sharedWith = idList(o.value("sharedWith"));
+    r.convertStatus = o.value("convertStatus").toInt(0);
     return r;
 }
 

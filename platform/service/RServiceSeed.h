@@ -66,6 +66,8 @@ struct QUENLORSERVICELIB_EXPORT RSeedRecord
     std::int64_t confId = 0, owner = 0;
     int timespan = 0, fileSize = 0;
     QList<std::int64_t> sharedWith;
+    // The transcript: 0 none, 1 being made, 3 ready, 4 failed.
+    int convertStatus = 0;
 };
 
 class QUENLORSERVICELIB_EXPORT RServiceSeed

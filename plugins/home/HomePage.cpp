@@ -1202,13 +1202,47 @@ void HomePage::slot_personalObj_hovered(bool state)
 void HomePage::slot_personalObj_pressed(bool state)
 {
     Q_UNUSED(state);
-    slot_menu_clicked(0);
+    showPersonalPanel();
 }
 
 void HomePage::slot_personalObj_itemClicked(int index)
 {
     Q_UNUSED(index);
-    slot_menu_clicked(0);
+    showPersonalPanel();
+}
+
+void HomePage::showPersonalPanel()
+{
+    VarnostPlugin *plugin = nullptr;
+    for (VarnostPlugin *candidate : groupList(1)) {
+        if (candidate && candidate->subPlugin()) {
+            plugin = candidate;
+            break;
+        }
+    }
+    if (!plugin) {
+        slot_menu_clicked(0);
+        return;
+    }
+    if (m_moreMenu)
+        m_moreMenu->hide();
+    RSubPluginInterface *sub = plugin->subPlugin();
+    // The panel has no buttons of its own: a second click on the avatar
+    // closes it.
+    if (QWidget *shown = sub->widget(); shown && shown->isVisible()) {
+        shown->hide();
+        return;
+    }
+    // Makes the panel, or asks an existing one to fetch its data again, so
+    // each opening shows the current data.
+    if (!createPluginWidget(plugin))
+        return;
+    QWidget *page = sub->widget();
+    if (!page)
+        return;
+    page->move(x() + 8, y() + 100);
+    page->showNormal();
+    page->raise();
 }
 
 void HomePage::slot_moreBtn_clicked(bool flag)
@@ -1252,6 +1286,13 @@ void HomePage::slot_titleBarButtonClicked(int button)
 
 void HomePage::hidePluginWidget(bool clear)
 {
+    // The avatar's panel is a window of its own too: it goes with the
+    // other pop-up pages.
+    for (VarnostPlugin *plugin : groupList(1)) {
+        QWidget *page = pageOf(plugin);
+        if (page && !page->isHidden())
+            page->hide();
+    }
     if (clear) {
         for (int group : {2, 5}) {
             for (VarnostPlugin *plugin : groupList(group)) {

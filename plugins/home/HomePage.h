@@ -162,6 +162,9 @@ private:
     void loadCallIn();
     void showMoreMenuPlugin(QString sign);
     void hidePluginWidget(bool clear);
+    // The avatar's click: the title-bar plug-in's panel beside the avatar,
+    // or the first more-menu page when there is no such plug-in.
+    void showPersonalPanel();
     void show_scheduleMeetingPage();
     void show_systemsettinggenPage();
     void showStackPage(VarnostPlugin *plugin);

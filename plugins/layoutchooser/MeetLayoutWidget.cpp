@@ -1,18 +1,19 @@
 #include "plugins/layoutchooser/MeetLayoutWidget.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RNomalTitleBar.h"
 #include "platform/guikit/RWindow.h"
 #include "platform/plugincore/RPluginConfig.h"
 #include "platform/plugincore/RQtProcess.h"
 #include "plugins/layoutchooser/CenterLayoutWidget.h"
 #include "plugins/layoutchooser/LayoutOptionTab.h"
-#include "plugins/layoutchooser/LurmontTitleBar.h"
 #include "plugins/layoutchooser/changeLayoutPage.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -75,8 +76,12 @@ void MeetLayoutWidget::setupForm()
     outer->setObjectName(QStringLiteral("verticalLayout_2"));
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
-    m_titleBar = new LurmontTitleBar(this);
+    m_titleBar = new RNomalTitleBar(this);
     m_titleBar->setObjectName(QStringLiteral("titlewidget"));
+    // The style sheet paints the buttons' images; the kit's glyphs would sit
+    // on top of them.
+    for (QPushButton *button : m_titleBar->findChildren<QPushButton *>())
+        button->setText(QString());
     outer->addWidget(m_titleBar);
     auto *body = new QWidget(this);
     body->setObjectName(QStringLiteral("widget"));
@@ -158,8 +163,8 @@ void MeetLayoutWidget::initWidget()
             connect(m_process.data(), &RQtProcess::messageReceived, this,
                     &MeetLayoutWidget::slot_messageReceived);
     }
-    connect(m_titleBar, &LurmontTitleBar::signal_min, this, &QWidget::showMinimized);
-    connect(m_titleBar, &LurmontTitleBar::signal_close, this, &QWidget::close);
+    connect(m_titleBar, &RNomalTitleBar::signal_min, this, &QWidget::showMinimized);
+    connect(m_titleBar, &RNomalTitleBar::signal_close, this, &QWidget::close);
     connect(m_actions, &CenterLayoutWidget::signal_change, this,
             &MeetLayoutWidget::slot_showchangeLayout);
     connect(m_changePage, &changeLayoutPage::signal_layoutClicked, this,

@@ -10,7 +10,7 @@
 
 class CenterLayoutWidget;
 class LayoutOptionTab;
-class LurmontTitleBar;
+class RNomalTitleBar;
 #include <QPushButton>
 class QTranslator;
 class RPluginConfig;
@@ -58,7 +58,7 @@ private:
     float m_ratio = 1.0f;
     QPointer<RQtProcess> m_process;
     slothjson::RLayouts_t m_layouts;
-    LurmontTitleBar *m_titleBar = nullptr;
+    RNomalTitleBar *m_titleBar = nullptr;
     LayoutOptionTab *m_optionTab = nullptr;
     CenterLayoutWidget *m_actions = nullptr;
 };

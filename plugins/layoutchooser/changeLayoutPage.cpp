@@ -1,14 +1,15 @@
 #include "plugins/layoutchooser/changeLayoutPage.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/guikit/RNomalTitleBar.h"
 #include "platform/guikit/RWindow.h"
-#include "plugins/layoutchooser/LurmontTitleBar.h"
 #include "plugins/layoutchooser/ModelLayout.h"
 #include "plugins/layoutchooser/RItemLayoutWidget.h"
 
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -25,8 +26,12 @@ changeLayoutPage::changeLayoutPage(QWidget *parent)
     outer->setObjectName(QStringLiteral("verticalLayout"));
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
-    m_titleBar = new LurmontTitleBar(this);
+    m_titleBar = new RNomalTitleBar(this);
     m_titleBar->setObjectName(QStringLiteral("titlewidget"));
+    // The style sheet paints the buttons' images; the kit's glyphs would sit
+    // on top of them.
+    for (QPushButton *button : m_titleBar->findChildren<QPushButton *>())
+        button->setText(QString());
     outer->addWidget(m_titleBar);
     auto *body = new QWidget(this);
     body->setObjectName(QStringLiteral("changewidget"));
@@ -89,8 +94,8 @@ void changeLayoutPage::initWindow()
     RWindow::setFramelessWindowHint(this);
     setAttribute(Qt::WA_TranslucentBackground, true);
     m_titleBar->setBtnControlPowerIsByParent(true);
-    connect(m_titleBar, &LurmontTitleBar::signal_min, this, &QWidget::showMinimized);
-    connect(m_titleBar, &LurmontTitleBar::signal_close, this, &QWidget::close);
+    connect(m_titleBar, &RNomalTitleBar::signal_min, this, &QWidget::showMinimized);
+    connect(m_titleBar, &RNomalTitleBar::signal_close, this, &QWidget::close);
 }
 
 void changeLayoutPage::setTitle(const QString &text)

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class LurmontTitleBar;
+class RNomalTitleBar;
 class QGridLayout;
 #include <QPushButton>
 class QVBoxLayout;
@@ -36,7 +36,7 @@ private:
     const int m_rowDivisor = 4;
     const int m_columnCount = 4;
     float m_ratio = 1.0f;
-    LurmontTitleBar *m_titleBar = nullptr;
+    RNomalTitleBar *m_titleBar = nullptr;
     QVBoxLayout *m_margins = nullptr;
     QGridLayout *m_grid = nullptr;
 };

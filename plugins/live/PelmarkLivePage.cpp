@@ -1,14 +1,20 @@
 #include "plugins/live/PelmarkLivePage.h"
 
 #include "foundation/ui/UiHelpers.h"
+#include "platform/plugincore/RAppCustomConfig.h"
 #include "plugins/live/LiveMessages.h"
+#include "plugins/live/LiveStyle.h"
 #include "plugins/live/UlmavinWidget.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMovie>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -205,10 +211,91 @@ void RLiveEmptyPage::setTips(const QString &text)
 RLiveWaitPagee::RLiveWaitPagee(QWidget *parent)
     : QWidget(parent)
 {
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("RLiveWaitPagee"));
+    resize(400, 300);
+    setWindowTitle(tr("Form"));
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("widget"));
+    layout->addWidget(content);
+    auto *outerRow = new QHBoxLayout(content);
+    outerRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    outerRow->setSpacing(0);
+    outerRow->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout;
+    column->setObjectName(QStringLiteral("verticalLayout_2"));
+    column->setSpacing(0);
+    column->addItem(new QSpacerItem(20, 242, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto *middle = new QHBoxLayout;
+    middle->setObjectName(QStringLiteral("horizontalLayout_4"));
+    middle->setSpacing(0);
+    middle->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto *centre = new QVBoxLayout;
+    centre->setObjectName(QStringLiteral("verticalLayout_3"));
+    centre->setSpacing(0);
+    auto *animationRow = new QHBoxLayout;
+    animationRow->setObjectName(QStringLiteral("horizontalLayout"));
+    animationRow->setSpacing(0);
+    animationRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_loading = new QLabel(content);
+    m_loading->setObjectName(QStringLiteral("lbLoading"));
+    animationRow->addWidget(m_loading);
+    animationRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    centre->addLayout(animationRow);
+    m_loadingTips = new QLabel(content);
+    m_loadingTips->setObjectName(QStringLiteral("lbLoadingTips"));
+    centre->addWidget(m_loadingTips);
+    middle->addLayout(centre);
+    middle->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    column->addLayout(middle);
+    column->addItem(new QSpacerItem(20, 242, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    outerRow->addLayout(column);
+
+    m_ratio = Lomadex::displayRadio();
+    QString custom;
+    if (RAppCustomConfig *config = RAppCustomConfig::getInstance())
+        custom = QString::fromStdString(config->getLoadingAnimation());
+    // The configured path is relative to the program folder and brings its
+    // own leading "/"; a path that names no file gives the built-in one.
+    const QString candidate = QCoreApplication::applicationDirPath() + custom;
+    LiveStyle::registerResources();
+    m_movie = new QMovie(!custom.isEmpty() && QFileInfo(candidate).isFile()
+                             ? candidate
+                             : QStringLiteral(":/images/loading.gif"));
+    m_loading->setMovie(m_movie);
+    m_loadingTips->setAlignment(Qt::AlignHCenter);
+    m_loadingTips->setText(tr("loading,Please later..."));
+    m_loadingTips->show();
+    layout->setContentsMargins(0, int(21 * m_ratio), 0, 0);
+    layout->insertSpacing(1, int(20 * m_ratio));
+}
+
+RLiveWaitPagee::~RLiveWaitPagee()
+{
+    if (m_movie) {
+        if (m_movie->state() == QMovie::Running)
+            m_movie->stop();
+        m_movie->deleteLater();
+        m_movie = nullptr;
+    }
+}
+
+void RLiveWaitPagee::showEvent(QShowEvent *event)
+{
+    if (m_movie)
+        m_movie->start();
+    QWidget::showEvent(event);
+}
+
+void RLiveWaitPagee::hideEvent(QHideEvent *event)
+{
+    if (m_movie)
+        m_movie->stop();
+    QWidget::hideEvent(event);
 }
 
 // ---- stack ----

@@ -8,6 +8,7 @@
 #include <string>
 
 class QLabel;
+class QMovie;
 class QPushButton;
 class QStackedWidget;
 class QTextEdit;
@@ -79,12 +80,28 @@ private:
     QLabel *m_tips = nullptr;
 };
 
-// The page shown while a list is asked for.
+// The page shown while a list is asked for: a loading animation, playing
+// only while the page shows, over the line "loading,Please later...".
 class RLiveWaitPagee : public QWidget
 {
     Q_OBJECT
 public:
     explicit RLiveWaitPagee(QWidget *parent = nullptr);
+    ~RLiveWaitPagee() override;
+
+    QMovie *movie() const { return m_movie; }
+    QLabel *loading() const { return m_loading; }
+    QLabel *loadingTips() const { return m_loadingTips; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    float m_ratio = 1.0f;
+    QMovie *m_movie = nullptr;
+    QLabel *m_loading = nullptr;
+    QLabel *m_loadingTips = nullptr;
 };
 
 // The live side of the tab page: the list, a live's details, the empty

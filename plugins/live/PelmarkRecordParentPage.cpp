@@ -1,195 +1,165 @@
 #include "plugins/live/PelmarkRecordParentPage.h"
 
 #include "foundation/ui/UiHelpers.h"
-#include "plugins/live/PelmarkLivePage.h"
+#include "plugins/live/PelmarkRecordPage.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace Lives {
 
-RecordSubPage::RecordSubPage(QWidget *parent)
-    : QWidget(parent)
+namespace {
+
+// A tab's column: the button, then its short underline.
+QVBoxLayout *tabColumn(QWidget *parent, const char *name, const char *lineRow, QPushButton *button,
+                       QFrame *line)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    m_list = new QListWidget;
-    m_list->setObjectName(QStringLiteral("RRecordlistWidget"));
-    m_empty = new RLiveEmptyPage;
-    m_empty->setObjectName(QStringLiteral("RLiveEmptyPage"));
-    m_empty->setTips(tr("There's no record file yet"));
-    m_stack->addWidget(m_list);
-    m_stack->addWidget(new QWidget);
-    m_stack->addWidget(m_empty);
-    m_stack->addWidget(new RLiveWaitPagee);
-    m_stack->setCurrentIndex(3);
-    layout->addWidget(m_stack);
-    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_list, &QListWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        const int row = m_list->row(m_list->itemAt(pos));
-        if (!recordAt(row))
-            return;
-        QMenu menu(this);
-        for (const char *action : {"play", "transcript", "download", "share", "unshare"})
-            menu.addAction(tr(action))->setData(QString::fromLatin1(action));
-        if (QAction *chosen = menu.exec(m_list->viewport()->mapToGlobal(pos)))
-            actOn(row, chosen->data().toString());
-    });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        const std::string id = recordIdAt(m_list->row(item));
-        if (!id.empty())
-            Q_EMIT signal_watch(id);
-    });
+    auto *column = new QVBoxLayout;
+    column->setObjectName(QLatin1String(name));
+    column->setSpacing(0);
+    column->setContentsMargins(-1, -1, -1, 5);
+    column->addWidget(button);
+    column->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto *row = new QHBoxLayout;
+    row->setObjectName(QLatin1String(lineRow));
+    row->setSpacing(0);
+    row->addItem(new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    row->addWidget(line);
+    row->addItem(new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    column->addLayout(row);
+    Q_UNUSED(parent);
+    return column;
 }
 
-const slothjson::RRecordItem_t *RecordSubPage::recordAt(int row) const
-{
-    if (row < 0 || row >= int(m_records.data.list.size()))
-        return nullptr;
-    return &m_records.data.list.at(size_t(row));
-}
-
-void RecordSubPage::actOn(int row, const QString &action)
-{
-    const slothjson::RRecordItem_t *record = recordAt(row);
-    if (!record)
-        return;
-    const std::string id = recordIdAt(row);
-    if (action == QLatin1String("play"))
-        Q_EMIT signal_watch(id);
-    else if (action == QLatin1String("transcript"))
-        Q_EMIT signal_createRecorder(id);
-    else if (action == QLatin1String("download"))
-        Q_EMIT signal_downloadRecord(record->taskId, record->confName, record->startTime);
-    else if (action == QLatin1String("share"))
-        Q_EMIT signal_ShareRecord(id);
-    else if (action == QLatin1String("unshare"))
-        Q_EMIT signal_CancelShare(id);
-}
-
-void RecordSubPage::setStackIndex(int index)
-{
-    m_stack->setCurrentIndex(index);
-}
-
-int RecordSubPage::stackIndex() const
-{
-    return m_stack->currentIndex();
-}
-
-bool RecordSubPage::setRecords(const slothjson::RRecords_Response_t &response)
-{
-    m_records = response;
-    m_list->clear();
-    for (const slothjson::RRecordItem_t &record : response.data.list) {
-        const QString text = QString::fromStdString(record.subject) + QStringLiteral("  ") +
-                             QString::fromStdString(record.startTime).left(16);
-        m_list->addItem(text);
-    }
-    return true;
-}
-
-void RecordSubPage::clearRecords()
-{
-    m_records = slothjson::RRecords_Response_t();
-    m_list->clear();
-}
-
-void RecordSubPage::clearSelection()
-{
-    m_list->setCurrentRow(-1);
-}
-
-void RecordSubPage::showAt(int row)
-{
-    if (QListWidgetItem *item = m_list->item(row)) {
-        m_list->scrollToItem(item);
-        m_list->setCurrentItem(item);
-    }
-}
-
-int RecordSubPage::count() const
-{
-    return m_list->count();
-}
-
-std::string RecordSubPage::recordIdAt(int row) const
-{
-    if (row < 0 || row >= int(m_records.data.list.size()))
-        return std::string();
-    const slothjson::RRecordItem_t &record = m_records.data.list.at(size_t(row));
-    return record.recordIdString.empty() ? std::to_string(record.recordId) : record.recordIdString;
-}
+} // namespace
 
 PelmarkRecordParentPage::PelmarkRecordParentPage(QWidget *parent)
     : QWidget(parent)
 {
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("PelmarkRecordParentPage"));
+    resize(864, 432);
+    setWindowTitle(tr("Form"));
     auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *tabs = new QHBoxLayout;
-    m_myTab = new QPushButton(this);
-    m_myTab->setObjectName(QStringLiteral("btnMyRecord"));
-    m_myTab->setCheckable(true);
-    m_myTab->setChecked(true);
-    m_shareTab = new QPushButton(this);
-    m_shareTab->setObjectName(QStringLiteral("btnShareRecord"));
-    m_shareTab->setCheckable(true);
-    tabs->addWidget(m_myTab);
-    tabs->addWidget(m_shareTab);
-    tabs->addStretch(1);
-    layout->addLayout(tabs);
+    m_head = new QFrame(this);
+    m_head->setObjectName(QStringLiteral("pagehead_frame"));
+    m_head->setFrameShape(QFrame::StyledPanel);
+    m_head->setFrameShadow(QFrame::Raised);
+    auto *head = new QHBoxLayout(m_head);
+    head->setObjectName(QStringLiteral("horizontalLayout"));
+    head->setSpacing(10);
+    head->setContentsMargins(24, 0, 0, 2);
+    m_myTab = new QPushButton(m_head);
+    m_myTab->setObjectName(QStringLiteral("pushButton_myrecord"));
+    m_line = new QFrame(m_head);
+    m_line->setObjectName(QStringLiteral("line"));
+    m_shareTab = new QPushButton(m_head);
+    m_shareTab->setObjectName(QStringLiteral("pushButton_sharerecord"));
+    m_line2 = new QFrame(m_head);
+    m_line2->setObjectName(QStringLiteral("line_2"));
+    QVBoxLayout *mine =
+        tabColumn(m_head, "verticalLayout_2", "horizontalLayout_2", m_myTab, m_line);
+    static_cast<QHBoxLayout *>(mine->itemAt(2)->layout())->setContentsMargins(-1, 0, -1, -1);
+    head->addLayout(mine);
+    head->addLayout(
+        tabColumn(m_head, "verticalLayout_3", "horizontalLayout_4", m_shareTab, m_line2));
+    head->addItem(new QSpacerItem(40, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    layout->addWidget(m_head);
     m_stack = new QStackedWidget(this);
-    m_mine = new RecordSubPage;
-    m_shared = new RecordSubPage;
+    m_stack->setObjectName(QStringLiteral("pagebottom_stackedWidget"));
+    m_mine = new PelmarkRecordPage;
+    m_mine->setObjectName(QStringLiteral("page_myrecordlist"));
+    m_shared = new PelmarkRecordPage;
+    m_shared->setObjectName(QStringLiteral("page_sharemyrecordlist"));
     m_stack->addWidget(m_mine);
     m_stack->addWidget(m_shared);
     layout->addWidget(m_stack);
-    connect(m_myTab, &QPushButton::clicked, this, [this] { setStackIndex(0); });
-    connect(m_shareTab, &QPushButton::clicked, this, [this] { setStackIndex(1); });
-    connect(m_mine, &RecordSubPage::signal_watch, this,
+    connect(m_myTab, &QPushButton::clicked, this,
+            &PelmarkRecordParentPage::on_pushButton_myrecord_clicked);
+    connect(m_shareTab, &QPushButton::clicked, this,
+            &PelmarkRecordParentPage::on_pushButton_sharerecord_clicked);
+    m_ratio = Lomadex::displayRadio();
+
+    m_myTab->setAccessibleName(QStringLiteral("pushButton_myrecord"));
+    m_shareTab->setAccessibleName(QStringLiteral("pushButton_sharerecord"));
+    connect(m_mine, &PelmarkRecordPage::signal_watchLiveClicked, this,
             &PelmarkRecordParentPage::signal_watchLiveClicked);
-    connect(m_shared, &RecordSubPage::signal_watch, this,
+    connect(m_mine, &PelmarkRecordPage::signal_createRecorder, this,
+            &PelmarkRecordParentPage::signal_createRecorder);
+    connect(m_mine, &PelmarkRecordPage::signal_downloadRecord, this,
+            &PelmarkRecordParentPage::signal_downloadRecord);
+    connect(m_mine, &PelmarkRecordPage::signal_getLiveList, this,
+            &PelmarkRecordParentPage::signal_getLiveList);
+    connect(m_shared, &PelmarkRecordPage::signal_watchLiveClicked, this,
             &PelmarkRecordParentPage::signal_watchLiveClicked);
-    for (RecordSubPage *sub : {m_mine, m_shared}) {
-        connect(sub, &RecordSubPage::signal_createRecorder, this,
-                &PelmarkRecordParentPage::signal_createRecorder);
-        connect(sub, &RecordSubPage::signal_downloadRecord, this,
-                &PelmarkRecordParentPage::signal_downloadRecord);
-        connect(sub, &RecordSubPage::signal_ShareRecord, this,
-                &PelmarkRecordParentPage::signal_ShareRecord);
-        connect(sub, &RecordSubPage::signal_CancelShare, this,
-                &PelmarkRecordParentPage::signal_CancelShare);
-    }
+    connect(m_mine, &PelmarkRecordPage::signal_CancelShare, this,
+            &PelmarkRecordParentPage::signal_CancelShare);
+    connect(m_mine, &PelmarkRecordPage::signal_ShareRecord, this,
+            &PelmarkRecordParentPage::signal_ShareRecord);
+    // Only the user's own recordings offer the row pop-up.
+    m_mine->setMyRecordList(true);
+    m_shared->setMyRecordList(false);
+    on_pushButton_myrecord_clicked();
 }
 
-void PelmarkRecordParentPage::setTabTexts(const QString &ownText, const QString &sharedText)
+void PelmarkRecordParentPage::selectTab(QPushButton *on, QPushButton *off)
 {
-    QFont font(QStringLiteral("Microsoft YaHei"));
-    font.setPixelSize(int(15 * Lomadex::displayRadio()));
-    const QFontMetrics metrics(font);
-    m_myTab->setFont(font);
-    m_myTab->setText(ownText);
-    m_myTab->setFixedWidth(metrics.horizontalAdvance(ownText));
-    m_shareTab->setFont(font);
-    m_shareTab->setText(sharedText);
-    m_shareTab->setFixedWidth(metrics.horizontalAdvance(sharedText));
+    on->setProperty("ButtonStyle", 1);
+    off->setProperty("ButtonStyle", 0);
+    on->setStyle(QApplication::style());
+    off->setStyle(QApplication::style());
 }
 
-void PelmarkRecordParentPage::clearMyRecordSelection()
+void PelmarkRecordParentPage::on_pushButton_myrecord_clicked()
+{
+    selectTab(m_myTab, m_shareTab);
+    m_shared->hide();
+    m_mine->show();
+    m_line2->hide();
+    m_line->show();
+}
+
+void PelmarkRecordParentPage::on_pushButton_sharerecord_clicked()
+{
+    selectTab(m_shareTab, m_myTab);
+    m_mine->hide();
+    m_shared->show();
+    m_line->hide();
+    m_line2->show();
+}
+
+void PelmarkRecordParentPage::setTabTexts(const QString &myText, const QString &shareText)
+{
+    // Measured at 15 pixels and in the selected tab's weight: the style
+    // sheet draws the selected text bold, which a regular measure cuts.
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(int(15 * m_ratio));
+    font.setWeight(QFont::DemiBold);
+    const QFontMetrics metrics(font);
+    m_myTab->setFixedWidth(metrics.horizontalAdvance(myText));
+    m_myTab->setText(myText);
+    m_shareTab->setFixedWidth(metrics.horizontalAdvance(shareText));
+    m_shareTab->setText(shareText);
+}
+
+void PelmarkRecordParentPage::clearMySelection()
 {
     m_mine->clearSelection();
 }
 
-void PelmarkRecordParentPage::clearShareRecordSelection()
+void PelmarkRecordParentPage::clearShareSelection()
 {
     m_shared->clearSelection();
 }
@@ -199,55 +169,65 @@ void PelmarkRecordParentPage::clearShareRecords()
     m_shared->clearRecords();
 }
 
-void PelmarkRecordParentPage::setStackIndex(int index)
+void PelmarkRecordParentPage::setMyPageIndex(int index)
 {
-    m_stack->setCurrentIndex(index);
-    m_myTab->setChecked(index == 0);
-    m_shareTab->setChecked(index == 1);
+    m_mine->setCurrentIndex(index);
 }
 
-int PelmarkRecordParentPage::stackIndex() const
+void PelmarkRecordParentPage::setSharePageIndex(int index)
+{
+    m_shared->setCurrentIndex(index);
+}
+
+void PelmarkRecordParentPage::setCurrentIndex(int index)
+{
+    m_stack->setCurrentIndex(index);
+    // The tabs show their pages by hiding the other one: the tab of the page
+    // asked for is selected with it, so a later login does not open on the
+    // shared list under the own list's tab.
+    if (index == 0)
+        on_pushButton_myrecord_clicked();
+    else if (index == 1)
+        on_pushButton_sharerecord_clicked();
+}
+
+int PelmarkRecordParentPage::currentIndex() const
 {
     return m_stack->currentIndex();
 }
 
-void PelmarkRecordParentPage::setMyRecordStackIndex(int index)
+void PelmarkRecordParentPage::setMyRecords(const slothjson::RRecords_Response_t &reply)
 {
-    m_mine->setStackIndex(index);
+    m_mine->setRecords(reply);
 }
 
-void PelmarkRecordParentPage::setShareRecordStackIndex(int index)
+void PelmarkRecordParentPage::setShareRecords(const slothjson::RRecords_Response_t &reply)
 {
-    m_shared->setStackIndex(index);
+    m_shared->setRecords(reply);
 }
 
-void PelmarkRecordParentPage::showMyRecordAt(int row)
+void PelmarkRecordParentPage::updateConvertStatus(const std::string &recordIdString,
+                                                  int convertStatus, const std::string &taskId)
 {
-    m_myTab->click();
-    m_mine->showAt(row);
+    m_mine->updateConvertStatus(recordIdString, convertStatus, taskId);
 }
 
-void PelmarkRecordParentPage::showShareRecordAt(int row)
+void PelmarkRecordParentPage::handleCreateRecorderReply(
+    const slothjson::RRCreateRecorder_Response_t &reply)
 {
-    m_shareTab->click();
-    m_shared->showAt(row);
+    m_mine->handleCreateRecorderReply(reply);
 }
 
-bool PelmarkRecordParentPage::updateMyRecords(const slothjson::RRecords_Response_t &response)
+void PelmarkRecordParentPage::showMyRecord(int row)
 {
-    return m_mine->setRecords(response);
+    on_pushButton_myrecord_clicked();
+    m_mine->selectRecord(row);
 }
 
-bool PelmarkRecordParentPage::updateShareRecords(const slothjson::RRecords_Response_t &response)
+void PelmarkRecordParentPage::showShareRecord(int row)
 {
-    return m_shared->setRecords(response);
+    on_pushButton_sharerecord_clicked();
+    m_shared->selectRecord(row);
 }
-
-// The transcript state belongs to the record rows' own drawing, which these
-// plain lists do not have yet: the answers are taken and change nothing.
-void PelmarkRecordParentPage::updateRecordTransfer(const std::string &, int, const std::string &) {}
-
-void PelmarkRecordParentPage::handleRecorderCreated(const slothjson::RRCreateRecorder_Response_t &)
-{}
 
 } // namespace Lives

@@ -238,9 +238,9 @@ void UlmavinPage::setLiveStackIndex(int index)
 void UlmavinPage::setRecordStackIndex(int index, int list)
 {
     if (list == 0)
-        m_recordPage->setMyRecordStackIndex(index);
+        m_recordPage->setMyPageIndex(index);
     else if (list == 1)
-        m_recordPage->setShareRecordStackIndex(index);
+        m_recordPage->setSharePageIndex(index);
 }
 
 void UlmavinPage::setRecordEntryHidden(bool hidden)
@@ -260,24 +260,26 @@ void UlmavinPage::updateLiveList(const slothjson::RLives_Response_t &response)
 
 bool UlmavinPage::updateMyRecordList(const slothjson::RRecords_Response_t &response)
 {
-    return m_recordPage->updateMyRecords(response);
+    m_recordPage->setMyRecords(response);
+    return true;
 }
 
 bool UlmavinPage::updateShareRecordList(const slothjson::RRecords_Response_t &response)
 {
-    return m_recordPage->updateShareRecords(response);
+    m_recordPage->setShareRecords(response);
+    return true;
 }
 
 void UlmavinPage::recorderCreated(const slothjson::RRCreateRecorder_Response_t &response)
 {
-    m_recordPage->handleRecorderCreated(response);
+    m_recordPage->handleCreateRecorderReply(response);
 }
 
 void UlmavinPage::recordTransferred(const std::string &data)
 {
     slothjson::RRecordTaskState_t state;
     if (decode(data, state))
-        m_recordPage->updateRecordTransfer(state.recordId, state.convertStatus, state.taskId);
+        m_recordPage->updateConvertStatus(state.recordId, state.convertStatus, state.taskId);
 }
 
 QUrl UlmavinPage::recordPlayLink(const slothjson::RRecordPlayUrl_Response_t &reply,
@@ -322,14 +324,14 @@ void UlmavinPage::showMyRecordItem(int row)
 {
     m_nav->setCurrentRow(0);
     slot_listWidgetItemClicked(0);
-    m_recordPage->showMyRecordAt(row);
+    m_recordPage->showMyRecord(row);
 }
 
 void UlmavinPage::showShareRecordItem(int row)
 {
     m_nav->setCurrentRow(0);
     slot_listWidgetItemClicked(0);
-    m_recordPage->showShareRecordAt(row);
+    m_recordPage->showShareRecord(row);
 }
 
 void UlmavinPage::liveStopped(const std::string &confid)
@@ -369,7 +371,7 @@ void UlmavinPage::resetPages()
     m_recordPage->clearShareRecords();
     const int first = m_nav->isItemHidden(0) ? 1 : 0;
     m_nav->setCurrentRow(first);
-    m_recordPage->setStackIndex(0);
+    m_recordPage->setCurrentIndex(0);
     m_stack->setCurrentIndex(first);
     // The next user must not see this one's live, nor hear it.
     if (m_play)
@@ -392,8 +394,8 @@ bool UlmavinPage::eventFilter(QObject *watched, QEvent *event)
             Q_EMIT signal_getLiveList();
         }
         m_livePage->clearSelection();
-        m_recordPage->clearMyRecordSelection();
-        m_recordPage->clearShareRecordSelection();
+        m_recordPage->clearMySelection();
+        m_recordPage->clearShareSelection();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -402,8 +404,8 @@ void UlmavinPage::slot_listWidgetItemClicked(int index)
 {
     m_stack->setCurrentIndex(index);
     if (index == 0) {
-        m_recordPage->clearMyRecordSelection();
-        m_recordPage->clearShareRecordSelection();
+        m_recordPage->clearMySelection();
+        m_recordPage->clearShareSelection();
     } else if (index == 1 && m_livePage->currentIndex() != 1) {
         Q_EMIT signal_getLiveList();
         m_livePage->clearSelection();

@@ -257,28 +257,6 @@ bool UlmavinWidgetDelegate::editorEvent(QEvent *event, QAbstractItemModel *model
 
 // ---- pop-up ----
 
-RMoreWidget::RMoreWidget(QWidget *parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("RMoreWidget"));
-    setAttribute(Qt::WA_StyledBackground);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 4, 0, 4);
-    m_detail = new QPushButton(tr("live details"), this);
-    m_detail->setObjectName(QStringLiteral("btnLiveDetails"));
-    m_detail->setAccessibleName(QStringLiteral("btnLiveDetails"));
-    layout->addWidget(m_detail);
-    connect(m_detail, &QPushButton::clicked, this, [this] {
-        hide();
-        Q_EMIT signal_Detail(m_row);
-    });
-}
-
-void RMoreWidget::fitHeight()
-{
-    adjustSize();
-}
-
 // ---- view ----
 
 UlmavinWidget::UlmavinWidget(QWidget *parent)
@@ -311,8 +289,11 @@ UlmavinWidget::UlmavinWidget(QWidget *parent)
     m_model = new UlmavinWidgetModel(this);
     m_delegate = new UlmavinWidgetDelegate(m_model, this);
     m_more = new RMoreWidget(m_view);
-    m_more->fitHeight();
     m_more->hide();
+    // A live offers its details only.
+    m_more->setButtonVisible(RMoreWidget::LiveDetails, true);
+    m_more->setShareRecordVisible(false);
+    m_more->setCancelShareVisible(false);
     m_view->setModel(m_model);
     m_view->setItemDelegate(m_delegate);
     m_view->verticalScrollBar()->hide();
@@ -397,8 +378,8 @@ void UlmavinWidget::slot_showMoreWidget(int row, QPoint pos)
         return;
     const QPoint g = m_view->mapToGlobal(QPoint(0, 0)) + pos;
     m_more->setRow(row);
-    const QPoint local = m_view->mapFromGlobal(QPoint(g.x() - m_more->width(), g.y() + 8));
-    m_more->move(local);
+    // A window of its own: placed in screen coordinates.
+    m_more->move(g.x() - m_more->width(), g.y() + 8);
     m_more->show();
     m_more->raise();
     m_more->fitHeight();

@@ -2,6 +2,7 @@
 
 #include "messages/RLiveOptionNew_t.h"
 #include "messages/RLives_Response_t.h"
+#include "plugins/live/RMoreWidget.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -17,8 +18,6 @@ class QListView;
 class QPushButton;
 
 namespace Lives {
-
-class RMoreWidget;
 
 // The rows of the live list: copies of the lives of the latest answer.
 class UlmavinWidgetModel : public QAbstractListModel
@@ -144,25 +143,6 @@ private:
     UlmavinWidgetModel *m_model = nullptr;
     UlmavinWidgetDelegate *m_delegate = nullptr;
     RMoreWidget *m_more = nullptr;
-};
-
-// The row's pop-up: its one entry opens the live's details.
-class RMoreWidget : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit RMoreWidget(QWidget *parent = nullptr);
-    void setRow(int row) { m_row = row; }
-    int row() const { return m_row; }
-    void fitHeight();
-    QPushButton *detailButton() const { return m_detail; }
-
-Q_SIGNALS:
-    void signal_Detail(int row);
-
-private:
-    int m_row = -1;
-    QPushButton *m_detail = nullptr;
 };
 
 } // namespace Lives

@@ -199,7 +199,7 @@ void PersonalSettingDisplay::initPanel()
     setWindowIcon(QIcon(Lomadex::getAppPath() + QDir::separator() + icon));
     RWindow::setFramelessWindowHint(this);
     // A tool window: no task-bar entry of its own, above the home window.
-    setWindowFlags(windowFlags() | Qt::Tool);
+    RWindow::setToolFlag(this);
     setRoundedMask();
     if (m_config && m_config->messageProcess())
         connect(m_config->messageProcess(), &RQtProcess::messageReceived, this,

@@ -4,9 +4,15 @@
 #include "meetingui/devicetest/RNetworkTest.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,15 +63,64 @@ TEST(DeviceDetectionProbe, ReportsReachableAndUnreachableAddresses)
     }
 }
 
+// A listening port whose one-place accept queue is taken: the kernel drops
+// further connection requests, so a probe of it stays in its connect until
+// stopped or timed out.
+class StalledPort
+{
+public:
+    StalledPort()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+            ::listen(m_fd, 0) != 0 ||
+            ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_filler.connectToHost(QHostAddress::LocalHost, m_port);
+        m_ready = m_filler.waitForConnected(30000);
+    }
+    ~StalledPort()
+    {
+        m_filler.abort();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool ready() const { return m_ready; }
+    quint16 port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    quint16 m_port = 0;
+    QTcpSocket m_filler;
+    bool m_ready = false;
+};
+
+// A stop while the second address is still being probed ends the probe at
+// once: the interrupted address is not counted (neither as probed nor as
+// unreachable), the probe never finishes, and nothing changes afterwards.
 TEST(DeviceDetectionProbe, AStopJoinsTheThreadAndReportsNoMore)
 {
     QTcpServer open;
     ASSERT_TRUE(open.listen(QHostAddress::LocalHost));
-    RNetworkTest probe(QStringLiteral("127.0.0.1:%1").arg(open.serverPort()), QString());
+    StalledPort stalled;
+    ASSERT_TRUE(stalled.ready());
+    RNetworkTest probe(QStringLiteral("127.0.0.1:%1").arg(open.serverPort()),
+                       QStringLiteral("127.0.0.1:%1").arg(stalled.port()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probe.news().probed == 1; }, 30000))
+        << "the reachable server is reported first";
     probe.stop();
     const RNetworkTest::News after = probe.news();
+    EXPECT_EQ(after.probed, 1);
+    EXPECT_FALSE(after.anyUnreachable) << "the interrupted probe is no verdict";
+    EXPECT_FALSE(after.finished);
     probe.stop();
-    EXPECT_EQ(probe.news().probed, after.probed) << "nothing moves once stopped";
+    EXPECT_EQ(probe.news().probed, 1);
+    EXPECT_FALSE(probe.news().finished);
 }
 
 TEST(DeviceDetectionProbe, SplitsAddressesIntoHostAndPort)

@@ -4,6 +4,7 @@
 #include "platform/guikit/ZQTipNewWidget.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +48,75 @@ TEST(RNomalTitleBarTest, CloseAndMinimiseReachTheirOwnSignals)
     EXPECT_EQ(bar.titleText(), QStringLiteral("<b>Invite</b>"));
 }
 
+// The bar acts on its window itself unless the window takes its buttons;
+// a window that connected the signals to its own minimise and close is not
+// minimised or closed a second time.
+TEST(RNomalTitleBarTest, TheBarActsOnItsWindowUnlessTheWindowTakesTheButtons)
+{
+    ensureApp();
+    struct Case
+    {
+        const char *what;
+        bool byParent;
+        bool windowConnects;
+        bool minimised;
+        bool closed;
+        int closeEvents;
+    };
+    const Case cases[] = {
+        {"the bar alone", false, false, true, true, 1},
+        {"the window connected as well", false, true, true, true, 1},
+        {"the window took the buttons but ignores them", true, false, false, false, 0},
+        {"the window took the buttons and acts", true, true, true, true, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        int closeEvents = 0;
+        struct Counter : QObject
+        {
+            int *count = nullptr;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Close)
+                    ++*count;
+                return false;
+            }
+        } counter;
+        counter.count = &closeEvents;
+        window.installEventFilter(&counter);
+        auto *bar = new RNomalTitleBar(&window);
+        bar->setBtnControlPowerIsByParent(c.byParent);
+        EXPECT_EQ(bar->btnControlPowerIsByParent(), c.byParent);
+        if (c.windowConnects) {
+            QObject::connect(bar, &RNomalTitleBar::signal_min, &window, &QWidget::showMinimized);
+            QObject::connect(bar, &RNomalTitleBar::signal_close, &window, &QWidget::close);
+        }
+        QSignalSpy min(bar, &RNomalTitleBar::signal_min);
+        QSignalSpy close(bar, &RNomalTitleBar::signal_close);
+        window.show();
+        bar->findChild<QPushButton *>(QStringLiteral("btnMin"))->click();
+        EXPECT_EQ(window.isMinimized(), c.minimised);
+        window.showNormal();
+        bar->findChild<QPushButton *>(QStringLiteral("btnClose"))->click();
+        EXPECT_EQ(!window.isVisible(), c.closed);
+        EXPECT_EQ(closeEvents, c.closeEvents);
+        EXPECT_EQ(min.count(), 1);
+        EXPECT_EQ(close.count(), 1);
+        window.removeEventFilter(&counter);
+    }
+}
+
+TEST(RNomalTitleBarTest, ItsChildrenCarryTheNamesStyleSheetsSelect)
+{
+    ensureApp();
+    RNomalTitleBar bar;
+    EXPECT_NE(bar.findChild<QLabel *>(QStringLiteral("labelLogo")), nullptr);
+    EXPECT_NE(bar.findChild<QLabel *>(QStringLiteral("labelTitle")), nullptr);
+    EXPECT_NE(bar.findChild<QPushButton *>(QStringLiteral("btnMin")), nullptr);
+    EXPECT_NE(bar.findChild<QPushButton *>(QStringLiteral("btnClose")), nullptr);
+}
+
 TEST(RNomalTitleBarTest, VisibilityAndFramePropertiesApply)
 {
     ensureApp();
@@ -56,7 +126,7 @@ TEST(RNomalTitleBarTest, VisibilityAndFramePropertiesApply)
     bar.setMinButtonVisible(false);
     bar.setWindowIconVisible(false);
     EXPECT_FALSE(bar.findChild<QPushButton *>(QStringLiteral("btnMin"))->isVisible());
-    EXPECT_FALSE(bar.findChild<QLabel *>(QStringLiteral("labelWindowIcon"))->isVisible());
+    EXPECT_FALSE(bar.findChild<QLabel *>(QStringLiteral("labelLogo"))->isVisible());
     EXPECT_TRUE(bar.findChild<QPushButton *>(QStringLiteral("btnClose"))->isVisible());
 
     bar.setFrameProperty("CurStyle", 1);

@@ -66,6 +66,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -73,6 +74,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWebSocket>
 
@@ -656,9 +658,12 @@ TEST_F(LocalServiceTest, EveryOtherOperationIsServed)
 
     slothjson::RCreateRecorderRequest_t recorder;
     recorder.head = h;
+    // Her recording, sent as the number it is: all 18 digits arrive.
+    recorder.recordId = 700000000000000001;
     const auto created = RRazUvodaRestfulMgr::update_creteRecorder(recorder, result);
     EXPECT_TRUE(result.isok);
-    EXPECT_FALSE(created.data.recordId.empty());
+    EXPECT_EQ(created.data.recordId, "700000000000000001");
+    EXPECT_EQ(created.data.errorCode, 0);
 
     slothjson::RAudientOption_t option;
     option.token = token;
@@ -755,6 +760,77 @@ TEST_F(LocalServiceTest, InvitationsArriveOnThePushChannel)
               QStringLiteral("80018001"));
     EXPECT_EQ(push.value("content").toObject().value("inviterName").toString(),
               QStringLiteral("Alice"));
+}
+
+// A transcript is asked for by the recording's owner only; it is ready at
+// once, told on the owner's push channel, and the owner's list shows it.
+TEST_F(LocalServiceTest, ATranscriptOfAnOwnRecordingIsMadeAndPushed)
+{
+    const auto alice = login();
+    const auto bob = login("bob", "bob-local-2");
+    QWebSocket socket;
+    socket.setSslConfiguration(QSslConfiguration::defaultConfiguration());
+    QStringList received;
+    QObject::connect(&socket, &QWebSocket::textMessageReceived,
+                     [&](const QString &text) { received.append(text); });
+    socket.open(QUrl(service.pushAddress() + QStringLiteral("?token=") +
+                     QString::fromStdString(alice.token)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 30000)) << "connected";
+
+    const auto post = [&](const std::string &token, const char *path, const QString &recordId) {
+        testsupport::HttpRequest request;
+        request.method = "POST";
+        request.path = path;
+        request.body = QJsonDocument(QJsonObject{{"token", QString::fromStdString(token)},
+                                                 {"recordId", recordId}})
+                           .toJson(QJsonDocument::Compact)
+                           .toStdString();
+        return QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(request).body))
+            .object();
+    };
+    const QString own = QStringLiteral("700000000000000001");
+    struct Case
+    {
+        const char *what;
+        std::string token;
+        QString recordId;
+        int errorCode;
+    };
+    const Case cases[] = {
+        {"another user's recording", bob.token, own, 159745},
+        {"no such recording", alice.token, QStringLiteral("1"), 159745},
+        {"the owner's", alice.token, own, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QJsonObject o = post(c.token, "/api/v3/record/createRecorder", c.recordId);
+        EXPECT_EQ(o.value("code").toString(), QStringLiteral("200"));
+        const QJsonObject data = o.value("data").toObject();
+        EXPECT_EQ(data.value("errorCode").toInt(), c.errorCode);
+        EXPECT_EQ(data.value("recordId").toString(), c.recordId) << "the recording asked for";
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() >= 2; }, 30000));
+    EXPECT_EQ(received.size(), 2) << "only the owner's request is told";
+    const QJsonObject push = QJsonDocument::fromJson(received[1].toUtf8()).object();
+    EXPECT_EQ(push.value("type").toString(), QStringLiteral("UpdateRecordTaskState"));
+    const QJsonObject content = push.value("content").toObject();
+    EXPECT_EQ(content.value("recordId").toString(), own);
+    EXPECT_EQ(content.value("convertStatus").toInt(), 3);
+    EXPECT_EQ(content.value("taskId").toString(), QStringLiteral("task-1"));
+
+    testsupport::HttpRequest list;
+    list.method = "POST";
+    list.path = "/api/v3/record/getRecordList";
+    list.body = "{\"token\":\"" + alice.token + "\"}";
+    const QJsonArray rows =
+        QJsonDocument::fromJson(QByteArray::fromStdString(service.handle(list).body))
+            .object()
+            .value("data")
+            .toObject()
+            .value("list")
+            .toArray();
+    ASSERT_EQ(rows.size(), 1) << "no recording was added";
+    EXPECT_EQ(rows[0].toObject().value("convertStatus").toInt(), 3);
 }
 
 TEST_F(LocalServiceTest, MalformedBodiesGetAnErrorAndTheServiceGoesOn)

@@ -631,6 +631,50 @@ TEST_F(HomeFixture, PageCreationEdges)
     EXPECT_EQ(settings.updated, 1);
 }
 
+// The avatar opens the title-bar plug-in's panel beside itself, refreshed on
+// each opening, and closes it on the next click; the more menu's first page
+// is not opened. Without a title-bar plug-in it opens that page as before.
+TEST_F(HomeFixture, TheAvatarTogglesThePersonalPanel)
+{
+    fileAll();
+    auto *avatarEntry = qobject_cast<ListWidgetLabel *>(page->form("personalObj"));
+    ASSERT_NE(avatarEntry, nullptr);
+    page->move(140, 60);
+    Q_EMIT avatarEntry->itemClicked(0);
+    ASSERT_NE(avatar.widget(), nullptr) << "made on the first opening, before the start-up";
+    EXPECT_EQ(avatar.created, 1);
+    EXPECT_TRUE(avatar.widget()->isVisible());
+    EXPECT_EQ(avatar.widget()->pos(), page->pos() + QPoint(8, 100));
+    EXPECT_EQ(settings.created, 0) << "the more menu's first page stays closed";
+
+    Q_EMIT avatarEntry->itemClicked(0);
+    EXPECT_FALSE(avatar.widget()->isVisible()) << "a second click closes it";
+    EXPECT_EQ(avatar.updated, 0);
+    Q_EMIT avatarEntry->itemClicked(0);
+    EXPECT_TRUE(avatar.widget()->isVisible());
+    EXPECT_EQ(avatar.created, 1);
+    EXPECT_EQ(avatar.updated, 1) << "each opening fetches the data again";
+
+    // Leaving the home window hides it with the other pop-up pages.
+    page->show();
+    bus.push("homepage:quit", "{}", "systemsettingplugin", 1);
+    EXPECT_FALSE(avatar.widget()->isVisible());
+    EXPECT_EQ(settings.created, 0);
+}
+
+TEST(HomeAvatar, WithoutATitleBarPluginItOpensTheFirstMorePage)
+{
+    FakeBus bus;
+    FakeConfig config{&bus};
+    HomePage page(&config);
+    FakePlugin settings{4, "ZQSystemSetting", "System Setting"};
+    ASSERT_TRUE(page.add(&settings));
+    page.slot_personalObj_pressed(true);
+    EXPECT_EQ(settings.created, 1);
+    ASSERT_NE(settings.widget(), nullptr);
+    EXPECT_TRUE(settings.widget()->isVisible());
+}
+
 TEST_F(HomeFixture, MoreButtonAsksTheSettingsPageWithTheWindowGeometry)
 {
     auto *more = page->findChild<QWidget *>(QStringLiteral("moreBtn"));

@@ -12,9 +12,11 @@
 #include "plugins/layoutchooser/changeLayoutPage.h"
 
 #include "platform/corelib/RApp.h"
+#include "platform/guikit/RNomalTitleBar.h"
 #include "platform/plugincore/VarnostPluginInterface.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -149,6 +151,46 @@ TEST(LurmontChangeWindow, FourToARowAndNothingForAnEmptyList)
     changeLayoutPage empty;
     empty.buildLayoutGrid({});
     EXPECT_EQ(empty.grid()->count(), 0);
+}
+
+// Both windows carry the kit's title bar under the names their style sheets
+// select, and act on its buttons themselves: minimise, then close, once each.
+TEST(LurmontPage, BothWindowsTakeTheirTitleBarButtons)
+{
+    MeetLayoutWidget page(nullptr);
+    for (QWidget *window : std::initializer_list<QWidget *>{&page, page.changePage()}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        auto *bar = window->findChild<RNomalTitleBar *>(QStringLiteral("titlewidget"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->btnControlPowerIsByParent());
+        for (const char *name : {"labelLogo", "labelTitle", "btnMin", "btnClose"})
+            EXPECT_NE(bar->findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
+        EXPECT_FALSE(bar->titleText().isEmpty());
+        int closes = 0;
+        struct CloseCounter : QObject
+        {
+            int *count;
+            explicit CloseCounter(int *c)
+                : count(c)
+            {}
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Close)
+                    ++*count;
+                return false;
+            }
+        } filter(&closes);
+        window->installEventFilter(&filter);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        bar->findChild<QPushButton *>(QStringLiteral("btnMin"))->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }, 30000));
+        window->showNormal();
+        bar->findChild<QPushButton *>(QStringLiteral("btnClose"))->click();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(closes, 1);
+        window->removeEventFilter(&filter);
+    }
 }
 
 TEST(LurmontPage, ChangeMinimisesAndAPickRestoresWithoutChangingTheTabsOrSwitch)

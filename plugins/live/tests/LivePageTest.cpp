@@ -12,6 +12,7 @@
 #include "messages/RRecordRequest_t.h"
 #include "messages/RRecords_Response_t.h"
 #include "plugins/live/PelmarkLivePage.h"
+#include "plugins/live/PelmarkRecordPage.h"
 #include "plugins/live/PelmarkRecordParentPage.h"
 #include "plugins/live/RLivePasswordBox.h"
 #include "plugins/live/UlmavinPage.h"
@@ -151,22 +152,22 @@ TEST(UlmavinHost, RecordPushesByTopicAndAction)
         SCOPED_TRACE(c.name);
         const int mineBefore = records->myRecords()->count();
         const int sharedBefore = records->shareRecords()->count();
-        records->setMyRecordStackIndex(3);
-        records->setShareRecordStackIndex(3);
+        records->setMyPageIndex(3);
+        records->setSharePageIndex(3);
         host.bus.push(c.endpoint, recordList(c.entries), "app", c.action);
         if (c.mine >= 0) {
             EXPECT_EQ(records->myRecords()->count(), c.mine);
-            EXPECT_EQ(records->myRecords()->stackIndex(), c.entries ? 0 : 2);
+            EXPECT_EQ(records->myRecords()->currentIndex(), c.entries ? 0 : 2);
         } else {
             EXPECT_EQ(records->myRecords()->count(), mineBefore);
-            EXPECT_EQ(records->myRecords()->stackIndex(), 3);
+            EXPECT_EQ(records->myRecords()->currentIndex(), 3);
         }
         if (c.shared >= 0) {
             EXPECT_EQ(records->shareRecords()->count(), c.shared);
-            EXPECT_EQ(records->shareRecords()->stackIndex(), c.entries ? 0 : 2);
+            EXPECT_EQ(records->shareRecords()->currentIndex(), c.entries ? 0 : 2);
         } else {
             EXPECT_EQ(records->shareRecords()->count(), sharedBefore);
-            EXPECT_EQ(records->shareRecords()->stackIndex(), 3);
+            EXPECT_EQ(records->shareRecords()->currentIndex(), 3);
         }
     }
 }

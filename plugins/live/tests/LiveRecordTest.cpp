@@ -12,19 +12,24 @@
 #include "messages/RRecordPermissionOption_t.h"
 #include "messages/RRecords_Response_t.h"
 #include "messages/RSingleValue_string_t.h"
+#include "plugins/live/PelmarkRecordPage.h"
 #include "plugins/live/PelmarkRecordParentPage.h"
+#include "plugins/live/RMoreWidget.h"
+#include "plugins/live/RRecordlistWidget.h"
 #include "plugins/live/UlmavinPage.h"
 #include "plugins/live/UlmavinView.h"
 #include "testsupport/HttpServer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 using namespace Lives;
@@ -210,29 +215,36 @@ TEST(UlmavinRecords, EndingAShareIsConfirmedFirst)
     UlmavinPage *page = host.view->page();
     PelmarkRecordParentPage *records = page->recordPage();
     slothjson::RRecords_Response_t list;
-    for (const char *id : {"r1", "r2"}) {
+    for (std::int64_t id : {1001, 1002}) {
         slothjson::RRecordItem_t item;
-        item.recordIdString = id;
+        item.recordId = id;
+        item.recordIdString = std::to_string(id);
         list.data.list.push_back(item);
     }
-    records->updateMyRecords(list);
+    records->setMyRecords(list);
+    // "cancel share" of a row's pop-up, as the user chooses it.
+    const auto unshare = [&](int row) {
+        RMoreWidget *more = records->myRecords()->list()->moreWidget();
+        more->setRow(row);
+        more->cancelShareButton()->click();
+    };
     auto cancels = [&] { return host.bus.sentTo("rrazuvoda:Record:Records:Permission:State"); };
 
-    records->myRecords()->actOn(0, QStringLiteral("unshare"));
+    unshare(0);
     ASSERT_NE(page->cancelConfirmation(), nullptr);
     EXPECT_TRUE(page->cancelConfirmation()->isVisible());
     EXPECT_TRUE(cancels().empty()) << "nothing before the answer";
     // Two requests before an answer: the second one counts.
-    records->myRecords()->actOn(1, QStringLiteral("unshare"));
-    EXPECT_EQ(page->pendingCancelRecord(), "r2");
+    unshare(1);
+    EXPECT_EQ(page->pendingCancelRecord(), "1002");
     Q_EMIT page->cancelConfirmation()->okButtonClicked();
     ASSERT_EQ(cancels().size(), 1u);
-    EXPECT_EQ(read<slothjson::RRecordPermissionOption_t>(cancels()[0].data).recordId, "r2");
+    EXPECT_EQ(read<slothjson::RRecordPermissionOption_t>(cancels()[0].data).recordId, "1002");
     EXPECT_TRUE(page->pendingCancelRecord().empty());
 
-    records->myRecords()->actOn(0, QStringLiteral("unshare"));
+    unshare(0);
     Q_EMIT page->cancelConfirmation()->cancleButtonClicked();
-    records->myRecords()->actOn(0, QStringLiteral("unshare"));
+    unshare(0);
     Q_EMIT page->cancelConfirmation()->closeButtonClicked();
     EXPECT_EQ(cancels().size(), 1u) << "refusing or closing sends nothing";
     EXPECT_TRUE(page->pendingCancelRecord().empty());

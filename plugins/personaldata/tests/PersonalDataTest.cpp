@@ -387,3 +387,39 @@ TEST(NulvadeLibrary, LoadsAsTheHostLoadsItWithOnePageObject)
     root->destoryPlugin();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Each skin's style sheets at both ratios give the two caption labels room
+// for their texts in either language: a fixed width that cuts "Email" or
+// "Phone" shows half a word.
+TEST(NulvadeStyle, TheCaptionLabelsHoldTheirTextsInBothSkinsRatiosAndLanguages)
+{
+    struct Caption
+    {
+        const char *label;
+        const char *english;
+        const char *chinese;
+    };
+    const Caption captions[] = {{"label_Phone", "Phone", "手机"}, {"label_Email", "Email", "邮箱"}};
+    for (const char *sheet :
+         {":/qss/blue/personalsetting.qss", ":/qss/blue/personalsettingHD.qss",
+          ":/qss/green/personalsetting.qss", ":/qss/green/personalsettingHD.qss"}) {
+        QFile file{QLatin1String(sheet)};
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << sheet;
+        PersonalSettingDisplay panel(nullptr);
+        panel.setStyleSheet(QString::fromUtf8(file.readAll()));
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        for (const Caption &c : captions) {
+            auto *label = panel.findChild<QLabel *>(QLatin1String(c.label));
+            ASSERT_NE(label, nullptr) << c.label;
+            EXPECT_EQ(label->minimumWidth(), label->maximumWidth()) << sheet << " " << c.label;
+            for (const QString &text :
+                 {QString::fromUtf8(c.english), QString::fromUtf8(c.chinese)}) {
+                label->setText(text);
+                EXPECT_GE(label->maximumWidth(), label->fontMetrics().horizontalAdvance(text))
+                    << sheet << " " << c.label << " " << text.toStdString() << " at "
+                    << label->font().pixelSize() << " px";
+            }
+        }
+    }
+}

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -188,6 +189,39 @@ TEST_F(NulvadeProgram, ThePanelShowsTheLoggedInUserAndFollowsAModifyUserAnswer)
     page->subPlugin()->updateWidget();
     EXPECT_EQ(labelText(panel, "label_Name"), QStringLiteral("Alicia"));
     EXPECT_EQ(labelText(panel, "label_EmailNum"), QStringLiteral("alicia@local.invalid"));
+}
+
+// What a user does: a click on the avatar of the home window shows the
+// panel beside it with the service's user; the next click closes it.
+TEST_F(NulvadeProgram, TheAvatarOpensAndClosesThePanel)
+{
+    QPointer<VarnostModule> home = logIn();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->isVisible(); }, 20000));
+    QWidget *avatar = home->findChild<QWidget *>(QStringLiteral("personalObj"));
+    ASSERT_NE(avatar, nullptr);
+    auto *list = avatar->findChild<QListWidget *>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 1; }, 20000))
+        << "the avatar's row, added when the title-bar plug-in was filed";
+    const auto click = [&] {
+        const QRect row = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    };
+    click();
+    QWidget *panel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            panel = findPanel();
+            return panel && panel->isVisible();
+        },
+        20000))
+        << "libNulvade.so's panel, shown by the home frame";
+    EXPECT_EQ(panel->pos(), home->pos() + QPoint(8, 100));
+    EXPECT_EQ(labelText(panel, "label_Name"), QStringLiteral("Alice"));
+    EXPECT_EQ(labelText(panel, "label_ID"), QStringLiteral("ID:alice"));
+    click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 20000));
 }
 
 namespace {
