@@ -1,6 +1,7 @@
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
 #include "messages/RTermsInfo_t.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcTermCallback.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
@@ -8,6 +9,7 @@
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
 
 using namespace facadetest;
 using Zq::RRtc::RRazUvodaComponent;
@@ -24,6 +26,17 @@ RRtcTermComponent *term()
 RRazUvodaComponent *video()
 {
     return RRtcPluginMgr::instance()->getVideoComponet();
+}
+
+// A terminal of the meeting as the conference cache knows it.
+void knownTerminal(int termId, int suid)
+{
+    Zq::RRazUvodaItemState state;
+    state.setTerId(static_cast<uint32_t>(termId));
+    state.setSuid(suid);
+    state.setOnline(true);
+    rudvane::RRazUvodasEngineImp::instance()->masterCtrl()->cache()->updateItemAutoCreate(
+        static_cast<uint32_t>(termId), state);
 }
 
 slothjson::RTerminalInfo_t terminal(int termId, int suid)
@@ -157,6 +170,7 @@ TEST_F(FacadeTest, VideoControlBetweenTwoTerminals)
     // A asks B; B's power must allow it (2).
     EXPECT_FALSE(a.reqVideoControl(2002, 0).bSuccess);
     EXPECT_TRUE(engine.bytes().empty());
+    knownTerminal(9, 2002);
     Zq::RRtc::RRtcTermStateHelper::setVideoPower(2002, 2);
     EXPECT_TRUE(a.reqVideoControl(2002, 0).bSuccess);
     EXPECT_EQ(engine.bytes(), (std::vector<std::string>{"2002 request 0 "}));
@@ -179,6 +193,43 @@ TEST_F(FacadeTest, VideoControlBetweenTwoTerminals)
     // A release clears the holder.
     b->proecessVideoApply(1001, 3);
     EXPECT_EQ(b->videoCtrlUserId(), -1);
+}
+
+// A terminal's video-control power belongs to the meeting: it goes with
+// the terminal when it leaves and with the meeting when the library is
+// made again; it is never kept for a user the meeting does not know.
+TEST_F(FacadeTest, VideoControlPowerGoesWithTheTerminalAndTheMeeting)
+{
+    using Zq::RRtc::RRtcTermStateHelper;
+    auto asks = [&](int suid) {
+        return term()->reqVideoControl(static_cast<uint64_t>(suid), 0).bSuccess;
+    };
+    RRtcTermStateHelper::setVideoPower(2002, 2);
+    EXPECT_EQ(RRtcTermStateHelper::videoPower(2002), 1) << "unknown user";
+    EXPECT_FALSE(asks(2002));
+
+    knownTerminal(9, 2002);
+    knownTerminal(11, 3003);
+    RRtcTermStateHelper::setVideoPower(2002, 2);
+    RRtcTermStateHelper::setVideoPower(3003, 2);
+    EXPECT_TRUE(asks(2002));
+    EXPECT_TRUE(asks(3003));
+
+    // 3003 leaves the meeting and comes back: no power until it says so.
+    Zq::RRtc::RRazUvodaCache *c = rudvane::RRazUvodasEngineImp::instance()->masterCtrl()->cache();
+    c->removeItemBySuid(3003);
+    EXPECT_FALSE(asks(3003));
+    knownTerminal(11, 3003);
+    EXPECT_EQ(RRtcTermStateHelper::videoPower(3003), 1);
+
+    // The library made again (the next meeting) knows no power of 2002.
+    destroyCorvendEngine();
+    facade = createCorvendEngine();
+    ASSERT_NE(facade, nullptr);
+    ASSERT_TRUE(facade->init(initInfo()).bSuccess);
+    knownTerminal(9, 2002);
+    EXPECT_EQ(RRtcTermStateHelper::videoPower(2002), 1);
+    EXPECT_FALSE(asks(2002));
 }
 
 // A camera-control text moves the local camera only from the approved
