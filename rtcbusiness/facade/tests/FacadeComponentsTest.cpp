@@ -1,6 +1,7 @@
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
 #include "messages/RTermsInfo_t.h"
+#include "messages/RVideosDevInfo_t.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcTermCallback.h"
@@ -9,7 +10,11 @@
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
+
+#include <atomic>
+#include <thread>
 
 using namespace facadetest;
 using Zq::RRtc::RRazUvodaComponent;
@@ -230,6 +235,48 @@ TEST_F(FacadeTest, VideoControlPowerGoesWithTheTerminalAndTheMeeting)
     knownTerminal(9, 2002);
     EXPECT_EQ(RRtcTermStateHelper::videoPower(2002), 1);
     EXPECT_FALSE(asks(2002));
+}
+
+namespace {
+
+class TwoCamerasEngine : public RecordingEngine
+{
+public:
+    std::vector<std::string> cameraIds() override { return {"cam-a", "cam-b"}; }
+};
+
+} // namespace
+
+// The library's data is copied for the bus while the camera list is asked
+// again (the join and the terminal list do): the copy takes the cameras
+// through their component, never the record it is rewriting.
+TEST_F(FacadeTest, CameraListIsCopiedWhileItIsAskedAgain)
+{
+    TwoCamerasEngine cameras;
+    Zq::RRtc::RRtcRoomEngine::install(&cameras);
+    std::atomic<bool> stop{false};
+    std::atomic<int> refreshed{0};
+    std::thread refresher([&] {
+        while (!stop.load()) {
+            video()->getCameraDevices(true);
+            refreshed.fetch_add(1);
+        }
+    });
+    int copies = 0;
+    std::string last;
+    while (copies < 200 || refreshed.load() < 50) {
+        slothjson::RMessage_t req = Zq::RMessage::RMessageTool::make_msg(
+            Zq::RMessage::RMessageTool::make_davevo_msg_header("v2:razuvoda", 1, 2), std::string());
+        const slothjson::RMessageResponse_t r = RRtcPluginMgr::instance()->getRazUvodaData(&req);
+        ASSERT_EQ(r.result.code, 100u);
+        last = r.data;
+        ++copies;
+    }
+    stop = true;
+    refresher.join();
+    Zq::RRtc::RRtcRoomEngine::install(&engine);
+    EXPECT_NE(last.find("cam-b"), std::string::npos);
+    EXPECT_EQ(video()->getDefaultVideoDevice(), "cam-a");
 }
 
 // A camera-control text moves the local camera only from the approved
