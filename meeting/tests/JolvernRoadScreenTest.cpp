@@ -4,10 +4,14 @@
 // grabs show the window's main page centred on the screen with a tile for
 // the user and each peer where the RTC library lays them out, the own
 // camera's picture from the join on; Video off puts the camera-off picture
-// into the own tile and Video on the camera's picture; nothing once the
-// meeting is left, and a second meeting starts clean.
+// into the own tile and Video on the camera's picture; a layout picked in
+// the layout window moves the tiles; nothing once the meeting is left, and
+// a second meeting starts clean. The buttons are clicked where the window's
+// own widget tree puts them, at the display's ratio.
 #include "meetingui/chat/RChatComponent.h"
 #include "meetingui/layout/LurmontComponent.h"
+#include "meetingui/layout/MeetLayoutWidget.h"
+#include "meetingui/layout/RItemLayoutWidget.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
@@ -20,6 +24,7 @@
 #include "qtcore/views/RIMainWindowView.h"
 #include "restclient/operations/RRazUvodaRestfulMgr.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -213,8 +218,71 @@ public:
         auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m_layout.get());
         return offsetOf(layout ? layout->layoutButton() : nullptr);
     }
+    // The layout window over the window as the Layout button opens it,
+    // offering the layouts the meeting offers (the fixed ones, in the
+    // layout presenter's order): the centre of its Change button, and of
+    // the miniature of the layout at the index on the page Change opens,
+    // from the window's top left.
+    QPoint changeButton()
+    {
+        QWidget *dialog = openLayoutWindow();
+        auto *change = dialog ? dialog->findChild<QWidget *>("changepushButton") : nullptr;
+        return change ? offsetInDialog(dialog, change) : QPoint(-1, -1);
+    }
+    QPoint closeButton()
+    {
+        QWidget *dialog = openLayoutWindow();
+        auto *close = dialog ? dialog->findChild<QWidget *>("btnClose") : nullptr;
+        return close ? offsetInDialog(dialog, close) : QPoint(-1, -1);
+    }
+    QPoint layoutMiniature(int index)
+    {
+        QWidget *dialog = openLayoutWindow();
+        auto *change = dialog ? dialog->findChild<QAbstractButton *>("changepushButton") : nullptr;
+        if (!change)
+            return QPoint(-1, -1);
+        change->click();
+        QList<QWidget *> items;
+        for (auto *item : dialog->findChildren<RItemLayoutWidget *>())
+            if (item->isVisibleTo(dialog))
+                items.append(item);
+        return index < items.size() ? offsetInDialog(dialog, items[index]) : QPoint(-1, -1);
+    }
 
 private:
+    QWidget *openLayoutWindow()
+    {
+        auto *layout = dynamic_cast<Zq::RDaveVOView::LurmontComponent *>(m_layout.get());
+        if (!layout)
+            return nullptr;
+        QWidget *dialog = layout->layoutWindow();
+        dialog->setAttribute(Qt::WA_DontShowOnScreen);
+        std::vector<rudvane::RRtcLayoutInfo> offered;
+        for (int type : {0, 104, 1, 2, 3, 4, 1001, 6, 7, 8, 9, 10, 30, 13, 16}) {
+            rudvane::RRtcLayoutInfo info;
+            info.layoutStyle = type;
+            rudvane::RRtcLayoutRect cell;
+            cell.width = 94;
+            cell.height = 56;
+            cell.fwidth = cell.fheight = 1;
+            info.rects.push_back(cell);
+            offered.push_back(info);
+        }
+        layout->setAllLayouts(offered);
+        // The layout shown now (the library's lecture layout): its preview
+        // takes the window's middle.
+        rudvane::RCurrentLayoutInfo current;
+        current.layoutType = 104;
+        layout->updateLayout(current, offered[1]);
+        layout->showLayoutWidget(false);
+        return dialog;
+    }
+    // The dialog is centred over the window.
+    QPoint offsetInDialog(QWidget *dialog, QWidget *child) const
+    {
+        return child->mapTo(dialog, child->rect().center()) + dialog->pos() - m_widget->pos();
+    }
+
     std::unique_ptr<RReflectBase> m_layout;
     Zq::RDaveVOView::RAudioComponent m_audio;
     Zq::RDaveVOView::RHandupComponent m_handup;
@@ -318,11 +386,25 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             return adaBox.width() > 40 * r && adaBox.height() > 30 * r && boBox.width() > 40 * r &&
                    boBox.height() > 30 * r && !adaBox.intersects(boBox);
         };
+        // Side by side in one row in the top quarter, one as tall as the
+        // other.
+        const auto inStrip = [&] {
+            return qAbs(adaBox.center().y() - boBox.center().y()) < 8 * r &&
+                   qAbs(adaBox.height() - boBox.height()) < 8 * r &&
+                   adaBox.bottom() < window.top() + window.height() / 4 &&
+                   boBox.bottom() < window.top() + window.height() / 4;
+        };
         EXPECT_TRUE(QTest::qWaitFor([&] { return peersSeen(grabRoot(nullptr)); }, 30000))
             << "meeting " << meeting << ": the peers' pictures were not seen in their tiles";
-        EXPECT_LT(adaBox.right(), boBox.left()) << "Ada's tile is left of Bo's";
-        EXPECT_LT(qAbs(adaBox.center().y() - boBox.center().y()), 8 * r) << "one strip";
-        EXPECT_LT(adaBox.bottom(), window.top() + window.height() / 4) << "the strip is on top";
+        // (The library may lay the screen out more than once while the
+        // room fills.)
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return peersSeen(grabRoot(nullptr)) && inStrip(); }, 30000))
+            << "meeting " << meeting << ": the peers are not in one strip on top: Ada at "
+            << adaBox.x() << "," << adaBox.y() << " " << adaBox.width() << "x" << adaBox.height()
+            << ", Bo at " << boBox.x() << "," << boBox.y() << " " << boBox.width() << "x"
+            << boBox.height();
+        grabRoot(meeting == 1 ? "road-strip" : "road-strip-2");
         // Each tile has its outline: the strip's row crosses two, a row
         // through the own tile one.
         const int strip = adaBox.center().y();
@@ -370,6 +452,46 @@ TEST(JolvernRoadScreenTest, JoinShowsTheWindowLeaveHidesItAndASecondMeetingStart
             EXPECT_GE(colourfulPoints(on, ownArea), 10);
             EXPECT_FALSE(near(on.pixelColor(ownTile), cameraOff))
                 << "the camera-off picture stayed";
+
+            // Layout, Change, then the four-equal-cells layout (the sixth
+            // offered) in the layout window: the library lays the screen
+            // out again, and the peers' tiles leave the strip for cells of
+            // their own, Bo's beside the own one on top, Ada's below.
+            const QRect stripAda = adaBox;
+            const QRect stripBo = boBox;
+            const auto pick = [&](int index, const char *name) {
+                pointer.click(window.topLeft() + replica.layoutButton());
+                pointer.click(window.topLeft() + replica.changeButton());
+                const QPoint miniature = replica.layoutMiniature(index);
+                ASSERT_TRUE(QRect(QPoint(0, 0), window.size()).contains(miniature)) << name;
+                pointer.click(window.topLeft() + miniature);
+            };
+            pick(5, "four cells");
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return peersSeen(grabRoot(nullptr)) &&
+                           adaBox.height() > 2 * stripAda.height() &&
+                           boBox.height() > 2 * stripBo.height() && adaBox.top() > boBox.bottom() &&
+                           adaBox.right() < boBox.left();
+                },
+                30000))
+                << "the tiles did not move to the four cells: Ada at " << adaBox.x() << ","
+                << adaBox.y() << " " << adaBox.width() << "x" << adaBox.height() << ", Bo at "
+                << boBox.x() << "," << boBox.y() << " " << boBox.width() << "x" << boBox.height();
+            grabRoot("road-layout-four");
+            // And back to the lecture layout (the second offered), which
+            // the next meeting starts with; the layout window closed.
+            pick(1, "lecture");
+            pointer.click(window.topLeft() + replica.closeButton());
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return peersSeen(grabRoot(nullptr)) && inStrip() &&
+                           adaBox.height() < stripAda.height() + 8 * r &&
+                           colourfulPoints(grabRoot(nullptr), ownArea) >= 10;
+                },
+                30000))
+                << "the tiles did not return to the lecture layout";
+            grabRoot("road-layout-lecture");
         }
         EXPECT_EQ(outlineRuns(shot, strip, x0, x1), 4) << "the strip's row";
         EXPECT_EQ(outlineRuns(shot, ownRow, x0, x1), 2) << "the own tile's row";

@@ -96,6 +96,10 @@ public:
     void setTermType(eTermType v) { m_termType = v; }
     bool isApplyToGuest() const { return m_applyToGuest; }
     void setApplyToGuest(bool v) { m_applyToGuest = v; }
+    // Whether others may steer the terminal's camera (2 allows it; 1, no
+    // control, until the terminal says otherwise).
+    int videoPower() const { return m_videoPower; }
+    void setVideoPower(int v) { m_videoPower = v; }
 
     Devices videos() const { return m_videos; }
     Devices audio() const { return m_audios; }
@@ -145,6 +149,7 @@ private:
     int m_fromType = 0;
     eTermType m_termType = TermType_Unknow;
     bool m_applyToGuest = false;
+    int m_videoPower = 1;
 };
 
 } // namespace Zq

@@ -195,18 +195,18 @@ slothjson::RMessageResponse_t RRtcPluginMgr::getRazUvodaData(slothjson::RMessage
     slothjson::RRazUvodaData_t copy;
     RRtcRoomComponent *room = nullptr;
     RRtcTermComponent *terms = nullptr;
+    RRazUvodaComponent *video = nullptr;
     {
         RMutexLocker hold(m_initLock);
         if (!m_initialized || !m_data)
             return RMessageTool::make_msg_response(request->header, RMessage::eUnknow,
                                                    "uninitialized", std::string());
-        // The room and terms records change under their own locks (the
-        // engine's thread writes them): they are read below through their
-        // owners, never copied raw here.
+        // The room, terms and camera records change under their own locks
+        // (the engine's thread writes them): they are read below through
+        // their owners, never copied raw here.
         for (RRtcComponent *c : m_components)
             if (c->componetType() == eComponetAudio)
                 copy.audiosInfo = static_cast<RRtcAudioComponent *>(c)->table();
-        copy.videosInfo = m_data->videosInfo;
         copy.netWorkInfo = m_data->netWorkInfo;
         copy.roomsInfo.resize(m_data->roomsInfo.size());
         if (m_publicCacheOwner)
@@ -216,8 +216,12 @@ slothjson::RMessageResponse_t RRtcPluginMgr::getRazUvodaData(slothjson::RMessage
                 room = static_cast<RRtcRoomComponent *>(c);
             else if (c->componetType() == eComponetTerm)
                 terms = static_cast<RRtcTermComponent *>(c);
+            else if (c->componetType() == eComponetVideo)
+                video = static_cast<RRazUvodaComponent *>(c);
         }
     }
+    if (video)
+        copy.videosInfo = video->getCameraDevices(false);
     // The components own the one room of this library.
     if (!copy.roomsInfo.empty()) {
         if (room)

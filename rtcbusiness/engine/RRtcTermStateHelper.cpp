@@ -14,18 +14,6 @@ RRazUvodaCache *RRtcTermStateHelper::cache()
     return ctrl ? ctrl->cache() : nullptr;
 }
 
-RMutex &RRtcTermStateHelper::powerLock()
-{
-    static RMutex lock;
-    return lock;
-}
-
-std::map<int, int> &RRtcTermStateHelper::powers()
-{
-    static std::map<int, int> map;
-    return map;
-}
-
 bool RRtcTermStateHelper::isHandUp(unsigned termId)
 {
     RRazUvodaCache *c = cache();
@@ -52,15 +40,25 @@ std::string RRtcTermStateHelper::nameOfSuid(int suid)
 
 int RRtcTermStateHelper::videoPower(int suid)
 {
-    RMutexLocker guard(powerLock());
-    auto it = powers().find(suid);
-    return it == powers().end() ? 1 : it->second;
+    // Kept in the meeting's terminal record, so that it goes with the
+    // terminal and with the meeting.
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return 1;
+    const Zq::RRazUvodaItemState s = c->termStatefromSuid(suid);
+    return s.suid() == suid ? s.videoPower() : 1;
 }
 
 void RRtcTermStateHelper::setVideoPower(int suid, int power)
 {
-    RMutexLocker guard(powerLock());
-    powers()[suid] = power;
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    Zq::RRazUvodaItemState s = c->termStatefromSuid(suid);
+    if (s.suid() != suid)
+        return;
+    s.setVideoPower(power);
+    c->changeTermStateBySuid(s);
 }
 
 void RRtcTermStateHelper::setAudioState(int suid, int state)

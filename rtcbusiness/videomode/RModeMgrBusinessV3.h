@@ -138,6 +138,12 @@ public:
     // The rectangles of the default layout of a style (type 3, big flag).
     static void getDefaultRectSelectBeans(int style, Rects &out);
 
+    // ---- what is shown at a point of the main screen -----------------------
+    // The terminal whose rectangle of the main screen holds the point (the
+    // largest such rectangle, by its smaller side) and the actions the user
+    // may take on it, as JSON text; the empty text when none is shown there.
+    std::string getTermInfoByPoint(const slothjson::RPriPoint_t &point) override;
+
     // ---- the chair's layout towards the engine ----------------------------
     // The last layout the engine accepted from this terminal.
     slothjson::RRtcLayoutInfo_t masterSyncLayout();

@@ -1,6 +1,8 @@
 #include "rtcbusiness/facade/tests/FacadeFixture.h"
 
 #include "messages/RTermsInfo_t.h"
+#include "messages/RVideosDevInfo_t.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcTermCallback.h"
 #include "rtcbusiness/engine/RRtcTermComponent.h"
@@ -8,6 +10,11 @@
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RVideoStreamCallBack.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+
+#include <atomic>
+#include <thread>
 
 using namespace facadetest;
 using Zq::RRtc::RRazUvodaComponent;
@@ -24,6 +31,17 @@ RRtcTermComponent *term()
 RRazUvodaComponent *video()
 {
     return RRtcPluginMgr::instance()->getVideoComponet();
+}
+
+// A terminal of the meeting as the conference cache knows it.
+void knownTerminal(int termId, int suid)
+{
+    Zq::RRazUvodaItemState state;
+    state.setTerId(static_cast<uint32_t>(termId));
+    state.setSuid(suid);
+    state.setOnline(true);
+    rudvane::RRazUvodasEngineImp::instance()->masterCtrl()->cache()->updateItemAutoCreate(
+        static_cast<uint32_t>(termId), state);
 }
 
 slothjson::RTerminalInfo_t terminal(int termId, int suid)
@@ -157,6 +175,7 @@ TEST_F(FacadeTest, VideoControlBetweenTwoTerminals)
     // A asks B; B's power must allow it (2).
     EXPECT_FALSE(a.reqVideoControl(2002, 0).bSuccess);
     EXPECT_TRUE(engine.bytes().empty());
+    knownTerminal(9, 2002);
     Zq::RRtc::RRtcTermStateHelper::setVideoPower(2002, 2);
     EXPECT_TRUE(a.reqVideoControl(2002, 0).bSuccess);
     EXPECT_EQ(engine.bytes(), (std::vector<std::string>{"2002 request 0 "}));
@@ -179,6 +198,85 @@ TEST_F(FacadeTest, VideoControlBetweenTwoTerminals)
     // A release clears the holder.
     b->proecessVideoApply(1001, 3);
     EXPECT_EQ(b->videoCtrlUserId(), -1);
+}
+
+// A terminal's video-control power belongs to the meeting: it goes with
+// the terminal when it leaves and with the meeting when the library is
+// made again; it is never kept for a user the meeting does not know.
+TEST_F(FacadeTest, VideoControlPowerGoesWithTheTerminalAndTheMeeting)
+{
+    using Zq::RRtc::RRtcTermStateHelper;
+    auto asks = [&](int suid) {
+        return term()->reqVideoControl(static_cast<uint64_t>(suid), 0).bSuccess;
+    };
+    RRtcTermStateHelper::setVideoPower(2002, 2);
+    EXPECT_EQ(RRtcTermStateHelper::videoPower(2002), 1) << "unknown user";
+    EXPECT_FALSE(asks(2002));
+
+    knownTerminal(9, 2002);
+    knownTerminal(11, 3003);
+    RRtcTermStateHelper::setVideoPower(2002, 2);
+    RRtcTermStateHelper::setVideoPower(3003, 2);
+    EXPECT_TRUE(asks(2002));
+    EXPECT_TRUE(asks(3003));
+
+    // 3003 leaves the meeting and comes back: no power until it says so.
+    Zq::RRtc::RRazUvodaCache *c = rudvane::RRazUvodasEngineImp::instance()->masterCtrl()->cache();
+    c->removeItemBySuid(3003);
+    EXPECT_FALSE(asks(3003));
+    knownTerminal(11, 3003);
+    EXPECT_EQ(RRtcTermStateHelper::videoPower(3003), 1);
+
+    // The library made again (the next meeting) knows no power of 2002.
+    destroyCorvendEngine();
+    facade = createCorvendEngine();
+    ASSERT_NE(facade, nullptr);
+    ASSERT_TRUE(facade->init(initInfo()).bSuccess);
+    knownTerminal(9, 2002);
+    EXPECT_EQ(RRtcTermStateHelper::videoPower(2002), 1);
+    EXPECT_FALSE(asks(2002));
+}
+
+namespace {
+
+class TwoCamerasEngine : public RecordingEngine
+{
+public:
+    std::vector<std::string> cameraIds() override { return {"cam-a", "cam-b"}; }
+};
+
+} // namespace
+
+// The library's data is copied for the bus while the camera list is asked
+// again (the join and the terminal list do): the copy takes the cameras
+// through their component, never the record it is rewriting.
+TEST_F(FacadeTest, CameraListIsCopiedWhileItIsAskedAgain)
+{
+    TwoCamerasEngine cameras;
+    Zq::RRtc::RRtcRoomEngine::install(&cameras);
+    std::atomic<bool> stop{false};
+    std::atomic<int> refreshed{0};
+    std::thread refresher([&] {
+        while (!stop.load()) {
+            video()->getCameraDevices(true);
+            refreshed.fetch_add(1);
+        }
+    });
+    int copies = 0;
+    std::string last;
+    while (copies < 200 || refreshed.load() < 50) {
+        slothjson::RMessage_t req = Zq::RMessage::RMessageTool::make_msg(
+            Zq::RMessage::RMessageTool::make_davevo_msg_header("v2:razuvoda", 1, 2), std::string());
+        const slothjson::RMessageResponse_t r = RRtcPluginMgr::instance()->getRazUvodaData(&req);
+        ASSERT_EQ(r.result.code, 100u);
+        last = r.data;
+        ++copies;
+    }
+    stop = true;
+    refresher.join();
+    Zq::RRtc::RRtcRoomEngine::install(&engine);
+    EXPECT_NE(last.find("cam-b"), std::string::npos);
+    EXPECT_EQ(video()->getDefaultVideoDevice(), "cam-a");
 }
 
 // A camera-control text moves the local camera only from the approved

@@ -9,12 +9,14 @@
 #include "messages/RRtcLayoutInfo_t.h"
 #include "messages/RRtcLayoutInfos_t.h"
 #include "messages/RScreens_t.h"
+#include "messages/RTermMenuOptions_t.h"
 #include "platform/corelib/RApp.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/layout/LayoutXmlStore.h"
 #include "rtcbusiness/layout/RAutoCalculate.h"
+#include "rtcbusiness/layout/RRtcModeRenderBean.h"
 #include "rtcbusiness/layout/ZQNewGridLayout.h"
 #include "rtcbusiness/videomode/RModeMgrBusinessV3.h"
 
@@ -687,4 +689,78 @@ TEST_F(ModeManagerTest, AModesMinimumRectangleSizeReachesItsLayout)
     setLocalStyle(104);
     setLocalStyle(0);
     EXPECT_EQ(cache.selectVideoModeBean(10001).rects().size(), 1u);
+}
+
+// The hit test of the main screen: the rectangle under the point (edges
+// included) and its bound terminal, with the menu a participant without
+// chair rights gets; nothing where no terminal is shown.
+TEST_F(ModeManagerTest, TheTerminalAtAPointOfTheMainScreenAndItsMenu)
+{
+    showMainScreen();
+    const RRazUvodaModeBean bean = cache.selectVideoModeBean(10001);
+    const RRect big = bean.findRectF(4).rect();
+    ASSERT_GT(big.width, 0);
+    const auto at = [&](int x, int y) {
+        slothjson::RPriPoint_t p;
+        p.point.x = x;
+        p.point.y = y;
+        return manager()->getTermInfoByPoint(p);
+    };
+    const int cx = big.x + big.width / 2;
+    const int cy = big.y + big.height / 2;
+    // Nothing is bound to the big rectangle yet.
+    EXPECT_EQ(at(cx, cy), "");
+    EXPECT_EQ(at(-1, -1), "");
+
+    RRtcModeRenderBean render(static_cast<Zq::eRtcMode>(10001));
+    render.insert(4, RTermSrcId(2, 0, 102));
+    cache.updateModeRenderBean(static_cast<Zq::eRtcMode>(10001), render);
+    struct Row
+    {
+        int x, y;
+        bool hit;
+    };
+    const Row rows[] = {
+        {cx, cy, true},
+        {big.x, big.y + big.height / 2, true},                  // left edge
+        {big.x + big.width, big.y + big.height, true},          // right bottom corner
+        {big.x + big.width / 2, big.y + big.height + 1, false}, // below it
+        {big.x - 1, big.y + big.height - 1, false},             // left of it
+    };
+    for (const Row &row : rows) {
+        const std::string text = at(row.x, row.y);
+        SCOPED_TRACE(std::to_string(row.x) + "," + std::to_string(row.y) + " " + text);
+        if (!row.hit) {
+            // Another rectangle may lie there; none is bound.
+            EXPECT_EQ(text, "");
+            continue;
+        }
+        const auto menu = decoded<slothjson::RTermMenuOptions_t>(text);
+        EXPECT_EQ(menu.terminfo.terminalid, 2);
+        EXPECT_EQ(menu.terminfo.suid, 102);
+        EXPECT_EQ(menu.terminfo.videoid, 0);
+        // Another terminal, no chair rights, no focus or share anywhere:
+        // only a local focus is offered.
+        EXPECT_TRUE(menu.isshowsetlocalfocus);
+        EXPECT_FALSE(menu.isshowcancellocalfocus || menu.isshowmute || menu.isshowunmute ||
+                     menu.isshowrename || menu.isshowsetfocus || menu.isshowcancelfocus ||
+                     menu.isshowsetmaster || menu.isshowremove);
+    }
+
+    // The own terminal with an open microphone: mute and rename besides;
+    // its local focus already set is offered for cancelling.
+    Zq::RRazUvodaItemState own = cache.termState(1);
+    own.setAudioState(Zq::UnMute);
+    cache.updateItemAutoCreate(1, own);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Selected, 1);
+    render.insert(4, RTermSrcId(1, 0, 101));
+    cache.updateModeRenderBean(static_cast<Zq::eRtcMode>(10001), render);
+    const auto mine = decoded<slothjson::RTermMenuOptions_t>(at(cx, cy));
+    EXPECT_EQ(mine.terminfo.terminalid, 1);
+    EXPECT_TRUE(mine.isshowmute);
+    EXPECT_FALSE(mine.isshowunmute);
+    EXPECT_TRUE(mine.isshowrename);
+    EXPECT_TRUE(mine.isshowcancellocalfocus);
+    EXPECT_FALSE(mine.isshowsetlocalfocus);
+    EXPECT_FALSE(mine.isshowremove);
 }
