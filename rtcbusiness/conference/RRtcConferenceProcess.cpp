@@ -121,13 +121,13 @@ const std::vector<P::Row> &P::updateTable()
         {"conferences:id:join", "joinMeting", &P::join_meeting},
         {"action:device:cameras:model", "setCamerasModel", &P::not_built},
         {"action:device:cameras:id:card", "success", &P::plain_success},
-        {"action:device:cameras:id:card:view", "changeCardCamerasSource", &P::not_built},
+        {"action:device:cameras:id:card:view", "changeCardCamerasSource", &P::camera_topic},
         {"action:device:cameras:id:change", "setCameraInfo", &P::not_built},
         {"start:sharecard", "handle_message_to_davevo", &P::not_built},
         {"states:getsharecardlist", "handle_message_to_davevo", &P::not_built},
-        {"rrazuvoda:rapp:action:videovisiblechanged", "opCameraNottoConference", &P::not_built},
-        {"conferences:video:state", "opCameratoConference", &P::not_built},
-        {"action:device:cameras:close", "quitConferencd", &P::not_built},
+        {"rrazuvoda:rapp:action:videovisiblechanged", "opCameraNottoConference", &P::camera_topic},
+        {"conferences:video:state", "opCameratoConference", &P::camera_topic},
+        {"action:device:cameras:close", "quitConferencd", &P::camera_topic},
         {"action:device:change:carmer:mirror", "setCameraMirror", &P::not_built},
         {"action:device:canera:id:presetposition", "updataPresetposition", &P::not_built},
         {"action:device:camera:id:ptz", "cameraPTZ", &P::not_built},
@@ -147,9 +147,9 @@ const std::vector<P::Row> &P::updateTable()
         {"action:device:mictest", "micTest", &P::not_built},
         {"action:device:speaktest", "speakTest", &P::not_built},
         {"action:device:audiosin:id", "changeCurrentAudioDeviceInput", &P::not_built},
-        {"action:device:camera:id:preview", "cameraPreview", &P::not_built},
+        {"action:device:camera:id:preview", "cameraPreview", &P::camera_topic},
         {"action:device:camerasopen", "camerasopen", &P::not_built},
-        {"action:device:camera:id:close:preview", "videoDeviceClose", &P::not_built},
+        {"action:device:camera:id:close:preview", "videoDeviceClose", &P::camera_topic},
         {"action:device:camerasclose", "camerasclose", &P::not_built},
         {"action:device:camerasstatus", "changevideoDeviceStatus", &P::not_built},
         {"action:device:audiosout:id", "changeCurrentAudioDeviceOutput", &P::not_built},
@@ -214,7 +214,7 @@ const std::vector<P::Row> &P::removeTable()
         {"action:conference:enter", "nonsupport", &P::nonsupport},
         {"action:conferences:existapp", "remove_conference_id", &P::remove_conference_id},
         {"groups:id:terminal", "remove_group_terminal", &P::remove_group_terminal},
-        {"action:device:camera:id:preview", "cameraPreview", &P::not_built},
+        {"action:device:camera:id:preview", "cameraPreview", &P::camera_topic},
         {"conferences:id", "remove_conference", &P::remove_conference},
         {"conferences:id:audience", "remove_conference_id", &P::remove_conference_id},
         {"conferences:id:chairend", "remove_conference_chairend", &P::remove_conference_chairend},
@@ -1243,8 +1243,9 @@ slothjson::RMessageResponse_t P::update_conference_force_mute(slothjson::RMessag
 
 slothjson::RMessageResponse_t P::camera_joinmeeting_init(slothjson::RMessage_t *msg)
 {
-    // This library holds no camera manager yet: nothing ran, and the reply
-    // says what it always said then.
+    // The camera manager reports the own video state; its reply is not the
+    // process's, which says what it always said.
+    camera_topic(msg);
     return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
 }
 

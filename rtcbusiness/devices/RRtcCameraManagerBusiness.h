@@ -96,6 +96,29 @@ public:
     bool mirror() const;
     bool clientOpened() const;
 
+    // ---- the cameras around a conference -------------------------------
+    // The conference topics of the cameras, by topic.
+    slothjson::RMessageResponse_t cameraTopic(slothjson::RMessage_t *msg) override;
+    // "conferences:video:state": the own camera sent or not (the capture
+    // untouched).
+    slothjson::RMessageResponse_t opCameratoConference(slothjson::RMessage_t *msg);
+    // "rrazuvoda:rapp:action:videovisiblechanged": the local view only.
+    slothjson::RMessageResponse_t opCameraNottoConference(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t quitConferencd(slothjson::RMessage_t *msg);
+    // After a join: the own video state (no camera, closed, open) reported.
+    slothjson::RMessageResponse_t joinConfSuccess(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t joinConfSuccessMultiVideo(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t videoDeviceOpen(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t videoDeviceClose(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t cameraPreview(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t changeCamerasStateInMeeting(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t videoStateChange(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t changeCardCamerasSource(slothjson::RMessage_t *msg);
+    // The camera state the user interface shows on entering.
+    void pushCameraStateToUi();
+    bool openVideo(const std::string &uniqueName);
+    bool openVideo(const slothjson::RDevice_t &camera, int profile);
+
 private:
     // The camera settings of the configuration, then the list from them.
     void init_Box();
@@ -111,6 +134,15 @@ private:
     bool inConference();
     void sendVideoChange(int action);
     slothjson::RMessage_t push_message_camera_status_changed(bool flag);
+    std::uint32_t ownTerminal();
+    // The error table's text of a code, in the plug-in manager's language.
+    std::string getErrorMessage(int code);
+    // The join asked for the camera: the join's answer and request both
+    // say "cameraautoenable" 1 and the terminal is of no special type.
+    bool autoEnable();
+    // The own terminal's state of the camera's source to the terminal
+    // business; 1 when it refused the report, else 0.
+    int reportVideoState(const slothjson::RDevice_t &camera, int state);
 
     // The unique names the new list lacks are gone.
     void deviceListChanged(const slothjson::RDeviceNameList_t &newList) ZQ_REQUIRES(m_lock);

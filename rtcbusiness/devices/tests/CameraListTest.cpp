@@ -5,6 +5,7 @@
 // the list's topics routed through the hub of a control core to it.
 
 #include "messages/RDevices_t.h"
+#include "messages/RTermVideoState_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
@@ -42,14 +43,20 @@ public:
     int recv_push_msg(const slothjson::RMessage_t &msg) override
     {
         Zq::RMutexLocker hold(m_lock);
-        if (msg.header.endpoint == "action:device:cameras:change")
+        if (msg.header.endpoint == "action:device:cameras:change" ||
+            msg.header.endpoint == "terminals:id:states:video")
             m_changes.push_back(msg);
         return 0;
     }
-    std::vector<slothjson::RMessage_t> changes() const
+    std::vector<slothjson::RMessage_t>
+    changes(const char *topic = "action:device:cameras:change") const
     {
         Zq::RMutexLocker hold(m_lock);
-        return m_changes;
+        std::vector<slothjson::RMessage_t> out;
+        for (const slothjson::RMessage_t &m : m_changes)
+            if (m.header.endpoint == topic)
+                out.push_back(m);
+        return out;
     }
 
 private:
@@ -517,6 +524,35 @@ TEST_F(CameraTopicsTest, PlugAndPullTopicsReachTheManager)
         EXPECT_EQ(listed(cache()->selectVideoDevices()), s.after);
     }
     EXPECT_EQ(pushes.changes().size(), 4u) << "one plug and one pull, each to two receivers";
+}
+
+TEST_F(CameraTopicsTest, AJoinReportsTheOwnCameraThroughTheHub)
+{
+    start();
+    Zq::RRazUvodaItemState own;
+    own.setSuid(1001);
+    own.setTerId(7);
+    own.setOnline(true);
+    cache()->addItem(1, own);
+    cache()->updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    const slothjson::RMessageResponse_t r =
+        ctrl()->handleRMessage(request("action:device:carmer:joinmeeting:init", 1, "{}"));
+    EXPECT_EQ(r.result.code, 104u) << "the process answers as it always did";
+    const auto reports = pushes.changes("terminals:id:states:video");
+    ASSERT_EQ(reports.size(), 1u);
+    slothjson::RTermVideoState_t state;
+    ASSERT_TRUE(slothjson::load_from_string(reports[0].data, state));
+    EXPECT_EQ(state.termid, 7);
+    EXPECT_EQ(state.state, 0) << "no camera seen yet";
+
+    // The conference's video state of the first camera, sent and stopped.
+    cache()->updateConfActivity(2);
+    slothjson::RDeviceOptions_t o;
+    o.state = 2;
+    EXPECT_EQ(ctrl()->handleRMessage(request("conferences:video:state", 1, json(o))).result.code,
+              100u);
+    EXPECT_EQ(ctrl()->handleRMessage(request("conferences:video:state", 1, "bad")).result.code,
+              104u);
 }
 
 } // namespace
