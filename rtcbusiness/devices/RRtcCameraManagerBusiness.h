@@ -119,6 +119,30 @@ public:
     bool openVideo(const std::string &uniqueName);
     bool openVideo(const slothjson::RDevice_t &camera, int profile);
 
+    // ---- camera settings -----------------------------------------------
+    slothjson::RMessageResponse_t setCameraMirror(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t getCameraMirror(slothjson::RMessage_t *msg);
+    // 105 in a conference; a model other than 1 to 3 is refused (104).
+    slothjson::RMessageResponse_t setCamerasModel(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t getCamerasModel(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t setCameraInfo(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updataPresetposition(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t getPresetposition(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t cameraPTZ(slothjson::RMessage_t *msg);
+    // 100, 104 (an unknown camera) or 106 (not while joining or in a
+    // conference).
+    int setCameraName(const slothjson::RDeviceOptions_t &options);
+    // As setCameraName, also taking the shown name and the capture-card
+    // inputs of the request.
+    int setCameraName_v2(const slothjson::RDeviceOptions_t &options);
+    int setCamerasMirr(const slothjson::RDevice_t &camera);
+    void sendMessage_mirror(bool mirrored);
+    void writeCamerasInfoToConfig(int model, const std::string &first, const std::string &second,
+                                  const std::string &third, bool mirrored);
+    void writeConfigCurrentVideo(const std::string &uniqueName);
+    // The settings topics by topic and action.
+    slothjson::RMessageResponse_t settingsTopic(slothjson::RMessage_t *msg);
+
 private:
     // The camera settings of the configuration, then the list from them.
     void init_Box();
@@ -127,14 +151,12 @@ private:
     // The list from the engine's capture devices and the three configured
     // names; fromRequest: the request's form of the slots.
     slothjson::RDevices_t buildCameraList(int model, std::string names[3], bool fromRequest);
-    // Configured name 0 (the first camera) into the file and, when the file
-    // took it, the cache's copy.
-    void writeFirstCamera(const std::string &hardwareId);
     void refreshOwnVideos();
     bool inConference();
     void sendVideoChange(int action);
     slothjson::RMessage_t push_message_camera_status_changed(bool flag);
     std::uint32_t ownTerminal();
+    int renameCamera(const slothjson::RDeviceOptions_t &options, bool withShownName);
     // The error table's text of a code, in the plug-in manager's language.
     std::string getErrorMessage(int code);
     // The join asked for the camera: the join's answer and request both

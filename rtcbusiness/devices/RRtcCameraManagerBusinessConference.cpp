@@ -470,7 +470,7 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::cameraTopic(slothjson::
         return changeCardCamerasSource(msg);
     if (topic == "action:device:cameras:notify" && (action == 0 || action == 1))
         return changeCamerasStateInMeeting(msg);
-    return RMessageTool::nonsupport_result(*msg);
+    return settingsTopic(msg);
 }
 
 } // namespace RRtc

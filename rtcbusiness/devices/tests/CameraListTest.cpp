@@ -555,4 +555,98 @@ TEST_F(CameraTopicsTest, AJoinReportsTheOwnCameraThroughTheHub)
               104u);
 }
 
+TEST_F(CameraTopicsTest, MirrorAndModelReachCacheAndConfiguration)
+{
+    start();
+    auto call = [&](const char *topic, int action, const std::string &data) {
+        return ctrl()->handleRMessage(request(topic, action, data));
+    };
+    auto key = [&](const char *k) { return RVideoDeviceConfig::readKey(ctrl(), k, nullptr); };
+
+    EXPECT_EQ(call("action:device:change:carmer:mirror", 1, "{\"value\":true}").result.code, 100u);
+    EXPECT_EQ(cache()->selectCamerasMirr(), 1);
+    EXPECT_EQ(key(RVideoDeviceConfig::kCameraMirror), "1");
+    EXPECT_EQ(call("action:device:cameras:id:mirror", 1, "not a flag").result.code, 104u);
+    EXPECT_EQ(cache()->selectCamerasMirr(), 1) << "a bad body changes nothing";
+
+    slothjson::RDevices_t list;
+    slothjson::RDevice_t spare = camera(4, "usb-s");
+    spare.options.pri = 4;
+    spare.options.isOnline = true;
+    slothjson::RDevice_t empty;
+    empty.options.pri = 0;
+    list.devices = {empty, spare};
+    cache()->updateVideoDevices(list);
+    const struct
+    {
+        const char *name;
+        std::string body;
+        unsigned code;
+        std::vector<std::string> after;
+        const char *model;
+    } steps[] = {
+        {"one camera: the listed one is first", "{\"value\":1}", 100, {"usb-s:0"}, "1"},
+        {"not a model", "{\"value\":7}", 104, {"usb-s:0"}, "1"},
+        {"three cameras: the empty slots kept",
+         "{\"value\":3}",
+         100,
+         {"usb-s:0", "-:1", "-:2"},
+         "3"},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(call("action:device:cameras:model", 1, s.body).result.code, s.code);
+        EXPECT_EQ(listed(cache()->selectVideoDevices()), s.after);
+        EXPECT_EQ(key(RVideoDeviceConfig::kCameraModel), s.model);
+    }
+    EXPECT_EQ(key(RVideoDeviceConfig::kCaptureDeviceNames[0]), "usb-s");
+    const slothjson::RMessageResponse_t model = call("action:device:cameras:model", 0, "");
+    EXPECT_EQ(model.data, "{\"value\":3}");
+    cache()->updateConfActivity(2);
+    EXPECT_EQ(call("action:device:cameras:model", 1, "{\"value\":1}").result.code, 105u);
+    EXPECT_EQ(cache()->selectCamerasModel(), 3);
+}
+
+TEST_F(CameraTopicsTest, NamesAndPresetsOfCameras)
+{
+    start();
+    auto *cameras = dynamic_cast<RRtcCameraManagerBusiness *>(ctrl()->cameraManagerBusiness());
+    ASSERT_NE(cameras, nullptr);
+    slothjson::RDevices_t list;
+    list.devices = {camera(1, "net", 42)};
+    cache()->updateVideoDevices(list);
+    slothjson::RDeviceOptions_t rename;
+    rename.uniqename = "net";
+    rename.showname = "Hall";
+    rename.controlType = 3;
+    cache()->updateConfActivity(2);
+    EXPECT_EQ(cameras->setCameraName_v2(rename), 106) << "not in a meeting";
+    rename.uniqename = "none";
+    EXPECT_EQ(cameras->setCameraName_v2(rename), 104);
+    cache()->updateConfActivity(0);
+    EXPECT_EQ(cameras->setCameraName_v2(rename), 104) << "an unknown camera is not made up";
+    EXPECT_EQ(cache()->selectVideoDevices().devices.size(), 1u);
+    rename.uniqename = "net";
+    EXPECT_EQ(cameras->setCameraName_v2(rename), 100);
+    EXPECT_EQ(cache()->selectVideoDevice("net").options.showname, "Hall");
+    EXPECT_EQ(cache()->selectVideoDevice("net").options.controlType, 3);
+    EXPECT_EQ(cache()->extrVideoinof("net").editname, "Hall");
+
+    const slothjson::RMessageResponse_t info =
+        ctrl()->handleRMessage(request("action:device:cameras:id:change", 1, "[]"));
+    EXPECT_EQ(info.result.code, 104u);
+    const slothjson::RMessageResponse_t presets = ctrl()->handleRMessage(request(
+        "action:device:canera:id:presetposition", 0, "{\"action\":3,\"uniqName\":\"unknown\"}"));
+    EXPECT_EQ(presets.result.code, 100u);
+    slothjson::RNetCameraPresetposition_t got;
+    ASSERT_TRUE(slothjson::load_from_string(presets.data, got));
+    EXPECT_EQ(got.action, 3);
+    EXPECT_EQ(got.uniqName, "unknown");
+    EXPECT_TRUE(got.PresetpositionOption.empty());
+    const std::string written = "{\"action\":1,\"presetid\":2}";
+    EXPECT_EQ(
+        ctrl()->handleRMessage(request("action:device:canera:id:presetposition", 1, written)).data,
+        written);
+}
+
 } // namespace
