@@ -136,7 +136,7 @@ const std::vector<P::Row> &P::updateTable()
         {"action:device:cameras:id", "update_device_camera", &P::update_device_camera},
         {"conferences:invite:callonline", "setMeetingCallInvite", &P::not_built},
         {"action:device:cameras:id:currentchanged", "unableprocess", &P::unable},
-        {"action:device:cameras:priority", "camerasPriority", &P::not_built},
+        {"action:device:cameras:priority", "camerasPriority", &P::camera_topic},
         {"action:device:carmer:joinmeeting:init", "joinConfSuccess", &P::camera_joinmeeting_init},
         {"action:device:cameras:id:mirror", "setCameraMirror", &P::camera_topic},
         {"action:device:cameras:id:name", "extender", &P::not_built},

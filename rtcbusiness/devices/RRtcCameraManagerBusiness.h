@@ -143,6 +143,19 @@ public:
     // The settings topics by topic and action.
     slothjson::RMessageResponse_t settingsTopic(slothjson::RMessage_t *msg);
 
+    // ---- priorities -----------------------------------------------------
+    // "action:device:cameras:priority": one or two cameras with their
+    // wanted priorities; 100 echoing the request, 104 for a bad one.
+    slothjson::RMessageResponse_t camerasPriority(slothjson::RMessage_t *msg);
+    // The camera of the unique name in the data becomes the main camera.
+    slothjson::RMessageResponse_t camerasPriority_desktop(slothjson::RMessage_t *msg);
+    // The engine hears the new order in a conference: 100, or 106.
+    int cameraPriorityChanged(const slothjson::RDevices_t &list);
+    int addDeviceByPri(slothjson::RDevices_t &list, int pri, std::string &name);
+    int changeDevicePri(slothjson::RDevices_t &list, int pri, std::string &name);
+    int removeDevice(slothjson::RDevices_t &list, int pri);
+    static int getCamreaPri(const std::string &a, const std::string &b, int pri);
+
 private:
     // The camera settings of the configuration, then the list from them.
     void init_Box();

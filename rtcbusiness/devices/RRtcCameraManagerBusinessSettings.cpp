@@ -302,6 +302,8 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::settingsTopic(slothjson
         return read ? getPresetposition(msg) : updataPresetposition(msg);
     if (topic == "action:device:camera:id:ptz")
         return cameraPTZ(msg);
+    if (topic == "action:device:cameras:priority")
+        return camerasPriority(msg);
     return RMessageTool::nonsupport_result(*msg);
 }
 

@@ -352,6 +352,88 @@ TEST_F(CameraListTest, SmallMembersAnswerTheirFixedResults)
     EXPECT_EQ(cameras.nowCacheCount(), 1);
 }
 
+TEST_F(CameraListTest, ListHelpersOfTheModelChange)
+{
+    slothjson::RDevices_t l;
+    slothjson::RDevice_t a = camera(0, "a");
+    a.options.pri = 0;
+    l.devices = {a, slot(1)};
+    cache.updateVideoDevicePri(5);
+    std::string name = "x";
+    EXPECT_EQ(cameras.addDeviceByPri(l, 0, name), -1);
+    EXPECT_EQ(name, "a");
+    EXPECT_EQ(cameras.addDeviceByPri(l, 2, name), 1);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(listed(l), (std::vector<std::string>{"a:0~", "-:1", "-:2"}));
+    EXPECT_EQ(cameras.changeDevicePri(l, 1, name), 1) << "a placeholder goes without a copy";
+    EXPECT_EQ(cameras.changeDevicePri(l, 0, name), 1);
+    EXPECT_EQ(listed(l), (std::vector<std::string>{"-:2", "a:6~"}));
+    EXPECT_EQ(cache.selectVideoDevicePri(), 6);
+    EXPECT_EQ(cameras.changeDevicePri(l, 1, name), -1);
+    EXPECT_EQ(cameras.removeDevice(l, 2), 1);
+    EXPECT_EQ(listed(l), (std::vector<std::string>{"a:6~"}));
+    EXPECT_EQ(RRtcCameraManagerBusiness::getCamreaPri("a", "a", 2), 2);
+    EXPECT_EQ(RRtcCameraManagerBusiness::getCamreaPri("a", "b", 2), -1);
+}
+
+TEST_F(CameraListTest, PriorityRequests)
+{
+    auto online = [](slothjson::RDevice_t d, int pri, int state = 1) {
+        d.options.pri = pri;
+        d.options.state = state;
+        d.options.isOnline = true;
+        return d;
+    };
+    auto ask = [&](std::vector<std::pair<std::string, int>> wanted) {
+        slothjson::RDevices_t e;
+        for (const auto &w : wanted) {
+            slothjson::RDevice_t d;
+            d.options.uniqename = w.first;
+            d.options.pri = w.second;
+            e.devices.push_back(d);
+        }
+        slothjson::RMessage_t m = request("action:device:cameras:priority", 1, json(e));
+        return cameras.camerasPriority(&m).result.code;
+    };
+    const auto start = [&] {
+        list({online(camera(0, "a"), 0), online(camera(1, "b"), 1, 2), online(camera(2, "s"), 5)});
+        cache.updateVideoDevicePri(5);
+    };
+    start();
+    slothjson::RMessage_t bad = request("action:device:cameras:priority", 1, "nonsense");
+    EXPECT_EQ(cameras.camerasPriority(&bad).result.code, 104u);
+    EXPECT_EQ(ask({{"a", 0}, {"b", 1}, {"s", 2}}), 104u) << "three entries";
+    EXPECT_EQ(ask({{"a", -1}}), 104u) << "the main camera cannot be hidden";
+    EXPECT_EQ(ask({{"s", -1}}), 104u) << "nor a spare one";
+    EXPECT_EQ(cached(), (std::vector<std::string>{"a:0", "b:1", "s:5"}));
+
+    EXPECT_EQ(ask({{"b", -1}}), 100u);
+    EXPECT_EQ(cached(), (std::vector<std::string>{"a:0", "-:1", "s:5", "b:6"}));
+
+    // Outside a conference the first entry's camera becomes the main one.
+    start();
+    EXPECT_EQ(ask({{"s", 2}, {"a", 0}}), 100u);
+    EXPECT_EQ(cache.selectVideoDevice("s").options.pri, 0);
+    EXPECT_EQ(cache.selectVideoDevice("s").options.state, 2);
+    EXPECT_EQ(cache.selectVideoDevice("a").options.pri, 6);
+    EXPECT_EQ(cache.selectVideoConfigDeviceName(2), "s") << "the wanted slot's name is kept";
+
+    // In a conference a spare camera takes a shown one's slot.
+    start();
+    cache.updateConfActivity(2);
+    EXPECT_EQ(ask({{"s", 1}, {"b", 5}}), 100u);
+    EXPECT_EQ(cached(), (std::vector<std::string>{"a:0", "s:1", "b:5"}));
+    EXPECT_EQ(cache.selectVideoDevice("b").options.state, 1);
+    EXPECT_EQ(cache.selectVideoDevices().currentUniqueName, "s");
+
+    slothjson::RMessage_t none = request("x", 1, "");
+    EXPECT_EQ(cameras.camerasPriority_desktop(&none).result.code, 104u);
+    EXPECT_EQ(cameras.cameraPriorityChanged(cache.selectVideoDevices()), 106)
+        << "in a conference without an engine";
+    cache.updateConfActivity(0);
+    EXPECT_EQ(cameras.cameraPriorityChanged(cache.selectVideoDevices()), 100);
+}
+
 // The engine of the media stand-in lists the video-capture stand-in's
 // cameras; the wanted cameras of the request give the slots.
 class CameraListOverEngine : public CameraListTest
