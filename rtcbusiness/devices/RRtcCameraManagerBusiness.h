@@ -118,6 +118,16 @@ public:
     void pushCameraStateToUi();
     bool openVideo(const std::string &uniqueName);
     bool openVideo(const slothjson::RDevice_t &camera, int profile);
+    // The current camera of a desktop client changed (the data is its
+    // unique name); in a conference that sends the camera it becomes the
+    // main camera.
+    slothjson::RMessageResponse_t currentCameraChange(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t currentCameraChangeNoToConference(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t currentCameraChange_mac(slothjson::RMessage_t *msg);
+    // The camera of the first source id becomes the first camera, opened
+    // and not unmuted; the own videos become it alone, or the whole list.
+    slothjson::RMessageResponse_t cameraOpenNoMute(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t cameraNoCLoseMute(slothjson::RMessage_t *msg);
 
     // ---- camera settings -----------------------------------------------
     slothjson::RMessageResponse_t setCameraMirror(slothjson::RMessage_t *msg);
@@ -169,6 +179,9 @@ private:
     void sendVideoChange(int action);
     slothjson::RMessage_t push_message_camera_status_changed(bool flag);
     std::uint32_t ownTerminal();
+    // The first camera opened locally (an offline network camera is not).
+    void cameraOpenNoMute();
+    slothjson::RMessageResponse_t openWithoutUnmute(slothjson::RMessage_t *msg, bool wholeList);
     int renameCamera(const slothjson::RDeviceOptions_t &options, bool withShownName);
     // The error table's text of a code, in the plug-in manager's language.
     std::string getErrorMessage(int code);

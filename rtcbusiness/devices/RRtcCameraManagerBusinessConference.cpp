@@ -259,8 +259,8 @@ RRtcCameraManagerBusiness::opCameraNottoConference(slothjson::RMessage_t *msg)
         return reply(*msg, RMessage::eParamError, msg->data);
     if (inConference() && c->termState(ownTerminal()).videoState() != Zq::Open) {
         const slothjson::RDevice_t first = c->selectLevelVideoDevice(0);
-        if (wanted.state == 2 && !offlineNetCamera(first))
-            openDev(plainOptions(first));
+        if (wanted.state == 2)
+            cameraOpenNoMute();
         else if (wanted.state == 1)
             closeDev(plainOptions(first));
     }
@@ -471,6 +471,202 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::cameraTopic(slothjson::
     if (topic == "action:device:cameras:notify" && (action == 0 || action == 1))
         return changeCamerasStateInMeeting(msg);
     return settingsTopic(msg);
+}
+
+} // namespace RRtc
+} // namespace Zq
+
+namespace Zq {
+namespace RRtc {
+
+namespace {
+
+slothjson::RVideoOptions_t optionsOf(const slothjson::RDevice_t &camera)
+{
+    slothjson::RVideoOptions_t v;
+    v.video = camera;
+    return v;
+}
+
+} // namespace
+
+void RRtcCameraManagerBusiness::cameraOpenNoMute()
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    const slothjson::RDevice_t first = c->selectLevelVideoDevice(0);
+    // An offline network camera is never opened.
+    if (first.type == 42 && !first.options.isOnline)
+        return;
+    openDev(optionsOf(first));
+}
+
+slothjson::RMessageResponse_t
+RRtcCameraManagerBusiness::openWithoutUnmute(slothjson::RMessage_t *msg, bool wholeList)
+{
+    if (!msg)
+        return RMessageTool::paramerror_result(slothjson::RMessage_t());
+    slothjson::RTermVideoState_t wanted;
+    RRazUvodaCache *c = cache();
+    // Without a source to open there is no camera to choose.
+    if (!c || !slothjson::load_from_string(msg->data, wanted) || wanted.videoids.empty())
+        return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
+    slothjson::RDevice_t first = c->selectLevelVideoDevice(0);
+    slothjson::RDevice_t chosen = c->selectVideoDevice(wanted.videoids.front());
+    if (first.type == 42 && !first.options.isOnline)
+        return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
+    openDev(optionsOf(chosen));
+    writeConfigCurrentVideo(currentUniqueName());
+    slothjson::RDevices_t list;
+    {
+        RMutexLocker edit(m_listLock);
+        list = c->selectVideoDevices();
+        removeDevice(list, 0);
+        removeDevice(list, chosen.options.pri);
+        chosen.options.pri = 0;
+        const int next = c->selectVideoDevicePri() + 1;
+        c->updateVideoDevicePri(next);
+        first.options.pri = next;
+        list.devices.push_back(first);
+        list.devices.push_back(chosen);
+        list.currentUniqueName = currentUniqueName();
+        c->updateVideoDevices(list);
+    }
+    const std::uint32_t own = ownTerminal();
+    Zq::RRazUvodaItemState self = c->termState(own);
+    if (wholeList)
+        self.setVideos(list.devices);
+    else
+        self.setVideos({chosen});
+    c->changeTermState(own, self);
+    return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
+}
+
+slothjson::RMessageResponse_t
+RRtcCameraManagerBusiness::cameraOpenNoMute(slothjson::RMessage_t *msg)
+{
+    return openWithoutUnmute(msg, false);
+}
+
+slothjson::RMessageResponse_t
+RRtcCameraManagerBusiness::cameraNoCLoseMute(slothjson::RMessage_t *msg)
+{
+    return openWithoutUnmute(msg, true);
+}
+
+slothjson::RMessageResponse_t
+RRtcCameraManagerBusiness::currentCameraChange(slothjson::RMessage_t *msg)
+{
+    if (!msg)
+        return RMessageTool::paramerror_result(slothjson::RMessage_t());
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
+    const std::string &wanted = msg->data;
+    if (inConference()) {
+        const slothjson::RDevice_t first = c->selectLevelVideoDevice(0);
+        if (c->termState(ownTerminal()).videoState(first.options.id) == Zq::Open)
+            return camerasPriority_desktop(msg);
+        return currentCameraChangeNoToConference(msg);
+    }
+    slothjson::RVideoOptions_t v = optionsOf(c->selectVideoDevice(wanted));
+    v.video.options.uniqename = wanted;
+    const std::string current = currentUniqueName();
+    const bool ownOpen = c->termState(ownTerminal()).videoState() == Zq::Open;
+    if (wanted != current) {
+        if (videoOpened()) {
+            slothjson::RVideoOptions_t old = optionsOf(c->selectVideoDevice(current));
+            old.video.options.uniqename = current;
+            closeDev(old);
+        }
+        const bool opened = openDev(v) == 0;
+        RMutexLocker hold(m_lock);
+        if (opened) {
+            m_currentUniqueName = wanted;
+            m_deviceNameList.currentName = wanted;
+        }
+        m_videoOpened = opened;
+    } else if (!ownOpen && !videoOpened()) {
+        const bool opened = openDev(v) == 0;
+        RMutexLocker hold(m_lock);
+        if (opened)
+            m_currentUniqueName = wanted;
+        m_videoOpened = opened;
+    }
+    rtraceLog(2, "RRtcCameraManagerBusiness::currentCameraChange: termId:{0}, videoState:{1}",
+              ownTerminal(), static_cast<int>(c->termState(ownTerminal()).videoState()));
+    return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
+}
+
+slothjson::RMessageResponse_t
+RRtcCameraManagerBusiness::currentCameraChangeNoToConference(slothjson::RMessage_t *msg)
+{
+    if (!msg)
+        return RMessageTool::paramerror_result(slothjson::RMessage_t());
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
+    const std::string &wanted = msg->data;
+    const std::string current = currentUniqueName();
+    slothjson::RVideoOptions_t v = optionsOf(c->selectVideoDevice(wanted));
+    v.video.options.uniqename = wanted;
+    const slothjson::RDevice_t old = c->selectVideoDevice(current);
+    if (wanted != current) {
+        closeDev(optionsOf(old));
+        if (old.options.pri < 3 && old.options.id >= 0)
+            notifySingleVidoeSourceRemove(old, slothjson::RDevices_t());
+        const slothjson::RDevice_t next = c->selectVideoDevice(wanted);
+        slothjson::RDevices_t just;
+        just.devices.push_back(next);
+        notifySingleVidoeSourceAdd(next, just);
+        if (openDev(v) == 0) {
+            RMutexLocker hold(m_lock);
+            m_currentUniqueName = wanted;
+            m_deviceNameList.currentName = wanted;
+            m_videoOpened = true;
+        }
+    } else if (c->termState(ownTerminal()).videoState() != Zq::Open && openDev(v) == 0) {
+        RMutexLocker hold(m_lock);
+        m_currentUniqueName = wanted;
+    }
+    return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
+}
+
+slothjson::RMessageResponse_t
+RRtcCameraManagerBusiness::currentCameraChange_mac(slothjson::RMessage_t *msg)
+{
+    if (!msg)
+        return RMessageTool::paramerror_result(slothjson::RMessage_t());
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
+    const std::string &wanted = msg->data;
+    slothjson::RDevice_t first = c->selectLevelVideoDevice(0);
+    slothjson::RDevices_t list;
+    if (inConference()) {
+        const bool open = c->termState(ownTerminal()).videoState(first.options.id) == Zq::Open;
+        if (first.options.uniqename.empty()) {
+            if (!wanted.empty()) {
+                first.options.uniqename = wanted;
+                list.devices.push_back(first);
+                notifySingleVidoeSourceAdd(first, list);
+            }
+        } else {
+            if (wanted.empty()) {
+                if (open)
+                    reportVideoState(first, Zq::Closed);
+                notifySingleVidoeSourceRemove(first, slothjson::RDevices_t());
+            }
+            first.options.uniqename = wanted;
+            list.devices.push_back(first);
+        }
+    } else {
+        first.options.uniqename = wanted;
+        list.devices.push_back(first);
+    }
+    c->updateVideoDevices(list);
+    return RMessageTool::make_code_response(*msg, RMessage::eNoError, std::string());
 }
 
 } // namespace RRtc

@@ -510,4 +510,51 @@ TEST_F(CameraConferenceTest, LeavingClosesTheFirstCameraWhoeverAsks)
     EXPECT_EQ(pushes.statuses(), 2u);
 }
 
+TEST_F(CameraConferenceTest, ChoosingTheCurrentAndTheFirstCamera)
+{
+    poll({camera("Cam A", "usb-a"), camera("Cam B", "usb-b")});
+    ASSERT_EQ(cameras->currentUniqueName(), "usb-a");
+    slothjson::RMessage_t change = request("x", "usb-b");
+    EXPECT_EQ(cameras->currentCameraChange(&change).result.code, 100u);
+    EXPECT_EQ(cameras->currentUniqueName(), "usb-b");
+    EXPECT_EQ(cameras->deviceNameList().currentName, "usb-b");
+    EXPECT_TRUE(cameras->videoOpened());
+
+    // The first source of the request becomes the first camera.
+    slothjson::RDevices_t list;
+    slothjson::RDevice_t a;
+    a.type = 40;
+    a.options.id = 0;
+    a.options.pri = 0;
+    a.options.uniqename = "usb-a";
+    slothjson::RDevice_t b = a;
+    b.options.id = 5;
+    b.options.pri = 4;
+    b.options.uniqename = "usb-b";
+    list.devices = {a, b};
+    cache.updateVideoDevices(list);
+    cache.updateVideoDevicePri(4);
+    slothjson::RTermVideoState_t wanted;
+    wanted.videoids = {5};
+    slothjson::RMessage_t open = request("x", json(wanted));
+    EXPECT_EQ(cameras->cameraOpenNoMute(&open).result.code, 100u);
+    EXPECT_EQ(cache.selectLevelVideoDevice(0).options.uniqename, "usb-b");
+    EXPECT_EQ(cache.selectVideoDevice("usb-a").options.pri, 5);
+    EXPECT_EQ(cache.termState(7).videos().size(), 1u);
+    wanted.videoids = {0};
+    slothjson::RMessage_t whole = request("x", json(wanted));
+    EXPECT_EQ(cameras->cameraNoCLoseMute(&whole).result.code, 100u);
+    EXPECT_EQ(cache.selectLevelVideoDevice(0).options.uniqename, "usb-a");
+    EXPECT_EQ(cache.termState(7).videos().size(), 2u);
+    wanted.videoids.clear();
+    slothjson::RMessage_t none = request("x", json(wanted));
+    EXPECT_EQ(cameras->cameraOpenNoMute(&none).result.code, 104u) << "no source to open";
+
+    // The single-camera form names the first camera.
+    slothjson::RMessage_t mac = request("x", "usb-c");
+    EXPECT_EQ(cameras->currentCameraChange_mac(&mac).result.code, 100u);
+    ASSERT_EQ(cache.selectVideoDevices().devices.size(), 1u);
+    EXPECT_EQ(cache.selectLevelVideoDevice(0).options.uniqename, "usb-c");
+}
+
 } // namespace
