@@ -73,7 +73,7 @@ const std::vector<P::Row> &P::getTable()
         {"conferences:id:states:workshop:identity", "workshop_identity", &P::workshop_identity},
         {"conferences:id:states:aistatus", "getAiStatus", &P::not_built},
         {"conferences:id:states:table:cards", "getTableCards", &P::not_built},
-        {"action:device:cameras:model", "getCamerasModel", &P::not_built},
+        {"action:device:cameras:model", "getCamerasModel", &P::camera_topic},
         {"action:conferences:sharepermissions", "sharepermissions", &P::not_built},
         {"action:device:cameras:id:card", "empty_success", &P::empty_success},
         {"action:device:cameras:id:card:view", "empty_success", &P::empty_success},
@@ -104,7 +104,7 @@ const std::vector<P::Row> &P::getTable()
         {"conferences:shareaddress:address", "shareaddress", &P::not_built},
         {"zq:rmessage:endpoint:razuvoda:extender:getinfo", "getInfo", &P::not_built},
         {"zq:rmessage:endpoint:razuvoda:extender:heartbeat", "heartBeat", &P::not_built},
-        {"action:device:canera:id:presetposition", "getPresetposition", &P::not_built},
+        {"action:device:canera:id:presetposition", "getPresetposition", &P::camera_topic},
         {"conferences:id:rollcallstates", "rollcallstates", &P::not_built},
         {"conferences:id:states:sharevideoneedaudioframe", "getMoreAudioFrameData", &P::not_built},
     };
@@ -120,26 +120,26 @@ const std::vector<P::Row> &P::updateTable()
         {"conferences:id:states:table:cards", "updateTableCards", &P::not_built},
         {"conferences:id:start", "startMeeting", &P::start_meeting},
         {"conferences:id:join", "joinMeting", &P::join_meeting},
-        {"action:device:cameras:model", "setCamerasModel", &P::not_built},
+        {"action:device:cameras:model", "setCamerasModel", &P::camera_topic},
         {"action:device:cameras:id:card", "success", &P::plain_success},
-        {"action:device:cameras:id:card:view", "changeCardCamerasSource", &P::not_built},
-        {"action:device:cameras:id:change", "setCameraInfo", &P::not_built},
+        {"action:device:cameras:id:card:view", "changeCardCamerasSource", &P::camera_topic},
+        {"action:device:cameras:id:change", "setCameraInfo", &P::camera_topic},
         {"start:sharecard", "handle_message_to_davevo", &P::not_built},
         {"states:getsharecardlist", "handle_message_to_davevo", &P::not_built},
-        {"rrazuvoda:rapp:action:videovisiblechanged", "opCameraNottoConference", &P::not_built},
-        {"conferences:video:state", "opCameratoConference", &P::not_built},
-        {"action:device:cameras:close", "quitConferencd", &P::not_built},
-        {"action:device:change:carmer:mirror", "setCameraMirror", &P::not_built},
-        {"action:device:canera:id:presetposition", "updataPresetposition", &P::not_built},
-        {"action:device:camera:id:ptz", "cameraPTZ", &P::not_built},
+        {"rrazuvoda:rapp:action:videovisiblechanged", "opCameraNottoConference", &P::camera_topic},
+        {"conferences:video:state", "opCameratoConference", &P::camera_topic},
+        {"action:device:cameras:close", "quitConferencd", &P::camera_topic},
+        {"action:device:change:carmer:mirror", "setCameraMirror", &P::camera_topic},
+        {"action:device:canera:id:presetposition", "updataPresetposition", &P::camera_topic},
+        {"action:device:camera:id:ptz", "cameraPTZ", &P::camera_topic},
         {"action:device:cameras:id:register", "cameraRegister", &P::not_built},
         {"action:device:cameras:init", "cameraInit", &P::camera_init},
         {"action:device:cameras:id", "update_device_camera", &P::update_device_camera},
         {"conferences:invite:callonline", "setMeetingCallInvite", &P::not_built},
         {"action:device:cameras:id:currentchanged", "unableprocess", &P::unable},
-        {"action:device:cameras:priority", "camerasPriority", &P::not_built},
+        {"action:device:cameras:priority", "camerasPriority", &P::camera_topic},
         {"action:device:carmer:joinmeeting:init", "joinConfSuccess", &P::camera_joinmeeting_init},
-        {"action:device:cameras:id:mirror", "setCameraMirror", &P::not_built},
+        {"action:device:cameras:id:mirror", "setCameraMirror", &P::camera_topic},
         {"action:device:cameras:id:name", "extender", &P::not_built},
         {"action:device:screens:exchanged", "extender", &P::not_built},
         {"action:device:extender:id", "extender", &P::not_built},
@@ -148,9 +148,9 @@ const std::vector<P::Row> &P::updateTable()
         {"action:device:mictest", "micTest", &P::not_built},
         {"action:device:speaktest", "speakTest", &P::not_built},
         {"action:device:audiosin:id", "changeCurrentAudioDeviceInput", &P::not_built},
-        {"action:device:camera:id:preview", "cameraPreview", &P::not_built},
+        {"action:device:camera:id:preview", "cameraPreview", &P::camera_topic},
         {"action:device:camerasopen", "camerasopen", &P::not_built},
-        {"action:device:camera:id:close:preview", "videoDeviceClose", &P::not_built},
+        {"action:device:camera:id:close:preview", "videoDeviceClose", &P::camera_topic},
         {"action:device:camerasclose", "camerasclose", &P::not_built},
         {"action:device:camerasstatus", "changevideoDeviceStatus", &P::not_built},
         {"action:device:audiosout:id", "changeCurrentAudioDeviceOutput", &P::not_built},
@@ -215,7 +215,7 @@ const std::vector<P::Row> &P::removeTable()
         {"action:conference:enter", "nonsupport", &P::nonsupport},
         {"action:conferences:existapp", "remove_conference_id", &P::remove_conference_id},
         {"groups:id:terminal", "remove_group_terminal", &P::remove_group_terminal},
-        {"action:device:camera:id:preview", "cameraPreview", &P::not_built},
+        {"action:device:camera:id:preview", "cameraPreview", &P::camera_topic},
         {"conferences:id", "remove_conference", &P::remove_conference},
         {"conferences:id:audience", "remove_conference_id", &P::remove_conference_id},
         {"conferences:id:chairend", "remove_conference_chairend", &P::remove_conference_chairend},
@@ -1250,8 +1250,9 @@ slothjson::RMessageResponse_t P::update_conference_force_mute(slothjson::RMessag
 
 slothjson::RMessageResponse_t P::camera_joinmeeting_init(slothjson::RMessage_t *msg)
 {
-    // This library holds no camera manager yet: nothing ran, and the reply
-    // says what it always said then.
+    // The camera manager reports the own video state; its reply is not the
+    // process's, which says what it always said.
+    camera_topic(msg);
     return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
 }
 

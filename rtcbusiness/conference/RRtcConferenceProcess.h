@@ -149,6 +149,8 @@ private:
     slothjson::RMessageResponse_t camera_init(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t update_device_camera(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t remove_device_camera(slothjson::RMessage_t *msg);
+    // The cameras' conference topics (video state, preview, join, leave).
+    slothjson::RMessageResponse_t camera_topic(slothjson::RMessage_t *msg);
 
     // The further processes (owned by the base), in the order they are tried.
     std::vector<RMessage::RMessageProcess *> m_further;

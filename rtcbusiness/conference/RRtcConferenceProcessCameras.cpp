@@ -4,6 +4,7 @@
 
 #include "messages/RDevice_t.h"
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/conference/RRtcConferenceProcess.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -20,6 +21,22 @@ slothjson::RMessageResponse_t P::camera_init(slothjson::RMessage_t *msg)
     if (!cameras)
         return nonsupport(msg);
     return cameras->cameraInit(msg);
+}
+
+slothjson::RMessageResponse_t P::camera_topic(slothjson::RMessage_t *msg)
+{
+    RRtcMasterControl *ctrl = masterControl();
+    RRtcCameraManagerSeam *cameras = ctrl ? ctrl->cameraManagerBusiness() : nullptr;
+    if (!cameras)
+        return nonsupport(msg);
+    // The preview's close is the idle terminal's; in a meeting the
+    // conference's camera stays as it is.
+    if (msg->header.endpoint == "action:device:camera:id:close:preview") {
+        RRazUvodaCache *c = ctrl->cache();
+        if (!c || c->selectConfActivity() != 0)
+            return nonsupport(msg);
+    }
+    return cameras->cameraTopic(msg);
 }
 
 slothjson::RMessageResponse_t P::update_device_camera(slothjson::RMessage_t *msg)

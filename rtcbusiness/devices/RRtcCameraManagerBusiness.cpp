@@ -184,6 +184,7 @@ void RRtcCameraManagerBusiness::send_video_state(std::uint32_t termId, int state
         modes->terminalVideoStateChanged(static_cast<int>(termId));
     if (RRtcSelectionThreadSeam *thread = ctrl->getVideoThread())
         thread->setSendMessageFlag();
+    ctrl->push_msg(msg);
 }
 
 int RRtcCameraManagerBusiness::convertReslotionToSdk(int width, int height)

@@ -96,6 +96,76 @@ public:
     bool mirror() const;
     bool clientOpened() const;
 
+    // ---- the cameras around a conference -------------------------------
+    // The conference topics of the cameras, by topic.
+    slothjson::RMessageResponse_t cameraTopic(slothjson::RMessage_t *msg) override;
+    // "conferences:video:state": the own camera sent or not (the capture
+    // untouched).
+    slothjson::RMessageResponse_t opCameratoConference(slothjson::RMessage_t *msg);
+    // "rrazuvoda:rapp:action:videovisiblechanged": the local view only.
+    slothjson::RMessageResponse_t opCameraNottoConference(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t quitConferencd(slothjson::RMessage_t *msg);
+    // After a join: the own video state (no camera, closed, open) reported.
+    slothjson::RMessageResponse_t joinConfSuccess(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t joinConfSuccessMultiVideo(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t videoDeviceOpen(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t videoDeviceClose(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t cameraPreview(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t changeCamerasStateInMeeting(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t videoStateChange(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t changeCardCamerasSource(slothjson::RMessage_t *msg);
+    // The camera state the user interface shows on entering.
+    void pushCameraStateToUi();
+    bool openVideo(const std::string &uniqueName);
+    bool openVideo(const slothjson::RDevice_t &camera, int profile);
+    // The current camera of a desktop client changed (the data is its
+    // unique name); in a conference that sends the camera it becomes the
+    // main camera.
+    slothjson::RMessageResponse_t currentCameraChange(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t currentCameraChangeNoToConference(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t currentCameraChange_mac(slothjson::RMessage_t *msg);
+    // The camera of the first source id becomes the first camera, opened
+    // and not unmuted; the own videos become it alone, or the whole list.
+    slothjson::RMessageResponse_t cameraOpenNoMute(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t cameraNoCLoseMute(slothjson::RMessage_t *msg);
+
+    // ---- camera settings -----------------------------------------------
+    slothjson::RMessageResponse_t setCameraMirror(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t getCameraMirror(slothjson::RMessage_t *msg);
+    // 105 in a conference; a model other than 1 to 3 is refused (104).
+    slothjson::RMessageResponse_t setCamerasModel(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t getCamerasModel(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t setCameraInfo(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t updataPresetposition(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t getPresetposition(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t cameraPTZ(slothjson::RMessage_t *msg);
+    // 100, 104 (an unknown camera) or 106 (not while joining or in a
+    // conference).
+    int setCameraName(const slothjson::RDeviceOptions_t &options);
+    // As setCameraName, also taking the shown name and the capture-card
+    // inputs of the request.
+    int setCameraName_v2(const slothjson::RDeviceOptions_t &options);
+    int setCamerasMirr(const slothjson::RDevice_t &camera);
+    void sendMessage_mirror(bool mirrored);
+    void writeCamerasInfoToConfig(int model, const std::string &first, const std::string &second,
+                                  const std::string &third, bool mirrored);
+    void writeConfigCurrentVideo(const std::string &uniqueName);
+    // The settings topics by topic and action.
+    slothjson::RMessageResponse_t settingsTopic(slothjson::RMessage_t *msg);
+
+    // ---- priorities -----------------------------------------------------
+    // "action:device:cameras:priority": one or two cameras with their
+    // wanted priorities; 100 echoing the request, 104 for a bad one.
+    slothjson::RMessageResponse_t camerasPriority(slothjson::RMessage_t *msg);
+    // The camera of the unique name in the data becomes the main camera.
+    slothjson::RMessageResponse_t camerasPriority_desktop(slothjson::RMessage_t *msg);
+    // The engine hears the new order in a conference: 100, or 106.
+    int cameraPriorityChanged(const slothjson::RDevices_t &list);
+    int addDeviceByPri(slothjson::RDevices_t &list, int pri, std::string &name);
+    int changeDevicePri(slothjson::RDevices_t &list, int pri, std::string &name);
+    int removeDevice(slothjson::RDevices_t &list, int pri);
+    static int getCamreaPri(const std::string &a, const std::string &b, int pri);
+
 private:
     // The camera settings of the configuration, then the list from them.
     void init_Box();
@@ -104,13 +174,23 @@ private:
     // The list from the engine's capture devices and the three configured
     // names; fromRequest: the request's form of the slots.
     slothjson::RDevices_t buildCameraList(int model, std::string names[3], bool fromRequest);
-    // Configured name 0 (the first camera) into the file and, when the file
-    // took it, the cache's copy.
-    void writeFirstCamera(const std::string &hardwareId);
     void refreshOwnVideos();
     bool inConference();
     void sendVideoChange(int action);
     slothjson::RMessage_t push_message_camera_status_changed(bool flag);
+    std::uint32_t ownTerminal();
+    // The first camera opened locally (an offline network camera is not).
+    void cameraOpenNoMute();
+    slothjson::RMessageResponse_t openWithoutUnmute(slothjson::RMessage_t *msg, bool wholeList);
+    int renameCamera(const slothjson::RDeviceOptions_t &options, bool withShownName);
+    // The error table's text of a code, in the plug-in manager's language.
+    std::string getErrorMessage(int code);
+    // The join asked for the camera: the join's answer and request both
+    // say "cameraautoenable" 1 and the terminal is of no special type.
+    bool autoEnable();
+    // The own terminal's state of the camera's source to the terminal
+    // business; 1 when it refused the report, else 0.
+    int reportVideoState(const slothjson::RDevice_t &camera, int state);
 
     // The unique names the new list lacks are gone.
     void deviceListChanged(const slothjson::RDeviceNameList_t &newList) ZQ_REQUIRES(m_lock);

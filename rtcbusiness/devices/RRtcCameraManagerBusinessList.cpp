@@ -257,12 +257,7 @@ void RRtcCameraManagerBusiness::cameraInit(int model, const std::string &first,
         RMutexLocker hold(m_lock);
         mirrored = m_mirror;
     }
-    RRtcMasterControl *ctrl = masterCtrl();
-    RVideoDeviceConfig::writeKey(ctrl, RVideoDeviceConfig::kCameraModel, std::to_string(model));
-    for (int slot = 0; slot < 3; ++slot)
-        RVideoDeviceConfig::writeKey(ctrl, RVideoDeviceConfig::kCaptureDeviceNames[slot],
-                                     names[slot]);
-    RVideoDeviceConfig::writeKey(ctrl, RVideoDeviceConfig::kCameraMirror, mirrored ? "1" : "0");
+    writeCamerasInfoToConfig(model, names[0], names[1], names[2], mirrored);
 }
 
 void RRtcCameraManagerBusiness::init_Box()
@@ -375,12 +370,6 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::cameraInit_MAC(slothjso
 
 // ---- cameras plugged in and pulled out --------------------------------------
 
-void RRtcCameraManagerBusiness::writeFirstCamera(const std::string &hardwareId)
-{
-    RVideoDeviceConfig::writeKey(masterCtrl(), RVideoDeviceConfig::kCaptureDeviceNames[0],
-                                 hardwareId);
-}
-
 void RRtcCameraManagerBusiness::refreshOwnVideos()
 {
     RRazUvodaCache *c = cache();
@@ -409,7 +398,7 @@ void RRtcCameraManagerBusiness::videoDeviceadd(slothjson::RDevice_t camera)
             camera.options.pri = 0;
             current = camera.options.uniqename;
             c->updateVideoConfigDeviceName(0, camera.options.hardwareId);
-            writeFirstCamera(camera.options.hardwareId);
+            writeConfigCurrentVideo(camera.options.hardwareId);
         }
         std::string names[3];
         for (int slot = 0; slot < 3; ++slot)
@@ -562,7 +551,7 @@ int RRtcCameraManagerBusiness::videoDeviceremove(slothjson::RMessage_t *msg)
             next.options.pri = 0;
             list.devices.push_back(next);
             c->updateVideoConfigDeviceName(0, next.options.hardwareId);
-            writeFirstCamera(next.options.hardwareId);
+            writeConfigCurrentVideo(next.options.hardwareId);
             if (activity == 2 && next.type != kNetCamera)
                 notifySingleVidoeSourceAdd(next, list);
         }
@@ -609,7 +598,7 @@ int RRtcCameraManagerBusiness::videoDeviceremove_decktop(slothjson::RMessage_t *
             next.options.pri = 0;
             list.devices.push_back(next);
             list.currentUniqueName = next.options.uniqename;
-            writeFirstCamera(next.options.uniqename);
+            writeConfigCurrentVideo(next.options.uniqename);
         }
         c->updateVideoDevices(list);
         refreshOwnVideos();

@@ -108,6 +108,12 @@ slothjson::RMessageResponse_t RRtcCameraManagerSeam::cameraInit(slothjson::RMess
     return msg ? RMessage::RMessageTool::nonsupport_result(*msg)
                : RMessage::RMessageTool::paramerror_result(slothjson::RMessage_t());
 }
+
+slothjson::RMessageResponse_t RRtcCameraManagerSeam::cameraTopic(slothjson::RMessage_t *msg)
+{
+    return msg ? RMessage::RMessageTool::nonsupport_result(*msg)
+               : RMessage::RMessageTool::paramerror_result(slothjson::RMessage_t());
+}
 RRtcAudienceManagerSeam::~RRtcAudienceManagerSeam() = default;
 RRtcModeManagerSeam::~RRtcModeManagerSeam() = default;
 RRtcLayoutBusinessSeam::~RRtcLayoutBusinessSeam() = default;

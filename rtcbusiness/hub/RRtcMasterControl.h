@@ -349,6 +349,9 @@ public:
     // code of the removal).
     virtual void videoDeviceadd(slothjson::RDevice_t) {}
     virtual int videoDeviceremove(slothjson::RMessage_t *) { return 103; }
+    // The cameras' conference topics (video state, preview, join, leave);
+    // 103 without a manager that serves them.
+    virtual slothjson::RMessageResponse_t cameraTopic(slothjson::RMessage_t *msg);
 };
 
 // What the master control forwards to the video process and to the engine's

@@ -5,6 +5,7 @@
 // the list's topics routed through the hub of a control core to it.
 
 #include "messages/RDevices_t.h"
+#include "messages/RTermVideoState_t.h"
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/videocapture/GalmerinSyntheticCameras.h"
@@ -42,14 +43,20 @@ public:
     int recv_push_msg(const slothjson::RMessage_t &msg) override
     {
         Zq::RMutexLocker hold(m_lock);
-        if (msg.header.endpoint == "action:device:cameras:change")
+        if (msg.header.endpoint == "action:device:cameras:change" ||
+            msg.header.endpoint == "terminals:id:states:video")
             m_changes.push_back(msg);
         return 0;
     }
-    std::vector<slothjson::RMessage_t> changes() const
+    std::vector<slothjson::RMessage_t>
+    changes(const char *topic = "action:device:cameras:change") const
     {
         Zq::RMutexLocker hold(m_lock);
-        return m_changes;
+        std::vector<slothjson::RMessage_t> out;
+        for (const slothjson::RMessage_t &m : m_changes)
+            if (m.header.endpoint == topic)
+                out.push_back(m);
+        return out;
     }
 
 private:
@@ -345,6 +352,88 @@ TEST_F(CameraListTest, SmallMembersAnswerTheirFixedResults)
     EXPECT_EQ(cameras.nowCacheCount(), 1);
 }
 
+TEST_F(CameraListTest, ListHelpersOfTheModelChange)
+{
+    slothjson::RDevices_t l;
+    slothjson::RDevice_t a = camera(0, "a");
+    a.options.pri = 0;
+    l.devices = {a, slot(1)};
+    cache.updateVideoDevicePri(5);
+    std::string name = "x";
+    EXPECT_EQ(cameras.addDeviceByPri(l, 0, name), -1);
+    EXPECT_EQ(name, "a");
+    EXPECT_EQ(cameras.addDeviceByPri(l, 2, name), 1);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(listed(l), (std::vector<std::string>{"a:0~", "-:1", "-:2"}));
+    EXPECT_EQ(cameras.changeDevicePri(l, 1, name), 1) << "a placeholder goes without a copy";
+    EXPECT_EQ(cameras.changeDevicePri(l, 0, name), 1);
+    EXPECT_EQ(listed(l), (std::vector<std::string>{"-:2", "a:6~"}));
+    EXPECT_EQ(cache.selectVideoDevicePri(), 6);
+    EXPECT_EQ(cameras.changeDevicePri(l, 1, name), -1);
+    EXPECT_EQ(cameras.removeDevice(l, 2), 1);
+    EXPECT_EQ(listed(l), (std::vector<std::string>{"a:6~"}));
+    EXPECT_EQ(RRtcCameraManagerBusiness::getCamreaPri("a", "a", 2), 2);
+    EXPECT_EQ(RRtcCameraManagerBusiness::getCamreaPri("a", "b", 2), -1);
+}
+
+TEST_F(CameraListTest, PriorityRequests)
+{
+    auto online = [](slothjson::RDevice_t d, int pri, int state = 1) {
+        d.options.pri = pri;
+        d.options.state = state;
+        d.options.isOnline = true;
+        return d;
+    };
+    auto ask = [&](std::vector<std::pair<std::string, int>> wanted) {
+        slothjson::RDevices_t e;
+        for (const auto &w : wanted) {
+            slothjson::RDevice_t d;
+            d.options.uniqename = w.first;
+            d.options.pri = w.second;
+            e.devices.push_back(d);
+        }
+        slothjson::RMessage_t m = request("action:device:cameras:priority", 1, json(e));
+        return cameras.camerasPriority(&m).result.code;
+    };
+    const auto start = [&] {
+        list({online(camera(0, "a"), 0), online(camera(1, "b"), 1, 2), online(camera(2, "s"), 5)});
+        cache.updateVideoDevicePri(5);
+    };
+    start();
+    slothjson::RMessage_t bad = request("action:device:cameras:priority", 1, "nonsense");
+    EXPECT_EQ(cameras.camerasPriority(&bad).result.code, 104u);
+    EXPECT_EQ(ask({{"a", 0}, {"b", 1}, {"s", 2}}), 104u) << "three entries";
+    EXPECT_EQ(ask({{"a", -1}}), 104u) << "the main camera cannot be hidden";
+    EXPECT_EQ(ask({{"s", -1}}), 104u) << "nor a spare one";
+    EXPECT_EQ(cached(), (std::vector<std::string>{"a:0", "b:1", "s:5"}));
+
+    EXPECT_EQ(ask({{"b", -1}}), 100u);
+    EXPECT_EQ(cached(), (std::vector<std::string>{"a:0", "-:1", "s:5", "b:6"}));
+
+    // Outside a conference the first entry's camera becomes the main one.
+    start();
+    EXPECT_EQ(ask({{"s", 2}, {"a", 0}}), 100u);
+    EXPECT_EQ(cache.selectVideoDevice("s").options.pri, 0);
+    EXPECT_EQ(cache.selectVideoDevice("s").options.state, 2);
+    EXPECT_EQ(cache.selectVideoDevice("a").options.pri, 6);
+    EXPECT_EQ(cache.selectVideoConfigDeviceName(2), "s") << "the wanted slot's name is kept";
+
+    // In a conference a spare camera takes a shown one's slot.
+    start();
+    cache.updateConfActivity(2);
+    EXPECT_EQ(ask({{"s", 1}, {"b", 5}}), 100u);
+    EXPECT_EQ(cached(), (std::vector<std::string>{"a:0", "s:1", "b:5"}));
+    EXPECT_EQ(cache.selectVideoDevice("b").options.state, 1);
+    EXPECT_EQ(cache.selectVideoDevices().currentUniqueName, "s");
+
+    slothjson::RMessage_t none = request("x", 1, "");
+    EXPECT_EQ(cameras.camerasPriority_desktop(&none).result.code, 104u);
+    EXPECT_EQ(cameras.cameraPriorityChanged(cache.selectVideoDevices()), 106)
+        << "in a conference without an engine";
+    cache.updateConfActivity(0);
+    EXPECT_EQ(cameras.cameraPriorityChanged(cache.selectVideoDevices()), 100);
+}
+
 // The engine of the media stand-in lists the video-capture stand-in's
 // cameras; the wanted cameras of the request give the slots.
 class CameraListOverEngine : public CameraListTest
@@ -517,6 +606,129 @@ TEST_F(CameraTopicsTest, PlugAndPullTopicsReachTheManager)
         EXPECT_EQ(listed(cache()->selectVideoDevices()), s.after);
     }
     EXPECT_EQ(pushes.changes().size(), 4u) << "one plug and one pull, each to two receivers";
+}
+
+TEST_F(CameraTopicsTest, AJoinReportsTheOwnCameraThroughTheHub)
+{
+    start();
+    Zq::RRazUvodaItemState own;
+    own.setSuid(1001);
+    own.setTerId(7);
+    own.setOnline(true);
+    cache()->addItem(1, own);
+    cache()->updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    const slothjson::RMessageResponse_t r =
+        ctrl()->handleRMessage(request("action:device:carmer:joinmeeting:init", 1, "{}"));
+    EXPECT_EQ(r.result.code, 104u) << "the process answers as it always did";
+    const auto reports = pushes.changes("terminals:id:states:video");
+    ASSERT_EQ(reports.size(), 1u);
+    slothjson::RTermVideoState_t state;
+    ASSERT_TRUE(slothjson::load_from_string(reports[0].data, state));
+    EXPECT_EQ(state.termid, 7);
+    EXPECT_EQ(state.state, 0) << "no camera seen yet";
+
+    // The conference's video state of the first camera, sent and stopped.
+    cache()->updateConfActivity(2);
+    slothjson::RDeviceOptions_t o;
+    o.state = 2;
+    EXPECT_EQ(ctrl()->handleRMessage(request("conferences:video:state", 1, json(o))).result.code,
+              100u);
+    EXPECT_EQ(ctrl()->handleRMessage(request("conferences:video:state", 1, "bad")).result.code,
+              104u);
+}
+
+TEST_F(CameraTopicsTest, MirrorAndModelReachCacheAndConfiguration)
+{
+    start();
+    auto call = [&](const char *topic, int action, const std::string &data) {
+        return ctrl()->handleRMessage(request(topic, action, data));
+    };
+    auto key = [&](const char *k) { return RVideoDeviceConfig::readKey(ctrl(), k, nullptr); };
+
+    EXPECT_EQ(call("action:device:change:carmer:mirror", 1, "{\"value\":true}").result.code, 100u);
+    EXPECT_EQ(cache()->selectCamerasMirr(), 1);
+    EXPECT_EQ(key(RVideoDeviceConfig::kCameraMirror), "1");
+    EXPECT_EQ(call("action:device:cameras:id:mirror", 1, "not a flag").result.code, 104u);
+    EXPECT_EQ(cache()->selectCamerasMirr(), 1) << "a bad body changes nothing";
+
+    slothjson::RDevices_t list;
+    slothjson::RDevice_t spare = camera(4, "usb-s");
+    spare.options.pri = 4;
+    spare.options.isOnline = true;
+    slothjson::RDevice_t empty;
+    empty.options.pri = 0;
+    list.devices = {empty, spare};
+    cache()->updateVideoDevices(list);
+    const struct
+    {
+        const char *name;
+        std::string body;
+        unsigned code;
+        std::vector<std::string> after;
+        const char *model;
+    } steps[] = {
+        {"one camera: the listed one is first", "{\"value\":1}", 100, {"usb-s:0"}, "1"},
+        {"not a model", "{\"value\":7}", 104, {"usb-s:0"}, "1"},
+        {"three cameras: the empty slots kept",
+         "{\"value\":3}",
+         100,
+         {"usb-s:0", "-:1", "-:2"},
+         "3"},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(call("action:device:cameras:model", 1, s.body).result.code, s.code);
+        EXPECT_EQ(listed(cache()->selectVideoDevices()), s.after);
+        EXPECT_EQ(key(RVideoDeviceConfig::kCameraModel), s.model);
+    }
+    EXPECT_EQ(key(RVideoDeviceConfig::kCaptureDeviceNames[0]), "usb-s");
+    const slothjson::RMessageResponse_t model = call("action:device:cameras:model", 0, "");
+    EXPECT_EQ(model.data, "{\"value\":3}");
+    cache()->updateConfActivity(2);
+    EXPECT_EQ(call("action:device:cameras:model", 1, "{\"value\":1}").result.code, 105u);
+    EXPECT_EQ(cache()->selectCamerasModel(), 3);
+}
+
+TEST_F(CameraTopicsTest, NamesAndPresetsOfCameras)
+{
+    start();
+    auto *cameras = dynamic_cast<RRtcCameraManagerBusiness *>(ctrl()->cameraManagerBusiness());
+    ASSERT_NE(cameras, nullptr);
+    slothjson::RDevices_t list;
+    list.devices = {camera(1, "net", 42)};
+    cache()->updateVideoDevices(list);
+    slothjson::RDeviceOptions_t rename;
+    rename.uniqename = "net";
+    rename.showname = "Hall";
+    rename.controlType = 3;
+    cache()->updateConfActivity(2);
+    EXPECT_EQ(cameras->setCameraName_v2(rename), 106) << "not in a meeting";
+    rename.uniqename = "none";
+    EXPECT_EQ(cameras->setCameraName_v2(rename), 104);
+    cache()->updateConfActivity(0);
+    EXPECT_EQ(cameras->setCameraName_v2(rename), 104) << "an unknown camera is not made up";
+    EXPECT_EQ(cache()->selectVideoDevices().devices.size(), 1u);
+    rename.uniqename = "net";
+    EXPECT_EQ(cameras->setCameraName_v2(rename), 100);
+    EXPECT_EQ(cache()->selectVideoDevice("net").options.showname, "Hall");
+    EXPECT_EQ(cache()->selectVideoDevice("net").options.controlType, 3);
+    EXPECT_EQ(cache()->extrVideoinof("net").editname, "Hall");
+
+    const slothjson::RMessageResponse_t info =
+        ctrl()->handleRMessage(request("action:device:cameras:id:change", 1, "[]"));
+    EXPECT_EQ(info.result.code, 104u);
+    const slothjson::RMessageResponse_t presets = ctrl()->handleRMessage(request(
+        "action:device:canera:id:presetposition", 0, "{\"action\":3,\"uniqName\":\"unknown\"}"));
+    EXPECT_EQ(presets.result.code, 100u);
+    slothjson::RNetCameraPresetposition_t got;
+    ASSERT_TRUE(slothjson::load_from_string(presets.data, got));
+    EXPECT_EQ(got.action, 3);
+    EXPECT_EQ(got.uniqName, "unknown");
+    EXPECT_TRUE(got.PresetpositionOption.empty());
+    const std::string written = "{\"action\":1,\"presetid\":2}";
+    EXPECT_EQ(
+        ctrl()->handleRMessage(request("action:device:canera:id:presetposition", 1, written)).data,
+        written);
 }
 
 } // namespace

@@ -6,13 +6,18 @@
 #include "brokers/RBrokerSetting.h"
 #include "brokers/RCameraFactory.h"
 #include "brokers/RCameraInfoBroker.h"
+#include "messages/RBeforeJoiningInfos_t.h"
 #include "messages/RDeviceNameList_t.h"
+#include "messages/RSandripJoinMeetingReq_t.h"
+#include "messages/RSandripJoinMeetingRsp_t.h"
+#include "messages/RSingleValue_int_t.h"
 #include "messages/RTermVideoState_t.h"
 #include "platform/corelib/RMutex.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/devices/RCameraManager.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
+#include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/hub/tests/support/RManualTimerFactory.h"
 
@@ -71,7 +76,21 @@ public:
         Zq::RMutexLocker hold(m_lock);
         if (msg.header.endpoint == "action:device:cameras")
             m_lists.push_back(msg.data);
+        if (msg.header.endpoint == "action:device:conference:enter:cameras:state")
+            m_entered.push_back(msg.data);
+        if (msg.header.endpoint == "action:device:cameras:id:status")
+            ++m_statuses;
         return 0;
+    }
+    std::vector<std::string> entered() const
+    {
+        Zq::RMutexLocker hold(m_lock);
+        return m_entered;
+    }
+    std::size_t statuses() const
+    {
+        Zq::RMutexLocker hold(m_lock);
+        return m_statuses;
     }
     std::vector<std::string> lists() const
     {
@@ -82,6 +101,8 @@ public:
 private:
     mutable Zq::RMutex m_lock;
     std::vector<std::string> m_lists ZQ_GUARDED_BY(m_lock);
+    std::vector<std::string> m_entered ZQ_GUARDED_BY(m_lock);
+    std::size_t m_statuses ZQ_GUARDED_BY(m_lock) = 0;
 };
 
 // The video states the terminal manager is told; it records them in the
@@ -259,6 +280,281 @@ TEST(CameraStreamClasses, CaptureSizesAsTheEnginesClasses)
             << c.protocol << "," << c.mode;
     EXPECT_EQ(RRtcCameraManagerBusiness::changeCardCameraControlType(1), 7);
     EXPECT_EQ(RRtcCameraManagerBusiness::changeCardCameraControlType(0), 3);
+}
+
+// The cameras around a conference, over the same fixture: what a join
+// reports, what the conference's video state requests change, what the
+// preview answers and what the user interface is told on entering.
+class CameraConferenceTest : public CameraPollTest
+{
+protected:
+    slothjson::RMessage_t request(const char *endpoint, const std::string &data,
+                                  const char *from = "client")
+    {
+        return Zq::RMessage::RMessageTool::make_msg(
+            Zq::RMessage::RMessageTool::make_msg_header("conference", endpoint, "razuvoda", from, 0,
+                                                        1),
+            data);
+    }
+    void autoEnable(const char *response, const char *join, int specialType)
+    {
+        slothjson::RSandripJoinMeetingRsp_t rsp;
+        rsp.cameraautoenable = response;
+        cache.updateRestfulJoinMeetingRsp(rsp);
+        slothjson::RSandripJoinMeetingReq_t req;
+        req.cameraautoenable = join;
+        cache.updateRestfulJoinMeetingReq(req);
+        slothjson::RBeforeJoiningInfos_t before;
+        before.otherinfos.specialtype = specialType;
+        cache.updateBeforeJoiningInofs(before);
+    }
+    void firstCamera(const std::string &unique, int id = 0, int type = 40, bool online = true,
+                     bool registered = true, int state = 1)
+    {
+        slothjson::RDevices_t list;
+        slothjson::RDevice_t d;
+        d.type = type;
+        d.options.id = id;
+        d.options.pri = 0;
+        d.options.uniqename = unique;
+        d.options.isOnline = online;
+        d.options.isRegester = registered;
+        d.options.state = state;
+        list.devices.push_back(d);
+        cache.updateVideoDevices(list);
+    }
+    template <typename T> static std::string json(const T &v)
+    {
+        std::string out;
+        slothjson::dump_to_string(v, out);
+        return out;
+    }
+};
+
+TEST_F(CameraConferenceTest, AJoinReportsTheOwnVideoState)
+{
+    struct Case
+    {
+        const char *name;
+        std::list<std::string> cameras;
+        const char *response;
+        const char *join;
+        int specialType;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"no camera seen", {}, "1", "1", 0, "7:0"},
+        {"a camera, not asked for", {camera("Cam A", "usb-a")}, "0", "1", 0, "7:1"},
+        {"the join alone asks", {camera("Cam A", "usb-a")}, "1", "0", 0, "7:1"},
+        {"a special terminal", {camera("Cam A", "usb-a")}, "1", "1", 1, "7:1"},
+        {"asked for, with a current camera", {camera("Cam A", "usb-a")}, "1", "1", 0, "7:2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        poll(c.cameras);
+        autoEnable(c.response, c.join, c.specialType);
+        const std::size_t before = terms.states().size();
+        slothjson::RMessage_t m = request("action:device:carmer:joinmeeting:init", "{}");
+        EXPECT_EQ(cameras->joinConfSuccess(&m).result.code, 100u);
+        ASSERT_GT(terms.states().size(), before);
+        EXPECT_EQ(terms.states().back(), c.report);
+    }
+}
+
+TEST_F(CameraConferenceTest, TheConferencesVideoStateFollowsRequestsNotTheCapture)
+{
+    cache.updateConfActivity(2);
+    firstCamera("usb-a", 3);
+    Zq::RRazUvodaItemState own = cache.termState(7);
+    own.setVideos(cache.selectVideoDevices().devices);
+    cache.changeTermState(7, own);
+    struct Step
+    {
+        int wanted;
+        std::size_t reports; // reports to the terminal business so far
+        int sourceState;
+    };
+    const Step steps[] = {{2, 1, 2}, {2, 1, 2}, {1, 2, 1}, {1, 2, 1}};
+    const std::size_t start = terms.states().size();
+    for (const Step &s : steps) {
+        slothjson::RDeviceOptions_t o;
+        o.state = s.wanted;
+        slothjson::RMessage_t m = request("conferences:video:state", json(o));
+        const slothjson::RMessageResponse_t r = cameras->opCameratoConference(&m);
+        EXPECT_EQ(r.result.code, 100u);
+        EXPECT_EQ(r.data, "");
+        EXPECT_EQ(terms.states().size() - start, s.reports) << s.wanted;
+        EXPECT_EQ(cache.termState(7).videoState(3), s.sourceState);
+    }
+    slothjson::RMessage_t bad = request("conferences:video:state", "nonsense");
+    EXPECT_EQ(cameras->opCameratoConference(&bad).result.code, 104u);
+    EXPECT_EQ(cameras->opCameraNottoConference(&bad).result.code, 104u);
+}
+
+TEST_F(CameraConferenceTest, CloseAndOpenRequestsOutsideTheirMoments)
+{
+    slothjson::RVideoOptions_t v;
+    v.video.options.uniqename = "usb-a";
+    v.video.options.state = 2;
+    for (int activity : {1, 3}) {
+        cache.updateConfActivity(activity);
+        slothjson::RMessage_t m = request("action:device:camerasclose", json(v));
+        const slothjson::RMessageResponse_t r = cameras->videoDeviceClose(&m);
+        EXPECT_EQ(r.result.code, 100u);
+        slothjson::RVideoOptions_t back;
+        ASSERT_TRUE(slothjson::load_from_string(r.data, back));
+        EXPECT_EQ(back.video.options.state, 2) << "nothing closed while joining or leaving";
+    }
+    EXPECT_FALSE(cameras->clientOpened());
+    // Nothing to open: no name given, none current, none listed.
+    slothjson::RMessage_t open = request("action:device:camerasopen", "{}");
+    const slothjson::RMessageResponse_t r = cameras->videoDeviceOpen(&open);
+    EXPECT_EQ(r.result.code, 100u);
+    EXPECT_EQ(r.data, "");
+    EXPECT_TRUE(cameras->clientOpened()) << "the client asked";
+}
+
+TEST_F(CameraConferenceTest, PreviewsOfNetworkCamerasAndCards)
+{
+    struct Case
+    {
+        const char *name;
+        int type;
+        bool online, registered;
+        int cachedState, wanted;
+        unsigned code;
+    };
+    const Case cases[] = {
+        {"a registered network camera offline", 42, false, true, 1, 2, 107010087u},
+        {"an unregistered network camera", 42, true, false, 1, 2, 107010011u},
+        {"already shown", 40, true, true, 2, 2, 100u},
+        {"shown", 40, true, true, 1, 2, 100u},
+        {"a state that is neither", 40, true, true, 1, 5, 104u},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        firstCamera("cam", 1, c.type, c.online, c.registered, c.cachedState);
+        slothjson::RVideoOptions_t v;
+        v.video.options.uniqename = "cam";
+        v.video.options.state = c.wanted;
+        slothjson::RMessage_t m = request("action:device:camera:id:preview", json(v));
+        EXPECT_EQ(cameras->cameraPreview(&m).result.code, c.code);
+    }
+    // A capture card refuses to show (its source switch is not supported).
+    slothjson::RVideoOptions_t card;
+    card.video.type = 43;
+    card.video.options.uniqename = "card";
+    card.video.options.state = 2;
+    slothjson::RMessage_t m = request("action:device:camera:id:preview", json(card));
+    const slothjson::RMessageResponse_t r = cameras->cameraPreview(&m);
+    EXPECT_EQ(r.result.code, 2000u);
+    slothjson::RVideoOptions_t back;
+    ASSERT_TRUE(slothjson::load_from_string(r.data, back));
+    EXPECT_EQ(back.video.options.state, 1);
+}
+
+TEST_F(CameraConferenceTest, TheCameraStateShownOnEntering)
+{
+    struct Case
+    {
+        const char *name;
+        std::string first;      // empty: no list at all; "-": a first slot without a camera
+        std::vector<int> saved; // saved, video was open, audio was muted
+        const char *autoEnabled;
+        int pushed;
+    };
+    const Case cases[] = {
+        {"no camera list", "", {1, 1, 0}, "1", 0},
+        {"saved: the video was closed", "usb-a", {1, 0, 1}, "1", 1},
+        {"saved open, the first slot has no camera", "-", {1, 1, 0}, "1", 0},
+        {"saved open", "usb-a", {1, 1, 0}, "0", 2},
+        {"not saved, not asked for", "usb-a", {}, "0", 1},
+        {"not saved, asked for", "usb-a", {}, "1", 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.first.empty())
+            cache.updateVideoDevices({});
+        else
+            firstCamera(c.first == "-" ? std::string() : c.first);
+        cache.clearVideoAndAudioState();
+        if (!c.saved.empty())
+            cache.updateVideoAndAudioState(c.saved[0] != 0, c.saved[1] ? Zq::Open : Zq::Closed,
+                                           c.saved[2] != 0);
+        autoEnable(c.autoEnabled, c.autoEnabled, 0);
+        const std::size_t before = pushes.entered().size();
+        cameras->pushCameraStateToUi();
+        ASSERT_EQ(pushes.entered().size(), before + 1);
+        slothjson::RSingleValue_int_t value;
+        ASSERT_TRUE(slothjson::load_from_string(pushes.entered().back(), value));
+        EXPECT_EQ(value.value, c.pushed);
+        EXPECT_TRUE(cache.selectVideoAndAudioState().empty()) << "the saved flags are used once";
+    }
+}
+
+TEST_F(CameraConferenceTest, LeavingClosesTheFirstCameraWhoeverAsks)
+{
+    firstCamera("usb-a", 2, 40, true, true, 2);
+    const std::size_t reports = terms.states().size();
+    slothjson::RMessage_t fromEngine = request("action:device:cameras:close", "{}", "rtcengine");
+    EXPECT_EQ(cameras->quitConferencd(&fromEngine).result.code, 100u);
+    EXPECT_EQ(terms.states().size(), reports) << "the engine's leave reports nothing";
+    EXPECT_EQ(cache.selectVideoDevice("usb-a").options.state, 1);
+    EXPECT_EQ(pushes.statuses(), 1u);
+
+    firstCamera("usb-a", 2, 40, true, true, 2);
+    slothjson::RMessage_t fromUi = request("action:device:cameras:close", "{}", "client");
+    EXPECT_EQ(cameras->quitConferencd(&fromUi).result.code, 100u);
+    ASSERT_EQ(terms.states().size(), reports + 1);
+    EXPECT_EQ(terms.states().back(), "7:1");
+    EXPECT_EQ(pushes.statuses(), 2u);
+}
+
+TEST_F(CameraConferenceTest, ChoosingTheCurrentAndTheFirstCamera)
+{
+    poll({camera("Cam A", "usb-a"), camera("Cam B", "usb-b")});
+    ASSERT_EQ(cameras->currentUniqueName(), "usb-a");
+    slothjson::RMessage_t change = request("x", "usb-b");
+    EXPECT_EQ(cameras->currentCameraChange(&change).result.code, 100u);
+    EXPECT_EQ(cameras->currentUniqueName(), "usb-b");
+    EXPECT_EQ(cameras->deviceNameList().currentName, "usb-b");
+    EXPECT_TRUE(cameras->videoOpened());
+
+    // The first source of the request becomes the first camera.
+    slothjson::RDevices_t list;
+    slothjson::RDevice_t a;
+    a.type = 40;
+    a.options.id = 0;
+    a.options.pri = 0;
+    a.options.uniqename = "usb-a";
+    slothjson::RDevice_t b = a;
+    b.options.id = 5;
+    b.options.pri = 4;
+    b.options.uniqename = "usb-b";
+    list.devices = {a, b};
+    cache.updateVideoDevices(list);
+    cache.updateVideoDevicePri(4);
+    slothjson::RTermVideoState_t wanted;
+    wanted.videoids = {5};
+    slothjson::RMessage_t open = request("x", json(wanted));
+    EXPECT_EQ(cameras->cameraOpenNoMute(&open).result.code, 100u);
+    EXPECT_EQ(cache.selectLevelVideoDevice(0).options.uniqename, "usb-b");
+    EXPECT_EQ(cache.selectVideoDevice("usb-a").options.pri, 5);
+    EXPECT_EQ(cache.termState(7).videos().size(), 1u);
+    wanted.videoids = {0};
+    slothjson::RMessage_t whole = request("x", json(wanted));
+    EXPECT_EQ(cameras->cameraNoCLoseMute(&whole).result.code, 100u);
+    EXPECT_EQ(cache.selectLevelVideoDevice(0).options.uniqename, "usb-a");
+    EXPECT_EQ(cache.termState(7).videos().size(), 2u);
+    wanted.videoids.clear();
+    slothjson::RMessage_t none = request("x", json(wanted));
+    EXPECT_EQ(cameras->cameraOpenNoMute(&none).result.code, 104u) << "no source to open";
+
+    // The single-camera form names the first camera.
+    slothjson::RMessage_t mac = request("x", "usb-c");
+    EXPECT_EQ(cameras->currentCameraChange_mac(&mac).result.code, 100u);
+    ASSERT_EQ(cache.selectVideoDevices().devices.size(), 1u);
+    EXPECT_EQ(cache.selectLevelVideoDevice(0).options.uniqename, "usb-c");
 }
 
 } // namespace

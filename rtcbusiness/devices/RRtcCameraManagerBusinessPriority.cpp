@@ -1,0 +1,242 @@
+// Which camera holds which priority: two cameras exchanged, one camera
+// taken out of the shown slots, one made the main camera; the list helpers
+// the camera model's change uses.
+
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
+#include "rtcbusiness/hub/RMessageTool.h"
+#include "rtcbusiness/hub/RRtcJsonAdapter.h"
+#include "rtcbusiness/room/IZentrolConference.h"
+#include "rtcbusiness/room/ZQSdk.h"
+#include "rtcbusiness/tables/RDeviceTable.h"
+
+#include <algorithm>
+
+namespace Zq {
+namespace RRtc {
+
+using RMessage::RMessageTool;
+
+namespace {
+
+template <typename T> std::string json(const T &value)
+{
+    std::string out;
+    slothjson::dump_to_string(value, out);
+    return out;
+}
+
+bool shown(int pri)
+{
+    return pri >= 0 && pri <= 2;
+}
+
+slothjson::RVideoOptions_t holding(const slothjson::RDevice_t &camera)
+{
+    slothjson::RVideoOptions_t v;
+    v.video = camera;
+    return v;
+}
+
+slothjson::RDevice_t emptyCamera(int pri)
+{
+    slothjson::RDevice_t d;
+    d.options.id = -1;
+    d.options.pri = pri;
+    return d;
+}
+
+} // namespace
+
+int RRtcCameraManagerBusiness::addDeviceByPri(slothjson::RDevices_t &list, int pri,
+                                              std::string &name)
+{
+    for (const slothjson::RDevice_t &d : list.devices) {
+        if (d.options.pri == pri) {
+            name = d.options.uniqename;
+            return -1;
+        }
+    }
+    list.devices.push_back(emptyCamera(pri));
+    name.clear();
+    return 1;
+}
+
+int RRtcCameraManagerBusiness::changeDevicePri(slothjson::RDevices_t &list, int pri,
+                                               std::string &name)
+{
+    name.clear();
+    const auto it =
+        std::find_if(list.devices.begin(), list.devices.end(),
+                     [&](const slothjson::RDevice_t &d) { return d.options.pri == pri; });
+    if (it == list.devices.end())
+        return -1;
+    slothjson::RDevice_t camera = *it;
+    list.devices.erase(it);
+    if (!camera.options.uniqename.empty()) {
+        RRazUvodaCache *c = cache();
+        const int next = (c ? c->selectVideoDevicePri() : 2) + 1;
+        if (c)
+            c->updateVideoDevicePri(next);
+        camera.options.pri = next;
+        list.devices.push_back(camera);
+    }
+    return 1;
+}
+
+int RRtcCameraManagerBusiness::removeDevice(slothjson::RDevices_t &list, int pri)
+{
+    const auto it =
+        std::find_if(list.devices.begin(), list.devices.end(),
+                     [&](const slothjson::RDevice_t &d) { return d.options.pri == pri; });
+    if (it != list.devices.end())
+        list.devices.erase(it);
+    return 1;
+}
+
+int RRtcCameraManagerBusiness::getCamreaPri(const std::string &a, const std::string &b, int pri)
+{
+    return a == b ? pri : -1;
+}
+
+int RRtcCameraManagerBusiness::cameraPriorityChanged(const slothjson::RDevices_t &list)
+{
+    RRazUvodaCache *c = cache();
+    const int activity = c ? c->selectConfActivity() : 0;
+    if (activity != 1 && activity != 2)
+        return RMessage::eNoError;
+    std::list<VimoroRtc::ZQSourceInfo> sources;
+    for (const slothjson::RDevice_t &d : list.devices) {
+        if (d.options.pri < 3 && !d.options.uniqename.empty()) {
+            VimoroRtc::ZQSourceInfo info;
+            RRtcJsonAdapter::make_r_type_from_json_t(d, RRtcJsonAdapter::Fields(), info);
+            sources.push_back(info);
+        }
+    }
+    ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
+    ZQ::IZentrolConference *conf = sdk ? sdk->ConferenceInterface() : nullptr;
+    if (!conf || conf->ChangeVideoSourceNameOrPriority(1, sources) != 0)
+        return RMessage::eRtcEngine;
+    c->updateVideoDevices(list);
+    return RMessage::eNoError;
+}
+
+slothjson::RMessageResponse_t RRtcCameraManagerBusiness::camerasPriority(slothjson::RMessage_t *msg)
+{
+    if (!msg)
+        return RMessageTool::paramerror_result(slothjson::RMessage_t());
+    RRazUvodaCache *c = cache();
+    slothjson::RDevices_t entries;
+    if (!c || !slothjson::load_from_string(msg->data, entries) || entries.devices.empty() ||
+        entries.devices.size() > 2)
+        return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
+    std::string current;
+    {
+        RMutexLocker edit(m_listLock);
+        current = c->selectVideoDevices().currentUniqueName;
+        slothjson::RDevices_t list = c->selectVideoDevices();
+        const bool conference = inConference();
+        auto cameraOf = [&](const std::string &name) {
+            return name.empty() ? slothjson::RDevice_t() : c->selectVideoDevice(name);
+        };
+        for (const slothjson::RDevice_t &e : entries.devices)
+            if (shown(e.options.pri))
+                c->updateVideoConfigDeviceName(e.options.pri,
+                                               cameraOf(e.options.uniqename).options.hardwareId);
+        const slothjson::RDevice_t &e0 = entries.devices.front();
+        if (entries.devices.size() == 2) {
+            const slothjson::RDevice_t &e1 = entries.devices.back();
+            const int p0 = e0.options.pri;
+            const int p1 = e1.options.pri;
+            slothjson::RDevice_t d0 = cameraOf(e0.options.uniqename);
+            slothjson::RDevice_t d1 = cameraOf(e1.options.uniqename);
+            if (conference && (shown(p0) || shown(p1)) && !(shown(p0) && shown(p1))) {
+                if (shown(p0)) {
+                    d0 = e1.options.uniqename.empty() ? emptyCamera(p0)
+                                                      : cameraOf(e1.options.uniqename);
+                    d1 = e0.options.uniqename.empty() ? emptyCamera(p1)
+                                                      : cameraOf(e0.options.uniqename);
+                }
+                // d0 leaves the shown slots, d1 enters them.
+                if (d0.options.state == 2)
+                    closeDev(holding(d0));
+                if (d0.options.pri < 3 && d0.options.id >= 0)
+                    notifySingleVidoeSourceRemove(d0, list);
+                std::swap(d0.options.pri, d1.options.pri);
+                d0.options.state = 1;
+                removeDevice(list, d1.options.pri);
+                removeDevice(list, d0.options.pri);
+                if (!d0.options.uniqename.empty())
+                    list.devices.push_back(d0);
+                if (!d1.options.uniqename.empty())
+                    list.devices.push_back(d1);
+                c->updateVideoDevices(list);
+                notifySingleVidoeSourceAdd(d1, list);
+                openDev(holding(d1));
+                current = d1.options.uniqename;
+            } else if (!conference) {
+                closeDev(holding(d1));
+                if (openDev(holding(d0)) == 0) {
+                    d1.options.pri = c->selectVideoDevicePri() + 1;
+                    d1.options.state = 1;
+                    d0.options.pri = 0;
+                    d0.options.state = 2;
+                    c->deviceTable()->removeDevice(p0);
+                    c->deviceTable()->removeDevice(p1);
+                    c->addDevice(d0);
+                    c->addDevice(d1);
+                    push_message_camera_status_changed(false);
+                }
+            }
+        } else if (!e0.options.uniqename.empty() && e0.options.pri < 0) {
+            slothjson::RDevice_t k = c->selectVideoDevice(e0.options.uniqename);
+            // The main camera and the spare ones cannot be hidden.
+            if (k.options.pri == 0 || k.options.pri > 2)
+                return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
+            if (conference) {
+                if (k.options.state == 2)
+                    closeDev(holding(k));
+                notifySingleVidoeSourceRemove(k, list);
+            }
+            c->deviceTable()->removeDevice(k.options.pri);
+            c->addDevice(emptyCamera(k.options.pri));
+            const int next = c->selectVideoDevicePri() + 1;
+            c->updateVideoDevicePri(next);
+            k.options.pri = next;
+            if (!k.options.uniqename.empty())
+                c->addDevice(k);
+        }
+        slothjson::RDevices_t stored = c->selectVideoDevices();
+        stored.currentUniqueName = current;
+        c->updateVideoDevices(stored);
+    }
+    refreshOwnVideos();
+    return RMessageTool::make_code_response(*msg, RMessage::eNoError, msg->data);
+}
+
+slothjson::RMessageResponse_t
+RRtcCameraManagerBusiness::camerasPriority_desktop(slothjson::RMessage_t *msg)
+{
+    if (!msg)
+        return RMessageTool::paramerror_result(slothjson::RMessage_t());
+    RRazUvodaCache *c = cache();
+    if (!c || msg->data.empty())
+        return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
+    slothjson::RDevice_t a = c->selectVideoDevice(msg->data);
+    a.options.pri = 0;
+    slothjson::RDevice_t b = c->selectVideoDevice(currentUniqueName());
+    const int next = c->selectVideoDevicePri() + 1;
+    c->updateVideoDevicePri(next);
+    b.options.pri = next;
+    slothjson::RDevices_t entries;
+    entries.devices = {a, b};
+    entries.currentUniqueName = msg->data;
+    writeConfigCurrentVideo(a.options.uniqename);
+    slothjson::RMessage_t changed = *msg;
+    changed.data = json(entries);
+    return camerasPriority(&changed);
+}
+
+} // namespace RRtc
+} // namespace Zq
