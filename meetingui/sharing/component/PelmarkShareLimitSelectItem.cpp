@@ -1,4 +1,4 @@
-#include "meetingui/sharing/PelmarkShareLimitSelectItem.h"
+#include "meetingui/sharing/component/PelmarkShareLimitSelectItem.h"
 
 #include "qtcore/helpers/UiHelpers.h"
 

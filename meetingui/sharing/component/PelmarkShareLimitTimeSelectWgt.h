@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "mivarex_export.h"
+#include "mivarexwindow_export.h"
 
 namespace Zq::RDaveVOView {
 
@@ -13,7 +13,7 @@ class PelmarkShareLimitSelectItem;
 // The share duration pop-up: "Not limit", 10, 15 and 30 minutes and
 // "User-defined"; a click chooses one, reports it and closes the pop-up.
 // The limits themselves are applied by the share limit panel.
-class MIVAREX_EXPORT PelmarkShareLimitTimeSelectWgt : public QWidget
+class MIVAREXWINDOW_EXPORT PelmarkShareLimitTimeSelectWgt : public QWidget
 {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "meetingui/sharing/PelmarkShareLimitComboBox.h"
+#include "meetingui/sharing/component/PelmarkShareLimitComboBox.h"
 
 #include "qtcore/helpers/UiHelpers.h"
 

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "mivarex_export.h"
+#include "mivarexwindow_export.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -13,7 +13,7 @@ namespace Zq::RDaveVOView {
 // A line edit that looks like a combo box: a unit label ("Minutes") and an
 // arrow button inside it. It reports a click on the arrow (true) and a left
 // press in the text area (false); a press never places the text cursor.
-class MIVAREX_EXPORT PelmarkShareLimitComboBox : public QLineEdit
+class MIVAREXWINDOW_EXPORT PelmarkShareLimitComboBox : public QLineEdit
 {
     Q_OBJECT
 public:

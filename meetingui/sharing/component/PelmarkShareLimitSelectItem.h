@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "mivarex_export.h"
+#include "mivarexwindow_export.h"
 
 class QFrame;
 class QLabel;
@@ -11,7 +11,7 @@ namespace Zq::RDaveVOView {
 
 // One choice of the share limit lists: a text and a check icon, with a
 // mouse look (normal, hover, pressed) apart from the chosen look.
-class MIVAREX_EXPORT PelmarkShareLimitSelectItem : public QWidget
+class MIVAREXWINDOW_EXPORT PelmarkShareLimitSelectItem : public QWidget
 {
     Q_OBJECT
 public:
