@@ -23,7 +23,10 @@ PelmarkShareBusiness::PelmarkShareBusiness(QObject *parent)
     qRegisterMetaType<RShareRequest>();
 }
 
-PelmarkShareBusiness::~PelmarkShareBusiness() = default;
+PelmarkShareBusiness::~PelmarkShareBusiness()
+{
+    releaseShareReports();
+}
 
 void PelmarkShareBusiness::init(std::shared_ptr<Param> param)
 {
@@ -42,6 +45,7 @@ void PelmarkShareBusiness::init(std::shared_ptr<Param> param)
     if (RIMeetingShareControlView *bar = m_param->shareControlView)
         bar->signal_stopShare.connect([this] { slot_stopShare(); });
     connectShareView(m_param->meetingShareView);
+    connectShareReports();
 }
 
 bool PelmarkShareBusiness::screenFor(int screenId, int screens, int &index, bool &mainScreen)
@@ -137,6 +141,9 @@ void PelmarkShareBusiness::slot_ScreenShareStartConfirm(RFacadeResult result)
         bar->rtc_show(rect.x(), rect.y(), rect.width(), rect.height());
         bar->setScreenResolution(rect.width(), rect.height());
     }
+    // A media file that does not play ends the share it was for.
+    if (m_request.shareName == "video" && !startMediaShare())
+        return;
     if (m_param->mainWindowView) {
         m_param->mainWindowView->showCtrPTZAbnormalTip(5, 0);
         m_param->mainWindowView->rtc_hide();
