@@ -1,7 +1,7 @@
 // Sharing as Jolvern wires it, in one process: the share component
 // registered with the real meeting engine over the RTC library's facade,
 // joined through a local HTTPS stand-in on the loopback call: a screen
-// chosen in the chooser is asked of the call server.
+// chosen in the chooser is asked of the call server, and so is its stop.
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
@@ -61,7 +61,7 @@ public:
 
 } // namespace
 
-TEST(ShareWiring, AChosenScreenReachesTheCallServer)
+TEST(ShareWiring, AChosenScreenReachesTheCallServerAndSoDoesItsStop)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -105,6 +105,18 @@ TEST(ShareWiring, AChosenScreenReachesTheCallServer)
                             QGuiApplication::screens().at(0)->name());
     ASSERT_TRUE(mc->waitFor("IndAssistVideoOpen", 1, std::chrono::seconds(30)));
     EXPECT_TRUE(mc->waitFor("ReqSendAssistantVideo", 1, std::chrono::seconds(30)));
+    // The call server's answer makes the share a running one; its stop then
+    // reaches the call server too.
+    const auto sharing = [&share] {
+        bool running = false;
+        int userId = 0;
+        share.signal_getShareStateAndUserId(running, userId);
+        return running;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(sharing, 30000));
+    share.slot_stopScreenShare();
+    EXPECT_TRUE(mc->waitFor("IndAssistVideoClose", 1, std::chrono::seconds(30)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sharing(); }, 30000));
     engine->leaveRoom();
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left > 0; }, 30000));
     engine->releaseVideo();
