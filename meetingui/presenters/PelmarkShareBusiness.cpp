@@ -113,6 +113,7 @@ void PelmarkShareBusiness::slot_startShare(RShareRequest request)
     const rudvane::RResult result = share->startScreen(request.shareName == "video", config);
     if (result.bSuccess) {
         m_request = request;
+        m_requestConfirmed = false;
         if (m_param->mainWindowView)
             m_param->mainWindowView->onReplyStartShare();
     }
@@ -123,6 +124,11 @@ void PelmarkShareBusiness::slot_ScreenShareStartConfirm(RFacadeResult result)
 {
     if (!result.bSuccess || !m_param)
         return;
+    // The engine answers one start on two of its callbacks, and both reach
+    // us: the bar, the window and a media file start once per request.
+    if (m_requestConfirmed)
+        return;
+    m_requestConfirmed = true;
     const int screens = m_screenCount >= 0 ? m_screenCount : QGuiApplication::screens().size();
     int index = 0;
     bool mainScreen = false;
@@ -156,6 +162,7 @@ void PelmarkShareBusiness::slot_stopShare()
     rtraceLog(2, "PelmarkShareBusiness::slot_stopShare");
     m_sharing = false;
     m_request = RShareRequest();
+    m_requestConfirmed = false;
     if (!m_param)
         return;
     if (m_param->screenShareMgr)

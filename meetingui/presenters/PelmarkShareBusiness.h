@@ -101,6 +101,8 @@ private:
     void dumpFrame(const unsigned char *argb, int width, int height, std::uint64_t count);
 
     RShareRequest m_request;
+    // GUI thread: the current request's start has been confirmed.
+    bool m_requestConfirmed = false;
     int m_screenCount = -1;
     std::atomic<bool> m_sharing{false};
     std::atomic<bool> m_inMeeting{false};
