@@ -23,7 +23,10 @@ PelmarkShareBusiness::PelmarkShareBusiness(QObject *parent)
     qRegisterMetaType<RShareRequest>();
 }
 
-PelmarkShareBusiness::~PelmarkShareBusiness() = default;
+PelmarkShareBusiness::~PelmarkShareBusiness()
+{
+    releaseShareReports();
+}
 
 void PelmarkShareBusiness::init(std::shared_ptr<Param> param)
 {
@@ -42,6 +45,7 @@ void PelmarkShareBusiness::init(std::shared_ptr<Param> param)
     if (RIMeetingShareControlView *bar = m_param->shareControlView)
         bar->signal_stopShare.connect([this] { slot_stopShare(); });
     connectShareView(m_param->meetingShareView);
+    connectShareReports();
 }
 
 bool PelmarkShareBusiness::screenFor(int screenId, int screens, int &index, bool &mainScreen)
@@ -109,6 +113,7 @@ void PelmarkShareBusiness::slot_startShare(RShareRequest request)
     const rudvane::RResult result = share->startScreen(request.shareName == "video", config);
     if (result.bSuccess) {
         m_request = request;
+        m_requestConfirmed = false;
         if (m_param->mainWindowView)
             m_param->mainWindowView->onReplyStartShare();
     }
@@ -119,6 +124,11 @@ void PelmarkShareBusiness::slot_ScreenShareStartConfirm(RFacadeResult result)
 {
     if (!result.bSuccess || !m_param)
         return;
+    // The engine answers one start on two of its callbacks, and both reach
+    // us: the bar, the window and a media file start once per request.
+    if (m_requestConfirmed)
+        return;
+    m_requestConfirmed = true;
     const int screens = m_screenCount >= 0 ? m_screenCount : QGuiApplication::screens().size();
     int index = 0;
     bool mainScreen = false;
@@ -137,6 +147,9 @@ void PelmarkShareBusiness::slot_ScreenShareStartConfirm(RFacadeResult result)
         bar->rtc_show(rect.x(), rect.y(), rect.width(), rect.height());
         bar->setScreenResolution(rect.width(), rect.height());
     }
+    // A media file that does not play ends the share it was for.
+    if (m_request.shareName == "video" && !startMediaShare())
+        return;
     if (m_param->mainWindowView) {
         m_param->mainWindowView->showCtrPTZAbnormalTip(5, 0);
         m_param->mainWindowView->rtc_hide();
@@ -149,6 +162,7 @@ void PelmarkShareBusiness::slot_stopShare()
     rtraceLog(2, "PelmarkShareBusiness::slot_stopShare");
     m_sharing = false;
     m_request = RShareRequest();
+    m_requestConfirmed = false;
     if (!m_param)
         return;
     if (m_param->screenShareMgr)

@@ -87,10 +87,22 @@ public Q_SLOTS:
 private:
     void connectShareView(RIMeetingShareView *view);
     std::vector<boost::signals2::scoped_connection> m_viewConnections;
+    // The share manager's reports, which arrive on its own thread and are
+    // handed to the GUI thread; released (and unregistered) first when the
+    // presenter goes.
+    class ShareReports;
+    ShareReports *m_reports = nullptr;
+    void connectShareReports();
+    void releaseShareReports();
+    // A confirmed media-file share: the file starts playing in its window;
+    // false (the share stopped) when it does not.
+    bool startMediaShare();
 
     void dumpFrame(const unsigned char *argb, int width, int height, std::uint64_t count);
 
     RShareRequest m_request;
+    // GUI thread: the current request's start has been confirmed.
+    bool m_requestConfirmed = false;
     int m_screenCount = -1;
     std::atomic<bool> m_sharing{false};
     std::atomic<bool> m_inMeeting{false};

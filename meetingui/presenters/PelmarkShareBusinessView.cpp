@@ -3,8 +3,12 @@
 #include "messages/PelmarkShareReq_t.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMeetingShareView.h"
+
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/facade/RScreenShareCallBack.h"
+#include <QMetaObject>
+#include <QWidget>
 
 namespace Zq::RDaveVOPresenter {
 
@@ -66,6 +70,64 @@ void PelmarkShareBusiness::connectShareView(RIMeetingShareView *view)
         if (m_param && m_param->screenShareMgr)
             m_param->screenShareMgr->setScreenShareWaterMark(on);
     }));
+}
+
+class PelmarkShareBusiness::ShareReports final : public rudvane::RScreenShareCallBack
+{
+public:
+    explicit ShareReports(PelmarkShareBusiness *owner)
+        : m_owner(owner)
+    {}
+    virtual ~ShareReports() = default;
+    // The share manager's thread.
+    void onScreenShareStartConfirm(rudvane::RResult r) override
+    {
+        RFacadeResult result;
+        result.bSuccess = r.bSuccess;
+        result.iErrorCode = r.iErrorCode;
+        result.strErrorReason = r.strErrorReason;
+        PelmarkShareBusiness *owner = m_owner;
+        QMetaObject::invokeMethod(
+            owner, [owner, result] { owner->slot_ScreenShareStartConfirm(result); },
+            Qt::QueuedConnection);
+    }
+
+private:
+    PelmarkShareBusiness *const m_owner;
+};
+
+void PelmarkShareBusiness::connectShareReports()
+{
+    rudvane::RRScreenShareMgr *share = m_param ? m_param->screenShareMgr : nullptr;
+    if (!share || m_reports)
+        return;
+    m_reports = new ShareReports(this);
+    share->setCallBack(m_reports);
+}
+
+void PelmarkShareBusiness::releaseShareReports()
+{
+    if (!m_reports)
+        return;
+    if (m_param && m_param->screenShareMgr && m_param->screenShareMgr->getCallBack() == m_reports)
+        m_param->screenShareMgr->setCallBack(nullptr);
+    delete m_reports;
+    m_reports = nullptr;
+}
+
+bool PelmarkShareBusiness::startMediaShare()
+{
+    RIMeetingShareView *view = m_param ? m_param->meetingShareView : nullptr;
+    if (!view || !view->startPlayShareMedia()) {
+        rtraceLog(2, "PelmarkShareBusiness: the media file did not start; the share stops");
+        slot_stopShare();
+        return false;
+    }
+    if (QWidget *player = view->getPlayShareMedia()) {
+        player->show();
+        player->raise();
+    }
+    return true;
 }
 
 } // namespace Zq::RDaveVOPresenter

@@ -30,7 +30,7 @@ PelmarkShareControlBar::PelmarkShareControlBar(QWidget *parent)
     struct Button
     {
         const char *name;
-        int type; // -1: addressed by name only
+        int type;
     } buttons[] = {
         {"ApplySpeechWidget", eApplySpeech},
         {"muteWidget", eMute},
@@ -38,16 +38,16 @@ PelmarkShareControlBar::PelmarkShareControlBar(QWidget *parent)
         {"audioMoreWidget", eAudioMore},
         {"stopvideoWidget", eStopVideo},
         {"videoMoreWidget", eVideoMore},
-        {"attendWidget", -1},
-        {"pauseWidget", -1},
+        {"attendWidget", eAttendees},
+        {"pauseWidget", ePauseShare},
         {"whiteboardWidget", eWhiteboard},
         {"markWidget", eMark},
         {"chatWidget", eChat},
         {"signWidget", eSign},
         {"recordWidget", eRecord},
         {"inviteWidget", eInvite},
-        {"moreWidget", -1},
-        {"btnPartient", -1},
+        {"moreWidget", eMore},
+        {"btnPartient", eBecomeParticipant},
     };
     for (const Button &b : buttons) {
         QAbstractButton *button = addButton(b.name, QString());
@@ -73,6 +73,7 @@ PelmarkShareControlBar::PelmarkShareControlBar(QWidget *parent)
         findChild<QWidget *>(name)->setStyle(QApplication::style());
 
     initControls();
+    initStates();
     setControlsVisible(true);
     setButtonVisible(eApplySpeech, false);
     setButtonVisible(eDisconnectAudio, false);
@@ -142,6 +143,9 @@ void PelmarkShareControlBar::setControlsVisible(bool visible)
 
 void PelmarkShareControlBar::setButtonVisible(eButtonType type, bool visible)
 {
+    // Attendees, pause, "become a participant" and more follow the mode only.
+    if (type == eAttendees || type == ePauseShare || type == eBecomeParticipant || type == eMore)
+        return;
     QWidget *button = buttonOf(type);
     if (!button)
         return;

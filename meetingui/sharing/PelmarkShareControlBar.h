@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 
 #include "mivarex_export.h"
@@ -26,10 +27,14 @@ public:
         eAudioMore = 2,
         eStopVideo = 3,
         eVideoMore = 4,
+        eAttendees = 5,
+        ePauseShare = 6,
         eMark = 7,
+        eBecomeParticipant = 8,
         eApplySpeech = 9,
         eChat = 11,
         eWhiteboard = 12,
+        eMore = 13,
         eSign = 14,
         eInvite = 15,
         eRecord = 16,
@@ -46,6 +51,38 @@ public:
     QWidget *buttonOf(eButtonType type) const;
     bool controlsVisible() const { return m_controlsVisible; }
 
+    // The share window's side: the modes and states it pushes in and reads
+    // back (the bar never changes a state on a press by itself).
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    void setFullMode(bool full);
+    bool fullMode() const { return m_fullMode; }
+    void setButtonEnabled(eButtonType type, bool enabled);
+    // 0 no usable microphone, 1 muted, 2 on.
+    void updateAudioState(int state);
+    void updateAudioStateLevel(int level);
+    // 0 no usable camera, 1 off, 2 on.
+    void updateVideoState(int state);
+    // 0 hand raised, 1 hand down.
+    void setApplySpeechState(int state);
+    int applySpeechState() const;
+    void setAttendState(int state);
+    int attendState() const;
+    void setAttendeeCount(int count);
+    int muteClickAction() const;
+    int videoClickAction() const;
+    void setPauseState(bool paused);
+    void resetPauseState() { setPauseState(false); }
+    int pauseState() const;
+    void setRecordState(bool recording);
+    void setRecordVisible(bool visible);
+    void setNotReadMessage(const bool &unread);
+    void setSignState(const bool &state);
+    void resetMeetingState();
+    // The bottom-left corner of the more and invite buttons, global.
+    QPoint moreButtonAnchor() const;
+    QPoint inviteButtonAnchor() const;
+
 Q_SIGNALS:
     void signal_buttonClicked(Zq::RDaveVOView::PelmarkShareControlBar::eButtonType type);
     void signal_moreEnter();
@@ -58,7 +95,22 @@ private Q_SLOTS:
     void slot_muteWidgetButtonClicked();
     void slot_stopVideoWidgetButtonClicked();
 
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    int curStyle(const char *name) const;
+    QAbstractButton *button(const char *name) const;
+    void initStates();
+    bool m_fullMode = true;
+    int m_recordConfigured = 0;
+    Clock m_clock;
+    QPoint m_dragStart;
+    QPoint m_barStart;
+    qint64 m_pressTime = -1;
+
     QAbstractButton *addButton(const char *objectName, const QString &text);
     void setStyle(QWidget *widget, int style);
     void initControls();

@@ -8,6 +8,7 @@
 #include "messages/RMessageResult_t.h"
 #include "messages/ROtherTermShare_t.h"
 #include "messages/RRecordState_t.h"
+#include "messages/RResult_t.h"
 #include "messages/RRtcRspJoinConf_t.h"
 #include "messages/RSingleValue_bool_t.h"
 #include "messages/RSingleValue_int_t.h"
@@ -592,6 +593,17 @@ void RRtcEngineCallback::onRecvConfMessage(int fromTermId, const std::string &te
 }
 
 // ---- sharing ---------------------------------------------------------------
+
+void RRtcEngineCallback::OnRspSendDualVideo(bool ok, const VimoroRtc::ZQConferenceAbnormal &error)
+{
+    // The engine's answer to our own start: the conference process moves the
+    // own share state on it (running, or back where it was), which the stop
+    // and the pause read.
+    slothjson::RResult_t body;
+    body.isok = ok;
+    body.error = RRtcEngineMsgTool::sdkChange_ZQConferenceAbnormal(error);
+    post(kConference, "conferences:id:states:applyshare", 1, encoded(body));
+}
 
 void RRtcEngineCallback::OnRecvDualVideoOpen(int termId,
                                              const VimoroRtc::ZQConfigureDualVideo &config)

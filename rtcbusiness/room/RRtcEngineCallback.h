@@ -92,6 +92,7 @@ public:
     static bool isPeerTopicAllowed(const std::string &endpoint);
 
     // Sharing.
+    void OnRspSendDualVideo(bool ok, const VimoroRtc::ZQConferenceAbnormal &error) override;
     void OnRecvDualVideoOpen(int termId, const VimoroRtc::ZQConfigureDualVideo &config) override;
     void OnRecvDualVideoClose(int termId) override;
     void OnRecvDualVideoPause(int termId) override;

@@ -150,6 +150,10 @@ TEST(SharePresenter, StartFramesAndStop)
     presenter.slot_ScreenShareStartConfirm(RFacadeResult());
     EXPECT_TRUE(presenter.isSharing());
     EXPECT_EQ(bar.count("startShare"), 1);
+    // The same start confirmed again (the engine reports it twice) starts
+    // nothing more.
+    presenter.slot_ScreenShareStartConfirm(RFacadeResult());
+    EXPECT_EQ(bar.count("startShare"), 1);
 
     // The capture thread: content goes on, black, short and empty frames
     // do not.

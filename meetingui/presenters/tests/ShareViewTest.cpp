@@ -2,8 +2,11 @@
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "messages/PelmarkShareReq_t.h"
 #include "qtcore/views/RIMeetingShareView.h"
+#include "rtcbusiness/facade/RScreenShareCallBack.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -31,7 +34,13 @@ public:
     QWidget *getPlayShareMedia() override { return nullptr; }
     void showShareLimitWidget(bool) override {}
     void showShareMinApp() override {}
-    bool startPlayShareMedia() override { return false; }
+    bool startPlayShareMedia() override
+    {
+        ++mediaStarts;
+        return mediaPlays;
+    }
+    bool mediaPlays = true;
+    int mediaStarts = 0;
     void showApplyShareWidget() override {}
     void setChangeMeetSkin() override {}
 };
@@ -57,6 +66,9 @@ public:
         return {};
     }
     int getShareUserId() override { return 31; }
+    void setCallBack(rudvane::RScreenShareCallBack *callBack) override { reports = callBack; }
+    rudvane::RScreenShareCallBack *getCallBack() override { return reports; }
+    rudvane::RScreenShareCallBack *reports = nullptr;
 };
 
 slothjson::PelmarkShareReq_t request(int mode, const std::string &name, int64_t window, int av,
@@ -127,6 +139,54 @@ TEST(SharePresenterView, OnlyAnApplicationShareNamesAWindow)
     EXPECT_EQ(PelmarkShareBusiness::requestOf(request(10001, "ShareApp", 9, 1, 0)).window, 9u);
     EXPECT_EQ(PelmarkShareBusiness::requestOf(request(10001, "WhiteBoard", 9, 1, 0)).window, 0u);
     EXPECT_EQ(PelmarkShareBusiness::requestOf(request(10003, "DP-1", 9, 1, 0)).screenId, 10003);
+}
+
+TEST(SharePresenterView, TheManagersConfirmationStartsTheShareOnTheGuiThread)
+{
+    FakeRoom room;
+    Share share;
+    ShareView view;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->screenShareMgr = &share;
+    param->meetingShareView = &view;
+    {
+        PelmarkShareBusiness presenter;
+        presenter.setScreenCount(1);
+        presenter.init(param);
+        ASSERT_NE(share.reports, nullptr);
+
+        view.signal_startShare(request(10001, "HDMI-1", 0, 1, 0));
+        share.reports->onScreenShareStartConfirm(rudvane::RResult());
+        // Handed to the GUI thread, not run inside the report.
+        EXPECT_FALSE(presenter.isSharing());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(presenter.isSharing());
+        EXPECT_EQ(view.mediaStarts, 0);
+
+        // A media file that does not play ends its share.
+        view.mediaPlays = false;
+        view.signal_startShare(request(10001, "video", 0, 1, 1));
+        share.reports->onScreenShareStartConfirm(rudvane::RResult());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.mediaStarts, 1);
+        EXPECT_FALSE(presenter.isSharing());
+        EXPECT_EQ(share.count("stopScreen"), 1);
+
+        view.mediaPlays = true;
+        view.signal_startShare(request(10001, "video", 0, 1, 1));
+        rudvane::RResult refused;
+        refused.bSuccess = false;
+        share.reports->onScreenShareStartConfirm(refused);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(presenter.isSharing());
+        share.reports->onScreenShareStartConfirm(rudvane::RResult());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(presenter.isSharing());
+        EXPECT_EQ(view.mediaStarts, 2);
+    }
+    // The presenter gone, the manager reports to nobody.
+    EXPECT_EQ(share.reports, nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "meetingui/sharing/component/RShareComponent.h"
 
+#include "meetingui/sharing/component/PelmarkShareLimitWgt.h"
 #include "meetingui/sharing/component/RPlayShareMedia.h"
 #include "messages/PelmarkShareReq_t.h"
 #include "platform/corelib/RLog.h"
@@ -57,6 +58,7 @@ RShareComponent::RShareComponent(Zq::IWindowSource *windows, PlatformCaps caps, 
 RShareComponent::~RShareComponent()
 {
     delete m_chooser;
+    delete m_limit;
     delete m_tip;
     delete m_openFailure;
     delete m_noOutputDevice;
@@ -116,6 +118,45 @@ QWidget *RShareComponent::getHomePageWidget()
     return m_chooser;
 }
 
+QWidget *RShareComponent::getMoreHomePageWidget()
+{
+    return m_limit;
+}
+
+bool RShareComponent::mayManage()
+{
+    return isChair() || m_facts.isCoHost();
+}
+
+PelmarkShareLimitWgt *RShareComponent::ensureLimitWidget(QWidget *parent)
+{
+    if (m_limit)
+        return m_limit;
+    m_limit = new PelmarkShareLimitWgt(parent);
+    // Asked again at every change: a chair who handed the chair on changes
+    // nothing from a panel still open.
+    m_limit->setMayManage([this] { return mayManage(); });
+    connect(m_limit, &PelmarkShareLimitWgt::signal_bottomVisibleChange, this,
+            &RShareComponent::slot_moveShareDeviceMenu);
+    connect(m_limit, &PelmarkShareLimitWgt::signal_setScreenSharePower, this,
+            [this](rudvane::eScreenSharePower power) { slot_setScreenSharePower(int(power)); });
+    connect(m_limit, &PelmarkShareLimitWgt::signal_setScreenShareLimitTimes, this,
+            &RShareComponent::slot_setScreenShareLimitTimes);
+    connect(m_limit, &PelmarkShareLimitWgt::signal_setScreenShareWaterMark, this,
+            &RShareComponent::slot_setShareWaterMark);
+    connect(m_limit, &PelmarkShareLimitWgt::signal_stopScreenShare, this,
+            &RShareComponent::slot_stopScreenShare);
+    connect(m_limit, &PelmarkShareLimitWgt::signal_stopScreenShareByChair, this,
+            &RShareComponent::slot_onStopScreenShareByChair);
+    return m_limit;
+}
+
+void RShareComponent::hideLimitWidget()
+{
+    if (m_limit && m_limit->isVisible())
+        m_limit->hide();
+}
+
 bool RShareComponent::isChair()
 {
     bool chair = false;
@@ -136,16 +177,24 @@ void RShareComponent::hideShareWidgets()
     m_chooser->closeFileDialog();
     if (m_chooser->isVisible())
         m_chooser->hide();
+    hideLimitWidget();
 }
 
-void RShareComponent::hideShareSettingsMenu() {}
+void RShareComponent::hideShareSettingsMenu()
+{
+    hideLimitWidget();
+}
 
 void RShareComponent::resetApplyShareWidget()
 {
     ensureChooser()->reset();
 }
 
-void RShareComponent::updateScreenShareConfigConfirm(const rudvane::RScreenConfig &) {}
+void RShareComponent::updateScreenShareConfigConfirm(const rudvane::RScreenConfig &config)
+{
+    if (m_limit && m_limit->isVisible() && mayManage())
+        m_limit->setShareConfig(config);
+}
 
 void RShareComponent::upRoomDetailInfo()
 {
@@ -160,17 +209,28 @@ void RShareComponent::onChairTransfer(int masterId)
 {
     const int self = m_facts.localUserId();
     rtraceLog(2, "RShareComponent::onChairTransfer masterId {0}, mysuid {1}", masterId, self);
+    const bool manages = masterId == self || m_facts.isCoHost();
     if (m_btnShareMore)
-        m_btnShareMore->setVisible(masterId == self || m_facts.isCoHost());
+        m_btnShareMore->setVisible(manages);
+    hideLimitWidget();
 }
 
 void RShareComponent::onCoHostChanged()
 {
     if (m_btnShareMore)
         m_btnShareMore->setVisible(m_facts.isCoHost());
+    hideLimitWidget();
 }
 
-void RShareComponent::refreshShareState() {}
+void RShareComponent::refreshShareState()
+{
+    if (!m_limit || !m_limit->isVisible())
+        return;
+    bool sharing = false;
+    int userId = 0;
+    signal_getShareStateAndUserId(sharing, userId);
+    m_limit->setSharingState(sharing);
+}
 
 void RShareComponent::hideApplyShareWidget()
 {
@@ -213,7 +273,10 @@ QWidget *RShareComponent::getPlayShareMedia()
     return m_player.get();
 }
 
-void RShareComponent::showShareLimitWidget(bool) {}
+void RShareComponent::showShareLimitWidget(bool visible)
+{
+    ensureLimitWidget(m_parentWidget)->setVisible(visible);
+}
 
 void RShareComponent::showShareMinApp()
 {
@@ -256,9 +319,20 @@ void RShareComponent::setChangeMeetSkin()
 
 void RShareComponent::slot_showShareDeviceMenu()
 {
-    // The chair's share limits have a panel of their own, not built here.
     if (m_facts.isReconnecting())
         return;
+    PelmarkShareLimitWgt *panel = ensureLimitWidget(nullptr);
+    rudvane::RScreenConfig config;
+    signal_getScreenConfig(config);
+    panel->setShareConfig(config);
+    bool sharing = false;
+    int userId = 0;
+    signal_getShareStateAndUserId(sharing, userId);
+    panel->setSharingState(sharing);
+    panel->setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowStaysOnTopHint);
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
 }
 
 void RShareComponent::slot_showApplyShareWidget()

@@ -12,8 +12,9 @@
 
 class RGraphicButton;
 namespace Zq::RDaveVOView {
+class PelmarkShareLimitWgt;
 class RPlayShareMedia;
-}
+} // namespace Zq::RDaveVOView
 class RTipDialog;
 class RConfirmBox;
 
@@ -57,6 +58,7 @@ public:
     QWidget *getHomePageButton(QWidget *parent) override;
     QWidget *getMoreHomePageButton(QWidget *parent) override;
     QWidget *getHomePageWidget() override;
+    QWidget *getMoreHomePageWidget() override;
     int getID() const override { return 5; }
 
     // RIMeetingShareView
@@ -90,6 +92,7 @@ public:
     RConfirmBox *noOutputDeviceBox() const { return m_noOutputDevice; }
     QString mediaFileName() const { return m_mediaFile; }
     RPlayShareMedia *mediaPlayer() const { return m_player.get(); }
+    PelmarkShareLimitWgt *shareLimitWidget() const { return m_limit; }
 
 public Q_SLOTS:
     void slot_showShareDeviceMenu();
@@ -119,6 +122,9 @@ private:
     void showOpenFailure();
     void showNoOutputDevice();
     bool isChair();
+    bool mayManage();
+    PelmarkShareLimitWgt *ensureLimitWidget(QWidget *parent);
+    void hideLimitWidget();
     void sendRequest(int mode, const std::string &screenName, RHWD window, bool fluency,
                      bool audio);
 
@@ -136,6 +142,7 @@ private:
     MeetingFacts m_facts;
     MediaCheck m_mediaCheck;
     std::unique_ptr<RPlayShareMedia> m_player;
+    PelmarkShareLimitWgt *m_limit = nullptr;
 };
 
 } // namespace Zq::RDaveVOView

@@ -1,3 +1,5 @@
+#include "meetingui/sharing/component/PelmarkShareLimitComboBox.h"
+#include "meetingui/sharing/component/PelmarkShareLimitWgt.h"
 #include "meetingui/sharing/component/RApplyShareAppWork.h"
 #include "meetingui/sharing/component/RApplyShareWidget.h"
 #include "meetingui/sharing/component/RPlayShareMedia.h"
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -328,6 +331,54 @@ TEST_F(ShareComponent, RelaysAndTheMoreButtonFollowTheRole)
     EXPECT_TRUE(presenter.waterMarks.empty());
     component.slot_setShareWaterMark(false);
     EXPECT_EQ(presenter.waterMarks, std::vector<bool>{false});
+    waitForListings(component, 1);
+}
+
+TEST_F(ShareComponent, TheMoreButtonOpensTheLimitPanelForTheHost)
+{
+    RShareComponent component(&windows, PlatformCaps());
+    Presenter presenter(component);
+    std::vector<int> powers;
+    component.signal_setScreenSharePower.connect(
+        [&powers](rudvane::eScreenSharePower p) { powers.push_back(int(p)); });
+    int stops = 0;
+    component.signal_stopScreenByChair.connect([&stops] { ++stops; });
+    bool sharing = true;
+    component.signal_getShareStateAndUserId.connect([&sharing](bool &s, int &id) {
+        s = sharing;
+        id = 9;
+    });
+    presenter.chair = true;
+    presenter.config.sharePower = 2;
+    presenter.config.shareLimitTimes = 900;
+    RShareComponent::MeetingFacts facts;
+    facts.localUserId = [] { return 12; };
+    component.setMeetingFacts(facts);
+    auto *more = qobject_cast<RGraphicButton *>(component.getMoreHomePageButton(nullptr));
+    Q_EMIT more->signal_clicked();
+    Zq::RDaveVOView::PelmarkShareLimitWgt *panel = component.shareLimitWidget();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(component.getMoreHomePageWidget(), panel);
+    EXPECT_EQ(panel->durationEntry()->text(), QString("15"));
+    // A share runs: the stop button is offered and goes to the presenters.
+    auto *stop = panel->findChild<QPushButton *>("Btn_CancleShare");
+    ASSERT_TRUE(stop->isVisible());
+    stop->click();
+    EXPECT_EQ(stops, 1);
+
+    sharing = false;
+    component.refreshShareState();
+    QTest::mouseClick(panel->findChild<QWidget *>("wgt_host"), Qt::LeftButton);
+    EXPECT_EQ(powers, std::vector<int>{1});
+
+    // The chair handed on: the panel closes, and one left open sends nothing.
+    component.onChairTransfer(13);
+    EXPECT_FALSE(panel->isVisible());
+    presenter.chair = false;
+    panel->show();
+    QTest::mouseClick(panel->findChild<QWidget *>("wgt_all"), Qt::LeftButton);
+    EXPECT_EQ(powers, std::vector<int>{1});
     waitForListings(component, 1);
 }
 

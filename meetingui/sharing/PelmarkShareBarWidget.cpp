@@ -1,0 +1,461 @@
+#include "meetingui/sharing/PelmarkShareBarWidget.h"
+
+#include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/PelmarkShareInviteBarWidget.h"
+#include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
+#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
+#include "platform/corelib/RLog.h"
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Zq::RDaveVOView {
+
+namespace {
+
+constexpr int kAutoHideMs = 5000;
+
+int bound(int lo, int v, int hi)
+{
+    return std::max(lo, std::min(v, hi));
+}
+
+} // namespace
+
+PelmarkShareBarWidget::PelmarkShareBarWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MeetingShareBarWidget"));
+    setWindowTitle(tr("Form"));
+    resize(590, 97);
+    auto *outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout_2"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    outer->addWidget(frame);
+    outer->addSpacerItem(new QSpacerItem(20, 800, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    m_ratio = Wendrill::displayRadio();
+    m_controlHeight = m_ratio == 1.5f ? 84 : 56;
+    m_topHeight = m_ratio == 1.5f ? 36 : 24;
+    // A tool window above the shared screen; the window manager still places
+    // it (it never bypasses the manager).
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowStaysOnTopHint | Qt::Tool);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    m_autoHide.setSingleShot(true);
+    m_autoHide.setInterval(kAutoHideMs);
+    connect(&m_autoHide, &QTimer::timeout, this, &PelmarkShareBarWidget::slot_onHideControlBar);
+
+    m_more = new PelmarkShareMoreBarWidget(this);
+    connect(m_more, &PelmarkShareMoreBarWidget::signal_onHideControlBar, this,
+            &PelmarkShareBarWidget::slot_onHideControlBar);
+    m_control = new PelmarkShareControlBar(this);
+    m_control->hide();
+    connect(m_control, &PelmarkShareControlBar::signal_moreEnter, this,
+            &PelmarkShareBarWidget::slot_moreEnter);
+    connect(m_control, &PelmarkShareControlBar::signal_moreLeave, this,
+            &PelmarkShareBarWidget::slot_onHideMoreBar);
+    connect(m_control, &PelmarkShareControlBar::signal_InviteEnter, this,
+            &PelmarkShareBarWidget::slot_InviteEnter);
+    connect(m_control, &PelmarkShareControlBar::signal_InviteLeave, this,
+            &PelmarkShareBarWidget::slot_onHideInviteBar);
+    connect(m_control, &PelmarkShareControlBar::signal_shareControlBarMove, this,
+            &PelmarkShareBarWidget::slot_shareControlBarMoveEvent);
+    m_top = new PelmarkShareTopBarWidget(this);
+    m_top->hide();
+    m_top->setPositionStyle(true);
+    connect(m_top, &PelmarkShareTopBarWidget::signal_shareTopBarEnter, this,
+            &PelmarkShareBarWidget::slot_enterEvent);
+    connect(m_top, &PelmarkShareTopBarWidget::signal_shareTopBarLeave, this,
+            &PelmarkShareBarWidget::slot_leaveEvent);
+    connect(m_top, &PelmarkShareTopBarWidget::signal_shareTopBarMove, this,
+            &PelmarkShareBarWidget::slot_shareTopBarMoveEvent);
+    m_invite = new PelmarkShareInviteBarWidget(this);
+    connect(m_invite, &PelmarkShareInviteBarWidget::signal_onHideControlBar, this,
+            &PelmarkShareBarWidget::slot_onHideControlBar);
+    for (QWidget *piece : std::initializer_list<QWidget *>{m_control, m_top, m_more, m_invite})
+        piece->installEventFilter(this);
+}
+
+PelmarkShareBarWidget::~PelmarkShareBarWidget()
+{
+    for (QWidget *piece : std::initializer_list<QWidget *>{m_control, m_top, m_more, m_invite})
+        piece->removeEventFilter(this);
+    // Ids of windows about to go are taken back from the capture's list:
+    // the server hands them to other programs' windows later.
+    for (WId id : m_excluded)
+        Q_EMIT signal_excludedWindowListChanged(id, false);
+    m_excluded.clear();
+}
+
+bool PelmarkShareBarWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide)
+        announce(static_cast<QWidget *>(watched), false);
+    return QWidget::eventFilter(watched, event);
+}
+
+void PelmarkShareBarWidget::announce(QWidget *piece, bool shown)
+{
+    if (!piece || !piece->testAttribute(Qt::WA_WState_Created))
+        return;
+    const WId id = piece->winId();
+    if (shown) {
+        if (!m_excluded.contains(id)) {
+            m_excluded.insert(id);
+            Q_EMIT signal_excludedWindowListChanged(id, true);
+        }
+    } else if (m_excluded.remove(id)) {
+        Q_EMIT signal_excludedWindowListChanged(id, false);
+    }
+}
+
+QRect PelmarkShareBarWidget::screenOf(const QWidget *widget) const
+{
+    const QPoint centre = widget->frameGeometry().center();
+    if (QScreen *screen = QGuiApplication::screenAt(centre))
+        return screen->geometry();
+    if (QScreen *screen = QGuiApplication::screenAt(widget->pos()))
+        return screen->geometry();
+    QScreen *primary = QGuiApplication::primaryScreen();
+    return primary ? primary->geometry() : QRect(0, 0, 1920, 1080);
+}
+
+void PelmarkShareBarWidget::hideAll()
+{
+    hide();
+    m_control->hide();
+    m_top->hide();
+}
+
+void PelmarkShareBarWidget::setTopBarSize(float scale)
+{
+    m_top->setFixedSize(int(361 * scale), int(24 * scale));
+}
+
+void PelmarkShareBarWidget::setShareType(bool full)
+{
+    const QString ini = Wendrill::getAppConfigPath() + QStringLiteral("davevo.ini");
+    if (QFileInfo::exists(ini)) {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.setIniCodec("UTF-8");
+        m_chatAllowed = settings.value(QStringLiteral("/TestControlBtn/BtnChat"), true).toBool();
+        m_signConfigured =
+            settings.value(QStringLiteral("/TestControlBtn/BtnSign"), 0).toInt() != 0;
+        m_recordConfigured = settings.value(QStringLiteral("/TestControlBtn/BtnRecord"), 0).toInt();
+    }
+    m_control->setFullMode(full);
+    if (full) {
+        const int allowed = int(m_markAllowed) + int(m_chatAllowed) + int(m_whiteboardAllowed);
+        int width = 400;
+        if (allowed == 3)
+            width = 640;
+        else if (allowed == 2)
+            width = m_recordConfigured == 0 ? 560 : 620;
+        else if (allowed == 1)
+            width = 620;
+        m_control->setFixedSize(scaled(width), m_controlHeight);
+        m_control->setButtonVisible(PelmarkShareControlBar::eChat, m_chatAllowed);
+        m_control->setButtonVisible(PelmarkShareControlBar::eMark, m_markAllowed);
+        m_control->setButtonVisible(PelmarkShareControlBar::eWhiteboard, m_whiteboardAllowed);
+        if (allowed != 3)
+            m_control->setButtonVisible(PelmarkShareControlBar::eSign, m_signConfigured);
+    } else {
+        m_control->setFixedSize(scaled(260), m_controlHeight);
+    }
+    m_top->setFixedHeight(m_topHeight);
+    setFixedWidth(m_control->width());
+}
+
+void PelmarkShareBarWidget::setMarkVisible(bool allowed)
+{
+    m_markAllowed = allowed;
+    m_control->setButtonVisible(PelmarkShareControlBar::eMark, allowed);
+}
+
+void PelmarkShareBarWidget::setDockedTop(bool docked)
+{
+    m_dockedTop = docked;
+    m_top->setPositionStyle(docked);
+}
+
+int PelmarkShareBarWidget::barsHeight() const
+{
+    return (m_control->isVisible() ? m_control->height() : 0) +
+           (m_top->isVisible() ? m_top->height() : 0);
+}
+
+void PelmarkShareBarWidget::moveTopUnderControl()
+{
+    m_top->move(x() + (width() - m_top->width()) / 2, y() + m_control->height());
+}
+
+void PelmarkShareBarWidget::moveWidget()
+{
+    m_control->move(pos());
+    m_control->show();
+    m_control->activateWindow();
+    announce(m_control, true);
+    moveTopUnderControl();
+    rtraceLog(2, "gudingzuobiaoPelmarkShareWindow::moveWidgetx1:{0},{1} x2:{2}, y:{3}", x(), y(),
+              (width() - m_top->width()) / 2, y() + m_control->height());
+    m_top->show();
+    m_top->activateWindow();
+    announce(m_top, true);
+}
+
+void PelmarkShareBarWidget::moveTopBarUp()
+{
+    m_top->move(x() + (width() - m_top->width()) / 2, y());
+}
+
+void PelmarkShareBarWidget::openMoreMenu()
+{
+    slot_moreEnter();
+}
+
+bool PelmarkShareBarWidget::isShareing() const
+{
+    return m_top->isVisible();
+}
+
+int PelmarkShareBarWidget::pauseState() const
+{
+    return m_control->pauseState();
+}
+
+void PelmarkShareBarWidget::pauseSuccess()
+{
+    m_control->setPauseState(true);
+    m_top->setConnectState(1);
+}
+
+void PelmarkShareBarWidget::recoverSuccess()
+{
+    m_control->setPauseState(false);
+    m_top->setConnectState(2);
+}
+
+void PelmarkShareBarWidget::stopShare()
+{
+    m_top->resetState();
+    m_control->resetPauseState();
+}
+
+void PelmarkShareBarWidget::resetMeetingState()
+{
+    m_control->resetMeetingState();
+    m_top->setAudioState(2);
+}
+
+void PelmarkShareBarWidget::setChangeMeetSkin()
+{
+    m_invite->setChangeMeetSkin();
+}
+
+void PelmarkShareBarWidget::setWebsocketErrorVisible(bool visible)
+{
+    m_top->setNetErrorVisible(visible);
+}
+
+void PelmarkShareBarWidget::showEvent(QShowEvent *event)
+{
+    moveWidget();
+    QWidget::showEvent(event);
+}
+
+void PelmarkShareBarWidget::enterEvent(QEvent *event)
+{
+    QWidget::enterEvent(event);
+    if (!m_dockedTop)
+        return;
+    m_control->show();
+    announce(m_control, true);
+    moveTopUnderControl();
+    m_pointerInside = true;
+    m_more->setKeptOpen(true);
+}
+
+void PelmarkShareBarWidget::slot_enterEvent()
+{
+    const bool wasHidden = m_control->isHidden();
+    m_control->show();
+    announce(m_control, true);
+    if (wasHidden)
+        moveTopUnderControl();
+    m_pointerInside = true;
+    m_more->setKeptOpen(true);
+}
+
+void PelmarkShareBarWidget::startLeaveTimer()
+{
+    const QRect screen = screenOf(this);
+    if (y() == screen.top() && !m_more->geometry().contains(QCursor::pos()))
+        m_more->setKeptOpen(false);
+    m_autoHide.start();
+    m_pointerInside = false;
+}
+
+void PelmarkShareBarWidget::leaveEvent(QEvent *event)
+{
+    if (m_dockedTop)
+        startLeaveTimer();
+    QWidget::leaveEvent(event);
+}
+
+void PelmarkShareBarWidget::slot_leaveEvent()
+{
+    startLeaveTimer();
+}
+
+void PelmarkShareBarWidget::slot_onHideControlBar()
+{
+    if (m_control->underMouse() || m_pointerInside || !m_shareMainScreen)
+        return;
+    // At the top edge of the bar's own screen, wherever that screen lies.
+    if (y() != screenOf(this).top())
+        return;
+    const QPoint cursor = QCursor::pos();
+    if ((m_more->isVisible() && m_more->geometry().contains(cursor)) ||
+        (m_invite->isVisible() && m_invite->geometry().contains(cursor)))
+        return;
+    m_control->hide();
+    moveTopBarUp();
+    Q_EMIT signal_hideMoreWidget();
+}
+
+void PelmarkShareBarWidget::slot_onHideMoreBar()
+{
+    if (m_more->isVisible() && !m_more->geometry().contains(QCursor::pos()))
+        m_more->hide();
+}
+
+void PelmarkShareBarWidget::slot_onHideInviteBar()
+{
+    if (m_invite->isVisible() && !m_invite->geometry().contains(QCursor::pos()))
+        m_invite->hide();
+}
+
+void PelmarkShareBarWidget::openMenu(QWidget *menu, QPoint anchor)
+{
+    const QRect s = screenOf(this);
+    const int w = menu->width();
+    const int h = menu->height();
+    const bool fitsRight = anchor.x() < s.x() + s.width() - w;
+    int x = 0;
+    int y = 0;
+    // The screen's own bottom edge, not its height: a screen below another
+    // does not start at 0.
+    if (anchor.y() + h > s.y() + s.height()) {
+        y = s.y() + s.height() - h;
+        x = fitsRight ? anchor.x() - 3 : s.x() + s.width() - w - 3;
+    } else {
+        y = anchor.y() + 1;
+        x = fitsRight ? anchor.x() : s.x() + s.width() - w;
+    }
+    menu->move(x, y);
+    menu->show();
+    menu->raise();
+    announce(menu, true);
+}
+
+void PelmarkShareBarWidget::slot_moreEnter()
+{
+    if (m_isReconnecting())
+        return;
+    Q_EMIT signal_showMoreMenu();
+    openMenu(m_more, m_control->moreButtonAnchor());
+}
+
+void PelmarkShareBarWidget::slot_InviteEnter()
+{
+    if (m_isReconnecting())
+        return;
+    openMenu(m_invite, m_control->inviteButtonAnchor());
+}
+
+void PelmarkShareBarWidget::slot_shareControlBarMoveEvent(int nPosX, int nPosY, bool)
+{
+    const QRect s = screenOf(this);
+    const QRect c = screenOf(m_control);
+    const int y = bound(c.y(), nPosY, s.y() + s.height() - height());
+    const int x = bound(c.x(), nPosX, s.x() + s.width() - width());
+    move(x, y);
+    m_control->move(pos());
+    moveTopUnderControl();
+    const bool docked = nPosY <= s.top();
+    m_top->setPositionStyle(docked);
+    m_dockedTop = docked;
+    slot_onHideMoreBar();
+}
+
+void PelmarkShareBarWidget::slot_shareTopBarMoveEvent(int nPosX, int nPosY, bool)
+{
+    const QRect s = screenOf(this);
+    const QRect c = screenOf(m_control);
+    const int o = m_top->x() - m_control->x();
+    const int x = bound(c.x() + o, nPosX, s.x() + s.width() - m_control->width() + o);
+    const int y =
+        bound(c.y() + m_controlHeight, nPosY, s.y() + s.height() - height() + m_controlHeight);
+    move(x, y);
+    m_control->move(x - o, y - m_controlHeight);
+    m_top->move(x, y);
+    const bool docked = nPosY <= s.top();
+    m_top->setPositionStyle(docked);
+    m_dockedTop = docked;
+    slot_onHideMoreBar();
+}
+
+QPoint PelmarkShareBarWidget::boundedDrag(QPoint to) const
+{
+    // Within the bar's own screen, in virtual coordinates.
+    const QRect s = screenOf(this);
+    return QPoint(bound(s.left(), to.x(), s.x() + s.width() - width()),
+                  bound(s.top(), to.y(), s.y() + s.height() - height()));
+}
+
+void PelmarkShareBarWidget::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    m_dragStart = event->globalPos();
+    m_barStart = pos();
+}
+
+void PelmarkShareBarWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    const QPoint wanted = m_barStart + (event->globalPos() - m_dragStart);
+    const bool docked = wanted.y() <= screenOf(this).top();
+    move(boundedDrag(wanted));
+    m_top->setPositionStyle(docked);
+    m_dockedTop = docked;
+    slot_onHideMoreBar();
+}
+
+void PelmarkShareBarWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    move(boundedDrag(m_barStart + (event->globalPos() - m_dragStart)));
+}
+
+void PelmarkShareBarWidget::closeEvent(QCloseEvent *event)
+{
+    m_top->emitStopShare();
+    QWidget::closeEvent(event);
+}
+
+} // namespace Zq::RDaveVOView

@@ -1,0 +1,219 @@
+#include "meetingui/sharing/PelmarkShareBarWidget.h"
+#include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
+#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+
+using Zq::RDaveVOView::PelmarkShareBarWidget;
+using Zq::RDaveVOView::PelmarkShareControlBar;
+
+class ShareBarWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        qputenv("QUENLOR_APP_DIR", m_dir.path().toUtf8());
+        screen = QGuiApplication::primaryScreen()->geometry();
+        r = Wendrill::displayRadio();
+    }
+    void TearDown() override { qunsetenv("QUENLOR_APP_DIR"); }
+    void setConfig(const QString &key, const QVariant &value)
+    {
+        QSettings settings(Wendrill::getAppConfigPath() + "davevo.ini", QSettings::IniFormat);
+        settings.setValue(key, value);
+    }
+    // Shown at the top centre of the screen, as the share window places it.
+    void place(PelmarkShareBarWidget &bar, int y)
+    {
+        bar.setShareType(true);
+        bar.move(screen.x() + (screen.width() - bar.width()) / 2, y);
+        bar.show();
+    }
+    QTemporaryDir m_dir;
+    QRect screen;
+    float r = 1.0f;
+};
+
+TEST_F(ShareBarWindow, WidthAndOptionalButtonsFollowWhatIsAllowed)
+{
+    struct Case
+    {
+        bool mark, chat, whiteboard;
+        int record, sign;
+        int width;
+        bool signShown;
+    };
+    const std::vector<Case> cases = {
+        // All three: the sign-in button is left as the fresh bar has it (shown).
+        {true, true, true, 0, 0, 640, true},    {true, true, false, 0, 1, 560, true},
+        {true, true, false, 1, 0, 620, false},  {false, false, true, 0, 0, 620, false},
+        {false, false, false, 0, 1, 400, true},
+    };
+    for (const Case &k : cases) {
+        setConfig("/TestControlBtn/BtnChat", k.chat);
+        setConfig("/TestControlBtn/BtnRecord", k.record);
+        setConfig("/TestControlBtn/BtnSign", k.sign);
+        PelmarkShareBarWidget bar;
+        bar.setMarkAllowed(k.mark);
+        bar.setWhiteBoardAllowed(k.whiteboard);
+        bar.setShareType(true);
+        bar.show();
+        PelmarkShareControlBar *control = bar.controlToolbar();
+        EXPECT_EQ(control->width(), int(k.width * r)) << k.width;
+        EXPECT_EQ(bar.width(), control->width());
+        EXPECT_EQ(control->height(), bar.controlBarHeight());
+        EXPECT_EQ(control->findChild<QWidget *>("chatWidget")->isVisible(), k.chat);
+        EXPECT_EQ(control->findChild<QWidget *>("markWidget")->isVisible(), k.mark);
+        EXPECT_EQ(control->findChild<QWidget *>("whiteboardWidget")->isVisible(), k.whiteboard);
+        EXPECT_EQ(control->findChild<QWidget *>("signWidget")->isVisible(), k.signShown)
+            << k.width << " " << k.record << " " << k.sign;
+    }
+    PelmarkShareBarWidget bar;
+    bar.setShareType(false);
+    EXPECT_EQ(bar.controlToolbar()->width(), int(260 * r));
+    EXPECT_EQ(bar.controlBarHeight(), r == 1.5f ? 84 : 56);
+    EXPECT_EQ(bar.topBarHeight(), r == 1.5f ? 36 : 24);
+    EXPECT_FALSE(bar.windowFlags() & Qt::X11BypassWindowManagerHint);
+}
+
+TEST_F(ShareBarWindow, TheControlBarHidesFiveSecondsAfterThePointerLeftTheTopEdge)
+{
+    PelmarkShareBarWidget bar;
+    QSignalSpy hidden(&bar, &PelmarkShareBarWidget::signal_hideMoreWidget);
+    place(bar, screen.top());
+    PelmarkShareControlBar *control = bar.controlToolbar();
+    ASSERT_TRUE(control->isVisible());
+    EXPECT_EQ(control->pos(), bar.pos());
+    EXPECT_EQ(bar.topBar()->y(), bar.y() + control->height());
+
+    bar.slot_leaveEvent();
+    EXPECT_TRUE(bar.autoHideTimer()->isActive());
+    EXPECT_EQ(bar.autoHideTimer()->interval(), 5000);
+    // The pointer came back meanwhile: nothing hides.
+    bar.slot_enterEvent();
+    bar.slot_onHideControlBar();
+    EXPECT_TRUE(control->isVisible());
+    bar.slot_leaveEvent();
+    bar.slot_onHideControlBar();
+    EXPECT_FALSE(control->isVisible());
+    EXPECT_EQ(bar.topBar()->y(), bar.y());
+    EXPECT_EQ(hidden.count(), 1);
+
+    // Not the main screen shared: the control bar stays.
+    bar.slot_enterEvent();
+    bar.setIsShareMainScreen(false);
+    bar.slot_leaveEvent();
+    bar.slot_onHideControlBar();
+    EXPECT_TRUE(control->isVisible());
+    // Away from the top edge: it stays too.
+    bar.setIsShareMainScreen(true);
+    bar.move(bar.x(), screen.top() + 40);
+    bar.slot_onHideControlBar();
+    EXPECT_TRUE(control->isVisible());
+}
+
+TEST_F(ShareBarWindow, PiecesAreAnnouncedOnceAndTakenBackWhenHidden)
+{
+    std::vector<std::pair<WId, bool>> seen;
+    WId controlId = 0;
+    {
+        PelmarkShareBarWidget bar;
+        QObject::connect(&bar, &PelmarkShareBarWidget::signal_excludedWindowListChanged,
+                         [&seen](WId id, bool add) {
+                             seen.push_back({id, add});
+                         });
+        place(bar, screen.top());
+        controlId = bar.controlToolbar()->winId();
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0], std::make_pair(controlId, true));
+        EXPECT_EQ(seen[1], std::make_pair(bar.topBar()->winId(), true));
+        // Shown again while shown: no second announcement.
+        bar.moveWidget();
+        bar.slot_enterEvent();
+        EXPECT_EQ(seen.size(), 2u);
+        bar.controlToolbar()->hide();
+        ASSERT_EQ(seen.size(), 3u);
+        EXPECT_EQ(seen[2], std::make_pair(controlId, false));
+        EXPECT_EQ(bar.excludedWindows().size(), 1);
+    }
+    // The rest goes with the bar.
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_FALSE(seen[3].second);
+}
+
+TEST_F(ShareBarWindow, DragsStayOnTheScreenAndDockAtItsTop)
+{
+    PelmarkShareBarWidget bar;
+    place(bar, screen.top());
+    bar.slot_shareControlBarMoveEvent(screen.x() + 10, screen.top() + 1, true);
+    EXPECT_FALSE(bar.isDockedTop());
+    EXPECT_EQ(bar.pos(), QPoint(screen.x() + 10, screen.top() + 1));
+    EXPECT_EQ(bar.controlToolbar()->pos(), bar.pos());
+    bar.slot_shareControlBarMoveEvent(screen.x() - 500, screen.top() - 30, true);
+    EXPECT_TRUE(bar.isDockedTop());
+    EXPECT_EQ(bar.pos(), screen.topLeft());
+    bar.slot_shareControlBarMoveEvent(screen.right() + 500, screen.bottom() + 500, true);
+    EXPECT_EQ(bar.x(), screen.x() + screen.width() - bar.width());
+    EXPECT_EQ(bar.y(), screen.y() + screen.height() - bar.height());
+    EXPECT_FALSE(bar.isDockedTop());
+}
+
+TEST_F(ShareBarWindow, MenusOpenWithinTheScreenAndNotWhileReconnecting)
+{
+    PelmarkShareBarWidget bar;
+    bool reconnecting = true;
+    bar.setIsReconnecting([&reconnecting] { return reconnecting; });
+    QSignalSpy opening(&bar, &PelmarkShareBarWidget::signal_showMoreMenu);
+    place(bar, screen.top());
+    bar.openMoreMenu();
+    EXPECT_EQ(opening.count(), 0);
+    EXPECT_FALSE(bar.moreWidget()->isVisible());
+    reconnecting = false;
+    bar.openMoreMenu();
+    EXPECT_EQ(opening.count(), 1);
+    ASSERT_TRUE(bar.moreWidget()->isVisible());
+    const QPoint anchor = bar.controlToolbar()->moreButtonAnchor();
+    EXPECT_EQ(bar.moreWidget()->y(), anchor.y() + 1);
+    EXPECT_LE(bar.moreWidget()->x() + bar.moreWidget()->width(), screen.x() + screen.width());
+
+    // At the bottom edge the menu opens upward, inside the screen.
+    bar.moreWidget()->hide();
+    bar.slot_shareControlBarMoveEvent(screen.x(), screen.bottom(), true);
+    bar.openMoreMenu();
+    EXPECT_EQ(bar.moreWidget()->y(), screen.y() + screen.height() - bar.moreWidget()->height());
+}
+
+TEST_F(ShareBarWindow, PauseStatesAndClosing)
+{
+    PelmarkShareBarWidget bar;
+    place(bar, screen.top());
+    bar.pauseSuccess();
+    EXPECT_EQ(bar.pauseState(), 1);
+    bar.recoverSuccess();
+    EXPECT_EQ(bar.pauseState(), 0);
+    bar.pauseSuccess();
+    bar.stopShare();
+    EXPECT_EQ(bar.pauseState(), 0);
+    EXPECT_TRUE(bar.isShareing());
+    QSignalSpy stop(bar.topBar(), &Zq::RDaveVOView::PelmarkShareTopBarWidget::signal_stopShare);
+    bar.close();
+    EXPECT_EQ(stop.count(), 1);
+    bar.hideAll();
+    EXPECT_FALSE(bar.isShareing());
+    EXPECT_EQ(bar.barsHeight(), 0);
+}
+
+} // namespace
