@@ -190,6 +190,14 @@ slothjson::RMessageResponse_t RRtcControl::handleRMessage(const slothjson::RMess
                                                           std::string());
 }
 
+slothjson::RMessageResponse_t RRtcControl::handleEngineMessage(const slothjson::RMessage_t &msg)
+{
+    if (RRtcMasterControl *ctrl = masterCtrl())
+        return ctrl->handleRMessage(msg);
+    return Zq::RMessage::RMessageTool::make_code_response(msg, Zq::RMessage::eUnknow,
+                                                          std::string());
+}
+
 void RRtcControl::setItemListBeAllSet()
 {
     if (RRtcDataSignals *s = subjectPtr())

@@ -82,7 +82,7 @@ bool RRtcEngineCallback::post(const char *sign, const std::string &endpoint, int
         return false;
     const slothjson::RMessageHeader_t header =
         RMessageTool::make_msg_header(sign, endpoint.c_str(), "razuvoda", "rtcengine", 0, action);
-    m_control->handleRMessage(RMessageTool::make_msg(header, data));
+    m_control->handleEngineMessage(RMessageTool::make_msg(header, data));
     return true;
 }
 

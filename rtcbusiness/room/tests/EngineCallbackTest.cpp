@@ -31,6 +31,11 @@ public:
         posted.push_back(msg);
         return RRtcControl::handleRMessage(msg);
     }
+    slothjson::RMessageResponse_t handleEngineMessage(const slothjson::RMessage_t &msg) override
+    {
+        posted.push_back(msg);
+        return RRtcControl::handleEngineMessage(msg);
+    }
     std::vector<slothjson::RMessage_t> posted;
 };
 
