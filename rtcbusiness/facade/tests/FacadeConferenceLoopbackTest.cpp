@@ -9,6 +9,7 @@
 #include "platform/callserver/LoopbackRecorder.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "testsupport/HttpServer.h"
 
@@ -146,4 +147,38 @@ TEST_F(ConferenceLoopback, AdmissionFromTheWaitingAreaThroughTheMainRoom)
     EXPECT_TRUE(cache()->isFromGroup());
     EXPECT_EQ(cache()->selectConfTermIdByType(Zq::eTerminalType_Own),
               static_cast<std::uint32_t>(mc->ownTermId()));
+}
+
+// The chair's move of a participant between rooms goes through the group
+// manager and the engine to the call server.
+TEST_F(ConferenceLoopback, TheChairsMoveReachesTheCallServer)
+{
+    const RResult r = startJoin();
+    ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+    ASSERT_TRUE(room.waitFor("join"));
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    const int bob = mc->addBot(6001, "Bob");
+    ASSERT_TRUE(room.waitFor("userJoin"));
+    // The chair goes to Bob and comes back: each change is announced.
+    mc->chairTransfer(bob);
+    ASSERT_TRUE(room.waitFor("chair"));
+    mc->chairTransfer(mc->ownTermId());
+    ASSERT_TRUE(room.waitFor("chair", 2));
+    ASSERT_TRUE(cache()->isMaster());
+
+    const std::string move = R"({"moveTerms":[{"fromGroup":{"groupId":0,"groupType":0},)"
+                             R"("toGroup":{"groupId":2,"groupType":0,"groupName":"two"},)"
+                             R"("terms":[{"suid":6001,"termName":"Bob","userDomain":"d"}]}]})";
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    const auto answer = ctrl->handleOutsideRMessage(
+        Zq::RMessage::RMessageTool::make_msg(
+            Zq::RMessage::RMessageTool::make_msg_header("group", "groups:id:change", "razuvoda",
+                                                        "client", 0, 1),
+            move),
+        Zq::RRtc::RRtcMasterControl::SenderClass::UserInterface);
+    EXPECT_EQ(answer.result.code, 100u) << answer.result.des;
+    ASSERT_TRUE(mc->waitFor("CmdTerJoinGroupMeetingRoom", 1, kLimit));
+    const std::list<int> members = cache()->selectTermSuidList(2);
+    EXPECT_NE(std::find(members.begin(), members.end(), 6001), members.end());
 }
