@@ -182,3 +182,34 @@ TEST_F(ConferenceLoopback, TheChairsMoveReachesTheCallServer)
     const std::list<int> members = cache()->selectTermSuidList(2);
     EXPECT_NE(std::find(members.begin(), members.end(), 6001), members.end());
 }
+
+// Leaving the waiting area: the group manager's exit reaches the call
+// server with the reason cut to 127 bytes on a character boundary.
+TEST_F(ConferenceLoopback, TheWaitingAreasExitReachesTheCallServer)
+{
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    mc->setJoinAnswer(IFOSTREL::LoopbackFostrel::JoinAnswer::Wait);
+    ASSERT_TRUE(startJoin().bSuccess);
+    ASSERT_TRUE(mc->waitFor("ReqJoinConf", 1, kLimit));
+    ASSERT_TRUE(mc->drain(kLimit));
+    std::string reason;
+    for (int i = 0; i < 50; ++i)
+        reason += "等"; // three bytes each
+    const std::string exit = R"({"exitTerm":{"termInfo":{"suid":5001,"termName":"me"},)"
+                             R"("userGroup":{"groupId":1,"groupType":1}},"exitreason":")" +
+                             reason + R"("})";
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    const auto answer = ctrl->handleOutsideRMessage(
+        Zq::RMessage::RMessageTool::make_msg(Zq::RMessage::RMessageTool::make_msg_header(
+                                                 "group", "groups:id", "razuvoda", "client", 0, 2),
+                                             exit),
+        Zq::RRtc::RRtcMasterControl::SenderClass::UserInterface);
+    EXPECT_EQ(answer.result.code, 100u) << answer.result.des;
+    ASSERT_TRUE(mc->waitFor("IndExitGroupMeetingRoom", 1, kLimit));
+    std::string sent;
+    for (const auto &c : mc->commands())
+        if (c.name == "IndExitGroupMeetingRoom")
+            sent = c.str("reason");
+    EXPECT_EQ(sent, reason.substr(0, 42 * 3));
+}
