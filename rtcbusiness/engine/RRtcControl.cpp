@@ -190,7 +190,7 @@ slothjson::RMessageResponse_t RRtcControl::handleRMessage(const slothjson::RMess
                                                           std::string());
 }
 
-slothjson::RMessageResponse_t RRtcControl::handleEngineRMessage(const slothjson::RMessage_t &msg)
+slothjson::RMessageResponse_t RRtcControl::handleEngineMessage(const slothjson::RMessage_t &msg)
 {
     if (RRtcMasterControl *ctrl = masterCtrl())
         return ctrl->handleRMessage(msg);

@@ -88,9 +88,10 @@ public:
     virtual void updateMPInfo(const VimoroRtc::ZQMediaPInfo &info);
     virtual void removeMPInfo(int id);
     virtual slothjson::RMessageResponse_t handleRMessage(const slothjson::RMessage_t &msg);
-    // A report of the library's own engine, handed on with its sender kept:
-    // the outside entry would take it for the user's request.
-    virtual slothjson::RMessageResponse_t handleEngineRMessage(const slothjson::RMessage_t &msg);
+    // The engine callback's entry: the engine's reports are the library's
+    // own and keep "rtcengine" as their sender (the entry above is the
+    // outside one, which stamps internal senders as the user's).
+    virtual slothjson::RMessageResponse_t handleEngineMessage(const slothjson::RMessage_t &msg);
 
     int addItem(const Zq::RRazUvodaItemState &state);
     slothjson::RBeforeJoiningInfos_t beforeJoiningInfos();

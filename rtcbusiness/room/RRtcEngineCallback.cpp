@@ -83,7 +83,7 @@ bool RRtcEngineCallback::post(const char *sign, const std::string &endpoint, int
         return false;
     const slothjson::RMessageHeader_t header =
         RMessageTool::make_msg_header(sign, endpoint.c_str(), "razuvoda", "rtcengine", 0, action);
-    m_control->handleRMessage(RMessageTool::make_msg(header, data));
+    m_control->handleEngineMessage(RMessageTool::make_msg(header, data));
     return true;
 }
 
@@ -391,7 +391,7 @@ void RRtcEngineCallback::OnTermHandUp(int termId, bool handUp)
     // raised the own hand, the call echoed it and the loop never ended.
     const slothjson::RMessageHeader_t header = RMessageTool::make_msg_header(
         kTerminals, "terminals:id:states:handup", "razuvoda", "rtcengine", 0, 1);
-    m_control->handleEngineRMessage(RMessageTool::make_msg(header, encoded(body)));
+    m_control->handleEngineMessage(RMessageTool::make_msg(header, encoded(body)));
 }
 
 void RRtcEngineCallback::onTermSpecialTypeChanged(int termId, int specialType)

@@ -52,19 +52,6 @@ slothjson::RTermGroupInfo_t termGroupInfo(const VimoroRtc::TermGroupInfo &info)
     return out;
 }
 
-// The group topics take engine reports only from the engine itself: they are
-// handed to the master control's own entry, where "rtcengine" stays the
-// sender (the control core's entry is the outside one, which stamps it
-// "client").
-void postInside(RRtcControl *control, const char *endpoint, int action, const std::string &data)
-{
-    RRtcMasterControl *ctrl = control ? control->masterCtrl() : nullptr;
-    if (!ctrl)
-        return;
-    ctrl->handleRMessage(RMessageTool::make_msg(
-        RMessageTool::make_msg_header(kGroup, endpoint, "razuvoda", "rtcengine", 0, action), data));
-}
-
 } // namespace
 
 void RRtcEngineCallback::OnTermEnterGroup(const VimoroRtc::TermGroupInfo &info)
@@ -75,7 +62,7 @@ void RRtcEngineCallback::OnTermEnterGroup(const VimoroRtc::TermGroupInfo &info)
               "groupId:{3},confId:{4}, confDomain:{5}",
               body.termInfo.suid, body.termInfo.termName, body.termInfo.userDomain,
               body.userGroup.groupId, body.userGroup.confId, body.userGroup.confDomain);
-    postInside(m_control, "groups:id:terminal", 1, encodedBody(body));
+    post(kGroup, "groups:id:terminal", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnTermLeaveGroup(const VimoroRtc::TermGroupInfo &info)
@@ -86,7 +73,7 @@ void RRtcEngineCallback::OnTermLeaveGroup(const VimoroRtc::TermGroupInfo &info)
               "groupType:{3},confId:{4}, confDomain:{5}",
               body.termInfo.suid, body.termInfo.termName, body.termInfo.userDomain,
               body.userGroup.groupType, body.userGroup.confId, body.userGroup.confDomain);
-    postInside(m_control, "groups:id:terminal", 2, encodedBody(body));
+    post(kGroup, "groups:id:terminal", 2, encodedBody(body));
 }
 
 void RRtcEngineCallback::onJoinGroup(int stermid, const VimoroRtc::GroupMeetingRoomInfo &room)
@@ -94,7 +81,7 @@ void RRtcEngineCallback::onJoinGroup(int stermid, const VimoroRtc::GroupMeetingR
     slothjson::RJoinGroupReq_t body;
     body.stermid = stermid;
     body.groupInfo = groupRoomInfo(room);
-    postInside(m_control, "groups:id", 1, encodedBody(body));
+    post(kGroup, "groups:id", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnRspGroupTerms(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
@@ -117,7 +104,7 @@ void RRtcEngineCallback::OnRspGroupTerms(bool ok, const VimoroRtc::ZQConferenceA
         }
         body.groupList.push_back(entry);
     }
-    postInside(m_control, "groups", 1, encodedBody(body));
+    post(kGroup, "groups", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnTermLeaveCAS(int termId, const VimoroRtc::ZQConferenceAbnormal &error)

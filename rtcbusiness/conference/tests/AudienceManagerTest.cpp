@@ -5,6 +5,7 @@
 #include "../../hub/tests/HubRecorders.h"
 
 #include "messages/AcceptToPresidium_t.h"
+#include "messages/Lurmont_t.h"
 #include "messages/RAskForPresidiumStatusRsp_t.h"
 #include "messages/RAudientItems_t.h"
 #include "messages/RAudientListRsp_t.h"
@@ -328,4 +329,43 @@ TEST_F(AudienceTest, TheServicesAnswerToAnAcceptanceIsAppliedAndPushed)
         EXPECT_EQ(result.code, row.code);
         EXPECT_EQ(userIds(), row.left);
     }
+}
+
+namespace {
+// Keeps the audience layouts the process hands to the selection thread.
+class LayoutSelection : public RRtcSelectionThreadSeam
+{
+public:
+    void resetPollTimer() override {}
+    void extrlDisconnect(int) override {}
+    void setAudienceSelectVideo(const slothjson::Lurmont_t &layout, bool send) override
+    {
+        layouts.push_back(layout);
+        sends.push_back(send);
+    }
+    std::vector<slothjson::Lurmont_t> layouts;
+    std::vector<bool> sends;
+};
+} // namespace
+
+TEST_F(AudienceTest, TheAudienceLayoutGoesToTheSelectionThread)
+{
+    LayoutSelection selection;
+    RRtcSelectionThreadSeam *own = ctrl.getVideoThread();
+    ctrl.setVideoThread(&selection);
+    auto send = [&](const std::string &data) {
+        return ctrl.handleRMessage(message("audiences:id:layout:geometry", 1, data)).result.code;
+    };
+    EXPECT_EQ(send(R"({"modeid":10001,"layoutstyle":104})"), 100u);
+    // A layout that does not decode still reaches the thread, as its
+    // defaults, and is answered 100.
+    EXPECT_EQ(send("{"), 100u);
+    ctrl.setVideoThread(nullptr);
+    EXPECT_EQ(send(R"({"modeid":3})"), 100u);
+    ctrl.setVideoThread(own);
+    ASSERT_EQ(selection.layouts.size(), 2u);
+    EXPECT_EQ(selection.layouts[0].modeid, 10001);
+    EXPECT_EQ(selection.layouts[0].layoutstyle, 104);
+    EXPECT_EQ(selection.layouts[1].modeid, -1);
+    EXPECT_EQ(selection.sends, (std::vector<bool>{false, false}));
 }

@@ -9,6 +9,7 @@
 #include "platform/callserver/LoopbackRecorder.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "testsupport/HttpServer.h"
 
@@ -146,4 +147,69 @@ TEST_F(ConferenceLoopback, AdmissionFromTheWaitingAreaThroughTheMainRoom)
     EXPECT_TRUE(cache()->isFromGroup());
     EXPECT_EQ(cache()->selectConfTermIdByType(Zq::eTerminalType_Own),
               static_cast<std::uint32_t>(mc->ownTermId()));
+}
+
+// The chair's move of a participant between rooms goes through the group
+// manager and the engine to the call server.
+TEST_F(ConferenceLoopback, TheChairsMoveReachesTheCallServer)
+{
+    const RResult r = startJoin();
+    ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+    ASSERT_TRUE(room.waitFor("join"));
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    const int bob = mc->addBot(6001, "Bob");
+    ASSERT_TRUE(room.waitFor("userJoin"));
+    // The chair goes to Bob and comes back: each change is announced.
+    mc->chairTransfer(bob);
+    ASSERT_TRUE(room.waitFor("chair"));
+    mc->chairTransfer(mc->ownTermId());
+    ASSERT_TRUE(room.waitFor("chair", 2));
+    ASSERT_TRUE(cache()->isMaster());
+
+    const std::string move = R"({"moveTerms":[{"fromGroup":{"groupId":0,"groupType":0},)"
+                             R"("toGroup":{"groupId":2,"groupType":0,"groupName":"two"},)"
+                             R"("terms":[{"suid":6001,"termName":"Bob","userDomain":"d"}]}]})";
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    const auto answer = ctrl->handleOutsideRMessage(
+        Zq::RMessage::RMessageTool::make_msg(
+            Zq::RMessage::RMessageTool::make_msg_header("group", "groups:id:change", "razuvoda",
+                                                        "client", 0, 1),
+            move),
+        Zq::RRtc::RRtcMasterControl::SenderClass::UserInterface);
+    EXPECT_EQ(answer.result.code, 100u) << answer.result.des;
+    ASSERT_TRUE(mc->waitFor("CmdTerJoinGroupMeetingRoom", 1, kLimit));
+    const std::list<int> members = cache()->selectTermSuidList(2);
+    EXPECT_NE(std::find(members.begin(), members.end(), 6001), members.end());
+}
+
+// Leaving the waiting area: the group manager's exit reaches the call
+// server with the reason cut to 127 bytes on a character boundary.
+TEST_F(ConferenceLoopback, TheWaitingAreasExitReachesTheCallServer)
+{
+    IFOSTREL::LoopbackFostrel *mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    mc->setJoinAnswer(IFOSTREL::LoopbackFostrel::JoinAnswer::Wait);
+    ASSERT_TRUE(startJoin().bSuccess);
+    ASSERT_TRUE(mc->waitFor("ReqJoinConf", 1, kLimit));
+    ASSERT_TRUE(mc->drain(kLimit));
+    std::string reason;
+    for (int i = 0; i < 50; ++i)
+        reason += "等"; // three bytes each
+    const std::string exit = R"({"exitTerm":{"termInfo":{"suid":5001,"termName":"me"},)"
+                             R"("userGroup":{"groupId":1,"groupType":1}},"exitreason":")" +
+                             reason + R"("})";
+    Zq::RRtc::RRtcMasterControl *ctrl = rudvane::RRazUvodasEngineImp::instance()->masterCtrl();
+    const auto answer = ctrl->handleOutsideRMessage(
+        Zq::RMessage::RMessageTool::make_msg(Zq::RMessage::RMessageTool::make_msg_header(
+                                                 "group", "groups:id", "razuvoda", "client", 0, 2),
+                                             exit),
+        Zq::RRtc::RRtcMasterControl::SenderClass::UserInterface);
+    EXPECT_EQ(answer.result.code, 100u) << answer.result.des;
+    ASSERT_TRUE(mc->waitFor("IndExitGroupMeetingRoom", 1, kLimit));
+    std::string sent;
+    for (const auto &c : mc->commands())
+        if (c.name == "IndExitGroupMeetingRoom")
+            sent = c.str("reason");
+    EXPECT_EQ(sent, reason.substr(0, 42 * 3));
 }

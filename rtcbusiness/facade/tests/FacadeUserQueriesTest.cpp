@@ -159,3 +159,26 @@ TEST_F(UserQueries, TheAudienceSkipsItemsWithoutAUser)
     EXPECT_EQ(mgr()->getAudientListCount(static_cast<rudvane::eRUserListType>(0)),
               hubCtrl()->cache()->getAudientsCount(0));
 }
+
+// The facade's list types select the terminal lists: 0 all attendees, 1 the
+// online ones, 3 those with a hand raised; 2 and 4 select no list.
+TEST_F(UserQueries, EachListTypeSelectsItsList)
+{
+    struct Row
+    {
+        int type;
+        std::vector<int> ids;
+    };
+    const Row rows[] = {
+        {0, {1001, 2002, 3003}}, {1, {1001, 2002, 3003}}, {3, {2002}}, {2, {}}, {4, {}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.type);
+        std::list<rudvane::RUserInfo> list;
+        const RResult r = mgr()->getUserList(list, static_cast<rudvane::eRUserListType>(row.type));
+        ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+        std::vector<int> ids = idsOf(list);
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, row.ids);
+    }
+}

@@ -34,6 +34,11 @@ protected:
         state.setSuid(77);
         state.setTerId(7);
         state.setOnline(true);
+        state.setAudioState(Zq::UnMute);
+        slothjson::RDevice_t camera;
+        camera.options.id = 0;
+        camera.options.state = 1;
+        state.setVideos({camera});
         control->addItem(state);
     }
     void TearDown() override { control.reset(); }
@@ -90,6 +95,21 @@ TEST_F(EngineGroups, TheGroupListAndTheOwnJoinReachTheGroups)
     room.groupType = 2;
     callback->onJoinGroup(7, room);
     EXPECT_TRUE(lists(5, 77));
+}
+
+// The engine's reports keep their sender on their way into the library: a
+// peer's microphone and camera as the engine announces them change the
+// cache (taken for the user's own requests they would be refused, since
+// this terminal is not the chair, and nothing would be written).
+TEST_F(EngineGroups, APeersReportedMuteAndCameraReachTheCache)
+{
+    cache()->updateConfTermIdByType(Zq::eTerminalType_Own, 3);
+    callback->onUserAudioMute(77);
+    EXPECT_EQ(cache()->termState(7).audioState(), Zq::Mute);
+    callback->onUserVideoStart(77, 0, {});
+    EXPECT_EQ(cache()->termState(7).videoState(0), 2);
+    callback->onUserVideoStop(77, 0);
+    EXPECT_EQ(cache()->termState(7).videoState(0), 1);
 }
 
 TEST_F(EngineGroups, TheEndOfTheOwnCascadeMembershipIsTheAudienceManagers)

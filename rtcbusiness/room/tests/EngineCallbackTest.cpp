@@ -31,11 +31,11 @@ public:
         posted.push_back(msg);
         return RRtcControl::handleRMessage(msg);
     }
-    slothjson::RMessageResponse_t handleEngineRMessage(const slothjson::RMessage_t &msg) override
+    slothjson::RMessageResponse_t handleEngineMessage(const slothjson::RMessage_t &msg) override
     {
         posted.push_back(msg);
         reported.push_back(msg);
-        return RRtcControl::handleEngineRMessage(msg);
+        return RRtcControl::handleEngineMessage(msg);
     }
     // What went through the engine's own entry, sender kept.
     std::vector<slothjson::RMessage_t> reported;
