@@ -233,6 +233,14 @@ void SubTitleSetting::slot_setSubTitle()
 {
     if (!m_tip)
         m_tip = new RTipDialog(nullptr, 0);
+    if (!m_mayCaption()) {
+        m_tip->setLevel(2);
+        m_tip->setTipMessage(tr("Only the host can set subtitles"));
+        Wendrill::moveWidgetCenter(m_tip, this);
+        m_tip->show();
+        close();
+        return;
+    }
     const QString text = m_text->toPlainText();
     if (text.trimmed().isEmpty()) {
         m_tip->setLevel(2);
@@ -253,6 +261,10 @@ void SubTitleSetting::slot_setSubTitle()
 
 void SubTitleSetting::slot_stopSubTitle()
 {
+    if (!m_mayCaption()) {
+        close();
+        return;
+    }
     Q_EMIT signal_stopsubtitle();
     close();
 }

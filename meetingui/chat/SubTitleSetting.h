@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <functional>
+
 #include "mivarexwindow_export.h"
 
 class GIRChatTextEdit;
@@ -27,6 +29,10 @@ public:
     ~SubTitleSetting() override;
 
     void setSubtitleInfo(const rudvane::RSubtitleInfo &info) { m_info = info; }
+    // Whether the local user may set or close the caption (the chair or a
+    // co-host), asked again at every use: the role may change while the
+    // dialog is open. Everyone may until it is set.
+    void setMayCaption(std::function<bool()> may) { m_mayCaption = std::move(may); }
     rudvane::RSubtitleInfo subtitleInfo() const { return m_info; }
     void resetSettings();
 
@@ -77,4 +83,5 @@ private:
     bool m_dragging = false;
     QPoint m_pressAt;
     rudvane::RSubtitleInfo m_info;
+    std::function<bool()> m_mayCaption = [] { return true; };
 };

@@ -1,4 +1,5 @@
 #include "platform/service/RLocalService.h"
+#include "platform/service/private/RLocalServiceCall.h"
 
 #include "platform/service/RPushServer.h"
 
@@ -28,20 +29,6 @@ using testsupport::HttpResponse;
 
 // One request as the handlers see it: its parameters (form pairs, or the
 // members of a JSON body as text) and the user its token belongs to.
-struct RLocalService::Call
-{
-    const HttpRequest &request;
-    QMap<QString, QString> params;
-    std::int64_t suid = 0;
-
-    QString value(const char *key) const { return params.value(QLatin1String(key)); }
-    int number(const char *key, int fallback) const
-    {
-        bool ok = false;
-        const int v = value(key).toInt(&ok);
-        return ok ? v : fallback;
-    }
-};
 
 namespace {
 
@@ -386,6 +373,7 @@ RLocalService::RLocalService(QObject *parent)
     : QObject(parent)
 {
     addRoutes();
+    addSignVoteRoutes();
 }
 
 RLocalService::~RLocalService()

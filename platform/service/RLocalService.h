@@ -8,6 +8,7 @@
 
 #include "testsupport/HttpServer.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QMap>
 #include <QObject>
@@ -106,7 +107,28 @@ private:
     std::unique_ptr<testsupport::HttpServer> m_http;
     RPushServer *m_push = nullptr;
 
+    // ---- in-meeting sign-ins and votes (RLocalServiceSignVote.cpp) ----
+    void addSignVoteRoutes();
+    // The user of a request: its Authorization header or its "token".
+    std::int64_t callerOf(const Call &call) const;
+    struct SignIn
+    {
+        QString signId, confId, chairName, description;
+        int duration = 5;
+        QDateTime start, end;
+        bool running = true;
+        struct Member
+        {
+            std::int64_t suid = 0;
+            QString name, time;
+        };
+        QList<Member> members;
+    };
+    SignIn *runningSignInLocked(const QString &confId) ZQ_REQUIRES(m_lock);
+
     mutable Zq::RMutex m_lock;
+    QList<SignIn> m_signIns ZQ_GUARDED_BY(m_lock);
+    int m_nextSignIn ZQ_GUARDED_BY(m_lock) = 1;
     QHash<QString, std::int64_t> m_sessions ZQ_GUARDED_BY(m_lock); // token -> user
     QList<RSeedUser> m_users ZQ_GUARDED_BY(m_lock);
     QList<RSeedMeeting> m_meetings ZQ_GUARDED_BY(m_lock);

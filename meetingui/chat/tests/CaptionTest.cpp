@@ -268,3 +268,29 @@ TEST(CaptionStrip, TheMarqueeMovesOnTicksNotOnPaints)
     strip.slot_timeOut();
     EXPECT_EQ(strip.copyOffset(1), before);
 }
+
+TEST(CaptionDialog, TheRoleIsCheckedAgainAtEveryUse)
+{
+    qRegisterMetaType<rudvane::RSubtitleInfo>();
+    SubTitleSetting dialog;
+    bool chair = true;
+    dialog.setMayCaption([&] { return chair; });
+    QSignalSpy applied(&dialog, &SubTitleSetting::signal_showsubtitle);
+    QSignalSpy stopped(&dialog, &SubTitleSetting::signal_stopsubtitle);
+    dialog.show();
+    dialog.textEdit()->setPlainText("hello");
+    // The chair role passed on while the dialog was open.
+    chair = false;
+    QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+    EXPECT_EQ(applied.count(), 0);
+    ASSERT_NE(dialog.tipDialog(), nullptr);
+    EXPECT_EQ(dialog.tipDialog()->tipMessage(), "Only the host can set subtitles");
+    dialog.show();
+    QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
+    EXPECT_EQ(stopped.count(), 0);
+    chair = true;
+    dialog.show();
+    dialog.textEdit()->setPlainText("hello");
+    QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+    EXPECT_EQ(applied.count(), 1);
+}

@@ -1,0 +1,187 @@
+// The in-meeting sign-in and vote operations: a chair starts and stops a
+// sign-in of a conference, members sign in once each, and anyone logged in
+// reads the state, the list and the members; the vote operations hand out
+// the create page's address and the (empty) poll list.
+#include "platform/service/RLocalService.h"
+#include "platform/service/private/RLocalServiceCall.h"
+
+#include "platform/corelib/RLog.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
+
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+
+namespace {
+
+const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
+
+HttpResponse reply(QJsonObject data = {})
+{
+    QJsonObject o{{"code", "200"}, {"isSuccess", true}};
+    if (!data.isEmpty())
+        o.insert("data", data);
+    return HttpResponse::json(QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString());
+}
+
+HttpResponse refused(int code, const QString &des)
+{
+    const QJsonObject o{
+        {"code", QString::number(code)}, {"isSuccess", false}, {"errorCode", code}, {"des", des}};
+    return HttpResponse::json(QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString());
+}
+
+QString now()
+{
+    return QDateTime::currentDateTime().toString(QLatin1String(kTimeFormat));
+}
+
+} // namespace
+
+std::int64_t RLocalService::callerOf(const Call &call) const
+{
+    const auto it = call.request.headers.find("authorization");
+    QString token =
+        it == call.request.headers.end() ? call.value("token") : QString::fromStdString(it->second);
+    if (token.startsWith(QLatin1String("Bearer ")))
+        token = token.mid(7);
+    return userOfToken(token.trimmed());
+}
+
+RLocalService::SignIn *RLocalService::runningSignInLocked(const QString &confId)
+{
+    for (SignIn &s : m_signIns)
+        if (s.running && s.confId == confId)
+            return &s;
+    return nullptr;
+}
+
+void RLocalService::addSignVoteRoutes()
+{
+    // The client asks with its Authorization header; each operation checks
+    // it itself.
+    const auto signRoute = [this](const char *operation,
+                                  std::function<HttpResponse(Call &, std::int64_t)> run) {
+        const Handler handler = [this, run](Call &c) {
+            const std::int64_t suid = callerOf(c);
+            if (suid == 0)
+                return refused(30001, QStringLiteral("token invalid"));
+            return run(c, suid);
+        };
+        for (const char *prefix : {"/api/v3", "/api/"}) {
+            const QByteArray path = QByteArray(prefix) + operation;
+            m_routes.insert(QString::fromLatin1(path), Route{false, handler});
+        }
+    };
+
+    signRoute("/sign/start", [this](Call &c, std::int64_t suid) {
+        const QString confId = c.value("confId");
+        if (confId.isEmpty())
+            return refused(31001, QStringLiteral("no conference"));
+        Zq::RMutexLocker lock(m_lock);
+        if (SignIn *running = runningSignInLocked(confId)) {
+            running->running = false;
+            running->end = QDateTime::currentDateTime();
+        }
+        SignIn s;
+        s.signId = QStringLiteral("sign-%1").arg(m_nextSignIn++);
+        s.confId = confId;
+        s.chairName = c.value("chairName");
+        if (s.chairName.isEmpty())
+            if (const RSeedUser *u = userLocked(suid))
+                s.chairName = u->nickname;
+        s.description = c.value("description").left(30);
+        s.duration = c.value("duration") == QLatin1String("-1") ? -1 : 5;
+        s.start = QDateTime::currentDateTime();
+        m_signIns.push_back(s);
+        rtraceLog(2, "RLocalService: sign-in {0} started", s.signId.toStdString());
+        return reply(QJsonObject{{"signId", s.signId}});
+    });
+    signRoute("/sign/stop", [this](Call &c, std::int64_t) {
+        Zq::RMutexLocker lock(m_lock);
+        SignIn *s = runningSignInLocked(c.value("confId"));
+        if (!s)
+            return refused(31002, QStringLiteral("no sign-in running"));
+        s->running = false;
+        s->end = QDateTime::currentDateTime();
+        return reply();
+    });
+    signRoute("/sign/add", [this](Call &c, std::int64_t suid) {
+        Zq::RMutexLocker lock(m_lock);
+        SignIn *s = runningSignInLocked(c.value("confId"));
+        if (!s)
+            return refused(31002, QStringLiteral("no sign-in running"));
+        for (const SignIn::Member &m : s->members)
+            if (m.suid == suid)
+                return reply(); // signed in already: once counts
+        SignIn::Member m;
+        m.suid = suid;
+        m.name = c.value("userName");
+        if (m.name.isEmpty())
+            if (const RSeedUser *u = userLocked(suid))
+                m.name = u->nickname;
+        m.time = now();
+        s->members.push_back(m);
+        return reply();
+    });
+    const auto membersOf = [](const SignIn &s) {
+        QJsonArray users;
+        for (const SignIn::Member &m : s.members)
+            users.push_back(QJsonObject{{"userName", m.name}, {"signTime", m.time}});
+        return users;
+    };
+    const auto recordOf = [membersOf](const SignIn &s) {
+        return QJsonObject{
+            {"chairName", s.chairName},
+            {"description", s.description},
+            {"startTime", s.start.toString(QLatin1String(kTimeFormat))},
+            {"endTime", s.end.isValid() ? s.end.toString(QLatin1String(kTimeFormat)) : QString()},
+            {"currentTime", now()},
+            {"duration", s.duration},
+            {"signId", s.signId},
+            {"currentSign", s.running},
+            {"signCount", s.members.size()},
+            {"userList", membersOf(s)}};
+    };
+    signRoute("/sign/list", [this, recordOf](Call &c, std::int64_t) {
+        Zq::RMutexLocker lock(m_lock);
+        QJsonArray list;
+        for (const SignIn &s : m_signIns)
+            if (s.confId == c.value("confId"))
+                list.push_back(recordOf(s));
+        return reply(QJsonObject{{"signList", list}});
+    });
+    signRoute("/sign/detail", [this, membersOf](Call &c, std::int64_t) {
+        Zq::RMutexLocker lock(m_lock);
+        for (const SignIn &s : m_signIns)
+            if (s.signId == c.value("signId"))
+                return reply(QJsonObject{{"userList", membersOf(s)}});
+        return refused(31003, QStringLiteral("no such sign-in"));
+    });
+    signRoute("/sign/getStatus", [this, recordOf](Call &c, std::int64_t suid) {
+        Zq::RMutexLocker lock(m_lock);
+        const SignIn *s = runningSignInLocked(c.value("confId"));
+        if (!s)
+            return reply(QJsonObject{{"status", "-1"}});
+        QJsonObject state = recordOf(*s);
+        state.remove("userList");
+        bool signedIn = false;
+        for (const SignIn::Member &m : s->members)
+            signedIn = signedIn || m.suid == suid;
+        state.insert("status", signedIn ? "1" : "0");
+        return reply(state);
+    });
+
+    // Votes: the create page lives on the service's own host.
+    signRoute("/vote/create_url", [this](Call &c, std::int64_t) {
+        return reply(QJsonObject{
+            {"createUrl", address() + QStringLiteral("/vote/page/create?confId=") +
+                              QString::fromLatin1(QUrl::toPercentEncoding(c.value("confId")))}});
+    });
+    signRoute("/vote/list", [](Call &, std::int64_t) {
+        return reply(QJsonObject{{"votelist", QJsonArray()}, {"token", QString()}});
+    });
+}
