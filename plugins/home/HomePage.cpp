@@ -460,6 +460,8 @@ void HomePage::initUI()
     m_toolBar->setMode(1);
     connect(m_personalObj, &ListWidgetLabel::itemClicked, this,
             &HomePage::slot_personalObj_itemClicked);
+    // The personal-data panel shows while the pointer rests on the avatar.
+    m_personalObj->installEventFilter(this);
     connect(m_narBar, &ListWidgetLabel::itemClicked, this,
             &HomePage::slot_narBarListWidget_itemClicked);
     connect(m_toolBar, &ListWidget::itemClicked, this,
@@ -1202,46 +1204,65 @@ void HomePage::slot_personalObj_hovered(bool state)
 void HomePage::slot_personalObj_pressed(bool state)
 {
     Q_UNUSED(state);
-    showPersonalPanel();
+    slot_personalObj_itemClicked(0);
 }
 
 void HomePage::slot_personalObj_itemClicked(int index)
 {
     Q_UNUSED(index);
-    showPersonalPanel();
-}
-
-void HomePage::showPersonalPanel()
-{
-    VarnostPlugin *plugin = nullptr;
-    for (VarnostPlugin *candidate : groupList(1)) {
-        if (candidate && candidate->subPlugin()) {
-            plugin = candidate;
-            break;
-        }
-    }
-    if (!plugin) {
+    // The first more-menu page is the account's settings page; without one
+    // the click keeps the personal-data panel open instead of its hover.
+    if (!groupList(4).isEmpty() || !titleBarPlugin()) {
+        showPersonalPanel(false);
         slot_menu_clicked(0);
         return;
     }
-    if (m_moreMenu)
-        m_moreMenu->hide();
+    showPersonalPanel(true);
+}
+
+VarnostPlugin *HomePage::titleBarPlugin() const
+{
+    for (VarnostPlugin *candidate : m_groups[0])
+        if (candidate && candidate->subPlugin())
+            return candidate;
+    return nullptr;
+}
+
+bool HomePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_personalObj) {
+        if (event->type() == QEvent::Enter)
+            showPersonalPanel(true);
+        else if (event->type() == QEvent::Leave)
+            showPersonalPanel(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HomePage::showPersonalPanel(bool shown)
+{
+    VarnostPlugin *plugin = titleBarPlugin();
+    if (!plugin)
+        return;
     RSubPluginInterface *sub = plugin->subPlugin();
-    // The panel has no buttons of its own: a second click on the avatar
-    // closes it.
-    if (QWidget *shown = sub->widget(); shown && shown->isVisible()) {
-        shown->hide();
+    if (!shown) {
+        if (QWidget *page = sub->widget(); page && page->isVisible())
+            page->hide();
         return;
     }
+    if (QWidget *page = sub->widget(); page && page->isVisible())
+        return;
     // Makes the panel, or asks an existing one to fetch its data again, so
-    // each opening shows the current data.
+    // each showing has the current data.
     if (!createPluginWidget(plugin))
         return;
     QWidget *page = sub->widget();
     if (!page)
         return;
+    // A card beside the avatar: it takes no focus from the home window.
+    page->setAttribute(Qt::WA_ShowWithoutActivating);
     page->move(x() + 8, y() + 100);
-    page->showNormal();
+    page->show();
     page->raise();
 }
 

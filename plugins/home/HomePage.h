@@ -123,6 +123,7 @@ public Q_SLOTS:
     void slot_addressbook_reLoad();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -162,9 +163,10 @@ private:
     void loadCallIn();
     void showMoreMenuPlugin(QString sign);
     void hidePluginWidget(bool clear);
-    // The avatar's click: the title-bar plug-in's panel beside the avatar,
-    // or the first more-menu page when there is no such plug-in.
-    void showPersonalPanel();
+    // The title-bar plug-in's panel beside the avatar while the pointer
+    // rests on it (shown true), hidden again when it leaves.
+    void showPersonalPanel(bool shown);
+    VarnostPlugin *titleBarPlugin() const;
     void show_scheduleMeetingPage();
     void show_systemsettinggenPage();
     void showStackPage(VarnostPlugin *plugin);

@@ -631,35 +631,59 @@ TEST_F(HomeFixture, PageCreationEdges)
     EXPECT_EQ(settings.updated, 1);
 }
 
-// The avatar opens the title-bar plug-in's panel beside itself, refreshed on
-// each opening, and closes it on the next click; the more menu's first page
-// is not opened. Without a title-bar plug-in it opens that page as before.
-TEST_F(HomeFixture, TheAvatarTogglesThePersonalPanel)
+// The title-bar plug-in's panel shows beside the avatar while the pointer
+// rests on it, refreshed on each showing; a click opens the first more-menu
+// page (the account's settings) and puts the panel away.
+TEST_F(HomeFixture, TheAvatarShowsThePersonalPanelWhileThePointerRestsOnIt)
 {
     fileAll();
     auto *avatarEntry = qobject_cast<ListWidgetLabel *>(page->form("personalObj"));
     ASSERT_NE(avatarEntry, nullptr);
     page->move(140, 60);
-    Q_EMIT avatarEntry->itemClicked(0);
-    ASSERT_NE(avatar.widget(), nullptr) << "made on the first opening, before the start-up";
+    const auto hover = [&](QEvent::Type type) {
+        QEvent e(type);
+        QApplication::sendEvent(avatarEntry, &e);
+    };
+    hover(QEvent::Enter);
+    ASSERT_NE(avatar.widget(), nullptr) << "made on the first showing, before the start-up";
     EXPECT_EQ(avatar.created, 1);
     EXPECT_TRUE(avatar.widget()->isVisible());
     EXPECT_EQ(avatar.widget()->pos(), page->pos() + QPoint(8, 100));
-    EXPECT_EQ(settings.created, 0) << "the more menu's first page stays closed";
-
-    Q_EMIT avatarEntry->itemClicked(0);
-    EXPECT_FALSE(avatar.widget()->isVisible()) << "a second click closes it";
+    EXPECT_EQ(settings.created, 0);
+    hover(QEvent::Leave);
+    EXPECT_FALSE(avatar.widget()->isVisible());
     EXPECT_EQ(avatar.updated, 0);
-    Q_EMIT avatarEntry->itemClicked(0);
+    hover(QEvent::Enter);
     EXPECT_TRUE(avatar.widget()->isVisible());
     EXPECT_EQ(avatar.created, 1);
-    EXPECT_EQ(avatar.updated, 1) << "each opening fetches the data again";
+    EXPECT_EQ(avatar.updated, 1) << "each showing fetches the data again";
+
+    Q_EMIT avatarEntry->itemClicked(0);
+    EXPECT_FALSE(avatar.widget()->isVisible());
+    EXPECT_EQ(settings.created, 1) << "the first more-menu page";
+    ASSERT_NE(settings.widget(), nullptr);
+    EXPECT_TRUE(settings.widget()->isVisible());
 
     // Leaving the home window hides it with the other pop-up pages.
+    hover(QEvent::Enter);
     page->show();
     bus.push("homepage:quit", "{}", "systemsettingplugin", 1);
     EXPECT_FALSE(avatar.widget()->isVisible());
-    EXPECT_EQ(settings.created, 0);
+}
+
+TEST(HomeAvatar, WithoutAMorePageAClickKeepsThePanelOpen)
+{
+    FakeBus bus;
+    FakeConfig config{&bus};
+    HomePage page(&config);
+    FakePlugin avatar{1, "ZQPersonal", "PersonalInfo"};
+    ASSERT_TRUE(page.add(&avatar));
+    page.slot_personalObj_itemClicked(0);
+    ASSERT_NE(avatar.widget(), nullptr);
+    EXPECT_TRUE(avatar.widget()->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(page.form("personalObj"), &leave);
+    EXPECT_FALSE(avatar.widget()->isVisible());
 }
 
 TEST(HomeAvatar, WithoutATitleBarPluginItOpensTheFirstMorePage)

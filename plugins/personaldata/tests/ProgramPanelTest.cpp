@@ -191,9 +191,10 @@ TEST_F(NulvadeProgram, ThePanelShowsTheLoggedInUserAndFollowsAModifyUserAnswer)
     EXPECT_EQ(labelText(panel, "label_EmailNum"), QStringLiteral("alicia@local.invalid"));
 }
 
-// What a user does: a click on the avatar of the home window shows the
-// panel beside it with the service's user; the next click closes it.
-TEST_F(NulvadeProgram, TheAvatarOpensAndClosesThePanel)
+// What a user does: the pointer on the avatar of the home window shows the
+// panel beside it with the service's user, and it goes when the pointer
+// leaves; a click opens the settings page of the More menu.
+TEST_F(NulvadeProgram, TheAvatarShowsThePanelAndOpensTheSettingsPage)
 {
     QPointer<VarnostModule> home = logIn();
     ASSERT_TRUE(home);
@@ -204,11 +205,8 @@ TEST_F(NulvadeProgram, TheAvatarOpensAndClosesThePanel)
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 1; }, 20000))
         << "the avatar's row, added when the title-bar plug-in was filed";
-    const auto click = [&] {
-        const QRect row = list->visualItemRect(list->item(0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
-    };
-    click();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(avatar, &enter);
     QWidget *panel = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -220,8 +218,24 @@ TEST_F(NulvadeProgram, TheAvatarOpensAndClosesThePanel)
     EXPECT_EQ(panel->pos(), home->pos() + QPoint(8, 100));
     EXPECT_EQ(labelText(panel, "label_Name"), QStringLiteral("Alice"));
     EXPECT_EQ(labelText(panel, "label_ID"), QStringLiteral("ID:alice"));
-    click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 20000));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(avatar, &leave);
+    EXPECT_FALSE(panel->isVisible());
+
+    const QRect row = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    QWidget *settings = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("RPersonalSet") && w->isVisible())
+                    settings = w;
+            return settings != nullptr;
+        },
+        20000))
+        << "libacquen.so's page, the first of the More menu";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return labelText(settings, "label_ExcAllName") == QStringLiteral("Alice"); }, 20000));
 }
 
 namespace {
