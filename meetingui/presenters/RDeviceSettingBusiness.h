@@ -2,6 +2,13 @@
 
 #include "meetingui/engine/RBusinessBase.h"
 
+#include <functional>
+#include <string>
+
+namespace Zq {
+class RAbstractRenderCallback;
+}
+
 #include "mivarex_export.h"
 
 namespace Zq::RDaveVOPresenter {
@@ -22,6 +29,20 @@ public:
     // noise-suppression mode.
     static int nsModeOfChoice(int choice);
     static int choiceOfNsMode(int mode);
+
+    // The camera half: the settings' camera list and choice, and the local
+    // preview, which starts with the first window that shows it and stops
+    // with the last. The windows' frame sinks are handed to whoever draws
+    // the local camera (the render presenter).
+    using PreviewSink = std::function<void(Zq::RAbstractRenderCallback *)>;
+    void setPreviewSinks(PreviewSink add, PreviewSink remove);
+    void connectCamera();
+    bool previewRunning() const { return !m_previewCamera.empty(); }
+
+private:
+    PreviewSink m_addPreview;
+    PreviewSink m_removePreview;
+    std::string m_previewCamera;
 };
 
 } // namespace Zq::RDaveVOPresenter
