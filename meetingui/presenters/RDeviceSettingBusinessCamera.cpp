@@ -3,8 +3,11 @@
 #include "meetingui/presenters/RDeviceSettingBusiness.h"
 
 #include "platform/corelib/RLog.h"
+#include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/views/RIDeviceSettingView.h"
 #include "rtcbusiness/facade/RVideoDeviceMgr.h"
+
+#include <QSettings>
 
 namespace Zq::RDaveVOPresenter {
 
@@ -14,11 +17,45 @@ void RDeviceSettingBusiness::setPreviewSinks(PreviewSink add, PreviewSink remove
     m_removePreview = std::move(remove);
 }
 
+int RDeviceSettingBusiness::cameraControlPermission(const QString &iniPath)
+{
+    QSettings s(iniPath, QSettings::IniFormat);
+    s.setIniCodec("UTF-8");
+    const int stored = s.value(QStringLiteral("/video/cameractrpower"), kDenyCameraControl).toInt();
+    // Anything but a known choice denies: nobody drives this camera unless
+    // the user said so.
+    return stored >= 1 && stored <= kDenyCameraControl ? stored : kDenyCameraControl;
+}
+
 void RDeviceSettingBusiness::connectCamera()
 {
     RIDeviceSettingView *view = m_param ? m_param->deviceSettingView : nullptr;
     if (!view)
         return;
+    const QString ini = m_iniPath.isEmpty()
+                            ? Wendrill::getAppConfigPath(QString()) + QStringLiteral("davevo.ini")
+                            : m_iniPath;
+    int permission = cameraControlPermission(ini);
+    view->setCameraCtrlPower(permission);
+    view->signal_getPtzCtrAuthority.connect([ini](bool &shown) {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setIniCodec("UTF-8");
+        shown = s.value(QStringLiteral("/video/videoptzctrauthority"), false).toBool();
+    });
+    view->signal_cameraPtzAuthority.connect([ini, view](int choice) {
+        if (choice < 1 || choice > kDenyCameraControl)
+            return;
+        QSettings s(ini, QSettings::IniFormat);
+        s.setIniCodec("UTF-8");
+        s.setValue(QStringLiteral("/video/cameractrpower"), choice);
+        s.sync();
+        if (s.status() != QSettings::NoError) {
+            rtraceLog(2, "RDeviceSettingBusiness: the camera-control choice could not be stored");
+            return;
+        }
+        int stored = choice;
+        view->setCameraCtrlPower(stored);
+    });
     auto cameras = [this] { return m_param->videoDeviceMgr; };
     view->signal_getVideoDevList.connect([cameras](std::list<rudvane::RVideoInfo> &list) {
         if (auto *d = cameras())

@@ -64,6 +64,7 @@ RMeetingPresenters::RMeetingPresenters(std::shared_ptr<Param> param, const QStri
     m_chat = std::make_unique<RChatBusiness>();
     m_audient = std::make_unique<RAudientBusiness>();
     m_deviceSetting = std::make_unique<RDeviceSettingBusiness>();
+    m_deviceSetting->setSettingsPath(dir + "/davevo.ini");
     m_sign = std::make_unique<RSignBusiness>();
     m_vote = std::make_unique<RVoteBusiness>();
     m_record = std::make_unique<RRcordBusiness>();

@@ -8,7 +8,11 @@
 #include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/SystemSettingVideoSetting.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -61,7 +65,9 @@ TEST(DeviceSettingCamera, ListChoiceAndPreviewThroughTheManager)
     Zq::RDaveVOView::RDeviceSettingComponent settings;
     param->deviceSettingView = &settings;
     param->videoDeviceMgr = &cameras;
+    QTemporaryDir dir;
     RDeviceSettingBusiness presenter;
+    presenter.setSettingsPath(dir.filePath(QStringLiteral("davevo.ini")));
     std::vector<Zq::RAbstractRenderCallback *> sinks;
     presenter.setPreviewSinks([&sinks](Zq::RAbstractRenderCallback *s) { sinks.push_back(s); },
                               [&sinks](Zq::RAbstractRenderCallback *s) {
@@ -96,4 +102,33 @@ TEST(DeviceSettingCamera, ListChoiceAndPreviewThroughTheManager)
     EXPECT_EQ(cameras.calls(), std::vector<std::string>{"stop cam-2"});
     EXPECT_TRUE(sinks.empty());
     EXPECT_FALSE(presenter.previewRunning());
+}
+
+TEST(DeviceSettingCamera, CameraControlIsDeniedUnlessChosen)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("davevo.ini"));
+    EXPECT_EQ(RDeviceSettingBusiness::cameraControlPermission(ini), 3);
+    struct Row
+    {
+        const char *stored;
+        int permission;
+    } rows[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"0", 3}, {"7", 3}, {"yes", 3}};
+    for (const Row &r : rows) {
+        QSettings(ini, QSettings::IniFormat).setValue("/video/cameractrpower", r.stored);
+        EXPECT_EQ(RDeviceSettingBusiness::cameraControlPermission(ini), r.permission) << r.stored;
+    }
+    QFile::remove(ini);
+
+    auto param = std::make_shared<Param>();
+    Zq::RDaveVOView::RDeviceSettingComponent settings;
+    param->deviceSettingView = &settings;
+    RDeviceSettingBusiness presenter;
+    presenter.setSettingsPath(ini);
+    presenter.init(param);
+    settings.showSettingWindow(0, 0, 800, 600, true);
+    SystemSettingVideoSetting *page = settings.videoPage();
+    EXPECT_TRUE(page->part<QCheckBox>("checkBox_noAllowCtr")->isChecked());
+    page->part<QCheckBox>("checkBox_allowCtr")->click();
+    EXPECT_EQ(RDeviceSettingBusiness::cameraControlPermission(ini), 1);
 }
