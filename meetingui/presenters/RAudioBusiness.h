@@ -52,9 +52,14 @@ public Q_SLOTS:
     // facade's device notices (any thread) turned into refreshes on the GUI
     // thread by a child object that leaves the facade with the presenter.
     void connectDeviceMenu();
+    void connectDeviceSettings();
     void onAudioDevicesChanged();
 
 private:
+    // The settings' device tests that run (GUI thread).
+    bool m_speakerTesting = false;
+    bool m_micTesting = false;
+
     int localUserId() const;
     bool isChairOrCoHost() const;
     bool forcedMute() const;

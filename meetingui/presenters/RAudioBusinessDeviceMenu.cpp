@@ -125,10 +125,69 @@ void RAudioBusiness::connectDeviceMenu()
                 m_param->roomControlMgr->getRoomDetailInfo(info);
         });
     }
+    connectDeviceSettings();
     // One listener per manager: a second presenter would take the notices
     // away from the first.
     if (devices && !devices->getCallBack())
         new DeviceNotices(this, devices, m_param->deviceSettingView);
+}
+
+// The settings dialog's audio page and the detection pages: lists, choices
+// and the two device tests, each answered from the audio device manager.
+void RAudioBusiness::connectDeviceSettings()
+{
+    RIDeviceSettingView *view = m_param ? m_param->deviceSettingView : nullptr;
+    if (!view)
+        return;
+    auto manager = [this] { return m_param->audioDeviceMgr; };
+    view->signal_getPlayDevList.connect([manager](std::list<rudvane::RAudioInfo> &list) {
+        if (auto *d = manager())
+            d->getPlayDevList(list);
+    });
+    view->signal_getRecordDevList.connect([manager](std::list<rudvane::RAudioInfo> &list) {
+        if (auto *d = manager())
+            d->getRecordDevList(list);
+    });
+    view->signal_getRecordDevice.connect([manager](std::string &id) {
+        if (auto *d = manager())
+            d->getRecordDevice(id);
+    });
+    view->signal_getPlayoutDevice.connect([manager](std::string &id) {
+        if (auto *d = manager())
+            d->getPlayoutDevice(id);
+    });
+    view->signal_audioCaptureDeviceSelected.connect([this, view](const std::string &id) {
+        slot_setRecordDevice(id);
+        view->setCurrentRecordDevice(id);
+    });
+    view->signal_audioOutputDeviceSelected.connect([this, view](const std::string &id) {
+        slot_setPlayoutDevice(id);
+        view->setCurrentPlayoutDevice(id);
+    });
+    view->signal_testAudioOutputDevice.connect(
+        [this, manager, view](const std::string &id, const std::string &file, bool start) {
+            auto *d = manager();
+            if (!d)
+                return;
+            const rudvane::RResult r =
+                start ? d->startPlayoutDeviceTest(id, file.c_str()) : d->stopPlayoutDeviceTest();
+            m_speakerTesting = start && r.bSuccess;
+            view->setSpeakerTestState(m_speakerTesting);
+        });
+    view->signal_testAudioInputDevice.connect([this, manager, view](const std::string &id,
+                                                                    int &level, bool start) {
+        auto *d = manager();
+        if (!d)
+            return;
+        const rudvane::RResult r = start ? d->startRecordDeviceTest(id) : d->stopRecordDeviceTest();
+        m_micTesting = start && r.bSuccess;
+        unsigned int volume = 0;
+        if (m_micTesting && d->getTestRecordingVolume(&volume).bSuccess)
+            level = int(volume);
+        view->setMicTestState(m_micTesting);
+    });
+    view->signal_isAudioOutputTest.connect([this](bool &testing) { testing = m_speakerTesting; });
+    view->signal_isAudioInputTest.connect([this](bool &testing) { testing = m_micTesting; });
 }
 
 void RAudioBusiness::onAudioDevicesChanged()

@@ -63,6 +63,7 @@ void RDeviceSettingBusiness::init(std::shared_ptr<Param> param)
         if (auto *d = devices())
             d->getTestPlayoutVolume(&v);
     });
+    connectCamera();
     view->signal_setPollTime.connect([this](unsigned int &seconds) {
         if (m_param->roomControlMgr)
             m_param->roomControlMgr->setPolldurationTime(int(seconds));

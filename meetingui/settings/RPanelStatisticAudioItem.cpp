@@ -35,6 +35,7 @@ RPanelStatisticAudioItem::RPanelStatisticAudioItem(QWidget *parent)
     m_ratio = Wendrill::displayRadio();
     m_font = QFont(QStringLiteral("Microsoft YaHei"));
     m_font.setPointSize(m_ratio == 1.0f ? 14 : 21);
+    m_metrics = QFontMetrics(m_font);
 }
 
 RPanelStatisticAudioItem::~RPanelStatisticAudioItem() = default;
@@ -79,11 +80,14 @@ void RPanelStatisticAudioItem::setAudioRecvStats(const rudvane::RAudioRecvStats 
 void RPanelStatisticAudioItem::setVideoRecvStats(const rudvane::RVideoRecvStats &stats)
 {
     QString name = QString::fromStdString(stats.name);
-    const int limit = nameLimit(m_ratio);
-    const QFontMetrics metrics(m_font);
-    if (limit > 0 && metrics.horizontalAdvance(name) > limit)
-        name = metrics.elidedText(name, Qt::ElideRight, limit);
-    setColumnText(1, name.isEmpty() ? QStringLiteral("--") : name);
+    // The same sender's name again: already measured and shown.
+    if (name != m_lastName || m_labels[0]->text().isEmpty()) {
+        m_lastName = name;
+        const int limit = nameLimit(m_ratio);
+        if (limit > 0 && m_metrics.horizontalAdvance(name) > limit)
+            name = m_metrics.elidedText(name, Qt::ElideRight, limit);
+        setColumnText(1, name.isEmpty() ? QStringLiteral("--") : name);
+    }
     setColumnText(2, QString::number(stats.bitrate));
     setColumnText(3, QString::number(stats.height) + QLatin1Char('P'));
     setColumnText(4, QString::number(stats.frameRate));

@@ -3,6 +3,7 @@
 #include "rtcbusiness/facade/RMediaStatsRecords.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QWidget>
 
 #include "mivarexwindow_export.h"
@@ -35,6 +36,9 @@ private:
     QLabel *m_labels[5] = {};
     QFont m_font;
     float m_ratio = 1.0f;
+    // Measured once: rows are refreshed for every statistics report.
+    QFontMetrics m_metrics{QFont()};
+    QString m_lastName;
 };
 
 } // namespace Zq::RDaveVOView

@@ -7,12 +7,16 @@
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RAudioDeviceMenu.h"
 #include "meetingui/settings/RDeviceMenuModel.h"
+#include "meetingui/settings/RDeviceSettingComponent.h"
+#include "meetingui/settings/SystemSettingAudioSetting.h"
 #include "platform/corelib/RMutex.h"
 #include "platform/guikit/RListView.h"
 #include "platform/guikit/RTipDialog.h"
 #include "rtcbusiness/facade/RAudioDevCallBack.h"
 
+#include <QComboBox>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -168,4 +172,41 @@ TEST(AudioDeviceMenuRoad, MenuSwitchesThroughThePresenterAndUnplugsAreTold)
     }
     // The presenter leaves the manager with it.
     EXPECT_EQ(devices.getCallBack(), nullptr);
+}
+
+TEST(AudioDeviceMenuRoad, SettingsAudioPageFollowsTheDeviceManager)
+{
+    Devices devices;
+    devices.plug({{"Desk mic", "Desk mic"}, {"Headset mic", "Headset mic"}}, "Desk mic",
+                 {{"Speakers", "Speakers"}}, "Speakers");
+    InMeeting room;
+    room.local = 7;
+    room.addUser(7, "Me");
+    auto param = std::make_shared<Param>();
+    Zq::RDaveVOView::RDeviceSettingComponent settings;
+    param->roomControlMgr = &room;
+    param->deviceSettingView = &settings;
+    param->audioDeviceMgr = &devices;
+    RAudioBusiness audio;
+    audio.init(param);
+    settings.showSettingWindow(0, 0, 800, 600, true);
+    SystemSettingAudioSetting *page = settings.audioPage();
+    ASSERT_NE(page, nullptr);
+    auto *mics = page->part<QComboBox>("comboBox_microphone");
+    ASSERT_EQ(mics->count(), 2);
+    EXPECT_EQ(mics->currentText(), QStringLiteral("Desk mic"));
+    mics->setCurrentIndex(1);
+    EXPECT_EQ(devices.count("setRecordDevice Headset mic"), 1);
+
+    // The microphone test runs through the manager and shows on the page.
+    page->part<QToolButton>("toolButton_detmicrophone")->click();
+    EXPECT_TRUE(page->inputTestRunning());
+    page->part<QToolButton>("toolButton_detmicrophone")->click();
+    EXPECT_FALSE(page->inputTestRunning());
+
+    // Unplugged on the driver thread: the page's list follows.
+    std::thread driver([&devices] { devices.unplugMicrophone(); });
+    driver.join();
+    QTRY_COMPARE_WITH_TIMEOUT(mics->count(), 0, 30000);
+    EXPECT_FALSE(mics->isEnabled());
 }

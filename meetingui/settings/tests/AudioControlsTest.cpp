@@ -500,3 +500,71 @@ TEST(AudioDeviceMenuTest, DenoisingKeyWrittenWhenMissingAndTheEntryStaysHidden)
     }
     QFile::remove(ini);
 }
+
+TEST(AudioComponentTest, RoleChangesForceMuteAndAnsweredHands)
+{
+    struct Row
+    {
+        bool chair, coHost, forceMute;
+        rudvane::eRDevSate audio;
+        bool visible;
+        int style;
+    } rows[] = {
+        {true, false, true, rudvane::eRDevOff, true, 1},
+        {false, true, true, rudvane::eRDevOff, true, 1},
+        {false, false, true, rudvane::eRDevOff, false, -1},
+        {false, false, true, rudvane::eRDevOn, true, 0},
+        {false, false, false, rudvane::eRDevOff, true, 1},
+        {false, false, false, rudvane::eRDevNone, true, 2},
+    };
+    for (const Row &r : rows) {
+        QWidget bar;
+        RAudioComponent audio;
+        Presenter p;
+        p.chair = r.chair;
+        p.coHost = r.coHost;
+        p.forceMute = r.forceMute;
+        p.audioState = r.audio;
+        p.connect(audio);
+        QWidget *mute = audio.getHomePageButton(&bar);
+        bar.show();
+        audio.onChairTransfer(1);
+        EXPECT_EQ(mute->isVisible(), r.visible) << r.chair << r.coHost << r.forceMute << r.audio;
+        if (r.style >= 0) {
+            EXPECT_EQ(style(mute), r.style) << r.chair << r.coHost << r.forceMute << r.audio;
+        }
+    }
+
+    QWidget bar;
+    RAudioComponent audio;
+    Presenter p;
+    p.connect(audio);
+    QWidget *mute = audio.getHomePageButton(&bar);
+    bar.show();
+    // Force mute set: a participant's buttons go; lifted: back with his state.
+    audio.onUserForceMuteAudio(true);
+    EXPECT_FALSE(mute->isVisible());
+    p.audioState = rudvane::eRDevOn;
+    audio.onUserForceMuteAudio(false);
+    EXPECT_TRUE(mute->isVisible());
+    EXPECT_EQ(style(mute), 0);
+    // The chair answers the raised hand: visible and open.
+    audio.onUserForceMuteAudio(true);
+    audio.onUserReplyHandUp(7, false);
+    EXPECT_FALSE(mute->isVisible());
+    audio.onUserReplyHandUp(7, true);
+    EXPECT_TRUE(mute->isVisible());
+    EXPECT_EQ(style(mute), 0);
+    // Somebody else muted: nothing; the local user muted: muted.
+    audio.onUserMuteAudio(8, true);
+    EXPECT_EQ(style(mute), 0);
+    audio.onUserMuteAudio(7, true);
+    EXPECT_EQ(style(mute), 1);
+    // The chair is not moved by mute-all; a participant is.
+    p.chair = true;
+    audio.onAllUserMuteAudio(false);
+    EXPECT_EQ(style(mute), 1);
+    p.chair = false;
+    audio.onAllUserMuteAudio(false);
+    EXPECT_EQ(style(mute), 0);
+}

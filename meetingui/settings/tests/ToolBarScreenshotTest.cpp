@@ -1,9 +1,12 @@
 // The tool-bar device controls on a real X display (Xvfb): the device menus
 // open above their arrows with their rows painted, the camera-control panel
-// shows its buttons, the statistics window its values. Captures go to $QUENLOR_SCREENSHOT_DIR when
+// shows its buttons, the statistics window its values, the settings dialog
+// its pages. Captures go to $QUENLOR_SCREENSHOT_DIR when
 // it is set.
+#include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RAudioDeviceMenu.h"
+#include "meetingui/settings/RDeviceSettingComponent.h"
 #include "meetingui/settings/RPanelRecvStreamInfo.h"
 #include "meetingui/settings/RPanelStatisticVideoPage.h"
 #include "meetingui/settings/RPanelStatisticsSynopsisPage.h"
@@ -20,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -161,4 +165,39 @@ TEST(ToolBarScreenTest, StatisticsWindowShowsItsTabs)
     capture(window, "statistics-video");
     EXPECT_TRUE(window->videoPage()->isVisible());
     component.closeStaticspageWidget();
+}
+
+TEST(ToolBarScreenTest, SettingsDialogShowsItsPages)
+{
+    RDeviceSettingComponent component;
+    component.signal_getRecordDevList.connect([](std::list<rudvane::RAudioInfo> &l) {
+        l = {{"Desk microphone", ""}};
+    });
+    component.signal_getPlayDevList.connect([](std::list<rudvane::RAudioInfo> &l) {
+        l = {{"Speakers", ""}};
+    });
+    component.signal_getVideoDevList.connect([](std::list<rudvane::RVideoInfo> &l) {
+        l = {{"cam-0", "Front camera"}};
+    });
+    component.showSettingWindow(0, 0, 1280, 720, true);
+    Acquen *dialog = component.dialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, 30000));
+    struct Page
+    {
+        Acquen::eSettingPageType type;
+        const char *name;
+    } pages[] = {{Acquen::ePageGeneral, "settings-general"},
+                 {Acquen::ePageAudio, "settings-audio"},
+                 {Acquen::ePageVideo, "settings-video"},
+                 {Acquen::ePageShare, "settings-sharing"}};
+    for (const Page &p : pages) {
+        dialog->slot_onCurrentPageChanged(p.type);
+        EXPECT_EQ(dialog->currentPage(), int(p.type));
+        const QImage image = capture(dialog, p.name);
+        QWidget *page = dialog->findChild<QStackedWidget *>()->currentWidget();
+        EXPECT_TRUE(page->isVisible()) << p.name;
+        const QRect at(page->mapTo(dialog, QPoint(0, 0)), page->size());
+        EXPECT_TRUE(painted(image, at & image.rect())) << p.name;
+    }
+    component.showSettingWindow(0, 0, 0, 0, false);
 }

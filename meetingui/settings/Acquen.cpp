@@ -1,0 +1,486 @@
+#include "meetingui/settings/Acquen.h"
+
+#include "meetingui/settings/RPanelGeneralSetting.h"
+#include "meetingui/settings/RPanelMeetingShareSetting.h"
+#include "meetingui/settings/RSystemSettingGenColorWgt.h"
+#include "meetingui/settings/SystemSettingAudioSetting.h"
+#include "meetingui/settings/SystemSettingGraphicButton.h"
+#include "meetingui/settings/SystemSettingVideoSetting.h"
+#include "platform/guikit/RPublicTitleBarWidget.h"
+#include "platform/guikit/RTipDialog.h"
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+using Zq::RDaveVOView::SystemSettingGraphicButton;
+
+namespace {
+QString mediaConfigPath()
+{
+    return QDir(Wendrill::getAppPath()).filePath(QStringLiteral("MediaConfig.ini"));
+}
+} // namespace
+
+Acquen::Acquen(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Acquen"));
+    resize(640, 520);
+    auto *outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout_2"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_title = new RPublicTitleBarWidget(this);
+    m_title->setObjectName(QStringLiteral("rtitleBar"));
+    outer->addWidget(m_title);
+    auto *row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->setSpacing(0);
+    auto *tabFrame = new QFrame(this);
+    tabFrame->setObjectName(QStringLiteral("tabframe"));
+    tabFrame->setMinimumSize(120, 0);
+    auto *tabs = new QVBoxLayout(tabFrame);
+    tabs->setObjectName(QStringLiteral("verticalLayout"));
+    tabs->setSpacing(0);
+    tabs->setContentsMargins(0, 0, 0, 0);
+    const char *names[] = {"btn_GeneralSetting", "btn_AudioSetting", "btn_VideoSetting",
+                           "btn_MeetingShareSetting"};
+    for (int i = 0; i < 4; ++i) {
+        m_tabs[i] = new SystemSettingGraphicButton(tabFrame);
+        m_tabs[i]->setObjectName(QLatin1String(names[i]));
+        m_tabs[i]->setAccessibleName(QLatin1String(names[i]));
+        m_tabs[i]->setFixedHeight(40);
+        tabs->addWidget(m_tabs[i]);
+    }
+    tabs->addSpacerItem(new QSpacerItem(20, 183, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    row->addWidget(tabFrame);
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    m_general = new RPanelGeneralSetting;
+    m_general->setObjectName(QStringLiteral("GeneralSettingWidget"));
+    m_audio = new SystemSettingAudioSetting;
+    m_audio->setObjectName(QStringLiteral("AudioSettingWidget"));
+    m_video = new SystemSettingVideoSetting;
+    m_video->setObjectName(QStringLiteral("VideoSettingWidget"));
+    m_share = new RPanelMeetingShareSetting;
+    m_share->setObjectName(QStringLiteral("meetingShareWidget"));
+    m_stack->addWidget(m_general);
+    m_stack->addWidget(m_audio);
+    m_stack->addWidget(m_video);
+    m_stack->addWidget(m_share);
+    row->addWidget(m_stack);
+    outer->addLayout(row);
+
+    // Init.
+    for (int i : {1, 0, 2, 3})
+        m_tabs[i]->initialize();
+    m_ratio = Wendrill::displayRadio();
+    const bool haveSettings = readSettings();
+    loadTranslator();
+    applyDisplayRatio();
+    initWindow();
+    initConnections();
+    if (haveSettings) {
+        if (m_generalTabShown) {
+            m_tabs[ePageGeneral]->setVisible(true);
+            m_tabs[ePageGeneral]->setMouseState(SystemSettingGraphicButton::Select);
+            switchPage(ePageGeneral, true);
+        } else {
+            m_tabs[ePageGeneral]->setVisible(false);
+            switchPage(ePageAudio, true);
+        }
+        m_tabs[ePageShare]->setVisible(m_shareTabShown);
+    }
+    initGeneralSetting();
+    m_share->setProfile(m_profile);
+    m_audio->applyDisplayRatio(m_ratio);
+    m_audio->initAudioSetting();
+    m_audio->resetDetectButtonStyle();
+    m_video->applyDisplayRatio(m_ratio);
+    m_video->initVideoSetting();
+}
+
+Acquen::~Acquen()
+{
+    if (m_tip)
+        m_tip->deleteLater();
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        m_translator->deleteLater();
+    }
+}
+
+QString Acquen::davevoPath() const
+{
+    return Wendrill::getAppConfigPath(QString()) + QStringLiteral("davevo.ini");
+}
+
+bool Acquen::readSettings()
+{
+    if (!QFileInfo::exists(davevoPath()))
+        return false;
+    {
+        QSettings s(davevoPath(), QSettings::IniFormat);
+        s.setIniCodec("UTF-8");
+        const auto text = [&s](const char *key) {
+            const QVariant v = s.value(QLatin1String(key));
+            // A comma-separated value reads back as a list.
+            return v.type() == QVariant::StringList ? v.toStringList().join(QLatin1Char(','))
+                                                    : v.toString();
+        };
+        m_fontSizeList = text("/render/fontSizeList");
+        m_nicknameFont = text("/render/nicknamefont");
+        m_backR = text("/render/fontBackgroundColorR");
+        m_backG = text("/render/fontBackgroundColorG");
+        m_backB = text("/render/fontBackgroundColorB");
+        m_backA = text("/render/fontBackgroundColorA");
+        m_fontR = text("/render/nicknamefontColorR");
+        m_fontG = text("/render/nicknamefontColorG");
+        m_fontB = text("/render/nicknamefontColorB");
+        m_shareTabShown =
+            s.value(QStringLiteral("/SysPage/SysBtnMeetShare"), m_shareTabShown).toBool();
+        m_generalTabShown =
+            s.value(QStringLiteral("/SysPage/SysBtnGeneral"), m_generalTabShown).toBool();
+        m_profile = s.value(QStringLiteral("/Setting/proFiles"), 2).toInt();
+    }
+    m_chinese = Wendrill::getAppLanguageIsChinese(QStringLiteral("davevo.ini"));
+    saveProfile(m_profile);
+    return true;
+}
+
+bool Acquen::writeIni(const QString &path, const QList<QPair<QString, QVariant>> &values)
+{
+    QSettings s(path, QSettings::IniFormat);
+    s.setIniCodec("UTF-8");
+    for (const auto &kv : values)
+        s.setValue(kv.first, kv.second);
+    s.sync();
+    if (s.status() == QSettings::NoError)
+        return true;
+    qDebug() << "Acquen: could not write" << path;
+    return false;
+}
+
+void Acquen::saveProfile(int type)
+{
+    writeIni(davevoPath(), {{QStringLiteral("/Setting/proFiles"), type}});
+    m_profile = type;
+}
+
+int Acquen::readPollDuration() const
+{
+    QSettings s(davevoPath(), QSettings::IniFormat);
+    s.setIniCodec("UTF-8");
+    return s.value(QStringLiteral("/videooptions/pollduration"), 60000).toInt() / 1000;
+}
+
+void Acquen::loadTranslator()
+{
+    if (!m_translator)
+        m_translator = new QTranslator;
+    const QString file = QCoreApplication::applicationDirPath() +
+                         (m_chinese ? QStringLiteral("/translations/settingmodule.zh_CN.qm")
+                                    : QStringLiteral("/translations/settingmodule.en_CN.qm"));
+    if (m_translator->load(file))
+        QCoreApplication::installTranslator(m_translator);
+}
+
+void Acquen::applyDisplayRatio()
+{
+    const float r = m_ratio;
+    const auto s = [r](int v) { return static_cast<int>(v * r); };
+    if (m_chinese)
+        m_stack->setFixedSize(r == 1.0f ? QSize(s(470), s(470)) : QSize(s(560), s(560)));
+    else
+        m_stack->setFixedSize(s(560), s(428));
+    m_title->setFixedHeight(s(50));
+    m_title->setMarginsByRatio(r, 0, 0, 0, 0);
+    findChild<QFrame *>(QStringLiteral("tabframe"))->setFixedSize(s(170), s(470));
+    for (SystemSettingGraphicButton *b : m_tabs)
+        b->setFixedSize(s(170), s(46));
+}
+
+void Acquen::initWindow()
+{
+    setWindowTitle(tr("meeting Set"));
+    setWindowIcon(QIcon(Wendrill::getAppPath() + QStringLiteral("/config/image/tolvane.png")));
+    m_title->setTitle(tr("meeting Set"));
+    m_tabs[ePageVideo]->setText(tr("Video set"));
+    m_tabs[ePageAudio]->setText(tr("Audio set"));
+    m_tabs[ePageGeneral]->setText(tr("General set"));
+    m_tabs[ePageShare]->setText(tr("MeetingShare Set"));
+    setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setObjectName(QStringLiteral("Acquen"));
+    for (int i : {2, 1, 0, 3})
+        m_tabs[i]->setOrientation(Qt::Horizontal);
+    for (int i : {2, 1, 0, 3})
+        m_tabs[i]->setKeepSelected(true);
+    switchPage(ePageGeneral, true);
+}
+
+void Acquen::initConnections()
+{
+    for (int i = 0; i < 4; ++i)
+        connect(m_tabs[i], &SystemSettingGraphicButton::signal_clicked, this,
+                [this, i] { slot_onCurrentPageChanged(eSettingPageType(i)); });
+    connect(m_general, &RPanelGeneralSetting::signal_changeVideoPollduration, this,
+            &Acquen::slot_changeVideoPollduration);
+    connect(m_general, &RPanelGeneralSetting::signal_changeVideoFontSize, this,
+            &Acquen::slot_changeVideoFontSize);
+    connect(m_general, &RPanelGeneralSetting::signal_changeVideoFontColor, this,
+            &Acquen::slot_changeVideoFontColor);
+    connect(m_general, &RPanelGeneralSetting::signal_changeVideoFontBackgroundColor, this,
+            &Acquen::slot_changeVideoFontBackgroundColor);
+    connect(m_general, &RPanelGeneralSetting::signal_changeCallSetting, this,
+            &Acquen::slot_changeCallSetting);
+    connect(m_general, &RPanelGeneralSetting::signal_changeVideoEncode, this,
+            &Acquen::slot_changeVideoEncode);
+    connect(m_general, &RPanelGeneralSetting::signal_changeMeetSkin, this,
+            &Acquen::signal_changeMeetSkin);
+    connect(m_general, &RPanelGeneralSetting::signal_showTip, this, &Acquen::slot_showTip);
+    connect(m_title, &RPublicTitleBarWidget::signal_buttonClicked, this,
+            [this](RPublicTitleBarWidget::eButtonFlags flag) { slot_buttonClicked(int(flag)); });
+    connect(m_share, &RPanelMeetingShareSetting::signal_profileChanged, this,
+            &Acquen::slot_profileChanges);
+}
+
+QStringList Acquen::fontSizeItems(const QString &list)
+{
+    if (list.isEmpty())
+        return {QStringLiteral("14px"), QStringLiteral("20px"), QStringLiteral("24px")};
+    QStringList items = list.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString &item : items)
+        if (!item.contains(QLatin1String("px")))
+            item += QLatin1String("px");
+    return items;
+}
+
+void Acquen::initGeneralSetting()
+{
+    m_general->initUi();
+    m_general->setScaledMargins(m_ratio);
+    m_general->detectHardware();
+    m_general->loadEncodeLevels(m_chinese);
+    m_general->loadSettings();
+    m_general->addFontSizeItems(fontSizeItems(m_fontSizeList));
+    if (!m_nicknameFont.isEmpty()) {
+        const QStringList parts = m_nicknameFont.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        // A short font text names no size: the page keeps its own.
+        if (parts.size() >= 3) {
+            QString size = parts.at(2);
+            if (m_fontSizeList.contains(size)) {
+                if (!size.contains(QLatin1String("px")))
+                    size += QLatin1String("px");
+                m_general->setFontSizeText(size);
+            }
+        }
+    }
+    m_general->setBackgroundColor(m_backR.toInt(), m_backG.toInt(), m_backB.toInt(),
+                                  m_backA.toInt());
+    m_general->setFontColor(m_fontR.toInt(), m_fontG.toInt(), m_fontB.toInt());
+    m_general->initConnections();
+}
+
+void Acquen::switchPage(int type, bool flag)
+{
+    const bool known = type >= 0 && type <= 3;
+    if (known)
+        m_stack->setCurrentIndex(type);
+    qDebug() << "type:" << type;
+    m_pageFlag = flag;
+    const int selected = known ? type : ePageGeneral;
+    for (int i = 0; i < 4; ++i)
+        m_tabs[i]->setMouseState(i == selected ? SystemSettingGraphicButton::Select
+                                               : SystemSettingGraphicButton::Normal);
+    if (type == ePageShare)
+        m_share->setProtocolEnabled(m_shareEnabled);
+}
+
+int Acquen::currentPage() const
+{
+    return m_stack->currentIndex();
+}
+
+SystemSettingGraphicButton *Acquen::tabButton(eSettingPageType type) const
+{
+    return type >= 0 && type <= 3 ? m_tabs[type] : nullptr;
+}
+
+RTipDialog *Acquen::tipDialog() const
+{
+    return m_tip.data();
+}
+
+void Acquen::slot_onCurrentPageChanged(eSettingPageType type)
+{
+    switchPage(type, m_pageFlag);
+    if (type == ePageGeneral)
+        m_general->selectPollDuration(readPollDuration());
+}
+
+void Acquen::slot_changeVideoPollduration(int index)
+{
+    Q_EMIT signal_changeVideoPollduration(uint32_t(index));
+    writeIni(davevoPath(), {{QStringLiteral("/videooptions/pollduration"), index}});
+}
+
+void Acquen::slot_changeVideoFontSize(int size)
+{
+    Q_EMIT signal_changeFontSize(size);
+}
+
+void Acquen::slot_changeVideoFontColor(QColor color)
+{
+    Q_EMIT signal_changeNikenameColor(color.red(), color.green(), color.blue());
+}
+
+void Acquen::slot_changeVideoFontBackgroundColor(QColor color)
+{
+    Q_EMIT signal_changeBackgroundcolor(color.red(), color.green(), color.blue());
+}
+
+void Acquen::slot_changeCallSetting(int index)
+{
+    writeIni(davevoPath(), {{QStringLiteral("/meetingcalloption/callsetting"), index}});
+}
+
+void Acquen::slot_changeVideoEncode(int, VideoEncodeLeve *level)
+{
+    if (!level)
+        return;
+    const bool settings =
+        writeIni(davevoPath(), {{QStringLiteral("/video/FrameRate_w"), level->width},
+                                {QStringLiteral("/video/FrameRate_h"), level->height},
+                                {QStringLiteral("/video/FrameRate"), level->frameRate}});
+    const bool media = writeIni(
+        mediaConfigPath(), {{QStringLiteral("/video/VideoEncodeWidth_H"), level->width},
+                            {QStringLiteral("/video/VideoEncodeHeight_H"), level->height},
+                            {QStringLiteral("/video/VideoEncodeFramerate_H"), level->frameRate},
+                            {QStringLiteral("/video/VideoEncodeMinBitrate_H"), level->minBitrate},
+                            {QStringLiteral("/video/VideoEncodeMaxBitrate_H"), level->maxBitrate}});
+    // The media configuration lies beside the program, which may be read
+    // only: a failed write is said rather than taken for done.
+    if (!settings || !media)
+        showTipDialog(tr("The setting could not be saved"));
+}
+
+void Acquen::slot_buttonClicked(int flag)
+{
+    if (flag == RPublicTitleBarWidget::eButtonMin)
+        showMinimized();
+    else if (flag == RPublicTitleBarWidget::eButtonClose)
+        close();
+}
+
+void Acquen::slot_profileChanges(int type)
+{
+    saveProfile(type);
+}
+
+void Acquen::slot_showTip(QString qstrMsg)
+{
+    showTipDialog(qstrMsg);
+}
+
+void Acquen::showTipDialog(const QString &message)
+{
+    if (!m_tip)
+        m_tip = new RTipDialog(this, 0);
+    m_tip->setLevel(3);
+    m_tip->setTipMessage(message);
+    m_tip->adjustSize();
+    m_tip->move(x() + (width() - m_tip->width()) / 2, y() + (height() - m_tip->height()) / 2);
+    m_tip->show();
+}
+
+void Acquen::showEvent(QShowEvent *event)
+{
+    if (m_generalTabShown) {
+        switchPage(ePageGeneral, true);
+        m_general->loadSettings();
+        m_general->selectPollDuration(readPollDuration());
+    } else {
+        switchPage(ePageAudio, false);
+        slot_onCurrentPageChanged(ePageAudio);
+    }
+    QWidget::showEvent(event);
+}
+
+void Acquen::hideEvent(QHideEvent *event)
+{
+    // Never back to a page whose tab is hidden.
+    if (m_generalTabShown)
+        switchPage(ePageGeneral, true);
+    else
+        switchPage(ePageAudio, false);
+    QWidget::hideEvent(event);
+}
+
+void Acquen::closeEvent(QCloseEvent *event)
+{
+    if (m_generalTabShown)
+        switchPage(ePageGeneral, true);
+    else
+        switchPage(ePageAudio, false);
+    if (QWidget *palette = m_general->colorWidget())
+        palette->close();
+    event->accept();
+}
+
+void Acquen::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = true;
+        m_pressAt = event->pos();
+        if (QWidget *palette = m_general->colorWidget())
+            palette->close();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void Acquen::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging)
+        move(pos() + (event->pos() - m_pressAt));
+    QWidget::mouseMoveEvent(event);
+}
+
+void Acquen::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_dragging = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void Acquen::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        qDebug() << "case QEvent::LanguageChange";
+    QWidget::changeEvent(event);
+}
+
+int Acquen::renderFrame(Zq::RRenderFrame *frame)
+{
+    return m_video->renderFrame(frame);
+}
+
+int Acquen::renderFrame(const unsigned char *y, const unsigned char *u, const unsigned char *v,
+                        int width, int height)
+{
+    return m_video->renderFrame(y, u, v, width, height);
+}
+
+int Acquen::renderFrame(Zq::RRenderFrame &frame)
+{
+    return m_video->renderFrame(frame);
+}

@@ -1,0 +1,156 @@
+// The settings dialog: it stores what its pages choose in both settings
+// files only once a definition is committed (OK, Cancel and Close of the
+// weak-machine warning), reads its own settings, and switches its pages.
+#include "meetingui/settings/Acquen.h"
+#include "meetingui/settings/RPanelGeneralSetting.h"
+#include "meetingui/settings/RPanelMeetingShareSetting.h"
+#include "meetingui/settings/SystemSettingGraphicButton.h"
+#include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RTipDialog.h"
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString davevo()
+{
+    return Wendrill::getAppConfigPath(QString()) + QStringLiteral("davevo.ini");
+}
+
+QString media()
+{
+    return QDir(Wendrill::getAppPath()).filePath(QStringLiteral("MediaConfig.ini"));
+}
+
+// A fresh program folder's settings for each dialog.
+void writeSettings(const QByteArray &extra)
+{
+    QFile::remove(media());
+    QFile f(davevo());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[Language]\ncurrentLanguage=en\n"
+            "[videoencodelevelEn]\n"
+            "a=UltraHD 1920 1080 30 4000 1000\n"
+            "b=HighDefinition 1280 720 30 2000 500\n"
+            "c=StandardDefinition 960 540 25 1000 300\n" +
+            extra);
+    f.close();
+}
+
+QString value(const QString &file, const char *key)
+{
+    QSettings s(file, QSettings::IniFormat);
+    return s.value(QLatin1String(key)).toString();
+}
+
+} // namespace
+
+TEST(SettingsDialogTest, BothFilesHoldOnlyCommittedDefinitions)
+{
+    enum Answer { Ok, Cancel, Close };
+    for (Answer answer : {Ok, Cancel, Close}) {
+        writeSettings(QByteArray());
+        Acquen dialog;
+        RPanelGeneralSetting *general = dialog.generalSettingWidget();
+        general->setHardware(2, QStringLiteral("Intel i3")); // a weak machine
+        QComboBox *levels = general->combo("comboBox_articulation");
+        ASSERT_EQ(levels->count(), 3);
+        levels->setCurrentIndex(0);
+        ASSERT_NE(general->confirmBox(), nullptr);
+        // The warning waits: neither file holds high definition.
+        EXPECT_NE(value(davevo(), "/video/FrameRate_w"), QStringLiteral("1920"));
+        EXPECT_NE(value(media(), "/video/VideoEncodeWidth_H"), QStringLiteral("1920"));
+        RConfirmBox *box = general->confirmBox();
+        if (answer == Ok)
+            Q_EMIT box->okButtonClicked();
+        else if (answer == Cancel)
+            Q_EMIT box->cancleButtonClicked();
+        else
+            Q_EMIT box->closeButtonClicked();
+        const char *width = answer == Ok ? "1920" : "1280";
+        EXPECT_EQ(value(davevo(), "/video/FrameRate_w"), QLatin1String(width)) << answer;
+        EXPECT_EQ(value(media(), "/video/VideoEncodeWidth_H"), QLatin1String(width)) << answer;
+        EXPECT_EQ(value(media(), "/video/VideoEncodeMaxBitrate_H"),
+                  QLatin1String(answer == Ok ? "4000" : "2000"))
+            << answer;
+        if (answer == Ok) {
+            ASSERT_NE(dialog.tipDialog(), nullptr);
+            EXPECT_EQ(dialog.tipDialog()->tipMessage(), QStringLiteral("New meeting takes effect"));
+        }
+    }
+}
+
+TEST(SettingsDialogTest, ReadsItsSettings)
+{
+    struct Row
+    {
+        const char *list;
+        QStringList items;
+    } rows[] = {{"", {"14px", "20px", "24px"}}, {"12,16px,,20", {"12px", "16px", "20px"}}};
+    for (const Row &r : rows)
+        EXPECT_EQ(Acquen::fontSizeItems(QLatin1String(r.list)), r.items) << r.list;
+
+    // A missing profile is written as 2; the poll duration reads in seconds.
+    writeSettings("[videooptions]\npollduration=90000\n[render]\nnicknamefont=\"a,b\"\n");
+    {
+        Acquen dialog;
+        EXPECT_EQ(value(davevo(), "/Setting/proFiles"), QStringLiteral("2"));
+        EXPECT_EQ(dialog.shareSettingWidget()->profileBox()->currentText(),
+                  QStringLiteral("H.264 High Profile"));
+        EXPECT_EQ(dialog.readPollDuration(), 90);
+        EXPECT_EQ(dialog.currentPage(), 0);
+        // The sharing profile chosen is stored.
+        dialog.shareSettingWidget()->profileBox()->setCurrentIndex(1);
+        EXPECT_EQ(value(davevo(), "/Setting/proFiles"), QStringLiteral("0"));
+    }
+    // Without the General tab the dialog opens on the audio page.
+    writeSettings("[SysPage]\nSysBtnGeneral=false\nSysBtnMeetShare=false\n");
+    Acquen dialog;
+    EXPECT_TRUE(dialog.tabButton(Acquen::ePageGeneral)->isHidden());
+    EXPECT_TRUE(dialog.tabButton(Acquen::ePageShare)->isHidden());
+    EXPECT_EQ(dialog.currentPage(), 1);
+    dialog.show();
+    EXPECT_EQ(dialog.currentPage(), 1);
+    EXPECT_EQ(dialog.tabButton(Acquen::ePageAudio)->mouseState(),
+              Zq::RDaveVOView::SystemSettingGraphicButton::Select);
+    dialog.close();
+    EXPECT_EQ(dialog.currentPage(), 1);
+}
+
+TEST(SettingsDialogTest, TabsSwitchPagesAndTheTitleBarCloses)
+{
+    writeSettings(QByteArray());
+    Acquen dialog;
+    dialog.show();
+    struct Row
+    {
+        Acquen::eSettingPageType type;
+        int page;
+    } rows[] = {{Acquen::ePageAudio, 1},
+                {Acquen::ePageVideo, 2},
+                {Acquen::ePageShare, 3},
+                {Acquen::ePageGeneral, 0}};
+    for (const Row &r : rows) {
+        QTest::mouseClick(dialog.tabButton(r.type), Qt::LeftButton);
+        EXPECT_EQ(dialog.currentPage(), r.page);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(dialog.tabButton(Acquen::eSettingPageType(i))->mouseState() ==
+                          Zq::RDaveVOView::SystemSettingGraphicButton::Select,
+                      i == r.page)
+                << r.page << " " << i;
+    }
+    QSignalSpy polls(&dialog, &Acquen::signal_changeVideoPollduration);
+    dialog.generalSettingWidget()->selectPollDuration(120);
+    ASSERT_EQ(polls.count(), 1);
+    EXPECT_EQ(value(davevo(), "/videooptions/pollduration"), QStringLiteral("120000"));
+    QMetaObject::invokeMethod(&dialog, "slot_buttonClicked", Q_ARG(int, 4));
+    EXPECT_FALSE(dialog.isVisible());
+}
