@@ -1,11 +1,11 @@
 #include "meetingui/settings/Acquen.h"
 
 #include "meetingui/settings/RPanelGeneralSetting.h"
-#include "meetingui/settings/RPanelMeetingShareSetting.h"
 #include "meetingui/settings/RSystemSettingGenColorWgt.h"
 #include "meetingui/settings/SystemSettingAudioSetting.h"
 #include "meetingui/settings/SystemSettingGraphicButton.h"
 #include "meetingui/settings/SystemSettingVideoSetting.h"
+#include "meetingui/sharing/component/RPanelMeetingShareSetting.h"
 #include "platform/guikit/RPublicTitleBarWidget.h"
 #include "platform/guikit/RTipDialog.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 
 using Zq::RDaveVOView::SystemSettingGraphicButton;
+
+using Zq::RDaveVOView::RPanelMeetingShareSetting;
 
 namespace {
 QString mediaConfigPath()
@@ -304,7 +306,7 @@ void Acquen::switchPage(int type, bool flag)
         m_tabs[i]->setMouseState(i == selected ? SystemSettingGraphicButton::Select
                                                : SystemSettingGraphicButton::Normal);
     if (type == ePageShare)
-        m_share->setProtocolEnabled(m_shareEnabled);
+        m_share->setProfileEnabled(m_shareEnabled);
 }
 
 int Acquen::currentPage() const

@@ -14,7 +14,6 @@
 class QStackedWidget;
 class QTranslator;
 class RPanelGeneralSetting;
-class RPanelMeetingShareSetting;
 class RPublicTitleBarWidget;
 class RTipDialog;
 class SystemSettingAudioSetting;
@@ -22,8 +21,10 @@ class SystemSettingVideoSetting;
 struct VideoEncodeLeve;
 
 namespace Zq::RDaveVOView {
+
+class RPanelMeetingShareSetting;
 class SystemSettingGraphicButton;
-}
+} // namespace Zq::RDaveVOView
 
 // The in-meeting settings dialog: General, Audio, Video and Sharing pages
 // behind a column of tabs. It stores the general page's call, poll and
@@ -41,7 +42,7 @@ public:
     SystemSettingAudioSetting *getAudioSettingWidget() const { return m_audio; }
     SystemSettingVideoSetting *getVideoSettingWidget() const { return m_video; }
     RPanelGeneralSetting *generalSettingWidget() const { return m_general; }
-    RPanelMeetingShareSetting *shareSettingWidget() const { return m_share; }
+    Zq::RDaveVOView::RPanelMeetingShareSetting *shareSettingWidget() const { return m_share; }
     int currentPage() const;
     Zq::RDaveVOView::SystemSettingGraphicButton *tabButton(eSettingPageType type) const;
     RTipDialog *tipDialog() const;
@@ -119,5 +120,5 @@ private:
     RPanelGeneralSetting *m_general = nullptr;
     SystemSettingAudioSetting *m_audio = nullptr;
     SystemSettingVideoSetting *m_video = nullptr;
-    RPanelMeetingShareSetting *m_share = nullptr;
+    Zq::RDaveVOView::RPanelMeetingShareSetting *m_share = nullptr;
 };

@@ -120,8 +120,7 @@ RRtcControl::~RRtcControl()
         Zq::RCriticalSectionScoped scope(m_lock);
         if (m_cache)
             m_cache->terminalTable()->clearItems();
-        master = m_masterCtrl;
-        m_masterCtrl = nullptr;
+        master = m_masterCtrl.exchange(nullptr);
         engine = m_engineCallback != nullptr;
     }
     // The engine goes first: once it is released no engine thread can call
@@ -164,8 +163,7 @@ RRazUvodaCache *RRtcControl::cache()
 
 RRtcMasterControl *RRtcControl::masterCtrl()
 {
-    Zq::RCriticalSectionScoped scope(m_lock);
-    return m_masterCtrl;
+    return m_masterCtrl.load();
 }
 
 Zq::RRtcEngineObserver *RRtcControl::engineCallback()

@@ -10,6 +10,7 @@
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcshared_export.h"
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -117,7 +118,11 @@ private:
     Zq::RCriticalSectionWrapper *const m_lock;
     Zq::RRtcEngineObserver *m_engineCallback ZQ_GUARDED_BY(m_lock) = nullptr;
     RRtcDataSignals *m_subject ZQ_GUARDED_BY(m_lock) = nullptr;
-    RRtcMasterControl *m_masterCtrl ZQ_GUARDED_BY(m_lock) = nullptr;
+    // Set once the constructor made it, cleared by the destructor. Read
+    // without the lock: the selection thread's layout push asks for it while
+    // holding its own lock, and the constructor holds this one while the
+    // master control makes that thread (a lock-order cycle otherwise).
+    std::atomic<RRtcMasterControl *> m_masterCtrl{nullptr};
     RRazUvodaCache *m_cache ZQ_GUARDED_BY(m_lock) = nullptr;
 };
 

@@ -3,8 +3,8 @@
 // weak-machine warning), reads its own settings, and switches its pages.
 #include "meetingui/settings/Acquen.h"
 #include "meetingui/settings/RPanelGeneralSetting.h"
-#include "meetingui/settings/RPanelMeetingShareSetting.h"
 #include "meetingui/settings/SystemSettingGraphicButton.h"
+#include "meetingui/sharing/component/RPanelMeetingShareSetting.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -103,12 +103,12 @@ TEST(SettingsDialogTest, ReadsItsSettings)
     {
         Acquen dialog;
         EXPECT_EQ(value(davevo(), "/Setting/proFiles"), QStringLiteral("2"));
-        EXPECT_EQ(dialog.shareSettingWidget()->profileBox()->currentText(),
+        EXPECT_EQ(dialog.shareSettingWidget()->comboBox()->currentText(),
                   QStringLiteral("H.264 High Profile"));
         EXPECT_EQ(dialog.readPollDuration(), 90);
         EXPECT_EQ(dialog.currentPage(), 0);
         // The sharing profile chosen is stored.
-        dialog.shareSettingWidget()->profileBox()->setCurrentIndex(1);
+        dialog.shareSettingWidget()->comboBox()->setCurrentIndex(1);
         EXPECT_EQ(value(davevo(), "/Setting/proFiles"), QStringLiteral("0"));
     }
     // Without the General tab the dialog opens on the audio page.

@@ -62,6 +62,11 @@ RShareComponent::~RShareComponent()
     delete m_tip;
     delete m_openFailure;
     delete m_noOutputDevice;
+    // Buttons no window took are this component's own.
+    if (m_btnShare && !m_btnShare->parent())
+        delete m_btnShare;
+    if (m_btnShareMore && !m_btnShareMore->parent())
+        delete m_btnShareMore;
     // The player's last signals may still name this component.
     if (m_player)
         m_player->disconnect(this);

@@ -1,22 +1,24 @@
 #pragma once
 
 #include "meetingui/mainwindow/IComponent.h"
+#include "meetingui/sharing/component/PelmarkShareLimitWgt.h"
 #include "meetingui/sharing/component/PlatformCaps.h"
 #include "meetingui/sharing/component/RApplyShareWidget.h"
+#include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RGraphicButton.h"
+#include "platform/guikit/RTipDialog.h"
 #include "qtcore/views/RIMeetingShareView.h"
+
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
 #include "mivarexwindow_export.h"
 
-class RGraphicButton;
 namespace Zq::RDaveVOView {
-class PelmarkShareLimitWgt;
 class RPlayShareMedia;
 } // namespace Zq::RDaveVOView
-class RTipDialog;
-class RConfirmBox;
 
 namespace Zq::RDaveVOView {
 
@@ -131,18 +133,21 @@ private:
     Zq::IWindowSource *const m_windows;
     const PlatformCaps m_caps;
     QWidget *m_parentWidget = nullptr;
-    RGraphicButton *m_btnShare = nullptr;
-    RGraphicButton *m_btnShareMore = nullptr;
+    // Widgets a parent may delete first (the window owns the buttons it
+    // places and the pop-ups made on it): guarded, so the component never
+    // deletes one twice.
+    QPointer<RGraphicButton> m_btnShare;
+    QPointer<RGraphicButton> m_btnShareMore;
     float m_ratio = 1.0f;
-    RApplyShareWidget *m_chooser = nullptr;
-    RTipDialog *m_tip = nullptr;
-    RConfirmBox *m_noOutputDevice = nullptr;
-    RConfirmBox *m_openFailure = nullptr;
+    QPointer<RApplyShareWidget> m_chooser;
+    QPointer<RTipDialog> m_tip;
+    QPointer<RConfirmBox> m_noOutputDevice;
+    QPointer<RConfirmBox> m_openFailure;
     QString m_mediaFile;
     MeetingFacts m_facts;
     MediaCheck m_mediaCheck;
     std::unique_ptr<RPlayShareMedia> m_player;
-    PelmarkShareLimitWgt *m_limit = nullptr;
+    QPointer<PelmarkShareLimitWgt> m_limit;
 };
 
 } // namespace Zq::RDaveVOView
