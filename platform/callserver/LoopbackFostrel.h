@@ -84,6 +84,14 @@ public:
     bool botSendIM(int32_t termid, const std::string &text, const std::vector<int32_t> &terms = {});
     // The chair role passes to this terminal (a simulated one or the own).
     void chairTransfer(int32_t termid);
+    // The MC's answers to the chair's participant commands, as it announces
+    // them to the room: a removed terminal leaves, a muted one is muted, an
+    // answered hand and all hands go down, the chair passes on.
+    void echoDelParticipants(const std::vector<int32_t> &terms);
+    void echoMute(int32_t termid, bool mute);
+    void echoMuteAll(bool mute);
+    void echoHandAnswer(int32_t handupterid);
+    void echoAllHandsDown();
     // The MC removes the own terminal with this reason.
     void kick(const std::string &reason, int32_t code);
     // Joins refused because no stack was started first.
