@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -43,6 +44,15 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     setObjectName(QStringLiteral("RPanelAttendeesManage"));
     setAttribute(Qt::WA_StyledBackground);
     resize(int(723 * m_ratio), int(490 * m_ratio));
+    // The meeting's dark look, until the skin's sheet is laid over it.
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, QColor(0x1e, 0x22, 0x26));
+    dark.setColor(QPalette::Base, QColor(0x24, 0x28, 0x2d));
+    dark.setColor(QPalette::Button, QColor(0x2b, 0x30, 0x36));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(0xe6, 0xe6, 0xe6));
+    setPalette(dark);
+    setAutoFillBackground(true);
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
@@ -228,6 +238,12 @@ void RPanelAttendeesManage::setAttendeeCount(int, int onlineCount, int allCount,
     m_tabs->setButtonText(eTab_Wait, tr("Waiting area(%1)").arg(m_waitCount));
 }
 
+void RPanelAttendeesManage::setWaitCount(int count)
+{
+    m_waitCount = count;
+    m_tabs->setButtonText(eTab_Wait, tr("Waiting area(%1)").arg(m_waitCount));
+}
+
 void RPanelAttendeesManage::setUserList(const std::list<rudvane::RUserInfo> &users, int selfId,
                                         int chairId, int focusId)
 {
@@ -241,10 +257,10 @@ void RPanelAttendeesManage::addOrUpdateAttendee(const rudvane::RUserInfo &user, 
     if (user.eGroupType == 1) {
         m_list->removeUser(user.userId);
         m_waitList->addOrUpdateWaitUser(user);
-        m_waitCount = m_waitList->model()->rowCount();
+        setWaitCount(m_waitList->model()->rowCount());
     } else {
         if (m_waitList->removeWaitUser(user.userId))
-            m_waitCount = m_waitList->model()->rowCount();
+            setWaitCount(m_waitList->model()->rowCount());
         m_list->addOrUpdateUser(user, selfId, chairId, focusId);
     }
     emit signal_getAttendeeCountByType(m_attendeeFilter);
@@ -271,7 +287,7 @@ void RPanelAttendeesManage::setAttendeeOffline(int userId)
 void RPanelAttendeesManage::setWaitList(const std::list<rudvane::RUserInfo> &users)
 {
     m_waitList->setWaitUserList(users);
-    m_waitCount = m_waitList->model()->rowCount();
+    setWaitCount(m_waitList->model()->rowCount());
     updateCheckAll();
     emit signal_getAttendeeCountByType(m_attendeeFilter);
 }
@@ -279,7 +295,7 @@ void RPanelAttendeesManage::setWaitList(const std::list<rudvane::RUserInfo> &use
 void RPanelAttendeesManage::removeWaitUser(int userId)
 {
     m_waitList->removeWaitUser(userId);
-    m_waitCount = m_waitList->model()->rowCount();
+    setWaitCount(m_waitList->model()->rowCount());
     updateCheckAll();
     emit signal_getAttendeeCountByType(m_attendeeFilter);
 }
@@ -401,7 +417,7 @@ void RPanelAttendeesManage::resetPanel()
     closeAttendeePopups();
     m_list->clearAll();
     m_waitList->setWaitUserList({});
-    m_waitCount = 0;
+    setWaitCount(0);
     slot_onCompleteOperation();
     showTip(QString());
 }

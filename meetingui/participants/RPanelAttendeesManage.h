@@ -161,6 +161,7 @@ private:
     void updateTabs();
     void updateBottomButtons();
     void updateCheckAll();
+    void setWaitCount(int count);
     void closeAttendeePopups();
     void confirmBatch(bool allow);
     RTipWidget *makeTip(const QString &object);
