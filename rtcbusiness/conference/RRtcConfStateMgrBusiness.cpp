@@ -1061,7 +1061,13 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::updateMaster(slothjson::
         if (engine()->MasterTransfer(m) != 0)
             return RMessageTool::make_code_response(req, RMessage::eRazUvoda,
                                                     "call sdk MasterTransfer error");
+        // The hand-over is taken at once; the room hears of it now, as the
+        // engine's later confirmation finds nothing changed and says nothing.
+        const std::uint32_t previous = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
         setMaster(m);
+        if (m != previous)
+            notfiyMsg(RTopic::kRoomStatesMaster,
+                      keyValue(c->selectSuidByTerminalId(m), c->selectSuidByTerminalId(previous)));
         checkmySelfRole();
         return RMessageTool::make_code_response(req, RMessage::eNoError, std::string());
     }

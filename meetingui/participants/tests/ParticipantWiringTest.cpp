@@ -206,7 +206,8 @@ TEST_F(ParticipantWiring, TheChairAnswersAHandMutesAndTheRowsFollow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return termOf(m_mc, 9002) == 0; }, 30000))
         << "the call server still has Bo";
 
-    // The chair goes to Ada: the call server is asked to hand it over.
+    // The chair goes to Ada: the call server hands it over and the rows
+    // follow.
     m_component.slot_showMoreMenu(9001);
     ASSERT_TRUE(menu->actions() & eAttendeeAction_SetAsMaster) << menu->actions();
     m_mc->clearCommands();
@@ -217,4 +218,6 @@ TEST_F(ParticipantWiring, TheChairAnswersAHandMutesAndTheRowsFollow)
             EXPECT_EQ(c.num("newchair"), ada);
         }
     }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return role(9001, ChairRole).toBool(); }, 30000));
+    EXPECT_FALSE(role(5001, ChairRole).toBool());
 }
