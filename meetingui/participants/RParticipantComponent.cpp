@@ -471,8 +471,19 @@ void RParticipantComponent::showTip(const std::string &text)
 
 void RParticipantComponent::setAttendeeCount(const int &count)
 {
-    if (m_button)
-        m_button->setPromptText(QString::number(count));
+    if (!m_button)
+        return;
+    int shown = count;
+    // A count the room does not know: the online rows are counted.
+    if (shown < 0) {
+        shown = 0;
+        if (m_panel)
+            for (int id : m_panel->participantList()->rowUserIds())
+                shown += m_panel->participantList()->findIndexByUserId(id).data(OnlineRole).toBool()
+                             ? 1
+                             : 0;
+    }
+    m_button->setPromptText(QString::number(shown));
 }
 
 void RParticipantComponent::updateMicState(zqview::eMicState state)
