@@ -403,14 +403,12 @@ int LoopbackFostrel::RspWhoHandUp(uint64_t confid, int32_t termid, int32_t handu
 {
     record({"RspWhoHandUp", confid, termid}, arg("handupterid", handupterid),
            arg("ispermission", ispermission));
-    echoHandAnswer(handupterid);
     return 0;
 }
 
 int LoopbackFostrel::PutAllHandDown(uint64_t confid, int32_t termid)
 {
     record({"PutAllHandDown", confid, termid});
-    echoAllHandsDown();
     return 0;
 }
 
@@ -486,7 +484,6 @@ int LoopbackFostrel::MasterTransfer(uint64_t confid, int32_t termid, int32_t new
                                     int32_t value)
 {
     record({"MasterTransfer", confid, termid}, arg("newchair", newchair), arg("value", value));
-    chairTransfer(newchair);
     return 0;
 }
 
@@ -509,7 +506,6 @@ int LoopbackFostrel::UnLockVideo(uint64_t confid, int32_t termid, int32_t unlock
 int LoopbackFostrel::MuteAudio(uint64_t confid, int32_t termid, int32_t stermid, int32_t sponsorid)
 {
     record({"MuteAudio", confid, termid}, arg("stermid", stermid), arg("sponsorid", sponsorid));
-    echoMute(stermid, true);
     return 0;
 }
 
@@ -517,7 +513,6 @@ int LoopbackFostrel::UnMuteAudio(uint64_t confid, int32_t termid, int32_t stermi
                                  int32_t sponsorid)
 {
     record({"UnMuteAudio", confid, termid}, arg("stermid", stermid), arg("sponsorid", sponsorid));
-    echoMute(stermid, false);
     return 0;
 }
 
@@ -573,7 +568,6 @@ int LoopbackFostrel::DelParticipants(uint64_t confid, int32_t termid, int32_t va
 {
     record({"DelParticipants", confid, termid}, arg("value", value), arg("terms", terms),
            arg("joincasconf", joincasconf));
-    echoDelParticipants(terms);
     return 0;
 }
 
@@ -792,7 +786,6 @@ int LoopbackFostrel::MuteAudioAllTerm(uint64_t confid, int32_t termid, int32_t i
                                       int32_t value)
 {
     record({"MuteAudioAllTerm", confid, termid}, arg("is_mute", is_mute), arg("value", value));
-    echoMuteAll(is_mute != 0);
     return 0;
 }
 

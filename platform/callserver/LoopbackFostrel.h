@@ -84,14 +84,6 @@ public:
     bool botSendIM(int32_t termid, const std::string &text, const std::vector<int32_t> &terms = {});
     // The chair role passes to this terminal (a simulated one or the own).
     void chairTransfer(int32_t termid);
-    // The MC's answers to the chair's participant commands, as it announces
-    // them to the room: a removed terminal leaves, a muted one is muted, an
-    // answered hand and all hands go down, the chair passes on.
-    void echoDelParticipants(const std::vector<int32_t> &terms);
-    void echoMute(int32_t termid, bool mute);
-    void echoMuteAll(bool mute);
-    void echoHandAnswer(int32_t handupterid);
-    void echoAllHandsDown();
     // The MC removes the own terminal with this reason.
     void kick(const std::string &reason, int32_t code);
     // Joins refused because no stack was started first.
@@ -294,6 +286,11 @@ private:
     void echoForceMute(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoConfMode(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoFilterNoVideo(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    // The chair's participant commands as the room hears them: a removed
+    // terminal leaves, an answered hand and all hands go down.
+    void echoDelParticipants(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoHandAnswer(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoAllHandsDown(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoChangeTermName(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoCloseCamera(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
 

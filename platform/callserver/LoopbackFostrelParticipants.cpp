@@ -1,54 +1,56 @@
 // The loopback MC's echoes of the chair's participant commands: what the
-// room hears once the MC has carried a command out. Each is announced from
-// the event thread, never from inside the command.
+// room hears once the MC has carried a command out, announced from the
+// event thread after the command.
 #include "platform/callserver/LoopbackFostrel.h"
+#include "platform/mediasdk/EmvarinLoopback.h"
+
+#include <sstream>
 
 namespace IFOSTREL {
 
-void LoopbackFostrel::echoDelParticipants(const std::vector<int32_t> &terms)
+void LoopbackFostrel::echoDelParticipants(const Command &c, Answers &out)
 {
-    for (int32_t termid : terms)
-        removeBot(termid);
-}
-
-void LoopbackFostrel::echoMute(int32_t termid, bool mute)
-{
-    botMute(termid, mute);
-}
-
-void LoopbackFostrel::echoMuteAll(bool mute)
-{
-    std::vector<int32_t> terms;
-    {
-        Zq::RMutexLocker lock(mutex_);
-        for (const auto &bot : bots_)
-            terms.push_back(bot.first);
+    const uint64_t confid = confid_;
+    std::istringstream in(c.str("terms[]"));
+    for (int32_t termid; in >> termid;) {
+        // Only a simulated terminal leaves; the own one is not removed here.
+        if (!bots_.erase(termid))
+            continue;
+        if (sceneCameras_.erase(termid))
+            emvarin::stopPeerCamera(termid);
+        if (!inRoom_)
+            continue;
+        out.push_back([confid, termid](IFostrelInfoSink &s) {
+            ReasonInfo r;
+            r.errorcode = 0;
+            r.reason = "dropped";
+            s.OnIndTerLeaveConf(confid, termid, termid, r);
+        });
     }
-    for (int32_t termid : terms)
-        botMute(termid, mute);
 }
 
-void LoopbackFostrel::echoHandAnswer(int32_t handupterid)
+void LoopbackFostrel::echoHandAnswer(const Command &c, Answers &out)
 {
-    // Allowed or refused, the hand is answered and goes down.
-    botHandUp(handupterid, false);
+    // Allowed or refused, the answered hand goes down.
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    const int32_t termid = static_cast<int32_t>(c.num("handupterid"));
+    auto bot = bots_.find(termid);
+    if (bot == bots_.end())
+        return;
+    bot->second.ishandup = false;
+    out.push_back([confid, own, termid](IFostrelInfoSink &s) {
+        s.OnIndNotifyTerHandUp(confid, own, termid, false);
+    });
 }
 
-void LoopbackFostrel::echoAllHandsDown()
+void LoopbackFostrel::echoAllHandsDown(const Command &, Answers &out)
 {
-    uint64_t confid = 0;
-    int32_t own = 0;
-    bool announce = false;
-    {
-        Zq::RMutexLocker lock(mutex_);
-        for (auto &bot : bots_)
-            bot.second.ishandup = false;
-        confid = confid_;
-        own = ownTermId_;
-        announce = inRoom_;
-    }
-    if (announce)
-        post([confid, own](IFostrelInfoSink &s) { s.OnIndTerPutAllHandDown(confid, own); });
+    const uint64_t confid = confid_;
+    const int32_t own = ownTermId_;
+    for (auto &bot : bots_)
+        bot.second.ishandup = false;
+    out.push_back([confid, own](IFostrelInfoSink &s) { s.OnIndTerPutAllHandDown(confid, own); });
 }
 
 } // namespace IFOSTREL
