@@ -355,7 +355,7 @@ TEST(EngineCommands, EachJobSendsItsCommandWithItsValues)
          [](Meeting &m) { return new ZQJobUserPutAllHandDown(m.wc); },
          "PutAllHandDown",
          {},
-         {}},
+         {"room.OnIndTerPutAllHandDown()"}},
         {"layout asked",
          [](Meeting &m) {
              auto *j = new ZQJobUserReqLayoutInfo(m.wc);
@@ -375,7 +375,7 @@ TEST(EngineCommands, EachJobSendsItsCommandWithItsValues)
          },
          "RspWhoHandUp",
          {{"handupterid", "2"}, {"ispermission", "1"}},
-         {}},
+         {"room.OnTermHandUp(2,false)"}},
         {"running status",
          [](Meeting &m) {
              auto *j = posted<ZQJobUserRunningStatusNotify>(m);
@@ -386,16 +386,6 @@ TEST(EngineCommands, EachJobSendsItsCommandWithItsValues)
          },
          "RunningStatusNotify",
          {{"status_id", "1"}, {"status_sub_id", "2"}, {"status", "busy"}},
-         {}},
-        {"participant removed",
-         [](Meeting &m) {
-             auto *j = new ZQJobUserDelParticipants(m.wc);
-             j->terms = {2};
-             j->joincasconf = 1;
-             return j;
-         },
-         "DelParticipants",
-         {{"terms[]", "2"}, {"joincasconf", "1"}},
          {}},
         {"co-hosts set",
          [](Meeting &m) {
@@ -459,6 +449,17 @@ TEST(EngineCommands, EachJobSendsItsCommandWithItsValues)
          "RspSendDualVideoProxy",
          {{"avterid", "2"}, {"isok", "1"}, {"text", "ok"}},
          {}},
+        // Last: the MC removes the peer, for every row after it as well.
+        {"participant removed",
+         [](Meeting &m) {
+             auto *j = new ZQJobUserDelParticipants(m.wc);
+             j->terms = {2};
+             j->joincasconf = 1;
+             return j;
+         },
+         "DelParticipants",
+         {{"terms[]", "2"}, {"joincasconf", "1"}},
+         {"conf.onUserLeaveIndication(6001,0)", "room.OnTermLeave(2,0)"}},
     };
     Meeting m;
     ASSERT_TRUE(m.ready());

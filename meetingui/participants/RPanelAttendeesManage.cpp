@@ -1,18 +1,22 @@
 #include "meetingui/participants/RPanelAttendeesManage.h"
 
+#include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RWaitListWidget.h"
 #include "meetingui/participants/RparticipantListWidget.h"
 #include "platform/guikit/GIRLineEdit.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RHorizontalButtonGroup.h"
+#include "platform/guikit/RInputDialog.h"
 #include "platform/guikit/RTipWidget.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -40,6 +44,15 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
     setObjectName(QStringLiteral("RPanelAttendeesManage"));
     setAttribute(Qt::WA_StyledBackground);
     resize(int(723 * m_ratio), int(490 * m_ratio));
+    // The meeting's dark look, until the skin's sheet is laid over it.
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, QColor(0x1e, 0x22, 0x26));
+    dark.setColor(QPalette::Base, QColor(0x24, 0x28, 0x2d));
+    dark.setColor(QPalette::Button, QColor(0x2b, 0x30, 0x36));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(0xe6, 0xe6, 0xe6));
+    setPalette(dark);
+    setAutoFillBackground(true);
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
@@ -160,6 +173,7 @@ RPanelAttendeesManage::~RPanelAttendeesManage()
     delete m_handBox;
     delete m_forceConfirm;
     delete m_batchConfirm;
+    delete m_menu;
 }
 
 bool RPanelAttendeesManage::mayControl()
@@ -224,6 +238,12 @@ void RPanelAttendeesManage::setAttendeeCount(int, int onlineCount, int allCount,
     m_tabs->setButtonText(eTab_Wait, tr("Waiting area(%1)").arg(m_waitCount));
 }
 
+void RPanelAttendeesManage::setWaitCount(int count)
+{
+    m_waitCount = count;
+    m_tabs->setButtonText(eTab_Wait, tr("Waiting area(%1)").arg(m_waitCount));
+}
+
 void RPanelAttendeesManage::setUserList(const std::list<rudvane::RUserInfo> &users, int selfId,
                                         int chairId, int focusId)
 {
@@ -237,10 +257,10 @@ void RPanelAttendeesManage::addOrUpdateAttendee(const rudvane::RUserInfo &user, 
     if (user.eGroupType == 1) {
         m_list->removeUser(user.userId);
         m_waitList->addOrUpdateWaitUser(user);
-        m_waitCount = m_waitList->model()->rowCount();
+        setWaitCount(m_waitList->model()->rowCount());
     } else {
         if (m_waitList->removeWaitUser(user.userId))
-            m_waitCount = m_waitList->model()->rowCount();
+            setWaitCount(m_waitList->model()->rowCount());
         m_list->addOrUpdateUser(user, selfId, chairId, focusId);
     }
     emit signal_getAttendeeCountByType(m_attendeeFilter);
@@ -248,6 +268,8 @@ void RPanelAttendeesManage::addOrUpdateAttendee(const rudvane::RUserInfo &user, 
 
 void RPanelAttendeesManage::removeAttendee(int userId)
 {
+    if (userId == m_moreUser)
+        closeAttendeePopups();
     m_list->removeUser(userId);
     clearHandUpRequest(userId);
     emit signal_getAttendeeCountByType(m_attendeeFilter);
@@ -265,7 +287,7 @@ void RPanelAttendeesManage::setAttendeeOffline(int userId)
 void RPanelAttendeesManage::setWaitList(const std::list<rudvane::RUserInfo> &users)
 {
     m_waitList->setWaitUserList(users);
-    m_waitCount = m_waitList->model()->rowCount();
+    setWaitCount(m_waitList->model()->rowCount());
     updateCheckAll();
     emit signal_getAttendeeCountByType(m_attendeeFilter);
 }
@@ -273,7 +295,7 @@ void RPanelAttendeesManage::setWaitList(const std::list<rudvane::RUserInfo> &use
 void RPanelAttendeesManage::removeWaitUser(int userId)
 {
     m_waitList->removeWaitUser(userId);
-    m_waitCount = m_waitList->model()->rowCount();
+    setWaitCount(m_waitList->model()->rowCount());
     updateCheckAll();
     emit signal_getAttendeeCountByType(m_attendeeFilter);
 }
@@ -395,7 +417,7 @@ void RPanelAttendeesManage::resetPanel()
     closeAttendeePopups();
     m_list->clearAll();
     m_waitList->setWaitUserList({});
-    m_waitCount = 0;
+    setWaitCount(0);
     slot_onCompleteOperation();
     showTip(QString());
 }
@@ -404,6 +426,106 @@ void RPanelAttendeesManage::closeAttendeePopups()
 {
     if (m_filterMenu)
         m_filterMenu->hide();
+    if (m_menu && m_menu->isVisible())
+        m_menu->hide();
+}
+
+void RPanelAttendeesManage::popupAttendeeMenu(int flags, int userId)
+{
+    if (!flags)
+        return;
+    if (!m_menu) {
+        m_menu = new RPanelAttendeeMenu(nullptr, m_ratio);
+        connect(m_menu, &RPanelAttendeeMenu::signal_actionTriggered, this,
+                &RPanelAttendeesManage::slot_onAttendeeAction);
+        connect(m_menu, &RPanelAttendeeMenu::signal_hidden, this, [this] {
+            m_list->slot_wgthide();
+            emit signal_appendExcludedWin(m_menu->winId(), false);
+        });
+    }
+    m_moreUser = userId;
+    m_menu->setActions(flags);
+    m_menu->move(mapToGlobal(QPoint(width(), 0)).x(), QCursor::pos().y());
+    m_menu->show();
+    m_menu->raise();
+    emit signal_appendExcludedWin(m_menu->winId(), true);
+}
+
+void RPanelAttendeesManage::slot_onAttendeeAction(int action)
+{
+    const int id = m_moreUser;
+    m_moreUser = -1;
+    // The user's row may have gone while the menu was open: then nobody is
+    // acted on.
+    const QModelIndex row = m_list->findIndexByUserId(id);
+    if (!row.isValid())
+        return;
+    const bool self = id == m_conf.iUserId;
+    if (action == eAttendeeAction_ChangeName) {
+        if (!self)
+            return;
+        if (!m_renameDialog) {
+            m_renameDialog = new RInputDialog(this);
+            m_renameDialog->setObjectName(QStringLiteral("renameDialog"));
+            m_renameDialog->setTitleText(tr("Rename"));
+            m_renameDialog->setokBtnText(tr("OK"));
+            connect(m_renameDialog, &RInputDialog::okButtonClicked, this,
+                    &RPanelAttendeesManage::slot_onRename);
+        }
+        m_renameDialog->setText(row.data(Qt::DisplayRole).toString());
+        m_renameDialog->show();
+        emit signal_appendExcludedWin(m_renameDialog->winId(), true);
+        return;
+    }
+    if (action == eAttendeeAction_SelectVideo || action == eAttendeeAction_CancelSelectVideo) {
+        emit signal_SelectUserVideo(id, action == eAttendeeAction_SelectVideo);
+        return;
+    }
+    // Everything else acts on somebody else and needs the role now.
+    if (!mayControl())
+        return;
+    switch (action) {
+    case eAttendeeAction_SetAsMaster:
+        emit signal_transferChairTo(id);
+        break;
+    case eAttendeeAction_Drop:
+        emit signal_dropUser(id, false);
+        break;
+    case eAttendeeAction_DropAudience:
+        emit signal_dropUser(id, true);
+        break;
+    case eAttendeeAction_AddWait:
+        emit signal_moveUserToCallWait(id);
+        break;
+    case eAttendeeAction_SetCoHost:
+        emit signal_setCoHost(1, id);
+        break;
+    case eAttendeeAction_CancelCoHost:
+        emit signal_setCoHost(2, id);
+        break;
+    case eAttendeeAction_SetFocus:
+    case eAttendeeAction_CancelFocus:
+        emit signal_LockFocusVideo(id, action == eAttendeeAction_SetFocus);
+        break;
+    case eAttendeeAction_RefuseApplySpeech:
+        emit signal_replyHandup(id, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void RPanelAttendeesManage::slot_onRename()
+{
+    const QString name = m_renameDialog->text().trimmed();
+    // An empty name is no name: the dialog stays for another.
+    if (name.isEmpty()) {
+        showTip(tr("The name cannot be empty"));
+        return;
+    }
+    m_renameDialog->hide();
+    emit signal_appendExcludedWin(m_renameDialog->winId(), false);
+    emit signal_Rename(name);
 }
 
 void RPanelAttendeesManage::slot_onAllMute()
@@ -496,6 +618,7 @@ void RPanelAttendeesManage::slot_onAttendeeButton(int userId, eAttendeeButton bu
                                      button == Btn_Mute ? zqview::Mic_Mute : zqview::Mic_Unmute);
         break;
     case Btn_More:
+        closeAttendeePopups();
         emit signal_showMoreMenu(userId);
         break;
     default:

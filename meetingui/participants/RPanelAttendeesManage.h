@@ -23,10 +23,12 @@ class QCheckBox;
 class QStackedWidget;
 class RConfirmBox;
 class RHorizontalButtonGroup;
+class RInputDialog;
 class RTipWidget;
 
 namespace Zq::RDaveVOView {
 
+class RPanelAttendeeMenu;
 class RparticipantListWidget;
 class RWaitListWidget;
 
@@ -86,6 +88,12 @@ public:
     void putAllHandsDown();
     void showTip(const QString &text);
     void resetPanel();
+    // The action menu of one user, by id: the id is kept while the menu is
+    // open and the row looked up again when an action is chosen.
+    void popupAttendeeMenu(int flags, int userId);
+    RPanelAttendeeMenu *attendeeMenu() const { return m_menu; }
+    int moreMenuUser() const { return m_moreUser; }
+    RInputDialog *renameDialog() const { return m_renameDialog; }
 
     RparticipantListWidget *participantList() const { return m_list; }
     RWaitListWidget *waitList() const { return m_waitList; }
@@ -116,6 +124,8 @@ public Q_SLOTS:
     void slot_onSelectMenuTriggered(int index);
     void slot_onAttendeeButton(int userId, Zq::RDaveVOView::eAttendeeButton button);
     void slot_waititemBtnClicked(Zq::RDaveVOView::eAttendeeButton button, QModelIndex index);
+    void slot_onAttendeeAction(int action);
+    void slot_onRename();
 
 Q_SIGNALS:
     void signal_changeAudioState(int suid, zqview::eMicState state);
@@ -133,6 +143,14 @@ Q_SIGNALS:
     void signal_getConfState(bool &bMaster, bool &bHaveFouse, bool &bHaveShare, bool &bChairMode,
                              bool &bRollaCall);
     void signal_showMoreMenu(int userId);
+    void signal_transferChairTo(int userId);
+    void signal_dropUser(int userId, bool toAudience);
+    void signal_moveUserToCallWait(int userId);
+    // 1 make co-host, 2 withdraw.
+    void signal_setCoHost(int operation, int userId);
+    void signal_Rename(const QString &name);
+    void signal_LockFocusVideo(int userId, bool lock);
+    void signal_SelectUserVideo(int userId, bool select);
     void signal_appendExcludedWin(WId window, bool show);
 
 protected:
@@ -143,6 +161,7 @@ private:
     void updateTabs();
     void updateBottomButtons();
     void updateCheckAll();
+    void setWaitCount(int count);
     void closeAttendeePopups();
     void confirmBatch(bool allow);
     RTipWidget *makeTip(const QString &object);
@@ -170,6 +189,9 @@ private:
     RConfirmBox *m_handBox = nullptr;
     RTipWidget *m_forceConfirm = nullptr;
     RTipWidget *m_batchConfirm = nullptr;
+    RPanelAttendeeMenu *m_menu = nullptr;
+    RInputDialog *m_renameDialog = nullptr;
+    int m_moreUser = -1;
     bool m_batchAllow = false;
     std::list<int> m_selection;
     int m_handUser = 0;

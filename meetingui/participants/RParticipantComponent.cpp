@@ -1,5 +1,6 @@
 #include "meetingui/participants/RParticipantComponent.h"
 
+#include "meetingui/participants/RAttendeeMenuRules.h"
 #include "meetingui/participants/RWaitListWidget.h"
 #include "meetingui/participants/RparticipantListWidget.h"
 #include "platform/guikit/RGraphicPromptButton.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QListView>
+#include <QStandardItemModel>
 
 namespace Zq::RDaveVOView {
 
@@ -127,8 +129,91 @@ RPanelAttendeesManage *RParticipantComponent::panel()
             [this](WId window, bool show) {
                 signal_excludedWindowListChanged(reinterpret_cast<HWND>(window), show);
             });
+    connect(p, &RPanelAttendeesManage::signal_showMoreMenu, this,
+            &RParticipantComponent::slot_showMoreMenu);
+    connect(p, &RPanelAttendeesManage::signal_transferChairTo, this,
+            [this](int id) { signal_transferMasterTo(id); });
+    connect(p, &RPanelAttendeesManage::signal_dropUser, this,
+            [this](int id, bool toAudience) { signal_dropUser(id, toAudience); });
+    connect(p, &RPanelAttendeesManage::signal_moveUserToCallWait, this,
+            [this](int id) { signal_moveUserToCallWait(id); });
+    connect(p, &RPanelAttendeesManage::signal_setCoHost, this, [this](int op, int id) {
+        signal_setCoHost(static_cast<rudvane::eRCoHostCtrlOp>(op),
+                         static_cast<unsigned long long>(id));
+    });
+    connect(p, &RPanelAttendeesManage::signal_Rename, this,
+            [this](const QString &name) { signal_Rename(name.toStdString()); });
+    connect(p, &RPanelAttendeesManage::signal_LockFocusVideo, this, [this](int id, bool lock) {
+        std::list<int> streams;
+        signal_getStreamInfo(id, streams);
+        if (streams.empty())
+            streams.push_back(-1);
+        rudvane::RUserVideoInfo video;
+        video.userid = id;
+        video.streamids = streams;
+        video.videoType = 1;
+        signal_setLockFocusVideo(video, lock);
+    });
+    connect(p, &RPanelAttendeesManage::signal_SelectUserVideo, this, [this](int id, bool select) {
+        signal_selectUserVideo(static_cast<unsigned long long>(id), 0, select);
+    });
     refreshConfState();
     return m_panel;
+}
+
+void RParticipantComponent::slot_showMoreMenu(int userId)
+{
+    RPanelAttendeesManage *p = panel();
+    const QModelIndex index = p->participantList()->findIndexByUserId(userId);
+    if (!index.isValid())
+        return;
+    RAttendeeMenuRules::Row row;
+    row.userId = userId;
+    row.online = index.data(OnlineRole).toBool();
+    row.cameraOn = index.data(VideoStateRole).toInt() == 1;
+    row.handUp = index.data(HandUpRole).toBool();
+    row.special = index.data(SpecialTerminalRole).toInt() == 1;
+    row.terminalType = index.data(TerminalTypeRole).toInt();
+    row.focus = index.data(FocusVideoRole).toBool();
+    row.videoPower = index.data(VideoPowerRole).toInt();
+    row.videoControl = index.data(VideoControlStateRole).toInt();
+    row.coHost = index.data(CoHostRole).toBool();
+
+    RAttendeeMenuRules::Meeting m;
+    m.localUserId = localUserId();
+    signal_getRollCallState(m.rollCall);
+    signal_getIsShareing(m.sharing);
+    rudvane::RRoomDetailInfo detail = m_roomDetail;
+    signal_getRoomDetailInfo(detail);
+    m.forceMute = detail.isForceMute;
+    m.conferenceMode = detail.roomMode;
+    m.chairUserId = detail.chairSuid;
+    for (int id : p->participantList()->rowUserIds())
+        if (p->participantList()->findIndexByUserId(id).data(FocusVideoRole).toBool())
+            m.focusSet = true;
+    m.localIsChair = askIsChair();
+    m.localIsCoHost = !m.localIsChair && chairOrCoHost();
+    if (row.online) {
+        std::list<rudvane::RUserInfo> online;
+        signal_getOnlineUserList(online);
+        // Without the room's list the rows are the online users.
+        m.onlineListEmpty = online.empty() && p->participantList()->model()->rowCount() == 0;
+        rudvane::RRoomInfo info = m_roomInfo;
+        signal_getRoomInfo(info);
+        m.roomType = info.roomType;
+        m.waitArea = info.isWaitArea;
+        signal_getSelectUserId(m.selectedUserId);
+    }
+    if (m.localIsCoHost) {
+        rudvane::RUserInfo record;
+        record.userId = userId;
+        signal_getUserInfo(record);
+        m.rowUserIsCoHost = row.coHost;
+    }
+    if (row.userId == m.localUserId)
+        signal_getIsSupPTZ(m.localCameraPtz);
+    const int flags = RAttendeeMenuRules::actionsFor(row, m);
+    p->popupAttendeeMenu(flags, userId);
 }
 
 void RParticipantComponent::refreshConfState()
@@ -386,8 +471,19 @@ void RParticipantComponent::showTip(const std::string &text)
 
 void RParticipantComponent::setAttendeeCount(const int &count)
 {
-    if (m_button)
-        m_button->setPromptText(QString::number(count));
+    if (!m_button)
+        return;
+    int shown = count;
+    // A count the room does not know: the online rows are counted.
+    if (shown < 0) {
+        shown = 0;
+        if (m_panel)
+            for (int id : m_panel->participantList()->rowUserIds())
+                shown += m_panel->participantList()->findIndexByUserId(id).data(OnlineRole).toBool()
+                             ? 1
+                             : 0;
+    }
+    m_button->setPromptText(QString::number(shown));
 }
 
 void RParticipantComponent::updateMicState(zqview::eMicState state)

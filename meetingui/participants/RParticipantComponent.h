@@ -94,6 +94,9 @@ public:
     void onUserVideoControlConfirm(unsigned long long, rudvane::eRVideoCtrlOp) override {}
     void changeMeetSkin() override {}
 
+    // Decides the action menu of one row and has the panel show it.
+    void slot_showMoreMenu(int userId);
+
 private Q_SLOTS:
     void slot_showAttendeesWidget();
 

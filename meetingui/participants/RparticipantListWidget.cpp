@@ -70,11 +70,13 @@ QStandardItem *RparticipantListWidget::itemOf(int userId) const
 
 QStandardItem *RparticipantListWidget::lastClickedItem() const
 {
+    const_cast<RparticipantListWidget *>(this)->flushRelayout();
     return m_lastClickedUserId ? itemOf(m_lastClickedUserId) : nullptr;
 }
 
 QList<int> RparticipantListWidget::rowUserIds() const
 {
+    const_cast<RparticipantListWidget *>(this)->flushRelayout();
     QList<int> ids;
     for (int row = 0; row < m_model->rowCount(); ++row)
         ids << m_model->index(row, 0).data(UserIdRole).toInt();
@@ -83,6 +85,7 @@ QList<int> RparticipantListWidget::rowUserIds() const
 
 QList<int> RparticipantListWidget::visibleUserIds() const
 {
+    const_cast<RparticipantListWidget *>(this)->flushRelayout();
     QList<int> ids;
     for (int row = 0; row < m_model->rowCount(); ++row)
         if (!m_listView->isRowHidden(row))
@@ -153,7 +156,7 @@ void RparticipantListWidget::addOrUpdateUser(const rudvane::RUserInfo &user, int
     } else {
         fillItem(item, known, selfId, chairId, focusId, 0);
     }
-    applyFilter();
+    scheduleRelayout();
 }
 
 bool RparticipantListWidget::removeUser(int userId)
@@ -373,7 +376,9 @@ void RparticipantListWidget::setSearchText(const QString &text)
     if (text == m_searchText)
         return;
     m_searchText = text;
-    applyFilter();
+    // The order does not depend on the search: only the shown rows change.
+    flushRelayout();
+    applyHidden();
 }
 
 void RparticipantListWidget::setFilterType(int type)
@@ -381,7 +386,8 @@ void RparticipantListWidget::setFilterType(int type)
     if (type == m_filterType)
         return;
     m_filterType = type;
-    applyFilter();
+    flushRelayout();
+    applyHidden();
 }
 
 void RparticipantListWidget::refreshHandUpFilter()
@@ -435,15 +441,40 @@ void RparticipantListWidget::applyFilter()
 {
     // Rows are ordered first: the view's hidden flags belong to row
     // numbers, not to items, so they are set once the rows stand still.
+    m_relayoutPending = false;
     sortRows();
     pinRows();
+    applyHidden();
+}
+
+void RparticipantListWidget::applyHidden()
+{
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QModelIndex index = m_model->index(row, 0);
-        m_listView->setRowHidden(
-            row, !rowMatches(m_filterType, m_searchText, index.data(Qt::DisplayRole).toString(),
-                             index.data(OnlineRole).toBool(), index.data(HandUpRole).toBool()));
+        const bool hide =
+            !rowMatches(m_filterType, m_searchText, index.data(Qt::DisplayRole).toString(),
+                        index.data(OnlineRole).toBool(), index.data(HandUpRole).toBool());
+        // Only a change is told to the view: each one costs it a relayout.
+        if (m_listView->isRowHidden(row) != hide)
+            m_listView->setRowHidden(row, hide);
     }
     repaint();
+}
+
+void RparticipantListWidget::scheduleRelayout()
+{
+    // Joins come in bursts: the order and the filter are worked out once for
+    // all of them, on the next turn of the event loop or when someone looks.
+    if (m_relayoutPending)
+        return;
+    m_relayoutPending = true;
+    QMetaObject::invokeMethod(this, &RparticipantListWidget::flushRelayout, Qt::QueuedConnection);
+}
+
+void RparticipantListWidget::flushRelayout()
+{
+    if (m_relayoutPending)
+        applyFilter();
 }
 
 void RparticipantListWidget::sortRows()

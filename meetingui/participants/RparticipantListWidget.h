@@ -87,7 +87,13 @@ public:
     QStandardItem *lastClickedItem() const;
 
     QModelIndex findIndexByUserId(int userId) const;
-    QStandardItemModel *model() const { return m_model; }
+    // The rows as they stand, in their order (a burst of joins is laid out
+    // first).
+    QStandardItemModel *model() const
+    {
+        const_cast<RparticipantListWidget *>(this)->flushRelayout();
+        return m_model;
+    }
     QListView *listView() const { return m_listView; }
     RparticipantDelegate *delegate() const { return m_delegate; }
     // The user ids of the rows from the top, and of the rows shown.
@@ -124,6 +130,9 @@ private:
     void sortRows();
     void pinRows();
     void applyFilter();
+    void applyHidden();
+    void scheduleRelayout();
+    void flushRelayout();
     void repaint();
     void resetSpeakerRow(int userId);
 
@@ -138,6 +147,7 @@ private:
     int m_speakerId = -1;
     int m_runCounter = 0;
     bool m_sortByOnline = false;
+    bool m_relayoutPending = false;
     QMap<int, int> m_videoControl;
 };
 

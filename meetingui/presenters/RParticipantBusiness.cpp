@@ -289,7 +289,10 @@ void RParticipantBusiness::setAttendeeCount()
         return;
     const int online = control->getUserListCount(listKind(kOnlineUsers));
     rtraceLog(2, "RParticipantBusiness::setAttendeeCount attendeeCount {0}", online);
-    const int count = online + control->getAudientListCount(listKind(kOnlineUsers));
+    // A count the room does not know (negative) is passed on as unknown, not
+    // added up into a wrong figure; an unknown audience adds nobody.
+    const int audience = control->getAudientListCount(listKind(kOnlineUsers));
+    const int count = online < 0 ? -1 : online + (audience < 0 ? 0 : audience);
     if (m_param->shareControlView)
         m_param->shareControlView->setAttendeeCount(count);
     if (view())

@@ -40,7 +40,8 @@ public:
     // room); the clipboard the link goes to is the application's.
     void setInviteTextSource(std::function<std::string()> text) { m_inviteText = std::move(text); }
 
-    // The attendee count: online participants and audience members.
+    // The attendee count: online participants and audience members; -1 when
+    // the room does not know how many are online.
     void setAttendeeCount();
     // The text of the meeting link put on the clipboard.
     QString meetingLinkText() const;

@@ -286,6 +286,11 @@ private:
     void echoForceMute(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoConfMode(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoFilterNoVideo(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    // The chair's participant commands as the room hears them: a removed
+    // terminal leaves, an answered hand and all hands go down.
+    void echoDelParticipants(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoHandAnswer(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoAllHandsDown(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoChangeTermName(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoCloseCamera(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
 

@@ -35,6 +35,9 @@ const std::map<std::string, LoopbackFostrel::Row> &LoopbackFostrel::script()
         {"ChangeFilterNoVideo", &LoopbackFostrel::echoFilterNoVideo},
         {"ChangeTermName", &LoopbackFostrel::echoChangeTermName},
         {"IndCloseCamera", &LoopbackFostrel::echoCloseCamera},
+        {"DelParticipants", &LoopbackFostrel::echoDelParticipants},
+        {"RspWhoHandUp", &LoopbackFostrel::echoHandAnswer},
+        {"PutAllHandDown", &LoopbackFostrel::echoAllHandsDown},
     };
     return rows;
 }

@@ -916,7 +916,13 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::dropTerminal(slothjson::
     if (!chairOrCoHost() || (body.kvalue == 1 && body.vvalue == own))
         return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 5, "notmaster",
                                                  std::string());
-    if (engine()->DropTerm({body.vvalue}, body.kvalue) != 0)
+    // The request names a user; the engine drops terminals. A user the
+    // conference does not know is nobody to drop.
+    const auto termId = c->selectTermIdBySuid(static_cast<std::uint32_t>(body.vvalue));
+    if (termId == 0)
+        return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 4, "ter_id<=0",
+                                                 std::string());
+    if (engine()->DropTerm({static_cast<int>(termId)}, body.kvalue) != 0)
         return RMessageTool::make_error_response(req, RMessage::eRtcEngine, 1, "DropTerm",
                                                  std::string());
     return RMessageTool::make_code_response(req, RMessage::eNoError, std::string());
@@ -1055,7 +1061,13 @@ slothjson::RMessageResponse_t RRtcConfStateMgrBusiness::updateMaster(slothjson::
         if (engine()->MasterTransfer(m) != 0)
             return RMessageTool::make_code_response(req, RMessage::eRazUvoda,
                                                     "call sdk MasterTransfer error");
+        // The hand-over is taken at once; the room hears of it now, as the
+        // engine's later confirmation finds nothing changed and says nothing.
+        const std::uint32_t previous = c->selectConfTermIdByType(Zq::eTerminalType_Chair);
         setMaster(m);
+        if (m != previous)
+            notfiyMsg(RTopic::kRoomStatesMaster,
+                      keyValue(c->selectSuidByTerminalId(m), c->selectSuidByTerminalId(previous)));
         checkmySelfRole();
         return RMessageTool::make_code_response(req, RMessage::eNoError, std::string());
     }

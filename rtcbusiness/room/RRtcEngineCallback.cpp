@@ -268,8 +268,9 @@ void RRtcEngineCallback::OnMasterTransfer(int newMasterId)
 {
     if (newMasterId < 1)
         return;
-    if (m_control)
-        m_control->updateIsJoinMeetReqConfState(false);
+    if (!m_control)
+        return;
+    m_control->updateIsJoinMeetReqConfState(false);
     ZQ::IZentrolConferenceControl *ctrl = ZQ::ZQSdk::instance()->ConferenceControlInterface();
     VimoroRtc::ZQConferenceCtrlReqLayoutInfo layout;
     layout.layouttype = 1;
@@ -278,7 +279,11 @@ void RRtcEngineCallback::OnMasterTransfer(int newMasterId)
     ctrl->ReqZQConfStatus(0);
     slothjson::RSingleValue_int_t body;
     body.value = newMasterId;
-    post(kTerminals, "conferences:id:index:master", 1, encoded(body));
+    // The engine's report of the new chair, not the user's request to hand
+    // the chair over (which would send the transfer again, and again).
+    const slothjson::RMessageHeader_t header = RMessageTool::make_msg_header(
+        kTerminals, "conferences:id:index:master", "razuvoda", "rtcengine", 0, 1);
+    m_control->handleEngineRMessage(RMessageTool::make_msg(header, encoded(body)));
 }
 
 void RRtcEngineCallback::onRtcEngineMessage(const slothjson::RMessage_t &msg)

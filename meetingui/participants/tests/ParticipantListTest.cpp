@@ -98,6 +98,23 @@ TEST(ParticipantList, RowChangesKeepThePins)
     EXPECT_EQ(list.rowUserIds().size(), 4);
 }
 
+TEST(ParticipantList, ABurstOfJoinsIsLaidOutOnTheNextTurn)
+{
+    RparticipantListWidget list;
+    for (const rudvane::RUserInfo &u : roster())
+        list.addOrUpdateUser(u, 1, 0, 0);
+    // The view's own model, read without asking the list: the order and the
+    // filter arrive with the event loop.
+    QAbstractItemModel *shown = list.listView()->model();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return shown->index(0, 0).data(UserIdRole).toInt() == 1; }, 30000));
+    EXPECT_EQ(shown->index(1, 0).data(UserIdRole).toInt(), 3) << "the special row next";
+    // Until a whole list has come the rows sort by name (descending).
+    EXPECT_EQ(list.rowUserIds(), (QList<int>{1, 3, 5, 4, 2}));
+    EXPECT_TRUE(list.listView()->isRowHidden(2)) << "the offline row is filtered out";
+    EXPECT_EQ(list.visibleUserIds(), (QList<int>{1, 3, 4, 2}));
+}
+
 TEST(ParticipantList, FilterTypeSearchAndLetterCase)
 {
     struct Case

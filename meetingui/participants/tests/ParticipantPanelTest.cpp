@@ -272,6 +272,12 @@ TEST(ParticipantsComponent, TheBadgeShowsTheCountAndTheButtonOpensThePanel)
     EXPECT_EQ(button->objectName(), "btnAttendee");
     k.c.setAttendeeCount(5);
     EXPECT_EQ(button->promptText(), "5");
+    // A count the room does not know: the online rows are counted.
+    rudvane::RUserInfo away = user(3, "Cy");
+    away.isOnLine = false;
+    k.c.setUserList({user(1, "Me"), user(2, "Bo"), away}, 1, 1, 0);
+    k.c.setAttendeeCount(-1);
+    EXPECT_EQ(button->promptText(), "2");
     int lists = 0;
     k.c.signal_getUserList.connect([&] { ++lists; });
     emit button->signal_clicked();

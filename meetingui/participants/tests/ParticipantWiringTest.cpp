@@ -6,6 +6,7 @@
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/participants/RPanelAttendeeMenu.h"
 #include "meetingui/participants/RPanelAttendeesManage.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/participants/RparticipantListWidget.h"
@@ -14,6 +15,7 @@
 #include "platform/guikit/RTipWidget.h"
 #include "testsupport/HttpServer.h"
 
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -185,4 +187,37 @@ TEST_F(ParticipantWiring, TheChairAnswersAHandMutesAndTheRowsFollow)
     ASSERT_NE(panel->forceMuteConfirm(), nullptr);
     emit panel->forceMuteConfirm()->signal_accept();
     ASSERT_TRUE(m_mc->waitFor("ForceMuteAudio", 1, std::chrono::seconds(30)));
+
+    // Bo is removed through his row's menu; the call server drops him and
+    // his row goes.
+    m_component.slot_showMoreMenu(9002);
+    RPanelAttendeeMenu *menu = panel->attendeeMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->actions() & eAttendeeAction_Drop) << menu->actions();
+    m_mc->clearCommands();
+    menu->button(eAttendeeAction_Drop)->click();
+    ASSERT_TRUE(m_mc->waitFor("DelParticipants", 1, std::chrono::seconds(30)));
+    for (const IFOSTREL::LoopbackCommand &c : m_mc->commands()) {
+        if (c.name == "DelParticipants") {
+            EXPECT_EQ(c.str("terms[]"), std::to_string(bo)) << "the call is told Bo's terminal";
+        }
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hasRow(9002); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return termOf(m_mc, 9002) == 0; }, 30000))
+        << "the call server still has Bo";
+
+    // The chair goes to Ada: the call server hands it over and the rows
+    // follow.
+    m_component.slot_showMoreMenu(9001);
+    ASSERT_TRUE(menu->actions() & eAttendeeAction_SetAsMaster) << menu->actions();
+    m_mc->clearCommands();
+    menu->button(eAttendeeAction_SetAsMaster)->click();
+    ASSERT_TRUE(m_mc->waitFor("MasterTransfer", 1, std::chrono::seconds(30)));
+    for (const IFOSTREL::LoopbackCommand &c : m_mc->commands()) {
+        if (c.name == "MasterTransfer") {
+            EXPECT_EQ(c.num("newchair"), ada);
+        }
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return role(9001, ChairRole).toBool(); }, 30000));
+    EXPECT_FALSE(role(5001, ChairRole).toBool());
 }

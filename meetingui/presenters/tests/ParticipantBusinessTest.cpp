@@ -235,6 +235,18 @@ TEST(ParticipantBusiness, TheBadgeCountsOnlineParticipantsAndAudience)
     EXPECT_EQ(p.view.count("addUser"), 1);
 }
 
+TEST(ParticipantBusiness, AnUnknownCountIsPassedOnAsUnknown)
+{
+    Presenter p;
+    p.room.counts[1] = -1;
+    p.presenter.slot_UserListConfirm({});
+    EXPECT_EQ(p.view.attendees, -1);
+    p.room.counts[1] = 3;
+    p.room.audience[1] = -1;
+    p.presenter.slot_UserListConfirm({});
+    EXPECT_EQ(p.view.attendees, 3) << "an unknown audience adds nobody";
+}
+
 TEST(ParticipantBusiness, AFailedListLeavesTheRowsYetTheChairStillAsksWhoWaits)
 {
     Presenter p;

@@ -27,7 +27,12 @@ namespace {
 class CountingEngine : public RRtcConferenceEngine
 {
 public:
-    int DropTerm(const std::vector<int> &, int) override { return ++drops, dropCode; }
+    int DropTerm(const std::vector<int> &ids, int) override
+    {
+        dropped = ids;
+        return ++drops, dropCode;
+    }
+    std::vector<int> dropped;
     int MasterTransfer(std::uint32_t) override
     {
         calls.push_back("MasterTransfer");
@@ -267,12 +272,13 @@ TEST_F(TablesTest, DropTable)
         unsigned code;
         int drops;
     } cases[] = {
-        {"chair drops a peer", true, R"({"kvalue":0,"vvalue":9})", 100, 1},
-        {"chair moves a peer to the audience", true, R"({"kvalue":1,"vvalue":9})", 100, 1},
+        {"chair drops a peer", true, R"({"kvalue":0,"vvalue":90})", 100, 1},
+        {"chair moves a peer to the audience", true, R"({"kvalue":1,"vvalue":90})", 100, 1},
+        {"a user the conference does not know", true, R"({"kvalue":0,"vvalue":9})", 107000005, 0},
         {"chair moves itself", true, R"({"kvalue":1,"vvalue":77})", 107000006, 0},
         {"id 0 names nobody", true, R"({"kvalue":0,"vvalue":0})", 107000005, 0},
         {"negative id", true, R"({"kvalue":0,"vvalue":-1})", 107000005, 0},
-        {"not the chair", false, R"({"kvalue":0,"vvalue":9})", 107000006, 0},
+        {"not the chair", false, R"({"kvalue":0,"vvalue":90})", 107000006, 0},
         {"unreadable", true, "x", 104, 0},
     };
     for (const auto &c : cases) {
@@ -283,11 +289,15 @@ TEST_F(TablesTest, DropTable)
             message("conferences:id:ctrl:master:dropterm", "client", 1, c.data);
         EXPECT_EQ(ctrl.handleRMessage(msg).result.code, c.code);
         EXPECT_EQ(engine.drops, c.drops);
+        // The engine is told the user's terminal, not his user id.
+        if (c.drops) {
+            EXPECT_EQ(engine.dropped, std::vector<int>{9});
+        }
     }
     engine.dropCode = -1;
     cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 7);
     slothjson::RMessage_t refused =
-        message("conferences:id:ctrl:master:dropterm", "client", 1, R"({"kvalue":0,"vvalue":9})");
+        message("conferences:id:ctrl:master:dropterm", "client", 1, R"({"kvalue":0,"vvalue":90})");
     EXPECT_EQ(ctrl.handleRMessage(refused).result.code, 106000002u);
 }
 

@@ -1,0 +1,142 @@
+// What a user sees of the participant panel on a real X display (Xvfb): the
+// attendees tab with its rows (the own row first, a raised hand marked, the
+// hovered row with its buttons), the waiting tab in batch mode and the
+// action menu. Captures go to $QUENLOR_SCREENSHOT_DIR as PNG files when it
+// is set.
+#include "meetingui/participants/RPanelAttendeeMenu.h"
+#include "meetingui/participants/RPanelAttendeesManage.h"
+#include "meetingui/participants/RWaitListWidget.h"
+#include "meetingui/participants/RparticipantDelegate.h"
+#include "meetingui/participants/RparticipantListWidget.h"
+#include "platform/guikit/RHorizontalButtonGroup.h"
+#include "qtcore/helpers/UiHelpers.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Zq::RDaveVOView;
+
+namespace {
+
+QImage capture(QWidget *widget, const char *name)
+{
+    const QImage image = widget->grab().toImage();
+    const QByteArray dir = qgetenv("QUENLOR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    return image;
+}
+
+rudvane::RUserInfo user(int id, const std::string &name, bool online = true)
+{
+    rudvane::RUserInfo u;
+    u.userId = id;
+    u.userName = name;
+    u.isOnLine = online;
+    u.audioState = rudvane::eRDevOn;
+    u.videoState = rudvane::eRDevOn;
+    u.userType = 1;
+    return u;
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance = 8)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Whether the image holds the colour somewhere inside the rectangle.
+bool holds(const QImage &image, const QRect &r, const QColor &colour)
+{
+    for (int y = r.top(); y <= r.bottom() && y < image.height(); ++y)
+        for (int x = r.left(); x <= r.right() && x < image.width(); ++x)
+            if (near(image.pixelColor(x, y), colour))
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST(ParticipantScreenTest, TheTabsRowsWaitingAreaAndMenu)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X display of scripts/test.sh";
+    const float ratio = Wendrill::displayRadio();
+    RPanelAttendeesManage panel(nullptr, ratio);
+    QObject::connect(&panel, &RPanelAttendeesManage::signal_getIsChairOrCoHost, &panel,
+                     [](bool &allowed) { allowed = true; });
+    QObject::connect(&panel, &RPanelAttendeesManage::signal_getConfState, &panel,
+                     [](bool &master, bool &, bool &, bool &, bool &) { master = true; });
+    RPanelConfState state;
+    state.bMaster = true;
+    state.bWaitAreaEnable = true;
+    state.iUserId = 1;
+    panel.setConfState(state);
+    panel.setUserList(
+        {user(1, "Alice"), user(2, "Bo Loopback"), user(3, "Cy"), user(4, "Dee", false)}, 1, 1, 0);
+    panel.setAttendeeHandUp(2, true);
+    panel.setAttendeeCount(3, 3, 4, 0);
+    rudvane::RUserInfo waiting = user(9, "Wai Ting");
+    waiting.eGroupType = 1;
+    panel.setWaitList({waiting, user(8, "Gus")});
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    EXPECT_EQ(panel.size(), QSize(int(723 * ratio), int(490 * ratio)));
+
+    // The attendees: the own row on top, the offline one last; the raised
+    // hand of Bo in its colour.
+    RparticipantListWidget *list = panel.participantList();
+    EXPECT_EQ(list->rowUserIds(), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(list->visibleUserIds(), (QList<int>{1, 2, 3})) << "online rows only at first";
+    QTest::qWait(0);
+    const QImage plain = capture(&panel, "participants-attendees");
+    const QRect boRow(list->listView()->visualRect(list->findIndexByUserId(2)));
+    const QRect boInPanel(list->listView()->viewport()->mapTo(&panel, boRow.topLeft()) *
+                              plain.devicePixelRatio(),
+                          boRow.size() * plain.devicePixelRatio());
+    EXPECT_EQ(boRow.height(), int(RparticipantDelegate::kDesignHeight * ratio));
+    EXPECT_TRUE(holds(plain, boInPanel, QColor(0xf5, 0xa6, 0x23))) << "Bo's hand is not shown";
+
+    // Bo's row under the pointer (selected, as a click leaves it) shows his
+    // buttons.
+    list->listView()->setCurrentIndex(list->findIndexByUserId(2));
+    list->listView()->viewport()->update();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return list->findIndexByUserId(2).data(MoreButtonShownRole).toBool(); }, 30000));
+    const QImage hovered = capture(&panel, "participants-hovered");
+    EXPECT_TRUE(holds(hovered, boInPanel, QColor(0x33, 0x39, 0x40))) << "no hover look";
+
+    // The action menu of Bo.
+    panel.popupAttendeeMenu(eAttendeeAction_Drop | eAttendeeAction_SetAsMaster |
+                                eAttendeeAction_SetCoHost | eAttendeeAction_SetFocus,
+                            2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.attendeeMenu()));
+    EXPECT_EQ(panel.attendeeMenu()->height(), 4 * int(RPanelAttendeeMenu::kItemHeight * ratio));
+    capture(panel.attendeeMenu(), "participants-menu");
+    panel.attendeeMenu()->hide();
+
+    // The waiting area in batch mode: check boxes instead of the buttons.
+    ASSERT_TRUE(panel.tabs()->isButtonVisible(RPanelAttendeesManage::eTab_Wait));
+    EXPECT_EQ(panel.tabs()->buttonText(RPanelAttendeesManage::eTab_Wait), "Waiting area(2)");
+    panel.tabs()->button(RPanelAttendeesManage::eTab_Wait)->click();
+    EXPECT_EQ(panel.currentTab(), int(RPanelAttendeesManage::eTab_Wait));
+    capture(&panel, "participants-waiting");
+    panel.slot_onMoreOperation();
+    panel.slot_onSelectAll(true);
+    QTest::qWait(0);
+    const QImage batch = capture(&panel, "participants-waiting-batch");
+    RWaitListWidget *waitList = panel.waitList();
+    const QRect first = waitList->listView()->visualRect(waitList->model()->index(0, 0));
+    const QRect firstInPanel(waitList->listView()->viewport()->mapTo(&panel, first.topLeft()) *
+                                 batch.devicePixelRatio(),
+                             first.size() * batch.devicePixelRatio());
+    EXPECT_TRUE(holds(batch, firstInPanel, QColor(0x2d, 0x8c, 0xf0))) << "no ticked check box";
+}
