@@ -434,6 +434,52 @@ TEST_F(CameraListTest, PriorityRequests)
     EXPECT_EQ(cameras.cameraPriorityChanged(cache.selectVideoDevices()), 100);
 }
 
+// Outside a conference an exchange makes the first entry's camera the main
+// one and the second a spare, whatever priorities the request names: the
+// other cameras keep their places and no camera is listed twice.
+TEST_F(CameraListTest, ExchangesOutsideAConferenceKeepEveryOtherCamera)
+{
+    struct Row
+    {
+        const char *first;
+        int firstPri;
+        const char *second;
+        int secondPri;
+        std::vector<std::string> after;
+    };
+    const Row rows[] = {
+        {"b", 0, "a", 1, {"b:0", "c:2", "s:5", "a:6"}}, // the two exchanged
+        {"c", 0, "a", 2, {"c:0", "b:1", "s:5", "a:6"}},
+        {"b", 0, "a", 2, {"b:0", "c:2", "s:5", "a:6"}}, // slot 2 is c's
+        {"s", 2, "a", 0, {"s:0", "b:1", "c:2", "a:6"}}, // a spare asked for slot 2
+        {"s", 0, "a", 7, {"s:0", "b:1", "c:2", "a:6"}}, // a priority nobody holds
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.first) + " " + row.second);
+        auto online = [](slothjson::RDevice_t d, int pri) {
+            d.options.pri = pri;
+            d.options.state = 1;
+            d.options.isOnline = true;
+            return d;
+        };
+        list({online(camera(0, "a"), 0), online(camera(1, "b"), 1), online(camera(2, "c"), 2),
+              online(camera(3, "s"), 5)});
+        cache.updateVideoDevicePri(5);
+        slothjson::RDevices_t entries;
+        for (const auto &[name, pri] :
+             {std::pair<const char *, int>{row.first, row.firstPri}, {row.second, row.secondPri}}) {
+            slothjson::RDevice_t d;
+            d.options.uniqename = name;
+            d.options.pri = pri;
+            entries.devices.push_back(d);
+        }
+        slothjson::RMessage_t m = request("action:device:cameras:priority", 1, json(entries));
+        EXPECT_EQ(cameras.camerasPriority(&m).result.code, 100u);
+        EXPECT_EQ(cached(), row.after);
+        EXPECT_EQ(cache.selectVideoDevice(row.first).options.state, 2);
+    }
+}
+
 // The engine of the media stand-in lists the video-capture stand-in's
 // cameras; the wanted cameras of the request give the slots.
 class CameraListOverEngine : public CameraListTest
