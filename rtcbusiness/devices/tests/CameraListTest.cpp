@@ -480,6 +480,47 @@ TEST_F(CameraListTest, ExchangesOutsideAConferenceKeepEveryOtherCamera)
     }
 }
 
+// A chosen source becomes the first camera opened without unmuting; the
+// first camera chosen again, or a source no camera has, leaves the list as
+// it was.
+TEST_F(CameraListTest, OpeningAChosenSourceKeepsEachCameraOnce)
+{
+    struct Row
+    {
+        int source;
+        unsigned code;
+        std::vector<std::string> after;
+    };
+    const Row rows[] = {
+        {1, 100u, {"b:0", "s:5", "a:6"}},         // another camera takes the first slot
+        {0, 100u, {"a:0", "b:1", "s:5"}},         // the first camera itself
+        {9, 104u, {"a:0", "b:1", "s:5"}},         // no camera has the source
+        {-1, 104u, {"a:0", "b:1", "-:2", "s:5"}}, // a placeholder's
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.source);
+        auto at = [](slothjson::RDevice_t d, int pri) {
+            d.options.pri = pri;
+            d.options.isOnline = true;
+            return d;
+        };
+        std::vector<slothjson::RDevice_t> devices = {at(camera(0, "a"), 0), at(camera(1, "b"), 1),
+                                                     at(camera(2, "s"), 5)};
+        if (row.source < 0)
+            devices.push_back(slot(2));
+        list(devices);
+        cache.updateVideoDevicePri(5);
+        slothjson::RTermVideoState_t wanted;
+        wanted.videoids = {row.source};
+        slothjson::RMessage_t m = request("x", 1, json(wanted));
+        EXPECT_EQ(cameras.cameraOpenNoMute(&m).result.code, row.code);
+        EXPECT_EQ(cached(), row.after);
+        if (row.code == 100u) {
+            EXPECT_EQ(cache.termState(7).videos().size(), 1u);
+        }
+    }
+}
+
 // The engine of the media stand-in lists the video-capture stand-in's
 // cameras; the wanted cameras of the request give the slots.
 class CameraListOverEngine : public CameraListTest
