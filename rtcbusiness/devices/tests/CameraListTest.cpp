@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -722,6 +723,70 @@ TEST_F(CameraTopicsTest, AJoinReportsTheOwnCameraThroughTheHub)
               100u);
     EXPECT_EQ(ctrl()->handleRMessage(request("conferences:video:state", 1, "bad")).result.code,
               104u);
+}
+
+// Bodies that are not what a camera topic reads are answered 104 through the
+// hub; the list, the model, the mirror flag and the file stay as they were.
+TEST_F(CameraTopicsTest, BadBodiesOfTheCameraTopicsChangeNothing)
+{
+    start();
+    Zq::RRazUvodaItemState own;
+    own.setSuid(1001);
+    own.setTerId(7);
+    own.setOnline(true);
+    cache()->addItem(1, own);
+    cache()->updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    cache()->updateCamerasModel(1);
+    ASSERT_EQ(ctrl()
+                  ->handleRMessage(request("action:device:cameras:id", 1, json(camera(0, "a"))))
+                  .result.code,
+              100u);
+    const int mirrored = cache()->selectCamerasMirr();
+    std::string file;
+    {
+        std::ifstream in(userFile(), std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // In a meeting the model is not changed at all (105) and the preview's
+    // close is the idle terminal's (103), whatever the body.
+    const struct
+    {
+        const char *topic;
+        int action;
+        unsigned inMeeting;
+    } topics[] = {
+        {"conferences:video:state", 1, 104},
+        {"rrazuvoda:rapp:action:videovisiblechanged", 1, 104},
+        {"action:device:cameras:model", 1, 105},
+        {"action:device:cameras:id:change", 1, 104},
+        {"action:device:change:carmer:mirror", 1, 104},
+        {"action:device:cameras:id:mirror", 1, 104},
+        {"action:device:cameras:priority", 1, 104},
+        {"action:device:camera:id:preview", 1, 104},
+        {"action:device:camera:id:preview", 2, 104},
+        {"action:device:camera:id:close:preview", 1, 103},
+        {"action:device:cameras:id:card:view", 1, 104},
+        {"action:device:canera:id:presetposition", 0, 104},
+        {"action:device:cameras:id", 2, 104},
+    };
+    for (bool meeting : {false, true}) {
+        cache()->updateConfActivity(meeting ? 2 : 0);
+        for (const auto &t : topics) {
+            for (const char *body : {"", "nonsense", "[1,2]", "{\"state\":", "7", "\"text\""}) {
+                SCOPED_TRACE(std::string(t.topic) + " " + std::to_string(t.action) + " " + body +
+                             (meeting ? " in a meeting" : ""));
+                const slothjson::RMessageResponse_t r =
+                    ctrl()->handleRMessage(request(t.topic, t.action, body));
+                EXPECT_EQ(r.result.code, meeting ? t.inMeeting : 104u);
+            }
+        }
+    }
+    EXPECT_EQ(listed(cache()->selectVideoDevices()), (std::vector<std::string>{"a:0"}));
+    EXPECT_EQ(cache()->selectCamerasModel(), 1);
+    EXPECT_EQ(cache()->selectCamerasMirr(), mirrored);
+    std::ifstream in(userFile(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              file);
 }
 
 TEST_F(CameraTopicsTest, MirrorAndModelReachCacheAndConfiguration)
