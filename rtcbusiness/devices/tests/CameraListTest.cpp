@@ -303,6 +303,70 @@ TEST_F(CameraListTest, PulledCamerasLeaveTheirSlotsAsTheModelSays)
     EXPECT_EQ(cached(), before);
 }
 
+// A pull the engine does not take (here: no engine at all) answers 106, so
+// the conference process reports the engine's error; the list still changes.
+TEST_F(CameraListTest, PullsTheEngineRefusesAnswerItsError)
+{
+    struct Row
+    {
+        const char *name;
+        int activity;
+        slothjson::RDevice_t pulled;
+        const char *from;
+        int code;
+        std::vector<std::string> after;
+    };
+    const Row rows[] = {
+        {"idle: the engine is not asked",
+         0,
+         camera(1, "b"),
+         "client",
+         100,
+         {"a:0", "-:1", "net:2"}},
+        {"a configured camera in a meeting",
+         2,
+         camera(1, "b"),
+         "client",
+         106,
+         {"a:0", "-:1", "net:2"}},
+        {"a network camera the pad unregisters",
+         0,
+         camera(2, "net", 42),
+         "client:pad",
+         106,
+         {"a:0", "b:1", "net:2~"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        configured(3, {"a", "b", ""});
+        cache.updateConfActivity(row.activity);
+        std::vector<slothjson::RDevice_t> before = {camera(0, "a"), camera(1, "b"),
+                                                    camera(2, "net", 42)};
+        for (auto &d : before) {
+            d.options.pri = d.options.id;
+            d.options.isOnline = true;
+        }
+        list(before);
+        slothjson::RMessage_t m =
+            request("action:device:cameras:id", 2,
+                    json(cache.selectVideoDevice(row.pulled.options.uniqename)), row.from);
+        EXPECT_EQ(cameras.videoDeviceremove(&m), row.code);
+        EXPECT_EQ(cached(), row.after);
+    }
+    // The desktop form: its first camera pulled in a meeting.
+    cache.updateConfActivity(2);
+    list({camera(0, "a"), camera(1, "b")});
+    slothjson::RDevices_t l = cache.selectVideoDevices();
+    l.devices[1].options.pri = 4;
+    for (auto &d : l.devices)
+        d.options.isOnline = true;
+    cache.updateVideoDevices(l);
+    slothjson::RMessage_t pull =
+        request("action:device:cameras:id", 2, json(cache.selectVideoDevice("a")));
+    EXPECT_EQ(cameras.videoDeviceremove_decktop(&pull), 106);
+    EXPECT_EQ(cached(), (std::vector<std::string>{"b:0"}));
+}
+
 TEST_F(CameraListTest, TheDesktopFormsKeepOneCurrentCamera)
 {
     slothjson::RDevices_t wanted;
