@@ -514,6 +514,10 @@ RRtcCameraManagerBusiness::openWithoutUnmute(slothjson::RMessage_t *msg, bool wh
         return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
     slothjson::RDevice_t first = c->selectLevelVideoDevice(0);
     slothjson::RDevice_t chosen = c->selectVideoDevice(wanted.videoids.front());
+    // A source the list does not hold (or a placeholder's) names no camera:
+    // one is not made up from the request.
+    if (chosen.options.uniqename.empty())
+        return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
     if (first.type == 42 && !first.options.isOnline)
         return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
     openDev(optionsOf(chosen));
@@ -522,16 +526,20 @@ RRtcCameraManagerBusiness::openWithoutUnmute(slothjson::RMessage_t *msg, bool wh
     {
         RMutexLocker edit(m_listLock);
         list = c->selectVideoDevices();
-        removeDevice(list, 0);
-        removeDevice(list, chosen.options.pri);
-        chosen.options.pri = 0;
-        const int next = c->selectVideoDevicePri() + 1;
-        c->updateVideoDevicePri(next);
-        first.options.pri = next;
-        list.devices.push_back(first);
-        list.devices.push_back(chosen);
-        list.currentUniqueName = currentUniqueName();
-        c->updateVideoDevices(list);
+        // The first camera chosen again keeps the order (taken out and put
+        // back it would be listed twice).
+        if (chosen.options.uniqename != first.options.uniqename) {
+            removeDevice(list, 0);
+            removeDevice(list, chosen.options.pri);
+            chosen.options.pri = 0;
+            const int next = c->selectVideoDevicePri() + 1;
+            c->updateVideoDevicePri(next);
+            first.options.pri = next;
+            list.devices.push_back(first);
+            list.devices.push_back(chosen);
+            list.currentUniqueName = currentUniqueName();
+            c->updateVideoDevices(list);
+        }
     }
     const std::uint32_t own = ownTerminal();
     Zq::RRazUvodaItemState self = c->termState(own);

@@ -67,6 +67,12 @@ VimoroRtc::ZQSourceInfo sourceOf(const slothjson::RDevice_t &d)
     return info;
 }
 
+// A bus code of an engine step's answer: 0 is done, anything else refused.
+int engineCode(int answer)
+{
+    return answer == 0 ? RMessage::eNoError : RMessage::eRtcEngine;
+}
+
 // An empty camera that keeps a shown slot in the list.
 slothjson::RDevice_t placeholder(int pri)
 {
@@ -512,7 +518,7 @@ int RRtcCameraManagerBusiness::videoDeviceremove(slothjson::RMessage_t *msg)
         const bool configured = !hw.empty() && (hw == names[0] || hw == names[1] || hw == names[2]);
         const int activity = c->selectConfActivity();
         if (configured && activity == 2 && camera.type != kNetCamera)
-            code = notifySingleVidoeSourceRemove(camera, c->selectVideoDevices());
+            code = engineCode(notifySingleVidoeSourceRemove(camera, c->selectVideoDevices()));
         if (activity == 0 && camera.options.id >= 0 && known.options.state == 2) {
             slothjson::RVideoOptions_t options;
             options.video = camera;
@@ -521,7 +527,7 @@ int RRtcCameraManagerBusiness::videoDeviceremove(slothjson::RMessage_t *msg)
         if (camera.type == kNetCamera && msg->header.from == "client:pad") {
             ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
             ZQ::IZQVideoDeviceManager *devices = sdk ? sdk->sdkVideoManger() : nullptr;
-            code = devices ? devices->removeDevice(camera.options.uniqename) : -1;
+            code = engineCode(devices ? devices->removeDevice(camera.options.uniqename) : -1);
         }
 
         const int model = c->selectCamerasModel();
@@ -580,7 +586,7 @@ int RRtcCameraManagerBusiness::videoDeviceremove_decktop(slothjson::RMessage_t *
         const slothjson::RDevice_t known = c->selectVideoDevice(camera.options.uniqename);
         const int activity = c->selectConfActivity();
         if (known.options.pri == 0 && activity == 2)
-            code = notifySingleVidoeSourceRemove(known, c->selectVideoDevices());
+            code = engineCode(notifySingleVidoeSourceRemove(known, c->selectVideoDevices()));
         if (activity == 0 && known.options.id >= 0 && known.options.state == 2) {
             slothjson::RVideoOptions_t options;
             options.video = known;

@@ -27,6 +27,18 @@ template <typename T> std::string json(const T &value)
     return out;
 }
 
+// Every entry of the cache's camera list with that unique name.
+void removeCamera(RRazUvodaCache *c, const std::string &uniqueName)
+{
+    slothjson::RDevices_t list = c->selectVideoDevices();
+    list.devices.erase(std::remove_if(list.devices.begin(), list.devices.end(),
+                                      [&](const slothjson::RDevice_t &d) {
+                                          return d.options.uniqename == uniqueName;
+                                      }),
+                       list.devices.end());
+    c->updateVideoDevices(list);
+}
+
 bool shown(int pri)
 {
     return pri >= 0 && pri <= 2;
@@ -182,8 +194,15 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::camerasPriority(slothjs
                     d1.options.state = 1;
                     d0.options.pri = 0;
                     d0.options.state = 2;
-                    c->deviceTable()->removeDevice(p0);
-                    c->deviceTable()->removeDevice(p1);
+                    // Each camera leaves its own entry; the asked priorities
+                    // may name slots other cameras hold.
+                    for (const auto &[camera, asked] :
+                         {std::pair<const slothjson::RDevice_t *, int>{&d0, p0}, {&d1, p1}}) {
+                        if (camera->options.uniqename.empty())
+                            c->deviceTable()->removeDevice(asked);
+                        else
+                            removeCamera(c, camera->options.uniqename);
+                    }
                     c->addDevice(d0);
                     c->addDevice(d1);
                     push_message_camera_status_changed(false);

@@ -81,6 +81,11 @@ bool RVideoDeviceConfig::setMasterControl(RRtcMasterControl *ctrl)
     return false;
 }
 
+void RVideoDeviceConfig::forgetMasterControl(RRtcMasterControl *ctrl)
+{
+    m_ctrl.compare_exchange_strong(ctrl, nullptr);
+}
+
 void RVideoDeviceConfig::loadConfig()
 {
     RRtcMasterControl *ctrl = m_ctrl.load();

@@ -33,6 +33,9 @@ public:
 
     // Keeps the master control and loads the values. Answers false.
     bool setMasterControl(RRtcMasterControl *ctrl);
+    // The master control going away: the record no longer reaches it (its
+    // values stay; writes answer false until another one is set).
+    void forgetMasterControl(RRtcMasterControl *ctrl);
     void loadConfig();
 
     // Stream 0, 1 or 2; an empty text for another.

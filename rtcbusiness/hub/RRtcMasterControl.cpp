@@ -20,6 +20,7 @@
 #include "rtcbusiness/engine/RRtcGuiMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcLivesMgrBusiness.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RVideoDeviceConfig.h"
 #include "rtcbusiness/hub/RBusProcessors.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RMessageBus.h"
@@ -366,6 +367,8 @@ RRtcMasterControl::~RRtcMasterControl()
     m_daveVoCallback.store(nullptr);
     if (RRtcPluginMgr::instance()->masterCtrl() == this)
         RRtcPluginMgr::instance()->setMasterControl(nullptr);
+    // The camera settings record outlives this object.
+    RVideoDeviceConfig::instance()->forgetMasterControl(this);
     RRoomTmrDataProxy::instance()->forgetMasterControl(this);
     m_router.reset();
     m_bus.reset();

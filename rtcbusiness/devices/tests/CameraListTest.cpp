@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -302,6 +303,70 @@ TEST_F(CameraListTest, PulledCamerasLeaveTheirSlotsAsTheModelSays)
     EXPECT_EQ(cached(), before);
 }
 
+// A pull the engine does not take (here: no engine at all) answers 106, so
+// the conference process reports the engine's error; the list still changes.
+TEST_F(CameraListTest, PullsTheEngineRefusesAnswerItsError)
+{
+    struct Row
+    {
+        const char *name;
+        int activity;
+        slothjson::RDevice_t pulled;
+        const char *from;
+        int code;
+        std::vector<std::string> after;
+    };
+    const Row rows[] = {
+        {"idle: the engine is not asked",
+         0,
+         camera(1, "b"),
+         "client",
+         100,
+         {"a:0", "-:1", "net:2"}},
+        {"a configured camera in a meeting",
+         2,
+         camera(1, "b"),
+         "client",
+         106,
+         {"a:0", "-:1", "net:2"}},
+        {"a network camera the pad unregisters",
+         0,
+         camera(2, "net", 42),
+         "client:pad",
+         106,
+         {"a:0", "b:1", "net:2~"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        configured(3, {"a", "b", ""});
+        cache.updateConfActivity(row.activity);
+        std::vector<slothjson::RDevice_t> before = {camera(0, "a"), camera(1, "b"),
+                                                    camera(2, "net", 42)};
+        for (auto &d : before) {
+            d.options.pri = d.options.id;
+            d.options.isOnline = true;
+        }
+        list(before);
+        slothjson::RMessage_t m =
+            request("action:device:cameras:id", 2,
+                    json(cache.selectVideoDevice(row.pulled.options.uniqename)), row.from);
+        EXPECT_EQ(cameras.videoDeviceremove(&m), row.code);
+        EXPECT_EQ(cached(), row.after);
+    }
+    // The desktop form: its first camera pulled in a meeting.
+    cache.updateConfActivity(2);
+    list({camera(0, "a"), camera(1, "b")});
+    slothjson::RDevices_t l = cache.selectVideoDevices();
+    l.devices[1].options.pri = 4;
+    for (auto &d : l.devices)
+        d.options.isOnline = true;
+    cache.updateVideoDevices(l);
+    slothjson::RMessage_t pull =
+        request("action:device:cameras:id", 2, json(cache.selectVideoDevice("a")));
+    EXPECT_EQ(cameras.videoDeviceremove_decktop(&pull), 106);
+    EXPECT_EQ(cached(), (std::vector<std::string>{"b:0"}));
+}
+
 TEST_F(CameraListTest, TheDesktopFormsKeepOneCurrentCamera)
 {
     slothjson::RDevices_t wanted;
@@ -432,6 +497,93 @@ TEST_F(CameraListTest, PriorityRequests)
         << "in a conference without an engine";
     cache.updateConfActivity(0);
     EXPECT_EQ(cameras.cameraPriorityChanged(cache.selectVideoDevices()), 100);
+}
+
+// Outside a conference an exchange makes the first entry's camera the main
+// one and the second a spare, whatever priorities the request names: the
+// other cameras keep their places and no camera is listed twice.
+TEST_F(CameraListTest, ExchangesOutsideAConferenceKeepEveryOtherCamera)
+{
+    struct Row
+    {
+        const char *first;
+        int firstPri;
+        const char *second;
+        int secondPri;
+        std::vector<std::string> after;
+    };
+    const Row rows[] = {
+        {"b", 0, "a", 1, {"b:0", "c:2", "s:5", "a:6"}}, // the two exchanged
+        {"c", 0, "a", 2, {"c:0", "b:1", "s:5", "a:6"}},
+        {"b", 0, "a", 2, {"b:0", "c:2", "s:5", "a:6"}}, // slot 2 is c's
+        {"s", 2, "a", 0, {"s:0", "b:1", "c:2", "a:6"}}, // a spare asked for slot 2
+        {"s", 0, "a", 7, {"s:0", "b:1", "c:2", "a:6"}}, // a priority nobody holds
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.first) + " " + row.second);
+        auto online = [](slothjson::RDevice_t d, int pri) {
+            d.options.pri = pri;
+            d.options.state = 1;
+            d.options.isOnline = true;
+            return d;
+        };
+        list({online(camera(0, "a"), 0), online(camera(1, "b"), 1), online(camera(2, "c"), 2),
+              online(camera(3, "s"), 5)});
+        cache.updateVideoDevicePri(5);
+        slothjson::RDevices_t entries;
+        for (const auto &[name, pri] :
+             {std::pair<const char *, int>{row.first, row.firstPri}, {row.second, row.secondPri}}) {
+            slothjson::RDevice_t d;
+            d.options.uniqename = name;
+            d.options.pri = pri;
+            entries.devices.push_back(d);
+        }
+        slothjson::RMessage_t m = request("action:device:cameras:priority", 1, json(entries));
+        EXPECT_EQ(cameras.camerasPriority(&m).result.code, 100u);
+        EXPECT_EQ(cached(), row.after);
+        EXPECT_EQ(cache.selectVideoDevice(row.first).options.state, 2);
+    }
+}
+
+// A chosen source becomes the first camera opened without unmuting; the
+// first camera chosen again, or a source no camera has, leaves the list as
+// it was.
+TEST_F(CameraListTest, OpeningAChosenSourceKeepsEachCameraOnce)
+{
+    struct Row
+    {
+        int source;
+        unsigned code;
+        std::vector<std::string> after;
+    };
+    const Row rows[] = {
+        {1, 100u, {"b:0", "s:5", "a:6"}},         // another camera takes the first slot
+        {0, 100u, {"a:0", "b:1", "s:5"}},         // the first camera itself
+        {9, 104u, {"a:0", "b:1", "s:5"}},         // no camera has the source
+        {-1, 104u, {"a:0", "b:1", "-:2", "s:5"}}, // a placeholder's
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.source);
+        auto at = [](slothjson::RDevice_t d, int pri) {
+            d.options.pri = pri;
+            d.options.isOnline = true;
+            return d;
+        };
+        std::vector<slothjson::RDevice_t> devices = {at(camera(0, "a"), 0), at(camera(1, "b"), 1),
+                                                     at(camera(2, "s"), 5)};
+        if (row.source < 0)
+            devices.push_back(slot(2));
+        list(devices);
+        cache.updateVideoDevicePri(5);
+        slothjson::RTermVideoState_t wanted;
+        wanted.videoids = {row.source};
+        slothjson::RMessage_t m = request("x", 1, json(wanted));
+        EXPECT_EQ(cameras.cameraOpenNoMute(&m).result.code, row.code);
+        EXPECT_EQ(cached(), row.after);
+        if (row.code == 100u) {
+            EXPECT_EQ(cache.termState(7).videos().size(), 1u);
+        }
+    }
 }
 
 // The engine of the media stand-in lists the video-capture stand-in's
@@ -635,6 +787,70 @@ TEST_F(CameraTopicsTest, AJoinReportsTheOwnCameraThroughTheHub)
               100u);
     EXPECT_EQ(ctrl()->handleRMessage(request("conferences:video:state", 1, "bad")).result.code,
               104u);
+}
+
+// Bodies that are not what a camera topic reads are answered 104 through the
+// hub; the list, the model, the mirror flag and the file stay as they were.
+TEST_F(CameraTopicsTest, BadBodiesOfTheCameraTopicsChangeNothing)
+{
+    start();
+    Zq::RRazUvodaItemState own;
+    own.setSuid(1001);
+    own.setTerId(7);
+    own.setOnline(true);
+    cache()->addItem(1, own);
+    cache()->updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+    cache()->updateCamerasModel(1);
+    ASSERT_EQ(ctrl()
+                  ->handleRMessage(request("action:device:cameras:id", 1, json(camera(0, "a"))))
+                  .result.code,
+              100u);
+    const int mirrored = cache()->selectCamerasMirr();
+    std::string file;
+    {
+        std::ifstream in(userFile(), std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // In a meeting the model is not changed at all (105) and the preview's
+    // close is the idle terminal's (103), whatever the body.
+    const struct
+    {
+        const char *topic;
+        int action;
+        unsigned inMeeting;
+    } topics[] = {
+        {"conferences:video:state", 1, 104},
+        {"rrazuvoda:rapp:action:videovisiblechanged", 1, 104},
+        {"action:device:cameras:model", 1, 105},
+        {"action:device:cameras:id:change", 1, 104},
+        {"action:device:change:carmer:mirror", 1, 104},
+        {"action:device:cameras:id:mirror", 1, 104},
+        {"action:device:cameras:priority", 1, 104},
+        {"action:device:camera:id:preview", 1, 104},
+        {"action:device:camera:id:preview", 2, 104},
+        {"action:device:camera:id:close:preview", 1, 103},
+        {"action:device:cameras:id:card:view", 1, 104},
+        {"action:device:canera:id:presetposition", 0, 104},
+        {"action:device:cameras:id", 2, 104},
+    };
+    for (bool meeting : {false, true}) {
+        cache()->updateConfActivity(meeting ? 2 : 0);
+        for (const auto &t : topics) {
+            for (const char *body : {"", "nonsense", "[1,2]", "{\"state\":", "7", "\"text\""}) {
+                SCOPED_TRACE(std::string(t.topic) + " " + std::to_string(t.action) + " " + body +
+                             (meeting ? " in a meeting" : ""));
+                const slothjson::RMessageResponse_t r =
+                    ctrl()->handleRMessage(request(t.topic, t.action, body));
+                EXPECT_EQ(r.result.code, meeting ? t.inMeeting : 104u);
+            }
+        }
+    }
+    EXPECT_EQ(listed(cache()->selectVideoDevices()), (std::vector<std::string>{"a:0"}));
+    EXPECT_EQ(cache()->selectCamerasModel(), 1);
+    EXPECT_EQ(cache()->selectCamerasMirr(), mirrored);
+    std::ifstream in(userFile(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              file);
 }
 
 TEST_F(CameraTopicsTest, MirrorAndModelReachCacheAndConfiguration)

@@ -163,6 +163,26 @@ TEST_F(VideoDeviceConfigTest, ASavedCaptureDeviceReachesFileCacheAndRecord)
     EXPECT_EQ(config()->captureDeviceName(2), "cam-2");
 }
 
+// The record lives on after the control core: once its master control is
+// gone a save reaches no file (it answers false) and the record keeps the
+// name; the own cameras go nowhere.
+TEST_F(VideoDeviceConfigTest, AfterTheMasterControlIsGoneNothingReachesIt)
+{
+    start();
+    ASSERT_TRUE(config()->saveCaptureDevice(0, "before"));
+    const std::string file = readFile(userFile());
+    RRtcPluginMgr::release();
+    m_control.reset();
+    EXPECT_FALSE(config()->saveCaptureDevice(0, "late"));
+    EXPECT_EQ(config()->captureDeviceName(0), "late");
+    config()->updateLocalVideoDevices({"late"});
+    config()->loadConfig();
+    EXPECT_EQ(config()->captureDeviceName(0), "late") << "nothing was loaded";
+    EXPECT_EQ(readFile(userFile()), file);
+    start();
+    EXPECT_EQ(config()->captureDeviceName(0), "before") << "the file kept the saved name";
+}
+
 TEST_F(VideoDeviceConfigTest, TheOwnCamerasGoToTheCacheAndTheOwnTerminal)
 {
     start();
