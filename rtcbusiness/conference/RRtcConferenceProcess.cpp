@@ -508,7 +508,9 @@ slothjson::RMessageResponse_t P::join_answer(slothjson::RMessage_t *msg)
 {
     RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
     RRtcConfStateMgrBusiness *conf = confMgr();
-    if (!c || !conf)
+    // Only the engine answers a join: from anyone else the answer would
+    // name the own terminal and put it into a group of the sender's choice.
+    if (!c || !conf || msg->header.from != "rtcengine")
         return RMessageTool::paramerror_result(*msg);
     c->modifyConfStatus([](Zq::RRtcConfStatus &status) { status.setCallWait(true); });
     rtraceLog(2, "RRtcConferenceProcess::update, endpoint CONFERENCES_ID, update callwait is true");
