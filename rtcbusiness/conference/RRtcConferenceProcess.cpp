@@ -49,6 +49,14 @@ template <typename T> std::string encoded(const T &record)
     return text;
 }
 
+// A left conference takes its layouts with it: the next one starts from
+// the mode manager's defaults, not from this one's screens and selections.
+void resetModes(RRtcMasterControl *ctrl)
+{
+    if (RRtcModeManagerSeam *modes = ctrl->getModeMgr())
+        modes->reset();
+}
+
 // The engine's join requests carry one text member as JSON; a value with
 // quotes or control characters in it is escaped, not spliced in.
 std::string textObject(const char *key, const std::string &value)
@@ -508,7 +516,9 @@ slothjson::RMessageResponse_t P::join_answer(slothjson::RMessage_t *msg)
 {
     RRazUvodaCache *c = masterControl() ? masterControl()->cache() : nullptr;
     RRtcConfStateMgrBusiness *conf = confMgr();
-    if (!c || !conf)
+    // Only the engine answers a join: from anyone else the answer would
+    // name the own terminal and put it into a group of the sender's choice.
+    if (!c || !conf || msg->header.from != "rtcengine")
         return RMessageTool::paramerror_result(*msg);
     c->modifyConfStatus([](Zq::RRtcConfStatus &status) { status.setCallWait(true); });
     rtraceLog(2, "RRtcConferenceProcess::update, endpoint CONFERENCES_ID, update callwait is true");
@@ -589,6 +599,8 @@ slothjson::RMessageResponse_t P::remove_conference_id_audience(slothjson::RMessa
             c->setAudience("0");
             c->updateAudientHandupState(false);
         }
+        if (ctrl)
+            resetModes(ctrl);
         if (c && c->selectConfActivity() == eRtcConfActivity_ToPresidium) {
             // Both engine versions go back to idle here; the meeting is
             // joined again by whoever moved the audience member.
@@ -688,6 +700,7 @@ void P::leave_meeting()
         conf->reset();
     if (RRtcSelectionThreadSeam *thread = ctrl->getVideoThread())
         thread->updateMeetingState(false);
+    resetModes(ctrl);
     if (RRtcGroupMgrBusiness *groups = ctrl->groupMgrBusiness())
         groups->reset();
     if (RRazUvodaCache *c = ctrl->cache())
@@ -716,10 +729,11 @@ void P::leave_meeting_for_rejoin()
         terms->reset();
     if (RRtcConfStateMgrBusiness *conf = confMgr())
         conf->reset();
-    if (RRtcSelectionThreadSeam *thread = ctrl->getVideoThread()) {
+    if (RRtcSelectionThreadSeam *thread = ctrl->getVideoThread())
         thread->updateMeetingState(false);
+    resetModes(ctrl);
+    if (RRtcSelectionThreadSeam *thread = ctrl->getVideoThread())
         thread->stop();
-    }
     c->leaveMeeting();
 }
 
@@ -734,6 +748,7 @@ void P::leave_meeting_to_wait_area()
         terms->reset();
     if (RRtcConfStateMgrBusiness *conf = confMgr())
         conf->reset_enter_wait();
+    resetModes(ctrl);
     if (RRtcSelectionThreadSeam *thread = ctrl->getVideoThread())
         thread->stop();
     c->leaveMeeting();

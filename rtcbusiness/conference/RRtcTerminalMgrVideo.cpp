@@ -113,7 +113,10 @@ RRtcTerminalMgrBusiness::itemVideoStateChanged_multiVideo(slothjson::RMessage_t 
     if (termId == own || req.header.from != "rtcengine") {
         if (collected.empty())
             return RMessageTool::paramerror_result(req);
-        if (RMessageTool::from_user(req) && !mayDriveCamera(c, termId))
+        // Every sender but the engine speaks for this program's user, so
+        // another terminal's camera stays the chair's or a co-host's,
+        // whichever name the request carries.
+        if (!mayDriveCamera(c, termId))
             return RMessageTool::notmaster_result(req);
         if (itemVideoStateChanged_multiVideo(opt) == 0)
             return RMessageTool::noerror_result(req);

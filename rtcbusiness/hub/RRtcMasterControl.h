@@ -154,6 +154,8 @@ public:
     virtual void terminalListChanged() {}
     virtual void terminalLeave(std::uint32_t) {}
     virtual void updateShareState(const std::string &, bool) {}
+    // The end of a conference: its layouts and layout objects go.
+    virtual void reset() {}
     // The screen and mode records of the layout (the cache keeps no screen
     // table yet; the mode manager holds the same records).
     virtual slothjson::RScreen_t selectScreenById(int id) = 0;

@@ -59,7 +59,7 @@ public:
     void start() override { m_running.store(true); }
     void stop() { m_running.store(false); }
     // The end of a conference: layouts and layout objects go, stopped again.
-    void reset();
+    void reset() override;
 
     // ---- layouts ----------------------------------------------------------
     void modeLayoutProcess() override;

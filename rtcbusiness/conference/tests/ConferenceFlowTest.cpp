@@ -237,6 +237,27 @@ TEST_F(ConferenceFlowTest, JoinAnswerRefusalsAndTheWaitingGroup)
               104u);
 }
 
+// A join answer is the engine's: under any other sender it names no own
+// terminal, announces no entry and puts nobody into the waiting group.
+TEST_F(ConferenceFlowTest, AJoinAnswerFromAnyoneButTheEngineIsRefused)
+{
+    for (const char *from : {"client", "client:pad", "davevo", "razuvoda", "debugserver"}) {
+        SCOPED_TRACE(from);
+        for (const char *groupType : {"0", "1"}) {
+            const auto answer = send(message(
+                "conference", "conferences:id", from, 1,
+                std::string(R"({"stermid":7,"result":{"isok":true},"groupInfo":{"groupId":1,)") +
+                    R"("groupType":)" + groupType + "}}"));
+            EXPECT_EQ(answer.result.code, 104u);
+        }
+    }
+    EXPECT_EQ(cache.selectConfTermIdByType(Zq::eTerminalType_Own), 0u);
+    EXPECT_EQ(count("action:conference:enter"), 0u);
+    EXPECT_EQ(count("action:conference:enterwait"), 0u);
+    EXPECT_TRUE(cache.selectTermSuidList(1).empty());
+    EXPECT_FALSE(cache.selectConfStatus().isCallWait());
+}
+
 // A start or join is taken only while idle and only with readable data.
 TEST_F(ConferenceFlowTest, StartAndJoinRequests)
 {

@@ -105,6 +105,7 @@ public:
     {
         log.push_back("updateMaster:" + std::to_string(o) + "," + std::to_string(n));
     }
+    void reset() override { log.push_back("reset"); }
     int style = 5;
     int thumbnail = 1;
     std::vector<std::string> log;
@@ -643,6 +644,44 @@ TEST_F(TablesTest, ConfModeTable)
                              std::string(c.text) == "newconfmode equal oldconfmode";
         EXPECT_EQ(cleared, !refused);
         EXPECT_EQ(cache.selectConfStatus().confMode(), c.after);
+    }
+    ctrl.setModeManager(nullptr);
+}
+
+// Every way the engine takes the own terminal out of the conference resets
+// the mode manager: the next conference starts without this one's layouts.
+// The user's request alone does not (the engine may still refuse it).
+TEST_F(TablesTest, TheEnginesLeaveResetsTheLayouts)
+{
+    RecordingModes modes;
+    ctrl.setModeManager(&modes);
+    const struct
+    {
+        const char *name;
+        const char *from;
+        const char *data;
+        bool audience;
+        bool rejoin;
+        bool reset;
+    } cases[] = {
+        {"the user's request", "client", R"({"ivalue":0})", false, false, false},
+        {"the engine's leave", "rtcengine", R"({"code":0,"des":"defult"})", false, false, true},
+        {"to the waiting area", "rtcengine",
+         R"({"code":0,"des":"exit main room then to waiting room"})", false, false, true},
+        {"for a rejoin", "rtcengine", R"({"code":0,"des":"defult"})", false, true, true},
+        {"the audience's leave", "rtcengine", R"({"code":0,"des":"defult"})", true, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Own, 7);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Chair, 3);
+        cache.updateConfActivity(eRtcConfActivity_InMeeting);
+        cache.setAudience(c.audience ? "1" : "0");
+        cache.updateRequestRejoin(c.rejoin);
+        modes.log.clear();
+        ctrl.handleRMessage(message("conferences:id", c.from, 2, c.data));
+        EXPECT_EQ(std::count(modes.log.begin(), modes.log.end(), "reset") > 0, c.reset);
+        cache.resetRejoinInfo();
     }
     ctrl.setModeManager(nullptr);
 }
