@@ -47,6 +47,9 @@ public:
     RAudioBusiness *audio() const { return m_audio.get(); }
     RVideoBusiness *video() const { return m_video.get(); }
     RChatBusiness *chat() const { return m_chat.get(); }
+    RSignBusiness *sign() const { return m_sign.get(); }
+    RVoteBusiness *vote() const { return m_vote.get(); }
+    RRealTimeSubTitleBusiness *subtitle() const { return m_subtitle.get(); }
 
 private:
     std::shared_ptr<Param> m_param;
