@@ -6,6 +6,12 @@
 #include "meeting/MainManager.h"
 #include "meeting/RMeetingWindowDriver.h"
 #include "meetingui/chat/RChatComponent.h"
+#include "meetingui/chat/RRealtimesubtitleComponent.h"
+#include "meetingui/chat/RSignComponent.h"
+#include "meetingui/chat/RVoteComponent.h"
+#ifdef JOLVERN_VOTE_WEB
+#include "meetingui/chat/web/RVoteWebEngineWidget.h"
+#endif
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
@@ -58,6 +64,12 @@ int main(int argc, char *argv[])
     // OpenGL before the application object, as the main program does.
     ROpenGLSetting openGL(settingsPath, nullptr);
     openGL.beforeApplication();
+    // The vote window's web pages: Qt WebEngine shares the GL contexts only
+    // when told so before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#ifdef JOLVERN_VOTE_WEB
+    RVoteWebEngineWidget::install();
+#endif
 
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
@@ -126,6 +138,9 @@ int main(int argc, char *argv[])
     // The Share button: the chooser lists this display's application windows.
     Zq::RXcbWindowSource windowSource;
     Zq::RDaveVOView::RShareComponent share(&windowSource);
+    Zq::RDaveVOView::RSignComponent sign;
+    Zq::RDaveVOView::RVoteComponent vote;
+    Zq::RDaveVOView::RRealtimesubtitleComponent subtitle;
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
@@ -140,6 +155,9 @@ int main(int argc, char *argv[])
         views.chatView = &chat;
         views.participantView = &participants;
         views.meetingShareView = &share;
+        views.signView = &sign;
+        views.voteView = &vote;
+        views.subtitleView = &subtitle;
         engineImpl->setViews(views);
     }
     RMeetingWindowDriver driver(

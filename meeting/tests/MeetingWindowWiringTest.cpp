@@ -6,6 +6,11 @@
 // each of the scene's two peers, the window's layout choice rearranges them,
 // and a click on Mute or Camera reaches the library and comes back as the
 // button's new state.
+#include "meetingui/chat/RRealtimesubtitleComponent.h"
+#include "meetingui/chat/RSignComponent.h"
+#include "meetingui/chat/RSignMainWidget.h"
+#include "meetingui/chat/RVoteComponent.h"
+#include "meetingui/chat/RVoteMainWidget.h"
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
@@ -14,6 +19,7 @@
 #include "meetingui/presenters/RMainScreenBusiness.h"
 #include "meetingui/presenters/RMeetingLayoutSource.h"
 #include "meetingui/presenters/RMeetingPresenters.h"
+#include "meetingui/presenters/RRecordSubtitleBusiness.h"
 #include "meetingui/presenters/RScreenControlBusiness.h"
 #include "meetingui/settings/RAudioComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
@@ -120,10 +126,30 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     Zq::RDaveVOView::RAudioComponent audio;
     Zq::RDaveVOView::RHandupComponent handup;
     Zq::RDaveVOView::RVideoComponent video;
+    // Sign-in, votes and live subtitles with their buttons switched on.
+    const QString buttons = dir.filePath("davevo.ini");
+    std::ofstream(buttons.toStdString()) << "[TestControlBtn]\nBtnSign=true\nBtnVote=true\n"
+                                            "BtnRealtimesubtitle=true\n";
+    Zq::RDaveVOView::RSignComponent sign;
+    sign.setSettingsFile(buttons);
+    Zq::RDaveVOView::RVoteComponent vote;
+    vote.setSettingsFile(buttons);
+    Zq::RDaveVOView::RRealtimesubtitleComponent subtitle;
+    subtitle.setSettingsFile(buttons);
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
     ASSERT_NE(window, nullptr);
+    auto *windowWidget = dynamic_cast<QWidget *>(window);
+    ASSERT_NE(windowWidget, nullptr);
+    // The window placed their buttons on itself.
+    for (QWidget *button :
+         {static_cast<QWidget *>(sign.button()), static_cast<QWidget *>(vote.button()),
+          static_cast<QWidget *>(subtitle.button())}) {
+        ASSERT_NE(button, nullptr) << "the window did not place a button";
+        EXPECT_TRUE(windowWidget->isAncestorOf(button)) << button->objectName().toStdString();
+    }
+    ASSERT_NE(sign.window(), nullptr) << "the sign-in window is made with its button";
     ASSERT_NE(window->render(), nullptr) << "the window's video area has no render target";
     ASSERT_NE(audio.muteButton(), nullptr) << "the window did not place the Mute button";
     ASSERT_NE(video.cameraButton(), nullptr) << "the window did not place the Camera button";
@@ -135,6 +161,9 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     views.audioView = &audio;
     views.handupView = &handup;
     views.videoView = &video;
+    views.signView = &sign;
+    views.voteView = &vote;
+    views.subtitleView = &subtitle;
     engine->setViews(views);
     Answers answers;
     engine->setCallBack(&answers);
@@ -160,6 +189,9 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     EXPECT_EQ(param->mainWindowView, window);
     EXPECT_EQ(param->audioView, &audio);
     EXPECT_EQ(param->videoView, &video);
+    EXPECT_EQ(param->signView, &sign);
+    EXPECT_EQ(param->voteView, &vote);
+    EXPECT_EQ(param->subtitleView, &subtitle);
     // The stream manager's frames go to the render presenter.
     EXPECT_NE(root->getVideoStreamMgr()->getCallBack(), nullptr);
 
@@ -305,8 +337,22 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
             << (own->isVideoOpen() ? "open" : "closed");
     }
 
+    // The subtitle presenter's permission reaches the subtitle view.
+    ASSERT_EQ(subtitle.subtitleLimit(), 1);
+    engine->presenters()->subtitle()->slot_changeRealTimeSubtitleLimit(2);
+    EXPECT_EQ(subtitle.subtitleLimit(), 2);
+    // The vote window, opened by its button, and the sign-in window close
+    // when the room confirms the leave, through their presenters.
+    QTest::mouseClick(vote.button(), Qt::LeftButton);
+    ASSERT_NE(vote.window(), nullptr) << "the Vote button made no vote window";
+    vote.window()->show();
+    sign.window()->show();
     engine->leaveRoom();
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers.left > 0; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return vote.window()->isHidden() && sign.window()->isHidden(); }, 30000))
+        << "vote window " << (vote.window()->isHidden() ? "hidden" : "shown") << ", sign-in window "
+        << (sign.window()->isHidden() ? "hidden" : "shown");
     engine->releaseVideo();
     EXPECT_EQ(root->getVideoStreamMgr()->getCallBack(), nullptr);
     engine->destroy();

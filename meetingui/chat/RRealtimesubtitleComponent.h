@@ -1,7 +1,11 @@
 #pragma once
 
+#include "meetingui/chat/RealTimeSubTitleWgt.h"
+#include "meetingui/chat/RealTimeSubtitleLimitWgt.h"
 #include "meetingui/mainwindow/IComponent.h"
 #include "qtcore/views/RIRealtimesubtitleView.h"
+
+#include <QPointer>
 
 #include <QString>
 
@@ -12,8 +16,6 @@
 
 class QTimer;
 class RGraphicButton;
-class RealTimeSubTitleWgt;
-class RealTimeSubtitleLimitWgt;
 
 namespace Zq::RDaveVOView {
 
@@ -48,6 +50,8 @@ public:
     QWidget *getHomePageWidget() override;
     QWidget *getMoreHomePageWidget() override;
     int getID() const override { return 13; }
+    // On the control bar (the base leaves a component unplaced).
+    Role role() const override { return Role_ToolBar; }
     void setIsAvailable(bool available) override { m_available = available; }
 
     void hideSubtitleLimitWidget() override;
@@ -91,8 +95,9 @@ private:
     RGraphicButton *m_button = nullptr;
     RGraphicButton *m_more = nullptr;
     QWidget *m_bar = nullptr;
-    RealTimeSubTitleWgt *m_panel = nullptr;
-    RealTimeSubtitleLimitWgt *m_menu = nullptr;
+    // Once placed, the meeting window owns them and may delete them first.
+    QPointer<RealTimeSubTitleWgt> m_panel;
+    QPointer<RealTimeSubtitleLimitWgt> m_menu;
     int m_limit = 1;
     bool m_buttonsEnabled = true;
     bool m_available = true;

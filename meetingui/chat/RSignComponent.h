@@ -46,6 +46,8 @@ public:
     QWidget *getHomePageButton(QWidget *parent) override;
     QWidget *getHomePageWidget() override;
     int getID() const override { return 9; }
+    // On the control bar (the base leaves a component unplaced).
+    Role role() const override { return Role_ToolBar; }
 
     void updateSignChairPower(int newChairUserId) override;
     void updateSignCoHostPower() override;

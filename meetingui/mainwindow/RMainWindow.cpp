@@ -2,6 +2,7 @@
 
 #include "meetingui/mainwindow/MeetingWindowFiles.h"
 
+#include "meetingui/chat/SubTitleSetting.h"
 #include "meetingui/mainwindow/FramelessHelper.h"
 #include "meetingui/mainwindow/IComponent.h"
 #include "meetingui/mainwindow/RFullScreenTopWidget.h"
@@ -120,6 +121,7 @@ RMainWindow::RMainWindow(QWidget *parent)
 {
     buildForm();
     setWindowIcon(QIcon(programFile(QStringLiteral("config/image/tolvane.png"))));
+    initSubTitle();
     connect(this, &RMainWindow::signal_cancelAppQuitConference, this,
             &RMainWindow::slot_cancelAppQuitConference);
     IComponent::setMainWidget(this);
@@ -207,6 +209,7 @@ RMainWindow::~RMainWindow()
     delete m_pTranslator;
     if (m_pTipDialog)
         delete m_pTipDialog.data();
+    delete m_pSubTitleSetting;
 }
 
 void RMainWindow::buildForm()
@@ -1988,6 +1991,7 @@ void RMainWindow::showEvent(QShowEvent *event)
         startMouseHoverMonitor();
     }
     QWidget::showEvent(event);
+    showSubTitleOnShow();
     // Mouse activity over any child counts for the bars.
     qApp->installEventFilter(this);
     m_firstActivity = true;
@@ -2026,9 +2030,6 @@ void RMainWindow::updateLocalStyleState(zqview::eMainTopBarState) {}
 void RMainWindow::updateScreenShareConfigConfirm(const rudvane::RScreenConfig &) {}
 void RMainWindow::updateScreenShareWaterMark(bool) {}
 void RMainWindow::startMeetingIsShowShareWaterMark() {}
-void RMainWindow::showSubTitleSettingWidget() {}
-void RMainWindow::onRoomSubtitleStartConfirm(const rudvane::RSubtitleInfo &) {}
-void RMainWindow::onRoomSubtitleStopConfirm() {}
 RRect RMainWindow::getRenderRect()
 {
     return RRect();
@@ -2057,7 +2058,6 @@ void RMainWindow::setCtrPTZCarmeraVisible(unsigned long long, bool) {}
 void RMainWindow::userVideoStateUpdate(unsigned long long, rudvane::eRDevSate) {}
 void RMainWindow::showCtrPTZAbnormalTip(int, unsigned long long) {}
 void RMainWindow::reqVideoCtrResult(unsigned long long, int, rudvane::RResult) {}
-void RMainWindow::hideSubTitleWidget() {}
 unsigned long long RMainWindow::getCurPtzCtrUserId()
 {
     return 0;

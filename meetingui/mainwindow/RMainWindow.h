@@ -18,6 +18,9 @@
 
 #include "mivarexwindow_export.h"
 
+class RSubTitleLabel;
+class SubTitleSetting;
+
 class QFrame;
 class QLabel;
 class RConfirmBox;
@@ -379,6 +382,23 @@ private:
     QPointer<RTipWidget> m_pCallWaitTip;
     std::function<QPoint()> m_cursorSource;
     bool m_destroying = false;
+
+    // ---- the chair's caption: its dialog and the strip over the window ----
+public:
+    SubTitleSetting *subTitleSetting() const { return m_pSubTitleSetting; }
+    RSubTitleLabel *subTitleLabel() const { return m_pSubTitleLabel; }
+
+private Q_SLOTS:
+    void slot_showSubTitle(const rudvane::RSubtitleInfo &info);
+    void slot_stopSubTitle();
+
+private:
+    void initSubTitle();
+    // The show handling's part: a running caption the window may show.
+    void showSubTitleOnShow();
+    // A top-level window without parent, deleted with the window.
+    SubTitleSetting *m_pSubTitleSetting = nullptr;
+    RSubTitleLabel *m_pSubTitleLabel = nullptr;
 };
 
 } // namespace Zq::RDaveVOView

@@ -51,6 +51,9 @@ public:
     RChatBusiness *chat() const { return m_chat.get(); }
     RParticipantBusiness *participants() const { return m_participants.get(); }
     PelmarkShareBusiness *share() const { return m_share.get(); }
+    RSignBusiness *sign() const { return m_sign.get(); }
+    RVoteBusiness *vote() const { return m_vote.get(); }
+    RRealTimeSubTitleBusiness *subtitle() const { return m_subtitle.get(); }
 
 private:
     std::shared_ptr<Param> m_param;
