@@ -19,6 +19,8 @@
 #include "meetingui/mainwindow/RMainWindow.h"
 #include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
+#include "meetingui/settings/RDeviceSettingComponent.h"
+#include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
 #include "meetingui/sharing/component/RShareComponent.h"
 #include "platform/corelib/RLog.h"
@@ -141,6 +143,9 @@ int main(int argc, char *argv[])
     Zq::RDaveVOView::RSignComponent sign;
     Zq::RDaveVOView::RVoteComponent vote;
     Zq::RDaveVOView::RRealtimesubtitleComponent subtitle;
+    // The settings dialog ("showSettingPage") and the statistics window.
+    Zq::RDaveVOView::RDeviceSettingComponent deviceSetting;
+    Zq::RDaveVOView::RStaticspageComponent statistics;
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
@@ -158,6 +163,8 @@ int main(int argc, char *argv[])
         views.signView = &sign;
         views.voteView = &vote;
         views.subtitleView = &subtitle;
+        views.deviceSettingView = &deviceSetting;
+        views.staticsPageView = &statistics;
         engineImpl->setViews(views);
     }
     RMeetingWindowDriver driver(

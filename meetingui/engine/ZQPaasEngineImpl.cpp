@@ -17,6 +17,7 @@
 #include "platform/corelib/RStringIpVerify.h"
 #include "qtcore/reflect/RReflectBase.h"
 #include "qtcore/reflect/RReflectFactory.h"
+#include "qtcore/views/RIDeviceSettingView.h"
 #include "qtcore/views/RILayoutView.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "render/RRazUvodaRender.h"
@@ -459,7 +460,13 @@ bool ZQPaasEngineImpl::setRoomPolldurationTime(int time)
     return m_mainScreenBusiness && m_mainScreenBusiness->setPolldurationTime(time);
 }
 
-void ZQPaasEngineImpl::showSettingPage(int, int, int, int, bool) {}
+void ZQPaasEngineImpl::showSettingPage(int x, int y, int width, int height, bool show)
+{
+    // The host asks for the settings dialog at its place; without a
+    // device-setting view (or before initialize) there is nothing to show.
+    if (m_param && m_param->deviceSettingView)
+        m_param->deviceSettingView->showSettingWindow(x, y, width, height, show);
+}
 
 void ZQPaasEngineImpl::setAccount(const std::string &account)
 {

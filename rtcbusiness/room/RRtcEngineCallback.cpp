@@ -283,7 +283,7 @@ void RRtcEngineCallback::OnMasterTransfer(int newMasterId)
     // the chair over (which would send the transfer again, and again).
     const slothjson::RMessageHeader_t header = RMessageTool::make_msg_header(
         kTerminals, "conferences:id:index:master", "razuvoda", "rtcengine", 0, 1);
-    m_control->handleEngineRMessage(RMessageTool::make_msg(header, encoded(body)));
+    m_control->handleEngineMessage(RMessageTool::make_msg(header, encoded(body)));
 }
 
 void RRtcEngineCallback::onRtcEngineMessage(const slothjson::RMessage_t &msg)
