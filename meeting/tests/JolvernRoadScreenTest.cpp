@@ -9,16 +9,24 @@
 // a second meeting starts clean. The buttons are clicked where the window's
 // own widget tree puts them, at the display's ratio.
 #include "meetingui/chat/RChatComponent.h"
+#include "meetingui/chat/RRealtimesubtitleComponent.h"
+#include "meetingui/chat/RSignComponent.h"
+#include "meetingui/chat/RVoteComponent.h"
 #include "meetingui/layout/LurmontComponent.h"
 #include "meetingui/layout/MeetLayoutWidget.h"
 #include "meetingui/layout/RItemLayoutWidget.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/participants/RParticipantComponent.h"
 #include "meetingui/settings/RAudioComponent.h"
+#include "meetingui/settings/RDeviceSettingComponent.h"
+#include "meetingui/settings/RStaticspageComponent.h"
 #include "meetingui/settings/RVideoComponent.h"
+#include "meetingui/sharing/component/RShareComponent.h"
 #include "messages/RSandripLoginReq_t.h"
 #include "platform/plugincore/RDaveVOClient.h"
 #include "platform/plugincore/VideoClientCallBack.h"
 #include "platform/service/RLocalService.h"
+#include "platform/system/RXcbWindowSource.h"
 #include "platform/tls/RTlsPolicy.h"
 #include "qtcore/reflect/RReflectFactory.h"
 #include "qtcore/views/RIMainWindowView.h"
@@ -288,6 +296,16 @@ private:
     Zq::RDaveVOView::RHandupComponent m_handup;
     Zq::RDaveVOView::RVideoComponent m_video;
     Zq::RDaveVOView::RChatComponent m_chat;
+    // Every component Jolvern makes, in its order: each one the window
+    // places moves the buttons after it.
+    Zq::RDaveVOView::RParticipantComponent m_participants;
+    Zq::RXcbWindowSource m_windowSource;
+    Zq::RDaveVOView::RShareComponent m_share{&m_windowSource};
+    Zq::RDaveVOView::RSignComponent m_sign;
+    Zq::RDaveVOView::RVoteComponent m_vote;
+    Zq::RDaveVOView::RRealtimesubtitleComponent m_subtitle;
+    Zq::RDaveVOView::RDeviceSettingComponent m_deviceSetting;
+    Zq::RDaveVOView::RStaticspageComponent m_statistics;
     std::unique_ptr<RReflectBase> m_window;
     RIMainWindowView *m_view = nullptr;
     QWidget *m_widget = nullptr;
