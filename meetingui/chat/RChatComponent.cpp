@@ -189,9 +189,14 @@ void RChatComponent::onRoomLeave()
 
 void RChatComponent::onUserList(rudvane::RUserInfo &localUser)
 {
-    m_localUserId = localUser.userId;
-    if (m_dialog)
-        m_dialog->setLocalUser(localUser.userId, QString::fromStdString(localUser.userName));
+    // A room that does not know the local user yet answers an empty record:
+    // its id 0 would go out as the sender of our lines, which receivers drop
+    // as forged. The id the meeting facts give stays until a real one comes.
+    if (localUser.userId > 0) {
+        m_localUserId = localUser.userId;
+        if (m_dialog)
+            m_dialog->setLocalUser(localUser.userId, QString::fromStdString(localUser.userName));
+    }
     if (m_membersLoaded)
         return;
     // Added to what is listed, not in its place: members the room reported
@@ -256,6 +261,13 @@ void RChatComponent::setButtonLook(bool unread)
 
 void RChatComponent::send(int toSuid, int type, const QString &text)
 {
+    // Until the room names the local user a line would go out from user 0,
+    // which every receiver drops as forged: it is not sent.
+    if (localId() <= 0) {
+        rtraceLog(2,
+                  "RChatComponent: a chat message was not sent: the local user is not known yet");
+        return;
+    }
     RChatMessage message;
     message.fromSuid = localId();
     message.message = text.toStdString();

@@ -22,6 +22,10 @@ class MIVAREXWINDOW_EXPORT RChatComponent : public IComponent, public RIChatView
 {
     Q_OBJECT
 public:
+    // The local user as the room reported it, else as the meeting facts give
+    // it; 0 or less while neither knows.
+    int localId() const { return m_localUserId >= 0 ? m_localUserId : m_facts.localUserId(); }
+
     struct MeetingFacts
     {
         std::function<int()> localUserId = [] { return 0; };
@@ -73,7 +77,6 @@ private:
     void updateUnread(int conversation);
     void setButtonLook(bool unread);
     void send(int toSuid, int type, const QString &text);
-    int localId() const { return m_localUserId >= 0 ? m_localUserId : m_facts.localUserId(); }
 
     RGraphicButton *m_button = nullptr;
     GIRChatMainWidget *m_dialog = nullptr;

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -69,7 +70,11 @@ SubTitleSetting::SubTitleSetting(QWidget *parent)
         c->setObjectName(QLatin1String(comboName));
         c->setAccessibleName(QLatin1String(comboName));
         c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        c->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        // A widget does not own the style it is given: the dialog does,
+        // and deletes it after the rows made before it.
+        QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
+        style->setParent(this);
+        c->setStyle(style);
         auto *view = new QListView(c);
         c->setView(view);
         view->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint |

@@ -41,7 +41,9 @@ void RChatBusiness::init(std::shared_ptr<Param> param)
                     me.isOnLine = true;
                     if (rudvane::RRoomControlMgr *control = m_param->roomControlMgr) {
                         rudvane::RUserInfo known;
-                        if (control->getUserInfo(known, me.userId).bSuccess)
+                        // The room answers an empty record for a user its
+                        // terminal list does not hold yet: the join's id stays.
+                        if (control->getUserInfo(known, me.userId).bSuccess && known.userId > 0)
                             me = known;
                     }
                     m_param->chatView->onUserList(me);

@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -180,7 +181,13 @@ void RPanelGeneralSetting::initUi()
     if (!m_delegate)
         m_delegate = new QStyledItemDelegate(this);
     for (QComboBox *c : {m_autoAnswer, m_articulation, m_interval, m_fontSizes, m_skin}) {
-        c->setStyle(QStyleFactory::create(QStringLiteral("windows")));
+        // A widget does not own the style it is given: the page keeps one
+        // for its boxes, made after them so it goes after them.
+        if (!m_comboStyle) {
+            m_comboStyle = QStyleFactory::create(QStringLiteral("windows"));
+            m_comboStyle->setParent(this);
+        }
+        c->setStyle(m_comboStyle);
         c->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint |
                                             Qt::NoDropShadowWindowHint);
         c->setItemDelegate(m_delegate);

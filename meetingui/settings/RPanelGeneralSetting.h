@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QFrame;
+class QStyle;
 class QStyledItemDelegate;
 class RConfirmBox;
 
@@ -113,6 +114,7 @@ private:
 
     QString m_ini;
     QStyledItemDelegate *m_delegate = nullptr;
+    QStyle *m_comboStyle = nullptr; // owned as a child, shared by the boxes
     int m_memoryGiB = 4;
     QString m_cpuName;
     QPointer<RConfirmBox> m_confirmBox;

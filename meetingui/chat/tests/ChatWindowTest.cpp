@@ -506,4 +506,26 @@ TEST_F(ChatWindow, TheRoomsLocalUserSendsAndReceives)
     EXPECT_EQ(chat.dialog()->pageOf(9), nullptr);
 }
 
+// A room asked before it knows the local user answers an empty record: our
+// lines must not go out from user 0 (receivers drop them as forged), and the
+// real record, when it comes, is taken.
+TEST_F(ChatWindow, AnEmptyLocalRecordIsNotTakenForTheLocalUser)
+{
+    RChatComponent chat;
+    std::vector<std::string> sent;
+    chat.signal_sendMsg.connect(
+        [&sent](const std::list<int> &, const std::string &text) { sent.push_back(text); });
+    rudvane::RUserInfo me = user(5, "Me");
+    chat.onUserList(me);
+    rudvane::RUserInfo empty;
+    empty.userId = 0;
+    chat.onUserList(empty);
+    chat.dialog()->input()->setPlainText("hi");
+    chat.dialog()->slot_sendClicked();
+    ASSERT_EQ(sent.size(), 1u);
+    const RChatMessageCodec::Decoded line = RChatMessageCodec::decode(5, sent[0]);
+    EXPECT_EQ(line.kind, RChatMessageCodec::Kind::Chat) << sent[0];
+    EXPECT_EQ(line.message.fromSuid, 5);
+}
+
 } // namespace

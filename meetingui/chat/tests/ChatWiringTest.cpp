@@ -121,7 +121,8 @@ TEST(ChatWiring, ThePeersAreListedAndTheLinesGoBothWays)
             boTerm = t.termid;
     ASSERT_NE(boTerm, 0);
 
-    // Ours: to everyone, then to Bo alone.
+    // Ours: to everyone, then to Bo alone, once the room named us.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chat.localId() == 5001; }, 30000)) << chat.localId();
     chat.showChatWindow();
     dialog->input()->setPlainText("hi all");
     dialog->slot_sendClicked();
