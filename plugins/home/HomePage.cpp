@@ -1,6 +1,7 @@
 #include "plugins/home/HomePage.h"
 #include "platform/corelib/RApp.h"
 
+#include "foundation/monitors/ZQNetworkMonitor.h"
 #include "foundation/ui/UiHelpers.h"
 #include "messages/PelmarkLists_t.h"
 #include "messages/RCursorPos_t.h"
@@ -36,7 +37,6 @@
 #include "platform/plugincore/VarnostPlugin.h"
 #include "plugins/home/HomeMessages.h"
 #include "plugins/home/HomeStyle.h"
-#include "foundation/monitors/ZQNetworkMonitor.h"
 #include "plugins/home/search/SearchWidget.h"
 #include "plugins/home/widgets/BelvordLoadFailedTip.h"
 #include "plugins/home/widgets/BelvordUploadPercentTip.h"
