@@ -69,7 +69,7 @@ void discovery()
 
 void metaDataOnly()
 {
-    // The specs of a discovery keep their files' metadata: let them go, or
+    // The plug-in descriptions of a discovery keep their files' metadata: let them go, or
     // the loaders below would find it read already.
     if (!PluginManager::plugins().isEmpty())
         PluginManager::setPluginPaths({});

@@ -12,14 +12,14 @@ QString PluginCollection::name() const
     return m_name;
 }
 
-void PluginCollection::addPlugin(PluginSpec *spec)
+void PluginCollection::addPlugin(PluginSpec *pluginInfo)
 {
-    m_plugins.append(spec);
+    m_plugins.append(pluginInfo);
 }
 
-void PluginCollection::removePlugin(PluginSpec *spec)
+void PluginCollection::removePlugin(PluginSpec *pluginInfo)
 {
-    m_plugins.removeOne(spec);
+    m_plugins.removeOne(pluginInfo);
 }
 
 QList<PluginSpec *> PluginCollection::plugins() const

@@ -10,7 +10,7 @@ namespace ExtensionSystem {
 
 class PluginSpec;
 
-// A named group of plug-in specs (the manager groups them by category). It
+// A named group of plug-in descriptions (the manager groups them by category). It
 // does not own them.
 class HARPEL_EXPORT PluginCollection
 {
@@ -21,8 +21,8 @@ public:
     ~PluginCollection() = default;
 
     QString name() const;
-    void addPlugin(PluginSpec *spec);
-    void removePlugin(PluginSpec *spec);
+    void addPlugin(PluginSpec *pluginInfo);
+    void removePlugin(PluginSpec *pluginInfo);
     QList<PluginSpec *> plugins() const;
 
 private:

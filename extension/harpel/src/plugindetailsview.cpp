@@ -201,29 +201,29 @@ PluginDetailsView::~PluginDetailsView()
     delete m_ui;
 }
 
-void PluginDetailsView::update(PluginSpec *spec)
+void PluginDetailsView::update(PluginSpec *pluginInfo)
 {
-    m_ui->name->setText(spec->name());
-    m_ui->version->setText(spec->version());
-    m_ui->compatVersion->setText(spec->compatVersion());
-    m_ui->vendor->setText(spec->vendor());
-    const QString link = QString::fromLatin1("<a href=\"%1\">%1</a>").arg(spec->url());
+    m_ui->name->setText(pluginInfo->name());
+    m_ui->version->setText(pluginInfo->version());
+    m_ui->compatVersion->setText(pluginInfo->compatVersion());
+    m_ui->vendor->setText(pluginInfo->vendor());
+    const QString link = QString::fromLatin1("<a href=\"%1\">%1</a>").arg(pluginInfo->url());
     m_ui->url->setText(link);
     QString component = tr("None");
-    if (!spec->category().isEmpty())
-        component = spec->category();
+    if (!pluginInfo->category().isEmpty())
+        component = pluginInfo->category();
     m_ui->component->setText(component);
-    m_ui->location->setText(QDir::toNativeSeparators(spec->filePath()));
-    m_ui->description->setText(spec->description());
-    m_ui->copyright->setText(spec->copyright());
-    m_ui->license->setText(spec->license());
-    const QRegExp platforms = spec->platformSpecification();
+    m_ui->location->setText(QDir::toNativeSeparators(pluginInfo->filePath()));
+    m_ui->description->setText(pluginInfo->description());
+    m_ui->copyright->setText(pluginInfo->copyright());
+    m_ui->license->setText(pluginInfo->license());
+    const QRegExp platforms = pluginInfo->platformSpecification();
     const QString pluginPlatformString = platforms.isEmpty() ? tr("All") : platforms.pattern();
     const QString platformString =
         tr("%1 (current: \"%2\")").arg(pluginPlatformString, PluginManager::platformName());
     m_ui->platforms->setText(platformString);
     QStringList depStrings;
-    for (const PluginDependency &dep : spec->dependencies()) {
+    for (const PluginDependency &dep : pluginInfo->dependencies()) {
         QString depString = dep.name;
         depString += QLatin1String(" (");
         depString += dep.version;

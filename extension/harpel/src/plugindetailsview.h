@@ -22,7 +22,7 @@ public:
     explicit PluginDetailsView(QWidget *parent = nullptr);
     ~PluginDetailsView() override;
 
-    void update(PluginSpec *spec);
+    void update(PluginSpec *pluginInfo);
 
 private:
     Internal::PluginDetailsView *m_ui;

@@ -137,11 +137,11 @@ PluginErrorView::~PluginErrorView()
     delete m_ui;
 }
 
-void PluginErrorView::update(PluginSpec *spec)
+void PluginErrorView::update(PluginSpec *pluginInfo)
 {
     QString text;
     QString tooltip;
-    switch (spec->state()) {
+    switch (pluginInfo->state()) {
     case PluginSpec::Invalid:
         text = tr("Invalid");
         tooltip = tr("Description file found, but error on read.");
@@ -177,7 +177,7 @@ void PluginErrorView::update(PluginSpec *spec)
     }
     m_ui->state->setText(text);
     m_ui->state->setToolTip(tooltip);
-    m_ui->errorString->setText(spec->errorString());
+    m_ui->errorString->setText(pluginInfo->errorString());
 }
 
 PluginErrorOverview::PluginErrorOverview(QWidget *parent)
@@ -187,10 +187,10 @@ PluginErrorOverview::PluginErrorOverview(QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_ui->setupUi(this);
     m_ui->buttonBox->addButton(tr("Continue"), QDialogButtonBox::AcceptRole);
-    for (PluginSpec *spec : PluginManager::plugins()) {
-        if (spec->hasError() && spec->isEffectivelyEnabled()) {
-            auto *item = new QListWidgetItem(spec->name());
-            item->setData(Qt::UserRole, QVariant::fromValue(spec));
+    for (PluginSpec *pluginInfo : PluginManager::plugins()) {
+        if (pluginInfo->hasError() && pluginInfo->isEffectivelyEnabled()) {
+            auto *item = new QListWidgetItem(pluginInfo->name());
+            item->setData(Qt::UserRole, QVariant::fromValue(pluginInfo));
             m_ui->pluginList->addItem(item);
         }
     }
@@ -208,8 +208,8 @@ PluginErrorOverview::~PluginErrorOverview()
 void PluginErrorOverview::showDetails(QListWidgetItem *item)
 {
     if (item) {
-        auto *spec = item->data(Qt::UserRole).value<PluginSpec *>();
-        m_ui->pluginError->setText(spec->errorString());
+        auto *pluginInfo = item->data(Qt::UserRole).value<PluginSpec *>();
+        m_ui->pluginError->setText(pluginInfo->errorString());
     } else {
         m_ui->pluginError->clear();
     }

@@ -26,7 +26,7 @@ public:
     explicit PluginErrorView(QWidget *parent = nullptr);
     ~PluginErrorView() override;
 
-    void update(PluginSpec *spec);
+    void update(PluginSpec *pluginInfo);
 
 private:
     Internal::PluginErrorView *m_ui;

@@ -177,21 +177,21 @@ void PluginManager::loadPlugins()
 
 bool PluginManager::hasError()
 {
-    for (PluginSpec *spec : qAsConst(d()->pluginSpecs)) {
-        if (spec->hasError() && spec->isEffectivelyEnabled())
+    for (PluginSpec *pluginInfo : qAsConst(d()->pluginSpecs)) {
+        if (pluginInfo->hasError() && pluginInfo->isEffectivelyEnabled())
             return true;
     }
     return false;
 }
 
-QSet<PluginSpec *> PluginManager::pluginsRequiredByPlugin(PluginSpec *spec)
+QSet<PluginSpec *> PluginManager::pluginsRequiredByPlugin(PluginSpec *pluginInfo)
 {
-    return d()->pluginsRequiredByPlugin(spec);
+    return d()->pluginsRequiredByPlugin(pluginInfo);
 }
 
-QSet<PluginSpec *> PluginManager::pluginsRequiringPlugin(PluginSpec *spec)
+QSet<PluginSpec *> PluginManager::pluginsRequiringPlugin(PluginSpec *pluginInfo)
 {
-    return d()->pluginsRequiringPlugin(spec);
+    return d()->pluginsRequiringPlugin(pluginInfo);
 }
 
 void PluginManager::setAsynchronousShutdownTimeout(int msecs)
@@ -227,9 +227,9 @@ void PluginManager::writeSettings()
     d()->writeSettings();
 }
 
-void PluginManager::profilingReport(const char *what, const PluginSpec *spec)
+void PluginManager::profilingReport(const char *what, const PluginSpec *pluginInfo)
 {
-    d()->profilingReport(what, spec);
+    d()->profilingReport(what, pluginInfo);
 }
 
 void PluginManager::remoteArguments(const QString &serializedArgument, QObject *socket)
@@ -301,9 +301,9 @@ PluginSpec *PluginManagerPrivate::createSpec()
     return new PluginSpec;
 }
 
-PluginSpecPrivate *PluginManagerPrivate::privateSpec(PluginSpec *spec)
+PluginSpecPrivate *PluginManagerPrivate::privateSpec(PluginSpec *pluginInfo)
 {
-    return spec->d;
+    return pluginInfo->d;
 }
 
 // --- the pool ---
@@ -477,7 +477,7 @@ struct Candidate
 
 void PluginManagerPrivate::readPluginPaths()
 {
-    // Nothing may keep a spec of the last search.
+    // Nothing may keep a plug-in description of the last search.
     delayedInitializeQueue.clear();
     asynchronousPlugins.clear();
     testSpecs.clear();
@@ -545,10 +545,10 @@ void PluginManagerPrivate::readPluginPaths()
     pluginCategories.insert(QString(), defaultCollection);
 
     for (const Candidate &candidate : qAsConst(candidates)) {
-        PluginSpec *spec = createSpec();
-        PluginSpecPrivate *sp = privateSpec(spec);
+        PluginSpec *pluginInfo = createSpec();
+        PluginSpecPrivate *sp = privateSpec(pluginInfo);
         if (!sp->read(candidate.filePath)) {
-            delete spec;
+            delete pluginInfo;
             continue;
         }
         // The metadata is read without running the library's code; a refused
@@ -556,29 +556,31 @@ void PluginManagerPrivate::readPluginPaths()
         if (!candidate.refusal.isEmpty())
             sp->reportError(candidate.refusal);
         PluginCollection *collection = nullptr;
-        if (spec->category().isEmpty()) {
+        if (pluginInfo->category().isEmpty()) {
             collection = defaultCollection;
         } else {
-            collection = pluginCategories.value(spec->category());
+            collection = pluginCategories.value(pluginInfo->category());
             if (!collection) {
-                collection = new PluginCollection(spec->category());
-                pluginCategories.insert(spec->category(), collection);
+                collection = new PluginCollection(pluginInfo->category());
+                pluginCategories.insert(pluginInfo->category(), collection);
             }
         }
-        if (spec->isEnabledByDefault() && defaultDisabledPlugins.contains(spec->name())) {
+        if (pluginInfo->isEnabledByDefault() &&
+            defaultDisabledPlugins.contains(pluginInfo->name())) {
             sp->setEnabledByDefault(false);
             sp->setEnabledBySettings(false);
-        } else if (!spec->isEnabledByDefault() && defaultEnabledPlugins.contains(spec->name())) {
+        } else if (!pluginInfo->isEnabledByDefault() &&
+                   defaultEnabledPlugins.contains(pluginInfo->name())) {
             sp->setEnabledByDefault(true);
             sp->setEnabledBySettings(true);
         }
-        if (!spec->isEnabledByDefault() && forceEnabledPlugins.contains(spec->name()))
+        if (!pluginInfo->isEnabledByDefault() && forceEnabledPlugins.contains(pluginInfo->name()))
             sp->setEnabledBySettings(true);
-        if (spec->isEnabledByDefault() && disabledPlugins.contains(spec->name()))
+        if (pluginInfo->isEnabledByDefault() && disabledPlugins.contains(pluginInfo->name()))
             sp->setEnabledBySettings(false);
 
-        collection->addPlugin(spec);
-        pluginSpecs.append(spec);
+        collection->addPlugin(pluginInfo);
+        pluginSpecs.append(pluginInfo);
     }
     resolveDependencies();
     std::sort(pluginSpecs.begin(), pluginSpecs.end(), lessThanByPluginName);
@@ -587,11 +589,11 @@ void PluginManagerPrivate::readPluginPaths()
 
 void PluginManagerPrivate::setPluginPaths(const QStringList &paths)
 {
-    // A new search deletes every spec: a plug-in still alive would keep a
-    // deleted spec, and the delayed queue and shutdown would lose or reach
+    // A new search deletes every plug-in description: a plug-in still alive would keep a
+    // deleted plug-in description, and the delayed queue and shutdown would lose or reach
     // through it.
-    for (PluginSpec *spec : qAsConst(pluginSpecs)) {
-        if (spec->plugin()) {
+    for (PluginSpec *pluginInfo : qAsConst(pluginSpecs)) {
+        if (pluginInfo->plugin()) {
             qCWarning(extensionSystemLog())
                 << "Not searching the plugin paths again while plugins are loaded:" << paths;
             return;
@@ -606,9 +608,9 @@ void PluginManagerPrivate::setPluginPaths(const QStringList &paths)
 
 void PluginManagerPrivate::resolveDependencies()
 {
-    for (PluginSpec *spec : qAsConst(pluginSpecs)) {
-        privateSpec(spec)->enabledIndirectly = false;
-        privateSpec(spec)->resolveDependencies(pluginSpecs);
+    for (PluginSpec *pluginInfo : qAsConst(pluginSpecs)) {
+        privateSpec(pluginInfo)->enabledIndirectly = false;
+        privateSpec(pluginInfo)->resolveDependencies(pluginSpecs);
     }
     const QList<PluginSpec *> queue = loadQueue();
     for (auto it = queue.crbegin(); it != queue.crend(); ++it)
@@ -620,20 +622,20 @@ void PluginManagerPrivate::resolveDependencies()
 QList<PluginSpec *> PluginManagerPrivate::loadQueue()
 {
     QList<PluginSpec *> queue;
-    for (PluginSpec *spec : qAsConst(pluginSpecs)) {
+    for (PluginSpec *pluginInfo : qAsConst(pluginSpecs)) {
         QList<PluginSpec *> circularityCheckQueue;
-        loadQueue(spec, queue, circularityCheckQueue);
+        loadQueue(pluginInfo, queue, circularityCheckQueue);
     }
     return queue;
 }
 
-bool PluginManagerPrivate::loadQueue(PluginSpec *spec, QList<PluginSpec *> &queue,
+bool PluginManagerPrivate::loadQueue(PluginSpec *pluginInfo, QList<PluginSpec *> &queue,
                                      QList<PluginSpec *> &circularityCheckQueue)
 {
-    if (queue.contains(spec))
+    if (queue.contains(pluginInfo))
         return true;
-    PluginSpecPrivate *sp = privateSpec(spec);
-    const int index = circularityCheckQueue.indexOf(spec);
+    PluginSpecPrivate *sp = privateSpec(pluginInfo);
+    const int index = circularityCheckQueue.indexOf(pluginInfo);
     if (index != -1) {
         sp->hasError = true;
         sp->errorString = managerTr("Circular dependency detected:");
@@ -643,80 +645,80 @@ bool PluginManagerPrivate::loadQueue(PluginSpec *spec, QList<PluginSpec *> &queu
             sp->errorString += managerTr("%1(%2) depends on").arg(entry->name(), entry->version());
             sp->errorString += QLatin1Char('\n');
         }
-        sp->errorString += managerTr("%1(%2)").arg(spec->name(), spec->version());
+        sp->errorString += managerTr("%1(%2)").arg(pluginInfo->name(), pluginInfo->version());
         return false;
     }
-    circularityCheckQueue.append(spec);
-    if (spec->state() == PluginSpec::Invalid || spec->state() == PluginSpec::Read) {
-        queue.append(spec);
+    circularityCheckQueue.append(pluginInfo);
+    if (pluginInfo->state() == PluginSpec::Invalid || pluginInfo->state() == PluginSpec::Read) {
+        queue.append(pluginInfo);
         return false;
     }
-    const QHash<PluginDependency, PluginSpec *> deps = spec->dependencySpecs();
+    const QHash<PluginDependency, PluginSpec *> deps = pluginInfo->dependencySpecs();
     for (auto it = deps.cbegin(); it != deps.cend(); ++it) {
         if (it.key().type == PluginDependency::Test)
             continue;
-        PluginSpec *depSpec = it.value();
-        if (!loadQueue(depSpec, queue, circularityCheckQueue)) {
+        PluginSpec *depInfo = it.value();
+        if (!loadQueue(depInfo, queue, circularityCheckQueue)) {
             sp->hasError = true;
             sp->errorString =
                 managerTr("Cannot load plugin because dependency failed to load: %1(%2)\n"
                           "Reason: %3")
-                    .arg(depSpec->name(), depSpec->version(), depSpec->errorString());
+                    .arg(depInfo->name(), depInfo->version(), depInfo->errorString());
             return false;
         }
     }
-    queue.append(spec);
+    queue.append(pluginInfo);
     return true;
 }
 
-void PluginManagerPrivate::loadPlugin(PluginSpec *spec, PluginSpec::State destState)
+void PluginManagerPrivate::loadPlugin(PluginSpec *pluginInfo, PluginSpec::State destState)
 {
-    if (spec->hasError() || spec->state() != destState - 1)
+    if (pluginInfo->hasError() || pluginInfo->state() != destState - 1)
         return;
-    if (destState == PluginSpec::Loaded && !spec->isEffectivelyEnabled())
+    if (destState == PluginSpec::Loaded && !pluginInfo->isEffectivelyEnabled())
         return;
-    PluginSpecPrivate *sp = privateSpec(spec);
+    PluginSpecPrivate *sp = privateSpec(pluginInfo);
     switch (destState) {
     case PluginSpec::Running:
-        profilingReport(">initializeExtensions", spec);
+        profilingReport(">initializeExtensions", pluginInfo);
         sp->initializeExtensions();
-        profilingReport("<initializeExtensions", spec);
+        profilingReport("<initializeExtensions", pluginInfo);
         return;
     case PluginSpec::Deleted:
-        profilingReport(">delete", spec);
+        profilingReport(">delete", pluginInfo);
         sp->kill();
-        profilingReport("<delete", spec);
+        profilingReport("<delete", pluginInfo);
         return;
     default:
         break;
     }
-    const QHash<PluginDependency, PluginSpec *> deps = spec->dependencySpecs();
+    const QHash<PluginDependency, PluginSpec *> deps = pluginInfo->dependencySpecs();
     for (auto it = deps.cbegin(); it != deps.cend(); ++it) {
         if (it.key().type != PluginDependency::Required)
             continue;
-        PluginSpec *depSpec = it.value();
-        if (depSpec->state() != destState) {
+        PluginSpec *depInfo = it.value();
+        if (depInfo->state() != destState) {
             sp->hasError = true;
             sp->errorString =
                 managerTr("Cannot load plugin because dependency failed to load: %1(%2)\n"
                           "Reason: %3")
-                    .arg(depSpec->name(), depSpec->version(), depSpec->errorString());
+                    .arg(depInfo->name(), depInfo->version(), depInfo->errorString());
             return;
         }
     }
     switch (destState) {
     case PluginSpec::Loaded:
-        profilingReport(">loadLibrary", spec);
+        profilingReport(">loadLibrary", pluginInfo);
         sp->loadLibrary();
-        profilingReport("<loadLibrary", spec);
+        profilingReport("<loadLibrary", pluginInfo);
         break;
     case PluginSpec::Initialized:
-        profilingReport(">initializePlugin", spec);
+        profilingReport(">initializePlugin", pluginInfo);
         sp->initializePlugin();
-        profilingReport("<initializePlugin", spec);
+        profilingReport("<initializePlugin", pluginInfo);
         break;
     case PluginSpec::Stopped:
-        stopSpec(spec);
+        stopSpec(pluginInfo);
         break;
     default:
         break;
@@ -725,42 +727,42 @@ void PluginManagerPrivate::loadPlugin(PluginSpec *spec, PluginSpec::State destSt
 
 // Connected before the plug-in is asked, so a plug-in that reports the end
 // of its shutdown inside aboutToShutdown is not waited for.
-void PluginManagerPrivate::stopSpec(PluginSpec *spec)
+void PluginManagerPrivate::stopSpec(PluginSpec *pluginInfo)
 {
-    PluginSpecPrivate *sp = privateSpec(spec);
-    profilingReport(">stop", spec);
+    PluginSpecPrivate *sp = privateSpec(pluginInfo);
+    profilingReport(">stop", pluginInfo);
     IPlugin *plugin = sp->plugin;
     if (plugin)
         connect(plugin, &IPlugin::asynchronousShutdownFinished, this,
                 &PluginManagerPrivate::asyncShutdownFinished);
-    m_stoppingSpec = spec;
+    m_stoppingSpec = pluginInfo;
     m_finishedWhileStopping = false;
     const IPlugin::ShutdownFlag flag = sp->stop();
     m_stoppingSpec = nullptr;
     if (plugin) {
         if (flag == IPlugin::AsynchronousShutdown && !m_finishedWhileStopping)
-            asynchronousPlugins.append(spec);
+            asynchronousPlugins.append(pluginInfo);
         else
             disconnect(plugin, &IPlugin::asynchronousShutdownFinished, this,
                        &PluginManagerPrivate::asyncShutdownFinished);
     }
-    profilingReport("<stop", spec);
+    profilingReport("<stop", pluginInfo);
 }
 
 void PluginManagerPrivate::loadPlugins()
 {
     const QList<PluginSpec *> queue = loadQueue();
-    for (PluginSpec *spec : queue)
-        loadPlugin(spec, PluginSpec::Loaded);
-    for (PluginSpec *spec : queue)
-        loadPlugin(spec, PluginSpec::Initialized);
+    for (PluginSpec *pluginInfo : queue)
+        loadPlugin(pluginInfo, PluginSpec::Loaded);
+    for (PluginSpec *pluginInfo : queue)
+        loadPlugin(pluginInfo, PluginSpec::Initialized);
     for (auto it = queue.crbegin(); it != queue.crend(); ++it) {
-        PluginSpec *spec = *it;
-        loadPlugin(spec, PluginSpec::Running);
-        if (spec->state() == PluginSpec::Running)
-            delayedInitializeQueue.append(spec);
+        PluginSpec *pluginInfo = *it;
+        loadPlugin(pluginInfo, PluginSpec::Running);
+        if (pluginInfo->state() == PluginSpec::Running)
+            delayedInitializeQueue.append(pluginInfo);
         else
-            privateSpec(spec)->kill();
+            privateSpec(pluginInfo)->kill();
     }
     emit q->pluginsChanged();
 
@@ -776,10 +778,10 @@ void PluginManagerPrivate::loadPlugins()
 void PluginManagerPrivate::nextDelayedInitialize()
 {
     while (!delayedInitializeQueue.isEmpty()) {
-        PluginSpec *spec = delayedInitializeQueue.takeFirst();
-        profilingReport(">delayedInitialize", spec);
-        const bool delay = privateSpec(spec)->delayedInitialize();
-        profilingReport("<delayedInitialize", spec);
+        PluginSpec *pluginInfo = delayedInitializeQueue.takeFirst();
+        profilingReport(">delayedInitialize", pluginInfo);
+        const bool delay = privateSpec(pluginInfo)->delayedInitialize();
+        profilingReport("<delayedInitialize", pluginInfo);
         if (delay)
             break;
     }
@@ -802,14 +804,14 @@ void PluginManagerPrivate::stopAll()
     }
     delayedInitializeQueue.clear();
     const QList<PluginSpec *> queue = loadQueue();
-    for (PluginSpec *spec : queue)
-        loadPlugin(spec, PluginSpec::Stopped);
+    for (PluginSpec *pluginInfo : queue)
+        loadPlugin(pluginInfo, PluginSpec::Stopped);
     // A plug-in still running because its dependency failed, or because it
     // carries an error of its own, is asked to shut down all the same.
-    for (PluginSpec *spec : queue) {
-        const PluginSpec::State state = spec->state();
-        if (spec->plugin() && state != PluginSpec::Stopped && state != PluginSpec::Deleted)
-            stopSpec(spec);
+    for (PluginSpec *pluginInfo : queue) {
+        const PluginSpec::State state = pluginInfo->state();
+        if (pluginInfo->plugin() && state != PluginSpec::Stopped && state != PluginSpec::Deleted)
+            stopSpec(pluginInfo);
     }
 }
 
@@ -847,10 +849,10 @@ void PluginManagerPrivate::shutdown()
         shutdownEventLoop->exec();
         if (!asynchronousPlugins.isEmpty()) {
             QStringList names;
-            for (PluginSpec *spec : qAsConst(asynchronousPlugins)) {
-                names.append(spec->name());
-                if (spec->plugin())
-                    disconnect(spec->plugin(), &IPlugin::asynchronousShutdownFinished, this,
+            for (PluginSpec *pluginInfo : qAsConst(asynchronousPlugins)) {
+                names.append(pluginInfo->name());
+                if (pluginInfo->plugin())
+                    disconnect(pluginInfo->plugin(), &IPlugin::asynchronousShutdownFinished, this,
                                &PluginManagerPrivate::asyncShutdownFinished);
             }
             qCWarning(extensionSystemLog()).noquote()
@@ -874,45 +876,45 @@ void PluginManagerPrivate::asyncShutdownFinished()
     auto *plugin = qobject_cast<IPlugin *>(sender());
     if (!plugin)
         return;
-    PluginSpec *spec = plugin->pluginSpec();
-    if (spec && spec == m_stoppingSpec) {
+    PluginSpec *pluginInfo = plugin->pluginSpec();
+    if (pluginInfo && pluginInfo == m_stoppingSpec) {
         m_finishedWhileStopping = true;
         return;
     }
     disconnect(plugin, &IPlugin::asynchronousShutdownFinished, this,
                &PluginManagerPrivate::asyncShutdownFinished);
-    asynchronousPlugins.removeAll(spec);
+    asynchronousPlugins.removeAll(pluginInfo);
     if (asynchronousPlugins.isEmpty() && shutdownEventLoop && shutdownEventLoop->isRunning())
         shutdownEventLoop->exit(0);
 }
 
-QSet<PluginSpec *> PluginManagerPrivate::pluginsRequiredByPlugin(PluginSpec *spec) const
+QSet<PluginSpec *> PluginManagerPrivate::pluginsRequiredByPlugin(PluginSpec *pluginInfo) const
 {
     QSet<PluginSpec *> recursiveDependencies;
-    recursiveDependencies.insert(spec);
+    recursiveDependencies.insert(pluginInfo);
     QList<PluginSpec *> queue;
-    queue.append(spec);
+    queue.append(pluginInfo);
     while (!queue.isEmpty()) {
         PluginSpec *checkSpec = queue.takeFirst();
         const QHash<PluginDependency, PluginSpec *> deps = checkSpec->dependencySpecs();
         for (auto it = deps.cbegin(); it != deps.cend(); ++it) {
             if (it.key().type != PluginDependency::Required)
                 continue;
-            PluginSpec *depSpec = it.value();
-            if (!recursiveDependencies.contains(depSpec)) {
-                recursiveDependencies.insert(depSpec);
-                queue.append(depSpec);
+            PluginSpec *depInfo = it.value();
+            if (!recursiveDependencies.contains(depInfo)) {
+                recursiveDependencies.insert(depInfo);
+                queue.append(depInfo);
             }
         }
     }
-    recursiveDependencies.remove(spec);
+    recursiveDependencies.remove(pluginInfo);
     return recursiveDependencies;
 }
 
-QSet<PluginSpec *> PluginManagerPrivate::pluginsRequiringPlugin(PluginSpec *spec)
+QSet<PluginSpec *> PluginManagerPrivate::pluginsRequiringPlugin(PluginSpec *pluginInfo)
 {
     QSet<PluginSpec *> dependingPlugins;
-    dependingPlugins.insert(spec);
+    dependingPlugins.insert(pluginInfo);
     const QList<PluginSpec *> queue = loadQueue();
     for (PluginSpec *checkSpec : queue) {
         const QHash<PluginDependency, PluginSpec *> deps = checkSpec->dependencySpecs();
@@ -925,7 +927,7 @@ QSet<PluginSpec *> PluginManagerPrivate::pluginsRequiringPlugin(PluginSpec *spec
             }
         }
     }
-    dependingPlugins.remove(spec);
+    dependingPlugins.remove(pluginInfo);
     return dependingPlugins;
 }
 
@@ -971,11 +973,11 @@ void PluginManagerPrivate::writeSettings()
         return;
     QStringList tempDisabledPlugins;
     QStringList tempForceEnabledPlugins;
-    for (PluginSpec *spec : qAsConst(pluginSpecs)) {
-        if (spec->isEnabledByDefault() && !spec->isEnabledBySettings())
-            tempDisabledPlugins.append(spec->name());
-        if (!spec->isEnabledByDefault() && spec->isEnabledBySettings())
-            tempForceEnabledPlugins.append(spec->name());
+    for (PluginSpec *pluginInfo : qAsConst(pluginSpecs)) {
+        if (pluginInfo->isEnabledByDefault() && !pluginInfo->isEnabledBySettings())
+            tempDisabledPlugins.append(pluginInfo->name());
+        if (!pluginInfo->isEnabledByDefault() && pluginInfo->isEnabledBySettings())
+            tempForceEnabledPlugins.append(pluginInfo->name());
     }
     settings->setValue(QLatin1String(kSettingsGroup) + QLatin1Char('/') +
                            QLatin1String(kIgnoredPlugins),
@@ -1006,16 +1008,16 @@ void PluginManagerPrivate::initProfiling()
     }
 }
 
-void PluginManagerPrivate::profilingReport(const char *what, const PluginSpec *spec)
+void PluginManagerPrivate::profilingReport(const char *what, const PluginSpec *pluginInfo)
 {
     if (!profiling())
         return;
     const int absoluteElapsedMS = profileElapsed();
     const int elapsedMS = absoluteElapsedMS - profileElapsedMS;
     profileElapsedMS = absoluteElapsedMS;
-    if (spec) {
-        profileTotal[spec] += elapsedMS;
-        qDebug("%-22s %-22s %8dms (%8dms)", what, qPrintable(spec->name()), absoluteElapsedMS,
+    if (pluginInfo) {
+        profileTotal[pluginInfo] += elapsedMS;
+        qDebug("%-22s %-22s %8dms (%8dms)", what, qPrintable(pluginInfo->name()), absoluteElapsedMS,
                elapsedMS);
     } else {
         qDebug("%-45s %8dms (%8dms)", what, absoluteElapsedMS, elapsedMS);

@@ -64,8 +64,8 @@ public:
     static QList<PluginSpec *> loadQueue();
     static void loadPlugins();
     static bool hasError();
-    static QSet<PluginSpec *> pluginsRequiredByPlugin(PluginSpec *spec);
-    static QSet<PluginSpec *> pluginsRequiringPlugin(PluginSpec *spec);
+    static QSet<PluginSpec *> pluginsRequiredByPlugin(PluginSpec *pluginInfo);
+    static QSet<PluginSpec *> pluginsRequiringPlugin(PluginSpec *pluginInfo);
 
     // How long shutdown waits for plug-ins that shut down asynchronously
     // before it goes on without them (5000 ms unless set; a negative time
@@ -91,7 +91,7 @@ public:
     static QString serializedArguments();
     static bool testRunRequested();
 
-    static void profilingReport(const char *what, const PluginSpec *spec = nullptr);
+    static void profilingReport(const char *what, const PluginSpec *pluginInfo = nullptr);
 
 signals:
     void objectAdded(QObject *obj);

@@ -53,10 +53,10 @@ public:
     QList<PluginSpec *> loadQueue();
     void loadPlugins();
     void shutdown();
-    void loadPlugin(PluginSpec *spec, PluginSpec::State destState);
+    void loadPlugin(PluginSpec *pluginInfo, PluginSpec::State destState);
     void resolveDependencies();
-    QSet<PluginSpec *> pluginsRequiredByPlugin(PluginSpec *spec) const;
-    QSet<PluginSpec *> pluginsRequiringPlugin(PluginSpec *spec);
+    QSet<PluginSpec *> pluginsRequiredByPlugin(PluginSpec *pluginInfo) const;
+    QSet<PluginSpec *> pluginsRequiringPlugin(PluginSpec *pluginInfo);
 
     // Settings and profiling.
     void setSettings(QSettings *settings);
@@ -64,18 +64,18 @@ public:
     void readSettings();
     void writeSettings();
     void initProfiling();
-    void profilingReport(const char *what, const PluginSpec *spec = nullptr);
+    void profilingReport(const char *what, const PluginSpec *pluginInfo = nullptr);
     void profilingSummary() const;
 
     // The command line.
     PluginSpec *pluginByName(const QString &name) const;
     PluginSpec *pluginForOption(const QString &option, bool *requiresArgument) const;
-    bool containsTestSpec(PluginSpec *spec) const;
+    bool containsTestSpec(PluginSpec *pluginInfo) const;
     void enableOnlyTestedSpecs();
     void remoteArguments(const QString &serializedArguments, QObject *socket);
 
     static PluginSpec *createSpec();
-    static PluginSpecPrivate *privateSpec(PluginSpec *spec);
+    static PluginSpecPrivate *privateSpec(PluginSpec *pluginInfo);
 
     // The user id of the peer on the other end of a socket, or -1 when it
     // cannot be told (not a connected local socket). Tests replace it.
@@ -124,15 +124,15 @@ private slots:
     void asyncShutdownFinished();
 
 private:
-    void stopSpec(PluginSpec *spec);
+    void stopSpec(PluginSpec *pluginInfo);
     void readPluginPaths();
-    bool loadQueue(PluginSpec *spec, QList<PluginSpec *> &queue,
+    bool loadQueue(PluginSpec *pluginInfo, QList<PluginSpec *> &queue,
                    QList<PluginSpec *> &circularityCheckQueue);
     void stopAll();
     void deleteAll();
 
     QList<QObject *> m_allObjects ZQ_GUARDED_BY(m_lock);
-    // The spec whose aboutToShutdown is running, and whether it reported
+    // The plug-in description whose aboutToShutdown is running, and whether it reported
     // its end within that call.
     PluginSpec *m_stoppingSpec = nullptr;
     bool m_finishedWhileStopping = false;

@@ -268,8 +268,8 @@ bool readMultiLineString(const QJsonValue &value, QString *out)
 
 } // namespace
 
-PluginSpecPrivate::PluginSpecPrivate(PluginSpec *spec)
-    : owner(spec)
+PluginSpecPrivate::PluginSpecPrivate(PluginSpec *pluginInfo)
+    : owner(pluginInfo)
 {}
 
 bool PluginSpecPrivate::reportError(const QString &message)
@@ -526,7 +526,7 @@ bool PluginSpecPrivate::provides(const QString &pluginName, const QString &plugi
            versionCompare(compatVersion, pluginVersion) <= 0;
 }
 
-bool PluginSpecPrivate::resolveDependencies(const QList<PluginSpec *> &specs)
+bool PluginSpecPrivate::resolveDependencies(const QList<PluginSpec *> &pluginInfos)
 {
     if (hasError)
         return false;
@@ -539,9 +539,9 @@ bool PluginSpecPrivate::resolveDependencies(const QList<PluginSpec *> &specs)
     QHash<PluginDependency, PluginSpec *> resolved;
     for (const PluginDependency &dependency : qAsConst(dependencies)) {
         PluginSpec *found = nullptr;
-        for (PluginSpec *spec : specs) {
-            if (spec->provides(dependency.name, dependency.version)) {
-                found = spec;
+        for (PluginSpec *pluginInfo : pluginInfos) {
+            if (pluginInfo->provides(dependency.name, dependency.version)) {
+                found = pluginInfo;
                 break;
             }
         }

@@ -12,19 +12,19 @@ namespace ZqBase {
 namespace ExtensionSystem {
 namespace Internal {
 
-// The data and operations of a spec that only the manager, the views and the
+// The data and operations of a plug-in description that only the manager, the views and the
 // tests reach (through PluginManagerPrivate::privateSpec).
 class HARPEL_EXPORT PluginSpecPrivate : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit PluginSpecPrivate(PluginSpec *spec);
+    explicit PluginSpecPrivate(PluginSpec *pluginInfo);
 
     bool read(const QString &fileName);
     bool readMetaData(const QJsonObject &metaData);
     bool provides(const QString &pluginName, const QString &version) const;
-    bool resolveDependencies(const QList<PluginSpec *> &specs);
+    bool resolveDependencies(const QList<PluginSpec *> &pluginInfos);
     void enableDependenciesIndirectly();
 
     bool loadLibrary();

@@ -42,9 +42,9 @@ Internal::PluginViewQuestion &questionHook()
     return hook;
 }
 
-bool isSwitchable(const PluginSpec *spec)
+bool isSwitchable(const PluginSpec *pluginInfo)
 {
-    return spec->isAvailableForHostPlatform() && !spec->isRequired();
+    return pluginInfo->isAvailableForHostPlatform() && !pluginInfo->isRequired();
 }
 
 } // namespace
@@ -66,8 +66,8 @@ void setPluginViewQuestion(PluginViewQuestion question)
 class PluginItem : public TreeItem
 {
 public:
-    PluginItem(PluginSpec *spec, PluginView *view)
-        : m_spec(spec)
+    PluginItem(PluginSpec *pluginInfo, PluginView *view)
+        : m_pluginInfo(pluginInfo)
         , m_view(view)
     {}
 
@@ -76,39 +76,39 @@ public:
         switch (column) {
         case NameColumn:
             if (role == Qt::DisplayRole || role == kSortRole)
-                return m_spec->name();
+                return m_pluginInfo->name();
             if (role == Qt::ToolTipRole) {
-                const QString path = QDir::toNativeSeparators(m_spec->filePath());
-                if (!m_spec->isAvailableForHostPlatform())
+                const QString path = QDir::toNativeSeparators(m_pluginInfo->filePath());
+                if (!m_pluginInfo->isAvailableForHostPlatform())
                     return PluginView::tr("Path: %1\nPlugin is not available on this platform.")
                         .arg(path);
-                if (m_spec->isEnabledIndirectly())
+                if (m_pluginInfo->isEnabledIndirectly())
                     return PluginView::tr(
                                "Path: %1\nPlugin is enabled as dependency of an enabled plugin.")
                         .arg(path);
-                if (m_spec->isForceEnabled())
+                if (m_pluginInfo->isForceEnabled())
                     return PluginView::tr("Path: %1\nPlugin is enabled by command line argument.")
                         .arg(path);
-                if (m_spec->isForceDisabled())
+                if (m_pluginInfo->isForceDisabled())
                     return PluginView::tr("Path: %1\nPlugin is disabled by command line argument.")
                         .arg(path);
                 return PluginView::tr("Path: %1").arg(path);
             }
             if (role == Qt::DecorationRole) {
-                if (m_spec->hasError())
+                if (m_pluginInfo->hasError())
                     return icon(ErrorIcon);
-                if (m_spec->state() != PluginSpec::Running)
+                if (m_pluginInfo->state() != PluginSpec::Running)
                     return icon(NotLoadedIcon);
                 return icon(OkIcon);
             }
             break;
         case LoadedColumn:
-            if (!m_spec->isAvailableForHostPlatform()) {
+            if (!m_pluginInfo->isAvailableForHostPlatform()) {
                 if (role == Qt::ToolTipRole)
                     return PluginView::tr("Plugin is not available on this platform.");
                 if (role == Qt::CheckStateRole || role == kSortRole)
                     return Qt::Unchecked;
-            } else if (m_spec->isRequired()) {
+            } else if (m_pluginInfo->isRequired()) {
                 if (role == Qt::ToolTipRole)
                     return PluginView::tr("Plugin is required.");
                 if (role == Qt::CheckStateRole || role == kSortRole)
@@ -117,17 +117,17 @@ public:
                 if (role == Qt::ToolTipRole)
                     return PluginView::tr("Load on startup");
                 if (role == Qt::CheckStateRole || role == kSortRole)
-                    return m_spec->isEnabledBySettings() ? Qt::Checked : Qt::Unchecked;
+                    return m_pluginInfo->isEnabledBySettings() ? Qt::Checked : Qt::Unchecked;
             }
             break;
         case VersionColumn:
             if (role == Qt::DisplayRole || role == kSortRole)
-                return QString::fromLatin1("%1 (%2)").arg(m_spec->version(),
-                                                          m_spec->compatVersion());
+                return QString::fromLatin1("%1 (%2)").arg(m_pluginInfo->version(),
+                                                          m_pluginInfo->compatVersion());
             break;
         case VendorColumn:
             if (role == Qt::DisplayRole || role == kSortRole)
-                return m_spec->vendor();
+                return m_pluginInfo->vendor();
             break;
         default:
             break;
@@ -138,14 +138,14 @@ public:
     bool setData(int column, const QVariant &data, int role) override
     {
         if (column == LoadedColumn && role == Qt::CheckStateRole)
-            return m_view->setPluginsEnabled({m_spec}, data.toBool());
+            return m_view->setPluginsEnabled({m_pluginInfo}, data.toBool());
         return false;
     }
 
     Qt::ItemFlags flags(int column) const override
     {
         Qt::ItemFlags ret = Qt::ItemIsSelectable;
-        if (isSwitchable(m_spec)) {
+        if (isSwitchable(m_pluginInfo)) {
             ret |= Qt::ItemIsEnabled;
             if (column == LoadedColumn)
                 ret |= Qt::ItemIsEditable | Qt::ItemIsUserCheckable;
@@ -153,7 +153,7 @@ public:
         return ret;
     }
 
-    PluginSpec *m_spec;
+    PluginSpec *m_pluginInfo;
     PluginView *m_view;
 };
 
@@ -165,8 +165,8 @@ public:
         , m_plugins(plugins)
         , m_view(view)
     {
-        for (PluginSpec *spec : plugins)
-            appendChild(new PluginItem(spec, view));
+        for (PluginSpec *pluginInfo : plugins)
+            appendChild(new PluginItem(pluginInfo, view));
     }
 
     QVariant data(int column, int role) const override
@@ -175,10 +175,10 @@ public:
             if (role == Qt::DisplayRole || role == kSortRole)
                 return m_name;
             if (role == Qt::DecorationRole) {
-                for (PluginSpec *spec : m_plugins) {
-                    if (spec->hasError())
+                for (PluginSpec *pluginInfo : m_plugins) {
+                    if (pluginInfo->hasError())
                         return icon(ErrorIcon);
-                    if (!spec->isEnabledBySettings())
+                    if (!pluginInfo->isEnabledBySettings())
                         return icon(NotLoadedIcon);
                 }
                 return icon(OkIcon);
@@ -189,8 +189,8 @@ public:
                 return PluginView::tr("Load on Startup");
             if (role == Qt::CheckStateRole || role == kSortRole) {
                 int checkedCount = 0;
-                for (PluginSpec *spec : m_plugins)
-                    if (spec->isEnabledBySettings())
+                for (PluginSpec *pluginInfo : m_plugins)
+                    if (pluginInfo->isEnabledBySettings())
                         ++checkedCount;
                 if (checkedCount == 0)
                     return Qt::Unchecked;
@@ -207,9 +207,9 @@ public:
         if (column == LoadedColumn && role == Qt::CheckStateRole) {
             QSet<PluginSpec *> affectedPlugins;
             for (TreeItem *child : children()) {
-                PluginSpec *spec = static_cast<PluginItem *>(child)->m_spec;
-                if (!spec->isRequired())
-                    affectedPlugins.insert(spec);
+                PluginSpec *pluginInfo = static_cast<PluginItem *>(child)->m_pluginInfo;
+                if (!pluginInfo->isRequired())
+                    affectedPlugins.insert(pluginInfo);
             }
             if (m_view->setPluginsEnabled(affectedPlugins, data.toBool())) {
                 update();
@@ -292,7 +292,7 @@ PluginSpec *PluginView::pluginForIndex(const QModelIndex &index) const
     const QModelIndex &sourceIndex = m_sortModel->mapToSource(index);
     TreeItem *item = m_model->itemForIndex(sourceIndex);
     auto *pluginItem = dynamic_cast<PluginItem *>(item);
-    return pluginItem ? pluginItem->m_spec : nullptr;
+    return pluginItem ? pluginItem->m_pluginInfo : nullptr;
 }
 
 void PluginView::updatePlugins()
@@ -327,16 +327,16 @@ bool PluginView::setPluginsEnabled(const QSet<PluginSpec *> &plugins, bool enabl
 {
     QSet<PluginSpec *> additionalPlugins;
     if (enable) {
-        for (PluginSpec *spec : plugins) {
-            for (PluginSpec *other : PluginManager::pluginsRequiredByPlugin(spec)) {
+        for (PluginSpec *pluginInfo : plugins) {
+            for (PluginSpec *other : PluginManager::pluginsRequiredByPlugin(pluginInfo)) {
                 if (!other->isEnabledBySettings())
                     additionalPlugins.insert(other);
             }
         }
         additionalPlugins.subtract(plugins);
     } else {
-        for (PluginSpec *spec : plugins) {
-            for (PluginSpec *other : PluginManager::pluginsRequiringPlugin(spec)) {
+        for (PluginSpec *pluginInfo : plugins) {
+            for (PluginSpec *other : PluginManager::pluginsRequiringPlugin(pluginInfo)) {
                 if (other->isEnabledBySettings())
                     additionalPlugins.insert(other);
             }
@@ -344,10 +344,10 @@ bool PluginView::setPluginsEnabled(const QSet<PluginSpec *> &plugins, bool enabl
         additionalPlugins.subtract(plugins);
     }
     if (!additionalPlugins.isEmpty()) {
-        auto sortedNames = [](const QSet<PluginSpec *> &specs) {
+        auto sortedNames = [](const QSet<PluginSpec *> &pluginInfos) {
             QStringList names;
-            for (PluginSpec *spec : specs)
-                names.append(spec->name());
+            for (PluginSpec *pluginInfo : pluginInfos)
+                names.append(pluginInfo->name());
             std::sort(names.begin(), names.end());
             return names.join(QLatin1Char('\n'));
         };
@@ -364,17 +364,17 @@ bool PluginView::setPluginsEnabled(const QSet<PluginSpec *> &plugins, bool enabl
             return false;
     }
     const QSet<PluginSpec *> affectedPlugins = plugins + additionalPlugins;
-    for (PluginSpec *spec : affectedPlugins) {
+    for (PluginSpec *pluginInfo : affectedPlugins) {
         PluginItem *item = m_model->findFirstAtLevel<PluginItem>(
-            2, [spec](PluginItem *it) { return it->m_spec == spec; });
+            2, [pluginInfo](PluginItem *it) { return it->m_pluginInfo == pluginInfo; });
         if (!item) {
             writeAssertLocation("\"item\" in file harpel/src/pluginview, line 472");
             continue;
         }
-        PluginManagerPrivate::privateSpec(spec)->setEnabledBySettings(enable);
+        PluginManagerPrivate::privateSpec(pluginInfo)->setEnabledBySettings(enable);
         item->updateColumn(LoadedColumn);
         item->parent()->updateColumn(LoadedColumn);
-        emit pluginSettingsChanged(spec);
+        emit pluginSettingsChanged(pluginInfo);
     }
     return true;
 }

@@ -41,9 +41,9 @@ public:
     void setFilter(const QString &filter);
 
 signals:
-    void currentPluginChanged(ZqBase::ExtensionSystem::PluginSpec *spec);
-    void pluginActivated(ZqBase::ExtensionSystem::PluginSpec *spec);
-    void pluginSettingsChanged(ZqBase::ExtensionSystem::PluginSpec *spec);
+    void currentPluginChanged(ZqBase::ExtensionSystem::PluginSpec *pluginInfo);
+    void pluginActivated(ZqBase::ExtensionSystem::PluginSpec *pluginInfo);
+    void pluginSettingsChanged(ZqBase::ExtensionSystem::PluginSpec *pluginInfo);
 
 private:
     PluginSpec *pluginForIndex(const QModelIndex &index) const;

@@ -235,7 +235,7 @@ TEST_F(RemoteArgumentsTest, SecondInstanceReachesTheRunningPlugins)
                            "remoteCommand:Tools:|" + cwd + "|file.txt,other"}));
     // Core keeps the connection: it lives as long as the plug-in.
     ASSERT_FALSE(socket.isNull());
-    EXPECT_EQ(socket->parent(), spec("Core")->plugin());
+    EXPECT_EQ(socket->parent(), pluginInfo("Core")->plugin());
 }
 
 TEST_F(RemoteArgumentsTest, PeerOfAnotherUserIsRefused)
@@ -263,7 +263,7 @@ TEST_F(RemoteArgumentsTest, SocketNobodyKeepsGoesAfterTheCallReturns)
         {"no plug-in keeps it", 0, ":Tools|-v"},
     };
     // Core, the one plug-in that keeps sockets, is not running for the second.
-    PluginSpec *core = spec("Core");
+    PluginSpec *core = pluginInfo("Core");
     for (const auto &c : cases) {
         Internal::PluginManagerPrivate::setPeerUserId(
             [offset = c.peerOffset](QObject *) { return qint64(geteuid()) + offset; });
@@ -291,7 +291,7 @@ TEST_F(RemoteArgumentsTest, SplitsTheForwardedText)
     // A working directory that does not exist is dropped; no plug-in keeps
     // the carrier, so it goes.
     events().clear();
-    spec("Core")->plugin()->setProperty("unused", 1);
+    pluginInfo("Core")->plugin()->setProperty("unused", 1);
     QPointer<QObject> second = new QObject;
     m_manager->remoteArguments(":Tools|-v|:pwd|/no/such/folder|:arguments|a|b", second);
     EXPECT_EQ(events().first(), "remoteCommand:Core:||a,b");

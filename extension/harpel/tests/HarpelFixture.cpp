@@ -114,7 +114,7 @@ QString HarpelFixture::addPlugins(const QStringList &names, const QString &subFo
     return dir.path();
 }
 
-PluginSpec *HarpelFixture::spec(const QString &name)
+PluginSpec *HarpelFixture::pluginInfo(const QString &name)
 {
     for (PluginSpec *s : PluginManager::plugins())
         if (s->name() == name)
@@ -122,10 +122,10 @@ PluginSpec *HarpelFixture::spec(const QString &name)
     return nullptr;
 }
 
-QStringList HarpelFixture::names(const QList<PluginSpec *> &specs)
+QStringList HarpelFixture::names(const QList<PluginSpec *> &pluginInfos)
 {
     QStringList out;
-    for (PluginSpec *s : specs)
+    for (PluginSpec *s : pluginInfos)
         out << s->name();
     return out;
 }

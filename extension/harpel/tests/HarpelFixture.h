@@ -48,14 +48,14 @@ protected:
     QString addPlugins(const QStringList &names, const QString &subFolder = QString());
     static QString builtPlugin(const QString &name);
     void discover() { ZqBase::ExtensionSystem::PluginManager::setPluginPaths({m_dir.path()}); }
-    static ZqBase::ExtensionSystem::PluginSpec *spec(const QString &name);
-    static QStringList names(const QList<ZqBase::ExtensionSystem::PluginSpec *> &specs);
-    // A spec made from metadata alone (no library), put into the manager's list.
+    static ZqBase::ExtensionSystem::PluginSpec *pluginInfo(const QString &name);
+    static QStringList names(const QList<ZqBase::ExtensionSystem::PluginSpec *> &pluginInfos);
+    // A plug-in description made from metadata alone (no library), put into the manager's list.
     static ZqBase::ExtensionSystem::PluginSpec *addSpec(const QJsonObject &metaData);
     static ZqBase::ExtensionSystem::Internal::PluginSpecPrivate *
-    priv(ZqBase::ExtensionSystem::PluginSpec *spec)
+    priv(ZqBase::ExtensionSystem::PluginSpec *pluginInfo)
     {
-        return ZqBase::ExtensionSystem::Internal::PluginManagerPrivate::privateSpec(spec);
+        return ZqBase::ExtensionSystem::Internal::PluginManagerPrivate::privateSpec(pluginInfo);
     }
     // Loads the plug-ins and waits for the end of delayed initialisation.
     bool loadAndWait();

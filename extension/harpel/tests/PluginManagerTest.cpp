@@ -59,9 +59,9 @@ TEST_F(PluginManagerTest, DiscoveryKeepsPluginsOfThisHostOnly)
               (QSet<QString>{"NotPlugin", "Tools"}));
     EXPECT_EQ(toSet(names(collections.value("Base")->plugins())),
               (QSet<QString>{"Core", "Editor"}));
-    EXPECT_EQ(spec("Core")->location(), m_dir.path());
-    EXPECT_EQ(spec("Tools")->filePath(), m_dir.path() + "/a/b/libharpeltest_Tools.so");
-    EXPECT_EQ(spec("Core")->description(), "The core of the test host.\nSecond line.");
+    EXPECT_EQ(pluginInfo("Core")->location(), m_dir.path());
+    EXPECT_EQ(pluginInfo("Tools")->filePath(), m_dir.path() + "/a/b/libharpeltest_Tools.so");
+    EXPECT_EQ(pluginInfo("Core")->description(), "The core of the test host.\nSecond line.");
 }
 
 TEST_F(PluginManagerTest, LifeCycleInDependencyOrder)
@@ -83,12 +83,12 @@ TEST_F(PluginManagerTest, LifeCycleInDependencyOrder)
     EXPECT_EQ(eventsStartingWith("delayedInitialize:"),
               (QStringList{"Tools", "Editor", "Core", "Busy"}));
 
-    EXPECT_EQ(spec("Core")->state(), PluginSpec::Running);
-    EXPECT_EQ(spec("Core")->plugin()->pluginSpec(), spec("Core"));
-    EXPECT_EQ(spec("Quiet")->state(), PluginSpec::Resolved);   // disabled by default
-    EXPECT_EQ(spec("NotHere")->state(), PluginSpec::Resolved); // another platform
-    EXPECT_EQ(spec("NotPlugin")->state(), PluginSpec::Resolved);
-    EXPECT_EQ(spec("NotPlugin")->errorString(),
+    EXPECT_EQ(pluginInfo("Core")->state(), PluginSpec::Running);
+    EXPECT_EQ(pluginInfo("Core")->plugin()->pluginSpec(), pluginInfo("Core"));
+    EXPECT_EQ(pluginInfo("Quiet")->state(), PluginSpec::Resolved);   // disabled by default
+    EXPECT_EQ(pluginInfo("NotHere")->state(), PluginSpec::Resolved); // another platform
+    EXPECT_EQ(pluginInfo("NotPlugin")->state(), PluginSpec::Resolved);
+    EXPECT_EQ(pluginInfo("NotPlugin")->errorString(),
               "Plugin is not valid (does not derive from IPlugin)");
     EXPECT_TRUE(PluginManager::hasError());
 
@@ -99,7 +99,7 @@ TEST_F(PluginManagerTest, LifeCycleInDependencyOrder)
     EXPECT_EQ(eventsStartingWith("aboutToShutdown:"),
               (QStringList{"Busy", "Core", "Editor", "Tools"}));
     EXPECT_EQ(eventsStartingWith("deleted:"), (QStringList{"Tools", "Editor", "Core", "Busy"}));
-    EXPECT_EQ(spec("Core")->state(), PluginSpec::Deleted);
+    EXPECT_EQ(pluginInfo("Core")->state(), PluginSpec::Deleted);
 }
 
 // The delayed steps driven by hand in place of the timer: one expiry runs
@@ -157,7 +157,7 @@ TEST_F(PluginManagerTest, ShutdownBeforeLoadingDoesNothing)
     discover();
     m_manager->shutdown();
     EXPECT_TRUE(events().isEmpty());
-    EXPECT_EQ(spec("Core")->state(), PluginSpec::Resolved);
+    EXPECT_EQ(pluginInfo("Core")->state(), PluginSpec::Resolved);
 }
 
 TEST_F(PluginManagerTest, FailingInitializeStopsItsDependants)
@@ -166,17 +166,17 @@ TEST_F(PluginManagerTest, FailingInitializeStopsItsDependants)
     discover();
     ASSERT_TRUE(loadAndWait());
     const QString failText = "Plugin initialization failed: refused by the test";
-    EXPECT_EQ(spec("FailInit")->errorString(), failText);
-    EXPECT_EQ(spec("NeedsFailInit")->errorString(),
+    EXPECT_EQ(pluginInfo("FailInit")->errorString(), failText);
+    EXPECT_EQ(pluginInfo("NeedsFailInit")->errorString(),
               "Cannot load plugin because dependency failed to load: FailInit(1.0)\nReason: " +
                   failText);
     // The refusing plug-in and its loaded dependant are deleted at once; the
     // dependant never got initialize.
     EXPECT_EQ(eventsStartingWith("initialize:"), (QStringList{"Core:", "FailInit:"}));
     EXPECT_EQ(eventsStartingWith("deleted:"), (QStringList{"NeedsFailInit", "FailInit"}));
-    EXPECT_EQ(spec("FailInit")->state(), PluginSpec::Deleted);
-    EXPECT_EQ(spec("NeedsFailInit")->state(), PluginSpec::Deleted);
-    EXPECT_EQ(spec("Core")->state(), PluginSpec::Running);
+    EXPECT_EQ(pluginInfo("FailInit")->state(), PluginSpec::Deleted);
+    EXPECT_EQ(pluginInfo("NeedsFailInit")->state(), PluginSpec::Deleted);
+    EXPECT_EQ(pluginInfo("Core")->state(), PluginSpec::Running);
 }
 
 // A running plug-in whose dependency went wrong is still asked to shut down
@@ -186,16 +186,16 @@ TEST_F(PluginManagerTest, RunningPluginWithFailedDependencyIsStoppedAndDeleted)
     addPlugins({"Core", "Editor"});
     discover();
     ASSERT_TRUE(loadAndWait());
-    priv(spec("Core"))->reportError("gone wrong while running");
+    priv(pluginInfo("Core"))->reportError("gone wrong while running");
     events().clear();
     m_manager->shutdown();
-    EXPECT_TRUE(spec("Editor")->errorString().startsWith(
+    EXPECT_TRUE(pluginInfo("Editor")->errorString().startsWith(
         "Cannot load plugin because dependency failed to load: Core(1.2)"))
-        << qPrintable(spec("Editor")->errorString());
+        << qPrintable(pluginInfo("Editor")->errorString());
     EXPECT_EQ(toSet(eventsStartingWith("aboutToShutdown:")), (QSet<QString>{"Core", "Editor"}));
     EXPECT_EQ(eventsStartingWith("deleted:"), (QStringList{"Editor", "Core"}));
-    EXPECT_EQ(spec("Core")->plugin(), nullptr);
-    EXPECT_EQ(spec("Editor")->plugin(), nullptr);
+    EXPECT_EQ(pluginInfo("Core")->plugin(), nullptr);
+    EXPECT_EQ(pluginInfo("Editor")->plugin(), nullptr);
 }
 
 // Late (a timer after the request), early (the next event loop turn) and
@@ -254,8 +254,8 @@ TEST_F(PluginManagerTest, AsynchronousShutdownEndsAfterTheTimeLimit)
     EXPECT_TRUE(catcher.containsWarning(
         "Plugins did not finish their asynchronous shutdown within 200 ms: AsyncNever"))
         << qPrintable(catcher.warnings().join('\n'));
-    EXPECT_EQ(spec("AsyncNever")->state(), PluginSpec::Deleted);
-    EXPECT_EQ(spec("AsyncDuring")->state(), PluginSpec::Deleted);
+    EXPECT_EQ(pluginInfo("AsyncNever")->state(), PluginSpec::Deleted);
+    EXPECT_EQ(pluginInfo("AsyncDuring")->state(), PluginSpec::Deleted);
 }
 
 TEST_F(PluginManagerTest, NegativeTimeLimitDoesNotWaitForEver)
@@ -270,7 +270,7 @@ TEST_F(PluginManagerTest, NegativeTimeLimitDoesNotWaitForEver)
     m_manager->shutdown();
     EXPECT_TRUE(catcher.containsWarning(
         "Plugins did not finish their asynchronous shutdown within 0 ms: AsyncNever"));
-    EXPECT_EQ(spec("AsyncNever")->state(), PluginSpec::Deleted);
+    EXPECT_EQ(pluginInfo("AsyncNever")->state(), PluginSpec::Deleted);
 }
 
 TEST_F(PluginManagerTest, LibraryThatDoesNotLoadNamesItsPath)
@@ -278,8 +278,8 @@ TEST_F(PluginManagerTest, LibraryThatDoesNotLoadNamesItsPath)
     addPlugins({"Core"});
     discover();
     // Same metadata, but the code can no longer be loaded.
-    priv(spec("Core"))->loader.setFileName(m_dir.path() + "/missing.so");
-    PluginSpec *core = spec("Core");
+    priv(pluginInfo("Core"))->loader.setFileName(m_dir.path() + "/missing.so");
+    PluginSpec *core = pluginInfo("Core");
     priv(core)->filePath = m_dir.path() + "/missing.so";
     EXPECT_FALSE(priv(core)->loadLibrary());
     EXPECT_TRUE(core->errorString().startsWith(QDir::toNativeSeparators(core->filePath()) + ": "))
@@ -291,7 +291,7 @@ TEST_F(PluginManagerTest, LifeCycleStepsCheckTheirState)
 {
     addPlugins({"Core"});
     discover();
-    PluginSpec *core = spec("Core");
+    PluginSpec *core = pluginInfo("Core");
     auto *sp = priv(core);
     EXPECT_FALSE(sp->delayedInitialize());
     EXPECT_FALSE(core->hasError());
@@ -324,7 +324,7 @@ TEST_F(PluginManagerTest, GroupWritableLibraryIsRefusedWithItsReason)
     const QString corePath = folder + "/libharpeltest_Core.so";
     QFile::setPermissions(corePath, QFile::permissions(corePath) | QFileDevice::WriteGroup);
     discover();
-    PluginSpec *core = spec("Core");
+    PluginSpec *core = pluginInfo("Core");
     ASSERT_NE(core, nullptr);
     EXPECT_EQ(core->errorString(),
               QString("The plugin file \"%1\" is writable by other users than its owner, so it "
@@ -333,7 +333,7 @@ TEST_F(PluginManagerTest, GroupWritableLibraryIsRefusedWithItsReason)
     ASSERT_TRUE(loadAndWait());
     EXPECT_EQ(core->plugin(), nullptr);
     EXPECT_TRUE(eventsStartingWith("initialize:").isEmpty());
-    EXPECT_TRUE(spec("Editor")->hasError());
+    EXPECT_TRUE(pluginInfo("Editor")->hasError());
 }
 
 TEST_F(PluginManagerTest, WritableFolderIsRefused)
@@ -341,10 +341,10 @@ TEST_F(PluginManagerTest, WritableFolderIsRefused)
     const QString sub = addPlugins({"Core"}, "shared");
     QFile::setPermissions(sub, QFile::permissions(sub) | QFileDevice::WriteOther);
     discover();
-    ASSERT_NE(spec("Core"), nullptr);
-    EXPECT_TRUE(spec("Core")->errorString().startsWith(
+    ASSERT_NE(pluginInfo("Core"), nullptr);
+    EXPECT_TRUE(pluginInfo("Core")->errorString().startsWith(
         QString("The plugin folder \"%1\" is writable by other users").arg(sub)))
-        << qPrintable(spec("Core")->errorString());
+        << qPrintable(pluginInfo("Core")->errorString());
 }
 
 TEST_F(PluginManagerTest, LinkOutOfThePluginPathsIsRefused)
@@ -360,11 +360,11 @@ TEST_F(PluginManagerTest, LinkOutOfThePluginPathsIsRefused)
                             m_dir.filePath("libharpeltest_EditorLink.so")));
     discover();
     EXPECT_EQ(names(PluginManager::plugins()), (QStringList{"Core", "Editor"}));
-    EXPECT_EQ(spec("Core")->errorString(),
+    EXPECT_EQ(pluginInfo("Core")->errorString(),
               QString("The plugin file \"%1\" is a link to \"%2\" outside the plugin paths, so "
                       "it is not loaded.")
                   .arg(link, QFileInfo(target).canonicalFilePath()));
-    EXPECT_FALSE(spec("Editor")->errorString().contains("link"));
+    EXPECT_FALSE(pluginInfo("Editor")->errorString().contains("link"));
 }
 
 // The plug-in path as a host may spell it: the checks climb from a file's
@@ -377,7 +377,7 @@ TEST_F(PluginManagerTest, PluginPathSpellingsAreCheckedUpToThePathOnly)
     for (const QString &path :
          {m_dir.path() + "/", m_dir.path() + "//", m_dir.path() + "/sub/..", m_dir.path() + "/."}) {
         PluginManager::setPluginPaths({path});
-        PluginSpec *core = spec("Core");
+        PluginSpec *core = pluginInfo("Core");
         ASSERT_NE(core, nullptr) << qPrintable(path);
         EXPECT_FALSE(core->hasError())
             << qPrintable(path) << ": " << qPrintable(core->errorString());
@@ -401,12 +401,12 @@ TEST_F(PluginManagerTest, SettingsSwitchPluginsAndRoundTrip)
     PluginManager::setSettings(new QSettings(userFile, QSettings::IniFormat));
     PluginManager::setGlobalSettings(new QSettings(globalFile, QSettings::IniFormat));
     discover();
-    EXPECT_FALSE(spec("Tools")->isEnabledBySettings());
-    EXPECT_TRUE(spec("Tools")->isEnabledByDefault());
-    EXPECT_TRUE(spec("Quiet")->isEnabledBySettings());
-    EXPECT_FALSE(spec("Editor")->isEnabledByDefault());
-    EXPECT_FALSE(spec("Editor")->isEnabledBySettings());
-    EXPECT_TRUE(spec("Core")->isEnabledBySettings());
+    EXPECT_FALSE(pluginInfo("Tools")->isEnabledBySettings());
+    EXPECT_TRUE(pluginInfo("Tools")->isEnabledByDefault());
+    EXPECT_TRUE(pluginInfo("Quiet")->isEnabledBySettings());
+    EXPECT_FALSE(pluginInfo("Editor")->isEnabledByDefault());
+    EXPECT_FALSE(pluginInfo("Editor")->isEnabledBySettings());
+    EXPECT_TRUE(pluginInfo("Core")->isEnabledBySettings());
 
     PluginManager::writeSettings();
     PluginManager::settings()->sync();
@@ -461,18 +461,18 @@ TEST_F(PluginManagerTest, ProfilingStampsEveryStep)
 }
 
 // A new search while plug-ins are loaded is refused: it would delete the
-// specs they and the manager still use. Once nothing is loaded any more, a
+// plug-in descriptions they and the manager still use. Once nothing is loaded any more, a
 // search starts over.
 TEST_F(PluginManagerTest, SearchingAgainWaitsUntilNothingIsLoaded)
 {
     addPlugins({"Core", "Editor"});
     discover();
-    PluginSpec *core = spec("Core");
+    PluginSpec *core = pluginInfo("Core");
     ASSERT_TRUE(loadAndWait());
     MessageCatcher catcher;
     PluginManager::setPluginPaths({m_dir.path()});
     EXPECT_TRUE(catcher.containsWarning("Not searching the plugin paths again"));
-    EXPECT_EQ(spec("Core"), core);
+    EXPECT_EQ(pluginInfo("Core"), core);
     EXPECT_EQ(core->state(), PluginSpec::Running);
 
     m_manager->shutdown();
@@ -480,12 +480,12 @@ TEST_F(PluginManagerTest, SearchingAgainWaitsUntilNothingIsLoaded)
     catcher.messages.clear();
     PluginManager::setPluginPaths({m_dir.path()});
     EXPECT_FALSE(catcher.containsWarning("Not searching the plugin paths again"));
-    ASSERT_NE(spec("Core"), nullptr);
-    EXPECT_EQ(spec("Core")->state(), PluginSpec::Resolved);
+    ASSERT_NE(pluginInfo("Core"), nullptr);
+    EXPECT_EQ(pluginInfo("Core")->state(), PluginSpec::Resolved);
 }
 
 // Nothing is loaded once the only plug-in has failed, so a search may come
-// before the delayed steps end: their summary then names no spec of the
+// before the delayed steps end: their summary then names no plug-in description of the
 // search before.
 TEST_F(PluginManagerTest, SearchBeforeTheDelayedStepsEndLeavesNoOldSpecBehind)
 {
@@ -496,7 +496,7 @@ TEST_F(PluginManagerTest, SearchBeforeTheDelayedStepsEndLeavesNoOldSpecBehind)
     MessageCatcher catcher;
     QSignalSpy done(m_manager.get(), &PluginManager::initializationDone);
     PluginManager::loadPlugins();
-    ASSERT_EQ(spec("FailInit")->plugin(), nullptr);
+    ASSERT_EQ(pluginInfo("FailInit")->plugin(), nullptr);
     PluginManager::setPluginPaths({m_dir.path()});
     ASSERT_TRUE(done.wait(30000));
     EXPECT_TRUE(catcher.debugs().filter(QRegExp("%\\s*\\)$")).isEmpty())

@@ -1,4 +1,4 @@
-// Reading metadata, versions, enablement and dependency resolution, on specs
+// Reading metadata, versions, enablement and dependency resolution, on plug-in descriptions
 // made from metadata alone.
 #include "extension/harpel/tests/HarpelFixture.h"
 
@@ -30,7 +30,7 @@ struct MetaCase
 class PluginSpecTest : public HarpelFixture
 {
 protected:
-    // Reads a whole plug-in metadata object into a fresh spec.
+    // Reads a whole plug-in metadata object into a fresh plug-in description.
     std::unique_ptr<PluginSpec> readWhole(const QJsonObject &whole, bool *result)
     {
         std::unique_ptr<PluginSpec> s(Internal::PluginManagerPrivate::createSpec());
@@ -288,7 +288,7 @@ TEST_F(PluginSpecTest, MissingRequiredDependenciesAreAllNamed)
     EXPECT_EQ(s->errorString(),
               "Could not resolve dependency 'X(1.0)'\nCould not resolve dependency 'Y(2)'");
     EXPECT_EQ(s->state(), PluginSpec::Read);
-    // A spec with an error is not resolved again.
+    // A plug-in description with an error is not resolved again.
     EXPECT_FALSE(priv(s)->resolveDependencies(PluginManager::plugins()));
     EXPECT_EQ(s->errorString().count('\n'), 1);
 }
@@ -306,7 +306,7 @@ TEST_F(PluginSpecTest, OptionalAndTestDependenciesMayBeMissing)
     EXPECT_EQ(s->state(), PluginSpec::Resolved);
     EXPECT_EQ(s->dependencySpecs().size(), 1);
     EXPECT_EQ(s->dependencySpecs().values(), QList<PluginSpec *>{core});
-    // Resolving a resolved spec resolves it again.
+    // Resolving a resolved plug-in description resolves it again.
     EXPECT_TRUE(priv(s)->resolveDependencies(PluginManager::plugins()));
     EXPECT_EQ(s->state(), PluginSpec::Resolved);
 }
@@ -372,7 +372,7 @@ TEST_F(PluginSpecTest, CycleOfThreeAndSelfDependency)
     EXPECT_EQ(PluginManager::loadQueue(), QList<PluginSpec *>{fine});
     // Every member fails; the reason at the bottom of each text is the cycle.
     for (const char *name : {"One", "Two", "Three"}) {
-        const QString text = spec(name)->errorString();
+        const QString text = pluginInfo(name)->errorString();
         EXPECT_TRUE(text.startsWith("Cannot load plugin because dependency failed to load: "))
             << qPrintable(text);
         EXPECT_TRUE(text.contains("Circular dependency detected:\n")) << qPrintable(text);

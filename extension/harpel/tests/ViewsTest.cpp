@@ -204,7 +204,7 @@ TEST_F(PluginViewTest, RowsByCollection)
     // Another platform: greyed, unchecked, said so.
     const QModelIndex notHere = row("Extras", "NotHere");
     EXPECT_EQ(notHere.data(Qt::ToolTipRole).toString(),
-              "Path: " + QDir::toNativeSeparators(spec("NotHere")->filePath()) +
+              "Path: " + QDir::toNativeSeparators(pluginInfo("NotHere")->filePath()) +
                   "\nPlugin is not available on this platform.");
     EXPECT_EQ(row("Extras", "NotHere", 1).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_FALSE(notHere.flags() & Qt::ItemIsEnabled);
@@ -218,7 +218,7 @@ TEST_F(PluginViewTest, RowsByCollection)
 
     ASSERT_TRUE(loadAndWait());
     EXPECT_TRUE(sameIcon(row("Base", "Core").data(Qt::DecorationRole), "ok.png"));
-    priv(spec("Core"))->reportError("broken");
+    priv(pluginInfo("Core"))->reportError("broken");
     EXPECT_TRUE(sameIcon(row("Base", "Core").data(Qt::DecorationRole), "error.png"));
     EXPECT_TRUE(sameIcon(row("Base").data(Qt::DecorationRole), "error.png"));
 }
@@ -231,14 +231,14 @@ TEST_F(PluginViewTest, DisablingAskedAndTakesTheDependantsAlong)
     ASSERT_EQ(m_questions.size(), 1);
     EXPECT_EQ(m_questions[0], "Disabling Plugins|Disabling\nCore\nwill also disable the "
                               "following plugins:\n\nEditor\nTools");
-    EXPECT_TRUE(spec("Core")->isEnabledBySettings());
+    EXPECT_TRUE(pluginInfo("Core")->isEnabledBySettings());
     EXPECT_EQ(changed.count(), 0);
 
     m_answer = QMessageBox::Ok;
     EXPECT_TRUE(m_model->setData(row("Base", "Core", 1), Qt::Unchecked, Qt::CheckStateRole));
     EXPECT_EQ(changed.count(), 3);
     for (const char *name : {"Core", "Editor", "Tools"})
-        EXPECT_FALSE(spec(name)->isEnabledBySettings()) << name;
+        EXPECT_FALSE(pluginInfo(name)->isEnabledBySettings()) << name;
     EXPECT_EQ(row("Base", QString(), 1).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
 
     // Switching Tools back on pulls in what it requires, after asking.
@@ -247,7 +247,7 @@ TEST_F(PluginViewTest, DisablingAskedAndTakesTheDependantsAlong)
     ASSERT_EQ(m_questions.size(), 1);
     EXPECT_EQ(m_questions[0], "Enabling Plugins|Enabling\nTools\nwill also enable the following "
                               "plugins:\n\nCore\nEditor");
-    EXPECT_TRUE(spec("Core")->isEnabledBySettings());
+    EXPECT_TRUE(pluginInfo("Core")->isEnabledBySettings());
 }
 
 TEST_F(PluginViewTest, UncheckingWhatNothingRequiresAsksNothing)
@@ -257,12 +257,12 @@ TEST_F(PluginViewTest, UncheckingWhatNothingRequiresAsksNothing)
     EXPECT_TRUE(m_model->setData(row("Utilities", "Tools", 1), Qt::Unchecked, Qt::CheckStateRole));
     EXPECT_TRUE(m_questions.isEmpty());
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_FALSE(spec("Tools")->isEnabledBySettings());
+    EXPECT_FALSE(pluginInfo("Tools")->isEnabledBySettings());
     EXPECT_GE(cells.count(), 2); // its Load cell and its collection's
     // A collection row hands only its switchable plug-ins on: Busy stays on.
     EXPECT_TRUE(
         m_model->setData(row("Utilities", QString(), 1), Qt::Unchecked, Qt::CheckStateRole));
-    EXPECT_TRUE(spec("Busy")->isEnabledBySettings());
+    EXPECT_TRUE(pluginInfo("Busy")->isEnabledBySettings());
 }
 
 TEST_F(PluginViewTest, CurrentAndActivatedRows)
@@ -276,8 +276,8 @@ TEST_F(PluginViewTest, CurrentAndActivatedRows)
     emit m_tree->activated(row("Base"));
     EXPECT_EQ(activated[0][0].value<PluginSpec *>(), nullptr);
     m_tree->setCurrentIndex(row("Base", "Editor"));
-    EXPECT_EQ(m_view->currentPlugin(), spec("Editor"));
-    EXPECT_EQ(current.last()[0].value<PluginSpec *>(), spec("Editor"));
+    EXPECT_EQ(m_view->currentPlugin(), pluginInfo("Editor"));
+    EXPECT_EQ(current.last()[0].value<PluginSpec *>(), pluginInfo("Editor"));
 }
 
 TEST_F(PluginViewTest, FilterAndRebuild)
@@ -301,20 +301,20 @@ TEST_F(PluginViewTest, DetailsShowTheSpecsFields)
     auto label = [&](const char *name) { return details.findChild<QLabel *>(name)->text(); };
     EXPECT_TRUE(label("name").isEmpty());
     EXPECT_TRUE(label("component").isEmpty());
-    details.update(spec("Core"));
+    details.update(pluginInfo("Core"));
     EXPECT_EQ(label("name"), "Core");
     EXPECT_EQ(label("version"), "1.2");
     EXPECT_EQ(label("compatVersion"), "1.0");
     EXPECT_EQ(label("vendor"), "Quenlor");
     EXPECT_EQ(label("component"), "Base");
     EXPECT_EQ(label("url"), "<a href=\"https://example.org/core\">https://example.org/core</a>");
-    EXPECT_EQ(label("location"), QDir::toNativeSeparators(spec("Core")->filePath()));
+    EXPECT_EQ(label("location"), QDir::toNativeSeparators(pluginInfo("Core")->filePath()));
     EXPECT_EQ(label("platforms"), "All (current: \"Linux\")");
     EXPECT_EQ(label("copyright"), "(C) Quenlor");
     EXPECT_EQ(details.findChild<QTextEdit *>("license")->toPlainText(), "Test licence\nline two");
 
     PluginDetailsView editor;
-    editor.update(spec("Editor"));
+    editor.update(pluginInfo("Editor"));
     QStringList deps;
     auto *list = editor.findChild<QListWidget *>("dependencies");
     for (int i = 0; i < list->count(); ++i)
@@ -322,12 +322,12 @@ TEST_F(PluginViewTest, DetailsShowTheSpecsFields)
     EXPECT_EQ(deps, (QStringList{"Core (1.1)", "Ghost (1.0, optional)", "Quiet (1.0, test)"}));
 
     PluginDetailsView tools;
-    tools.update(spec("NotHere"));
+    tools.update(pluginInfo("NotHere"));
     EXPECT_EQ(tools.findChild<QLabel *>("platforms")->text(), "Windows.* (current: \"Linux\")");
-    tools.update(spec("Tools"));
+    tools.update(pluginInfo("Tools"));
     EXPECT_EQ(tools.findChild<QLabel *>("component")->text(), "None");
     // A second update shows the second plug-in's dependencies only.
-    editor.update(spec("Tools"));
+    editor.update(pluginInfo("Tools"));
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), "Editor (1.0)");
 }
@@ -342,17 +342,17 @@ TEST_F(ErrorViewsTest, ErrorViewShowsStateAndText)
     discover();
     PluginErrorView view;
     EXPECT_EQ(view.objectName(), "ZqBase__ExtensionSystem__Internal__PluginErrorView");
-    priv(spec("Core"))->state = PluginSpec::Loaded;
-    view.update(spec("Core"));
+    priv(pluginInfo("Core"))->state = PluginSpec::Loaded;
+    view.update(pluginInfo("Core"));
     auto *state = view.findChild<QLabel *>("state");
     EXPECT_EQ(state->text(), "Loaded");
     EXPECT_EQ(state->toolTip(), "Library is loaded.");
     EXPECT_TRUE(view.findChild<QTextEdit *>("errorString")->toPlainText().isEmpty());
-    priv(spec("Core"))->state = PluginSpec::State(8);
-    view.update(spec("Core"));
+    priv(pluginInfo("Core"))->state = PluginSpec::State(8);
+    view.update(pluginInfo("Core"));
     EXPECT_TRUE(state->text().isEmpty());
     EXPECT_TRUE(state->toolTip().isEmpty());
-    priv(spec("Core"))->state = PluginSpec::Resolved;
+    priv(pluginInfo("Core"))->state = PluginSpec::Resolved;
 }
 
 TEST_F(ErrorViewsTest, OverviewListsEnabledPluginsWithErrors)
@@ -365,7 +365,7 @@ TEST_F(ErrorViewsTest, OverviewListsEnabledPluginsWithErrors)
                               QFileDevice::WriteOther);
     discover();
     ASSERT_TRUE(loadAndWait());
-    ASSERT_TRUE(spec("Quiet")->hasError());
+    ASSERT_TRUE(pluginInfo("Quiet")->hasError());
     PluginErrorOverview overview;
     EXPECT_EQ(overview.windowTitle(), "Velkarn - Plugin loader messages");
     EXPECT_FALSE(overview.windowFlags() & Qt::WindowContextHelpButtonHint);
@@ -377,9 +377,9 @@ TEST_F(ErrorViewsTest, OverviewListsEnabledPluginsWithErrors)
     // Tools requires Editor, which is not there.
     EXPECT_EQ(listed, (QStringList{"FailInit", "NeedsFailInit", "Tools"}));
     EXPECT_EQ(list->currentRow(), 0);
-    EXPECT_EQ(details->toPlainText(), spec("FailInit")->errorString());
+    EXPECT_EQ(details->toPlainText(), pluginInfo("FailInit")->errorString());
     list->setCurrentRow(1);
-    EXPECT_EQ(details->toPlainText(), spec("NeedsFailInit")->errorString());
+    EXPECT_EQ(details->toPlainText(), pluginInfo("NeedsFailInit")->errorString());
     list->setCurrentItem(nullptr);
     EXPECT_TRUE(details->toPlainText().isEmpty());
     auto buttons = overview.findChild<QDialogButtonBox *>("buttonBox")->buttons();
