@@ -15,10 +15,14 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 unformatted=$(git ls-files '*.cpp' '*.h' |
   xargs -r clang-format --dry-run 2>&1 | grep -E '^[^:]+:[0-9]+:[0-9]+: warning' | cut -d: -f1 | sort -u || true)
 status=0
+# The steps that failed, named again at the end so that a long log's verdict
+# does not have to be searched for.
+failed=()
+fail() { failed+=("$1"); status=1; }
 if [ -n "$unformatted" ]; then
   echo "Not formatted by .clang-format (run clang-format -i on them):"
   echo "$unformatted"
-  status=1
+  fail "format check"
 fi
 
 # Warnings are errors in CI builds.
@@ -28,7 +32,7 @@ built=$(date +%s)
 
 # Test programs list their tests at ctest time; without a display the Qt
 # ones need the offscreen platform even to list them.
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" -LE gl || status=1
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs" -LE gl || fail "offscreen tests"
 gl_tests=$(QT_QPA_PLATFORM=offscreen ctest --test-dir build -N -L gl || true)
 if grep -q "Total Tests: [1-9]" <<<"$gl_tests"; then
   # One X server for the whole OpenGL phase, started here and asked until it
@@ -37,17 +41,17 @@ if grep -q "Total Tests: [1-9]" <<<"$gl_tests"; then
     # At most four at once: with fifteen OpenGL test programs on one Xvfb
     # the camera picture was now and then drawn a few per cent too large.
     DISPLAY=$display env -u QT_QPA_PLATFORM \
-      ctest --test-dir build --output-on-failure -j "$(( jobs < 4 ? jobs : 4 ))" -L gl || status=1
+      ctest --test-dir build --output-on-failure -j "$(( jobs < 4 ? jobs : 4 ))" -L gl || fail "OpenGL tests"
     bash scripts/start-xvfb.sh --stop "$display"
   else
-    status=1
+    fail "Xvfb start"
   fi
 fi
 tested=$(date +%s)
 
 # Fuzz targets: a small tree of their own, each target a few seconds on its
 # seed corpus.
-bash scripts/fuzz.sh 3 "$jobs" || status=1
+bash scripts/fuzz.sh 3 "$jobs" || fail "fuzz runs"
 fuzzed=$(date +%s)
 
 # Sanitizer builds: only the tests labelled "sanitize" (both builds) or
@@ -76,7 +80,7 @@ for san in address,undefined thread; do
     ASAN_OPTIONS="detect_leaks=1" \
     LSAN_OPTIONS="suppressions=$PWD/testsupport/lsan.supp print_suppressions=0" \
     UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1 suppressions=$PWD/fuzz/ubsan.supp" \
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$jobs" -L "$labels" -LE gl || status=1
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$jobs" -L "$labels" -LE gl || fail "$san sanitizer tests"
   fi
 done
 finished=$(date +%s)
@@ -84,4 +88,13 @@ finished=$(date +%s)
 echo "build: $((built - start)) s (install included), tests: $((tested - built)) s," \
      "fuzz build and runs: $((fuzzed - tested)) s," \
      "sanitizer builds and tests: $((finished - fuzzed)) s, total: $((finished - start)) s"
+if [ $status -ne 0 ]; then
+  echo "FAILED: ${failed[*]:-(see above)}"
+  # ctest keeps the names of the tests that failed in each tree.
+  for dir in build build-san-address build-san-thread; do
+    if [ -s "$dir/Testing/Temporary/LastTestsFailed.log" ]; then
+      echo "  $dir: $(cut -d: -f2 "$dir/Testing/Temporary/LastTestsFailed.log" | tr '\n' ' ')"
+    fi
+  done
+fi
 exit $status

@@ -325,13 +325,20 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
             30000))
             << "click " << click << ": the library's video is at " << info.videoState;
         // The own tile follows: closed (the camera-off picture) and open.
-        int ownRect = -1;
-        const int self = control->getUserId(rudvane::eRUserIdType(4));
-        for (const Zq::RDaveVOPresenter::RMeetingRect &r : param->layoutSource->modeRects(10001))
-            if (r.userId == self)
-                ownRect = r.rectId;
-        Zq::RRazUvodaRenderChannel *own = engine->mainRender()->channel(ownRect);
-        ASSERT_NE(own, nullptr);
+        // The own tile, once the library's layout holds it (on a slow
+        // machine the layout may come after the click's answer).
+        Zq::RRazUvodaRenderChannel *own = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const int self = control->getUserId(rudvane::eRUserIdType(4));
+                for (const Zq::RDaveVOPresenter::RMeetingRect &r :
+                     param->layoutSource->modeRects(10001))
+                    if (r.userId == self)
+                        own = engine->mainRender()->channel(r.rectId);
+                return own != nullptr;
+            },
+            30000));
+        ASSERT_NE(own, nullptr) << "click " << click << ": the layout has no own tile";
         EXPECT_TRUE(QTest::qWaitFor([&] { return own->isVideoOpen() == (click == 1); }, 30000))
             << "click " << click << ": the own tile is "
             << (own->isVideoOpen() ? "open" : "closed");

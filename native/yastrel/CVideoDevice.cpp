@@ -410,6 +410,10 @@ void CVideoDevice::requestLoop()
         const int64_t since = now < m_lastRequestMs ? 0 : now - m_lastRequestMs;
         if (m_lastRequestMs != 0 && since < spacing)
             continue;
+        // Taken before the request goes out: one queued while it is being
+        // written waits for the next turn instead of being cleared with it.
+        if (m_pending.exchange(0) <= 0)
+            continue;
         {
             Zq::RMutexLocker command(m_commandLock);
             if (m_state.load() == kStarted && m_transport) {
@@ -420,7 +424,6 @@ void CVideoDevice::requestLoop()
             }
         }
         m_lastRequestMs = now;
-        m_pending = 0;
     }
 }
 
