@@ -115,11 +115,7 @@ void RRtcGroupMgrBusiness::setEngine(RRtcConferenceEngine *engine)
 
 RRtcConferenceEngine *RRtcGroupMgrBusiness::engine() const
 {
-    static RRtcConferenceEngine none;
-    RRtcConferenceEngine *e = m_engine.load();
-    if (!e)
-        e = RRtcConferenceEngine::installed();
-    return e ? e : &none;
+    return RRtcConferenceEngine::resolve(m_engine.load());
 }
 
 std::string RRtcGroupMgrBusiness::cutOnCharacter(const std::string &text, std::size_t limit)
