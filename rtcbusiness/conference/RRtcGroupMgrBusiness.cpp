@@ -81,6 +81,17 @@ std::uint32_t userIdOf(const std::string &text)
     return static_cast<std::uint32_t>(value);
 }
 
+// A member leaves a group: out of its list, and out of the waiting area's
+// terminals or the conference's.
+void dropMember(RRazUvodaCache &c, int suid, int groupId)
+{
+    c.removeTermSuid2Group(suid, groupId);
+    if (groupId == RRtcGroupMgrBusiness::kWaitAreaGroupId)
+        c.removeWaitTerm(suid);
+    else
+        c.removeItemBySuid(suid);
+}
+
 VimoroRtc::TermOnlyInfo engineTerm(const slothjson::RTermOnlyInfo_t &term)
 {
     VimoroRtc::TermOnlyInfo out;
@@ -337,13 +348,7 @@ int RRtcGroupMgrBusiness::termLeaveGroup(const std::string &json)
     slothjson::RTermGroupInfo_t body;
     if (!c || !slothjson::load_from_string(json, body))
         return -1;
-    const auto suid = static_cast<int>(body.termInfo.suid);
-    const auto groupId = static_cast<int>(body.userGroup.groupId);
-    c->removeTermSuid2Group(suid, groupId);
-    if (groupId == kWaitAreaGroupId)
-        c->removeWaitTerm(suid);
-    else
-        c->removeItemBySuid(suid);
+    dropMember(*c, static_cast<int>(body.termInfo.suid), static_cast<int>(body.userGroup.groupId));
     return 0;
 }
 
@@ -412,12 +417,7 @@ slothjson::RMessageResponse_t RRtcGroupMgrBusiness::removeTermFromGroup(slothjso
     request.room.room_info = engineGroup(*this, body.existGroup.userGroup);
     const auto groupId = static_cast<int>(body.existGroup.userGroup.groupId);
     for (const auto &term : body.existGroup.termInfos) {
-        const auto suid = static_cast<int>(term.suid);
-        c->removeTermSuid2Group(suid, groupId);
-        if (groupId == kWaitAreaGroupId)
-            c->removeWaitTerm(suid);
-        else
-            c->removeItemBySuid(suid);
+        dropMember(*c, static_cast<int>(term.suid), groupId);
         request.room.terms.push_back(engineTerm(term));
     }
     const int result = engine()->CtrlTerExitGroupMeetingRoom(request);
@@ -449,13 +449,7 @@ slothjson::RMessageResponse_t RRtcGroupMgrBusiness::leaveGroup(slothjson::RMessa
         term.termName = c->selectRestfulJoinMeetingRsp().paasnickname;
     if (term.userDomain.empty())
         term.userDomain = c->selectRestfulLoginDomain();
-    const auto suid = static_cast<int>(term.suid);
-    const auto groupId = static_cast<int>(group.groupId);
-    c->removeTermSuid2Group(suid, groupId);
-    if (groupId == kWaitAreaGroupId)
-        c->removeWaitTerm(suid);
-    else
-        c->removeItemBySuid(suid);
+    dropMember(*c, static_cast<int>(term.suid), static_cast<int>(group.groupId));
 
     VimoroRtc::ZQConferenceCtrlSelfExitGroupMeetingRoom request;
     request.value = kRequest;
