@@ -34,9 +34,10 @@ namespace {
 constexpr int kRequest = 1;
 const char kDefaultExitReason[] = "existwaitgroup";
 
-bool isUiSender(const std::string &from)
+// The user's requests: the user interface's and the davevo's.
+bool isUiSender(const slothjson::RMessage_t &msg)
 {
-    return from == "client" || from == "client:pad" || from == "davevo";
+    return RMessageTool::from_user(msg) || msg.header.from == "davevo";
 }
 
 slothjson::RMessageResponse_t fromError(const slothjson::RMessage_t &msg)
@@ -355,7 +356,7 @@ int RRtcGroupMgrBusiness::termLeaveGroup(const std::string &json)
 slothjson::RMessageResponse_t RRtcGroupMgrBusiness::termChangeGroup(slothjson::RMessage_t *msg)
 {
     const slothjson::RMessage_t req = msg ? *msg : slothjson::RMessage_t();
-    if (!isUiSender(req.header.from))
+    if (!isUiSender(req))
         return fromError(req);
     if (!RRtcPluginMgr::instance()->getIsChariAndCo())
         return wrongRole(req, "notmaster");
@@ -431,7 +432,7 @@ slothjson::RMessageResponse_t RRtcGroupMgrBusiness::removeTermFromGroup(slothjso
 slothjson::RMessageResponse_t RRtcGroupMgrBusiness::leaveGroup(slothjson::RMessage_t *msg)
 {
     const slothjson::RMessage_t req = msg ? *msg : slothjson::RMessage_t();
-    if (!isUiSender(req.header.from))
+    if (!isUiSender(req))
         return fromError(req);
     RRazUvodaCache *c = cache();
     if (!c)
