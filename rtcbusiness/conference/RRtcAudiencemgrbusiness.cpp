@@ -34,11 +34,7 @@ void RRtcAudiencemgrbusiness::setEngine(RRtcConferenceEngine *engine)
 
 RRtcConferenceEngine *RRtcAudiencemgrbusiness::engine() const
 {
-    static RRtcConferenceEngine none;
-    RRtcConferenceEngine *e = m_engine.load();
-    if (!e)
-        e = RRtcConferenceEngine::installed();
-    return e ? e : &none;
+    return RRtcConferenceEngine::resolve(m_engine.load());
 }
 
 slothjson::RMessageResponse_t RRtcAudiencemgrbusiness::getAudients(slothjson::RMessage_t *msg)

@@ -134,11 +134,7 @@ void RRtcConfStateMgrBusiness::setEngine(RRtcConferenceEngine *engine)
 RRtcConferenceEngine *RRtcConfStateMgrBusiness::engine() const
 {
     // Without an engine every call is what a missing engine object gives.
-    static RRtcConferenceEngine none;
-    RRtcConferenceEngine *e = m_engine.load();
-    if (!e)
-        e = RRtcConferenceEngine::installed();
-    return e ? e : &none;
+    return RRtcConferenceEngine::resolve(m_engine.load());
 }
 
 void RRtcConfStateMgrBusiness::setDefaultSecretKey(const std::string &key)

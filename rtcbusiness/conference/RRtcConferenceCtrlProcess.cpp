@@ -68,9 +68,8 @@ void RRtcConferenceCtrlProcess::init_endpoints()
 
 RRtcConferenceEngine *RRtcConferenceCtrlProcess::engine() const
 {
-    static RRtcConferenceEngine none;
-    RRtcConferenceEngine *e = masterControl() ? masterControl()->conferenceEngine() : nullptr;
-    return e ? e : &none;
+    return RRtcConferenceEngine::resolve(masterControl() ? masterControl()->conferenceEngine()
+                                                         : nullptr);
 }
 
 bool RRtcConferenceCtrlProcess::chairOrCoHost() const

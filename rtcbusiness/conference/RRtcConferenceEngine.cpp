@@ -21,6 +21,15 @@ void RRtcConferenceEngine::install(RRtcConferenceEngine *engine)
     g_installed.store(engine);
 }
 
+RRtcConferenceEngine *RRtcConferenceEngine::resolve(RRtcConferenceEngine *bound)
+{
+    static RRtcConferenceEngine none;
+    if (bound)
+        return bound;
+    RRtcConferenceEngine *installedEngine = installed();
+    return installedEngine ? installedEngine : &none;
+}
+
 int RRtcConferenceEngine::setMediaControllerInfo(const std::string &)
 {
     return kNoEngine;

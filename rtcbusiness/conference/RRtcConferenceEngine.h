@@ -26,6 +26,9 @@ public:
     // of their own use it.
     static RRtcConferenceEngine *installed();
     static void install(RRtcConferenceEngine *engine);
+    // The engine a business calls, never null: the bound one, else the
+    // installed one, else this base, which refuses every call.
+    static RRtcConferenceEngine *resolve(RRtcConferenceEngine *bound);
 
     // ---- the conference interface ----------------------------------------
     // Entering after the REST join: the media-controller info, then the join

@@ -1023,10 +1023,7 @@ slothjson::RMessageResponse_t P::update_confMode(slothjson::RMessage_t *msg)
     RRtcModeManagerSeam *modes = ctrl->getModeMgr();
     if (modes)
         modes->setSdkLayoutData(slothjson::RRtcSDKZQLayoutInfo_t());
-    RRtcConferenceEngine *engine = ctrl->conferenceEngine();
-    static RRtcConferenceEngine none;
-    if (!engine)
-        engine = &none;
+    RRtcConferenceEngine *engine = RRtcConferenceEngine::resolve(ctrl->conferenceEngine());
     // The local choice against the conference's filter of terminals
     // without video.
     const auto filterDiffers = [c] {

@@ -34,9 +34,10 @@ namespace {
 constexpr int kRequest = 1;
 const char kDefaultExitReason[] = "existwaitgroup";
 
-bool isUiSender(const std::string &from)
+// The user's requests: the user interface's and the davevo's.
+bool isUiSender(const slothjson::RMessage_t &msg)
 {
-    return from == "client" || from == "client:pad" || from == "davevo";
+    return RMessageTool::from_user(msg) || msg.header.from == "davevo";
 }
 
 slothjson::RMessageResponse_t fromError(const slothjson::RMessage_t &msg)
@@ -81,6 +82,17 @@ std::uint32_t userIdOf(const std::string &text)
     return static_cast<std::uint32_t>(value);
 }
 
+// A member leaves a group: out of its list, and out of the waiting area's
+// terminals or the conference's.
+void dropMember(RRazUvodaCache &c, int suid, int groupId)
+{
+    c.removeTermSuid2Group(suid, groupId);
+    if (groupId == RRtcGroupMgrBusiness::kWaitAreaGroupId)
+        c.removeWaitTerm(suid);
+    else
+        c.removeItemBySuid(suid);
+}
+
 VimoroRtc::TermOnlyInfo engineTerm(const slothjson::RTermOnlyInfo_t &term)
 {
     VimoroRtc::TermOnlyInfo out;
@@ -115,11 +127,7 @@ void RRtcGroupMgrBusiness::setEngine(RRtcConferenceEngine *engine)
 
 RRtcConferenceEngine *RRtcGroupMgrBusiness::engine() const
 {
-    static RRtcConferenceEngine none;
-    RRtcConferenceEngine *e = m_engine.load();
-    if (!e)
-        e = RRtcConferenceEngine::installed();
-    return e ? e : &none;
+    return RRtcConferenceEngine::resolve(m_engine.load());
 }
 
 std::string RRtcGroupMgrBusiness::cutOnCharacter(const std::string &text, std::size_t limit)
@@ -341,20 +349,14 @@ int RRtcGroupMgrBusiness::termLeaveGroup(const std::string &json)
     slothjson::RTermGroupInfo_t body;
     if (!c || !slothjson::load_from_string(json, body))
         return -1;
-    const auto suid = static_cast<int>(body.termInfo.suid);
-    const auto groupId = static_cast<int>(body.userGroup.groupId);
-    c->removeTermSuid2Group(suid, groupId);
-    if (groupId == kWaitAreaGroupId)
-        c->removeWaitTerm(suid);
-    else
-        c->removeItemBySuid(suid);
+    dropMember(*c, static_cast<int>(body.termInfo.suid), static_cast<int>(body.userGroup.groupId));
     return 0;
 }
 
 slothjson::RMessageResponse_t RRtcGroupMgrBusiness::termChangeGroup(slothjson::RMessage_t *msg)
 {
     const slothjson::RMessage_t req = msg ? *msg : slothjson::RMessage_t();
-    if (!isUiSender(req.header.from))
+    if (!isUiSender(req))
         return fromError(req);
     if (!RRtcPluginMgr::instance()->getIsChariAndCo())
         return wrongRole(req, "notmaster");
@@ -416,12 +418,7 @@ slothjson::RMessageResponse_t RRtcGroupMgrBusiness::removeTermFromGroup(slothjso
     request.room.room_info = engineGroup(*this, body.existGroup.userGroup);
     const auto groupId = static_cast<int>(body.existGroup.userGroup.groupId);
     for (const auto &term : body.existGroup.termInfos) {
-        const auto suid = static_cast<int>(term.suid);
-        c->removeTermSuid2Group(suid, groupId);
-        if (groupId == kWaitAreaGroupId)
-            c->removeWaitTerm(suid);
-        else
-            c->removeItemBySuid(suid);
+        dropMember(*c, static_cast<int>(term.suid), groupId);
         request.room.terms.push_back(engineTerm(term));
     }
     const int result = engine()->CtrlTerExitGroupMeetingRoom(request);
@@ -435,7 +432,7 @@ slothjson::RMessageResponse_t RRtcGroupMgrBusiness::removeTermFromGroup(slothjso
 slothjson::RMessageResponse_t RRtcGroupMgrBusiness::leaveGroup(slothjson::RMessage_t *msg)
 {
     const slothjson::RMessage_t req = msg ? *msg : slothjson::RMessage_t();
-    if (!isUiSender(req.header.from))
+    if (!isUiSender(req))
         return fromError(req);
     RRazUvodaCache *c = cache();
     if (!c)
@@ -453,13 +450,7 @@ slothjson::RMessageResponse_t RRtcGroupMgrBusiness::leaveGroup(slothjson::RMessa
         term.termName = c->selectRestfulJoinMeetingRsp().paasnickname;
     if (term.userDomain.empty())
         term.userDomain = c->selectRestfulLoginDomain();
-    const auto suid = static_cast<int>(term.suid);
-    const auto groupId = static_cast<int>(group.groupId);
-    c->removeTermSuid2Group(suid, groupId);
-    if (groupId == kWaitAreaGroupId)
-        c->removeWaitTerm(suid);
-    else
-        c->removeItemBySuid(suid);
+    dropMember(*c, static_cast<int>(term.suid), static_cast<int>(group.groupId));
 
     VimoroRtc::ZQConferenceCtrlSelfExitGroupMeetingRoom request;
     request.value = kRequest;

@@ -62,11 +62,7 @@ void RRtcTerminalMgrBusiness::setConfStateManager(RRtcConfStateMgrBusiness *mgr)
 
 RRtcConferenceEngine *RRtcTerminalMgrBusiness::engine() const
 {
-    static RRtcConferenceEngine none;
-    RRtcConferenceEngine *e = m_engine.load();
-    if (!e)
-        e = RRtcConferenceEngine::installed();
-    return e ? e : &none;
+    return RRtcConferenceEngine::resolve(m_engine.load());
 }
 
 bool RRtcTerminalMgrBusiness::isCoHost(int suid) const

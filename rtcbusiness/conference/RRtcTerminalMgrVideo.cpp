@@ -100,18 +100,13 @@ RRtcTerminalMgrBusiness::itemVideoStateChanged_multiVideo(slothjson::RMessage_t 
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
     const int newState = opt.state;
     Zq::RRazUvodaItemState st = c->termState(termId);
-    std::list<int> collected;
     for (int srcId : opt.videoids) {
         rtraceLog(2, "RRtcControl itemVideoStateChanged_multiVideo: srcId:{0},videostate:{1}",
                   srcId, st.videoState(srcId));
-        if (st.videoState(srcId) != newState) {
-            st.setVideoState(srcId, newState);
-            rtraceLog(2, "RRtcControl itemVideoStateChanged_multiVideo: srcId:{0}", srcId);
-        }
-        collected.push_back(srcId);
+        st.setVideoState(srcId, newState);
     }
     if (termId == own || req.header.from != "rtcengine") {
-        if (collected.empty())
+        if (opt.videoids.empty())
             return RMessageTool::paramerror_result(req);
         // Every sender but the engine speaks for this program's user, so
         // another terminal's camera stays the chair's or a co-host's,

@@ -10,6 +10,7 @@
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Zq {
 namespace RRtc {
@@ -26,29 +27,35 @@ std::string RRazUvodaComponent::chooseCamera(const std::vector<std::string> &lis
 
 slothjson::RVideosDevInfo_t RRazUvodaComponent::getCameraDevices(bool refresh)
 {
-    RMutexLocker guard(m_camerasLock);
+    // The record's address never changes; its contents are the lock's.
     if (!m_devices)
         return slothjson::RVideosDevInfo_t();
-    RRtcRoomEngine *engine = RRtcRoomEngine::current();
-    if (refresh && engine) {
-        const std::vector<std::string> ids = engine->cameraIds();
-        m_devices->videsInfo.clear();
-        for (const std::string &id : ids) {
-            slothjson::RVideoDevInfo_t camera;
-            camera.devid = id;
-            // The SDK names its cameras by their ids.
-            camera.devname = id;
-            m_devices->videsInfo.push_back(camera);
-        }
-        // Channel 0's camera: the configured one (the video settings' camera
-        // of the first channel) while it is listed, else the first.
-        RRtcMasterControl *ctrl = RRtcPluginMgr::instance()->masterCtrl();
-        RRazUvodaCache *cache = ctrl ? ctrl->cache() : nullptr;
-        m_defaultDevice =
-            chooseCamera(ids, cache ? cache->selectVideoConfigDeviceName(0) : std::string());
-        rtraceLog(2, "******* RRazUvodaComponent::init frist Channel VideoId: {0} ******",
-                  m_defaultDevice);
+    RRtcRoomEngine *engine = refresh ? RRtcRoomEngine::current() : nullptr;
+    if (!engine) {
+        RMutexLocker guard(m_camerasLock);
+        return *m_devices;
     }
+    // The SDK and the cache are asked without the lock: both take locks of
+    // their own, and the SDK may take its time.
+    const std::vector<std::string> ids = engine->cameraIds();
+    slothjson::RVideosDevInfo_t listed;
+    for (const std::string &id : ids) {
+        slothjson::RVideoDevInfo_t camera;
+        camera.devid = id;
+        // The SDK names its cameras by their ids.
+        camera.devname = id;
+        listed.videsInfo.push_back(camera);
+    }
+    // Channel 0's camera: the configured one (the video settings' camera of
+    // the first channel) while it is listed, else the first.
+    RRtcMasterControl *ctrl = RRtcPluginMgr::instance()->masterCtrl();
+    RRazUvodaCache *cache = ctrl ? ctrl->cache() : nullptr;
+    const std::string chosen =
+        chooseCamera(ids, cache ? cache->selectVideoConfigDeviceName(0) : std::string());
+    rtraceLog(2, "******* RRazUvodaComponent::init frist Channel VideoId: {0} ******", chosen);
+    RMutexLocker guard(m_camerasLock);
+    m_devices->videsInfo = std::move(listed.videsInfo);
+    m_defaultDevice = chosen;
     return *m_devices;
 }
 

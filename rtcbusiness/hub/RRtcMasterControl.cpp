@@ -388,9 +388,15 @@ RRtcMasterControl::~RRtcMasterControl()
     m_loginFront.reset();
     RRtcTerminalManagerSeam *terms = m_terminalMgr.get();
     m_termMgr.compare_exchange_strong(terms, nullptr);
+    RRtcGroupManagerSeam *groups = m_groupMgrBusiness.get();
+    m_groupMgr.compare_exchange_strong(groups, nullptr);
+    RRtcAudienceManagerSeam *audience = m_audienceMgrBusiness.get();
+    m_audienceMgr.compare_exchange_strong(audience, nullptr);
     m_videoDeviceManager.reset();
     m_cameraManager.reset();
     m_audioManager.reset();
+    m_audienceMgrBusiness.reset();
+    m_groupMgrBusiness.reset();
     m_confStateMgr.reset();
     m_terminalMgr.reset();
     m_loginManager.reset();

@@ -266,9 +266,7 @@ void RRtcEngineCallback::onIndChairEndConf(int chairId, const char *name)
 
 void RRtcEngineCallback::OnMasterTransfer(int newMasterId)
 {
-    if (newMasterId < 1)
-        return;
-    if (!m_control)
+    if (newMasterId < 1 || !m_control)
         return;
     m_control->updateIsJoinMeetReqConfState(false);
     ZQ::IZentrolConferenceControl *ctrl = ZQ::ZQSdk::instance()->ConferenceControlInterface();
@@ -279,11 +277,9 @@ void RRtcEngineCallback::OnMasterTransfer(int newMasterId)
     ctrl->ReqZQConfStatus(0);
     slothjson::RSingleValue_int_t body;
     body.value = newMasterId;
-    // The engine's report of the new chair, not the user's request to hand
-    // the chair over (which would send the transfer again, and again).
-    const slothjson::RMessageHeader_t header = RMessageTool::make_msg_header(
-        kTerminals, "conferences:id:index:master", "razuvoda", "rtcengine", 0, 1);
-    m_control->handleEngineMessage(RMessageTool::make_msg(header, encoded(body)));
+    // Posted as the engine's report of the new chair, not as the user's
+    // request to hand the chair over (which would send the transfer again).
+    post(kTerminals, "conferences:id:index:master", 1, encoded(body));
 }
 
 void RRtcEngineCallback::onRtcEngineMessage(const slothjson::RMessage_t &msg)
@@ -391,12 +387,9 @@ void RRtcEngineCallback::OnTermHandUp(int termId, bool handUp)
     slothjson::RHandOper_t body;
     body.ivalue = termId;
     body.bvalue = handUp;
-    // A peer's hand is the engine's report and stays one: through the
-    // outside entry it was taken for the user's own request, the library
-    // raised the own hand, the call echoed it and the loop never ended.
-    const slothjson::RMessageHeader_t header = RMessageTool::make_msg_header(
-        kTerminals, "terminals:id:states:handup", "razuvoda", "rtcengine", 0, 1);
-    m_control->handleEngineMessage(RMessageTool::make_msg(header, encoded(body)));
+    // A peer's hand stays the engine's report: taken for the user's own
+    // request it would raise the own hand, which the call echoes, for ever.
+    post(kTerminals, "terminals:id:states:handup", 1, encoded(body));
 }
 
 void RRtcEngineCallback::onTermSpecialTypeChanged(int termId, int specialType)

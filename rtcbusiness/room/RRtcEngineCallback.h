@@ -117,8 +117,9 @@ protected:
     virtual int restartRecording(const VimoroRtc::ZQConferenceCtrlMeetingRecord &parameters);
 
 private:
-    // Posts a body on a topic with a header of the given sign; false without
-    // control.
+    // Posts a body on a topic with a header of the given sign, through the
+    // control core's engine entry (the sender stays "rtcengine"); false
+    // without control.
     bool post(const char *sign, const std::string &endpoint, int action, const std::string &data);
     // The master control's conference state cache; null without control,
     // master or cache.

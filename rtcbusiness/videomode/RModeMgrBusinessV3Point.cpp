@@ -20,46 +20,53 @@ constexpr int kMainMode = 10001;
 
 std::string RModeMgrBusinessV3::getTermInfoByPoint(const slothjson::RPriPoint_t &point)
 {
-    RRecursiveMutexLocker hold(m_lock);
     const int x = point.point.x;
     const int y = point.point.y;
     if (x < 0 && y < 0)
         return std::string();
     rtraceLog(2, "RModeMgrBusinessBase::getTermInfoByPoint:point:x:{0}, y:{1}", x, y);
     RRazUvodaCache *c = cache();
-    const auto found = m_layouts.find(kMainMode);
-    if (!c || found == m_layouts.end() || !found->second)
+    if (!c)
         return std::string();
-    const RAbstractLayoutMode &object = *found->second;
-    const RRect area = object.geometry(point.pri);
-    rtraceLog(2, "RModeMgrBusinessBase::getTermInfoByPoint:gemotry{0},{1},{2},{3}", area.x, area.y,
-              area.width, area.height);
-
-    // The rectangle holding the point, edges included; of several, the one
-    // with the largest smaller side, the later one on a tie.
+    // The hit test reads the main layout and its selections under the lock,
+    // so that both are of one moment; the menu is built after it (the
+    // plug-in manager and the terminal component have locks of their own).
     int hit = -1;
-    int best = -1;
-    for (const RRenderRect &r : object.itemRects(point.pri)) {
-        const RRect g = r.rect();
-        rtraceLog(2, "RModeMgrBusinessBase::getTermInfoByPoint:rectId{0}, rect:{1},{2},{3},{4}",
-                  r.rectId(), g.x, g.y, g.width, g.height);
-        if (x < g.x || x > g.x + g.width || y < g.y || y > g.y + g.height)
-            continue;
-        const int side = std::min(g.width, g.height);
-        if (side >= best) {
-            best = side;
-            hit = r.rectId();
+    const RTermSrcId source = [&]() -> RTermSrcId {
+        RRecursiveMutexLocker hold(m_lock);
+        const auto found = m_layouts.find(kMainMode);
+        if (found == m_layouts.end() || !found->second)
+            return RTermSrcId();
+        const RAbstractLayoutMode &object = *found->second;
+        const RRect area = object.geometry(point.pri);
+        rtraceLog(2, "RModeMgrBusinessBase::getTermInfoByPoint:gemotry{0},{1},{2},{3}", area.x,
+                  area.y, area.width, area.height);
+        // The rectangle holding the point, edges included; of several, the
+        // one with the largest smaller side, the later one on a tie.
+        int best = -1;
+        for (const RRenderRect &r : object.itemRects(point.pri)) {
+            const RRect g = r.rect();
+            rtraceLog(2, "RModeMgrBusinessBase::getTermInfoByPoint:rectId{0}, rect:{1},{2},{3},{4}",
+                      r.rectId(), g.x, g.y, g.width, g.height);
+            if (x < g.x || x > g.x + g.width || y < g.y || y > g.y + g.height)
+                continue;
+            const int side = std::min(g.width, g.height);
+            if (side >= best) {
+                best = side;
+                hit = r.rectId();
+            }
         }
-    }
-    if (hit < 0)
-        return std::string();
-    const auto selections = c->selectRect(static_cast<Zq::eRtcMode>(kMainMode));
-    const bool selected =
-        std::any_of(selections.begin(), selections.end(),
-                    [hit](const RRtcRectSelectBean &b) { return b.rectId() == hit; });
-    const RTermSrcId source =
-        c->selectTermIdByModeAndRectId(static_cast<Zq::eRtcMode>(kMainMode), hit);
-    if (!selected || source.terId() == 0)
+        if (hit < 0)
+            return RTermSrcId();
+        const auto selections = c->selectRect(static_cast<Zq::eRtcMode>(kMainMode));
+        const bool selected =
+            std::any_of(selections.begin(), selections.end(),
+                        [hit](const RRtcRectSelectBean &b) { return b.rectId() == hit; });
+        if (!selected)
+            return RTermSrcId();
+        return c->selectTermIdByModeAndRectId(static_cast<Zq::eRtcMode>(kMainMode), hit);
+    }();
+    if (source.terId() == 0)
         return std::string();
     const Zq::RRazUvodaItemState target = c->termState(source.terId());
     rtraceLog(2,
