@@ -19,6 +19,7 @@
 #include "rtcbusiness/room/ZQSdk.h"
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 namespace Zq {
@@ -79,6 +80,50 @@ slothjson::RDevice_t placeholder(int pri)
     slothjson::RDevice_t d;
     d.options.pri = pri;
     return d;
+}
+
+// The hardware ids of the configured first, second and third camera.
+std::array<std::string, 3> configuredNames(RRazUvodaCache *c)
+{
+    std::array<std::string, 3> names;
+    for (int slot = 0; slot < 3; ++slot)
+        names[slot] = c->selectVideoConfigDeviceName(slot);
+    return names;
+}
+
+bool isConfigured(const std::array<std::string, 3> &names, const std::string &hardwareId)
+{
+    return !hardwareId.empty() && std::find(names.begin(), names.end(), hardwareId) != names.end();
+}
+
+// A plugged-in camera into the list: it takes the shown slot of its
+// priority, or the entry of its hardware id; that same camera only comes
+// back online. Anything else joins at the end.
+void mergeCamera(slothjson::RDevices_t &list, const slothjson::RDevice_t &camera)
+{
+    const std::string &hw = camera.options.hardwareId;
+    for (slothjson::RDevice_t &entry : list.devices) {
+        const bool sameSlot = camera.options.pri < 3 && entry.options.pri == camera.options.pri;
+        if (!sameSlot && entry.options.hardwareId != hw)
+            continue;
+        if (entry.options.hardwareId == hw)
+            entry.options.isOnline = true;
+        else
+            entry = camera;
+        return;
+    }
+    list.devices.push_back(camera);
+}
+
+// In a conference, once none of the three shown slots holds a camera the
+// engine hears the terminal has none left.
+void reportWhenNoCameraLeft(RRazUvodaCache *c)
+{
+    for (int slot = 0; slot < 3; ++slot)
+        if (!c->selectLevelVideoDevice(slot).options.uniqename.empty())
+            return;
+    if (ZQ::IZentrolConference *conf = conference())
+        conf->RunningStatusNotify(4, 0, "unExist");
 }
 
 slothjson::RMessage_t message(const char *sign, const char *endpoint, const char *to,
@@ -406,12 +451,9 @@ void RRtcCameraManagerBusiness::videoDeviceadd(slothjson::RDevice_t camera)
             c->updateVideoConfigDeviceName(0, camera.options.hardwareId);
             writeConfigCurrentVideo(camera.options.hardwareId);
         }
-        std::string names[3];
-        for (int slot = 0; slot < 3; ++slot)
-            names[slot] = c->selectVideoConfigDeviceName(slot);
+        const std::array<std::string, 3> names = configuredNames(c);
         const std::string &hw = camera.options.hardwareId;
-        const bool configured = !hw.empty() && (hw == names[0] || hw == names[1] || hw == names[2]);
-        if (configured && inConference() && camera.type != kNetCamera)
+        if (isConfigured(names, hw) && inConference() && camera.type != kNetCamera)
             notifySingleVidoeSourceAdd(camera, before);
 
         int slot = -1;
@@ -429,24 +471,7 @@ void RRtcCameraManagerBusiness::videoDeviceadd(slothjson::RDevice_t camera)
         }
 
         slothjson::RDevices_t list = c->selectVideoDevices();
-        bool touched = false;
-        for (slothjson::RDevice_t &entry : list.devices) {
-            if (camera.options.pri < 3 && entry.options.pri == camera.options.pri) {
-                if (entry.options.hardwareId == hw)
-                    entry.options.isOnline = true;
-                else
-                    entry = camera;
-                touched = true;
-                break;
-            }
-            if (entry.options.hardwareId == hw) {
-                entry.options.isOnline = true;
-                touched = true;
-                break;
-            }
-        }
-        if (!touched)
-            list.devices.push_back(camera);
+        mergeCamera(list, camera);
         list.currentUniqueName = current;
         c->updateVideoDevices(list);
         refreshOwnVideos();
@@ -476,24 +501,7 @@ void RRtcCameraManagerBusiness::videoDeviceadd_decktop(slothjson::RDevice_t came
             if (inConference() && camera.type != kNetCamera)
                 notifySingleVidoeSourceAdd(camera, list);
         }
-        bool touched = false;
-        for (slothjson::RDevice_t &entry : list.devices) {
-            if (camera.options.pri < 3 && entry.options.pri == camera.options.pri) {
-                if (entry.options.hardwareId == camera.options.hardwareId)
-                    entry.options.isOnline = true;
-                else
-                    entry = camera;
-                touched = true;
-                break;
-            }
-            if (entry.options.hardwareId == camera.options.hardwareId) {
-                entry.options.isOnline = true;
-                touched = true;
-                break;
-            }
-        }
-        if (!touched)
-            list.devices.push_back(camera);
+        mergeCamera(list, camera);
         list.currentUniqueName = current;
         c->updateVideoDevices(list);
         refreshOwnVideos();
@@ -511,11 +519,7 @@ int RRtcCameraManagerBusiness::videoDeviceremove(slothjson::RMessage_t *msg)
     {
         RMutexLocker edit(m_listLock);
         const slothjson::RDevice_t known = c->selectVideoDevice(camera.options.uniqename);
-        std::string names[3];
-        for (int slot = 0; slot < 3; ++slot)
-            names[slot] = c->selectVideoConfigDeviceName(slot);
-        const std::string &hw = camera.options.hardwareId;
-        const bool configured = !hw.empty() && (hw == names[0] || hw == names[1] || hw == names[2]);
+        const bool configured = isConfigured(configuredNames(c), camera.options.hardwareId);
         const int activity = c->selectConfActivity();
         if (configured && activity == 2 && camera.type != kNetCamera)
             code = engineCode(notifySingleVidoeSourceRemove(camera, c->selectVideoDevices()));
@@ -563,11 +567,8 @@ int RRtcCameraManagerBusiness::videoDeviceremove(slothjson::RMessage_t *msg)
         }
         c->updateVideoDevices(list);
         refreshOwnVideos();
-        if (activity == 2 && c->selectLevelVideoDevice(0).options.uniqename.empty() &&
-            c->selectLevelVideoDevice(1).options.uniqename.empty() &&
-            c->selectLevelVideoDevice(2).options.uniqename.empty())
-            if (ZQ::IZentrolConference *conf = conference())
-                conf->RunningStatusNotify(4, 0, "unExist");
+        if (activity == 2)
+            reportWhenNoCameraLeft(c);
     }
     sendVideoChange(2);
     return code;
@@ -608,11 +609,8 @@ int RRtcCameraManagerBusiness::videoDeviceremove_decktop(slothjson::RMessage_t *
         }
         c->updateVideoDevices(list);
         refreshOwnVideos();
-        if (activity == 2 && c->selectLevelVideoDevice(0).options.uniqename.empty() &&
-            c->selectLevelVideoDevice(1).options.uniqename.empty() &&
-            c->selectLevelVideoDevice(2).options.uniqename.empty())
-            if (ZQ::IZentrolConference *conf = conference())
-                conf->RunningStatusNotify(4, 0, "unExist");
+        if (activity == 2)
+            reportWhenNoCameraLeft(c);
         announce = activity == 2 && !list.devices.empty();
     }
     sendVideoChange(2);
