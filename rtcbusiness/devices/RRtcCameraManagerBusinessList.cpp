@@ -281,6 +281,7 @@ slothjson::RDevices_t RRtcCameraManagerBusiness::buildCameraList(int model, std:
                 list.devices.push_back(placeholder(slot));
     }
     if (c) {
+        RMutexLocker edit(m_listLock);
         for (int slot = 0; slot < 3; ++slot)
             c->updateVideoConfigDeviceName(slot, names[slot]);
         c->updateVideoDevicePri(counter);
@@ -412,6 +413,7 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::cameraInit_MAC(slothjso
     if (current.empty())
         list.devices.push_back(placeholder(0));
     if (RRazUvodaCache *c = cache()) {
+        RMutexLocker edit(m_listLock);
         c->updateCamerasMirr(mirrored ? 1 : 0);
         c->updateVideoConfigDeviceName(0, current);
         c->updateVideoDevices(list);

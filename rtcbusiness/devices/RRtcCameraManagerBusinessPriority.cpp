@@ -245,9 +245,12 @@ RRtcCameraManagerBusiness::camerasPriority_desktop(slothjson::RMessage_t *msg)
     slothjson::RDevice_t a = c->selectVideoDevice(msg->data);
     a.options.pri = 0;
     slothjson::RDevice_t b = c->selectVideoDevice(currentUniqueName());
-    const int next = c->selectVideoDevicePri() + 1;
-    c->updateVideoDevicePri(next);
-    b.options.pri = next;
+    {
+        // The spare priority is handed out once, as every list edit does.
+        RMutexLocker edit(m_listLock);
+        b.options.pri = c->selectVideoDevicePri() + 1;
+        c->updateVideoDevicePri(b.options.pri);
+    }
     slothjson::RDevices_t entries;
     entries.devices = {a, b};
     entries.currentUniqueName = msg->data;
