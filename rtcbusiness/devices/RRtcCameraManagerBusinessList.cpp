@@ -10,6 +10,7 @@
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 #include "rtcbusiness/conference/RRtcConfigProp.h"
 #include "rtcbusiness/devices/RCameraManager.h"
+#include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/engine/RVideoDeviceConfig.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -25,6 +26,9 @@
 namespace Zq {
 namespace RRtc {
 
+using CameraSources::announceable;
+using CameraSources::conference;
+using CameraSources::sourceOf;
 using RMessage::RMessageTool;
 
 namespace {
@@ -46,26 +50,6 @@ std::string trimmed(const std::string &s)
         return std::string();
     const auto last = s.find_last_not_of(" \t\r\n");
     return s.substr(first, last - first + 1);
-}
-
-// The engine wrapper once the control core made it; never made here.
-ZQ::IZentrolConference *conference()
-{
-    ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
-    return sdk ? sdk->ConferenceInterface() : nullptr;
-}
-
-// A camera the engine hears of: one of the shown three, with a name.
-bool announceable(const slothjson::RDevice_t &d)
-{
-    return d.options.pri < 3 && !d.options.uniqename.empty();
-}
-
-VimoroRtc::ZQSourceInfo sourceOf(const slothjson::RDevice_t &d)
-{
-    VimoroRtc::ZQSourceInfo info;
-    RRtcJsonAdapter::make_r_type_from_json_t(d, RRtcJsonAdapter::Fields(), info);
-    return info;
 }
 
 // A bus code of an engine step's answer: 0 is done, anything else refused.

@@ -4,11 +4,10 @@
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/room/IZentrolConference.h"
-#include "rtcbusiness/room/ZQSdk.h"
 #include "rtcbusiness/tables/RDeviceTable.h"
 
 #include <algorithm>
@@ -119,15 +118,10 @@ int RRtcCameraManagerBusiness::cameraPriorityChanged(const slothjson::RDevices_t
     if (activity != 1 && activity != 2)
         return RMessage::eNoError;
     std::list<VimoroRtc::ZQSourceInfo> sources;
-    for (const slothjson::RDevice_t &d : list.devices) {
-        if (d.options.pri < 3 && !d.options.uniqename.empty()) {
-            VimoroRtc::ZQSourceInfo info;
-            RRtcJsonAdapter::make_r_type_from_json_t(d, RRtcJsonAdapter::Fields(), info);
-            sources.push_back(info);
-        }
-    }
-    ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
-    ZQ::IZentrolConference *conf = sdk ? sdk->ConferenceInterface() : nullptr;
+    for (const slothjson::RDevice_t &d : list.devices)
+        if (CameraSources::announceable(d))
+            sources.push_back(CameraSources::sourceOf(d));
+    ZQ::IZentrolConference *conf = CameraSources::conference();
     if (!conf || conf->ChangeVideoSourceNameOrPriority(1, sources) != 0)
         return RMessage::eRtcEngine;
     c->updateVideoDevices(list);
