@@ -283,6 +283,8 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::cameraPTZ(slothjson::RM
 
 slothjson::RMessageResponse_t RRtcCameraManagerBusiness::settingsTopic(slothjson::RMessage_t *msg)
 {
+    if (!msg)
+        return RMessageTool::paramerror_result(slothjson::RMessage_t());
     const std::string &topic = msg->header.endpoint;
     const bool read = msg->header.action == RMessage::eActionGet;
     if (topic == "action:device:change:carmer:mirror")
