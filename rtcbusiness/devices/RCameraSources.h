@@ -1,10 +1,12 @@
 #pragma once
 
-// The cameras of the cache's list as the engine hears of them: the video
-// sources the terminal offers. Shared by the camera managers of the box and
-// of the engine's device notices.
+// Pieces of the cache's camera list the camera managers share: the empty
+// entry that keeps a shown slot, a camera's open and close options, and the
+// cameras as the engine hears of them (the video sources the terminal
+// offers).
 
 #include "messages/RDevice_t.h"
+#include "messages/RVideoOptions_t.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/room/IZentrolConference.h"
 #include "rtcbusiness/room/ZQSdk.h"
@@ -12,6 +14,22 @@
 namespace Zq {
 namespace RRtc {
 namespace CameraSources {
+
+// An empty camera (no name, source id -1) that keeps a shown slot.
+inline slothjson::RDevice_t placeholder(int pri)
+{
+    slothjson::RDevice_t d;
+    d.options.pri = pri;
+    return d;
+}
+
+// The open and close steps' options of a camera, with nothing else set.
+inline slothjson::RVideoOptions_t optionsOf(const slothjson::RDevice_t &camera)
+{
+    slothjson::RVideoOptions_t v;
+    v.video = camera;
+    return v;
+}
 
 // The engine wrapper once the control core made it; never made here.
 inline ZQ::IZentrolConference *conference()

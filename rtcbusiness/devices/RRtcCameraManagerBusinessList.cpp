@@ -28,6 +28,7 @@ namespace RRtc {
 
 using CameraSources::announceable;
 using CameraSources::conference;
+using CameraSources::placeholder;
 using CameraSources::sourceOf;
 using RMessage::RMessageTool;
 
@@ -56,14 +57,6 @@ std::string trimmed(const std::string &s)
 int engineCode(int answer)
 {
     return answer == 0 ? RMessage::eNoError : RMessage::eRtcEngine;
-}
-
-// An empty camera that keeps a shown slot in the list.
-slothjson::RDevice_t placeholder(int pri)
-{
-    slothjson::RDevice_t d;
-    d.options.pri = pri;
-    return d;
 }
 
 // The hardware ids of the configured first, second and third camera.
@@ -509,11 +502,8 @@ int RRtcCameraManagerBusiness::videoDeviceremove(slothjson::RMessage_t *msg)
         const int activity = c->selectConfActivity();
         if (configured && activity == 2 && camera.type != kNetCamera)
             code = engineCode(notifySingleVidoeSourceRemove(camera, c->selectVideoDevices()));
-        if (activity == 0 && camera.options.id >= 0 && known.options.state == 2) {
-            slothjson::RVideoOptions_t options;
-            options.video = camera;
-            closeDev(options);
-        }
+        if (activity == 0 && camera.options.id >= 0 && known.options.state == 2)
+            closeDev(CameraSources::optionsOf(camera));
         if (camera.type == kNetCamera && msg->header.from == "client:pad") {
             ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
             ZQ::IZQVideoDeviceManager *devices = sdk ? sdk->sdkVideoManger() : nullptr;
@@ -574,11 +564,8 @@ int RRtcCameraManagerBusiness::videoDeviceremove_decktop(slothjson::RMessage_t *
         const int activity = c->selectConfActivity();
         if (known.options.pri == 0 && activity == 2)
             code = engineCode(notifySingleVidoeSourceRemove(known, c->selectVideoDevices()));
-        if (activity == 0 && known.options.id >= 0 && known.options.state == 2) {
-            slothjson::RVideoOptions_t options;
-            options.video = known;
-            closeDev(options);
-        }
+        if (activity == 0 && known.options.id >= 0 && known.options.state == 2)
+            closeDev(CameraSources::optionsOf(known));
         slothjson::RDevices_t list = c->selectVideoDevices();
         const auto entry = std::find_if(
             list.devices.begin(), list.devices.end(),
