@@ -5,6 +5,7 @@
 #include "platform/corelib/RMutex.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItem.h"
+#include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/hub/RMessageTool.h"
 #include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -19,6 +20,7 @@
 namespace Zq {
 namespace RRtc {
 
+using CameraSources::sourceOf;
 using RMessage::RMessageTool;
 
 struct RRazUvodaManagerBusiness::Target
@@ -41,24 +43,10 @@ std::string textOf(const char *field, std::size_t size)
     return std::string(field, strnlen(field, size));
 }
 
-// The engine wrapper once the control core made it; never made here.
-ZQ::IZentrolConference *conferenceOf()
-{
-    ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
-    return sdk ? sdk->ConferenceInterface() : nullptr;
-}
-
 ZQ::IZQVideoDeviceManager *videoDevicesOf()
 {
     ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
     return sdk ? sdk->sdkVideoManger() : nullptr;
-}
-
-VimoroRtc::ZQSourceInfo sourceOf(const slothjson::RDevice_t &device)
-{
-    VimoroRtc::ZQSourceInfo info;
-    RRtcJsonAdapter::make_r_type_from_json_t(device, RRtcJsonAdapter::Fields(), info);
-    return info;
 }
 
 // The capture stream of a device: its priority when it is one of the three
@@ -102,7 +90,7 @@ int RRazUvodaManagerBusiness::cameraPriorityChanged(const slothjson::RDevices_t 
 int RRazUvodaManagerBusiness::openDev(const slothjson::RVideoOptions_t &options)
 {
     ZQ::IZQVideoDeviceManager *devices = videoDevicesOf();
-    if (!conferenceOf() || !devices)
+    if (!CameraSources::conference() || !devices)
         return -1;
     return devices->openDevice(options.video.options.uniqename, streamOf(options.video));
 }
@@ -110,7 +98,7 @@ int RRazUvodaManagerBusiness::openDev(const slothjson::RVideoOptions_t &options)
 int RRazUvodaManagerBusiness::closeDev(const slothjson::RVideoOptions_t &options)
 {
     ZQ::IZQVideoDeviceManager *devices = videoDevicesOf();
-    if (!conferenceOf() || !devices)
+    if (!CameraSources::conference() || !devices)
         return -1;
     return devices->closeDevice(options.video.options.uniqename, streamOf(options.video));
 }
@@ -163,7 +151,7 @@ int RRazUvodaManagerBusiness::videoDeviceremove(const slothjson::RMessage_t &msg
     RRazUvodaCache *c = cache();
     if (!c)
         return RMessage::eParamError;
-    ZQ::IZentrolConference *conference = conferenceOf();
+    ZQ::IZentrolConference *conference = CameraSources::conference();
     const std::uint32_t own = c->selectConfTermIdByType(Zq::eTerminalType_Own);
 
     // An open camera is stopped for the conference; its capture closes once
@@ -220,7 +208,7 @@ void RRazUvodaManagerBusiness::notifyAllVideoSource()
     if (c)
         for (const slothjson::RDevice_t &d : c->selectVideoDevices().devices)
             all.push_back(sourceOf(d));
-    if (ZQ::IZentrolConference *conference = conferenceOf())
+    if (ZQ::IZentrolConference *conference = CameraSources::conference())
         conference->AddNewVideoSource(all, all);
 }
 
@@ -230,7 +218,7 @@ void RRazUvodaManagerBusiness::notifySingleVidoeSourceAdd(const slothjson::RDevi
     std::list<VimoroRtc::ZQSourceInfo> sources;
     for (const slothjson::RDevice_t &d : all.devices)
         sources.push_back(sourceOf(d));
-    if (ZQ::IZentrolConference *conference = conferenceOf())
+    if (ZQ::IZentrolConference *conference = CameraSources::conference())
         conference->AddNewVideoSource({sourceOf(device)}, sources);
 }
 
@@ -240,7 +228,7 @@ int RRazUvodaManagerBusiness::notifySingleVidoeSourceRemove(const slothjson::RDe
     std::list<VimoroRtc::ZQSourceInfo> sources;
     for (const slothjson::RDevice_t &d : all.devices)
         sources.push_back(sourceOf(d));
-    ZQ::IZentrolConference *conference = conferenceOf();
+    ZQ::IZentrolConference *conference = CameraSources::conference();
     return conference ? conference->RemoveNewVideoSource({sourceOf(device)}, sources) : -1;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItem.h"
+#include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -19,6 +20,7 @@
 namespace Zq {
 namespace RRtc {
 
+using CameraSources::optionsOf;
 using RMessage::RMessageTool;
 
 namespace {
@@ -37,13 +39,6 @@ slothjson::RMessageResponse_t reply(const slothjson::RMessage_t &msg, unsigned c
                                     const std::string &data)
 {
     return RMessageTool::make_code_response(msg, code, data);
-}
-
-slothjson::RVideoOptions_t plainOptions(const slothjson::RDevice_t &camera)
-{
-    slothjson::RVideoOptions_t v;
-    v.video = camera;
-    return v;
 }
 
 void previewForm(slothjson::RVideoOptions_t &v)
@@ -117,7 +112,7 @@ bool RRtcCameraManagerBusiness::openVideo(const slothjson::RDevice_t &camera, in
 {
     if (camera.options.state == 2)
         return true;
-    slothjson::RVideoOptions_t v = plainOptions(camera);
+    slothjson::RVideoOptions_t v = optionsOf(camera);
     if (profile >= 0 && profile <= 2) {
         RMutexLocker hold(m_lock);
         v.capture_options.fps = m_profiles[profile][0];
@@ -262,7 +257,7 @@ RRtcCameraManagerBusiness::opCameraNottoConference(slothjson::RMessage_t *msg)
         if (wanted.state == 2)
             cameraOpenNoMute();
         else if (wanted.state == 1)
-            closeDev(plainOptions(first));
+            closeDev(optionsOf(first));
     }
     return reply(*msg, RMessage::eNoError, std::string());
 }
@@ -288,7 +283,7 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::quitConferencd(slothjso
         first = c->selectLevelVideoDevice(0);
     }
     slothjson::RDevice_t cached = c->selectVideoDevice(first.options.uniqename);
-    slothjson::RVideoOptions_t v = plainOptions(first);
+    slothjson::RVideoOptions_t v = optionsOf(first);
     previewForm(v);
     if (closeDev(v) != 0)
         return reply(*msg, RMessage::eParamError, msg->data);
@@ -478,17 +473,6 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::cameraTopic(slothjson::
 
 namespace Zq {
 namespace RRtc {
-
-namespace {
-
-slothjson::RVideoOptions_t optionsOf(const slothjson::RDevice_t &camera)
-{
-    slothjson::RVideoOptions_t v;
-    v.video = camera;
-    return v;
-}
-
-} // namespace
 
 void RRtcCameraManagerBusiness::cameraOpenNoMute()
 {

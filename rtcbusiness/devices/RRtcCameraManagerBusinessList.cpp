@@ -10,6 +10,7 @@
 #include "rtcbusiness/cache/RRazUvodaItem.h"
 #include "rtcbusiness/conference/RRtcConfigProp.h"
 #include "rtcbusiness/devices/RCameraManager.h"
+#include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/engine/RVideoDeviceConfig.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -19,11 +20,16 @@
 #include "rtcbusiness/room/ZQSdk.h"
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 namespace Zq {
 namespace RRtc {
 
+using CameraSources::announceable;
+using CameraSources::conference;
+using CameraSources::placeholder;
+using CameraSources::sourceOf;
 using RMessage::RMessageTool;
 
 namespace {
@@ -47,38 +53,54 @@ std::string trimmed(const std::string &s)
     return s.substr(first, last - first + 1);
 }
 
-// The engine wrapper once the control core made it; never made here.
-ZQ::IZentrolConference *conference()
-{
-    ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
-    return sdk ? sdk->ConferenceInterface() : nullptr;
-}
-
-// A camera the engine hears of: one of the shown three, with a name.
-bool announceable(const slothjson::RDevice_t &d)
-{
-    return d.options.pri < 3 && !d.options.uniqename.empty();
-}
-
-VimoroRtc::ZQSourceInfo sourceOf(const slothjson::RDevice_t &d)
-{
-    VimoroRtc::ZQSourceInfo info;
-    RRtcJsonAdapter::make_r_type_from_json_t(d, RRtcJsonAdapter::Fields(), info);
-    return info;
-}
-
 // A bus code of an engine step's answer: 0 is done, anything else refused.
 int engineCode(int answer)
 {
     return answer == 0 ? RMessage::eNoError : RMessage::eRtcEngine;
 }
 
-// An empty camera that keeps a shown slot in the list.
-slothjson::RDevice_t placeholder(int pri)
+// The hardware ids of the configured first, second and third camera.
+std::array<std::string, 3> configuredNames(RRazUvodaCache *c)
 {
-    slothjson::RDevice_t d;
-    d.options.pri = pri;
-    return d;
+    std::array<std::string, 3> names;
+    for (int slot = 0; slot < 3; ++slot)
+        names[slot] = c->selectVideoConfigDeviceName(slot);
+    return names;
+}
+
+bool isConfigured(const std::array<std::string, 3> &names, const std::string &hardwareId)
+{
+    return !hardwareId.empty() && std::find(names.begin(), names.end(), hardwareId) != names.end();
+}
+
+// A plugged-in camera into the list: it takes the shown slot of its
+// priority, or the entry of its hardware id; that same camera only comes
+// back online. Anything else joins at the end.
+void mergeCamera(slothjson::RDevices_t &list, const slothjson::RDevice_t &camera)
+{
+    const std::string &hw = camera.options.hardwareId;
+    for (slothjson::RDevice_t &entry : list.devices) {
+        const bool sameSlot = camera.options.pri < 3 && entry.options.pri == camera.options.pri;
+        if (!sameSlot && entry.options.hardwareId != hw)
+            continue;
+        if (entry.options.hardwareId == hw)
+            entry.options.isOnline = true;
+        else
+            entry = camera;
+        return;
+    }
+    list.devices.push_back(camera);
+}
+
+// In a conference, once none of the three shown slots holds a camera the
+// engine hears the terminal has none left.
+void reportWhenNoCameraLeft(RRazUvodaCache *c)
+{
+    for (int slot = 0; slot < 3; ++slot)
+        if (!c->selectLevelVideoDevice(slot).options.uniqename.empty())
+            return;
+    if (ZQ::IZentrolConference *conf = conference())
+        conf->RunningStatusNotify(4, 0, "unExist");
 }
 
 slothjson::RMessage_t message(const char *sign, const char *endpoint, const char *to,
@@ -236,6 +258,7 @@ slothjson::RDevices_t RRtcCameraManagerBusiness::buildCameraList(int model, std:
                 list.devices.push_back(placeholder(slot));
     }
     if (c) {
+        RMutexLocker edit(m_listLock);
         for (int slot = 0; slot < 3; ++slot)
             c->updateVideoConfigDeviceName(slot, names[slot]);
         c->updateVideoDevicePri(counter);
@@ -367,6 +390,7 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::cameraInit_MAC(slothjso
     if (current.empty())
         list.devices.push_back(placeholder(0));
     if (RRazUvodaCache *c = cache()) {
+        RMutexLocker edit(m_listLock);
         c->updateCamerasMirr(mirrored ? 1 : 0);
         c->updateVideoConfigDeviceName(0, current);
         c->updateVideoDevices(list);
@@ -406,12 +430,9 @@ void RRtcCameraManagerBusiness::videoDeviceadd(slothjson::RDevice_t camera)
             c->updateVideoConfigDeviceName(0, camera.options.hardwareId);
             writeConfigCurrentVideo(camera.options.hardwareId);
         }
-        std::string names[3];
-        for (int slot = 0; slot < 3; ++slot)
-            names[slot] = c->selectVideoConfigDeviceName(slot);
+        const std::array<std::string, 3> names = configuredNames(c);
         const std::string &hw = camera.options.hardwareId;
-        const bool configured = !hw.empty() && (hw == names[0] || hw == names[1] || hw == names[2]);
-        if (configured && inConference() && camera.type != kNetCamera)
+        if (isConfigured(names, hw) && inConference() && camera.type != kNetCamera)
             notifySingleVidoeSourceAdd(camera, before);
 
         int slot = -1;
@@ -429,24 +450,7 @@ void RRtcCameraManagerBusiness::videoDeviceadd(slothjson::RDevice_t camera)
         }
 
         slothjson::RDevices_t list = c->selectVideoDevices();
-        bool touched = false;
-        for (slothjson::RDevice_t &entry : list.devices) {
-            if (camera.options.pri < 3 && entry.options.pri == camera.options.pri) {
-                if (entry.options.hardwareId == hw)
-                    entry.options.isOnline = true;
-                else
-                    entry = camera;
-                touched = true;
-                break;
-            }
-            if (entry.options.hardwareId == hw) {
-                entry.options.isOnline = true;
-                touched = true;
-                break;
-            }
-        }
-        if (!touched)
-            list.devices.push_back(camera);
+        mergeCamera(list, camera);
         list.currentUniqueName = current;
         c->updateVideoDevices(list);
         refreshOwnVideos();
@@ -476,24 +480,7 @@ void RRtcCameraManagerBusiness::videoDeviceadd_decktop(slothjson::RDevice_t came
             if (inConference() && camera.type != kNetCamera)
                 notifySingleVidoeSourceAdd(camera, list);
         }
-        bool touched = false;
-        for (slothjson::RDevice_t &entry : list.devices) {
-            if (camera.options.pri < 3 && entry.options.pri == camera.options.pri) {
-                if (entry.options.hardwareId == camera.options.hardwareId)
-                    entry.options.isOnline = true;
-                else
-                    entry = camera;
-                touched = true;
-                break;
-            }
-            if (entry.options.hardwareId == camera.options.hardwareId) {
-                entry.options.isOnline = true;
-                touched = true;
-                break;
-            }
-        }
-        if (!touched)
-            list.devices.push_back(camera);
+        mergeCamera(list, camera);
         list.currentUniqueName = current;
         c->updateVideoDevices(list);
         refreshOwnVideos();
@@ -511,19 +498,12 @@ int RRtcCameraManagerBusiness::videoDeviceremove(slothjson::RMessage_t *msg)
     {
         RMutexLocker edit(m_listLock);
         const slothjson::RDevice_t known = c->selectVideoDevice(camera.options.uniqename);
-        std::string names[3];
-        for (int slot = 0; slot < 3; ++slot)
-            names[slot] = c->selectVideoConfigDeviceName(slot);
-        const std::string &hw = camera.options.hardwareId;
-        const bool configured = !hw.empty() && (hw == names[0] || hw == names[1] || hw == names[2]);
+        const bool configured = isConfigured(configuredNames(c), camera.options.hardwareId);
         const int activity = c->selectConfActivity();
         if (configured && activity == 2 && camera.type != kNetCamera)
             code = engineCode(notifySingleVidoeSourceRemove(camera, c->selectVideoDevices()));
-        if (activity == 0 && camera.options.id >= 0 && known.options.state == 2) {
-            slothjson::RVideoOptions_t options;
-            options.video = camera;
-            closeDev(options);
-        }
+        if (activity == 0 && camera.options.id >= 0 && known.options.state == 2)
+            closeDev(CameraSources::optionsOf(camera));
         if (camera.type == kNetCamera && msg->header.from == "client:pad") {
             ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
             ZQ::IZQVideoDeviceManager *devices = sdk ? sdk->sdkVideoManger() : nullptr;
@@ -563,11 +543,8 @@ int RRtcCameraManagerBusiness::videoDeviceremove(slothjson::RMessage_t *msg)
         }
         c->updateVideoDevices(list);
         refreshOwnVideos();
-        if (activity == 2 && c->selectLevelVideoDevice(0).options.uniqename.empty() &&
-            c->selectLevelVideoDevice(1).options.uniqename.empty() &&
-            c->selectLevelVideoDevice(2).options.uniqename.empty())
-            if (ZQ::IZentrolConference *conf = conference())
-                conf->RunningStatusNotify(4, 0, "unExist");
+        if (activity == 2)
+            reportWhenNoCameraLeft(c);
     }
     sendVideoChange(2);
     return code;
@@ -587,11 +564,8 @@ int RRtcCameraManagerBusiness::videoDeviceremove_decktop(slothjson::RMessage_t *
         const int activity = c->selectConfActivity();
         if (known.options.pri == 0 && activity == 2)
             code = engineCode(notifySingleVidoeSourceRemove(known, c->selectVideoDevices()));
-        if (activity == 0 && known.options.id >= 0 && known.options.state == 2) {
-            slothjson::RVideoOptions_t options;
-            options.video = known;
-            closeDev(options);
-        }
+        if (activity == 0 && known.options.id >= 0 && known.options.state == 2)
+            closeDev(CameraSources::optionsOf(known));
         slothjson::RDevices_t list = c->selectVideoDevices();
         const auto entry = std::find_if(
             list.devices.begin(), list.devices.end(),
@@ -608,11 +582,8 @@ int RRtcCameraManagerBusiness::videoDeviceremove_decktop(slothjson::RMessage_t *
         }
         c->updateVideoDevices(list);
         refreshOwnVideos();
-        if (activity == 2 && c->selectLevelVideoDevice(0).options.uniqename.empty() &&
-            c->selectLevelVideoDevice(1).options.uniqename.empty() &&
-            c->selectLevelVideoDevice(2).options.uniqename.empty())
-            if (ZQ::IZentrolConference *conf = conference())
-                conf->RunningStatusNotify(4, 0, "unExist");
+        if (activity == 2)
+            reportWhenNoCameraLeft(c);
         announce = activity == 2 && !list.devices.empty();
     }
     sendVideoChange(2);

@@ -4,11 +4,10 @@
 
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/hub/RMessageTool.h"
-#include "rtcbusiness/hub/RRtcJsonAdapter.h"
 #include "rtcbusiness/room/IZentrolConference.h"
-#include "rtcbusiness/room/ZQSdk.h"
 #include "rtcbusiness/tables/RDeviceTable.h"
 
 #include <algorithm>
@@ -44,21 +43,6 @@ bool shown(int pri)
     return pri >= 0 && pri <= 2;
 }
 
-slothjson::RVideoOptions_t holding(const slothjson::RDevice_t &camera)
-{
-    slothjson::RVideoOptions_t v;
-    v.video = camera;
-    return v;
-}
-
-slothjson::RDevice_t emptyCamera(int pri)
-{
-    slothjson::RDevice_t d;
-    d.options.id = -1;
-    d.options.pri = pri;
-    return d;
-}
-
 } // namespace
 
 int RRtcCameraManagerBusiness::addDeviceByPri(slothjson::RDevices_t &list, int pri,
@@ -70,7 +54,7 @@ int RRtcCameraManagerBusiness::addDeviceByPri(slothjson::RDevices_t &list, int p
             return -1;
         }
     }
-    list.devices.push_back(emptyCamera(pri));
+    list.devices.push_back(CameraSources::placeholder(pri));
     name.clear();
     return 1;
 }
@@ -119,15 +103,10 @@ int RRtcCameraManagerBusiness::cameraPriorityChanged(const slothjson::RDevices_t
     if (activity != 1 && activity != 2)
         return RMessage::eNoError;
     std::list<VimoroRtc::ZQSourceInfo> sources;
-    for (const slothjson::RDevice_t &d : list.devices) {
-        if (d.options.pri < 3 && !d.options.uniqename.empty()) {
-            VimoroRtc::ZQSourceInfo info;
-            RRtcJsonAdapter::make_r_type_from_json_t(d, RRtcJsonAdapter::Fields(), info);
-            sources.push_back(info);
-        }
-    }
-    ZQ::ZQSdk *sdk = ZQ::ZQSdk::current();
-    ZQ::IZentrolConference *conf = sdk ? sdk->ConferenceInterface() : nullptr;
+    for (const slothjson::RDevice_t &d : list.devices)
+        if (CameraSources::announceable(d))
+            sources.push_back(CameraSources::sourceOf(d));
+    ZQ::IZentrolConference *conf = CameraSources::conference();
     if (!conf || conf->ChangeVideoSourceNameOrPriority(1, sources) != 0)
         return RMessage::eRtcEngine;
     c->updateVideoDevices(list);
@@ -165,14 +144,14 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::camerasPriority(slothjs
             slothjson::RDevice_t d1 = cameraOf(e1.options.uniqename);
             if (conference && (shown(p0) || shown(p1)) && !(shown(p0) && shown(p1))) {
                 if (shown(p0)) {
-                    d0 = e1.options.uniqename.empty() ? emptyCamera(p0)
+                    d0 = e1.options.uniqename.empty() ? CameraSources::placeholder(p0)
                                                       : cameraOf(e1.options.uniqename);
-                    d1 = e0.options.uniqename.empty() ? emptyCamera(p1)
+                    d1 = e0.options.uniqename.empty() ? CameraSources::placeholder(p1)
                                                       : cameraOf(e0.options.uniqename);
                 }
                 // d0 leaves the shown slots, d1 enters them.
                 if (d0.options.state == 2)
-                    closeDev(holding(d0));
+                    closeDev(CameraSources::optionsOf(d0));
                 if (d0.options.pri < 3 && d0.options.id >= 0)
                     notifySingleVidoeSourceRemove(d0, list);
                 std::swap(d0.options.pri, d1.options.pri);
@@ -185,11 +164,11 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::camerasPriority(slothjs
                     list.devices.push_back(d1);
                 c->updateVideoDevices(list);
                 notifySingleVidoeSourceAdd(d1, list);
-                openDev(holding(d1));
+                openDev(CameraSources::optionsOf(d1));
                 current = d1.options.uniqename;
             } else if (!conference) {
-                closeDev(holding(d1));
-                if (openDev(holding(d0)) == 0) {
+                closeDev(CameraSources::optionsOf(d1));
+                if (openDev(CameraSources::optionsOf(d0)) == 0) {
                     d1.options.pri = c->selectVideoDevicePri() + 1;
                     d1.options.state = 1;
                     d0.options.pri = 0;
@@ -215,11 +194,11 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::camerasPriority(slothjs
                 return RMessageTool::make_code_response(*msg, RMessage::eParamError, msg->data);
             if (conference) {
                 if (k.options.state == 2)
-                    closeDev(holding(k));
+                    closeDev(CameraSources::optionsOf(k));
                 notifySingleVidoeSourceRemove(k, list);
             }
             c->deviceTable()->removeDevice(k.options.pri);
-            c->addDevice(emptyCamera(k.options.pri));
+            c->addDevice(CameraSources::placeholder(k.options.pri));
             const int next = c->selectVideoDevicePri() + 1;
             c->updateVideoDevicePri(next);
             k.options.pri = next;
@@ -245,9 +224,12 @@ RRtcCameraManagerBusiness::camerasPriority_desktop(slothjson::RMessage_t *msg)
     slothjson::RDevice_t a = c->selectVideoDevice(msg->data);
     a.options.pri = 0;
     slothjson::RDevice_t b = c->selectVideoDevice(currentUniqueName());
-    const int next = c->selectVideoDevicePri() + 1;
-    c->updateVideoDevicePri(next);
-    b.options.pri = next;
+    {
+        // The spare priority is handed out once, as every list edit does.
+        RMutexLocker edit(m_listLock);
+        b.options.pri = c->selectVideoDevicePri() + 1;
+        c->updateVideoDevicePri(b.options.pri);
+    }
     slothjson::RDevices_t entries;
     entries.devices = {a, b};
     entries.currentUniqueName = msg->data;

@@ -8,6 +8,7 @@
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 #include "rtcbusiness/cache/RRazUvodaItem.h"
+#include "rtcbusiness/devices/RCameraSources.h"
 #include "rtcbusiness/devices/RRtcCameraManagerBusiness.h"
 #include "rtcbusiness/engine/RVideoDeviceConfig.h"
 #include "rtcbusiness/hub/RMessageTool.h"
@@ -176,11 +177,8 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::setCamerasModel(slothjs
             const bool held =
                 std::any_of(list.devices.begin(), list.devices.end(),
                             [&](const slothjson::RDevice_t &d) { return d.options.pri == slot; });
-            if (!held && model > 1) {
-                slothjson::RDevice_t placeholder;
-                placeholder.options.pri = slot;
-                list.devices.push_back(placeholder);
-            }
+            if (!held && model > 1)
+                list.devices.push_back(CameraSources::placeholder(slot));
         }
         c->updateVideoDevicePri(next);
         c->updateVideoDevices(list);
@@ -283,6 +281,8 @@ slothjson::RMessageResponse_t RRtcCameraManagerBusiness::cameraPTZ(slothjson::RM
 
 slothjson::RMessageResponse_t RRtcCameraManagerBusiness::settingsTopic(slothjson::RMessage_t *msg)
 {
+    if (!msg)
+        return RMessageTool::paramerror_result(slothjson::RMessage_t());
     const std::string &topic = msg->header.endpoint;
     const bool read = msg->header.action == RMessage::eActionGet;
     if (topic == "action:device:change:carmer:mirror")

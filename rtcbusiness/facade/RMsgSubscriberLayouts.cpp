@@ -65,14 +65,15 @@ LurmontOptionsList RMsgSubscriber::convertLayouts(const slothjson::LurmontOption
             layout.layoutstyle == kTwoScreenStyle &&
             (layout.rects.size() >= 2 ||
              (layout.rects.size() == 1 && layout.rects.front().rectid > 0) || projector);
+        // The second screen's half: the main one's with its rectangle ids
+        // counted from the second screen (ids of the main screen dropped).
         RScreenLayout second;
         if (split) {
-            second.iModeId = layout.modeid;
-            second.iLayoutStyle = layout.layoutstyle;
-            second.strToSet = layout.toSet;
+            second = main;
             second.iSpeakerRectId = onSecondScreen(layout.speaker_rectid);
             second.iShareRectId = onSecondScreen(layout.share_rectid);
             second.iLockRectId = onSecondScreen(layout.lock_rectid);
+            second.listLocalRectIds.clear();
             for (int id : layout.local_rectids)
                 if (id > 0)
                     second.listLocalRectIds.push_back(id - 1);

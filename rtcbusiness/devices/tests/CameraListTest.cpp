@@ -28,6 +28,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -415,6 +416,55 @@ TEST_F(CameraListTest, SmallMembersAnswerTheirFixedResults)
     EXPECT_EQ(names.data, "");
     cameras.addVideoDebice(camera(3, "z"));
     EXPECT_EQ(cameras.nowCacheCount(), 1);
+}
+
+// A handler given no message answers a parameter error and reads nothing.
+TEST_F(CameraListTest, EveryHandlerRefusesAMissingMessage)
+{
+    using Handler =
+        slothjson::RMessageResponse_t (RRtcCameraManagerBusiness::*)(slothjson::RMessage_t *);
+    using B = RRtcCameraManagerBusiness;
+    const std::pair<const char *, Handler> handlers[] = {
+        {"cameraInit", &B::cameraInit},
+        {"cameraInit_MAC", &B::cameraInit_MAC},
+        {"videoDeviceNamesList", &B::videoDeviceNamesList},
+        {"cameraTopic", &B::cameraTopic},
+        {"opCameratoConference", &B::opCameratoConference},
+        {"opCameraNottoConference", &B::opCameraNottoConference},
+        {"quitConferencd", &B::quitConferencd},
+        {"joinConfSuccess", &B::joinConfSuccess},
+        {"joinConfSuccessMultiVideo", &B::joinConfSuccessMultiVideo},
+        {"videoDeviceOpen", &B::videoDeviceOpen},
+        {"videoDeviceClose", &B::videoDeviceClose},
+        {"cameraPreview", &B::cameraPreview},
+        {"changeCamerasStateInMeeting", &B::changeCamerasStateInMeeting},
+        {"videoStateChange", &B::videoStateChange},
+        {"changeCardCamerasSource", &B::changeCardCamerasSource},
+        {"currentCameraChange", &B::currentCameraChange},
+        {"currentCameraChangeNoToConference", &B::currentCameraChangeNoToConference},
+        {"currentCameraChange_mac", &B::currentCameraChange_mac},
+        {"cameraOpenNoMute", &B::cameraOpenNoMute},
+        {"cameraNoCLoseMute", &B::cameraNoCLoseMute},
+        {"setCameraMirror", &B::setCameraMirror},
+        {"getCameraMirror", &B::getCameraMirror},
+        {"setCamerasModel", &B::setCamerasModel},
+        {"getCamerasModel", &B::getCamerasModel},
+        {"setCameraInfo", &B::setCameraInfo},
+        {"updataPresetposition", &B::updataPresetposition},
+        {"getPresetposition", &B::getPresetposition},
+        {"cameraPTZ", &B::cameraPTZ},
+        {"settingsTopic", &B::settingsTopic},
+        {"camerasPriority", &B::camerasPriority},
+        {"camerasPriority_desktop", &B::camerasPriority_desktop},
+    };
+    const auto before = cached();
+    for (const auto &[name, handler] : handlers) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ((cameras.*handler)(nullptr).result.code, 104u);
+    }
+    EXPECT_EQ(cameras.videoDeviceremove(nullptr), 104);
+    EXPECT_EQ(cameras.videoDeviceremove_decktop(nullptr), 104);
+    EXPECT_EQ(cached(), before);
 }
 
 TEST_F(CameraListTest, ListHelpersOfTheModelChange)
