@@ -235,13 +235,12 @@ void RPanelAttendeesManage::selectTab(int index)
 void RPanelAttendeesManage::setAttendeeCount(int, int onlineCount, int allCount, int)
 {
     m_tabs->setButtonText(eTab_Attendee, tr("Attendees(%1/%2)").arg(onlineCount).arg(allCount));
-    m_tabs->setButtonText(eTab_Wait, tr("Waiting area(%1)").arg(m_waitCount));
+    updateWaitCount();
 }
 
-void RPanelAttendeesManage::setWaitCount(int count)
+void RPanelAttendeesManage::updateWaitCount()
 {
-    m_waitCount = count;
-    m_tabs->setButtonText(eTab_Wait, tr("Waiting area(%1)").arg(m_waitCount));
+    m_tabs->setButtonText(eTab_Wait, tr("Waiting area(%1)").arg(m_waitList->model()->rowCount()));
 }
 
 void RPanelAttendeesManage::setUserList(const std::list<rudvane::RUserInfo> &users, int selfId,
@@ -257,10 +256,10 @@ void RPanelAttendeesManage::addOrUpdateAttendee(const rudvane::RUserInfo &user, 
     if (user.eGroupType == 1) {
         m_list->removeUser(user.userId);
         m_waitList->addOrUpdateWaitUser(user);
-        setWaitCount(m_waitList->model()->rowCount());
+        updateWaitCount();
     } else {
         if (m_waitList->removeWaitUser(user.userId))
-            setWaitCount(m_waitList->model()->rowCount());
+            updateWaitCount();
         m_list->addOrUpdateUser(user, selfId, chairId, focusId);
     }
     emit signal_getAttendeeCountByType(m_attendeeFilter);
@@ -287,7 +286,7 @@ void RPanelAttendeesManage::setAttendeeOffline(int userId)
 void RPanelAttendeesManage::setWaitList(const std::list<rudvane::RUserInfo> &users)
 {
     m_waitList->setWaitUserList(users);
-    setWaitCount(m_waitList->model()->rowCount());
+    updateWaitCount();
     updateCheckAll();
     emit signal_getAttendeeCountByType(m_attendeeFilter);
 }
@@ -295,7 +294,7 @@ void RPanelAttendeesManage::setWaitList(const std::list<rudvane::RUserInfo> &use
 void RPanelAttendeesManage::removeWaitUser(int userId)
 {
     m_waitList->removeWaitUser(userId);
-    setWaitCount(m_waitList->model()->rowCount());
+    updateWaitCount();
     updateCheckAll();
     emit signal_getAttendeeCountByType(m_attendeeFilter);
 }
@@ -417,7 +416,7 @@ void RPanelAttendeesManage::resetPanel()
     closeAttendeePopups();
     m_list->clearAll();
     m_waitList->setWaitUserList({});
-    setWaitCount(0);
+    updateWaitCount();
     slot_onCompleteOperation();
     showTip(QString());
 }

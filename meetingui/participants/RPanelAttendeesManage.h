@@ -161,7 +161,8 @@ private:
     void updateTabs();
     void updateBottomButtons();
     void updateCheckAll();
-    void setWaitCount(int count);
+    // The waiting tab's title counts the rows of the waiting list.
+    void updateWaitCount();
     void closeAttendeePopups();
     void confirmBatch(bool allow);
     RTipWidget *makeTip(const QString &object);
@@ -200,7 +201,6 @@ private:
     bool m_batch = false;
     int m_tabIndex = eTab_Attendee;
     int m_attendeeFilter = 1;
-    int m_waitCount = 0;
 };
 
 } // namespace Zq::RDaveVOView

@@ -145,6 +145,26 @@ TEST(ParticipantPanel, TheWaitingTabGoesWithTheRole)
     EXPECT_FALSE(p.panel.findChild<QPushButton *>("btnHandup")->isHidden());
 }
 
+TEST(ParticipantPanel, TheWaitingTabCountsTheWaitingRows)
+{
+    Panel p;
+    const auto title = [&] { return p.panel.tabs()->buttonText(RPanelAttendeesManage::eTab_Wait); };
+    p.panel.setWaitList({user(5, "Wai", 1), user(6, "Ting", 1)});
+    EXPECT_EQ(title(), "Waiting area(2)");
+    p.panel.addOrUpdateAttendee(user(7, "Gus", 1), 1, 1, 0);
+    EXPECT_EQ(title(), "Waiting area(3)");
+    // Admitted to the room: the row leaves the waiting list.
+    p.panel.addOrUpdateAttendee(user(5, "Wai"), 1, 1, 0);
+    EXPECT_EQ(title(), "Waiting area(2)");
+    p.panel.removeWaitUser(6);
+    EXPECT_EQ(title(), "Waiting area(1)");
+    // A new count of attendees keeps the waiting figure.
+    p.panel.setAttendeeCount(2, 2, 3, 0);
+    EXPECT_EQ(title(), "Waiting area(1)");
+    p.panel.resetPanel();
+    EXPECT_EQ(title(), "Waiting area(0)");
+}
+
 TEST(ParticipantPanel, ABatchActsOnTheShownCheckedRowsThenClearsThem)
 {
     Panel p;
