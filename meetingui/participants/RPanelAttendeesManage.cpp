@@ -355,22 +355,22 @@ void RPanelAttendeesManage::clearHandUpRequest(int userId)
 
 void RPanelAttendeesManage::slot_onAllowHand()
 {
-    const int user = m_handUser;
-    m_handUser = 0;
-    if (m_handBox)
-        emit signal_appendExcludedWin(m_handBox->winId(), false);
-    if (user && mayControl())
-        emit signal_replyHandup(user, true);
+    answerHandUpRequest(true);
 }
 
 void RPanelAttendeesManage::slot_onRejectHand()
+{
+    answerHandUpRequest(false);
+}
+
+void RPanelAttendeesManage::answerHandUpRequest(bool agree)
 {
     const int user = m_handUser;
     m_handUser = 0;
     if (m_handBox)
         emit signal_appendExcludedWin(m_handBox->winId(), false);
     if (user && mayControl())
-        emit signal_replyHandup(user, false);
+        emit signal_replyHandup(user, agree);
 }
 
 void RPanelAttendeesManage::setAllAudioState(bool muted)
@@ -692,12 +692,8 @@ void RPanelAttendeesManage::confirmBatch(bool allow)
         connect(m_batchConfirm, &RTipWidget::signal_accept, this, [this] {
             m_batchConfirm->hide();
             emit signal_appendExcludedWin(m_batchConfirm->winId(), false);
-            if (m_selection.empty())
-                return;
-            if (m_batchAllow)
-                slot_onAllow();
-            else
-                slot_onReject();
+            if (!m_selection.empty())
+                answerBatch(m_batchAllow);
         });
     }
     m_batchAllow = allow;
@@ -727,18 +723,18 @@ void RPanelAttendeesManage::slot_onRejectClicked()
 
 void RPanelAttendeesManage::slot_onAllow()
 {
-    if (!m_selection.empty() && mayControl())
-        emit signal_agreeUsersFromCallWaitToRoom(m_selection, true);
-    m_selection.clear();
-    m_waitList->clearChecks();
-    m_checkAll->setChecked(false);
-    slot_onCompleteOperation();
+    answerBatch(true);
 }
 
 void RPanelAttendeesManage::slot_onReject()
 {
+    answerBatch(false);
+}
+
+void RPanelAttendeesManage::answerBatch(bool allow)
+{
     if (!m_selection.empty() && mayControl())
-        emit signal_agreeUsersFromCallWaitToRoom(m_selection, false);
+        emit signal_agreeUsersFromCallWaitToRoom(m_selection, allow);
     m_selection.clear();
     m_waitList->clearChecks();
     m_checkAll->setChecked(false);

@@ -165,6 +165,9 @@ private:
     void updateWaitCount();
     void closeAttendeePopups();
     void confirmBatch(bool allow);
+    // The answer to the raised hand shown, and to the waiting users chosen.
+    void answerHandUpRequest(bool agree);
+    void answerBatch(bool allow);
     RTipWidget *makeTip(const QString &object);
 
     float m_ratio = 1.0f;
