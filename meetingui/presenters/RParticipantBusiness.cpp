@@ -48,6 +48,17 @@ rudvane::eRUserListType listKind(int kind)
     return static_cast<rudvane::eRUserListType>(kind);
 }
 
+// A user the room reports in its waiting area (group 1).
+rudvane::RUserInfo waitingUser(const RFacadeUserInfo &reported)
+{
+    rudvane::RUserInfo info;
+    info.userId = static_cast<int>(reported.userId);
+    info.userName = reported.name;
+    info.isOnLine = true;
+    info.eGroupType = 1;
+    return info;
+}
+
 } // namespace
 
 RParticipantBusiness::RParticipantBusiness(QObject *parent)
@@ -352,26 +363,15 @@ void RParticipantBusiness::slot_participantEvent(const RParticipantEvent &event)
     }
     case RParticipantEvent::WaitAreaList: {
         std::list<rudvane::RUserInfo> users;
-        for (const RFacadeUserInfo &u : event.users) {
-            rudvane::RUserInfo info;
-            info.userId = static_cast<int>(u.userId);
-            info.userName = u.name;
-            info.isOnLine = true;
-            info.eGroupType = 1;
-            users.push_back(info);
-        }
+        for (const RFacadeUserInfo &u : event.users)
+            users.push_back(waitingUser(u));
         slot_WaitAreaUserList(users);
         break;
     }
     case RParticipantEvent::WaitAreaJoin:
-        for (const RFacadeUserInfo &u : event.users) {
-            rudvane::RUserInfo info;
-            info.userId = static_cast<int>(u.userId);
-            info.userName = u.name;
-            info.isOnLine = true;
-            info.eGroupType = 1;
-            v->addUser(info, ownId(), room() ? room()->getUserId(idKind(kChairId)) : 0, 0);
-        }
+        for (const RFacadeUserInfo &u : event.users)
+            v->addUser(waitingUser(u), ownId(), room() ? room()->getUserId(idKind(kChairId)) : 0,
+                       0);
         break;
     case RParticipantEvent::WaitAreaLeave:
     case RParticipantEvent::WaitAreaToRoom:

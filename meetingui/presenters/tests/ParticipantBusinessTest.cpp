@@ -121,9 +121,22 @@ public:
     {
         note("setAudientList " + std::to_string(list.size()));
     }
+    void setWaitAreaUserList(std::list<rudvane::RUserInfo> &users) override
+    {
+        note("setWaitAreaUserList");
+        waiting.assign(users.begin(), users.end());
+    }
+    void addUser(const rudvane::RUserInfo &user, int self, int chair, int focus) override
+    {
+        note("addUser");
+        added.push_back(user);
+        ids = {self, chair, focus};
+    }
     int listed = -1;
     std::vector<int> ids;
     int attendees = -1;
+    std::vector<rudvane::RUserInfo> waiting;
+    std::vector<rudvane::RUserInfo> added;
 };
 
 class Bar : public FakeShareControlView
@@ -264,6 +277,42 @@ TEST(ParticipantBusiness, AFailedListLeavesTheRowsYetTheChairStillAsksWhoWaits)
     EXPECT_EQ(q.view.listed, 3);
     EXPECT_EQ(q.view.ids, (std::vector<int>{1001, 9001, 9002}));
     EXPECT_EQ(q.room.count("ReqWaitAreaUserList"), 0) << "no waiting area";
+}
+
+TEST(ParticipantBusiness, WaitingUsersReachTheViewAsOnlineMembersOfTheWaitingGroup)
+{
+    Presenter p;
+    Zq::RDaveVOPresenter::RParticipantEvent list;
+    list.kind = Zq::RDaveVOPresenter::RParticipantEvent::WaitAreaList;
+    list.users.resize(2);
+    list.users[0].userId = 9005;
+    list.users[0].name = "Wai";
+    list.users[1].userId = 9006;
+    list.users[1].name = "Ting";
+    p.presenter.slot_participantEvent(list);
+    ASSERT_EQ(p.view.waiting.size(), 2u);
+    Zq::RDaveVOPresenter::RParticipantEvent join = list;
+    join.kind = Zq::RDaveVOPresenter::RParticipantEvent::WaitAreaJoin;
+    join.users.resize(1);
+    join.users[0].userId = 9007;
+    join.users[0].name = "Gus";
+    p.presenter.slot_participantEvent(join);
+    ASSERT_EQ(p.view.added.size(), 1u);
+    EXPECT_EQ(p.view.ids, (std::vector<int>{1001, 1001, 0})) << "nobody waiting has the focus";
+    const struct
+    {
+        const rudvane::RUserInfo &shown;
+        int id;
+        const char *name;
+    } cases[] = {{p.view.waiting[0], 9005, "Wai"},
+                 {p.view.waiting[1], 9006, "Ting"},
+                 {p.view.added[0], 9007, "Gus"}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.shown.userId, c.id);
+        EXPECT_EQ(c.shown.userName, c.name);
+        EXPECT_TRUE(c.shown.isOnLine) << c.id;
+        EXPECT_EQ(c.shown.eGroupType, 1) << c.id;
+    }
 }
 
 TEST(ParticipantBusiness, DropAndMovesReachTheRoomAndOnlyADropLeavesTheChat)
