@@ -322,7 +322,7 @@ void RParticipantBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoo
     // The local user's own row, whether or not the room lists everybody.
     std::list<rudvane::RUserInfo> users;
     if (room()->getUserList(users, listKind(kAllUsers)).bSuccess) {
-        slot_getUserList();
+        showUserList(users, true);
     } else {
         rudvane::RUserInfo me;
         me.userId = static_cast<int>(joined.userId);
@@ -570,7 +570,13 @@ void RParticipantBusiness::slot_getUserList()
     if (!control)
         return;
     std::list<rudvane::RUserInfo> users;
-    const rudvane::RResult result = control->getUserList(users, listKind(kAllUsers));
+    const bool listed = control->getUserList(users, listKind(kAllUsers)).bSuccess;
+    showUserList(users, listed);
+}
+
+void RParticipantBusiness::showUserList(const std::list<rudvane::RUserInfo> &users, bool listed)
+{
+    rudvane::RRoomControlMgr *control = room();
     rtraceLog(2, "RParticipantBusiness::slot_getUserList size = {0}", users.size());
     for (const rudvane::RUserInfo &u : users)
         rtraceLog(2,
@@ -578,7 +584,7 @@ void RParticipantBusiness::slot_getUserList()
                   "audioState {3}, videoState {4}, userType {5}",
                   u.userName, u.isOnLine, u.userId, int(u.audioState), int(u.videoState),
                   u.userType);
-    if (result.bSuccess && view()) {
+    if (listed && view()) {
         view()->setUserList(users, ownId(), control->getUserId(idKind(kChairId)),
                             control->getUserId(idKind(kFocusId)));
         if (control->getIsDisConnectAudio())

@@ -315,6 +315,25 @@ TEST(ParticipantBusiness, WaitingUsersReachTheViewAsOnlineMembersOfTheWaitingGro
     }
 }
 
+TEST(ParticipantBusiness, AJoinShowsTheRoomsListAskedForOnce)
+{
+    Presenter p;
+    p.room.waitArea = true;
+    p.room.users.resize(4);
+    p.presenter.slot_RoomJoinConfirm({}, {});
+    EXPECT_EQ(p.room.count("getUserList"), 1);
+    EXPECT_EQ(p.view.listed, 4);
+    EXPECT_EQ(p.room.count("ReqWaitAreaUserList"), 1) << "the chair learns who waits";
+    EXPECT_EQ(p.view.count("addUser"), 0);
+
+    // Without the room's list the own row is added alone.
+    Presenter q;
+    q.room.listResult.bSuccess = false;
+    q.presenter.slot_RoomJoinConfirm({}, {});
+    EXPECT_EQ(q.view.count("setUserList"), 0);
+    EXPECT_EQ(q.view.count("addUser"), 1);
+}
+
 TEST(ParticipantBusiness, DropAndMovesReachTheRoomAndOnlyADropLeavesTheChat)
 {
     Presenter p;
