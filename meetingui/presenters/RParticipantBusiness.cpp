@@ -107,7 +107,8 @@ void RParticipantBusiness::connectRoomEvents()
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserListConfirm, this,
             &RParticipantBusiness::slot_UserListConfirm, Qt::QueuedConnection);
     // A peer's join carries his name and devices; the room's own record,
-    // when it has one, carries the rest.
+    // when it has one, carries the rest (the room answers an empty record
+    // for a terminal it does not hold yet: the join's own fields stay).
     connect(
         m_roomCallBack, &RRtcRoomCallBack::signal_UserJoinConfirm, this,
         [this](RFacadeUserInfo joined) {
@@ -118,7 +119,7 @@ void RParticipantBusiness::connectRoomEvents()
             user.audioState = joined.micOpen ? rudvane::eRDevOn : rudvane::eRDevOff;
             user.videoState = joined.cameraOn ? rudvane::eRDevOn : rudvane::eRDevOff;
             rudvane::RUserInfo known;
-            if (room() && room()->getUserInfo(known, user.userId).bSuccess)
+            if (room() && room()->getUserInfo(known, user.userId).bSuccess && known.userId > 0)
                 user = known;
             slot_userJoinConfirm(user);
         },

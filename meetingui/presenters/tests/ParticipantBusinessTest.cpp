@@ -1,5 +1,6 @@
 // The participant presenter over a scripted room: the counts and lists the
 // view asks for, the commands it gives, and the room events it shows.
+#include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RParticipantBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "qtcore/reflect/RReflectFactory.h"
@@ -8,6 +9,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -332,6 +334,31 @@ TEST(ParticipantBusiness, AJoinShowsTheRoomsListAskedForOnce)
     q.presenter.slot_RoomJoinConfirm({}, {});
     EXPECT_EQ(q.view.count("setUserList"), 0);
     EXPECT_EQ(q.view.count("addUser"), 1);
+}
+
+TEST(ParticipantBusiness, AJoinTheRoomHoldsNoRecordOfYetKeepsWhatItCarries)
+{
+    // The room answers an empty record for a terminal it does not hold yet
+    // (as the scripted room does for everybody).
+    Zq::RDaveVOPresenter::RRtcRoomCallBack adapter;
+    auto param = std::make_shared<Param>();
+    Room room;
+    View view;
+    param->roomControlMgr = &room;
+    param->participantView = &view;
+    param->roomCallBack = &adapter;
+    RParticipantBusiness presenter;
+    presenter.init(param);
+    Zq::RDaveVOPresenter::RFacadeUserInfo joined;
+    joined.userId = 9010;
+    joined.name = "Late";
+    joined.cameraOn = false;
+    adapter.onUserJoinConfirm(joined);
+    QTRY_COMPARE_WITH_TIMEOUT(view.added.size(), size_t(1), 30000);
+    EXPECT_EQ(view.added[0].userId, 9010);
+    EXPECT_EQ(view.added[0].userName, "Late");
+    EXPECT_TRUE(view.added[0].isOnLine);
+    EXPECT_EQ(view.added[0].videoState, rudvane::eRDevOff);
 }
 
 TEST(ParticipantBusiness, DropAndMovesReachTheRoomAndOnlyADropLeavesTheChat)
