@@ -325,10 +325,13 @@ void RParticipantBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoo
     if (room()->getUserList(users, listKind(kAllUsers)).bSuccess) {
         showUserList(users, true);
     } else {
+        // Without a record of the room (an empty one counts as none) the
+        // row is made from the join and the local devices.
         rudvane::RUserInfo me;
-        me.userId = static_cast<int>(joined.userId);
-        if (!room()->getUserInfo(me, me.userId).bSuccess) {
-            me.userId = static_cast<int>(joined.userId);
+        const int id = static_cast<int>(joined.userId);
+        if (!room()->getUserInfo(me, id).bSuccess || me.userId <= 0) {
+            me = rudvane::RUserInfo();
+            me.userId = id;
             me.isOnLine = true;
             me.audioState = room()->getOwnAudioState();
             me.videoState = room()->getOwnVideoState();

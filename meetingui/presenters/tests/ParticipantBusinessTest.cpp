@@ -331,9 +331,15 @@ TEST(ParticipantBusiness, AJoinShowsTheRoomsListAskedForOnce)
     // Without the room's list the own row is added alone.
     Presenter q;
     q.room.listResult.bSuccess = false;
-    q.presenter.slot_RoomJoinConfirm({}, {});
+    Zq::RDaveVOPresenter::RFacadeRoomInfo joined;
+    joined.userId = 1001;
+    q.presenter.slot_RoomJoinConfirm({}, joined);
     EXPECT_EQ(q.view.count("setUserList"), 0);
-    EXPECT_EQ(q.view.count("addUser"), 1);
+    ASSERT_EQ(q.view.added.size(), 1u);
+    // The scripted room holds no record of anybody: the row is the join's.
+    EXPECT_EQ(q.view.added[0].userId, 1001);
+    EXPECT_TRUE(q.view.added[0].isOnLine);
+    EXPECT_EQ(q.room.count("getOwnAudioState"), 1);
 }
 
 TEST(ParticipantBusiness, AJoinTheRoomHoldsNoRecordOfYetKeepsWhatItCarries)
