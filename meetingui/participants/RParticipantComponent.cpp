@@ -126,8 +126,8 @@ RPanelAttendeesManage *RParticipantComponent::panel()
         p, &RPanelAttendeesManage::signal_getConfState, this,
         [this](bool &master, bool &focus, bool &share, bool &chairMode, bool &rollCall) {
             master = m_panel->confState().bMaster;
-            int focusId = 0;
-            signal_getSelectUserId(focusId);
+            // The view has no question for the focus user: no row counts a
+            // focus video here.
             focus = false;
             signal_getIsShareing(share);
             chairMode = m_roomDetail.roomMode == 1;
