@@ -151,8 +151,8 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
         if (!m_filterMenu) {
             m_filterMenu = new QMenu(this);
             m_filterMenu->setObjectName(QStringLiteral("rPanelAttendmanageAllMenu"));
-            const QString texts[] = {tr("Select All"), tr("Select Online"), tr("Select HandUp")};
-            for (int i = 0; i < 3; ++i)
+            const QStringList texts = filterTexts();
+            for (int i = 0; i < texts.size(); ++i)
                 m_filterMenu->addAction(texts[i], this,
                                         [this, i] { slot_onSelectMenuTriggered(i); });
         }
@@ -174,6 +174,11 @@ RPanelAttendeesManage::~RPanelAttendeesManage()
     delete m_forceConfirm;
     delete m_batchConfirm;
     delete m_menu;
+}
+
+QStringList RPanelAttendeesManage::filterTexts()
+{
+    return {tr("Select All"), tr("Select Online"), tr("Select HandUp")};
 }
 
 bool RPanelAttendeesManage::mayControl()
@@ -596,8 +601,8 @@ void RPanelAttendeesManage::slot_onHandup()
 void RPanelAttendeesManage::slot_onSelectMenuTriggered(int index)
 {
     closeAttendeePopups();
-    const QString texts[] = {tr("Select All"), tr("Select Online"), tr("Select HandUp")};
-    if (index < 0 || index > 2)
+    const QStringList texts = filterTexts();
+    if (index < 0 || index >= texts.size())
         return;
     m_attendeeFilter = index;
     m_labelSelect->setText(texts[index]);

@@ -6,6 +6,7 @@
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
 #include <QMap>
+#include <QStringList>
 #include <QWidget>
 
 #include <list>
@@ -158,6 +159,8 @@ protected:
 
 private:
     bool mayControl();
+    // The attendee filter's choices, by filter type (0 all, 1 online, 2 hand raised).
+    static QStringList filterTexts();
     void updateTabs();
     void updateBottomButtons();
     void updateCheckAll();
