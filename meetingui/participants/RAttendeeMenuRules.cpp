@@ -44,39 +44,36 @@ int RAttendeeMenuRules::actionsFor(const Row &row, const Meeting &m)
     }
     if (!m.onlineListEmpty) {
         const bool self = id == m.localUserId;
+        const bool toWaitArea = m.waitArea && !row.special && type != 9;
+        const bool toAudience = m.roomType == 1 && type != 3 && !row.special &&
+                                id != m.exclusiveUserId && !oneOf(type, {0, 5, 6, 9, 10});
         if (self) {
             flags |= eAttendeeAction_ChangeName;
         } else if (m.localIsChair) {
             flags |= eAttendeeAction_Drop;
             if (!oneOf(type, {3, 5, 6, 10})) {
-                if (m.waitArea && !row.special && type != 9)
+                if (toWaitArea)
                     flags |= eAttendeeAction_AddWait;
                 if (!row.special)
                     flags |= eAttendeeAction_SetAsMaster;
             }
-            rtraceLog(2,
-                      "RParticipantComponent::slot_showMoreMenu roomType {0}, userType {1}, "
-                      "speicalType {2}",
-                      m.roomType, type, row.special);
-            if (m.roomType == 1 && type != 3 && !row.special && id != m.exclusiveUserId &&
-                !oneOf(type, {0, 5, 6, 9, 10}))
+            if (toAudience)
                 flags |= eAttendeeAction_DropAudience;
             if (!row.special && !oneOf(type, {3, 5, 6, 10}))
                 flags |= row.coHost ? eAttendeeAction_CancelCoHost : eAttendeeAction_SetCoHost;
-        } else if (m.localIsCoHost) {
-            const bool protectedRow = id == m.chairUserId || m.rowUserIsCoHost;
-            if (!protectedRow)
-                flags |= eAttendeeAction_Drop;
-            if (!protectedRow && !oneOf(type, {3, 5, 6}) && m.waitArea && !row.special && type != 9)
+        } else if (m.localIsCoHost && id != m.chairUserId && !m.rowUserIsCoHost) {
+            // A co-host acts on neither the chair nor another co-host.
+            flags |= eAttendeeAction_Drop;
+            if (!oneOf(type, {3, 5, 6}) && toWaitArea)
                 flags |= eAttendeeAction_AddWait;
+            if (toAudience)
+                flags |= eAttendeeAction_DropAudience;
+        }
+        if (!self && host)
             rtraceLog(2,
                       "RParticipantComponent::slot_showMoreMenu roomType {0}, userType {1}, "
                       "speicalType {2}",
                       m.roomType, type, row.special);
-            if (!protectedRow && m.roomType == 1 && type != 3 && !row.special &&
-                id != m.exclusiveUserId && !oneOf(type, {0, 5, 6, 9, 10}))
-                flags |= eAttendeeAction_DropAudience;
-        }
         // Camera control, for the own row as well.
         if (host && row.cameraOn && !m.rollCall && m.shareState != 1 &&
             (m.conferenceMode != 1 || m.cameraControlInChairMode)) {

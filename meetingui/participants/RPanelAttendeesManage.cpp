@@ -151,8 +151,8 @@ RPanelAttendeesManage::RPanelAttendeesManage(QWidget *parent, float ratio)
         if (!m_filterMenu) {
             m_filterMenu = new QMenu(this);
             m_filterMenu->setObjectName(QStringLiteral("rPanelAttendmanageAllMenu"));
-            const QString texts[] = {tr("Select All"), tr("Select Online"), tr("Select HandUp")};
-            for (int i = 0; i < 3; ++i)
+            const QStringList texts = filterTexts();
+            for (int i = 0; i < texts.size(); ++i)
                 m_filterMenu->addAction(texts[i], this,
                                         [this, i] { slot_onSelectMenuTriggered(i); });
         }
@@ -174,6 +174,11 @@ RPanelAttendeesManage::~RPanelAttendeesManage()
     delete m_forceConfirm;
     delete m_batchConfirm;
     delete m_menu;
+}
+
+QStringList RPanelAttendeesManage::filterTexts()
+{
+    return {tr("Select All"), tr("Select Online"), tr("Select HandUp")};
 }
 
 bool RPanelAttendeesManage::mayControl()
@@ -235,13 +240,12 @@ void RPanelAttendeesManage::selectTab(int index)
 void RPanelAttendeesManage::setAttendeeCount(int, int onlineCount, int allCount, int)
 {
     m_tabs->setButtonText(eTab_Attendee, tr("Attendees(%1/%2)").arg(onlineCount).arg(allCount));
-    m_tabs->setButtonText(eTab_Wait, tr("Waiting area(%1)").arg(m_waitCount));
+    updateWaitCount();
 }
 
-void RPanelAttendeesManage::setWaitCount(int count)
+void RPanelAttendeesManage::updateWaitCount()
 {
-    m_waitCount = count;
-    m_tabs->setButtonText(eTab_Wait, tr("Waiting area(%1)").arg(m_waitCount));
+    m_tabs->setButtonText(eTab_Wait, tr("Waiting area(%1)").arg(m_waitList->model()->rowCount()));
 }
 
 void RPanelAttendeesManage::setUserList(const std::list<rudvane::RUserInfo> &users, int selfId,
@@ -257,10 +261,10 @@ void RPanelAttendeesManage::addOrUpdateAttendee(const rudvane::RUserInfo &user, 
     if (user.eGroupType == 1) {
         m_list->removeUser(user.userId);
         m_waitList->addOrUpdateWaitUser(user);
-        setWaitCount(m_waitList->model()->rowCount());
+        updateWaitCount();
     } else {
         if (m_waitList->removeWaitUser(user.userId))
-            setWaitCount(m_waitList->model()->rowCount());
+            updateWaitCount();
         m_list->addOrUpdateUser(user, selfId, chairId, focusId);
     }
     emit signal_getAttendeeCountByType(m_attendeeFilter);
@@ -287,7 +291,7 @@ void RPanelAttendeesManage::setAttendeeOffline(int userId)
 void RPanelAttendeesManage::setWaitList(const std::list<rudvane::RUserInfo> &users)
 {
     m_waitList->setWaitUserList(users);
-    setWaitCount(m_waitList->model()->rowCount());
+    updateWaitCount();
     updateCheckAll();
     emit signal_getAttendeeCountByType(m_attendeeFilter);
 }
@@ -295,7 +299,7 @@ void RPanelAttendeesManage::setWaitList(const std::list<rudvane::RUserInfo> &use
 void RPanelAttendeesManage::removeWaitUser(int userId)
 {
     m_waitList->removeWaitUser(userId);
-    setWaitCount(m_waitList->model()->rowCount());
+    updateWaitCount();
     updateCheckAll();
     emit signal_getAttendeeCountByType(m_attendeeFilter);
 }
@@ -356,22 +360,22 @@ void RPanelAttendeesManage::clearHandUpRequest(int userId)
 
 void RPanelAttendeesManage::slot_onAllowHand()
 {
-    const int user = m_handUser;
-    m_handUser = 0;
-    if (m_handBox)
-        emit signal_appendExcludedWin(m_handBox->winId(), false);
-    if (user && mayControl())
-        emit signal_replyHandup(user, true);
+    answerHandUpRequest(true);
 }
 
 void RPanelAttendeesManage::slot_onRejectHand()
+{
+    answerHandUpRequest(false);
+}
+
+void RPanelAttendeesManage::answerHandUpRequest(bool agree)
 {
     const int user = m_handUser;
     m_handUser = 0;
     if (m_handBox)
         emit signal_appendExcludedWin(m_handBox->winId(), false);
     if (user && mayControl())
-        emit signal_replyHandup(user, false);
+        emit signal_replyHandup(user, agree);
 }
 
 void RPanelAttendeesManage::setAllAudioState(bool muted)
@@ -417,7 +421,7 @@ void RPanelAttendeesManage::resetPanel()
     closeAttendeePopups();
     m_list->clearAll();
     m_waitList->setWaitUserList({});
-    setWaitCount(0);
+    updateWaitCount();
     slot_onCompleteOperation();
     showTip(QString());
 }
@@ -597,8 +601,8 @@ void RPanelAttendeesManage::slot_onHandup()
 void RPanelAttendeesManage::slot_onSelectMenuTriggered(int index)
 {
     closeAttendeePopups();
-    const QString texts[] = {tr("Select All"), tr("Select Online"), tr("Select HandUp")};
-    if (index < 0 || index > 2)
+    const QStringList texts = filterTexts();
+    if (index < 0 || index >= texts.size())
         return;
     m_attendeeFilter = index;
     m_labelSelect->setText(texts[index]);
@@ -693,12 +697,8 @@ void RPanelAttendeesManage::confirmBatch(bool allow)
         connect(m_batchConfirm, &RTipWidget::signal_accept, this, [this] {
             m_batchConfirm->hide();
             emit signal_appendExcludedWin(m_batchConfirm->winId(), false);
-            if (m_selection.empty())
-                return;
-            if (m_batchAllow)
-                slot_onAllow();
-            else
-                slot_onReject();
+            if (!m_selection.empty())
+                answerBatch(m_batchAllow);
         });
     }
     m_batchAllow = allow;
@@ -728,18 +728,18 @@ void RPanelAttendeesManage::slot_onRejectClicked()
 
 void RPanelAttendeesManage::slot_onAllow()
 {
-    if (!m_selection.empty() && mayControl())
-        emit signal_agreeUsersFromCallWaitToRoom(m_selection, true);
-    m_selection.clear();
-    m_waitList->clearChecks();
-    m_checkAll->setChecked(false);
-    slot_onCompleteOperation();
+    answerBatch(true);
 }
 
 void RPanelAttendeesManage::slot_onReject()
 {
+    answerBatch(false);
+}
+
+void RPanelAttendeesManage::answerBatch(bool allow)
+{
     if (!m_selection.empty() && mayControl())
-        emit signal_agreeUsersFromCallWaitToRoom(m_selection, false);
+        emit signal_agreeUsersFromCallWaitToRoom(m_selection, allow);
     m_selection.clear();
     m_waitList->clearChecks();
     m_checkAll->setChecked(false);

@@ -6,6 +6,7 @@
 #include "rtcbusiness/facade/RFacadeRecords.h"
 
 #include <QMap>
+#include <QStringList>
 #include <QWidget>
 
 #include <list>
@@ -158,12 +159,18 @@ protected:
 
 private:
     bool mayControl();
+    // The attendee filter's choices, by filter type (0 all, 1 online, 2 hand raised).
+    static QStringList filterTexts();
     void updateTabs();
     void updateBottomButtons();
     void updateCheckAll();
-    void setWaitCount(int count);
+    // The waiting tab's title counts the rows of the waiting list.
+    void updateWaitCount();
     void closeAttendeePopups();
     void confirmBatch(bool allow);
+    // The answer to the raised hand shown, and to the waiting users chosen.
+    void answerHandUpRequest(bool agree);
+    void answerBatch(bool allow);
     RTipWidget *makeTip(const QString &object);
 
     float m_ratio = 1.0f;
@@ -200,7 +207,6 @@ private:
     bool m_batch = false;
     int m_tabIndex = eTab_Attendee;
     int m_attendeeFilter = 1;
-    int m_waitCount = 0;
 };
 
 } // namespace Zq::RDaveVOView

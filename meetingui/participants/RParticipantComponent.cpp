@@ -22,6 +22,15 @@ RReflectBase *createParticipantComponent()
 
 const Reflector g_reflector("RParticipantComponent", &createParticipantComponent);
 
+// The rows of the list whose flag in this role is set.
+int rowsWith(const QStandardItemModel *rows, int role)
+{
+    int count = 0;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        count += rows->index(row, 0).data(role).toBool() ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 RParticipantComponent::RParticipantComponent(QObject *parent, float ratio)
@@ -117,8 +126,8 @@ RPanelAttendeesManage *RParticipantComponent::panel()
         p, &RPanelAttendeesManage::signal_getConfState, this,
         [this](bool &master, bool &focus, bool &share, bool &chairMode, bool &rollCall) {
             master = m_panel->confState().bMaster;
-            int focusId = 0;
-            signal_getSelectUserId(focusId);
+            // The view has no question for the focus user: no row counts a
+            // focus video here.
             focus = false;
             signal_getIsShareing(share);
             chairMode = m_roomDetail.roomMode == 1;
@@ -188,9 +197,7 @@ void RParticipantComponent::slot_showMoreMenu(int userId)
     m.forceMute = detail.isForceMute;
     m.conferenceMode = detail.roomMode;
     m.chairUserId = detail.chairSuid;
-    for (int id : p->participantList()->rowUserIds())
-        if (p->participantList()->findIndexByUserId(id).data(FocusVideoRole).toBool())
-            m.focusSet = true;
+    m.focusSet = rowsWith(p->participantList()->model(), FocusVideoRole) > 0;
     m.localIsChair = askIsChair();
     m.localIsCoHost = !m.localIsChair && chairOrCoHost();
     if (row.online) {
@@ -204,12 +211,8 @@ void RParticipantComponent::slot_showMoreMenu(int userId)
         m.waitArea = info.isWaitArea;
         signal_getSelectUserId(m.selectedUserId);
     }
-    if (m.localIsCoHost) {
-        rudvane::RUserInfo record;
-        record.userId = userId;
-        signal_getUserInfo(record);
+    if (m.localIsCoHost)
         m.rowUserIsCoHost = row.coHost;
-    }
     if (row.userId == m.localUserId)
         signal_getIsSupPTZ(m.localCameraPtz);
     const int flags = RAttendeeMenuRules::actionsFor(row, m);
@@ -475,14 +478,8 @@ void RParticipantComponent::setAttendeeCount(const int &count)
         return;
     int shown = count;
     // A count the room does not know: the online rows are counted.
-    if (shown < 0) {
-        shown = 0;
-        if (m_panel)
-            for (int id : m_panel->participantList()->rowUserIds())
-                shown += m_panel->participantList()->findIndexByUserId(id).data(OnlineRole).toBool()
-                             ? 1
-                             : 0;
-    }
+    if (shown < 0)
+        shown = m_panel ? rowsWith(m_panel->participantList()->model(), OnlineRole) : 0;
     m_button->setPromptText(QString::number(shown));
 }
 

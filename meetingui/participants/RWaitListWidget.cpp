@@ -75,16 +75,21 @@ void RWaitListWidget::setWaitUserList(const std::list<rudvane::RUserInfo> &users
     filterRows(m_filter);
 }
 
+int RWaitListWidget::rowOf(int userId) const
+{
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (m_model->item(row)->data(UserIdRole).toInt() == userId)
+            return row;
+    return -1;
+}
+
 void RWaitListWidget::addOrUpdateWaitUser(const rudvane::RUserInfo &user, int, int, int)
 {
-    QStandardItem *item = nullptr;
-    for (int row = 0; row < m_model->rowCount() && !item; ++row)
-        if (m_model->item(row)->data(UserIdRole).toInt() == user.userId)
-            item = m_model->item(row);
-    if (item) {
-        fill(item, user);
+    const int row = rowOf(user.userId);
+    if (row >= 0) {
+        fill(m_model->item(row), user);
     } else {
-        item = new QStandardItem;
+        auto *item = new QStandardItem;
         fill(item, user);
         m_model->appendRow(item);
     }
@@ -94,22 +99,19 @@ void RWaitListWidget::addOrUpdateWaitUser(const rudvane::RUserInfo &user, int, i
 
 bool RWaitListWidget::removeWaitUser(int userId)
 {
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        if (m_model->item(row)->data(UserIdRole).toInt() == userId) {
-            m_model->removeRow(row);
-            filterRows(m_filter);
-            return true;
-        }
-    return false;
+    const int row = rowOf(userId);
+    if (row < 0)
+        return false;
+    m_model->removeRow(row);
+    filterRows(m_filter);
+    return true;
 }
 
 void RWaitListWidget::renameUser(int userId, int, const std::string &name)
 {
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        if (m_model->item(row)->data(UserIdRole).toInt() == userId) {
-            m_model->item(row)->setData(QString::fromStdString(name), Qt::EditRole);
-            return;
-        }
+    const int row = rowOf(userId);
+    if (row >= 0)
+        m_model->item(row)->setData(QString::fromStdString(name), Qt::EditRole);
 }
 
 void RWaitListWidget::setSelectMode(bool on)

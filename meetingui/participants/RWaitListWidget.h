@@ -49,6 +49,8 @@ Q_SIGNALS:
 
 private:
     void fill(QStandardItem *item, const rudvane::RUserInfo &user);
+    // The row of this user, or -1.
+    int rowOf(int userId) const;
 
     QListView *m_listView = nullptr;
     QStandardItemModel *m_model = nullptr;

@@ -129,10 +129,8 @@ void RparticipantListWidget::setUserList(const std::list<rudvane::RUserInfo> &us
     clearRows();
     for (const rudvane::RUserInfo &user : users) {
         auto *item = new QStandardItem;
-        // A user without a camera-control entry gets one of 0.
-        const int control = m_videoControl.value(user.userId, 0);
-        m_videoControl.insert(user.userId, control);
-        fillItem(item, user, selfId, chairId, focusId, control);
+        // A user without a camera-control entry shows 0.
+        fillItem(item, user, selfId, chairId, focusId, m_videoControl.value(user.userId, 0));
         m_model->appendRow(item);
     }
     m_model->setSortRole(OnlineRole);

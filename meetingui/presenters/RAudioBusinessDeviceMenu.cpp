@@ -91,6 +91,28 @@ private:
     RIDeviceSettingView *m_settings;
 };
 
+// The device lists and current devices a view asks for, answered by the
+// manager of the moment (none: the view's values stay).
+template <class View, class Manager> void answerDeviceQueries(View &view, Manager manager)
+{
+    view.signal_getRecordDevList.connect([manager](std::list<rudvane::RAudioInfo> &list) {
+        if (auto *d = manager())
+            d->getRecordDevList(list);
+    });
+    view.signal_getPlayDevList.connect([manager](std::list<rudvane::RAudioInfo> &list) {
+        if (auto *d = manager())
+            d->getPlayDevList(list);
+    });
+    view.signal_getRecordDevice.connect([manager](std::string &id) {
+        if (auto *d = manager())
+            d->getRecordDevice(id);
+    });
+    view.signal_getPlayoutDevice.connect([manager](std::string &id) {
+        if (auto *d = manager())
+            d->getPlayoutDevice(id);
+    });
+}
+
 } // namespace
 
 void RAudioBusiness::connectDeviceMenu()
@@ -99,23 +121,7 @@ void RAudioBusiness::connectDeviceMenu()
         return;
     rudvane::RAudioDeviceMgr *devices = m_param->audioDeviceMgr;
     if (RIAudioView *mic = m_param->audioView) {
-        auto manager = [this] { return m_param->audioDeviceMgr; };
-        mic->signal_getRecordDevList.connect([manager](std::list<rudvane::RAudioInfo> &list) {
-            if (auto *d = manager())
-                d->getRecordDevList(list);
-        });
-        mic->signal_getPlayDevList.connect([manager](std::list<rudvane::RAudioInfo> &list) {
-            if (auto *d = manager())
-                d->getPlayDevList(list);
-        });
-        mic->signal_getRecordDevice.connect([manager](std::string &id) {
-            if (auto *d = manager())
-                d->getRecordDevice(id);
-        });
-        mic->signal_getPlayoutDevice.connect([manager](std::string &id) {
-            if (auto *d = manager())
-                d->getPlayoutDevice(id);
-        });
+        answerDeviceQueries(*mic, [this] { return m_param->audioDeviceMgr; });
         mic->signal_getRoomInfo.connect([this](rudvane::RRoomInfo &info) {
             if (m_param->roomControlMgr)
                 m_param->roomControlMgr->getRoomInfo(info);
@@ -140,22 +146,7 @@ void RAudioBusiness::connectDeviceSettings()
     if (!view)
         return;
     auto manager = [this] { return m_param->audioDeviceMgr; };
-    view->signal_getPlayDevList.connect([manager](std::list<rudvane::RAudioInfo> &list) {
-        if (auto *d = manager())
-            d->getPlayDevList(list);
-    });
-    view->signal_getRecordDevList.connect([manager](std::list<rudvane::RAudioInfo> &list) {
-        if (auto *d = manager())
-            d->getRecordDevList(list);
-    });
-    view->signal_getRecordDevice.connect([manager](std::string &id) {
-        if (auto *d = manager())
-            d->getRecordDevice(id);
-    });
-    view->signal_getPlayoutDevice.connect([manager](std::string &id) {
-        if (auto *d = manager())
-            d->getPlayoutDevice(id);
-    });
+    answerDeviceQueries(*view, manager);
     view->signal_audioCaptureDeviceSelected.connect([this, view](const std::string &id) {
         slot_setRecordDevice(id);
         view->setCurrentRecordDevice(id);

@@ -48,6 +48,17 @@ rudvane::eRUserListType listKind(int kind)
     return static_cast<rudvane::eRUserListType>(kind);
 }
 
+// A user the room reports in its waiting area (group 1).
+rudvane::RUserInfo waitingUser(const RFacadeUserInfo &reported)
+{
+    rudvane::RUserInfo info;
+    info.userId = static_cast<int>(reported.userId);
+    info.userName = reported.name;
+    info.isOnLine = true;
+    info.eGroupType = 1;
+    return info;
+}
+
 } // namespace
 
 RParticipantBusiness::RParticipantBusiness(QObject *parent)
@@ -96,7 +107,8 @@ void RParticipantBusiness::connectRoomEvents()
     connect(m_roomCallBack, &RRtcRoomCallBack::signal_UserListConfirm, this,
             &RParticipantBusiness::slot_UserListConfirm, Qt::QueuedConnection);
     // A peer's join carries his name and devices; the room's own record,
-    // when it has one, carries the rest.
+    // when it has one, carries the rest (the room answers an empty record
+    // for a terminal it does not hold yet: the join's own fields stay).
     connect(
         m_roomCallBack, &RRtcRoomCallBack::signal_UserJoinConfirm, this,
         [this](RFacadeUserInfo joined) {
@@ -107,7 +119,7 @@ void RParticipantBusiness::connectRoomEvents()
             user.audioState = joined.micOpen ? rudvane::eRDevOn : rudvane::eRDevOff;
             user.videoState = joined.cameraOn ? rudvane::eRDevOn : rudvane::eRDevOff;
             rudvane::RUserInfo known;
-            if (room() && room()->getUserInfo(known, user.userId).bSuccess)
+            if (room() && room()->getUserInfo(known, user.userId).bSuccess && known.userId > 0)
                 user = known;
             slot_userJoinConfirm(user);
         },
@@ -311,12 +323,15 @@ void RParticipantBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoo
     // The local user's own row, whether or not the room lists everybody.
     std::list<rudvane::RUserInfo> users;
     if (room()->getUserList(users, listKind(kAllUsers)).bSuccess) {
-        slot_getUserList();
+        showUserList(users, true);
     } else {
+        // Without a record of the room (an empty one counts as none) the
+        // row is made from the join and the local devices.
         rudvane::RUserInfo me;
-        me.userId = static_cast<int>(joined.userId);
-        if (!room()->getUserInfo(me, me.userId).bSuccess) {
-            me.userId = static_cast<int>(joined.userId);
+        const int id = static_cast<int>(joined.userId);
+        if (!room()->getUserInfo(me, id).bSuccess || me.userId <= 0) {
+            me = rudvane::RUserInfo();
+            me.userId = id;
             me.isOnLine = true;
             me.audioState = room()->getOwnAudioState();
             me.videoState = room()->getOwnVideoState();
@@ -352,26 +367,15 @@ void RParticipantBusiness::slot_participantEvent(const RParticipantEvent &event)
     }
     case RParticipantEvent::WaitAreaList: {
         std::list<rudvane::RUserInfo> users;
-        for (const RFacadeUserInfo &u : event.users) {
-            rudvane::RUserInfo info;
-            info.userId = static_cast<int>(u.userId);
-            info.userName = u.name;
-            info.isOnLine = true;
-            info.eGroupType = 1;
-            users.push_back(info);
-        }
+        for (const RFacadeUserInfo &u : event.users)
+            users.push_back(waitingUser(u));
         slot_WaitAreaUserList(users);
         break;
     }
     case RParticipantEvent::WaitAreaJoin:
-        for (const RFacadeUserInfo &u : event.users) {
-            rudvane::RUserInfo info;
-            info.userId = static_cast<int>(u.userId);
-            info.userName = u.name;
-            info.isOnLine = true;
-            info.eGroupType = 1;
-            v->addUser(info, ownId(), room() ? room()->getUserId(idKind(kChairId)) : 0, 0);
-        }
+        for (const RFacadeUserInfo &u : event.users)
+            v->addUser(waitingUser(u), ownId(), room() ? room()->getUserId(idKind(kChairId)) : 0,
+                       0);
         break;
     case RParticipantEvent::WaitAreaLeave:
     case RParticipantEvent::WaitAreaToRoom:
@@ -570,7 +574,13 @@ void RParticipantBusiness::slot_getUserList()
     if (!control)
         return;
     std::list<rudvane::RUserInfo> users;
-    const rudvane::RResult result = control->getUserList(users, listKind(kAllUsers));
+    const bool listed = control->getUserList(users, listKind(kAllUsers)).bSuccess;
+    showUserList(users, listed);
+}
+
+void RParticipantBusiness::showUserList(const std::list<rudvane::RUserInfo> &users, bool listed)
+{
+    rudvane::RRoomControlMgr *control = room();
     rtraceLog(2, "RParticipantBusiness::slot_getUserList size = {0}", users.size());
     for (const rudvane::RUserInfo &u : users)
         rtraceLog(2,
@@ -578,7 +588,7 @@ void RParticipantBusiness::slot_getUserList()
                   "audioState {3}, videoState {4}, userType {5}",
                   u.userName, u.isOnLine, u.userId, int(u.audioState), int(u.videoState),
                   u.userType);
-    if (result.bSuccess && view()) {
+    if (listed && view()) {
         view()->setUserList(users, ownId(), control->getUserId(idKind(kChairId)),
                             control->getUserId(idKind(kFocusId)));
         if (control->getIsDisConnectAudio())

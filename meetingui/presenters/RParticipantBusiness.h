@@ -97,6 +97,9 @@ private:
     void connectView();
     void showFailure(const rudvane::RResult &result);
     void sendInviteWidget(bool show, int type, int x, int y, int w, int h);
+    // The room's list (when it gave one) to the view, then the waiting
+    // users to the chair.
+    void showUserList(const std::list<rudvane::RUserInfo> &users, bool listed);
 
     std::function<bool()> m_isCoHost;
     std::function<std::string()> m_inviteText;

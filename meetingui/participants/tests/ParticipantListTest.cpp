@@ -98,6 +98,23 @@ TEST(ParticipantList, RowChangesKeepThePins)
     EXPECT_EQ(list.rowUserIds().size(), 4);
 }
 
+TEST(ParticipantList, ACameraControlStateOutlivesARebuiltList)
+{
+    RparticipantListWidget list;
+    list.setUserList(roster(), 1, 1, 0);
+    list.setUserVideoControlState(2, 1);
+    // Known before the user has a row.
+    list.setUserVideoControlState(9, 2);
+    EXPECT_EQ(list.userVideoControlState(2), 1);
+    EXPECT_EQ(list.userVideoControlState(9), 0) << "no row, no state";
+    std::list<rudvane::RUserInfo> again = roster();
+    again.push_back(user(9, "Ivy"));
+    list.setUserList(again, 1, 1, 0);
+    EXPECT_EQ(list.userVideoControlState(2), 1);
+    EXPECT_EQ(list.userVideoControlState(9), 2);
+    EXPECT_EQ(list.userVideoControlState(4), 0) << "a user without an entry shows none";
+}
+
 TEST(ParticipantList, ABurstOfJoinsIsLaidOutOnTheNextTurn)
 {
     RparticipantListWidget list;

@@ -93,6 +93,17 @@ TEST(AttendeeMenuRules, DecisionTable)
                          eAttendeeAction_Drop | eAttendeeAction_AddWait | kFocusAndVideo});
         m.chairUserId = 5;
         cases.push_back({"a co-host on the chair's row", pc(5), m, kFocusAndVideo});
+        Rules::Meeting other = m;
+        other.rowUserIsCoHost = true;
+        cases.push_back({"a co-host on another co-host", pc(), other, kFocusAndVideo});
+        Rules::Meeting audience = m;
+        audience.roomType = 1;
+        cases.push_back({"a co-host in an audience meeting", pc(), audience,
+                         eAttendeeAction_Drop | eAttendeeAction_AddWait |
+                             eAttendeeAction_DropAudience | kFocusAndVideo});
+        audience.chairUserId = 2;
+        cases.push_back(
+            {"a co-host in an audience meeting, on the chair", pc(2), audience, kFocusAndVideo});
     }
     {
         Rules::Meeting m = chairMeeting();

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -143,6 +144,50 @@ TEST(ParticipantPanel, TheWaitingTabGoesWithTheRole)
     EXPECT_EQ(p.panel.currentTab(), int(RPanelAttendeesManage::eTab_Attendee));
     EXPECT_TRUE(p.panel.findChild<QPushButton *>("btnMuteAll")->isHidden());
     EXPECT_FALSE(p.panel.findChild<QPushButton *>("btnHandup")->isHidden());
+}
+
+TEST(ParticipantPanel, TheWaitingTabCountsTheWaitingRows)
+{
+    Panel p;
+    const auto title = [&] { return p.panel.tabs()->buttonText(RPanelAttendeesManage::eTab_Wait); };
+    p.panel.setWaitList({user(5, "Wai", 1), user(6, "Ting", 1)});
+    EXPECT_EQ(title(), "Waiting area(2)");
+    p.panel.addOrUpdateAttendee(user(7, "Gus", 1), 1, 1, 0);
+    EXPECT_EQ(title(), "Waiting area(3)");
+    // Admitted to the room: the row leaves the waiting list.
+    p.panel.addOrUpdateAttendee(user(5, "Wai"), 1, 1, 0);
+    EXPECT_EQ(title(), "Waiting area(2)");
+    p.panel.removeWaitUser(6);
+    EXPECT_EQ(title(), "Waiting area(1)");
+    // A new count of attendees keeps the waiting figure.
+    p.panel.setAttendeeCount(2, 2, 3, 0);
+    EXPECT_EQ(title(), "Waiting area(1)");
+    p.panel.resetPanel();
+    EXPECT_EQ(title(), "Waiting area(0)");
+}
+
+TEST(ParticipantPanel, TheFilterMenuNamesAndSetsTheListsFilter)
+{
+    Panel p;
+    QSignalSpy recount(&p.panel, &RPanelAttendeesManage::signal_getAttendeeCountByType);
+    auto *label = p.panel.findChild<QLabel *>("label_select");
+    p.panel.findChild<QPushButton *>("btnSelect")->click();
+    auto *menu = p.panel.findChild<QMenu *>("rPanelAttendmanageAllMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 3);
+    menu->actions().at(2)->trigger();
+    EXPECT_EQ(label->text(), "Select HandUp");
+    EXPECT_EQ(p.panel.participantList()->filterType(), 2);
+    ASSERT_EQ(recount.count(), 1);
+    EXPECT_EQ(recount.at(0).at(0).toInt(), 2);
+    p.panel.slot_onSelectMenuTriggered(0);
+    EXPECT_EQ(label->text(), menu->actions().at(0)->text());
+    EXPECT_EQ(p.panel.participantList()->filterType(), 0);
+    // A choice the menu does not have changes nothing.
+    p.panel.slot_onSelectMenuTriggered(3);
+    EXPECT_EQ(label->text(), "Select All");
+    EXPECT_EQ(p.panel.participantList()->filterType(), 0);
+    EXPECT_EQ(recount.count(), 2);
 }
 
 TEST(ParticipantPanel, ABatchActsOnTheShownCheckedRowsThenClearsThem)

@@ -1,5 +1,6 @@
 // The participant presenter over a scripted room: the counts and lists the
 // view asks for, the commands it gives, and the room events it shows.
+#include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/presenters/RParticipantBusiness.h"
 #include "meetingui/presenters/tests/GeneratedFakes.h"
 #include "qtcore/reflect/RReflectFactory.h"
@@ -8,6 +9,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -121,9 +123,22 @@ public:
     {
         note("setAudientList " + std::to_string(list.size()));
     }
+    void setWaitAreaUserList(std::list<rudvane::RUserInfo> &users) override
+    {
+        note("setWaitAreaUserList");
+        waiting.assign(users.begin(), users.end());
+    }
+    void addUser(const rudvane::RUserInfo &user, int self, int chair, int focus) override
+    {
+        note("addUser");
+        added.push_back(user);
+        ids = {self, chair, focus};
+    }
     int listed = -1;
     std::vector<int> ids;
     int attendees = -1;
+    std::vector<rudvane::RUserInfo> waiting;
+    std::vector<rudvane::RUserInfo> added;
 };
 
 class Bar : public FakeShareControlView
@@ -264,6 +279,92 @@ TEST(ParticipantBusiness, AFailedListLeavesTheRowsYetTheChairStillAsksWhoWaits)
     EXPECT_EQ(q.view.listed, 3);
     EXPECT_EQ(q.view.ids, (std::vector<int>{1001, 9001, 9002}));
     EXPECT_EQ(q.room.count("ReqWaitAreaUserList"), 0) << "no waiting area";
+}
+
+TEST(ParticipantBusiness, WaitingUsersReachTheViewAsOnlineMembersOfTheWaitingGroup)
+{
+    Presenter p;
+    Zq::RDaveVOPresenter::RParticipantEvent list;
+    list.kind = Zq::RDaveVOPresenter::RParticipantEvent::WaitAreaList;
+    list.users.resize(2);
+    list.users[0].userId = 9005;
+    list.users[0].name = "Wai";
+    list.users[1].userId = 9006;
+    list.users[1].name = "Ting";
+    p.presenter.slot_participantEvent(list);
+    ASSERT_EQ(p.view.waiting.size(), 2u);
+    Zq::RDaveVOPresenter::RParticipantEvent join = list;
+    join.kind = Zq::RDaveVOPresenter::RParticipantEvent::WaitAreaJoin;
+    join.users.resize(1);
+    join.users[0].userId = 9007;
+    join.users[0].name = "Gus";
+    p.presenter.slot_participantEvent(join);
+    ASSERT_EQ(p.view.added.size(), 1u);
+    EXPECT_EQ(p.view.ids, (std::vector<int>{1001, 1001, 0})) << "nobody waiting has the focus";
+    const struct
+    {
+        const rudvane::RUserInfo &shown;
+        int id;
+        const char *name;
+    } cases[] = {{p.view.waiting[0], 9005, "Wai"},
+                 {p.view.waiting[1], 9006, "Ting"},
+                 {p.view.added[0], 9007, "Gus"}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.shown.userId, c.id);
+        EXPECT_EQ(c.shown.userName, c.name);
+        EXPECT_TRUE(c.shown.isOnLine) << c.id;
+        EXPECT_EQ(c.shown.eGroupType, 1) << c.id;
+    }
+}
+
+TEST(ParticipantBusiness, AJoinShowsTheRoomsListAskedForOnce)
+{
+    Presenter p;
+    p.room.waitArea = true;
+    p.room.users.resize(4);
+    p.presenter.slot_RoomJoinConfirm({}, {});
+    EXPECT_EQ(p.room.count("getUserList"), 1);
+    EXPECT_EQ(p.view.listed, 4);
+    EXPECT_EQ(p.room.count("ReqWaitAreaUserList"), 1) << "the chair learns who waits";
+    EXPECT_EQ(p.view.count("addUser"), 0);
+
+    // Without the room's list the own row is added alone.
+    Presenter q;
+    q.room.listResult.bSuccess = false;
+    Zq::RDaveVOPresenter::RFacadeRoomInfo joined;
+    joined.userId = 1001;
+    q.presenter.slot_RoomJoinConfirm({}, joined);
+    EXPECT_EQ(q.view.count("setUserList"), 0);
+    ASSERT_EQ(q.view.added.size(), 1u);
+    // The scripted room holds no record of anybody: the row is the join's.
+    EXPECT_EQ(q.view.added[0].userId, 1001);
+    EXPECT_TRUE(q.view.added[0].isOnLine);
+    EXPECT_EQ(q.room.count("getOwnAudioState"), 1);
+}
+
+TEST(ParticipantBusiness, AJoinTheRoomHoldsNoRecordOfYetKeepsWhatItCarries)
+{
+    // The room answers an empty record for a terminal it does not hold yet
+    // (as the scripted room does for everybody).
+    Zq::RDaveVOPresenter::RRtcRoomCallBack adapter;
+    auto param = std::make_shared<Param>();
+    Room room;
+    View view;
+    param->roomControlMgr = &room;
+    param->participantView = &view;
+    param->roomCallBack = &adapter;
+    RParticipantBusiness presenter;
+    presenter.init(param);
+    Zq::RDaveVOPresenter::RFacadeUserInfo joined;
+    joined.userId = 9010;
+    joined.name = "Late";
+    joined.cameraOn = false;
+    adapter.onUserJoinConfirm(joined);
+    QTRY_COMPARE_WITH_TIMEOUT(view.added.size(), size_t(1), 30000);
+    EXPECT_EQ(view.added[0].userId, 9010);
+    EXPECT_EQ(view.added[0].userName, "Late");
+    EXPECT_TRUE(view.added[0].isOnLine);
+    EXPECT_EQ(view.added[0].videoState, rudvane::eRDevOff);
 }
 
 TEST(ParticipantBusiness, DropAndMovesReachTheRoomAndOnlyADropLeavesTheChat)
