@@ -296,7 +296,6 @@ bool RShareComponent::startPlayShareMedia()
         showOpenFailure();
         return false;
     }
-    m_player->loadMediaInfo();
     return true;
 }
 
