@@ -389,15 +389,25 @@ RXcbWindowSource::RXcbWindowSource(QByteArray display)
 
 RXcbWindowSource::~RXcbWindowSource() = default;
 
-std::unique_ptr<RXcbWindowSource::Connection> RXcbWindowSource::open(const QByteArray &display)
+RXcbWindowSource::Connection *RXcbWindowSource::connection()
 {
+    // A thread's first call connects under the lock on purpose: xcb_connect
+    // asks libXau for the display's cookie, and libXau builds the cookie
+    // file's name in a buffer shared by every thread, so two threads must not
+    // connect at once.
+    Zq::RMutexLocker guard(m_lock);
+    auto found = m_connections.find(std::this_thread::get_id());
+    if (found != m_connections.end())
+        return found->second.get();
     auto made = std::make_unique<Connection>();
     int screenNumber = 0;
     xcb_connection_t *c =
-        xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
+        xcb_connect(m_display.isEmpty() ? nullptr : m_display.constData(), &screenNumber);
     if (xcb_connection_has_error(c)) {
         xcb_disconnect(c);
         rtraceLog(3, "RXcbWindowSource no X display");
+        // Remembered, so that every later call of this thread answers at once.
+        m_connections.emplace(std::this_thread::get_id(), nullptr);
         return nullptr;
     }
     made->c = c;
@@ -405,8 +415,10 @@ std::unique_ptr<RXcbWindowSource::Connection> RXcbWindowSource::open(const QByte
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
     for (int i = 0; i < screenNumber && it.rem; ++i)
         xcb_screen_next(&it);
-    if (!it.rem)
+    if (!it.rem) {
+        m_connections.emplace(std::this_thread::get_id(), nullptr);
         return nullptr;
+    }
     made->root = it.data->root;
     for (xcb_format_iterator_t f = xcb_setup_pixmap_formats_iterator(setup); f.rem;
          xcb_format_next(&f))
@@ -430,27 +442,8 @@ std::unique_ptr<RXcbWindowSource::Connection> RXcbWindowSource::open(const QByte
         // Naming a window's pixmap came with version 0.2.
         made->composite = version && (version->major_version > 0 || version->minor_version >= 2);
     }
-    return made;
-}
-
-RXcbWindowSource::Connection *RXcbWindowSource::connection()
-{
-    const std::thread::id self = std::this_thread::get_id();
-    {
-        Zq::RMutexLocker guard(m_lock);
-        auto found = m_connections.find(self);
-        if (found != m_connections.end())
-            return found->second.get();
-    }
-    // Connecting takes round trips to the server (the atoms, the Composite
-    // version): made outside the lock, so that no other thread's call waits
-    // on them. Only this thread adds its own entry, so none is made twice; a
-    // failed connection is remembered as null, so that every later call of
-    // this thread answers at once.
-    std::unique_ptr<Connection> made = open(m_display);
     Connection *result = made.get();
-    Zq::RMutexLocker guard(m_lock);
-    m_connections.emplace(self, std::move(made));
+    m_connections.emplace(std::this_thread::get_id(), std::move(made));
     return result;
 }
 

@@ -49,8 +49,6 @@ public:
 private:
     // The calling thread's connection, null without a display.
     Connection *connection() ZQ_EXCLUDES(m_lock);
-    // A new connection to the display, null when there is none.
-    static std::unique_ptr<Connection> open(const QByteArray &display);
 
     const QByteArray m_display;
     Zq::RMutex m_lock;
