@@ -17,18 +17,11 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace Zq::RDaveVOView {
 
 namespace {
 
 constexpr int kAutoHideMs = 5000;
-
-int bound(int lo, int v, int hi)
-{
-    return std::max(lo, std::min(v, hi));
-}
 
 } // namespace
 
@@ -392,14 +385,13 @@ void PelmarkShareBarWidget::slot_shareControlBarMoveEvent(int nPosX, int nPosY, 
 {
     const QRect s = screenOf(this);
     const QRect c = screenOf(m_control);
-    const int y = bound(c.y(), nPosY, s.y() + s.height() - height());
-    const int x = bound(c.x(), nPosX, s.x() + s.width() - width());
+    const int y = qBound(c.y(), nPosY, s.y() + s.height() - height());
+    const int x = qBound(c.x(), nPosX, s.x() + s.width() - width());
     move(x, y);
     m_control->move(pos());
     moveTopUnderControl();
     const bool docked = nPosY <= s.top();
-    m_top->setPositionStyle(docked);
-    m_dockedTop = docked;
+    setDockedTop(docked);
     slot_onHideMoreBar();
 }
 
@@ -408,15 +400,14 @@ void PelmarkShareBarWidget::slot_shareTopBarMoveEvent(int nPosX, int nPosY, bool
     const QRect s = screenOf(this);
     const QRect c = screenOf(m_control);
     const int o = m_top->x() - m_control->x();
-    const int x = bound(c.x() + o, nPosX, s.x() + s.width() - m_control->width() + o);
+    const int x = qBound(c.x() + o, nPosX, s.x() + s.width() - m_control->width() + o);
     const int y =
-        bound(c.y() + m_controlHeight, nPosY, s.y() + s.height() - height() + m_controlHeight);
+        qBound(c.y() + m_controlHeight, nPosY, s.y() + s.height() - height() + m_controlHeight);
     move(x, y);
     m_control->move(x - o, y - m_controlHeight);
     m_top->move(x, y);
     const bool docked = nPosY <= s.top();
-    m_top->setPositionStyle(docked);
-    m_dockedTop = docked;
+    setDockedTop(docked);
     slot_onHideMoreBar();
 }
 
@@ -424,8 +415,8 @@ QPoint PelmarkShareBarWidget::boundedDrag(QPoint to) const
 {
     // Within the bar's own screen, in virtual coordinates.
     const QRect s = screenOf(this);
-    return QPoint(bound(s.left(), to.x(), s.x() + s.width() - width()),
-                  bound(s.top(), to.y(), s.y() + s.height() - height()));
+    return QPoint(qBound(s.left(), to.x(), s.x() + s.width() - width()),
+                  qBound(s.top(), to.y(), s.y() + s.height() - height()));
 }
 
 void PelmarkShareBarWidget::mousePressEvent(QMouseEvent *event)
@@ -441,8 +432,7 @@ void PelmarkShareBarWidget::mouseMoveEvent(QMouseEvent *event)
     const QPoint wanted = m_barStart + (event->globalPos() - m_dragStart);
     const bool docked = wanted.y() <= screenOf(this).top();
     move(boundedDrag(wanted));
-    m_top->setPositionStyle(docked);
-    m_dockedTop = docked;
+    setDockedTop(docked);
     slot_onHideMoreBar();
 }
 

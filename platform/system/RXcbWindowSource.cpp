@@ -1,6 +1,7 @@
 #include "platform/system/RXcbWindowSource.h"
 
 #include "platform/corelib/RLog.h"
+#include "platform/system/private/XcbReply.h"
 
 #include <xcb/composite.h>
 #include <xcb/xcb.h>
@@ -13,12 +14,6 @@
 namespace Zq {
 
 namespace {
-
-template <typename T> struct FreeDeleter
-{
-    void operator()(T *p) const { std::free(p); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
 
 constexpr uint32_t kIconicState = 3;
 constexpr uint32_t kAllDesktops = 0xFFFFFFFFu;
@@ -159,17 +154,17 @@ struct RXcbWindowSource::Connection
     {
         return xcb_get_property(c, 0, w, atom, type, 0, kMaxProperty);
     }
-    Reply<xcb_get_property_reply_t> take(xcb_get_property_cookie_t cookie)
+    XcbReply<xcb_get_property_reply_t> take(xcb_get_property_cookie_t cookie)
     {
         xcb_generic_error_t *error = nullptr;
-        Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(c, cookie, &error));
+        XcbReply<xcb_get_property_reply_t> r(xcb_get_property_reply(c, cookie, &error));
         std::free(error);
         return r;
     }
-    Reply<xcb_get_window_attributes_reply_t> take(xcb_get_window_attributes_cookie_t cookie)
+    XcbReply<xcb_get_window_attributes_reply_t> take(xcb_get_window_attributes_cookie_t cookie)
     {
         xcb_generic_error_t *error = nullptr;
-        Reply<xcb_get_window_attributes_reply_t> r(
+        XcbReply<xcb_get_window_attributes_reply_t> r(
             xcb_get_window_attributes_reply(c, cookie, &error));
         std::free(error);
         return r;
@@ -337,7 +332,7 @@ struct RXcbWindowSource::Connection
         }
         std::vector<xcb_window_t> children;
         xcb_generic_error_t *error = nullptr;
-        Reply<xcb_query_tree_reply_t> tree(
+        XcbReply<xcb_query_tree_reply_t> tree(
             xcb_query_tree_reply(c, xcb_query_tree(c, root), &error));
         std::free(error);
         if (tree) {
@@ -363,7 +358,7 @@ struct RXcbWindowSource::Connection
     QImage readImage(xcb_drawable_t drawable, int width, int height, int depth)
     {
         xcb_generic_error_t *error = nullptr;
-        Reply<xcb_get_image_reply_t> image(
+        XcbReply<xcb_get_image_reply_t> image(
             xcb_get_image_reply(c,
                                 xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, 0, 0,
                                               uint16_t(width), uint16_t(height), ~0u),
@@ -396,6 +391,10 @@ RXcbWindowSource::~RXcbWindowSource() = default;
 
 RXcbWindowSource::Connection *RXcbWindowSource::connection()
 {
+    // A thread's first call connects under the lock on purpose: xcb_connect
+    // asks libXau for the display's cookie, and libXau builds the cookie
+    // file's name in a buffer shared by every thread, so two threads must not
+    // connect at once.
     Zq::RMutexLocker guard(m_lock);
     auto found = m_connections.find(std::this_thread::get_id());
     if (found != m_connections.end())
@@ -430,14 +429,14 @@ RXcbWindowSource::Connection *RXcbWindowSource::connection()
         cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(kAtomNames[i])), kAtomNames[i]);
     for (int i = 0; i < aAtomCount; ++i) {
         xcb_generic_error_t *error = nullptr;
-        Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, cookies[i], &error));
+        XcbReply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, cookies[i], &error));
         std::free(error);
         made->atoms[i] = r ? r->atom : XCB_NONE;
     }
     const xcb_query_extension_reply_t *ext = xcb_get_extension_data(c, &xcb_composite_id);
     if (ext && ext->present) {
         xcb_generic_error_t *error = nullptr;
-        Reply<xcb_composite_query_version_reply_t> version(
+        XcbReply<xcb_composite_query_version_reply_t> version(
             xcb_composite_query_version_reply(c, xcb_composite_query_version(c, 0, 4), &error));
         std::free(error);
         // Naming a window's pixmap came with version 0.2.
@@ -504,7 +503,7 @@ QImage RXcbWindowSource::thumbnail(quint64 window, QSize size)
     if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
         return QImage();
     xcb_generic_error_t *error = nullptr;
-    Reply<xcb_get_geometry_reply_t> geometry(
+    XcbReply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(x->c, xcb_get_geometry(x->c, w), &error));
     std::free(error);
     if (!geometry || geometry->width == 0 || geometry->height == 0)

@@ -1,6 +1,7 @@
 #include "platform/system/RXcbWindowSystem.h"
 
 #include "platform/corelib/RLog.h"
+#include "platform/system/private/XcbReply.h"
 
 #include <QSocketNotifier>
 
@@ -11,16 +12,6 @@
 #include <set>
 
 namespace Zq {
-
-namespace {
-
-template <typename T> struct FreeDeleter
-{
-    void operator()(T *p) const { std::free(p); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
-
-} // namespace
 
 struct RXcbWindowSystem::State
 {
@@ -38,7 +29,7 @@ struct RXcbWindowSystem::State
 
     xcb_atom_t atom(const char *name)
     {
-        Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
+        XcbReply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
             connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name),
             nullptr));
         return r ? r->atom : 0;
@@ -48,7 +39,7 @@ struct RXcbWindowSystem::State
     QByteArray property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
                         xcb_atom_t *typeOut = nullptr)
     {
-        Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(
+        XcbReply<xcb_get_property_reply_t> r(xcb_get_property_reply(
             connection, xcb_get_property(connection, 0, window, property, type, 0, 4096), nullptr));
         if (!r || r->type == XCB_NONE)
             return QByteArray();
@@ -118,7 +109,7 @@ bool RXcbWindowSystem::isWindow(WindowId window)
     if (window == 0 || window > 0xffffffffu || !connected())
         return false;
     xcb_connection_t *c = m_state->connection;
-    Reply<xcb_get_window_attributes_reply_t> r(xcb_get_window_attributes_reply(
+    XcbReply<xcb_get_window_attributes_reply_t> r(xcb_get_window_attributes_reply(
         c, xcb_get_window_attributes(c, xcb_window_t(window)), nullptr));
     scheduleDrain();
     return r != nullptr;
@@ -245,7 +236,7 @@ void RXcbWindowSystem::drain()
         return;
     }
     while (s.notifier) {
-        Reply<xcb_generic_event_t> e(xcb_poll_for_event(s.connection));
+        XcbReply<xcb_generic_event_t> e(xcb_poll_for_event(s.connection));
         if (!e)
             break;
         int event = 0;

@@ -49,13 +49,12 @@ QVariant configValue(const QString &key, const QVariant &fallback)
 
 RApplyShareWidget::RApplyShareWidget(Zq::IWindowSource *source, PlatformCaps caps, QWidget *parent)
     : QDialog(parent)
-    , m_source(source)
     , m_caps(caps)
 {
     qRegisterMetaType<quint64>("Zq::RDaveVOView::RHWD");
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("RApplyShareWidget"));
-    m_worker = new RApplyShareAppWork(m_source);
+    m_worker = new RApplyShareAppWork(source);
     m_thread = new QThread(this);
     m_worker->moveToThread(m_thread);
     connect(this, &RApplyShareWidget::signal_operate, m_worker, &RApplyShareAppWork::initRthumbnail,

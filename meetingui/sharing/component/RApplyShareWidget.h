@@ -117,7 +117,6 @@ private:
     void setState(QCheckBox *box, bool enabled);
     int scaled(int length) const { return int(length * m_ratio); }
 
-    Zq::IWindowSource *const m_source;
     const PlatformCaps m_caps;
     bool m_dragging = false;
     QPoint m_dragStart;

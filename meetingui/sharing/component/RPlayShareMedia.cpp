@@ -493,7 +493,6 @@ void RPlayShareMedia::slot_StopClicked()
 {
     if (!m_player)
         return;
-    Zq::RMutexLocker guard(m_positionLock);
     m_player->Seek(100);
 }
 
@@ -501,7 +500,6 @@ void RPlayShareMedia::slot_sliderMove(int value)
 {
     if (!m_player)
         return;
-    Zq::RMutexLocker guard(m_positionLock);
     m_player->Seek(uint8_t(qBound(0, value, 100)));
     m_current->setText(timeText(m_player->GetCurrentPosition()));
 }
@@ -515,20 +513,15 @@ void RPlayShareMedia::slot_timeout()
 {
     if (!m_player)
         return;
-    int64_t p = 0;
-    bool atEnd = false;
     const int64_t duration = m_info.duration;
-    {
-        Zq::RMutexLocker guard(m_positionLock);
-        p = m_player->GetCurrentPosition();
-        if (p == m_lastPosition) {
-            ++m_stalls;
-        } else {
-            m_lastPosition = p;
-            m_stalls = 0;
-        }
-        atEnd = p == duration || (m_stalls > 4 && (duration - p) / 1000000 == 0);
+    const int64_t p = m_player->GetCurrentPosition();
+    if (p == m_lastPosition) {
+        ++m_stalls;
+    } else {
+        m_lastPosition = p;
+        m_stalls = 0;
     }
+    const bool atEnd = p == duration || (m_stalls > 4 && (duration - p) / 1000000 == 0);
     if (atEnd) {
         m_stalls = 0;
         m_current->setText(m_total->text());
@@ -540,7 +533,6 @@ void RPlayShareMedia::slot_timeout()
             m_timer->stop();
             m_player->SetLoopMode(1);
             m_slider->setValue(100);
-            Zq::RMutexLocker guard(m_positionLock);
             m_player->Seek(0);
             return;
         }

@@ -159,7 +159,6 @@ private:
     int m_savedHeight = 0;
     int m_stalls = 0;
     int64_t m_lastPosition = 0;
-    Zq::RMutex m_positionLock;
     Zq::RMutex m_sinkLock;
     Zq::RAbstractRenderCallback *m_sink ZQ_GUARDED_BY(m_sinkLock) = nullptr;
     bool m_ownStream = false;

@@ -296,25 +296,13 @@ bool RShareComponent::startPlayShareMedia()
         showOpenFailure();
         return false;
     }
-    m_player->loadMediaInfo();
     return true;
 }
 
 void RShareComponent::showApplyShareWidget()
 {
-    if (m_facts.isJoiningRoom()) {
-        signal_showReconnectWidget();
-        return;
-    }
-    if (m_facts.isReconnecting())
-        return;
-    bool rollCall = false;
-    signal_getRollCallState(rollCall);
-    if (rollCall) {
-        showTip(tr("Roll call, please hold on"));
-        return;
-    }
-    openChooser();
+    // The view's own opening: the permission to share is not asked.
+    askForChooser(false);
 }
 
 void RShareComponent::setChangeMeetSkin()
@@ -342,17 +330,24 @@ void RShareComponent::slot_showShareDeviceMenu()
 
 void RShareComponent::slot_showApplyShareWidget()
 {
+    askForChooser(true);
+}
+
+void RShareComponent::askForChooser(bool checkPermission)
+{
     if (m_facts.isJoiningRoom()) {
         signal_showReconnectWidget();
         return;
     }
     if (m_facts.isReconnecting())
         return;
-    rudvane::RScreenConfig config;
-    signal_getScreenConfig(config);
-    if (config.sharePower == kOnlyHostShares && !isChair() && !m_facts.isCoHost()) {
-        showTip(tr("The moderator has banned participants from sharing"));
-        return;
+    if (checkPermission) {
+        rudvane::RScreenConfig config;
+        signal_getScreenConfig(config);
+        if (config.sharePower == kOnlyHostShares && !isChair() && !m_facts.isCoHost()) {
+            showTip(tr("The moderator has banned participants from sharing"));
+            return;
+        }
     }
     bool rollCall = false;
     signal_getRollCallState(rollCall);

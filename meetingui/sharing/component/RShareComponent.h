@@ -118,7 +118,11 @@ public Q_SLOTS:
 
 private:
     RApplyShareWidget *ensureChooser();
-    // The chooser flow after the permission check.
+    // The share button's and the view's way to the chooser: refused while the
+    // room is being entered or rejoined, with a tip during a roll call, and,
+    // when `checkPermission`, with a tip while only the hosts may share.
+    void askForChooser(bool checkPermission);
+    // The chooser flow after those checks.
     void openChooser();
     void showTip(const QString &text);
     void showOpenFailure();

@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QSettings>
@@ -71,10 +70,9 @@ protected:
     void rebuild(RApplyShareWidget &chooser)
     {
         chooser.getInfos();
-        QDeadlineTimer safety(30000);
-        // As QTRY does: the count is a number, not an event.
-        while (chooser.worker()->listings() < 2 && !safety.hasExpired())
-            QTest::qWait(5);
+        // The count is a number, not an event: polled as QTRY does.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&chooser] { return chooser.worker()->listings() >= 2; }, 30000));
         ASSERT_EQ(chooser.worker()->listings(), 2);
         // The rebuilds were queued to this thread before the count grew.
         QCoreApplication::processEvents();

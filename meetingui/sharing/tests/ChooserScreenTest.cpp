@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -82,9 +81,7 @@ TEST(ChooserScreen, AForeignWindowHasATileWithItsPictureAndOursHaveNone)
     chooser.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
     chooser.getInfos();
-    QDeadlineTimer safety(30000);
-    while (chooser.worker()->listings() < 2 && !safety.hasExpired())
-        QTest::qWait(5);
+    ASSERT_TRUE(QTest::qWaitFor([&chooser] { return chooser.worker()->listings() >= 2; }, 30000));
     ASSERT_EQ(chooser.worker()->listings(), 2);
     QCoreApplication::processEvents();
 

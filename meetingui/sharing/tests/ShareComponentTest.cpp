@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -71,9 +70,8 @@ protected:
     // chooser has rebuilt its tiles from them.
     static void waitForListings(RShareComponent &c, int n)
     {
-        QDeadlineTimer safety(30000);
-        while (c.chooser()->worker()->listings() < n && !safety.hasExpired())
-            QTest::qWait(5);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&c, n] { return c.chooser()->worker()->listings() >= n; }, 30000));
         ASSERT_EQ(c.chooser()->worker()->listings(), n);
         QCoreApplication::processEvents();
     }
