@@ -15,6 +15,12 @@ RParticipantEvent eventOf(RParticipantEvent::Kind kind, int userId = 0, bool fla
     return e;
 }
 
+// The callbacks that carry a 64-bit id: the room's ids are its low 32 bits.
+int roomUserId(uint64_t userId)
+{
+    return static_cast<int>(userId & 0xFFFFFFFFu);
+}
+
 } // namespace
 
 void RCorvendRoomForwarder::onUserHandUpConfirm(int userId, bool up)
@@ -55,31 +61,27 @@ void RCorvendRoomForwarder::onUserForceMuteAudioConfirm(bool forced)
 
 void RCorvendRoomForwarder::onUserAudioMute(uint64_t userId)
 {
-    const RParticipantEvent e =
-        eventOf(RParticipantEvent::UserMute, static_cast<int>(userId & 0xFFFFFFFFu), true);
+    const RParticipantEvent e = eventOf(RParticipantEvent::UserMute, roomUserId(userId), true);
     reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onUserAudioUnmute(uint64_t userId)
 {
-    const RParticipantEvent e =
-        eventOf(RParticipantEvent::UserMute, static_cast<int>(userId & 0xFFFFFFFFu), false);
+    const RParticipantEvent e = eventOf(RParticipantEvent::UserMute, roomUserId(userId), false);
     reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onUserAudioChanageConfirm(uint64_t userId, std::string,
                                                       rudvane::eRDevSate state)
 {
-    RParticipantEvent e =
-        eventOf(RParticipantEvent::AudioState, static_cast<int>(userId & 0xFFFFFFFFu));
+    RParticipantEvent e = eventOf(RParticipantEvent::AudioState, roomUserId(userId));
     e.state = static_cast<int>(state);
     reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onUserVideoChanageConfirm(uint64_t userId, int, int state)
 {
-    RParticipantEvent e =
-        eventOf(RParticipantEvent::VideoState, static_cast<int>(userId & 0xFFFFFFFFu));
+    RParticipantEvent e = eventOf(RParticipantEvent::VideoState, roomUserId(userId));
     e.state = state;
     reportParticipantEvent(e);
 }
@@ -101,8 +103,7 @@ void RCorvendRoomForwarder::onUserChangeNameConfirm(int userId, std::string name
 void RCorvendRoomForwarder::onUserToCoHostConfirm(rudvane::eRCoHostCtrlOp op, uint64_t userId,
                                                   bool tip)
 {
-    RParticipantEvent e =
-        eventOf(RParticipantEvent::CoHost, static_cast<int>(userId & 0xFFFFFFFFu), tip);
+    RParticipantEvent e = eventOf(RParticipantEvent::CoHost, roomUserId(userId), tip);
     e.state = static_cast<int>(op);
     reportParticipantEvent(e);
 }
