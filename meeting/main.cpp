@@ -66,10 +66,10 @@ int main(int argc, char *argv[])
     // OpenGL before the application object, as the main program does.
     ROpenGLSetting openGL(settingsPath, nullptr);
     openGL.beforeApplication();
+#ifdef JOLVERN_VOTE_WEB
     // The vote window's web pages: Qt WebEngine shares the GL contexts only
     // when told so before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-#ifdef JOLVERN_VOTE_WEB
     RVoteWebEngineWidget::install();
 #endif
 

@@ -1,56 +1,16 @@
 #include "meetingui/chat/RSignRecordData.h"
 
+#include "meetingui/chat/private/ChatJsonFields.h"
+
 #include "platform/corelib/RLog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cmath>
-
-namespace {
-
-bool text(const QJsonObject &o, const char *key, QString &out)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull()) {
-        out.clear();
-        return true;
-    }
-    if (!v.isString())
-        return false;
-    out = v.toString();
-    return true;
-}
-
-bool number(const QJsonObject &o, const char *key, int &out)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull()) {
-        out = 0;
-        return true;
-    }
-    const double d = v.toDouble();
-    if (!v.isDouble() || d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0)
-        return false;
-    out = static_cast<int>(d);
-    return true;
-}
-
-bool flag(const QJsonObject &o, const char *key, bool &out)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull()) {
-        out = false;
-        return true;
-    }
-    if (!v.isBool())
-        return false;
-    out = v.toBool();
-    return true;
-}
-
-} // namespace
+using ChatJsonFields::readFlag;
+using ChatJsonFields::readInt;
+using ChatJsonFields::readText;
 
 RSignRecordList RSignRecordList::fromJson(const std::string &json, bool *ok)
 {
@@ -69,18 +29,19 @@ RSignRecordList RSignRecordList::fromJson(const std::string &json, bool *ok)
     for (const QJsonValue &v : groups.toArray()) {
         RSignRecord r;
         const QJsonObject o = v.toObject();
-        bool good = v.isObject() && text(o, "chairName", r.chairName) &&
-                    text(o, "description", r.description) && text(o, "startTime", r.startTime) &&
-                    text(o, "endTime", r.endTime) && text(o, "currentTime", r.currentTime) &&
-                    number(o, "duration", r.duration) && text(o, "signId", r.signId) &&
-                    flag(o, "currentSign", r.currentSign) && number(o, "signCount", r.signCount);
+        bool good =
+            v.isObject() && readText(o, "chairName", r.chairName) &&
+            readText(o, "description", r.description) && readText(o, "startTime", r.startTime) &&
+            readText(o, "endTime", r.endTime) && readText(o, "currentTime", r.currentTime) &&
+            readInt(o, "duration", r.duration) && readText(o, "signId", r.signId) &&
+            readFlag(o, "currentSign", r.currentSign) && readInt(o, "signCount", r.signCount);
         const QJsonValue users = o.value(QLatin1String("user_list"));
         good = good && (users.isArray() || users.isUndefined() || users.isNull());
         for (const QJsonValue &u : users.toArray()) {
             RSignMember m;
             const QJsonObject mo = u.toObject();
-            if (u.isObject() && text(mo, "userName", m.userName) &&
-                text(mo, "signTime", m.signTime))
+            if (u.isObject() && readText(mo, "userName", m.userName) &&
+                readText(mo, "signTime", m.signTime))
                 r.members.push_back(m);
             else
                 rtraceLog(3, "RSignRecordList::fromJson: a member of sign-in {0} left out", index);
@@ -110,11 +71,11 @@ RSignStateInfo RSignStateInfo::fromJson(const std::string &json, bool *ok)
     RSignStateInfo read;
     const bool good =
         error.error == QJsonParseError::NoError && doc.isObject() &&
-        text(o, "status", read.status) && text(o, "chairName", read.chairName) &&
-        text(o, "description", read.description) && text(o, "signId", read.signId) &&
-        number(o, "duration", read.duration) && text(o, "startTime", read.startTime) &&
-        flag(o, "currentSign", read.currentSign) && text(o, "endTime", read.endTime) &&
-        number(o, "signCount", read.signCount) && text(o, "currentTime", read.currentTime);
+        readText(o, "status", read.status) && readText(o, "chairName", read.chairName) &&
+        readText(o, "description", read.description) && readText(o, "signId", read.signId) &&
+        readInt(o, "duration", read.duration) && readText(o, "startTime", read.startTime) &&
+        readFlag(o, "currentSign", read.currentSign) && readText(o, "endTime", read.endTime) &&
+        readInt(o, "signCount", read.signCount) && readText(o, "currentTime", read.currentTime);
     if (!good) {
         rtraceLog(3, "RSignStateInfo::fromJson: not a sign-in state, {0} bytes", json.size());
         return state;
@@ -133,7 +94,8 @@ QVector<RSignMember> signMembersFromJson(const std::string &json)
     for (const QJsonValue &u : doc.object().value(QLatin1String("user_list")).toArray()) {
         RSignMember m;
         const QJsonObject o = u.toObject();
-        if (u.isObject() && text(o, "userName", m.userName) && text(o, "signTime", m.signTime))
+        if (u.isObject() && readText(o, "userName", m.userName) &&
+            readText(o, "signTime", m.signTime))
             out.push_back(m);
     }
     return out;

@@ -1,5 +1,7 @@
 #include "meetingui/chat/RVoteListData.h"
 
+#include "meetingui/chat/private/ChatJsonFields.h"
+
 #include "platform/corelib/RLog.h"
 
 #include <QJsonArray>
@@ -7,40 +9,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
-#include <cmath>
-
-namespace {
-
-bool readText(const QJsonObject &o, const char *key, QString &out)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull()) {
-        out.clear();
-        return true;
-    }
-    if (!v.isString())
-        return false;
-    out = v.toString();
-    return true;
-}
-
-bool readInt(const QJsonObject &o, const char *key, int &out)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull()) {
-        out = 0;
-        return true;
-    }
-    if (!v.isDouble())
-        return false;
-    const double d = v.toDouble();
-    if (d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0)
-        return false;
-    out = static_cast<int>(d);
-    return true;
-}
-
-} // namespace
+using ChatJsonFields::readInt;
+using ChatJsonFields::readText;
 
 RVoteListCopy RVoteListCopy::fromJson(const std::string &json, bool *ok)
 {

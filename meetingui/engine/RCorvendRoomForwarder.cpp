@@ -23,6 +23,11 @@ template <typename Call> void RCorvendRoomForwarder::report(const Call &call)
         call(listener);
 }
 
+void RCorvendRoomForwarder::reportParticipantEvent(const RParticipantEvent &event)
+{
+    report([&](RRtcRoomListener *l) { l->onParticipantEvent(event); });
+}
+
 void RCorvendRoomForwarder::confirmJoin(const RFacadeResult &result, const RFacadeRoomInfo &room)
 {
     report([&](RRtcRoomListener *l) { l->onRoomJoinConfirm(result, room); });

@@ -66,9 +66,9 @@ public:
     void onUserJoinWaitArea(const rudvane::RUserInfo &user) override;
     void onUserLeaveWaitArea(int userId) override;
     void onUserFromWaitAreaToRoom(int userId) override;
-    void reportParticipantEvent(const RParticipantEvent &event) ZQ_EXCLUDES(m_callMutex, m_mutex);
 
 private:
+    void reportParticipantEvent(const RParticipantEvent &event) ZQ_EXCLUDES(m_callMutex, m_mutex);
     template <typename Call> void report(const Call &call) ZQ_EXCLUDES(m_callMutex, m_mutex);
 
     // Held while a report runs, so that setListener waits for it.

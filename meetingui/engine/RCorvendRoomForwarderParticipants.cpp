@@ -1,7 +1,6 @@
 // The room forwarder's participant changes: each becomes one participant
 // event for the listener.
 #include "meetingui/engine/RCorvendRoomForwarder.h"
-#include "meetingui/engine/RRtcRoomListener.h"
 
 namespace Zq::RDaveVOPresenter {
 
@@ -16,118 +15,103 @@ RParticipantEvent eventOf(RParticipantEvent::Kind kind, int userId = 0, bool fla
     return e;
 }
 
-} // namespace
-
-// As every report: under the call lock, so that clearing the listener waits
-// for it.
-void RCorvendRoomForwarder::reportParticipantEvent(const RParticipantEvent &event)
+// The callbacks that carry a 64-bit id: the room's ids are its low 32 bits.
+int roomUserId(uint64_t userId)
 {
-    Zq::RMutexLocker calling(m_callMutex);
-    RRtcRoomListener *listener = nullptr;
-    {
-        Zq::RMutexLocker lock(m_mutex);
-        listener = m_listener;
-    }
-    if (listener)
-        listener->onParticipantEvent(event);
+    return static_cast<int>(userId & 0xFFFFFFFFu);
 }
 
-#define ZQ_FORWARD_EVENT(e) reportParticipantEvent(e)
+} // namespace
 
 void RCorvendRoomForwarder::onUserHandUpConfirm(int userId, bool up)
 {
     const RParticipantEvent e = eventOf(RParticipantEvent::HandUp, userId, up);
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onAllUserHandDownConfirm()
 {
     const RParticipantEvent e = eventOf(RParticipantEvent::AllHandsDown);
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onUserReplyHandUpConfirm(int userId, bool agree)
 {
     const RParticipantEvent e = eventOf(RParticipantEvent::ReplyHandUp, userId, agree);
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onUserMuteAudioConfirm(int userId, bool muted)
 {
     const RParticipantEvent e = eventOf(RParticipantEvent::UserMute, userId, muted);
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onAllUserMuteAudioConfirm(bool muted)
 {
     const RParticipantEvent e = eventOf(RParticipantEvent::AllMute, 0, muted);
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onUserForceMuteAudioConfirm(bool forced)
 {
     const RParticipantEvent e = eventOf(RParticipantEvent::ForceMute, 0, forced);
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onUserAudioMute(uint64_t userId)
 {
-    const RParticipantEvent e =
-        eventOf(RParticipantEvent::UserMute, static_cast<int>(userId & 0xFFFFFFFFu), true);
-    ZQ_FORWARD_EVENT(e);
+    const RParticipantEvent e = eventOf(RParticipantEvent::UserMute, roomUserId(userId), true);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onUserAudioUnmute(uint64_t userId)
 {
-    const RParticipantEvent e =
-        eventOf(RParticipantEvent::UserMute, static_cast<int>(userId & 0xFFFFFFFFu), false);
-    ZQ_FORWARD_EVENT(e);
+    const RParticipantEvent e = eventOf(RParticipantEvent::UserMute, roomUserId(userId), false);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onUserAudioChanageConfirm(uint64_t userId, std::string,
                                                       rudvane::eRDevSate state)
 {
-    RParticipantEvent e =
-        eventOf(RParticipantEvent::AudioState, static_cast<int>(userId & 0xFFFFFFFFu));
+    RParticipantEvent e = eventOf(RParticipantEvent::AudioState, roomUserId(userId));
     e.state = static_cast<int>(state);
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onUserVideoChanageConfirm(uint64_t userId, int, int state)
 {
-    RParticipantEvent e =
-        eventOf(RParticipantEvent::VideoState, static_cast<int>(userId & 0xFFFFFFFFu));
+    RParticipantEvent e = eventOf(RParticipantEvent::VideoState, roomUserId(userId));
     e.state = state;
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onChairTransferConfirm(int newChair, int oldChair)
 {
     RParticipantEvent e = eventOf(RParticipantEvent::ChairTransfer, newChair);
     e.otherId = oldChair;
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onUserChangeNameConfirm(int userId, std::string name)
 {
     RParticipantEvent e = eventOf(RParticipantEvent::Rename, userId);
     e.text = std::move(name);
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onUserToCoHostConfirm(rudvane::eRCoHostCtrlOp op, uint64_t userId,
                                                   bool tip)
 {
-    RParticipantEvent e =
-        eventOf(RParticipantEvent::CoHost, static_cast<int>(userId & 0xFFFFFFFFu), tip);
+    RParticipantEvent e = eventOf(RParticipantEvent::CoHost, roomUserId(userId), tip);
     e.state = static_cast<int>(op);
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onWaitAreaState(rudvane::RWaitAreaState state)
 {
     const RParticipantEvent e = eventOf(RParticipantEvent::WaitAreaState, 0, state.bEnableWaiting);
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onWaitAreaUserList(std::list<rudvane::RUserInfo> users)
@@ -135,28 +119,26 @@ void RCorvendRoomForwarder::onWaitAreaUserList(std::list<rudvane::RUserInfo> use
     RParticipantEvent e = eventOf(RParticipantEvent::WaitAreaList);
     for (const rudvane::RUserInfo &u : users)
         e.users.push_back(userOf(u));
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onUserJoinWaitArea(const rudvane::RUserInfo &user)
 {
     RParticipantEvent e = eventOf(RParticipantEvent::WaitAreaJoin, user.userId);
     e.users.push_back(userOf(user));
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onUserLeaveWaitArea(int userId)
 {
     const RParticipantEvent e = eventOf(RParticipantEvent::WaitAreaLeave, userId);
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
 
 void RCorvendRoomForwarder::onUserFromWaitAreaToRoom(int userId)
 {
     const RParticipantEvent e = eventOf(RParticipantEvent::WaitAreaToRoom, userId);
-    ZQ_FORWARD_EVENT(e);
+    reportParticipantEvent(e);
 }
-
-#undef ZQ_FORWARD_EVENT
 
 } // namespace Zq::RDaveVOPresenter

@@ -99,10 +99,7 @@ RVideoCtrPTZWidget::RVideoCtrPTZWidget(QWidget *parent)
     connect(m_close, &QPushButton::clicked, this, &RVideoCtrPTZWidget::on_pushButton_close_clicked);
 
     m_ratio = Wendrill::displayRadio();
-    setStyleSheet(readStyleSheet(skinStyleSheetPath(
-        QStringLiteral(":/%1Qss/Resources/image/skin/%2/qss/RMainWindow.qss"),
-        QStringLiteral(":/%1QssHD/Resources/image/skin/%2/qssHD/RMainWindowHD.qss"),
-        Wendrill::getAppUiStyleQss(), m_ratio)));
+    setStyleSheet(meetingWindowStyleSheet(Wendrill::getAppUiStyleQss(), m_ratio));
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
     for (QPushButton *b : {m_zoomIn, m_zoomOut, m_up, m_down, m_left, m_right})

@@ -16,14 +16,14 @@ void RCombobox::showPopup()
 {
     if (QAbstractItemView *list = view())
         list->setMinimumWidth(qMax(width(), list->sizeHintForColumn(0) + 24));
-    m_popupShown = true;
     QComboBox::showPopup();
 }
 
-void RCombobox::hidePopup()
+bool RCombobox::getIsShowPopup() const
 {
-    m_popupShown = false;
-    QComboBox::hidePopup();
+    // The list shows only inside its open pop-up window.
+    const QAbstractItemView *list = view();
+    return list && list->isVisible();
 }
 
 void RCombobox::wheelEvent(QWheelEvent *event)

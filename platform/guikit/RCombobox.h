@@ -15,14 +15,11 @@ public:
     ~RCombobox() override;
 
     void showPopup() override;
-    void hidePopup() override;
     // True while the list is open: a page that refreshes its entries then
-    // leaves the open list alone.
-    bool getIsShowPopup() const { return m_popupShown; }
+    // leaves the open list alone. Read from the list's own window, which the
+    // application may close without asking the box.
+    bool getIsShowPopup() const;
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
-
-private:
-    bool m_popupShown = false;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,9 @@ public:
     {
         seen.push_back(std::string("list ") + (result.bSuccess ? "ok" : "failed"));
     }
+    void onParticipantEvent(const RParticipantEvent &event) override { events.push_back(event); }
     std::vector<std::string> seen;
+    std::vector<RParticipantEvent> events;
 };
 
 // The library folds the engine's refusal of an entry into its bus's engine
@@ -152,6 +155,102 @@ TEST(CorvendFacade, TheRoomCallbackForwardsToTheListenerUntilItIsCleared)
     EXPECT_EQ(listener.seen,
               (std::vector<std::string>{"join 42 40005", "user 9001 Ada", "gone 9001", "list ok",
                                         "list failed", "end", "leave", "join 43 -301"}));
+}
+
+TEST(CorvendFacade, ParticipantChangesReachTheListenerAsOneEventEach)
+{
+    rudvane::RUserInfo waiting;
+    waiting.userId = 7007;
+    waiting.userName = "Grace";
+    // A 64-bit id keeps its low 32 bits, as the room's ids are.
+    const uint64_t wide = (uint64_t{1} << 32) | 9001u;
+    struct Case
+    {
+        const char *name;
+        std::function<void(RCorvendRoomForwarder &)> call;
+        RParticipantEvent::Kind kind;
+        int userId;
+        bool flag;
+        int state;
+        int otherId;
+        std::string text;
+        size_t users;
+    };
+    const std::vector<Case> cases = {
+        {"hand up", [](RCorvendRoomForwarder &f) { f.onUserHandUpConfirm(11, true); },
+         RParticipantEvent::HandUp, 11, true, 0, 0, "", 0},
+        {"all hands down", [](RCorvendRoomForwarder &f) { f.onAllUserHandDownConfirm(); },
+         RParticipantEvent::AllHandsDown, 0, false, 0, 0, "", 0},
+        {"reply", [](RCorvendRoomForwarder &f) { f.onUserReplyHandUpConfirm(12, true); },
+         RParticipantEvent::ReplyHandUp, 12, true, 0, 0, "", 0},
+        {"mute", [](RCorvendRoomForwarder &f) { f.onUserMuteAudioConfirm(13, true); },
+         RParticipantEvent::UserMute, 13, true, 0, 0, "", 0},
+        {"all mute", [](RCorvendRoomForwarder &f) { f.onAllUserMuteAudioConfirm(true); },
+         RParticipantEvent::AllMute, 0, true, 0, 0, "", 0},
+        {"force mute", [](RCorvendRoomForwarder &f) { f.onUserForceMuteAudioConfirm(true); },
+         RParticipantEvent::ForceMute, 0, true, 0, 0, "", 0},
+        {"audio mute", [&](RCorvendRoomForwarder &f) { f.onUserAudioMute(wide); },
+         RParticipantEvent::UserMute, 9001, true, 0, 0, "", 0},
+        {"audio unmute", [&](RCorvendRoomForwarder &f) { f.onUserAudioUnmute(wide); },
+         RParticipantEvent::UserMute, 9001, false, 0, 0, "", 0},
+        {"audio state",
+         [&](RCorvendRoomForwarder &f) {
+             f.onUserAudioChanageConfirm(wide, "mic", rudvane::eRDevOff);
+         },
+         RParticipantEvent::AudioState, 9001, false, 2, 0, "", 0},
+        {"video state", [](RCorvendRoomForwarder &f) { f.onUserVideoChanageConfirm(14, 3, 1); },
+         RParticipantEvent::VideoState, 14, false, 1, 0, "", 0},
+        {"chair", [](RCorvendRoomForwarder &f) { f.onChairTransferConfirm(15, 16); },
+         RParticipantEvent::ChairTransfer, 15, false, 0, 16, "", 0},
+        {"rename", [](RCorvendRoomForwarder &f) { f.onUserChangeNameConfirm(17, "Ada L."); },
+         RParticipantEvent::Rename, 17, false, 0, 0, "Ada L.", 0},
+        {"co-host",
+         [](RCorvendRoomForwarder &f) {
+             f.onUserToCoHostConfirm(static_cast<rudvane::eRCoHostCtrlOp>(2), 18, true);
+         },
+         RParticipantEvent::CoHost, 18, true, 2, 0, "", 0},
+        {"waiting area on",
+         [](RCorvendRoomForwarder &f) {
+             rudvane::RWaitAreaState state;
+             state.bEnableWaiting = true;
+             f.onWaitAreaState(state);
+         },
+         RParticipantEvent::WaitAreaState, 0, true, 0, 0, "", 0},
+        {"waiting list",
+         [&](RCorvendRoomForwarder &f) {
+             f.onWaitAreaUserList({waiting, waiting});
+         },
+         RParticipantEvent::WaitAreaList, 0, false, 0, 0, "", 2},
+        {"waiting join", [&](RCorvendRoomForwarder &f) { f.onUserJoinWaitArea(waiting); },
+         RParticipantEvent::WaitAreaJoin, 7007, false, 0, 0, "", 1},
+        {"waiting leave", [](RCorvendRoomForwarder &f) { f.onUserLeaveWaitArea(19); },
+         RParticipantEvent::WaitAreaLeave, 19, false, 0, 0, "", 0},
+        {"admitted", [](RCorvendRoomForwarder &f) { f.onUserFromWaitAreaToRoom(20); },
+         RParticipantEvent::WaitAreaToRoom, 20, false, 0, 0, "", 0},
+    };
+    for (const Case &c : cases) {
+        RCorvendRoomForwarder forwarder;
+        Listener listener;
+        // Nothing is reported before a listener is set, nor after it is cleared.
+        c.call(forwarder);
+        forwarder.setListener(&listener);
+        c.call(forwarder);
+        forwarder.setListener(nullptr);
+        c.call(forwarder);
+        ASSERT_EQ(listener.events.size(), 1u) << c.name;
+        const RParticipantEvent &e = listener.events.front();
+        EXPECT_EQ(e.kind, c.kind) << c.name;
+        EXPECT_EQ(e.userId, c.userId) << c.name;
+        EXPECT_EQ(e.flag, c.flag) << c.name;
+        EXPECT_EQ(e.state, c.state) << c.name;
+        EXPECT_EQ(e.otherId, c.otherId) << c.name;
+        EXPECT_EQ(e.text, c.text) << c.name;
+        ASSERT_EQ(e.users.size(), c.users) << c.name;
+        for (const RFacadeUserInfo &u : e.users) {
+            EXPECT_EQ(u.userId, 7007) << c.name;
+            EXPECT_EQ(u.name, "Grace") << c.name;
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/guikit/RWindow.h"
 #include "platform/guikit/ZQTipNewWidget.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -192,4 +193,27 @@ TEST(RComboboxTest, TheWheelChangesNothingWithoutFocus)
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&box, &wheel);
     EXPECT_EQ(box.currentIndex(), 0);
+}
+
+TEST(RComboboxTest, TheListCountsAsOpenOnlyWhileItShows)
+{
+    ensureApp();
+    QWidget page;
+    RCombobox box(&page);
+    box.addItems({QStringLiteral("Speakers"), QStringLiteral("Headset")});
+    page.show();
+    EXPECT_FALSE(box.getIsShowPopup());
+    box.showPopup();
+    QWidget *list = box.view()->window();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(box.getIsShowPopup());
+    box.hidePopup();
+    EXPECT_FALSE(box.getIsShowPopup());
+    // The application closes every pop-up window (when it loses the focus)
+    // without asking the box: a page refreshing its entries must not take
+    // the list for open and open it again.
+    box.showPopup();
+    ASSERT_TRUE(box.getIsShowPopup());
+    list->hide();
+    EXPECT_FALSE(box.getIsShowPopup());
 }
