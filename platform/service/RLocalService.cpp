@@ -27,30 +27,13 @@
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 
-// One request as the handlers see it: its parameters (form pairs, or the
-// members of a JSON body as text) and the user its token belongs to.
+using rlocalservice::answer;
+using rlocalservice::ok;
+using rlocalservice::refusal;
 
 namespace {
 
 constexpr int kMaxPage = 3000;
-
-HttpResponse answer(const QJsonObject &o)
-{
-    return HttpResponse::json(QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString());
-}
-
-QJsonObject ok(QJsonObject extra = {})
-{
-    extra.insert("code", "200");
-    extra.insert("isSuccess", true);
-    return extra;
-}
-
-HttpResponse refusal(int code, const QString &des)
-{
-    return answer(QJsonObject{
-        {"code", QString::number(code)}, {"isSuccess", false}, {"errorCode", code}, {"des", des}});
-}
 
 QString text(std::int64_t v)
 {

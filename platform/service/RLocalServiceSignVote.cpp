@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QUrl>
 
+using rlocalservice::refusal;
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 
@@ -19,19 +20,10 @@ namespace {
 
 const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 
-HttpResponse reply(QJsonObject data = {})
+HttpResponse reply(const QJsonObject &data = {})
 {
-    QJsonObject o{{"code", "200"}, {"isSuccess", true}};
-    if (!data.isEmpty())
-        o.insert("data", data);
-    return HttpResponse::json(QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString());
-}
-
-HttpResponse refused(int code, const QString &des)
-{
-    const QJsonObject o{
-        {"code", QString::number(code)}, {"isSuccess", false}, {"errorCode", code}, {"des", des}};
-    return HttpResponse::json(QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString());
+    return rlocalservice::answer(
+        rlocalservice::ok(data.isEmpty() ? QJsonObject() : QJsonObject{{"data", data}}));
 }
 
 QString now()
@@ -68,7 +60,7 @@ void RLocalService::addSignVoteRoutes()
         const Handler handler = [this, run](Call &c) {
             const std::int64_t suid = callerOf(c);
             if (suid == 0)
-                return refused(30001, QStringLiteral("token invalid"));
+                return refusal(30001, QStringLiteral("token invalid"));
             return run(c, suid);
         };
         for (const char *prefix : {"/api/v3", "/api/"}) {
@@ -80,7 +72,7 @@ void RLocalService::addSignVoteRoutes()
     signRoute("/sign/start", [this](Call &c, std::int64_t suid) {
         const QString confId = c.value("confId");
         if (confId.isEmpty())
-            return refused(31001, QStringLiteral("no conference"));
+            return refusal(31001, QStringLiteral("no conference"));
         Zq::RMutexLocker lock(m_lock);
         if (SignIn *running = runningSignInLocked(confId)) {
             running->running = false;
@@ -104,7 +96,7 @@ void RLocalService::addSignVoteRoutes()
         Zq::RMutexLocker lock(m_lock);
         SignIn *s = runningSignInLocked(c.value("confId"));
         if (!s)
-            return refused(31002, QStringLiteral("no sign-in running"));
+            return refusal(31002, QStringLiteral("no sign-in running"));
         s->running = false;
         s->end = QDateTime::currentDateTime();
         return reply();
@@ -113,7 +105,7 @@ void RLocalService::addSignVoteRoutes()
         Zq::RMutexLocker lock(m_lock);
         SignIn *s = runningSignInLocked(c.value("confId"));
         if (!s)
-            return refused(31002, QStringLiteral("no sign-in running"));
+            return refusal(31002, QStringLiteral("no sign-in running"));
         for (const SignIn::Member &m : s->members)
             if (m.suid == suid)
                 return reply(); // signed in already: once counts
@@ -159,7 +151,7 @@ void RLocalService::addSignVoteRoutes()
         for (const SignIn &s : m_signIns)
             if (s.signId == c.value("signId"))
                 return reply(QJsonObject{{"userList", membersOf(s)}});
-        return refused(31003, QStringLiteral("no such sign-in"));
+        return refusal(31003, QStringLiteral("no such sign-in"));
     });
     signRoute("/sign/getStatus", [this, recordOf](Call &c, std::int64_t suid) {
         Zq::RMutexLocker lock(m_lock);
