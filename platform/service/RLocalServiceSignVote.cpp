@@ -33,16 +33,6 @@ QString now()
 
 } // namespace
 
-std::int64_t RLocalService::callerOf(const Call &call) const
-{
-    const auto it = call.request.headers.find("authorization");
-    QString token =
-        it == call.request.headers.end() ? call.value("token") : QString::fromStdString(it->second);
-    if (token.startsWith(QLatin1String("Bearer ")))
-        token = token.mid(7);
-    return userOfToken(token.trimmed());
-}
-
 RLocalService::SignIn *RLocalService::runningSignInLocked(const QString &confId)
 {
     for (SignIn &s : m_signIns)
@@ -53,19 +43,14 @@ RLocalService::SignIn *RLocalService::runningSignInLocked(const QString &confId)
 
 void RLocalService::addSignVoteRoutes()
 {
-    // The client asks with its Authorization header; each operation checks
-    // it itself.
+    // Served under both API prefixes; the caller is the login of the
+    // request's Authorization header (see callerOf).
     const auto signRoute = [this](const char *operation,
                                   std::function<HttpResponse(Call &, std::int64_t)> run) {
-        const Handler handler = [this, run](Call &c) {
-            const std::int64_t suid = callerOf(c);
-            if (suid == 0)
-                return refusal(30001, QStringLiteral("token invalid"));
-            return run(c, suid);
-        };
+        const Handler handler = [run](Call &c) { return run(c, c.suid); };
         for (const char *prefix : {"/api/v3", "/api/"}) {
             const QByteArray path = QByteArray(prefix) + operation;
-            m_routes.insert(QString::fromLatin1(path), Route{false, handler});
+            m_routes.insert(QString::fromLatin1(path), Route{true, handler});
         }
     };
 
