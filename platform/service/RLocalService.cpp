@@ -27,30 +27,13 @@
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 
-// One request as the handlers see it: its parameters (form pairs, or the
-// members of a JSON body as text) and the user its token belongs to.
+using rlocalservice::answer;
+using rlocalservice::ok;
+using rlocalservice::refusal;
 
 namespace {
 
 constexpr int kMaxPage = 3000;
-
-HttpResponse answer(const QJsonObject &o)
-{
-    return HttpResponse::json(QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString());
-}
-
-QJsonObject ok(QJsonObject extra = {})
-{
-    extra.insert("code", "200");
-    extra.insert("isSuccess", true);
-    return extra;
-}
-
-HttpResponse refusal(int code, const QString &des)
-{
-    return answer(QJsonObject{
-        {"code", QString::number(code)}, {"isSuccess", false}, {"errorCode", code}, {"des", des}});
-}
 
 QString text(std::int64_t v)
 {
@@ -516,6 +499,16 @@ void RLocalService::route(const char *path, bool needsLogin, Handler handler)
     m_routes.insert(QLatin1String(path), Route{needsLogin, std::move(handler)});
 }
 
+std::int64_t RLocalService::callerOf(const Call &call) const
+{
+    const auto it = call.request.headers.find("authorization");
+    QString token =
+        it == call.request.headers.end() ? call.value("token") : QString::fromStdString(it->second);
+    if (token.startsWith(QLatin1String("Bearer ")))
+        token = token.mid(7);
+    return userOfToken(token.trimmed());
+}
+
 HttpResponse RLocalService::handle(const HttpRequest &request)
 {
     const QString path = QString::fromStdString(request.path);
@@ -539,7 +532,7 @@ HttpResponse RLocalService::handle(const HttpRequest &request)
         call.params = formParams(request.body.empty() ? request.query : request.body);
     }
     if (it->needsLogin) {
-        call.suid = userOfToken(call.value("token"));
+        call.suid = callerOf(call);
         if (call.suid == 0)
             return refusal(30001, QStringLiteral("token invalid"));
     }

@@ -67,6 +67,9 @@ public:
 private:
     void addRoutes();
     void route(const char *path, bool needsLogin, Handler handler);
+    // The user a logged-in operation is asked for: the login of the
+    // request's Authorization header, or of its "token" without one.
+    std::int64_t callerOf(const Call &call) const;
 
     testsupport::HttpResponse login(Call &call, const char *companyKey);
     testsupport::HttpResponse joinOrStart(Call &call, bool start);
@@ -109,8 +112,6 @@ private:
 
     // ---- in-meeting sign-ins and votes (RLocalServiceSignVote.cpp) ----
     void addSignVoteRoutes();
-    // The user of a request: its Authorization header or its "token".
-    std::int64_t callerOf(const Call &call) const;
     struct SignIn
     {
         QString signId, confId, chairName, description;

@@ -1,4 +1,5 @@
 #include "platform/service/RLocalService.h"
+#include "platform/service/private/RLocalServiceCall.h"
 
 #include "platform/corelib/RLog.h"
 #include "platform/service/RPushServer.h"
@@ -16,12 +17,10 @@ constexpr int kNoRecordFile = 159745;
 HttpResponse recorderAnswer(int errorCode, const QString &recordId)
 {
     // The request was served either way; its outcome is the data's.
-    const QJsonObject o{{"code", "200"},
-                        {"isSuccess", true},
-                        {"data", QJsonObject{{"errorCode", errorCode},
-                                             {"recordId", recordId},
-                                             {"isSuccess", errorCode == 0}}}};
-    return HttpResponse::json(QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString());
+    return rlocalservice::answer(
+        rlocalservice::ok({{"data", QJsonObject{{"errorCode", errorCode},
+                                                {"recordId", recordId},
+                                                {"isSuccess", errorCode == 0}}}}));
 }
 
 } // namespace

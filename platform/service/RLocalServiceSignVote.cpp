@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QUrl>
 
+using rlocalservice::refusal;
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 
@@ -19,19 +20,10 @@ namespace {
 
 const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 
-HttpResponse reply(QJsonObject data = {})
+HttpResponse reply(const QJsonObject &data = {})
 {
-    QJsonObject o{{"code", "200"}, {"isSuccess", true}};
-    if (!data.isEmpty())
-        o.insert("data", data);
-    return HttpResponse::json(QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString());
-}
-
-HttpResponse refused(int code, const QString &des)
-{
-    const QJsonObject o{
-        {"code", QString::number(code)}, {"isSuccess", false}, {"errorCode", code}, {"des", des}};
-    return HttpResponse::json(QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString());
+    return rlocalservice::answer(
+        rlocalservice::ok(data.isEmpty() ? QJsonObject() : QJsonObject{{"data", data}}));
 }
 
 QString now()
@@ -40,16 +32,6 @@ QString now()
 }
 
 } // namespace
-
-std::int64_t RLocalService::callerOf(const Call &call) const
-{
-    const auto it = call.request.headers.find("authorization");
-    QString token =
-        it == call.request.headers.end() ? call.value("token") : QString::fromStdString(it->second);
-    if (token.startsWith(QLatin1String("Bearer ")))
-        token = token.mid(7);
-    return userOfToken(token.trimmed());
-}
 
 RLocalService::SignIn *RLocalService::runningSignInLocked(const QString &confId)
 {
@@ -61,26 +43,21 @@ RLocalService::SignIn *RLocalService::runningSignInLocked(const QString &confId)
 
 void RLocalService::addSignVoteRoutes()
 {
-    // The client asks with its Authorization header; each operation checks
-    // it itself.
+    // Served under both API prefixes; the caller is the login of the
+    // request's Authorization header (see callerOf).
     const auto signRoute = [this](const char *operation,
                                   std::function<HttpResponse(Call &, std::int64_t)> run) {
-        const Handler handler = [this, run](Call &c) {
-            const std::int64_t suid = callerOf(c);
-            if (suid == 0)
-                return refused(30001, QStringLiteral("token invalid"));
-            return run(c, suid);
-        };
+        const Handler handler = [run](Call &c) { return run(c, c.suid); };
         for (const char *prefix : {"/api/v3", "/api/"}) {
             const QByteArray path = QByteArray(prefix) + operation;
-            m_routes.insert(QString::fromLatin1(path), Route{false, handler});
+            m_routes.insert(QString::fromLatin1(path), Route{true, handler});
         }
     };
 
     signRoute("/sign/start", [this](Call &c, std::int64_t suid) {
         const QString confId = c.value("confId");
         if (confId.isEmpty())
-            return refused(31001, QStringLiteral("no conference"));
+            return refusal(31001, QStringLiteral("no conference"));
         Zq::RMutexLocker lock(m_lock);
         if (SignIn *running = runningSignInLocked(confId)) {
             running->running = false;
@@ -104,7 +81,7 @@ void RLocalService::addSignVoteRoutes()
         Zq::RMutexLocker lock(m_lock);
         SignIn *s = runningSignInLocked(c.value("confId"));
         if (!s)
-            return refused(31002, QStringLiteral("no sign-in running"));
+            return refusal(31002, QStringLiteral("no sign-in running"));
         s->running = false;
         s->end = QDateTime::currentDateTime();
         return reply();
@@ -113,7 +90,7 @@ void RLocalService::addSignVoteRoutes()
         Zq::RMutexLocker lock(m_lock);
         SignIn *s = runningSignInLocked(c.value("confId"));
         if (!s)
-            return refused(31002, QStringLiteral("no sign-in running"));
+            return refusal(31002, QStringLiteral("no sign-in running"));
         for (const SignIn::Member &m : s->members)
             if (m.suid == suid)
                 return reply(); // signed in already: once counts
@@ -159,7 +136,7 @@ void RLocalService::addSignVoteRoutes()
         for (const SignIn &s : m_signIns)
             if (s.signId == c.value("signId"))
                 return reply(QJsonObject{{"userList", membersOf(s)}});
-        return refused(31003, QStringLiteral("no such sign-in"));
+        return refusal(31003, QStringLiteral("no such sign-in"));
     });
     signRoute("/sign/getStatus", [this, recordOf](Call &c, std::int64_t suid) {
         Zq::RMutexLocker lock(m_lock);

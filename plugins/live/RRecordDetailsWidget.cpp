@@ -179,12 +179,11 @@ bool RRecordDetailsWidget::loadTranslator()
 
 void RRecordDetailsWidget::setRecord(const slothjson::RRecordItem_t &record)
 {
-    const std::string text = Messages::encode(record);
-    m_recordIdString = record.recordIdString;
-    m_taskId = record.taskId;
+    std::string text = Messages::encode(record);
     if (text == m_shown)
         return;
-    m_shown = text;
+    m_shown = std::move(text);
+    m_record = record;
 
     const int limit = int(504 * m_ratio);
     const QFontMetrics metrics(m_theme->font());
@@ -195,8 +194,6 @@ void RRecordDetailsWidget::setRecord(const slothjson::RRecordItem_t &record)
     m_theme->setText(shown);
     m_theme->setToolTip(shown.size() < name.size() ? name : QString());
     m_id->setText(QStringLiteral("ID : %1").arg(QString::fromStdString(record.subject)));
-    m_confName = record.confName;
-    m_startTime = record.startTime;
     m_startValue->setText(withoutSeconds(record.startTime));
     m_endValue->setText(withoutSeconds(record.endTime));
     showConvertStatus(record.convertStatus);
@@ -218,15 +215,15 @@ void RRecordDetailsWidget::showConvertStatus(int convertStatus)
 
 void RRecordDetailsWidget::slot_onWatchRecord()
 {
-    Q_EMIT signal_watchRecordClicked(m_recordIdString);
+    Q_EMIT signal_watchRecordClicked(m_record.recordIdString);
 }
 
 void RRecordDetailsWidget::slot_onCreateTextRecord()
 {
     if (m_convertState == Create)
-        Q_EMIT signal_createRecordClicked(m_recordIdString);
+        Q_EMIT signal_createRecordClicked(m_record.recordIdString);
     else if (m_convertState == Download)
-        Q_EMIT signal_downloadRecordClicked(m_taskId, m_confName, m_startTime);
+        Q_EMIT signal_downloadRecordClicked(m_record.taskId, m_record.confName, m_record.startTime);
 }
 
 } // namespace Lives

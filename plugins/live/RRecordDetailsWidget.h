@@ -53,11 +53,9 @@ private:
 
     float m_ratio = 1.0f;
     QTranslator *m_translator = nullptr;
+    // The record shown, and its text to skip a repeat of the same one.
+    slothjson::RRecordItem_t m_record;
     std::string m_shown;
-    std::string m_recordIdString;
-    std::string m_taskId;
-    std::string m_confName;
-    std::string m_startTime;
     int m_convertState = Create;
 
     QPushButton *m_back = nullptr;

@@ -47,16 +47,21 @@ slothjson::RRecordItem_t *RRecordlistWidgetModel::recordAt(int row) const
     return m_records.at(row).get();
 }
 
+// Rows come and go with the model's own notifications, so the view drops the
+// selection and current row of a row that is gone.
 void RRecordlistWidgetModel::appendRecord(const slothjson::RRecordItem_t &record)
 {
+    const int row = m_records.size();
+    beginInsertRows(QModelIndex(), row, row);
     m_records.append(std::make_shared<slothjson::RRecordItem_t>(record));
-    Q_EMIT layoutChanged();
+    endInsertRows();
 }
 
 void RRecordlistWidgetModel::clear()
 {
+    beginResetModel();
     m_records.clear();
-    Q_EMIT layoutChanged();
+    endResetModel();
 }
 
 int RRecordlistWidgetModel::updateConvertStatus(const std::string &recordIdString,

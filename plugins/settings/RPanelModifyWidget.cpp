@@ -319,7 +319,7 @@ void RPanelModifyWidget::applyStyleSheet(const QString &path)
     QFile file(path);
     QString sheet;
     if (file.open(QIODevice::ReadOnly))
-        sheet = panelText(file.readAll().constData());
+        sheet = QString::fromUtf8(file.readAll());
     RAppCustomConfig *custom = RAppCustomConfig::getInstance();
     sheet += QStringLiteral("QWidget#RPanelModifyWidget QWidget#rtitleBar QLabel#icoLabel{"
                             "                                    border-image: url(%1%2);"

@@ -965,7 +965,10 @@ void RPersonalSet::applyPersonalConfInfo(const std::string &data)
 void RPersonalSet::slot_MessageRecved(std::string msg)
 {
     slothjson::RMessage_t message;
-    decode(msg, message);
+    if (!decode(msg, message)) {
+        rtraceLog(3, "RPersonalSet::slot_MessageRecved: a message that does not decode");
+        return;
+    }
     const std::string &endpoint = message.header.endpoint;
     const int action = message.header.action;
     // An outcome answers this page only when it carries the id of one of its

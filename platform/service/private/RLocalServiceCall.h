@@ -4,6 +4,8 @@
 // parameters (query, form or JSON body) and the logged-in user.
 #include "platform/service/RLocalService.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QString>
 
@@ -21,3 +23,28 @@ struct RLocalService::Call
         return ok ? v : fallback;
     }
 };
+
+// The answers every operation builds: the service's JSON, a success with the
+// operation's own members, and a refusal with its code and reason.
+namespace rlocalservice {
+
+inline testsupport::HttpResponse answer(const QJsonObject &o)
+{
+    return testsupport::HttpResponse::json(
+        QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString());
+}
+
+inline QJsonObject ok(QJsonObject extra = {})
+{
+    extra.insert("code", "200");
+    extra.insert("isSuccess", true);
+    return extra;
+}
+
+inline testsupport::HttpResponse refusal(int code, const QString &des)
+{
+    return answer(QJsonObject{
+        {"code", QString::number(code)}, {"isSuccess", false}, {"errorCode", code}, {"des", des}});
+}
+
+} // namespace rlocalservice

@@ -132,3 +132,35 @@ TEST_F(ServiceSignVote, TheVotePagesAreOnTheServicesHost)
     EXPECT_TRUE(listed["data"].toObject()["votelist"].isArray());
     EXPECT_FALSE(call("/api/v3/vote/list", QJsonObject{}, QString())["isSuccess"].toBool());
 }
+
+// Every logged-in operation, not only the sign-in ones, knows its caller by
+// the Authorization header, or by the "token" of a request without one.
+TEST_F(ServiceSignVote, ALoggedInOperationTakesTheHeaderOrTheToken)
+{
+    const QString alice = login("alice", "alice-local-1");
+    ASSERT_FALSE(alice.isEmpty());
+    const struct
+    {
+        const char *what;
+        QString header, token;
+        bool served;
+    } cases[] = {
+        {"the header", alice, QString(), true},
+        {"the header as a bearer", QStringLiteral("Bearer ") + alice, QString(), true},
+        {"the token", QString(), alice, true},
+        {"neither", QString(), QString(), false},
+        {"a forged header over a good token", QStringLiteral("forged"), alice, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QJsonObject body;
+        if (!c.token.isEmpty())
+            body["token"] = c.token;
+        const QJsonObject o = call("/api/v3/record/signId", body, c.header);
+        EXPECT_EQ(o["isSuccess"].toBool(), c.served);
+        if (c.served)
+            EXPECT_FALSE(o["data"].toObject()["signId"].toString().isEmpty());
+        else
+            EXPECT_EQ(o["errorCode"].toInt(), 30001);
+    }
+}

@@ -409,6 +409,27 @@ TEST_F(RecordFolder, RowsShowTheirRecordAndTheButtonsWhereTheyArePainted)
     EXPECT_FALSE(list.listView()->currentIndex().isValid());
 }
 
+// A refill tells the view its rows went: no selection survives on a row the
+// new list does not have, and the rows appended after it are all shown.
+TEST_F(RecordFolder, ARefillLeavesNoSelectionOnAVanishedRow)
+{
+    settings(true, false, true);
+    RRecordlistWidget list;
+    list.setRecords(reply({record(1), record(2), record(3)}));
+    list.selectRow(2);
+    ASSERT_EQ(list.listView()->currentIndex().row(), 2);
+    QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
+    list.setRecords(reply({record(7)}));
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_FALSE(list.listView()->currentIndex().isValid()) << "row 2 is gone";
+    EXPECT_TRUE(list.listView()->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_EQ(inserted.count(), 1);
+    list.selectRow(0);
+    list.clearRecords();
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_FALSE(list.listView()->currentIndex().isValid());
+}
+
 TEST_F(RecordFolder, TheSharedListNeverShowsViewMore)
 {
     settings(false, false, true);

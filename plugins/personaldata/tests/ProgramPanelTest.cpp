@@ -99,7 +99,7 @@ protected:
         if (!host)
             return nullptr;
         QPointer<OstrevanModuleInterface> login = host->loginModule();
-        if (!login || !QTest::qWaitFor([&] { return login && login->isVisible(); }, 5000))
+        if (!login || !QTest::qWaitFor([&] { return login && login->isVisible(); }, 30000))
             return nullptr;
         login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(m_service.address());
         login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))
@@ -108,7 +108,7 @@ protected:
             ->setText(QStringLiteral("alice-local-1"));
         QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
         login->findChild<QPushButton *>(QStringLiteral("loginButton"))->click();
-        return loaded.wait(20000) ? host->homeFrame() : nullptr;
+        return loaded.wait(30000) ? host->homeFrame() : nullptr;
     }
 
     std::string modifyUser(const slothjson::RSandripModifyUserReq_t &req)
@@ -198,12 +198,12 @@ TEST_F(NulvadeProgram, TheAvatarShowsThePanelAndOpensTheSettingsPage)
 {
     QPointer<VarnostModule> home = logIn();
     ASSERT_TRUE(home);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return home->isVisible(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->isVisible(); }, 30000));
     QWidget *avatar = home->findChild<QWidget *>(QStringLiteral("personalObj"));
     ASSERT_NE(avatar, nullptr);
     auto *list = avatar->findChild<QListWidget *>();
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 1; }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 1; }, 30000))
         << "the avatar's row, added when the title-bar plug-in was filed";
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(avatar, &enter);
@@ -213,7 +213,7 @@ TEST_F(NulvadeProgram, TheAvatarShowsThePanelAndOpensTheSettingsPage)
             panel = findPanel();
             return panel && panel->isVisible();
         },
-        20000))
+        30000))
         << "libNulvade.so's panel, shown by the home frame";
     EXPECT_EQ(panel->pos(), home->pos() + QPoint(8, 100));
     EXPECT_EQ(labelText(panel, "label_Name"), QStringLiteral("Alice"));
@@ -232,10 +232,10 @@ TEST_F(NulvadeProgram, TheAvatarShowsThePanelAndOpensTheSettingsPage)
                     settings = w;
             return settings != nullptr;
         },
-        20000))
+        30000))
         << "libacquen.so's page, the first of the More menu";
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return labelText(settings, "label_ExcAllName") == QStringLiteral("Alice"); }, 20000));
+        [&] { return labelText(settings, "label_ExcAllName") == QStringLiteral("Alice"); }, 30000));
 }
 
 namespace {

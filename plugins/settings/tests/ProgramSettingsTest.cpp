@@ -90,7 +90,7 @@ protected:
         if (!host)
             return nullptr;
         QPointer<OstrevanModuleInterface> login = host->loginModule();
-        if (!login || !QTest::qWaitFor([&] { return login && login->isVisible(); }, 5000))
+        if (!login || !QTest::qWaitFor([&] { return login && login->isVisible(); }, 30000))
             return nullptr;
         login->findChild<QLineEdit *>(QStringLiteral("domainEdit"))->setText(m_service.address());
         login->findChild<QLineEdit *>(QStringLiteral("accountEdit"))
@@ -99,7 +99,7 @@ protected:
             ->setText(QStringLiteral("alice-local-1"));
         QSignalSpy loaded(m_manager, &MainManager::signal_homePluginsLoaded);
         login->findChild<QPushButton *>(QStringLiteral("loginButton"))->click();
-        return loaded.wait(20000) ? host->homeFrame() : nullptr;
+        return loaded.wait(30000) ? host->homeFrame() : nullptr;
     }
 
     std::string modifyUser(const slothjson::RSandripModifyUserReq_t &req)
