@@ -38,9 +38,12 @@ bool ZQNetworkMonitor::interfacesOnline(unsigned &flags)
 
 void ZQNetworkMonitor::slot_onThreadFinished()
 {
+    // Only a stop that finds the monitor never started is kept for the start
+    // still on its way; a second stop after a run (the home page stops at quit
+    // and again when the thread finishes) must not swallow a later start.
     int state = m_runState.load();
-    while (state != StoppedBeforeStart) {
-        const int next = state == Running ? Idle : StoppedBeforeStart;
+    while (state == Running || state == Idle) {
+        const int next = state == Running ? Stopped : StoppedBeforeStart;
         if (m_runState.compare_exchange_weak(state, next))
             return;
     }
@@ -48,14 +51,20 @@ void ZQNetworkMonitor::slot_onThreadFinished()
 
 void ZQNetworkMonitor::slot_onThreadStart()
 {
-    int expected = Idle;
-    if (!m_runState.compare_exchange_strong(expected, Running)) {
-        if (expected == StoppedBeforeStart) {
+    int state = m_runState.load();
+    for (;;) {
+        if (state == Running)
+            return; // already running on some thread
+        if (state == StoppedBeforeStart) {
             // The stop meant for this start came first: use it up and stay stopped.
-            m_runState.compare_exchange_strong(expected, Idle);
-            qDebug() << "ZQNetworkMonitor: stopped before it started";
+            if (m_runState.compare_exchange_weak(state, Stopped)) {
+                qDebug() << "ZQNetworkMonitor: stopped before it started";
+                return;
+            }
+            continue;
         }
-        return; // already running on some thread
+        if (m_runState.compare_exchange_weak(state, Running))
+            break;
     }
     m_loopThread.attach();
     ZQ_RUN_ON(m_loopThread);

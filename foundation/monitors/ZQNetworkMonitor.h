@@ -33,17 +33,20 @@ public:
 public slots:
     // Runs the poll loop on the calling thread until a stop.
     void slot_onThreadStart();
-    // May be called from any thread. A stop that comes before the start it
-    // answers (the start is queued to the monitor's thread, a quit may come
+    // May be called from any thread. A stop that comes before the first
+    // start (the start is queued to the monitor's thread, a quit may come
     // first) keeps that start from looping: otherwise the thread's wait at
-    // quit would never end.
+    // quit would never end. Stops after a run change nothing, so a restart
+    // must not race its own stop.
     void slot_onThreadFinished();
 
 signals:
     void signal_networkStatusChange(const bool &bOnline);
 
 private:
-    enum RunState : int { Idle, Running, StoppedBeforeStart };
+    // Idle: never started. Stopped: a run (or a start that met its early
+    // stop) has ended; further stops change nothing, a start runs again.
+    enum RunState : int { Idle, Running, Stopped, StoppedBeforeStart };
     // One word, so a start and a stop on two threads cannot both miss each other.
     std::atomic<int> m_runState{Idle};
     std::atomic<int> m_pollMs{1000}; // set from any thread, read by the loop

@@ -160,3 +160,27 @@ TEST(ZQNetworkMonitor, AQuitRacingTheQueuedStartEnds)
         delete monitor;
     }
 }
+
+// The home page stops the monitor at quit and again when its thread finishes:
+// the second stop finds a run already ended and must leave a later start free
+// to run, on the monitor that was stopped before its start as well.
+TEST(ZQNetworkMonitor, ASecondStopAfterARunLeavesTheNextStartFree)
+{
+    for (const bool earlyStop : {false, true}) {
+        ZQNetworkMonitor monitor;
+        if (earlyStop) {
+            monitor.slot_onThreadFinished();
+            monitor.slot_onThreadStart(); // uses the early stop up
+        } else {
+            script(monitor, {true});
+            monitor.slot_onThreadStart();
+        }
+        monitor.slot_onThreadFinished();
+        monitor.slot_onThreadFinished();
+
+        QSignalSpy spy(&monitor, &ZQNetworkMonitor::signal_networkStatusChange);
+        script(monitor, {false, true});
+        monitor.slot_onThreadStart();
+        EXPECT_EQ(reported(spy), (QList<bool>{false, true})) << "early stop: " << earlyStop;
+    }
+}
