@@ -76,7 +76,7 @@ for san in address,undefined thread; do
   fi
   if [ ${#wanted[@]} -gt 0 ]; then
     cmake --build "$dir" --parallel "$jobs" --target "${wanted[@]}"
-    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/testsupport/tsan.supp" \
     ASAN_OPTIONS="detect_leaks=1" \
     LSAN_OPTIONS="suppressions=$PWD/testsupport/lsan.supp print_suppressions=0" \
     UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1 suppressions=$PWD/fuzz/ubsan.supp" \

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 namespace Zq::RDaveVOPresenter {
 
@@ -321,14 +322,20 @@ void RParticipantBusiness::slot_RoomJoinConfirm(RFacadeResult result, RFacadeRoo
     if (joined.isWaitArea)
         return;
     // The local user's own row, whether or not the room lists everybody.
+    // Peers that joined before this confirmation was handled may be listed
+    // while the own terminal is not yet: the list then goes without us.
     std::list<rudvane::RUserInfo> users;
-    if (room()->getUserList(users, listKind(kAllUsers)).bSuccess) {
+    const int id = static_cast<int>(joined.userId);
+    const bool listed = room()->getUserList(users, listKind(kAllUsers)).bSuccess;
+    if (listed)
         showUserList(users, true);
-    } else {
+    const bool ownListed =
+        listed && std::any_of(users.begin(), users.end(),
+                              [id](const rudvane::RUserInfo &u) { return u.userId == id; });
+    if (!ownListed) {
         // Without a record of the room (an empty one counts as none) the
         // row is made from the join and the local devices.
         rudvane::RUserInfo me;
-        const int id = static_cast<int>(joined.userId);
         if (!room()->getUserInfo(me, id).bSuccess || me.userId <= 0) {
             me = rudvane::RUserInfo();
             me.userId = id;

@@ -367,6 +367,30 @@ TEST(ParticipantBusiness, AJoinTheRoomHoldsNoRecordOfYetKeepsWhatItCarries)
     EXPECT_EQ(view.added[0].videoState, rudvane::eRDevOff);
 }
 
+// On a busy machine the peers' joins may be handled before our own join's
+// confirmation: the room then lists them but not yet us.
+TEST(ParticipantBusiness, AJoinWhoseListLacksTheOwnUserAddsTheOwnRow)
+{
+    Presenter p;
+    for (const int peer : {9001, 9002}) {
+        rudvane::RUserInfo u;
+        u.userId = peer;
+        p.room.users.push_back(u);
+    }
+    Zq::RDaveVOPresenter::RFacadeRoomInfo joined;
+    joined.userId = 5001;
+    p.presenter.slot_RoomJoinConfirm({}, joined);
+    EXPECT_EQ(p.view.listed, 2);
+    EXPECT_EQ(p.view.count("addUser"), 1) << "the own row after the peers' list";
+
+    // Listed with the peers, the own row is not added twice.
+    Presenter q;
+    q.room.users = p.room.users;
+    q.room.users.front().userId = 5001;
+    q.presenter.slot_RoomJoinConfirm({}, joined);
+    EXPECT_EQ(q.view.count("addUser"), 0);
+}
+
 TEST(ParticipantBusiness, DropAndMovesReachTheRoomAndOnlyADropLeavesTheChat)
 {
     Presenter p;
