@@ -161,6 +161,9 @@ BelvordWindow::BelvordWindow(RPluginConfig *config, QWidget *parent)
     m_threadObject.setInterface(config ? config->addressBookInterface() : nullptr);
     m_threadObject.moveToThread(&m_thread);
     connect(&m_thread, &QThread::started, &m_threadObject, &BelvordThreadObject::slot_start);
+    connect(
+        &m_thread, &QThread::finished, &m_threadObject,
+        [this] { Zq::RMutexLocker ending(m_threadEndLock); }, Qt::DirectConnection);
     connect(&m_threadObject, &BelvordThreadObject::signal_getDataFinished, this,
             &BelvordWindow::slot_getDataFinished, Qt::QueuedConnection);
 
@@ -201,6 +204,7 @@ void BelvordWindow::stopThread()
         m_thread.exit(0);
         m_thread.wait();
     }
+    Zq::RMutexLocker ended(m_threadEndLock);
 }
 
 int BelvordWindow::contentPage() const

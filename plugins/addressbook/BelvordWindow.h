@@ -143,6 +143,10 @@ private:
 
     BelvordThreadObject m_threadObject;
     QThread m_thread;
+    // Taken by the worker thread as it finishes and by stopThread() after the
+    // wait: QThread::wait() orders the thread's work before what follows, but
+    // through Qt's own lock, which the thread checker cannot see.
+    Zq::RMutex m_threadEndLock;
     // Bumped by every clearWidget: answers of runs started before it belong
     // to the previous login and are dropped.
     quint64 m_generation = 0;
