@@ -5,12 +5,16 @@
 // managers of the facade's root: the video area gets a tile for the user and
 // each of the scene's two peers, the window's layout choice rearranges them,
 // and a click on Mute or Camera reaches the library and comes back as the
-// button's new state.
+// button's new state. The components' role questions are answered by the
+// meeting context over the same managers: the user who opened the room is
+// its chair and sees the chair's controls.
+#include "meeting/MeetingFacts.h"
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
 #include "meetingui/chat/RSignComponent.h"
 #include "meetingui/chat/RSignMainWidget.h"
 #include "meetingui/chat/RVoteComponent.h"
 #include "meetingui/chat/RVoteMainWidget.h"
+#include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
@@ -136,6 +140,10 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     vote.setSettingsFile(buttons);
     Zq::RDaveVOView::RRealtimesubtitleComponent subtitle;
     subtitle.setSettingsFile(buttons);
+    feedMeetingFacts(handup);
+    feedMeetingFacts(sign);
+    feedMeetingFacts(vote);
+    feedMeetingFacts(subtitle);
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
@@ -201,6 +209,17 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered > 0; }, 30000));
     ASSERT_EQ(answers.joined, 1);
     rudvane::RRoomControlMgr *control = root->getRoomControlMgr();
+    // The context asks the very room-control manager: the first in the
+    // room is its chair.
+    Zq::RDaveVOPresenter::RDaveVOContext &context =
+        Zq::RDaveVOPresenter::RDaveVOContext::instance();
+    EXPECT_EQ(context.param(), param);
+    EXPECT_EQ(context.domains(), server.baseUrl());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return context.isInMeeting(); }, 30000));
+    EXPECT_EQ(context.localUserId(), control->getUserId(rudvane::eRUserIdType(4)));
+    EXPECT_NE(context.localUserId(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return context.isChair(); }, 30000))
+        << "the room's opener is not its chair";
     // The video area: one rectangle each for the local user and the scene's
     // two peers.
     ASSERT_NE(engine->mainRender(), nullptr);
@@ -352,6 +371,10 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     // when the room confirms the leave, through their presenters.
     QTest::mouseClick(vote.button(), Qt::LeftButton);
     ASSERT_NE(vote.window(), nullptr) << "the Vote button made no vote window";
+    // The chair may start a vote: the window offers its New button.
+    auto *newVote = vote.window()->findChild<QWidget *>("pushButton_NewVote");
+    ASSERT_NE(newVote, nullptr);
+    EXPECT_FALSE(newVote->isHidden()) << "the chair is offered no new vote";
     vote.window()->show();
     sign.window()->show();
     engine->leaveRoom();
@@ -363,6 +386,9 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     engine->releaseVideo();
     EXPECT_EQ(root->getVideoStreamMgr()->getCallBack(), nullptr);
     engine->destroy();
+    // The facade went with the engine: the context answers for no meeting.
+    EXPECT_EQ(context.param(), nullptr);
+    EXPECT_FALSE(context.isChair());
     ::unsetenv("QUENLOR_APP_DIR");
     ::unsetenv("QUENLOR_LOOPBACK_SCENE");
 }

@@ -98,6 +98,8 @@ public:
 private:
     void enter(bool start, const std::string &roomId, const zqpaas::RoomConfiguration &room);
     void logInPush();
+    // Drops a title icon that is not a file of the program's own folder.
+    void checkTitleIcon();
 
     std::unique_ptr<ZQPaasDataMgr> m_dataMgr;
     void wireVideo();
