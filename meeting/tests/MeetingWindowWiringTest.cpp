@@ -15,7 +15,11 @@
 #include "meetingui/chat/RVoteComponent.h"
 #include "meetingui/chat/RVoteMainWidget.h"
 #include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/engine/RRazUvodaDevCallBack.h"
+#include "meetingui/engine/RRtcAudioDevCallBack.h"
 #include "meetingui/engine/RRtcFacade.h"
+#include "meetingui/engine/RRtcNetWorkCallback.h"
+#include "meetingui/engine/RRtcScreenShareCallBack.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
@@ -35,9 +39,12 @@
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcbusiness/facade/RAudioDeviceMgr.h"
+#include "rtcbusiness/facade/RNetWorkMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/facade/RVideoDeviceMgr.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
@@ -200,6 +207,15 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     EXPECT_EQ(param->signView, &sign);
     EXPECT_EQ(param->voteView, &vote);
     EXPECT_EQ(param->subtitleView, &subtitle);
+    // The device and network reports reach the engine's adapters (the share
+    // presenter puts a reports object of its own on the share manager).
+    ASSERT_NE(param->videoDevCallBack, nullptr);
+    ASSERT_NE(param->netWorkCallBack, nullptr);
+    ASSERT_NE(param->shareCallBack, nullptr);
+    ASSERT_NE(param->audioDevCallBack, nullptr);
+    EXPECT_EQ(root->getVideoDeviceMgr()->getCallBack(), param->videoDevCallBack);
+    EXPECT_EQ(root->getNetWorkMgr()->getCallBack(), param->netWorkCallBack);
+    EXPECT_EQ(root->getAudioDeviceMgr()->getCallBack(), param->audioDevCallBack);
     // The stream manager's frames go to the render presenter.
     EXPECT_NE(root->getVideoStreamMgr()->getCallBack(), nullptr);
 

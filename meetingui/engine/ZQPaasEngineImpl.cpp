@@ -1,6 +1,10 @@
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/engine/RDaveVOMeetingData.h"
+#include "meetingui/engine/RRazUvodaDevCallBack.h"
+#include "meetingui/engine/RRtcAudioDevCallBack.h"
+#include "meetingui/engine/RRtcNetWorkCallback.h"
+#include "meetingui/engine/RRtcScreenShareCallBack.h"
 
 #include "meetingui/engine/RRazUvodaStreamCallBack.h"
 #include "meetingui/engine/RRosterLayoutSource.h"
@@ -74,6 +78,7 @@ ZQPaasEngineImpl::~ZQPaasEngineImpl()
         if (RDaveVOMeetingData::instance()->param() == m_param)
             RDaveVOMeetingData::instance()->forgetParam();
     }
+    releaseCallBackAdapters();
     if (m_rtcEngine)
         destroyRtcFacade();
     m_rtcEngine = nullptr;
@@ -180,6 +185,7 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
         m_param->screenShareMgr = root->getScreenShareMgr();
         m_param->audioDeviceMgr = root->getAudioDeviceMgr();
     }
+    createCallBackAdapters();
     m_param->mainWindowView = m_views.mainWindowView;
     m_param->audioView = m_views.audioView;
     m_param->videoView = m_views.videoView;
