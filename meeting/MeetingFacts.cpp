@@ -3,6 +3,9 @@
 #include "meetingui/chat/RChatComponent.h"
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
 #include "meetingui/chat/RSignComponent.h"
+#include "meetingui/chat/RSignMainWidget.h"
+#include "meetingui/chat/RSignProcessWidget.h"
+#include "meetingui/chat/RSignRecordWidget.h"
 #include "meetingui/chat/RVoteComponent.h"
 #include "meetingui/engine/RDaveVOContext.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
@@ -96,6 +99,25 @@ void feedMeetingFacts(RShareComponent &share)
     facts.isProScreen = [] { return context().isProScreen(); };
     facts.localUserId = [] { return context().localUserId(); };
     share.setMeetingFacts(std::move(facts));
+}
+
+void feedSignRecordFacts(RSignComponent &sign)
+{
+    RSignProcessWidget *panel = sign.window() ? sign.window()->panel() : nullptr;
+    RSignRecordWidget *records = panel ? panel->recordsPage() : nullptr;
+    if (!records)
+        return;
+    RSignRecordWidget::MeetingFacts facts;
+    facts.roomName = [] {
+        rudvane::RRoomInfo room;
+        return context().getRoomInfo(room) ? QString::fromStdString(room.roomName) : QString();
+    };
+    facts.roomId = [] {
+        rudvane::RRoomInfo room;
+        return context().getRoomInfo(room) ? QString::fromStdString(room.roomId) : QString();
+    };
+    // The save question stays the page's own.
+    records->setMeetingFacts(std::move(facts));
 }
 
 } // namespace Zq::RDaveVOView

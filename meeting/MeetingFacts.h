@@ -19,4 +19,7 @@ void feedMeetingFacts(RSignComponent &sign);
 void feedMeetingFacts(RVoteComponent &vote);
 void feedMeetingFacts(RRealtimesubtitleComponent &subtitle);
 void feedMeetingFacts(RShareComponent &share);
+// The sign-in window's records page (made with the window's button: call
+// once the meeting window exists) names its exports after the room.
+void feedSignRecordFacts(RSignComponent &sign);
 } // namespace Zq::RDaveVOView

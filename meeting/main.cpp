@@ -157,6 +157,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
+    feedSignRecordFacts(sign);
     // The presenters reach the window and the components through the shared
     // record the engine fills when the host initialises it.
     if (engineImpl) {

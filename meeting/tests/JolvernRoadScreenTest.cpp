@@ -208,6 +208,7 @@ public:
     {
         m_view = dynamic_cast<RIMainWindowView *>(m_window.get());
         m_widget = dynamic_cast<QWidget *>(m_window.get());
+        feedSignRecordFacts(m_sign);
         if (!m_view || !m_widget)
             return;
         m_widget->setAttribute(Qt::WA_DontShowOnScreen);

@@ -12,6 +12,8 @@
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
 #include "meetingui/chat/RSignComponent.h"
 #include "meetingui/chat/RSignMainWidget.h"
+#include "meetingui/chat/RSignProcessWidget.h"
+#include "meetingui/chat/RSignRecordWidget.h"
 #include "meetingui/chat/RVoteComponent.h"
 #include "meetingui/chat/RVoteMainWidget.h"
 #include "meetingui/engine/RDaveVOContext.h"
@@ -165,6 +167,7 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
         EXPECT_TRUE(windowWidget->isAncestorOf(button)) << button->objectName().toStdString();
     }
     ASSERT_NE(sign.window(), nullptr) << "the sign-in window is made with its button";
+    feedSignRecordFacts(sign);
     ASSERT_NE(window->render(), nullptr) << "the window's video area has no render target";
     ASSERT_NE(audio.muteButton(), nullptr) << "the window did not place the Mute button";
     ASSERT_NE(video.cameraButton(), nullptr) << "the window did not place the Camera button";
@@ -236,6 +239,16 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     EXPECT_NE(context.localUserId(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return context.isChair(); }, 30000))
         << "the room's opener is not its chair";
+    // The sign-in records are named after the room the context reports.
+    {
+        rudvane::RRoomInfo joined;
+        ASSERT_TRUE(control->getRoomInfo(joined).bSuccess);
+        EXPECT_FALSE(joined.roomId.empty());
+        RSignRecordWidget *records = sign.window()->panel()->recordsPage();
+        ASSERT_NE(records, nullptr);
+        EXPECT_EQ(records->meetingFacts().roomId(), QString::fromStdString(joined.roomId));
+        EXPECT_EQ(records->meetingFacts().roomName(), QString::fromStdString(joined.roomName));
+    }
     // The video area: one rectangle each for the local user and the scene's
     // two peers.
     ASSERT_NE(engine->mainRender(), nullptr);
