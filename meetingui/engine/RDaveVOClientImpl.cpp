@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QSettings>
 
+namespace Zq::RDaveVOPresenter {
+
 VideoClient *VideoClient::instance = nullptr;
 
 VideoClient *VideoClient::getInstance()
@@ -294,3 +296,5 @@ void RDaveVOClientImpl::pushServerIsConnectedCallback(bool connected)
     if (m_callBack)
         m_callBack->onPushServerConnected(connected);
 }
+
+} // namespace Zq::RDaveVOPresenter

@@ -7,6 +7,8 @@
 
 class ZQPaasEngine;
 
+namespace Zq::RDaveVOPresenter {
+
 // The client behind VideoClient: turns its texts into the engine's records,
 // reports the engine's results to the host's callback (nothing when none is
 // set), and forwards nothing before the first initialize made the engine.
@@ -65,3 +67,5 @@ private:
     ZQPaasEngine *m_engine = nullptr;
     VideoClientCallBack *m_callBack = nullptr;
 };
+
+} // namespace Zq::RDaveVOPresenter

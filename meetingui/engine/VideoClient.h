@@ -11,7 +11,10 @@
 // The in-process meeting client for hosts that embed the meeting user
 // interface: it drives the meeting engine directly (no pipes) and reports
 // through the host's VideoClientCallBack. One client per process, made by
-// getInstance; GUI thread only.
+// getInstance; GUI thread only. In a namespace of its own: the plug-in core
+// library has a host callback of the same name, and both may share a
+// process.
+namespace Zq::RDaveVOPresenter {
 
 struct ClientConfiguration
 {
@@ -92,3 +95,5 @@ protected:
     VideoClient(const VideoClient &) {}
     VideoClient &operator=(const VideoClient &) { return *this; }
 };
+
+} // namespace Zq::RDaveVOPresenter

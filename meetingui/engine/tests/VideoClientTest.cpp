@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using namespace Zq::RDaveVOPresenter;
+
 namespace {
 
 class RecordingEngine : public ZQPaasEngine
