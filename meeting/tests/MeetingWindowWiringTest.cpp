@@ -17,6 +17,7 @@
 #include "meetingui/chat/RVoteComponent.h"
 #include "meetingui/chat/RVoteMainWidget.h"
 #include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/engine/RDaveVOMeetingData.h"
 #include "meetingui/engine/RRazUvodaDevCallBack.h"
 #include "meetingui/engine/RRtcAudioDevCallBack.h"
 #include "meetingui/engine/RRtcFacade.h"
@@ -210,6 +211,10 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     EXPECT_EQ(param->signView, &sign);
     EXPECT_EQ(param->voteView, &vote);
     EXPECT_EQ(param->subtitleView, &subtitle);
+    // The meeting data record asked the library's layout for its screens and
+    // display modes.
+    EXPECT_FALSE(Zq::RDaveVOPresenter::RDaveVOMeetingData::instance()->modes().modes.empty());
+    EXPECT_FALSE(Zq::RDaveVOPresenter::RDaveVOMeetingData::instance()->screens().screens.empty());
     // The device and network reports reach the engine's adapters (the share
     // presenter puts a reports object of its own on the share manager).
     ASSERT_NE(param->videoDevCallBack, nullptr);
