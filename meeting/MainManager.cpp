@@ -1,9 +1,12 @@
 #include "meeting/MainManager.h"
 
+#include "meeting/DaveVODialog.h"
+
 #include "meetingui/engine/ZQPaasEngine.h"
 #include "meetingui/ipc/IPCChannelQt.h"
 #include "meetingui/ipc/IPCSerialize.h"
 #include "platform/corelib/RLog.h"
+#include "platform/corelib/RSecretMask.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -70,8 +73,26 @@ void MainManager::start()
 
 void MainManager::showTestDialog()
 {
-    // The test dialog (a login and an IPC monitor) is not built yet.
-    rtraceLog(2, "MainManager::showTestDialog: no test dialog in this build");
+    if (!m_testDialog) {
+        m_testDialog = std::make_unique<DaveVODialog>();
+        m_testDialog->setEngine(m_engine);
+    }
+    m_testDialog->show();
+}
+
+void MainManager::echoToTestDialog(bool received, const QString &block)
+{
+    if (!m_testDialog)
+        return;
+    // A debug mirror: tokens and passwords masked.
+    const QString shown = QString::fromStdString(Zq::RSecretMask::mask(block.toStdString()));
+    for (const QString &line : {QStringLiteral("============start============"), shown,
+                                QStringLiteral("============end============")}) {
+        if (received)
+            m_testDialog->appendReceivedText(line);
+        else
+            m_testDialog->appendSentText(line);
+    }
 }
 
 void MainManager::onChannelClosed()
@@ -100,8 +121,10 @@ int MainManager::encodeTypeFromSettings()
 
 bool MainManager::onMessageReceived(const IPCMessage &message)
 {
-    for (const QString &payload : IPCMessage::decodeMessage(message.message()))
+    for (const QString &payload : IPCMessage::decodeMessage(message.message())) {
+        echoToTestDialog(true, payload);
         parseMessage(payload.trimmed());
+    }
     return true;
 }
 
@@ -190,6 +213,7 @@ void MainManager::send(const QString &payload)
     if (!m_channel)
         return;
     m_channel->Send(IPCMessage(payload));
+    echoToTestDialog(false, payload);
     Q_EMIT signal_SendMessage(payload);
 }
 

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+class DaveVODialog;
 class IPCChannelQt;
 class ZQPaasEngine;
 
@@ -29,6 +32,7 @@ public:
     // test dialog first when "/ipc/ipctestdlg" says so.
     void start();
     void showTestDialog();
+    DaveVODialog *testDialog() const { return m_testDialog.get(); }
     // Tests: a channel of their own in place of the standard streams.
     void setChannel(IPCChannelQt *channel);
 
@@ -58,9 +62,12 @@ Q_SIGNALS:
 
 private:
     void send(const QString &payload);
+    // Each block to and from the host, into the test dialog when it is open.
+    void echoToTestDialog(bool received, const QString &block);
     void onChannelClosed();
 
     IPCChannelQt *m_channel = nullptr;
+    std::unique_ptr<DaveVODialog> m_testDialog;
     ZQPaasEngine *m_engine = nullptr;
     bool m_ownEngine = false;
 };

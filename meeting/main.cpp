@@ -4,6 +4,7 @@
 #include "app/startup/ExtraAuthority.h"
 #include "app/startup/ROpenGLSetting.h"
 #include "meeting/MainManager.h"
+#include "meeting/MeetingFacts.h"
 #include "meeting/RMeetingWindowDriver.h"
 #include "meetingui/chat/RChatComponent.h"
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
@@ -146,9 +147,17 @@ int main(int argc, char *argv[])
     // The settings dialog ("showSettingPage") and the statistics window.
     Zq::RDaveVOView::RDeviceSettingComponent deviceSetting;
     Zq::RDaveVOView::RStaticspageComponent statistics;
+    // Their role and room questions are the meeting context's.
+    feedMeetingFacts(handup);
+    feedMeetingFacts(chat);
+    feedMeetingFacts(share);
+    feedMeetingFacts(sign);
+    feedMeetingFacts(vote);
+    feedMeetingFacts(subtitle);
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
+    feedSignRecordFacts(sign);
     // The presenters reach the window and the components through the shared
     // record the engine fills when the host initialises it.
     if (engineImpl) {

@@ -8,6 +8,7 @@
 // the layout window moves the tiles; nothing once the meeting is left, and
 // a second meeting starts clean. The buttons are clicked where the window's
 // own widget tree puts them, at the display's ratio.
+#include "meeting/MeetingFacts.h"
 #include "meetingui/chat/RChatComponent.h"
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
 #include "meetingui/chat/RSignComponent.h"
@@ -207,13 +208,14 @@ public:
     {
         m_view = dynamic_cast<RIMainWindowView *>(m_window.get());
         m_widget = dynamic_cast<QWidget *>(m_window.get());
+        feedSignRecordFacts(m_sign);
         if (!m_view || !m_widget)
             return;
         m_widget->setAttribute(Qt::WA_DontShowOnScreen);
         m_view->showTransitionPage(RIMainWindowView::ePage_Main, rudvane::eRoomState(2));
         m_view->showMainPage(std::string(), std::string(), false);
     }
-    bool ready() const { return m_widget && m_widget->isVisible(); }
+    bool ready() const { return m_fed && m_widget && m_widget->isVisible(); }
     QSize size() const { return m_widget->size(); }
     // The centre of a button of the window, from the window's top left.
     QPoint offsetOf(QWidget *button) const
@@ -285,6 +287,16 @@ private:
         layout->showLayoutWidget(false);
         return dialog;
     }
+    bool feedFacts()
+    {
+        feedMeetingFacts(m_handup);
+        feedMeetingFacts(m_chat);
+        feedMeetingFacts(m_share);
+        feedMeetingFacts(m_sign);
+        feedMeetingFacts(m_vote);
+        feedMeetingFacts(m_subtitle);
+        return true;
+    }
     // The dialog is centred over the window.
     QPoint offsetInDialog(QWidget *dialog, QWidget *child) const
     {
@@ -306,6 +318,9 @@ private:
     Zq::RDaveVOView::RRealtimesubtitleComponent m_subtitle;
     Zq::RDaveVOView::RDeviceSettingComponent m_deviceSetting;
     Zq::RDaveVOView::RStaticspageComponent m_statistics;
+    // As Jolvern, the components ask the meeting context before the window
+    // is made.
+    bool m_fed = feedFacts();
     std::unique_ptr<RReflectBase> m_window;
     RIMainWindowView *m_view = nullptr;
     QWidget *m_widget = nullptr;

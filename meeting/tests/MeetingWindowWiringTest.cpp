@@ -5,13 +5,24 @@
 // managers of the facade's root: the video area gets a tile for the user and
 // each of the scene's two peers, the window's layout choice rearranges them,
 // and a click on Mute or Camera reaches the library and comes back as the
-// button's new state.
+// button's new state. The components' role questions are answered by the
+// meeting context over the same managers: the user who opened the room is
+// its chair and sees the chair's controls.
+#include "meeting/MeetingFacts.h"
 #include "meetingui/chat/RRealtimesubtitleComponent.h"
 #include "meetingui/chat/RSignComponent.h"
 #include "meetingui/chat/RSignMainWidget.h"
+#include "meetingui/chat/RSignProcessWidget.h"
+#include "meetingui/chat/RSignRecordWidget.h"
 #include "meetingui/chat/RVoteComponent.h"
 #include "meetingui/chat/RVoteMainWidget.h"
+#include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/engine/RDaveVOMeetingData.h"
+#include "meetingui/engine/RRazUvodaDevCallBack.h"
+#include "meetingui/engine/RRtcAudioDevCallBack.h"
 #include "meetingui/engine/RRtcFacade.h"
+#include "meetingui/engine/RRtcNetWorkCallback.h"
+#include "meetingui/engine/RRtcScreenShareCallBack.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
 #include "meetingui/mainwindow/RHandupComponent.h"
@@ -31,9 +42,12 @@
 #include "rtcbusiness/engine/RRazUvodaComponent.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/facade/LurmontMgr.h"
+#include "rtcbusiness/facade/RAudioDeviceMgr.h"
+#include "rtcbusiness/facade/RNetWorkMgr.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
+#include "rtcbusiness/facade/RVideoDeviceMgr.h"
 #include "rtcbusiness/facade/RVideoStreamMgr.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/selection/RSelectVideoThread.h"
@@ -136,6 +150,10 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     vote.setSettingsFile(buttons);
     Zq::RDaveVOView::RRealtimesubtitleComponent subtitle;
     subtitle.setSettingsFile(buttons);
+    feedMeetingFacts(handup);
+    feedMeetingFacts(sign);
+    feedMeetingFacts(vote);
+    feedMeetingFacts(subtitle);
     std::unique_ptr<RReflectBase> windowObject(
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
@@ -150,6 +168,7 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
         EXPECT_TRUE(windowWidget->isAncestorOf(button)) << button->objectName().toStdString();
     }
     ASSERT_NE(sign.window(), nullptr) << "the sign-in window is made with its button";
+    feedSignRecordFacts(sign);
     ASSERT_NE(window->render(), nullptr) << "the window's video area has no render target";
     ASSERT_NE(audio.muteButton(), nullptr) << "the window did not place the Mute button";
     ASSERT_NE(video.cameraButton(), nullptr) << "the window did not place the Camera button";
@@ -192,6 +211,19 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     EXPECT_EQ(param->signView, &sign);
     EXPECT_EQ(param->voteView, &vote);
     EXPECT_EQ(param->subtitleView, &subtitle);
+    // The meeting data record asked the library's layout for its screens and
+    // display modes.
+    EXPECT_FALSE(Zq::RDaveVOPresenter::RDaveVOMeetingData::instance()->modes().modes.empty());
+    EXPECT_FALSE(Zq::RDaveVOPresenter::RDaveVOMeetingData::instance()->screens().screens.empty());
+    // The device and network reports reach the engine's adapters (the share
+    // presenter puts a reports object of its own on the share manager).
+    ASSERT_NE(param->videoDevCallBack, nullptr);
+    ASSERT_NE(param->netWorkCallBack, nullptr);
+    ASSERT_NE(param->shareCallBack, nullptr);
+    ASSERT_NE(param->audioDevCallBack, nullptr);
+    EXPECT_EQ(root->getVideoDeviceMgr()->getCallBack(), param->videoDevCallBack);
+    EXPECT_EQ(root->getNetWorkMgr()->getCallBack(), param->netWorkCallBack);
+    EXPECT_EQ(root->getAudioDeviceMgr()->getCallBack(), param->audioDevCallBack);
     // The stream manager's frames go to the render presenter.
     EXPECT_NE(root->getVideoStreamMgr()->getCallBack(), nullptr);
 
@@ -201,6 +233,27 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.answered > 0; }, 30000));
     ASSERT_EQ(answers.joined, 1);
     rudvane::RRoomControlMgr *control = root->getRoomControlMgr();
+    // The context asks the very room-control manager: the first in the
+    // room is its chair.
+    Zq::RDaveVOPresenter::RDaveVOContext &context =
+        Zq::RDaveVOPresenter::RDaveVOContext::instance();
+    EXPECT_EQ(context.param(), param);
+    EXPECT_EQ(context.domains(), server.baseUrl());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return context.isInMeeting(); }, 30000));
+    EXPECT_EQ(context.localUserId(), control->getUserId(rudvane::eRUserIdType(4)));
+    EXPECT_NE(context.localUserId(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return context.isChair(); }, 30000))
+        << "the room's opener is not its chair";
+    // The sign-in records are named after the room the context reports.
+    {
+        rudvane::RRoomInfo joined;
+        ASSERT_TRUE(control->getRoomInfo(joined).bSuccess);
+        EXPECT_FALSE(joined.roomId.empty());
+        RSignRecordWidget *records = sign.window()->panel()->recordsPage();
+        ASSERT_NE(records, nullptr);
+        EXPECT_EQ(records->meetingFacts().roomId(), QString::fromStdString(joined.roomId));
+        EXPECT_EQ(records->meetingFacts().roomName(), QString::fromStdString(joined.roomName));
+    }
     // The video area: one rectangle each for the local user and the scene's
     // two peers.
     ASSERT_NE(engine->mainRender(), nullptr);
@@ -352,6 +405,10 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     // when the room confirms the leave, through their presenters.
     QTest::mouseClick(vote.button(), Qt::LeftButton);
     ASSERT_NE(vote.window(), nullptr) << "the Vote button made no vote window";
+    // The chair may start a vote: the window offers its New button.
+    auto *newVote = vote.window()->findChild<QWidget *>("pushButton_NewVote");
+    ASSERT_NE(newVote, nullptr);
+    EXPECT_FALSE(newVote->isHidden()) << "the chair is offered no new vote";
     vote.window()->show();
     sign.window()->show();
     engine->leaveRoom();
@@ -363,6 +420,9 @@ TEST(MeetingWindowWiring, ThePresentersDriveTheFacadesManagersFromTheWindowsButt
     engine->releaseVideo();
     EXPECT_EQ(root->getVideoStreamMgr()->getCallBack(), nullptr);
     engine->destroy();
+    // The facade went with the engine: the context answers for no meeting.
+    EXPECT_EQ(context.param(), nullptr);
+    EXPECT_FALSE(context.isChair());
     ::unsetenv("QUENLOR_APP_DIR");
     ::unsetenv("QUENLOR_LOOPBACK_SCENE");
 }

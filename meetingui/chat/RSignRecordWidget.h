@@ -37,6 +37,7 @@ public:
     ~RSignRecordWidget() override;
 
     void setMeetingFacts(MeetingFacts facts);
+    const MeetingFacts &meetingFacts() const { return m_facts; }
     void setSignList(const RSignRecordList &list);
     const RSignRecordList &signList() const { return m_list; }
 

@@ -32,6 +32,10 @@ namespace Zq::RDaveVOPresenter {
 
 class RRtcFacade;
 class RRtcRoomCallBack;
+class RRtcScreenShareCallBack;
+class RRtcAudioDevCallBack;
+class RRazUvodaDevCallBack;
+class RRtcNetWorkCallback;
 class ZQPaasEngineImpl;
 class RMeetingLayoutSource;
 
@@ -45,6 +49,12 @@ struct Param
     RRtcFacade *rtcEngine = nullptr;
     RRtcRoomCallBack *roomCallBack = nullptr;
     ZQPaasEngineCallBack *engineCallBack = nullptr;
+    // The adapters of the facade's other reports (share, devices, network):
+    // presenters connect to their signals.
+    RRtcScreenShareCallBack *shareCallBack = nullptr;
+    RRtcAudioDevCallBack *audioDevCallBack = nullptr;
+    RRazUvodaDevCallBack *videoDevCallBack = nullptr;
+    RRtcNetWorkCallback *netWorkCallBack = nullptr;
 
     // The facade root of the RTC library and its managers.
     rudvane::RRazUvodaEngine *rtcRoot = nullptr;

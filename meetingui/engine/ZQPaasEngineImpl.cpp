@@ -1,4 +1,10 @@
 #include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/engine/RDaveVOMeetingData.h"
+#include "meetingui/engine/RRazUvodaDevCallBack.h"
+#include "meetingui/engine/RRtcAudioDevCallBack.h"
+#include "meetingui/engine/RRtcNetWorkCallback.h"
+#include "meetingui/engine/RRtcScreenShareCallBack.h"
 
 #include "meetingui/engine/RRazUvodaStreamCallBack.h"
 #include "meetingui/engine/RRosterLayoutSource.h"
@@ -64,6 +70,15 @@ ZQPaasEngineImpl::~ZQPaasEngineImpl()
     m_smallVideoBusiness.reset();
     m_layoutBusiness.reset();
     m_presenters.reset();
+    // The shared records forget the managers that go with the facade, so a
+    // view asking later gets the answers of no meeting, not a freed manager.
+    if (m_param) {
+        if (RDaveVOContext::instance().param() == m_param)
+            RDaveVOContext::instance().setEngine(nullptr);
+        if (RDaveVOMeetingData::instance()->param() == m_param)
+            RDaveVOMeetingData::instance()->forgetParam();
+    }
+    releaseCallBackAdapters();
     if (m_rtcEngine)
         destroyRtcFacade();
     m_rtcEngine = nullptr;
@@ -127,6 +142,8 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
         m_dataMgr->setConfiguration(m_configuration);
         if (m_mainScreenBusiness)
             m_mainScreenBusiness->setConfiguration(m_configuration);
+        RDaveVOContext::instance().setDomains(m_configuration.domains);
+        RDaveVOContext::instance().setProxyDomains(m_configuration.proxyDomains);
         rtraceLog(2, "ZQPaasEngineImpl::initialize result {0}", true);
         return true;
     }
@@ -168,6 +185,7 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
         m_param->screenShareMgr = root->getScreenShareMgr();
         m_param->audioDeviceMgr = root->getAudioDeviceMgr();
     }
+    createCallBackAdapters();
     m_param->mainWindowView = m_views.mainWindowView;
     m_param->audioView = m_views.audioView;
     m_param->videoView = m_views.videoView;
@@ -210,6 +228,13 @@ bool ZQPaasEngineImpl::initialize(const zqpaas::Configuration &configuration)
         });
         m_param->layoutSource = m_rosterLayout.get();
     }
+    // The shared records answer the views' questions from this record's
+    // managers from now on.
+    RDaveVOMeetingData::instance()->setParam(m_param);
+    RDaveVOContext &context = RDaveVOContext::instance();
+    context.setEngine(m_param);
+    context.setDomains(m_configuration.domains);
+    context.setProxyDomains(m_configuration.proxyDomains);
     m_presenters = std::make_unique<RMeetingPresenters>(m_param);
     m_mainScreenBusiness = m_presenters->mainScreen();
     m_mainScreenBusiness->setConfiguration(m_configuration);
@@ -471,6 +496,7 @@ void ZQPaasEngineImpl::showSettingPage(int x, int y, int width, int height, bool
 void ZQPaasEngineImpl::setAccount(const std::string &account)
 {
     m_account = account;
+    RDaveVOContext::instance().setAccount(account);
 }
 
 std::string ZQPaasEngineImpl::currentRoomId()
@@ -485,6 +511,13 @@ std::string ZQPaasEngineImpl::currentRoomId()
 void ZQPaasEngineImpl::setCustomConfig(const zqpaas::RPAASCustomConfig &config)
 {
     m_customConfig = config;
+    checkTitleIcon();
+    RDaveVOContext::instance().setCustomConfig(m_customConfig);
+}
+
+void ZQPaasEngineImpl::checkTitleIcon()
+{
+    const zqpaas::RPAASCustomConfig config = m_customConfig;
     if (config.titleIcon.empty())
         return;
     // The icon must be a file of the program's own folder: a host's path
@@ -504,6 +537,7 @@ void ZQPaasEngineImpl::setCustomConfig(const zqpaas::RPAASCustomConfig &config)
 void ZQPaasEngineImpl::setFunctionConfig(const zqpaas::RPAASFunctionConfig &config)
 {
     m_functionConfig = config;
+    RDaveVOContext::instance().setFunctionConfig(config);
 }
 
 } // namespace Zq::RDaveVOPresenter

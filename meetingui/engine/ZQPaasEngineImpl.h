@@ -29,6 +29,10 @@ class RRazUvodaStreamCallBack;
 class RRosterLayoutSource;
 class RRtcLayoutSource;
 class RRtcFacade;
+class RRtcScreenShareCallBack;
+class RRtcAudioDevCallBack;
+class RRazUvodaDevCallBack;
+class RRtcNetWorkCallback;
 class ZQPaasDataMgr;
 
 // The meeting engine: initialize creates the facade (through its seam), the
@@ -98,6 +102,13 @@ public:
 private:
     void enter(bool start, const std::string &roomId, const zqpaas::RoomConfiguration &room);
     void logInPush();
+    // Drops a title icon that is not a file of the program's own folder.
+    void checkTitleIcon();
+    // The adapters of the share, device and network reports, registered
+    // with the managers the facade root has, into the record.
+    void createCallBackAdapters();
+    // Takes them off their managers before the facade goes.
+    void releaseCallBackAdapters();
 
     std::unique_ptr<ZQPaasDataMgr> m_dataMgr;
     void wireVideo();
@@ -111,6 +122,10 @@ private:
     std::unique_ptr<RSmallVideoBusiness> m_smallVideoBusiness;
     std::unique_ptr<RMeetingPresenters> m_presenters;
     std::unique_ptr<RRazUvodaStreamCallBack> m_streamCallBack;
+    std::unique_ptr<RRtcScreenShareCallBack> m_shareCallBack;
+    std::unique_ptr<RRtcAudioDevCallBack> m_audioDevCallBack;
+    std::unique_ptr<RRazUvodaDevCallBack> m_videoDevCallBack;
+    std::unique_ptr<RRtcNetWorkCallback> m_netWorkCallBack;
     std::unique_ptr<Zq::RRazUvodaRender> m_mainRender;
     // Without a layout source of the program's own: the RTC library's
     // layout, else (a facade without a layout manager) the roster's.

@@ -1,5 +1,7 @@
 #include "meetingui/presenters/RMainScreenBusiness.h"
 
+#include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/engine/RDaveVOMeetingData.h"
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
@@ -100,6 +102,13 @@ bool RMainScreenBusiness::getHavePwd(const std::string &token, const std::string
     return hasPwd;
 }
 
+void RMainScreenBusiness::noteEntry(std::uint64_t userId, const RFacadeRoomConfiguration &config)
+{
+    // The views ask the shared records who entered and on what screen.
+    RDaveVOMeetingData::instance()->setUserId(userId);
+    RDaveVOContext::instance().setProScreen(config.isProScreen);
+}
+
 void RMainScreenBusiness::startMeeting(const std::string &token, const std::string &roomId,
                                        std::uint64_t userId, RFacadeRoomConfiguration &config)
 {
@@ -107,6 +116,7 @@ void RMainScreenBusiness::startMeeting(const std::string &token, const std::stri
     m_roomId = roomId;
     m_userId = userId;
     m_roomConfig = config;
+    noteEntry(userId, config);
     if (!m_rtcEngine)
         return;
     if (m_leaving) {
@@ -131,6 +141,7 @@ void RMainScreenBusiness::joinMeeting(const std::string &token, const std::strin
     m_roomId = roomId;
     m_userId = userId;
     m_roomConfig = config;
+    noteEntry(userId, config);
     // Without a meeting window there is nobody to ask for a missing
     // password: the join goes on and the service judges it.
     doJoinMeeting(token, roomId, userId, config);

@@ -82,6 +82,7 @@ public Q_SLOTS:
     void slot_getIsSharing(bool &sharing, int &userId);
 
 private:
+    void noteEntry(std::uint64_t userId, const RFacadeRoomConfiguration &config);
     void connectViews();
     void applyRejoinSettings();
     bool isChairOrCoHost() const;

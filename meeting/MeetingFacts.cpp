@@ -1,0 +1,123 @@
+#include "meeting/MeetingFacts.h"
+
+#include "meetingui/chat/RChatComponent.h"
+#include "meetingui/chat/RRealtimesubtitleComponent.h"
+#include "meetingui/chat/RSignComponent.h"
+#include "meetingui/chat/RSignMainWidget.h"
+#include "meetingui/chat/RSignProcessWidget.h"
+#include "meetingui/chat/RSignRecordWidget.h"
+#include "meetingui/chat/RVoteComponent.h"
+#include "meetingui/engine/RDaveVOContext.h"
+#include "meetingui/mainwindow/RHandupComponent.h"
+#include "meetingui/sharing/component/RShareComponent.h"
+
+namespace Zq::RDaveVOView {
+
+namespace {
+Zq::RDaveVOPresenter::RDaveVOContext &context()
+{
+    return Zq::RDaveVOPresenter::RDaveVOContext::instance();
+}
+} // namespace
+
+void feedMeetingFacts(RHandupComponent &handup)
+{
+    RHandupComponent::MeetingFacts facts;
+    facts.isChair = [] { return context().isChair(); };
+    facts.isCoHost = [] { return context().isCoHost(); };
+    facts.isForceMute = [] { return context().isForceMute(); };
+    facts.isRollCallFocus = [] { return context().isRollCalling() && context().isLocalFocus(); };
+    facts.isAudioConnected = [] { return context().isAudioConnected(); };
+    facts.hasAudioDevice = [] { return context().localHasAudioDevice(); };
+    facts.isJoiningRoom = [] { return context().isJoiningRoom(); };
+    facts.isReconnecting = [] { return context().isReconnecting(); };
+    facts.localUserId = [] { return context().localUserId(); };
+    facts.localAudioState = [] {
+        rudvane::RUserInfo own;
+        return context().getLocalUserInfo(own) ? int(own.audioState) : 0;
+    };
+    facts.localHandUp = [] { return context().isLocalHandUp(); };
+    handup.setMeetingFacts(std::move(facts));
+}
+
+void feedMeetingFacts(RChatComponent &chat)
+{
+    RChatComponent::MeetingFacts facts;
+    facts.localUserId = [] { return context().localUserId(); };
+    facts.isJoiningRoom = [] { return context().isJoiningRoom(); };
+    facts.isReconnecting = [] { return context().isReconnecting(); };
+    facts.userList = [] {
+        std::list<rudvane::RUserInfo> users;
+        context().getUserList(users);
+        return users;
+    };
+    chat.setMeetingFacts(std::move(facts));
+}
+
+void feedMeetingFacts(RSignComponent &sign)
+{
+    RSignComponent::MeetingFacts facts;
+    facts.isChair = [] { return context().isChair(); };
+    facts.isCoHost = [] { return context().isCoHost(); };
+    facts.isAudience = [] { return context().isAudience(); };
+    facts.isJoiningRoom = [] { return context().isJoiningRoom(); };
+    facts.isReconnecting = [] { return context().isReconnecting(); };
+    sign.setMeetingFacts(std::move(facts));
+}
+
+void feedMeetingFacts(RVoteComponent &vote)
+{
+    RVoteComponent::MeetingFacts facts;
+    facts.isJoiningRoom = [] { return context().isJoiningRoom(); };
+    facts.isReconnecting = [] { return context().isReconnecting(); };
+    facts.isChair = [] { return context().isChair(); };
+    facts.isCoHost = [] { return context().isCoHost(); };
+    facts.domains = [] { return context().domains(); };
+    facts.localUserId = [] { return context().localUserId(); };
+    vote.setMeetingFacts(std::move(facts));
+}
+
+void feedMeetingFacts(RRealtimesubtitleComponent &subtitle)
+{
+    RRealtimesubtitleComponent::MeetingFacts facts;
+    facts.isReconnecting = [] { return context().isReconnecting(); };
+    facts.isCoHost = [] { return context().isCoHost(); };
+    facts.localUserId = [] { return context().localUserId(); };
+    facts.confId = [] {
+        rudvane::RRoomInfo room;
+        return context().getRoomInfo(room) ? room.confId : std::string();
+    };
+    subtitle.setMeetingFacts(std::move(facts));
+}
+
+void feedMeetingFacts(RShareComponent &share)
+{
+    RShareComponent::MeetingFacts facts;
+    facts.isJoiningRoom = [] { return context().isJoiningRoom(); };
+    facts.isReconnecting = [] { return context().isReconnecting(); };
+    facts.isCoHost = [] { return context().isCoHost(); };
+    facts.isProScreen = [] { return context().isProScreen(); };
+    facts.localUserId = [] { return context().localUserId(); };
+    share.setMeetingFacts(std::move(facts));
+}
+
+void feedSignRecordFacts(RSignComponent &sign)
+{
+    RSignProcessWidget *panel = sign.window() ? sign.window()->panel() : nullptr;
+    RSignRecordWidget *records = panel ? panel->recordsPage() : nullptr;
+    if (!records)
+        return;
+    RSignRecordWidget::MeetingFacts facts;
+    facts.roomName = [] {
+        rudvane::RRoomInfo room;
+        return context().getRoomInfo(room) ? QString::fromStdString(room.roomName) : QString();
+    };
+    facts.roomId = [] {
+        rudvane::RRoomInfo room;
+        return context().getRoomInfo(room) ? QString::fromStdString(room.roomId) : QString();
+    };
+    // The save question stays the page's own.
+    records->setMeetingFacts(std::move(facts));
+}
+
+} // namespace Zq::RDaveVOView

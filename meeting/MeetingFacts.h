@@ -1,0 +1,25 @@
+#pragma once
+
+// The meeting window's components ask their role and room questions through
+// their MeetingFacts hooks; these give each hook the meeting context's
+// answers, so the chair, co-host, room state and service addresses that the
+// join reports reach the components. Each answer is asked at the moment the
+// component needs it. GUI thread only.
+namespace Zq::RDaveVOView {
+class RHandupComponent;
+class RChatComponent;
+class RSignComponent;
+class RVoteComponent;
+class RRealtimesubtitleComponent;
+class RShareComponent;
+
+void feedMeetingFacts(RHandupComponent &handup);
+void feedMeetingFacts(RChatComponent &chat);
+void feedMeetingFacts(RSignComponent &sign);
+void feedMeetingFacts(RVoteComponent &vote);
+void feedMeetingFacts(RRealtimesubtitleComponent &subtitle);
+void feedMeetingFacts(RShareComponent &share);
+// The sign-in window's records page (made with the window's button: call
+// once the meeting window exists) names its exports after the room.
+void feedSignRecordFacts(RSignComponent &sign);
+} // namespace Zq::RDaveVOView

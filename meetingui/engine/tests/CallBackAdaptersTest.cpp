@@ -1,0 +1,231 @@
+// The adapters of the facade's share, device and network reports: each
+// report made on a library thread reaches a queued receiver on the GUI
+// thread as the signal of its kind, in order, with the share and cascade
+// start, close, pause and resume reports folded into state signals; the
+// audio request is served on the reporting thread before it returns.
+#include "meetingui/engine/RRazUvodaDevCallBack.h"
+#include "meetingui/engine/RRtcAudioDevCallBack.h"
+#include "meetingui/engine/RRtcNetWorkCallback.h"
+#include "meetingui/engine/RRtcScreenShareCallBack.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Zq::RDaveVOPresenter;
+
+namespace {
+
+// Runs the reports on a thread of their own, as the library does, and
+// waits until the GUI thread has seen `expected` signals.
+void reportFromLibraryThread(const std::function<void()> &reports)
+{
+    std::thread library(reports);
+    library.join();
+}
+
+bool waitFor(const std::vector<std::string> &seen, size_t count)
+{
+    return QTest::qWaitFor([&] { return seen.size() >= count; }, 30000);
+}
+
+} // namespace
+
+TEST(CallBackAdapters, ShareReportsBecomeStateSignalsInOrder)
+{
+    RRtcScreenShareCallBack adapter;
+    QObject gui;
+    std::vector<std::string> seen;
+    const auto note = [&seen](std::string text) { seen.push_back(std::move(text)); };
+    QObject::connect(
+        &adapter, &RRtcScreenShareCallBack::signal_OtherShareStateChanged, &gui,
+        [note](int user, rudvane::eShareState state) {
+            note("other " + std::to_string(user) + " " + std::to_string(int(state)));
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcScreenShareCallBack::signal_CasRecvScreenShareStateChanged, &gui,
+        [note](std::string name, rudvane::eShareState state) {
+            note("cascade '" + name + "' " + std::to_string(int(state)));
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcScreenShareCallBack::signal_ScreenShareStartConfirm, &gui,
+        [note](rudvane::RResult r) {
+            note("start " + std::to_string(r.bSuccess) + " " + std::to_string(r.iErrorCode));
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcScreenShareCallBack::signal_CasRecvTermChangeNameConfirm, &gui,
+        [note](std::string name) { note("renamed " + name); }, Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcScreenShareCallBack::signal_UserScreenShareApplyConfirm, &gui,
+        [note](int user) { note("apply " + std::to_string(user)); }, Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcScreenShareCallBack::signal_UserScreenShareApplyReply, &gui,
+        [note](int user, bool agree) {
+            note("reply " + std::to_string(user) + " " + std::to_string(agree));
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcScreenShareCallBack::signal_ScreenShareConfigConfirm, &gui,
+        [note](rudvane::RScreenConfig c) { note("config " + std::to_string(c.avType)); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcScreenShareCallBack::signal_AnnotationConfirm, &gui,
+        [note](rudvane::RAnnotationInfo) { note("annotation"); }, Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcScreenShareCallBack::signal_AnnotationMarkChanged, &gui,
+        [note](bool allow) { note("mark " + std::to_string(allow)); }, Qt::QueuedConnection);
+    QObject::connect(
+        &adapter, &RRtcScreenShareCallBack::signal_onStopScreenByChair, &gui,
+        [note] { note("stopped by chair"); }, Qt::QueuedConnection);
+
+    const std::vector<std::pair<std::function<void(rudvane::RScreenShareCallBack &)>, std::string>>
+        table = {
+            {[](auto &c) {
+                 rudvane::RResult r;
+                 r.bSuccess = false;
+                 r.iErrorCode = 7;
+                 c.onScreenShareStartConfirm(r);
+             },
+             "start 0 7"},
+            {[](auto &c) { c.onUserScreenShareStartConfirm(41); }, "other 41 1"},
+            {[](auto &c) { c.onUserScreenSharePauseConfirm(41); }, "other 41 2"},
+            {[](auto &c) { c.onUserScreenShareResumeConfirm(41); }, "other 41 1"},
+            {[](auto &c) { c.onUserScreenShareCloseConfirm(41); }, "other 41 0"},
+            {[](auto &c) { c.onCasRecvScreenShareStartConfirm("Far"); }, "cascade 'Far' 1"},
+            {[](auto &c) { c.onCasRecvScreenSharePauseConfirm(); }, "cascade '' 2"},
+            {[](auto &c) { c.onCasRecvScreenShareResumeConfirm(); }, "cascade '' 1"},
+            {[](auto &c) { c.onCasRecvScreenShareCloseConfirm(); }, "cascade '' 0"},
+            {[](auto &c) { c.onCasRecvTermChangeNameConfirm("Near"); }, "renamed Near"},
+            {[](auto &c) { c.onUserScreenShareApplyConfirm(42); }, "apply 42"},
+            {[](auto &c) {
+                 rudvane::RScreenConfig config;
+                 config.avType = 3;
+                 c.onScreenShareConfigConfirm(config);
+             },
+             "config 3"},
+            {[](auto &c) { c.onAnnotationConfirm(rudvane::RAnnotationInfo()); }, "annotation"},
+            {[](auto &c) { c.onUserScreenShareApplyReply(42, true); }, "reply 42 1"},
+            {[](auto &c) { c.onAnnotationMarkChanged(false); }, "mark 0"},
+            {[](auto &c) { c.onStopScreenByChair(); }, "stopped by chair"},
+        };
+    std::vector<std::string> expected;
+    for (const auto &row : table)
+        expected.push_back(row.second);
+    reportFromLibraryThread([&] {
+        for (const auto &row : table)
+            row.first(adapter);
+    });
+    ASSERT_TRUE(waitFor(seen, expected.size()));
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(CallBackAdapters, AudioRequestIsServedBeforeTheCallReturns)
+{
+    RRtcScreenShareCallBack adapter;
+    char buffer[4] = {'a', 'b', 'c', 'd'};
+    // Nobody connected: the buffer stays as lent.
+    reportFromLibraryThread([&] { adapter.onNeedAudioData(buffer, sizeof buffer); });
+    EXPECT_EQ(std::string(buffer, 4), "abcd");
+
+    std::thread::id servedOn;
+    int servedSize = 0;
+    QObject::connect(
+        &adapter, &RRtcScreenShareCallBack::signal_onNeedAudioData, &adapter,
+        [&](char *data, int size) {
+            servedOn = std::this_thread::get_id();
+            servedSize = size;
+            for (int i = 0; i < size; ++i)
+                data[i] = 'z';
+        },
+        Qt::DirectConnection);
+    std::thread::id libraryThread;
+    std::string afterReturn;
+    reportFromLibraryThread([&] {
+        libraryThread = std::this_thread::get_id();
+        adapter.onNeedAudioData(buffer, 3);
+        afterReturn.assign(buffer, 4);
+    });
+    EXPECT_EQ(afterReturn, "zzzd") << "the buffer was not filled before the call returned";
+    EXPECT_EQ(servedSize, 3);
+    EXPECT_EQ(servedOn, libraryThread);
+}
+
+TEST(CallBackAdapters, DeviceAndNetworkReportsPassUnchanged)
+{
+    RRtcAudioDevCallBack audio;
+    RRazUvodaDevCallBack video;
+    RRtcNetWorkCallback network;
+    QObject gui;
+    std::vector<std::string> seen;
+    const auto audioNote = [&seen](const char *what) {
+        return [&seen, what](rudvane::RAudioInfo info) {
+            seen.push_back(std::string(what) + " " + info.audioId);
+        };
+    };
+    const auto q = Qt::QueuedConnection;
+    QObject::connect(&audio, &RRtcAudioDevCallBack::sign_AudioRecordDevAddConfirm, &gui,
+                     audioNote("rec+"), q);
+    QObject::connect(&audio, &RRtcAudioDevCallBack::sign_AudioRecordDevRemoveConfirm, &gui,
+                     audioNote("rec-"), q);
+    QObject::connect(&audio, &RRtcAudioDevCallBack::sign_RecordDevDefaultChanageConfirm, &gui,
+                     audioNote("rec="), q);
+    QObject::connect(&audio, &RRtcAudioDevCallBack::sign_AudioPlayOutDevAddConfirm, &gui,
+                     audioNote("play+"), q);
+    QObject::connect(&audio, &RRtcAudioDevCallBack::sign_AudioPlayOutDevRemoveConfirm, &gui,
+                     audioNote("play-"), q);
+    QObject::connect(&audio, &RRtcAudioDevCallBack::sign_PlayOutDevDefaultChanageConfirm, &gui,
+                     audioNote("play="), q);
+    QObject::connect(
+        &audio, &RRtcAudioDevCallBack::sign_AudioQualityLevel, &gui,
+        [&seen](int level) { seen.push_back("quality " + std::to_string(level)); }, q);
+    QObject::connect(
+        &video, &RRazUvodaDevCallBack::sign_videoDevAddConfirm, &gui,
+        [&seen](rudvane::RVideoInfo info) { seen.push_back("cam+ " + info.videoId); }, q);
+    QObject::connect(
+        &video, &RRazUvodaDevCallBack::sign_videoDevRemoveConfirm, &gui,
+        [&seen](rudvane::RVideoInfo info) { seen.push_back("cam- " + info.videoId); }, q);
+    QObject::connect(
+        &network, &RRtcNetWorkCallback::sign_networkStatusConfirm, &gui,
+        [&seen](rudvane::RNetWorkQuality n) {
+            seen.push_back("net " + std::to_string(n.quality) + "/" + std::to_string(n.value));
+        },
+        q);
+
+    reportFromLibraryThread([&] {
+        rudvane::RAudioInfo mic;
+        mic.audioId = "mic1";
+        audio.onAudioRecordDevAddConfirm(mic);
+        audio.onAudioRecordDevRemoveConfirm(mic);
+        audio.onRecordDevDefaultChanageConfirm(mic);
+        rudvane::RAudioInfo speaker;
+        speaker.audioId = "spk";
+        audio.onAudioPlayOutDevAddConfirm(speaker);
+        audio.onAudioPlayOutDevRemoveConfirm(speaker);
+        audio.onPlayOutDevDefaultChanageConfirm(speaker);
+        // Any level passes as it is.
+        for (int level : {-5, 0, 999})
+            audio.onAudioQualityChange(level);
+        rudvane::RVideoInfo cam;
+        cam.videoId = "cam0";
+        video.onVideoDevAddConfirm(cam);
+        video.onVideoDevRemoveConfirm(cam);
+        rudvane::RNetWorkQuality quality;
+        quality.quality = 3;
+        quality.value = 250;
+        network.onNetworkStatusConfirm(quality);
+    });
+    const std::vector<std::string> expected = {
+        "rec+ mic1",  "rec- mic1", "rec= mic1",   "play+ spk", "play- spk", "play= spk",
+        "quality -5", "quality 0", "quality 999", "cam+ cam0", "cam- cam0", "net 3/250"};
+    ASSERT_TRUE(waitFor(seen, expected.size()));
+    EXPECT_EQ(seen, expected);
+}
