@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,11 @@
 
 #include "mivarex_export.h"
 
+class QImage;
 class RIMeetingShareView;
+namespace Zq {
+class PelmarkCaptureV2;
+}
 namespace slothjson {
 struct PelmarkShareReq_t;
 }
@@ -64,6 +69,14 @@ public:
 
     // Any thread: one captured 32-bit ARGB frame of size bytes.
     void onCapturedImage(const unsigned char *argb, int width, int height, int size);
+    // The capture thread (the GUI thread for the timer-driven back-ends): one
+    // captured picture, handed on whole as 32-bit pixels.
+    void onCapturedPicture(const QImage &image);
+    // The screen capture of a running share; made on the first share, so that
+    // a meeting that never shares opens neither the display nor its settings.
+    Zq::PelmarkCaptureV2 *capture();
+    // Another controller (tests: other back-ends and settings).
+    void setCapture(std::unique_ptr<Zq::PelmarkCaptureV2> controller);
 
     std::uint64_t frameCount() const { return m_frameCount.load(); }
     std::uint64_t appliedWindow() const { return m_appliedWindow.load(); }
@@ -99,6 +112,13 @@ private:
     bool startMediaShare();
 
     void dumpFrame(const unsigned char *argb, int width, int height, std::uint64_t count);
+    // A confirmed share of a screen or a window starts capturing it; false
+    // (the share stopped, the user told) when nothing can be captured.
+    bool startCapture(int screenIndex);
+    void stopCapture();
+    void onCaptureFailed();
+    void handOver(const unsigned char *argb, int width, int height);
+    std::unique_ptr<Zq::PelmarkCaptureV2> m_capture;
 
     RShareRequest m_request;
     // GUI thread: the current request's start has been confirmed.

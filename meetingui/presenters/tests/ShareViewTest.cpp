@@ -1,4 +1,5 @@
 #include "meetingui/presenters/PelmarkShareBusiness.h"
+#include "meetingui/presenters/tests/CaptureFakes.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "messages/PelmarkShareReq_t.h"
 #include "qtcore/views/RIMeetingShareView.h"
@@ -152,6 +153,8 @@ TEST(SharePresenterView, TheManagersConfirmationStartsTheShareOnTheGuiThread)
     param->meetingShareView = &view;
     {
         PelmarkShareBusiness presenter;
+        FakeCapture capture;
+        presenter.setCapture(capture.make());
         presenter.setScreenCount(1);
         presenter.init(param);
         ASSERT_NE(share.reports, nullptr);
@@ -163,6 +166,7 @@ TEST(SharePresenterView, TheManagersConfirmationStartsTheShareOnTheGuiThread)
         QCoreApplication::processEvents();
         EXPECT_TRUE(presenter.isSharing());
         EXPECT_EQ(view.mediaStarts, 0);
+        EXPECT_EQ(capture.backend->inits, 1);
 
         // A media file that does not play ends its share.
         view.mediaPlays = false;
@@ -184,6 +188,8 @@ TEST(SharePresenterView, TheManagersConfirmationStartsTheShareOnTheGuiThread)
         QCoreApplication::processEvents();
         EXPECT_TRUE(presenter.isSharing());
         EXPECT_EQ(view.mediaStarts, 2);
+        // A media file's frames come from its player, not from the screen.
+        EXPECT_EQ(capture.backend->inits, 1);
     }
     // The presenter gone, the manager reports to nobody.
     EXPECT_EQ(share.reports, nullptr);
