@@ -43,8 +43,7 @@ void PelmarkShareBusiness::init(std::shared_ptr<Param> param)
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
                 &PelmarkShareBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
     }
-    if (RIMeetingShareControlView *bar = m_param->shareControlView)
-        bar->signal_stopShare.connect([this] { slot_stopShare(); });
+    connectShareWindow(m_param->shareControlView);
     connectShareView(m_param->meetingShareView);
     connectShareReports();
 }
@@ -142,12 +141,7 @@ void PelmarkShareBusiness::slot_ScreenShareStartConfirm(RFacadeResult result)
     const QList<QScreen *> all = QGuiApplication::screens();
     if (index < all.size())
         rect = all.at(index)->geometry();
-    if (RIMeetingShareControlView *bar = m_param->shareControlView) {
-        bar->startShare(m_request.avType == 1,
-                        static_cast<unsigned long long>(m_localUserId.load()), m_request.shareName);
-        bar->rtc_show(rect.x(), rect.y(), rect.width(), rect.height());
-        bar->setScreenResolution(rect.width(), rect.height());
-    }
+    showShareWindow(rect, mainScreen);
     // A media file that does not play ends the share it was for.
     if (m_request.shareName == "video" && !startMediaShare())
         return;

@@ -15,6 +15,8 @@
 #include "mivarex_export.h"
 
 class QImage;
+class QRect;
+class RIMeetingShareControlView;
 class RIMeetingShareView;
 namespace Zq {
 class PelmarkCaptureV2;
@@ -97,8 +99,16 @@ public Q_SLOTS:
     // The share view's requests and questions (the Share button's side).
     static RShareRequest requestOf(const slothjson::PelmarkShareReq_t &request);
 
+    // The share window's pause and resume (the bars' pause button).
+    void slot_pauseShare();
+    void slot_recoverShare();
+
 private:
     void connectShareView(RIMeetingShareView *view);
+    // The share window's requests (PelmarkShareBusinessWindow.cpp).
+    void connectShareWindow(RIMeetingShareControlView *window);
+    // A confirmed share shows the share window on the shared screen.
+    void showShareWindow(const QRect &screen, bool mainScreen);
     std::vector<boost::signals2::scoped_connection> m_viewConnections;
     // The share manager's reports, which arrive on its own thread and are
     // handed to the GUI thread; released (and unregistered) first when the

@@ -1,0 +1,83 @@
+// The share presenter's side of the share window: the window is shown on
+// the shared screen when the engine confirms a share, and its pause,
+// resume, stop and answers to a peer's request come back here.
+#include "meetingui/presenters/PelmarkShareBusiness.h"
+
+#include "platform/corelib/RLog.h"
+#include "qtcore/views/RIMeetingShareControlView.h"
+#include "rtcbusiness/facade/RRScreenShareMgr.h"
+#include "rtcbusiness/facade/RRoomControlMgr.h"
+
+#include <QRect>
+
+namespace Zq::RDaveVOPresenter {
+
+void PelmarkShareBusiness::connectShareWindow(RIMeetingShareControlView *window)
+{
+    if (!window)
+        return;
+    auto keep = [this](boost::signals2::connection c) { m_viewConnections.emplace_back(c); };
+    keep(window->signal_stopShare.connect([this] { slot_stopShare(); }));
+    keep(window->signal_pauseShare.connect([this] { slot_pauseShare(); }));
+    keep(window->signal_recoverShare.connect([this] { slot_recoverShare(); }));
+    keep(window->signal_getRoomInfo.connect([this](rudvane::RRoomInfo &room) {
+        if (m_param && m_param->roomControlMgr)
+            m_param->roomControlMgr->getRoomInfo(room);
+    }));
+    keep(window->signal_getIsChair.connect([this](bool &chair) {
+        if (m_param && m_param->roomControlMgr)
+            chair = m_param->roomControlMgr->getIsChair();
+    }));
+    keep(window->signal_getRoomDetailInfo.connect([this](rudvane::RRoomDetailInfo &detail) {
+        if (m_param && m_param->roomControlMgr)
+            m_param->roomControlMgr->getRoomDetailInfo(detail);
+    }));
+}
+
+void PelmarkShareBusiness::showShareWindow(const QRect &screen, bool mainScreen)
+{
+    RIMeetingShareControlView *window = m_param ? m_param->shareControlView : nullptr;
+    if (!window)
+        return;
+    if (rudvane::RRScreenShareMgr *share = m_param->screenShareMgr)
+        window->setShareUserId(static_cast<unsigned long long>(share->getShareUserId()));
+    if (m_param->roomControlMgr) {
+        rudvane::RRoomInfo room;
+        m_param->roomControlMgr->getRoomInfo(room);
+        window->setConfId(room.roomId);
+    }
+    window->startShare(m_request.avType == 1, static_cast<unsigned long long>(m_localUserId.load()),
+                       m_request.shareName);
+    window->rtc_show(screen.x(), screen.y(), screen.width(), screen.height());
+    window->setScreenResolution(screen.width(), screen.height());
+    window->setIsShareMainScreen(mainScreen);
+    bool chair = false;
+    if (m_param->roomControlMgr)
+        chair = m_param->roomControlMgr->getIsChair();
+    window->setInviteBtnVisible(chair);
+    rudvane::RScreenConfig config;
+    if (m_param->screenShareMgr)
+        m_param->screenShareMgr->getScreenConfig(config);
+    if (config.shareLimitTimes > 0) {
+        window->startShareCountdown(config.shareLimitTimes);
+        window->showShareCountdown();
+    } else {
+        window->hideShareCountdown();
+    }
+}
+
+void PelmarkShareBusiness::slot_pauseShare()
+{
+    rtraceLog(2, "PelmarkShareBusiness::slot_pauseShare");
+    if (m_param && m_param->screenShareMgr)
+        m_param->screenShareMgr->muteScreen();
+}
+
+void PelmarkShareBusiness::slot_recoverShare()
+{
+    rtraceLog(2, "PelmarkShareBusiness::slot_recoverShare");
+    if (m_param && m_param->screenShareMgr)
+        m_param->screenShareMgr->unmuteScreen();
+}
+
+} // namespace Zq::RDaveVOPresenter

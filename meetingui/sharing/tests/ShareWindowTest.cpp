@@ -1,0 +1,295 @@
+#include "meetingui/sharing/PelmarkShareBarWidget.h"
+#include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
+#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
+#include "meetingui/sharing/PelmarkShareWindow.h"
+#include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RTipDialog.h"
+#include "qtcore/reflect/RReflectFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Zq::RDaveVOView::PelmarkShareBarWidget;
+using Zq::RDaveVOView::PelmarkShareControlBar;
+using Zq::RDaveVOView::PelmarkShareWindow;
+
+// What the window told its presenters, in order.
+struct Heard
+{
+    explicit Heard(PelmarkShareWindow &w)
+    {
+        keep(w.signal_pauseShare.connect([this] { said.push_back("pause"); }));
+        keep(w.signal_recoverShare.connect([this] { said.push_back("recover"); }));
+        keep(w.signal_stopShare.connect([this] { said.push_back("stop"); }));
+        keep(w.signal_stopShareProScreenLeaveRoom.connect([this] { said.push_back("leave"); }));
+        keep(w.signal_agreeShare.connect([this](bool agree, const std::string &reason) {
+            said.push_back(std::string(agree ? "agree " : "refuse ") + reason);
+        }));
+        keep(w.signal_excludedWindowListChanged.connect([this](HWND id, bool add) {
+            excluded.emplace_back(reinterpret_cast<quintptr>(id), add);
+        }));
+        keep(w.signal_changeAudioState.connect(
+            [this](zqview::eMicState s) { said.push_back("audio " + std::to_string(int(s))); }));
+        keep(w.signal_showChatWidget.connect([this] { said.push_back("chat"); }));
+        keep(w.signal_handup.connect([this] { said.push_back("handup"); }));
+        keep(w.signal_handDown.connect([this] { said.push_back("handdown"); }));
+        keep(w.signal_meetingShareControlState.connect(
+            [this](RIMeetingShareControlView::eMeetingShareControlViewState s) {
+                said.push_back("control " + std::to_string(int(s)));
+            }));
+        keep(w.signal_getRoomInfo.connect([](rudvane::RRoomInfo &room) { room.roomId = "8001"; }));
+    }
+    void keep(boost::signals2::connection c) { connections.emplace_back(c); }
+    std::vector<std::string> take() { return std::exchange(said, {}); }
+    std::vector<std::string> said;
+    std::vector<std::pair<quintptr, bool>> excluded;
+    std::vector<boost::signals2::scoped_connection> connections;
+};
+
+class ShareWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        qputenv("QUENLOR_APP_DIR", dir.path().toUtf8());
+        screen = QGuiApplication::primaryScreen();
+        window = std::make_unique<PelmarkShareWindow>();
+        heard = std::make_unique<Heard>(*window);
+    }
+    void TearDown() override
+    {
+        heard.reset();
+        window.reset();
+        qunsetenv("QUENLOR_APP_DIR");
+    }
+    // A share of the first screen, shown as the presenter shows it.
+    void shareScreen()
+    {
+        window->startShare(true, 7, screen->name().toStdString());
+        const QRect g = screen->geometry();
+        window->rtc_show(g.x(), g.y(), g.width(), g.height());
+    }
+    void click(PelmarkShareControlBar::eButtonType type)
+    {
+        Q_EMIT window->shareBar()->controlToolbar()->signal_buttonClicked(type);
+    }
+    QTemporaryDir dir;
+    QScreen *screen = nullptr;
+    std::unique_ptr<PelmarkShareWindow> window;
+    std::unique_ptr<Heard> heard;
+};
+
+TEST_F(ShareWindow, IsMadeByItsNameAndHidesItsBarUntilAShare)
+{
+    std::unique_ptr<RReflectBase> made(
+        RReflectFactory::getInstance().getObject("PelmarkShareWindow"));
+    ASSERT_NE(dynamic_cast<RIMeetingShareControlView *>(made.get()), nullptr);
+    EXPECT_EQ(window->objectName(), "PelmarkShareWindow");
+    EXPECT_EQ(window->pauseState(), PelmarkShareWindow::eRunning);
+    EXPECT_TRUE(window->isFilterOn());
+    EXPECT_FALSE(window->shareBar()->isVisible());
+    EXPECT_EQ(window->render(), nullptr);
+    EXPECT_TRUE(window->isExternalReleaseRender());
+    // Not projecting: showing the render view shows no bar.
+    const QRect g = screen->geometry();
+    window->rtc_show(g.x(), g.y(), g.width(), g.height());
+    EXPECT_FALSE(window->shareBar()->isVisible());
+}
+
+TEST_F(ShareWindow, ASourceChangeIsMarkedOnlyAfterTheFirstShare)
+{
+    window->startShare(false, 7, "HDMI-1");
+    EXPECT_EQ(window->shareType(), "HDMI-1");
+    EXPECT_FALSE(window->isChangeResolution());
+    EXPECT_TRUE(window->isProjecting());
+    EXPECT_EQ(window->markUserId(), 7u);
+    window->startShare(false, 7, "HDMI-1");
+    EXPECT_FALSE(window->isChangeResolution());
+    window->startShare(false, 7, "ShareApp");
+    EXPECT_TRUE(window->isChangeResolution());
+    window->stopShare();
+    EXPECT_FALSE(window->isProjecting());
+}
+
+TEST_F(ShareWindow, TheBarSitsAtTheTopCentreOfTheSharedScreenWhileProjecting)
+{
+    shareScreen();
+    PelmarkShareBarWidget *bar = window->shareBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QRect g = screen->geometry();
+    EXPECT_EQ(bar->y(), g.y());
+    EXPECT_EQ(bar->x(), g.x() + (g.width() - bar->width()) / 2);
+    EXPECT_TRUE(bar->controlToolbar()->isVisible());
+    EXPECT_TRUE(bar->topBar()->isVisible());
+    EXPECT_TRUE(window->isShareing());
+    // Its pieces are announced, once each, so the capture leaves them out.
+    int added = 0;
+    for (const auto &e : heard->excluded)
+        added += e.second ? 1 : 0;
+    EXPECT_GE(added, 2);
+    window->rtc_hide();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(bar->controlToolbar()->isVisible());
+    EXPECT_FALSE(window->isShareing());
+}
+
+TEST_F(ShareWindow, ThePauseButtonPausesAndResumesAndTheStyleCallLeavesTheState)
+{
+    shareScreen();
+    PelmarkShareControlBar *control = window->shareBar()->controlToolbar();
+    heard->take();
+    click(PelmarkShareControlBar::ePauseShare);
+    EXPECT_EQ(heard->take(), (std::vector<std::string>{"pause"}));
+    EXPECT_EQ(window->pauseState(), PelmarkShareWindow::ePausedByUser);
+    EXPECT_EQ(control->pauseState(), 1);
+    click(PelmarkShareControlBar::ePauseShare);
+    EXPECT_EQ(heard->take(), (std::vector<std::string>{"recover"}));
+    EXPECT_EQ(window->pauseState(), PelmarkShareWindow::eResumedByUser);
+    EXPECT_EQ(control->pauseState(), 0);
+
+    // The presenter's restyle pauses or resumes by the bar, state untouched.
+    window->updateShareControlBarSty();
+    EXPECT_EQ(heard->take(), (std::vector<std::string>{"pause"}));
+    EXPECT_EQ(window->pauseState(), PelmarkShareWindow::eResumedByUser);
+    window->clear();
+    EXPECT_EQ(window->pauseState(), PelmarkShareWindow::eRunning);
+    // A resume shows the conference number the room answers.
+    window->updateShareControlBarSty();
+    EXPECT_EQ(heard->take(), (std::vector<std::string>{"recover"}));
+    auto *number = window->shareBar()->topBar()->findChild<QLabel *>("screenNameLabel");
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->text().endsWith("8001")) << number->text().toStdString();
+}
+
+TEST_F(ShareWindow, ControlBarClicksBecomeTheViewsSignals)
+{
+    shareScreen();
+    heard->take();
+    // The microphone button asks for the other state.
+    window->updateAudioState(zqview::Mic_Unmute);
+    click(PelmarkShareControlBar::eMute);
+    window->updateAudioState(zqview::Mic_Mute);
+    click(PelmarkShareControlBar::eMute);
+    click(PelmarkShareControlBar::eChat);
+    click(PelmarkShareControlBar::eApplySpeech);
+    click(PelmarkShareControlBar::eApplySpeech);
+    click(PelmarkShareControlBar::eRecord);
+    EXPECT_EQ(heard->take(), (std::vector<std::string>{"audio 1", "audio 2", "chat", "handup",
+                                                       "handdown", "control 7"}));
+    // While reconnecting nothing but annotation goes through.
+    PelmarkShareWindow::Context reconnecting;
+    reconnecting.isReconnecting = [] { return true; };
+    window->setContext(reconnecting);
+    for (auto type : {PelmarkShareControlBar::eMute, PelmarkShareControlBar::ePauseShare,
+                      PelmarkShareControlBar::eRecord, PelmarkShareControlBar::eChat})
+        click(type);
+    EXPECT_TRUE(heard->take().empty());
+    EXPECT_EQ(window->pauseState(), PelmarkShareWindow::eRunning);
+}
+
+TEST_F(ShareWindow, APeersRequestIsAnsweredOnceWithinEightSeconds)
+{
+    shareScreen();
+    window->otherApplyShare(31, "Ada <b>");
+    RConfirmBox *box = window->applyBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(window->hasShareApply());
+    EXPECT_TRUE(window->applyTimer()->isActive());
+    EXPECT_TRUE(window->applyTimer()->isSingleShot());
+    EXPECT_EQ(window->applyTimer()->interval(), 8000);
+    // A second request reuses the box and restarts the time.
+    window->otherApplyShare(32, "Bo");
+    EXPECT_EQ(window->applyBox(), box);
+    EXPECT_TRUE(window->applyTimer()->isActive());
+    // Unanswered: refused for the peer, the box hidden.
+    heard->take();
+    window->slot_otherApplyTimerout();
+    EXPECT_EQ(heard->take(), (std::vector<std::string>{"refuse has not respond for long time"}));
+    EXPECT_FALSE(window->hasShareApply());
+
+    window->otherApplyShare(31, "Ada");
+    Q_EMIT box->okButtonClicked();
+    EXPECT_EQ(heard->take(), (std::vector<std::string>{"agree Accept Share"}));
+    window->stopOtherApplyTimer();
+    EXPECT_FALSE(window->applyTimer()->isActive());
+
+    // The user's stop refuses a pending request first.
+    window->otherApplyShare(31, "Ada");
+    window->slot_stop_share();
+    EXPECT_EQ(heard->take(), (std::vector<std::string>{"refuse Reject Share", "stop", "leave"}));
+    EXPECT_FALSE(window->hasShareApply());
+    EXPECT_FALSE(window->isProjecting());
+}
+
+TEST_F(ShareWindow, ExcludedWindowsByWhatTheSystemCanDo)
+{
+    // Without the system's own exclusion: each window once, and taken back.
+    window->addExcludedWindow(0x51);
+    window->addExcludedWindow(0x51);
+    window->removeExcludedWindow(0x51);
+    window->removeExcludedWindow(0x51);
+    EXPECT_EQ(heard->excluded,
+              (std::vector<std::pair<quintptr, bool>>{{0x51, true}, {0x51, false}}));
+    heard->excluded.clear();
+    // With it (and the filter on): announced every time, nothing kept, so
+    // there is nothing to take back.
+    PelmarkShareWindow::Context context;
+    context.isSupportExcluded = [] { return true; };
+    window->setContext(context);
+    window->addExcludedWindow(0x52);
+    window->addExcludedWindow(0x52);
+    window->removeExcludedWindow(0x52);
+    EXPECT_EQ(heard->excluded,
+              (std::vector<std::pair<quintptr, bool>>{{0x52, true}, {0x52, true}}));
+    EXPECT_TRUE(window->excludedWindows().isEmpty());
+}
+
+TEST_F(ShareWindow, AFailedShareTellsTheUserAndAsksForTheStop)
+{
+    shareScreen();
+    heard->take();
+    window->shareError();
+    ASSERT_NE(window->errorTip(), nullptr);
+    EXPECT_EQ(window->errorTip()->tipMessage(), "Sharing failed, please try again");
+    EXPECT_EQ(window->errorTip()->level(), 3);
+    EXPECT_EQ(heard->take(), (std::vector<std::string>{"stop"}));
+    EXPECT_FALSE(window->isProjecting());
+}
+
+TEST_F(ShareWindow, TheCountdownStopsWhilePausedAndGoesWithTheShare)
+{
+    shareScreen();
+    window->startShareCountdown(600);
+    Zq::RDaveVOView::PelmarkShareLimitCountDownwgt *countdown = window->countdown();
+    ASSERT_NE(countdown, nullptr);
+    const QRect g = screen->geometry();
+    EXPECT_EQ(countdown->pos(), QPoint(g.x() + 8, g.y() + 8));
+    EXPECT_TRUE(countdown->isCounting());
+    window->showShareCountdown();
+    EXPECT_TRUE(countdown->isVisible());
+    click(PelmarkShareControlBar::ePauseShare);
+    EXPECT_FALSE(countdown->isCounting());
+    click(PelmarkShareControlBar::ePauseShare);
+    EXPECT_TRUE(countdown->isCounting());
+    window->hideShareCountdown();
+    EXPECT_FALSE(countdown->isVisible());
+    window->stopShare();
+    EXPECT_EQ(window->countdown(), nullptr);
+}
+
+} // namespace
