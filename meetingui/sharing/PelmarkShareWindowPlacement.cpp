@@ -6,6 +6,7 @@
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
+#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "platform/corelib/RLog.h"
 
 #include <QGuiApplication>
@@ -115,9 +116,12 @@ void PelmarkShareWindow::setChildWindowsVisible(bool visible)
     m_shareBar->setDockedTop(true);
     m_barAtBottom = false;
     m_shareBar->move(e.x() + (e.width() - m_shareBar->width()) / 2, e.y());
-    m_shareBar->show();
+    // The pieces are windows of their own, placed at the bar's position; the
+    // bar itself draws nothing and stays unmapped: where no compositor runs,
+    // X would paint its transparent area black over the shared screen.
     m_shareBar->moveWidget();
-    m_shareBar->raise();
+    m_shareBar->controlToolbar()->raise();
+    m_shareBar->topBar()->raise();
 }
 
 void PelmarkShareWindow::setIsProject(bool project, bool hideMarkEntries)
@@ -177,7 +181,7 @@ void PelmarkShareWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (m_shareBar && m_bProjector)
-        m_shareBar->show();
+        m_shareBar->moveWidget();
 }
 
 } // namespace Zq::RDaveVOView

@@ -2,11 +2,12 @@
 
 // A meeting as Jolvern wires its sharing, in one process: the share
 // component registered with the real meeting engine over the RTC library's
-// facade, joined through a local HTTPS stand-in on the loopback call, with
-// one simulated peer.
+// facade, the share window beside it, joined through a local HTTPS stand-in
+// on the loopback call, with one simulated peer.
 #include "meetingui/engine/RRtcFacade.h"
 #include "meetingui/engine/ZQPaasEngineCallBack.h"
 #include "meetingui/engine/ZQPaasEngineImpl.h"
+#include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/component/RShareComponent.h"
 #include "platform/callserver/LoopbackFostrel.h"
 #include "platform/system/RFakeWindowSource.h"
@@ -97,6 +98,7 @@ public:
         engine = new ZQPaasEngineImpl();
         Param views;
         views.meetingShareView = &share;
+        views.shareControlView = &window;
         engine->setViews(views);
         engine->setCallBack(&answers);
         zqpaas::Configuration config;
@@ -136,6 +138,7 @@ public:
     HttpServer server;
     Zq::RFakeWindowSource windows;
     Zq::RDaveVOView::RShareComponent share;
+    Zq::RDaveVOView::PelmarkShareWindow window;
     Answers answers;
     ZQPaasEngineImpl *engine = nullptr;
     IFOSTREL::LoopbackFostrel *mc = nullptr;

@@ -102,13 +102,13 @@ TEST_F(ShareWindow, IsMadeByItsNameAndHidesItsBarUntilAShare)
     EXPECT_EQ(window->objectName(), "PelmarkShareWindow");
     EXPECT_EQ(window->pauseState(), PelmarkShareWindow::eRunning);
     EXPECT_TRUE(window->isFilterOn());
-    EXPECT_FALSE(window->shareBar()->isVisible());
+    EXPECT_FALSE(window->shareBar()->controlToolbar()->isVisible());
     EXPECT_EQ(window->render(), nullptr);
     EXPECT_TRUE(window->isExternalReleaseRender());
     // Not projecting: showing the render view shows no bar.
     const QRect g = screen->geometry();
     window->rtc_show(g.x(), g.y(), g.width(), g.height());
-    EXPECT_FALSE(window->shareBar()->isVisible());
+    EXPECT_FALSE(window->shareBar()->controlToolbar()->isVisible());
 }
 
 TEST_F(ShareWindow, ASourceChangeIsMarkedOnlyAfterTheFirstShare)
@@ -130,12 +130,14 @@ TEST_F(ShareWindow, TheBarSitsAtTheTopCentreOfTheSharedScreenWhileProjecting)
 {
     shareScreen();
     PelmarkShareBarWidget *bar = window->shareBar();
-    ASSERT_TRUE(bar->isVisible());
     const QRect g = screen->geometry();
     EXPECT_EQ(bar->y(), g.y());
     EXPECT_EQ(bar->x(), g.x() + (g.width() - bar->width()) / 2);
-    EXPECT_TRUE(bar->controlToolbar()->isVisible());
+    ASSERT_TRUE(bar->controlToolbar()->isVisible());
+    EXPECT_EQ(bar->controlToolbar()->pos(), bar->pos());
     EXPECT_TRUE(bar->topBar()->isVisible());
+    // The empty bar itself is never mapped over the shared screen.
+    EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(window->isShareing());
     // Its pieces are announced, once each, so the capture leaves them out.
     int added = 0;
@@ -143,8 +145,8 @@ TEST_F(ShareWindow, TheBarSitsAtTheTopCentreOfTheSharedScreenWhileProjecting)
         added += e.second ? 1 : 0;
     EXPECT_GE(added, 2);
     window->rtc_hide();
-    EXPECT_FALSE(bar->isVisible());
     EXPECT_FALSE(bar->controlToolbar()->isVisible());
+    EXPECT_FALSE(bar->topBar()->isVisible());
     EXPECT_FALSE(window->isShareing());
 }
 
