@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meetingui/engine/RBusinessBase.h"
+#include "qtcore/views/RIView.h"
 
 #include <QString>
 
@@ -99,6 +100,9 @@ public Q_SLOTS:
     // The share view's requests and questions (the Share button's side).
     static RShareRequest requestOf(const slothjson::PelmarkShareReq_t &request);
 
+    // A view's window to be left out of (true) or put back into the shared
+    // screen's capture.
+    void slot_excludedWindowListChanged(HWND window, bool excluded);
     // The share window's pause and resume (the bars' pause button).
     void slot_pauseShare();
     void slot_recoverShare();

@@ -3,6 +3,7 @@
 #include "capture/PelmarkCaptureV2.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
+#include "qtcore/views/RIMeetingShareControlView.h"
 #include "rtcbusiness/facade/RRazUvodaEngine.h"
 
 #include <QImage>
@@ -71,10 +72,31 @@ void PelmarkShareBusiness::onCaptureFailed()
     if (!m_sharing.load())
         return;
     rtraceLog(3, "PelmarkShareBusiness: the capture failed; the share stops");
+    // The share window tells the user and asks for the stop; without one
+    // the stop and the tip are ours.
+    if (m_param && m_param->shareControlView) {
+        m_param->shareControlView->shareError();
+        if (!m_sharing.load())
+            return;
+    }
     slot_stopShare();
     if (m_param && m_param->mainWindowView)
         m_param->mainWindowView->showShowTipWidget(
             tr("Sharing failed, please try again").toStdString());
+}
+
+void PelmarkShareBusiness::slot_excludedWindowListChanged(HWND window, bool excluded)
+{
+    // Only a shared screen or whiteboard leaves windows out; a window or a
+    // media file shows nothing else anyway.
+    const std::string &name = m_request.shareName;
+    if (!m_capture || name.empty() || name == "video" || name == "ShareApp")
+        return;
+    const auto id = static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(window));
+    if (excluded)
+        m_capture->appendExcludedWindow(id);
+    else
+        m_capture->removeExcludedWindow(id);
 }
 
 void PelmarkShareBusiness::onCapturedPicture(const QImage &image)

@@ -4,6 +4,7 @@
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 
 #include "platform/corelib/RLog.h"
+#include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
@@ -14,10 +15,16 @@ namespace Zq::RDaveVOPresenter {
 
 void PelmarkShareBusiness::connectShareWindow(RIMeetingShareControlView *window)
 {
+    auto keep = [this](boost::signals2::connection c) { m_viewConnections.emplace_back(c); };
+    // The main window's own windows stay out of a shared screen too.
+    if (RIView *main = m_param ? m_param->mainWindowView : nullptr)
+        keep(main->signal_excludedWindowListChanged.connect(
+            [this](HWND id, bool excluded) { slot_excludedWindowListChanged(id, excluded); }));
     if (!window)
         return;
-    auto keep = [this](boost::signals2::connection c) { m_viewConnections.emplace_back(c); };
     keep(window->signal_stopShare.connect([this] { slot_stopShare(); }));
+    keep(window->signal_excludedWindowListChanged.connect(
+        [this](HWND id, bool excluded) { slot_excludedWindowListChanged(id, excluded); }));
     keep(window->signal_pauseShare.connect([this] { slot_pauseShare(); }));
     keep(window->signal_recoverShare.connect([this] { slot_recoverShare(); }));
     keep(window->signal_getRoomInfo.connect([this](rudvane::RRoomInfo &room) {

@@ -28,6 +28,12 @@ public:
             cb->OnCaptureComplete(picture);
     }
     void StopCapture() override { ++stops; }
+    // The back-end cannot go on (the controller falls back or gives up).
+    void fail()
+    {
+        if (Zq::RScreenCaptureCallback *cb = callback())
+            cb->OnCaptureFailed(RRect(0, 0, 1, 1), false);
+    }
     bool ok = true;
     int width = 16;
     int height = 8;

@@ -194,3 +194,73 @@ TEST(SharePresenter, StartFramesAndStop)
 }
 
 } // namespace
+
+namespace {
+
+// The share window's face of a failing capture: it asks for the stop.
+class FailingWindow : public FakeShareControlView
+{
+public:
+    void shareError() override
+    {
+        FakeShareControlView::shareError();
+        signal_stopShare();
+    }
+};
+
+TEST(SharePresenter, TheSharedScreensExclusionsAndAFailedCapture)
+{
+    FakeRoom room;
+    Share share;
+    Root root;
+    Window window;
+    FailingWindow bar;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->screenShareMgr = &share;
+    param->rtcRoot = &root;
+    param->mainWindowView = &window;
+    param->shareControlView = &bar;
+    PelmarkShareBusiness presenter;
+    FakeCapture capture;
+    presenter.setCapture(capture.make());
+    presenter.setScreenCount(1);
+    presenter.init(param);
+    presenter.slot_RoomJoinConfirm(RFacadeResult(), RFacadeRoomInfo());
+
+    const auto excluded = [&] { return presenter.capture()->excludedWindows(); };
+    const auto announce = [](RIView &view, quintptr id, bool add) {
+        view.signal_excludedWindowListChanged(reinterpret_cast<HWND>(id), add);
+    };
+    // A screen share leaves out what the share window and the main window
+    // announce, and takes back what they withdraw.
+    RShareRequest screen;
+    screen.screenId = 10001;
+    screen.shareName = "DP-1";
+    presenter.slot_startShare(screen);
+    presenter.slot_ScreenShareStartConfirm(RFacadeResult());
+    announce(bar, 0x41, true);
+    announce(window, 0x42, true);
+    EXPECT_EQ(excluded(), (QList<unsigned int>{0x41, 0x42}));
+    announce(bar, 0x41, false);
+    EXPECT_EQ(excluded(), (QList<unsigned int>{0x42}));
+
+    // The capture gives up: the share window tells the user and the share
+    // stops once.
+    ASSERT_TRUE(presenter.isSharing());
+    capture.backend->fail();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !presenter.isSharing(); }, 30000));
+    EXPECT_EQ(bar.count("shareError"), 1);
+    EXPECT_EQ(share.count("stopScreen"), 1);
+
+    // A shared window leaves nothing out.
+    RShareRequest app;
+    app.screenId = 10001;
+    app.shareName = "ShareApp";
+    app.window = 0x77;
+    presenter.slot_startShare(app);
+    announce(bar, 0x43, true);
+    EXPECT_FALSE(excluded().contains(0x43));
+}
+
+} // namespace
