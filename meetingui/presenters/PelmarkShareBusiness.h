@@ -106,6 +106,8 @@ public Q_SLOTS:
     // The share window's pause and resume (the bars' pause button).
     void slot_pauseShare();
     void slot_recoverShare();
+    // The shared application window's size changed.
+    void slot_CaptureResolutionChange();
 
 private:
     void connectShareView(RIMeetingShareView *view);

@@ -1,6 +1,7 @@
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 
 #include "capture/PelmarkCaptureV2.h"
+#include "meetingui/sharing/RShareGlobalState.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -48,6 +49,9 @@ bool PelmarkShareBusiness::startCapture(int screenIndex)
     c->readSaveImageToFile();
     c->setScreenName(m_request.shareName);
     const bool fluency = m_request.avType == 1;
+    // The share window watches the shared application window.
+    Zq::RDaveVOView::RShareGlobalState::setSharedAppWindow(
+        m_request.shareName == "ShareApp" ? m_request.window : 0);
     const bool started =
         m_request.shareName == "ShareApp"
             ? c->startCaptureForWindow(reinterpret_cast<HWND>(uintptr_t(m_request.window)))
@@ -59,6 +63,7 @@ bool PelmarkShareBusiness::startCapture(int screenIndex)
 
 void PelmarkShareBusiness::stopCapture()
 {
+    Zq::RDaveVOView::RShareGlobalState::setSharedAppWindow(0);
     if (!m_capture)
         return;
     m_capture->stopCapture(false);

@@ -3,6 +3,7 @@
 // resume, stop and answers to a peer's request come back here.
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 
+#include "capture/PelmarkCaptureV2.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
@@ -26,6 +27,8 @@ void PelmarkShareBusiness::connectShareWindow(RIMeetingShareControlView *window)
     keep(window->signal_excludedWindowListChanged.connect(
         [this](HWND id, bool excluded) { slot_excludedWindowListChanged(id, excluded); }));
     keep(window->signal_pauseShare.connect([this] { slot_pauseShare(); }));
+    keep(
+        window->signal_captureResolutionChange.connect([this] { slot_CaptureResolutionChange(); }));
     keep(window->signal_recoverShare.connect([this] { slot_recoverShare(); }));
     keep(window->signal_getRoomInfo.connect([this](rudvane::RRoomInfo &room) {
         if (m_param && m_param->roomControlMgr)
@@ -71,6 +74,16 @@ void PelmarkShareBusiness::showShareWindow(const QRect &screen, bool mainScreen)
     } else {
         window->hideShareCountdown();
     }
+}
+
+void PelmarkShareBusiness::slot_CaptureResolutionChange()
+{
+    // The shared window changed its size: its capture starts anew on it.
+    if (!m_sharing.load() || m_request.shareName != "ShareApp" || !m_capture)
+        return;
+    m_capture->stopCapture(false);
+    m_capture->startCaptureForWindow(
+        reinterpret_cast<HWND>(static_cast<std::uintptr_t>(m_appliedWindow.load())));
 }
 
 void PelmarkShareBusiness::slot_pauseShare()

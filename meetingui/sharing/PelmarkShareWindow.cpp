@@ -6,9 +6,11 @@
 #include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
+#include "meetingui/sharing/RShareGlobalState.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/system/NativeWindows.h"
 #include "qtcore/helpers/UiHelpers.h"
 #include "qtcore/reflect/Reflector.h"
 
@@ -18,6 +20,7 @@
 #include <QIcon>
 #include <QSettings>
 #include <QTimer>
+#include <QTimerEvent>
 
 namespace Zq::RDaveVOView {
 
@@ -91,6 +94,61 @@ void PelmarkShareWindow::startShare(bool hideMarkEntries, const unsigned long lo
         m_shareType = type;
     }
     QTimer::singleShot(5000, this, &PelmarkShareWindow::slot_onHideBarWidget);
+    if (m_shareType == "ShareApp" && m_nTimerId < 0) {
+        m_appHidden = false;
+        m_lastAppSize = QSize();
+        m_nTimerId = startTimer(500, Qt::CoarseTimer);
+        qDebug() << "#############m_nTimerId::::" << m_nTimerId;
+    }
+}
+
+void PelmarkShareWindow::stopTimer()
+{
+    if (m_nTimerId >= 0)
+        killTimer(m_nTimerId);
+    m_nTimerId = -1;
+}
+
+void PelmarkShareWindow::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_nTimerId)
+        watchSharedApp();
+    QWidget::timerEvent(event);
+}
+
+void PelmarkShareWindow::watchSharedApp()
+{
+    if (m_shareType != "ShareApp")
+        return;
+    if (!m_windows)
+        m_windows = Zq::NativeWindows::createXcb();
+    const Zq::NativeWindowState app = m_windows->state(RShareGlobalState::sharedAppWindow());
+    if (!app.exists || !app.visible) {
+        // Closed, or withdrawn from the desktop: the share has nothing left.
+        showErrorTips(tr("Shared app has exited, sharing is over"), 2);
+        slot_stop_share();
+        m_pauseState = eRunning;
+        return;
+    }
+    if (app.minimized && !m_appHidden) {
+        m_appHidden = true;
+        if (m_pauseState == eResumedByUser || m_pauseState == eRunning) {
+            slot_pause_share();
+            m_pauseState = ePausedByWindow;
+        }
+    } else if (!app.minimized && m_appHidden) {
+        m_appHidden = false;
+        // Only a pause the window made itself is undone.
+        if (m_pauseState == ePausedByWindow) {
+            slot_pause_share();
+            m_pauseState = eRunning;
+        }
+    }
+    if (app.outerSize != m_lastAppSize) {
+        if (m_lastAppSize.isValid())
+            signal_captureResolutionChange();
+        m_lastAppSize = app.outerSize;
+    }
 }
 
 void PelmarkShareWindow::shareError()
@@ -105,6 +163,8 @@ void PelmarkShareWindow::stopShare()
     setIsProject(false, false);
     if (m_applyBox && m_applyBox->isVisible())
         m_applyBox->hide();
+    if (m_shareType == "ShareApp")
+        stopTimer();
     recoverSuccess();
     if (m_shareBar)
         m_shareBar->stopShare();
@@ -125,6 +185,8 @@ void PelmarkShareWindow::slot_stop_share()
     }
     signal_stopShare();
     signal_stopShareProScreenLeaveRoom();
+    if (m_shareType == "ShareApp")
+        stopTimer();
     if (m_shareBar && m_shareBar->moreWidget())
         m_shareBar->moreWidget()->setKeptOpen(false);
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +19,10 @@ class QTimer;
 class RConfirmBox;
 class RTipDialog;
 
+namespace Zq {
+class NativeWindows;
+}
+
 namespace Zq::RDaveVOView {
 
 class PelmarkShareBarWidget;
@@ -26,8 +31,8 @@ class PelmarkShareLimitCountDownwgt;
 // The window of the local user's own share: owns what floats over the
 // shared picture (the floating share bar, the share-limit countdown, the box
 // that answers another participant's request to share and the error tip),
-// turns the bars' clicks into the view's signals and keeps the meeting's own
-// windows out of the capture.
+// turns the bars' clicks into the view's signals, keeps the meeting's own
+// windows out of the capture and watches a shared application window.
 // GUI thread only; one per meeting process, reused for every share.
 class MIVAREX_EXPORT PelmarkShareWindow : public QWidget, public RIMeetingShareControlView
 {
@@ -57,6 +62,12 @@ public:
     ~PelmarkShareWindow() override;
 
     void setContext(Context context) { m_context = std::move(context); }
+    // The layer that reads the shared application window's state (the X
+    // display's unless a test gives its own).
+    void setNativeWindows(std::shared_ptr<Zq::NativeWindows> windows)
+    {
+        m_windows = std::move(windows);
+    }
 
     // RIRenderView.
     QZuvidScreenSignals *screenSignals() override { return nullptr; }
@@ -136,6 +147,13 @@ public:
     void shareStopMark(bool) override {}
     void closeMark() override {}
 
+    // One look at the shared application window (every 500 ms while one is
+    // shared): a minimised window pauses the share and its restoring
+    // resumes it, unless the user paused; a window gone or hidden ends the
+    // share; a new size asks for the capture to follow it.
+    void watchSharedApp();
+    int watchTimerId() const { return m_nTimerId; }
+
     // Window ids kept out of the capture by this window.
     void addExcludedWindow(WId id);
     void removeExcludedWindow(WId id);
@@ -178,6 +196,7 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     bool readConfigFromFile();
@@ -188,10 +207,15 @@ private:
     void showRecordState();
     void showErrorTips(const QString &message, int level);
     void closeOtherApplyShare();
+    void stopTimer();
     void setChildWindowsVisible(bool visible);
     void rtc_move(const QRect &rect);
 
     Context m_context;
+    std::shared_ptr<Zq::NativeWindows> m_windows;
+    int m_nTimerId = -1;
+    bool m_appHidden = false;
+    QSize m_lastAppSize;
     PelmarkShareBarWidget *m_shareBar = nullptr;
     PelmarkShareLimitCountDownwgt *m_countdown = nullptr;
     QList<WId> m_excluded;

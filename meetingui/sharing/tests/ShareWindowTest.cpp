@@ -3,8 +3,10 @@
 #include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
+#include "meetingui/sharing/RShareGlobalState.h"
 #include "platform/guikit/RConfirmBox.h"
 #include "platform/guikit/RTipDialog.h"
+#include "platform/system/NativeWindows.h"
 #include "qtcore/reflect/RReflectFactory.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +294,124 @@ TEST_F(ShareWindow, TheCountdownStopsWhilePausedAndGoesWithTheShare)
     EXPECT_FALSE(countdown->isVisible());
     window->stopShare();
     EXPECT_EQ(window->countdown(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+using Zq::NativeWindowState;
+using Zq::RDaveVOView::RShareGlobalState;
+
+class ShareWindowWatch : public ShareWindow
+{
+protected:
+    void SetUp() override
+    {
+        ShareWindow::SetUp();
+        windows = std::make_shared<Zq::RFakeNativeWindows>();
+        window->setNativeWindows(windows);
+        RShareGlobalState::setSharedAppWindow(kApp);
+        keep = window->signal_captureResolutionChange.connect([this] { ++resized; });
+        shown(QSize(800, 600));
+        window->startShare(true, 7, "ShareApp");
+        heard->take();
+    }
+    void TearDown() override
+    {
+        RShareGlobalState::setSharedAppWindow(0);
+        ShareWindow::TearDown();
+    }
+    void shown(QSize size, bool minimized = false)
+    {
+        NativeWindowState s;
+        s.exists = true;
+        s.visible = true;
+        s.minimized = minimized;
+        s.outerSize = minimized ? QSize(0, 0) : size;
+        windows->set(kApp, s);
+    }
+    static constexpr quint64 kApp = 0x600001;
+    std::shared_ptr<Zq::RFakeNativeWindows> windows;
+    boost::signals2::scoped_connection keep;
+    int resized = 0;
+};
+
+TEST_F(ShareWindowWatch, RunsEveryHalfSecondOnlyWhileAnApplicationIsShared)
+{
+    EXPECT_GE(window->watchTimerId(), 0);
+    window->stopShare();
+    EXPECT_EQ(window->watchTimerId(), -1);
+    window->startShare(true, 7, "ShareApp");
+    EXPECT_GE(window->watchTimerId(), 0);
+    window->slot_stop_share();
+    EXPECT_EQ(window->watchTimerId(), -1);
+    // A screen share has no watch, and a look does nothing then.
+    window->startShare(true, 7, "HDMI-1");
+    EXPECT_EQ(window->watchTimerId(), -1);
+    heard->take();
+    windows->remove(kApp);
+    window->watchSharedApp();
+    EXPECT_TRUE(heard->take().empty());
+}
+
+TEST_F(ShareWindowWatch, AMinimisedWindowPausesUnlessTheUserDid)
+{
+    window->watchSharedApp(); // the first look only learns the size
+    EXPECT_EQ(resized, 0);
+    shown(QSize(800, 600), true);
+    window->watchSharedApp();
+    EXPECT_EQ(heard->take(), (std::vector<std::string>{"pause"}));
+    EXPECT_EQ(window->pauseState(), PelmarkShareWindow::ePausedByWindow);
+    window->watchSharedApp(); // still minimised: nothing more
+    EXPECT_TRUE(heard->take().empty());
+    shown(QSize(800, 600));
+    window->watchSharedApp();
+    EXPECT_EQ(heard->take(), (std::vector<std::string>{"recover"}));
+    EXPECT_EQ(window->pauseState(), PelmarkShareWindow::eRunning);
+    // Minimising and restoring are two changes of size (to 0 by 0 and back).
+    EXPECT_EQ(resized, 2);
+
+    // Paused by the user: minimising and restoring leave the pause alone.
+    click(PelmarkShareControlBar::ePauseShare);
+    heard->take();
+    shown(QSize(800, 600), true);
+    window->watchSharedApp();
+    shown(QSize(800, 600));
+    window->watchSharedApp();
+    EXPECT_TRUE(heard->take().empty());
+    EXPECT_EQ(window->pauseState(), PelmarkShareWindow::ePausedByUser);
+}
+
+TEST_F(ShareWindowWatch, EachNewSizeOnceAndAWindowGoneEndsTheShare)
+{
+    window->watchSharedApp();
+    shown(QSize(1024, 600));
+    window->watchSharedApp();
+    window->watchSharedApp();
+    shown(QSize(1024, 700));
+    window->watchSharedApp();
+    EXPECT_EQ(resized, 2);
+    EXPECT_TRUE(heard->take().empty());
+
+    for (bool closed : {true, false}) {
+        window->startShare(true, 7, "ShareApp");
+        heard->take();
+        if (closed) {
+            windows->remove(kApp);
+        } else {
+            NativeWindowState withdrawn;
+            withdrawn.exists = true;
+            windows->set(kApp, withdrawn);
+        }
+        window->watchSharedApp();
+        EXPECT_EQ(heard->take(), (std::vector<std::string>{"stop", "leave"})) << closed;
+        ASSERT_NE(window->errorTip(), nullptr);
+        EXPECT_EQ(window->errorTip()->tipMessage(), "Shared app has exited, sharing is over");
+        EXPECT_EQ(window->errorTip()->level(), 2);
+        EXPECT_EQ(window->watchTimerId(), -1);
+        EXPECT_EQ(window->pauseState(), PelmarkShareWindow::eRunning);
+    }
 }
 
 } // namespace
