@@ -9,6 +9,7 @@
 #include "meetingui/sharing/RShareGlobalState.h"
 #include "platform/corelib/RLog.h"
 #include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RCustomRectLabel.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/system/NativeWindows.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -55,6 +56,8 @@ PelmarkShareWindow::PelmarkShareWindow(QWidget *parent)
 PelmarkShareWindow::~PelmarkShareWindow()
 {
     qDebug() << "~MeetingShareWindow start";
+    if (m_frame)
+        m_frame->deleteLater();
     if (m_shareBar)
         m_shareBar->deleteLater();
     if (m_applyBox)
@@ -185,6 +188,7 @@ void PelmarkShareWindow::slot_stop_share()
     }
     signal_stopShare();
     signal_stopShareProScreenLeaveRoom();
+    releaseTopRectLabel();
     if (m_shareType == "ShareApp")
         stopTimer();
     if (m_shareBar && m_shareBar->moreWidget())
@@ -224,6 +228,8 @@ void PelmarkShareWindow::pauseSuccess()
 {
     if (m_shareBar)
         m_shareBar->pauseSuccess();
+    if (m_frame)
+        m_frame->setRectColor(QColor(255, 200, 15, 255));
     if (m_countdown)
         m_countdown->stopCountDown();
 }
@@ -232,6 +238,8 @@ void PelmarkShareWindow::recoverSuccess()
 {
     if (m_shareBar)
         m_shareBar->recoverSuccess();
+    if (m_frame)
+        m_frame->setRectColor(QColor(125, 212, 60, 255));
     rudvane::RRoomInfo room;
     signal_getRoomInfo(room);
     setConfId(room.roomId);

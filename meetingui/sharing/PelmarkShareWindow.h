@@ -17,6 +17,7 @@
 
 class QTimer;
 class RConfirmBox;
+class RCustomRectLabel;
 class RTipDialog;
 
 namespace Zq {
@@ -183,6 +184,8 @@ public:
     RConfirmBox *applyBox() const { return m_applyBox; }
     QTimer *applyTimer() const { return m_applyTimer; }
     RTipDialog *errorTip() const { return m_errorTip; }
+    // The coloured frame around the shared screen (null while none shows).
+    RCustomRectLabel *frame() const { return m_frame; }
 
 Q_SIGNALS:
     void signal_agree_share(bool agree, const QString &reason);
@@ -208,6 +211,7 @@ private:
     void showErrorTips(const QString &message, int level);
     void closeOtherApplyShare();
     void stopTimer();
+    void releaseTopRectLabel();
     void setChildWindowsVisible(bool visible);
     void rtc_move(const QRect &rect);
 
@@ -217,6 +221,9 @@ private:
     bool m_appHidden = false;
     QSize m_lastAppSize;
     PelmarkShareBarWidget *m_shareBar = nullptr;
+    RCustomRectLabel *m_frame = nullptr;
+    // The frame is a whiteboard's, which the capture keeps.
+    bool m_bStopByButton = false;
     PelmarkShareLimitCountDownwgt *m_countdown = nullptr;
     QList<WId> m_excluded;
     RConfirmBox *m_applyBox = nullptr;

@@ -8,6 +8,7 @@
 #include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "platform/corelib/RLog.h"
+#include "platform/guikit/RCustomRectLabel.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -79,6 +80,18 @@ void PelmarkShareWindow::rtc_show(int x, int y, int width, int height)
     setAudioMoreBtnVisible(!special && m_context.isAudioConnected());
     // The window itself is never shown: it only holds the share's geometry.
     setGeometry(x, y, width, height);
+    if (m_bProjector && !m_frame && m_shareType != "video") {
+        // A frame shows what is shared: the whiteboard's stays in the
+        // picture, a screen's is left out of it.
+        const bool whiteboard = m_shareType == "WhiteBoard";
+        m_bStopByButton = whiteboard;
+        m_frame = new RCustomRectLabel(nullptr, !whiteboard);
+        m_frame->setRectColor(m_pauseState == ePausedByUser || m_pauseState == ePausedByWindow
+                                  ? QColor(255, 200, 15, 255)
+                                  : QColor(125, 212, 60, 255));
+        const QRect r = getScreenRect();
+        m_frame->setGeometry(r.x(), r.y(), r.width() - 1, r.height() - 1);
+    }
     rtc_move(QRect(x, y, width, height));
     if (m_bProjector)
         setChildWindowsVisible(true);
@@ -91,6 +104,18 @@ void PelmarkShareWindow::rtc_hide()
 {
     rtraceLog(2, "PelmarkShareWindow::rtc_hide()");
     setChildWindowsVisible(false);
+    m_bStopByButton = false;
+    releaseTopRectLabel();
+}
+
+void PelmarkShareWindow::releaseTopRectLabel()
+{
+    if (!m_frame)
+        return;
+    removeExcludedWindow(m_frame->winId());
+    m_frame->hide();
+    m_frame->deleteLater();
+    m_frame = nullptr;
 }
 
 void PelmarkShareWindow::rtc_move(const QRect &rect)
@@ -109,7 +134,15 @@ void PelmarkShareWindow::setChildWindowsVisible(bool visible)
         return;
     if (!m_bProjector || !visible) {
         m_shareBar->hideAll();
+        if (m_frame)
+            m_frame->hide();
         return;
+    }
+    if (m_frame) {
+        m_frame->show();
+        m_frame->raise();
+        if (!m_bStopByButton)
+            addExcludedWindow(m_frame->winId());
     }
     // On the shared screen's top edge, in front of everything shared.
     const QRect e = getScreenRectEx();
@@ -145,13 +178,21 @@ void PelmarkShareWindow::setWhiteBoardVisible(const std::string &type)
     // Annotation is offered on a shared screen only.
     const bool screen = type != "video" && type != "WhiteBoard" && type != "ShareApp";
     m_shareBar->setMarkVisible(screen);
+    // A media file or a window fills no screen: no frame around one.
+    if (m_frame)
+        m_frame->setVisible(type != "video" && type != "ShareApp");
     m_shareBar->setWhiteBoardAllowed(type == "WhiteBoard");
     m_shareBar->controlToolbar()->setButtonVisible(PelmarkShareControlBar::eWhiteboard, false);
 }
 
 void PelmarkShareWindow::closeShareWidget()
 {
+    if (!m_frame)
+        return;
+    m_frame->hide();
     setChildWindowsVisible(false);
+    m_bStopByButton = false;
+    releaseTopRectLabel();
 }
 
 void PelmarkShareWindow::setHideShareWidget(bool show)

@@ -1,7 +1,8 @@
 // The share window's floating bar on a real X display, over the picture of
 // the shared screen (another program's window filling it): the screen shows
-// the bar's own drawing at the top centre while the share runs, and the
-// shared picture there again once the bar is hidden. Screens go to
+// the bar's own drawing at the top centre and the coloured frame around the
+// screen while the share runs, and the shared picture again once both are
+// gone. Screens go to
 // $QUENLOR_SCREENSHOT_DIR as PNG files when it is set.
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
@@ -117,12 +118,27 @@ TEST(ShareBarScreen, TheBarIsDrawnAtTheTopCentreOfTheSharedScreenAndGoesWithTheS
     EXPECT_TRUE(near(shot.pixel(g.x() + g.width() / 2, g.y() + g.height() / 2), kShared));
     const QPoint barCentre = control->mapToGlobal(control->rect().center());
     EXPECT_FALSE(near(shot.pixel(barCentre), kShared));
+    // The frame around the shared screen: green while the share runs,
+    // yellow once paused, the picture inside untouched.
+    const QPoint edge(g.x() + 1, g.y() + g.height() / 2);
+    EXPECT_TRUE(near(shot.pixel(edge), qRgb(125, 212, 60)));
+    Q_EMIT window.shareBar()->controlToolbar()->signal_buttonClicked(
+        Zq::RDaveVOView::PelmarkShareControlBar::ePauseShare);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return near(grabScreen(screen, nullptr).pixel(edge), qRgb(255, 200, 15)); }, 30000));
+    grabScreen(screen, "share-bar-paused");
+    EXPECT_TRUE(
+        near(grabScreen(screen, nullptr).pixel(g.x() + 40, g.y() + g.height() / 2), kShared));
 
     // The share's end takes the bar away: the shared picture shows again.
     window.stopShare();
     window.rtc_hide();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return near(grabScreen(screen, nullptr).pixel(barCentre), kShared); }, 30000));
+        [&] {
+            const QImage after = grabScreen(screen, nullptr);
+            return near(after.pixel(barCentre), kShared) && near(after.pixel(edge), kShared);
+        },
+        30000));
     grabScreen(screen, "share-bar-hidden");
     qunsetenv("QUENLOR_APP_DIR");
 }

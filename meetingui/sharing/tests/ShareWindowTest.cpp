@@ -5,6 +5,7 @@
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/RShareGlobalState.h"
 #include "platform/guikit/RConfirmBox.h"
+#include "platform/guikit/RCustomRectLabel.h"
 #include "platform/guikit/RTipDialog.h"
 #include "platform/system/NativeWindows.h"
 #include "qtcore/reflect/RReflectFactory.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -411,6 +413,69 @@ TEST_F(ShareWindowWatch, EachNewSizeOnceAndAWindowGoneEndsTheShare)
         EXPECT_EQ(window->errorTip()->level(), 2);
         EXPECT_EQ(window->watchTimerId(), -1);
         EXPECT_EQ(window->pauseState(), PelmarkShareWindow::eRunning);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShareWindow, AFrameShowsTheSharedScreenGreenRunningAndYellowPaused)
+{
+    const QColor green(125, 212, 60), yellow(255, 200, 15);
+    shareScreen();
+    RCustomRectLabel *frame = window->frame();
+    ASSERT_NE(frame, nullptr);
+    const QRect g = screen->geometry();
+    EXPECT_EQ(frame->geometry(), QRect(g.x(), g.y(), g.width() - 1, g.height() - 1));
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->isSolid());
+    EXPECT_EQ(frame->rectColor(), green);
+    // Only its border is the window's: the shared picture shows inside.
+    EXPECT_FALSE(frame->mask().contains(frame->rect().center()));
+    EXPECT_TRUE(frame->mask().contains(QPoint(1, frame->height() / 2)));
+    const auto frameId = quintptr(frame->winId());
+    EXPECT_NE(
+        std::find(heard->excluded.begin(), heard->excluded.end(), std::make_pair(frameId, true)),
+        heard->excluded.end());
+
+    click(PelmarkShareControlBar::ePauseShare);
+    EXPECT_EQ(frame->rectColor(), yellow);
+    click(PelmarkShareControlBar::ePauseShare);
+    EXPECT_EQ(frame->rectColor(), green);
+
+    window->rtc_hide();
+    EXPECT_EQ(window->frame(), nullptr);
+    EXPECT_EQ(heard->excluded.back(), std::make_pair(frameId, false));
+}
+
+TEST_F(ShareWindow, TheFrameByKindOfShare)
+{
+    const QRect g = screen->geometry();
+    struct Case
+    {
+        const char *type;
+        bool frame;
+        bool solid;
+        bool excluded;
+    };
+    for (const Case &c : {Case{"WhiteBoard", true, false, false},
+                          Case{"video", false, false, false}, Case{"HDMI-1", true, true, true}}) {
+        heard->excluded.clear();
+        window->startShare(true, 7, c.type);
+        window->rtc_show(g.x(), g.y(), g.width(), g.height());
+        ASSERT_EQ(window->frame() != nullptr, c.frame) << c.type;
+        if (c.frame) {
+            EXPECT_EQ(window->frame()->isSolid(), c.solid) << c.type;
+            const auto id = std::make_pair(quintptr(window->frame()->winId()), true);
+            EXPECT_EQ(std::find(heard->excluded.begin(), heard->excluded.end(), id) !=
+                          heard->excluded.end(),
+                      c.excluded)
+                << c.type;
+        }
+        window->slot_stop_share();
+        EXPECT_EQ(window->frame(), nullptr) << c.type;
+        window->rtc_hide();
     }
 }
 
