@@ -57,10 +57,6 @@ PelmarkShareBarWidget::PelmarkShareBarWidget(QWidget *parent)
     connect(m_more, &PelmarkShareMoreBarWidget::signal_onHideControlBar, this,
             &PelmarkShareBarWidget::slot_onHideControlBar);
     m_control = new PelmarkShareControlBar(this);
-    // A window of its own, as the top bar is: it is placed in screen
-    // coordinates at the bar's position, over the shared screen.
-    m_control->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                              Qt::Tool);
     m_control->hide();
     connect(m_control, &PelmarkShareControlBar::signal_moreEnter, this,
             &PelmarkShareBarWidget::slot_moreEnter);
