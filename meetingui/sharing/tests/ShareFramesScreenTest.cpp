@@ -1,7 +1,13 @@
 // A running share on the X display: the chosen screen is captured whole
-// and its frames reach a simulated peer until the share stops.
+// and its frames reach a simulated peer until the share stops, while the
+// share bar and the frame show on that screen.
+#include "meetingui/sharing/PelmarkShareBarWidget.h"
+#include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/tests/ShareMeeting.h"
 #include "platform/mediasdk/EmvarinLoopback.h"
+
+#include <QImage>
+#include <QPixmap>
 
 using sharetests::ShareMeeting;
 
@@ -24,6 +30,20 @@ TEST(ShareFramesOnScreen, TheSharedScreenReachesThePeerUntilTheStop)
         whole = whole || (f.width == size.width() && f.height == size.height() &&
                           f.size0 == size.width() * size.height() * 4);
     EXPECT_TRUE(whole);
+    // Meanwhile the floating bar and the green frame show on that screen.
+    QWidget *control = m.window.shareBar()->controlToolbar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(control));
+    const QRect g = first->geometry();
+    EXPECT_EQ(control->mapToGlobal(QPoint(0, 0)).y(), g.y());
+    ASSERT_NE(m.window.frame(), nullptr);
+    const QPoint edge(g.x() + 1, g.y() + g.height() / 2);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QColor c = first->grabWindow(0).toImage().pixelColor(edge);
+            return qAbs(c.red() - 125) < 12 && qAbs(c.green() - 212) < 12 &&
+                   qAbs(c.blue() - 60) < 12;
+        },
+        30000));
 
     // The stop ends the capture at once: nothing more reaches the peer, all
     // the way to the call server's close and the leave.
