@@ -108,6 +108,13 @@ public Q_SLOTS:
     void slot_recoverShare();
     // The shared application window's size changed.
     void slot_CaptureResolutionChange();
+    // Another participant asks to share: the share window asks the user,
+    // whose answer (slot_AgreeShare) goes back to the share manager; a yes
+    // ends our own share first.
+    void slot_UserScreenShareApplyConfirm(int userId);
+    void slot_AgreeShare(bool agree, const std::string &reason);
+    // The chair ended our share.
+    void slot_onStopScreenByChair();
 
 private:
     void connectShareView(RIMeetingShareView *view);
@@ -146,6 +153,8 @@ private:
     std::atomic<std::uint64_t> m_frameCount{0};
     std::atomic<std::uint64_t> m_appliedWindow{0};
     std::atomic<rudvane::RRazUvodaEngine *> m_root{nullptr};
+    // GUI thread: who asked to share last.
+    int m_applyUserId = 0;
 };
 
 } // namespace Zq::RDaveVOPresenter

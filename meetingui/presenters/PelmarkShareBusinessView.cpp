@@ -92,6 +92,22 @@ public:
             Qt::QueuedConnection);
     }
 
+    // Another participant asks to share while we do.
+    void onUserScreenShareApplyConfirm(int userId) override
+    {
+        PelmarkShareBusiness *owner = m_owner;
+        QMetaObject::invokeMethod(
+            owner, [owner, userId] { owner->slot_UserScreenShareApplyConfirm(userId); },
+            Qt::QueuedConnection);
+    }
+    // The chair ended our share.
+    void onStopScreenByChair() override
+    {
+        PelmarkShareBusiness *owner = m_owner;
+        QMetaObject::invokeMethod(
+            owner, [owner] { owner->slot_onStopScreenByChair(); }, Qt::QueuedConnection);
+    }
+
 private:
     PelmarkShareBusiness *const m_owner;
 };

@@ -30,6 +30,8 @@ void PelmarkShareBusiness::connectShareWindow(RIMeetingShareControlView *window)
     keep(
         window->signal_captureResolutionChange.connect([this] { slot_CaptureResolutionChange(); }));
     keep(window->signal_recoverShare.connect([this] { slot_recoverShare(); }));
+    keep(window->signal_agreeShare.connect(
+        [this](bool agree, const std::string &reason) { slot_AgreeShare(agree, reason); }));
     keep(window->signal_getRoomInfo.connect([this](rudvane::RRoomInfo &room) {
         if (m_param && m_param->roomControlMgr)
             m_param->roomControlMgr->getRoomInfo(room);
@@ -84,6 +86,46 @@ void PelmarkShareBusiness::slot_CaptureResolutionChange()
     m_capture->stopCapture(false);
     m_capture->startCaptureForWindow(
         reinterpret_cast<HWND>(static_cast<std::uintptr_t>(m_appliedWindow.load())));
+}
+
+void PelmarkShareBusiness::slot_UserScreenShareApplyConfirm(int userId)
+{
+    RIMeetingShareControlView *window = m_param ? m_param->shareControlView : nullptr;
+    if (!window)
+        return;
+    rudvane::RUserInfo user;
+    if (m_param->roomControlMgr)
+        m_param->roomControlMgr->getUserInfo(user, userId);
+    window->otherApplyShare(userId, user.userName);
+    m_applyUserId = userId;
+}
+
+void PelmarkShareBusiness::slot_AgreeShare(bool agree, const std::string &)
+{
+    if (!m_param)
+        return;
+    if (m_param->shareControlView)
+        m_param->shareControlView->stopOtherApplyTimer();
+    // The other participant takes over: our share ends first.
+    if (agree)
+        slot_stopShare();
+    if (m_param->screenShareMgr)
+        m_param->screenShareMgr->rspUserScreenApply(m_applyUserId, agree);
+}
+
+void PelmarkShareBusiness::slot_onStopScreenByChair()
+{
+    if (!m_param)
+        return;
+    RIMeetingShareControlView *window = m_param->shareControlView;
+    if (window && window->hasShareApply())
+        slot_AgreeShare(false, tr("Reject Share").toStdString());
+    if (!m_param->roomControlMgr)
+        return;
+    slot_stopShare();
+    if (m_param->mainWindowView)
+        m_param->mainWindowView->showShowTipWidget(
+            tr("The moderator ends the sharing").toStdString());
 }
 
 void PelmarkShareBusiness::slot_pauseShare()

@@ -196,3 +196,80 @@ TEST(SharePresenterView, TheManagersConfirmationStartsTheShareOnTheGuiThread)
 }
 
 } // namespace
+
+namespace {
+
+// The share window as the presenter sees it: a peer's request is pending
+// from the moment it is shown.
+class ApplyWindow : public FakeShareControlView
+{
+public:
+    void otherApplyShare(int userId, const std::string &name) override
+    {
+        FakeShareControlView::otherApplyShare(userId, name);
+        asked = std::to_string(userId) + " " + name;
+        pending = true;
+    }
+    bool hasShareApply() override { return pending; }
+    std::string asked;
+    bool pending = false;
+};
+
+class Answering : public Share
+{
+public:
+    rudvane::RResult rspUserScreenApply(int userId, bool agree) override
+    {
+        note("answer " + std::to_string(userId) + (agree ? " yes" : " no"));
+        return {};
+    }
+};
+
+class TipWindow : public FakeMainWindow
+{
+public:
+    void showShowTipWidget(const std::string &t) override { note("tip " + t); }
+};
+
+TEST(SharePresenterView, APeersRequestIsAnsweredAndTheChairsStopEndsOurShare)
+{
+    FakeRoom room;
+    room.users[41].userName = "Ada";
+    Answering share;
+    ApplyWindow window;
+    TipWindow main;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->screenShareMgr = &share;
+    param->shareControlView = &window;
+    param->mainWindowView = &main;
+    PelmarkShareBusiness presenter;
+    FakeCapture capture;
+    presenter.setCapture(capture.make());
+    presenter.setScreenCount(1);
+    presenter.init(param);
+
+    // Asked on the share manager's thread, shown on the GUI thread.
+    share.reports->onUserScreenShareApplyConfirm(41);
+    EXPECT_EQ(window.count("otherApplyShare"), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.asked, "41 Ada");
+    // A no leaves our share alone.
+    window.signal_agreeShare(false, "Reject Share");
+    EXPECT_EQ(share.count("answer 41 no"), 1);
+    EXPECT_EQ(share.count("stopScreen"), 0);
+    EXPECT_EQ(window.count("stopOtherApplyTimer"), 1);
+    // A yes ends it before the answer goes.
+    window.signal_agreeShare(true, "Accept Share");
+    EXPECT_EQ(share.calls(),
+              (std::vector<std::string>{"answer 41 no", "stopScreen", "answer 41 yes"}));
+
+    // The chair's stop refuses a pending request, ends our share and says so.
+    share.reports->onStopScreenByChair();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(share.count("answer 41 no"), 2);
+    EXPECT_EQ(share.count("stopScreen"), 2);
+    EXPECT_EQ(main.count("tip The moderator ends the sharing"), 1);
+}
+
+} // namespace
