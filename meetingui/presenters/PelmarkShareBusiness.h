@@ -106,6 +106,10 @@ public Q_SLOTS:
     // The share window's pause and resume (the bars' pause button).
     void slot_pauseShare();
     void slot_recoverShare();
+    // The media player's thread: one decoded frame of a shared media file,
+    // three tightly packed I420 planes one after another.
+    void slot_playOneFrameYuv(unsigned char *y, unsigned char *u, unsigned char *v,
+                              unsigned int width, unsigned int height);
     // The shared application window's size changed.
     void slot_CaptureResolutionChange();
     // Another participant asks to share: the share window asks the user,

@@ -141,4 +141,33 @@ void PelmarkShareBusiness::handOver(const unsigned char *argb, int width, int he
     root->putShareData(static_cast<std::uint64_t>(m_localUserId.load()), data, format);
 }
 
+void PelmarkShareBusiness::slot_playOneFrameYuv(unsigned char *y, unsigned char *u,
+                                                unsigned char *v, unsigned int width,
+                                                unsigned int height)
+{
+    if (!m_sharing.load() || !m_inMeeting.load())
+        return;
+    if (width == 0 || height == 0 || width > 16384 || height > 16384)
+        return;
+    ++m_frameCount;
+    if (!y)
+        return;
+    rudvane::RRazUvodaEngine *root = m_root.load();
+    if (!root)
+        return;
+    VimoroRtc::ZQMediaData data;
+    data.y = y;
+    data.yValue = int(width);
+    data.u = u;
+    data.uValue = int((width + 1) / 2);
+    data.v = v;
+    data.vValue = int((width + 1) / 2);
+    VimoroRtc::ZQMediaFormat format;
+    format.kind = 2;
+    format.format = 0;
+    format.width = int(width);
+    format.height = int(height);
+    root->putShareData(static_cast<std::uint64_t>(m_localUserId.load()), data, format);
+}
+
 } // namespace Zq::RDaveVOPresenter

@@ -54,6 +54,10 @@ void PelmarkShareBusiness::connectShareView(RIMeetingShareView *view)
         userId = m_param->screenShareMgr->getShareUserId();
     }));
     keep(view->signal_stopShare.connect([this] { slot_stopShare(); }));
+    // A shared media file's frames, on the player's thread.
+    keep(view->signal_playOneFrameYuv.connect(
+        [this](unsigned char *y, unsigned char *u, unsigned char *v, unsigned int width,
+               unsigned int height) { slot_playOneFrameYuv(y, u, v, width, height); }));
     keep(view->signal_stopScreenByChair.connect([this] {
         if (m_param && m_param->screenShareMgr)
             m_param->screenShareMgr->stopScreenByChair();

@@ -9,6 +9,9 @@
 
 #include <QCoreApplication>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 using namespace Zq::RDaveVOPresenter;
@@ -270,6 +273,73 @@ TEST(SharePresenterView, APeersRequestIsAnsweredAndTheChairsStopEndsOurShare)
     EXPECT_EQ(share.count("answer 41 no"), 2);
     EXPECT_EQ(share.count("stopScreen"), 2);
     EXPECT_EQ(main.count("tip The moderator ends the sharing"), 1);
+}
+
+} // namespace
+
+namespace {
+
+class FrameRoot : public NullRtcRoot
+{
+public:
+    rudvane::RResult putShareData(uint64_t user, VimoroRtc::ZQMediaData d,
+                                  const VimoroRtc::ZQMediaFormat &f) override
+    {
+        // The planes one after another, as the player packs them.
+        const bool packed = d.u == d.y + f.width * f.height &&
+                            d.v == d.u + ((f.width + 1) / 2) * ((f.height + 1) / 2);
+        note("put " + std::to_string(user) + " " + std::to_string(f.kind) + " " +
+             std::to_string(f.format) + " " + std::to_string(f.width) + "x" +
+             std::to_string(f.height) + (packed ? " packed" : ""));
+        return {};
+    }
+};
+
+TEST(SharePresenterView, AMediaFilesFramesGoToTheEngineFromThePlayersThread)
+{
+    FakeRoom room;
+    room.local = 7;
+    Share share;
+    ShareView view;
+    FrameRoot root;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->screenShareMgr = &share;
+    param->meetingShareView = &view;
+    param->rtcRoot = &root;
+    PelmarkShareBusiness presenter;
+    FakeCapture capture;
+    presenter.setCapture(capture.make());
+    presenter.setScreenCount(1);
+    presenter.init(param);
+    presenter.slot_RoomJoinConfirm(RFacadeResult(), RFacadeRoomInfo());
+
+    std::vector<unsigned char> frame(65 * 37 + 2 * 33 * 19, 0x40);
+    unsigned char *y = frame.data();
+    unsigned char *u = y + 65 * 37;
+    unsigned char *v = u + 33 * 19;
+    const auto play = [&](unsigned w, unsigned h) { view.signal_playOneFrameYuv(y, u, v, w, h); };
+    play(65, 37); // no share yet
+    view.signal_startShare(request(10001, "video", 0, 1, 0));
+    share.reports->onScreenShareStartConfirm(rudvane::RResult());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(presenter.isSharing());
+    EXPECT_EQ(capture.backend->inits, 0); // the screen is not captured
+
+    std::thread player([&] {
+        for (int i = 0; i < 50; ++i) {
+            play(65, 37);
+            play(0, 37);
+            view.signal_playOneFrameYuv(nullptr, nullptr, nullptr, 65, 37);
+        }
+    });
+    player.join();
+    EXPECT_EQ(root.count("put 7 2 0 65x37 packed"), 50);
+    EXPECT_EQ(root.calls().size(), 50u);
+
+    view.signal_stopShare();
+    play(65, 37);
+    EXPECT_EQ(root.calls().size(), 50u);
 }
 
 } // namespace
