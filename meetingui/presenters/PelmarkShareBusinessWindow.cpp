@@ -7,6 +7,7 @@
 #include "platform/corelib/RLog.h"
 #include "qtcore/views/RIMainWindowView.h"
 #include "qtcore/views/RIMeetingShareControlView.h"
+#include "qtcore/views/RIMeetingShareView.h"
 #include "rtcbusiness/facade/RRScreenShareMgr.h"
 #include "rtcbusiness/facade/RRoomControlMgr.h"
 
@@ -133,6 +134,10 @@ void PelmarkShareBusiness::slot_pauseShare()
     rtraceLog(2, "PelmarkShareBusiness::slot_pauseShare");
     if (m_param && m_param->screenShareMgr)
         m_param->screenShareMgr->muteScreen();
+    // A shared media file stops playing while paused.
+    if (RIMeetingShareView *view = m_param ? m_param->meetingShareView : nullptr)
+        if (view->isShareMediaActive())
+            view->setShareMediaPlaying(false);
 }
 
 void PelmarkShareBusiness::slot_recoverShare()
@@ -140,6 +145,9 @@ void PelmarkShareBusiness::slot_recoverShare()
     rtraceLog(2, "PelmarkShareBusiness::slot_recoverShare");
     if (m_param && m_param->screenShareMgr)
         m_param->screenShareMgr->unmuteScreen();
+    if (RIMeetingShareView *view = m_param ? m_param->meetingShareView : nullptr)
+        if (view->isShareMediaActive())
+            view->setShareMediaPlaying(true);
 }
 
 } // namespace Zq::RDaveVOPresenter

@@ -30,8 +30,10 @@ public:
     void onCoHostChanged() override {}
     void refreshShareState() override {}
     void hideApplyShareWidget() override {}
-    bool isShareMediaActive() override { return false; }
-    void setShareMediaPlaying(bool) override {}
+    bool isShareMediaActive() override { return mediaActive; }
+    void setShareMediaPlaying(bool playing) override { plays.push_back(playing); }
+    bool mediaActive = false;
+    std::vector<bool> plays;
     void closeShareMedia() override {}
     void noticeNoOutPutDeviceAudio() override {}
     void onNeedAudioData(char *, int) override {}
@@ -307,6 +309,8 @@ TEST(SharePresenterView, AMediaFilesFramesGoToTheEngineFromThePlayersThread)
     param->screenShareMgr = &share;
     param->meetingShareView = &view;
     param->rtcRoot = &root;
+    FakeShareControlView window;
+    param->shareControlView = &window;
     PelmarkShareBusiness presenter;
     FakeCapture capture;
     presenter.setCapture(capture.make());
@@ -336,6 +340,12 @@ TEST(SharePresenterView, AMediaFilesFramesGoToTheEngineFromThePlayersThread)
     player.join();
     EXPECT_EQ(root.count("put 7 2 0 65x37 packed"), 50);
     EXPECT_EQ(root.calls().size(), 50u);
+
+    // The share bar's pause and resume stop and restart the player too.
+    view.mediaActive = true;
+    window.signal_pauseShare();
+    window.signal_recoverShare();
+    EXPECT_EQ(view.plays, (std::vector<bool>{false, true}));
 
     view.signal_stopShare();
     play(65, 37);
