@@ -1,6 +1,7 @@
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
 #include "meetingui/sharing/PelmarkShareLimitCountDownwgt.h"
+#include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
 #include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/PelmarkShareWindow.h"
 #include "meetingui/sharing/RShareGlobalState.h"
@@ -477,6 +478,89 @@ TEST_F(ShareWindow, TheFrameByKindOfShare)
         EXPECT_EQ(window->frame(), nullptr) << c.type;
         window->rtc_hide();
     }
+}
+
+} // namespace
+
+namespace {
+
+using Zq::RDaveVOView::PelmarkShareMoreBarWidget;
+
+// The more menu by who we are and what the room is.
+TEST_F(ShareWindow, TheMoreMenuByRoleAndRoom)
+{
+    struct Case
+    {
+        bool chair, coHost, ownShare;
+        int roomMode, roomType;
+        bool audienceToGuest;
+        // Visible afterwards: chairman mode, free mode, allow and forbid
+        // visitors as guests, waiting room, live.
+        bool chairman, free, allow, forbid, waiting, live;
+    };
+    const Case cases[] = {
+        {true, false, true, 1, 0, false, true, false, false, false, true, true},
+        {true, false, true, 0, 1, false, false, true, true, false, false, true},
+        {true, false, true, 0, 1, true, false, true, false, true, false, true},
+        // A co-host who is not the chair leaves the two mode entries as
+        // they were (here: as the case before left them).
+        {false, true, true, 1, 0, false, false, true, false, false, true, true},
+        // The chair watching another's share gets no host entries at all.
+        {true, false, false, 1, 0, false, false, false, false, false, false, false},
+    };
+    PelmarkShareMoreBarWidget *more = window->shareBar()->moreWidget();
+    const auto shown = [more](int code) { return !more->button(code)->isHidden(); };
+    bool chair = false;
+    rudvane::RRoomDetailInfo detail;
+    rudvane::RRoomInfo room;
+    bool audienceToGuest = false;
+    boost::signals2::scoped_connection c1 =
+        window->signal_getIsChair.connect([&](bool &c) { c = chair; });
+    boost::signals2::scoped_connection c2 =
+        window->signal_getRoomDetailInfo.connect([&](rudvane::RRoomDetailInfo &d) { d = detail; });
+    boost::signals2::scoped_connection c3 =
+        window->signal_getRoomInfo.connect([&](rudvane::RRoomInfo &r) { r = room; });
+    boost::signals2::scoped_connection c4 =
+        window->signal_audientToRoomIsEnable.connect([&](bool &on) { on = audienceToGuest; });
+    int row = 0;
+    for (const Case &c : cases) {
+        chair = c.chair;
+        detail.roomMode = c.roomMode;
+        room.roomType = c.roomType;
+        audienceToGuest = c.audienceToGuest;
+        PelmarkShareWindow::Context context;
+        context.isCoHost = [c] { return c.coHost; };
+        context.localUserId = [] { return std::uint64_t(7); };
+        window->setContext(context);
+        window->setShareUserId(c.ownShare ? 7 : 8);
+        window->updateShareMoreMenu();
+        EXPECT_EQ(shown(PelmarkShareMoreBarWidget::eChairModel), c.chairman) << row;
+        EXPECT_EQ(shown(PelmarkShareMoreBarWidget::eFreeModel), c.free) << row;
+        EXPECT_EQ(shown(PelmarkShareMoreBarWidget::eAllowVisitorApplyToGuest), c.allow) << row;
+        EXPECT_EQ(shown(PelmarkShareMoreBarWidget::eCancelVisitorApplyToGuest), c.forbid) << row;
+        EXPECT_EQ(shown(PelmarkShareMoreBarWidget::eCallWait), c.waiting) << row;
+        EXPECT_EQ(shown(PelmarkShareMoreBarWidget::eLive), c.live) << row;
+        ++row;
+    }
+
+    // A confirmed switch to chairman mode offers free mode, and back.
+    chair = true;
+    window->setShareUserId(7);
+    PelmarkShareWindow::Context context;
+    context.localUserId = [] { return std::uint64_t(7); };
+    window->setContext(context);
+    window->updateShareMorebarWidget(RIMeetingShareControlView::eShareControl_ChairmanMode, true);
+    EXPECT_TRUE(shown(PelmarkShareMoreBarWidget::eFreeModel));
+    EXPECT_FALSE(shown(PelmarkShareMoreBarWidget::eChairModel));
+    window->updateShareMorebarWidget(RIMeetingShareControlView::eShareControl_FreeMode, true);
+    EXPECT_TRUE(shown(PelmarkShareMoreBarWidget::eChairModel));
+    // The live link entry follows the live flag, its text set either way.
+    window->updateShareMorebarWidget(RIMeetingShareControlView::eShareControl_LiveLink, false);
+    EXPECT_FALSE(shown(PelmarkShareMoreBarWidget::eLiveLink));
+    EXPECT_EQ(more->button(PelmarkShareMoreBarWidget::eLiveLink)->text(),
+              "Copy the live stream link");
+    window->updateShareMorebarWidget(RIMeetingShareControlView::eShareControl_LockMeeting, true);
+    EXPECT_EQ(more->button(PelmarkShareMoreBarWidget::eLock)->text(), "Unlock Meeting");
 }
 
 } // namespace
