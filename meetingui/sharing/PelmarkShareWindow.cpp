@@ -56,18 +56,13 @@ PelmarkShareWindow::PelmarkShareWindow(QWidget *parent)
 PelmarkShareWindow::~PelmarkShareWindow()
 {
     qDebug() << "~MeetingShareWindow start";
-    if (m_frame)
-        m_frame->deleteLater();
-    if (m_shareBar)
-        m_shareBar->deleteLater();
-    if (m_applyBox)
-        m_applyBox->deleteLater();
-    if (m_applyTimer) {
-        m_applyTimer->stop();
-        m_applyTimer->deleteLater();
-    }
-    if (m_countdown)
-        m_countdown->deleteLater();
+    // Deleted at once, not later: the window goes last, often after the
+    // event loop that would run a later deletion.
+    delete m_frame;
+    delete m_shareBar;
+    delete m_applyBox;
+    delete m_applyTimer;
+    delete m_countdown;
     delete m_errorTip;
     qDebug() << "~MeetingShareWindow end";
 }
@@ -174,7 +169,7 @@ void PelmarkShareWindow::stopShare()
     if (m_countdown) {
         m_countdown->stopCountDown();
         m_countdown->resetTime();
-        m_countdown->deleteLater();
+        delete m_countdown;
         m_countdown = nullptr;
     }
 }

@@ -113,8 +113,7 @@ void PelmarkShareWindow::releaseTopRectLabel()
     if (!m_frame)
         return;
     removeExcludedWindow(m_frame->winId());
-    m_frame->hide();
-    m_frame->deleteLater();
+    delete m_frame;
     m_frame = nullptr;
 }
 
