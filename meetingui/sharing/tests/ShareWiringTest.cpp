@@ -2,6 +2,7 @@
 // the call server, and so are the share bar's pause and resume, and its stop.
 #include "meetingui/sharing/PelmarkShareBarWidget.h"
 #include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
 #include "meetingui/sharing/tests/ShareMeeting.h"
 
 #include <vector>
@@ -40,5 +41,15 @@ TEST(ShareWiring, AChosenScreenReachesTheCallServerAndSoDoItsPauseAndStop)
     m.share.slot_stopScreenShare();
     EXPECT_TRUE(m.mc->waitFor("IndAssistVideoClose", 1, std::chrono::seconds(30)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m.sharing(); }, 30000));
+    EXPECT_FALSE(m.window.isShareing());
+
+    // Shared again and stopped from the bar's own stop button.
+    m.share.slot_onApplyShare(1, false, false, QString(), 0,
+                              QGuiApplication::screens().at(0)->name());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.sharing() && m.window.isShareing(); }, 30000));
+    m.window.shareBar()->topBar()->emitStopShare();
+    EXPECT_TRUE(m.mc->waitFor("IndAssistVideoClose", 2, std::chrono::seconds(30)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m.sharing(); }, 30000));
+    EXPECT_FALSE(m.window.isShareing());
     EXPECT_TRUE(m.leave());
 }
