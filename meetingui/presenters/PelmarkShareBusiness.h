@@ -42,13 +42,16 @@ struct RShareRequest
 };
 
 // The local share: starts and stops it through the facade's share manager,
-// shows the share window on the shared screen and hands captured frames to
-// the facade.
+// captures the shared screen or window with the capture controller it owns,
+// shows the share window on the shared screen and hands the frames (captured
+// or a media file's) to the facade.
 //
-// Threads: the capture controller calls onCapturedImage on its own thread.
-// That path reads only atomics set on the GUI thread (share running, in the
-// meeting, local user, frame count, applied window) and the facade root,
-// (taken at init); everything else runs on the GUI thread.
+// Threads: the capture controller calls onCapturedImage and
+// onCapturedPicture on its capturing thread, the media player
+// slot_playOneFrameYuv on its own. Those paths read only atomics set on the
+// GUI thread (share running, in the meeting, local user, frame count,
+// applied window) and the facade root (taken at init); everything else runs
+// on the GUI thread.
 class MIVAREX_EXPORT PelmarkShareBusiness : public RBusinessBase
 {
     Q_OBJECT
