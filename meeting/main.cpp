@@ -29,6 +29,7 @@
 #include "platform/system/RModulePath.h"
 #include "platform/system/RXcbWindowSource.h"
 #include "qtcore/reflect/RReflectFactory.h"
+#include "qtcore/views/RIMeetingShareControlView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -158,6 +159,9 @@ int main(int argc, char *argv[])
         RReflectFactory::getInstance().getObject("RMainWindow"));
     auto *window = dynamic_cast<RIMainWindowView *>(windowObject.get());
     feedSignRecordFacts(sign);
+    // The share window: a running share's floating bar, by its class name.
+    std::unique_ptr<RReflectBase> shareWindow(
+        RReflectFactory::getInstance().getObject("PelmarkShareWindow"));
     // The presenters reach the window and the components through the shared
     // record the engine fills when the host initialises it.
     if (engineImpl) {
@@ -169,6 +173,7 @@ int main(int argc, char *argv[])
         views.chatView = &chat;
         views.participantView = &participants;
         views.meetingShareView = &share;
+        views.shareControlView = dynamic_cast<RIMeetingShareControlView *>(shareWindow.get());
         views.signView = &sign;
         views.voteView = &vote;
         views.subtitleView = &subtitle;

@@ -1,5 +1,6 @@
 #include "meetingui/presenters/PelmarkShareBusiness.h"
 
+#include "capture/PelmarkCaptureV2.h"
 #include "meetingui/engine/RRtcRoomCallBack.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -42,8 +43,7 @@ void PelmarkShareBusiness::init(std::shared_ptr<Param> param)
         connect(m_roomCallBack, &RRtcRoomCallBack::signal_RoomLeaveConfirm, this,
                 &PelmarkShareBusiness::slot_RoomLeaveConfirm, Qt::QueuedConnection);
     }
-    if (RIMeetingShareControlView *bar = m_param->shareControlView)
-        bar->signal_stopShare.connect([this] { slot_stopShare(); });
+    connectShareWindow(m_param->shareControlView);
     connectShareView(m_param->meetingShareView);
     connectShareReports();
 }
@@ -141,20 +141,22 @@ void PelmarkShareBusiness::slot_ScreenShareStartConfirm(RFacadeResult result)
     const QList<QScreen *> all = QGuiApplication::screens();
     if (index < all.size())
         rect = all.at(index)->geometry();
-    if (RIMeetingShareControlView *bar = m_param->shareControlView) {
-        bar->startShare(m_request.avType == 1,
-                        static_cast<unsigned long long>(m_localUserId.load()), m_request.shareName);
-        bar->rtc_show(rect.x(), rect.y(), rect.width(), rect.height());
-        bar->setScreenResolution(rect.width(), rect.height());
-    }
+    showShareWindow(rect, mainScreen);
     // A media file that does not play ends the share it was for.
     if (m_request.shareName == "video" && !startMediaShare())
         return;
+    // A screen or a window is captured from here on; frames count only once
+    // the share runs.
+    m_sharing = true;
+    if (m_request.shareName != "video" && !startCapture(index)) {
+        if (m_sharing.load())
+            onCaptureFailed();
+        return;
+    }
     if (m_param->mainWindowView) {
         m_param->mainWindowView->showCtrPTZAbnormalTip(5, 0);
         m_param->mainWindowView->rtc_hide();
     }
-    m_sharing = true;
 }
 
 void PelmarkShareBusiness::slot_stopShare()
@@ -163,6 +165,7 @@ void PelmarkShareBusiness::slot_stopShare()
     m_sharing = false;
     m_request = RShareRequest();
     m_requestConfirmed = false;
+    stopCapture();
     if (!m_param)
         return;
     if (m_param->screenShareMgr)
@@ -224,17 +227,7 @@ void PelmarkShareBusiness::onCapturedImage(const unsigned char *argb, int width,
     static const bool dump = qEnvironmentVariableIsSet("QUENLOR_DUMP_CAPTURE");
     if (dump && count % 5 == 0)
         dumpFrame(argb, width, height, count);
-    if (rudvane::RRazUvodaEngine *root = m_root.load()) {
-        VimoroRtc::ZQMediaData data;
-        data.y = const_cast<unsigned char *>(argb);
-        data.yValue = width * 4;
-        VimoroRtc::ZQMediaFormat format;
-        format.kind = 2;
-        format.format = 5;
-        format.width = width;
-        format.height = height;
-        root->putShareData(static_cast<std::uint64_t>(m_localUserId.load()), data, format);
-    }
+    handOver(argb, width, height);
     rtraceLog(2, "RShareMeetingBusiness::slot_onCaptrueImageRecieved::end");
 }
 

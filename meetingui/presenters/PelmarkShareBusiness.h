@@ -1,11 +1,13 @@
 #pragma once
 
 #include "meetingui/engine/RBusinessBase.h"
+#include "qtcore/views/RIView.h"
 
 #include <QString>
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,13 @@
 
 #include "mivarex_export.h"
 
+class QImage;
+class QRect;
+class RIMeetingShareControlView;
 class RIMeetingShareView;
+namespace Zq {
+class PelmarkCaptureV2;
+}
 namespace slothjson {
 struct PelmarkShareReq_t;
 }
@@ -34,13 +42,16 @@ struct RShareRequest
 };
 
 // The local share: starts and stops it through the facade's share manager,
-// shows the share window on the shared screen and hands captured frames to
-// the facade.
+// captures the shared screen or window with the capture controller it owns,
+// shows the share window on the shared screen and hands the frames (captured
+// or a media file's) to the facade.
 //
-// Threads: the capture controller calls onCapturedImage on its own thread.
-// That path reads only atomics set on the GUI thread (share running, in the
-// meeting, local user, frame count, applied window) and the facade root,
-// (taken at init); everything else runs on the GUI thread.
+// Threads: the capture controller calls onCapturedImage and
+// onCapturedPicture on its capturing thread, the media player
+// slot_playOneFrameYuv on its own. Those paths read only atomics set on the
+// GUI thread (share running, in the meeting, local user, frame count,
+// applied window) and the facade root (taken at init); everything else runs
+// on the GUI thread.
 class MIVAREX_EXPORT PelmarkShareBusiness : public RBusinessBase
 {
     Q_OBJECT
@@ -64,6 +75,14 @@ public:
 
     // Any thread: one captured 32-bit ARGB frame of size bytes.
     void onCapturedImage(const unsigned char *argb, int width, int height, int size);
+    // The capture thread (the GUI thread for the timer-driven back-ends): one
+    // captured picture, handed on whole as 32-bit pixels.
+    void onCapturedPicture(const QImage &image);
+    // The screen capture of a running share; made on the first share, so that
+    // a meeting that never shares opens neither the display nor its settings.
+    Zq::PelmarkCaptureV2 *capture();
+    // Another controller (tests: other back-ends and settings).
+    void setCapture(std::unique_ptr<Zq::PelmarkCaptureV2> controller);
 
     std::uint64_t frameCount() const { return m_frameCount.load(); }
     std::uint64_t appliedWindow() const { return m_appliedWindow.load(); }
@@ -84,8 +103,32 @@ public Q_SLOTS:
     // The share view's requests and questions (the Share button's side).
     static RShareRequest requestOf(const slothjson::PelmarkShareReq_t &request);
 
+    // A view's window to be left out of (true) or put back into the shared
+    // screen's capture.
+    void slot_excludedWindowListChanged(HWND window, bool excluded);
+    // The share window's pause and resume (the bars' pause button).
+    void slot_pauseShare();
+    void slot_recoverShare();
+    // The media player's thread: one decoded frame of a shared media file,
+    // three tightly packed I420 planes one after another.
+    void slot_playOneFrameYuv(unsigned char *y, unsigned char *u, unsigned char *v,
+                              unsigned int width, unsigned int height);
+    // The shared application window's size changed.
+    void slot_CaptureResolutionChange();
+    // Another participant asks to share: the share window asks the user,
+    // whose answer (slot_AgreeShare) goes back to the share manager; a yes
+    // ends our own share first.
+    void slot_UserScreenShareApplyConfirm(int userId);
+    void slot_AgreeShare(bool agree, const std::string &reason);
+    // The chair ended our share.
+    void slot_onStopScreenByChair();
+
 private:
     void connectShareView(RIMeetingShareView *view);
+    // The share window's requests (PelmarkShareBusinessWindow.cpp).
+    void connectShareWindow(RIMeetingShareControlView *window);
+    // A confirmed share shows the share window on the shared screen.
+    void showShareWindow(const QRect &screen, bool mainScreen);
     std::vector<boost::signals2::scoped_connection> m_viewConnections;
     // The share manager's reports, which arrive on its own thread and are
     // handed to the GUI thread; released (and unregistered) first when the
@@ -99,6 +142,13 @@ private:
     bool startMediaShare();
 
     void dumpFrame(const unsigned char *argb, int width, int height, std::uint64_t count);
+    // A confirmed share of a screen or a window starts capturing it; false
+    // (the share stopped, the user told) when nothing can be captured.
+    bool startCapture(int screenIndex);
+    void stopCapture();
+    void onCaptureFailed();
+    void handOver(const unsigned char *argb, int width, int height);
+    std::unique_ptr<Zq::PelmarkCaptureV2> m_capture;
 
     RShareRequest m_request;
     // GUI thread: the current request's start has been confirmed.
@@ -110,6 +160,8 @@ private:
     std::atomic<std::uint64_t> m_frameCount{0};
     std::atomic<std::uint64_t> m_appliedWindow{0};
     std::atomic<rudvane::RRazUvodaEngine *> m_root{nullptr};
+    // GUI thread: who asked to share last.
+    int m_applyUserId = 0;
 };
 
 } // namespace Zq::RDaveVOPresenter

@@ -54,6 +54,10 @@ void PelmarkShareBusiness::connectShareView(RIMeetingShareView *view)
         userId = m_param->screenShareMgr->getShareUserId();
     }));
     keep(view->signal_stopShare.connect([this] { slot_stopShare(); }));
+    // A shared media file's frames, on the player's thread.
+    keep(view->signal_playOneFrameYuv.connect(
+        [this](unsigned char *y, unsigned char *u, unsigned char *v, unsigned int width,
+               unsigned int height) { slot_playOneFrameYuv(y, u, v, width, height); }));
     keep(view->signal_stopScreenByChair.connect([this] {
         if (m_param && m_param->screenShareMgr)
             m_param->screenShareMgr->stopScreenByChair();
@@ -90,6 +94,22 @@ public:
         QMetaObject::invokeMethod(
             owner, [owner, result] { owner->slot_ScreenShareStartConfirm(result); },
             Qt::QueuedConnection);
+    }
+
+    // Another participant asks to share while we do.
+    void onUserScreenShareApplyConfirm(int userId) override
+    {
+        PelmarkShareBusiness *owner = m_owner;
+        QMetaObject::invokeMethod(
+            owner, [owner, userId] { owner->slot_UserScreenShareApplyConfirm(userId); },
+            Qt::QueuedConnection);
+    }
+    // The chair ended our share.
+    void onStopScreenByChair() override
+    {
+        PelmarkShareBusiness *owner = m_owner;
+        QMetaObject::invokeMethod(
+            owner, [owner] { owner->slot_onStopScreenByChair(); }, Qt::QueuedConnection);
     }
 
 private:

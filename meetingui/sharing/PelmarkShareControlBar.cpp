@@ -62,6 +62,9 @@ PelmarkShareControlBar::PelmarkShareControlBar(QWidget *parent)
         }
     }
 
+    // A window of its own, whatever owns it: it is placed in screen
+    // coordinates, over the shared screen.
+    setWindowFlags(windowFlags() | Qt::Window | Qt::Tool);
     RWindow::setFramelessWindowHint(this);
     RWindow::setWindowStaysOnTopHint(this);
 

@@ -274,11 +274,14 @@ RResult RRazUvodaEngineImp::putShareData(uint64_t userId, VimoroRtc::ZQMediaData
         return RResult();
     if (format.width <= 0 || format.height <= 0 || !data.y)
         return RResult{false, -1, std::string()};
-    // Shared screens travel as I420: the luma plane and two quarter-size
-    // chroma planes, one and a half bytes a pixel.
+    // Captured screens come as 32-bit pixels (format 5), four bytes a pixel;
+    // media-file frames as I420: the luma plane and two quarter-size chroma
+    // planes, one and a half bytes a pixel. Either length is the whole frame:
+    // a shorter one would cut the picture the peers see.
     const int64_t w = format.width;
     const int64_t h = format.height;
-    const int64_t length = w * h + 2 * ((w + 1) / 2) * ((h + 1) / 2);
+    const int64_t length =
+        format.format == 5 ? w * h * 4 : w * h + 2 * ((w + 1) / 2) * ((h + 1) / 2);
     if (length > INT32_MAX)
         return RResult{false, -1, std::string()};
     VimoroRtc::ZQMediaFormat share = format;

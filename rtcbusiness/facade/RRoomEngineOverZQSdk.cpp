@@ -115,13 +115,6 @@ int RRoomEngineOverZQSdk::unmuteVideo()
     return engine ? engine->unmuteVideo() : -1;
 }
 
-int RRoomEngineOverZQSdk::putShareData(const uint8_t *, int, const VimoroRtc::ZQMediaFormat &)
-{
-    // Shared frames go through the screen-source manager, which the sharing
-    // work binds.
-    return -1;
-}
-
 int RRoomEngineOverZQSdk::setHandUp(bool up)
 {
     return ZQ::ZQSdk::instance()->setHandup(up) ? 0 : -1;

@@ -1,5 +1,8 @@
 #include "meetingui/presenters/PelmarkShareBusiness.h"
+#include "meetingui/presenters/tests/CaptureFakes.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +128,8 @@ TEST(SharePresenter, StartFramesAndStop)
     param->mainWindowView = &window;
     param->shareControlView = &bar;
     PelmarkShareBusiness presenter;
+    FakeCapture capture;
+    presenter.setCapture(capture.make());
     presenter.setScreenCount(1);
     presenter.init(param);
     presenter.slot_RoomJoinConfirm(RFacadeResult(), RFacadeRoomInfo());
@@ -147,9 +152,15 @@ TEST(SharePresenter, StartFramesAndStop)
     presenter.slot_startShare(first);
     EXPECT_EQ(share.count("startScreen 0"), 1);
     EXPECT_EQ(window.count("onReplyStartShare"), 1);
+    EXPECT_EQ(capture.backend->inits, 0); // asked, not yet confirmed
     presenter.slot_ScreenShareStartConfirm(RFacadeResult());
     EXPECT_TRUE(presenter.isSharing());
     EXPECT_EQ(bar.count("startShare"), 1);
+    // The confirmed screen is captured, and its pictures go to the engine.
+    EXPECT_EQ(capture.backend->inits, 1);
+    EXPECT_TRUE(capture.backend->isCapturing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return root.count("put 7 2 5 16x8") >= 3; }, 30000));
+    const int pictures = root.count("put 7 2 5 16x8");
     // The same start confirmed again (the engine reports it twice) starts
     // nothing more.
     presenter.slot_ScreenShareStartConfirm(RFacadeResult());
@@ -157,7 +168,7 @@ TEST(SharePresenter, StartFramesAndStop)
 
     // The capture thread: content goes on, black, short and empty frames
     // do not.
-    std::thread capture([&] {
+    std::thread captureThread([&] {
         for (int i = 0; i < 100; ++i) {
             presenter.onCapturedImage(content.data(), 16, 8, int(content.size()));
             presenter.onCapturedImage(black.data(), 16, 8, int(black.size()));
@@ -166,17 +177,90 @@ TEST(SharePresenter, StartFramesAndStop)
         }
     });
     presenter.slot_updateHandle(0x1234);
-    capture.join();
-    EXPECT_EQ(root.count("put 7 2 5 16x8"), 100);
+    captureThread.join();
+    EXPECT_EQ(root.count("put 7 2 5 16x8"), pictures + 100);
     EXPECT_EQ(presenter.frameCount(), 300u);
     EXPECT_EQ(presenter.appliedWindow(), 0x1234u);
 
+    const int stops = capture.backend->stops;
     bar.signal_stopShare();
     EXPECT_EQ(share.count("stopScreen"), 1);
     EXPECT_FALSE(presenter.isSharing());
     EXPECT_EQ(window.count("onReplyStopShare"), 1);
+    EXPECT_GT(capture.backend->stops, stops);
+    EXPECT_EQ(presenter.capture()->timerInterval(), -1);
     presenter.onCapturedImage(content.data(), 16, 8, int(content.size()));
-    EXPECT_EQ(root.count("put 7 2 5 16x8"), 100);
+    EXPECT_EQ(root.count("put 7 2 5 16x8"), pictures + 100);
+}
+
+} // namespace
+
+namespace {
+
+// The share window's face of a failing capture: it asks for the stop.
+class FailingWindow : public FakeShareControlView
+{
+public:
+    void shareError() override
+    {
+        FakeShareControlView::shareError();
+        signal_stopShare();
+    }
+};
+
+TEST(SharePresenter, TheSharedScreensExclusionsAndAFailedCapture)
+{
+    FakeRoom room;
+    Share share;
+    Root root;
+    Window window;
+    FailingWindow bar;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->screenShareMgr = &share;
+    param->rtcRoot = &root;
+    param->mainWindowView = &window;
+    param->shareControlView = &bar;
+    PelmarkShareBusiness presenter;
+    FakeCapture capture;
+    presenter.setCapture(capture.make());
+    presenter.setScreenCount(1);
+    presenter.init(param);
+    presenter.slot_RoomJoinConfirm(RFacadeResult(), RFacadeRoomInfo());
+
+    const auto excluded = [&] { return presenter.capture()->excludedWindows(); };
+    const auto announce = [](RIView &view, quintptr id, bool add) {
+        view.signal_excludedWindowListChanged(reinterpret_cast<HWND>(id), add);
+    };
+    // A screen share leaves out what the share window and the main window
+    // announce, and takes back what they withdraw.
+    RShareRequest screen;
+    screen.screenId = 10001;
+    screen.shareName = "DP-1";
+    presenter.slot_startShare(screen);
+    presenter.slot_ScreenShareStartConfirm(RFacadeResult());
+    announce(bar, 0x41, true);
+    announce(window, 0x42, true);
+    EXPECT_EQ(excluded(), (QList<unsigned int>{0x41, 0x42}));
+    announce(bar, 0x41, false);
+    EXPECT_EQ(excluded(), (QList<unsigned int>{0x42}));
+
+    // The capture gives up: the share window tells the user and the share
+    // stops once.
+    ASSERT_TRUE(presenter.isSharing());
+    capture.backend->fail();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !presenter.isSharing(); }, 30000));
+    EXPECT_EQ(bar.count("shareError"), 1);
+    EXPECT_EQ(share.count("stopScreen"), 1);
+
+    // A shared window leaves nothing out.
+    RShareRequest app;
+    app.screenId = 10001;
+    app.shareName = "ShareApp";
+    app.window = 0x77;
+    presenter.slot_startShare(app);
+    announce(bar, 0x43, true);
+    EXPECT_FALSE(excluded().contains(0x43));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "meetingui/presenters/PelmarkShareBusiness.h"
+#include "meetingui/presenters/tests/CaptureFakes.h"
 #include "meetingui/presenters/tests/RenderFakes.h"
 #include "messages/PelmarkShareReq_t.h"
 #include "qtcore/views/RIMeetingShareView.h"
@@ -7,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -26,8 +30,10 @@ public:
     void onCoHostChanged() override {}
     void refreshShareState() override {}
     void hideApplyShareWidget() override {}
-    bool isShareMediaActive() override { return false; }
-    void setShareMediaPlaying(bool) override {}
+    bool isShareMediaActive() override { return mediaActive; }
+    void setShareMediaPlaying(bool playing) override { plays.push_back(playing); }
+    bool mediaActive = false;
+    std::vector<bool> plays;
     void closeShareMedia() override {}
     void noticeNoOutPutDeviceAudio() override {}
     void onNeedAudioData(char *, int) override {}
@@ -152,6 +158,8 @@ TEST(SharePresenterView, TheManagersConfirmationStartsTheShareOnTheGuiThread)
     param->meetingShareView = &view;
     {
         PelmarkShareBusiness presenter;
+        FakeCapture capture;
+        presenter.setCapture(capture.make());
         presenter.setScreenCount(1);
         presenter.init(param);
         ASSERT_NE(share.reports, nullptr);
@@ -163,6 +171,7 @@ TEST(SharePresenterView, TheManagersConfirmationStartsTheShareOnTheGuiThread)
         QCoreApplication::processEvents();
         EXPECT_TRUE(presenter.isSharing());
         EXPECT_EQ(view.mediaStarts, 0);
+        EXPECT_EQ(capture.backend->inits, 1);
 
         // A media file that does not play ends its share.
         view.mediaPlays = false;
@@ -184,9 +193,163 @@ TEST(SharePresenterView, TheManagersConfirmationStartsTheShareOnTheGuiThread)
         QCoreApplication::processEvents();
         EXPECT_TRUE(presenter.isSharing());
         EXPECT_EQ(view.mediaStarts, 2);
+        // A media file's frames come from its player, not from the screen.
+        EXPECT_EQ(capture.backend->inits, 1);
     }
     // The presenter gone, the manager reports to nobody.
     EXPECT_EQ(share.reports, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The share window as the presenter sees it: a peer's request is pending
+// from the moment it is shown.
+class ApplyWindow : public FakeShareControlView
+{
+public:
+    void otherApplyShare(int userId, const std::string &name) override
+    {
+        FakeShareControlView::otherApplyShare(userId, name);
+        asked = std::to_string(userId) + " " + name;
+        pending = true;
+    }
+    bool hasShareApply() override { return pending; }
+    std::string asked;
+    bool pending = false;
+};
+
+class Answering : public Share
+{
+public:
+    rudvane::RResult rspUserScreenApply(int userId, bool agree) override
+    {
+        note("answer " + std::to_string(userId) + (agree ? " yes" : " no"));
+        return {};
+    }
+};
+
+class TipWindow : public FakeMainWindow
+{
+public:
+    void showShowTipWidget(const std::string &t) override { note("tip " + t); }
+};
+
+TEST(SharePresenterView, APeersRequestIsAnsweredAndTheChairsStopEndsOurShare)
+{
+    FakeRoom room;
+    room.users[41].userName = "Ada";
+    Answering share;
+    ApplyWindow window;
+    TipWindow main;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->screenShareMgr = &share;
+    param->shareControlView = &window;
+    param->mainWindowView = &main;
+    PelmarkShareBusiness presenter;
+    FakeCapture capture;
+    presenter.setCapture(capture.make());
+    presenter.setScreenCount(1);
+    presenter.init(param);
+
+    // Asked on the share manager's thread, shown on the GUI thread.
+    share.reports->onUserScreenShareApplyConfirm(41);
+    EXPECT_EQ(window.count("otherApplyShare"), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.asked, "41 Ada");
+    // A no leaves our share alone.
+    window.signal_agreeShare(false, "Reject Share");
+    EXPECT_EQ(share.count("answer 41 no"), 1);
+    EXPECT_EQ(share.count("stopScreen"), 0);
+    EXPECT_EQ(window.count("stopOtherApplyTimer"), 1);
+    // A yes ends it before the answer goes.
+    window.signal_agreeShare(true, "Accept Share");
+    EXPECT_EQ(share.calls(),
+              (std::vector<std::string>{"answer 41 no", "stopScreen", "answer 41 yes"}));
+
+    // The chair's stop refuses a pending request, ends our share and says so.
+    share.reports->onStopScreenByChair();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(share.count("answer 41 no"), 2);
+    EXPECT_EQ(share.count("stopScreen"), 2);
+    EXPECT_EQ(main.count("tip The moderator ends the sharing"), 1);
+}
+
+} // namespace
+
+namespace {
+
+class FrameRoot : public NullRtcRoot
+{
+public:
+    rudvane::RResult putShareData(uint64_t user, VimoroRtc::ZQMediaData d,
+                                  const VimoroRtc::ZQMediaFormat &f) override
+    {
+        // The planes one after another, as the player packs them.
+        const bool packed = d.u == d.y + f.width * f.height &&
+                            d.v == d.u + ((f.width + 1) / 2) * ((f.height + 1) / 2);
+        note("put " + std::to_string(user) + " " + std::to_string(f.kind) + " " +
+             std::to_string(f.format) + " " + std::to_string(f.width) + "x" +
+             std::to_string(f.height) + (packed ? " packed" : ""));
+        return {};
+    }
+};
+
+TEST(SharePresenterView, AMediaFilesFramesGoToTheEngineFromThePlayersThread)
+{
+    FakeRoom room;
+    room.local = 7;
+    Share share;
+    ShareView view;
+    FrameRoot root;
+    auto param = std::make_shared<Param>();
+    param->roomControlMgr = &room;
+    param->screenShareMgr = &share;
+    param->meetingShareView = &view;
+    param->rtcRoot = &root;
+    FakeShareControlView window;
+    param->shareControlView = &window;
+    PelmarkShareBusiness presenter;
+    FakeCapture capture;
+    presenter.setCapture(capture.make());
+    presenter.setScreenCount(1);
+    presenter.init(param);
+    presenter.slot_RoomJoinConfirm(RFacadeResult(), RFacadeRoomInfo());
+
+    std::vector<unsigned char> frame(65 * 37 + 2 * 33 * 19, 0x40);
+    unsigned char *y = frame.data();
+    unsigned char *u = y + 65 * 37;
+    unsigned char *v = u + 33 * 19;
+    const auto play = [&](unsigned w, unsigned h) { view.signal_playOneFrameYuv(y, u, v, w, h); };
+    play(65, 37); // no share yet
+    view.signal_startShare(request(10001, "video", 0, 1, 0));
+    share.reports->onScreenShareStartConfirm(rudvane::RResult());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(presenter.isSharing());
+    EXPECT_EQ(capture.backend->inits, 0); // the screen is not captured
+
+    std::thread player([&] {
+        for (int i = 0; i < 50; ++i) {
+            play(65, 37);
+            play(0, 37);
+            view.signal_playOneFrameYuv(nullptr, nullptr, nullptr, 65, 37);
+        }
+    });
+    player.join();
+    EXPECT_EQ(root.count("put 7 2 0 65x37 packed"), 50);
+    EXPECT_EQ(root.calls().size(), 50u);
+
+    // The share bar's pause and resume stop and restart the player too.
+    view.mediaActive = true;
+    window.signal_pauseShare();
+    window.signal_recoverShare();
+    EXPECT_EQ(view.plays, (std::vector<bool>{false, true}));
+
+    view.signal_stopShare();
+    play(65, 37);
+    EXPECT_EQ(root.calls().size(), 50u);
 }
 
 } // namespace

@@ -43,6 +43,13 @@ TEST(ShareControlBar, FreshBar)
     bar.setControlsVisible(false);
     EXPECT_FALSE(bar.findChild<QWidget *>("chatWidget")->isVisible());
     EXPECT_TRUE(bar.findChild<QWidget *>("btnPartient")->isVisible());
+
+    // Owned by the bar window, it is still a window of its own, placed in
+    // screen coordinates.
+    QWidget owner;
+    auto *owned = new PelmarkShareControlBar(&owner);
+    EXPECT_TRUE(owned->isWindow());
+    EXPECT_EQ(owned->parentWidget(), &owner);
 }
 
 TEST(ShareControlBar, ButtonsReportTheirKindOnce)

@@ -470,8 +470,9 @@ TEST_F(FacadeTest, RoomSecretsStayOutOfLogAndStdout)
     EXPECT_EQ(log.find("INV-7788"), std::string::npos);
 }
 
-// Shared screens reach the room component with the I420 length.
-TEST_F(FacadeTest, ShareDataCarriesTheI420Length)
+// Shared frames reach the room component with their whole length: I420 or
+// 32-bit pixels.
+TEST_F(FacadeTest, ShareDataCarriesTheWholeFrameLength)
 {
     uint8_t plane[16] = {};
     VimoroRtc::ZQMediaData data;
@@ -484,9 +485,12 @@ TEST_F(FacadeTest, ShareDataCarriesTheI420Length)
     format.width = 3;
     format.height = 3;
     EXPECT_TRUE(facade->putShareData(1, data, format).bSuccess);
+    // Captured 32-bit pixels travel whole, four bytes a pixel.
+    format.format = 5;
+    EXPECT_TRUE(facade->putShareData(1, data, format).bSuccess);
     format.kind = VimoroRtc::kZQMediaCamera;
     EXPECT_TRUE(facade->putShareData(1, data, format).bSuccess);
-    EXPECT_EQ(engine.shareLengths(), (std::vector<int>{1920 * 1080 * 3 / 2, 9 + 2 * 4}));
+    EXPECT_EQ(engine.shareLengths(), (std::vector<int>{1920 * 1080 * 3 / 2, 9 + 2 * 4, 3 * 3 * 4}));
 }
 
 // The engine's join asks the service over the network, and its callbacks may

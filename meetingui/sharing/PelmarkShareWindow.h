@@ -1,0 +1,246 @@
+#pragma once
+
+#include "qtcore/views/RIMeetingShareControlView.h"
+
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "mivarex_export.h"
+
+class QTimer;
+class RConfirmBox;
+class RCustomRectLabel;
+class RTipDialog;
+
+namespace Zq {
+class NativeWindows;
+}
+
+namespace Zq::RDaveVOView {
+
+class PelmarkShareBarWidget;
+class PelmarkShareLimitCountDownwgt;
+
+// The window of the local user's own share: owns what floats over the
+// shared picture (the floating share bar, the share-limit countdown, the box
+// that answers another participant's request to share and the error tip),
+// turns the bars' clicks into the view's signals, keeps the meeting's own
+// windows out of the capture and watches a shared application window.
+// GUI thread only; one per meeting process, reused for every share.
+class MIVAREX_EXPORT PelmarkShareWindow : public QWidget, public RIMeetingShareControlView
+{
+    Q_OBJECT
+public:
+    // What the window asks of the meeting and of the system.
+    struct Context
+    {
+        std::function<bool()> isReconnecting = [] { return false; };
+        std::function<bool()> isJoiningRoom = [] { return false; };
+        std::function<bool()> isLocalSpecialType = [] { return false; };
+        std::function<bool()> isAudioConnected = [] { return true; };
+        std::function<bool()> isCoHost = [] { return false; };
+        std::function<std::uint64_t()> localUserId = [] { return std::uint64_t(0); };
+        // The system keeps a window out of a screen capture by itself.
+        std::function<bool()> isSupportExcluded = [] { return false; };
+    };
+    // Pause states.
+    enum ePauseState {
+        ePausedByUser = 0,
+        eResumedByUser = 1,
+        ePausedByWindow = 2,
+        eRunning = 3,
+    };
+
+    explicit PelmarkShareWindow(QWidget *parent = nullptr);
+    ~PelmarkShareWindow() override;
+
+    void setContext(Context context) { m_context = std::move(context); }
+    // The layer that reads the shared application window's state (the X
+    // display's unless a test gives its own).
+    void setNativeWindows(std::shared_ptr<Zq::NativeWindows> windows)
+    {
+        m_windows = std::move(windows);
+    }
+
+    // RIRenderView.
+    QZuvidScreenSignals *screenSignals() override { return nullptr; }
+    Zq::RAbstractRender *render() override { return nullptr; }
+    bool isExternalReleaseRender() override { return true; }
+    void rtc_show(int x, int y, int width, int height) override;
+    void rtc_hide() override;
+    void setScreenTilte(const QString &) override {}
+    void rtc_hideTitle(bool) override {}
+    void setMarkBtnVisible(bool) override {}
+    void rtc_update() override { update(); }
+
+    // RIMeetingShareControlView: the life of a share.
+    void startShare(bool hideMarkEntries, const unsigned long long &userId,
+                    const std::string &shareType) override;
+    void shareError() override;
+    void stopShare() override;
+    void slot_stop_share() override;
+    void setShareUserId(const unsigned long long &userId) override { m_shareUserId = userId; }
+    void otherApplyShare(int userId, const std::string &name) override;
+    void stopOtherApplyTimer() override;
+    bool hasShareApply() override;
+    void hideAllWidget() override { hideShareCountdown(); }
+    void resetData() override { updateNotReadMessage(false); }
+    void startShareCountdown(int seconds) override;
+    void showShareCountdown() override;
+    void hideShareCountdown() override;
+    void updateShareControlBarSty() override;
+    void noticeNoOutPutDeviceAudio() override { signal_noticeNoOutPutDeviceAudio(); }
+    void clear() override { m_pauseState = eRunning; }
+
+    // RIMeetingShareControlView: the bars (PelmarkShareWindowBars.cpp).
+    void updateAudioState(const zqview::eMicState &state) override;
+    void updateAudioStateLevel(const int &level) override;
+    void updateVideoState(const zqview::eCameraState &state) override;
+    void updateNotReadMessage(bool unread) override;
+    void setAttendeeCount(const int &count) override;
+    void setApplySpeechBtnState(bool handUp) override;
+    void setConfId(const std::string &conferenceId) override;
+    void setWebsocketErrorVisible(bool visible) override;
+    void updateHnadupStyle(zqview::eHnadupState state) override;
+    void setApplySpeechBtnVisible(bool visible) override;
+    void setInviteBtnVisible(bool visible) override;
+    void setAudioBtnVisible(bool visible) override;
+    void setDisconnectAudioBtnVisible(bool visible) override;
+    void setAudioMoreBtnVisible(bool visible) override;
+    void setRecordBtnVisible(bool visible) override;
+    void updateShareMorebarWidget(RIMeetingShareControlView::eMeetingShareControlViewState item,
+                                  bool flag) override;
+    void updateShareMoreMenu() override;
+    void hideShareMoreMenu() override;
+    void setIsShareMainScreen(bool mainScreen) override;
+    void setsignstate(const bool &waiting) override;
+    void setAudioMoreEnable(bool enable) override;
+    void setVideoMoreEnable(bool enable) override;
+    void setChangeMeetSkin() override;
+    bool isShareing() override;
+    void updateRoomReConnectConfirm(rudvane::eFailoverState state) override;
+
+    // RIMeetingShareControlView: placement (PelmarkShareWindowPlacement.cpp).
+    void closeShareWidget() override;
+    void setHideShareWidget(bool show) override;
+    void showSpeicalTip(bool) override;
+    void setScreenResolution(int width, int height) override;
+    void setShareRect(int width, int height) override;
+
+    // Annotation belongs to the annotation layer, which is not part of this
+    // window yet: these only keep their state.
+    void beginMark(const rudvane::RtcRect &, const unsigned long long &userId, int) override
+    {
+        m_markUserId = userId;
+    }
+    void updateMarkRect(const rudvane::RtcRect &, bool) override {}
+    void updateOtherMark(const rudvane::RAnnotationInfo &) override {}
+    void onStopMarkClicked() override {}
+    void hideShareMarkControl(bool) override {}
+    void shareStopMark(bool) override {}
+    void closeMark() override {}
+
+    // One look at the shared application window (every 500 ms while one is
+    // shared): a minimised window pauses the share and its restoring
+    // resumes it, unless the user paused; a window gone or hidden ends the
+    // share; a new size asks for the capture to follow it.
+    void watchSharedApp();
+    int watchTimerId() const { return m_nTimerId; }
+
+    // Window ids kept out of the capture by this window.
+    void addExcludedWindow(WId id);
+    void removeExcludedWindow(WId id);
+    QList<WId> excludedWindows() const { return m_excluded; }
+
+    // Pauses a running share or resumes a paused one, by the bar's state.
+    bool slot_pause_share();
+    void pauseSuccess();
+    void recoverSuccess();
+    void setIsProject(bool project, bool hideMarkEntries);
+    void setWhiteBoardVisible(const std::string &type);
+    // The rectangle of the current share's screen (virtual coordinates).
+    QRect getScreenRect() const;
+    QRect getScreenRectEx() const;
+
+    int pauseState() const { return m_pauseState; }
+    void setPauseState(int state) { m_pauseState = state; }
+    bool isProjecting() const { return m_bProjector; }
+    bool isChangeResolution() const { return m_bChangeResolution; }
+    QString shareType() const { return m_shareType; }
+    bool isFilterOn() const { return m_filter; }
+    bool isBarAtBottom() const { return m_barAtBottom; }
+    std::uint64_t markUserId() const { return m_markUserId; }
+    std::uint64_t shareUserId() const { return m_shareUserId; }
+    PelmarkShareBarWidget *shareBar() const { return m_shareBar; }
+    PelmarkShareLimitCountDownwgt *countdown() const { return m_countdown; }
+    RConfirmBox *applyBox() const { return m_applyBox; }
+    QTimer *applyTimer() const { return m_applyTimer; }
+    RTipDialog *errorTip() const { return m_errorTip; }
+    // The coloured frame around the shared screen (null while none shows).
+    RCustomRectLabel *frame() const { return m_frame; }
+
+Q_SIGNALS:
+    void signal_agree_share(bool agree, const QString &reason);
+
+public Q_SLOTS:
+    void slot_onCtrlBarClicked(int type);
+    void slot_onMoreButtonClicked(int type);
+    void slot_otherApplyTimerout();
+    void slot_onHideBarWidget();
+    void slot_onChangePosition();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    bool readConfigFromFile();
+    void initConnect();
+    void onAgreeShare(bool agree, const QString &reason);
+    // The local user runs the meeting (chair or co-host) and is the sharer.
+    bool hostsOwnShare();
+    void showRecordState();
+    void showErrorTips(const QString &message, int level);
+    void closeOtherApplyShare();
+    void stopTimer();
+    void releaseTopRectLabel();
+    void setChildWindowsVisible(bool visible);
+    void rtc_move(const QRect &rect);
+
+    Context m_context;
+    std::shared_ptr<Zq::NativeWindows> m_windows;
+    int m_nTimerId = -1;
+    bool m_appHidden = false;
+    QSize m_lastAppSize;
+    PelmarkShareBarWidget *m_shareBar = nullptr;
+    RCustomRectLabel *m_frame = nullptr;
+    // The frame is a whiteboard's, which the capture keeps.
+    bool m_bStopByButton = false;
+    PelmarkShareLimitCountDownwgt *m_countdown = nullptr;
+    QList<WId> m_excluded;
+    RConfirmBox *m_applyBox = nullptr;
+    RTipDialog *m_errorTip = nullptr;
+    QTimer *m_applyTimer = nullptr;
+    int m_pauseState = eRunning;
+    bool m_bProjector = false;
+    bool m_bChangeResolution = false;
+    float m_ratio = 1.0f;
+    QString m_shareType;
+    bool m_filter = true;
+    std::uint64_t m_markUserId = 0;
+    std::uint64_t m_shareUserId = 0;
+    bool m_shareMainScreen = true;
+    bool m_barAtBottom = false;
+    int m_resolutionX = 0;
+    int m_resolutionY = 0;
+};
+
+} // namespace Zq::RDaveVOView

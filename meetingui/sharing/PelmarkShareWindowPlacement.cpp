@@ -1,0 +1,227 @@
+// Where the share window and the widgets it owns go while the local user
+// shares: the shared screen's rectangle, in virtual coordinates, and the
+// bar along its top edge.
+#include "meetingui/sharing/PelmarkShareWindow.h"
+
+#include "meetingui/sharing/PelmarkShareBarWidget.h"
+#include "meetingui/sharing/PelmarkShareControlBar.h"
+#include "meetingui/sharing/PelmarkShareMoreBarWidget.h"
+#include "meetingui/sharing/PelmarkShareTopBarWidget.h"
+#include "platform/corelib/RLog.h"
+#include "platform/guikit/RCustomRectLabel.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace Zq::RDaveVOView {
+
+namespace {
+
+// The desktop's own rectangle: the primary screen's.
+QRect desktopRect()
+{
+    QScreen *primary = QGuiApplication::primaryScreen();
+    return primary ? primary->geometry() : QRect();
+}
+
+QRect screenNamed(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen->geometry();
+    return QRect();
+}
+
+QRect screenHolding(const QWidget *widget)
+{
+    QScreen *screen = widget ? QGuiApplication::screenAt(widget->geometry().center()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+bool isWholeDesktopShare(const QString &type)
+{
+    return type == "video" || type == "WhiteBoard" || type == "ShareApp";
+}
+
+void logRect(const char *text, const QRect &r)
+{
+    rtraceLog(2, text, r.x(), r.y(), r.width(), r.height());
+}
+
+} // namespace
+
+QRect PelmarkShareWindow::getScreenRect() const
+{
+    QRect r;
+    if (m_shareType.isEmpty())
+        r = screenHolding(m_shareBar ? m_shareBar->controlToolbar() : nullptr);
+    else if (isWholeDesktopShare(m_shareType))
+        r = desktopRect();
+    else
+        r = screenNamed(m_shareType);
+    logRect("PelmarkShareWindow::getScreenRect _4 :{0}, {1}, {2}, {3}", r);
+    return r;
+}
+
+QRect PelmarkShareWindow::getScreenRectEx() const
+{
+    // A shared screen's own rectangle, not the primary one: the bar and the
+    // countdown sit on the edges of the screen that is shared.
+    return getScreenRect();
+}
+
+void PelmarkShareWindow::rtc_show(int x, int y, int width, int height)
+{
+    const bool special = m_context.isLocalSpecialType();
+    if (m_shareBar)
+        m_shareBar->setShareType(!special);
+    setAudioMoreBtnVisible(!special && m_context.isAudioConnected());
+    // The window itself is never shown: it only holds the share's geometry.
+    setGeometry(x, y, width, height);
+    if (m_bProjector && !m_frame && m_shareType != "video") {
+        // A frame shows what is shared: the whiteboard's stays in the
+        // picture, a screen's is left out of it.
+        const bool whiteboard = m_shareType == "WhiteBoard";
+        m_bStopByButton = whiteboard;
+        m_frame = new RCustomRectLabel(nullptr, !whiteboard);
+        m_frame->setRectColor(m_pauseState == ePausedByUser || m_pauseState == ePausedByWindow
+                                  ? QColor(255, 200, 15, 255)
+                                  : QColor(125, 212, 60, 255));
+        const QRect r = getScreenRect();
+        m_frame->setGeometry(r.x(), r.y(), r.width() - 1, r.height() - 1);
+    }
+    rtc_move(QRect(x, y, width, height));
+    if (m_bProjector)
+        setChildWindowsVisible(true);
+    const QRect small =
+        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
+    signal_setSmallVideoWidgetRect(small.x(), small.y(), small.width(), small.height());
+}
+
+void PelmarkShareWindow::rtc_hide()
+{
+    rtraceLog(2, "PelmarkShareWindow::rtc_hide()");
+    setChildWindowsVisible(false);
+    m_bStopByButton = false;
+    releaseTopRectLabel();
+}
+
+void PelmarkShareWindow::releaseTopRectLabel()
+{
+    if (!m_frame)
+        return;
+    removeExcludedWindow(m_frame->winId());
+    delete m_frame;
+    m_frame = nullptr;
+}
+
+void PelmarkShareWindow::rtc_move(const QRect &rect)
+{
+    if (!m_shareBar)
+        return;
+    const QRect e = getScreenRectEx();
+    m_shareBar->move(e.x() + (e.width() - m_shareBar->width()) / 2, rect.y());
+}
+
+void PelmarkShareWindow::setChildWindowsVisible(bool visible)
+{
+    if (!visible && m_shareBar)
+        m_shareBar->moreWidget()->hide();
+    if (!m_shareBar)
+        return;
+    if (!m_bProjector || !visible) {
+        m_shareBar->hideAll();
+        if (m_frame)
+            m_frame->hide();
+        return;
+    }
+    if (m_frame) {
+        m_frame->show();
+        m_frame->raise();
+        if (!m_bStopByButton)
+            addExcludedWindow(m_frame->winId());
+    }
+    // On the shared screen's top edge, in front of everything shared.
+    const QRect e = getScreenRectEx();
+    m_shareBar->setDockedTop(true);
+    m_barAtBottom = false;
+    m_shareBar->move(e.x() + (e.width() - m_shareBar->width()) / 2, e.y());
+    // The pieces are windows of their own, placed at the bar's position; the
+    // bar itself draws nothing and stays unmapped: where no compositor runs,
+    // X would paint its transparent area black over the shared screen.
+    m_shareBar->moveWidget();
+    m_shareBar->controlToolbar()->raise();
+    m_shareBar->topBar()->raise();
+}
+
+void PelmarkShareWindow::setIsProject(bool project, bool hideMarkEntries)
+{
+    m_bProjector = project;
+    if (!project || !m_shareBar)
+        return;
+    PelmarkShareMoreBarWidget *more = m_shareBar->moreWidget();
+    if (hideMarkEntries)
+        more->hidePermissionEntries();
+    else
+        more->setAllowMarkVisible(true);
+    signal_allowAttendeeMark(false);
+    updateShareMoreMenu();
+}
+
+void PelmarkShareWindow::setWhiteBoardVisible(const std::string &type)
+{
+    if (!m_shareBar)
+        return;
+    // Annotation is offered on a shared screen only.
+    const bool screen = type != "video" && type != "WhiteBoard" && type != "ShareApp";
+    m_shareBar->setMarkVisible(screen);
+    // A media file or a window fills no screen: no frame around one.
+    if (m_frame)
+        m_frame->setVisible(type != "video" && type != "ShareApp");
+    m_shareBar->setWhiteBoardAllowed(type == "WhiteBoard");
+    m_shareBar->controlToolbar()->setButtonVisible(PelmarkShareControlBar::eWhiteboard, false);
+}
+
+void PelmarkShareWindow::closeShareWidget()
+{
+    if (!m_frame)
+        return;
+    m_frame->hide();
+    setChildWindowsVisible(false);
+    m_bStopByButton = false;
+    releaseTopRectLabel();
+}
+
+void PelmarkShareWindow::setHideShareWidget(bool show)
+{
+    if (m_bProjector && show)
+        setChildWindowsVisible(true);
+}
+
+void PelmarkShareWindow::showSpeicalTip(bool)
+{
+    showErrorTips(m_context.isLocalSpecialType()
+                      ? tr("The current screen changes, and the screen projection ends")
+                      : tr("The current screen has changed and your sharing has stopped"),
+                  2);
+}
+
+void PelmarkShareWindow::setScreenResolution(int width, int height)
+{
+    rtraceLog(2, "PelmarkShareWindow::setScreenResolution::Resolusion_rect:{0},{1}", width, height);
+    m_resolutionX = width;
+    m_resolutionY = height;
+}
+
+void PelmarkShareWindow::setShareRect(int, int) {}
+
+void PelmarkShareWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shareBar && m_bProjector)
+        m_shareBar->moveWidget();
+}
+
+} // namespace Zq::RDaveVOView

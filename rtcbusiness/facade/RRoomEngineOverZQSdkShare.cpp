@@ -1,0 +1,28 @@
+#include "rtcbusiness/facade/RRoomEngineOverZQSdk.h"
+
+#include "enginesdk/ZQScreenSourceManager.h"
+#include "enginesdk/Zentrol.h"
+#include "rtcbusiness/room/ZQSdk.h"
+
+namespace rudvane {
+
+int RRoomEngineOverZQSdk::putShareData(const uint8_t *data, int length,
+                                       const VimoroRtc::ZQMediaFormat &format)
+{
+    // Called for every captured frame, on the capturing thread: the SDK
+    // object is fetched anew, as it may go while a share runs.
+    if (!data || length <= 0)
+        return -1;
+    VimoroRtc::Zentrol *engine = ZQ::ZQSdk::instance()->getRtcEngne();
+    VimoroRtc::ZQScreenSourceManager *screens = engine ? engine->getScreenSourceManager() : nullptr;
+    VimoroRtc::RudvaneExternalScreenSource *source =
+        screens ? screens->getExternalScreenSource() : nullptr;
+    if (!source)
+        return -1;
+    VimoroRtc::ZQMediaFormat frame = format;
+    frame.length = length;
+    // The source reads the frame and never writes it.
+    return source->putFrame(const_cast<uint8_t *>(data), length, &frame);
+}
+
+} // namespace rudvane
