@@ -153,6 +153,7 @@ void RGraphicsMark::clearAll()
         if (!item->parentItem())
             removeItem(item);
     repaintView();
+    emit signal_cleared();
 }
 
 void RGraphicsMark::clearOwnerItems(int ownerKind)
@@ -202,6 +203,18 @@ void RGraphicsMark::addItem(QGraphicsItem *item)
     const QRectF r = item->boundingRect();
     rtraceLog(1, "RGraphicsMark::addItem:{0},{1},{2},{3}", r.x(), r.y(), r.width(), r.height());
     scene()->addItem(item);
+    repaintView();
+}
+
+void RGraphicsMark::removeMarkItem(QGraphicsItem *item)
+{
+    if (!item || item->scene() != scene())
+        return;
+    if (item == m_currentItem) {
+        m_dragging = false;
+        m_currentItem = nullptr;
+    }
+    removeItem(item);
     repaintView();
 }
 

@@ -87,6 +87,9 @@ public:
     void clearOwnerItems(int ownerKind);
     void cancelItem(int ownerKind, int markNum);
     void addItem(QGraphicsItem *item);
+    // Takes one mark out of the scene and deletes it (the owner's own
+    // bookkeeping names the item; tags may repeat across participants).
+    void removeMarkItem(QGraphicsItem *item);
     void updateFixedSize(const QRect &rect);
     void setPen(const QPen &pen);
     void setBrush(const QBrush &brush);
@@ -118,6 +121,9 @@ signals:
     void signal_itemOperateFinished(int operatorType, QGraphicsItem *newItem, int penWidth = 0);
     void signal_error(Zq::RDaveVOView::RGraphicsMark::eErrorType type);
     void signal_graphicsItemClicked();
+    // Every item of the scene was deleted (clearAll): whoever names items
+    // forgets them.
+    void signal_cleared();
 
 public slots:
     void slot_graphicsItemClicked(QPoint pos);
