@@ -1,3 +1,4 @@
+#include "meetingui/sharing/annotation/RMarkAnnotation.h"
 #include "meetingui/sharing/annotation/RMarkInfo.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,16 @@ TEST(MarkRecord, PeerPointsAreClampedToTheSendersCanvas)
         bare.setOperateType(op);
         EXPECT_TRUE(RMarkInfo::checkedPeerRecord(bare, 12, nullptr).has_value()) << op;
     }
+}
+
+TEST(MarkRecord, TravelsThroughTheFacadesRecordUnchanged)
+{
+    const RMarkInfo r = filled();
+    const rudvane::RAnnotationInfo info = Zq::RDaveVOView::toAnnotationInfo(r);
+    EXPECT_EQ(info.userId, 12);
+    EXPECT_EQ(info.markNum, 7);
+    EXPECT_FLOAT_EQ(info.leftUpY, 20.25f);
+    expectSame(Zq::RDaveVOView::fromAnnotationInfo(info), r);
 }
 
 } // namespace
