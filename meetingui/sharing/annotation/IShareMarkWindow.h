@@ -4,8 +4,10 @@
 
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include <optional>
+#include <utility>
 
 namespace Zq::RDaveVOView {
 
@@ -36,6 +38,16 @@ public:
 
     // The share bar window exists and the user is not dragging it.
     virtual bool shareBarReady() const { return true; }
+    // The share bar window's top and its control bar's height, which the
+    // tool bar is placed below; nothing while there is none.
+    virtual std::optional<std::pair<int, int>> shareBarTopAndHeight() const { return std::nullopt; }
+    // A window of the annotation tools goes out of (true) or back into
+    // (false) the screen capture.
+    virtual void excludeWindow(WId window, bool exclude)
+    {
+        (void)window;
+        (void)exclude;
+    }
     // Raises the share bar and the annotation tool bar over the canvas.
     virtual void raiseBars() {}
     virtual void showErrorTips(const QString &text, int type)

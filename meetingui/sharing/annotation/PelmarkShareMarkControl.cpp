@@ -363,7 +363,7 @@ PelmarkShareMarkControlWidget::PelmarkShareMarkControlWidget(QWidget *parent, fl
 
 PelmarkShareMarkControlWidget::~PelmarkShareMarkControlWidget() = default;
 
-void PelmarkShareMarkControlWidget::exclude(QWidget *window, bool add)
+void PelmarkShareMarkControlWidget::setExcluded(QWidget *window, bool add)
 {
     const WId id = window->winId();
     if (add)
@@ -460,7 +460,7 @@ void PelmarkShareMarkControlWidget::openUnderBar(QWidget *popup, double withMous
         ratio;
     popup->move(static_cast<int>(m_bar->x() + offset), m_bar->y() + m_bar->height());
     popup->show();
-    exclude(popup, true);
+    setExcluded(popup, true);
 }
 
 void PelmarkShareMarkControlWidget::slot_penWidgetShow(int)
@@ -614,7 +614,7 @@ void PelmarkShareMarkControlWidget::mouseMoveEvent(QMouseEvent *event)
             rtraceLog(2,
                       "PelmarkShareMarkControlWidget::mouseMoveEvent::m_pMarkPenColorWidget::hide");
         w->hide();
-        exclude(w, false);
+        setExcluded(w, false);
     }
     if (event->buttons() & Qt::LeftButton)
         dragTo(event->globalPos());

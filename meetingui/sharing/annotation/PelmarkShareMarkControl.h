@@ -101,8 +101,10 @@ public:
     bool isMoving() const { return m_moving; }
     int normalHeight() const { return m_normalHeight; }
     int expandedHeight() const { return m_expandedHeight; }
-    // The windows currently reported for leaving out of the capture.
+    // The windows currently reported for leaving out of the capture, and a
+    // report of one more (or one less) of its windows.
     QSet<WId> excludedWindows() const { return m_excluded; }
+    void setExcluded(QWidget *window, bool add);
 
     PelmarkShareMarkControlBar *markControlBar() const { return m_bar; }
     RMarkPenWidget *markPenWidget() const { return m_pMarkPenWidget; }
@@ -133,7 +135,6 @@ protected:
 
 private:
     void openUnderBar(QWidget *popup, double offsetWithMouse, double offsetWithout);
-    void exclude(QWidget *window, bool add);
     void dragTo(const QPoint &global);
 
     RMarkPenWidget *m_pMarkPenWidget = nullptr;

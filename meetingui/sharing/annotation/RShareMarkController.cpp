@@ -1,7 +1,9 @@
 #include "meetingui/sharing/annotation/RShareMarkController.h"
 
 #include "meetingui/sharing/annotation/IShareMarkWindow.h"
+#include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
+#include "meetingui/sharing/annotation/RMarkPopups.h"
 #include "meetingui/sharing/annotation/ZQGraphicsItems.h"
 #include "platform/corelib/RLog.h"
 #include "qtcore/helpers/UiHelpers.h"
@@ -23,16 +25,95 @@ RShareMarkController::RShareMarkController(IShareMarkWindow *window, QObject *pa
 
 RShareMarkController::~RShareMarkController()
 {
+    delete m_control;
     delete m_graphicsMark;
     delete m_clearMarkTimer;
 }
 
 // ---- tools and canvas --------------------------------------------------------------
 
+PelmarkShareMarkControlWidget *RShareMarkController::markControlWidget() const
+{
+    return m_control;
+}
+
+PelmarkShareMarkControlBar *RShareMarkController::markContrlToolBar() const
+{
+    return m_control ? m_control->markControlBar() : nullptr;
+}
+
+RMarkPenWidget *RShareMarkController::penWidget() const
+{
+    return m_control ? m_control->markPenWidget() : nullptr;
+}
+
+RMarkPenColorWidget *RShareMarkController::penColorWidget() const
+{
+    return m_control ? m_control->markPenColorWidget() : nullptr;
+}
+
+RMarkPenWidthWidget *RShareMarkController::penWidthWidget() const
+{
+    return m_control ? m_control->markPenWidthWidget() : nullptr;
+}
+
+RMarkClearWidget *RShareMarkController::clearWidget() const
+{
+    return m_control ? m_control->markClearWidget() : nullptr;
+}
+
+bool RShareMarkController::controlMoving() const
+{
+    return m_control && m_control->isMoving();
+}
+
+void RShareMarkController::raiseToolBar()
+{
+    if (m_control)
+        m_control->raiseToolBar();
+    m_window->raiseBars();
+}
+
+void RShareMarkController::createControl()
+{
+    m_control = new PelmarkShareMarkControlWidget(nullptr);
+    const QRect screen = m_window->shareScreenRect();
+    // Centred on the shared screen, wherever that screen lies.
+    m_control->setGeometry(screen.x() + (screen.width() - m_control->width()) / 2, screen.y() + 140,
+                           m_control->width(), m_control->height());
+    m_control->hideAll();
+    connect(m_control, &PelmarkShareMarkControlWidget::signal_excludedWindowListChanged, this,
+            [this](WId window, bool add) { m_window->excludeWindow(window, add); });
+    connect(m_control, &PelmarkShareMarkControlWidget::signal_leaveMouse, this, [this] {
+        if (m_graphicsMark)
+            m_graphicsMark->raise();
+    });
+    connect(m_control->markControlBar(), &PelmarkShareMarkControlBar::signal_buttonClicked, this,
+            [this](PelmarkShareMarkControlBar::eButtonType code) {
+                slot_onMarkCtrlButtonClicked(code);
+            });
+    connect(m_control->markControlBar(), &PelmarkShareMarkControlBar::signal_clearMark, this,
+            &RShareMarkController::slot_onClearMark);
+    connect(m_control->markPenColorWidget(), &RMarkPenColorWidget::signal_changPenColor, this,
+            &RShareMarkController::slot_changeColorType);
+    connect(m_control->markPenColorWidget(), &RMarkPenColorWidget::signal_changPenAlpha, this,
+            &RShareMarkController::slot_changPenAlpha);
+    connect(m_control->markPenWidthWidget(), &RMarkPenWidthWidget::signal_changPenWidth, this,
+            &RShareMarkController::slot_changePenWidth);
+    connect(m_control->markClearWidget(), &RMarkClearWidget::signal_clearMark, this,
+            [this](RMarkClearWidget::eClearType type) { slot_onClearMark(type); });
+    connect(m_control->markPenWidget(), &RMarkPenWidget::signal_buttonClicked, this,
+            [this](RMarkPenWidget::ePenType type) { slot_onPenStyleChange(type); });
+    m_control->markPenWidthWidget()->setPenWidth(m_nPenWidth);
+    m_control->markPenWidget()->setPenType(0);
+}
+
 void RShareMarkController::initMarkControlBar(bool changeResolution)
 {
     rtraceLog(2, "PelmarkShareWindow::initMarkControlBar::bChangeResolution:{0}", changeResolution);
     m_bChangeResolution = false;
+    if (!m_control)
+        createControl();
     if (m_graphicsMark && changeResolution) {
         forgetAll();
         m_graphicsMark->deleteLater();
@@ -95,12 +176,28 @@ void RShareMarkController::startMark()
     initMarkControlBar(m_bChangeResolution);
     startDrawMark(RGraphicsMark::MarkCurve);
     m_nGraphicsMarkType = RGraphicsMark::MarkCurve;
+    if (RMarkPenWidget *pen = penWidget()) {
+        pen->setFreeCurveVisible(true);
+        pen->setPenType(RMarkPenWidget::eButton_PointPenStyle);
+    }
 }
 
 void RShareMarkController::startDrawMark(int type)
 {
     if (type < 0)
         return;
+    if (m_control && m_control->isHidden()) {
+        if (const std::optional<std::pair<int, int>> bar = m_window->shareBarTopAndHeight()) {
+            const QRect screen = m_window->shareScreenRect();
+            const int x = screen.x() + screen.width() / 2 - m_control->width() / 2;
+            const int y = bar->first + bar->second + 123 < screen.height()
+                              ? screen.y() + bar->second + 123
+                              : 100;
+            m_control->move(x, y);
+            m_control->showAll();
+            m_control->setExcluded(m_control->markControlBar(), true);
+        }
+    }
     if (m_graphicsMark) {
         applyPen();
         if (m_graphicsMark->isMarking())
@@ -112,7 +209,7 @@ void RShareMarkController::startDrawMark(int type)
         m_graphicsMark->show();
         m_graphicsMark->raise();
     }
-    m_window->raiseBars();
+    raiseToolBar();
 }
 
 void RShareMarkController::beginMark(const QRect &rect, quint64 userId, int markType)
@@ -130,8 +227,14 @@ void RShareMarkController::beginMark(const QRect &rect, quint64 userId, int mark
     } else {
         startWatchDrawMark(m_nGraphicsMarkType);
     }
-    m_window->raiseBars();
+    raiseToolBar();
+    if (RMarkPenWidget *pen = penWidget()) {
+        pen->setFreeCurveVisible(false);
+        pen->setPenType(RMarkPenWidget::eButton_LinePenStyle);
+    }
     m_bMarking = true;
+    if (PelmarkShareMarkControlBar *bar = markContrlToolBar())
+        bar->setMode(1);
     startMarkClearTimer(true);
 }
 
@@ -140,6 +243,17 @@ void RShareMarkController::startWatchDrawMark(int type)
     if (type < 0)
         return;
     initMarkControlBar(m_bChangeResolution);
+    if (m_control) {
+        const QRect screen = m_window->shareScreenRect();
+        m_control->move(screen.x() + screen.width() / 2 - m_control->width() / 2, screen.y() + 4);
+        m_control->showAll();
+        m_control->setExcluded(m_control, true);
+        m_control->markPenWidget()->setPenType(type == RGraphicsMark::MarkRect    ? 1
+                                               : type == RGraphicsMark::MarkArrow ? 2
+                                                                                  : 0);
+        m_control->markPenColorWidget()->resetAlpha();
+        m_control->markPenWidthWidget()->setPenWidth(1);
+    }
     m_pen = QPen(Qt::red, 1, Qt::SolidLine);
     m_bHighlighter = false;
     if (m_graphicsMark) {
@@ -180,6 +294,10 @@ void RShareMarkController::onStopMarkClicked()
         m_graphicsMark->stopMark(true);
     }
     m_bStopByButton = false;
+    if (PelmarkShareMarkControlBar *bar = markContrlToolBar()) {
+        bar->setSelectedItem(PelmarkShareMarkControlBar::eButton_PenMark);
+        bar->setMode(0);
+    }
     if (m_bMarking) {
         m_bMarking = false;
         startMarkClearTimer(false);
@@ -193,6 +311,8 @@ void RShareMarkController::onStopMarkClicked()
             m_window->showErrorTips(tr("The sharing party has revoked the annotation permission"),
                                     3);
     }
+    if (m_control)
+        m_control->hideAll();
     if (!m_bProjector && m_graphicsMark) {
         clearMark();
         m_graphicsMark->view()->hide();
@@ -250,6 +370,12 @@ void RShareMarkController::slot_onMarkCtrlButtonClicked(int code)
         m_bStopByButton = true;
         onStopMarkClicked();
         return;
+    default:
+        break;
+    }
+    if (controlMoving())
+        return;
+    switch (code) {
     case Pointer:
         m_nPenMode = 0;
         if (m_graphicsMark) {
@@ -276,7 +402,9 @@ void RShareMarkController::slot_onMarkCtrlButtonClicked(int code)
     default:
         break;
     }
-    m_window->raiseBars();
+    if (PelmarkShareMarkControlBar *bar = markContrlToolBar())
+        bar->setSelectedItem(code);
+    raiseToolBar();
 }
 
 void RShareMarkController::slot_onPenStyleChange(int shape)
@@ -304,7 +432,10 @@ void RShareMarkController::slot_onPenStyleChange(int shape)
         rtraceLog(2, row.log, row.type);
         startDrawMark(m_nGraphicsMarkType);
     }
-    m_window->raiseBars();
+    raiseToolBar();
+    if (!controlMoving())
+        if (PelmarkShareMarkControlBar *bar = markContrlToolBar())
+            bar->setSelectedItem(PelmarkShareMarkControlBar::eButton_PenMark);
 }
 
 void RShareMarkController::slot_changePenWidth(int width)

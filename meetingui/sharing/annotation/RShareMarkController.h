@@ -20,7 +20,13 @@ class QTimer;
 namespace Zq::RDaveVOView {
 
 class IShareMarkWindow;
+class PelmarkShareMarkControlBar;
+class PelmarkShareMarkControlWidget;
 class RGraphicsMark;
+class RMarkClearWidget;
+class RMarkPenColorWidget;
+class RMarkPenWidget;
+class RMarkPenWidthWidget;
 
 // The annotation side of the share window: it owns the overlay, turns tool
 // choices into the overlay's pen and mark type, starts and ends drawing for
@@ -80,6 +86,14 @@ public:
     void updateOtherMark(const RMarkInfo &record, int senderTermId);
 
     RGraphicsMark *graphicsMark() const { return m_graphicsMark; }
+    // The tool bar's container and, through it, the bar and its pop-ups;
+    // null while there is no container.
+    PelmarkShareMarkControlWidget *markControlWidget() const;
+    PelmarkShareMarkControlBar *markContrlToolBar() const;
+    RMarkPenWidget *penWidget() const;
+    RMarkPenColorWidget *penColorWidget() const;
+    RMarkPenWidthWidget *penWidthWidget() const;
+    RMarkClearWidget *clearWidget() const;
     QPen pen() const { return m_pen; }
     int penMode() const { return m_nPenMode; }
     int graphicsMarkType() const { return m_nGraphicsMarkType; }
@@ -106,6 +120,9 @@ private slots:
 private:
     using Key = std::pair<int, int>; // terminal, mark number
 
+    void createControl();
+    void raiseToolBar();
+    bool controlMoving() const;
     void startDrawMark(int type);
     void startWatchDrawMark(int type);
     void applyPen();
@@ -122,6 +139,7 @@ private:
 
     IShareMarkWindow *m_window;
     QPointer<RGraphicsMark> m_graphicsMark;
+    QPointer<PelmarkShareMarkControlWidget> m_control;
     quint64 m_markUserId = 0;
     quint64 m_shareUserId = 0;
     int m_nPenMode = 0;

@@ -1,6 +1,9 @@
 #include "meetingui/sharing/annotation/IShareMarkWindow.h"
+#include "meetingui/sharing/annotation/PelmarkShareMarkControl.h"
 #include "meetingui/sharing/annotation/RGraphicsMark.h"
+#include "meetingui/sharing/annotation/RMarkPopups.h"
 #include "meetingui/sharing/annotation/RShareMarkController.h"
+#include "platform/guikit/RGraphicButton.h"
 #include "qtcore/helpers/UiHelpers.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -18,11 +22,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
 
 using Zq::RDaveVOView::IShareMarkWindow;
+using Zq::RDaveVOView::PelmarkShareMarkControlWidget;
 using Zq::RDaveVOView::RGraphicsMark;
 using Zq::RDaveVOView::RMarkInfo;
 using Zq::RDaveVOView::RShareMarkController;
@@ -50,6 +56,17 @@ public:
         tips.push_back(text);
         EXPECT_EQ(type, 3);
     }
+    std::optional<std::pair<int, int>> shareBarTopAndHeight() const override
+    {
+        return std::make_pair(0, 60);
+    }
+    void excludeWindow(WId window, bool exclude) override
+    {
+        if (exclude)
+            excluded.insert(window);
+        else
+            excluded.erase(window);
+    }
     void markStopped() override { ++stopped; }
     void hideMark() override { ++hidden; }
 
@@ -65,6 +82,7 @@ public:
     bool sharer;
     std::vector<RMarkInfo> sent;
     std::vector<QString> tips;
+    std::set<WId> excluded;
     int stopped = 0;
     int hidden = 0;
     RShareMarkController marks;
@@ -443,6 +461,63 @@ TEST_F(MarkExchange, PenChoicesFollowTheToolCodes)
     Window fresh{meeting, 9, QRect(0, 0, 800, 600), true};
     fresh.marks.slot_onMarkCtrlButtonClicked(RShareMarkController::Pen);
     EXPECT_EQ(fresh.marks.graphicsMark(), nullptr);
+}
+
+TEST_F(MarkExchange, TheSharersToolBarDrivesTheMarksAndLeavesNoExclusionBehind)
+{
+    PelmarkShareMarkControlWidget *panel = sharer.marks.markControlWidget();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->pos(), QPoint(1920 / 2 - panel->width() / 2, 60 + 123));
+    EXPECT_EQ(sharer.marks.markContrlToolBar()->itemCount(), 7);
+    EXPECT_TRUE(sharer.excluded.count(sharer.marks.markContrlToolBar()->winId()));
+    EXPECT_TRUE(sharer.marks.penWidget()->isFreeCurveVisible());
+
+    // The shape pop-up's rectangle, then a drag, then the bar's "CleanUp".
+    ASSERT_TRUE(QMetaObject::invokeMethod(sharer.marks.penWidget()->findChild<QWidget *>("rectPtn"),
+                                          "click"));
+    EXPECT_EQ(sharer.marks.graphicsMarkType(), int(RGraphicsMark::MarkRect));
+    EXPECT_EQ(sharer.marks.markContrlToolBar()->item("penWidget")->property("CurStyle").toInt(), 1);
+    drag(sharer, {10, 10}, {90, 90});
+    EXPECT_EQ(sharer.items().size(), 1);
+    ASSERT_TRUE(QMetaObject::invokeMethod(sharer.marks.markContrlToolBar()->item("clearWidget"),
+                                          "signal_clicked"));
+    EXPECT_TRUE(sharer.items().isEmpty());
+    EXPECT_EQ(sharer.sent.back().operateType(), RMarkInfo::ClearAll);
+    // The width pop-up sets the pen.
+    ASSERT_TRUE(QMetaObject::invokeMethod(
+        sharer.marks.penWidthWidget()->findChild<QWidget *>("thireWidthPtn"), "click"));
+    EXPECT_EQ(sharer.marks.pen().width(), 3);
+
+    // "Stow" ends annotation: the tools go, and with them every exclusion.
+    ASSERT_TRUE(QMetaObject::invokeMethod(sharer.marks.markContrlToolBar()->item("quitWidget"),
+                                          "signal_clicked"));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(sharer.excluded.empty());
+    EXPECT_EQ(sharer.hidden, 1);
+}
+
+TEST_F(MarkExchange, TheViewersToolBarIsTheShortOneAtTheTop)
+{
+    PelmarkShareMarkControlWidget *panel = viewer.marks.markControlWidget();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->pos(), QPoint(2560 / 2 - panel->width() / 2, 4));
+    EXPECT_EQ(viewer.marks.markContrlToolBar()->itemCount(), 5);
+    EXPECT_FALSE(viewer.marks.penWidget()->isFreeCurveVisible());
+    EXPECT_TRUE(viewer.excluded.count(panel->winId()));
+    // The colour pop-up's highlighter reaches the pen.
+    ASSERT_TRUE(QMetaObject::invokeMethod(
+        viewer.marks.penColorWidget()->findChild<QWidget *>("toolButton"), "click"));
+    EXPECT_TRUE(viewer.marks.isHighlighter());
+    EXPECT_EQ(viewer.marks.pen().color().alpha(), 63);
+    // The clear pop-up's "clear what I drew".
+    drag(viewer, {10, 10}, {20, 20});
+    viewer.marks.clearWidget()->slot_itemClicked(viewer.marks.clearWidget()->list()->item(1));
+    EXPECT_EQ(viewer.sent.back().operateType(), RMarkInfo::Erase);
+    EXPECT_TRUE(sharer.items().isEmpty());
+    viewer.marks.onStopMarkClicked();
+    EXPECT_TRUE(viewer.excluded.empty());
+    EXPECT_EQ(viewer.marks.markContrlToolBar()->itemCount(), 7);
 }
 
 } // namespace
