@@ -600,7 +600,9 @@ RMarkInfo RShareMarkController::recordOf(QGraphicsItem *item, int width) const
     case RGraphicsMark::MarkArrow: {
         auto *arrow = static_cast<QGraphicsPolygonItem *>(item);
         pen = arrow->pen();
-        pen.setWidth(width);
+        // The head size goes with an arrow; a drag through the slots
+        // reports none, so it is the pen's.
+        pen.setWidth(width > 0 ? width : m_pen.width() + RGraphicsMark::kArrowHeadExtra);
         r.setLabelType(RMarkInfo::Arrow);
         const QPolygonF p = arrow->polygon();
         if (p.size() > 3) {
