@@ -3,12 +3,15 @@
 #include "meetingui/sharing/annotation/ZQGraphicsItems.h"
 #include "platform/corelib/RLog.h"
 #include "platform/system/KeyboardGuard.h"
+#include "platform/system/RXcbCompositor.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 #include <cmath>
 
@@ -57,9 +60,52 @@ RGraphicsMark::RGraphicsMark(QWidget *parent)
     setWindowOpacity(0.1);
     setWindowTitle(QStringLiteral("RGraphicsMark"));
     setMarkWindowFlags(windowFlags());
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         m_guard = std::make_unique<Zq::KeyboardGuard>();
+        setOpaqueWindows(!Zq::xcbCompositorRunning());
+    }
+    // Every change of a mark, a drag's included, reaches the still picture
+    // and the cut of the display window.
+    connect(scene(), &QGraphicsScene::changed, this, [this] {
+        if (m_opaque) {
+            updateViewMask();
+            update();
+        }
+    });
     applyCursor();
+}
+
+void RGraphicsMark::setOpaqueWindows(bool opaque)
+{
+    m_opaque = opaque;
+    setWindowOpacity(opaque ? 1.0 : 0.1);
+    if (opaque)
+        updateViewMask();
+    else
+        m_view->clearMask();
+}
+
+void RGraphicsMark::updateViewMask()
+{
+    QRegion marks;
+    for (const QGraphicsItem *item : scene()->items())
+        marks += item->sceneBoundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    // An empty mask would show the whole window: one pixel stands in.
+    m_view->setMask(marks.isEmpty() ? QRegion(0, 0, 1, 1) : marks);
+}
+
+void RGraphicsMark::paintEvent(QPaintEvent *event)
+{
+    if (!m_opaque) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    if (m_snapshot.isNull())
+        painter.fillRect(rect(), Qt::black);
+    else
+        painter.drawPixmap(rect(), m_snapshot);
+    scene()->render(&painter, QRectF(rect()), QRectF(rect()));
 }
 
 RGraphicsMark::~RGraphicsMark()
@@ -523,6 +569,17 @@ void RGraphicsMark::showEvent(QShowEvent *event)
 {
     if (m_guard)
         m_guard->engage();
+    if (m_opaque) {
+        // The shared area as it is now, taken before this window covers it.
+        QScreen *screen = QGuiApplication::screenAt(geometry().center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        m_snapshot = QPixmap();
+        if (screen) {
+            const QRect area = geometry().translated(-screen->geometry().topLeft());
+            m_snapshot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+        }
+    }
     scene()->setSceneRect(rect());
     if (m_view->isVisible())
         m_view->showNormal();

@@ -4,6 +4,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QPen>
+#include <QPixmap>
 #include <QPointF>
 #include <QPolygonF>
 #include <QWidget>
@@ -114,6 +115,14 @@ public:
     // Replaces the keyboard guard (the overlay owns it); null leaves the
     // keys unguarded. By default an X11 session gets one on $DISPLAY.
     void setKeyboardGuard(std::unique_ptr<Zq::KeyboardGuard> guard);
+
+    // Without a compositing manager the input window cannot be see-through
+    // and the display window cannot be translucent: the display window is
+    // then cut to its marks, and the input window shows a still picture of
+    // the shared area taken when it is shown, with the marks over it. On by
+    // default only on an X11 display without a compositor.
+    void setOpaqueWindows(bool opaque);
+    bool opaqueWindows() const { return m_opaque; }
     Zq::KeyboardGuard *keyboardGuard() const { return m_guard.get(); }
 
 signals:
@@ -139,6 +148,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void applyCursor();
@@ -152,6 +162,7 @@ private:
     void removeItem(QGraphicsItem *item);
     bool holdsCurrent(int type);
     void repaintView();
+    void updateViewMask();
 
     ZQMarkGraphicsView *m_view = nullptr;
     bool m_marking = false;
@@ -163,6 +174,8 @@ private:
     QPen m_pen{Qt::red, 1};
     QBrush m_brush;
     std::unique_ptr<Zq::KeyboardGuard> m_guard;
+    bool m_opaque = false;
+    QPixmap m_snapshot;
 };
 
 } // namespace Zq::RDaveVOView

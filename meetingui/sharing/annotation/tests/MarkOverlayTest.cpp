@@ -379,4 +379,28 @@ TEST_F(MarkOverlay, ResizingKeepsEveryMarkWhereItWas)
     EXPECT_EQ(mark.view()->pos(), QPoint(30, 40));
 }
 
+TEST_F(MarkOverlay, WithoutACompositorTheWindowsShowOnlyTheMarks)
+{
+    mark.setOpaqueWindows(true);
+    EXPECT_DOUBLE_EQ(mark.windowOpacity(), 1.0);
+    mark.setPen(QPen(QColor(255, 0, 0), 4));
+    mark.setMarking(true, RGraphicsMark::MarkLine);
+    // No mark yet: the display window is cut to (almost) nothing.
+    EXPECT_EQ(mark.view()->mask().boundingRect().size(), QSize(1, 1));
+    press({100, 100});
+    move({200, 100});
+    release({300, 100});
+    QCoreApplication::processEvents(); // the scene reports its changes queued
+    const QRect cut = mark.view()->mask().boundingRect();
+    EXPECT_TRUE(cut.contains(QPoint(100, 100))) << cut.x() << "," << cut.y();
+    EXPECT_TRUE(cut.contains(QPoint(300, 100)));
+    EXPECT_FALSE(cut.contains(QPoint(100, 300)));
+    // The input window paints the marks over its still picture.
+    const QImage shown = mark.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(200, 100).rgb() & 0xFFFFFF, 0xFF0000u);
+    mark.setOpaqueWindows(false);
+    EXPECT_TRUE(mark.view()->mask().isEmpty());
+    EXPECT_NEAR(mark.windowOpacity(), 0.1, 0.01);
+}
+
 } // namespace

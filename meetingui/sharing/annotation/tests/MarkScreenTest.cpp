@@ -16,6 +16,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -137,6 +138,36 @@ TEST(MarkScreenTest, TheKeyboardIsGuardedExactlyWhileDrawing)
     EXPECT_FALSE(mark.keyboardGuard()->isEngaged());
     mark.setMarking(true, RGraphicsMark::MarkLine);
     // Going away while shown gives the keys back (the guard's release).
+}
+
+TEST(MarkScreenTest, WithoutACompositorTheInputWindowShowsTheSharedAreaFrozen)
+{
+    // The shared content: a window of one colour under the canvas.
+    QWidget content;
+    content.setWindowFlags(Qt::FramelessWindowHint);
+    content.setStyleSheet(QStringLiteral("background: #2080c0;"));
+    content.setAutoFillBackground(true);
+    content.setGeometry(300, 300, 400, 300);
+    content.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&content, 30000));
+    QImage before;
+    QTRY_VERIFY_WITH_TIMEOUT((before = content.screen()->grabWindow(0, 350, 350, 10, 10).toImage(),
+                              (before.pixel(5, 5) & 0xFFFFFF) == 0x2080C0u),
+                             30000);
+
+    RGraphicsMark mark;
+    ASSERT_TRUE(mark.opaqueWindows()) << "Xvfb runs no compositing manager";
+    mark.setGeometry(300, 300, 400, 300);
+    mark.updateFixedSize(QRect(0, 0, 400, 300));
+    mark.setMarkWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    mark.setPen(QPen(QColor(255, 0, 0), 6));
+    mark.setMarking(true, RGraphicsMark::MarkLine);
+    mark.slot_graphicsItemClicked({20, 150});
+    mark.slot_graphicsItemClickedRelease({380, 150});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mark, 30000));
+    const QImage shown = capture(&mark, "annotation_frozen");
+    EXPECT_EQ(shown.pixel(50, 50) & 0xFFFFFF, 0x2080C0u);
+    EXPECT_EQ(shown.pixel(200, 150) & 0xFFFFFF, 0xFF0000u);
 }
 
 } // namespace
