@@ -64,14 +64,6 @@ RGraphicsMark::RGraphicsMark(QWidget *parent)
         m_guard = std::make_unique<Zq::KeyboardGuard>();
         setOpaqueWindows(!Zq::xcbCompositorRunning());
     }
-    // Every change of a mark, a drag's included, reaches the still picture
-    // and the cut of the display window.
-    connect(scene(), &QGraphicsScene::changed, this, [this] {
-        if (m_opaque) {
-            updateViewMask();
-            update();
-        }
-    });
     applyCursor();
 }
 
@@ -79,10 +71,19 @@ void RGraphicsMark::setOpaqueWindows(bool opaque)
 {
     m_opaque = opaque;
     setWindowOpacity(opaque ? 1.0 : 0.1);
-    if (opaque)
+    // Every change of a mark, a drag's included, reaches the still picture
+    // and the cut of the display window. Only then: a scene that reports its
+    // changes collects them, which costs every other scene update.
+    disconnect(scene(), &QGraphicsScene::changed, this, nullptr);
+    if (opaque) {
+        connect(scene(), &QGraphicsScene::changed, this, [this] {
+            updateViewMask();
+            update();
+        });
         updateViewMask();
-    else
+    } else {
         m_view->clearMask();
+    }
 }
 
 void RGraphicsMark::updateViewMask()

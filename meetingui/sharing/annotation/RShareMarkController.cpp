@@ -67,6 +67,20 @@ bool RShareMarkController::controlMoving() const
     return m_control && m_control->isMoving();
 }
 
+void RShareMarkController::raiseAfterMarks()
+{
+    // A burst of received marks raises the windows once, after the burst.
+    if (m_raisePending)
+        return;
+    m_raisePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_raisePending = false;
+        if (m_graphicsMark)
+            m_graphicsMark->raise();
+        raiseToolBar();
+    });
+}
+
 void RShareMarkController::raiseToolBar()
 {
     if (m_control)
@@ -841,8 +855,7 @@ void RShareMarkController::updateOtherMark(const RMarkInfo &received, int sender
         m_others[key] = item;
         m_othersOrder[sender].push_back(r.markNum());
         m_graphicsMark->addItem(item);
-        m_graphicsMark->raise();
-        m_window->raiseBars();
+        raiseAfterMarks();
         break;
     }
     case RMarkInfo::Revoke: {

@@ -122,6 +122,7 @@ private:
 
     void createControl();
     void raiseToolBar();
+    void raiseAfterMarks();
     bool controlMoving() const;
     void startDrawMark(int type);
     void startWatchDrawMark(int type);
@@ -154,6 +155,7 @@ private:
     bool m_bChangeResolution = false;
     bool m_bShareStopMark = false;
     bool m_bMarkAllowed = true;
+    bool m_raisePending = false;
     QRect m_markRect;
     int m_nMarkInterval = 5;
     QTimer *m_clearMarkTimer = nullptr;
