@@ -129,7 +129,10 @@ TEST(MarkScreenTest, TheKeyboardIsGuardedExactlyWhileDrawing)
     EXPECT_FALSE(mark.keyboardGuard()->isEngaged());
     mark.setMarking(true, RGraphicsMark::MarkLine);
     EXPECT_TRUE(mark.keyboardGuard()->isEngaged());
-    EXPECT_FALSE(mark.keyboardGuard()->guardedKeys().isEmpty());
+    // Every combination is asked for; one that another test's canvas on the
+    // same display holds at this moment counts as held elsewhere.
+    EXPECT_EQ(
+        mark.keyboardGuard()->guardedKeys().size() + mark.keyboardGuard()->refusedKeys().size(), 8);
     mark.stopMark(true); // viewing: the marks stay, the keys are free
     EXPECT_FALSE(mark.keyboardGuard()->isEngaged());
     mark.setEraser(true);
