@@ -28,6 +28,8 @@ PACKAGES=(
   libx11-dev libxext-dev libxrandr-dev
   # the window follow (xcb) and the capture of one window (X Composite)
   libxcb1-dev libxcb-composite0-dev
+  # typing at a test display (the keyboard guard's tests)
+  libxcb-xtest0-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # sqlite3 itself: the local database benchmarks' reference and the sanitizer stress broker

@@ -2,6 +2,7 @@
 #include "platform/mediasdk/EmvarinLoopback.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace IFOSTREL {
 
@@ -213,6 +214,8 @@ void LoopbackFostrel::describe(Command &c, const RollCallTermRecord &v)
 
 void LoopbackFostrel::describe(Command &c, const ScreenLabelRecord &v)
 {
+    c.add("labelterid", v.labelterid);
+    c.add("lableid", v.lableid);
     c.add("operatetype", v.operatetype);
     c.add("labletype", v.labletype);
     c.add("lablesize", v.lablesize);
@@ -220,6 +223,17 @@ void LoopbackFostrel::describe(Command &c, const ScreenLabelRecord &v)
     c.add("linetype", v.linetype);
     c.add("resolution_x", v.resolution_x);
     c.add("resolution_y", v.resolution_y);
+    // The points as the shortest text that reads back the same.
+    auto point = [](double p) {
+        std::ostringstream out;
+        out.precision(17);
+        out << p;
+        return out.str();
+    };
+    c.addText("leftuppoints_x", point(v.leftuppoints_x));
+    c.addText("leftuppoints_y", point(v.leftuppoints_y));
+    c.addText("rightdownpoints_x", point(v.rightdownpoints_x));
+    c.addText("rightdownpoints_y", point(v.rightdownpoints_y));
 }
 
 void LoopbackFostrel::describe(Command &c, const LiveSettingRecord &v)

@@ -82,6 +82,11 @@ public:
     // the own terminal receives it, from the sender's terminal id, only when
     // it is among the addressees. Returns whether it was delivered.
     bool botSendIM(int32_t termid, const std::string &text, const std::vector<int32_t> &terms = {});
+    // A simulated terminal draws, undoes, erases or clears a mark on the
+    // shared screen (the label's operation type): the screen-label indication
+    // reaches the own terminal with that terminal as the label's sender,
+    // whatever the record's own labelterid says. Returns whether it was sent.
+    bool botMark(int32_t termid, const ScreenLabelRecord &label);
     // The chair role passes to this terminal (a simulated one or the own).
     void chairTransfer(int32_t termid);
     // The MC removes the own terminal with this reason.

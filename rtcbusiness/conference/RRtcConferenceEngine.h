@@ -102,6 +102,10 @@ public:
     virtual int ChangeSendDualVideoStatus(const VimoroRtc::ZQConfigureDualVideo &config);
     virtual int RspSendDualVideoProxy(std::uint32_t termId, bool agree, const std::string &token);
     virtual int RunningStatusNotify(int statusClass, int statusSubClass, const std::string &text);
+
+    // ---- marks on a shared screen -----------------------------------------
+    // One mark operation of the own terminal, for the other terminals.
+    virtual int AddScreenLabel(const VimoroRtc::ZQScreenLableAttr &label);
 };
 
 } // namespace Zq::RRtc

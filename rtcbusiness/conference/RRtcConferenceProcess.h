@@ -131,6 +131,11 @@ private:
     slothjson::RMessageResponse_t update_conference_repaly_share(slothjson::RMessage_t *msg);
     // The share states the engine reports.
     slothjson::RMessageResponse_t share_state(slothjson::RMessage_t *msg);
+    // ---- marks on a shared screen (RRtcConferenceMarks.cpp) ---------------
+    // The own terminal's mark goes to the engine; the engine's report of
+    // another terminal's mark goes to the facade's subscribers.
+    slothjson::RMessageResponse_t update_conference_mark_share(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t mark_info(slothjson::RMessage_t *msg);
     void notifyShare(const slothjson::RUserShareOperate_t &event);
     // The sharer role (0 none); the mode manager hears of a change.
     void changeSharer(std::uint32_t termId, const std::string &data);

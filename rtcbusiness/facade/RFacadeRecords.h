@@ -348,6 +348,8 @@ struct RAnnotationInfo
     float rightDownY = 0;
     int resolutionX = 0;
     int resolutionY = 0;
+    // The drawer's number of the mark (an erasure names the mark it removes).
+    int markNum = 0;
 };
 
 // One camera.

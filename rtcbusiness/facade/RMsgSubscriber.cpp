@@ -851,6 +851,7 @@ void RMsgSubscriber::onMark(const RResult &, slothjson::RMessageResponse_t &m)
     RAnnotationInfo info;
     info.userId = static_cast<int>(intOf(v, "labelterid"));
     info.operateType = static_cast<int>(intOf(v, "operatetype"));
+    info.markNum = static_cast<int>(intOf(v, "lableid"));
     info.labelType = static_cast<int>(intOf(v, "labletype"));
     info.labelSize = static_cast<int>(intOf(v, "lablesize"));
     info.labelColor = static_cast<int>(intOf(v, "lablecolor"));

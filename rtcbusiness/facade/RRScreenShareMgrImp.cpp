@@ -221,6 +221,7 @@ RResult RRScreenShareMgrImp::sendAnnotation(const RAnnotationInfo &info)
     if (Zq::RRtc::RRazUvodaCache *c = cache())
         body.labelterid = static_cast<int>(c->termStatefromSuid(info.userId).terId());
     body.operatetype = info.operateType;
+    body.lableid = info.markNum;
     body.labletype = info.labelType;
     body.lablesize = info.labelSize;
     body.lablecolor = info.labelColor;

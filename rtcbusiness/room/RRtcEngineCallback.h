@@ -101,6 +101,8 @@ public:
     // The render-frame entry bound into the engine wrapper.
     void renderFrame(int termId, int streamId, int mediaType, const VimoroRtc::VideoFrame &frame);
     void onShareMarkChanged(bool allowed);
+    // Another terminal's mark on a shared screen (RRtcScreenMarks.cpp).
+    void OnScreenDrawLabel(const VimoroRtc::ZQScreenLableAttr &label) override;
 
     // Groups and the audience (their own source file): the group events
     // become the group topics' bus messages; the end of the own cascade

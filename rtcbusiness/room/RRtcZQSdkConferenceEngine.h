@@ -73,6 +73,8 @@ public:
     int StopSendDualVideo() override;
     int ChangeSendDualVideoStatus(const VimoroRtc::ZQConfigureDualVideo &config) override;
     int RspSendDualVideoProxy(std::uint32_t termId, bool agree, const std::string &token) override;
+    // Marks on a shared screen (RRtcScreenMarks.cpp).
+    int AddScreenLabel(const VimoroRtc::ZQScreenLableAttr &label) override;
     int RunningStatusNotify(int statusClass, int statusSubClass, const std::string &text) override;
 
     // Installs the library's engine form as the conference's default.

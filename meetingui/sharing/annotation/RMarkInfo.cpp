@@ -1,0 +1,76 @@
+#include "meetingui/sharing/annotation/RMarkInfo.h"
+
+#include "platform/corelib/RLog.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zq::RDaveVOView {
+
+int RMarkInfo::colorToInt(const QColor &color)
+{
+    const QString name = color.name().mid(1);
+    bool ok = false;
+    const int value = name.toInt(&ok, 16);
+    rtraceLog(1, "RMarkInfo::colorToInt:{0}", name.toStdString());
+    return ok ? value : 0;
+}
+
+QColor RMarkInfo::intToColor(int value)
+{
+    const QString name =
+        QStringLiteral("#") + QString::number(value & 0xFFFFFF, 16).rightJustified(6, '0');
+    rtraceLog(1, "RMarkInfo::intToColor:{0}", name.toStdString());
+    return QColor(name);
+}
+
+std::optional<RMarkInfo> RMarkInfo::checkedPeerRecord(const RMarkInfo &record, int senderTermId,
+                                                      QString *why)
+{
+    auto refuse = [why](const QString &reason) -> std::optional<RMarkInfo> {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
+    if (record.termId() != senderTermId)
+        return refuse(QStringLiteral("terminal %1 in a record sent by terminal %2")
+                          .arg(record.termId())
+                          .arg(senderTermId));
+    switch (record.operateType()) {
+    case Revoke:
+    case ClearAll:
+    case Erase:
+        // Each acts on the sender's own records, which the receiver looks up.
+        return record;
+    case Add:
+        break;
+    default:
+        return refuse(QStringLiteral("unknown operation %1").arg(record.operateType()));
+    }
+    if (record.resolutionX() <= 0 || record.resolutionY() <= 0)
+        return refuse(
+            QStringLiteral("resolution %1x%2").arg(record.resolutionX()).arg(record.resolutionY()));
+    if (record.labelType() < Arrow || record.labelType() > Rectangle)
+        return refuse(QStringLiteral("unknown shape %1").arg(record.labelType()));
+    if (record.lineType() < Solid || record.lineType() > Translucent)
+        return refuse(QStringLiteral("unknown line type %1").arg(record.lineType()));
+    if (record.labelSize() < 1 || record.labelSize() > kMaxLabelSize)
+        return refuse(QStringLiteral("size %1").arg(record.labelSize()));
+    if (record.labelColor() < 0 || record.labelColor() > 0xFFFFFF)
+        return refuse(QStringLiteral("colour %1").arg(record.labelColor()));
+    const double points[] = {record.leftUpPointX(), record.leftUpPointY(), record.rightDownPointX(),
+                             record.rightDownPointY()};
+    for (double p : points)
+        if (!std::isfinite(p))
+            return refuse(QStringLiteral("a point that is not a number"));
+    RMarkInfo out = record;
+    const double w = record.resolutionX();
+    const double h = record.resolutionY();
+    out.setLeftUpPointX(std::clamp(record.leftUpPointX(), 0.0, w));
+    out.setLeftUpPointY(std::clamp(record.leftUpPointY(), 0.0, h));
+    out.setRightDownPointX(std::clamp(record.rightDownPointX(), 0.0, w));
+    out.setRightDownPointY(std::clamp(record.rightDownPointY(), 0.0, h));
+    return out;
+}
+
+} // namespace Zq::RDaveVOView
