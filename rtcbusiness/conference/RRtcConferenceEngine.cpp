@@ -217,4 +217,9 @@ int RRtcConferenceEngine::RunningStatusNotify(int, int, const std::string &)
     return kNoEngine;
 }
 
+int RRtcConferenceEngine::CmdSetCoHosts(int, const std::list<unsigned> &)
+{
+    return kNoEngine;
+}
+
 } // namespace Zq::RRtc

@@ -102,6 +102,9 @@ public:
     virtual int ChangeSendDualVideoStatus(const VimoroRtc::ZQConfigureDualVideo &config);
     virtual int RspSendDualVideoProxy(std::uint32_t termId, bool agree, const std::string &token);
     virtual int RunningStatusNotify(int statusClass, int statusSubClass, const std::string &text);
+    // Grants (op 1) or takes back (any other op) the co-host role of the
+    // users; the chair's request.
+    virtual int CmdSetCoHosts(int op, const std::list<unsigned> &userIds);
 };
 
 } // namespace Zq::RRtc

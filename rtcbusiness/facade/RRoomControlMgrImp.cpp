@@ -766,35 +766,7 @@ RResult RRoomControlMgrImp::SendIMMessage(const std::list<int> &userIds, const s
     return result;
 }
 
-RResult RRoomControlMgrImp::SetWaitAreaEnable(RWaitAreaState)
-{
-    return nonsupport();
-}
-
-bool RRoomControlMgrImp::getEnableWaitArea()
-{
-    return false;
-}
-
-RResult RRoomControlMgrImp::MoveUserRoomToWaitArea(int)
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::AgreeUserWaitAreaToRoom(std::list<int>, bool)
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::ExitWaitArea()
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::ReqWaitAreaUserList()
-{
-    return nonsupport();
-}
+// The waiting area is in RRoomControlMgrWaitingArea.cpp.
 
 RResult RRoomControlMgrImp::MoveUserRoomToAudient(int userId)
 {
@@ -1056,11 +1028,6 @@ RResult RRoomControlMgrImp::rspVideoControlApply(uint64_t userId, bool agree)
 }
 
 RResult RRoomControlMgrImp::setVideoControlCmd(uint64_t, eRVideoCtrlCmd)
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::setUserToCoHost(eRCoHostCtrlOp, uint64_t)
 {
     return nonsupport();
 }

@@ -79,12 +79,6 @@ public:
     RResult stopMediaStats() override;
     RResult setMediaStatsObserver(RMediaStatsObserver *observer) override;
     RResult SendIMMessage(const std::list<int> &userIds, const std::string &message) override;
-    RResult SetWaitAreaEnable(RWaitAreaState state) override;
-    bool getEnableWaitArea() override;
-    RResult MoveUserRoomToWaitArea(int userId) override;
-    RResult AgreeUserWaitAreaToRoom(std::list<int> userIds, bool agree) override;
-    RResult ExitWaitArea() override;
-    RResult ReqWaitAreaUserList() override;
     RResult MoveUserRoomToAudient(int userId) override;
     RResult AgreeUserAudientToRoom(int userId, bool agree) override;
     RResult startSubtitle(RSubtitleInfo info) override;
@@ -121,9 +115,19 @@ public:
     RResult reqVideoControl(uint64_t userId, eRVideoCtrlOp op) override;
     RResult rspVideoControlApply(uint64_t userId, bool agree) override;
     RResult setVideoControlCmd(uint64_t userId, eRVideoCtrlCmd cmd) override;
-    RResult setUserToCoHost(eRCoHostCtrlOp op, uint64_t userId) override;
     RResult gettranscription(int &state) override;
     RResult getConfInviteTemplate(bool &enabled, std::string &text) override;
+
+    // The waiting area (RRoomControlMgrWaitingArea.cpp).
+    RResult SetWaitAreaEnable(RWaitAreaState state) override;
+    bool getEnableWaitArea() override;
+    RResult MoveUserRoomToWaitArea(int userId) override;
+    RResult AgreeUserWaitAreaToRoom(std::list<int> userIds, bool agree) override;
+    RResult ExitWaitArea() override;
+    RResult ReqWaitAreaUserList() override;
+
+    // The co-host role (RRoomControlMgrCoHost.cpp).
+    RResult setUserToCoHost(eRCoHostCtrlOp op, uint64_t userId) override;
 
 private:
     RResult lockState(bool lock);

@@ -103,6 +103,11 @@ int IZentrolConferenceControl::SendIMMessage(const std::list<int> &termIds, cons
     ZQ_ROOM_CALL(SendIMMessage(termIds, text));
 }
 
+int IZentrolConferenceControl::CmdSetCoHosts(int op, const std::list<unsigned> &userIds)
+{
+    ZQ_ROOM_CALL(CmdSetCoHosts(op, userIds));
+}
+
 int IZentrolConferenceControl::ChangeConfMode(const ZQConferenceCtrlChangeConfMode &ctrl)
 {
     ZQ_ROOM_CALL(ChangeConfMode(ctrl));

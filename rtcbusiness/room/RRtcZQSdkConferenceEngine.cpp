@@ -293,6 +293,12 @@ int RRtcZQSdkConferenceEngine::RunningStatusNotify(int statusClass, int statusSu
     return c ? c->RunningStatusNotify(statusClass, statusSubClass, text) : kNoEngine;
 }
 
+int RRtcZQSdkConferenceEngine::CmdSetCoHosts(int op, const std::list<unsigned> &userIds)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->CmdSetCoHosts(op, userIds) : kNoEngine;
+}
+
 void RRtcZQSdkConferenceEngine::install()
 {
     static RRtcZQSdkConferenceEngine engine;
