@@ -1312,6 +1312,8 @@ void RRtcConfStateMgrBusiness::restfulResult(const std::string &call,
         updateRestfulStartMeetingEnd(response);
     else if (call == "updateRestfulJoinMeetingEnd_V2")
         updateRestfulJoinMeetingEnd_V2(response);
+    else
+        signVoteResult(call, response);
 }
 
 } // namespace Zq::RRtc

@@ -131,6 +131,12 @@ public:
     void restfulResult(const std::string &call, const slothjson::RMessageResponse_t &response,
                        const slothjson::RMessage_t &request) override;
 
+    // The service's answers to the sign-in and vote requests, each handed
+    // to the room callback once: the result part as the result (failure
+    // when the answer does not decode) and the answer as the payload
+    // (RRtcConfStateMgrSignVote.cpp). False: `call` is none of them.
+    bool signVoteResult(const std::string &call, const slothjson::RMessageResponse_t &response);
+
 private:
     // The own terminal is chair or co-host.
     bool chairOrCoHost();

@@ -956,52 +956,7 @@ bool RRoomControlMgrImp::getGateWayIsEnable()
     return false;
 }
 
-RResult RRoomControlMgrImp::getCreateVoteUrl()
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::getVoteList()
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::getSignStartRequest(RRSignStartReOptions)
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::getSignStopRequest()
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::getSignListRequest()
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::getSignDetailRequest(RRSignDetailReOptions)
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::getSignAddRequest()
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::getSignStateRequest()
-{
-    return nonsupport();
-}
-
 RResult RRoomControlMgrImp::sendDictionaryInfo(RDictionaryInfoList &)
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::reqCommonInfo(RRCommonType)
 {
     return nonsupport();
 }

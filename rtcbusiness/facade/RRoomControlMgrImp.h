@@ -101,16 +101,7 @@ public:
     RResult getDialUpInvitedCapabilitys(RDialUpInvitedCapabilitysInfo &info) override;
     RResult getDialGatEWayListInfo(std::list<RGateWayInfo> &list) override;
     bool getGateWayIsEnable() override;
-    RResult getCreateVoteUrl() override;
-    RResult getVoteList() override;
-    RResult getSignStartRequest(RRSignStartReOptions options) override;
-    RResult getSignStopRequest() override;
-    RResult getSignListRequest() override;
-    RResult getSignDetailRequest(RRSignDetailReOptions options) override;
-    RResult getSignAddRequest() override;
-    RResult getSignStateRequest() override;
     RResult sendDictionaryInfo(RDictionaryInfoList &list) override;
-    RResult reqCommonInfo(RRCommonType type) override;
     RResult setVideoCtrlPower(eRVideoPower power) override;
     RResult reqVideoControl(uint64_t userId, eRVideoCtrlOp op) override;
     RResult rspVideoControlApply(uint64_t userId, bool agree) override;
@@ -126,6 +117,17 @@ public:
     RResult ExitWaitArea() override;
     RResult ReqWaitAreaUserList() override;
 
+    // Sign-in, votes and company settings (RRoomControlMgrSignVote.cpp).
+    RResult getCreateVoteUrl() override;
+    RResult getVoteList() override;
+    RResult getSignStartRequest(RRSignStartReOptions options) override;
+    RResult getSignStopRequest() override;
+    RResult getSignListRequest() override;
+    RResult getSignDetailRequest(RRSignDetailReOptions options) override;
+    RResult getSignAddRequest() override;
+    RResult getSignStateRequest() override;
+    RResult reqCommonInfo(RRCommonType type) override;
+
     // The co-host role (RRoomControlMgrCoHost.cpp).
     RResult setUserToCoHost(eRCoHostCtrlOp op, uint64_t userId) override;
 
@@ -135,7 +137,7 @@ private:
     RResult userAudio(int userId, bool mute);
     RResult focusVideo(int userId, const std::list<int> &streamIds, bool lock);
 
-    [[maybe_unused]] RRazUvodaEngineImp *m_root;
+    RRazUvodaEngineImp *m_root;
     std::atomic<RRoomCallBack *> m_callBack{nullptr};
 };
 

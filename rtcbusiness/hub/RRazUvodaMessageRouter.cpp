@@ -20,6 +20,7 @@
 #include "rtcbusiness/hub/RRtcSideEventProcess.h"
 #include "rtcbusiness/hub/RRtcTerminalProcess.h"
 #include "rtcbusiness/hub/RRtcTerminalStatusProcess.h"
+#include "rtcbusiness/rest/RRtcMeetingRestful.h"
 
 namespace Zq {
 namespace RRtc {
@@ -61,6 +62,7 @@ RMessage::RMessageProcess *RRazUvodaMessageRouter::createProcess(const std::stri
         wiring.thread = ctrl ? ctrl->getRestfulThread() : nullptr;
         if (className == "RRazuvodaRestfulProcess")
             return new RRazuvodaRestfulProcess(wiring);
+        wiring.managers = ctrl ? ctrl->meetingRestful() : nullptr;
         return new RRtcSideEventProcess(wiring);
     }
     if (className == "RRazuvodaOptionsProcess")
