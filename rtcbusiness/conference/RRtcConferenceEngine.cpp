@@ -222,4 +222,14 @@ int RRtcConferenceEngine::CmdSetCoHosts(int, const std::list<unsigned> &)
     return kNoEngine;
 }
 
+int RRtcConferenceEngine::ChangeConfShareProperties(int, const VimoroRtc::ZQConfigureDualVideo &)
+{
+    return kNoEngine;
+}
+
+int RRtcConferenceEngine::CmdStopSendShareDualVideo(std::uint32_t)
+{
+    return kNoEngine;
+}
+
 } // namespace Zq::RRtc

@@ -105,6 +105,10 @@ public:
     // Grants (op 1) or takes back (any other op) the co-host role of the
     // users; the chair's request.
     virtual int CmdSetCoHosts(int op, const std::list<unsigned> &userIds);
+    // The share permissions named by mask (who may share, how often, the
+    // watermark), and the chair's end of another terminal's share.
+    virtual int ChangeConfShareProperties(int mask, const VimoroRtc::ZQConfigureDualVideo &config);
+    virtual int CmdStopSendShareDualVideo(std::uint32_t sharerTermId);
 };
 
 } // namespace Zq::RRtc

@@ -135,6 +135,13 @@ private:
     // The sharer role (0 none); the mode manager hears of a change.
     void changeSharer(std::uint32_t termId, const std::string &data);
     void setProjector(int state);
+    // Share permissions, cascaded shares and the media file's audio
+    // (RRtcConferenceSharePermissions.cpp).
+    slothjson::RMessageResponse_t update_conference_share_permission(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t termin_conference_share_permission(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t share_permissions_report(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t cascade_share_state(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t getMoreAudioFrameData(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t camera_joinmeeting_init(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t empty_success(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t plain_success(slothjson::RMessage_t *msg);

@@ -108,6 +108,12 @@ int IZentrolConferenceControl::CmdSetCoHosts(int op, const std::list<unsigned> &
     ZQ_ROOM_CALL(CmdSetCoHosts(op, userIds));
 }
 
+int IZentrolConferenceControl::ChangeConfShareProperties(int mask,
+                                                         const ZQConfigureDualVideo &config)
+{
+    ZQ_ROOM_CALL(ChangeConfShareProperties(mask, config));
+}
+
 int IZentrolConferenceControl::ChangeConfMode(const ZQConferenceCtrlChangeConfMode &ctrl)
 {
     ZQ_ROOM_CALL(ChangeConfMode(ctrl));

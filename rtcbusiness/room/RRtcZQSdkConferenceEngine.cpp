@@ -299,6 +299,19 @@ int RRtcZQSdkConferenceEngine::CmdSetCoHosts(int op, const std::list<unsigned> &
     return c ? c->CmdSetCoHosts(op, userIds) : kNoEngine;
 }
 
+int RRtcZQSdkConferenceEngine::ChangeConfShareProperties(
+    int mask, const VimoroRtc::ZQConfigureDualVideo &config)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->ChangeConfShareProperties(mask, config) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::CmdStopSendShareDualVideo(std::uint32_t sharerTermId)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->CmdStopSendShareDualVideo(static_cast<int>(sharerTermId)) : kNoEngine;
+}
+
 void RRtcZQSdkConferenceEngine::install()
 {
     static RRtcZQSdkConferenceEngine engine;

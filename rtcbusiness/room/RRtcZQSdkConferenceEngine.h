@@ -75,6 +75,8 @@ public:
     int RspSendDualVideoProxy(std::uint32_t termId, bool agree, const std::string &token) override;
     int RunningStatusNotify(int statusClass, int statusSubClass, const std::string &text) override;
     int CmdSetCoHosts(int op, const std::list<unsigned> &userIds) override;
+    int ChangeConfShareProperties(int mask, const VimoroRtc::ZQConfigureDualVideo &config) override;
+    int CmdStopSendShareDualVideo(std::uint32_t sharerTermId) override;
 
     // Installs the library's engine form as the conference's default.
     static void install();
