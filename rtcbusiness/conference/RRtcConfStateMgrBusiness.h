@@ -137,6 +137,11 @@ public:
     // (RRtcConfStateMgrSignVote.cpp). False: `call` is none of them.
     bool signVoteResult(const std::string &call, const slothjson::RMessageResponse_t &response);
 
+    // The chair's or a co-host's subtitle over the conference, and its end,
+    // through the engine (RRtcConfStateMgrSubtitle.cpp).
+    slothjson::RMessageResponse_t start_conference_subtitle(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t stop_conference_subtitle(slothjson::RMessage_t *msg);
+
 private:
     // The own terminal is chair or co-host.
     bool chairOrCoHost();

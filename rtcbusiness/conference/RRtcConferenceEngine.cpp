@@ -232,4 +232,14 @@ int RRtcConferenceEngine::CmdStopSendShareDualVideo(std::uint32_t)
     return kNoEngine;
 }
 
+int RRtcConferenceEngine::AddSubtitle(const std::string &, const VimoroRtc::SubtitleInfo &)
+{
+    return kNoEngine;
+}
+
+int RRtcConferenceEngine::StopSubtitle()
+{
+    return kNoEngine;
+}
+
 } // namespace Zq::RRtc

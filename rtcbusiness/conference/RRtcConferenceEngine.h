@@ -109,6 +109,9 @@ public:
     // watermark), and the chair's end of another terminal's share.
     virtual int ChangeConfShareProperties(int mask, const VimoroRtc::ZQConfigureDualVideo &config);
     virtual int CmdStopSendShareDualVideo(std::uint32_t sharerTermId);
+    // The chair's subtitle over every terminal's picture, and its end.
+    virtual int AddSubtitle(const std::string &text, const VimoroRtc::SubtitleInfo &style);
+    virtual int StopSubtitle();
 };
 
 } // namespace Zq::RRtc

@@ -142,6 +142,9 @@ private:
     slothjson::RMessageResponse_t share_permissions_report(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t cascade_share_state(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t getMoreAudioFrameData(slothjson::RMessage_t *msg);
+    // The subtitle's start and end (RRtcConfStateMgrSubtitle.cpp).
+    slothjson::RMessageResponse_t start_subtitle(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t stop_subtitle(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t camera_joinmeeting_init(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t empty_success(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t plain_success(slothjson::RMessage_t *msg);

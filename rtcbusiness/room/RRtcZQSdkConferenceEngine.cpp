@@ -312,6 +312,25 @@ int RRtcZQSdkConferenceEngine::CmdStopSendShareDualVideo(std::uint32_t sharerTer
     return c ? c->CmdStopSendShareDualVideo(static_cast<int>(sharerTermId)) : kNoEngine;
 }
 
+int RRtcZQSdkConferenceEngine::AddSubtitle(const std::string &text,
+                                           const VimoroRtc::SubtitleInfo &style)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    if (!c)
+        return kNoEngine;
+    VimoroRtc::ZQConferenceCtrlAddSubtitle request;
+    request.sponsortype = kRequest;
+    request.subtitlemsg = text;
+    request.subtitle = style;
+    return c->AddSubtitle(request);
+}
+
+int RRtcZQSdkConferenceEngine::StopSubtitle()
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->StopSubtitle(kRequest) : kNoEngine;
+}
+
 void RRtcZQSdkConferenceEngine::install()
 {
     static RRtcZQSdkConferenceEngine engine;

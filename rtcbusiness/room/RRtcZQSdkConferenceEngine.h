@@ -77,6 +77,8 @@ public:
     int CmdSetCoHosts(int op, const std::list<unsigned> &userIds) override;
     int ChangeConfShareProperties(int mask, const VimoroRtc::ZQConfigureDualVideo &config) override;
     int CmdStopSendShareDualVideo(std::uint32_t sharerTermId) override;
+    int AddSubtitle(const std::string &text, const VimoroRtc::SubtitleInfo &style) override;
+    int StopSubtitle() override;
 
     // Installs the library's engine form as the conference's default.
     static void install();

@@ -1,4 +1,4 @@
-// The waiting area and the co-host role through the facade over the real
+// The waiting area, the co-host role and the subtitle through the facade over the real
 // engine, the local HTTPS service and the loopback call server: the chair
 // admits, refuses and moves simulated people, switches the waiting area,
 // and grants and takes back the co-host role; each request reaches the call
@@ -44,7 +44,7 @@ std::string joinAnswer()
 
 constexpr std::chrono::seconds kLimit{30};
 
-class WaitAreaLoopback : public ::testing::Test
+class RoomControlLoopback : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -126,7 +126,7 @@ protected:
 // Someone waiting is announced; admitted, the call server lets them in and
 // they are in the room's list; refused, they leave the waiting list and
 // never reach the room.
-TEST_F(WaitAreaLoopback, TheChairAdmitsAndRefusesThoseWaiting)
+TEST_F(RoomControlLoopback, TheChairAdmitsAndRefusesThoseWaiting)
 {
     joinAsChair();
     ASSERT_TRUE(mc->addWaitingBot(7001, "Wen"));
@@ -154,7 +154,7 @@ TEST_F(WaitAreaLoopback, TheChairAdmitsAndRefusesThoseWaiting)
 
 // The chair's move of a participant to the waiting area takes the peer out
 // of the room and into the waiting area.
-TEST_F(WaitAreaLoopback, AParticipantMovedToTheWaitingAreaLeavesTheRoom)
+TEST_F(RoomControlLoopback, AParticipantMovedToTheWaitingAreaLeavesTheRoom)
 {
     joinAsChair();
     ASSERT_TRUE(inRoom(6001));
@@ -170,7 +170,7 @@ TEST_F(WaitAreaLoopback, AParticipantMovedToTheWaitingAreaLeavesTheRoom)
 // The switch reaches the call server once per change; the same state again
 // sends nothing and still succeeds; a participant who is not the chair is
 // refused.
-TEST_F(WaitAreaLoopback, TheWaitingAreaSwitch)
+TEST_F(RoomControlLoopback, TheWaitingAreaSwitch)
 {
     joinAsChair();
     EXPECT_FALSE(ctrl->getEnableWaitArea());
@@ -208,7 +208,7 @@ TEST_F(WaitAreaLoopback, TheWaitingAreaSwitch)
 // The co-host role granted and taken back reaches the peer's record at the
 // call server and comes back to the user interface; a participant who is
 // not the chair is refused by the engine.
-TEST_F(WaitAreaLoopback, TheCoHostRoleReachesThePeer)
+TEST_F(RoomControlLoopback, TheCoHostRoleReachesThePeer)
 {
     joinAsChair();
     const auto grant = static_cast<rudvane::eRCoHostCtrlOp>(1);
@@ -242,7 +242,7 @@ TEST_F(WaitAreaLoopback, TheCoHostRoleReachesThePeer)
 
 // Leaving the waiting area on our own: the exit reaches the call server
 // with the reason the user interface shows.
-TEST_F(WaitAreaLoopback, LeavingTheWaitingArea)
+TEST_F(RoomControlLoopback, LeavingTheWaitingArea)
 {
     mc = IFOSTREL::LoopbackFostrel::newest();
     ASSERT_NE(mc, nullptr);
@@ -262,4 +262,38 @@ TEST_F(WaitAreaLoopback, LeavingTheWaitingArea)
         if (c.name == "IndExitGroupMeetingRoom")
             reason = c.str("reason");
     EXPECT_EQ(reason, "取消等候");
+}
+
+// The chair's subtitle reaches the call server with its text and style and
+// is taken away again; a participant who is not the chair is refused before
+// anything is sent.
+TEST_F(RoomControlLoopback, TheChairsSubtitleReachesTheCallServer)
+{
+    joinAsChair();
+    rudvane::RSubtitleInfo subtitle;
+    subtitle.strSubtitleMsg = "break until ten";
+    subtitle.iPos = 2;
+    subtitle.iFontSize = 24;
+    subtitle.strColor = "#ffffff";
+    subtitle.strMsgBgColor = "#000000";
+    const RResult started = ctrl->startSubtitle(subtitle);
+    ASSERT_TRUE(started.bSuccess) << started.iErrorCode << " " << started.strErrorReason;
+    ASSERT_TRUE(mc->waitFor("AddSubtitle", 1, kLimit));
+    IFOSTREL::LoopbackCommand sent;
+    for (const auto &c : mc->commands())
+        if (c.name == "AddSubtitle")
+            sent = c;
+    EXPECT_EQ(sent.str("msg"), "break until ten");
+    EXPECT_EQ(sent.num("msgpos"), 2);
+    EXPECT_EQ(sent.num("msgfontsize"), 24);
+    EXPECT_EQ(sent.str("msgcolor"), "#ffffff");
+    const RResult stopped = ctrl->stopSubtitle();
+    ASSERT_TRUE(stopped.bSuccess) << stopped.iErrorCode << " " << stopped.strErrorReason;
+    ASSERT_TRUE(mc->waitFor("StopSubtitle", 1, kLimit));
+
+    mc->chairTransfer(bob);
+    ASSERT_TRUE(room.waitFor("chair", 3));
+    const RResult refused = ctrl->startSubtitle(subtitle);
+    EXPECT_FALSE(refused.bSuccess);
+    EXPECT_EQ(mc->count("AddSubtitle"), 1);
 }
