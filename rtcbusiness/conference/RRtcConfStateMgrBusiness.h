@@ -142,6 +142,11 @@ public:
     slothjson::RMessageResponse_t start_conference_subtitle(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t stop_conference_subtitle(slothjson::RMessage_t *msg);
 
+    // The engine's receive statistics: kept and pushed to the meeting window
+    // (RRtcConferenceStreams.cpp). Only "rtcengine" reports them; a report
+    // that does not decode changes nothing.
+    slothjson::RMessageResponse_t updateRecvStreamInfos(slothjson::RMessage_t *msg);
+
 private:
     // The own terminal is chair or co-host.
     bool chairOrCoHost();

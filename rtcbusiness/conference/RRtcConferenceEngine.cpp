@@ -242,4 +242,14 @@ int RRtcConferenceEngine::StopSubtitle()
     return kNoEngine;
 }
 
+int RRtcConferenceEngine::EnableRecvStreamInfoIndication(int)
+{
+    return kNoEngine;
+}
+
+int RRtcConferenceEngine::EnableSendStreamInfoIndication(int)
+{
+    return kNoEngine;
+}
+
 } // namespace Zq::RRtc

@@ -112,6 +112,11 @@ public:
     // The chair's subtitle over every terminal's picture, and its end.
     virtual int AddSubtitle(const std::string &text, const VimoroRtc::SubtitleInfo &style);
     virtual int StopSubtitle();
+    // Switches the engine's receive and send statistics reports on (value
+    // not 0) or off; the engine SDK offers neither yet, so every engine form
+    // refuses them.
+    virtual int EnableRecvStreamInfoIndication(int value);
+    virtual int EnableSendStreamInfoIndication(int value);
 };
 
 } // namespace Zq::RRtc

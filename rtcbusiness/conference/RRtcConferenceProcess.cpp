@@ -95,8 +95,8 @@ const std::vector<P::Row> &P::getTable()
         {"action:device:audiosin:id", "currentAudioDeviceInput", &P::not_built},
         {"action:device:audiosout:id:volume", "currentAudioDeviceOutputVolume", &P::not_built},
         {"action:device:audiosin:id:volume", "currentAudioDeviceInputVolume", &P::not_built},
-        {"conferences:id:infos:recvstreams", "get_recv_stream_infos", &P::not_built},
-        {"conferences:id:infos:sendstreams", "get_send_stream_infos", &P::not_built},
+        {"conferences:id:infos:recvstreams", "get_recv_stream_infos", &P::stream_infos_switch},
+        {"conferences:id:infos:sendstreams", "get_send_stream_infos", &P::stream_infos_switch},
         {"conferences:id:sdkstatus", "get_conference_sdkstatus", &P::get_conference_sdkstatus},
         {"conferences:id:states", "get_conference_states", &P::get_conference_states},
         {"conferences:id:index", "get_conference_index", &P::get_conference_index},
@@ -164,8 +164,8 @@ const std::vector<P::Row> &P::updateTable()
         {"action:device:audiosout:id", "changeCurrentAudioDeviceOutput", &P::not_built},
         {"action:device:audiosin:id:volume", "changeCurrentAudioDeviceInputVolume", &P::not_built},
         {"action:device:audiosout:id:volume", "changeCurrentAudioDeviceOutputVolume", &P::not_built},
-        {"conferences:id:infos:recvstreams", "updateRecvStreamInfos", &P::not_built},
-        {"conferences:id:infos:sendstreams", "sendstreams", &P::not_built},
+        {"conferences:id:infos:recvstreams", "updateRecvStreamInfos", &P::recv_stream_infos},
+        {"conferences:id:infos:sendstreams", "sendstreams", &P::send_stream_infos},
         {"action:conference:enter", "update_conference_enter", &P::update_conference_enter},
         {"action:conference:applyshare", "update_conference_apply_share", &P::update_conference_apply_share},
         {"action:conferences:sharepermissions:actor", "update_conference_share_permission", &P::update_conference_share_permission},
@@ -209,7 +209,7 @@ const std::vector<P::Row> &P::updateTable()
         {"conferences:id:rollcallstates:startup", "rollcall", &P::not_built},
         {"conferences:id:rollcallstates:terminal", "rollcall", &P::not_built},
         {"conferences:id:rollcallstates:broadcast", "rollcall", &P::not_built},
-        {"action:device:cameras", "update_term_cameras", &P::not_built},
+        {"action:device:cameras", "update_term_cameras", &P::update_term_cameras},
     };
     return rows;
 }

@@ -145,6 +145,12 @@ private:
     // The subtitle's start and end (RRtcConfStateMgrSubtitle.cpp).
     slothjson::RMessageResponse_t start_subtitle(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t stop_subtitle(slothjson::RMessage_t *msg);
+    // Another terminal's cameras and the stream statistics
+    // (RRtcConferenceStreams.cpp).
+    slothjson::RMessageResponse_t update_term_cameras(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t stream_infos_switch(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t send_stream_infos(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t recv_stream_infos(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t camera_joinmeeting_init(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t empty_success(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t plain_success(slothjson::RMessage_t *msg);
