@@ -880,11 +880,6 @@ RResult RRoomControlMgrImp::getSubtitleInfo(RSubtitleInfo &)
     return nonsupport();
 }
 
-RResult RRoomControlMgrImp::getHavePwd(std::string, std::string, bool &)
-{
-    return nonsupport();
-}
-
 std::list<RStreamInfo> RRoomControlMgrImp::getStreamInfo(int)
 {
     return std::list<RStreamInfo>();

@@ -91,7 +91,6 @@ public:
     bool getIsProScreenUser() override;
     bool gettSubtitleIsEnable() override;
     RResult getSubtitleInfo(RSubtitleInfo &info) override;
-    RResult getHavePwd(std::string roomId, std::string token, bool &havePwd) override;
     std::list<RStreamInfo> getStreamInfo(int userId) override;
     RResult getVideoWaterMarkInfo(RVideoWaterMarkInfo &info) override;
     RResult setPolldurationTime(int seconds) override;
@@ -127,6 +126,7 @@ public:
     RResult getSignAddRequest() override;
     RResult getSignStateRequest() override;
     RResult reqCommonInfo(RRCommonType type) override;
+    RResult getHavePwd(std::string roomId, std::string token, bool &havePwd) override;
 
     // The co-host role (RRoomControlMgrCoHost.cpp).
     RResult setUserToCoHost(eRCoHostCtrlOp op, uint64_t userId) override;

@@ -15,18 +15,22 @@
 #include "messages/RRtcCreateVoteRequest_t.h"
 #include "messages/RRtcVoteListRequest_t.h"
 #include "messages/RSandripGetSystemConfigReq_t.h"
+#include "messages/RSandripMeetinghasPwsReq_t.h"
+#include "messages/RSandripMeetinghasPwsRsp_t.h"
 #include "platform/corelib/RLog.h"
 #include "rtcbusiness/engine/RRtcPluginMgr.h"
 #include "rtcbusiness/engine/RRtcPublicCache.h"
 #include "rtcbusiness/facade/RRazUvodaEngineImp.h"
 #include "rtcbusiness/facade/RRazUvodasEngineImp.h"
 #include "rtcbusiness/facade/RRoomControlMgrImp.h"
+#include "rtcbusiness/hub/RMessageTool.h"
 
 namespace rudvane {
 
 namespace {
 
 constexpr int kActionGet = 0;
+constexpr int kActionUpdate = 1;
 
 template <typename T> std::string encodedRequest(const T &record)
 {
@@ -124,6 +128,32 @@ RResult RRoomControlMgrImp::reqCommonInfo(RRCommonType)
         body.token = m_root->loginToken();
     RRazUvodasEngineImp::instance()->routeMessageRsp("rrazuvoda:config:company",
                                                      encodedRequest(body), kActionGet);
+    return RResult();
+}
+
+RResult RRoomControlMgrImp::getHavePwd(std::string token, std::string confNumber, bool &havePwd)
+{
+    // Answered within the call; only a failure of the bus is reported, the
+    // service's own refusal leaves "no password".
+    havePwd = false;
+    RRazUvodasEngineImp *hub = RRazUvodasEngineImp::instance();
+    if (hub->engineVersion() == 2)
+        return RResult();
+    slothjson::RSandripMeetinghasPwsReq_t body;
+    if (Zq::RRtc::RRtcPublicCache *pub = Zq::RRtc::RRtcPluginMgr::instance()->getPublicCache()) {
+        body.paastoken = token;
+        body.thirdconfid = confNumber;
+        body.companyid.clear();
+        body.appid = pub->getAppid();
+    }
+    const slothjson::RMessageResponse_t reply =
+        hub->routeMessageRsp("restfuls:conferencepwd", encodedRequest(body), kActionUpdate);
+    if (reply.result.code != Zq::RMessage::eNoError)
+        return RResult{false, -301, std::string()};
+    slothjson::RSandripMeetinghasPwsRsp_t answer;
+    if (slothjson::load_from_string(reply.data, answer) && answer.result.code == "200" &&
+        answer.hasPwd == 1)
+        havePwd = true;
     return RResult();
 }
 

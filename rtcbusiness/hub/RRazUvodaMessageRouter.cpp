@@ -60,8 +60,13 @@ RMessage::RMessageProcess *RRazUvodaMessageRouter::createProcess(const std::stri
         RRestfulProcessWiring wiring;
         wiring.ctrl = ctrl;
         wiring.thread = ctrl ? ctrl->getRestfulThread() : nullptr;
-        if (className == "RRazuvodaRestfulProcess")
+        if (className == "RRazuvodaRestfulProcess") {
+            // The meeting's REST business answers the requests served within
+            // the call (password check, invitations).
+            if (RRtcMeetingRestful *restful = ctrl ? ctrl->meetingRestful() : nullptr)
+                wiring.business = restful->business();
             return new RRazuvodaRestfulProcess(wiring);
+        }
         wiring.managers = ctrl ? ctrl->meetingRestful() : nullptr;
         return new RRtcSideEventProcess(wiring);
     }

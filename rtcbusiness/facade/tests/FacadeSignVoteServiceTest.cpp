@@ -267,3 +267,25 @@ TEST_F(SignVoteService, TheVotePagesGetTheServicesAnswers)
     EXPECT_TRUE(r.result.bSuccess);
     EXPECT_NE(r.payload.find("votelist"), std::string::npos) << r.payload;
 }
+
+// The password check is answered within the call: a meeting with a
+// password, one without, and one the service does not know (its refusal
+// leaves "no password").
+TEST_F(SignVoteService, ThePasswordCheckAsksTheService)
+{
+    loginAndJoin("900000000001");
+    const std::string token = master()->cache()->selectRestfulLoginRsp().token;
+    ASSERT_FALSE(token.empty());
+    const struct
+    {
+        const char *number;
+        bool havePwd;
+    } cases[] = {{"80018002", true}, {"80018001", false}, {"99999999", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        bool havePwd = !c.havePwd;
+        const RResult r = ctrl->getHavePwd(token, c.number, havePwd);
+        EXPECT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+        EXPECT_EQ(havePwd, c.havePwd);
+    }
+}
