@@ -334,6 +334,8 @@ void ZQFostrelEvent::OnRspConfStatus(bool isok, uint64_t confid,
     st.isdisplaytername = s.isdisplaytername;
     st.issubtitlestart = s.issubtitlestart;
     st.subtitlemsg = s.subtitlemsg;
+    // The waiting area's switch, which the MC reports in its status.
+    st.callwaiting = s.value21;
     job->reason = toAbnormal(reason);
     conference_->PostSessionJob(job, true);
 }

@@ -87,6 +87,16 @@ public:
     // reaches the own terminal with that terminal as the label's sender,
     // whatever the record's own labelterid says. Returns whether it was sent.
     bool botMark(int32_t termid, const ScreenLabelRecord &label);
+    // Simulated people in the conference's waiting area (group 1): a new
+    // one is announced as entering it when the own terminal is in the room.
+    // The chair's admission (a move to the main room) takes it out of the
+    // waiting area and into the room as a simulated terminal; a refusal
+    // takes it out; a move of a simulated terminal to the waiting area puts
+    // it there. Returns false for a user id already waiting.
+    bool addWaitingBot(uint32_t suid, const std::string &name);
+    std::vector<uint32_t> waitingBots() const;
+    // The simulated terminal with this user id, and whether there is one.
+    bool botBySuid(uint32_t suid, TermRecord &out) const;
     // The chair role passes to this terminal (a simulated one or the own).
     void chairTransfer(int32_t termid);
     // The MC removes the own terminal with this reason.
@@ -298,6 +308,13 @@ private:
     void echoAllHandsDown(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoChangeTermName(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
     void echoCloseCamera(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    // The waiting area and the co-host role as the MC carries them out.
+    void echoGroupMoves(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoGroupExit(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoCoHosts(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    void echoCallWaiting(const Command &c, Answers &out) ZQ_REQUIRES(mutex_);
+    // A new simulated terminal's record (camera 0 on), kept in the room.
+    TermRecord newBotLocked(uint32_t suid, const std::string &name) ZQ_REQUIRES(mutex_);
 
     void handle(Command &c);
     void post(Answer fn);
@@ -325,6 +342,8 @@ private:
     static void describe(Command &c, const RollCallTermRecord &v);
     static void describe(Command &c, const ScreenLabelRecord &v);
     static void describe(Command &c, const LiveSettingRecord &v);
+    // "room.groupId", "room.groupType" and "members[]" = "suid suid".
+    static void describe(Command &c, const GroupRoomTermList &v);
     template <typename T> static void describe(Command &, const T &) {}
 
     // Decodes a command's arguments by name: integers and flags as numbers,
@@ -358,6 +377,9 @@ private:
     // Id lists also as a text of their elements, "name[]" = "3 5".
     static void describeRecord(Command &c, const char *name, const std::vector<int32_t> &v);
     static void describeRecord(Command &c, const char *name, const std::vector<MCTermRecord> &v);
+    // "fromId>toId:suid,suid" per move, "moves[]".
+    static void describeRecord(Command &c, const char *name,
+                               const std::vector<GroupRoomMoveRecord> &v);
     // "terid/srcid/videotype/delayflag" per selected stream.
     static void describeRecord(Command &c, const char *name,
                                const std::vector<MCSelectVideoRecord> &v);
@@ -403,6 +425,10 @@ private:
     int32_t chairId_ ZQ_GUARDED_BY(mutex_) = 0;
     int32_t sharerId_ ZQ_GUARDED_BY(mutex_) = 0;
     std::map<int32_t, TermRecord> bots_ ZQ_GUARDED_BY(mutex_);
+    // Who waits in the waiting area: user id and name.
+    std::map<uint32_t, std::string> waitingBots_ ZQ_GUARDED_BY(mutex_);
+    // The waiting area's switch, as the chair last set it.
+    bool callWaiting_ ZQ_GUARDED_BY(mutex_) = false;
     // Scene peers whose camera this client started in the media SDK; stopped
     // when they leave and when the client ends.
     std::set<int32_t> sceneCameras_ ZQ_GUARDED_BY(mutex_);

@@ -38,6 +38,10 @@ const std::map<std::string, LoopbackFostrel::Row> &LoopbackFostrel::script()
         {"DelParticipants", &LoopbackFostrel::echoDelParticipants},
         {"RspWhoHandUp", &LoopbackFostrel::echoHandAnswer},
         {"PutAllHandDown", &LoopbackFostrel::echoAllHandsDown},
+        {"CmdTerJoinGroupMeetingRoom", &LoopbackFostrel::echoGroupMoves},
+        {"CtrlTerExitGroupMeetingRoom", &LoopbackFostrel::echoGroupExit},
+        {"CmdSetCoHosts", &LoopbackFostrel::echoCoHosts},
+        {"SetCallWaitingState", &LoopbackFostrel::echoCallWaiting},
     };
     return rows;
 }
@@ -185,6 +189,7 @@ void LoopbackFostrel::answerConfStatus(const Command &, Answers &out)
     st.chairmansuid = ownSuid_;
     st.duovideoterid = sharerId_;
     st.isduovideostart = sharerId_ != 0;
+    st.value21 = callWaiting_ ? 1 : 0;
     const uint64_t confid = confid_;
     out.push_back(
         [st, confid](IFostrelInfoSink &s) { s.OnRspConfStatus(true, confid, st, ReasonInfo{}); });
@@ -399,18 +404,7 @@ int32_t LoopbackFostrel::addBot(uint32_t suid, const std::string &name)
     bool announce = false;
     {
         Zq::RMutexLocker lock(mutex_);
-        t.termid = nextTermId_++;
-        t.suid = suid;
-        t.termname = name;
-        DeviceRecord camera;
-        camera.type = 1;
-        SourceRecord src;
-        src.srcid = 0;
-        src.name = name + " camera";
-        src.isOnLive = true;
-        camera.sources.push_back(src);
-        t.devices.push_back(camera);
-        bots_[t.termid] = t;
+        t = newBotLocked(suid, name);
         confid = confid_;
         announce = inRoom_;
     }

@@ -2,6 +2,7 @@
 
 #include "messages/OnRspConfStatus_t.h"
 #include "messages/RBeforeJoiningInfos_t.h"
+#include "messages/RMessageBoolBool_t.h"
 #include "messages/RMessageIntString_t.h"
 #include "messages/RMessageKeyValueType_t.h"
 #include "messages/RMessageResult_t.h"
@@ -1091,6 +1092,28 @@ void RRtcConfStateMgrBusiness::setCallWaitState(bool waiting)
     });
 }
 
+namespace {
+
+// {kvalue, bvalue} as bools, or {kvalue, vvalue} as numbers; false for
+// anything else.
+bool callWaitBody(const std::string &data, bool &waiting, bool &allow)
+{
+    slothjson::RMessageBoolBool_t flags;
+    if (slothjson::load_from_string(data, flags)) {
+        waiting = flags.kvalue;
+        allow = flags.bvalue;
+        return true;
+    }
+    slothjson::RMessageKeyValueType_t numbers;
+    if (!slothjson::load_from_string(data, numbers))
+        return false;
+    waiting = numbers.kvalue != 0;
+    allow = numbers.vvalue != 0;
+    return true;
+}
+
+} // namespace
+
 slothjson::RMessageResponse_t
 RRtcConfStateMgrBusiness::updateCallWait(slothjson::RMessage_t *request)
 {
@@ -1099,17 +1122,19 @@ RRtcConfStateMgrBusiness::updateCallWait(slothjson::RMessage_t *request)
     if (!request || !c)
         return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());
     if (fromUserOrUi(req)) {
-        slothjson::RMessageKeyValueType_t body;
-        if (!slothjson::load_from_string(req.data, body))
+        // The switch and the entering permission as two bools, as the
+        // facade sends them; the older numeric form is still understood.
+        bool w = false;
+        bool allow = false;
+        if (!callWaitBody(req.data, w, allow))
             return RMessageTool::make_code_response(req, RMessage::eParamError, std::string());
         if (!chairOrCoHost())
             return RMessageTool::make_error_response(req, RMessage::eRazUvoda, 2, "notmaster",
                                                      std::string());
-        const bool w = body.kvalue != 0;
         if (w == c->selectConfStatus().isCallWait())
             return RMessageTool::make_code_response(req, RMessage::eNoError,
                                                     "new callwait state equal old callwait state");
-        const int result = engine()->SetCallWaitingState(w, w ? false : body.vvalue != 0);
+        const int result = engine()->SetCallWaitingState(w, w ? false : allow);
         rtraceLog(2,
                   "RRtcConfStateMgrBusiness::updateCallWait:SetCallWaitingState:result:{0},"
                   "isCallWaiting:{1}",
@@ -1287,6 +1312,8 @@ void RRtcConfStateMgrBusiness::restfulResult(const std::string &call,
         updateRestfulStartMeetingEnd(response);
     else if (call == "updateRestfulJoinMeetingEnd_V2")
         updateRestfulJoinMeetingEnd_V2(response);
+    else
+        signVoteResult(call, response);
 }
 
 } // namespace Zq::RRtc

@@ -131,6 +131,22 @@ public:
     void restfulResult(const std::string &call, const slothjson::RMessageResponse_t &response,
                        const slothjson::RMessage_t &request) override;
 
+    // The service's answers to the sign-in and vote requests, each handed
+    // to the room callback once: the result part as the result (failure
+    // when the answer does not decode) and the answer as the payload
+    // (RRtcConfStateMgrSignVote.cpp). False: `call` is none of them.
+    bool signVoteResult(const std::string &call, const slothjson::RMessageResponse_t &response);
+
+    // The chair's or a co-host's subtitle over the conference, and its end,
+    // through the engine (RRtcConfStateMgrSubtitle.cpp).
+    slothjson::RMessageResponse_t start_conference_subtitle(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t stop_conference_subtitle(slothjson::RMessage_t *msg);
+
+    // The engine's receive statistics: kept and pushed to the meeting window
+    // (RRtcConferenceStreams.cpp). Only "rtcengine" reports them; a report
+    // that does not decode changes nothing.
+    slothjson::RMessageResponse_t updateRecvStreamInfos(slothjson::RMessage_t *msg);
+
 private:
     // The own terminal is chair or co-host.
     bool chairOrCoHost();

@@ -217,4 +217,39 @@ int RRtcConferenceEngine::RunningStatusNotify(int, int, const std::string &)
     return kNoEngine;
 }
 
+int RRtcConferenceEngine::CmdSetCoHosts(int, const std::list<unsigned> &)
+{
+    return kNoEngine;
+}
+
+int RRtcConferenceEngine::ChangeConfShareProperties(int, const VimoroRtc::ZQConfigureDualVideo &)
+{
+    return kNoEngine;
+}
+
+int RRtcConferenceEngine::CmdStopSendShareDualVideo(std::uint32_t)
+{
+    return kNoEngine;
+}
+
+int RRtcConferenceEngine::AddSubtitle(const std::string &, const VimoroRtc::SubtitleInfo &)
+{
+    return kNoEngine;
+}
+
+int RRtcConferenceEngine::StopSubtitle()
+{
+    return kNoEngine;
+}
+
+int RRtcConferenceEngine::EnableRecvStreamInfoIndication(int)
+{
+    return kNoEngine;
+}
+
+int RRtcConferenceEngine::EnableSendStreamInfoIndication(int)
+{
+    return kNoEngine;
+}
+
 } // namespace Zq::RRtc

@@ -106,6 +106,21 @@ public:
     // ---- marks on a shared screen -----------------------------------------
     // One mark operation of the own terminal, for the other terminals.
     virtual int AddScreenLabel(const VimoroRtc::ZQScreenLableAttr &label);
+    // Grants (op 1) or takes back (any other op) the co-host role of the
+    // users; the chair's request.
+    virtual int CmdSetCoHosts(int op, const std::list<unsigned> &userIds);
+    // The share permissions named by mask (who may share, how often, the
+    // watermark), and the chair's end of another terminal's share.
+    virtual int ChangeConfShareProperties(int mask, const VimoroRtc::ZQConfigureDualVideo &config);
+    virtual int CmdStopSendShareDualVideo(std::uint32_t sharerTermId);
+    // The chair's subtitle over every terminal's picture, and its end.
+    virtual int AddSubtitle(const std::string &text, const VimoroRtc::SubtitleInfo &style);
+    virtual int StopSubtitle();
+    // Switches the engine's receive and send statistics reports on (value
+    // not 0) or off; the engine SDK offers neither yet, so every engine form
+    // refuses them.
+    virtual int EnableRecvStreamInfoIndication(int value);
+    virtual int EnableSendStreamInfoIndication(int value);
 };
 
 } // namespace Zq::RRtc

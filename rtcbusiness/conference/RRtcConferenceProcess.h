@@ -140,6 +140,22 @@ private:
     // The sharer role (0 none); the mode manager hears of a change.
     void changeSharer(std::uint32_t termId, const std::string &data);
     void setProjector(int state);
+    // Share permissions, cascaded shares and the media file's audio
+    // (RRtcConferenceSharePermissions.cpp).
+    slothjson::RMessageResponse_t update_conference_share_permission(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t termin_conference_share_permission(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t share_permissions_report(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t cascade_share_state(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t getMoreAudioFrameData(slothjson::RMessage_t *msg);
+    // The subtitle's start and end (RRtcConfStateMgrSubtitle.cpp).
+    slothjson::RMessageResponse_t start_subtitle(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t stop_subtitle(slothjson::RMessage_t *msg);
+    // Another terminal's cameras and the stream statistics
+    // (RRtcConferenceStreams.cpp).
+    slothjson::RMessageResponse_t update_term_cameras(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t stream_infos_switch(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t send_stream_infos(slothjson::RMessage_t *msg);
+    slothjson::RMessageResponse_t recv_stream_infos(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t camera_joinmeeting_init(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t empty_success(slothjson::RMessage_t *msg);
     slothjson::RMessageResponse_t plain_success(slothjson::RMessage_t *msg);

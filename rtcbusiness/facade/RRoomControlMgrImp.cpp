@@ -766,35 +766,7 @@ RResult RRoomControlMgrImp::SendIMMessage(const std::list<int> &userIds, const s
     return result;
 }
 
-RResult RRoomControlMgrImp::SetWaitAreaEnable(RWaitAreaState)
-{
-    return nonsupport();
-}
-
-bool RRoomControlMgrImp::getEnableWaitArea()
-{
-    return false;
-}
-
-RResult RRoomControlMgrImp::MoveUserRoomToWaitArea(int)
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::AgreeUserWaitAreaToRoom(std::list<int>, bool)
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::ExitWaitArea()
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::ReqWaitAreaUserList()
-{
-    return nonsupport();
-}
+// The waiting area is in RRoomControlMgrWaitingArea.cpp.
 
 RResult RRoomControlMgrImp::MoveUserRoomToAudient(int userId)
 {
@@ -908,11 +880,6 @@ RResult RRoomControlMgrImp::getSubtitleInfo(RSubtitleInfo &)
     return nonsupport();
 }
 
-RResult RRoomControlMgrImp::getHavePwd(std::string, std::string, bool &)
-{
-    return nonsupport();
-}
-
 std::list<RStreamInfo> RRoomControlMgrImp::getStreamInfo(int)
 {
     return std::list<RStreamInfo>();
@@ -984,52 +951,7 @@ bool RRoomControlMgrImp::getGateWayIsEnable()
     return false;
 }
 
-RResult RRoomControlMgrImp::getCreateVoteUrl()
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::getVoteList()
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::getSignStartRequest(RRSignStartReOptions)
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::getSignStopRequest()
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::getSignListRequest()
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::getSignDetailRequest(RRSignDetailReOptions)
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::getSignAddRequest()
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::getSignStateRequest()
-{
-    return nonsupport();
-}
-
 RResult RRoomControlMgrImp::sendDictionaryInfo(RDictionaryInfoList &)
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::reqCommonInfo(RRCommonType)
 {
     return nonsupport();
 }
@@ -1056,11 +978,6 @@ RResult RRoomControlMgrImp::rspVideoControlApply(uint64_t userId, bool agree)
 }
 
 RResult RRoomControlMgrImp::setVideoControlCmd(uint64_t, eRVideoCtrlCmd)
-{
-    return nonsupport();
-}
-
-RResult RRoomControlMgrImp::setUserToCoHost(eRCoHostCtrlOp, uint64_t)
 {
     return nonsupport();
 }

@@ -79,12 +79,6 @@ public:
     RResult stopMediaStats() override;
     RResult setMediaStatsObserver(RMediaStatsObserver *observer) override;
     RResult SendIMMessage(const std::list<int> &userIds, const std::string &message) override;
-    RResult SetWaitAreaEnable(RWaitAreaState state) override;
-    bool getEnableWaitArea() override;
-    RResult MoveUserRoomToWaitArea(int userId) override;
-    RResult AgreeUserWaitAreaToRoom(std::list<int> userIds, bool agree) override;
-    RResult ExitWaitArea() override;
-    RResult ReqWaitAreaUserList() override;
     RResult MoveUserRoomToAudient(int userId) override;
     RResult AgreeUserAudientToRoom(int userId, bool agree) override;
     RResult startSubtitle(RSubtitleInfo info) override;
@@ -97,7 +91,6 @@ public:
     bool getIsProScreenUser() override;
     bool gettSubtitleIsEnable() override;
     RResult getSubtitleInfo(RSubtitleInfo &info) override;
-    RResult getHavePwd(std::string roomId, std::string token, bool &havePwd) override;
     std::list<RStreamInfo> getStreamInfo(int userId) override;
     RResult getVideoWaterMarkInfo(RVideoWaterMarkInfo &info) override;
     RResult setPolldurationTime(int seconds) override;
@@ -107,6 +100,23 @@ public:
     RResult getDialUpInvitedCapabilitys(RDialUpInvitedCapabilitysInfo &info) override;
     RResult getDialGatEWayListInfo(std::list<RGateWayInfo> &list) override;
     bool getGateWayIsEnable() override;
+    RResult sendDictionaryInfo(RDictionaryInfoList &list) override;
+    RResult setVideoCtrlPower(eRVideoPower power) override;
+    RResult reqVideoControl(uint64_t userId, eRVideoCtrlOp op) override;
+    RResult rspVideoControlApply(uint64_t userId, bool agree) override;
+    RResult setVideoControlCmd(uint64_t userId, eRVideoCtrlCmd cmd) override;
+    RResult gettranscription(int &state) override;
+    RResult getConfInviteTemplate(bool &enabled, std::string &text) override;
+
+    // The waiting area (RRoomControlMgrWaitingArea.cpp).
+    RResult SetWaitAreaEnable(RWaitAreaState state) override;
+    bool getEnableWaitArea() override;
+    RResult MoveUserRoomToWaitArea(int userId) override;
+    RResult AgreeUserWaitAreaToRoom(std::list<int> userIds, bool agree) override;
+    RResult ExitWaitArea() override;
+    RResult ReqWaitAreaUserList() override;
+
+    // Sign-in, votes and company settings (RRoomControlMgrSignVote.cpp).
     RResult getCreateVoteUrl() override;
     RResult getVoteList() override;
     RResult getSignStartRequest(RRSignStartReOptions options) override;
@@ -115,15 +125,11 @@ public:
     RResult getSignDetailRequest(RRSignDetailReOptions options) override;
     RResult getSignAddRequest() override;
     RResult getSignStateRequest() override;
-    RResult sendDictionaryInfo(RDictionaryInfoList &list) override;
     RResult reqCommonInfo(RRCommonType type) override;
-    RResult setVideoCtrlPower(eRVideoPower power) override;
-    RResult reqVideoControl(uint64_t userId, eRVideoCtrlOp op) override;
-    RResult rspVideoControlApply(uint64_t userId, bool agree) override;
-    RResult setVideoControlCmd(uint64_t userId, eRVideoCtrlCmd cmd) override;
+    RResult getHavePwd(std::string roomId, std::string token, bool &havePwd) override;
+
+    // The co-host role (RRoomControlMgrCoHost.cpp).
     RResult setUserToCoHost(eRCoHostCtrlOp op, uint64_t userId) override;
-    RResult gettranscription(int &state) override;
-    RResult getConfInviteTemplate(bool &enabled, std::string &text) override;
 
 private:
     RResult lockState(bool lock);
@@ -131,7 +137,7 @@ private:
     RResult userAudio(int userId, bool mute);
     RResult focusVideo(int userId, const std::list<int> &streamIds, bool lock);
 
-    [[maybe_unused]] RRazUvodaEngineImp *m_root;
+    RRazUvodaEngineImp *m_root;
     std::atomic<RRoomCallBack *> m_callBack{nullptr};
 };
 

@@ -20,6 +20,7 @@
 #include "rtcbusiness/hub/RRtcSideEventProcess.h"
 #include "rtcbusiness/hub/RRtcTerminalProcess.h"
 #include "rtcbusiness/hub/RRtcTerminalStatusProcess.h"
+#include "rtcbusiness/rest/RRtcMeetingRestful.h"
 
 namespace Zq {
 namespace RRtc {
@@ -59,8 +60,14 @@ RMessage::RMessageProcess *RRazUvodaMessageRouter::createProcess(const std::stri
         RRestfulProcessWiring wiring;
         wiring.ctrl = ctrl;
         wiring.thread = ctrl ? ctrl->getRestfulThread() : nullptr;
-        if (className == "RRazuvodaRestfulProcess")
+        if (className == "RRazuvodaRestfulProcess") {
+            // The meeting's REST business answers the requests served within
+            // the call (password check, invitations).
+            if (RRtcMeetingRestful *restful = ctrl ? ctrl->meetingRestful() : nullptr)
+                wiring.business = restful->business();
             return new RRazuvodaRestfulProcess(wiring);
+        }
+        wiring.managers = ctrl ? ctrl->meetingRestful() : nullptr;
         return new RRtcSideEventProcess(wiring);
     }
     if (className == "RRazuvodaOptionsProcess")

@@ -35,6 +35,7 @@
 #include "rtcbusiness/hub/RRtcWebSocketServerForDebug.h"
 #include "rtcbusiness/hub/RTimerFactoryCustom.h"
 #include "rtcbusiness/hub/RWebSocketFactoryPP.h"
+#include "rtcbusiness/rest/RRtcMeetingRestful.h"
 
 #include "messages/RDeviceStateOptions_t.h"
 #include "messages/RMessageKeyValueType_t.h"
@@ -293,6 +294,10 @@ void RRtcMasterControl::initSubbusiness()
     m_subBusinesses.push_back(m_audienceMgrBusiness.get());
     RRtcAudienceManagerSeam *noAudience = nullptr;
     m_audienceMgr.compare_exchange_strong(noAudience, m_audienceMgrBusiness.get());
+    // Their service requests run on a REST thread of their own; its answers
+    // go back to the two managers.
+    m_meetingRestful = std::make_unique<RRtcMeetingRestful>(config, m_confStateMgr.get(),
+                                                            m_audienceMgrBusiness.get());
     // The version-3 mode manager and the layout business fill the layout
     // topics' seams; a seam already set by its owner is kept.
     if (const ModeManagerMaker maker = s_modeManagerMaker.load()) {
@@ -372,6 +377,8 @@ RRtcMasterControl::~RRtcMasterControl()
     RRoomTmrDataProxy::instance()->forgetMasterControl(this);
     m_router.reset();
     m_bus.reset();
+    // The REST thread stops before the managers its answers reach.
+    m_meetingRestful.reset();
     m_subBusinesses.clear();
     // The mode manager goes first: the layout topics reach it through its
     // seam, and it reaches the cache and the push business.

@@ -54,6 +54,7 @@ class RRtcAppConfig;
 class RRtcBusiness;
 class RRtcConfigMgrBusiness;
 class RRtcConfStateMgrBusiness;
+class RRtcMeetingRestful;
 class LurmontBussiness;
 class RRtcBusinessConfig;
 class RRtcConferenceEngine;
@@ -555,6 +556,9 @@ public:
     // made (the terminal manager is also the terminal seam unless another
     // was installed first).
     RRtcConfStateMgrBusiness *getConfMgr() const { return m_confStateMgr.get(); }
+    // The meeting's own service requests (sign-in, votes, company settings);
+    // null outside the full hub.
+    RRtcMeetingRestful *meetingRestful() const { return m_meetingRestful.get(); }
     RRtcTerminalMgrBusiness *terminalMgrBusiness() const { return m_terminalMgr.get(); }
     // The group and audience managers this hub made (each is also its seam
     // unless another was installed first).
@@ -683,6 +687,7 @@ private:
     std::unique_ptr<RRtcConfStateMgrBusiness> m_confStateMgr;
     std::unique_ptr<RRtcGroupMgrBusiness> m_groupMgrBusiness;
     std::unique_ptr<RRtcAudiencemgrbusiness> m_audienceMgrBusiness;
+    std::unique_ptr<RRtcMeetingRestful> m_meetingRestful;
     std::unique_ptr<RRtcModeManagerSeam> m_modeManager;
     std::unique_ptr<LurmontBussiness> m_lurmontBusiness;
     // The engine bridge's video process, made first; the seam holds it

@@ -103,6 +103,17 @@ int IZentrolConferenceControl::SendIMMessage(const std::list<int> &termIds, cons
     ZQ_ROOM_CALL(SendIMMessage(termIds, text));
 }
 
+int IZentrolConferenceControl::CmdSetCoHosts(int op, const std::list<unsigned> &userIds)
+{
+    ZQ_ROOM_CALL(CmdSetCoHosts(op, userIds));
+}
+
+int IZentrolConferenceControl::ChangeConfShareProperties(int mask,
+                                                         const ZQConfigureDualVideo &config)
+{
+    ZQ_ROOM_CALL(ChangeConfShareProperties(mask, config));
+}
+
 int IZentrolConferenceControl::ChangeConfMode(const ZQConferenceCtrlChangeConfMode &ctrl)
 {
     ZQ_ROOM_CALL(ChangeConfMode(ctrl));

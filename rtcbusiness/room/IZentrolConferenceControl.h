@@ -46,6 +46,8 @@ public:
     virtual int ChangeTermName(const std::string &name);
     // An instant message (a chat line) to the terminals; none: everyone.
     virtual int SendIMMessage(const std::list<int> &termIds, const std::string &text);
+    virtual int CmdSetCoHosts(int op, const std::list<unsigned> &userIds);
+    virtual int ChangeConfShareProperties(int mask, const VimoroRtc::ZQConfigureDualVideo &config);
     virtual int ChangeConfMode(const VimoroRtc::ZQConferenceCtrlChangeConfMode &ctrl);
     virtual int SetScreenZQLayout(const VimoroRtc::ZQConferenceCtrlSetScreenLayout &ctrl);
     virtual int ReqZQLayoutInfo(const VimoroRtc::ZQConferenceCtrlReqLayoutInfo &ctrl);

@@ -113,6 +113,8 @@ public:
     void OnRspGroupTerms(bool ok, const VimoroRtc::ZQConferenceAbnormal &error,
                          const std::deque<VimoroRtc::OnceGroupTermsInfo> &groups) override;
     void OnTermLeaveCAS(int termId, const VimoroRtc::ZQConferenceAbnormal &error) override;
+    // The waiting area switched on or off by the chair (ours or another's).
+    void OnIndTerConfCallWaitingState(bool waiting) override;
 
 protected:
     // Asks the engine to start the meeting recording again; its result.

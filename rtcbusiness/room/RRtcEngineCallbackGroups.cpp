@@ -3,6 +3,7 @@
 #include "messages/RGroupMeetingRoomInfo_t.h"
 #include "messages/RGroupTermList_t.h"
 #include "messages/RJoinGroupReq_t.h"
+#include "messages/RSingleValue_bool_t.h"
 #include "messages/RStateError_t.h"
 #include "messages/RTermGroupInfo_t.h"
 #include "platform/corelib/RLog.h"
@@ -105,6 +106,14 @@ void RRtcEngineCallback::OnRspGroupTerms(bool ok, const VimoroRtc::ZQConferenceA
         body.groupList.push_back(entry);
     }
     post(kGroup, "groups", 1, encodedBody(body));
+}
+
+void RRtcEngineCallback::OnIndTerConfCallWaitingState(bool waiting)
+{
+    rtraceLog(2, "RRtcEngineCallback::OnIndTerConfCallWaitingState:{0}", waiting);
+    slothjson::RSingleValue_bool_t body;
+    body.value = waiting;
+    post("conference", "conferences:id:states:callwait", 1, encodedBody(body));
 }
 
 void RRtcEngineCallback::OnTermLeaveCAS(int termId, const VimoroRtc::ZQConferenceAbnormal &error)

@@ -293,6 +293,44 @@ int RRtcZQSdkConferenceEngine::RunningStatusNotify(int statusClass, int statusSu
     return c ? c->RunningStatusNotify(statusClass, statusSubClass, text) : kNoEngine;
 }
 
+int RRtcZQSdkConferenceEngine::CmdSetCoHosts(int op, const std::list<unsigned> &userIds)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->CmdSetCoHosts(op, userIds) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::ChangeConfShareProperties(
+    int mask, const VimoroRtc::ZQConfigureDualVideo &config)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->ChangeConfShareProperties(mask, config) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::CmdStopSendShareDualVideo(std::uint32_t sharerTermId)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->CmdStopSendShareDualVideo(static_cast<int>(sharerTermId)) : kNoEngine;
+}
+
+int RRtcZQSdkConferenceEngine::AddSubtitle(const std::string &text,
+                                           const VimoroRtc::SubtitleInfo &style)
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    if (!c)
+        return kNoEngine;
+    VimoroRtc::ZQConferenceCtrlAddSubtitle request;
+    request.sponsortype = kRequest;
+    request.subtitlemsg = text;
+    request.subtitle = style;
+    return c->AddSubtitle(request);
+}
+
+int RRtcZQSdkConferenceEngine::StopSubtitle()
+{
+    ZQ::IZentrolConferenceControl *c = control();
+    return c ? c->StopSubtitle(kRequest) : kNoEngine;
+}
+
 void RRtcZQSdkConferenceEngine::install()
 {
     static RRtcZQSdkConferenceEngine engine;

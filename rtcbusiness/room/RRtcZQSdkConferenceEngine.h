@@ -76,6 +76,11 @@ public:
     // Marks on a shared screen (RRtcScreenMarks.cpp).
     int AddScreenLabel(const VimoroRtc::ZQScreenLableAttr &label) override;
     int RunningStatusNotify(int statusClass, int statusSubClass, const std::string &text) override;
+    int CmdSetCoHosts(int op, const std::list<unsigned> &userIds) override;
+    int ChangeConfShareProperties(int mask, const VimoroRtc::ZQConfigureDualVideo &config) override;
+    int CmdStopSendShareDualVideo(std::uint32_t sharerTermId) override;
+    int AddSubtitle(const std::string &text, const VimoroRtc::SubtitleInfo &style) override;
+    int StopSubtitle() override;
 
     // Installs the library's engine form as the conference's default.
     static void install();

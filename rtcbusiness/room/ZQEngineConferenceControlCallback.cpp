@@ -1,6 +1,8 @@
 #include "rtcbusiness/room/ZQEngineConferenceControlCallback.h"
 
 #include "platform/corelib/RLog.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcTermComponent.h"
 #include "rtcbusiness/room/ZQSdk.h"
 
 namespace ZQ {
@@ -528,9 +530,18 @@ void ZQEngineConferenceControlCallback::OnIndSetCoHosts(int op,
                                                         int value)
 {
     rtraceLog(2, "ZQEngineConferenceControlCallback::OnIndSetCoHosts() Start:opttype:{0} ", op);
-    // The terminal component takes co-host changes once it handles them.
-    (void)userIds;
-    (void)value;
+    if (Zq::RRtc::RRtcTermComponent *term = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet())
+        term->setCoHost(op, userIds, value);
+}
+
+void ZQEngineConferenceControlCallback::OnIndSetCoHostsFaild(int op,
+                                                             const std::list<unsigned int> &userIds,
+                                                             const ZQConferenceAbnormal &error)
+{
+    rtraceLog(2, "ZQEngineConferenceControlCallback::OnIndSetCoHostsFaild() opttype:{0} users:{1}",
+              op, userIds.size());
+    if (Zq::RRtc::RRtcTermComponent *term = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet())
+        term->setCoHostResult(op, error.errorcode);
 }
 
 void ZQEngineConferenceControlCallback::OnIndBytesToOtherTer(unsigned int fromUserId,

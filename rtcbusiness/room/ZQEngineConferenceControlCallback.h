@@ -115,7 +115,11 @@ public:
     void OnTransPowerChange(const VimoroRtc::ZQTransPowerInfo &info) override;
     void OnTransEnableResult(VimoroRtc::ZQEngineTranEnableType type,
                              const ZQConferenceAbnormal &error) override;
+    // The co-host role granted, taken back or refused: the terminal
+    // component keeps the holders and tells the user interface.
     void OnIndSetCoHosts(int op, const std::list<unsigned int> &userIds, int value) override;
+    void OnIndSetCoHostsFaild(int op, const std::list<unsigned int> &userIds,
+                              const ZQConferenceAbnormal &error) override;
     void OnIndBytesToOtherTer(unsigned int fromUserId,
                               const VimoroRtc::ZQTermMessage &msg) override;
     void OnIndBytesToTers(unsigned int fromUserId, const VimoroRtc::ZQTermMessage &msg) override;

@@ -270,6 +270,21 @@ public:
         add({"waitArea", {}, s.bEnableWaiting, {}});
     }
     void onUserLeaveWaitArea(int id) override { add({"leaveWait", {}, id, {}}); }
+    void onUserJoinWaitArea(const rudvane::RUserInfo &u) override
+    {
+        add({"joinWait", {}, u.userId, {}});
+    }
+    void onUserFromWaitAreaToRoom(int id) override { add({"fromWait", {}, id, {}}); }
+    // The co-host role: the value is the user id, the result's code the
+    // operation (1 granted, other taken back).
+    void onUserToCoHostConfirm(rudvane::eRCoHostCtrlOp op, uint64_t id, bool) override
+    {
+        add({"coHost", rudvane::RResult{true, static_cast<int>(op), {}}, static_cast<int>(id), {}});
+    }
+    void onSetCoHostResult(rudvane::eRCoHostCtrlOp op, rudvane::RResult r) override
+    {
+        add({"coHostResult", r, static_cast<int>(op), {}});
+    }
     void onRealTimeSubTitlePermission(int room, int chair, int power) override
     {
         add({"subtitlePower", {}, room + chair + power, {}});

@@ -1,0 +1,299 @@
+// The waiting area, the co-host role and the subtitle through the facade over the real
+// engine, the local HTTPS service and the loopback call server: the chair
+// admits, refuses and moves simulated people, switches the waiting area,
+// and grants and takes back the co-host role; each request reaches the call
+// server, and what the call server does comes back as room callbacks and in
+// the facade's lists.
+
+#include "rtcbusiness/facade/tests/FacadeFixture.h"
+
+#include "platform/callserver/LoopbackFostrel.h"
+#include "platform/callserver/LoopbackRecorder.h"
+#include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/engine/RRtcPluginMgr.h"
+#include "rtcbusiness/engine/RRtcTermComponent.h"
+#include "rtcbusiness/facade/RRazUvodasEngineImp.h"
+#include "rtcbusiness/hub/RRtcMasterControl.h"
+#include "testsupport/HttpServer.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+
+using facadetest::RecordingRoom;
+using rudvane::RResult;
+using testsupport::HttpResponse;
+using testsupport::HttpServer;
+
+namespace {
+
+std::string joinAnswer()
+{
+    return R"({"isSuccess": true, "daveVod": "5001", "isAudient": "0", "userType": "1",
+      "askForPresidiumStatus": "0", "paasToken": "PAAS-SECRET",
+      "conference": {"confId": "900000000001", "thirdConfId": "8001", "confName": "weekly",
+        "confPwd": "CONF-SECRET", "mcAddr": "2130706433", "mcIpPort": "127.0.0.1:7000",
+        "relayMcInfos": ["127.0.0.1:7000:1"], "relatedCompanys": [], "relayServer": [],
+        "stServer": [], "casList": [], "hasStarted": "1", "MTU": "1100", "userCorpId": "33",
+        "audioEnable": "1", "videoEnable": "1", "encryptAlg": "0", "mediaGroupId": 0,
+        "level": 0}})";
+}
+
+constexpr std::chrono::seconds kLimit{30};
+
+class RoomControlLoopback : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        IFOSTREL::LoopbackRecorder::setEnabled(true);
+        std::ofstream(m_dir.filePath("zqengine.ini").toStdString())
+            << "[restful]\ncaFile=" << m_server.caCertificateFile() << "\n";
+        ::setenv("QUENLOR_APP_DIR", m_dir.path().toLocal8Bit().constData(), 1);
+        m_server.route("POST", "/api/v3/conference/joinmeeting", HttpResponse::json(joinAnswer()));
+        facade = createCorvendEngine();
+        rudvane::RInitInfo info;
+        info.appId = "app";
+        info.domains = m_server.baseUrl();
+        info.logDir = m_dir.filePath("logs").toStdString();
+        info.token = "probe-token";
+        info.userId = 5001;
+        const RResult init = facade->init(info);
+        ASSERT_TRUE(init.bSuccess) << init.iErrorCode << " " << init.strErrorReason;
+        ctrl = facade->getRoomControlMgr();
+        ctrl->setCallBack(&room);
+    }
+    void TearDown() override
+    {
+        destroyCorvendEngine();
+        ::unsetenv("QUENLOR_APP_DIR");
+        IFOSTREL::LoopbackRecorder::setEnabled(false);
+    }
+    static Zq::RRtc::RRazUvodaCache *cache()
+    {
+        return rudvane::RRazUvodasEngineImp::instance()->masterCtrl()->cache();
+    }
+    // Joined, with one peer (Bob, 6001) in the room and the chair our own,
+    // as the call server announced it.
+    void joinAsChair()
+    {
+        rudvane::RRoomConfiguration config;
+        config.userId = 5001;
+        config.userName = "me";
+        config.domains = m_server.baseUrl();
+        const RResult r = facade->joinRoom("token", "8001", config);
+        ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+        ASSERT_TRUE(room.waitFor("join"));
+        ASSERT_TRUE(room.last("join").result.bSuccess);
+        mc = IFOSTREL::LoopbackFostrel::newest();
+        ASSERT_NE(mc, nullptr);
+        bob = mc->addBot(6001, "Bob");
+        ASSERT_TRUE(room.waitFor("userJoin"));
+        mc->chairTransfer(bob);
+        ASSERT_TRUE(room.waitFor("chair"));
+        mc->chairTransfer(mc->ownTermId());
+        ASSERT_TRUE(room.waitFor("chair", 2));
+        ASSERT_TRUE(cache()->isMaster());
+    }
+    bool inRoom(int userId)
+    {
+        std::list<rudvane::RUserInfo> list;
+        ctrl->getUserList(list, static_cast<rudvane::eRUserListType>(0));
+        return std::any_of(list.begin(), list.end(),
+                           [userId](const rudvane::RUserInfo &u) { return u.userId == userId; });
+    }
+    bool waiting(uint32_t suid)
+    {
+        const std::vector<uint32_t> ids = mc->waitingBots();
+        return std::find(ids.begin(), ids.end(), suid) != ids.end();
+    }
+
+    QTemporaryDir m_dir;
+    HttpServer m_server{HttpServer::Mode::Https};
+    RecordingRoom room;
+    rudvane::RRazUvodaEngine *facade = nullptr;
+    rudvane::RRoomControlMgr *ctrl = nullptr;
+    IFOSTREL::LoopbackFostrel *mc = nullptr;
+    int32_t bob = 0;
+};
+
+} // namespace
+
+// Someone waiting is announced; admitted, the call server lets them in and
+// they are in the room's list; refused, they leave the waiting list and
+// never reach the room.
+TEST_F(RoomControlLoopback, TheChairAdmitsAndRefusesThoseWaiting)
+{
+    joinAsChair();
+    ASSERT_TRUE(mc->addWaitingBot(7001, "Wen"));
+    ASSERT_TRUE(room.waitFor("joinWait"));
+    EXPECT_EQ(room.last("joinWait").value, 7001);
+    EXPECT_FALSE(inRoom(7001));
+
+    const RResult admitted = ctrl->AgreeUserWaitAreaToRoom({7001}, true);
+    ASSERT_TRUE(admitted.bSuccess) << admitted.iErrorCode << " " << admitted.strErrorReason;
+    ASSERT_TRUE(room.waitFor("userJoin", 2));
+    EXPECT_EQ(room.last("userJoin").value, 7001);
+    EXPECT_TRUE(inRoom(7001));
+    EXPECT_FALSE(waiting(7001));
+
+    ASSERT_TRUE(mc->addWaitingBot(7002, "Xu"));
+    ASSERT_TRUE(room.waitFor("joinWait", 2));
+    const RResult refused = ctrl->AgreeUserWaitAreaToRoom({7002}, false);
+    ASSERT_TRUE(refused.bSuccess) << refused.iErrorCode << " " << refused.strErrorReason;
+    ASSERT_TRUE(mc->waitFor("CtrlTerExitGroupMeetingRoom", 1, kLimit));
+    ASSERT_TRUE(room.waitFor("leaveWait", 2));
+    EXPECT_EQ(room.last("leaveWait").value, 7002);
+    EXPECT_FALSE(waiting(7002));
+    EXPECT_FALSE(inRoom(7002));
+}
+
+// The chair's move of a participant to the waiting area takes the peer out
+// of the room and into the waiting area.
+TEST_F(RoomControlLoopback, AParticipantMovedToTheWaitingAreaLeavesTheRoom)
+{
+    joinAsChair();
+    ASSERT_TRUE(inRoom(6001));
+    const RResult moved = ctrl->MoveUserRoomToWaitArea(6001);
+    ASSERT_TRUE(moved.bSuccess) << moved.iErrorCode << " " << moved.strErrorReason;
+    ASSERT_TRUE(room.waitFor("userLeave"));
+    EXPECT_EQ(room.last("userLeave").value, 6001);
+    ASSERT_TRUE(room.waitFor("joinWait"));
+    EXPECT_EQ(room.last("joinWait").value, 6001);
+    EXPECT_TRUE(waiting(6001));
+}
+
+// The switch reaches the call server once per change; the same state again
+// sends nothing and still succeeds; a participant who is not the chair is
+// refused.
+TEST_F(RoomControlLoopback, TheWaitingAreaSwitch)
+{
+    joinAsChair();
+    EXPECT_FALSE(ctrl->getEnableWaitArea());
+    rudvane::RWaitAreaState on;
+    on.bEnableWaiting = true;
+    const RResult r = ctrl->SetWaitAreaEnable(on);
+    ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+    // The call server announces the switch to the room, ourselves included.
+    ASSERT_TRUE(room.waitFor("waitArea"));
+    EXPECT_EQ(room.last("waitArea").value, 1);
+    EXPECT_TRUE(ctrl->getEnableWaitArea());
+    EXPECT_TRUE(ctrl->SetWaitAreaEnable(on).bSuccess);
+
+    rudvane::RWaitAreaState off;
+    off.bAllowEnter = true;
+    EXPECT_TRUE(ctrl->SetWaitAreaEnable(off).bSuccess);
+    ASSERT_TRUE(room.waitFor("waitArea", 2));
+    EXPECT_EQ(room.last("waitArea").value, 0);
+    EXPECT_EQ(mc->count("SetCallWaitingState"), 2);
+    std::vector<std::pair<int64_t, int64_t>> sent;
+    for (const auto &c : mc->commands())
+        if (c.name == "SetCallWaitingState")
+            sent.emplace_back(c.num("biscallwaiting"), c.num("ballallow"));
+    // Entering is allowed only together with switching the area off.
+    const std::vector<std::pair<int64_t, int64_t>> expected{{1, 0}, {0, 1}};
+    EXPECT_EQ(sent, expected);
+    EXPECT_FALSE(ctrl->getEnableWaitArea());
+
+    mc->chairTransfer(bob);
+    ASSERT_TRUE(room.waitFor("chair", 3));
+    EXPECT_FALSE(ctrl->SetWaitAreaEnable(on).bSuccess);
+    EXPECT_EQ(mc->count("SetCallWaitingState"), 2);
+}
+
+// The co-host role granted and taken back reaches the peer's record at the
+// call server and comes back to the user interface; a participant who is
+// not the chair is refused by the engine.
+TEST_F(RoomControlLoopback, TheCoHostRoleReachesThePeer)
+{
+    joinAsChair();
+    const auto grant = static_cast<rudvane::eRCoHostCtrlOp>(1);
+    const auto revoke = static_cast<rudvane::eRCoHostCtrlOp>(2);
+    const RResult granted = ctrl->setUserToCoHost(grant, 6001);
+    ASSERT_TRUE(granted.bSuccess) << granted.iErrorCode << " " << granted.strErrorReason;
+    ASSERT_TRUE(room.waitFor("coHost"));
+    EXPECT_EQ(room.last("coHost").value, 6001);
+    EXPECT_EQ(room.last("coHost").result.iErrorCode, 1);
+    IFOSTREL::TermRecord peer;
+    ASSERT_TRUE(mc->botBySuid(6001, peer));
+    EXPECT_TRUE(peer.isCoHost);
+    Zq::RRtc::RRtcTermComponent *terms = Zq::RRtc::RRtcPluginMgr::instance()->getTermComponet();
+    ASSERT_NE(terms, nullptr);
+    EXPECT_TRUE(terms->getIsCoHost(6001));
+
+    ASSERT_TRUE(ctrl->setUserToCoHost(revoke, 6001).bSuccess);
+    ASSERT_TRUE(room.waitFor("coHost", 2));
+    EXPECT_EQ(room.last("coHost").result.iErrorCode, 2);
+    ASSERT_TRUE(mc->botBySuid(6001, peer));
+    EXPECT_FALSE(peer.isCoHost);
+    EXPECT_FALSE(terms->getIsCoHost(6001));
+
+    mc->chairTransfer(bob);
+    ASSERT_TRUE(room.waitFor("chair", 3));
+    const RResult refused = ctrl->setUserToCoHost(grant, 6001);
+    EXPECT_FALSE(refused.bSuccess);
+    EXPECT_EQ(refused.iErrorCode, 106);
+    EXPECT_EQ(mc->count("CmdSetCoHosts"), 2);
+}
+
+// Leaving the waiting area on our own: the exit reaches the call server
+// with the reason the user interface shows.
+TEST_F(RoomControlLoopback, LeavingTheWaitingArea)
+{
+    mc = IFOSTREL::LoopbackFostrel::newest();
+    ASSERT_NE(mc, nullptr);
+    mc->setJoinAnswer(IFOSTREL::LoopbackFostrel::JoinAnswer::Wait);
+    rudvane::RRoomConfiguration config;
+    config.userId = 5001;
+    config.userName = "me";
+    config.domains = m_server.baseUrl();
+    ASSERT_TRUE(facade->joinRoom("token", "8001", config).bSuccess);
+    ASSERT_TRUE(mc->waitFor("ReqJoinConf", 1, kLimit));
+    ASSERT_TRUE(mc->drain(kLimit));
+    const RResult r = ctrl->ExitWaitArea();
+    ASSERT_TRUE(r.bSuccess) << r.iErrorCode << " " << r.strErrorReason;
+    ASSERT_TRUE(mc->waitFor("IndExitGroupMeetingRoom", 1, kLimit));
+    std::string reason;
+    for (const auto &c : mc->commands())
+        if (c.name == "IndExitGroupMeetingRoom")
+            reason = c.str("reason");
+    EXPECT_EQ(reason, "取消等候");
+}
+
+// The chair's subtitle reaches the call server with its text and style and
+// is taken away again; a participant who is not the chair is refused before
+// anything is sent.
+TEST_F(RoomControlLoopback, TheChairsSubtitleReachesTheCallServer)
+{
+    joinAsChair();
+    rudvane::RSubtitleInfo subtitle;
+    subtitle.strSubtitleMsg = "break until ten";
+    subtitle.iPos = 2;
+    subtitle.iFontSize = 24;
+    subtitle.strColor = "#ffffff";
+    subtitle.strMsgBgColor = "#000000";
+    const RResult started = ctrl->startSubtitle(subtitle);
+    ASSERT_TRUE(started.bSuccess) << started.iErrorCode << " " << started.strErrorReason;
+    ASSERT_TRUE(mc->waitFor("AddSubtitle", 1, kLimit));
+    IFOSTREL::LoopbackCommand sent;
+    for (const auto &c : mc->commands())
+        if (c.name == "AddSubtitle")
+            sent = c;
+    EXPECT_EQ(sent.str("msg"), "break until ten");
+    EXPECT_EQ(sent.num("msgpos"), 2);
+    EXPECT_EQ(sent.num("msgfontsize"), 24);
+    EXPECT_EQ(sent.str("msgcolor"), "#ffffff");
+    const RResult stopped = ctrl->stopSubtitle();
+    ASSERT_TRUE(stopped.bSuccess) << stopped.iErrorCode << " " << stopped.strErrorReason;
+    ASSERT_TRUE(mc->waitFor("StopSubtitle", 1, kLimit));
+
+    mc->chairTransfer(bob);
+    ASSERT_TRUE(room.waitFor("chair", 3));
+    const RResult refused = ctrl->startSubtitle(subtitle);
+    EXPECT_FALSE(refused.bSuccess);
+    EXPECT_EQ(mc->count("AddSubtitle"), 1);
+}

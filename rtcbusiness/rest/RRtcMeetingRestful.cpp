@@ -1,0 +1,55 @@
+#include "rtcbusiness/rest/RRtcMeetingRestful.h"
+
+#include "platform/corelib/RLog.h"
+#include "rtcbusiness/rest/RRazUvodaRestfulBusiness.h"
+#include "rtcbusiness/rest/RRestfulThread.h"
+#include "rtcbusiness/rest/RRtcConferenceListMgrBusiness.h"
+
+namespace Zq::RRtc {
+
+RRtcMeetingRestful::RRtcMeetingRestful(RRtcBusinessConfig config, RRestfulResultConsumer *confState,
+                                       RRestfulResultConsumer *audience)
+    : m_business(std::make_unique<RRazUvodaRestfulBusiness>(config))
+    , m_thread(std::make_unique<RRestfulThread>(config, "RazUvodaMeetingRestfulThread"))
+    , m_confList(std::make_unique<RRtcConferenceListMgrBusiness>(config))
+{
+    m_thread->setRestfulBusiness(m_business.get());
+    m_thread->setConsumer(RRestfulConsumerKind::ConfState, confState);
+    m_thread->setConsumer(RRestfulConsumerKind::Audience, audience);
+    m_thread->setConsumer(RRestfulConsumerKind::ConferenceList, m_confList.get());
+    // One thread carries both kinds of request here: the meeting program
+    // asks for no long list loads.
+    m_confList->setRestfulThreads(m_thread.get(), m_thread.get());
+}
+
+RRtcMeetingRestful::~RRtcMeetingRestful()
+{
+    stop();
+}
+
+void RRtcMeetingRestful::stop()
+{
+    if (m_thread)
+        m_thread->stop();
+}
+
+slothjson::RMessageResponse_t RRtcMeetingRestful::call(Manager manager,
+                                                       const std::string &operation,
+                                                       slothjson::RMessage_t *msg, bool &handled)
+{
+    handled = false;
+    if (!msg || manager != Manager::ConferenceList)
+        return slothjson::RMessageResponse_t();
+    if (operation == "setVoteInfo") {
+        handled = true;
+        return m_confList->setVoteInfo(msg);
+    }
+    if (operation == "getCommonInterface") {
+        handled = true;
+        return m_confList->getCommonInterface(msg);
+    }
+    rtraceLog(3, "RRtcMeetingRestful::call:{0} is not served in the meeting", operation);
+    return slothjson::RMessageResponse_t();
+}
+
+} // namespace Zq::RRtc

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "rtcbusiness/engine/RRtcBusiness.h"
+#include "rtcbusiness/rest/RRestfulSeams.h"
+#include "rtcshared_export.h"
+
+#include <memory>
+#include <string>
+
+namespace Zq::RRtc {
+
+class RRazUvodaRestfulBusiness;
+class RRestfulThread;
+class RRtcConferenceListMgrBusiness;
+
+// The service requests of the meeting program's own master control: the
+// sign-in, vote, dictionary and company-settings requests the room-control
+// manager posts. The side-event process hands them to the conference-list
+// manager here, which queues them on this object's REST thread; the thread
+// asks the service through the REST business and routes each answer to the
+// conference-state manager (or the audience manager), which reports it
+// through the room callback.
+//
+// Threads: the requests come on the bus threads, the answers on the REST
+// thread. The parts are made by the constructor and only read until the
+// destructor, which stops the thread before anything it reaches goes.
+class RTCSHARED_EXPORT RRtcMeetingRestful : public RRestfulManagerCalls
+{
+public:
+    // confState and audience: the consumers of the routed answers (not
+    // owned; they outlive this object).
+    RRtcMeetingRestful(RRtcBusinessConfig config, RRestfulResultConsumer *confState,
+                       RRestfulResultConsumer *audience);
+    ~RRtcMeetingRestful() override;
+    RRtcMeetingRestful(const RRtcMeetingRestful &) = delete;
+    RRtcMeetingRestful &operator=(const RRtcMeetingRestful &) = delete;
+
+    RRazUvodaRestfulBusiness *business() const { return m_business.get(); }
+    RRestfulThread *thread() const { return m_thread.get(); }
+    // Stops the thread: queued requests stay unanswered, new ones are
+    // refused. Called by the destructor; may be called before.
+    void stop();
+
+    // The conference-list manager's "setVoteInfo" and "getCommonInterface";
+    // every other manager and operation is not handled here.
+    slothjson::RMessageResponse_t call(Manager manager, const std::string &operation,
+                                       slothjson::RMessage_t *msg, bool &handled) override;
+
+private:
+    std::unique_ptr<RRazUvodaRestfulBusiness> m_business;
+    std::unique_ptr<RRestfulThread> m_thread;
+    std::unique_ptr<RRtcConferenceListMgrBusiness> m_confList;
+};
+
+} // namespace Zq::RRtc
