@@ -136,7 +136,7 @@ bool RSelectVideoThread::isRunning()
     return m_running.load();
 }
 
-void RSelectVideoThread::start()
+void RSelectVideoThread::startLocked()
 {
     // A leave asked for by a stop that no pass has carried out yet comes
     // first: the old selections close before the new meeting binds. With
@@ -169,6 +169,12 @@ void RSelectVideoThread::start()
     initModeFinished();
     if (!m_threadStarted.exchange(true))
         m_selectThread->Start();
+}
+
+void RSelectVideoThread::start()
+{
+    startLocked();
+    deliverPushes();
 }
 
 void RSelectVideoThread::stop()
@@ -267,6 +273,12 @@ bool RSelectVideoThread::threadBody()
 
 void RSelectVideoThread::runPass()
 {
+    runCycle();
+    deliverPushes();
+}
+
+void RSelectVideoThread::runCycle()
+{
     RRazUvodaCache *c = cache();
     rtraceLog(1, "RSelectVideoThread process elapsed_milliseconds: {0}", m_clock.nowMs());
     if (!c)
@@ -301,7 +313,7 @@ void RSelectVideoThread::runPass()
     if (activity == 0) {
         if (!m_mode_rect_select_beans.empty()) {
             reset();
-            sendMessage(true);
+            sendLayoutMessage();
         }
         return;
     }
@@ -329,7 +341,7 @@ void RSelectVideoThread::runPass()
     }
     if (haveChanged(m_mode_rect_select_beans, old))
         updateBindToCache();
-    sendMessage(true);
+    sendLayoutMessage();
     for (auto &[mode, first] : m_modeFirstConnect)
         first = false;
     updateSpeechState();
@@ -397,7 +409,7 @@ void RSelectVideoThread::leaveMeeting()
     if (c) {
         c->clearRenderBean();
         if (!c->is4K())
-            sendMessage(true);
+            sendLayoutMessage();
     }
     m_select_speech_show_beans.clear();
     speechsendMessage();
@@ -1521,8 +1533,58 @@ bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConfere
 
 void RSelectVideoThread::sendMessage(bool)
 {
-    RRecursiveMutexLocker hold(m_lock);
-    sendLayoutMessage();
+    {
+        RRecursiveMutexLocker hold(m_lock);
+        sendLayoutMessage();
+    }
+    deliverPushes();
+}
+
+void RSelectVideoThread::queuePush(Push push)
+{
+    RMutexLocker hold(m_outLock);
+    m_outbox.push_back(std::move(push));
+}
+
+void RSelectVideoThread::deliverPushes()
+{
+    {
+        RMutexLocker hold(m_outLock);
+        // The thread already delivering takes these too, after its own:
+        // two deliverers could hand them out of order.
+        if (m_delivering)
+            return;
+        m_delivering = true;
+    }
+    for (;;) {
+        Push push;
+        {
+            RMutexLocker hold(m_outLock);
+            if (m_outbox.empty()) {
+                m_delivering = false;
+                return;
+            }
+            push = std::move(m_outbox.front());
+            m_outbox.pop_front();
+        }
+        RRtcMasterControl *ctrl = masterCtrl();
+        if (!ctrl || !ctrl->daveVoCallback())
+            continue;
+        if (push.layout) {
+            const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
+                RMessage::RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine"),
+                push.text);
+            push_msg_to_davevo(&msg);
+            if (RRtcPushMsgBusiness *bus = ctrl->getPushMsgBusiness())
+                bus->notfiyLayoutMsg(kRoomLayoutsTopic, push.text, RMessage::eActionUpdate);
+        } else {
+            const slothjson::RMessage_t msg =
+                RMessage::RMessageTool::make_msg(RMessage::RMessageTool::make_client_msg_header(
+                                                     kSpeechTopic, RMessage::eActionUpdate),
+                                                 push.text);
+            push_msg_to_davevo(&msg);
+        }
+    }
 }
 
 void RSelectVideoThread::sendLayoutMessage()
@@ -1559,11 +1621,8 @@ void RSelectVideoThread::sendLayoutMessage()
         return;
     if (!text.empty())
         rtraceLog(2, "selectVideoSdk::sendMessage:data:{0}", text);
-    const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
-        RMessage::RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine"), text);
-    push_msg_to_davevo(&msg);
-    if (RRtcPushMsgBusiness *bus = ctrl->getPushMsgBusiness())
-        bus->notfiyLayoutMsg(kRoomLayoutsTopic, text, RMessage::eActionUpdate);
+    // Sent once the lock is released (deliverPushes), in this order.
+    queuePush(Push{true, text});
     m_lastLayoutMessage = text;
     m_layoutSent = true;
 }
@@ -1573,10 +1632,7 @@ void RSelectVideoThread::speechsendMessage()
     RRtcMasterControl *ctrl = masterCtrl();
     if (!ctrl || !ctrl->daveVoCallback())
         return;
-    const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
-        RMessage::RMessageTool::make_client_msg_header(kSpeechTopic, RMessage::eActionUpdate),
-        std::string());
-    push_msg_to_davevo(&msg);
+    queuePush(Push{false, std::string()});
 }
 
 // ---- speech items ----------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -75,12 +76,12 @@ public:
     void resetPollTimer() override {}
     void extrlDisconnect(int modeId) override;
     bool isRunning() override;
-    void start() override;
+    void start() override ZQ_EXCLUDES(m_lock);
     void stop() override;
     bool testThreadIsEnabled() override { return false; }
     void setSendMessageFlag() override;
     // Pushes the layout list of the shown screens when it changed.
-    void sendMessage(bool force) override;
+    void sendMessage(bool force) override ZQ_EXCLUDES(m_lock);
     void updateMeetingState(bool inMeeting) override;
     void updateVideoAndTransNetScreen(const std::string &) override;
     void writeSDKScreenZQLayoutLog(const std::string &data) override;
@@ -89,7 +90,7 @@ public:
     // ---- the cycle -----------------------------------------------------
     // One whole cycle without its pause. The selection thread calls it;
     // tests call it on a manual clock.
-    void runPass();
+    void runPass() ZQ_EXCLUDES(m_lock);
     // Arms the cycle without starting the thread (start does both).
     void setRunning();
     int interval() const { return m_interval.load(); }
@@ -173,10 +174,25 @@ protected:
     // and reads its members, which go before this class's destructor runs.
     void endThread();
     RRecursiveMutex &selectionLock() const ZQ_RETURN_CAPABILITY(m_lock) { return m_lock; }
+    // Hands the pushes queued under m_lock to the user interface and the
+    // subscribers, in the order they were queued. Called once m_lock is
+    // released: their handlers call into the control core, which calls
+    // into this business under its own locks.
+    void deliverPushes() ZQ_EXCLUDES(m_lock);
 
 private:
     static bool selectVideoThreadProc(void *obj);
     bool threadBody();
+    void runCycle() ZQ_EXCLUDES(m_lock);
+    void startLocked() ZQ_EXCLUDES(m_lock);
+    // One push waiting for m_lock to be released: a layout list (to the
+    // user interface and the room subscribers) or a speech-item notice.
+    struct Push
+    {
+        bool layout = false;
+        std::string text;
+    };
+    void queuePush(Push push);
 
     // Steps of the cycle, each under m_lock.
     void leaveMeeting() ZQ_REQUIRES(m_lock);
@@ -277,6 +293,12 @@ private:
     // What the change test saw last: the speaker and the locked terminal.
     RTermSrcId m_seenSpeaker ZQ_GUARDED_BY(m_lock);
     std::uint32_t m_seenLocked ZQ_GUARDED_BY(m_lock) = 0;
+
+    // Pushes queued under m_lock; one thread at a time delivers them, so
+    // they leave in the order they were made.
+    RMutex m_outLock;
+    std::deque<Push> m_outbox ZQ_GUARDED_BY(m_outLock);
+    bool m_delivering ZQ_GUARDED_BY(m_outLock) = false;
 
     RMutex m_fileLock;
     std::FILE *m_pollingFile ZQ_GUARDED_BY(m_fileLock) = nullptr;

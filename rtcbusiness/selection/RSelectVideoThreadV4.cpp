@@ -33,6 +33,8 @@ void RSelectVideoThreadV4::stop()
             leaveNow();
         }
     }
+    // The leave's pushes go out after the lock is released.
+    deliverPushes();
     rtraceLog(2, "RSelectVideoThreadV4 stop End");
 }
 

@@ -1061,3 +1061,125 @@ TEST_F(SelectionTest, VersionFourAsksTheSharersScreenDirectly)
     EXPECT_EQ(conference.unsubscribed.count({503, 31}), 0u);
     EXPECT_TRUE(requests.take().empty());
 }
+
+namespace {
+
+// A user interface whose push handler behaves like the control core: it
+// takes the core's own lock and, under it, asks the selection business
+// something, and it checks from a second thread that the selection lock is
+// free while the push is handled.
+class CoreLikeUi : public RDaveVOCallback
+{
+public:
+    slothjson::RMessageResponse_t recv_msg(const std::string &) override { return {}; }
+    int recv_push_msg(const slothjson::RMessage_t &msg) override
+    {
+        if (!selection)
+            return 0;
+        std::lock_guard<std::mutex> core(coreLock);
+        selection->isRunning();
+        std::mutex gate;
+        std::condition_variable cv;
+        bool read = false;
+        std::thread probe([&] {
+            selection->bindResult();
+            std::lock_guard<std::mutex> hold(gate);
+            read = true;
+            cv.notify_all();
+        });
+        bool free = false;
+        {
+            std::unique_lock<std::mutex> hold(gate);
+            free = cv.wait_for(hold, std::chrono::seconds(30), [&] { return read; });
+        }
+        probe.join();
+        std::lock_guard<std::mutex> hold(lock);
+        if (msg.header.endpoint == kLayouts)
+            layouts.push_back(msg.data);
+        else
+            others.push_back(msg.header.endpoint);
+        lockFree.push_back(free);
+        changed.notify_all();
+        return 0;
+    }
+    bool waitForCount(std::size_t n)
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        return changed.wait_for(hold, std::chrono::seconds(30),
+                                [&] { return layouts.size() >= n; });
+    }
+
+    RSelectVideoThread *selection = nullptr;
+    std::mutex coreLock;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<std::string> layouts;
+    std::vector<std::string> others;
+    // Per push of either kind, in order.
+    std::vector<bool> lockFree;
+};
+
+} // namespace
+
+// The selection thread's layout pushes reach the user interface after the
+// selection lock is released, one per change and in the order of the
+// changes, while another thread holding the core's lock calls into the
+// selection (the other half of what would be a lock-order cycle).
+TEST_F(SelectionTest, LayoutPushesLeaveAfterTheSelectionLockInOrder)
+{
+    CoreLikeUi core;
+    ctrl->setDaveVOCallback(&core);
+    addTerm(2);
+    layout(grid(4));
+    make();
+    core.selection = thread.get();
+    thread->start();
+    ASSERT_TRUE(core.waitForCount(1));
+    for (uint32_t t = 3; t <= 4; ++t) {
+        {
+            std::lock_guard<std::mutex> hold(core.coreLock);
+            thread->setSendMessageFlag();
+        }
+        addTerm(t);
+        clock.waitForSleepers(1);
+        clock.advance(200);
+        ASSERT_TRUE(core.waitForCount(t - 1));
+    }
+    thread.reset();
+    std::lock_guard<std::mutex> hold(core.lock);
+    ASSERT_EQ(core.layouts.size(), 3u);
+    EXPECT_EQ(core.lockFree, std::vector<bool>(core.layouts.size() + core.others.size(), true));
+    // Each push shows one terminal more than the one before: none was
+    // overtaken by an older layout.
+    for (std::size_t i = 0; i < core.layouts.size(); ++i) {
+        const std::string &text = core.layouts[i];
+        EXPECT_NE(text.find("\"termid\":" + std::to_string(2 + i)), std::string::npos) << text;
+        if (i + 1 < core.layouts.size()) {
+            EXPECT_EQ(text.find("\"termid\":" + std::to_string(3 + i)), std::string::npos) << text;
+        }
+    }
+}
+
+// The pushes a version-4 stop makes while leaving (on the caller's thread)
+// go out after the lock, too.
+TEST_F(SelectionTest, VersionFourStopPushesAfterTheSelectionLock)
+{
+    CoreLikeUi core;
+    ctrl->setDaveVOCallback(&core);
+    addTerm(2);
+    layout(grid(2));
+    SubscriptionLog conference;
+    thread = std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                    requests.sink(), &conference);
+    core.selection = thread.get();
+    thread->updateMeetingState(true);
+    thread->setRunning();
+    thread->runPass();
+    ASSERT_TRUE(core.waitForCount(1));
+    thread->stop();
+    std::lock_guard<std::mutex> hold(core.lock);
+    // The leave tells the user interface that the speech items went.
+    EXPECT_EQ(core.others, std::vector<std::string>{"terminals:id:states:handup:show:changed"});
+    EXPECT_EQ(core.lockFree, std::vector<bool>(core.layouts.size() + core.others.size(), true));
+    thread.reset();
+}
