@@ -44,8 +44,41 @@ void RSelectVideoCacheData::clear(bool all)
     m_local = 0;
     m_modes.clear();
     m_placeHolder = 0;
-    if (all)
+    if (all) {
         m_oldSpeakers.clear();
+        m_pollBegin = -1;
+        m_pollElapsed = 0;
+    }
+}
+
+void RSelectVideoCacheData::processPollingTime(std::int64_t nowMs)
+{
+    RRecursiveMutexLocker hold(m_lock);
+    if (m_pollBegin < 0)
+        m_pollBegin = nowMs;
+    m_pollElapsed = nowMs;
+}
+
+void RSelectVideoCacheData::resetPollingTime()
+{
+    RRecursiveMutexLocker hold(m_lock);
+    m_pollBegin = -1;
+}
+
+std::int64_t RSelectVideoCacheData::pollingIntervalTime() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_pollBegin < 0 ? 0 : m_pollElapsed - m_pollBegin;
+}
+
+std::vector<RRtcModeRectSelect> RSelectVideoCacheData::selectPollShowModeRectsOrdered() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    std::vector<RRtcModeRectSelect> out;
+    for (const RRtcModeRectSelect &r : m_rects)
+        if (r.rectSelectBean().mode() == 5)
+            out.push_back(r);
+    return out;
 }
 
 std::list<RTermSrcId> RSelectVideoCacheData::handleOldSpeakers(const RTermSrcId &speaker)

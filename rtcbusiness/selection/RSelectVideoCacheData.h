@@ -48,6 +48,17 @@ public:
     int placeHolder() const;
     std::list<RTermSrcId> oldSpeakers() const;
 
+    // The period of the rotation of the polled rectangles, in the
+    // thread's milliseconds: processPollingTime stamps now and, when no
+    // period runs, begins one; resetPollingTime ends the running one. The
+    // copies' clear leaves it; clear with all ends it too.
+    void processPollingTime(std::int64_t nowMs);
+    void resetPollingTime();
+    // How long the running period has lasted (0 when none runs).
+    std::int64_t pollingIntervalTime() const;
+    // The shown rectangles whose state is polled (5), in display order.
+    std::vector<RRtcModeRectSelect> selectPollShowModeRectsOrdered() const;
+
 private:
     RRazUvodaCache *const m_cache;
     mutable RRecursiveMutex m_lock;
@@ -63,6 +74,8 @@ private:
     int m_placeHolder ZQ_GUARDED_BY(m_lock) = 0;
     int m_historyCount ZQ_GUARDED_BY(m_lock) = 0;
     std::list<RTermSrcId> m_oldSpeakers ZQ_GUARDED_BY(m_lock);
+    std::int64_t m_pollBegin ZQ_GUARDED_BY(m_lock) = -1;
+    std::int64_t m_pollElapsed ZQ_GUARDED_BY(m_lock) = 0;
 };
 
 } // namespace Zq::RRtc

@@ -324,10 +324,14 @@ void RSelectVideoThread::runCycle()
     m_maxSelectLevel = c->maxSelect();
     beginCycle();
     m_speakerId = cycleSpeaker();
-    if (m_destSpeakId.terId() != 0 && m_destSpeakId != m_speakerId && !m_speakDelay) {
+    const bool speakerChange = m_speakerId != m_oldSpeakerId;
+    if ((speakerChange || !handsOverOnChangeOnly()) && m_destSpeakId.terId() != 0 &&
+        m_destSpeakId != m_speakerId && !m_speakDelay) {
         m_oldSpeakerId = m_destSpeakId;
         m_destSpeakId = RTermSrcId();
     }
+    if (speakerChange)
+        speakerChanged(m_oldSpeakerId);
     m_placeHolderState = cyclePlaceHolder();
     const std::vector<RRtcModeRectSelect> old = m_mode_rect_select_beans;
     updateModeRects();
@@ -339,9 +343,10 @@ void RSelectVideoThread::runCycle()
         m_oldSpeakerId = m_speakerId;
         m_destSpeakId = RTermSrcId();
     }
-    if (haveChanged(m_mode_rect_select_beans, old))
+    const bool changed = haveChanged(m_mode_rect_select_beans, old);
+    if (changed)
         updateBindToCache();
-    sendLayoutMessage();
+    sendLayoutMessage(cycleForcesPush(changed));
     for (auto &[mode, first] : m_modeFirstConnect)
         first = false;
     updateSpeechState();
@@ -551,9 +556,31 @@ void RSelectVideoThread::updateModeRects()
     };
     const auto online = [&](const RTermSrcId &s) { return isInTermList(s, terms); };
 
-    // Fixed rectangles keep the terminal the layout gave them.
+    // A speaking-state rectangle shows the speaker where this version has
+    // such rectangles; the first one does, the others stay empty.
+    bool speakingBound = false;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (rects[i].rectSelectBean().mode() != 10)
+            continue;
+        const std::optional<RTermSrcId> speaking =
+            speakingBound ? std::optional<RTermSrcId>(RTermSrcId()) : speakingRectSource();
+        if (!speaking)
+            break;
+        speakingBound = true;
+        bound[i] = true;
+        binding[i] = *speaking;
+    }
+    // Fixed rectangles keep the terminal the layout gave them; one reserved
+    // for a user not yet in (terminal 0) keeps the reservation where this
+    // version keeps them.
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const RRtcRectSelectBean bean = rects[i].rectSelectBean();
+        if ((bean.mode() == 4 || bean.mode() == 7) && bean.termId().terId() == 0 &&
+            bean.termId().suid() > 0 && keepsReservations()) {
+            bound[i] = true;
+            binding[i] = bean.termId();
+            continue;
+        }
         if ((bean.mode() == 4 || bean.mode() == 7) && bean.termId().terId() != 0 &&
             online(bean.termId())) {
             RTermSrcId fixed = bean.termId();
@@ -643,7 +670,7 @@ void RSelectVideoThread::updateModeRects()
         sel.setRectSelectBean(bean);
         updateModeRectSelectBean(sel);
     }
-    handlePolling(waiting, options);
+    cyclePolling(waiting, options);
     handleSpeaker(options);
     createBindResult();
     m_firstRound = false;
@@ -743,7 +770,7 @@ void RSelectVideoThread::handleReplayDelay(const std::list<RTermSrcId> &terms,
         const int oldClass = c->maxSee(m_oldSpeakerId).videoParam().video_type;
         const int relay = getNeedDelayVideo(options.relayvideoreachbase);
         const int need = getNeedDelayVideo(options.needdelayvideobase);
-        if (c->termState(n.terId()).videoState(n.srcId()) == Zq::Open) {
+        if (c->termState(n.terId()).videoState(n.srcId()) == Zq::Open && mayDelaySpeaker(n)) {
             delay =
                 m_speakDelay || (k >= need && newClass < relay && newClass < k && oldClass >= need);
         }
@@ -839,6 +866,45 @@ void RSelectVideoThread::handlePolling(std::list<RTermSrcId> waiting,
                 e.elapsed());
             e.setBgnElapsed(begin);
         }
+    }
+}
+
+void RSelectVideoThread::rotatePolledRects(const std::list<RTermSrcId> &waiting,
+                                           const std::vector<RRtcModeRectSelect> &polled)
+{
+    if (waiting.empty())
+        return;
+    RRazUvodaCache *c = cache();
+    const auto entryOf = [this](const RRtcModeRectSelect &r) ZQ_REQUIRES(m_lock) {
+        for (RRtcModeRectSelect &e : m_mode_rect_select_beans)
+            if (e.mode() == r.mode() && e.rectSelectBean().rectId() == r.rectSelectBean().rectId())
+                return &e;
+        return static_cast<RRtcModeRectSelect *>(nullptr);
+    };
+    std::list<RTermSrcId> queue = waiting;
+    for (const RRtcModeRectSelect &r : polled)
+        if (RRtcModeRectSelect *e = entryOf(r))
+            queue.push_back(e->rectSelectBean().termId());
+    m_pollTermIds = queue;
+    const std::int64_t now = m_clock.nowMs();
+    auto next = queue.begin();
+    for (const RRtcModeRectSelect &r : polled) {
+        RRtcModeRectSelect *e = entryOf(r);
+        if (!e || next == queue.end())
+            continue;
+        RTermSrcId shown = *next++;
+        if (c && shown.terId() != 0) {
+            const Zq::RRazUvodaItemState state = c->termState(shown.terId());
+            shown.setSuid(state.suid());
+            shown.setName(state.nickName());
+        }
+        RRtcRectSelectBean bean = e->rectSelectBean();
+        rtraceLog(3, "handlePolling_V4::mode:{0},rectId:{1},termId:{2}", e->mode(), bean.rectId(),
+                  shown.terId());
+        bean.setTermId(shown);
+        e->setRectSelectBean(bean);
+        e->setBgnElapsed(now);
+        e->setElapsed(now);
     }
 }
 
@@ -951,12 +1017,21 @@ void RSelectVideoThread::createBindResult()
     // speaker stays where the new one is bound and the other way round,
     // unless either stands in a fixed rectangle.
     bool exchange = m_speakDelay && m_oldSpeakerId.terId() != 0 && m_speakerId.terId() != 0;
+    std::optional<RRect> oldRect;
+    std::optional<RRect> newRect;
     for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
         const RRtcRectSelectBean b = e.rectSelectBean();
         if ((b.mode() == 4 || b.mode() == 7) &&
             (b.termId() == m_oldSpeakerId || b.termId() == m_speakerId))
             exchange = false;
+        if (b.termId() == m_oldSpeakerId && !oldRect)
+            oldRect = e.rect();
+        if (b.termId() == m_speakerId && !newRect)
+            newRect = e.rect();
     }
+    // Two rectangles of one geometry gain nothing from the swap.
+    if (!swapsEqualRects() && oldRect && newRect && *oldRect == *newRect)
+        exchange = false;
     std::map<Zq::eRtcMode, RRtcModeRenderBean> beans;
     for (const RRtcModeRectSelect &e : m_mode_rect_select_beans) {
         auto it = beans.find(e.mode());
@@ -1020,7 +1095,7 @@ bool RSelectVideoThread::haveChanged(const std::vector<RRtcModeRectSelect> &newB
         const RRtcRectSelectBean x = a[i].rectSelectBean();
         const RRtcRectSelectBean y = b[i].rectSelectBean();
         if (a[i].mode() != b[i].mode() || x.rectId() != y.rectId() || x.termId() != y.termId() ||
-            x.termId().suid() != y.termId().suid() || x.mode() != y.mode() ||
+            (comparesSuids() && x.termId().suid() != y.termId().suid()) || x.mode() != y.mode() ||
             x.isBigRect() != y.isBigRect() || a[i].rect() != b[i].rect() ||
             a[i].replaceId() != b[i].replaceId())
             return true;
@@ -1498,6 +1573,14 @@ bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConfere
                 conference->subscribeScreen(static_cast<std::uint64_t>(static_cast<std::int64_t>(
                                                 c->termState(sharer).suid())),
                                             nullptr);
+        } else if (it->delayflag == 1) {
+            // A delayed request (a delayed close among them): the old
+            // speaker stays on screen in the stream it has until the new
+            // speaker's arrives, so its current subscription is kept as it
+            // is (a delayed close in a profile would subscribe it at 1080p,
+            // a smaller class would shrink it while it is still shown big).
+            bean.setTId(source);
+            c->see(source, bean);
         } else {
             bean.setTId(source);
             c->see(source, bean);
@@ -1531,11 +1614,11 @@ bool RSelectVideoThread::selectVideoSdkV2(Requests requests, ZQ::IZentrolConfere
 
 // ---- messages --------------------------------------------------------------
 
-void RSelectVideoThread::sendMessage(bool)
+void RSelectVideoThread::sendMessage(bool force)
 {
     {
         RRecursiveMutexLocker hold(m_lock);
-        sendLayoutMessage();
+        sendLayoutMessage(force);
     }
     deliverPushes();
 }
@@ -1587,7 +1670,7 @@ void RSelectVideoThread::deliverPushes()
     }
 }
 
-void RSelectVideoThread::sendLayoutMessage()
+void RSelectVideoThread::sendLayoutMessage(bool force)
 {
     RRazUvodaCache *c = cache();
     if (!c || c->selectConfActivity() == 0 || (c->is4K() && !m_running.load()))
@@ -1616,8 +1699,10 @@ void RSelectVideoThread::sendLayoutMessage()
     if (!list.layouts.empty())
         slothjson::dump_to_string(list, text);
     // One push per change: a layout the user interface already shows is
-    // not sent again.
-    if (m_layoutSent && text == m_lastLayoutMessage)
+    // not sent again, unless this version honours a forced push (never on
+    // a 4K product).
+    const bool forced = force && honoursForcedPush() && !c->is4K();
+    if (m_layoutSent && text == m_lastLayoutMessage && !forced)
         return;
     if (!text.empty())
         rtraceLog(2, "selectVideoSdk::sendMessage:data:{0}", text);

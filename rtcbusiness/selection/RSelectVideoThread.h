@@ -27,6 +27,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -153,6 +154,43 @@ protected:
     virtual bool pushesEmptyLayouts() const { return true; }
     // The last step of leaving a meeting.
     virtual void afterLeave() ZQ_REQUIRES(m_lock) {}
+    // The source a speaking-state rectangle (state 10) shows; nothing when
+    // this version leaves such rectangles to the ordinary binding.
+    virtual std::optional<RTermSrcId> speakingRectSource() ZQ_REQUIRES(m_lock)
+    {
+        return std::nullopt;
+    }
+    // Whether a fixed rectangle reserved for a user who has no terminal yet
+    // (terminal 0, a suid) keeps that reservation in the bind result.
+    virtual bool keepsReservations() const ZQ_REQUIRES(m_lock) { return false; }
+    // Whether this speaker may wait for its stream before taking over.
+    virtual bool mayDelaySpeaker(const RTermSrcId &) ZQ_REQUIRES(m_lock) { return true; }
+    // Whether a waiting handover of the speaker happens only in a cycle
+    // whose speaker differs from the old one; and what a change does.
+    virtual bool handsOverOnChangeOnly() const { return false; }
+    virtual void speakerChanged(const RTermSrcId &) ZQ_REQUIRES(m_lock) {}
+    // The rotation of the polled rectangles, given the terminals that are
+    // waiting unbound.
+    virtual void cyclePolling(std::list<RTermSrcId> waiting,
+                              const slothjson::RSelectVideoOptions_t &options) ZQ_REQUIRES(m_lock)
+    {
+        handlePolling(std::move(waiting), options);
+    }
+    // The rotation by period: the waiting terminals move into the polled
+    // rectangles (in the given order) and their occupants queue behind
+    // them. The rectangles are those of `polled`, by mode and rect id.
+    void rotatePolledRects(const std::list<RTermSrcId> &waiting,
+                           const std::vector<RRtcModeRectSelect> &polled) ZQ_REQUIRES(m_lock);
+    // Whether the speaker-change swap of the render beans also applies
+    // when both speakers' rectangles have the same geometry.
+    virtual bool swapsEqualRects() const { return true; }
+    // Whether the change test compares the bound sources' suids.
+    virtual bool comparesSuids() const { return true; }
+    // Whether a push asked with force sends an unchanged layout list, and
+    // whether the cycle asks with force (given that its bind result
+    // changed).
+    virtual bool honoursForcedPush() const { return false; }
+    virtual bool cycleForcesPush(bool) ZQ_REQUIRES(m_lock) { return false; }
     // Hands the cycle's request list to the engine: one list request here.
     virtual bool sendCycleRequests(Requests requests) ZQ_REQUIRES(m_lock)
     {
@@ -225,7 +263,7 @@ private:
     void updateSelectRequest() ZQ_REQUIRES(m_lock);
     void updateSdkSelect() ZQ_REQUIRES(m_lock);
     bool selectVideoSdk(Requests requests) ZQ_REQUIRES(m_lock);
-    void sendLayoutMessage() ZQ_REQUIRES(m_lock);
+    void sendLayoutMessage(bool force = false) ZQ_REQUIRES(m_lock);
     void speechsendMessage() ZQ_REQUIRES(m_lock);
     void updateSpeechState() ZQ_REQUIRES(m_lock);
     // Drops the items shown longer than the limit (and, with a shown list

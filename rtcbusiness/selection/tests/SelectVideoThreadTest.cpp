@@ -5,6 +5,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RManualClock.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
 #include "rtcbusiness/room/IZentrolConference.h"
@@ -218,8 +219,9 @@ protected:
         cache.addItem(itemIds[id], term(id, videoState));
     }
     void removeTerm(uint32_t id) { cache.removeItem(itemIds[id]); }
-    // One shown screen of the given rectangles (ids 0, 1, ...).
-    void layout(const std::vector<Rect> &rects)
+    // One shown screen of the given rectangles (ids 0, 1, ...); `held`
+    // gives rectangles the source the layout holds them for.
+    void layout(const std::vector<Rect> &rects, const std::map<int, RTermSrcId> &held = {})
     {
         slothjson::RScreens_t screens;
         slothjson::RScreen_t s;
@@ -235,7 +237,9 @@ protected:
         for (std::size_t i = 0; i < rects.size(); ++i) {
             const int id = static_cast<int>(i);
             render[id] = RRenderRect(id, {0, 0, 0.5, 0.5}, rects[i].geometry, 0, 3);
-            selects.push_back(RRtcRectSelectBean(id, rects[i].state, RTermSrcId(), i == 0, id));
+            const auto h = held.find(id);
+            selects.push_back(RRtcRectSelectBean(
+                id, rects[i].state, h == held.end() ? RTermSrcId() : h->second, i == 0, id));
         }
         bean.setRects(render);
         cache.updateVideoModeBean(kMode, bean);
@@ -1182,4 +1186,219 @@ TEST_F(SelectionTest, VersionFourStopPushesAfterTheSelectionLock)
     EXPECT_EQ(core.others, std::vector<std::string>{"terminals:id:states:handup:show:changed"});
     EXPECT_EQ(core.lockFree, std::vector<bool>(core.layouts.size() + core.others.size(), true));
     thread.reset();
+}
+
+namespace {
+
+class VersionFourTest : public SelectionTest
+{
+protected:
+    RSelectVideoThreadV4 &makeV4()
+    {
+        thread = std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                        requests.sink(), &conference);
+        thread->updateMeetingState(true);
+        thread->setRunning();
+        return static_cast<RSelectVideoThreadV4 &>(*thread);
+    }
+    // The source bound to a rectangle of the bind result.
+    RTermSrcId boundTo(int rectId)
+    {
+        for (const RRtcModeRectSelect &e : thread->bindResult())
+            if (e.mode() == kMode && e.rectSelectBean().rectId() == rectId)
+                return e.rectSelectBean().termId();
+        return RTermSrcId(0, -2, -2);
+    }
+    void placeHolder(int state)
+    {
+        slothjson::OnRspConfStatus_t n;
+        n.confstatus.placeholder = state;
+        cache.updateConfStatus(Zq::RRtcConfStatus(n));
+    }
+    SubscriptionLog conference;
+};
+
+} // namespace
+
+// The speaking-state rectangle shows the speaker's primary video when it is
+// open, the no-video source 100 when the speaker has no camera or its
+// camera is closed, and the reserved "nobody" source without a speaker;
+// version 1 leaves such a rectangle to the ordinary binding.
+TEST_F(VersionFourTest, SpeakingRectangleFollowsTheSpeakersVideo)
+{
+    addTerm(2);
+    addTerm(3, Zq::Closed);
+    RRazUvodaItemState camless = term(4);
+    camless.setVideos({});
+    itemIds[4] = RRazUvodaCache::getNewItemId();
+    cache.addItem(itemIds[4], camless);
+    layout({{10, {0, 0, 1280, 720}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    struct Case
+    {
+        uint32_t speaker;
+        RTermSrcId shown;
+    };
+    const Case cases[] = {{2, RTermSrcId(2, 0)}, {3, RTermSrcId(3, 100)}, {4, RTermSrcId(4, 100)}};
+    makeV4();
+    for (const Case &c : cases) {
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, c.speaker);
+        clock.advance(200);
+        thread->runPass();
+        const RTermSrcId got = boundTo(0);
+        EXPECT_EQ(got, c.shown) << c.speaker << ": " << got.terId() << "/" << got.srcId();
+    }
+    cache.removeConfTermIdByType(Zq::eTerminalType_Speaker);
+    clock.advance(200);
+    thread->runPass();
+    const RTermSrcId nobody = boundTo(0);
+    EXPECT_EQ(nobody.terId(), 0u);
+    EXPECT_EQ(nobody.srcId(), 100);
+    EXPECT_EQ(nobody.suid(), 5002);
+
+    // Version 1: the rectangle takes a waiting terminal like any other.
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    make().runPass();
+    EXPECT_NE(boundTo(0).srcId(), 100);
+    EXPECT_NE(boundTo(0).terId(), 0u);
+}
+
+// With the conference's place-holder state 1 a fixed rectangle held for a
+// user who is not in yet (terminal 0, suid 12) keeps that reservation in
+// the bind result; with state 0 it is left out.
+TEST_F(VersionFourTest, FixedRectangleKeepsAReservationOnlyWithPlaceHolders)
+{
+    addTerm(2);
+    layout({{4, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}},
+           {{0, RTermSrcId(0, -1, 12)}});
+    for (const int state : {1, 0}) {
+        SCOPED_TRACE(state);
+        placeHolder(state);
+        makeV4().runPass();
+        const RTermSrcId held = boundTo(0);
+        if (state == 1) {
+            EXPECT_EQ(held.terId(), 0u);
+            EXPECT_EQ(held.suid(), 12);
+        } else {
+            EXPECT_NE(held.suid(), 12);
+        }
+    }
+}
+
+// Version 4 rotates by period: once more than the poll duration has passed
+// since the period began (120001 ms, not 120000), the unbound waiting
+// terminals move into the polled rectangles in their order and the
+// rectangles' occupants queue behind them; then a new period begins.
+TEST_F(VersionFourTest, PollingRotatesTheWaitingIntoThePolledRectsByPeriod)
+{
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    // The own video has the rectangle of its own; two rotate.
+    layout({{3, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    makeV4().runPass();
+    ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    clock.advance(120000);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    clock.advance(1);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
+    // The next period begins with the next cycle; its rotation brings the
+    // first two back.
+    clock.advance(200);
+    thread->runPass();
+    clock.advance(120000);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
+    clock.advance(1);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    // A reset of the poll timer starts the period again.
+    clock.advance(200);
+    thread->runPass();
+    clock.advance(120000);
+    thread->resetPollTimer();
+    clock.advance(1);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+}
+
+// Version 4 pushes an unchanged layout list when asked with force (the mode
+// process does after applying a layout) and once on the first cycle that
+// changed nothing; other steady cycles push nothing. Version 1 pushes only
+// a changed list.
+TEST_F(VersionFourTest, ForcedPushSendsTheUnchangedListInVersionFourOnly)
+{
+    addTerm(2);
+    layout(grid(2));
+    for (const bool four : {true, false}) {
+        SCOPED_TRACE(four ? "v4" : "v1");
+        if (four)
+            makeV4();
+        else
+            make();
+        std::size_t expected = ui.layoutCount() + 1;
+        thread->runPass();
+        EXPECT_EQ(ui.layoutCount(), expected);
+        // Version 4: the first cycle without a change still refreshes the
+        // list once.
+        if (four)
+            ++expected;
+        for (int pass = 0; pass < 2; ++pass) {
+            clock.advance(200);
+            thread->runPass();
+            EXPECT_EQ(ui.layoutCount(), expected) << pass;
+        }
+        thread->sendMessage(false);
+        EXPECT_EQ(ui.layoutCount(), expected);
+        if (four)
+            ++expected;
+        thread->sendMessage(true);
+        EXPECT_EQ(ui.layoutCount(), expected);
+        thread.reset();
+    }
+}
+
+// A speaker change that waits for the new speaker's stream keeps the old
+// speaker's subscription as it is (its delayed close is no 1080p
+// subscription), and the new speaker is subscribed in its big class.
+TEST_F(VersionFourTest, DelayedCloseKeepsTheOldSpeakersSubscription)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{1, {0, 0, 1280, 720}},
+            {5, {0, 0, 320, 180}},
+            {5, {0, 0, 320, 180}},
+            {5, {0, 0, 320, 180}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    makeV4().runPass();
+    ASSERT_EQ(conference.subscribed, (SubscriptionLog::Lists{{{502, 0}, 9}, {{503, 0}, 2}}));
+    conference.clear();
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown().at(0), 2u);
+    EXPECT_EQ(conference.subscribed, (SubscriptionLog::Lists{{{503, 0}, 9}}));
+    EXPECT_TRUE(conference.unsubscribed.empty());
+}
+
+// A locked new speaker never waits for its stream in version 4: it is
+// shown at once.
+TEST_F(VersionFourTest, LockedSpeakerTakesOverAtOnce)
+{
+    addTerm(2);
+    addTerm(3);
+    layout({{1, {0, 0, 1280, 720}},
+            {5, {0, 0, 320, 180}},
+            {5, {0, 0, 320, 180}},
+            {5, {0, 0, 320, 180}}});
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+    makeV4().runPass();
+    slothjson::RLockVideoOptions_t lock;
+    lock.termid = 3;
+    lock.videoids = {0};
+    cache.updateLockVideo(lock);
+    cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(thread->oldSpeakerId().terId(), 3u);
 }
