@@ -5,6 +5,7 @@
 #include "platform/corelib/RApp.h"
 #include "platform/corelib/RManualClock.h"
 #include "rtcbusiness/cache/RRazUvodaCache.h"
+#include "rtcbusiness/conference/RRoomTmrDataProxy.h"
 #include "rtcbusiness/conference/RRtcConfStatus.h"
 #include "rtcbusiness/hub/RDaveVOCallback.h"
 #include "rtcbusiness/hub/RRtcMasterControl.h"
@@ -1401,4 +1402,141 @@ TEST_F(VersionFourTest, LockedSpeakerTakesOverAtOnce)
     clock.advance(200);
     thread->runPass();
     EXPECT_EQ(thread->oldSpeakerId().terId(), 3u);
+}
+
+namespace {
+
+// The order in which the end of a conference reaches the selection and the
+// mode manager, with what each saw of the cache when it was reached.
+struct ClearLog
+{
+    std::vector<std::string> steps;
+};
+
+class RecordingSelection : public RRtcSelectionThreadSeam
+{
+public:
+    RecordingSelection(ClearLog &log, RRazUvodaCache &cache)
+        : m_log(log)
+        , m_cache(cache)
+    {}
+    void resetPollTimer() override {}
+    void extrlDisconnect(int) override {}
+    void updateMeetingState(bool in) override
+    {
+        m_log.steps.push_back(
+            std::string("meeting ") + (in ? "on" : "off") + ", speaker " +
+            std::to_string(m_cache.selectConfTermIdByType(Zq::eTerminalType_Speaker)));
+    }
+    void stop() override
+    {
+        m_log.steps.push_back(
+            "stop, roll call " +
+            std::to_string(m_cache.selectRollCallStatus().rollcalloption.isrollcall));
+    }
+
+private:
+    ClearLog &m_log;
+    RRazUvodaCache &m_cache;
+};
+
+class RecordingModes : public RRtcModeManagerSeam
+{
+public:
+    explicit RecordingModes(ClearLog &log)
+        : m_log(log)
+    {}
+    bool isScreenExist(const std::string &) override { return false; }
+    slothjson::RScreen_t updateScreen(const std::string &, int, int) override { return {}; }
+    bool addScreen(const slothjson::RScreen_t &) override { return false; }
+    void removeScreen(int) override {}
+    void removeScreenFinished() override {}
+    void reset() override { m_log.steps.push_back("modes reset"); }
+    slothjson::RScreen_t selectScreenById(int) override { return {}; }
+    void storeScreen(const slothjson::RScreen_t &) override {}
+    int selectModeStyle(int) override { return 0; }
+    void updateModeStyleByModeId(int, int) override {}
+
+private:
+    ClearLog &m_log;
+};
+
+} // namespace
+
+// The end of a conference: the conference state is reset first (the speaker
+// goes), then the selection stops binding, the layouts go, the selection
+// stops, and last the cache is marked as leaving with the roll call, the
+// own terminal's special type and the selection options cleared. Without a
+// selection or a mode manager the rest still happens.
+TEST_F(SelectionTest, ConferenceEndResetsInOrder)
+{
+    RRoomTmrDataProxy *proxy = RRoomTmrDataProxy::instance();
+    proxy->setMasterControl(ctrl.get());
+    for (const bool parts : {true, false}) {
+        SCOPED_TRACE(parts);
+        ClearLog log;
+        RecordingSelection selection(log, cache);
+        RecordingModes modes(log);
+        RRtcSelectionThreadSeam *ownSelection = ctrl->getVideoThread();
+        RRtcModeManagerSeam *ownModes = ctrl->getModeMgr();
+        ctrl->setVideoThread(parts ? &selection : nullptr);
+        ctrl->setModeManager(parts ? &modes : nullptr);
+        // The terminal manager's reset of the first round took them.
+        for (const uint32_t t : {kOwn, 2u})
+            if (cache.termState(t).terId() == 0)
+                addTerm(t);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Own, kOwn);
+        cache.updateConfActivity(2);
+        cache.updateJoinMeetState(true);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+        slothjson::RRtcRollCallStateOption_t rollCall;
+        rollCall.rollcalloption.isrollcall = true;
+        cache.updateRollCallStatus(rollCall);
+        Zq::RRazUvodaItemState own = cache.termState(kOwn);
+        own.setSpecialType(1);
+        cache.changeTermState(kOwn, own);
+        ASSERT_TRUE(cache.isSpecialType());
+
+        proxy->clearConferenceInfo();
+        ctrl->setVideoThread(ownSelection);
+        ctrl->setModeManager(ownModes);
+
+        if (parts) {
+            EXPECT_EQ(log.steps, (std::vector<std::string>{"meeting off, speaker 0", "modes reset",
+                                                           "stop, roll call 1"}));
+        } else {
+            EXPECT_TRUE(log.steps.empty());
+        }
+        EXPECT_EQ(cache.selectConfActivity(), 3);
+        EXPECT_FALSE(cache.selectJoinMeetState());
+        EXPECT_FALSE(cache.selectRollCallStatus().rollcalloption.isrollcall);
+        EXPECT_FALSE(cache.isSpecialType());
+        EXPECT_EQ(cache.termState(kOwn).specialType(), 0);
+    }
+    proxy->forgetMasterControl(ctrl.get());
+}
+
+// With the real version-4 selection as the master control's, the end of a
+// conference closes every stream it had asked for, at once.
+TEST_F(SelectionTest, ConferenceEndClosesTheSelectionsStreams)
+{
+    addTerm(2);
+    layout(grid(2));
+    SubscriptionLog conference;
+    thread = std::make_unique<RSelectVideoThreadV4>(RRtcBusinessConfig(ctrl.get()), clock,
+                                                    requests.sink(), &conference);
+    thread->updateMeetingState(true);
+    thread->setRunning();
+    thread->runPass();
+    ASSERT_EQ(conference.subscribed.count({502, 0}), 1u);
+    RRtcSelectionThreadSeam *ownSelection = ctrl->getVideoThread();
+    ctrl->setVideoThread(thread.get());
+    RRoomTmrDataProxy *proxy = RRoomTmrDataProxy::instance();
+    proxy->setMasterControl(ctrl.get());
+    proxy->clearConferenceInfo();
+    proxy->forgetMasterControl(ctrl.get());
+    ctrl->setVideoThread(ownSelection);
+    EXPECT_EQ(thread->leaveCount(), 1);
+    EXPECT_EQ(classes(requests.take()), (std::map<std::pair<int, int>, int>{{{2, 0}, 0}}));
+    EXPECT_FALSE(thread->isRunning());
 }
