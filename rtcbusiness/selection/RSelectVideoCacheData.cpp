@@ -29,6 +29,10 @@ void RSelectVideoCacheData::refresh()
     m_modes = m_cache->selectShowMode();
     m_placeHolder = m_cache->selectConfStatus().placeHolderState();
     m_historyCount = m_cache->getOldSpeakerCount();
+    m_chairMode = m_cache->isChairMode();
+    m_showLocalLayout = m_cache->isShowLocalLayout();
+    m_autoTerms = m_cache->selectAutoTerminals();
+    m_waitTerms = m_cache->selectWaitTerminals();
 }
 
 void RSelectVideoCacheData::clear(bool all)
@@ -44,6 +48,10 @@ void RSelectVideoCacheData::clear(bool all)
     m_local = 0;
     m_modes.clear();
     m_placeHolder = 0;
+    m_chairMode = false;
+    m_showLocalLayout = false;
+    m_autoTerms.clear();
+    m_waitTerms.clear();
     if (all) {
         m_oldSpeakers.clear();
         m_pollBegin = -1;
@@ -159,6 +167,34 @@ std::list<RTermSrcId> RSelectVideoCacheData::oldSpeakers() const
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_oldSpeakers;
+}
+
+} // namespace Zq::RRtc
+
+namespace Zq::RRtc {
+
+bool RSelectVideoCacheData::isChairMode() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_chairMode;
+}
+
+bool RSelectVideoCacheData::isShowLocalLayout() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_showLocalLayout;
+}
+
+std::list<RTermSrcId> RSelectVideoCacheData::selectAutoTerminals() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_autoTerms;
+}
+
+std::list<RTermSrcId> RSelectVideoCacheData::selectWaitTerminals() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_waitTerms;
 }
 
 } // namespace Zq::RRtc

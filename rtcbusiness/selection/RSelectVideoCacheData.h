@@ -56,6 +56,12 @@ public:
     void resetPollingTime();
     // How long the running period has lasted (0 when none runs).
     std::int64_t pollingIntervalTime() const;
+    // Chair mode, the local layout shown, and the terminals the service
+    // issued for the layout (selected automatically, and waiting).
+    bool isChairMode() const;
+    bool isShowLocalLayout() const;
+    std::list<RTermSrcId> selectAutoTerminals() const;
+    std::list<RTermSrcId> selectWaitTerminals() const;
     // The shown rectangles whose state is polled (5), in display order.
     std::vector<RRtcModeRectSelect> selectPollShowModeRectsOrdered() const;
 
@@ -74,6 +80,10 @@ private:
     int m_placeHolder ZQ_GUARDED_BY(m_lock) = 0;
     int m_historyCount ZQ_GUARDED_BY(m_lock) = 0;
     std::list<RTermSrcId> m_oldSpeakers ZQ_GUARDED_BY(m_lock);
+    bool m_chairMode ZQ_GUARDED_BY(m_lock) = false;
+    bool m_showLocalLayout ZQ_GUARDED_BY(m_lock) = false;
+    std::list<RTermSrcId> m_autoTerms ZQ_GUARDED_BY(m_lock);
+    std::list<RTermSrcId> m_waitTerms ZQ_GUARDED_BY(m_lock);
     std::int64_t m_pollBegin ZQ_GUARDED_BY(m_lock) = -1;
     std::int64_t m_pollElapsed ZQ_GUARDED_BY(m_lock) = 0;
 };

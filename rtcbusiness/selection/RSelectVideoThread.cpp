@@ -628,7 +628,7 @@ void RSelectVideoThread::updateModeRects()
     }
 
     handleReplayDelay(terms, rects, bound, binding, options);
-    handleWaitTerminals(candidates);
+    cycleWaitTerminals(candidates);
 
     // Rotating rectangles keep the terminal they showed while it is still
     // waiting, so a join or a leave does not reshuffle the others.
@@ -809,6 +809,36 @@ void RSelectVideoThread::handleWaitTerminals(const std::list<RTermSrcId> &candid
         std::find(m_pollTermIds.begin(), m_pollTermIds.end(), m_oldSpeakerId) ==
             m_pollTermIds.end())
         m_pollTermIds.push_back(m_oldSpeakerId);
+}
+
+bool RSelectVideoThread::isInTermListTakeShare(const RTermSrcId &id,
+                                               const std::list<RTermSrcId> &list)
+{
+    for (const RTermSrcId &e : list) {
+        if (e.terId() != id.terId())
+            continue;
+        if (e.srcId() == id.srcId() ||
+            (id.srcId() == RTermSrcId::kAnySource && e.srcId() != kShare) ||
+            (e.srcId() == RTermSrcId::kAnySource && id.srcId() != kShare))
+            return true;
+    }
+    return false;
+}
+
+void RSelectVideoThread::syncWaitTerminals(const std::list<RTermSrcId> &candidates,
+                                           const std::list<RTermSrcId> &autos,
+                                           std::list<RTermSrcId> wait, const RTermSrcId &content)
+{
+    wait.remove_if([&](const RTermSrcId &w) { return !isInTermList(w, candidates); });
+    for (const RTermSrcId &t : candidates)
+        if (isInTermListTakeShare(t, autos) && !isInTermList(t, wait))
+            wait.push_front(t);
+    m_pollTermIds = wait;
+    if (content.terId() != 0 &&
+        std::find(candidates.begin(), candidates.end(), content) != candidates.end() &&
+        !isInTermList(content, m_pollTermIds))
+        m_pollTermIds.push_back(content);
+    m_pollTermIds.remove_if([&](const RTermSrcId &w) { return !isInTermList(w, candidates); });
 }
 
 void RSelectVideoThread::replaceWaitTerminal(const RTermSrcId &oldId, const RTermSrcId &newId)

@@ -169,6 +169,22 @@ protected:
     // whose speaker differs from the old one; and what a change does.
     virtual bool handsOverOnChangeOnly() const { return false; }
     virtual void speakerChanged(const RTermSrcId &) ZQ_REQUIRES(m_lock) {}
+    // Keeps the waiting list (the order in which the others fill the
+    // rectangles) in step with the cycle's candidates.
+    virtual void cycleWaitTerminals(const std::list<RTermSrcId> &candidates) ZQ_REQUIRES(m_lock)
+    {
+        handleWaitTerminals(candidates);
+    }
+    // The waiting list a chair issued: the service's waiting terminals that
+    // are candidates, behind the candidates it selected automatically
+    // (the last of them first), and the content source when it is a
+    // candidate. Candidates the service did not issue do not wait.
+    void syncWaitTerminals(const std::list<RTermSrcId> &candidates,
+                           const std::list<RTermSrcId> &autos, std::list<RTermSrcId> wait,
+                           const RTermSrcId &content) ZQ_REQUIRES(m_lock);
+    // Same source, or the same terminal where one source is unset and the
+    // other is not content.
+    static bool isInTermListTakeShare(const RTermSrcId &id, const std::list<RTermSrcId> &list);
     // The rotation of the polled rectangles, given the terminals that are
     // waiting unbound.
     virtual void cyclePolling(std::list<RTermSrcId> waiting,

@@ -84,6 +84,22 @@ void RSelectVideoThreadV4::speakerChanged(const RTermSrcId &old)
     m_cacheData.handleOldSpeakers(old);
 }
 
+void RSelectVideoThreadV4::cycleWaitTerminals(const std::list<RTermSrcId> &candidates)
+{
+    // In chair mode the chair's layout decides who waits, unless this
+    // terminal shows its own layout.
+    if (!m_cacheData.isChairMode() || m_cacheData.isShowLocalLayout()) {
+        RSelectVideoThread::cycleWaitTerminals(candidates);
+        return;
+    }
+    const std::uint32_t sharer = m_cacheData.shareTermId();
+    const RTermSrcId content = sharer != 0 ? RTermSrcId(sharer, RTermSrcId::kShareSource,
+                                                        m_cacheData.termState(sharer).suid())
+                                           : RTermSrcId();
+    syncWaitTerminals(candidates, m_cacheData.selectAutoTerminals(),
+                      m_cacheData.selectWaitTerminals(), content);
+}
+
 void RSelectVideoThreadV4::cyclePolling(std::list<RTermSrcId> waiting,
                                         const slothjson::RSelectVideoOptions_t &options)
 {

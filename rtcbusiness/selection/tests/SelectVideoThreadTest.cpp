@@ -1540,3 +1540,45 @@ TEST_F(SelectionTest, ConferenceEndClosesTheSelectionsStreams)
     EXPECT_EQ(classes(requests.take()), (std::map<std::pair<int, int>, int>{{{2, 0}, 0}}));
     EXPECT_FALSE(thread->isRunning());
 }
+
+// In chair mode version 4 fills the rotating rectangles from the chair's
+// layout: the automatically selected terminals first, then the waiting ones
+// the service issued; candidates the chair did not issue are not shown.
+// With the local layout shown, and in version 1, the candidates' own order
+// holds.
+TEST_F(VersionFourTest, ChairModeWaitingListComesFromTheService)
+{
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    layout({{3, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}});
+    slothjson::OnRspConfStatus_t n;
+    n.confstatus.confmode = 1;
+    cache.updateConfStatus(Zq::RRtcConfStatus(n));
+    slothjson::RRtcSDKZQLayoutInfo_t chair;
+    for (const int t : {5, 3}) {
+        slothjson::RTermVideoId_t w;
+        w.termid = t;
+        w.videoid = 0;
+        chair.terms.push_back(w);
+    }
+    cache.updateConfLayout(chair);
+    cache.updateIsShowLocalLayout(false);
+    makeV4().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 5}, {2, 3}}));
+
+    // A terminal the chair selects automatically goes ahead of the waiting.
+    slothjson::RRtcSDKZQPaneInfo_t pane;
+    pane.terid = 4;
+    pane.videopri = 0;
+    chair.panes = {pane};
+    cache.updateConfLayout(chair);
+    makeV4().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
+
+    cache.updateIsShowLocalLayout(true);
+    makeV4().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    cache.updateIsShowLocalLayout(false);
+    make().runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+}
