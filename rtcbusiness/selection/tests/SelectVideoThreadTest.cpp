@@ -1582,3 +1582,39 @@ TEST_F(VersionFourTest, ChairModeWaitingListComesFromTheService)
     make().runPass();
     EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
 }
+
+// While a speaker change waits for the new speaker's stream, version 1
+// shows the old speaker in the new one's rectangle and the other way round;
+// version 4 does not when both rectangles have the same geometry, where the
+// swap gains nothing.
+TEST_F(VersionFourTest, WaitingSpeakerSwapSkipsEqualRectanglesInVersionFour)
+{
+    for (const bool four : {false, true}) {
+        SCOPED_TRACE(four ? "v4" : "v1");
+        for (uint32_t t = 2; t <= 4; ++t)
+            if (cache.termState(t).terId() == 0)
+                addTerm(t);
+        cache.noseeAll();
+        layout({{1, {0, 0, 1280, 720}}, {5, {0, 0, 1280, 720}}, {3, {0, 0, 320, 180}}});
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+        if (four)
+            makeV4().runPass();
+        else
+            make().runPass();
+        ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, 2}, {1, 3}, {2, kOwn}}));
+        // Terminal 4 was never received; terminal 3 leaves, so the old
+        // speaker takes its rectangle of the speaker's size.
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 4);
+        removeTerm(3);
+        clock.advance(200);
+        thread->runPass();
+        // The change waits in both versions.
+        EXPECT_EQ(thread->oldSpeakerId().terId(), 2u);
+        if (four) {
+            EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, 4}, {1, 2}, {2, kOwn}}));
+        } else {
+            EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, 2}, {1, 4}, {2, kOwn}}));
+        }
+        thread.reset();
+    }
+}
