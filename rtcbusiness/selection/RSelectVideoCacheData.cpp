@@ -2,6 +2,8 @@
 
 #include "rtcbusiness/cache/RRazUvodaCache.h"
 
+#include <algorithm>
+
 namespace Zq::RRtc {
 
 RSelectVideoCacheData::RSelectVideoCacheData(RRazUvodaCache *cache)
@@ -13,6 +15,7 @@ RSelectVideoCacheData::~RSelectVideoCacheData() = default;
 void RSelectVideoCacheData::refresh()
 {
     RRecursiveMutexLocker hold(m_lock);
+    m_oldPollRects = selectPollShowModeRectsOrdered();
     clear(false);
     if (!m_cache)
         return;
@@ -33,6 +36,15 @@ void RSelectVideoCacheData::refresh()
     m_showLocalLayout = m_cache->isShowLocalLayout();
     m_autoTerms = m_cache->selectAutoTerminals();
     m_waitTerms = m_cache->selectWaitTerminals();
+    const auto sameLayout = [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
+        return a.mode() == b.mode() && a.rectSelectBean().rectId() == b.rectSelectBean().rectId() &&
+               a.rectSelectBean().mode() == b.rectSelectBean().mode() && a.rect() == b.rect();
+    };
+    const bool projector = m_cache->isProjector();
+    m_styleChanged = projector != m_projectorSeen || m_rects.size() != m_layoutSeen.size() ||
+                     !std::equal(m_rects.begin(), m_rects.end(), m_layoutSeen.begin(), sameLayout);
+    m_projectorSeen = projector;
+    m_layoutSeen = m_rects;
 }
 
 void RSelectVideoCacheData::clear(bool all)
@@ -54,6 +66,10 @@ void RSelectVideoCacheData::clear(bool all)
     m_waitTerms.clear();
     if (all) {
         m_oldSpeakers.clear();
+        m_oldPollRects.clear();
+        m_layoutSeen.clear();
+        m_projectorSeen = false;
+        m_styleChanged = false;
         m_pollBegin = -1;
         m_pollElapsed = 0;
     }
@@ -195,6 +211,22 @@ std::list<RTermSrcId> RSelectVideoCacheData::selectWaitTerminals() const
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_waitTerms;
+}
+
+} // namespace Zq::RRtc
+
+namespace Zq::RRtc {
+
+std::vector<RRtcModeRectSelect> RSelectVideoCacheData::selectOldPollShowModeRectsOrdered() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_oldPollRects;
+}
+
+bool RSelectVideoCacheData::isModeLayoutStyleChanged() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_styleChanged;
 }
 
 } // namespace Zq::RRtc

@@ -62,6 +62,12 @@ public:
     bool isShowLocalLayout() const;
     std::list<RTermSrcId> selectAutoTerminals() const;
     std::list<RTermSrcId> selectWaitTerminals() const;
+    // The polled rectangles of the refresh before the last one.
+    std::vector<RRtcModeRectSelect> selectOldPollShowModeRectsOrdered() const;
+    // Whether the last refresh found the shown rectangles laid out
+    // differently (other rectangles, sizes or states) or the projector
+    // state flipped since the refresh before.
+    bool isModeLayoutStyleChanged() const;
     // The shown rectangles whose state is polled (5), in display order.
     std::vector<RRtcModeRectSelect> selectPollShowModeRectsOrdered() const;
 
@@ -80,6 +86,10 @@ private:
     int m_placeHolder ZQ_GUARDED_BY(m_lock) = 0;
     int m_historyCount ZQ_GUARDED_BY(m_lock) = 0;
     std::list<RTermSrcId> m_oldSpeakers ZQ_GUARDED_BY(m_lock);
+    std::vector<RRtcModeRectSelect> m_oldPollRects ZQ_GUARDED_BY(m_lock);
+    std::vector<RRtcModeRectSelect> m_layoutSeen ZQ_GUARDED_BY(m_lock);
+    bool m_projectorSeen ZQ_GUARDED_BY(m_lock) = false;
+    bool m_styleChanged ZQ_GUARDED_BY(m_lock) = false;
     bool m_chairMode ZQ_GUARDED_BY(m_lock) = false;
     bool m_showLocalLayout ZQ_GUARDED_BY(m_lock) = false;
     std::list<RTermSrcId> m_autoTerms ZQ_GUARDED_BY(m_lock);

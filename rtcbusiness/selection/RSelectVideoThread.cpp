@@ -337,6 +337,13 @@ void RSelectVideoThread::runCycle()
     updateModeRects();
     updateSelectRequest();
     updateSdkSelect();
+    // The selection memory: terminals go back to the rectangles they held.
+    if (c->selectSelectVideoOptions().rrectbindfuncversion == 1) {
+        Beans current = m_mode_rect_select_beans;
+        const std::optional<Beans> optimised = optimiseCycle(current, old);
+        m_mode_rect_select_beans = optimised ? *optimised : current;
+        createBindResult();
+    }
     if (m_running.load())
         sendCycleRequests(m_selectParams);
     if (!m_speakDelay) {
@@ -1911,6 +1918,359 @@ void RSelectVideoThread::writeLine(const std::string &line)
 void RSelectVideoThread::writeSDKScreenZQLayoutLog(const std::string &data)
 {
     writeLine(stamp() + "\tonScreenZQLayoutInfo::data:" + data + "\t\n");
+}
+
+} // namespace Zq::RRtc
+
+// ---- the bind-result optimisation ------------------------------------------
+
+namespace Zq::RRtc {
+
+namespace {
+
+using Beans = RSelectVideoThread::Beans;
+
+int rectIdOf(const RRtcModeRectSelect &e)
+{
+    return e.rectSelectBean().rectId();
+}
+RTermSrcId termOf(const RRtcModeRectSelect &e)
+{
+    return e.rectSelectBean().termId();
+}
+bool sameRect(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
+{
+    return a.mode() == b.mode() && rectIdOf(a) == rectIdOf(b);
+}
+bool sameBinding(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
+{
+    return sameRect(a, b) && termOf(a) == termOf(b);
+}
+bool sameTerminal(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
+{
+    return a.mode() == b.mode() && termOf(a) == termOf(b);
+}
+bool sameSize(const RRtcModeRectSelect &a, const RRtcModeRectSelect &b)
+{
+    return a.rect().width == b.rect().width && a.rect().height == b.rect().height;
+}
+bool movedSameSize(const RRtcModeRectSelect &e, const RRtcModeRectSelect &ref)
+{
+    return e.mode() == ref.mode() && rectIdOf(e) != rectIdOf(ref) && termOf(e) == termOf(ref) &&
+           sameSize(e, ref);
+}
+int kindOf(const RRtcModeRectSelect &e)
+{
+    return e.rectSelectBean().rectMode();
+}
+void setTerm(RRtcModeRectSelect &e, const RTermSrcId &t)
+{
+    RRtcRectSelectBean b = e.rectSelectBean();
+    b.setTermId(t);
+    e.setRectSelectBean(b);
+}
+void setStates(RRtcModeRectSelect &e, int state, int kind)
+{
+    RRtcRectSelectBean b = e.rectSelectBean();
+    b.setMode(state);
+    b.setRectMode(kind);
+    e.setRectSelectBean(b);
+}
+template <typename Pred> Beans::iterator findIn(Beans &list, Pred pred)
+{
+    return std::find_if(list.begin(), list.end(), pred);
+}
+template <typename Pred> bool eraseFirst(Beans &list, Pred pred)
+{
+    const auto it = findIn(list, pred);
+    if (it == list.end())
+        return false;
+    list.erase(it);
+    return true;
+}
+// Display mode descending, rect id ascending.
+void sortForOptimising(Beans &list)
+{
+    std::stable_sort(list.begin(), list.end(),
+                     [](const RRtcModeRectSelect &a, const RRtcModeRectSelect &b) {
+                         if (a.mode() != b.mode())
+                             return a.mode() > b.mode();
+                         return rectIdOf(a) < rectIdOf(b);
+                     });
+}
+
+} // namespace
+
+bool RSelectVideoThread::resultCheck(const Beans &beans)
+{
+    for (const RRtcModeRectSelect &e : beans)
+        for (const RRtcModeRectSelect &o : beans)
+            if (e.mode() == o.mode() && termOf(e) == termOf(o) &&
+                e.rectSelectBean().mode() == o.rectSelectBean().mode() &&
+                rectIdOf(e) != rectIdOf(o))
+                return true;
+    return false;
+}
+
+std::optional<Beans> RSelectVideoThread::optimizeBindResult_V2(const Beans &newBeans,
+                                                               const Beans &oldBeans,
+                                                               bool placeHolders)
+{
+    if (newBeans.size() != oldBeans.size() || newBeans.empty())
+        return std::nullopt;
+    Beans work = newBeans;
+    Beans result;
+    // Pinned rectangles stay as the binding made them: fixed ones, and the
+    // speaker's and the locked terminal's, or a speaker change would be
+    // undone whenever the old speaker's new rectangle has the size of the
+    // speaker's.
+    for (auto it = work.begin(); it != work.end();) {
+        const int state = it->rectSelectBean().mode();
+        if (state == 0 || state == 4 || state == 7 || state == 1 || state == 2) {
+            result.push_back(*it);
+            it = work.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // So do bindings the old result had.
+    for (auto it = work.begin(); it != work.end();) {
+        const RRtcModeRectSelect &w = *it;
+        if (std::any_of(oldBeans.begin(), oldBeans.end(),
+                        [&](const RRtcModeRectSelect &o) { return sameBinding(o, w); })) {
+            result.push_back(*it);
+            it = work.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    Beans rest = work;
+    Beans samesOld;
+    for (const RRtcModeRectSelect &w : work)
+        for (const RRtcModeRectSelect &o : oldBeans)
+            if (movedSameSize(o, w)) {
+                samesOld.push_back(o);
+                break;
+            }
+    // Back to the old rectangle of the same size.
+    for (const RRtcModeRectSelect &o : samesOld) {
+        const auto a = findIn(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, o); });
+        if (a == work.end())
+            continue;
+        RRtcModeRectSelect moved = *a;
+        setTerm(moved, termOf(o));
+        result.push_back(moved);
+        work.erase(a);
+    }
+    for (const RRtcModeRectSelect &r : result)
+        eraseFirst(rest, [&](const RRtcModeRectSelect &e) { return sameTerminal(e, r); });
+    work = newBeans;
+    for (const RRtcModeRectSelect &r : result)
+        eraseFirst(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
+    // Terminals not moved keep the rectangle the new cycle gave them.
+    for (auto t = rest.begin(); t != rest.end();) {
+        rtraceLog(3, "RSelectVideoThread::optimizeBindResult_3::rectId:{0}, termId:{1}",
+                  rectIdOf(*t), termOf(*t).terId());
+        const auto f =
+            findIn(work, [&](const RRtcModeRectSelect &e) { return sameTerminal(e, *t); });
+        if (f == work.end()) {
+            ++t;
+            continue;
+        }
+        result.push_back(*f);
+        work.erase(f);
+        t = rest.erase(t);
+    }
+    // The free rectangles take the terminals left.
+    for (RRtcModeRectSelect &free : work) {
+        rtraceLog(3, "RSelectVideoThread::optimizeBindResult_4::rectId:{0}, termId:{1}",
+                  rectIdOf(free), termOf(free).terId());
+        const auto f =
+            findIn(rest, [&](const RRtcModeRectSelect &e) { return e.mode() == free.mode(); });
+        if (f != rest.end()) {
+            setTerm(free, termOf(*f));
+            setStates(free, f->rectSelectBean().mode(), free.rectSelectBean().rectMode());
+            rest.erase(f);
+            rtraceLog(3, "RSelectVideoThread::optimizeBindResult_4_after::rectId:{0}, termId:{1}",
+                      rectIdOf(free), termOf(free).terId());
+        }
+        result.push_back(free);
+    }
+    if (!resultCheck(result) || placeHolders)
+        return result;
+    rtraceLog(4, "*******************************RSelectVideoThread::optimizeBindResult "
+                 "resultBeans error");
+    return std::nullopt;
+}
+
+void RSelectVideoThread::handleRectMode_V2(const Beans &polled, Beans &beans)
+{
+    for (RRtcModeRectSelect &e : beans) {
+        const bool isPolled =
+            std::any_of(polled.begin(), polled.end(),
+                        [&](const RRtcModeRectSelect &p) { return sameRect(p, e); });
+        RRtcRectSelectBean b = e.rectSelectBean();
+        b.setRectMode(isPolled ? 5 : 8);
+        e.setRectSelectBean(b);
+    }
+}
+
+std::optional<Beans> RSelectVideoThread::optimizeBindResult_V4(Beans &newBeans,
+                                                               const Beans &oldBeans,
+                                                               const Beans &pollNow,
+                                                               const Beans &pollOld,
+                                                               bool layoutStyleChanged)
+{
+    Beans prev = oldBeans;
+    handleRectMode_V2(pollNow, newBeans);
+    handleRectMode_V2(pollOld, prev);
+    const Beans fresh = newBeans;
+    Beans work = newBeans;
+    if (newBeans.empty() || layoutStyleChanged)
+        return std::nullopt;
+    Beans result;
+    const auto pinned = [](const RRtcModeRectSelect &e) {
+        const int state = e.rectSelectBean().mode();
+        const int src = termOf(e).srcId();
+        // The speaker's and the locked terminal's rectangles too (see
+        // optimizeBindResult_V2).
+        return state == 0 || state == 4 || state == 7 || state == 10 || state == 1 || state == 2 ||
+               src == kShare || src == 100;
+    };
+    for (auto it = work.begin(); it != work.end();) {
+        if (!pinned(*it)) {
+            ++it;
+            continue;
+        }
+        if (termOf(*it).terId() != 0)
+            result.push_back(*it);
+        it = work.erase(it);
+    }
+    // An unchanged binding takes its previous entry with it.
+    for (auto it = work.begin(); it != work.end();) {
+        const RRtcModeRectSelect &w = *it;
+        if (!eraseFirst(prev, [&](const RRtcModeRectSelect &p) { return sameBinding(p, w); })) {
+            ++it;
+            continue;
+        }
+        if (termOf(w).terId() != 0)
+            result.push_back(w);
+        it = work.erase(it);
+    }
+    Beans rest = work;
+    Beans samesNew;
+    Beans samesOld;
+    for (const RRtcModeRectSelect &n : work) {
+        const auto o = findIn(prev, [&](const RRtcModeRectSelect &e) {
+            return movedSameSize(e, n) && kindOf(e) == kindOf(n);
+        });
+        if (o == prev.end())
+            continue;
+        // Only while the rectangle it held is still unplaced.
+        const bool unplaced =
+            std::any_of(work.begin(), work.end(), [&](const RRtcModeRectSelect &e) {
+                return sameRect(e, *o) && kindOf(e) == kindOf(*o);
+            });
+        if (unplaced) {
+            samesNew.push_back(n);
+            samesOld.push_back(*o);
+        }
+    }
+    // Back to the old rectangle, as the previous cycle's entry.
+    for (const RRtcModeRectSelect &n : samesNew) {
+        const auto o =
+            findIn(samesOld, [&](const RRtcModeRectSelect &e) { return sameTerminal(e, n); });
+        if (o == samesOld.end())
+            continue;
+        setStates(*o, n.rectSelectBean().mode(), kindOf(n));
+        if (termOf(*o).terId() != 0)
+            result.push_back(*o);
+    }
+    for (const RRtcModeRectSelect &r : result)
+        eraseFirst(rest, [&](const RRtcModeRectSelect &e) { return sameTerminal(e, r); });
+    work = fresh;
+    Beans prevBind = oldBeans;
+    for (const RRtcModeRectSelect &r : result) {
+        eraseFirst(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
+        eraseFirst(prevBind, [&](const RRtcModeRectSelect &e) { return sameRect(e, r); });
+    }
+    sortForOptimising(work);
+    sortForOptimising(rest);
+    // Previous bindings whose terminal and rectangle are both still free.
+    for (auto o = prevBind.begin(); o != prevBind.end();) {
+        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_2_1::rectId:{0}, termId:{1}",
+                  rectIdOf(*o), termOf(*o).terId());
+        const auto r =
+            findIn(rest, [&](const RRtcModeRectSelect &e) { return sameBinding(e, *o); });
+        const auto w =
+            findIn(work, [&](const RRtcModeRectSelect &e) { return sameBinding(e, *o); });
+        if (r == rest.end() || w == work.end()) {
+            ++o;
+            continue;
+        }
+        RRtcModeRectSelect kept = *o;
+        setTerm(kept, termOf(*r));
+        setStates(kept, r->rectSelectBean().mode(), kindOf(*r));
+        rest.erase(r);
+        work.erase(w);
+        o = prevBind.erase(o);
+        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_2::rectId:{0}, termId:{1}",
+                  rectIdOf(kept), termOf(kept).terId());
+        result.push_back(kept);
+    }
+    // Terminals of automatic rectangles: their own rectangle, else a free
+    // automatic one of the same size.
+    for (auto t = rest.begin(); t != rest.end();) {
+        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_3::rectId:{0}, termId:{1}",
+                  rectIdOf(*t), termOf(*t).terId());
+        if (kindOf(*t) != 8) {
+            ++t;
+            continue;
+        }
+        const auto own = findIn(work, [&](const RRtcModeRectSelect &e) { return sameRect(e, *t); });
+        if (own != work.end()) {
+            result.push_back(*t);
+            work.erase(own);
+            t = rest.erase(t);
+            continue;
+        }
+        const auto free = findIn(work, [&](const RRtcModeRectSelect &e) {
+            return e.mode() == t->mode() && kindOf(e) == 8 && sameSize(e, *t);
+        });
+        if (free == work.end()) {
+            ++t;
+            continue;
+        }
+        RRtcModeRectSelect moved = *t;
+        RRtcRectSelectBean b = moved.rectSelectBean();
+        b.setRectId(rectIdOf(*free));
+        moved.setRectSelectBean(b);
+        rtraceLog(2,
+                  "RSelectVideoThreadV4::optimizeBindResultV4_5::modeBean_1::rectId:{0}, "
+                  "termId:{1}",
+                  rectIdOf(moved), termOf(moved).terId());
+        work.erase(free);
+        result.push_back(moved);
+        t = rest.erase(t);
+    }
+    // The free rectangles take the terminals left, mode by mode.
+    for (RRtcModeRectSelect &s : work) {
+        const auto f =
+            findIn(rest, [&](const RRtcModeRectSelect &e) { return e.mode() == s.mode(); });
+        if (f != rest.end()) {
+            setTerm(s, termOf(*f));
+            setStates(s, f->rectSelectBean().mode(), kindOf(*f));
+            rest.erase(f);
+        }
+        rtraceLog(2, "RSelectVideoThreadV4::optimizeBindResultV4_7::rectId:{0}, termId:{1}",
+                  rectIdOf(s), termOf(s).terId());
+        result.push_back(s);
+    }
+    if (!resultCheck(result))
+        return result;
+    rtraceLog(4, "*******************************RSelectVideoThreadV4::optimizeBindResult "
+                 "resultBeans error");
+    return std::nullopt;
 }
 
 } // namespace Zq::RRtc

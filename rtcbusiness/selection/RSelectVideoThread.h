@@ -137,6 +137,29 @@ public:
     static void updateSelectVideo(Zq::eRtcMode mode, const RRazUvodaSelectBean &bean,
                                   ModeSelections &map, bool fourK, std::uint32_t ownTermId);
 
+    // ---- the bind-result optimisation (the selection memory) -------------
+    using Beans = std::vector<RRtcModeRectSelect>;
+    // True when one source is bound twice in one mode with one rect state.
+    static bool resultCheck(const Beans &beans);
+    // Moves the terminals of the new bind result back into the rectangles
+    // they held in the old one where the sizes allow, keeping the new
+    // rectangles and terminals. The result, or nothing when the results
+    // differ in size, the new one is empty, or the result is rejected (a
+    // duplicate, unless place holders are on).
+    static std::optional<Beans> optimizeBindResult_V2(const Beans &newBeans, const Beans &oldBeans,
+                                                      bool placeHolders);
+    // The version-4 form: rectangles are of a kind (polled, 5, or automatic,
+    // 8, marked in newBeans in place from the polled rectangles of this and
+    // of the previous cycle), terminals move only within a kind, a terminal
+    // of an automatic rectangle may move to a free one of the same size,
+    // and nothing moves after a layout-style change.
+    static std::optional<Beans> optimizeBindResult_V4(Beans &newBeans, const Beans &oldBeans,
+                                                      const Beans &pollNow, const Beans &pollOld,
+                                                      bool layoutStyleChanged);
+    // Marks each entry polled (5) when `polled` holds its rectangle, else
+    // automatic (8).
+    static void handleRectMode_V2(const Beans &polled, Beans &beans);
+
     // The selection business of a configured version: "v4" gives the
     // version-4 thread, anything else this one.
     static std::unique_ptr<RSelectVideoThreadBase> create(RRtcMasterControl *ctrl,
@@ -207,6 +230,12 @@ protected:
     // changed).
     virtual bool honoursForcedPush() const { return false; }
     virtual bool cycleForcesPush(bool) ZQ_REQUIRES(m_lock) { return false; }
+    // The cycle's optimisation of the bind result against the previous
+    // one: `current` may be changed in place; the result replaces it.
+    virtual std::optional<Beans> optimiseCycle(Beans &current, const Beans &old) ZQ_REQUIRES(m_lock)
+    {
+        return optimizeBindResult_V2(current, old, m_placeHolderState != 0);
+    }
     // Hands the cycle's request list to the engine: one list request here.
     virtual bool sendCycleRequests(Requests requests) ZQ_REQUIRES(m_lock)
     {

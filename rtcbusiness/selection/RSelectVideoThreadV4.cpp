@@ -111,6 +111,14 @@ void RSelectVideoThreadV4::cyclePolling(std::list<RTermSrcId> waiting,
     m_cacheData.resetPollingTime();
 }
 
+std::optional<RSelectVideoThread::Beans> RSelectVideoThreadV4::optimiseCycle(Beans &current,
+                                                                             const Beans &old)
+{
+    return optimizeBindResult_V4(current, old, m_cacheData.selectPollShowModeRectsOrdered(),
+                                 m_cacheData.selectOldPollShowModeRectsOrdered(),
+                                 m_cacheData.isModeLayoutStyleChanged());
+}
+
 bool RSelectVideoThreadV4::cycleForcesPush(bool changed)
 {
     if (changed)

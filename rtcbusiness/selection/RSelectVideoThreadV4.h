@@ -47,6 +47,8 @@ protected:
     void cyclePolling(std::list<RTermSrcId> waiting,
                       const slothjson::RSelectVideoOptions_t &options) override
         ZQ_REQUIRES(selectionLock());
+    std::optional<Beans> optimiseCycle(Beans &current, const Beans &old) override
+        ZQ_REQUIRES(selectionLock());
     bool swapsEqualRects() const override { return false; }
     bool comparesSuids() const override { return false; }
     bool honoursForcedPush() const override { return true; }

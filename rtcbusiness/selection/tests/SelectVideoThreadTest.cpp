@@ -1618,3 +1618,147 @@ TEST_F(VersionFourTest, WaitingSpeakerSwapSkipsEqualRectanglesInVersionFour)
         thread.reset();
     }
 }
+
+namespace {
+
+using Beans = RSelectVideoThread::Beans;
+constexpr RRect kBig{0, 0, 640, 360};
+constexpr RRect kSmall{0, 0, 320, 180};
+
+// One bound rectangle: (rect id, state, terminal, size) in the test mode.
+RRtcModeRectSelect bean(int rectId, int state, uint32_t terId, RRect size = kBig)
+{
+    RRtcModeRectSelect e(kMode, RRtcRectSelectBean(rectId, state,
+                                                   terId ? RTermSrcId(terId, 0) : RTermSrcId(),
+                                                   false, rectId));
+    e.setRect(size);
+    return e;
+}
+
+// Rect id -> terminal of a bind result.
+std::map<int, uint32_t> bindingOf(const Beans &beans)
+{
+    std::map<int, uint32_t> out;
+    for (const RRtcModeRectSelect &e : beans)
+        out[e.rectSelectBean().rectId()] = e.rectSelectBean().termId().terId();
+    return out;
+}
+
+} // namespace
+
+// The selection memory of version 1: terminals go back to the rectangles of
+// the same size they held; newcomers take what is left; sizes, pinned
+// rectangles and the speaker's stay as the binding made them.
+TEST(SelectionMemory, TerminalsGoBackToTheirRectanglesOfTheSameSize)
+{
+    struct Case
+    {
+        const char *name;
+        Beans newBeans;
+        Beans oldBeans;
+        std::map<int, uint32_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {"swap", {bean(1, 5, 2), bean(2, 5, 3)}, {bean(1, 5, 3), bean(2, 5, 2)}, {{1, 3}, {2, 2}}},
+        {"newcomer",
+         {bean(1, 5, 4), bean(2, 5, 2)},
+         {bean(1, 5, 2), bean(2, 5, 3)},
+         {{1, 2}, {2, 4}}},
+        {"size change",
+         {bean(1, 5, 3, kBig), bean(2, 5, 2, kSmall)},
+         {bean(1, 5, 2, kBig), bean(2, 5, 3, kSmall)},
+         {{1, 3}, {2, 2}}},
+        {"pinned",
+         {bean(1, 4, 3), bean(2, 5, 2)},
+         {bean(1, 4, 2), bean(2, 5, 3)},
+         {{1, 3}, {2, 2}}},
+        {"speaker",
+         {bean(1, 1, 3), bean(2, 5, 2)},
+         {bean(1, 1, 2), bean(2, 5, 3)},
+         {{1, 3}, {2, 2}}},
+        {"steady",
+         {bean(1, 5, 2), bean(2, 5, 3)},
+         {bean(1, 5, 2), bean(2, 5, 3)},
+         {{1, 2}, {2, 3}}},
+    };
+    for (const Case &c : cases) {
+        const auto result =
+            RSelectVideoThread::optimizeBindResult_V2(c.newBeans, c.oldBeans, false);
+        ASSERT_TRUE(result.has_value()) << c.name;
+        EXPECT_EQ(bindingOf(*result), c.expected) << c.name;
+        EXPECT_EQ(result->size(), c.newBeans.size()) << c.name;
+    }
+    // Results of other sizes, and an empty one, are left as they are.
+    EXPECT_FALSE(RSelectVideoThread::optimizeBindResult_V2({bean(1, 5, 2)},
+                                                           {bean(1, 5, 2), bean(2, 5, 3)}, false));
+    EXPECT_FALSE(RSelectVideoThread::optimizeBindResult_V2({}, {}, false));
+    // A duplicate: one source twice in one mode with one state.
+    EXPECT_TRUE(RSelectVideoThread::resultCheck({bean(1, 5, 2), bean(2, 5, 2)}));
+    EXPECT_FALSE(RSelectVideoThread::resultCheck({bean(1, 5, 2), bean(2, 1, 2)}));
+    EXPECT_FALSE(RSelectVideoThread::resultCheck({bean(1, 5, 2), bean(2, 5, 3)}));
+}
+
+// The version-4 memory moves terminals only between rectangles of one kind
+// (polled or automatic), optimises results of another size too, lets an
+// empty pinned rectangle back only as a free one, and does nothing after a
+// layout-style change but mark the kinds.
+TEST(SelectionMemory, VersionFourMovesWithinOneKind)
+{
+    const Beans polledBoth = {bean(1, 5, 0), bean(2, 5, 0)};
+    const Beans polledFirst = {bean(1, 5, 0)};
+    struct Case
+    {
+        const char *name;
+        Beans newBeans;
+        Beans oldBeans;
+        Beans pollNow;
+        Beans pollOld;
+        std::map<int, uint32_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {"polled swap",
+         {bean(1, 5, 2), bean(2, 5, 3)},
+         {bean(1, 5, 3), bean(2, 5, 2)},
+         polledBoth,
+         polledBoth,
+         {{1, 3}, {2, 2}}},
+        {"kinds differ",
+         {bean(1, 5, 2), bean(2, 8, 3)},
+         {bean(1, 5, 3), bean(2, 8, 2)},
+         polledFirst,
+         polledFirst,
+         {{1, 2}, {2, 3}}},
+        {"other size",
+         {bean(1, 5, 2), bean(2, 5, 3), bean(3, 5, 4)},
+         {bean(1, 5, 3), bean(2, 5, 2)},
+         polledBoth,
+         polledBoth,
+         {{1, 3}, {2, 2}, {3, 4}}},
+        {"empty pinned",
+         {bean(1, 4, 0), bean(2, 5, 2)},
+         {bean(1, 4, 0), bean(2, 5, 2)},
+         {},
+         {},
+         {{1, 0}, {2, 2}}},
+    };
+    for (const Case &c : cases) {
+        Beans marked = c.newBeans;
+        const auto result = RSelectVideoThread::optimizeBindResult_V4(marked, c.oldBeans, c.pollNow,
+                                                                      c.pollOld, false);
+        ASSERT_TRUE(result.has_value()) << c.name;
+        EXPECT_EQ(bindingOf(*result), c.expected) << c.name;
+        EXPECT_EQ(result->size(), c.newBeans.size()) << c.name;
+    }
+    // The empty pinned rectangle comes back last, through the fill.
+    Beans marked = {bean(1, 4, 0), bean(2, 5, 2)};
+    const auto result = RSelectVideoThread::optimizeBindResult_V4(
+        marked, {bean(1, 4, 0), bean(2, 5, 2)}, {}, {}, false);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->back().rectSelectBean().rectId(), 1);
+    // A layout-style change: no result, but the kinds are marked.
+    Beans styled = {bean(1, 5, 2), bean(2, 5, 3)};
+    EXPECT_FALSE(RSelectVideoThread::optimizeBindResult_V4(styled, {bean(1, 5, 3), bean(2, 5, 2)},
+                                                           polledFirst, polledFirst, true));
+    EXPECT_EQ(styled[0].rectSelectBean().rectMode(), 5);
+    EXPECT_EQ(styled[1].rectSelectBean().rectMode(), 8);
+}
