@@ -1715,7 +1715,9 @@ void RSelectVideoThread::sendLayoutMessage(bool force)
     RRtcMasterControl *ctrl = masterCtrl();
     if (!ctrl || !ctrl->daveVoCallback())
         return;
-    slothjson::LurmontOptionsList_t list = c->selectAllLayoutList(c->is4K() ? 0 : 1);
+    slothjson::LurmontOptionsList_t list = c->is4K()                 ? c->selectAllLayoutList(0)
+                                           : usesSecondLayoutRules() ? c->selectAllLayoutList_V2(1)
+                                                                     : c->selectAllLayoutList(1);
     if (m_speakDelay) {
         for (auto &layout : list.layouts) {
             if (layout.modeid != m_oldSpeakerModeId)

@@ -229,6 +229,9 @@ protected:
     // whether the cycle asks with force (given that its bind result
     // changed).
     virtual bool honoursForcedPush() const { return false; }
+    // Whether the layout list outside a 4K product follows the second set
+    // of the cache's layout rules.
+    virtual bool usesSecondLayoutRules() const { return false; }
     virtual bool cycleForcesPush(bool) ZQ_REQUIRES(m_lock) { return false; }
     // The cycle's optimisation of the bind result against the previous
     // one: `current` may be changed in place; the result replaces it.

@@ -52,6 +52,7 @@ protected:
     bool swapsEqualRects() const override { return false; }
     bool comparesSuids() const override { return false; }
     bool honoursForcedPush() const override { return true; }
+    bool usesSecondLayoutRules() const override { return true; }
     bool cycleForcesPush(bool changed) override ZQ_REQUIRES(selectionLock());
 
 private:

@@ -1762,3 +1762,24 @@ TEST(SelectionMemory, VersionFourMovesWithinOneKind)
     EXPECT_EQ(styled[0].rectSelectBean().rectMode(), 5);
     EXPECT_EQ(styled[1].rectSelectBean().rectMode(), 8);
 }
+
+// Outside a 4K product the version-4 layout list names each rectangle's
+// user by suid (the cache's second layout rules); version 1 names the
+// terminal.
+TEST_F(VersionFourTest, LayoutListNamesUsersBySuidInVersionFour)
+{
+    addTerm(2);
+    layout(grid(2));
+    for (const bool four : {true, false}) {
+        SCOPED_TRACE(four ? "v4" : "v1");
+        if (four)
+            makeV4().runPass();
+        else
+            make().runPass();
+        ASSERT_FALSE(ui.layouts.empty());
+        const std::string &text = ui.layouts.back();
+        EXPECT_EQ(text.find("\"termid\":502,") != std::string::npos, four) << text;
+        EXPECT_EQ(text.find("\"termid\":2,") != std::string::npos, !four) << text;
+        thread.reset();
+    }
+}
