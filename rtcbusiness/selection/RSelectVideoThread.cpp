@@ -918,16 +918,26 @@ void RSelectVideoThread::rotatePolledRects(const std::list<RTermSrcId> &waiting,
                 return &e;
         return static_cast<RRtcModeRectSelect *>(nullptr);
     };
+    // Only rectangles that show a waiting terminal (or nobody) rotate: the
+    // own video, the speaker, content and locks stay where the binding put
+    // them, or they would be bound again next cycle and push another out.
+    std::vector<RRtcModeRectSelect *> rotating;
+    for (const RRtcModeRectSelect &r : polled) {
+        RRtcModeRectSelect *e = entryOf(r);
+        const RTermSrcId shows = e ? e->rectSelectBean().termId() : RTermSrcId();
+        if (e && (shows.terId() == 0 || std::find(m_pollTermIds.begin(), m_pollTermIds.end(),
+                                                  shows) != m_pollTermIds.end()))
+            rotating.push_back(e);
+    }
     std::list<RTermSrcId> queue = waiting;
-    for (const RRtcModeRectSelect &r : polled)
-        if (RRtcModeRectSelect *e = entryOf(r))
+    for (RRtcModeRectSelect *e : rotating)
+        if (e->rectSelectBean().termId().terId() != 0)
             queue.push_back(e->rectSelectBean().termId());
     m_pollTermIds = queue;
     const std::int64_t now = m_clock.nowMs();
     auto next = queue.begin();
-    for (const RRtcModeRectSelect &r : polled) {
-        RRtcModeRectSelect *e = entryOf(r);
-        if (!e || next == queue.end())
+    for (RRtcModeRectSelect *e : rotating) {
+        if (next == queue.end())
             continue;
         RTermSrcId shown = *next++;
         if (c && shown.terId() != 0) {

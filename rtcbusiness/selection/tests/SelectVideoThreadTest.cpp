@@ -1783,3 +1783,20 @@ TEST_F(VersionFourTest, LayoutListNamesUsersBySuidInVersionFour)
         thread.reset();
     }
 }
+
+// The rotation by period leaves the own video in its polled rectangle: only
+// rectangles that show a waiting terminal rotate.
+TEST_F(VersionFourTest, PollingByPeriodKeepsTheOwnVideoInPlace)
+{
+    for (uint32_t t = 2; t <= 5; ++t)
+        addTerm(t);
+    layout(grid(3));
+    makeV4().runPass();
+    ASSERT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 2}, {2, 3}}));
+    clock.advance(120001);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
+    clock.advance(200);
+    thread->runPass();
+    EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
+}
