@@ -1800,3 +1800,51 @@ TEST_F(VersionFourTest, PollingByPeriodKeepsTheOwnVideoInPlace)
     thread->runPass();
     EXPECT_EQ(shown(), (std::map<int, uint32_t>{{0, kOwn}, {1, 4}, {2, 5}}));
 }
+
+// Version 4 takes a waiting speaker over when the new stream's shorter side
+// reaches 360 or more than 2000 ms have passed since the delay began
+// (2000 does not), as version 1 does.
+TEST_F(VersionFourTest, WaitingSpeakerTakesOverOnItsStreamOrAfterTwoSeconds)
+{
+    struct Case
+    {
+        const char *name;
+        int width;
+        int height;
+        int waitMs;
+        bool takenOver;
+    };
+    const Case cases[] = {
+        // The delay counts from the last cycle before it, 200 ms earlier.
+        {"no stream, 2000 ms", 0, 0, 1800, false}, {"no stream, 2001 ms", 0, 0, 1801, true},
+        {"359 high", 640, 359, 200, false},        {"360 high", 640, 360, 200, true},
+        {"360 wide", 360, 640, 200, true},
+    };
+    addTerm(2);
+    addTerm(3);
+    layout({{1, {0, 0, 1280, 720}},
+            {5, {0, 0, 320, 180}},
+            {5, {0, 0, 320, 180}},
+            {5, {0, 0, 320, 180}}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.noseeAll();
+        cache.removeTerminalReceiveStreamInfo(RTermSrcId(3, 0));
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 2);
+        makeV4().runPass();
+        ASSERT_EQ(shown().at(0), 2u);
+        cache.updateConfTermIdByType(Zq::eTerminalType_Speaker, 3);
+        clock.advance(200);
+        thread->runPass();
+        ASSERT_EQ(shown().at(0), 2u);
+        ASSERT_EQ(thread->oldSpeakerId().terId(), 2u);
+        if (c.width != 0)
+            cache.updateTerminalReceiveStreamInfo(RTermSrcId(3, 0),
+                                                  RRtcStreamInfo(3, 0, c.width, c.height));
+        clock.advance(c.waitMs);
+        thread->runPass();
+        EXPECT_EQ(thread->oldSpeakerId().terId(), c.takenOver ? 3u : 2u);
+        EXPECT_EQ(shown().at(0), c.takenOver ? 3u : 2u);
+        thread.reset();
+    }
+}
