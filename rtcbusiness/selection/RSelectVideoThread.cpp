@@ -26,6 +26,11 @@ namespace {
 constexpr const char *kLayoutsTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts";
 constexpr const char *kRoomLayoutsTopic = "v2:razuvoda:rooms:layouts";
 constexpr const char *kSpeechTopic = "terminals:id:states:handup:show:changed";
+constexpr const char *kNicknameTopic = "zq:rmessage:endpoint:razuvoda:layout:layouts:id:nickname";
+// The first screen's layout carries the nicknames, in the style that
+// shows them.
+constexpr Zq::eRtcMode kNicknameMode = 10001;
+constexpr int kNicknameStyle = 30;
 constexpr int kShare = RTermSrcId::kShareSource;
 
 struct SizeRow
@@ -388,6 +393,7 @@ void RSelectVideoThread::clear()
     m_subscribedSuids.clear();
     m_localVideoTypes.clear();
     m_lastLayoutMessage.clear();
+    m_lastNicknameMessage.clear();
     m_layoutSent = false;
     m_lockTermIds.clear();
     m_fixedTermIds.clear();
@@ -1700,13 +1706,18 @@ void RSelectVideoThread::deliverPushes()
         RRtcMasterControl *ctrl = masterCtrl();
         if (!ctrl || !ctrl->daveVoCallback())
             continue;
-        if (push.layout) {
+        if (push.kind == Push::Layout) {
             const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
                 RMessage::RMessageTool::make_conference_msg_header(kLayoutsTopic, "rtcengine"),
                 push.text);
             push_msg_to_davevo(&msg);
             if (RRtcPushMsgBusiness *bus = ctrl->getPushMsgBusiness())
                 bus->notfiyLayoutMsg(kRoomLayoutsTopic, push.text, RMessage::eActionUpdate);
+        } else if (push.kind == Push::Nickname) {
+            const slothjson::RMessage_t msg = RMessage::RMessageTool::make_msg(
+                RMessage::RMessageTool::make_conference_msg_header(kNicknameTopic, "rtcengine"),
+                push.text);
+            push_msg_to_davevo(&msg);
         } else {
             const slothjson::RMessage_t msg =
                 RMessage::RMessageTool::make_msg(RMessage::RMessageTool::make_client_msg_header(
@@ -1725,6 +1736,30 @@ void RSelectVideoThread::sendLayoutMessage(bool force)
     RRtcMasterControl *ctrl = masterCtrl();
     if (!ctrl || !ctrl->daveVoCallback())
         return;
+    pushLayoutList(force);
+    sendNicknameMessage(kNicknameMode);
+}
+
+void RSelectVideoThread::sendNicknameMessage(Zq::eRtcMode mode)
+{
+    RRazUvodaCache *c = cache();
+    if (!c)
+        return;
+    const slothjson::LurmontOptions_t layout = c->selectLayoutByModeId(mode, 2);
+    // A mode without rectangles names nobody.
+    if (layout.rects.empty() || (nicknameNeedsStyle() && layout.layoutstyle != kNicknameStyle))
+        return;
+    std::string text;
+    slothjson::dump_to_string(layout, text);
+    if (text.empty() || text == m_lastNicknameMessage)
+        return;
+    queuePush(Push{Push::Nickname, text});
+    m_lastNicknameMessage = text;
+}
+
+void RSelectVideoThread::pushLayoutList(bool force)
+{
+    RRazUvodaCache *c = cache();
     slothjson::LurmontOptionsList_t list = c->is4K()                 ? c->selectAllLayoutList(0)
                                            : usesSecondLayoutRules() ? c->selectAllLayoutList_V2(1)
                                                                      : c->selectAllLayoutList(1);
@@ -1756,7 +1791,7 @@ void RSelectVideoThread::sendLayoutMessage(bool force)
     if (!text.empty())
         rtraceLog(2, "selectVideoSdk::sendMessage:data:{0}", text);
     // Sent once the lock is released (deliverPushes), in this order.
-    queuePush(Push{true, text});
+    queuePush(Push{Push::Layout, text});
     m_lastLayoutMessage = text;
     m_layoutSent = true;
 }
@@ -1766,7 +1801,7 @@ void RSelectVideoThread::speechsendMessage()
     RRtcMasterControl *ctrl = masterCtrl();
     if (!ctrl || !ctrl->daveVoCallback())
         return;
-    queuePush(Push{false, std::string()});
+    queuePush(Push{Push::Speech, std::string()});
 }
 
 // ---- speech items ----------------------------------------------------------

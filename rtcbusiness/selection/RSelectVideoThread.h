@@ -232,6 +232,9 @@ protected:
     // Whether the layout list outside a 4K product follows the second set
     // of the cache's layout rules.
     virtual bool usesSecondLayoutRules() const { return false; }
+    // Whether the nickname layout is pushed only in the style that shows
+    // the nicknames.
+    virtual bool nicknameNeedsStyle() const { return true; }
     virtual bool cycleForcesPush(bool) ZQ_REQUIRES(m_lock) { return false; }
     // The cycle's optimisation of the bind result against the previous
     // one: `current` may be changed in place; the result replaces it.
@@ -275,7 +278,8 @@ private:
     // user interface and the room subscribers) or a speech-item notice.
     struct Push
     {
-        bool layout = false;
+        enum Kind { Layout, Speech, Nickname };
+        Kind kind = Layout;
         std::string text;
     };
     void queuePush(Push push);
@@ -312,6 +316,9 @@ private:
     void updateSdkSelect() ZQ_REQUIRES(m_lock);
     bool selectVideoSdk(Requests requests) ZQ_REQUIRES(m_lock);
     void sendLayoutMessage(bool force = false) ZQ_REQUIRES(m_lock);
+    void pushLayoutList(bool force) ZQ_REQUIRES(m_lock);
+    // The nickname layout of one display mode, once per change.
+    void sendNicknameMessage(Zq::eRtcMode mode) ZQ_REQUIRES(m_lock);
     void speechsendMessage() ZQ_REQUIRES(m_lock);
     void updateSpeechState() ZQ_REQUIRES(m_lock);
     // Drops the items shown longer than the limit (and, with a shown list
@@ -372,6 +379,7 @@ private:
     int m_oldSpeakerModeId ZQ_GUARDED_BY(m_lock) = -1;
     std::vector<RRtcAppSpeechItemShow> m_select_speech_show_beans ZQ_GUARDED_BY(m_lock);
     std::string m_lastLayoutMessage ZQ_GUARDED_BY(m_lock);
+    std::string m_lastNicknameMessage ZQ_GUARDED_BY(m_lock);
     bool m_layoutSent ZQ_GUARDED_BY(m_lock) = false;
     int m_maxSelectLevel ZQ_GUARDED_BY(m_lock) = 14;
     bool m_firstRound ZQ_GUARDED_BY(m_lock) = true;

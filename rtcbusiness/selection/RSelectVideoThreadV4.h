@@ -53,6 +53,7 @@ protected:
     bool comparesSuids() const override { return false; }
     bool honoursForcedPush() const override { return true; }
     bool usesSecondLayoutRules() const override { return true; }
+    bool nicknameNeedsStyle() const override { return false; }
     bool cycleForcesPush(bool changed) override ZQ_REQUIRES(selectionLock());
 
 private:

@@ -1184,7 +1184,8 @@ TEST_F(SelectionTest, VersionFourStopPushesAfterTheSelectionLock)
     thread->stop();
     std::lock_guard<std::mutex> hold(core.lock);
     // The leave tells the user interface that the speech items went.
-    EXPECT_EQ(core.others, std::vector<std::string>{"terminals:id:states:handup:show:changed"});
+    ASSERT_FALSE(core.others.empty());
+    EXPECT_EQ(core.others.back(), "terminals:id:states:handup:show:changed");
     EXPECT_EQ(core.lockFree, std::vector<bool>(core.layouts.size() + core.others.size(), true));
     thread.reset();
 }
@@ -1845,6 +1846,86 @@ TEST_F(VersionFourTest, WaitingSpeakerTakesOverOnItsStreamOrAfterTwoSeconds)
         thread->runPass();
         EXPECT_EQ(thread->oldSpeakerId().terId(), c.takenOver ? 3u : 2u);
         EXPECT_EQ(shown().at(0), c.takenOver ? 3u : 2u);
+        thread.reset();
+    }
+}
+
+namespace {
+
+// Every push's endpoint, in order.
+class EndpointRecorder : public RDaveVOCallback
+{
+public:
+    slothjson::RMessageResponse_t recv_msg(const std::string &) override { return {}; }
+    int recv_push_msg(const slothjson::RMessage_t &msg) override
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        if (msg.header.endpoint == "zq:rmessage:endpoint:razuvoda:layout:layouts:id:nickname")
+            nicknames.push_back(msg.data);
+        return 0;
+    }
+    std::size_t count()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        return nicknames.size();
+    }
+    std::mutex lock;
+    std::vector<std::string> nicknames;
+};
+
+} // namespace
+
+// The first screen's nickname layout is pushed once per change: by version
+// 1 only in the style that shows nicknames (30), by version 4 in any style.
+TEST_F(VersionFourTest, NicknameLayoutIsPushedOncePerChange)
+{
+    EndpointRecorder names;
+    ctrl->setDaveVOCallback(&names);
+    addTerm(2);
+    addTerm(3);
+    // The nickname layout shows the fixed rectangles of the second kind.
+    const auto heldFor = [&](uint32_t t) {
+        layout({{7, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}, {5, {0, 0, 640, 360}}},
+               {{0, RTermSrcId(t, 0)}});
+    };
+    const auto style = [&](int s) {
+        slothjson::RModes_t modes;
+        slothjson::RMode_t m;
+        m.modeid = kMode;
+        m.options.modeId = kMode;
+        m.options.style = s;
+        modes.modes = {m};
+        cache.updateAllModes(modes);
+    };
+    struct Case
+    {
+        bool four;
+        int style;
+        std::size_t pushes;
+    };
+    const Case cases[] = {{false, 4, 0}, {false, 30, 1}, {true, 4, 1}, {true, 30, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.four ? "v4" : "v1") + " style " + std::to_string(c.style));
+        heldFor(2);
+        style(c.style);
+        const std::size_t before = names.count();
+        if (c.four)
+            makeV4().runPass();
+        else
+            make().runPass();
+        for (int pass = 0; pass < 2; ++pass) {
+            clock.advance(200);
+            thread->runPass();
+        }
+        EXPECT_EQ(names.count() - before, c.pushes);
+        if (c.pushes != 0) {
+            // The rectangle held for another terminal: pushed again.
+            heldFor(3);
+            style(c.style);
+            clock.advance(200);
+            thread->runPass();
+            EXPECT_EQ(names.count() - before, c.pushes + 1);
+        }
         thread.reset();
     }
 }
