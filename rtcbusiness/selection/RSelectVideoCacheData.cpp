@@ -33,6 +33,7 @@ void RSelectVideoCacheData::refresh()
     m_placeHolder = m_cache->selectConfStatus().placeHolderState();
     m_historyCount = m_cache->getOldSpeakerCount();
     m_chairMode = m_cache->isChairMode();
+    m_filterNoVideo = m_cache->isFilterNoVideo();
     m_showLocalLayout = m_cache->isShowLocalLayout();
     m_autoTerms = m_cache->selectAutoTerminals();
     m_waitTerms = m_cache->selectWaitTerminals();
@@ -61,6 +62,7 @@ void RSelectVideoCacheData::clear(bool all)
     m_modes.clear();
     m_placeHolder = 0;
     m_chairMode = false;
+    m_filterNoVideo = false;
     m_showLocalLayout = false;
     m_autoTerms.clear();
     m_waitTerms.clear();
@@ -227,6 +229,16 @@ bool RSelectVideoCacheData::isModeLayoutStyleChanged() const
 {
     RRecursiveMutexLocker hold(m_lock);
     return m_styleChanged;
+}
+
+} // namespace Zq::RRtc
+
+namespace Zq::RRtc {
+
+bool RSelectVideoCacheData::isFilterNoVideo() const
+{
+    RRecursiveMutexLocker hold(m_lock);
+    return m_filterNoVideo;
 }
 
 } // namespace Zq::RRtc

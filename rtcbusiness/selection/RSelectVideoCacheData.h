@@ -59,6 +59,7 @@ public:
     // Chair mode, the local layout shown, and the terminals the service
     // issued for the layout (selected automatically, and waiting).
     bool isChairMode() const;
+    bool isFilterNoVideo() const;
     bool isShowLocalLayout() const;
     std::list<RTermSrcId> selectAutoTerminals() const;
     std::list<RTermSrcId> selectWaitTerminals() const;
@@ -91,6 +92,7 @@ private:
     bool m_projectorSeen ZQ_GUARDED_BY(m_lock) = false;
     bool m_styleChanged ZQ_GUARDED_BY(m_lock) = false;
     bool m_chairMode ZQ_GUARDED_BY(m_lock) = false;
+    bool m_filterNoVideo ZQ_GUARDED_BY(m_lock) = false;
     bool m_showLocalLayout ZQ_GUARDED_BY(m_lock) = false;
     std::list<RTermSrcId> m_autoTerms ZQ_GUARDED_BY(m_lock);
     std::list<RTermSrcId> m_waitTerms ZQ_GUARDED_BY(m_lock);

@@ -449,6 +449,12 @@ void RSelectVideoThread::leaveNow()
     m_leaveDone.notify_all();
 }
 
+bool RSelectVideoThread::cycleFiltersNoVideo()
+{
+    RRazUvodaCache *c = cache();
+    return c && c->isFilterNoVideo();
+}
+
 RTermSrcId RSelectVideoThread::cycleSpeaker()
 {
     return roleSource(Zq::eTerminalType_Speaker);
@@ -640,6 +646,12 @@ void RSelectVideoThread::updateModeRects()
             bound[i] = true;
     }
 
+    // Terminals without an open video wait outside where the conference
+    // (or the local layout) filters them.
+    if (cycleFiltersNoVideo())
+        candidates.remove_if([&](const RTermSrcId &t) {
+            return !isContent(t) && c->termState(t.terId()).videoState(t.srcId()) != Zq::Open;
+        });
     handleReplayDelay(terms, rects, bound, binding, options);
     cycleWaitTerminals(candidates);
 

@@ -208,6 +208,8 @@ protected:
     // Same source, or the same terminal where one source is unset and the
     // other is not content.
     static bool isInTermListTakeShare(const RTermSrcId &id, const std::list<RTermSrcId> &list);
+    // Whether terminals without an open video are left out this cycle.
+    virtual bool cycleFiltersNoVideo() ZQ_REQUIRES(m_lock);
     // The rotation of the polled rectangles, given the terminals that are
     // waiting unbound.
     virtual void cyclePolling(std::list<RTermSrcId> waiting,

@@ -42,6 +42,10 @@ protected:
     bool mayDelaySpeaker(const RTermSrcId &speaker) override ZQ_REQUIRES(selectionLock());
     bool handsOverOnChangeOnly() const override { return true; }
     void speakerChanged(const RTermSrcId &old) override ZQ_REQUIRES(selectionLock());
+    bool cycleFiltersNoVideo() override ZQ_REQUIRES(selectionLock())
+    {
+        return m_cacheData.isFilterNoVideo();
+    }
     void cycleWaitTerminals(const std::list<RTermSrcId> &candidates) override
         ZQ_REQUIRES(selectionLock());
     void cyclePolling(std::list<RTermSrcId> waiting,

@@ -1929,3 +1929,31 @@ TEST_F(VersionFourTest, NicknameLayoutIsPushedOncePerChange)
         thread.reset();
     }
 }
+
+// With terminals without video filtered (the local layout's option), a
+// terminal whose camera is closed is not bound, in both versions; without
+// the filter it is.
+TEST_F(VersionFourTest, FilteredTerminalsWithoutVideoAreNotBound)
+{
+    addTerm(2, Zq::Closed);
+    addTerm(3);
+    layout(grid(3));
+    for (const bool filter : {true, false}) {
+        slothjson::RSelectVideoOptions_t options = cache.selectSelectVideoOptions();
+        options.isfilterNoVideo = filter;
+        cache.setSelectVideoOptions(options);
+        for (const bool four : {false, true}) {
+            SCOPED_TRACE(std::string(four ? "v4" : "v1") + (filter ? " filtered" : ""));
+            if (four)
+                makeV4().runPass();
+            else
+                make().runPass();
+            std::set<uint32_t> bound;
+            for (const auto &[rect, t] : shown())
+                bound.insert(t);
+            EXPECT_EQ(bound.count(2), filter ? 0u : 1u);
+            EXPECT_EQ(bound.count(3), 1u);
+            thread.reset();
+        }
+    }
+}
